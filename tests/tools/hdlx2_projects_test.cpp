@@ -145,6 +145,16 @@ const Project kCases[] = {
       "unit module VX_OR2 library='library 1' ports=3", "unit module cl2_parity library='work' ports=2",
       "unit module cl2_top library='work' ports=7", "top cl2_top library='work'"},
      0, ""},
+    // A package chain (types, configuration, functions) under an interface, modules whose
+    // ports come from a header's macros, and library modules one a file from -y.
+    {"pqx_chain",
+     {"-m", "sv2017", "-I", "inc", "-y", "lib", "--libext", ".sv"},
+     {"unit module pqx_fifo library='library 1' ports=8", "unit module pqx_arb library='library 1' ports=4",
+      "unit module pqx_pipe library='library 1' ports=4", "unit package pqx_types_pkg library='work' ports=0",
+      "unit package pqx_cfg_pkg library='work' ports=0", "unit package pqx_func_pkg library='work' ports=0",
+      "unit interface pqx_bus_if library='work' ports=1", "unit module pqx_engine library='work' ports=12",
+      "unit module pqx_top library='work' ports=8", "top pqx_top library='work'"},
+     0, ""},
     {"v2k_mfcu",
      {"--mfcu"},
      {"unit module m8_alu library='work' ports=5", "unit module m8_regs library='work' ports=8",

@@ -441,6 +441,11 @@ TEST(Hdlx2Tool, UnitsAndDeclarationsReportThroughTheTree)
          {"(1): ERROR: port declaration not allowed in 'm' with formal port declaration list (VERI-1197)"}},
         {"genvar declared twice", "v2001", "module m; genvar i; genvar i; endmodule\n", 1,
          {"(1): ERROR: 'i' is already declared (VERI-1116)", "(1): INFO: previous declaration of 'i' is from here (VERI-1967)"}},
+        // The file has been left when the parser meets its end: the error still names it.
+        {"the input ends inside a block", "v2001", "module m;\n  initial begin\n", 1,
+         {"(2): ERROR: unexpected EOF (VERI-1138)"}},
+        {"the input ends inside a port list", "sv2017", "module m (input a,\n", 1,
+         {"(1): ERROR: unexpected EOF (VERI-1138)"}},
         {"closing label of another name", "sv2017", "module m; endmodule : n\n", 1,
          {"(1): ERROR: mismatch in closing label 'n'; expected 'm' (VERI-1252)"}},
         {"closing label of a task defined on an interface port", "sv2017",

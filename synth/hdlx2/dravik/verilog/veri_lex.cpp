@@ -59,6 +59,7 @@ unsigned s_include_depth = 0;
 unsigned s_text_input = 0;
 LineFileWord s_text_location = 0;
 LineFileWord s_location_word = 0;
+LineFileWord s_ended_location = 0;       // the last token of the input popped last
 int s_lookahead = 0;
 Array *s_saved_expansions = nullptr;         // char* expander outputs of interrupted expansions
 char *s_expander_output = nullptr;
@@ -643,6 +644,7 @@ void veri_lex::ResetState()
     s_expander_output = nullptr;
     veri_yacc::SetInMacroExpansion(0);
     s_location_word = 0;
+    s_ended_location = 0;
     s_text_location = 0;
     s_fatal = 0;
     s_capture_allowed = 1;
@@ -795,7 +797,8 @@ unsigned veri_lex::PopInput()
     VeriFlexDeleteBuffer(VeriFlexCurrentBuffer());
     if (!s_inputs || !s_inputs->Size()) return 1;
     InputRecord *record = (InputRecord *)s_inputs->RemoveLast();
-    if (s_pushed_back) ReportAt(MESSAGE_ERROR, CurrentLinefile(nullptr, 0, 1), "unexpected EOF");
+    s_ended_location = CurrentLinefile(nullptr, 0, 1);
+    if (s_pushed_back) ReportAt(MESSAGE_ERROR, s_ended_location, "unexpected EOF");
     s_pushed_back = record->pushed_back;
     s_pushed_back_line = record->pushed_back_line;
     s_hidden_count = record->hidden_count;
@@ -1282,7 +1285,8 @@ void veri_lex::SyntaxErrorHook(const char *parser_message)
 {
     LineFileWord at = CurrentLinefile(nullptr, 0, 1);
     if ((!s_inputs || !s_inputs->Size()) && !s_text_input) {
-        ReportAt(MESSAGE_ERROR, at, "unexpected EOF");
+        // The file has been left: the error names its last token, not the state before it.
+        ReportAt(MESSAGE_ERROR, at ? at : s_ended_location, "unexpected EOF");
         return;
     }
     const char *token = (veritext && verileng > 0) ? veritext : "";
