@@ -555,7 +555,7 @@ TEST_F(ItemDeclTest, DpiDeclarations)
     } cases[] = {
         {"import \"DPI\" function int f();", "DPI", 3, {"VERI-2046"}},
         {"import \"DPI-C\" function int f();", "DPI-C", 3, {}},
-        // Before 2009 "DPI" is the only specification string: nothing to deprecate.
+        // Before 2009 "DPI" is the only import string: nothing to deprecate.
         {"import \"DPI\" function int f(); (sv2005)", "DPI", 2, {}},
     };
     for (const Case &c : cases) {

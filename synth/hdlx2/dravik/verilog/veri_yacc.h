@@ -162,8 +162,9 @@ public:
     static VeriIdDef *DeclareBlockId(VeriIdDef *id);
     // The parser reads the name of a declaration as a reference before it knows that a
     // declaration follows; when only a wildcard import made the name visible, that lookup
-    // recorded it as imported. The record is withdrawn: the new declaration hides the name.
-    static void WithdrawImplicitImport(const char *name, const VeriTreeNode *from);
+    // recorded it as imported. The record is withdrawn (answers whether there was one): the
+    // new declaration hides the name.
+    static unsigned WithdrawImplicitImport(const char *name, const VeriTreeNode *from);
     // A new name node for the identifier text (taken), bound to its declaration when
     // references are resolved now.
     static VeriName *MakeIdRef(char *name);

@@ -86,10 +86,13 @@ unsigned TypeKeyword(const VeriIdDef *id)
 
 } // namespace
 
-void veri_yacc::WithdrawImplicitImport(const char *name, const VeriTreeNode *from)
+unsigned veri_yacc::WithdrawImplicitImport(const char *name, const VeriTreeNode *from)
 {
-    if (!name) return;
-    if (Map *names = veri_file::TakeImplicitImport(from)) names->Remove(name);
+    if (!name) return 0;
+    Map *names = veri_file::TakeImplicitImport(from);
+    if (!names) return 0;
+    names->Remove(name);
+    return 1;
 }
 
 VeriIdDef *veri_yacc::DeclareId(VeriIdDef *id)

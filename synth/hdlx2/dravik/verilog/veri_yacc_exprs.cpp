@@ -3,7 +3,6 @@
 #include "veri_yacc.h"
 
 #include "Array.h"
-#include "Map.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
@@ -215,10 +214,7 @@ VeriExpression *veri_yacc::CallName(VeriExpression *name)
 {
     VeriIdDef *id = name && name->IsIdRef() ? name->GetId() : nullptr;
     if (!id || !(id->IsTask() || id->IsFunction())) return name;
-    Map *names = veri_file::TakeImplicitImport(name);
-    if (!names) return name;
-    names->Remove(name->GetName());
-    name->SetReferencedVariable(nullptr);
+    if (WithdrawImplicitImport(name->GetName(), name)) name->SetReferencedVariable(nullptr);
     return name;
 }
 

@@ -1,5 +1,5 @@
 // mode: sv2005
-// DPI declarations of SystemVerilog 2005, whose only specification string is "DPI": pure and
+// DPI declarations of SystemVerilog 2005, whose only import string is "DPI": pure and
 // context imports of functions and tasks, an export with a C name, called from a module.
 module k45old_dpi;
   import "DPI" pure function int k45old_f(input int a);
