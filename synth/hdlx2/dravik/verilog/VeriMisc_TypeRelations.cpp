@@ -10,6 +10,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
@@ -50,9 +51,11 @@ const VeriIdDef *InterfaceOf(const VeriIdDef *id)
     return unit_scope ? unit_scope->Owner() : nullptr;
 }
 
-// An interface class, or an interface class it extends, is the target (depth first).
+// An interface class, or an interface class it extends, is the target (depth first). A
+// typedef of an interface class stands for the class.
 unsigned IsDerivedThroughInterfaces(const VeriIdDef *interface_class, const VeriIdDef *target, Set &visited)
 {
+    interface_class = VeriResolve::ClassOfTypedef(interface_class);
     if (!interface_class) return 0;
     if (interface_class == target) return 1;
     if (!visited.Insert(interface_class)) return 0;

@@ -336,7 +336,8 @@ void VeriItemChecks::ClassInterfaces(const VeriClass &cls)
         const VeriExpression *name = static_cast<const VeriExpression *>(names->At(i));
         VeriIdDef *id = NamedClassId(name);
         if (!id) continue;
-        const VeriClass *named = ClassOf(id);
+        // A typedef of an interface class (or of a specialisation of one) names that class.
+        const VeriClass *named = ClassOf(id) ? ClassOf(id) : ClassOf(VeriResolve::ClassOfTypedef(id));
         // A type declared by a forward typedef and not yet written (as an interface class, or
         // of no kind): its completion is checked against the kind the typedef gave. One
         // declared a plain class is none.

@@ -15,6 +15,7 @@
 #include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
 #include "VeriTokens.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
@@ -922,7 +923,8 @@ VeriIdDef *VeriScope::FindInInterfaceBases(const char *name, const VeriTreeNode 
     Set hits(POINTER_HASH, 2);
     for (unsigned i = 0; bases && i < bases->Size(); i++) {
         const VeriTreeNode *base = static_cast<VeriTreeNode *>(bases->At(i));
-        const VeriIdDef *base_id = base ? base->GetId() : nullptr;
+        // A typedef of an interface class stands for the class.
+        const VeriIdDef *base_id = VeriResolve::ClassOfTypedef(base ? base->GetId() : nullptr);
         const VeriScope *base_scope = base_id ? base_id->ScopeOfDeclaredItem() : nullptr;
         if (!base_scope) continue;
         if (VeriIdDef *h = base_scope->FindInClassHierarchyImpl(name, nullptr, nullptr, skip_own_name, visited))

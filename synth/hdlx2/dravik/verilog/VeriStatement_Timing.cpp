@@ -271,8 +271,10 @@ void VeriEventControlStatement::Resolve(VeriScope *scope, unsigned context)
         break;
     }
     FunctionTimingCheck(this, scope, context);
+    // Waiting on an automatic variable is allowed: the wait ends within the call that owns it.
+    // Only constructs that may outlive the call (intra-assignment events of non-blocking
+    // assignments, $monitor, $dumpvars) refuse them.
     VeriResolve::Exprs(_at, scope, 15);
-    VeriStmtCheck::AutomaticReferences(_at);
 
     VeriStaticRestore<VeriExpression *> current(_current_clocking_event, nullptr);
     const unsigned infer = IsSystemVerilog() && _stmt && _at && VeriResolve::In(context, {32, 34, 35, 45}) &&

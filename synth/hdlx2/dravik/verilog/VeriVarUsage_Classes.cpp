@@ -13,6 +13,7 @@
 #include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
@@ -62,7 +63,8 @@ struct Requirements {
 
 VeriModuleItem *ClassOfName(const VeriTreeNode *name)
 {
-    const VeriIdDef *id = name ? name->GetId() : nullptr;
+    // A typedef of an interface class stands for the class.
+    const VeriIdDef *id = VeriResolve::ClassOfTypedef(name ? name->GetId() : nullptr);
     VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
     return item && item->IsClass() ? item : nullptr;
 }

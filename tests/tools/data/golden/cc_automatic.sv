@@ -1,5 +1,6 @@
-// Variables of automatic tasks do not outlive the call: they may not be waited on, written
-// through an intra-assignment event, monitored or dumped. Static tasks and class members may.
+// Variables of automatic tasks do not outlive the call: they may not be written through an
+// intra-assignment event, monitored or dumped. Waiting on them ends within the call, so it is
+// allowed, as are static tasks and class members.
 module automatics(input clk);
   logic q, d;
   task automatic wait_on();
@@ -19,7 +20,12 @@ module automatics(input clk);
   class waiter;
     event ready;
     task run();
-      @(ready);
+      event done;
+      fork
+        ->done;
+      join_none
+      @(ready or done);
+      wait (done.triggered);
     endtask
   endclass
 endmodule

@@ -35,13 +35,13 @@ class m46_bfm_base extends m46_object;
   endfunction
 endclass
 
-class m46_bus_bfm extends m46_bfm_base implements m46_full_bfm_if, m46_sink_if #(m46_item);
+class m46_bus_bfm extends m46_bfm_base implements m46_bfm_if, m46_item_sink_if;
   typedef virtual m46_bus_if #(16, 32) vif_t;
 
   vif_t vif;
   protected bit m_busy;
   protected m46_item m_seen[$];
-  protected m46_sink_if #(m46_item) m_sinks[$];
+  protected m46_item_sink_if m_sinks[$];
   int unsigned timeout_cycles = 16;
 
   function new(string name = "m46_bus_bfm", vif_t vif = null);
@@ -53,7 +53,7 @@ class m46_bus_bfm extends m46_bfm_base implements m46_full_bfm_if, m46_sink_if #
     return "m46_bus_bfm";
   endfunction
 
-  function void connect(m46_sink_if #(m46_item) sink);
+  function void connect(m46_item_sink_if sink);
     m_sinks.push_back(sink);
   endfunction
 

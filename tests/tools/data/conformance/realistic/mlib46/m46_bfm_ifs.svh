@@ -25,3 +25,7 @@ interface class m46_listing_if #(type T = m46_item) extends m46_sink_if #(T);
   typedef T item_q_t[$];
   pure virtual function void take_all(ref item_q_t q);
 endclass
+
+// The sink of bus items, by the name models and benches use.
+typedef m46_sink_if #(m46_item) m46_item_sink_if;
+typedef m46_full_bfm_if m46_bfm_if;

@@ -145,11 +145,13 @@ module tb_s46_bfm_cb;
   initial begin : views
     m46_xfer_if x;
     m46_reset_if r;
-    m46_full_bfm_if f;
+    m46_bfm_if f;
+    m46_item_sink_if s;
     wait (bfm != null);
     x = bfm;
     f = bfm;
     r = f;
+    s = bfm;
     if (!$cast(f, x)) `m46_err("BFM", "cast between interface classes")
     $display("busy %0b: %s", x.busy(), f.describe());
   end
