@@ -28,4 +28,5 @@ package mlib46_pkg;
   `include "m46_bfm_ifs.svh"
   `include "m46_bfm.svh"
   `include "m46_procs.svh"
+  `include "m46_config.svh"
 endpackage

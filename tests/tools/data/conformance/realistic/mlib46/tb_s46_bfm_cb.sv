@@ -141,6 +141,27 @@ module tb_s46_bfm_cb;
     $finish;
   end
 
+  // An environment of two agents configured through the store: the interface for both by a
+  // pattern, one made passive by its exact path.
+  initial begin : env_build
+    m46_component env;
+    m46_bus_agent agent0, agent1;
+    env = new("env", m46_component::get_top());
+    agent0 = new("agent0", env);
+    agent1 = new("agent1", env);
+    m46_vif_config::set("env.agent*", "vif", bus);
+    m46_int_config::set("env.agent1", "active", 0);
+    m46_int_config::set("*", "verbosity", 2);
+    m46_string_config::set("env.*", "mode", "checking");
+    m46_component::get_top().build_tree();
+    if (agent1.active || agent0.verbosity != 2 || agent0.vif != bus) `m46_err("ENV", "settings not applied")
+    m46_vif_config::dump();
+    fork
+      agent1.run();
+      agent0.expect_answer();
+    join_none
+  end
+
   // The full model seen through each of its interface classes.
   initial begin : views
     m46_xfer_if x;
