@@ -87,6 +87,8 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"realistic/sva_temporal_lib_ip.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
         // body parameters of a unit with a parameter port list become localparams
         {"realistic/sxa_stream_arb_mux_v2k.v", {"VERI-1199", "VERI-1199"}},
+        // a function whose formals all have defaults called without parentheses
+        {"subprogs/mw_formal_defaults_binding.sv", {"VERI-2314"}},
     };
     return expected;
 }
