@@ -55,6 +55,9 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"inst/bind_alias.sv", {"VERI-1789"}},             // a bind of an instance path (not for synthesis)
         {"inst/connections.sv", {"VERI-1927"}},            // an output left out of a positional list
         {"inst/implicit_dot_star_mix.sv", {"VERI-1927"}},  // an input left empty in a positional list
+        // an output left empty in each of two positional lists
+        {"inst/mw_connect_styles_all.sv", {"VERI-1927", "VERI-1927"}},
+        {"inst/mw_instance_arrays_v95.v", {"VERI-1927"}}, // an input left empty in a positional list
         // a port expression that cannot be named, and an empty port, left open
         {"inst/nonansi_port_exprs.v", {"VERI-1927", "VERI-2435", "VERI-2435"}},
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
@@ -84,6 +87,8 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"realistic/sva_temporal_lib_ip.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
         // body parameters of a unit with a parameter port list become localparams
         {"realistic/sxa_stream_arb_mux_v2k.v", {"VERI-1199", "VERI-1199"}},
+        // a function whose formals all have defaults called without parentheses
+        {"subprogs/mw_formal_defaults_binding.sv", {"VERI-2314"}},
     };
     return expected;
 }

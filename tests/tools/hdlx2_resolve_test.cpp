@@ -90,6 +90,14 @@ TEST_F(Hdlx2Resolve, UndeclaredNamesAndImplicitNets)
          {{4, "ERROR", "'o1' is not declared (VERI-1128)"},
           {5, "ERROR", "'o2' is not declared (VERI-1128)"},
           {6, "ERROR", "'o3' is not declared (VERI-1128)"}}, 1},
+        // The nets of an alias declare implicit nets as an assign target does, but not under
+        // `default_nettype none.
+        {"implicit_alias_nets", "sv2017", "module m;\n  wire a;\n  alias a = b = c;\nendmodule\n",
+         {{3, "INFO", "undeclared symbol 'b', assumed default net type 'wire' (VERI-2561)"},
+          {3, "INFO", "undeclared symbol 'c', assumed default net type 'wire' (VERI-2561)"}}, 0},
+        {"alias_nettype_none", "sv2017",
+         "`default_nettype none\nmodule m;\n  wire a;\n  alias a = b;\nendmodule\n`default_nettype wire\n",
+         {{4, "ERROR", "'b' is not declared (VERI-1128)"}}, 1},
         {"named_port_external_name", "v2001", "module m(.a(x));\n  input x;\n  wire k = a;\nendmodule\n",
          {{3, "ERROR", "'a' is not declared (VERI-1128)"}}, 1},
         // Property, sequence and let declarations that nothing uses are bound all the same.

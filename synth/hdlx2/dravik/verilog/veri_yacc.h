@@ -239,7 +239,7 @@ public:
                                        unsigned vec_scal);
     static VeriModuleItem *MakeParamDecl(unsigned token, VeriDataType *type, Array *ids);
     static VeriIdDef *DeclarePortFromName(VeriName *name, VeriRange *dims, VeriExpression *init);
-    static void BeginPortConnections();
+    static void AllowImplicitNets();
     static void BeginNetAssignTarget();
     static VeriIdDef *MakeInstId(VeriName *name, VeriRange *dims, Array *connections);
     static VeriIdDef *DeclareInstance(VeriIdDef *id);

@@ -2477,7 +2477,7 @@ inst
     ;
 
 unnamed_inst
-    : "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = new VeriInstId(Strings::dup(""), nullptr, $3.word.array); }
+    : "(" { veri_yacc::AllowImplicitNets(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = new VeriInstId(Strings::dup(""), nullptr, $3.word.array); }
     ;
 
 named_inst
@@ -2486,8 +2486,8 @@ named_inst
     ;
 
 plain_named_inst
-    : hier_ref "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeInstId((VeriName *)E($1), nullptr, $4.word.array); }
-    | hier_ref dimensions "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeInstId((VeriName *)E($1), RANGE($2), $5.word.array); }
+    : hier_ref "(" { veri_yacc::AllowImplicitNets(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeInstId((VeriName *)E($1), nullptr, $4.word.array); }
+    | hier_ref dimensions "(" { veri_yacc::AllowImplicitNets(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeInstId((VeriName *)E($1), RANGE($2), $5.word.array); }
     ;
 
 additional_insts
@@ -2723,7 +2723,7 @@ generate_construct
     ;
 
 net_alias
-    : "alias" { } lvalue "=" list_of_net_lvalues ";" { $$ = VeriParseValue(); $$.word.node = new VeriNetAlias(E($3), $5.word.array); }
+    : "alias" { veri_yacc::AllowImplicitNets(); } lvalue "=" list_of_net_lvalues ";" { veri_yacc::_implicit_net_context = 0; $$ = VeriParseValue(); $$.word.node = new VeriNetAlias(E($3), $5.word.array); }
     ;
 
 list_of_net_lvalues

@@ -212,7 +212,9 @@ VeriRange *veri_yacc::UnpackedDimensions(VeriParseValue &dims)
 
 // ---- Instantiations ----
 
-void veri_yacc::BeginPortConnections()
+// Names in the port connections of an instance and in the nets of an alias declare implicit
+// nets (in every mode), unless implicit nets are disallowed.
+void veri_yacc::AllowImplicitNets()
 {
     _implicit_net_context = RuntimeVariables::GetInt("veri_disallow_implicit_nets") ? 0 : 1;
 }
