@@ -545,7 +545,7 @@ unsigned TakesVariableSlice(const VeriIdDef *id)
 unsigned IndexContext(const VeriIdDef *id, unsigned context, const VeriExpression *index)
 {
     if (In(context, {18, 19, 25, 28})) return 9;
-    if (id && (id->IsInst() || (id->IsInterfacePort() && !id->IsVar()))) return 9;
+    if (id && (id->IsInst() || (!id->IsVar() && id->IsInterfacePort()))) return 9;
     if (index && index->IsRange() && TakesVariableSlice(id)) return 47;
     return 0;
 }
