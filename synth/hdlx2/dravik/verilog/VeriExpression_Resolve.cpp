@@ -608,8 +608,13 @@ void VeriIndexedId::Resolve(VeriScope *scope, unsigned context)
         }
     }
     if (IsTypeCheckedSelect(_id, scope, context)) {
-        if (ChecksOnlyTheIndex(_id, _prefix, _index)) VeriTypeInfo::CheckIndexExpression(nullptr, _index);
-        else delete CheckType(nullptr, TC_EXPRESSION);
+        if (!ChecksOnlyTheIndex(_id, _prefix, _index)) {
+            delete CheckType(nullptr, TC_EXPRESSION);
+        } else if (VeriResolve::Enter(_id)) {
+            // The level the type's building takes (refused there, the type and the check are left out).
+            VeriResolve::Leave();
+            VeriTypeInfo::CheckIndexExpression(nullptr, _index);
+        }
     }
     ResolveAttributes(scope);
 }
