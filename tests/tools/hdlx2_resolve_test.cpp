@@ -541,6 +541,43 @@ TEST_F(Hdlx2Resolve, CountsAndConstantsThroughFormals)
     for (const Case &c : cases) Check(c);
 }
 
+// Selects of variables: an index of a real or non-integral type is refused, on either side
+// of an assignment and as a bound of a part-select; a select of a scalar, or one select too
+// many, names the variable; selects within the packed dimensions of keyword types are clean.
+TEST_F(Hdlx2Resolve, SelectsOfVariables)
+{
+    auto in_module = [](const char *statement) {
+        return std::string("module m;\n  logic [7:0] v, x;\n  logic [3:0][1:0] pv;\n  logic b;\n  int i;\n"
+                           "  real r;\n  string s;\n  initial begin\n    ") +
+               statement + "\n  end\nendmodule\n";
+    };
+    const std::string sources[] = {
+        in_module("x = v[r];"),
+        in_module("x = v[s];"),
+        in_module("v[r] = 1'b0;"),
+        in_module("x = v[r:0];"),
+        in_module("x = b[0];"),
+        in_module("x = v[1][0];"),
+        in_module("x = i[3] + v[i] + v[i +: 2] + pv[1] + pv[i][0] + v[7:4];"),
+    };
+    const Case cases[] = {
+        {"real_index", "sv2017", sources[0].c_str(), {{9, "ERROR", "illegal context for real expression (VERI-1340)"}}, 1},
+        {"string_index", "sv2017", sources[1].c_str(), {{9, "ERROR", "illegal index expression (VERI-1524)"}}, 1},
+        {"real_index_of_target", "sv2017", sources[2].c_str(),
+         {{9, "ERROR", "illegal context for real expression (VERI-1340)"}}, 1},
+        {"real_part_select_bound", "sv2017", sources[3].c_str(),
+         {{9, "ERROR", "'r' is not a constant (VERI-1188)"},
+          {9, "ERROR", "range must be bounded by constant expressions (VERI-1952)"},
+          {9, "ERROR", "illegal context for real expression (VERI-1340)"}}, 1},
+        {"scalar_select", "sv2017", sources[4].c_str(),
+         {{9, "ERROR", "cannot index into non-array type logic for 'b' (VERI-1011)"}}, 1},
+        {"select_past_the_dimensions", "sv2017", sources[5].c_str(),
+         {{9, "ERROR", "cannot index into non-array type logic for 'v' (VERI-1011)"}}, 1},
+        {"clean_selects", "sv2017", sources[6].c_str(), {}, 0},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
 // Property operands keep their property context: a property of a package is resolved again
 // for each use, and an and or or decided at the first resolution keeps its operands
 // properties; a clock on the last operand of an implication (a multi-clock property) leaves

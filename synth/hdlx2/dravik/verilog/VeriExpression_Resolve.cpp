@@ -5,6 +5,7 @@
 #include "Array.h"
 #include "LineFile.h"
 #include "Strings.h"
+#include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -269,9 +270,18 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     if (context == 15 && scope && scope->Owner() && scope->Owner()->IsClockingId()) check_context = 16;
     Id()->CheckReference(check_context, this, 0);
     Id()->CheckClassMemberAccess(scope, this);
-    CheckCallableAsValue(Id(), scope, context, 1, this);
+    // A plain variable (most references) is no function, let, sequence, property, formal or
+    // type: the steps for those are passed without asking each kind.
+    const unsigned plain = Id()->GetClassId() == ID_VeriVariable;
+    if (!plain) CheckCallableAsValue(Id(), scope, context, 1, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) Id()->ClearOnehotCandidate();
     CheckMemoryUse(Id(), context, 0, this);
+    if (plain) {
+        if (context != 62 && IsUsedBeforeDeclaration(scope, context, was_bound))
+            Warning("identifier '%s' is used before its declaration", Id()->Name());
+        ResolveAttributes(scope);
+        return;
+    }
     // Only sequences, properties and lets are resolved at their use (their kind asked once).
     if (context != 23 && (VeriResolve::IsSequenceId(Id()) || VeriResolve::IsPropertyId(Id()) || Id()->IsLetId())) {
         if (Array *formals = VeriResolve::FormalsOf(Id())) {
@@ -535,7 +545,7 @@ unsigned TakesVariableSlice(const VeriIdDef *id)
 unsigned IndexContext(const VeriIdDef *id, unsigned context, const VeriExpression *index)
 {
     if (In(context, {18, 19, 25, 28})) return 9;
-    if (id && (id->IsInst() || (id->IsInterfacePort() && !id->IsVar()))) return 9;
+    if (id && (id->IsInst() || (!id->IsVar() && id->IsInterfacePort()))) return 9;
     if (index && index->IsRange() && TakesVariableSlice(id)) return 47;
     return 0;
 }
@@ -546,6 +556,18 @@ unsigned IsTypeCheckedSelect(const VeriIdDef *id, VeriScope *scope, unsigned con
 {
     if (!id || (id->IsTypeParam() && !id->IsVar()) || In(context, {23, 27, 61, 62, 63, 64, 65})) return 0;
     return !scope || !scope->GetGenerateScope();
+}
+
+// The select check of one index (or part-select) of a plain variable with packed dimensions:
+// its type is the packed array of the keyword, so the select takes from the outermost
+// dimension and only the index's own type can be at fault. Built and dropped, the type would
+// tell nothing more (a variable in its own type's making gets no type: not taken here).
+unsigned ChecksOnlyTheIndex(const VeriIdDef *id, const VeriName *prefix, const VeriExpression *index)
+{
+    unsigned token = 0;
+    unsigned packed = 0;
+    if (!index || (prefix && prefix->IsHierarchicalName()) || id->HasRecursionGuard()) return 0;
+    return VeriCheck::PlainVariableType(id, &token, &packed) && packed;
 }
 
 } // namespace
@@ -585,7 +607,15 @@ void VeriIndexedId::Resolve(VeriScope *scope, unsigned context)
             }
         }
     }
-    if (IsTypeCheckedSelect(_id, scope, context)) delete CheckType(nullptr, TC_EXPRESSION);
+    if (IsTypeCheckedSelect(_id, scope, context)) {
+        if (!ChecksOnlyTheIndex(_id, _prefix, _index)) {
+            delete CheckType(nullptr, TC_EXPRESSION);
+        } else if (VeriResolve::Enter(_id)) {
+            // The level the type's building takes (refused there, the type and the check are left out).
+            VeriResolve::Leave();
+            VeriTypeInfo::CheckIndexExpression(nullptr, _index);
+        }
+    }
     ResolveAttributes(scope);
 }
 

@@ -371,8 +371,9 @@ unsigned VeriVariable::GetDir() const { return DirectionToken((_flags >> 10) & 7
 
 unsigned VeriVariable::IsInterfacePort() const
 {
+    if (!IsPort()) return 0;
     VeriDataType *data_type = GetEffectiveDataType();
-    if (!IsPort() || !data_type) return 0;
+    if (!data_type) return 0;
     if (GetDir() == VERI_INTERFACE) return 1;
     if (data_type->GetTypeKeyword() == VERI_INTERFACE) {
         VeriIdDef *type_id = data_type->GetId();
