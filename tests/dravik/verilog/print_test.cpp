@@ -476,6 +476,10 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"(* k1 *) wire w /* synthesis p1 = 1 */;", "    (* k1=1 *) wire w /* dravik p1=1 */  ; "},
         {"(* inst *) n u (.a(a));", "    n u (.a(a)) /* dravik inst=1 */  ; "},
         {"n u ((* conn *) .a(a));", "    n u ((* conn=1 *) .a(a)) ; "},
+        // A group before an instance name is the instance's: a comment after the name would
+        // read back as the instantiation's.
+        {"n (* ui *) u (.a(a)), v (.a(c));", "    n (* ui=1 *) u (.a(a)), v (.a(c)) ; "},
+        {"and (* gi *) g1 (y, a, c);", "    and (* gi=1 *) g1 (y, a, c) ; "},
         {"assign y = a + (* op *) c;", "    assign y = (a + (* op=1 *) c) ; "},
         {"(* ff *) always @(posedge clk) r <= a;", "    (* ff=1 *) always\n"},
         {"(* ini *) initial r = 0;", "    (* ini=1 *) initial\n"},
