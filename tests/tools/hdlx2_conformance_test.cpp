@@ -516,6 +516,7 @@ const std::map<std::string, std::string> &LaterKeywordsAsNames()
         {"legacy/q4_v95_later_words_as_names.v", "v95"},
         {"legacy/q4_v2001_later_words_as_names.v", "v2001"},
         {"realistic/legacy_sv_names_v2k.v", "v2001"},
+        {"realistic/kq_tb_sram_bist_v95.v", "v2001"},  // a memory named "expect"
     };
     return last_mode;
 }

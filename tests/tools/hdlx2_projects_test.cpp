@@ -213,6 +213,16 @@ const Project kCases[] = {
       "unit package tc_env_pkg library='work' ports=0", "unit module tc_tb library='work' ports=0",
       "top tc_tb library='work'"},
      0, ""},
+    // A mailbox between two clock domains whose checks are bound, ahead of the design, by a
+    // file of binds that names each target's parameters.
+    {"kq_xdom",
+     {},
+     {"unit package kq_xd_pkg library='work' ports=0", "unit module kq_xd_mbox_sva library='work' ports=9",
+      "unit module kq_xd_sync_sva library='work' ports=4", "unit $unit $unit_sva_kq_xd_binds_sv library='work' ports=0",
+      "unit module kq_xd_sync library='work' ports=4", "unit module kq_xd_pulse library='work' ports=6",
+      "unit module kq_xd_mbox library='work' ports=11", "unit module kq_xd_top library='work' ports=10",
+      "top kq_xd_top library='work'"},
+     0, ""},
     // Two products, a bench of one of them, a recursive module and spares.
     {"unit_tops",
      {"--mfcu", "-D", "UT_WITH_BENCH"},

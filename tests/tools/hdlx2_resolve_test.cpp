@@ -298,6 +298,13 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "  wire later = f(d);\n  function f;\n    input [3:0] v;\n    f = ^v;\n  endfunction\n"
          "  task t;\n    output o;\n    o = m.later;\n  endtask\n  reg tmp;\n  initial t(tmp);\nendmodule\n",
          {{4, "WARNING", "identifier 'later' is used before its declaration (VERI-1875)"}}, 0},
+        // A bind ahead of its target names the target's parameter and port, which are
+        // declared below it in the same file but are not used before their declaration.
+        {"bind_ahead_of_its_target", "sv2017",
+         "module chk #(parameter int W = 1) (input logic [W-1:0] a);\nendmodule\n"
+         "bind tgt chk #(.W(W)) u_c (.a(x));\n"
+         "module tgt #(parameter int W = 4) (input logic [W-1:0] x);\n  logic [W-1:0] r;\nendmodule\n",
+         {}, 0},
         {"generate_scopes", "v2001",
          "module m #(parameter N = 4) (input [N-1:0] a, output [N-1:0] y);\n  genvar i;\n"
          "  generate for (i = 0; i < N; i = i + 1) begin : g\n    localparam K = i * 2;\n    wire w;\n"

@@ -388,6 +388,19 @@ TEST_F(PrintTest, CommentsStayAtTheirPlaces)
     EXPECT_NE(printed.text.find("if (a) \n                // after the if\n"), std::string::npos) << printed.text;
     EXPECT_EQ(AnalyzeAndPrint(printed.text, VERILOG_2K).text, printed.text);
 
+    // The comments of the specify items (paths, timing checks, pulse controls) were once
+    // left out of the print.
+    printed = AnalyzeAndPrint("module m(input a, c, output y);\n  assign y = a;\n  specify\n    // the path\n"
+                              "    (a => y) = 1; // after path\n    // the check\n    $setup(a, posedge c, 1); // after check\n"
+                              "    // the pulses\n    showcancelled y; // after pulse\n  endspecify\nendmodule\n",
+                              VERILOG_2K);
+    ASSERT_TRUE(printed.ok) << printed.errors;
+    for (const char *text : {"// the path\n        (a => y) = (1) ; // after path\n",
+                             "// the check\n        $setup (a,posedge c,1) ; // after check\n",
+                             "// the pulses\n        showcancelled y ; // after pulse\n"})
+        EXPECT_NE(printed.text.find(text), std::string::npos) << text << printed.text;
+    EXPECT_EQ(AnalyzeAndPrint(printed.text, VERILOG_2K).text, printed.text);
+
     // A block comment before an ANSI port ends its line: on the port's line it read back as
     // a comment after the port.
     for (const char *source : {"module m (input a, /* c1 */\n  output y);\nendmodule\n",
@@ -476,6 +489,13 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"(* k1 *) wire w /* synthesis p1 = 1 */;", "    (* k1=1 *) wire w /* dravik p1=1 */  ; "},
         {"(* inst *) n u (.a(a));", "    n u (.a(a)) /* dravik inst=1 */  ; "},
         {"n u ((* conn *) .a(a));", "    n u ((* conn=1 *) .a(a)) ; "},
+        // A group before an instance name is the instance's: a comment after the name would
+        // read back as the instantiation's.
+        {"n (* ui *) u (.a(a)), v (.a(c));", "    n (* ui=1 *) u (.a(a)), v (.a(c)) ; "},
+        {"and (* gi *) g1 (y, a, c);", "    and (* gi=1 *) g1 (y, a, c) ; "},
+        // The attributes of a path and a pulse control were once left out.
+        {"specify (* pa *) (a => y) = 1; endspecify", "        (a => y) = (1) /* dravik pa=1 */  ; "},
+        {"specify (* ps, pv = 2 *) showcancelled y; endspecify", "        (* ps=1, pv=2 *) showcancelled y ; "},
         {"assign y = a + (* op *) c;", "    assign y = (a + (* op=1 *) c) ; "},
         {"(* ff *) always @(posedge clk) r <= a;", "    (* ff=1 *) always\n"},
         {"(* ini *) initial r = 0;", "    (* ini=1 *) initial\n"},

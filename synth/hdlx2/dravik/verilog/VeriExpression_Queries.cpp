@@ -120,5 +120,10 @@ unsigned VeriIdRef::IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, 
     if (scope->GetContainingClass() || scope->GetContainingSequenceOrProperty()) return 0;
     VeriIdDef *unit_id = scope->GetContainingModule();
     VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;
-    return unit && !unit->IsProcessed() ? 1 : 0;
+    if (!unit || unit->IsProcessed()) return 0;
+    // A name standing before its unit begins is not in the unit's text: an actual of a bind
+    // instance placed ahead of its target, resolved in the target's scope.
+    const LineFileWord start = unit_id->GetLinefile();
+    if (LineFile::FileId(start) == LineFile::FileId(here) && LineFile::Precedes(here, start, 0)) return 0;
+    return 1;
 }

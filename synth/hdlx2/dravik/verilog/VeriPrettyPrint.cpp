@@ -475,6 +475,7 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     case ID_VeriInlineConstraintStmt:
     case ID_VeriArrayMethodCall:
     case ID_VeriNullStatement:  // its print writes no pragma comment, only the group
+    case ID_VeriInstId:         // a comment after its name goes to the instantiation
         return 0;
     case ID_VeriBlockingAssign: {
         // "x++" is built when its operator is read, before a comment after it.
@@ -760,6 +761,8 @@ unsigned PrintsOwnAttributes(const VeriTreeNode *connect)
 void VeriInstId::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
     if (Name() && *Name()) {
+        // The groups of an instance stand before its name ("m (* keep *) u (...)").
+        PrettyPrintAttributes(this, f, level);
         VeriIdDef::PrettyPrintDecl(f, level);
         f << " ";
     }

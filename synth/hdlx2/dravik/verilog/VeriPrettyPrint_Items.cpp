@@ -375,8 +375,7 @@ void VeriSpecifyBlock::PrettyPrint(std::ostream &f, unsigned level) const
 
 void VeriPathDecl::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    f << PrintLevel(level);
-    if (Protected(f, this)) return;
+    if (!OpenItemFrame(f, this, level)) return;
     if (_cond) {
         f << PrintToken(VERI_IF) << " (";
         _cond->PrettyPrint(f, level);
@@ -387,8 +386,8 @@ void VeriPathDecl::PrettyPrint(std::ostream &f, unsigned level) const
     Node(f, _path, level);
     f << "=" << " (";
     PrettyPrintExprList(_delay, f, level + 1);
-    f << ") ; ";
-    PrettyPrintPostComments(f, level, 1);
+    f << ")";
+    CloseItemFrame(f, this, level, " ; ");
 }
 
 void VeriPath::PrettyPrint(std::ostream &f, unsigned level) const
@@ -436,22 +435,18 @@ void VeriPathPulseVal::PrettyPrint(std::ostream &f, unsigned level) const
 
 void VeriPulseControl::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    f << PrintLevel(level);
-    if (Protected(f, this)) return;
+    if (!OpenItemFrame(f, this, level)) return;
     if (_pulse_control_style) f << PrintToken(_pulse_control_style) << " ";
     PrettyPrintList(_path_list, f, level, nullptr);
-    f << " ; ";
-    PrettyPrintPostComments(f, level, 1);
+    CloseItemFrame(f, this, level, " ; ");
 }
 
 void VeriSystemTimingCheck::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    f << PrintLevel(level);
-    if (Protected(f, this)) return;
+    if (!OpenItemFrame(f, this, level)) return;
     f << "$" << (_task_name ? _task_name : "") << " ";
     Args(f, _args, level + 1);
-    f << " ; ";
-    Newline(f);
+    CloseItemFrame(f, this, level, " ; ");
 }
 
 void VeriTimingCheckEvent::PrettyPrint(std::ostream &f, unsigned) const
