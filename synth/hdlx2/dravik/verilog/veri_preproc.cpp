@@ -1897,6 +1897,9 @@ void veri_preproc::LineDirective(const char *text)
         veri_lex::ReportAt(MESSAGE_WARNING, at, "illegal line number %s; expected a positive integer", number);
         line = 1;
     }
+    // Locations hold lines below 2^31: a larger number is cut to half of that, so that the
+    // lines after it still count up within the range.
+    if (line > LineFile::LINE_MASK / 2) line = LineFile::LINE_MASK / 2;
     while (IsBlank(*p)) p++;
     const char *file_start = p + 1;
     const char *file_end = strchr(file_start, '"');
