@@ -20,6 +20,11 @@ language mode with a random set of options. Records crashes (signals, exit codes
 keeps each failing input with the command that failed in the output directory. A clean input of
 one file is also printed, the print analysed and printed again: a print whose unit listing (-l)
 differs from its source's, or whose own print differs from it, is kept as a "roundtrip" failure.
+Three strategies of their own: random preprocessor text (definitions with formals, defaults and
+bodies using one another, `ifdef nests, `undef mid-expansion, include cycles, `line, `__FILE__
+and `__LINE__, actuals with unbalanced brackets, strings and comments), designs made to be valid
+for the print round trip (a refusal of one is kept as "refused"), and corpus files of classes,
+assertions, coverage and configurations with tokens swapped for others of their kind.
 
 Usage: scripts/fuzz_analyse.py [--runs N] [--seed S] [--jobs J] [--mutations M] [--timeout T] [--big-timeout T]
                                [--out DIR] [--tool BINARY] [--no-generated | --only-generated]
@@ -58,11 +63,12 @@ RUNTIME_VARIABLES_DEF = os.path.join(ROOT, "synth/hdlx2/dravik/util/RuntimeVaria
 # fixtures run with their own options, and the whole inputs of fuzz_generators.py.
 STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("cut-nesting", 8), ("macro", 6),
               ("include", 6), ("units", 4), ("long-lines", 4), ("extreme", 8), ("configs", 8),
-              ("nest", 8), ("corpus", 30), ("macro-heavy", 8), ("deep-wide", 6), ("semantic", 30)]
+              ("nest", 8), ("corpus", 30), ("macro-heavy", 8), ("deep-wide", 6), ("semantic", 30),
+              ("preprocessor", 20), ("valid", 20), ("swap", 20)]
 # Strategies of single files whose clean inputs are also printed and the print read back: a print
 # that lists other units (-l) than its source is a fault.
 ROUNDTRIP_STRATEGIES = ("corpus", "mutate", "golden", "grammar", "nest", "macro-heavy", "semantic", "prefix", "delete",
-                        "duplicate")
+                        "duplicate", "preprocessor", "valid", "swap")
 # Option words a random combination is drawn from.
 OPTION_WORDS = [["--print", "-"], ["--sort"], ["--var-usage"], ["--var-usage=static"], ["--ram-candidates"], ["-l"],
                 ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"], ["-D", "FZ_SET=`FZ_SET"],
@@ -867,6 +873,9 @@ def run_one(job):
             except subprocess.TimeoutExpired as e:
                 timed_out, rc, out = True, -9, e.stdout or b""
         verdict = classify(rc, out, len(data) + sum(len(part) for part in parts.values()), timed_out)
+        # A design made to be valid that is refused: a false error (or a fault of the generator).
+        if not verdict and rc == 1 and strategy == "valid":
+            verdict = "refused"
         if not verdict and rc == 0 and strategy in ROUNDTRIP_STRATEGIES and not args.no_roundtrip:
             verdict, out = roundtrip(args.tool, mode, work, file, env, timeout) or (None, out)
         if verdict:
@@ -978,13 +987,17 @@ def main():
                 data = mutate(rng, data, other, args.mutations, pool, mode)
             if strategy in ("units", "long-lines", "macro", "macro-heavy", "deep-wide"):
                 timeout = args.big_timeout
-            if strategy in ("corpus", "semantic") and rng.random() < 0.7:  # mostly in the file's own mode
+            if strategy in ("corpus", "semantic", "swap") and rng.random() < 0.7:  # mostly in the file's own mode
                 mode = "sv2017" if name.endswith(".sv") else "v2001"
-            options = options_for()
+            if strategy == "valid":
+                mode = rng.choice(("sv2012", "sv2017"))
+                options = rng.choice(([], ["--var-usage"], ["--print", "-"]))
+            else:
+                options = options_for()
         if "--print" in options:  # a usage error with --print: the print keeps the given order
             options = [o for k, o in enumerate(options) if o not in ("--sort", "--print-order", "--discover")
                        and (k == 0 or options[k - 1] != "--discover")]
-        if not parts and rng.random() < 0.1:
+        if not parts and strategy != "valid" and rng.random() < 0.1:
             data, parts = split_include(rng, data)
         jobs.append((len(jobs), name, data, mode, options, timeout, args, parts, strategy))
 

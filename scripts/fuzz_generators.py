@@ -1191,3 +1191,303 @@ def semantic_mutation(rng, mode):
 
 
 GENERATORS["semantic"] = semantic_mutation
+
+
+# ---- Preprocessor mixtures ----
+
+PP_NAMES = ["A", "B", "C", "F", "G", "H"]
+# Actuals of macro calls: balanced and unbalanced brackets, strings and comments holding
+# commas and closers, macro uses and directives' names.
+PP_ACTUALS = ["1", "(a, b)", "{a, b}", "[1:0]", "\"a,)b\"", "/* ) , */ 2", "(", ")", "{", "]", "\"", "'{1, 2}",
+              "`A", "`F(1)", "`F(`G(2))", "`__LINE__", "`__FILE__", "", " ", "a // c", "`\"x`\"", "x``y", "`U"]
+
+
+def pp_body(rng, depth=0):
+    """A macro body: numbers, formals, uses of other macros (so recursion happens), pasting,
+    stringification and directives inside the body."""
+    parts = []
+    for _ in range(rng.randint(1, 4)):
+        k = rng.randrange(12)
+        if k < 3:
+            parts.append(rng.choice(["1", "x", "y", "(x + y)", "x * 2", "a", "{x, y}"]))
+        elif k < 6:
+            name = rng.choice(PP_NAMES)
+            parts.append("`" + name + (("(" + ", ".join(rng.choice(PP_ACTUALS[:14]) for _ in range(rng.randint(0, 3)))
+                                        + ")") if rng.random() < 0.6 else ""))
+        elif k == 6:
+            parts.append("x``y")
+        elif k == 7:
+            parts.append("`\"x`\"")
+        elif k == 8:
+            parts.append("`__LINE__")
+        elif k == 9:
+            parts.append("`__FILE__")
+        elif k == 10:
+            parts.append("`undef " + rng.choice(PP_NAMES))
+        else:
+            parts.append("\\\n " + rng.choice(["+ 1", "x", "`A"]))
+    return " ".join(parts)
+
+
+def pp_define(rng):
+    name = rng.choice(PP_NAMES)
+    if rng.random() < 0.6:
+        formals = []
+        for f in ("x", "y", "z")[:rng.randint(0, 3)]:
+            formals.append(f + (" = " + rng.choice(["1", "(2)", "", "\"s\"", "{a}", "`A"]) if rng.random() < 0.4 else ""))
+        return "`define %s(%s) %s" % (name, ", ".join(formals), pp_body(rng))
+    return "`define %s %s" % (name, pp_body(rng))
+
+
+def pp_use(rng):
+    name = rng.choice(PP_NAMES + ["U", "__LINE__", "__FILE__"])
+    if rng.random() < 0.6:
+        return "`%s(%s)" % (name, ", ".join(rng.choice(PP_ACTUALS) for _ in range(rng.randint(0, 4))))
+    return "`" + name
+
+
+def preprocessor_mix(rng, mode):
+    """Random preprocessor text: definitions with formals and defaults whose bodies use other
+    macros (recursion among them), `ifdef nests, `undef inside bodies that run mid-expansion,
+    `include of generated files that include one another (cycles, guarded or not), `line
+    directives, `__FILE__ and `__LINE__, and calls whose actuals hold unbalanced brackets,
+    strings and comments."""
+    files = {}
+    n_inc = rng.randint(0, 4)
+    for i in range(n_inc):
+        lines = []
+        guarded = rng.random() < 0.6
+        if guarded:
+            lines += ["`ifndef PPI%d" % i, "`define PPI%d" % i]
+        for _ in range(rng.randint(1, 4)):
+            k = rng.randrange(4)
+            if k == 0:
+                lines.append("`include \"pp%d.vh\"" % rng.randrange(n_inc))
+            elif k == 1:
+                lines.append(pp_define(rng))
+            elif k == 2:
+                lines.append("wire [31:0] i%d_%d = %s;" % (i, rng.randrange(100), pp_use(rng)))
+            else:
+                lines.append("`line %d \"%s\" %d" % (rng.randrange(1 << rng.choice([4, 16, 31])),
+                                                      rng.choice(["x.v", "", "pp.vh", "a b"]), rng.randrange(3)))
+        if guarded:
+            lines.append("`endif")
+        files["pp%d.vh" % i] = ("\n".join(lines) + "\n").encode()
+    lines = ["`define U `undef " + rng.choice(PP_NAMES)]
+    open_ifs = 0
+    for k in range(rng.randint(5, 40)):
+        r = rng.randrange(14)
+        if r < 4:
+            lines.append(pp_define(rng))
+        elif r < 7:
+            lines.append("wire [31:0] w%d = %s;" % (k, pp_use(rng)))
+        elif r == 7:
+            lines.append("`%s %s" % (rng.choice(["ifdef", "ifndef"]), rng.choice(PP_NAMES + ["PPI0"])))
+            open_ifs += 1
+        elif r == 8 and open_ifs:
+            lines.append(rng.choice(["`else", "`elsif " + rng.choice(PP_NAMES), "`endif"]))
+            if lines[-1] == "`endif":
+                open_ifs -= 1
+        elif r == 9:
+            lines.append("`undef " + rng.choice(PP_NAMES + ["U"]))
+        elif r == 10 and n_inc:
+            lines.append("`include " + rng.choice(["\"pp%d.vh\"" % rng.randrange(n_inc), "`__FILE__",
+                                                  "\"pp%d.vh\" // c" % rng.randrange(n_inc)]))
+        elif r == 11:
+            lines.append("`line %d \"%s\" %d" % (rng.choice([0, 1, 7, 2 ** 31 - 1, 2 ** 32 + 5]),
+                                                  rng.choice(["top.v", "", "\\x"]), rng.choice([0, 1, 2, 3])))
+        elif r == 12:
+            lines.append("initial $display(\"%%s %%d\", `__FILE__, `__LINE__ + %s);" % pp_use(rng))
+        else:
+            lines.append("localparam P%d = %s;" % (k, pp_use(rng)))
+    if rng.random() < 0.8:
+        lines += ["`endif"] * open_ifs
+    sv = mode in SV_MODES
+    text = "module m;\nwire [31:0] a, b;\n" + "\n".join(lines) + "\nendmodule\n"
+    if rng.random() < 0.5:  # the directives before the module as well
+        text = "\n".join(l for l in lines if l.startswith("`")) + "\n" + text
+    return "pp" + (".sv" if sv else ".v"), text.encode(), files
+
+
+# ---- Valid designs for the print round trip ----
+
+class ValidDesign:
+    """Small SystemVerilog designs that analyse without an error: every name declared before
+    use with a type that fits where it is used, so that the print of each is read back."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.count = 0
+
+    def name(self, prefix):
+        self.count += 1
+        return "%s%d" % (prefix, self.count)
+
+    def literal(self):
+        r = self.rng
+        return r.choice(["0", "1", "42", "8'hff", "4'b10x1", "16'sd12", "'0", "'1", "'x", "1'bz", "3'o5", "8'b1010_0101",
+                         "32'h%x" % r.randrange(1 << 32), str(r.randrange(100000)), "12'd%d" % r.randrange(4096)])
+
+    def expr(self, depth=0, constant=0):
+        r = self.rng
+        if depth > r.choice([2, 4, 6]) or r.random() < 0.15:
+            if constant:
+                return r.choice(["P", "E1", self.literal(), self.literal()])
+            return r.choice(["a", "b", "c", "v[3]", "v[7:4]", "v[2+:3]", "v[6-:2]", "s.f", "s.g[1]", "m[1]", "m[0][2]",
+                             "e", "P", self.literal()])
+        k = r.randrange(22)
+        while constant and k in (15, 16, 19):
+            k = r.randrange(22)
+        e = lambda: self.expr(depth + 1, constant)
+        if k < 6:
+            return "%s %s %s" % (e(), r.choice(BINARY_V + ["==?", "!=?"]), e())
+        if k < 8:
+            return "(%s %s %s)" % (e(), r.choice(BINARY_V), e())
+        if k == 8:
+            return r.choice(UNARY) + r.choice(["", "("]).replace("(", "(%s)" % e()) if False else \
+                r.choice(UNARY) + "(" + e() + ")"
+        if k == 9:
+            return "%s ? %s : %s" % (e(), e(), e())
+        if k == 10:
+            return "{%s}" % ", ".join(e() for _ in range(r.randint(1, 4)))
+        if k == 11:
+            return "{%d{%s}}" % (r.randint(1, 4), e())
+        if k == 12:
+            return "(%s inside {%s})" % (e(), ", ".join(r.choice([e(), "[%s:%s]" % (e(), e())]) for _ in range(r.randint(1, 3))))
+        if k == 13:
+            return "%s'(%s)" % (r.choice(["int", "8", "signed", "unsigned", "t_w", "shortint", "P", "byte"]), e())
+        if k == 14:
+            return "%s(%s)" % (r.choice(["$signed", "$unsigned", "$clog2", "$countones", "$onehot", "$isunknown"]), e())
+        if k == 15:
+            return r.choice(["$bits(%s)", "$bits(t_s)", "$size(m)", "$high(v)", "f(%s)", "f(.x(%s))", "g(%s, 3)", "g(%s)"]) \
+                .replace("%s", e())
+        if k == 16:  # a streaming concatenation only as a cast's operand
+            return "t_w'({%s{%s}})" % (r.choice(["<<", ">>", "<< 4", ">> byte", "<< t_w"]), e())
+        if k == 17:
+            return "(%s %s %s)" % (e(), r.choice(["&&", "||", "->", "<->"]), e())
+        if k == 18:
+            return "-%s" % r.choice(["(P)", "8'd3", "E2"] if constant else ["a", "(b)", "8'd3", "v[1:0]"])
+        if k == 19:
+            return "v[%s]" % e()
+        if k == 20:
+            return "%s ** %s" % (e(), r.choice(["2", "(P)"] if constant else ["2", "(a)", "b"]))
+        return "(%s)" % e()
+
+    def target(self):
+        return self.rng.choice(["a", "b", "v", "v[3]", "v[7:4]", "s.f", "m[1]", "{a, b}", "q[0]"])
+
+    def statement(self, depth=0):
+        r = self.rng
+        if depth > 3:
+            return "%s = %s;" % (self.target(), self.expr(2))
+        k = r.randrange(18)
+        st = lambda: self.statement(depth + 1)
+        if k < 4:
+            return "%s %s %s;" % (self.target(), r.choice(["=", "+=", "-=", "&=", "|=", "^=", "<<=", ">>>=", "*="]), self.expr())
+        if k == 4:
+            return "if (%s) %s else %s" % (self.expr(), st(), st())
+        if k == 5:
+            return "%s (%s) %s%s: %s default: %s endcase" % (r.choice(["case", "casez", "casex", "unique case", "priority casez"]),
+                                                            self.expr(), r.choice(["1, 2", "4'b1?0?", "a", "8'hff"]),
+                                                            "", st(), st())
+        if k == 6:
+            return "case (%s) inside [0:3], 7: %s default: %s endcase" % (self.expr(), st(), st())
+        if k == 7:
+            i = self.name("i")
+            return "for (int %s = 0; %s < 4; %s++) %s" % (i, i, i, st())
+        if k == 8:
+            return "begin : %s %s %s end" % (self.name("blk"), st(), st())
+        if k == 9:
+            return "begin int %s; %s = %s; %s end" % ((lambda n: (n, n))(self.name("t")) + (self.expr(), st()))
+        if k == 10:
+            return "repeat (%s) %s" % (r.choice(["3", "a[1:0]", "P"]), st())
+        if k == 11:
+            return "while (%s) %s" % (self.expr(), st())
+        if k == 12:
+            return "do %s while (%s);" % (st(), self.expr())
+        if k == 13:
+            return "foreach (m[%s]) %s" % (self.name("j"), st())
+        if k == 14:
+            return "%s;" % r.choice(["a++", "--b", "e = E1", "q.push_back(a)", "void'(f(a))"])
+        if k == 15:
+            return "assert (%s) else $error(\"bad %%0d\", %s);" % (self.expr(), self.expr(2))
+        if k == 16:
+            return "%s = %s ? %s : %s;" % (self.target(), self.expr(), self.expr(2), self.expr(2))
+        return "%s = {%s{%s}};" % (r.choice(["{a, b}", "v", "a"]), r.choice(["<<", ">>", "<< 4", ">> byte"]), self.expr())
+
+    def design(self):
+        r = self.rng
+        items = []
+        for _ in range(r.randint(1, 6)):
+            k = r.randrange(6)
+            if k == 0:
+                items.append("localparam logic [15:0] %s = %s;" % (self.name("L"), self.expr(0, 1)))
+            elif k == 1:
+                items.append("assign %s = %s;" % (r.choice(["w", "x[1]", "x[3:2]", "{w, x}"]), self.expr()))
+            elif k == 2:
+                items.append("always @* begin %s %s end" % (self.statement(), self.statement()))
+            elif k == 3:
+                items.append("always @(posedge clk or negedge rst) %s" % self.statement())
+            elif k == 4:
+                items.append("initial begin %s #1 %s end" % (self.statement(), self.statement()))
+            else:
+                items.append("always_ff @(posedge clk) if (!rst) ff <= '0; else ff <= %s;" % self.expr())
+        head = ("typedef logic [7:0] t_w;\n"
+                "typedef struct packed { logic [3:0] f; logic [1:0] g; } t_s;\n"
+                "typedef enum logic [1:0] { E0, E1, E2 } t_e;\n")
+        decls = ("  parameter int P = 3;\n  logic clk, rst;\n  logic [7:0] a, b, c;\n  logic [15:0] v;\n  t_s s;\n"
+                 "  logic [3:0] m [0:3];\n  t_e e;\n  logic [7:0] ff;\n  int q [$];\n  wire [7:0] w;\n  wire [3:0] x;\n"
+                 "  function automatic logic [7:0] f(input logic [7:0] x = 1); return x + 1; endfunction\n"
+                 "  function automatic int g(input int p, input int r = 2); return p * r; endfunction\n")
+        body = "\n".join("  " + i for i in items)
+        return head + "module top;\n" + decls + body + "\nendmodule\n"
+
+
+def valid_roundtrip(rng, mode):
+    """A design that should analyse cleanly (SystemVerilog), for printing and reading back."""
+    return "valid.sv", ValidDesign(rng).design().encode(), {}
+
+
+# ---- Same-class token swaps in corpus files ----
+
+SWAP_KEYWORDS = ("class endclass extends virtual pure extern static protected local rand randc constraint function "
+                 "task endfunction endtask new this super null property endproperty sequence endsequence assert "
+                 "assume cover covergroup endgroup coverpoint cross bins illegal_bins ignore_bins with iff config "
+                 "endconfig design instance cell use liblist default begin end if else for foreach return int bit "
+                 "logic string void import export package endpackage typedef enum struct").split()
+SWAP_OPERATORS = ("+ - * / % == != < > <= >= && || ! ~ & | ^ << >> = ## |-> |=> ? : ; , . :: [ ] ( ) { }"
+                  " ++ -- += -= -> @ # $").split()
+SWAP_RE = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|`?[A-Za-z_$][A-Za-z0-9_$]*|\d+'?[\w]*|\s+|"
+                     r"\|->|\|=>|##|::|->|\+\+|--|\+=|-=|<=|>=|==|!=|&&|\|\||<<|>>|.", re.S)
+SWAP_FILE_RE = re.compile(r"\b(class|property|sequence|covergroup|config|assert)\b")
+
+
+def token_swap(rng, mode):
+    """A class, assertion, coverage or configuration file of the corpus with one to three
+    tokens each replaced by another of its kind: an identifier by a keyword or another
+    identifier of the file, a keyword by a keyword, an operator by an operator."""
+    files, includes = corpus_files()
+    chosen = [f for f in files if SWAP_FILE_RE.search(f[1])] or files
+    path, text = rng.choice(chosen)
+    toks = SWAP_RE.findall(text)
+    words = [k for k, t in enumerate(toks) if re.match(r"^[A-Za-z_]\w*$", t)]
+    ops = [k for k, t in enumerate(toks) if t in SWAP_OPERATORS]
+    idents = sorted({toks[k] for k in words if toks[k] not in SWAP_KEYWORDS})
+    for _ in range(rng.randint(1, 3)):
+        kind = rng.randrange(4)
+        if kind < 2 and words:
+            k = rng.choice(words)
+            if toks[k] in SWAP_KEYWORDS or kind == 0:
+                toks[k] = rng.choice(SWAP_KEYWORDS)
+            elif idents:
+                toks[k] = rng.choice(idents)
+        elif kind == 2 and ops:
+            k = rng.choice(ops)
+            toks[k] = rng.choice(SWAP_OPERATORS)
+        elif words and idents:
+            k = rng.choice(words)
+            toks[k] = rng.choice(idents)
+    return "swap" + os.path.splitext(path)[1], "".join(toks).encode("latin-1"), dict(includes)
+
+
+GENERATORS.update({"preprocessor": preprocessor_mix, "valid": valid_roundtrip, "swap": token_swap})

@@ -722,7 +722,7 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "non-static variable 'i' cannot be used in initial expression for static variable 'k' (VERI-2194)"},
         {"a macro made recursive after a use was checked",
          "`define A `B\n`define B 1\nmodule m; integer x = `A;\n`define B `A\ninteger y = `A;\nendmodule\n",
-         "macro 'A' causes an infinite loop (VERI-1228)"},
+         "wrong.sv(5): ERROR: macro 'A' causes an infinite loop (VERI-1228)"},
         {"a procedural assignment to a net of a user net type",
          "package p; nettype logic [1:0] pn; endpackage\nmodule m; import p::*; pn n; initial n = 1; endmodule\n",
          "procedural assignment to a non-register 'n' is not permitted (VERI-1100)"},
@@ -839,8 +839,9 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
     };
     const Case cases[] = {
         {"a chain of 3000 macros", macro_chain(3000), 0, ""},
+        // At the use, which names the file and line.
         {"a chain of 10500 macros", macro_chain(10500), 1,
-         "stack overflow on recursion of 'M10499'; limit of 10000 was exceeded (VERI-1244)"},
+         "deep.sv(10501): ERROR: stack overflow on recursion of 'M10499'; limit of 10000 was exceeded (VERI-1244)"},
         {"an unsized decimal of 200000 digits", "module m; integer b = " + repeat("9", 200000) + "; endmodule\n", 1,
          "should be smaller than 2147483648"},
         {"a sized decimal of 200000 digits", "module m; wire [7:0] b = 8'd" + repeat("7", 200000) + "; endmodule\n", 0, ""},

@@ -106,6 +106,33 @@ TEST(Hdlx2Tool, ExitStatusFollowsTheReportedErrors)
     }
 }
 
+// Nesting deeper than the parser's stack ends the file's parse with a syntax error at the
+// token where the stack ran out (file and line), exit status 1 and no crash; the same
+// nesting a little shallower analyses.
+TEST(Hdlx2Tool, NestingPastTheParserStackIsASyntaxError)
+{
+    struct Case {
+        unsigned levels;
+        const char *error;  // null: analyses cleanly
+    };
+    for (const Case &c : {Case{9000, nullptr}, Case{60000, "(24997): ERROR: syntax error near 'begin' (VERI-1137)"}}) {
+        SCOPED_TRACE(c.levels);
+        const std::string path = TempPath("deep");
+        std::string text = "module m;\ninitial\n";
+        for (unsigned i = 0; i < c.levels; i++) text += "begin\n";
+        for (unsigned i = 0; i < c.levels; i++) text += "end\n";
+        std::ofstream(path) << text << "endmodule\n";
+        ToolRun run = RunTool({path});
+        if (c.error) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_NE(run.err.find(path + c.error), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+        }
+    }
+}
+
 TEST(Hdlx2Tool, EveryModeNameIsAccepted)
 {
     const std::string clean = kData + "/clean.v";

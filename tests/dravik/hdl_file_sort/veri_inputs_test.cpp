@@ -223,6 +223,26 @@ TEST_F(VeriInputsTest, FinishedExpansionsAreNotActive)
     EXPECT_EQ(Declares(file), expected);
 }
 
+// A body ending with a use of itself that the loop check does not see (an open string hides
+// it) is read to its end before each use: the uses, none read from the file, stop at the
+// expansion bound (they ran without end) and the next module is seen. Uses read from the
+// file each start the bound again, on one line too.
+TEST_F(VeriInputsTest, UsesAtTheEndOfTheirOwnExpansionAreBounded)
+{
+    HdlFile *tail = ScanText("`define R x \" \\\n `R\nmodule m; `R endmodule\nmodule next_m; endmodule\n", 6, "tail.sv");
+    ASSERT_NE(tail, nullptr);
+    EXPECT_EQ(Declares(tail), "module:m module:next_m");
+    std::string text = "`define N(i) module m``i; wire " + std::string(10000, 'w') + "; endmodule\n";
+    std::string expected;
+    for (unsigned i = 0; i < 2000; i++) {
+        text += "`N(" + std::to_string(i) + ") ";
+        expected += std::string(i ? " " : "") + "module:m" + std::to_string(i);
+    }
+    HdlFile *wide = ScanText(text + "\n", 6, "wide.sv");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(Declares(wide), expected);
+}
+
 // A macro of many formals finds each name of its body among them by a table: the first of a
 // repeated formal, no formal for a longer name, and the formals of a short list alike.
 TEST_F(VeriInputsTest, ManyFormalsAreFoundByName)

@@ -207,6 +207,8 @@ TEST_F(Parser, SourceTextsParse)
     }
 }
 
+// Nesting past the parser's stack ends the parse; the scanner reports it as a syntax error at
+// the token where the stack ran out.
 TEST_F(Parser, NestingPastTheStackLimitExhaustsMemory)
 {
     std::string text(100000, '(');
@@ -214,7 +216,7 @@ TEST_F(Parser, NestingPastTheStackLimitExhaustsMemory)
     text += std::string(100000, ')');
     Outcome outcome = ParseExpression(text, VERILOG_2K);
     EXPECT_EQ(outcome.result, 2);
-    EXPECT_EQ(outcome.ErrorText(), "memory exhausted");
+    EXPECT_EQ(outcome.ErrorText(), "syntax error near '('");
     // Well below the limit the same nesting parses.
     std::string shallow = std::string(3000, '(') + "1" + std::string(3000, ')');
     Outcome fine = ParseExpression(shallow, VERILOG_2K);

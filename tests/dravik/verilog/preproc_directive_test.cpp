@@ -145,6 +145,9 @@ TEST(PreprocDirective, LineDirective)
         {"`line 10 \"a.v\"\nb\n", {"b@a.v:10"}, "W VERI-2519 an integer level should be specified"},
         {"`line 7 \"a.v\" 3\nb\n", {"b@a.v:7"}, "W VERI-2520 illegal level value 3; expected 0, 1 or 2"},
         {"`line 7 \"a.v\" 2 q\nb\n", {"q@a.v:7", "b@a.v:7"}, "W VERI-2521 illegal character 'q' after `line compiler directive"},
+        // The largest line numbers are cut so that the lines after them count on (the next
+        // line overflowed the location's line).
+        {"`line 2147483647 \"a.v\" 0\nb\n\nc\n", {"b@a.v:1073741823", "c@a.v:1073741825"}, ""},
     };
     for (const Case &c : cases) {
         ResetReader();

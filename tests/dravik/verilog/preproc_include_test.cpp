@@ -103,16 +103,25 @@ TEST(PreprocInclude, SelfIncludeRefused)
     WriteFileAt(dir + "/spell.v", "`include \"sa.vh\"\n");
     WriteFileAt(dir + "/sa.vh", "s\n`include \"sb.vh\"\n");
     WriteFileAt(dir + "/sb.vh", "t\n`include \"./sa.vh\"\n");
+    // The file read counts, not the one `line names: a file naming itself another and
+    // including itself twice (each level twice more, without end), and a file naming another
+    // that it then includes (not being read, so it is read).
+    const std::string other = "`line 1 \"" + dir + "/other.vh\" 0\n";
+    WriteFileAt(dir + "/renamed.v", "r\n" + other + "`include \"renamed.v\"\n`include \"renamed.v\"\n");
+    WriteFileAt(dir + "/names.v", other + "`include \"other.vh\"\nz\n");
+    WriteFileAt(dir + "/other.vh", "o\n");
     struct Case {
         const char *file;
         const char *tokens;
+        size_t refusals;
     };
-    const Case cases[] = {{"self.v", "a b"}, {"loop.v", "p q"}, {"dots.v", "x"}, {"spell.v", "s t"}};
+    const Case cases[] = {{"self.v", "a b", 1}, {"loop.v", "p q", 1},    {"dots.v", "x", 1},
+                          {"spell.v", "s t", 1}, {"renamed.v", "r", 2}, {"names.v", "o z", 0}};
     for (const Case &c : cases) {
         ResetReader();
         LexResult result = LexFile(dir + "/" + c.file, V2K);
         EXPECT_EQ(CompactTokens(result), c.tokens) << c.file;
-        EXPECT_EQ(MessagesWith(result, "E VERI-1801 recursive `include via file").size(), 1u)
+        EXPECT_EQ(MessagesWith(result, "E VERI-1801 recursive `include via file").size(), c.refusals)
             << c.file << "\n" << result.Messages();
     }
 }

@@ -286,6 +286,24 @@ TEST(PreprocMacro, DoublingMacrosStayBounded)
     LexResult bounded = LexText(many, V2K);
     EXPECT_EQ(MessagesWith(bounded, "E VERI-1228 macro").size(), 1u) << bounded.Messages().substr(0, 2000);
     EXPECT_LT(bounded.tokens.size(), 200000u);
+
+    // A body ending with a use of itself that the loop check does not see (an open string
+    // hides it; the scanner ends the string at the line end): each expansion is read to its
+    // end before the use, and the uses, none read from the file, stop at the same bound. It
+    // ran without end.
+    ResetReader();
+    LexResult tail = LexText("`define R x \" \\\n `R\n`R\n", V2K);
+    EXPECT_EQ(MessagesWith(tail, "E VERI-1228 macro 'R' causes an infinite loop").size(), 1u)
+        << tail.Messages().substr(0, 2000);
+    EXPECT_LT(tail.tokens.size(), 1000000u);
+    // Uses read from the file each start the bound again, on one line too: 2,000 uses of a
+    // 10,000-character body all arrive.
+    ResetReader();
+    std::string wide = "`define W " + std::string(10000, 'w') + "\n";
+    for (int i = 0; i < 2000; i++) wide += "`W ";
+    LexResult uses = LexText(wide + "\n", V2K);
+    EXPECT_EQ(uses.tokens.size(), 2000u);
+    EXPECT_TRUE(MessagesWith(uses, "E VERI-1228").empty()) << uses.Messages().substr(0, 2000);
 }
 
 TEST(PreprocMacro, EarlyExpansionSwitches)

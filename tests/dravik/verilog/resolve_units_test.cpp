@@ -542,6 +542,46 @@ TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
     }
 }
 
+// Operands whose resolution checks their own type (set members, concatenation items, unary
+// operands, replications) are checked again by every enclosing check: nested thousands deep
+// they are checked in linear time (4,000 set members took 1.8 s in Release, quadratic), the
+// messages of a fault at the bottom still come once, and past the depth guard the refusal.
+TEST_F(ResolveUnits, NestedSelfCheckedOperandsAreCheckedInLinearTime)
+{
+    auto nest = [](const std::string &open, const std::string &leaf, const std::string &close, unsigned n) {
+        std::string text;
+        for (unsigned i = 0; i < n; i++) text += open;
+        text += leaf;
+        for (unsigned i = 0; i < n; i++) text += close;
+        return "module m; logic a; real r; wire y = " + text + ";\nendmodule\n";
+    };
+    struct Case {
+        const char *name;
+        std::string text;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"set_members", nest("(a inside {", "a", "})", 4000), nullptr},
+        {"set_ranges", nest("(a inside {a, [", "a", ":a]})", 3000), nullptr},
+        {"concatenation_operands", nest("(a + {", "a", "})", 4000), nullptr},
+        {"unary_operands", nest("~(a & ", "a", ")", 4500), nullptr},
+        {"replications", nest("{1{", "a", "+a}}", 4000), nullptr},
+        {"fault_at_the_bottom", nest("(a inside {", "(r << 1)", "})", 4000), "VERI-1340 illegal context for real expression"},
+        {"past_the_guard", nest("(a inside {", "a", "})", 6000),
+         "VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> messages;
+        OnEightMegabyteStack([&] {
+            ResetReader();
+            messages = Analyse(c.text, SYSTEM_VERILOG);
+        });
+        if (c.message) EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        else EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    }
+}
+
 // The questions asked of a type (its dimensions, whether it is a virtual interface) follow a
 // typedef chain one level a typedef: a chain of a few levels answers through all of them,
 // and one deeper than the depth guard is refused with the recursion-guard error instead of

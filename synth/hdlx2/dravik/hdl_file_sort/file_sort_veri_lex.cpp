@@ -83,6 +83,8 @@ struct ActiveCount {
 Map *s_active_counts = nullptr;          // macro name (owned) -> ActiveCount* (owned)
 Array *s_expansion_marks = nullptr;      // pairs: pending count at the start, ActiveCount*
 unsigned long s_expansion_total = 0;     // text of the outermost expansion and those inside it
+unsigned long s_file_matches = 0;        // matches that reached text of the file itself
+unsigned long s_total_matches = ~0UL;    // s_file_matches when the total last started again
 char *s_paste_prefix = nullptr;
 FileSortText s_macro_string;
 
@@ -221,8 +223,12 @@ void ReleasePastePrefix()
 // held paste prefix is pushed back either way.
 void PushExpansion(const char *name, char *text)
 {
-    const unsigned outermost = !ExpansionActive();
-    if (outermost) s_expansion_total = 0;
+    // The total starts again with a use read from the file, not with one read from the end
+    // of expansions (a macro whose body ends with a use of itself) since the last start.
+    if (!ExpansionActive() && s_file_matches != s_total_matches) {
+        s_expansion_total = 0;
+        s_total_matches = s_file_matches;
+    }
     // What is read again counts, the held paste prefix with it, and each expansion for its
     // bookkeeping: short texts doubling stop after a bounded number of expansions too.
     const unsigned long length = Strings::len(text) + Strings::len(s_paste_prefix) + kExpansionOverhead;
@@ -351,7 +357,9 @@ void SetBlockFlag(const char *word)
 void file_sort_veri_scan::Account(const char *text, unsigned length)
 {
     // Once the pushed-back text is read, no expansion is active any more.
-    if (s_pos.Account(text, length) && s_expansion_marks && s_expansion_marks->Size()) ClearMacroStack();
+    if (!s_pos.Account(text, length)) return;
+    s_file_matches++;
+    if (s_expansion_marks && s_expansion_marks->Size()) ClearMacroStack();
 }
 
 void file_sort_veri_scan::Reaccount(const char *text, unsigned length) { s_pos.Reaccount(text, length); }

@@ -17,6 +17,7 @@ unsigned suppression_depth = 0;
 unsigned error_count = 0;
 unsigned total_error_count = 0;
 unsigned long emit_attempts = 0;
+unsigned long duplicate_attempts = 0;
 unsigned console_output = 1;
 
 // Message id (owned copy) -> type.
@@ -155,7 +156,10 @@ MessageType MessagePrinter::EmitV(MessageType type, const char *id, LineFileWord
     }
 
     if (location && id && (type == MESSAGE_ERROR || type == MESSAGE_WARNING)) {
-        if (SeenBefore(id, location)) return MESSAGE_IGNORE;
+        if (SeenBefore(id, location)) {
+            duplicate_attempts++;
+            return MESSAGE_IGNORE;
+        }
     }
 
     if (type == MESSAGE_ERROR) {
@@ -302,6 +306,7 @@ unsigned MessagePrinter::ErrorCount() { return error_count; }
 unsigned MessagePrinter::TotalErrorCount() { return total_error_count; }
 
 unsigned long MessagePrinter::EmitAttempts() { return emit_attempts; }
+unsigned long MessagePrinter::NewMessageAttempts() { return emit_attempts - duplicate_attempts; }
 
 void MessagePrinter::ResetErrorCount()
 {

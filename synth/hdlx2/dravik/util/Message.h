@@ -79,6 +79,10 @@ public:
     // Messages asked for since start, whatever became of them (suppressed, overridden,
     // duplicates): a computation during which it did not change reported nothing.
     static unsigned long EmitAttempts();
+    // The same less the messages dropped as duplicates of one reported before (same id and
+    // location): a computation during which it did not change would report nothing new if
+    // run again.
+    static unsigned long NewMessageAttempts();
     static void ResetErrorCount();       // also clears the duplicate table
     static void ClearDuplicateTable();
 

@@ -15,6 +15,7 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriSystemCallSets.h"
 #include "VeriTokens.h"
@@ -63,6 +64,7 @@ void VeriExpression::DeleteChildren(Array *children)
 VeriExpression::~VeriExpression()
 {
     if (_present_clocking_event == this) _present_clocking_event = nullptr;
+    if (VeriResolve::depth_guard::types_kept) VeriResolve::ForgetCheckedType(this);
 }
 
 // ---- Root answers ----

@@ -29,13 +29,98 @@ unsigned IsUnpackedAggregate(const VeriTypeInfo *type)
     return type && type->IsNonIntegral() && !type->IsBuiltInType();
 }
 
+namespace {
+// TypeWithoutMarks is running.
+unsigned unmarked_checks = 0;
+
+// The types of big subtrees checked without an expected type and without a new message, kept
+// for the rest of the outermost walk: node -> CheckedType chain, one per context. A node is
+// checked again by the check of every enclosing node whose resolution checks its own type
+// (an operand of a set member, of a concatenation, of a unary operator), so that n nested
+// such nodes would cost n^2 without them. Small subtrees are walked again, as keeping
+// their types costs more than the walk.
+struct CheckedType {
+    unsigned key;
+    VeriTypeInfo *type;
+    CheckedType *next;
+};
+constexpr unsigned long kKeptCheckSize = 64;
+constexpr unsigned kKeptCheckDepth = 32;
+unsigned long child_checks = 0;
+Map *checked_types = nullptr;
+
+unsigned CheckKey(unsigned context) { return context * 2 + (unmarked_checks ? 1 : 0); }
+
+void DeleteChain(CheckedType *entry)
+{
+    while (entry) {
+        CheckedType *next = entry->next;
+        delete entry->type;
+        delete entry;
+        entry = next;
+    }
+}
+
+// A check deep in the walk: a big subtree's type is kept when its check reported nothing,
+// and a kept type answers again. A node nearer the top of the walk than kKeptCheckDepth has
+// few enclosing checks, so walking it again costs little.
+VeriTypeInfo *CheckDeepChild(VeriExpression *child, VeriTypeInfo *expected, unsigned context)
+{
+    child_checks++;
+    if (expected) return child->CheckType(expected, context);
+    const unsigned key = CheckKey(context);
+    if (checked_types) {
+        for (auto *entry = static_cast<CheckedType *>(checked_types->GetValue(child)); entry; entry = entry->next)
+            if (entry->key == key) return entry->type ? entry->type->Copy() : nullptr;
+    }
+    const unsigned long checks = child_checks;
+    const unsigned long attempts = MessagePrinter::NewMessageAttempts();
+    VeriTypeInfo *type = child->CheckType(expected, context);
+    // A check whose messages were all duplicates of earlier ones is kept, as a walk again
+    // would only repeat them; so is a check the depth guard cut short, as the guard reports
+    // once per outermost walk.
+    if (child_checks - checks >= kKeptCheckSize && attempts == MessagePrinter::NewMessageAttempts()) {
+        if (!checked_types) checked_types = new Map(POINTER_HASH);
+        auto *head = static_cast<CheckedType *>(checked_types->GetValue(child));
+        checked_types->Insert(child, new CheckedType{key, type ? type->Copy() : nullptr, head}, 1);
+        VeriResolve::depth_guard::types_kept = 1;
+    }
+    return type;
+}
+} // namespace
+
 VeriTypeInfo *Child(VeriExpression *child, VeriTypeInfo *expected, unsigned context)
 {
     if (!child || !VeriResolve::Enter(child)) return nullptr;
-    VeriTypeInfo *type = child->CheckType(expected, context);
+    VeriTypeInfo *type = VeriResolve::depth_guard::depth < kKeptCheckDepth ? child->CheckType(expected, context)
+                                                                            : CheckDeepChild(child, expected, context);
     VeriResolve::Leave();
     return type;
 }
+
+} // namespace VeriTypeCheck
+
+void VeriResolve::ForgetCheckedType(const VeriExpression *node)
+{
+    MapItem *item = VeriTypeCheck::checked_types ? VeriTypeCheck::checked_types->GetItem(node) : nullptr;
+    if (!item) return;
+    VeriTypeCheck::DeleteChain(static_cast<VeriTypeCheck::CheckedType *>(item->Value()));
+    VeriTypeCheck::checked_types->RemoveItem(item);
+}
+
+void VeriResolve::depth_guard::ForgetCheckedTypes()
+{
+    types_kept = 0;
+    Map *kept = VeriTypeCheck::checked_types;
+    if (!kept) return;
+    MapIterator iter;
+    for (iter.First(kept); MapItem *item = iter.Item(); iter.Next())
+        VeriTypeCheck::DeleteChain(static_cast<VeriTypeCheck::CheckedType *>(item->Value()));
+    delete kept;
+    VeriTypeCheck::checked_types = nullptr;
+}
+
+namespace VeriTypeCheck {
 
 VeriTypeInfo *Tail(VeriTypeInfo *type, VeriTypeInfo *expected, const VeriTreeNode *node, unsigned context)
 {
@@ -114,17 +199,12 @@ VeriExpression *ConvertElement(Array *list, unsigned index, const VeriTypeInfo *
 
 } // namespace VeriTypeCheck
 
-namespace {
-// TypeWithoutMarks is running.
-unsigned unmarked_checks = 0;
-} // namespace
-
 VeriTypeInfo *VeriCheck::TypeWithoutMarks(VeriExpression *value, unsigned context)
 {
     if (!value) return nullptr;
-    unmarked_checks++;
+    VeriTypeCheck::unmarked_checks++;
     VeriTypeInfo *type = value->CheckType(nullptr, context);
-    unmarked_checks--;
+    VeriTypeCheck::unmarked_checks--;
     return type;
 }
 

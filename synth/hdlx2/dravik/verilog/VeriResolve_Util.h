@@ -65,6 +65,10 @@ constexpr uintptr_t kStackBudget = 6u << 20;
 inline unsigned depth = 0;
 inline unsigned reported = 0;    // the refusal of this walk has been reported
 inline uintptr_t stack_base = 0; // frame address of the walk's outermost Enter
+// The type checks kept types of subtrees for this walk; they are dropped when the
+// outermost walk ends, as the tree and its declarations may change after it.
+inline unsigned types_kept = 0;
+void ForgetCheckedTypes();
 // Reports the refusal once per walk and counts it; answers 0.
 unsigned Refuse(const VeriTreeNode *at, const char *what);
 } // namespace depth_guard
@@ -82,8 +86,12 @@ inline void Leave()
 {
     using namespace depth_guard;
     if (depth) depth--;
-    if (!depth) reported = 0;
+    if (depth) return;
+    reported = 0;
+    if (types_kept) ForgetCheckedTypes();
 }
+// Drops the type kept for a node that is deleted.
+void ForgetCheckedType(const VeriExpression *node);
 // How many Enter calls were refused so far (results computed under a refusal are partial).
 unsigned Refusals();
 // One level of the depth guard for the lifetime of the object, for a walk of several

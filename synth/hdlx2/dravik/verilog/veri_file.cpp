@@ -819,7 +819,7 @@ unsigned CheckRecursion(const char *outer, const char *body, Set *names, Set *ch
                 }
                 p = q;
                 if (names->Get(name)) {
-                    Report(MESSAGE_ERROR, 0, "macro '%s' causes an infinite loop", outer);
+                    Report(MESSAGE_ERROR, veri_lex::CurrentLinefile(nullptr, 0, 1), "macro '%s' causes an infinite loop", outer);
                     Strings::free(name);
                     return 0;
                 }
@@ -829,8 +829,8 @@ unsigned CheckRecursion(const char *outer, const char *body, Set *names, Set *ch
                 }
                 // Each nested use is a level of the walk (and of the expansion): bounded.
                 if (names->Size() >= kMaxMacroNesting) {
-                    Report(MESSAGE_ERROR, 0, "stack overflow on recursion of '%s'; limit of %d was exceeded", outer,
-                           (int)kMaxMacroNesting);
+                    Report(MESSAGE_ERROR, veri_lex::CurrentLinefile(nullptr, 0, 1),
+                           "stack overflow on recursion of '%s'; limit of %d was exceeded", outer, (int)kMaxMacroNesting);
                     Strings::free(name);
                     return 0;
                 }

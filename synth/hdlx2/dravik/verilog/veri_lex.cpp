@@ -46,6 +46,7 @@ struct InputRecord {
     dravik_stream *stream;
     int32_t first_line, first_column, last_line, last_column;
     uint32_t file_id;
+    uint32_t read_file_id;  // the file the input reads, whatever `line made of its locations
     int32_t hidden;
     unsigned pushed_back, pushed_back_line, hidden_count;
     LineFileWord location_word;
@@ -56,6 +57,7 @@ struct InputRecord {
 dravik_stream *s_stream = nullptr;          // the current input's stream (null for a text)
 Array *s_inputs = nullptr;                   // InputRecord*, the suspended inputs
 unsigned s_include_depth = 0;
+uint32_t s_read_file_id = 0;                 // the file the current input reads (`line leaves it)
 unsigned s_text_input = 0;
 LineFileWord s_text_location = 0;
 LineFileWord s_location_word = 0;
@@ -631,6 +633,7 @@ void veri_lex::ResetState()
 {
     s_text_input = 0;
     s_include_depth = 0;
+    s_read_file_id = 0;
     s_pushed_back = s_pushed_back_line = s_hidden_count = 0;
     s_token_line = s_token_end_column = 0;
     s_open_begin_keywords = 0;
@@ -691,6 +694,7 @@ unsigned veri_lex::OpenFile(const char *path)
     VeriFlexClearStack();
     verilloc.first_line = verilloc.first_column = verilloc.last_line = verilloc.last_column = 0;
     s_include_depth = 0;
+    s_read_file_id = 0;
     PushInput(stream, path, 0);
     if (s_fatal) {
         EndScan();
@@ -766,6 +770,7 @@ void veri_lex::PushInput(dravik_stream *stream, const char *path, LineFileWord i
     record->last_line = verilloc.last_line;
     record->last_column = verilloc.last_column;
     record->file_id = verilloc.file_id;
+    record->read_file_id = s_read_file_id;
     record->hidden = verilloc.hidden;
     record->pushed_back = s_pushed_back;
     record->pushed_back_line = s_pushed_back_line;
@@ -779,6 +784,7 @@ void veri_lex::PushInput(dravik_stream *stream, const char *path, LineFileWord i
     if (path) {
         s_location_word = LineFile::Encode(path, 1);
         verilloc.file_id = LineFile::FileId(s_location_word);
+        s_read_file_id = verilloc.file_id;
     }
     s_pushed_back = s_pushed_back_line = s_hidden_count = 0;
     yy_buffer_state *buffer = VeriFlexCreateBuffer(262144);
@@ -808,6 +814,7 @@ unsigned veri_lex::PopInput()
     verilloc.last_line = record->last_line;
     verilloc.last_column = record->last_column;
     verilloc.file_id = record->file_id;
+    s_read_file_id = record->read_file_id;
     verilloc.hidden = record->hidden;
     s_location_word = record->location_word;
     if (record->buffer) VeriFlexSwitchToBuffer(record->buffer);
@@ -843,7 +850,7 @@ unsigned IsSameFile(unsigned file_id, const char *absolute)
 // once, so that a chain of includes costs no more than its length for each.
 unsigned IsSameFile(InputRecord *record, const char *absolute)
 {
-    if (!record->absolute) record->absolute = AbsolutePathOfFile(record->file_id);
+    if (!record->absolute) record->absolute = AbsolutePathOfFile(record->read_file_id);
     return record->absolute && absolute && Strings::equal(record->absolute, absolute);
 }
 
@@ -871,13 +878,14 @@ void veri_lex::IncludeFile(const char *path)
         return;
     }
     // A file already being read is not opened again: that would never end. Another
-    // spelling of the same path ("./a.v") is the same file.
+    // spelling of the same path ("./a.v") is the same file. The files are those read, not
+    // those `line names (a file that names itself another would include itself without end).
     unsigned id = LineFile::LookupFileId(resolved);
-    unsigned recursive = id && id == verilloc.file_id;
+    unsigned recursive = id && id == s_read_file_id;
     for (unsigned i = 0; !recursive && id && s_inputs && i < s_inputs->Size(); i++)
-        recursive = ((InputRecord *)s_inputs->At(i))->file_id == id;
+        recursive = ((InputRecord *)s_inputs->At(i))->read_file_id == id;
     char *absolute = recursive ? nullptr : FileSystem::AbsolutePath(resolved, 1);
-    recursive = recursive || IsSameFile(verilloc.file_id, absolute);
+    recursive = recursive || IsSameFile(s_read_file_id, absolute);
     for (unsigned i = 0; !recursive && absolute && s_inputs && i < s_inputs->Size(); i++)
         recursive = IsSameFile((InputRecord *)s_inputs->At(i), absolute);
     Strings::free(absolute);
@@ -1101,6 +1109,7 @@ void veri_lex::EndScan()
     VeriFlexDestroy();
     s_stream = nullptr;
     s_include_depth = 0;
+    s_read_file_id = 0;
     s_text_input = 0;
     FreeTranslateOffStack();
     ClearMacroExpansionStack();

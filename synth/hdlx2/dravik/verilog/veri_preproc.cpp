@@ -179,6 +179,9 @@ Map *s_expansion_counts = nullptr;     // owned name -> count
 Array *s_expansion_marks = nullptr;    // pairs: pushed-back count before the push, name (shared key)
 unsigned long s_expansion_total = 0;   // characters pushed back since the stack was empty
 unsigned s_expansion_limit_reported = 0;
+// The file position when the total was last started again (see PushExpansion).
+int32_t s_total_line = -1, s_total_column = -1;
+uint32_t s_total_file = 0;
 char *s_pending_prefix = nullptr;
 Set *s_undefined = nullptr;            // owned names reported undefined
 
@@ -222,8 +225,6 @@ void ClearExpansionStack()
     }
     delete s_expansion_marks;
     s_expansion_marks = nullptr;
-    s_expansion_total = 0;
-    s_expansion_limit_reported = 0;
 }
 
 // Expansions whose text has been read leave the stack.
@@ -293,7 +294,16 @@ char *GlueText(char *text)
 void PushExpansion(const char *name, char *text)
 {
     PopReadExpansions();
-    if (!s_expansion_marks || !s_expansion_marks->Size()) {
+    // The total starts again with a use read from the file. Text read from expansions
+    // leaves the file position alone, so a use met at the position of the last start comes
+    // from the expansions since: a macro whose body ends with a use of itself, read to its
+    // end before that use, is so bounded as well.
+    if ((!s_expansion_marks || !s_expansion_marks->Size()) &&
+        (verilloc.last_line != s_total_line || verilloc.last_column != s_total_column ||
+         verilloc.file_id != s_total_file)) {
+        s_total_line = verilloc.last_line;
+        s_total_column = verilloc.last_column;
+        s_total_file = verilloc.file_id;
         s_expansion_total = 0;
         s_expansion_limit_reported = 0;
     }
@@ -626,6 +636,10 @@ void veri_preproc::ResetState()
     s_use_args.Clear();
     s_use_depth = 0;
     ClearExpansionStack();
+    s_expansion_total = 0;
+    s_expansion_limit_reported = 0;
+    s_total_line = s_total_column = -1;
+    s_total_file = 0;
     FreeString(s_pending_prefix);
     s_macro_string.Clear();
     s_timescale.Clear();
@@ -1526,6 +1540,8 @@ char *ExpandTextAside(const char *text)
     Array *marks = s_expansion_marks;
     unsigned long total = s_expansion_total;
     unsigned reported = s_expansion_limit_reported;
+    const int32_t total_line = s_total_line, total_column = s_total_column;
+    const uint32_t total_file = s_total_file;
     char *prefix = s_pending_prefix;
     s_expansion_counts = nullptr;
     s_expansion_marks = nullptr;
@@ -1539,6 +1555,9 @@ char *ExpandTextAside(const char *text)
     s_expansion_marks = marks;
     s_expansion_total = total;
     s_expansion_limit_reported = reported;
+    s_total_line = total_line;
+    s_total_column = total_column;
+    s_total_file = total_file;
     s_pending_prefix = prefix;
     return result;
 }
@@ -1878,6 +1897,9 @@ void veri_preproc::LineDirective(const char *text)
         veri_lex::ReportAt(MESSAGE_WARNING, at, "illegal line number %s; expected a positive integer", number);
         line = 1;
     }
+    // Locations hold lines below 2^31: a larger number is cut to half of that, so that the
+    // lines after it still count up within the range.
+    if (line > LineFile::LINE_MASK / 2) line = LineFile::LINE_MASK / 2;
     while (IsBlank(*p)) p++;
     const char *file_start = p + 1;
     const char *file_end = strchr(file_start, '"');

@@ -155,10 +155,6 @@ int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *loc
 
 void VeriParserEngine::ScannerSyntaxError(const char *text)
 {
-    if (text && !strcmp(text, "memory exhausted")) {
-        veri_lex::Report(MESSAGE_ERROR, "%s", text);
-        return;
-    }
     // At the end of the input there is no token text (the scanner's buffer may still hold
     // its terminating byte).
     int length = verileng;

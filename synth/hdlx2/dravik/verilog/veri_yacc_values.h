@@ -164,8 +164,8 @@ public:
     // and its location.
     static int ScannerToken(VeriParseValue *value, VeriParseLocation *location);
     // Hands a syntax-error text to the scanner's reporter, which words it with the current
-    // token ("syntax error near '%s'" and its variants); "memory exhausted" is reported as
-    // it is.
+    // token ("syntax error near '%s'" and its variants), "memory exhausted" (nesting past
+    // the parser's stack) too.
     static void ScannerSyntaxError(const char *text);
     // Parses the input the scanner has open (a file from veri_lex::OpenFile, or a fragment
     // from veri_lex::OpenText with its start token) to its end, pulling tokens from the
