@@ -50,9 +50,14 @@ struct ImplicitImport {
     const VeriTreeNode *node;
     Map *names;
     unsigned long epoch;
+    unsigned subprogram;
 };
 ImplicitImport s_implicit_imports[16] = {};
 unsigned s_import_next = 0;
+// The records of subprogram imports the ring let go before they were taken: a call's name is
+// read before its arguments, whose reads may fill the ring, and the record is taken when the
+// call is complete. Each a new ImplicitImport.
+Array *s_evicted_imports = nullptr;
 unsigned s_ignore_translate_off = 0;
 const char *s_default_discipline = nullptr;
 
@@ -529,11 +534,16 @@ LineFileWord veri_file::GetCurrentLinefile() { return veri_lex::CurrentLinefile(
 LineFileWord veri_file::TakeSavedLinefile() { return veri_lex::TakeSavedLinefile(); }
 void veri_file::SetImportLinefileCheck(unsigned flag) { s_import_linefile_check = flag; }
 unsigned veri_file::GetImportLinefileCheck() { return s_import_linefile_check; }
-void veri_file::NoteImplicitImport(const VeriTreeNode *node, Map *import_map)
+void veri_file::NoteImplicitImport(const VeriTreeNode *node, Map *import_map, unsigned subprogram)
 {
     if (!node) return;
     const unsigned size = sizeof(s_implicit_imports) / sizeof(s_implicit_imports[0]);
-    s_implicit_imports[s_import_next] = {node, import_map, VeriScope::ImportMapsFreed()};
+    ImplicitImport &slot = s_implicit_imports[s_import_next];
+    if (slot.node && slot.subprogram) {
+        if (!s_evicted_imports) s_evicted_imports = new Array(4);
+        s_evicted_imports->InsertLast(new ImplicitImport(slot));
+    }
+    slot = {node, import_map, VeriScope::ImportMapsFreed(), subprogram};
     s_import_next = (s_import_next + 1) % size;
 }
 
@@ -543,16 +553,29 @@ Map *veri_file::TakeImplicitImport(const VeriTreeNode *node)
     for (ImplicitImport &record : s_implicit_imports) {
         if (record.node != node) continue;
         Map *names = record.epoch == VeriScope::ImportMapsFreed() ? record.names : nullptr;
-        record = {nullptr, nullptr, 0};
+        record = {nullptr, nullptr, 0, 0};
         return names;
     }
-    return nullptr;
+    for (unsigned i = 0; s_evicted_imports && i < s_evicted_imports->Size(); i++) {
+        ImplicitImport *record = static_cast<ImplicitImport *>(s_evicted_imports->At(i));
+        if (record->node != node) continue;
+        Map *names = record->epoch == VeriScope::ImportMapsFreed() ? record->names : nullptr;
+        delete record;
+        s_evicted_imports->Remove(i);
+        return names;
+    }
+    return VeriScope::TakeDeferredImport(node);
 }
 
 void veri_file::ClearImplicitImports()
 {
-    for (ImplicitImport &record : s_implicit_imports) record = {nullptr, nullptr, 0};
+    for (ImplicitImport &record : s_implicit_imports) record = {nullptr, nullptr, 0, 0};
     s_import_next = 0;
+    for (unsigned i = 0; s_evicted_imports && i < s_evicted_imports->Size(); i++)
+        delete static_cast<ImplicitImport *>(s_evicted_imports->At(i));
+    delete s_evicted_imports;
+    s_evicted_imports = nullptr;
+    VeriScope::ForgetClassBodies();
 }
 
 void veri_file::SetBasedLiteralPrefix(const char *prefix)

@@ -128,9 +128,11 @@ public:
     // constructor. A declaration's name is read as a reference before the declaration is
     // known, and the names of its dimensions may be read after it: the records of the last
     // few lookups are kept, so that the name's record is still found when it is declared.
-    static void NoteImplicitImport(const VeriTreeNode *node, Map *import_map);
-    // The import name map a lookup from the node made explicit, its record dropped; null
-    // when none of the records is the node's.
+    // A subprogram's record is kept until it is taken or the records are cleared.
+    static void NoteImplicitImport(const VeriTreeNode *node, Map *import_map, unsigned subprogram);
+    // The import name map a lookup from the node made explicit (or will make explicit when
+    // the class body it lies in ends), its record dropped; null when none of the records is
+    // the node's.
     static Map *TakeImplicitImport(const VeriTreeNode *node);
     static void ClearImplicitImports();
 
