@@ -58,6 +58,13 @@ const Case kCases[] = {
     {"an interface class extends one", "package p; interface class i; endclass interface class j extends i; endclass endpackage",
      "VERI-2034", 0},
     {"implements a plain class", "package p; class b; endclass class c implements b; endclass endpackage", "VERI-2034", 1},
+    {"implements through typedefs", "package p; interface class i #(type T = int); endclass typedef i #(byte) ib_t; "
+                                    "typedef ib_t again_t; class c implements ib_t, again_t; endclass endpackage",
+     "VERI-2034", 0},
+    {"implements a typedef of a plain class", "package p; class b; endclass typedef b b_t; class c implements b_t; endclass "
+                                              "endpackage",
+     "VERI-2034", 1},
+    {"implements a typedef of an integer", "module m; typedef int n_t; class d implements n_t; endclass endmodule", "VERI-2034", 1},
     {"pure constraint, class not virtual", "package p; class c; pure constraint k; endclass endpackage", "VERI-2313", 1},
     {"pure constraint, virtual class", "package p; virtual class c; pure constraint k; endclass endpackage", "VERI-2313", 0},
     {"ring through a forward typedef", "module m; typedef class b; class a extends b; endclass class b extends a; endclass endmodule",

@@ -31,6 +31,18 @@ VeriClass *ClassOf(const VeriIdDef *id)
     return item && item->IsClass() ? static_cast<VeriClass *>(item) : nullptr;
 }
 
+// The class a type name stands for, through typedefs of the class (or of a specialisation
+// of it); null for other types.
+const VeriIdDef *ClassThroughTypedefs(const VeriIdDef *named)
+{
+    Set seen(POINTER_HASH);
+    while (named && !named->IsClassOrInterfaceType() && seen.Insert(named)) {
+        const VeriDataType *next = named->GetDataType();
+        named = next ? next->GetId() : nullptr;
+    }
+    return named && named->IsClassOrInterfaceType() ? named : nullptr;
+}
+
 // The identifier a base or interface-class name stands for (C, C#(..), C(args), p::C).
 VeriIdDef *NamedClassId(const VeriExpression *name)
 {
@@ -336,7 +348,9 @@ void VeriItemChecks::ClassInterfaces(const VeriClass &cls)
         const VeriExpression *name = static_cast<const VeriExpression *>(names->At(i));
         VeriIdDef *id = NamedClassId(name);
         if (!id) continue;
+        // A typedef of an interface class (or of a specialisation of one) names that class.
         const VeriClass *named = ClassOf(id);
+        if (!named && !id->IsForwardTypedef()) named = ClassOf(ClassThroughTypedefs(id));
         // A type declared by a forward typedef and not yet written (as an interface class, or
         // of no kind): its completion is checked against the kind the typedef gave. One
         // declared a plain class is none.
@@ -474,13 +488,7 @@ const VeriScope *EnclosingClassScope(const VeriScope *scope)
 const VeriIdDef *ClassOfHandle(const VeriIdDef *handle)
 {
     const VeriDataType *type = handle ? handle->GetEffectiveDataType() : nullptr;
-    const VeriIdDef *named = type ? type->GetId() : nullptr;
-    Set seen(POINTER_HASH);
-    while (named && !named->IsClassOrInterfaceType() && seen.Insert(named)) {
-        const VeriDataType *next = named->GetDataType();
-        named = next ? next->GetId() : nullptr;
-    }
-    return named && named->IsClassOrInterfaceType() ? named : nullptr;
+    return ClassThroughTypedefs(type ? type->GetId() : nullptr);
 }
 
 } // namespace
