@@ -299,6 +299,44 @@ TEST_F(ScopeImportParseTest, CallWithManyImportedArgumentsBeforeLocalSubprogram)
     }
 }
 
+// Reads of package names between a declared name's read and its declaration (a header list
+// of ports that a package holds too, dimensions naming many package constants) leave the
+// declaration hiding the package item of its name, however many there are.
+TEST_F(ScopeImportParseTest, ManyImportsByUseBeforeTheDeclarationTheyPrecede)
+{
+    struct Case {
+        unsigned names;  // package constants k0... the construct reads
+        unsigned ports;  // 1: the module's header ports are named k0...; 0: a declaration of v
+    } cases[] = {{4, 1}, {16, 1}, {17, 1}, {40, 1}, {4, 0}, {16, 0}, {17, 0}, {40, 0}};
+    for (const Case &c : cases) {
+        std::string package = "package p; int v;";
+        for (unsigned i = 0; i < c.names; i++) package += " localparam int k" + std::to_string(i) + " = 1;";
+        package += " endpackage\n";
+        std::string module, list, sum;
+        for (unsigned i = 0; i < c.names; i++) {
+            list += (i ? ", k" : "k") + std::to_string(i);
+            sum += (i ? " + k" : "k") + std::to_string(i);
+        }
+        if (c.ports) {
+            module = "module m import p::*; (" + list + ");";
+            for (unsigned i = 0; i < c.names; i++) module += " input k" + std::to_string(i) + ";";
+        } else {
+            module = "module m; import p::*; int v [" + sum + "];";
+        }
+        module += " endmodule\n";
+        SCOPED_TRACE(module);
+        ResetReader();
+        auto messages = Analyse(package + module, SYSTEM_VERILOG);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        ASSERT_TRUE(Unit("p") && Unit("m"));
+        VeriScope *scope = Unit("m")->LocalScope();
+        const char *declared = c.ports ? "k0" : "v";
+        VeriIdDef *id = scope->Find(declared);
+        ASSERT_NE(id, nullptr);
+        EXPECT_EQ(id->GetDeclaringScope(), scope);
+    }
+}
+
 // A class's members are visible in its whole body: a method reading a member declared after
 // it reads the member, not what an import or an enclosing scope showed when it was read.
 TEST_F(ScopeImportParseTest, MethodReadsMemberDeclaredLaterInItsClass)

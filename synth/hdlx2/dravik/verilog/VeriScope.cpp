@@ -369,11 +369,12 @@ void VeriScope::NoteImportedName(const VeriScope *package, const char *name) con
         ImportIndex::AddPosition(_import_index->named, name, reinterpret_cast<uintptr_t>(at) - 1);
 }
 
-void VeriScope::MakeImportExplicit(const VeriScope *package, Map *names, const VeriIdDef *id)
+unsigned VeriScope::MakeImportExplicit(const VeriScope *package, Map *names, const VeriIdDef *id)
 {
     NoteImportName(id->Name());
-    names->Insert(id->Name(), AsValue(AsLocation(names->GetItem(WILDCARD))));
+    const unsigned added = names->Insert(id->Name(), AsValue(AsLocation(names->GetItem(WILDCARD))));
     NoteImportedName(package, id->Name());
+    return added;
 }
 
 namespace {
@@ -1124,8 +1125,8 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
             if (kept && !ambiguous) {
                 // The name becomes an explicit import from that package.
                 if (!DefersImportToClassEnd(scope, kept_package, kept_names, kept, from)) {
-                    scope->MakeImportExplicit(kept_package, kept_names, kept);
-                    veri_file::NoteImplicitImport(from, kept_names, kept->IsTask() || kept->IsFunction());
+                    const unsigned added = scope->MakeImportExplicit(kept_package, kept_names, kept);
+                    veri_file::NoteImplicitImport(from, kept_names, added);
                 }
                 VeriNode::CountImportUse(kept, 0);
                 VeriScope *unit_scope = IsDesignUnitId(kept_package->_owner) ? kept_package

@@ -229,8 +229,9 @@ private:
     void TakeIntoImportIndex(VeriScope *package, Map *names, unsigned new_package);
     // After a look-up added the name to the package's import names here.
     void NoteImportedName(const VeriScope *package, const char *name) const;
-    // The wildcard import of the package into this scope shows the identifier by name now.
-    void MakeImportExplicit(const VeriScope *package, Map *names, const VeriIdDef *id);
+    // The wildcard import of the package into this scope shows the identifier by name now;
+    // 1 when the name was new to the import's names.
+    unsigned MakeImportExplicit(const VeriScope *package, Map *names, const VeriIdDef *id);
     // 1 when a read from this scope, answered by the wildcard import of the importer, lies in
     // a class body still being read: the import is then deferred to the class's end.
     unsigned DefersImportToClassEnd(VeriScope *importer, const VeriScope *package, Map *names, const VeriIdDef *id,
