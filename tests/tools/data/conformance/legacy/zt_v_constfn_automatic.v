@@ -1,23 +1,27 @@
 // Verilog-2001 constant functions in port widths and parameters, automatic recursive
 // functions and tasks with reentrant calls.
 module zt_v_constfn_automatic(d, q);
-  parameter DEPTH = 20;
-  function integer log2up;
-    input integer value;
-    integer v;
+  parameter ENTRIES = 20;
+  function integer addr_bits;
+    input integer count;
+    integer left;
     begin
-      v = value - 1;
-      for (log2up = 0; v > 0; log2up = log2up + 1) v = v >> 1;
+      addr_bits = 0;
+      left = count - 1;
+      while (left > 0) begin
+        left = left / 2;
+        addr_bits = addr_bits + 1;
+      end
     end
   endfunction
   function automatic integer fact;
     input integer n;
     fact = n <= 1 ? 1 : n * fact(n - 1);
   endfunction
-  localparam AW = log2up(DEPTH);
+  localparam AW = addr_bits(ENTRIES);
   input [AW-1:0] d;
   output [AW:0] q;
-  reg [log2up(fact(4)):0] tiny;
+  reg [addr_bits(fact(4)):0] tiny;
   assign q = {1'b0, d} + 1;
   task automatic countdown;
     input integer n;
