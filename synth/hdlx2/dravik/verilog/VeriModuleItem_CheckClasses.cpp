@@ -502,7 +502,6 @@ void VeriIdDef::CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNod
         if (name) name->Error("access to %s member '%s' from outside a class context is illegal", kind, NameOf(this));
         return;
     }
-    const VeriIdDef *context_class = context_scope->Owner();
     // The class of the prefix's handle: the one of its class and bases that declares the name.
     const VeriExpression *expr = dynamic_cast<const VeriExpression *>(name);
     const VeriExpression *prefix = expr ? expr->GetPrefix() : nullptr;
@@ -515,24 +514,35 @@ void VeriIdDef::CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNod
             break;
         }
     }
-    unsigned same = prefix_class == context_class;
-    if (!same && context_scope->FindLocal(Name()) != this) {
-        // A member of a base class: a local one is not visible in the derived class.
-        Set seen(POINTER_HASH);
-        for (const VeriScope *s = context_scope->GetBaseClassScope(); s && seen.Insert(s); s = s->GetBaseClassScope()) {
-            const VeriIdDef *owner = s->Owner();
-            if (!owner || !owner->IsClassOrInterfaceType()) break;
-            if (owner == prefix_class) same = 1;
-            if (IsLocalMember() && s->FindLocal(Name()) == this) {
-                if (name)
-                    name->Error("access to %s member '%s' from %s class context is illegal", "local", NameOf(this), "derived");
-                break;
+    // 0 when the member may be reached from the class of the context scope; else 1 for a
+    // local member of a base class, 2 for a member of another class.
+    auto refusal = [&](const VeriScope *context) -> unsigned {
+        const VeriIdDef *context_class = context->Owner();
+        unsigned same = prefix_class == context_class;
+        if (!same && context->FindLocal(Name()) != this) {
+            // A member of a base class: a local one is not visible in the derived class.
+            Set seen(POINTER_HASH);
+            for (const VeriScope *s = context->GetBaseClassScope(); s && seen.Insert(s); s = s->GetBaseClassScope()) {
+                const VeriIdDef *owner = s->Owner();
+                if (!owner || !owner->IsClassOrInterfaceType()) break;
+                if (owner == prefix_class) same = 1;
+                if (IsLocalMember() && s->FindLocal(Name()) == this) return 1;
             }
         }
-    }
-    if (prefix_class && !same && name)
+        return prefix_class && !same ? 2 : 0;
+    };
+    const unsigned refused = refusal(context_scope);
+    if (!refused) return;
+    // A nested class has the access of the methods of the classes around it.
+    for (const VeriScope *outer = context_scope->Upper() ? EnclosingClassScope(context_scope->Upper()) : nullptr; outer;
+         outer = outer->Upper() ? EnclosingClassScope(outer->Upper()) : nullptr)
+        if (!refusal(outer)) return;
+    if (!name) return;
+    if (refused == 1)
+        name->Error("access to %s member '%s' from %s class context is illegal", "local", NameOf(this), "derived");
+    else
         name->Error("cannot access %s member '%s' of class '%s' in scope of '%s'", kind, NameOf(this), NameOf(prefix_class),
-                    NameOf(context_class));
+                    NameOf(context_scope->Owner()));
 }
 
 // ---- Constraints ----
