@@ -437,9 +437,11 @@ void VeriScope::CloseClassBody(VeriScope *scope)
 {
     const int at = OpenClassPosition(scope);
     if (at < 0) return;
-    // Classes left open inside it (a syntax error) end with it, innermost first.
+    // Classes left open inside it (a syntax error; their scopes may be gone) end with it,
+    // innermost first, and the imports waiting for them are dropped.
     for (unsigned level = open_class_bodies->Size(); level-- > (unsigned)at;) {
         VeriScope *cls = static_cast<VeriScope *>(open_class_bodies->RemoveLast());
+        const unsigned left_open = level > (unsigned)at;
         unsigned kept = 0;
         for (unsigned i = 0; deferred_imports && i < deferred_imports->Size(); i++) {
             DeferredImport *record = static_cast<DeferredImport *>(deferred_imports->At(i));
@@ -448,7 +450,9 @@ void VeriScope::CloseClassBody(VeriScope *scope)
                 continue;
             }
             // The map is still the importer's while the package is imported there.
-            Map *names = record->importer->_imports ? static_cast<Map *>(record->importer->_imports->GetValue(record->package)) : nullptr;
+            Map *names = !left_open && record->importer->_imports
+                             ? static_cast<Map *>(record->importer->_imports->GetValue(record->package))
+                             : nullptr;
             unsigned done = names != record->names;
             if (!done) {
                 const VeriIdDef *member = cls->FindLocal(record->id->Name());
@@ -474,10 +478,12 @@ Map *VeriScope::TakeDeferredImport(const VeriTreeNode *node)
     for (unsigned i = 0; node && deferred_imports && i < deferred_imports->Size(); i++) {
         DeferredImport *record = static_cast<DeferredImport *>(deferred_imports->At(i));
         if (record->from != node) continue;
-        Map *names = record->names;
         delete record;
         deferred_imports->Remove(i);
-        return names;
+        // The import was never made, so there is nothing to withdraw from its names (another
+        // read may have made it since): an empty map stands for them.
+        static Map *nothing_made = new Map(STRING_HASH);
+        return nothing_made;
     }
     return nullptr;
 }

@@ -56,8 +56,8 @@ public:
     // class ends, and only if no class the read lies in has declared it by then.
     static void OpenClassBody(VeriScope *scope);
     static void CloseClassBody(VeriScope *scope);
-    // The import names the deferred import from the node would go to, the deferral dropped;
-    // null when there is none.
+    // Drops the deferred import from the node; null when there is none, else an empty map
+    // of import names (the import was not made, so the caller has nothing to withdraw).
     static Map *TakeDeferredImport(const VeriTreeNode *node);
     static void ForgetClassBodies();
 

@@ -131,9 +131,9 @@ public:
     // The record of a lookup that made the import (added the name to the import's names) is
     // kept until it is taken or the records are cleared, however many lookups follow.
     static void NoteImplicitImport(const VeriTreeNode *node, Map *import_map, unsigned made);
-    // The import name map a lookup from the node made explicit (or will make explicit when
-    // the class body it lies in ends), its record dropped; null when none of the records is
-    // the node's.
+    // The import name map a lookup from the node made explicit, its record dropped (for an
+    // import deferred to the end of a class body, the deferral dropped and an empty map);
+    // null when none of the records is the node's.
     static Map *TakeImplicitImport(const VeriTreeNode *node);
     static void ClearImplicitImports();
 
