@@ -263,6 +263,41 @@ TEST_F(Hdlx2Resolve, CallArguments)
     for (const Case &c : cases) Check(c);
 }
 
+// Constructors are not inherited: a class that declares none has an implicit one taking no
+// arguments, which calls its base's with the arguments of the 'extends' clause. A call
+// through such a class (super.new(), C::new()) and a constructor of a class derived from it
+// need no arguments for the constructor further up.
+TEST_F(Hdlx2Resolve, ImplicitConstructorsTakeNoArguments)
+{
+    const Case cases[] = {
+        {"super_new_through_implicit", "sv2017",
+         "module m;\n  class a_c; function new(int w); endfunction endclass\n  class b_c extends a_c(8); endclass\n"
+         "  class c_c extends b_c; function new(); super.new(); endfunction endclass\nendmodule\n", {}, 0},
+        {"scoped_new_of_implicit", "sv2017",
+         "module m;\n  class a_c; function new(int w); endfunction endclass\n  class b_c extends a_c(8); endclass\n"
+         "  b_c h;\n  initial h = b_c::new();\nendmodule\n", {}, 0},
+        {"no_super_new_over_implicit", "sv2017",
+         "module m;\n  class a_c; function new(int w); endfunction endclass\n  class b_c extends a_c(8); endclass\n"
+         "  class c_c extends b_c; int k; function new(int x); k = x; endfunction endclass\nendmodule\n", {}, 0},
+        {"specialised_base_with_extends_args", "sv2017",
+         "module m;\n  class a_c; function new(int w); endfunction endclass\n"
+         "  class p_c #(int N = 1) extends a_c(N); endclass\n"
+         "  class h_c extends p_c #(4); function new(); super.new(); endfunction endclass\n"
+         "  p_c #(2) p;\n  initial p = p_c#(2)::new();\nendmodule\n", {}, 0},
+        // A constructor the named class declares itself still needs its arguments.
+        {"super_new_of_declared", "sv2017",
+         "module m;\n  class a_c; function new(int w); endfunction endclass\n"
+         "  class b_c extends a_c; function new(); super.new(); endfunction endclass\nendmodule\n",
+         {{3, "ERROR", "port 'w' is not connected on function call 'new' (VERI-1266)"}}, 1},
+        {"no_super_new_over_declared", "sv2017",
+         "module m;\n  class a_c; function new(int w); endfunction endclass\n"
+         "  class b_c extends a_c; function new(); endfunction endclass\nendmodule\n",
+         {{3, "ERROR", "super.new() should be called when a super class constructor has non-default arguments (VERI-2499)"}},
+         1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
 TEST_F(Hdlx2Resolve, DataTypesAndPorts)
 {
     const Case cases[] = {

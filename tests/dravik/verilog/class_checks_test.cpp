@@ -1,6 +1,7 @@
-// Checks of classes, constraints, covergroups, clocking blocks and modports as analysis
-// reports them, and what they leave on the tree: the base links of classes that name each
-// other, the modport entries taken out, the marks of clocking signals and class members.
+// Checks of classes (member access from nested classes too), constraints, covergroups,
+// clocking blocks and modports as analysis reports them, and what they leave on the tree:
+// the base links of classes that name each other, the modport entries taken out, the marks
+// of clocking signals and class members.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +59,29 @@ const Case kCases[] = {
     {"an interface class extends one", "package p; interface class i; endclass interface class j extends i; endclass endpackage",
      "VERI-2034", 0},
     {"implements a plain class", "package p; class b; endclass class c implements b; endclass endpackage", "VERI-2034", 1},
+    {"implements through typedefs", "package p; interface class i #(type T = int); endclass typedef i #(byte) ib_t; "
+                                    "typedef ib_t again_t; class c implements ib_t, again_t; endclass endpackage",
+     "VERI-2034", 0},
+    {"implements a typedef of a plain class", "package p; class b; endclass typedef b b_t; class c implements b_t; endclass "
+                                              "endpackage",
+     "VERI-2034", 1},
+    // A nested class has the access of the methods of the classes around it.
+    {"nested class reads a local of its outer class", "package p; class o; local int s; class i; "
+                                                    "function int f(o h); return h.s; endfunction endclass endclass endpackage",
+     "VERI-1640", 0},
+    {"doubly nested class reads a protected member", "package p; class o; protected int s; class i; class j; "
+                                                     "function int f(o h); return h.s; endfunction endclass endclass endclass "
+                                                     "endpackage",
+     "VERI-1640", 0},
+    {"nested class of a derived class reads a base local", "package p; class b; local int s; endclass class d extends b; "
+                                                           "class i; function int f(d h); return h.s; endfunction endclass "
+                                                           "endclass endpackage",
+     "VERI-1640", 1},
+    {"nested class reads a local of an unrelated class", "package p; class x; local int s; endclass class o; class i; "
+                                                         "function int f(x h); return h.s; endfunction endclass endclass "
+                                                         "endpackage",
+     "VERI-1640", 1},
+    {"implements a typedef of an integer", "module m; typedef int n_t; class d implements n_t; endclass endmodule", "VERI-2034", 1},
     {"pure constraint, class not virtual", "package p; class c; pure constraint k; endclass endpackage", "VERI-2313", 1},
     {"pure constraint, virtual class", "package p; virtual class c; pure constraint k; endclass endpackage", "VERI-2313", 0},
     {"ring through a forward typedef", "module m; typedef class b; class a extends b; endclass class b extends a; endclass endmodule",

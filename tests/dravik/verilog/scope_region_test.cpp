@@ -138,6 +138,22 @@ TEST_F(ScopeImportParseTest, LocalDeclarationAfterAnImportOfTheName)
         {"import p::b; function int b(); return 0; endfunction", 0, 0, {"E VERI-1116 'b' is already declared"}},
         {"import p::b; logic b;", 0, 0, {"E VERI-1116 'b' is already declared"}},
         {"import p::b; parameter b = 1;", 0, 0, {"E VERI-1116 'b' is already declared"}},
+        // A method reading a member its class (or a class around it) declares later imports
+        // nothing; a read the classes leave to the package does, when the class ends.
+        {"import p::*; class k; function logic f(); return b; endfunction logic b; endclass logic b;", 1, 0, {}},
+        {"import p::*; class k; class n; function logic f(); return b; endfunction endclass logic b; endclass logic b;",
+         1, 0, {}},
+        {"import p::*; class k; class n; task t(); b = c; endtask logic b; endclass endclass logic b;", 1, 0, {}},
+        {"import p::*; class k; function logic f(); return b | c; endfunction logic b; endclass logic b; assign c = b;",
+         1, 0, {}},
+        {"import p::*; class k; function logic f(); return b; endfunction endclass logic b;", 0, 0,
+         {"E VERI-1116 'b' is already declared"}},
+        {"import p::*; class k; class n; function logic f(); return b; endfunction endclass endclass logic b;", 0, 0,
+         {"E VERI-1116 'b' is already declared"}},
+        {"import p::*; class k; function logic f(); return c; endfunction logic b; endclass logic c;", 0, 0,
+         {"E VERI-1116 'c' is already declared"}},
+        // Items of the class body read in declaration order.
+        {"import p::*; class k; logic a = b; logic b; endclass logic b;", 0, 0, {"E VERI-1116 'b' is already declared"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.items);
@@ -151,7 +167,7 @@ TEST_F(ScopeImportParseTest, LocalDeclarationAfterAnImportOfTheName)
         ASSERT_TRUE(Unit("p"));
         if (!c.errors.empty()) {
             // The clash names the imported declaration; the module is not kept.
-            EXPECT_EQ(Count(messages, "I VERI-1967 previous declaration of 'b'"), 1u) << Join(messages);
+            EXPECT_EQ(Count(messages, "I VERI-1967 previous declaration of"), 1u) << Join(messages);
             EXPECT_EQ(Unit("m"), nullptr);
             continue;
         }
@@ -227,6 +243,97 @@ TEST_F(ScopeImportParseTest, CallBeforeLocalSubprogramOfAPackageName)
         for (VeriIdDef *id : names.b) EXPECT_EQ(id, want_b);
         for (VeriIdDef *id : names.c) EXPECT_EQ(id, want_c);
         EXPECT_FALSE(names.b.empty() && names.c.empty());
+    }
+}
+
+// A call's name is read before its arguments: arguments naming many package items (each an
+// import by use) before the local subprogram of the call's name is declared still leave the
+// call bound to the local one, and the items to the package.
+TEST_F(ScopeImportParseTest, CallWithManyImportedArgumentsBeforeLocalSubprogram)
+{
+    struct Case {
+        unsigned args;     // distinct package names in the call's arguments
+        const char *call;  // the call, with @ for the arguments
+    } cases[] = {
+        {3, "initial x = c(@);"}, {15, "initial x = c(@);"}, {16, "initial x = c(@);"},
+        {17, "initial x = c(@);"}, {40, "initial x = c(@);"}, {40, "initial b(@);"},
+        {40, "initial begin b(@); x = c(@); end"},
+    };
+    std::string package = "package p; task b(int a); endtask function int c(int a); return a; endfunction\n";
+    for (unsigned i = 0; i < 40; i++) package += "  int n" + std::to_string(i) + ";\n";
+    package += "endpackage\n";
+    for (const Case &c : cases) {
+        std::string sum;
+        for (unsigned i = 0; i < c.args; i++) sum += (i ? " + n" : "n") + std::to_string(i);
+        std::string call = c.call;
+        for (size_t at; (at = call.find('@')) != std::string::npos;) call.replace(at, 1, sum);
+        const std::string source = package + "module m; import p::*; int x; " + call +
+                                   " task b(int a); endtask function int c(int a); return a + 1; endfunction endmodule\n";
+        SCOPED_TRACE(call);
+        ResetReader();
+        auto messages = Analyse(source, SYSTEM_VERILOG);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        ASSERT_TRUE(Unit("p") && Unit("m"));
+        VeriScope *module = Unit("m")->LocalScope(), *pkg = Unit("p")->LocalScope();
+        struct Names : VeriVisitor {
+            VeriScope *module, *pkg;
+            unsigned calls = 0, items = 0, wrong = 0;
+            void VisitIdRef(VeriIdRef &node) override
+            {
+                const char *name = node.GetName();
+                if (Strings::equal(name, "b") || Strings::equal(name, "c")) {
+                    calls++;
+                    if (node.GetId() != module->FindLocal(name)) wrong++;
+                } else if (name && name[0] == 'n') {
+                    items++;
+                    if (node.GetId() != pkg->FindLocal(name)) wrong++;
+                }
+            }
+        } names;
+        names.module = module;
+        names.pkg = pkg;
+        Unit("m")->Accept(names);
+        EXPECT_GT(names.calls, 0u);
+        EXPECT_GE(names.items, c.args);
+        EXPECT_EQ(names.wrong, 0u);
+    }
+}
+
+// Reads of package names between a declared name's read and its declaration (a header list
+// of ports that a package holds too, dimensions naming many package constants) leave the
+// declaration hiding the package item of its name, however many there are.
+TEST_F(ScopeImportParseTest, ManyImportsByUseBeforeTheDeclarationTheyPrecede)
+{
+    struct Case {
+        unsigned names;  // package constants k0... the construct reads
+        unsigned ports;  // 1: the module's header ports are named k0...; 0: a declaration of v
+    } cases[] = {{4, 1}, {16, 1}, {17, 1}, {40, 1}, {4, 0}, {16, 0}, {17, 0}, {40, 0}};
+    for (const Case &c : cases) {
+        std::string package = "package p; int v;";
+        for (unsigned i = 0; i < c.names; i++) package += " localparam int k" + std::to_string(i) + " = 1;";
+        package += " endpackage\n";
+        std::string module, list, sum;
+        for (unsigned i = 0; i < c.names; i++) {
+            list += (i ? ", k" : "k") + std::to_string(i);
+            sum += (i ? " + k" : "k") + std::to_string(i);
+        }
+        if (c.ports) {
+            module = "module m import p::*; (" + list + ");";
+            for (unsigned i = 0; i < c.names; i++) module += " input k" + std::to_string(i) + ";";
+        } else {
+            module = "module m; import p::*; int v [" + sum + "];";
+        }
+        module += " endmodule\n";
+        SCOPED_TRACE(module);
+        ResetReader();
+        auto messages = Analyse(package + module, SYSTEM_VERILOG);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        ASSERT_TRUE(Unit("p") && Unit("m"));
+        VeriScope *scope = Unit("m")->LocalScope();
+        const char *declared = c.ports ? "k0" : "v";
+        VeriIdDef *id = scope->Find(declared);
+        ASSERT_NE(id, nullptr);
+        EXPECT_EQ(id->GetDeclaringScope(), scope);
     }
 }
 

@@ -1,5 +1,6 @@
 // The variable-usage pass on analysed units: the unit's error mark, the driver tables
-// across a nested unit, long let chains, deep else-if chains and cycle-delayed drives.
+// across a nested unit, long let chains, deep else-if chains, cycle-delayed drives and the
+// reads and writes of $cast.
 #include <string>
 
 #include "VeriModuleItem.h"
@@ -185,6 +186,35 @@ TEST_F(VarUsage, CycleDelayedDrivesThroughUnboundClockingBlocks)
         VeriNode::SetRtlElabMode();
         const std::vector<std::string> messages = Pass(Unit("cd"));
         EXPECT_EQ(Errors(messages), c.errors) << Join(messages);
+    }
+}
+
+// The target of $cast is written, never read: a combinational block that casts into a
+// variable and then reads it reads no value from before the block; one that reads the
+// variable before any write still does.
+TEST_F(VarUsage, CastTargetsAreWrittenNotRead)
+{
+    const struct {
+        const char *body;  // of an always_comb block with 'col_e d;' declared first
+        unsigned warned;   // VERI-2336 given
+    } cases[] = {
+        {"if (!$cast(d, code)) d = RED; z = d;", 0},
+        {"if ($cast(d, code)) z = d; else begin d = GREEN; z = 0; end", 0},
+        {"$cast(d, code); z = d;", 0},
+        {"d = RED; void'($cast(d, code + 1)); z = d;", 0},
+        {"z = d; d = RED;", 1},
+    };
+    for (const auto &c : cases) {
+        ResetReader();
+        const std::string text = std::string("module cst(input int code, output int z);\n"
+                                             "  typedef enum {RED, GREEN} col_e;\n"
+                                             "  always_comb begin\n    col_e d;\n    ") +
+                                 c.body + "\n  end\nendmodule\n";
+        SCOPED_TRACE(c.body);
+        ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
+        VeriNode::SetRtlElabMode();
+        const std::vector<std::string> messages = Pass(Unit("cst"));
+        EXPECT_EQ(Count(messages, "VERI-2336"), c.warned) << Join(messages);
     }
 }
 

@@ -187,6 +187,18 @@ const VeriIdDef *FirstFormalNamed(const Array *formals, const char *name)
 
 unsigned CallArgumentsChecked(const VeriExpression *call) { return g_checked_calls && g_checked_calls->GetItem(call); }
 
+// A constructor named through a class (super.new, C::new) that the class does not declare:
+// constructors are not inherited, so the call is to the class's implicit constructor, which
+// takes no arguments (its base's constructor takes those of the 'extends' clause, if any).
+unsigned CallsImplicitConstructor(const VeriIdDef *id, const VeriName *called)
+{
+    if (!id || !called || !id->IsFunction() || !Strings::equal(id->Name(), "new")) return 0;
+    const VeriExpression *prefix = called->GetPrefix();
+    const VeriIdDef *cls = prefix ? prefix->GetId() : nullptr;
+    const VeriScope *target = cls && cls->IsClassOrInterfaceType() ? cls->ScopeOfDeclaredItem() : nullptr;
+    return target && id->GetDeclaringScope() != target;
+}
+
 void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context,
                           const VeriName *called)
 {
@@ -301,7 +313,7 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
             MessagePrinter::ErrorCount() == errors && (!actual->AsName() || actual->IsFunctionCall()))
             actual->Error("illegal expression for ref type port '%s'", formal->Name());
     }
-    if (!id || !by_position || randomize) return;
+    if (!id || !by_position || randomize || CallsImplicitConstructor(id, called)) return;
     if (connected.Size() + nameless_given >= formal_count && !open) return;
     // A port without a name cannot be named in the message; the count stands for it.
     if (!VeriNode::IsSystemVerilog() || (nameless && positional < formal_count && !stop_positional &&

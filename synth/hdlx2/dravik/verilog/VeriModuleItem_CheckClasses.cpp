@@ -31,6 +31,18 @@ VeriClass *ClassOf(const VeriIdDef *id)
     return item && item->IsClass() ? static_cast<VeriClass *>(item) : nullptr;
 }
 
+// The class a type name stands for, through typedefs of the class (or of a specialisation
+// of it); null for other types.
+const VeriIdDef *ClassThroughTypedefs(const VeriIdDef *named)
+{
+    Set seen(POINTER_HASH);
+    while (named && !named->IsClassOrInterfaceType() && seen.Insert(named)) {
+        const VeriDataType *next = named->GetDataType();
+        named = next ? next->GetId() : nullptr;
+    }
+    return named && named->IsClassOrInterfaceType() ? named : nullptr;
+}
+
 // The identifier a base or interface-class name stands for (C, C#(..), C(args), p::C).
 VeriIdDef *NamedClassId(const VeriExpression *name)
 {
@@ -337,7 +349,8 @@ void VeriItemChecks::ClassInterfaces(const VeriClass &cls)
         VeriIdDef *id = NamedClassId(name);
         if (!id) continue;
         // A typedef of an interface class (or of a specialisation of one) names that class.
-        const VeriClass *named = ClassOf(id) ? ClassOf(id) : ClassOf(VeriResolve::ClassOfTypedef(id));
+        const VeriClass *named = ClassOf(id);
+        if (!named && !id->IsForwardTypedef()) named = ClassOf(VeriResolve::ClassOfTypedef(id));
         // A type declared by a forward typedef and not yet written (as an interface class, or
         // of no kind): its completion is checked against the kind the typedef gave. One
         // declared a plain class is none.
@@ -475,13 +488,7 @@ const VeriScope *EnclosingClassScope(const VeriScope *scope)
 const VeriIdDef *ClassOfHandle(const VeriIdDef *handle)
 {
     const VeriDataType *type = handle ? handle->GetEffectiveDataType() : nullptr;
-    const VeriIdDef *named = type ? type->GetId() : nullptr;
-    Set seen(POINTER_HASH);
-    while (named && !named->IsClassOrInterfaceType() && seen.Insert(named)) {
-        const VeriDataType *next = named->GetDataType();
-        named = next ? next->GetId() : nullptr;
-    }
-    return named && named->IsClassOrInterfaceType() ? named : nullptr;
+    return ClassThroughTypedefs(type ? type->GetId() : nullptr);
 }
 
 } // namespace
@@ -495,7 +502,6 @@ void VeriIdDef::CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNod
         if (name) name->Error("access to %s member '%s' from outside a class context is illegal", kind, NameOf(this));
         return;
     }
-    const VeriIdDef *context_class = context_scope->Owner();
     // The class of the prefix's handle: the one of its class and bases that declares the name.
     const VeriExpression *expr = dynamic_cast<const VeriExpression *>(name);
     const VeriExpression *prefix = expr ? expr->GetPrefix() : nullptr;
@@ -508,24 +514,35 @@ void VeriIdDef::CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNod
             break;
         }
     }
-    unsigned same = prefix_class == context_class;
-    if (!same && context_scope->FindLocal(Name()) != this) {
-        // A member of a base class: a local one is not visible in the derived class.
-        Set seen(POINTER_HASH);
-        for (const VeriScope *s = context_scope->GetBaseClassScope(); s && seen.Insert(s); s = s->GetBaseClassScope()) {
-            const VeriIdDef *owner = s->Owner();
-            if (!owner || !owner->IsClassOrInterfaceType()) break;
-            if (owner == prefix_class) same = 1;
-            if (IsLocalMember() && s->FindLocal(Name()) == this) {
-                if (name)
-                    name->Error("access to %s member '%s' from %s class context is illegal", "local", NameOf(this), "derived");
-                break;
+    // 0 when the member may be reached from the class of the context scope; else 1 for a
+    // local member of a base class, 2 for a member of another class.
+    auto refusal = [&](const VeriScope *context) -> unsigned {
+        const VeriIdDef *context_class = context->Owner();
+        unsigned same = prefix_class == context_class;
+        if (!same && context->FindLocal(Name()) != this) {
+            // A member of a base class: a local one is not visible in the derived class.
+            Set seen(POINTER_HASH);
+            for (const VeriScope *s = context->GetBaseClassScope(); s && seen.Insert(s); s = s->GetBaseClassScope()) {
+                const VeriIdDef *owner = s->Owner();
+                if (!owner || !owner->IsClassOrInterfaceType()) break;
+                if (owner == prefix_class) same = 1;
+                if (IsLocalMember() && s->FindLocal(Name()) == this) return 1;
             }
         }
-    }
-    if (prefix_class && !same && name)
+        return prefix_class && !same ? 2 : 0;
+    };
+    const unsigned refused = refusal(context_scope);
+    if (!refused) return;
+    // A nested class has the access of the methods of the classes around it.
+    for (const VeriScope *outer = context_scope->Upper() ? EnclosingClassScope(context_scope->Upper()) : nullptr; outer;
+         outer = outer->Upper() ? EnclosingClassScope(outer->Upper()) : nullptr)
+        if (!refusal(outer)) return;
+    if (!name) return;
+    if (refused == 1)
+        name->Error("access to %s member '%s' from %s class context is illegal", "local", NameOf(this), "derived");
+    else
         name->Error("cannot access %s member '%s' of class '%s' in scope of '%s'", kind, NameOf(this), NameOf(prefix_class),
-                    NameOf(context_class));
+                    NameOf(context_scope->Owner()));
 }
 
 // ---- Constraints ----

@@ -81,8 +81,10 @@ void CheckConstructorStatements(const VeriSubprogramDecl &decl, const VeriIdDef 
     if (IsSuperNew(first)) return;
     const VeriModuleItem *base_item = class_item->GetBaseClassItem();
     VeriScope *base_scope = base_item ? base_item->LocalScope() : nullptr;
-    VeriIdDef *base_new = base_scope ? base_scope->FindInClassHierarchy("new", nullptr, nullptr, 0) : nullptr;
-    if (!base_new) return;
+    // Constructors are not inherited: a base without its own has the implicit one, which
+    // takes no arguments.
+    VeriIdDef *base_new = base_scope ? base_scope->FindLocal("new") : nullptr;
+    if (!base_new || !base_new->IsFunction()) return;
     // Only a constructor whose formals are all known can be judged.
     const VeriModuleItem *base_decl = base_new->GetModuleItem();
     if (!base_decl || !base_decl->GetPorts()) return;

@@ -370,6 +370,135 @@ void VeriScope::NoteImportedName(const VeriScope *package, const char *name) con
         ImportIndex::AddPosition(_import_index->named, name, reinterpret_cast<uintptr_t>(at) - 1);
 }
 
+unsigned VeriScope::MakeImportExplicit(const VeriScope *package, Map *names, const VeriIdDef *id)
+{
+    NoteImportName(id->Name());
+    const unsigned added = names->Insert(id->Name(), AsValue(AsLocation(names->GetItem(WILDCARD))));
+    NoteImportedName(package, id->Name());
+    return added;
+}
+
+namespace {
+
+// The class scopes being read, outermost first.
+Array *open_class_bodies = nullptr;
+
+// An import by use waiting for the end of the class bodies the read lies in: 'inner' and
+// 'outer' are the positions in open_class_bodies of the innermost class still to be asked
+// and of the outermost one.
+struct DeferredImport {
+    const VeriTreeNode *from;
+    VeriScope *importer;
+    const VeriScope *package;
+    Map *names;
+    const VeriIdDef *id;
+    unsigned inner;
+    unsigned outer;
+};
+Array *deferred_imports = nullptr;
+
+int OpenClassPosition(const VeriScope *scope)
+{
+    for (unsigned i = open_class_bodies ? open_class_bodies->Size() : 0; i-- > 0;)
+        if (open_class_bodies->At(i) == scope) return (int)i;
+    return -1;
+}
+
+} // namespace
+
+void VeriScope::OpenClassBody(VeriScope *scope)
+{
+    if (!scope) return;
+    if (!open_class_bodies) open_class_bodies = new Array(4);
+    open_class_bodies->InsertLast(scope);
+}
+
+unsigned VeriScope::DefersImportToClassEnd(VeriScope *importer, const VeriScope *package, Map *names,
+                                           const VeriIdDef *id, const VeriTreeNode *from) const
+{
+    if (!open_class_bodies || !open_class_bodies->Size()) return 0;
+    // The classes the resolution at the unit's end asks for a later member: those around the
+    // reading scope (items of a class body keep their declaration order), up to a scope with
+    // imports or a with clause of its own.
+    int inner = -1, outer = -1;
+    for (const VeriScope *s = this; s && s != importer; s = s->_upper) {
+        if (s->_imports || s->GetWithScope()) break;
+        const int at = s == this ? -1 : OpenClassPosition(s);
+        if (at < 0) continue;
+        if (inner < 0) inner = at;
+        outer = at;
+    }
+    if (inner < 0) return 0;
+    if (!deferred_imports) deferred_imports = new Array(8);
+    deferred_imports->InsertLast(new DeferredImport{from, importer, package, names, id, (unsigned)inner, (unsigned)outer});
+    return 1;
+}
+
+void VeriScope::CloseClassBody(VeriScope *scope)
+{
+    const int at = OpenClassPosition(scope);
+    if (at < 0) return;
+    // Classes left open inside it (a syntax error; their scopes may be gone) end with it,
+    // innermost first, and the imports waiting for them are dropped.
+    for (unsigned level = open_class_bodies->Size(); level-- > (unsigned)at;) {
+        VeriScope *cls = static_cast<VeriScope *>(open_class_bodies->RemoveLast());
+        const unsigned left_open = level > (unsigned)at;
+        unsigned kept = 0;
+        for (unsigned i = 0; deferred_imports && i < deferred_imports->Size(); i++) {
+            DeferredImport *record = static_cast<DeferredImport *>(deferred_imports->At(i));
+            if (record->inner < level) {
+                deferred_imports->Insert(kept++, record);
+                continue;
+            }
+            // The map is still the importer's while the package is imported there.
+            Map *names = !left_open && record->importer->_imports
+                             ? static_cast<Map *>(record->importer->_imports->GetValue(record->package))
+                             : nullptr;
+            unsigned done = names != record->names;
+            if (!done) {
+                const VeriIdDef *member = cls->FindLocal(record->id->Name());
+                done = member && member != record->id && member->GetDeclaringScope() == cls;
+            }
+            if (!done && record->outer == level) {
+                record->importer->MakeImportExplicit(record->package, record->names, record->id);
+                done = 1;
+            }
+            if (done) {
+                delete record;
+                continue;
+            }
+            record->inner = level - 1;
+            deferred_imports->Insert(kept++, record);
+        }
+        if (deferred_imports) deferred_imports->Remove(kept, deferred_imports->Size() - kept);
+    }
+}
+
+Map *VeriScope::TakeDeferredImport(const VeriTreeNode *node)
+{
+    for (unsigned i = 0; node && deferred_imports && i < deferred_imports->Size(); i++) {
+        DeferredImport *record = static_cast<DeferredImport *>(deferred_imports->At(i));
+        if (record->from != node) continue;
+        delete record;
+        deferred_imports->Remove(i);
+        // The import was never made, so there is nothing to withdraw from its names (another
+        // read may have made it since): an empty map stands for them.
+        static Map *nothing_made = new Map(STRING_HASH);
+        return nothing_made;
+    }
+    return nullptr;
+}
+
+void VeriScope::ForgetClassBodies()
+{
+    for (unsigned i = 0; deferred_imports && i < deferred_imports->Size(); i++)
+        delete static_cast<DeferredImport *>(deferred_imports->At(i));
+    delete deferred_imports;
+    deferred_imports = nullptr;
+    delete open_class_bodies;
+    open_class_bodies = nullptr;
+}
+
 // ---- Construction and destruction ----
 
 const VeriScope::Rare VeriScope::kNoRare;
@@ -1003,10 +1132,10 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
             }
             if (kept && !ambiguous) {
                 // The name becomes an explicit import from that package.
-                scope->NoteImportName(kept->Name());
-                kept_names->Insert(kept->Name(), AsValue(AsLocation(kept_names->GetItem(WILDCARD))));
-                scope->NoteImportedName(kept_package, kept->Name());
-                veri_file::NoteImplicitImport(from, kept_names);
+                if (!DefersImportToClassEnd(scope, kept_package, kept_names, kept, from)) {
+                    const unsigned added = scope->MakeImportExplicit(kept_package, kept_names, kept);
+                    veri_file::NoteImplicitImport(from, kept_names, added);
+                }
                 VeriNode::CountImportUse(kept, 0);
                 VeriScope *unit_scope = IsDesignUnitId(kept_package->_owner) ? kept_package
                                         : kept_package->_upper ? kept_package->_upper->GetContainingModuleScope()

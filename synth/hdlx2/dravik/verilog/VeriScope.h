@@ -50,6 +50,16 @@ public:
     // Counts the times import maps were freed (a scope deleted, a used unit dropped): a record
     // holding such a map is valid while the count is the one it was taken at.
     static unsigned long ImportMapsFreed();
+    // Class bodies being read. A class's members are visible in its whole body, so a name a
+    // member reads before the class declares it may still be the class's: when only a wildcard
+    // import of an enclosing scope answers the read, the name becomes an import there when the
+    // class ends, and only if no class the read lies in has declared it by then.
+    static void OpenClassBody(VeriScope *scope);
+    static void CloseClassBody(VeriScope *scope);
+    // Drops the deferred import from the node; null when there is none, else an empty map
+    // of import names (the import was not made, so the caller has nothing to withdraw).
+    static Map *TakeDeferredImport(const VeriTreeNode *node);
+    static void ForgetClassBodies();
 
     // ---- Links ----
     void AddChildScope(VeriScope *child);
@@ -219,6 +229,13 @@ private:
     void TakeIntoImportIndex(VeriScope *package, Map *names, unsigned new_package);
     // After a look-up added the name to the package's import names here.
     void NoteImportedName(const VeriScope *package, const char *name) const;
+    // The wildcard import of the package into this scope shows the identifier by name now;
+    // 1 when the name was new to the import's names.
+    unsigned MakeImportExplicit(const VeriScope *package, Map *names, const VeriIdDef *id);
+    // 1 when a read from this scope, answered by the wildcard import of the importer, lies in
+    // a class body still being read: the import is then deferred to the class's end.
+    unsigned DefersImportToClassEnd(VeriScope *importer, const VeriScope *package, Map *names, const VeriIdDef *id,
+                                    const VeriTreeNode *from) const;
 
     void InitFields(VeriScope *upper, VeriIdDef *owner);
     // Find, FindLocal and FindLocalExact of a non-null name with its hash (StringKeyHash),

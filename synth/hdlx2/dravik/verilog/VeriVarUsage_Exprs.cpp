@@ -350,16 +350,17 @@ unsigned IsTypeQueryFunction(const char *name)
     return IsOneOf(name, names);
 }
 
-// The functions that read their first argument and then write it (a seed, or the target of
-// $cast); 2 when a constant first argument is only read.
+// The functions that write their first argument: a seed, read first, or the target of
+// $cast, only written (3); 2 when a constant first argument is only read.
 unsigned WritesFirstArgument(const char *name)
 {
-    static const char *const written[] = {"cast", "dist_chi_square", "dist_exponential", "dist_poisson",
+    static const char *const written[] = {"dist_chi_square", "dist_exponential", "dist_poisson",
                                           "dist_uniform", "dist_erlang", "dist_normal", "dist_t"};
     static const char *const written_unless_constant[] = {"arandom", "rdist_chi_square", "rdist_exponential",
                                                           "rdist_poisson", "rdist_uniform", "rdist_erlang",
                                                           "rdist_normal", "rdist_t"};
     static const char *const random[] = {"random"};
+    if (Strings::equal(name, "cast")) return 3;
     if (IsOneOf(name, written) || (VeriNode::IsAms() && IsOneOf(name, random))) return 1;
     return IsOneOf(name, written_unless_constant) ? 2 : 0;
 }
@@ -391,8 +392,9 @@ void VeriSystemFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kin
         VeriVarUsage::Exprs(args, context, VAR_USAGE_TYPE_OPERAND);
         return;
     }
-    VeriVarUsage::Exprs(args, context, VAR_USAGE_READ);
     const unsigned writes = WritesFirstArgument(name);
+    for (unsigned i = writes == 3 ? 1 : 0; args && i < args->Size(); i++)
+        VeriVarUsage::Expr(static_cast<VeriExpression *>(args->At(i)), context, VAR_USAGE_READ);
     VeriExpression *first = args && args->Size() ? static_cast<VeriExpression *>(args->At(0)) : nullptr;
     if (first && writes && !(writes == 2 && first->IsConstExpr()))
         VeriVarUsage::Expr(first, context, context ? VAR_USAGE_BLOCKING_WRITE : VAR_USAGE_CONCURRENT_WRITE);

@@ -50,9 +50,15 @@ struct ImplicitImport {
     const VeriTreeNode *node;
     Map *names;
     unsigned long epoch;
+    unsigned made;
 };
 ImplicitImport s_implicit_imports[16] = {};
 unsigned s_import_next = 0;
+// The records the ring let go before they were taken whose lookup made the import, by node
+// (each a new ImplicitImport): a name is taken back when its construct is complete, and the
+// reads between (a call's arguments, a declaration's dimensions, the other names of a port
+// list) may fill the ring. One per name a unit imports by use, at most.
+Map *s_evicted_imports = nullptr;
 unsigned s_ignore_translate_off = 0;
 const char *s_default_discipline = nullptr;
 
@@ -529,11 +535,21 @@ LineFileWord veri_file::GetCurrentLinefile() { return veri_lex::CurrentLinefile(
 LineFileWord veri_file::TakeSavedLinefile() { return veri_lex::TakeSavedLinefile(); }
 void veri_file::SetImportLinefileCheck(unsigned flag) { s_import_linefile_check = flag; }
 unsigned veri_file::GetImportLinefileCheck() { return s_import_linefile_check; }
-void veri_file::NoteImplicitImport(const VeriTreeNode *node, Map *import_map)
+void veri_file::NoteImplicitImport(const VeriTreeNode *node, Map *import_map, unsigned made)
 {
     if (!node) return;
     const unsigned size = sizeof(s_implicit_imports) / sizeof(s_implicit_imports[0]);
-    s_implicit_imports[s_import_next] = {node, import_map, VeriScope::ImportMapsFreed()};
+    ImplicitImport &slot = s_implicit_imports[s_import_next];
+    if (slot.node && slot.made) {
+        if (!s_evicted_imports) s_evicted_imports = new Map(POINTER_HASH);
+        ImplicitImport *kept = new ImplicitImport(slot);
+        // A node noted again (its name read twice) keeps its latest record.
+        if (!s_evicted_imports->Insert(slot.node, kept)) {
+            delete static_cast<ImplicitImport *>(s_evicted_imports->GetValue(slot.node));
+            s_evicted_imports->Insert(slot.node, kept, 1);
+        }
+    }
+    slot = {node, import_map, VeriScope::ImportMapsFreed(), made};
     s_import_next = (s_import_next + 1) % size;
 }
 
@@ -543,16 +559,33 @@ Map *veri_file::TakeImplicitImport(const VeriTreeNode *node)
     for (ImplicitImport &record : s_implicit_imports) {
         if (record.node != node) continue;
         Map *names = record.epoch == VeriScope::ImportMapsFreed() ? record.names : nullptr;
-        record = {nullptr, nullptr, 0};
+        record = {nullptr, nullptr, 0, 0};
+        // An older record of the node let go by the ring goes with it.
+        if (ImplicitImport *older = s_evicted_imports ? static_cast<ImplicitImport *>(s_evicted_imports->GetValue(node)) : nullptr) {
+            s_evicted_imports->Remove(node);
+            delete older;
+        }
         return names;
     }
-    return nullptr;
+    if (ImplicitImport *record = s_evicted_imports ? static_cast<ImplicitImport *>(s_evicted_imports->GetValue(node)) : nullptr) {
+        Map *names = record->epoch == VeriScope::ImportMapsFreed() ? record->names : nullptr;
+        s_evicted_imports->Remove(node);
+        delete record;
+        return names;
+    }
+    return VeriScope::TakeDeferredImport(node);
 }
 
 void veri_file::ClearImplicitImports()
 {
-    for (ImplicitImport &record : s_implicit_imports) record = {nullptr, nullptr, 0};
+    for (ImplicitImport &record : s_implicit_imports) record = {nullptr, nullptr, 0, 0};
     s_import_next = 0;
+    MapIterator iter;
+    for (iter.First(s_evicted_imports); MapItem *item = iter.Item(); iter.Next())
+        delete static_cast<ImplicitImport *>(item->Value());
+    delete s_evicted_imports;
+    s_evicted_imports = nullptr;
+    VeriScope::ForgetClassBodies();
 }
 
 void veri_file::SetBasedLiteralPrefix(const char *prefix)

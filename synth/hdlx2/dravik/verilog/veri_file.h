@@ -128,9 +128,12 @@ public:
     // constructor. A declaration's name is read as a reference before the declaration is
     // known, and the names of its dimensions may be read after it: the records of the last
     // few lookups are kept, so that the name's record is still found when it is declared.
-    static void NoteImplicitImport(const VeriTreeNode *node, Map *import_map);
-    // The import name map a lookup from the node made explicit, its record dropped; null
-    // when none of the records is the node's.
+    // The record of a lookup that made the import (added the name to the import's names) is
+    // kept until it is taken or the records are cleared, however many lookups follow.
+    static void NoteImplicitImport(const VeriTreeNode *node, Map *import_map, unsigned made);
+    // The import name map a lookup from the node made explicit, its record dropped (for an
+    // import deferred to the end of a class body, the deferral dropped and an empty map);
+    // null when none of the records is the node's.
     static Map *TakeImplicitImport(const VeriTreeNode *node);
     static void ClearImplicitImports();
 

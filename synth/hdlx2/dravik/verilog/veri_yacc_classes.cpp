@@ -96,6 +96,7 @@ VeriScope *CloseClassScope(void *region)
     VeriScope *scope = VeriYaccRegionScope(region);
     if (scope && veri_yacc::GetPresentScope() == scope) veri_yacc::CloseScope();
     else if (scope) veri_yacc::ApplyPendingAttributePragmas(scope, 0);
+    VeriScope::CloseClassBody(scope);
     return scope;
 }
 
@@ -128,6 +129,7 @@ void *veri_yacc::OpenClassScope(VeriIdDef *id)
     EnterClass();
     VeriScope *scope = OpenScope(id, id ? 0 : 1, 0, 0);
     VeriYaccRegionSetScope(region, scope);
+    VeriScope::OpenClassBody(scope);
     return region;
 }
 
