@@ -21,7 +21,7 @@ module za_immediate_deferred_places (input logic clk, input logic [3:0] v, input
   always @(posedge clk) begin
     void'(za_check(v));
     assert (za_check(v) || !en) $display("pass"); else $fatal(1, "fail");
-    assert #0 (1'b1) else ;
+    assert #0 (1'b1) else $info("never");
     assert final (v !== 4'bx) else $info("x");
   end
 endmodule

@@ -1,3 +1,4 @@
+// mode: sv2009
 // Clocking blocks in an interface used through modports, ports of that modport type, and
 // virtual interfaces in a class that drive and sample through the clocking block.
 interface za_clk_bus (input logic clk);
@@ -36,7 +37,8 @@ class za_clk_driver;
     @(vif.za_drv iff vif.za_drv.ack);
     @(whole.za_mon);
     if (whole.za_mon.data != d) $error("mismatch");
-    ##2 vif.za_drv.req <= 1'b0;
+    repeat (2) @(vif.za_drv);
+    vif.za_drv.req <= 1'b0;
   endtask
 endclass
 module za_clk_iface_modport_vif (input logic clk);

@@ -1,3 +1,4 @@
+// mode: sv2009
 // accept_on, reject_on and their synchronous forms, nested and inside named properties.
 module za_abort_ops_nesting (input logic clk, rst, flush, kill, a, b);
   default clocking @(posedge clk); endclocking

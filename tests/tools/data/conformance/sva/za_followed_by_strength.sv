@@ -1,3 +1,4 @@
+// mode: sv2009
 // Followed-by operators, strong and weak sequences, not and property-level and/or over them.
 module za_followed_by_strength (input logic clk, a, b, c);
   default clocking @(posedge clk); endclocking

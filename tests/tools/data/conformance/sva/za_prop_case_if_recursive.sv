@@ -1,3 +1,4 @@
+// mode: sv2009
 // case and if/else inside properties, and recursive properties with arguments.
 module za_prop_case_if_recursive (input logic clk, a, b, c, input logic [1:0] mode);
   default clocking @(posedge clk); endclocking

@@ -1,3 +1,4 @@
+// mode: sv2009
 // nexttime, always and eventually with ranges and their strong forms.
 module za_prop_temporal_ops (input logic clk, a, b, c);
   default clocking @(posedge clk); endclocking

@@ -1,3 +1,4 @@
+// mode: sv2009
 // until, s_until, until_with, s_until_with, implies and iff between properties.
 module za_prop_until_implies (input logic clk, req, gnt, busy, idle);
   default clocking @(posedge clk); endclocking

@@ -1,3 +1,4 @@
+// mode: sv2005
 // Sequence methods triggered and matched used under another clock, in properties, in wait
 // statements and in event controls.
 module za_seq_methods_domains (input logic fast, slow, req, ack, done);
