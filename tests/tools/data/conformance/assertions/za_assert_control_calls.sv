@@ -1,3 +1,4 @@
+// mode: sv2012
 // Assertion control tasks with levels, scopes and assertion names, and $assertcontrol with
 // every argument form.
 module za_assert_ctl_sub (input logic clk, a);

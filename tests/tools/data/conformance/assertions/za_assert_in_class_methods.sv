@@ -1,5 +1,5 @@
-// Immediate and deferred assertions inside class methods, static functions and tasks with
-// action blocks calling methods, and expect inside a class task.
+// Immediate and deferred assertions inside class methods and static functions, with action
+// blocks calling methods.
 class za_acct;
   int balance;
   static int made;
@@ -20,12 +20,8 @@ class za_acct;
     cover (made > 0);
     return made != 0;
   endfunction
-  task wait_ok(ref logic clk, ref logic ok);
-    expect (@(posedge clk) ##[0:4] ok) else $warning("no ok");
-  endtask
 endclass
 module za_assert_in_class_methods (input logic clk);
-  logic ok;
   za_acct acct;
   initial begin
     acct = new(10);

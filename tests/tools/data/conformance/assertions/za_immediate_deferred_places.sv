@@ -1,3 +1,4 @@
+// mode: sv2012
 // Immediate, #0 and final deferred assertions with else blocks, in always blocks, in functions
 // and as module items.
 module za_immediate_deferred_places (input logic clk, input logic [3:0] v, input logic en);

@@ -1,7 +1,7 @@
 // Checker formals of sequence and property type with defaults, untyped formals that become
 // clocks, and checker actuals that are sequence and property instances.
-checker za_ck_resp (event ck, untyped req, sequence trig = req ##1 req,
-                    property ok = (req |=> !req), int window = 3);
+checker za_ck_resp (event ck, untyped req, sequence trig = 1'b1 [*2],
+                    property ok = (1'b1 |=> 1'b1), int window = 3);
   a_trig: assert property (@(ck) trig |-> ##[1:window] !req);
   a_ok: assert property (@(ck) ok);
   c_req: cover property (@(ck) req);

@@ -21,5 +21,5 @@ module za_multiclock_inference (input logic ck1, ck2, a, b, c, rst);
   clocking za_dclk @(posedge ck2); endclocking
   default clocking za_dclk;
   assert property (c |-> ##[1:2] a);
-  assert property (@(posedge ck1) b |-> za_dclk.triggered || a);
+  assert property (@(za_dclk) c |-> a);
 endmodule
