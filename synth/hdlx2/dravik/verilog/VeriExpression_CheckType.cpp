@@ -789,7 +789,10 @@ VeriTypeInfo *VeriMinTypMaxExpr::CheckType(VeriTypeInfo *expected, unsigned cont
 
 VeriTypeInfo *VeriDollar::CheckType(VeriTypeInfo *expected, unsigned context)
 {
-    if (Usable(expected) && context != TC_UNPACKED_BOUND && !(context == TC_PARAMETER && expected->IsIntegral())) {
+    // A sequence or property actual may be $ for a formal that bounds a range; an untyped
+    // formal with a default expects the default's type, which says nothing against $.
+    if (Usable(expected) && context != TC_UNPACKED_BOUND && context != TC_SEQUENCE_ACTUAL &&
+        !(context == TC_PARAMETER && expected->IsIntegral())) {
         Error("illegal context for $");
     }
     return nullptr;

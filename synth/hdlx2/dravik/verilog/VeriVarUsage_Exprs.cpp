@@ -153,7 +153,9 @@ void VeriBinaryOperator::VarUsage(VeriVarUsageContext *context, unsigned kind)
         if (context) context->MergeSequenceBranches(oper, first, second);
         delete first;
         delete second;
-        MultiClockCheck(this, entry_clock);
+        // 'and' and 'or' of operands under different clocks are multi-clocked properties
+        // ('@(c1) (a |=> b) and @(c2) c'); only 'intersect' is a sequence operator alone.
+        if (oper == VERI_INTERSECT) MultiClockCheck(this, entry_clock);
         return;
     }
     // Left-deep operator chains are walked along their left spine in a loop; in an

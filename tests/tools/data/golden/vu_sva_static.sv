@@ -18,4 +18,8 @@ module sva_clocks(input c1, c2, a, b);
   m_one_one: assert property (@(posedge c1) a ##[1:1] @(posedge c2) b);
   m_one_two: assert property (@(posedge c1) a ##[1:2] @(posedge c2) b);
   m_same: assert property (@(posedge c1) a ##2 @(posedge c1) b);
+  // 'and' and 'or' join properties under different clocks; 'intersect' joins sequences only.
+  m_prop_and: assert property (@(posedge c1) (a |=> b) and @(posedge c2) (b |-> a));
+  m_prop_or: assert property (@(posedge c1) a or @(posedge c2) b);
+  m_intersect: assert property (@(posedge c1) (a ##1 b) intersect @(posedge c2) b [*2]);
 endmodule
