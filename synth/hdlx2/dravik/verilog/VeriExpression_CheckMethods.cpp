@@ -814,6 +814,12 @@ VeriTypeInfo *VeriName::CheckBuiltInMethodCall(VeriName *name, VeriExpression *p
             name->Warning("%s is deprecated in IEEE Std 1800-2017", "method ended");
         call.RequireNone();
         break;
+    case M_TRIGGERED:
+        // A prefix of a known type that is no sequence or event; an unresolved one is left to elaboration.
+        if (p && !(prefix_id && (prefix_id->IsSequenceDeclId() || prefix_id->IsEvent())) && !p->IsSequenceType() &&
+            !p->IsEvent())
+            wrong_kind("a sequence or an event");
+        break;
     case M_INDEX:
         if (p && !p->IsUnpackedArray() && !(prefix_id && prefix_id->IsIteratorVariable())) wrong_kind("an unpacked array");
         call.AtMostOne();

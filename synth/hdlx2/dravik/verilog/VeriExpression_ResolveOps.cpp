@@ -12,6 +12,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriModuleItem_Checks.h"
+#include "VeriCheck_Util.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
@@ -942,8 +943,35 @@ void VeriTypeRef::Resolve(VeriScope *scope, unsigned context)
                 Error("type '%s' is used before its declaration", _id->Name());
         }
     }
+    CheckNamedTypePackedDimensions();
     if (_dimensions) _dimensions->Resolve(scope, 9);
     ResolveAttributes(scope);
+}
+
+void VeriTypeRef::CheckNamedTypePackedDimensions()
+{
+    unsigned packed = 0;
+    for (const VeriRange *range = _dimensions; range; range = range->GetNext())
+        if (!range->IsUnpackedDimension()) packed++;
+    // Type parameters and class specialisations take their type at elaboration.
+    if (!packed || !_id || _id->IsParam() || IsVirtualInterface() || VeriParamBindings::Specialises(_type_name))
+        return;
+    VeriTypeInfo *type = _id->CreateTypeInfo();
+    if (!type || !VeriCheck::Usable(type) || type->DependsOnTypeParameter()) {
+        delete type;
+        return;
+    }
+    const char *name = _type_name && _type_name->GetName() ? _type_name->GetName() : _id->Name();
+    const unsigned fixed = type->IsBuiltInType() && In(type->Type(), {VERI_BYTE, VERI_SHORTINT, VERI_INT, VERI_LONGINT,
+                                                                      VERI_INTEGER, VERI_TIME, VERI_REAL,
+                                                                      VERI_SHORTREAL, VERI_REALTIME});
+    // Packed dimensions stand on bit vectors and packed aggregates only.
+    if (fixed || type->IsClassType() || type->IsInterfaceOrModportType()) {
+        if (DropPackedDimensions()) Error("cannot have packed dimensions of type '%s'", name);
+    } else if (type->IsUnpackedArray() || ((type->IsStruct() || type->IsUnion()) && !type->IsPackedIntegral())) {
+        Error("cannot have packed dimensions of unpacked type '%s'", name);
+    }
+    delete type;
 }
 
 void VeriStructUnion::Resolve(VeriScope *scope, unsigned context)
