@@ -7,12 +7,13 @@
 #include "LineFile.h"
 #include "Message.h"
 #include "Map.h"
+#include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriModuleItem_Checks.h"
-#include "VeriCheck_Util.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
@@ -518,6 +519,11 @@ void VeriCaseOperator::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _cond, scope, 0);
     (void)context;
+    unsigned defaults = 0;
+    for (unsigned i = 0; _case_items && i < _case_items->Size(); i++) {
+        const VeriCaseOperatorItem *item = static_cast<const VeriCaseOperatorItem *>(_case_items->At(i));
+        if (item && item->IsDefault() && ++defaults > 1) item->Error("default case should appear only once");
+    }
     ResolveAttributes(scope);
 }
 
