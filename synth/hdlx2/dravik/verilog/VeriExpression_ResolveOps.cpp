@@ -875,12 +875,18 @@ unsigned WithinDpiDeclaration(const VeriScope *scope)
 
 } // namespace
 
+// A packed dimension given by a size alone ([8]), which only unpacked dimensions may be.
+static unsigned IsSizeOnlyPackedRange(const VeriRange *range)
+{
+    return !range->IsUnpackedDimension() && range->GetLeft() && !range->GetRight() &&
+           In(range->GetRangeToken(), {0, VERI_NONE}) && !range->IsDynamicRange() && !range->IsAssociative();
+}
+
 void VeriDataType::CheckPackedDimensions(VeriScope *scope)
 {
     for (const VeriRange *range = _dimensions; range; range = range->GetNext()) {
         if (range->IsUnpackedDimension()) continue;
-        if (range->GetLeft() && !range->GetRight() && In(range->GetRangeToken(), {0, VERI_NONE}) &&
-            !range->IsDynamicRange() && !range->IsAssociative())
+        if (IsSizeOnlyPackedRange(range))
             range->Error("single value range is not allowed in packed dimension");
         else if (!range->GetLeft() && !range->GetRight() && range->GetRangeToken() == VERI_NONE &&
                  !WithinDpiDeclaration(scope))
@@ -957,8 +963,10 @@ void VeriTypeRef::Resolve(VeriScope *scope, unsigned context)
 void VeriTypeRef::CheckNamedTypePackedDimensions()
 {
     unsigned packed = 0;
-    for (const VeriRange *range = _dimensions; range; range = range->GetNext())
+    for (const VeriRange *range = _dimensions; range; range = range->GetNext()) {
         if (!range->IsUnpackedDimension()) packed++;
+        if (IsSizeOnlyPackedRange(range)) range->Error("single value range is not allowed in packed dimension");
+    }
     // Type parameters and class specialisations take their type at elaboration.
     if (!packed || !_id || _id->IsParam() || IsVirtualInterface() || VeriParamBindings::Specialises(_type_name))
         return;

@@ -1,7 +1,8 @@
 // Packed dimensions on a named type stand only where the type is a bit vector or a packed
 // aggregate: a typedef of a fixed-width integer, time or real type, a class or an unpacked
-// struct or array cannot take them. A type parameter is left to elaboration, and packed
-// typedefs, enums and packed structs take them. The first module keeps to the rules.
+// struct or array cannot take them, and a packed dimension is a range, never a size alone. A
+// type parameter is left to elaboration, and packed typedefs, enums and packed structs take
+// them. The first module keeps to the rules.
 typedef logic [3:0] nibble_t;
 typedef enum logic [1:0] { S0, S1, S2 } state_t;
 typedef struct packed { logic a; logic [2:0] b; } packed_t;
@@ -44,6 +45,10 @@ module s46_packed_named_unpacked_struct;
 endmodule
 module s46_packed_named_unpacked_array;
   row_t [1:0] rows;
+endmodule
+module s46_packed_named_size_only #(parameter type T = logic);
+  nibble_t [4] n;
+  T [2] t;
 endmodule
 class s46_packed_named_member_c;
   int_t [1:0] m;
