@@ -2175,6 +2175,9 @@ public:
     // virtual interface, so that a chain of typedefs is settled one link at a time as its
     // typedefs are declared, not walked whole at each use.
     void NoteReferencedVirtualInterface();
+    // Packed dimensions on a named type that cannot carry them (a fixed-width or real type, a
+    // class or interface, an unpacked aggregate).
+    void CheckNamedTypePackedDimensions();
 
 protected:
     // The referenced type's effective data type, or null; the caller holds _id's guard.

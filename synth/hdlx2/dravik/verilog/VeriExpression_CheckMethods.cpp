@@ -166,6 +166,35 @@ unsigned IsClockingSignal(const VeriExpression *prefix, const VeriIdDef *id)
     return 0;
 }
 
+// The kind the prefix of a coverage, sample or triggered method must have when it does not
+// fit (null when it does, or for other methods): a coverage item, a covergroup instance (a
+// covergroup type only when embedded in a class, or named with '::' for get_coverage), a
+// sequence or an event.
+const char *EventOrCoverageKind(unsigned m, const VeriIdDef *id, const VeriTypeInfo *p, unsigned scope_name)
+{
+    switch (m) {
+    case M_STOP:
+    case M_GET_COVERAGE:
+    case M_START:
+    case M_GET_INST_COVERAGE: {
+        unsigned ok = IsCoverageItemId(id);
+        if (!ok && p && p->IsCovergroupType()) ok = !(id && id->IsCovergroupType()) || IsEmbeddedCovergroup(id);
+        if (!ok && m == M_GET_COVERAGE && scope_name && id && id->IsCovergroupType()) ok = 1;
+        return ok ? nullptr : "covergroup/coverpoint/cross";
+    }
+    case M_SET_INST_NAME:
+    case M_SAMPLE:
+        return p && p->IsCovergroupType() && (!(id && id->IsCovergroupType()) || IsEmbeddedCovergroup(id))
+                   ? nullptr
+                   : "covergroup instance";
+    case M_TRIGGERED:
+        return (id && (id->IsSequenceDeclId() || id->IsEvent())) || (p && (p->IsSequenceType() || p->IsEvent()))
+                   ? nullptr
+                   : "a sequence or an event";
+    default: return nullptr;
+    }
+}
+
 // The kind text of the "should be" error and whether a present prefix type fits the
 // method, for the rows both checks share. Answers 1 (fits), 0 (does not) or 2 (the row is
 // not one of these).
@@ -362,13 +391,12 @@ unsigned VeriName::CheckMethodPrefix(VeriExpression *prefix, unsigned method_id,
         case M_STOP:
         case M_GET_COVERAGE:
         case M_START:
-        case M_GET_INST_COVERAGE: {
-            unsigned ok = IsCoverageItemId(id);
-            if (!ok && p && p->IsCovergroupType()) ok = !(id && id->IsCovergroupType()) || IsEmbeddedCovergroup(id);
-            if (!ok && method_id == M_GET_COVERAGE && IsScopeName() && id && id->IsCovergroupType()) ok = 1;
-            if (!ok) should_be("covergroup/coverpoint/cross");
+        case M_GET_INST_COVERAGE:
+        case M_SET_INST_NAME:
+        case M_SAMPLE:
+        case M_TRIGGERED:
+            if (const char *wanted = EventOrCoverageKind(method_id, id, p, IsScopeName())) should_be(wanted);
             break;
-        }
         case M_CONSTRAINT_MODE:
             if (IsInterfaceClassHandle(p)) {
                 if (report) Error("call to rand_mode/constraint_mode on interface class handle is illegal");
@@ -426,15 +454,6 @@ unsigned VeriName::CheckMethodPrefix(VeriExpression *prefix, unsigned method_id,
         case M_INDEX:
             if (id && !id->IsIteratorVariable() && p && !p->IsUnpackedArray()) should_be("an unpacked array");
             illegal_prefix();
-            break;
-        case M_SET_INST_NAME:
-        case M_SAMPLE:
-            if (!(p && p->IsCovergroupType() && (!(id && id->IsCovergroupType()) || IsEmbeddedCovergroup(id))))
-                should_be("covergroup instance");
-            break;
-        case M_TRIGGERED:
-            if (!((id && (id->IsSequenceDeclId() || id->IsEvent())) || (p && (p->IsSequenceType() || p->IsEvent()))))
-                should_be("a sequence or an event");
             break;
         default:
             if (fits == 2) {
@@ -498,6 +517,11 @@ VeriTypeInfo *VeriName::CheckBuiltInMethodCall(VeriName *name, VeriExpression *p
     const char *kind = nullptr;
     const unsigned fits = p ? FitsPrefixKind(method_id, p, &kind) : 1;
     if (!fits && method_id != M_NAME && method_id != M_EMPTY) wrong_kind(kind);
+    // Coverage, sample and triggered on a value of a known type of another kind. A covergroup
+    // type is refused as a prefix elsewhere, and a class may inherit a method of that name from
+    // a base that is not known here.
+    if (p && !p->IsCovergroupType() && !p->IsClassType())
+        if (const char *wanted = EventOrCoverageKind(method_id, prefix_id, p, name->IsScopeName())) wrong_kind(wanted);
 
     VeriTypeInfo *result = nullptr;
     VeriTypeInfo *int_type = BuiltIn(VERI_INT);

@@ -105,6 +105,12 @@ void VeriName::CheckFunctionNameAsValue(VeriScope *scope) const
 
 // ---- VeriSelectedName ----
 
+// A task or function; sequences and properties are declared by function identifiers too.
+static unsigned IsSubprogramId(const VeriIdDef *id)
+{
+    return id->IsTask() || (id->IsFunction() && !id->IsSequenceDeclId() && !id->IsPropertyDeclId());
+}
+
 // Binds the suffix; answers 0 when resolution stops without binding (silently).
 static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriScope *scope, VeriIdDef **id)
 {
@@ -140,6 +146,13 @@ static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriSco
     // interfaces. A clocking block (a variable too) declares its signals in its own scope.
     if (!search || (prefix_id->IsVar() && !prefix_id->IsClockingId())) {
         *id = VeriTypeInfo::FindMemberOfName(prefix, suffix);
+        // A function named from outside its body opens its scope, as a task does (f.v);
+        // inside the body its name stands for the result.
+        if (!*id && search && prefix_id->IsFunction() && IsSubprogramId(prefix_id)) {
+            const VeriScope *up = scope;
+            while (up && up != search) up = up->Upper();
+            if (!up) *id = search->FindLocal(suffix);
+        }
         return *id ? 1 : 0;
     }
     *id = search->FindLocal(suffix);
@@ -311,6 +324,12 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     if (!_id->IsVariableBit25() && !interface_value) _id->CheckReference(context, this, 0);
     _id->CheckClassMemberAccess(scope, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
+    // An automatic variable of a task or function lives only while the subprogram runs, so no
+    // hierarchical name reaches it (f.v).
+    if (_id->IsAutomatic() && !IsSubprogramId(_id) && IsSubprogramId(_prefix_id) &&
+        _prefix->GetKeywordToken() != VERI_LOCAL && _id->GetDeclaringScope() &&
+        _id->GetDeclaringScope() == _prefix_id->ScopeOfDeclaredItem())
+        Error("illegal reference to automatic variable '%s'", _id->Name());
     ResolveAttributes(scope);
 }
 

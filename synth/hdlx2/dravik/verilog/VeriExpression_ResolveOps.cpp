@@ -7,8 +7,10 @@
 #include "LineFile.h"
 #include "Message.h"
 #include "Map.h"
+#include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriModuleItem_Checks.h"
@@ -517,6 +519,11 @@ void VeriCaseOperator::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _cond, scope, 0);
     (void)context;
+    unsigned defaults = 0;
+    for (unsigned i = 0; _case_items && i < _case_items->Size(); i++) {
+        const VeriCaseOperatorItem *item = static_cast<const VeriCaseOperatorItem *>(_case_items->At(i));
+        if (item && item->IsDefault() && ++defaults > 1) item->Error("default case should appear only once");
+    }
     ResolveAttributes(scope);
 }
 
@@ -868,12 +875,18 @@ unsigned WithinDpiDeclaration(const VeriScope *scope)
 
 } // namespace
 
+// A packed dimension given by a size alone ([8]), which only unpacked dimensions may be.
+static unsigned IsSizeOnlyPackedRange(const VeriRange *range)
+{
+    return !range->IsUnpackedDimension() && range->GetLeft() && !range->GetRight() &&
+           In(range->GetRangeToken(), {0, VERI_NONE}) && !range->IsDynamicRange() && !range->IsAssociative();
+}
+
 void VeriDataType::CheckPackedDimensions(VeriScope *scope)
 {
     for (const VeriRange *range = _dimensions; range; range = range->GetNext()) {
         if (range->IsUnpackedDimension()) continue;
-        if (range->GetLeft() && !range->GetRight() && In(range->GetRangeToken(), {0, VERI_NONE}) &&
-            !range->IsDynamicRange() && !range->IsAssociative())
+        if (IsSizeOnlyPackedRange(range))
             range->Error("single value range is not allowed in packed dimension");
         else if (!range->GetLeft() && !range->GetRight() && range->GetRangeToken() == VERI_NONE &&
                  !WithinDpiDeclaration(scope))
@@ -942,8 +955,37 @@ void VeriTypeRef::Resolve(VeriScope *scope, unsigned context)
                 Error("type '%s' is used before its declaration", _id->Name());
         }
     }
+    CheckNamedTypePackedDimensions();
     if (_dimensions) _dimensions->Resolve(scope, 9);
     ResolveAttributes(scope);
+}
+
+void VeriTypeRef::CheckNamedTypePackedDimensions()
+{
+    unsigned packed = 0;
+    for (const VeriRange *range = _dimensions; range; range = range->GetNext()) {
+        if (!range->IsUnpackedDimension()) packed++;
+        if (IsSizeOnlyPackedRange(range)) range->Error("single value range is not allowed in packed dimension");
+    }
+    // Type parameters and class specialisations take their type at elaboration.
+    if (!packed || !_id || _id->IsParam() || IsVirtualInterface() || VeriParamBindings::Specialises(_type_name))
+        return;
+    VeriTypeInfo *type = _id->CreateTypeInfo();
+    if (!type || !VeriCheck::Usable(type) || type->DependsOnTypeParameter()) {
+        delete type;
+        return;
+    }
+    const char *name = _type_name && _type_name->GetName() ? _type_name->GetName() : _id->Name();
+    const unsigned fixed = type->IsBuiltInType() && In(type->Type(), {VERI_BYTE, VERI_SHORTINT, VERI_INT, VERI_LONGINT,
+                                                                      VERI_INTEGER, VERI_TIME, VERI_REAL,
+                                                                      VERI_SHORTREAL, VERI_REALTIME});
+    // Packed dimensions stand on bit vectors and packed aggregates only.
+    if (fixed || type->IsClassType() || type->IsInterfaceOrModportType()) {
+        if (DropPackedDimensions()) Error("cannot have packed dimensions of type '%s'", name);
+    } else if (type->IsUnpackedArray() || ((type->IsStruct() || type->IsUnion()) && !type->IsPackedIntegral())) {
+        Error("cannot have packed dimensions of unpacked type '%s'", name);
+    }
+    delete type;
 }
 
 void VeriStructUnion::Resolve(VeriScope *scope, unsigned context)
