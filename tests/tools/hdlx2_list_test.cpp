@@ -227,6 +227,43 @@ TEST_F(Hdlx2List, UserLibrariesSupplyMissingUnits)
     }
 }
 
+// A user library is searched once every given file is analysed: a unit that a later file
+// declares is not taken from it, even when a file in between looks units up (the library's
+// copy was read then, and its errors reported).
+TEST_F(Hdlx2List, UserLibrariesWaitForTheLaterFiles)
+{
+    ASSERT_EQ(system(("mkdir -p '" + dir + "/stale'").c_str()), 0);
+    Write("stale/mid.v", "module mid(input a) assign q = a; endmodule\n");
+    Write("stale/sub.v", "module sub(input a); endmodule\n");
+    const std::string cells = Write("cells.v", "module mid(input a, b); endmodule\nmodule sub(input a); endmodule\n");
+    const std::string uses = "module top; wire w; mid m(w); sub s(w); endmodule\n";
+    const std::string first = Write("first.v", uses);
+    const std::string first_uselib = Write("first_uselib.v", "`uselib dir=" + dir + "/stale libext=.v\n" + uses);
+    const std::string second = Write("second.v", "module side; wire w; sub s(w); endmodule\n");
+    const std::string last = Write("last.v", "module mid(input a); endmodule\n");
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"-y directory", {"-y", dir + "/stale", first, second, last}},
+        {"-v library file", {"-v", cells, first, second, last}},
+        {"uselib directive", {first_uselib, second, last}},
+        {"-y directory, sorted", {"--sort", "-y", dir + "/stale", first, second, last}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"-l"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.err << run.out;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Count(run.out, "unit module mid "), 1u) << run.out;
+        EXPECT_NE(run.out.find("unit module mid library='work' ports=1 "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("unit module sub library='library "), std::string::npos) << run.out;
+    }
+}
+
 // A unit that a user library supplies names the work library's packages by P::x as well as by
 // import (the prefix was looked for in the user library alone: "'pkg' is not declared"), and
 // with --sort the user libraries and the listing are honoured too (both were dropped silently).

@@ -138,11 +138,11 @@ const Project kCases[] = {
     // and the shadowed files would not analyse).
     {"corelib_y",
      {"-m", "sv2017", "-y", "lib/core", "-y", "lib/arith", "--libext", ".sv", "--libext", ".v", "-v", "cells/vx_cells.v"},
-     {"unit module VX_XOR2 library='library 1' ports=3", "unit module core_pipe library='library 1' ports=4",
-      "unit module core_en_reg library='library 1' ports=5", "unit module core_reg library='library 1' ports=4",
-      "unit module core_mux2 library='library 1' ports=4", "unit module arith_add library='library 1' ports=4",
-      "unit module arith_fa library='library 1' ports=5", "unit module VX_AND2 library='library 1' ports=3",
-      "unit module VX_OR2 library='library 1' ports=3", "unit module cl2_parity library='work' ports=2",
+     {"unit module core_pipe library='library 1' ports=4", "unit module core_en_reg library='library 1' ports=5",
+      "unit module core_reg library='library 1' ports=4", "unit module core_mux2 library='library 1' ports=4",
+      "unit module arith_add library='library 1' ports=4", "unit module arith_fa library='library 1' ports=5",
+      "unit module VX_AND2 library='library 1' ports=3", "unit module VX_OR2 library='library 1' ports=3",
+      "unit module VX_XOR2 library='library 1' ports=3", "unit module cl2_parity library='work' ports=2",
       "unit module cl2_top library='work' ports=7", "top cl2_top library='work'"},
      0, ""},
     // A package chain (types, configuration, functions) under an interface, modules whose
@@ -244,6 +244,70 @@ const Project kCases[] = {
       "top ut_chip_a library='work'", "top ut_chip_b library='work'", "top ut_old_lane library='work'",
       "top ut_tree library='work'"},
      1, ""},
+    // A package hierarchy handing names on by export, root-level types and classes declared
+    // ahead of their definitions in another file of the one compilation unit.
+    {"pkx_export",
+     {"--mfcu"},
+     {"unit $unit $unit_pkx_unit_types_sv library='work' ports=0", "unit package pkx_base_pkg library='work' ports=0",
+      "unit package pkx_cmd_pkg library='work' ports=0", "unit package pkx_all_pkg library='work' ports=0",
+      "unit module pkx_lane library='work' ports=5", "unit module pkx_top library='work' ports=4",
+      "top pkx_top library='work'"},
+     1, ""},
+    // Cells of a library directory instantiating each other, one also in a -v file, a flop from a
+    // second library for the instance a uselib directive names; the directory's stale copy of a
+    // design module is not read, as the design's own file declares it.
+    {"cxl_cells",
+     {"-m", "sv2017", "-y", "cells/std", "--libext", ".v", "--libext", ".sv", "-v", "cells/cxl_misc.v"},
+     {"unit module cxl_mux2 library='library 1' ports=4", "unit module cxl_and2 library='library 1' ports=3",
+      "unit module cxl_dff library='library 1' ports=3", "unit module cxl_inv library='library 1' ports=2",
+      "unit module cxl_nand2 library='library 1' ports=3", "unit module cxl_xor2 library='library 1' ports=3",
+      "unit module cxl_top library='work' ports=6", "unit module cxl_slice library='work' ports=6",
+      "unit module cxl_ctl library='work' ports=3", "unit module cxl_dff library='library 2' ports=3",
+      "top cxl_top library='work'"},
+     0, ""},
+    // Headers three deep over two include directories, the same header name in both (the
+    // second's copy would not analyse), guards, a header undefining another's macros.
+    {"icx_includes",
+     {"-I", "inc_a", "-I", "inc_b"},
+     {"unit package icx_pkg library='work' ports=0", "unit module icx_count library='work' ports=3",
+      "unit module icx_fast library='work' ports=3", "unit module icx_slow library='work' ports=3",
+      "unit module icx_top library='work' ports=5", "top icx_slow library='work'", "top icx_top library='work'"},
+     0, ""},
+    {"icx_includes",
+     {"-I", "inc_a", "-I", "inc_b", "-D", "ICX_FORCE_SLOW"},
+     {"unit package icx_pkg library='work' ports=0", "unit module icx_count library='work' ports=3",
+      "unit module icx_fast library='work' ports=3", "unit module icx_slow library='work' ports=3",
+      "unit module icx_top library='work' ports=5", "top icx_fast library='work'", "top icx_top library='work'"},
+     0, ""},
+    // Interfaces and modports in files of their own, a checker bound into a module through its
+    // interface port, a program watching the bus of the bench's top.
+    {"ifb_modports",
+     {},
+     {"unit interface ifb_bus_if library='work' ports=1", "unit interface ifb_irq_if library='work' ports=0",
+      "unit module ifb_host library='work' ports=3", "unit module ifb_dev library='work' ports=3",
+      "unit module ifb_irq_ctl library='work' ports=3", "unit module ifb_top library='work' ports=5",
+      "unit module ifb_handshake_sva library='work' ports=4", "unit $unit $unit_sva_ifb_binds_sv library='work' ports=0",
+      "unit program ifb_stim library='work' ports=1", "unit module ifb_tb library='work' ports=0",
+      "top ifb_tb library='work'"},
+     0, ""},
+    // Listed users first and packages last, two files instantiating each other's modules.
+    {"ooo_sorted",
+     {"--sort"},
+     {"unit package ooo_types_pkg library='work' ports=0", "unit package ooo_cfg_pkg library='work' ports=0",
+      "unit module ooo_top library='work' ports=4", "unit package ooo_math_pkg library='work' ports=0",
+      "unit module ooo_scaler library='work' ports=3", "unit module ooo_ring_a library='work' ports=3",
+      "unit module ooo_clip library='work' ports=2", "unit module ooo_ring_b library='work' ports=3",
+      "unit module ooo_stats library='work' ports=3", "top ooo_top library='work'"},
+     0, ""},
+    // Verilog files naming ports, nets and functions with SystemVerilog keywords, connected by
+    // escaped names from the SystemVerilog files.
+    {"kwx_mixed",
+     {},
+     {"unit module kwx_cnt library='work' ports=3", "unit module kwx_sel library='work' ports=4",
+      "unit module kwx_mem library='work' ports=5", "unit package kwx_pkg library='work' ports=0",
+      "unit module kwx_fsm library='work' ports=4", "unit module kwx_top library='work' ports=6",
+      "top kwx_top library='work'"},
+     0, ""},
 };
 
 // Traces name the project and its options, not the record's bytes.
@@ -287,7 +351,7 @@ TEST_P(Hdlx2Projects, AnalyseListSortAndPrintBack)
     std::vector<std::string> print_args = {"-l"};
     for (size_t i = 0; i < p.options.size(); i++) {
         if (p.options[i] == "--discover") i++;
-        else print_args.push_back(p.options[i]);
+        else if (p.options[i] != "--sort") print_args.push_back(p.options[i]);
     }
     for (const std::string &line : Lines(order.out, "")) {
         std::istringstream words(line);
@@ -308,6 +372,50 @@ TEST_P(Hdlx2Projects, AnalyseListSortAndPrintBack)
     ta << a.rdbuf();
     tb << b.rdbuf();
     EXPECT_EQ(tb.str(), ta.str());
+}
+
+// Whatever order the files come in, the printed order places each file after the files its
+// uses resolved to, takes every file once and finds no cycle.
+TEST_P(Hdlx2Projects, PrintOrderPlacesEachFileAfterWhatItUses)
+{
+    const Project &p = GetParam();
+    const std::vector<std::string> files = FileList(p.name);
+    const size_t movable = files.size() - p.fixed_head;
+    ASSERT_GE(movable, 2u) << p.name;
+    std::vector<std::string> options;
+    for (const std::string &option : p.options)
+        if (option != "--sort") options.push_back(option);
+    for (size_t shift : {size_t(0), size_t(1), movable / 2, movable - 1}) {
+        std::vector<std::string> given = files;
+        std::rotate(given.begin() + p.fixed_head, given.begin() + p.fixed_head + shift, given.end());
+        if (shift == 0) std::reverse(given.begin() + p.fixed_head, given.end());
+        const ToolRun order = RunIn(p.name, Concat(Concat({"--print-order"}, options), given));
+        EXPECT_EQ(order.status, 0) << order.err;
+        EXPECT_EQ(Diagnostics(order), "") << "shift " << shift;
+        std::vector<std::string> placed;
+        for (const std::string &line : Lines(order.out, "")) {
+            std::istringstream words(line);
+            std::string number, path, word, uses;
+            if (!(words >> number >> path)) continue;
+            while (words >> word)
+                if (word.rfind("uses=", 0) == 0) uses = word.substr(5);
+            std::istringstream items(uses);
+            for (std::string item; std::getline(items, item, ',');) {
+                std::string::size_type eq = item.find('=');
+                if (eq == std::string::npos) continue;
+                const std::string used = item.substr(eq + 1);
+                if (used == path) continue;
+                EXPECT_NE(std::find(placed.begin(), placed.end(), used), placed.end())
+                    << path << " placed before " << used << " (shift " << shift << ")";
+            }
+            placed.push_back(path);
+        }
+        // Each given file once (files found through --discover come in besides).
+        std::sort(placed.begin(), placed.end());
+        EXPECT_EQ(std::adjacent_find(placed.begin(), placed.end()), placed.end()) << "shift " << shift;
+        for (const std::string &file : given)
+            EXPECT_TRUE(std::binary_search(placed.begin(), placed.end(), file)) << file << " (shift " << shift << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, Hdlx2Projects, ::testing::ValuesIn(kCases),

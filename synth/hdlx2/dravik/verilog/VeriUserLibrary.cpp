@@ -14,6 +14,7 @@
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "veri_file.h"
+#include "veri_yacc_values.h"
 
 namespace {
 
@@ -183,7 +184,9 @@ unsigned VeriUserLibrary::AddModule(VeriModule *unit, unsigned refuse_after_erro
 
 VeriModule *VeriUserLibrary::UserLookUp(const char *name, unsigned case_sensitive, unsigned restore, unsigned kind)
 {
-    if (_pending) ResolveUselibUnits();
+    // Not while a given file is parsed: what the later files declare is not known yet, so a
+    // search then would take from the library a unit that one of them declares.
+    if (_pending && !(VeriParserEngine::IsParsing() && !veri_file::GetUserLibraryPhase())) ResolveUselibUnits();
     if (HasUselibLib()) {
         // Borrowed units answer from the library they stay in.
         const char *record = GetBorrowedLibraryName(name);

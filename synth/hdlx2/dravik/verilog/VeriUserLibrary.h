@@ -73,7 +73,7 @@ public:
     unsigned IsUnitWanted(const char *name) override;
     void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
     VhdlPrimaryUnit *FindVhdlUnit(const char *name, const char **architecture) override;
-    // Each lookup resolves the pending names first.
+    // Each lookup resolves the pending names first, except while a given file is parsed.
     VeriModule *GetModule(const char *name, unsigned case_sensitive = 1, unsigned restore = 0) override;
     VeriModule *GetPackage(const char *name, unsigned case_sensitive = 1, unsigned restore = 0) override;
     VeriModule *GetConfiguration(const char *name, unsigned case_sensitive = 1,

@@ -1,0 +1,5 @@
+module cxl_nand2 (a, b, y);
+    input a, b;
+    output y;
+    assign y = ~(a & b);
+endmodule

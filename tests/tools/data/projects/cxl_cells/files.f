@@ -1,0 +1,3 @@
+rtl/cxl_top.v
+rtl/cxl_slice.v
+rtl/cxl_ctl.sv

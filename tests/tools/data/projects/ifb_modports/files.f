@@ -1,0 +1,10 @@
+ifc/ifb_bus_if.sv
+ifc/ifb_irq_if.sv
+rtl/ifb_host.sv
+rtl/ifb_dev.sv
+rtl/ifb_irq_ctl.sv
+rtl/ifb_top.sv
+sva/ifb_handshake_sva.sv
+sva/ifb_binds.sv
+tb/ifb_stim.sv
+tb/ifb_tb.sv
