@@ -11,7 +11,7 @@ class zt_ptc_box #(type E = int, type C = E [$], int N = $bits(E));
   function int width(); return N; endfunction
 endclass
 
-module zt_ptc_top #(parameter type A = byte, parameter type B = A [2], parameter int NB = $bits(B));
+module zt_ptc_top #(parameter type A = byte, parameter type B = A [1:0], parameter int NB = $bits(B));
   B pair;
   logic [NB-1:0] flat;
   zt_ptc_if #(.W(NB)) bus ();
