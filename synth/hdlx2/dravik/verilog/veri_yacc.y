@@ -78,20 +78,19 @@ extern int veri_yychar;
    or for the lookahead already read, that reduction is done at once the same way, without
    pushing the state in between; the first state that does anything else is pushed as after
    any reduction. */
-#include "veri_yacc_rule_actions.inc"
-#define VERI_YY_UNIT_RULE(rule) (yyr2[rule] == 1 && !veri_yy_rule_has_action[rule])
+#include "veri_yacc_unit_rules.inc"
 #define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
     do {                                                                                  \
-        if ((N) == 1 && !veri_yy_rule_has_action[yyn]) { /* never the error shift (N 2) */ \
+        int unit_lhs_ = (N) == 1 ? veri_yy_unit_rule_lhs[yyn] : 0; /* never the error shift (N 2) */ \
+        if (unit_lhs_) {                                                                  \
             VeriParserEngine::TakeLocation((Current), (Rhs)[1]);                          \
             yylen = 0;                                                                    \
             --yyssp;                                                                      \
             for (;;) {                                                                    \
                 VeriParserEngine::NoteReduction(yyn, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[yyn])), 1); \
-                const int unit_lhs_ = yyr1[yyn] - YYNTOKENS;                              \
-                const int unit_goto_ = yypgoto[unit_lhs_] + *yyssp;                       \
+                const int unit_goto_ = yypgoto[unit_lhs_ - 1] + *yyssp;                   \
                 yystate = (0 <= unit_goto_ && unit_goto_ <= YYLAST && yycheck[unit_goto_] == *yyssp \
-                               ? yytable[unit_goto_] : yydefgoto[unit_lhs_]);             \
+                               ? yytable[unit_goto_] : yydefgoto[unit_lhs_ - 1]);         \
                 if (yystate == YYFINAL) break;                                            \
                 int unit_act_ = yypact[yystate];                                          \
                 if (yypact_value_is_default(unit_act_)) {                                 \
@@ -108,7 +107,8 @@ extern int veri_yychar;
                         yyn = -unit_act_;                                                 \
                     }                                                                     \
                 }                                                                         \
-                if (!VERI_YY_UNIT_RULE(yyn)) break;                                       \
+                unit_lhs_ = veri_yy_unit_rule_lhs[yyn];                                   \
+                if (!unit_lhs_) break;                                                    \
             }                                                                             \
             goto yynewstate;                                                              \
         }                                                                                 \
