@@ -79,9 +79,16 @@ extern int veri_yychar;
    pushing the state in between; the first state that does anything else is pushed as after
    any reduction. */
 #include "veri_yacc_unit_rules.inc"
+/* A build that counts every reduction where the skeleton prints it (scripts/grammar_coverage.py)
+   turns the shortcut off. */
+#ifdef VERI_YY_NO_UNIT_SHORTCUT
+#define VERI_YY_UNIT_LHS(rule) 0
+#else
+#define VERI_YY_UNIT_LHS(rule) veri_yy_unit_rule_lhs[rule]
+#endif
 #define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
     do {                                                                                  \
-        int unit_lhs_ = (N) == 1 ? veri_yy_unit_rule_lhs[yyn] : 0; /* never the error shift (N 2) */ \
+        int unit_lhs_ = (N) == 1 ? VERI_YY_UNIT_LHS(yyn) : 0; /* never the error shift (N 2) */ \
         if (unit_lhs_) {                                                                  \
             VeriParserEngine::TakeLocation((Current), (Rhs)[1]);                          \
             yylen = 0;                                                                    \
@@ -107,7 +114,7 @@ extern int veri_yychar;
                         yyn = -unit_act_;                                                 \
                     }                                                                     \
                 }                                                                         \
-                unit_lhs_ = veri_yy_unit_rule_lhs[yyn];                                   \
+                unit_lhs_ = VERI_YY_UNIT_LHS(yyn);                                        \
                 if (!unit_lhs_) break;                                                    \
             }                                                                             \
             goto yynewstate;                                                              \
