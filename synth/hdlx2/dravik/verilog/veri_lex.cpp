@@ -38,17 +38,6 @@
 VeriTokenValue verilval;
 VeriTokenLocation verilloc;
 
-// The scanner's location state, which veri_lex keeps for its inline update, under the names
-// this file gives it.
-struct VeriLexLocationState {
-    static constexpr unsigned &TokenLine() { return veri_lex::_token_line; }
-    static constexpr unsigned &TokenEndColumn() { return veri_lex::_token_end_column; }
-    static constexpr unsigned &PushedBack() { return veri_lex::_pushed_back; }
-    static constexpr unsigned &PushedBackLine() { return veri_lex::_pushed_back_line; }
-    static constexpr unsigned &HiddenCount() { return veri_lex::_hidden_count; }
-    static constexpr Map *&MacroMarks() { return veri_lex::_macro_marks; }
-};
-
 namespace {
 
 // One suspended input.
@@ -77,14 +66,14 @@ char *s_expander_output = nullptr;
 unsigned s_fatal = 0;
 veri_lex::FaultGuard *s_guard = nullptr;
 
-// ---- Locations (the state the inline update reads is kept in veri_lex) ----
-constinit unsigned &s_token_line = VeriLexLocationState::TokenLine();
-constinit unsigned &s_token_end_column = VeriLexLocationState::TokenEndColumn();
-constinit unsigned &s_pushed_back = VeriLexLocationState::PushedBack();
-constinit unsigned &s_pushed_back_line = VeriLexLocationState::PushedBackLine();
-constinit unsigned &s_hidden_count = VeriLexLocationState::HiddenCount();
+// ---- Locations ----
+unsigned s_token_line = 0;
+unsigned s_token_end_column = 0;
+unsigned s_pushed_back = 0;
+unsigned s_pushed_back_line = 0;
+unsigned s_hidden_count = 0;
 Map *s_macro_counts = nullptr;               // macro name (owned) -> expansions in progress
-constinit Map *&s_macro_marks = VeriLexLocationState::MacroMarks(); // NUMBER_HASH multimap: pushed-back count -> name
+Map *s_macro_marks = nullptr;                // NUMBER_HASH multimap: pushed-back count -> name
 
 // ---- Keyword sets ----
 unsigned s_keyword_flags = 0;
@@ -408,7 +397,7 @@ void UpdateLocationOfPart(unsigned length, unsigned ends_line)
 // expansion open; kept apart so that the common update saves no registers. A line end with
 // the blanks after it (one match of the language modes) moves the location as the line end
 // and the blanks would, matched apart.
-[[gnu::noinline]] void SlowLocationUpdate()
+[[gnu::noinline]] void UpdateLocationAfterExpansion()
 {
     const unsigned length = (unsigned)verileng;
     if (length > 1 && veritext[0] == '\n' && veri_lex::CurrentState() >= VERI_SC_MODE_VERILOG_1995 &&
@@ -423,7 +412,32 @@ void UpdateLocationOfPart(unsigned length, unsigned ends_line)
 
 }  // namespace
 
-void veri_lex::UpdateLocationAfterExpansion() { SlowLocationUpdate(); }
+void veri_lex::UpdateLocation()
+{
+    // The common match: no pushed-back or hidden text and no macro expansion open (the
+    // expansion marks are made together with the counts and go with them). The token starts
+    // where the last one ended (column 1 before any) and ends after its text, or at the
+    // start of the next line when it takes the newline.
+    if ((s_pushed_back | s_hidden_count) || s_macro_marks) {
+        UpdateLocationAfterExpansion();
+        return;
+    }
+    const unsigned length = (unsigned)verileng;
+    const int32_t column = verilloc.last_column ? verilloc.last_column : 1;
+    verilloc.hidden = 0;
+    verilloc.first_line = verilloc.last_line;
+    verilloc.first_column = column;
+    s_token_line = (unsigned)verilloc.last_line;
+    if (length && veritext[length - 1] == '\n') {
+        verilloc.last_column = 1;
+        verilloc.last_line++;
+        s_token_end_column = (unsigned)column;
+    } else {
+        verilloc.last_column = column + (int32_t)length;
+        s_token_end_column = (unsigned)verilloc.last_column;
+    }
+    s_pushed_back_line = 0;
+}
 
 void veri_lex::NewlineAndBlanks()
 {

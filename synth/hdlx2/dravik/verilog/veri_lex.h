@@ -100,33 +100,8 @@ public:
     // 1 when the condition is current or saved anywhere on the start-condition stack.
     static unsigned InStartCondition(int condition);
     static int StateBelowTop();
-    // Runs before every rule action: moves the location over the token. The common match
-    // (no pushed-back or hidden text and no macro expansion open; the expansion marks are
-    // made together with the counts and go with them) is moved here, inline in each action:
-    // the token starts where the last one ended (column 1 before any) and ends after its
-    // text, or at the start of the next line when it takes the newline.
-    static void UpdateLocation()
-    {
-        if ((_pushed_back | _hidden_count) || _macro_marks) {
-            UpdateLocationAfterExpansion();
-            return;
-        }
-        const unsigned length = (unsigned)verileng;
-        const int32_t column = verilloc.last_column ? verilloc.last_column : 1;
-        verilloc.hidden = 0;
-        verilloc.first_line = verilloc.last_line;
-        verilloc.first_column = column;
-        _token_line = (unsigned)verilloc.last_line;
-        if (length && veritext[length - 1] == '\n') {
-            verilloc.last_column = 1;
-            verilloc.last_line++;
-            _token_end_column = (unsigned)column;
-        } else {
-            verilloc.last_column = column + (int32_t)length;
-            _token_end_column = (unsigned)verilloc.last_column;
-        }
-        _pushed_back_line = 0;
-    }
+    // Runs before every rule action: moves the location over the token.
+    static void UpdateLocation();
     // The action of a line end with the blanks after it, matched as one: the location moves
     // as if the two had been matched apart.
     static void NewlineAndBlanks();
@@ -307,23 +282,6 @@ public:
                                va_list args);
     static MessageType ReportAt(MessageType type, LineFileWord location, const char *format, ...)
         __attribute__((format(printf, 3, 4)));
-
-private:
-    // The update of a match met with pushed-back or hidden text or with a macro expansion
-    // open (veri_lex.cpp).
-    static void UpdateLocationAfterExpansion();
-
-    // Location state of the scanner (veri_lex.cpp names each of them): the line of the last
-    // token and the column after it; the count of pushed-back characters not yet read again,
-    // with the line ends among them read again and the hidden ones among them; the marks of
-    // the macro expansions open in them (a NUMBER_HASH multimap: pushed-back count -> name).
-    static inline unsigned _token_line = 0;
-    static inline unsigned _token_end_column = 0;
-    static inline unsigned _pushed_back = 0;
-    static inline unsigned _pushed_back_line = 0;
-    static inline unsigned _hidden_count = 0;
-    static inline Map *_macro_marks = nullptr;
-    friend struct VeriLexLocationState;
 };
 
 // ---- Flex glue (defined in veri_lex.l, which alone sees the generated internals) ----
