@@ -182,7 +182,7 @@ TEST_F(Parser, OperatorsGroupByPrecedence)
 }
 
 // An operand passes up through one-symbol rules, most of them without an action of their own
-// (reduced by the state change alone, by default or for the lookahead already read): each
+// (reduced by the state change alone): each
 // of those reductions is still seen, in order, spanning the operand exactly.
 TEST_F(Parser, OneSymbolReductionsAreSeenWithTheirSymbolsLocation)
 {

@@ -74,54 +74,31 @@ extern int veri_yychar;
    A one-symbol rule without an action of its own (most of them pass an expression, a type
    or an item up a chain of rules) yields the value and location of its symbol: those stay
    on their stacks as they are, and the reduction is the state change alone, the goto that
-   follows any reduction. While the state reached reduces by another such rule, by default
-   or for the lookahead already read, that reduction is done at once the same way, without
-   pushing the state in between; the first state that does anything else is pushed as after
-   any reduction. */
+   follows any reduction. (Going on at once through the further such reductions of the
+   states reached, without pushing them, runs fewer instructions but takes longer.) */
 #include "veri_yacc_unit_rules.inc"
 /* A build that counts every reduction where the skeleton prints it (scripts/grammar_coverage.py)
    turns the shortcut off. */
 #ifdef VERI_YY_NO_UNIT_SHORTCUT
-#define VERI_YY_UNIT_LHS(rule) 0
+#define VERI_YY_UNIT_RULE(rule) 0
 #else
-#define VERI_YY_UNIT_LHS(rule) veri_yy_unit_rule_lhs[rule]
+#define VERI_YY_UNIT_RULE(rule) (!veri_yy_rule_has_action[rule])
 #endif
 #define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
     do {                                                                                  \
-        int unit_lhs_ = (N) == 1 ? VERI_YY_UNIT_LHS(yyn) : 0; /* never the error shift (N 2) */ \
-        if (unit_lhs_) {                                                                  \
-            VeriParserEngine::TakeLocation((Current), (Rhs)[1]);                          \
-            yylen = 0;                                                                    \
-            --yyssp;                                                                      \
-            for (;;) {                                                                    \
-                VeriParserEngine::NoteReduction(yyn, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[yyn])), 1); \
-                const int unit_goto_ = yypgoto[unit_lhs_ - 1] + *yyssp;                   \
-                yystate = (0 <= unit_goto_ && unit_goto_ <= YYLAST && yycheck[unit_goto_] == *yyssp \
-                               ? yytable[unit_goto_] : yydefgoto[unit_lhs_ - 1]);         \
-                if (yystate == YYFINAL) break;                                            \
-                int unit_act_ = yypact[yystate];                                          \
-                if (yypact_value_is_default(unit_act_)) {                                 \
-                    yyn = yydefact[yystate];                                              \
-                } else {                                                                  \
-                    if (yychar <= YYTOKEN_VERI_EOF || yychar == YYTOKEN_VERI_YYerror) break; \
-                    const int unit_token_ = YYTRANSLATE(yychar);                          \
-                    unit_act_ += unit_token_;                                             \
-                    if (unit_act_ < 0 || YYLAST < unit_act_ || yycheck[unit_act_] != unit_token_) { \
-                        yyn = yydefact[yystate];                                          \
-                    } else {                                                              \
-                        unit_act_ = yytable[unit_act_];                                   \
-                        if (unit_act_ >= 0 || yytable_value_is_error(unit_act_)) break;   \
-                        yyn = -unit_act_;                                                 \
-                    }                                                                     \
-                }                                                                         \
-                unit_lhs_ = VERI_YY_UNIT_LHS(yyn);                                        \
-                if (!unit_lhs_) break;                                                    \
-            }                                                                             \
-            goto yynewstate;                                                              \
-        }                                                                                 \
         VeriParserEngine::ComputeLocation((Current), (Rhs), (N), veri_yylloc);            \
-        if (&(Rhs)[0] != &yyerror_range[0])                                               \
+        if (&(Rhs)[0] != &yyerror_range[0]) {                                             \
             VeriParserEngine::NoteReduction(yyn, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[yyn])), (N)); \
+            if ((N) == 1 && VERI_YY_UNIT_RULE(yyn)) {                                     \
+                yylen = 0;                                                                \
+                --yyssp;                                                                  \
+                const int unit_lhs_ = yyr1[yyn] - YYNTOKENS;                              \
+                const int unit_goto_ = yypgoto[unit_lhs_] + *yyssp;                       \
+                yystate = (0 <= unit_goto_ && unit_goto_ <= YYLAST && yycheck[unit_goto_] == *yyssp \
+                               ? yytable[unit_goto_] : yydefgoto[unit_lhs_]);             \
+                goto yynewstate;                                                          \
+            }                                                                             \
+        }                                                                                 \
     } while (0)
 }
 

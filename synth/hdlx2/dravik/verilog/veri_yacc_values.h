@@ -142,14 +142,6 @@ public:
         _present = &result;
     }
 
-    // Location of a symbol reduced from one right-hand symbol whose location it takes as it
-    // is (the n 1 case of ComputeLocation, which it equals); it becomes the present location.
-    static void TakeLocation(VeriParseLocation &result, const VeriParseLocation &symbol)
-    {
-        result = symbol;
-        _present = &result;
-    }
-
     // The location of the production being reduced (or of the last error shift).
     static const VeriParseLocation &PresentLocation() { return *_present; }
     // 1 once a reduction or an error shift happened in this parse.
