@@ -2,7 +2,8 @@
 """Reduction counts of the generated Verilog parser (used by grammar-coverage.sh).
 
 patch PARSER.cpp           make the parser count each reduction and append the counts to the
-                           file named by HDLX2_RULE_COUNTS when a parse ends
+                           file named by HDLX2_RULE_COUNTS when a parse ends (every reduction
+                           then passes the skeleton's print hook: the unit-rule shortcut is off)
 report GRAMMAR.output COUNTS...
                            list the rules never reduced (error recovery, mid-rule actions and
                            the internal entry points left out)
@@ -13,6 +14,7 @@ import sys
 
 MARK = "hdlx2_rule_hits"
 COUNTER = r'''
+#define VERI_YY_NO_UNIT_SHORTCUT 1
 #include <cstdio>
 #include <cstdlib>
 static unsigned long hdlx2_rule_hits[8192];

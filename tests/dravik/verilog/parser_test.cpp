@@ -181,6 +181,44 @@ TEST_F(Parser, OperatorsGroupByPrecedence)
     }
 }
 
+// An operand passes up through one-symbol rules, most of them without an action of their own
+// (reduced by the state change alone): each
+// of those reductions is still seen, in order, spanning the operand exactly.
+TEST_F(Parser, OneSymbolReductionsAreSeenWithTheirSymbolsLocation)
+{
+    struct Row {
+        const char *text;
+        unsigned occurrence;   // of the chain's first symbol in the reductions, from 0
+        std::vector<std::string> chain;
+    } rows[] = {
+        {"8'hff", 0, {"number", "primary_wo_href", "primary", "expr", "veri_expr_parser_expr"}},
+        {"x", 0, {"id_ref", "hier_ref", "primary", "expr", "veri_expr_parser_expr"}},
+        {"x * 8'd3", 0, {"id_ref", "hier_ref", "primary", "expr"}},
+        {"x * 8'd3", 0, {"number", "primary_wo_href", "primary", "expr"}},
+        {"a +\n\n  b", 1, {"id_ref", "hier_ref", "primary", "expr"}},
+    };
+    for (const Row &row : rows) {
+        Outcome outcome = ParseExpression(row.text);
+        ASSERT_EQ(outcome.result, 0) << row.text << ": " << outcome.ErrorText();
+        const std::vector<Reduction> &seen = outcome.reductions;
+        size_t start = seen.size();
+        for (size_t i = 0, n = 0; i < seen.size() && start == seen.size(); i++)
+            if (seen[i].lhs == row.chain[0] && n++ == row.occurrence) start = i;
+        ASSERT_LT(start + row.chain.size(), seen.size() + 1) << row.text << " " << row.chain[0];
+        const VeriParseLocation &first = seen[start].location;
+        for (size_t k = 1; k < row.chain.size(); k++) {
+            const Reduction &r = seen[start + k];
+            EXPECT_EQ(r.lhs, row.chain[k]) << row.text << " step " << k;
+            EXPECT_EQ(r.length, 1) << row.text << " " << r.lhs;
+            EXPECT_EQ(std::vector<int>({r.location.first_line, r.location.first_column, r.location.last_line,
+                                        r.location.last_column, r.location.file_id, r.location.in_macro}),
+                      std::vector<int>({first.first_line, first.first_column, first.last_line, first.last_column,
+                                        first.file_id, first.in_macro}))
+                << row.text << " " << r.lhs;
+        }
+    }
+}
+
 
 TEST_F(Parser, SourceTextsParse)
 {
