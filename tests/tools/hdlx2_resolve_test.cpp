@@ -294,6 +294,18 @@ TEST_F(Hdlx2Resolve, ImplicitConstructorsTakeNoArguments)
          "  class b_c extends a_c; function new(); endfunction endclass\nendmodule\n",
          {{3, "ERROR", "super.new() should be called when a super class constructor has non-default arguments (VERI-2499)"}},
          1},
+        // An extern constructor is judged by its definition outside the class, not by the
+        // prototype, which has no body (it was refused though the definition called super.new).
+        {"extern_ctor_defined_with_super_new", "sv2017",
+         "class a_c; function new(int w); endfunction endclass\n"
+         "class b_c extends a_c;\n  extern function new(int v);\nendclass\n"
+         "function b_c::new(int v);\n  super.new(v);\nendfunction\n", {}, 0},
+        {"extern_ctor_defined_without_super_new", "sv2017",
+         "class a_c; function new(int w); endfunction endclass\n"
+         "class b_c extends a_c;\n  extern function new();\nendclass\n"
+         "function b_c::new();\nendfunction\n",
+         {{6, "ERROR", "super.new() should be called when a super class constructor has non-default arguments (VERI-2499)"}},
+         1},
     };
     for (const Case &c : cases) Check(c);
 }
