@@ -310,6 +310,26 @@ TEST_F(Hdlx2Resolve, ImplicitConstructorsTakeNoArguments)
     for (const Case &c : cases) Check(c);
 }
 
+// The return type of an out-of-block method belongs to its class's declaration: it may name
+// the class's parameters through the unspecialised class (it was refused as from outside).
+// Another function's return type may not.
+TEST_F(Hdlx2Resolve, OutOfBlockReturnTypeNamesItsClassParameters)
+{
+    const Case cases[] = {
+        {"own_parameter_in_return_specialisation", "sv2017",
+         "class p_c #(int W = 2);\n  extern static function p_c #(W) make();\nendclass\n"
+         "function p_c #(p_c::W) p_c::make();\n  make = new();\nendfunction\n", {}, 0},
+        {"parameter_in_return_of_other_function", "sv2017",
+         "class p_c #(int W = 2);\n  extern static function p_c #(W) make();\nendclass\n"
+         "function p_c #(p_c::W) p_c::make();\n  make = new();\nendfunction\n"
+         "function p_c #(p_c::W) other();\n  other = null;\nendfunction\n",
+         {{7, "ERROR", "illegal class resolution operator for parameterized class 'p_c'; expected explicit "
+                       "specialization form (VERI-2207)"}},
+         1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
 TEST_F(Hdlx2Resolve, DataTypesAndPorts)
 {
     const Case cases[] = {
