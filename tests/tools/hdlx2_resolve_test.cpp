@@ -294,6 +294,38 @@ TEST_F(Hdlx2Resolve, ImplicitConstructorsTakeNoArguments)
          "  class b_c extends a_c; function new(); endfunction endclass\nendmodule\n",
          {{3, "ERROR", "super.new() should be called when a super class constructor has non-default arguments (VERI-2499)"}},
          1},
+        // An extern constructor is judged by its definition outside the class, not by the
+        // prototype, which has no body (it was refused though the definition called super.new).
+        {"extern_ctor_defined_with_super_new", "sv2017",
+         "class a_c; function new(int w); endfunction endclass\n"
+         "class b_c extends a_c;\n  extern function new(int v);\nendclass\n"
+         "function b_c::new(int v);\n  super.new(v);\nendfunction\n", {}, 0},
+        {"extern_ctor_defined_without_super_new", "sv2017",
+         "class a_c; function new(int w); endfunction endclass\n"
+         "class b_c extends a_c;\n  extern function new();\nendclass\n"
+         "function b_c::new();\nendfunction\n",
+         {{6, "ERROR", "super.new() should be called when a super class constructor has non-default arguments (VERI-2499)"}},
+         1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+// The return type of an out-of-block method belongs to its class's declaration: it may name
+// the class's parameters through the unspecialised class (it was refused as from outside).
+// Another function's return type may not.
+TEST_F(Hdlx2Resolve, OutOfBlockReturnTypeNamesItsClassParameters)
+{
+    const Case cases[] = {
+        {"own_parameter_in_return_specialisation", "sv2017",
+         "class p_c #(int W = 2);\n  extern static function p_c #(W) make();\nendclass\n"
+         "function p_c #(p_c::W) p_c::make();\n  make = new();\nendfunction\n", {}, 0},
+        {"parameter_in_return_of_other_function", "sv2017",
+         "class p_c #(int W = 2);\n  extern static function p_c #(W) make();\nendclass\n"
+         "function p_c #(p_c::W) p_c::make();\n  make = new();\nendfunction\n"
+         "function p_c #(p_c::W) other();\n  other = null;\nendfunction\n",
+         {{7, "ERROR", "illegal class resolution operator for parameterized class 'p_c'; expected explicit "
+                       "specialization form (VERI-2207)"}},
+         1},
     };
     for (const Case &c : cases) Check(c);
 }

@@ -65,6 +65,8 @@ void CheckConstructorStatements(const VeriSubprogramDecl &decl, const VeriIdDef 
 {
     const VeriModuleItem *class_item = class_id ? class_id->GetModuleItem() : nullptr;
     if (!class_item || !class_item->IsClass()) return;
+    // An extern prototype has no body: its out-of-block definition is judged instead.
+    if (decl.GetQualifier(VERI_EXTERN)) return;
     const VeriTreeNode *base = class_item->GetBaseClassName();
     const unsigned extends_args = base && base->GetClassId() == ID_VeriFunctionCall;
     const Array *stmts = decl.GetStatements();

@@ -148,7 +148,14 @@ void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriScope *own = Own(_scope, scope);
     VeriItemChecks::SubprogramBefore(*this, scope);
-    if (VeriDataType *return_type = GetDataType()) return_type->Resolve(scope, 27);
+    if (VeriDataType *return_type = GetDataType()) {
+        const unsigned qualified = _name && _name->GetClassId() == ID_VeriScopeName;
+        VeriIdDef *owner = qualified && own && own->Upper() ? own->Upper()->Owner() : nullptr;
+        const VeriIdDef *before =
+            VeriResolve::SetOutOfBlockReturnClass(owner && owner->IsClassOrInterfaceType() ? owner : nullptr);
+        return_type->Resolve(scope, 27);
+        VeriResolve::SetOutOfBlockReturnClass(before);
+    }
     unsigned prev_dir = VERI_INPUT, prev_kind = 0, prev_type = 0;
     for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
         if (VeriExpression *port = static_cast<VeriExpression *>(_ansi_io_list->At(i)))

@@ -152,6 +152,11 @@ unsigned PositionalFormals(const VeriModuleItem *subprogram, Array &slots, Array
 unsigned CallArgumentsChecked(const VeriExpression *call);
 // The class a typedef names (`typedef C#(8) c8_t;`, also through further typedefs), or null.
 const VeriIdDef *ClassOfTypedef(const VeriIdDef *id);
+// The class whose out-of-block method's return type is being resolved (outside the class,
+// yet part of the class's declaration: it may name the class's parameters unspecialised,
+// `function C#(C::W) C::f()`), or null; the setter answers the one it replaces.
+const VeriIdDef *OutOfBlockReturnClass();
+const VeriIdDef *SetOutOfBlockReturnClass(const VeriIdDef *class_id);
 
 // Whether an actual names an interface instance (or an element of an instance array) or an
 // interface port (VeriExpression_ResolveCalls.cpp).
