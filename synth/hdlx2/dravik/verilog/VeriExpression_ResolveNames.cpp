@@ -448,7 +448,7 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
     if (id && class_item && class_item->GetParameters() && class_item->GetParameters()->Size() && report && scope &&
         !type_context && !id->IsTypeParam() && id->GetClassId() != ID_VeriTypeId &&
         !is_new && !name->GetParamValues() && !prefix->GetParamValues() && IsStaticLike(id) &&
-        !scope->IsWithinClass(class_id) && class_id != VeriResolve::OutOfBlockReturnClass()) {
+        !scope->IsWithinClass(class_id) && class_id != VeriResolve::out_of_block_return_class) {
         if (id->IsParam())
             name->Error("illegal class resolution operator for parameterized class '%s'; expected explicit specialization form",
                         class_id->Name());

@@ -15,6 +15,7 @@
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
+#include "VeriStatement_State.h"
 #include "VeriTokens.h"
 #include "veri_file.h"
 
@@ -151,10 +152,9 @@ void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
     if (VeriDataType *return_type = GetDataType()) {
         const unsigned qualified = _name && _name->GetClassId() == ID_VeriScopeName;
         VeriIdDef *owner = qualified && own && own->Upper() ? own->Upper()->Owner() : nullptr;
-        const VeriIdDef *before =
-            VeriResolve::SetOutOfBlockReturnClass(owner && owner->IsClassOrInterfaceType() ? owner : nullptr);
+        VeriStaticRestore<const VeriIdDef *> within(VeriResolve::out_of_block_return_class,
+                                                    owner && owner->IsClassOrInterfaceType() ? owner : nullptr);
         return_type->Resolve(scope, 27);
-        VeriResolve::SetOutOfBlockReturnClass(before);
     }
     unsigned prev_dir = VERI_INPUT, prev_kind = 0, prev_type = 0;
     for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)

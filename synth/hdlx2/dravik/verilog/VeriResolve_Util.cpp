@@ -183,19 +183,6 @@ void RefuseSelectedTarget(const VeriExpression *target, const char *statement)
                   id && id->Name() ? id->Name() : "");
 }
 
-namespace {
-const VeriIdDef *g_out_of_block_return_class = nullptr;
-} // namespace
-
-const VeriIdDef *OutOfBlockReturnClass() { return g_out_of_block_return_class; }
-
-const VeriIdDef *SetOutOfBlockReturnClass(const VeriIdDef *class_id)
-{
-    const VeriIdDef *before = g_out_of_block_return_class;
-    g_out_of_block_return_class = class_id;
-    return before;
-}
-
 const VeriIdDef *ClassOfTypedef(const VeriIdDef *id)
 {
     for (unsigned depth = 0; id && depth < 32; depth++) {

@@ -154,9 +154,8 @@ unsigned CallArgumentsChecked(const VeriExpression *call);
 const VeriIdDef *ClassOfTypedef(const VeriIdDef *id);
 // The class whose out-of-block method's return type is being resolved (outside the class,
 // yet part of the class's declaration: it may name the class's parameters unspecialised,
-// `function C#(C::W) C::f()`), or null; the setter answers the one it replaces.
-const VeriIdDef *OutOfBlockReturnClass();
-const VeriIdDef *SetOutOfBlockReturnClass(const VeriIdDef *class_id);
+// `function C#(C::W) C::f()`), or null.
+inline const VeriIdDef *out_of_block_return_class = nullptr;
 
 // Whether an actual names an interface instance (or an element of an instance array) or an
 // interface port (VeriExpression_ResolveCalls.cpp).
