@@ -249,6 +249,19 @@ TEST_F(ItemDeclTest, NetDeclarationChecks)
         ASSERT_NE(decl->GetDataType(), nullptr);
         EXPECT_TRUE(decl->GetDataType()->IsNetType());
     }
+    // SystemVerilog makes each net's assignment optional: a mixed list is legal there.
+    const unsigned mode = VeriNode::GetAnalysisMode();
+    for (unsigned sv_mode : {3u, 5u}) {
+        SCOPED_TRACE(sv_mode);
+        VeriNode::SetAnalysisMode(sv_mode);
+        ResetMessagePrinterForTest();
+        ItemBuilder b;
+        VeriVariable *a = b.Var("a"), *second = b.Var("b");
+        second->SetInitialValueField(B::Int(1));
+        b.Add(new VeriNetDecl(VERI_WIRE, nullptr, nullptr, nullptr, B::Nodes({a, second}), 0));
+        EXPECT_TRUE(Texts().empty());
+    }
+    VeriNode::SetAnalysisMode(mode);
 }
 
 TEST_F(ItemDeclTest, ImpliedReturnTypesByMode)

@@ -474,8 +474,10 @@ void VeriNetDecl::CheckNetDeclaration() const
         range->Error("dynamic range is not allowed in net declaration");
         break;
     }
+    // Verilog gives a net declaration either no initial values or one for every net; SystemVerilog
+    // makes each net's assignment optional.
     int first_has_value = -1;
-    unsigned mixed_reported = 0;
+    unsigned mixed_reported = IsSystemVerilog() ? 1 : 0;
     for (unsigned i = 0; i < _ids.Size(); i++) {
         const VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));
         if (!id) continue;
