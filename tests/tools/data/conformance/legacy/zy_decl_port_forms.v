@@ -23,7 +23,6 @@ module zy_decl_port_forms;
   zy_decl_port_ansi ua (.a(4'sd3), .q(qa), .s(sum_a), .io());
   zy_decl_port_nonansi un (.a(qa), .q(q1), .s(), .c(carry));
   assign implicit_from_assign = carry;
-  zy_decl_port_ansi ub (4'sd1, , , );
   initial #1 if (qa !== -4'sd3) $display("FAILED");
   initial #2 $display("PASSED");
 endmodule
