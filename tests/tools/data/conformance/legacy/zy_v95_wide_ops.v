@@ -15,7 +15,7 @@ module zy_v95_wide_ops;
     s = b << 99;
     if (s[99] !== 1'b1 || |s[98:0]) $display("FAILED 3");
     p = a * a;
-    if (p[0] !== 1'b1 || p[199:101] !== {99{1'b1}} >> 0) ;
+    if (p[0] !== 1'b1 || |p[100:1] || p[199:101] !== {99{1'b1}}) $display("FAILED 3b");
     m = 128'h8000_0000_0000_0000_0000_0000_0000_0000 - 1;
     if (m !== {1'b0, {127{1'b1}}}) $display("FAILED 4");
     if (!(a > b) || (a < b) || ~|a) $display("FAILED 5");
