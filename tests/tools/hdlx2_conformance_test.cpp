@@ -68,6 +68,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"legacy/ol_hier_unconnected_ports.v", {"VERI-1927", "VERI-1927"}}, // outputs left open
         {"legacy/ol_lex_unsized_overflow.v", {"VERI-1208", "VERI-2271"}}, // a literal wider than its size, 2^31
         {"legacy/ol_v95_port_references.v", {"VERI-2435"}}, // an empty port left open
+        {"legacy/zy_inst_header_port_exprs.v", {"VERI-1927"}}, // an unnamed port left out of a named list
         {"legacy/v95_gates_udp_specify.v", {"VERI-1927"}}, // an output left out of a positional list
         {"interfaces/q4_interface_gen_items.sv", {"VERI-2549"}}, // a modport in a generate block is deprecated
         {"interfaces/q4_modport_port_kinds.sv", {"VERI-1294"}}, // a modport expression port without expression
