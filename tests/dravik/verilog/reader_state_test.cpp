@@ -327,6 +327,13 @@ TEST(ReaderState, LibraryUnits)
     lib->AddModule(MakeModule("absent"));
     EXPECT_EQ(lib->MissCacheValue("absent"), 0u);
     EXPECT_NE(lib->GetModule("absent"), nullptr);
+    // A name held for another kind is no miss: the module is still found after the other lookups.
+    VeriModule *only_module = MakeModule("only_module");
+    lib->AddModule(only_module);
+    EXPECT_EQ(lib->GetPackage("only_module"), nullptr);
+    EXPECT_EQ(lib->GetConfiguration("only_module", 1, 1), nullptr);
+    EXPECT_EQ(lib->MissCacheValue("only_module"), 0u);
+    EXPECT_EQ(lib->GetModule("only_module"), only_module);
 
     // After errors a unit can be refused.
     MessagePrinter::Emit(MESSAGE_ERROR, nullptr, 0, "some error");

@@ -259,8 +259,9 @@ VeriModule *VeriLibrary::LookUp(const char *name, unsigned case_sensitive, unsig
     }
     if (VeriModule *unit = FindInTable(name, case_sensitive, kind)) return unit;
     if (VeriLibrary *real = GetRealLibrary()) return real->LookUp(name, case_sensitive, restore, kind);
-    // Saved parse-tree files are not kept by this reader: a restore finds nothing either.
-    if (case_sensitive) CacheMiss(name, restore ? 2 : 1);
+    // Saved parse-tree files are not kept by this reader: a restore finds nothing either. A name the
+    // table holds for another kind is no miss: the cache answers every kind's lookup.
+    if (case_sensitive && !(_module_table && _module_table->GetItem(name))) CacheMiss(name, restore ? 2 : 1);
     return nullptr;
 }
 
