@@ -473,13 +473,29 @@ void VeriJumpStatement::CheckReturnValue(VeriIdDef *function)
     delete type;
 }
 
+namespace {
+
+// A generate block is no block that a disable statement can end: its scope carries the
+// generate mark (the block of a loop) or it is declared by a generate block (a branch).
+unsigned IsGenerateBlockName(const VeriIdDef *id)
+{
+    if (!id || !id->IsBlockId()) return 0;
+    VeriScope *scope = id->ScopeOfDeclaredItem();
+    if (scope && scope->GetGenerateScope() == scope) return 1;
+    const VeriModuleItem *item = id->GetModuleItem();
+    return item && item->IsGenerateBlock() ? 1 : 0;
+}
+
+} // namespace
+
 void VeriDisable::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_task_block_name) return;
     DeferredCheck(this, context);
     _task_block_name->Resolve(scope, 23);
     const VeriIdDef *id = _task_block_name->GetId();
-    if (id && (id->IsNet() || id->IsReg() || id->IsParam() || id->IsInst() || id->IsFunction()))
+    if (id && (id->IsNet() || id->IsReg() || id->IsParam() || id->IsInst() || id->IsFunction() || id->IsGenVar() ||
+               IsGenerateBlockName(id)))
         Error("'%s' is not a task or block", id->Name());
     ResolveAttributes(scope);
 }
