@@ -138,7 +138,8 @@ bool HasUnitScopeItems(const std::string &text)
 {
     static const char *const kStarts[] = {"typedef ", "localparam ", "parameter ", "function ", "task ", "class ",
                                           "virtual class ", "interface class ", "import ", "let ", "bind ", "`include",
-                                          "nature ", "discipline ", "connectrules "};
+                                          "nature ", "discipline ", "connectrules ", "nettype ",
+                                          "timeunit ", "timeprecision "};
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         for (const char *start : kStarts)
