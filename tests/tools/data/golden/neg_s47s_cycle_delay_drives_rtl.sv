@@ -1,33 +1,19 @@
 // hdlx2: -m sv2017 --var-usage
-// The drives of the static run, in the RTL pass: a name left unbound is warned about.
-interface cd_if(input logic clk);
-  logic x;
-  clocking cb @(posedge clk); output x; endclocking
+// In the RTL pass a delayed drive whose name resolution left unbound (through an
+// interface port or a virtual interface) is warned about, as elaboration binds it.
+interface cdr_if(input logic clk);
+  logic y;
+  clocking ycb @(posedge clk); output y; endclocking
 endinterface
-module cd_clean(input logic clk);
-  logic d;
-  default clocking dcb @(posedge clk); output d; endclocking
-  initial begin
-    ##1;
-    ##2 dcb.d <= 1'b1;
-    dcb.d <= ##1 1'b0;
-  end
+module cdr_clean(cdr_if port);
+  initial port.ycb.y <= 1'b0;
 endmodule
-module cd_no_default(input logic clk);
-  logic q;
-  clocking qcb @(posedge clk); output q; endclocking
-  initial ##2 qcb.q <= 1'b1;
+module cdr_port(cdr_if port);
+  initial ##3 port.ycb.y <= 1'b1;
 endmodule
-module cd_through_port(cd_if port);
-  initial ##1 port.cb.x <= 1'b0;
-endmodule
-module cd_plain_name(input logic clk);
-  cd_if bus(clk);
-  initial ##1 bus.x <= 1'b1;
-endmodule
-class cd_driver;
-  virtual cd_if vif;
-  task drive(logic v);
-    ##2 vif.cb.x <= v;
+class cdr_agent;
+  virtual cdr_if vif;
+  task go();
+    ##1 vif.ycb.y <= 1'b0;
   endtask
 endclass
