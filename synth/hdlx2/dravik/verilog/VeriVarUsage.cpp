@@ -25,7 +25,6 @@ unsigned VeriVarUsageState::in_cast = 0;
 unsigned VeriVarUsageState::in_port_connection = 0;
 unsigned VeriVarUsageState::enclosing_process_kind = 0;
 unsigned VeriVarUsageState::in_initial_event_control = 0;
-unsigned VeriVarUsageState::default_clocking = 0;
 unsigned VeriVarUsageState::errors = 0;
 Map *VeriVarUsageState::driver_kinds = nullptr;
 Map *VeriVarUsageState::first_drivers = nullptr;
@@ -452,7 +451,6 @@ void VeriModule::AnalyzeVarUsage()
         Array genvars;
         VeriVarUsageGuard<Array *> active_genvars(VeriVarUsageState::active_genvars, &genvars);
         VeriVarUsageGuard<unsigned> errors(VeriVarUsageState::errors, 0);
-        VeriVarUsageGuard<unsigned> default_clocking(VeriVarUsageState::default_clocking, 0);
         VeriVarUsageGuard<unsigned> nesting(VeriVarUsageState::nesting, VeriVarUsageState::nesting + 1);
         OwnedSets sets;
         DriverTables tables;

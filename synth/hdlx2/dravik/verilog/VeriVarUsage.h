@@ -169,7 +169,6 @@ struct VeriVarUsageState {
     static unsigned in_port_connection;
     static unsigned enclosing_process_kind;
     static unsigned in_initial_event_control;
-    static unsigned default_clocking; // a default clocking of the unit was met
     static unsigned errors;           // errors the pass reported for the unit under analysis
     static Map *driver_kinds;         // variable -> driver kind (static elaboration mode)
     static Map *first_drivers;        // variable -> first driver node

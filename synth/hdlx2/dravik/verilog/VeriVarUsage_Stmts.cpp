@@ -352,7 +352,7 @@ void CycleDelayedDrive(const VeriStatement *stmt)
 unsigned VeriDelayControlStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
-    if (_is_cycle_delay && !VeriVarUsageState::default_clocking) CycleDelayedDrive(_stmt);
+    if (_is_cycle_delay && !DefaultClockingInForce(VeriNode::_present_scope)) CycleDelayedDrive(_stmt);
     if (context && context->Has(Ctx::INITIAL)) VeriVarUsageState::in_initial_event_control = 1;
     if (VeriNode::IsAms()) VeriVarUsage::Expr(_delay, context, state);
     return VeriVarUsage::Item(_stmt, context, state);

@@ -571,7 +571,6 @@ unsigned VeriLetDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
 unsigned VeriClockingDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
-    if (GetQualifier(VERI_DEFAULT) || (_id && _id->IsDefaultClocking())) VeriVarUsageState::default_clocking = 1;
     PresentScope scope(_scope);
     for (unsigned i = 0; _clocking_items && i < _clocking_items->Size(); i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(_clocking_items->At(i));
