@@ -19,3 +19,17 @@ module zw_s1_top(input logic clk, rst, input logic [1:0] m, input logic a, b);
   a10: assert property (@(posedge clk) p_pick(m, case (m) 2'd0: a; default: b; endcase));
   c1: cover property (@(posedge clk) case (m) 2'd0: a ##1 b; default: 1'b0; endcase);
 endmodule
+// The same in an expect statement, a restrict and an assume, a procedural assertion, a
+// property of a clocking block and an assertion of a checker.
+module zw_s1_kinds(input logic clk, input logic [1:0] m, input logic a, b);
+  initial expect (@(posedge clk) case (m) 2'd0: a; default: b; endcase);
+  restrict property (@(posedge clk) case (m) 2'd1: a; default: 1'b1; endcase);
+  assume property (@(posedge clk) case (m) 2'd2: b; default: 1'b1; endcase);
+  always @(posedge clk) assert property (case (m) 2'd0: a; default: 1'b1; endcase);
+  clocking cb @(posedge clk);
+    property p_in; case (m) 2'd0: a; default: b; endcase endproperty
+  endclocking
+endmodule
+checker zw_s1_chk(logic clk, logic [1:0] m, logic a);
+  a_c: assert property (@(posedge clk) case (m) 2'd0: a; default: 1'b1; endcase);
+endchecker
