@@ -1,6 +1,6 @@
 // An automatic program ending with $exit after cycles of its default clocking, and a named
 // final block with a declaration of its own.
-program automatic zw_p5_p(input logic clk);
+program automatic zw_p6_p(input logic clk);
   default clocking cb @(posedge clk); endclocking
   initial begin
     ##3;
@@ -12,4 +12,4 @@ program automatic zw_p5_p(input logic clk);
     $display("%0d", n);
   end
 endprogram
-module zw_p5_top; logic clk; zw_p5_p p (clk); endmodule
+module zw_p6_top; logic clk; zw_p6_p p (clk); endmodule
