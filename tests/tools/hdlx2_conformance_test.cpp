@@ -41,6 +41,10 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"classes/ovl_bind_all_ops.sv", std::vector<std::string>(11, "VERI-1361")},
         // an empty set as an if branch, and a range open at both ends
         {"constraints/cn_foreach_scoped_arrays.sv", {"VERI-1695", "VERI-2364"}},
+        // a cycle delay before a clocking drive with no default clocking in force
+        {"clocking/clk_nested_default_program_drives.sv", {"VERI-2386"}},
+        {"clocking/clocking_event_items.sv", {"VERI-2386"}},
+        {"clocking/skew_defaults_exprs.sv", {"VERI-2386"}},
         {"decls/decls_misc_corners.sv", {"VERI-2023"}},    // a generate-block parameter becomes a localparam
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
         // a header parameter without a default, a body parameter that becomes a localparam
@@ -135,7 +139,8 @@ bool HasUnitScopeItems(const std::string &text)
 {
     static const char *const kStarts[] = {"typedef ", "localparam ", "parameter ", "function ", "task ", "class ",
                                           "virtual class ", "interface class ", "import ", "let ", "bind ", "`include",
-                                          "nature ", "discipline ", "connectrules "};
+                                          "nature ", "discipline ", "connectrules ", "nettype ",
+                                          "timeunit ", "timeprecision "};
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         for (const char *start : kStarts)

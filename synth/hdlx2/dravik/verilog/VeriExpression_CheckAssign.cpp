@@ -277,6 +277,8 @@ void VeriExpression::CheckCaseItems(const Array *items)
             if (item && item->GetClassId() == ID_VeriCaseItem) conditions = static_cast<const VeriCaseItem *>(item)->GetConditions();
             else if (item && item->GetClassId() == ID_VeriGenerateCaseItem)
                 conditions = static_cast<const VeriGenerateCaseItem *>(item)->GetConditions();
+            else if (item && item->GetClassId() == ID_VeriCaseOperatorItem)
+                conditions = static_cast<const VeriCaseOperatorItem *>(item)->GetConditions();
             for (unsigned c = 0; conditions && c < conditions->Size(); c++)
                 CheckAssignmentCompatibility(static_cast<VeriExpression *>(conditions->At(c)), TC_CASE_ITEM, type);
         }

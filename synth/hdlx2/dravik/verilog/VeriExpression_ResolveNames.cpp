@@ -11,6 +11,7 @@
 #include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
@@ -254,6 +255,16 @@ void CheckMemberOfArray(const VeriSelectedName &name, const VeriIdDef *prefix_id
     if (array) name.Error("wrong number of index dimensions at '%s'; cannot select '%s'", prefix_id->Name(), name.GetSuffix());
 }
 
+// A signal of a clocking block declared further down takes what it stands for when it is
+// first named: the block gives its signals their types only when it is resolved itself.
+void TypeForwardClockingSignal(const VeriIdDef &prefix_id, VeriIdDef &signal)
+{
+    if (!prefix_id.IsClockingId() || signal.IsClockingSignal()) return;
+    const VeriScope *block = signal.GetDeclaringScope();
+    const VeriModuleItem *decl = prefix_id.GetModuleItem();
+    if (block && block->Owner() == &prefix_id && decl) (void)VeriItemChecks::TypeClockingSignal(signal, *decl, block->Upper());
+}
+
 } // namespace
 
 void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
@@ -290,6 +301,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     }
     _id = id;
     RecordInterfaceUse(scope, _id);
+    TypeForwardClockingSignal(*_prefix_id, *_id);
     if (_function_type) _function_type = 0;
     // The formal arguments of a covergroup are seen inside the covergroup only.
     const VeriScope *formal_scope = _id->IsPort() ? _id->GetDeclaringScope() : nullptr;
@@ -348,6 +360,7 @@ void VeriSelectedName::ResolveName(VeriScope *scope, unsigned context, unsigned 
     if (!BindSuffix(this, _prefix_id, scope, &id)) return;
     _id = id;
     RecordInterfaceUse(scope, _id);
+    TypeForwardClockingSignal(*_prefix_id, *_id);
 }
 
 void VeriSelectedName::ResolveMethodCall(VeriScope *scope, unsigned /*context*/)

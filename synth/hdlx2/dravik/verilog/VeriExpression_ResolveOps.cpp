@@ -515,15 +515,24 @@ void VeriQuestionColon::ResolveAsTarget(VeriScope *scope, unsigned context)
     if (!IsCompositeBranch(_then_expr) && !IsCompositeBranch(_else_expr)) CheckTypeForMessages(this, context);
 }
 
+// A property case: its items are values compared with the selector, each leading to a
+// property.
 void VeriCaseOperator::Resolve(VeriScope *scope, unsigned context)
 {
-    Guarded(this, _cond, scope, 0);
-    (void)context;
+    if (!In(context, {8, 37, 50, 51, 58, 65}))
+        Error("operator %s is only allowed in a %s, not in %s", "case", "property expression", PrintResolveContext(context));
+    Guarded(this, _cond, scope, 1, 1);
     unsigned defaults = 0;
     for (unsigned i = 0; _case_items && i < _case_items->Size(); i++) {
         const VeriCaseOperatorItem *item = static_cast<const VeriCaseOperatorItem *>(_case_items->At(i));
-        if (item && item->IsDefault() && ++defaults > 1) item->Error("default case should appear only once");
+        if (!item) continue;
+        if (item->IsDefault() && ++defaults > 1) item->Error("default case should appear only once");
+        const Array *conditions = item->GetConditions();
+        for (unsigned c = 0; conditions && c < conditions->Size(); c++)
+            Guarded(this, static_cast<VeriExpression *>(conditions->At(c)), scope, 0, 1);
+        Guarded(this, item->GetPropertyExpr(), scope, 65);
     }
+    if (_cond) _cond->CheckCaseItems(_case_items);
     ResolveAttributes(scope);
 }
 

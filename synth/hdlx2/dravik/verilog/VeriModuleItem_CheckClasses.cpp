@@ -793,20 +793,19 @@ void VeriItemChecks::ClockingSignals(VeriClockingDecl &decl, VeriScope *scope)
         const Array *ids = item->GetIds();
         for (unsigned k = 0; ids && k < ids->Size(); k++) {
             VeriIdDef *signal = static_cast<VeriIdDef *>(ids->At(k));
-            if (!signal) continue;
-            const VeriExpression *expr = signal->GetInitialValue();
-            if (expr) {
-                const VeriIdDef *named = expr->GetId();
-                if (named && !signal->GetDataType()) signal->SetDataType(named->GetDataType());
-            } else if (VeriIdDef *found = scope ? scope->Find(signal->Name(), item) : nullptr) {
-                if (found != signal && !signal->GetDataType()) signal->SetDataType(found->GetDataType());
-            } else {
-                signal->Error("'%s' is not declared", NameOf(signal));
-            }
-            signal->SetNetKind(VERI_VAR);
-            signal->SetClockingSignal();
+            if (signal && !TypeClockingSignal(*signal, *item, scope)) signal->Error("'%s' is not declared", NameOf(signal));
         }
     }
+}
+
+unsigned VeriItemChecks::TypeClockingSignal(VeriIdDef &signal, const VeriTreeNode &from, VeriScope *scope)
+{
+    const VeriExpression *expr = signal.GetInitialValue();
+    const VeriIdDef *found = expr ? expr->GetId() : scope ? scope->Find(signal.Name(), &from) : nullptr;
+    if (found && found != &signal && !signal.GetDataType()) signal.SetDataType(found->GetDataType());
+    signal.SetNetKind(VERI_VAR);
+    signal.SetClockingSignal();
+    return expr || found ? 1 : 0;
 }
 
 void VeriItemChecks::ClockingSignalTypes(const VeriClockingSigDecl &decl, VeriScope *scope)

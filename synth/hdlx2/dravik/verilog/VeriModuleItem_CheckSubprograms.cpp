@@ -138,8 +138,8 @@ void VeriItemChecks::LeaveAssertionDecl(const VeriModuleItem *decl, unsigned con
 namespace {
 
 // The return type of an out-of-block method stands outside its class: a type the class (or
-// a base) declares must be named through the class. A name bound to a type outside the
-// class is left alone.
+// a base) declares, a typedef or a type parameter, must be named through the class. A name
+// bound to a type outside the class is left alone.
 void CheckOutOfBlockReturnType(const VeriSubprogramDecl &decl, const VeriIdDef *class_id)
 {
     const VeriDataType *type = decl.GetDataType();
@@ -147,7 +147,7 @@ void CheckOutOfBlockReturnType(const VeriSubprogramDecl &decl, const VeriIdDef *
     if (!type_name || type_name->GetClassId() != ID_VeriIdRef || !type_name->GetName()) return;
     const VeriScope *class_scope = class_id->ScopeOfDeclaredItem();
     VeriIdDef *found = class_scope ? class_scope->FindInClassHierarchy(type_name->GetName(), type_name, class_scope, 1) : nullptr;
-    if (!found || found->GetClassId() != ID_VeriTypeId || found->IsVar()) return;
+    if (!found || !found->IsTypeParam() || found->IsVar()) return;
     if (type_name->GetId() && type_name->GetId() != found) return;
     type_name->Error("return type of function '%s' needs to use class resolution operator to indicate internal type '%s'",
                      NameOf(decl.GetId()), type_name->GetName());

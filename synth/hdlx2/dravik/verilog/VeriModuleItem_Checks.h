@@ -136,6 +136,10 @@ void BinDecl(const VeriBinDecl &decl);
 void ClockingBefore(VeriClockingDecl &decl);
 // After: the objects the signals stand for (looked up from the enclosing scope), skews.
 void ClockingSignals(VeriClockingDecl &decl, VeriScope *scope);
+// Gives a signal the data type of what it stands for (the object its expression names, else
+// the one its name finds from the enclosing scope, looked up for the node), net kind var and
+// the clocking-signal mark. Answers 0 when its name finds nothing.
+unsigned TypeClockingSignal(VeriIdDef &signal, const VeriTreeNode &from, VeriScope *scope);
 // Signals of dynamic types; the scope is the clocking block's.
 void ClockingSignalTypes(const VeriClockingSigDecl &decl, VeriScope *scope);
 

@@ -360,7 +360,14 @@ unsigned IsFormalOf(const Array *formals, const VeriIdDef *id)
 // connection's formal (null: none or not bound) goes into bound at the connection's position.
 void BindCheckerConnections(const VeriTreeNode &stmt, const VeriModule &checker, const Array *connections, Array &bound)
 {
+    // A checker declared further down in the enclosing unit is resolved after this instance,
+    // which collects its formals: until then they are those its port list declares.
     const Array *formals = checker.GetPorts();
+    Array listed(2);
+    const Array *port_list = formals ? nullptr : checker.GetPortList();
+    for (unsigned i = 0; port_list && i < port_list->Size(); i++)
+        if (VeriExpression *port = static_cast<VeriExpression *>(port_list->At(i))) port->CollectIds(&listed);
+    if (listed.Size()) formals = &listed;
     const unsigned count = formals ? formals->Size() : 0;
     const VeriScope *checker_scope = checker.LocalScope();
     const char *name = checker.Name() ? checker.Name() : "";

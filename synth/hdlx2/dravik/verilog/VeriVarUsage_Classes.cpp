@@ -442,6 +442,16 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
         if (chains && seen.Size() == 1 && ChainDepth(*chains, base) != kRing) CollectAlongChain(*chains, base, reqs);
         else Collect(base, reqs, 1, seen);
     }
+    // The parameters and the properties are declarations of the class scope: the pass
+    // checks them as it checks those of a unit (their type names, for one).
+    auto in_class = [class_item](VeriModuleItem *item) {
+        VeriVarUsagePresentScope present(class_item->LocalScope());
+        item->VarUsage(nullptr, 0);
+    };
+    const Array *parameters =
+        class_item->GetClassId() == ID_VeriClass ? static_cast<VeriClass *>(class_item)->GetParameterDecls() : nullptr;
+    for (unsigned i = 0; parameters && i < parameters->Size(); i++)
+        if (VeriModuleItem *decl = static_cast<VeriModuleItem *>(parameters->At(i))) in_class(decl);
     const Array *items = class_item->GetItems();
     for (unsigned i = 0; items && i < items->Size(); i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
@@ -457,12 +467,10 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
             rules.TraverseNode(item);
         } else if (item->IsClass()) {
             VeriVarUsageClass(item);
+        } else if (!item->IsSequenceDecl() && !item->IsPropertyDecl() && !item->IsLetDecl()) {
+            in_class(item);
         }
         if (!IsMethod(item)) continue;
-        {
-            VeriVarUsagePresentScope present(class_item->LocalScope());
-            item->VarUsage(nullptr, 0);
-        }
         // Virtual and interface classes may hold pure virtual methods.
         if (item->GetQualifier(VERI_PURE) && !abstract && !interface_class)
             VeriVarUsageState::Error(item, "pure virtual method '%s' can only exist in an abstract class", NameOf(item));

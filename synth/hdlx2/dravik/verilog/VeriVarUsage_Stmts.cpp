@@ -317,9 +317,42 @@ unsigned VeriEventControlStatement::VarUsage(VeriVarUsageContext *context, unsig
     return VeriVarUsage::Item(_stmt, context, VAR_FLOW_START);
 }
 
+namespace {
+
+// Whether a name, or for a prototype the name it stands for, passes through a clocking block.
+unsigned NamesClockingBlock(const VeriIdDef *id)
+{
+    if (id->IsClockingId()) return 1;
+    if (id->GetClassId() != ID_VeriPrototypeId) return 0;
+    for (const VeriExpression *name = static_cast<const VeriPrototypeId *>(id)->GetPrototypeExpression(); name;
+         name = name->GetPrefix())
+        if (name->GetId() && name->GetId()->IsClockingId()) return 1;
+    return 0;
+}
+
+// A cycle delay with no default clocking counts the cycles of the clocking block whose
+// signal it drives: a drive through none is refused. A name left unbound (through a virtual
+// interface, say) is bound by elaboration, which the RTL pass only warns for.
+void CycleDelayedDrive(const VeriStatement *stmt)
+{
+    const VeriExpression *target = stmt && stmt->IsNonBlockingAssign() ? stmt->GetLValue() : nullptr;
+    if (!target || !target->IsHierarchicalName()) return;
+    for (const VeriExpression *name = target; name; name = name->GetPrefix()) {
+        const VeriIdDef *id = name->GetId();
+        if ((id && NamesClockingBlock(id)) || (!id && VeriNode::IsRtlElabMode())) {
+            stmt->Warning("cycle delay operator requires a default clocking to be specified");
+            return;
+        }
+    }
+    VeriVarUsageState::Error(stmt, "cycle delay operator requires a default clocking to be specified");
+}
+
+} // namespace
+
 unsigned VeriDelayControlStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
+    if (_is_cycle_delay && !DefaultClockingInForce(VeriNode::_present_scope)) CycleDelayedDrive(_stmt);
     if (context && context->Has(Ctx::INITIAL)) VeriVarUsageState::in_initial_event_control = 1;
     if (VeriNode::IsAms()) VeriVarUsage::Expr(_delay, context, state);
     return VeriVarUsage::Item(_stmt, context, state);
