@@ -6,3 +6,4 @@ tb_s47_fields.sv
 tb_s47_seq_drv.sv
 tb_s47_cb_versions.sv
 tb_s47_decl_scopes.sv
+tb_s47_regfile.sv

@@ -9,5 +9,6 @@
 `include "m47_field_macros.svh"
 `include "m47_seq_macros.svh"
 `include "m47_decl_macros.svh"
+`include "m47_impl_macros.svh"
 
 `endif

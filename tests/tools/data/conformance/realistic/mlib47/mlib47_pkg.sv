@@ -21,6 +21,7 @@ package mlib47_pkg;
   `include `M47_TABLES_HDR
 `endif
   `include "m47_env.svh"
+  `include "m47_regfile.svh"
 
   // The release the package was built as.
   localparam string RELEASE = `M47_REL_NAME;
