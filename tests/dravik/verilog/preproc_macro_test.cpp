@@ -192,6 +192,24 @@ TEST(PreprocMacro, EscapedMacroNames)
     CheckMacroCases(cases);
 }
 
+TEST(PreprocMacro, EscapedNamesInActualsAndBodies)
+{
+    // An escaped name runs to the next blank: the parentheses, quotes, "//" and "/*" in it
+    // neither end an actual nor open a string or a comment, in the actuals or in the body,
+    // and the blank that ends it stays when it closes an actual (tokens show names without
+    // their backslash).
+    const MacroCase cases[] = {
+        {V2K, "`define W(n) wire n;\n`W(\\c//d )", "wire c//d ;", ""},
+        {V2K, "`define W(n) wire n;\n`W(\\e/*f ) x", "wire e/*f ; x", ""},
+        {V2K, "`define A(l,r) l=r\n`A(\\a(b , \\c)d )", "a(b = c)d", ""},
+        {V2K, "`define A(l,r) l=r\n`A(x+\\g\"h , \\p,q )", "x + g\"h = p,q", ""},
+        {V2K, "`define A(l,r) l=r\n`A(\"s\\\\\" , 1)", "\"s\\\\\" = 1", ""},
+        {V2K, "`define E(x) \\e/*f x\n`E(p)", "e/*f p", ""},
+        {V2K, "`define G(x) \\g\"h x``_n\n`G(q)", "g\"h q_n", ""},
+    };
+    CheckMacroCases(cases);
+}
+
 TEST(PreprocMacro, BlanksAfterTheBacktick)
 {
     // "`  name" is a use of the macro name, in source text and in the states that read a

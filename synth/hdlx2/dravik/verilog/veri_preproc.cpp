@@ -1502,11 +1502,17 @@ Array *SplitActuals(const char *text)
             const char *a = start, *b = p;
             while (a < b && IsSpace(*a)) a++;
             while (b > a && IsSpace(b[-1])) b--;
-            // A blank that ends an escaped identifier stays.
+            // A blank that ends an escaped identifier stays: one begun by a backslash outside
+            // a string anywhere in the last word, as in "x+\e ".
             if (b < p && IsSpace(*b)) {
                 const char *q = b;
                 while (q > a && !IsSpace(q[-1])) q--;
-                if (*q == '\\') b++;
+                for (unsigned quoted = 0; q < b; q++) {
+                    if (quoted && *q == '\\' && q + 1 < b) q++;
+                    else if (*q == '"') quoted = !quoted;
+                    else if (!quoted && *q == '\\') break;
+                }
+                if (q < b) b++;
             }
             char *piece = CopyRange(a, b);
             result->InsertLast(piece);
@@ -1692,10 +1698,12 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
     // Substitution.
     unsigned concat_early = RuntimeVariables::GetInt("veri_expand_concatenated_macros_early") ? 1 : 0;
     Text out;
-    unsigned in_string = 0, in_comment = 0, in_mstring = 0, boundary = 1;
+    // in_escape: inside an escaped name, whose quotes and "/*" are ordinary characters.
+    unsigned in_string = 0, in_comment = 0, in_mstring = 0, in_escape = 0, boundary = 1;
     for (const char *p = value; *p;) {
         char c = *p;
         if (CopyInsideStringOrComment(p, out, in_string, in_comment)) continue;
+        if (IsSpace(c)) in_escape = 0;
         if (c == '`' && p[1] == '"') {
             out.Append("`\"");
             in_mstring = !in_mstring;
@@ -1721,7 +1729,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             boundary = 1;
             continue;
         }
-        if (c == '"') {
+        if (c == '"' && !in_escape) {
             unsigned char before = p > value ? (unsigned char)p[-1] : ' ';
             unsigned ordinary = p > value && (before == '\\' || before < 0x20 || before > 0x7e) && !IsBlank((char)before);
             if (!ordinary) {
@@ -1737,7 +1745,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             boundary = 1;
             continue;
         }
-        if (c == '/' && p[1] == '*') {
+        if (c == '/' && p[1] == '*' && !in_escape) {
             out.Append("/*");
             p += 2;
             in_comment = 1;
@@ -1764,6 +1772,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             p++;
             continue;
         }
+        if (c == '\\' && !in_mstring && p[1] && !IsSpace(p[1])) in_escape = 1;
         out.Add(c);
         boundary = 1;
         p++;
@@ -1775,10 +1784,12 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
 
     // Final pass: remaining `` go, `\`" and `\ become plain escapes.
     Text final_text;
-    in_string = in_comment = in_mstring = 0;
+    in_string = in_comment = in_mstring = in_escape = 0;
     for (const char *p = substituted; *p;) {
         char c = *p;
         if (CopyInsideStringOrComment(p, final_text, in_string, in_comment)) continue;
+        if (IsSpace(c)) in_escape = 0;
+        else if (c == '\\' && !in_mstring && p[1] && !IsSpace(p[1])) in_escape = 1;
         if (c == '`' && p[1] == '"') {
             final_text.Append("`\"");
             in_mstring = !in_mstring;
@@ -1799,8 +1810,8 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             }
             continue;
         }
-        if (c == '"' && !in_mstring && (p == substituted || p[-1] != '\\')) in_string = 1;
-        if (c == '/' && p[1] == '*') {
+        if (c == '"' && !in_mstring && !in_escape && (p == substituted || p[-1] != '\\')) in_string = 1;
+        if (c == '/' && p[1] == '*' && !in_escape) {
             final_text.Append("/*");
             p += 2;
             in_comment = 1;
