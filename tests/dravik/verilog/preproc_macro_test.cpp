@@ -195,9 +195,9 @@ TEST(PreprocMacro, EscapedMacroNames)
 TEST(PreprocMacro, EscapedNamesInActualsAndBodies)
 {
     // An escaped name runs to the next blank: the parentheses, quotes, "//" and "/*" in it
-    // neither end an actual nor open a string or a comment, in the actuals or in the body,
-    // and the blank that ends it stays when it closes an actual (tokens show names without
-    // their backslash).
+    // neither end an actual or a default nor open a string or a comment, in the actuals or in
+    // the body, and the blank that ends it stays when it closes an actual or a default (tokens
+    // show names without their backslash).
     const MacroCase cases[] = {
         {V2K, "`define W(n) wire n;\n`W(\\c//d )", "wire c//d ;", ""},
         {V2K, "`define W(n) wire n;\n`W(\\e/*f ) x", "wire e/*f ; x", ""},
@@ -206,6 +206,9 @@ TEST(PreprocMacro, EscapedNamesInActualsAndBodies)
         {V2K, "`define A(l,r) l=r\n`A(\"s\\\\\" , 1)", "\"s\\\\\" = 1", ""},
         {V2K, "`define E(x) \\e/*f x\n`E(p)", "e/*f p", ""},
         {V2K, "`define G(x) \\g\"h x``_n\n`G(q)", "g\"h q_n", ""},
+        // Defaults: the comma of an escaped name does not end one, its blank stays.
+        {SV05, "`define M(a=\\x,y ,b=2) a+b\n`M()", "x,y + 2", ""},
+        {SV05, "`define M(a=\\x\"y ) a;\n`M()", "x\"y ;", ""},
     };
     CheckMacroCases(cases);
 }

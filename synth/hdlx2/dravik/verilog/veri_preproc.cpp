@@ -598,8 +598,26 @@ void HandDirectiveLine(const char *line)
     if (start_word || end_word) StartBlock(start_word ? start_word : end_word);
 }
 
-// The end of a formal's default text: the next comma outside double quotes and outside matched
-// (), [] and {}, or the end of the text; *open_string tells whether a string was left open.
+// The end of the text from start to end without its trailing blanks, but for the blank that
+// ends an escaped name: one begun by a backslash outside a string anywhere in the last word,
+// as in "x+\e ".
+const char *TrimmedEnd(const char *start, const char *end)
+{
+    const char *b = end;
+    while (b > start && IsSpace(b[-1])) b--;
+    if (b == end) return b;
+    const char *q = b;
+    while (q > start && !IsSpace(q[-1])) q--;
+    for (unsigned quoted = 0; q < b; q++) {
+        if (quoted && *q == '\\' && q + 1 < b) q++;
+        else if (*q == '"') quoted = !quoted;
+        else if (!quoted && *q == '\\') return b + 1;
+    }
+    return b;
+}
+
+// The end of a formal's default text: the next comma outside double quotes, escaped names and
+// matched (), [] and {}, or the end of the text; *open_string tells whether a string was left open.
 const char *DefaultTextEnd(const char *p, unsigned *open_string)
 {
     const char *start = p;
@@ -608,7 +626,10 @@ const char *DefaultTextEnd(const char *p, unsigned *open_string)
     for (; *p; p++) {
         if (*p == '"' && (p == start || p[-1] != '\\')) in_string = !in_string;
         else if (in_string) continue;
-        else if (*p == '(' || *p == '[' || *p == '{') depth++;
+        else if (*p == '\\') {
+            // An escaped name runs to the next blank, its commas and brackets with it.
+            while (p[1] && !IsSpace(p[1])) p++;
+        } else if (*p == '(' || *p == '[' || *p == '{') depth++;
         else if ((*p == ')' || *p == ']' || *p == '}') && depth) depth--;
         else if (*p == ',' && !depth) break;
     }
@@ -1148,8 +1169,7 @@ unsigned veri_preproc::NormalizeMacroFormals(char *formals)
             unsigned in_string = 0;
             p = DefaultTextEnd(p, &in_string);
             if (in_string) veri_lex::Report(MESSAGE_ERROR, "near %s : illegal character in macro parameter", start);
-            const char *end = p;
-            while (end > start && IsSpace(end[-1])) end--;
+            const char *end = TrimmedEnd(start, p);
             out.Append(start, (unsigned long)(end - start));
             in_name = 1;
             finished = 1;
@@ -1499,22 +1519,9 @@ Array *SplitActuals(const char *text)
         else if (c == '(' || c == '[' || c == '{') depth++;
         else if ((c == ')' || c == ']' || c == '}') && depth > 0) depth--;
         if (!c || (c == ',' && !depth)) {
-            const char *a = start, *b = p;
-            while (a < b && IsSpace(*a)) a++;
-            while (b > a && IsSpace(b[-1])) b--;
-            // A blank that ends an escaped identifier stays: one begun by a backslash outside
-            // a string anywhere in the last word, as in "x+\e ".
-            if (b < p && IsSpace(*b)) {
-                const char *q = b;
-                while (q > a && !IsSpace(q[-1])) q--;
-                for (unsigned quoted = 0; q < b; q++) {
-                    if (quoted && *q == '\\' && q + 1 < b) q++;
-                    else if (*q == '"') quoted = !quoted;
-                    else if (!quoted && *q == '\\') break;
-                }
-                if (q < b) b++;
-            }
-            char *piece = CopyRange(a, b);
+            const char *a = start;
+            while (a < p && IsSpace(*a)) a++;
+            char *piece = CopyRange(a, TrimmedEnd(a, p));
             result->InsertLast(piece);
             if (!c) break;
             start = p + 1;
