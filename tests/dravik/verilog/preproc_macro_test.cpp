@@ -213,6 +213,20 @@ TEST(PreprocMacro, EscapedNamesInActualsAndBodies)
     CheckMacroCases(cases);
 }
 
+TEST(PreprocMacro, EscapePairsInsideBodyAndDefaultStrings)
+{
+    // A backslash in a string escapes the next character only: "a\\" ends after its second
+    // backslash, so a comment after it is dropped and no string is left open; an escaped quote
+    // keeps the string and the "//" after it.
+    const MacroCase cases[] = {
+        {V2K, "`define S \"a\\\\\" // note\n`S x", "\"a\\\\\" x", ""},
+        {V2K, "`define S(x) {x, \"C:\\\\\"} /* note */\n`S(1)", "{ 1 , \"C:\\\\\" }", ""},
+        {V2K, "`define S \"q\\\"//x\" // note\n`S", "\"q\\\"//x\"", ""},
+        {SV05, "`define S(x = \"a\\\\\", y = 1) {x, y}\n`S()", "{ \"a\\\\\" , 1 }", ""},
+    };
+    CheckMacroCases(cases);
+}
+
 TEST(PreprocMacro, BlanksAfterTheBacktick)
 {
     // "`  name" is a use of the macro name, in source text and in the states that read a

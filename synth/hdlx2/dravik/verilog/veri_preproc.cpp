@@ -620,12 +620,14 @@ const char *TrimmedEnd(const char *start, const char *end)
 // matched (), [] and {}, or the end of the text; *open_string tells whether a string was left open.
 const char *DefaultTextEnd(const char *p, unsigned *open_string)
 {
-    const char *start = p;
     unsigned in_string = 0;
     unsigned depth = 0;
     for (; *p; p++) {
-        if (*p == '"' && (p == start || p[-1] != '\\')) in_string = !in_string;
-        else if (in_string) continue;
+        if (in_string) {
+            // A backslash escapes the next character: "a\\" ends after the second backslash.
+            if (*p == '\\' && p[1]) p++;
+            else if (*p == '"') in_string = 0;
+        } else if (*p == '"') in_string = 1;
         else if (*p == '\\') {
             // An escaped name runs to the next blank, its commas and brackets with it.
             while (p[1] && !IsSpace(p[1])) p++;
@@ -1274,6 +1276,13 @@ void veri_preproc::MacroBodyLine(const char *text)
             s_def_body.Add(c);
             continue;
         }
+        if (s_def_string && c == '\\' && i + 1 < length) {
+            // An escape pair of a string: its character neither ends the string nor starts a
+            // comment ("a\\" ends after the second backslash).
+            s_def_body.Add(c);
+            s_def_body.Add(p[++i]);
+            continue;
+        }
         if (!s_def_string && c == '/' && p[i + 1] == '*' && !s_def_comment) {
             s_def_comment = 1;
             s_def_body.Append("/*");
@@ -1286,7 +1295,7 @@ void veri_preproc::MacroBodyLine(const char *text)
             i++;
             continue;
         }
-        if (!s_def_comment && c == '"' && (!i || p[i - 1] != '\\')) {
+        if (!s_def_comment && c == '"') {
             unsigned ticks = 0;
             for (unsigned long j = i; j > 0 && p[j - 1] == '`'; j--) ticks++;
             if (ticks % 2) s_def_string = 0;
