@@ -216,13 +216,15 @@ TEST(PreprocMacro, EscapedNamesInActualsAndBodies)
 TEST(PreprocMacro, EscapePairsInsideBodyAndDefaultStrings)
 {
     // A backslash in a string escapes the next character only: "a\\" ends after its second
-    // backslash, so a comment after it is dropped and no string is left open; an escaped quote
-    // keeps the string and the "//" after it.
+    // backslash, so a comment after it is dropped, no string is left open and a use in the
+    // next string stays text; an escaped quote keeps the string and the "//" after it.
     const MacroCase cases[] = {
         {V2K, "`define S \"a\\\\\" // note\n`S x", "\"a\\\\\" x", ""},
         {V2K, "`define S(x) {x, \"C:\\\\\"} /* note */\n`S(1)", "{ 1 , \"C:\\\\\" }", ""},
         {V2K, "`define S \"q\\\"//x\" // note\n`S", "\"q\\\"//x\"", ""},
         {SV05, "`define S(x = \"a\\\\\", y = 1) {x, y}\n`S()", "{ \"a\\\\\" , 1 }", ""},
+        // Nor does the check for a macro using itself read the next string's text as a use.
+        {V2K, "`define R {\"a\\\\\", \"`R\"}\n`R", "{ \"a\\\\\" , \"`R\" }", ""},
     };
     CheckMacroCases(cases);
 }
