@@ -229,6 +229,18 @@ TEST(PreprocMacro, EscapePairsInsideBodyAndDefaultStrings)
     CheckMacroCases(cases);
 }
 
+TEST(PreprocMacro, MacroStringTextHoldsNoComment)
+{
+    // Between `" and `" the text is a string's: "//" and "/*" in it stay, an escaped quote
+    // does not end it, and a comment after the closing `" is still dropped.
+    const MacroCase cases[] = {
+        {V2K, "`define U(h) `\"http://h/x`\" // the address\n`U(zx) y", "\"http://zx/x\" y", ""},
+        {V2K, "`define N(x) `\"x /* text */`\" /* a comment */\n`N(q)", "\"q /* text */\"", ""},
+        {V2K, "`define M(x,y) `\"x: `\\`\"y`\\`\" // text`\" // a comment\n`M(a,b)", "\"a: \\\"b\\\" // text\"", ""},
+    };
+    CheckMacroCases(cases);
+}
+
 TEST(PreprocMacro, BlanksAfterTheBacktick)
 {
     // "`  name" is a use of the macro name, in source text and in the states that read a

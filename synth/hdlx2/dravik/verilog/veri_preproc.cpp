@@ -165,6 +165,7 @@ char *s_def_formals = nullptr;
 Text s_def_body;
 LineFileWord s_def_location = 0;
 unsigned s_def_comment = 0, s_def_string = 0, s_def_first_line = 1, s_def_active = 0;
+unsigned s_def_mstring = 0;  // inside a `" ... `" macro string, whose text holds no comment
 
 // ---- Use in progress ----
 char *s_use_name = nullptr;
@@ -1226,7 +1227,7 @@ void veri_preproc::StartDefine(const char *text, unsigned poorly_formed)
     if (escaped && IsBlank(*p) && p[1] == '(') p++;
     if (!escaped && s_def_name[0] >= '0' && s_def_name[0] <= '9')
         veri_lex::Report(MESSAGE_WARNING, "macro name '%s' cannot start with a number", s_def_name);
-    s_def_comment = s_def_string = 0;
+    s_def_comment = s_def_string = s_def_mstring = 0;
     s_def_first_line = 1;
     s_def_active = 1;
     if (RefusedInText("define")) {
@@ -1283,6 +1284,16 @@ void veri_preproc::MacroBodyLine(const char *text)
             s_def_body.Add(p[++i]);
             continue;
         }
+        if (s_def_mstring && !s_def_comment) {
+            // The text of a `" ... `" string: "//" and "/*" are text, `\`" is an escaped quote,
+            // a backslash escapes the next character and `" ends the string.
+            unsigned long n = c == '`' && p[i + 1] == '\\' && p[i + 2] == '`' && p[i + 3] == '"' ? 4
+                              : (c == '\\' && i + 1 < length) || (c == '`' && p[i + 1] == '"') ? 2 : 1;
+            if (n == 2 && c == '`') s_def_mstring = 0;
+            s_def_body.Append(p + i, n);
+            i += n - 1;
+            continue;
+        }
         if (!s_def_string && c == '/' && p[i + 1] == '*' && !s_def_comment) {
             s_def_comment = 1;
             s_def_body.Append("/*");
@@ -1298,8 +1309,13 @@ void veri_preproc::MacroBodyLine(const char *text)
         if (!s_def_comment && c == '"') {
             unsigned ticks = 0;
             for (unsigned long j = i; j > 0 && p[j - 1] == '`'; j--) ticks++;
-            if (ticks % 2) s_def_string = 0;
-            else s_def_string = !s_def_string;
+            if (ticks % 2) {
+                // A `" opens a macro string, or closes a plain string left open in one.
+                if (!s_def_string) s_def_mstring = 1;
+                s_def_string = 0;
+            } else {
+                s_def_string = !s_def_string;
+            }
             s_def_body.Add(c);
             continue;
         }
@@ -1761,7 +1777,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             boundary = 1;
             continue;
         }
-        if (c == '/' && p[1] == '*' && !in_escape) {
+        if (c == '/' && p[1] == '*' && !in_escape && !in_mstring) {
             out.Append("/*");
             p += 2;
             in_comment = 1;
@@ -1827,7 +1843,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             continue;
         }
         if (c == '"' && !in_mstring && !in_escape && (p == substituted || p[-1] != '\\')) in_string = 1;
-        if (c == '/' && p[1] == '*' && !in_escape) {
+        if (c == '/' && p[1] == '*' && !in_escape && !in_mstring) {
             final_text.Append("/*");
             p += 2;
             in_comment = 1;

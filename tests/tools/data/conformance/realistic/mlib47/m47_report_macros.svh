@@ -30,6 +30,9 @@
 // A text that quotes its argument: `m47_quoted(addr) is the string "\"addr\" is out of range".
 `define m47_quoted(X) `"`\`"X`\`" is out of range`"
 
+// The address of a topic's page in the library's documentation (the slashes are the string's).
+`define m47_doc_link(TOPIC) `"https://docs.example/mlib47/TOPIC.html#/* section */`" // a link
+
 // A formatted text, for use as the message of the macros above.
 `define m47_fmt(F, V) $sformatf(F, V)
 `define m47_fmt2(F, V1, V2) $sformatf(F, V1, V2)

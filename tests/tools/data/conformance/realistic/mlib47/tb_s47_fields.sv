@@ -33,6 +33,7 @@ module tb_s47_fields;
     `m47_info("CAT", {"addr=", $sformatf("%0h", a.addr), ", kind=", a.kind.name()})
     `m47_info("NEST", `m47_fmt2("%s has %0d tags", a.get_name(), a.tags.size()))
     `m47_info("QUOTE", `m47_quoted(addr))
+    `m47_info("DOC", {"see ", `m47_doc_link(fields)})
     `m47_trace("fields", `m47_fmt("packed %0d bits", a.pack(bits)))
     `m47_check(bits.size() == 2 + 16 + 32 + 4 + 16, "PACK")
 
