@@ -206,6 +206,8 @@ TEST(PreprocMacro, EscapedNamesInActualsAndBodies)
         {V2K, "`define A(l,r) l=r\n`A(\"s\\\\\" , 1)", "\"s\\\\\" = 1", ""},
         {V2K, "`define E(x) \\e/*f x\n`E(p)", "e/*f p", ""},
         {V2K, "`define G(x) \\g\"h x``_n\n`G(q)", "g\"h q_n", ""},
+        // A body ending in one is followed by a blank, its quote opening no string.
+        {V2K, "`define E wire \\a\"b\n`E;", "wire a\"b ;", ""},
         // Defaults: the comma of an escaped name does not end one, its blank stays.
         {SV05, "`define M(a=\\x,y ,b=2) a+b\n`M()", "x,y + 2", ""},
         {SV05, "`define M(a=\\x\"y ) a;\n`M()", "x\"y ;", ""},

@@ -599,6 +599,26 @@ void HandDirectiveLine(const char *line)
     if (start_word || end_word) StartBlock(start_word ? start_word : end_word);
 }
 
+// Whether a text ends inside a string literal it opened: escape pairs of strings and escaped
+// names (whose quotes are their own) open and close none.
+unsigned EndsInsideString(const char *text)
+{
+    unsigned in_string = 0, in_escape = 0;
+    for (const char *p = text; *p; p++) {
+        if (in_string) {
+            if (*p == '\\' && p[1]) p++;
+            else if (*p == '"') in_string = 0;
+        } else if (in_escape) {
+            if (IsSpace(*p)) in_escape = 0;
+        } else if (*p == '"') {
+            in_string = 1;
+        } else if (*p == '\\' && p[1] && !IsSpace(p[1])) {
+            in_escape = 1;
+        }
+    }
+    return in_string;
+}
+
 // The end of the text from start to end without its trailing blanks, but for the blank that
 // ends an escaped name: one begun by a backslash outside a string anywhere in the last word,
 // as in "x+\e ".
@@ -1856,12 +1876,8 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
     int state = veri_lex::CurrentState();
     unsigned quoted_state = state == VERI_SC_MACRO_QUOTED_TEXT || state == VERI_SC_USELIB_VALUE ||
                             state == VERI_SC_MACRO_TEXT_EXPANSION;
-    if (!quoted_state && ExpansionStackEmpty()) {
-        unsigned quotes = 0;
-        for (unsigned long i = 0; i < final_text.size; i++)
-            if (final_text.data[i] == '"') quotes++;
-        if (!final_text.size || !(quotes % 2)) final_text.Add(' ');
-    }
+    if (!quoted_state && ExpansionStackEmpty() && (!final_text.size || !EndsInsideString(final_text.data)))
+        final_text.Add(' ');
     FreeArray(formals);
     FreeArray(defaults);
     FreeArray(actuals);
