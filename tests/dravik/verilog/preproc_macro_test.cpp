@@ -61,6 +61,9 @@ TEST(PreprocMacro, ExpansionTable)
         {V2K, "`define N(x) x x\n`N(\"a,b\")", "\"a,b\" \"a,b\"", ""},
         {V2K, "`define N2(x,y) x-y\n`N2(\"(\", \")\")", "\"(\" - \")\"", ""},
         {V2K, "`define L(x) x\\\n + 1\n`L(k)", "k + 1", ""},
+        // A backslash-newline inside the actuals goes with its newline.
+        {V2K, "`define M(a,b) a+b\n`M(1, \\\n 2)", "1 + 2", ""},
+        {V2K, "`define M(a,b) a+b\n`M(1, \\\r\n 2) x", "1 + 2 x", ""},
         {V2K, "`define M (x) x\n`M", "( x ) x", ""},
         {V2K, "`define O(x) x\n`O(`O(3))", "3", ""},
         {V2K, "`define P 1\n`define Q `P + `P\n`Q", "1 + 1", ""},

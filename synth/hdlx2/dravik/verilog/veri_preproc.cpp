@@ -1517,9 +1517,9 @@ void veri_preproc::MacroArgument(char kind, const char *text)
             return;
         }
         for (const char *p = text; *p; p++) {
-            // A backslash-newline goes with its newline.
-            if (*p == '\\' && p[1] == '\n') {
-                p++;
+            // A backslash-newline (a carriage return before the newline or not) goes with it.
+            if (unsigned long n = ContinuationLength(p)) {
+                p += n - 1;
                 continue;
             }
             s_use_args.Add(*p);
