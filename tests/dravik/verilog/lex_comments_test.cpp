@@ -129,6 +129,11 @@ TEST(LexComments, PragmasAndTranslateOffRegions)
         {"// synopsys translate_off\n// synopsys translate_off\nx\n// synopsys translate_on\ny", "<identifier>=y", "",
          "W VERI-1201 unmatched synopsys 'translate/synthesis off' pragma found; expected a matching pair with the "
          "same keywords\n"},
+        // A string or an escaped name in a region holds no comment and no pragma.
+        {"// synopsys translate_off\n$display(\"/tmp/*.log\");\n// synopsys translate_on\ny", "<identifier>=y", "", ""},
+        {"// synopsys translate_off\nwire \\a/*b ;\n// synopsys translate_on\ny", "<identifier>=y", "", ""},
+        {"// synopsys translate_off\ns = \"// synopsys translate_on\";\nx\n// synopsys translate_on\ny", "<identifier>=y",
+         "", ""},
         {"// synopsys translate_on\nx", "<identifier>=x", "", ""},
         {"// synopsys translate_offs\nx", "<identifier>=x", "translate_offs=1", ""},
         {"// synopsys full_case parallel_case\ncase", "case", "full_case=1 parallel_case=1", ""},

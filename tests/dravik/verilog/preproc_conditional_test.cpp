@@ -43,6 +43,8 @@ TEST(PreprocConditional, TruthTable)
         {"", "`ifdef define a `endif", "a"},
         // Strings, comments and escapes in a skipped branch cannot end it.
         {"", "`ifdef A \"`endif\" // `endif\n /* `endif */ \\`endif x `endif y", "y"},
+        // Nor can an escaped name whose characters would open a comment.
+        {"", "`ifdef A \\a/*b \\c//d `endif y", "y"},
         // The name of an `elsif tested while skipping may come from a macro.
         {"`define N B\n`define B\n", "`ifdef A a `elsif `N b `else c `endif", "b"},
         {"`define N(x) x\n", "`ifdef A a `elsif `N(B) b `else c `endif", "c"},

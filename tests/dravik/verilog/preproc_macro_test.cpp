@@ -61,6 +61,9 @@ TEST(PreprocMacro, ExpansionTable)
         {V2K, "`define N(x) x x\n`N(\"a,b\")", "\"a,b\" \"a,b\"", ""},
         {V2K, "`define N2(x,y) x-y\n`N2(\"(\", \")\")", "\"(\" - \")\"", ""},
         {V2K, "`define L(x) x\\\n + 1\n`L(k)", "k + 1", ""},
+        // A backslash-newline inside the actuals goes with its newline.
+        {V2K, "`define M(a,b) a+b\n`M(1, \\\n 2)", "1 + 2", ""},
+        {V2K, "`define M(a,b) a+b\n`M(1, \\\r\n 2) x", "1 + 2 x", ""},
         {V2K, "`define M (x) x\n`M", "( x ) x", ""},
         {V2K, "`define O(x) x\n`O(`O(3))", "3", ""},
         {V2K, "`define P 1\n`define Q `P + `P\n`Q", "1 + 1", ""},
@@ -188,6 +191,57 @@ TEST(PreprocMacro, EscapedMacroNames)
         {V2K, "`define \\E 5\n`undef \\E \n`ifdef E a `else b `endif", "b", ""},
         {V2K, "`\\NOPE x", "x", "W VERI-1158 use of undefined macro 'NOPE'"},
         {V2K, "`define \\include 1", "", "E VERI-1014 cannot re-define predefined macro 'include'"},
+    };
+    CheckMacroCases(cases);
+}
+
+TEST(PreprocMacro, EscapedNamesInActualsAndBodies)
+{
+    // An escaped name runs to the next blank: the parentheses, quotes, "//" and "/*" in it
+    // neither end an actual or a default nor open a string or a comment, in the actuals or in
+    // the body, and the blank that ends it stays when it closes an actual or a default (tokens
+    // show names without their backslash).
+    const MacroCase cases[] = {
+        {V2K, "`define W(n) wire n;\n`W(\\c//d )", "wire c//d ;", ""},
+        {V2K, "`define W(n) wire n;\n`W(\\e/*f ) x", "wire e/*f ; x", ""},
+        {V2K, "`define A(l,r) l=r\n`A(\\a(b , \\c)d )", "a(b = c)d", ""},
+        {V2K, "`define A(l,r) l=r\n`A(x+\\g\"h , \\p,q )", "x + g\"h = p,q", ""},
+        {V2K, "`define A(l,r) l=r\n`A(\"s\\\\\" , 1)", "\"s\\\\\" = 1", ""},
+        {V2K, "`define E(x) \\e/*f x\n`E(p)", "e/*f p", ""},
+        {V2K, "`define G(x) \\g\"h x``_n\n`G(q)", "g\"h q_n", ""},
+        // A body ending in one is followed by a blank, its quote opening no string.
+        {V2K, "`define E wire \\a\"b\n`E;", "wire a\"b ;", ""},
+        // Defaults: the comma of an escaped name does not end one, its blank stays.
+        {SV05, "`define M(a=\\x,y ,b=2) a+b\n`M()", "x,y + 2", ""},
+        {SV05, "`define M(a=\\x\"y ) a;\n`M()", "x\"y ;", ""},
+    };
+    CheckMacroCases(cases);
+}
+
+TEST(PreprocMacro, EscapePairsInsideBodyAndDefaultStrings)
+{
+    // A backslash in a string escapes the next character only: "a\\" ends after its second
+    // backslash, so a comment after it is dropped, no string is left open and a use in the
+    // next string stays text; an escaped quote keeps the string and the "//" after it.
+    const MacroCase cases[] = {
+        {V2K, "`define S \"a\\\\\" // note\n`S x", "\"a\\\\\" x", ""},
+        {V2K, "`define S(x) {x, \"C:\\\\\"} /* note */\n`S(1)", "{ 1 , \"C:\\\\\" }", ""},
+        {V2K, "`define S \"q\\\"//x\" // note\n`S", "\"q\\\"//x\"", ""},
+        {SV05, "`define S(x = \"a\\\\\", y = 1) {x, y}\n`S()", "{ \"a\\\\\" , 1 }", ""},
+        // Nor does the check for a macro using itself read the next string's text as a use.
+        {V2K, "`define R {\"a\\\\\", \"`R\"}\n`R", "{ \"a\\\\\" , \"`R\" }", ""},
+    };
+    CheckMacroCases(cases);
+}
+
+TEST(PreprocMacro, MacroStringTextHoldsNoComment)
+{
+    // Between `" and `" the text is a string's: "//" and "/*" in it stay, an escaped quote
+    // does not end it, and a comment after the closing `" is still dropped.
+    const MacroCase cases[] = {
+        {V2K, "`define U(h) `\"http://h/x`\" // the address\n`U(zx) y", "\"http://zx/x\" y", ""},
+        {V2K, "`define N(x) `\"x /* text */`\" /* a comment */\n`N(q)", "\"q /* text */\"", ""},
+        {V2K, "`define M(x,y) `\"x: `\\`\"y`\\`\" // text`\" // a comment\n`M(a,b)", "\"a: \\\"b\\\" // text\"", ""},
     };
     CheckMacroCases(cases);
 }

@@ -810,8 +810,9 @@ unsigned CheckRecursion(const char *outer, const char *body, Set *names, Set *ch
             }
         }
         if (c == '"') {
-            p++;
-            while (*p && !(*p == '"' && p[-1] != '\\')) p++;
+            // A string's backslash escapes the next character: "a\\" ends after the second one.
+            for (p++; *p && *p != '"'; p++)
+                if (*p == '\\' && p[1]) p++;
             if (*p) p++;
             continue;
         }

@@ -165,6 +165,7 @@ char *s_def_formals = nullptr;
 Text s_def_body;
 LineFileWord s_def_location = 0;
 unsigned s_def_comment = 0, s_def_string = 0, s_def_first_line = 1, s_def_active = 0;
+unsigned s_def_mstring = 0;  // inside a `" ... `" macro string, whose text holds no comment
 
 // ---- Use in progress ----
 char *s_use_name = nullptr;
@@ -598,17 +599,60 @@ void HandDirectiveLine(const char *line)
     if (start_word || end_word) StartBlock(start_word ? start_word : end_word);
 }
 
-// The end of a formal's default text: the next comma outside double quotes and outside matched
-// (), [] and {}, or the end of the text; *open_string tells whether a string was left open.
+// Whether a text ends inside a string literal it opened: escape pairs of strings and escaped
+// names (whose quotes are their own) open and close none.
+unsigned EndsInsideString(const char *text)
+{
+    unsigned in_string = 0, in_escape = 0;
+    for (const char *p = text; *p; p++) {
+        if (in_string) {
+            if (*p == '\\' && p[1]) p++;
+            else if (*p == '"') in_string = 0;
+        } else if (in_escape) {
+            if (IsSpace(*p)) in_escape = 0;
+        } else if (*p == '"') {
+            in_string = 1;
+        } else if (*p == '\\' && p[1] && !IsSpace(p[1])) {
+            in_escape = 1;
+        }
+    }
+    return in_string;
+}
+
+// The end of the text from start to end without its trailing blanks, but for the blank that
+// ends an escaped name: one begun by a backslash outside a string anywhere in the last word,
+// as in "x+\e ".
+const char *TrimmedEnd(const char *start, const char *end)
+{
+    const char *b = end;
+    while (b > start && IsSpace(b[-1])) b--;
+    if (b == end) return b;
+    const char *q = b;
+    while (q > start && !IsSpace(q[-1])) q--;
+    for (unsigned quoted = 0; q < b; q++) {
+        if (quoted && *q == '\\' && q + 1 < b) q++;
+        else if (*q == '"') quoted = !quoted;
+        else if (!quoted && *q == '\\') return b + 1;
+    }
+    return b;
+}
+
+// The end of a formal's default text: the next comma outside double quotes, escaped names and
+// matched (), [] and {}, or the end of the text; *open_string tells whether a string was left open.
 const char *DefaultTextEnd(const char *p, unsigned *open_string)
 {
-    const char *start = p;
     unsigned in_string = 0;
     unsigned depth = 0;
     for (; *p; p++) {
-        if (*p == '"' && (p == start || p[-1] != '\\')) in_string = !in_string;
-        else if (in_string) continue;
-        else if (*p == '(' || *p == '[' || *p == '{') depth++;
+        if (in_string) {
+            // A backslash escapes the next character: "a\\" ends after the second backslash.
+            if (*p == '\\' && p[1]) p++;
+            else if (*p == '"') in_string = 0;
+        } else if (*p == '"') in_string = 1;
+        else if (*p == '\\') {
+            // An escaped name runs to the next blank, its commas and brackets with it.
+            while (p[1] && !IsSpace(p[1])) p++;
+        } else if (*p == '(' || *p == '[' || *p == '{') depth++;
         else if ((*p == ')' || *p == ']' || *p == '}') && depth) depth--;
         else if (*p == ',' && !depth) break;
     }
@@ -1148,8 +1192,7 @@ unsigned veri_preproc::NormalizeMacroFormals(char *formals)
             unsigned in_string = 0;
             p = DefaultTextEnd(p, &in_string);
             if (in_string) veri_lex::Report(MESSAGE_ERROR, "near %s : illegal character in macro parameter", start);
-            const char *end = p;
-            while (end > start && IsSpace(end[-1])) end--;
+            const char *end = TrimmedEnd(start, p);
             out.Append(start, (unsigned long)(end - start));
             in_name = 1;
             finished = 1;
@@ -1204,7 +1247,7 @@ void veri_preproc::StartDefine(const char *text, unsigned poorly_formed)
     if (escaped && IsBlank(*p) && p[1] == '(') p++;
     if (!escaped && s_def_name[0] >= '0' && s_def_name[0] <= '9')
         veri_lex::Report(MESSAGE_WARNING, "macro name '%s' cannot start with a number", s_def_name);
-    s_def_comment = s_def_string = 0;
+    s_def_comment = s_def_string = s_def_mstring = 0;
     s_def_first_line = 1;
     s_def_active = 1;
     if (RefusedInText("define")) {
@@ -1254,6 +1297,23 @@ void veri_preproc::MacroBodyLine(const char *text)
             s_def_body.Add(c);
             continue;
         }
+        if (s_def_string && c == '\\' && i + 1 < length) {
+            // An escape pair of a string: its character neither ends the string nor starts a
+            // comment ("a\\" ends after the second backslash).
+            s_def_body.Add(c);
+            s_def_body.Add(p[++i]);
+            continue;
+        }
+        if (s_def_mstring && !s_def_comment) {
+            // The text of a `" ... `" string: "//" and "/*" are text, `\`" is an escaped quote,
+            // a backslash escapes the next character and `" ends the string.
+            unsigned long n = c == '`' && p[i + 1] == '\\' && p[i + 2] == '`' && p[i + 3] == '"' ? 4
+                              : (c == '\\' && i + 1 < length) || (c == '`' && p[i + 1] == '"') ? 2 : 1;
+            if (n == 2 && c == '`') s_def_mstring = 0;
+            s_def_body.Append(p + i, n);
+            i += n - 1;
+            continue;
+        }
         if (!s_def_string && c == '/' && p[i + 1] == '*' && !s_def_comment) {
             s_def_comment = 1;
             s_def_body.Append("/*");
@@ -1266,11 +1326,16 @@ void veri_preproc::MacroBodyLine(const char *text)
             i++;
             continue;
         }
-        if (!s_def_comment && c == '"' && (!i || p[i - 1] != '\\')) {
+        if (!s_def_comment && c == '"') {
             unsigned ticks = 0;
             for (unsigned long j = i; j > 0 && p[j - 1] == '`'; j--) ticks++;
-            if (ticks % 2) s_def_string = 0;
-            else s_def_string = !s_def_string;
+            if (ticks % 2) {
+                // A `" opens a macro string, or closes a plain string left open in one.
+                if (!s_def_string) s_def_mstring = 1;
+                s_def_string = 0;
+            } else {
+                s_def_string = !s_def_string;
+            }
             s_def_body.Add(c);
             continue;
         }
@@ -1452,9 +1517,9 @@ void veri_preproc::MacroArgument(char kind, const char *text)
             return;
         }
         for (const char *p = text; *p; p++) {
-            // A backslash-newline goes with its newline.
-            if (*p == '\\' && p[1] == '\n') {
-                p++;
+            // A backslash-newline (a carriage return before the newline or not) goes with it.
+            if (unsigned long n = ContinuationLength(p)) {
+                p += n - 1;
                 continue;
             }
             s_use_args.Add(*p);
@@ -1499,16 +1564,9 @@ Array *SplitActuals(const char *text)
         else if (c == '(' || c == '[' || c == '{') depth++;
         else if ((c == ')' || c == ']' || c == '}') && depth > 0) depth--;
         if (!c || (c == ',' && !depth)) {
-            const char *a = start, *b = p;
-            while (a < b && IsSpace(*a)) a++;
-            while (b > a && IsSpace(b[-1])) b--;
-            // A blank that ends an escaped identifier stays.
-            if (b < p && IsSpace(*b)) {
-                const char *q = b;
-                while (q > a && !IsSpace(q[-1])) q--;
-                if (*q == '\\') b++;
-            }
-            char *piece = CopyRange(a, b);
+            const char *a = start;
+            while (a < p && IsSpace(*a)) a++;
+            char *piece = CopyRange(a, TrimmedEnd(a, p));
             result->InsertLast(piece);
             if (!c) break;
             start = p + 1;
@@ -1692,10 +1750,12 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
     // Substitution.
     unsigned concat_early = RuntimeVariables::GetInt("veri_expand_concatenated_macros_early") ? 1 : 0;
     Text out;
-    unsigned in_string = 0, in_comment = 0, in_mstring = 0, boundary = 1;
+    // in_escape: inside an escaped name, whose quotes and "/*" are ordinary characters.
+    unsigned in_string = 0, in_comment = 0, in_mstring = 0, in_escape = 0, boundary = 1;
     for (const char *p = value; *p;) {
         char c = *p;
         if (CopyInsideStringOrComment(p, out, in_string, in_comment)) continue;
+        if (IsSpace(c)) in_escape = 0;
         if (c == '`' && p[1] == '"') {
             out.Append("`\"");
             in_mstring = !in_mstring;
@@ -1721,7 +1781,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             boundary = 1;
             continue;
         }
-        if (c == '"') {
+        if (c == '"' && !in_escape) {
             unsigned char before = p > value ? (unsigned char)p[-1] : ' ';
             unsigned ordinary = p > value && (before == '\\' || before < 0x20 || before > 0x7e) && !IsBlank((char)before);
             if (!ordinary) {
@@ -1737,7 +1797,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             boundary = 1;
             continue;
         }
-        if (c == '/' && p[1] == '*') {
+        if (c == '/' && p[1] == '*' && !in_escape && !in_mstring) {
             out.Append("/*");
             p += 2;
             in_comment = 1;
@@ -1764,6 +1824,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             p++;
             continue;
         }
+        if (c == '\\' && !in_mstring && p[1] && !IsSpace(p[1])) in_escape = 1;
         out.Add(c);
         boundary = 1;
         p++;
@@ -1775,10 +1836,12 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
 
     // Final pass: remaining `` go, `\`" and `\ become plain escapes.
     Text final_text;
-    in_string = in_comment = in_mstring = 0;
+    in_string = in_comment = in_mstring = in_escape = 0;
     for (const char *p = substituted; *p;) {
         char c = *p;
         if (CopyInsideStringOrComment(p, final_text, in_string, in_comment)) continue;
+        if (IsSpace(c)) in_escape = 0;
+        else if (c == '\\' && !in_mstring && p[1] && !IsSpace(p[1])) in_escape = 1;
         if (c == '`' && p[1] == '"') {
             final_text.Append("`\"");
             in_mstring = !in_mstring;
@@ -1799,8 +1862,8 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             }
             continue;
         }
-        if (c == '"' && !in_mstring && (p == substituted || p[-1] != '\\')) in_string = 1;
-        if (c == '/' && p[1] == '*') {
+        if (c == '"' && !in_mstring && !in_escape && (p == substituted || p[-1] != '\\')) in_string = 1;
+        if (c == '/' && p[1] == '*' && !in_escape && !in_mstring) {
             final_text.Append("/*");
             p += 2;
             in_comment = 1;
@@ -1813,12 +1876,8 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
     int state = veri_lex::CurrentState();
     unsigned quoted_state = state == VERI_SC_MACRO_QUOTED_TEXT || state == VERI_SC_USELIB_VALUE ||
                             state == VERI_SC_MACRO_TEXT_EXPANSION;
-    if (!quoted_state && ExpansionStackEmpty()) {
-        unsigned quotes = 0;
-        for (unsigned long i = 0; i < final_text.size; i++)
-            if (final_text.data[i] == '"') quotes++;
-        if (!final_text.size || !(quotes % 2)) final_text.Add(' ');
-    }
+    if (!quoted_state && ExpansionStackEmpty() && (!final_text.size || !EndsInsideString(final_text.data)))
+        final_text.Add(' ');
     FreeArray(formals);
     FreeArray(defaults);
     FreeArray(actuals);
