@@ -972,6 +972,8 @@ unsigned VeriAmsDisciplineId::IsContinuousDiscipline() const
 
 VeriModule *VeriIdDef::FindExternDeclaration() const
 {
+    // Nested units would each walk all the scopes around them (quadratic in the depth).
+    if (!VeriModuleItem::ExternUnitSeen()) return nullptr;
     VeriScope *scope = LocalScope();
     if (!scope || !_name || !IsModuleId()) return nullptr;
     for (VeriScope *s = scope->Upper(); s; s = s->Upper()) {

@@ -308,8 +308,10 @@ ContainingMemo unit_memo;
 ContainingMemo subprogram_memo;
 ContainingMemo interface_memo;
 
-template <class IsKind>
-VeriIdDef *ContainingOwner(const VeriScope *from, ContainingMemo &memo, IsKind is_kind)
+// kind(owner) is 1 for the owner sought, -1 for one no such owner is around (the walk ends
+// with none), 0 to go on.
+template <class Kind>
+VeriIdDef *ContainingOwner(const VeriScope *from, ContainingMemo &memo, Kind kind)
 {
     VeriIdDef *found = nullptr;
     const unsigned memo_holds = memo.epoch == links_epoch;
@@ -319,8 +321,9 @@ VeriIdDef *ContainingOwner(const VeriScope *from, ContainingMemo &memo, IsKind i
             break;
         }
         VeriIdDef *owner = s->Owner();
-        if (owner && is_kind(owner)) {
-            found = owner;
+        const int verdict = owner ? kind(owner) : 0;
+        if (verdict) {
+            found = verdict > 0 ? owner : nullptr;
             break;
         }
     }
@@ -1733,7 +1736,7 @@ unsigned VeriScope::CountGenerateScopeMatches(const char *name, Map *hits, const
 
 VeriIdDef *VeriScope::GetContainingModule() const
 {
-    return ContainingOwner(this, unit_memo, [](const VeriIdDef *owner) { return IsDesignUnitId(owner) != 0; });
+    return ContainingOwner(this, unit_memo, [](const VeriIdDef *owner) { return IsDesignUnitId(owner) ? 1 : 0; });
 }
 
 VeriScope *VeriScope::GetContainingModuleScope()
@@ -1755,13 +1758,15 @@ VeriIdDef *VeriScope::GetContainingClass() const
 
 VeriIdDef *VeriScope::GetContainingInterface() const
 {
-    return ContainingOwner(this, interface_memo, [](const VeriIdDef *owner) { return owner->IsInterfaceId(); });
+    return ContainingOwner(this, interface_memo, [](const VeriIdDef *owner) { return owner->IsInterfaceId() ? 1 : 0; });
 }
 
 VeriIdDef *VeriScope::GetContainingSubprogram() const
 {
-    return ContainingOwner(this, subprogram_memo,
-                           [](const VeriIdDef *owner) { return owner->IsTask() || owner->IsFunction(); });
+    // No unit is declared inside a task or function: the walk ends at the first unit.
+    return ContainingOwner(this, subprogram_memo, [](const VeriIdDef *owner) {
+        return owner->IsTask() || owner->IsFunction() ? 1 : IsDesignUnitId(owner) ? -1 : 0;
+    });
 }
 
 VeriIdDef *VeriScope::GetContainingSequenceOrProperty() const
