@@ -1542,8 +1542,9 @@ class ValidVerification:
     """Small SystemVerilog programs of packages, interfaces (clocking blocks, modports, properties),
     classes (random fields of every kind with constraints over them, inheritance with overrides and
     super calls, parameterised and virtual classes, interface classes, embedded covergroups),
-    checkers, programs and a module using them (sequences and properties with formals, concurrent
-    and immediate assertions, covergroups, randomize with inline constraints). Every name is
+    checkers, programs, a driver class over a virtual interface (mailbox, semaphore, events) and a
+    module using them (sequences and properties with formals, concurrent, deferred and immediate
+    assertions, covergroups, randomize with inline constraints, forks, randcase, randsequence). Every name is
     declared before its use with a fitting type, so that each program analyses with no error and
     its print reads back."""
 
@@ -1754,6 +1755,28 @@ class ValidVerification:
                          "  int last;\n"
                          "  virtual function void put_it(int v); last = v; endfunction\n"
                          "endclass\n")
+        driver = r.random() < 0.5
+        if driver:  # a class driving the interface through a virtual interface and its clocking block
+            parts.append("class vp_drv #(int W = 8);\n"
+                         "  virtual vp_if #(W) vif;\n"
+                         "  mailbox #(logic [W-1:0]) box = new(%d);\n"
+                         "  semaphore lock = new(1);\n"
+                         "  event sent;\n"
+                         "  function new(virtual vp_if #(W) v); vif = v; endfunction\n"
+                         "  task run(int n);\n"
+                         "    logic [W-1:0] d;\n"
+                         "    lock.get();\n"
+                         "    repeat (n) begin\n"
+                         "      box.get(d);\n"
+                         "      vif.cb.valid <= 1;\n"
+                         "      vif.cb.data <= d;\n"
+                         "      @(vif.cb);\n"
+                         "      wait (vif.cb.ready);\n"
+                         "      -> sent;\n"
+                         "    end\n"
+                         "    lock.put();\n"
+                         "  endtask\n"
+                         "endclass\n" % r.randint(0, 4))
         checker = r.random() < 0.5
         if checker:
             parts.append("checker vp_chk(logic a, logic b, event e);\n"
@@ -1827,6 +1850,17 @@ class ValidVerification:
         if sinks:
             stmts.append("pi = sink;")
             stmts.append("pi.put_it(n);")
+        if driver:
+            stmts.insert(0, "vp_drv #(8) drv = new(bus);")
+            stmts.append("fork drv.run(%d); join_none" % r.randint(1, 3))
+            stmts.append("void'(drv.box.try_put(8'h%02x));" % r.randrange(256))
+            stmts.append("@(drv.sent);")
+            if r.random() < 0.5:
+                stmts.append("wait fork;")
+        if r.random() < 0.4:
+            stmts.append("randcase %d: n = 1; %d: n = 2; endcase" % (r.randint(1, 5), r.randint(0, 5)))
+        if r.random() < 0.3:
+            stmts.append("randsequence (top) top : one two; one : { n += 1; }; two : { n *= 2; } | { n -= 1; }; endsequence")
         stmts.append("bus.wait_cycles(%d);" % r.randint(1, 3))
         stmts.append("$display(\"%0d\", n);")
         body.append("initial begin\n" + "".join("    %s\n" % s for s in stmts) + "  end")
