@@ -24,7 +24,10 @@ Three strategies of their own: random preprocessor text (definitions with formal
 bodies using one another, `ifdef nests, `undef mid-expansion, include cycles, `line, `__FILE__
 and `__LINE__, actuals with unbalanced brackets, strings and comments), designs made to be valid
 for the print round trip (a refusal of one is kept as "refused"), and corpus files of classes,
-assertions, coverage and configurations with tokens swapped for others of their kind.
+assertions, coverage and configurations with tokens swapped for others of their kind; programs
+of classes, constraints, coverage, assertions and interfaces made to be valid (also kept as
+"refused" when refused), realistic files with whole items moved across unit boundaries, and the
+multi-file projects under random combinations of --mfcu, --sort, -y, -I, -D and file orders.
 
 Usage: scripts/fuzz_analyse.py [--runs N] [--seed S] [--jobs J] [--mutations M] [--timeout T] [--big-timeout T]
                                [--out DIR] [--tool BINARY] [--no-generated | --only-generated]
@@ -64,11 +67,14 @@ RUNTIME_VARIABLES_DEF = os.path.join(ROOT, "synth/hdlx2/dravik/util/RuntimeVaria
 STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("cut-nesting", 8), ("macro", 6),
               ("include", 6), ("units", 4), ("long-lines", 4), ("extreme", 8), ("configs", 8),
               ("nest", 8), ("corpus", 30), ("macro-heavy", 8), ("deep-wide", 6), ("semantic", 30),
-              ("preprocessor", 20), ("valid", 20), ("swap", 20)]
+              ("preprocessor", 20), ("valid", 20), ("swap", 20), ("valid-verif", 20), ("move", 20),
+              ("projects", 15)]
 # Strategies of single files whose clean inputs are also printed and the print read back: a print
 # that lists other units (-l) than its source is a fault.
 ROUNDTRIP_STRATEGIES = ("corpus", "mutate", "golden", "grammar", "nest", "macro-heavy", "semantic", "prefix", "delete",
-                        "duplicate", "preprocessor", "valid", "swap")
+                        "duplicate", "preprocessor", "valid", "swap", "valid-verif")
+# Strategies of inputs made to analyse cleanly: a refusal is a false error (or a fault of the generator).
+VALID_STRATEGIES = ("valid", "valid-verif")
 # Option words a random combination is drawn from.
 OPTION_WORDS = [["--print", "-"], ["--sort"], ["--var-usage"], ["--var-usage=static"], ["--ram-candidates"], ["-l"],
                 ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"], ["-D", "FZ_SET=`FZ_SET"],
@@ -855,7 +861,8 @@ def run_one(job):
             with open(os.path.join(work, part_name), "wb") as f:
                 f.write(part)
         # Options may name the other files of the input: {work} stands for the folder they are in.
-        cmd = [args.tool, "-m", mode, "-I", work] + [o.replace("{work}", work) for o in options] + [file]
+        # No mode: each file's extension decides its own.
+        cmd = [args.tool] + (["-m", mode] if mode else []) + ["-I", work] + [o.replace("{work}", work) for o in options] + [file]
         env = dict(os.environ)
         # No fill of fresh memory: it costs much on huge inputs and finds nothing the checks miss.
         env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=1:max_malloc_fill_size=0"
@@ -874,7 +881,7 @@ def run_one(job):
                 timed_out, rc, out = True, -9, e.stdout or b""
         verdict = classify(rc, out, len(data) + sum(len(part) for part in parts.values()), timed_out)
         # A design made to be valid that is refused: a false error (or a fault of the generator).
-        if not verdict and rc == 1 and strategy == "valid":
+        if not verdict and rc == 1 and strategy in VALID_STRATEGIES:
             verdict = "refused"
         if not verdict and rc == 0 and strategy in ROUNDTRIP_STRATEGIES and not args.no_roundtrip:
             verdict, out = roundtrip(args.tool, mode, work, file, env, timeout) or (None, out)
@@ -976,6 +983,10 @@ def main():
             data = mutate(rng, data, other, args.mutations, pool, mode)
             if rng.random() < 0.3:
                 options = options + random_options(rng, variables)
+        elif strategy == "projects":
+            name, data, parts, options = fuzz_generators.project_options(rng, mode)
+            if rng.random() < 0.8:
+                mode = ""
         elif strategy in ("files", "configs"):
             make = fuzz_generators.several_files if strategy == "files" else fuzz_generators.configurations
             name, data, parts, options = make(rng, mode)
@@ -987,9 +998,9 @@ def main():
                 data = mutate(rng, data, other, args.mutations, pool, mode)
             if strategy in ("units", "long-lines", "macro", "macro-heavy", "deep-wide"):
                 timeout = args.big_timeout
-            if strategy in ("corpus", "semantic", "swap") and rng.random() < 0.7:  # mostly in the file's own mode
+            if strategy in ("corpus", "semantic", "swap", "move") and rng.random() < 0.7:  # mostly in the file's own mode
                 mode = "sv2017" if name.endswith(".sv") else "v2001"
-            if strategy == "valid":
+            if strategy in VALID_STRATEGIES:
                 mode = rng.choice(("sv2012", "sv2017"))
                 options = rng.choice(([], ["--var-usage"], ["--print", "-"]))
             else:
@@ -997,7 +1008,7 @@ def main():
         if "--print" in options:  # a usage error with --print: the print keeps the given order
             options = [o for k, o in enumerate(options) if o not in ("--sort", "--print-order", "--discover")
                        and (k == 0 or options[k - 1] != "--discover")]
-        if not parts and strategy != "valid" and rng.random() < 0.1:
+        if not parts and strategy not in VALID_STRATEGIES and rng.random() < 0.1:
             data, parts = split_include(rng, data)
         jobs.append((len(jobs), name, data, mode, options, timeout, args, parts, strategy))
 

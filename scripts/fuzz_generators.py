@@ -1491,3 +1491,587 @@ def token_swap(rng, mode):
 
 
 GENERATORS.update({"preprocessor": preprocessor_mix, "valid": valid_roundtrip, "swap": token_swap})
+
+
+# ---- Valid verification code: classes, constraints, coverage, assertions, interfaces ----
+
+# Items any class of ValidVerification may hold besides its fields ('@' becomes a fresh name).
+CLASS_EXTRAS = [
+    "virtual vp_if #(8) vif_@;",
+    "virtual vp_if.mon mon_@;",
+    "static function int @(int a, int b = 2); return a * b; endfunction",
+    "covergroup cg_@ (int lo, int hi) with function sample(int v, bit en);\n"
+    "    cp: coverpoint v iff (en) { bins in_range = {[lo:hi]}; bins edges[] = {lo, hi}; ignore_bins neg = {[-100:-1]}; }\n"
+    "  endgroup",
+    "covergroup cg_@;\n"
+    "    cp_t: coverpoint tally { bins up = (0 => 1), (1 => 2 => 3); wildcard bins odd = {32'b???????????????????????????????1}; }\n"
+    "  endgroup",
+    "function void @(); int q [$] = '{1, 2, 3}; foreach (q[i]) tally += q[i]; q = q.find(x) with (x > 1); endfunction",
+    "function bit @(); int v; return std::randomize(v) with { v inside {[1:9]}; v != tally; }; endfunction",
+    "function void @(); tally = $urandom_range(10, 1); endfunction",
+    "local int @;",
+    "protected int @ = 3;",
+    "typedef enum { A_@, B_@ } e_@;",
+    "function int @(); return this.tally + $countones(tally) + int'($onehot0(tally)); endfunction",
+]
+
+
+# Further assertions over the interface's signals (LBL becomes the label).
+MODULE_ASSERTIONS = [
+    "sequence LBL_s; int v; (bus.valid, v = bus.data) ##1 (bus.data == v); endsequence\n  LBL: assert property (@(posedge clk) LBL_s);",
+    "LBL: assert property (@(posedge clk) first_match(bus.valid ##[1:3] bus.ready) |-> ##1 !bus.valid);",
+    "LBL: cover property (@(posedge clk) (bus.valid ##1 bus.ready) intersect (bus.valid [*2]));",
+    "LBL: assert property (@(posedge clk) bus.ready within (bus.valid [*1:4]));",
+    "LBL: assert property (@(posedge clk) disable iff (!bus.rst_n) bus.valid |-> s_eventually bus.ready);",
+    "LBL: assert property (@(posedge clk) nexttime [2] (bus.valid -> $onehot0(bus.data)));",
+    "LBL: assert property (@(posedge clk) bus.valid |=> $countones(bus.data) <= 8 until_with bus.ready);",
+    "LBL: assert property (@(posedge clk) bus.valid [=2] ##1 bus.ready |-> $past(bus.data, 2) != 0 or 1);",
+    "LBL: assert property (@(posedge clk) if (bus.valid) bus.ready else !bus.ready);",
+    "LBL: assert property (@(posedge clk) accept_on (!bus.rst_n) (bus.valid |=> bus.ready));",
+    "LBL: assert final (bus.data < 256);",
+    "always @(posedge clk) LBL: assert #0 (bus.valid || !bus.ready);",
+    "initial LBL: expect (@(posedge clk) bus.valid ##1 bus.ready) else $info(\"expect\");",
+]
+
+
+def rng_choice_assertion(r):
+    return r.choice(MODULE_ASSERTIONS)
+
+
+class ValidVerification:
+    """Small SystemVerilog programs of packages, interfaces (clocking blocks, modports, properties),
+    classes (random fields of every kind with constraints over them, inheritance with overrides and
+    super calls, parameterised and virtual classes, interface classes, embedded covergroups),
+    checkers, programs, a driver class over a virtual interface (mailbox, semaphore, events) and a
+    module using them (sequences and properties with formals, concurrent, deferred and immediate
+    assertions, covergroups, randomize with inline constraints, forks, randcase, randsequence). Every name is
+    declared before its use with a fitting type, so that each program analyses with no error and
+    its print reads back."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.count = 0
+        self.cyclic = set()
+
+    def name(self, prefix):
+        self.count += 1
+        return "%s%d" % (prefix, self.count)
+
+    def fields(self):
+        """(declarations, [(name, kind)]): kinds int (an integral scalar), enum, array, dyn, flag."""
+        r = self.rng
+        out, decls = [], []
+        for _ in range(r.randint(1, 5)):
+            k = r.randrange(7)
+            n = self.name("f")
+            if k < 3:
+                t = r.choice(["bit [7:0]", "bit [15:0]", "int unsigned", "byte unsigned", "logic [5:0]", "int"])
+                qualifier = r.choice(["rand", "rand", "randc"]) if "int" not in t else "rand"
+                decls.append("%s %s %s;" % (qualifier, t, n))
+                out.append((n, "int"))
+                if qualifier == "randc":  # no soft constraint, no solve-before
+                    self.cyclic.add(n)
+            elif k == 3:
+                decls.append("rand vp_pkg::op_e %s;" % n)
+                out.append((n, "enum"))
+            elif k == 4:
+                decls.append("rand bit [7:0] %s [%d];" % (n, r.randint(2, 5)))
+                out.append((n, "array"))
+            elif k == 5:
+                decls.append("rand bit [7:0] %s [];" % n)
+                out.append((n, "dyn"))
+            else:
+                decls.append("rand bit %s;" % n)
+                out.append((n, "flag"))
+        if r.random() < 0.5:
+            decls.append("int %s = %d;" % (self.name("plain"), r.randrange(100)))
+        if r.random() < 0.3:
+            decls.append("static int %s;" % self.name("shared"))
+        if r.random() < 0.3:
+            decls.append("const int %s = %d;" % (self.name("limit"), r.randint(1, 50)))
+        return decls, out
+
+    def relation(self, ints, depth=0):
+        """A constraint expression over integral random fields."""
+        r = self.rng
+        a = r.choice(ints)
+        k = r.randrange(8 if depth < 2 else 5)
+        if k == 0:
+            return "%s inside {[%d:%d], %d}" % (a, r.randint(0, 9), r.randint(10, 99), r.randint(100, 120))
+        if k == 1:
+            return "%s %s %d" % (a, r.choice(["<", "<=", ">", ">=", "!=", "=="]), r.randint(0, 200))
+        if k == 2:
+            return "%s %% %d == 0" % (a, r.randint(1, 8))
+        if k == 3:
+            return "%s + %s < %d" % (a, r.choice(ints), r.randint(100, 600))
+        if k == 4:
+            return "!(%s inside {%d, %d})" % (a, r.randint(0, 5), r.randint(6, 9))
+        if k == 5:
+            return "(%s) -> (%s)" % (self.relation(ints, depth + 1), self.relation(ints, depth + 1))
+        if k == 6:
+            return "(%s) && (%s)" % (self.relation(ints, depth + 1), self.relation(ints, depth + 1))
+        return "(%s) || (%s)" % (self.relation(ints, depth + 1), self.relation(ints, depth + 1))
+
+    def constraint_items(self, fields):
+        r = self.rng
+        ints = [n for n, k in fields if k == "int"]
+        acyclic = [n for n in ints if n not in self.cyclic]
+        items = []
+        for n, k in fields:
+            if k == "enum" and r.random() < 0.6:
+                items.append("%s dist { vp_pkg::IDLE := %d, vp_pkg::READ :/ %d, [vp_pkg::WRITE:vp_pkg::DONE] := %d };"
+                             % (n, r.randint(1, 5), r.randint(1, 5), r.randint(1, 5)))
+            elif k == "array" and r.random() < 0.6:
+                items.append("foreach (%s[i]) %s[i] < i + %d;" % (n, n, r.randint(10, 50)))
+            elif k == "dyn":
+                items.append("%s.size() inside {[1:%d]};" % (n, r.randint(1, 8)))
+                if r.random() < 0.5:
+                    items.append("foreach (%s[j]) %s[j] != %d;" % (n, n, r.randrange(10)))
+            elif k == "flag" and ints and r.random() < 0.6:
+                items.append("%s -> %s;" % (n, self.relation(ints)))
+        for _ in range(r.randint(0, 3) if ints else 0):
+            kind = r.randrange(6)
+            if kind < 3:
+                items.append(self.relation(ints) + ";")
+            elif kind == 3:
+                items.append("if (%s) %s; else %s;" % (self.relation(ints), self.relation(ints), self.relation(ints)))
+            elif kind == 4 and acyclic:
+                items.append("soft %s == %d;" % (r.choice(acyclic), r.randint(0, 9)))
+            elif len(acyclic) > 1:
+                a, b = r.sample(acyclic, 2)
+                items.append("solve %s before %s;" % (a, b))
+        return items
+
+    def class_body(self, fields, decls):
+        r = self.rng
+        lines = list(decls)
+        items = self.constraint_items(fields)
+        while items:
+            k = r.randint(1, 3)
+            take, items = items[:k], items[k:]
+            lines.append("constraint %s { %s }" % (self.name("c"), " ".join(take)))
+        cover = [n for n, k in fields if k in ("int", "enum", "flag")]
+        cg = None
+        if cover and r.random() < 0.5:
+            cg = self.name("cg")
+            points = []
+            for n in cover[:3]:
+                label = "cp_" + n
+                kind = dict(fields)[n]
+                if kind == "int" and r.random() < 0.6:
+                    points.append("%s: coverpoint %s { bins lo = {[0:%d]}; bins hi[%d] = {[%d:%d]}; bins rest = default; }"
+                                  % (label, n, r.randint(1, 9), r.randint(1, 4), r.randint(10, 20), r.randint(21, 60)))
+                else:
+                    points.append("%s: coverpoint %s;" % (label, n))
+            if len(points) > 1 and r.random() < 0.6:
+                points.append("%s: cross %s, %s;" % (self.name("x"), "cp_" + cover[0], "cp_" + cover[1]))
+            lines.append("covergroup %s; option.per_instance = 1; %s endgroup" % (cg, " ".join(points)))
+        return lines, cg
+
+    def program(self):
+        r = self.rng
+        parts = []
+        parts.append("package vp_pkg;\n"
+                     "  typedef enum logic [1:0] { IDLE, READ, WRITE, DONE } op_e;\n"
+                     "  typedef struct packed { logic [7:0] addr; logic [7:0] data; } req_t;\n"
+                     "  localparam int DEPTH = %d;\n"
+                     "  function automatic int clamp(int v, int hi); return v > hi ? hi : v; endfunction\n"
+                     "endpackage\n" % r.randint(1, 16))
+        parts.append("interface vp_if #(parameter int W = 8) (input logic clk);\n"
+                     "  logic rst_n, valid, ready;\n"
+                     "  logic [W-1:0] data;\n"
+                     "  clocking cb @(posedge clk);\n"
+                     "    default input #1step output #1;\n"
+                     "    input ready;\n"
+                     "    output valid, data;\n"
+                     "  endclocking\n"
+                     "  modport drv (clocking cb, input rst_n);\n"
+                     "  modport mon (input clk, rst_n, valid, ready, data);\n"
+                     "  property p_hold;\n"
+                     "    @(posedge clk) disable iff (!rst_n) valid && !ready |=> valid;\n"
+                     "  endproperty\n"
+                     "  a_hold: assert property (p_hold);\n"
+                     "  task automatic wait_cycles(int n);\n"
+                     "    repeat (n) @(posedge clk);\n"
+                     "  endtask\n"
+                     "endinterface\n")
+        # A chain of classes, each extending the one before.
+        classes = []
+        base_fields = []
+        for level in range(r.randint(1, 3)):
+            name = self.name("vp_c")
+            decls, fields = self.fields()
+            lines, cg = self.class_body(fields, decls)
+            all_fields = base_fields + fields
+            ctor_body = []
+            if cg:
+                ctor_body.append("%s = new;" % cg)
+            if level == 0:
+                head = "class %s;" % name
+                lines.append("int tally;")
+                lines.append("function new(int c = 0); tally = c; %s endfunction" % " ".join(ctor_body))
+                lines.append("virtual function int score(); return tally; endfunction")
+                lines.append("function void post_randomize(); tally++; endfunction")
+            else:
+                head = "class %s extends %s;" % (name, classes[-1])
+                lines.append("function new(int c = %d); super.new(c); %s endfunction" % (level, " ".join(ctor_body)))
+                ints = [n for n, k in fields if k in ("int", "flag")]
+                add = " + int'(%s)" % ints[0] if ints else ""
+                lines.append("virtual function int score(); return super.score()%s; endfunction" % add)
+            if r.random() < 0.4:
+                lines.append("task automatic %s(input int n, output int m); m = n + tally; endtask" % self.name("t"))
+            for extra in r.sample(CLASS_EXTRAS, r.randint(0, 3)):
+                lines.append(extra.replace("@", self.name("x")))
+            parts.append(head + "\n" + "".join("  %s\n" % l for l in lines) + "endclass\n")
+            classes.append(name)
+            base_fields = all_fields
+        last = classes[-1]
+        if r.random() < 0.6:
+            parts.append("class vp_box #(type T = int, int N = 2);\n"
+                         "  T items [$];\n"
+                         "  function void put(T t); if (items.size() < N) items.push_back(t); endfunction\n"
+                         "  function T get(); return items.pop_front(); endfunction\n"
+                         "  function int size(); return items.size(); endfunction\n"
+                         "endclass\n"
+                         "typedef vp_box#(%s, %d) vp_box_t;\n" % (last, r.randint(1, 8)))
+            box = True
+        else:
+            box = False
+        shapes = r.random() < 0.5
+        if shapes:
+            parts.append("virtual class vp_shape;\n"
+                         "  pure virtual function int area();\n"
+                         "endclass\n"
+                         "class vp_sq extends vp_shape;\n"
+                         "  int s = %d;\n"
+                         "  virtual function int area(); return s * s; endfunction\n"
+                         "endclass\n" % r.randint(1, 9))
+        sinks = r.random() < 0.5
+        if sinks:
+            parts.append("interface class vp_put_if;\n"
+                         "  pure virtual function void put_it(int v);\n"
+                         "endclass\n"
+                         "class vp_sink implements vp_put_if;\n"
+                         "  int last;\n"
+                         "  virtual function void put_it(int v); last = v; endfunction\n"
+                         "endclass\n")
+        driver = r.random() < 0.5
+        if driver:  # a class driving the interface through a virtual interface and its clocking block
+            parts.append("class vp_drv #(int W = 8);\n"
+                         "  virtual vp_if #(W) vif;\n"
+                         "  mailbox #(logic [W-1:0]) box = new(%d);\n"
+                         "  semaphore lock = new(1);\n"
+                         "  event sent;\n"
+                         "  function new(virtual vp_if #(W) v); vif = v; endfunction\n"
+                         "  task run(int n);\n"
+                         "    logic [W-1:0] d;\n"
+                         "    lock.get();\n"
+                         "    repeat (n) begin\n"
+                         "      box.get(d);\n"
+                         "      vif.cb.valid <= 1;\n"
+                         "      vif.cb.data <= d;\n"
+                         "      @(vif.cb);\n"
+                         "      wait (vif.cb.ready);\n"
+                         "      -> sent;\n"
+                         "    end\n"
+                         "    lock.put();\n"
+                         "  endtask\n"
+                         "endclass\n" % r.randint(0, 4))
+        checker = r.random() < 0.5
+        if checker:
+            parts.append("checker vp_chk(logic a, logic b, event e);\n"
+                         "  a_chk: assert property (@e a |-> ##[1:%d] b);\n"
+                         "endchecker\n" % r.randint(1, 4))
+        prog = r.random() < 0.5
+        if prog:
+            parts.append("program vp_prog (vp_if.drv d);\n"
+                         "  initial begin\n"
+                         "    d.cb.valid <= 1;\n"
+                         "    @(d.cb);\n"
+                         "    d.cb.data <= 8'h%02x;\n"
+                         "  end\n"
+                         "endprogram\n" % r.randrange(256))
+        body = ["import vp_pkg::*;", "logic clk = 0;", "always #5 clk = ~clk;", "vp_if #(.W(8)) bus (clk);"]
+        lo, hi = r.randint(0, 2), r.randint(3, 5)
+        body.append("sequence s_req(a, b); a ##[%d:%d] b; endsequence" % (lo, hi))
+        body.append("property p_resp(logic r, logic g);\n"
+                    "    @(posedge clk) disable iff (!bus.rst_n) r |-> s_req(r, g);\n"
+                    "  endproperty")
+        for _ in range(r.randint(1, 5)):
+            k = r.randrange(8)
+            label = self.name("a")
+            if k == 0:
+                body.append("%s: assert property (p_resp(bus.valid, bus.ready)) else $error(\"no ready\");" % label)
+            elif k == 1:
+                body.append("%s: cover property (@(posedge clk) bus.valid ##1 bus.ready);" % label)
+            elif k == 2:
+                body.append("%s: assume property (@(posedge clk) $rose(bus.valid) |-> ##[0:2] bus.ready);" % label)
+            elif k == 3:
+                body.append("%s: assert property (@(posedge clk) $stable(bus.data) or $past(bus.valid));" % label)
+            elif k == 4:
+                body.append("%s: assert property (@(posedge clk) bus.valid throughout (bus.ready [->1]));" % label)
+            elif k == 5:
+                body.append("%s: assert property (@(negedge clk) not (bus.valid and $fell(bus.ready)));" % label)
+            else:
+                body.append(rng_choice_assertion(r).replace("LBL", label))
+        if r.random() < 0.6:
+            body.append("covergroup cg_bus @(posedge clk);\n"
+                        "    cp_d: coverpoint bus.data { bins z = {0}; bins others[%d] = {[1:255]}; }\n"
+                        "    cp_v: coverpoint bus.valid;\n"
+                        "    x_dv: cross cp_d, cp_v;\n"
+                        "  endgroup\n"
+                        "  cg_bus cg_inst = new;" % r.randint(1, 8))
+        if checker:
+            body.append("vp_chk u_chk (bus.valid, bus.ready, posedge clk);")
+        if prog:
+            body.append("vp_prog u_prog (bus.drv);")
+        stmts = ["%s obj = new(%d);" % (last, r.randint(0, 9))]
+        if box:
+            stmts.append("vp_box_t box = new;")
+        if shapes:
+            stmts.append("vp_shape sh;")
+            stmts.append("vp_sq sq = new;")
+        if sinks:
+            stmts.append("vp_put_if pi;")
+            stmts.append("vp_sink sink = new;")
+        stmts.append("int n;")
+        stmts.append("if (!obj.randomize()) $error(\"randomize failed\");")
+        ints = [n for n, k in base_fields if k == "int"]
+        if ints:
+            stmts.append("if (!obj.randomize() with { %s; }) $error(\"inline failed\");" % self.relation(ints))
+            stmts.append("assert (obj.%s >= 0) else $warning(\"negative\");" % ints[0])
+        stmts.append("n = obj.score() + vp_pkg::clamp(n, DEPTH);")
+        if box:
+            stmts.append("box.put(obj);")
+            stmts.append("if (box.size() > 0) obj = box.get();")
+        if shapes:
+            stmts.append("sh = sq;")
+            stmts.append("n += sh.area();")
+        if sinks:
+            stmts.append("pi = sink;")
+            stmts.append("pi.put_it(n);")
+        if driver:
+            stmts.insert(0, "vp_drv #(8) drv = new(bus);")
+            stmts.append("fork drv.run(%d); join_none" % r.randint(1, 3))
+            stmts.append("void'(drv.box.try_put(8'h%02x));" % r.randrange(256))
+            stmts.append("@(drv.sent);")
+            if r.random() < 0.5:
+                stmts.append("wait fork;")
+        if r.random() < 0.4:
+            stmts.append("randcase %d: n = 1; %d: n = 2; endcase" % (r.randint(1, 5), r.randint(0, 5)))
+        if r.random() < 0.3:
+            stmts.append("randsequence (top) top : one two; one : { n += 1; }; two : { n *= 2; } | { n -= 1; }; endsequence")
+        stmts.append("bus.wait_cycles(%d);" % r.randint(1, 3))
+        stmts.append("$display(\"%0d\", n);")
+        body.append("initial begin\n" + "".join("    %s\n" % s for s in stmts) + "  end")
+        parts.append("module vp_top;\n" + "".join("  %s\n" % b for b in body) + "endmodule\n")
+        return "".join(parts)
+
+
+def valid_verification(rng, mode):
+    """A program of classes, constraints, coverage, assertions and interfaces that should analyse
+    cleanly, for printing and reading back."""
+    return "vverif.sv", ValidVerification(rng).program().encode(), {}
+
+
+GENERATORS["valid-verif"] = valid_verification
+
+
+# ---- Items moved across unit boundaries ----
+
+MOVE_DIRS = [os.path.join(ROOT, "tests/tools/data/conformance/realistic"), os.path.join(ROOT, "tests/tools/data/realcode")]
+MOVE_TOKEN_RE = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|`?[A-Za-z_$][A-Za-z0-9_$]*|\s+|.", re.S)
+MOVE_UNITS = {"module": "endmodule", "macromodule": "endmodule", "interface": "endinterface", "program": "endprogram",
+              "package": "endpackage", "class": "endclass", "checker": "endchecker"}
+MOVE_BLOCKS = {"function": "endfunction", "task": "endtask", "class": "endclass", "covergroup": "endgroup",
+               "property": "endproperty", "sequence": "endsequence", "clocking": "endclocking",
+               "generate": "endgenerate", "always": None, "always_ff": None, "always_comb": None, "initial": None}
+# Words before a block keyword that make it a prototype or a reference, with no end keyword of its own.
+MOVE_NO_BODY = {"extern", "pure", "import", "export", "default", "global", "typedef", "interface", "virtual", "with",
+                "new", "wait", "disable", "assert", "assume", "cover", "expect", "restrict"}
+MOVE_LINE_RE = re.compile(r"^[ \t]*(?:wire|reg|logic|bit|int|integer|genvar|real|parameter|localparam|typedef|assign|"
+                          r"import|event|string|byte|shortint|longint|time|tri|wand|wor|supply0|supply1)\b[^;\n]*;[ \t]*\n",
+                          re.M)
+# New units an item is moved into: (head, tail).
+MOVE_NEW_UNITS = [("package fz_mv_pkg;", "endpackage"), ("class fz_mv_c;", "endclass"),
+                  ("interface fz_mv_if;", "endinterface"), ("program fz_mv_prog;", "endprogram"),
+                  ("checker fz_mv_chk;", "endchecker"), ("module fz_mv_m;", "endmodule"),
+                  ("class fz_mv_d extends fz_mv_base;", "endclass"), ("package fz_mv_pkg2; import fz_mv_pkg::*;", "endpackage")]
+_move_files = []
+
+
+def move_corpus():
+    if not _move_files:
+        for top in MOVE_DIRS:
+            for base, _dirs, names in os.walk(top):
+                for name in sorted(names):
+                    if name.endswith((".v", ".sv")) and os.path.basename(base) != "include":
+                        with open(os.path.join(base, name), "rb") as f:
+                            _move_files.append((name, f.read().decode("latin-1")))
+    return _move_files
+
+
+def move_spans(text):
+    """(units, items): units as (start, body start, end keyword start, stop) character offsets,
+    items as (start, stop) of the blocks (subprograms, classes, covergroups, sequences,
+    properties, clocking blocks, generate regions, processes up to their statement's end) and of
+    one-line declarations, assignments, imports and typedefs."""
+    toks = MOVE_TOKEN_RE.findall(text)
+    offsets, at = [], 0
+    for t in toks:
+        offsets.append(at)
+        at += len(t)
+    offsets.append(at)
+    words = [k for k, t in enumerate(toks) if not t.isspace() and not t.startswith(("//", "/*"))]
+    before = {}
+    for a, b in zip(words, words[1:]):
+        before[b] = toks[a]
+    units, items, stacks = [], [], {}
+    ends = {}
+    for head, tail in list(MOVE_UNITS.items()) + [(h, t) for h, t in MOVE_BLOCKS.items() if t]:
+        ends.setdefault(tail, []).append(head)
+    for k in words:
+        t = toks[k]
+        if (t in MOVE_UNITS or (t in MOVE_BLOCKS and MOVE_BLOCKS[t])) and before.get(k) not in MOVE_NO_BODY:
+            stacks.setdefault(t, []).append(k)
+        elif t in ends:
+            for head in ends[t]:
+                if stacks.get(head):
+                    a = stacks[head].pop()
+                    semi = next((j for j in words if a < j < k and toks[j] == ";"), a)
+                    span = (offsets[a], offsets[semi + 1], offsets[k], offsets[k + 1])
+                    if head in MOVE_UNITS and not any(stacks.get(h) for h in MOVE_UNITS):
+                        units.append(span)
+                    if head in MOVE_BLOCKS or (head == "class" and any(stacks.get(h) for h in MOVE_UNITS)):
+                        items.append((span[0], span[3]))
+                    break
+        elif t in MOVE_BLOCKS:  # a process: up to the end of its statement (a begin-end block or one ';')
+            depth, j = 0, k
+            for j in (w for w in words if w > k):
+                if toks[j] in ("begin", "fork"):
+                    depth += 1
+                elif toks[j] in ("end", "join", "join_any", "join_none"):
+                    depth -= 1
+                    if depth <= 0:
+                        break
+                elif toks[j] == ";" and depth == 0:
+                    break
+            items.append((offsets[k], offsets[j + 1]))
+    items += [(m.start(), m.end()) for m in MOVE_LINE_RE.finditer(text)]
+    return units, items
+
+
+def move_items(rng, mode):
+    """A file of the realistic corpus with one to three whole items moved across unit boundaries:
+    a declaration or any item moved after its uses (to the end of its unit), into another unit of
+    the file, or into a new unit of another kind (package, class, interface, program, checker,
+    module, a derived class of an undeclared base) put before or after the others. Each result
+    must give messages, never a crash."""
+    files = move_corpus()
+    name, text = rng.choice(files)
+    for _ in range(rng.choice([1, 1, 2, 3])):
+        units, items = move_spans(text)
+        if not items:
+            break
+        a, b = rng.choice(items)
+        item = text[a:b]
+        rest = text[:a] + text[b:]
+        shift = lambda p: p - (b - a) if p >= b else p
+        units = [tuple(shift(p) for p in u) for u in units if not (u[0] >= a and u[3] <= b)]
+        k = rng.randrange(3)
+        own = [u for u in units if u[0] <= a <= u[3]]
+        others = [u for u in units if not (u[0] <= a <= u[3])]
+        if k == 0 and own:  # after its uses: just before its unit's end keyword
+            at = own[-1][2]
+        elif k == 1 and others:  # into another unit, at its start or before its end
+            u = rng.choice(others)
+            at = rng.choice([u[1], u[2]])
+        else:  # into a new unit of another kind, before or after the others
+            head, tail = rng.choice(MOVE_NEW_UNITS)
+            item = "\n%s\n%s\n%s\n" % (head, item, tail)
+            at = rng.choice([0, len(rest)] + [u[0] for u in units] + [u[3] for u in units])
+        text = rest[:at] + "\n" + item + "\n" + rest[at:]
+    return "move" + os.path.splitext(name)[1], text.encode("latin-1"), {}
+
+
+GENERATORS["move"] = move_items
+
+
+# ---- Projects under random option combinations ----
+
+PROJECTS_DIR = os.path.join(ROOT, "tests/tools/data/projects")
+PROJECT_SOURCES = (".v", ".sv", ".svh", ".vh", ".f", ".map")
+_projects = {}
+
+
+def projects():
+    """{project: ({relative path: bytes}, [files of its files.f, in order])}, read once."""
+    if not _projects and os.path.isdir(PROJECTS_DIR):
+        for project in sorted(os.listdir(PROJECTS_DIR)):
+            top = os.path.join(PROJECTS_DIR, project)
+            if not os.path.isfile(os.path.join(top, "files.f")):
+                continue
+            files = {}
+            for base, _dirs, names in os.walk(top):
+                for name in sorted(names):
+                    if name.endswith(PROJECT_SOURCES):
+                        path = os.path.join(base, name)
+                        with open(path, "rb") as f:
+                            files[os.path.relpath(path, top)] = f.read()
+            listed = [line.strip() for line in files["files.f"].decode("latin-1").split("\n")
+                      if line.strip() and not line.startswith("#")]
+            _projects[project] = (files, listed)
+    return _projects
+
+
+def project_options(rng, mode):
+    """A project of tests/tools/data/projects with its files given in order or shuffled, some
+    left out, under a random combination of --mfcu, --sort, -y over its folders (with --libext),
+    -I, -D of the names its sources test, --discover, -f of its own list, -l and the
+    variable-usage passes. Gives (main name, bytes, {name: bytes}, options); the main file is
+    the last one given. Some combinations cannot analyse cleanly: only crashes and hangs count."""
+    all_projects = projects()
+    project = rng.choice(sorted(all_projects))
+    files, listed = all_projects[project]
+    options = []
+    files = dict(files)
+    if rng.random() < 0.2:  # the list without its last file, which is given as the main file
+        files["files.f"] = "".join(f + "\n" for f in listed[:-1]).encode()
+        options += ["-f", "{work}/files.f"]
+        given = []
+    else:
+        given = [f for f in listed if rng.random() < 0.85 and f in files] or listed[-1:]
+        if rng.random() < 0.5:
+            rng.shuffle(given)
+    folders = sorted({os.path.dirname(f) for f in files if os.path.dirname(f)})
+    for folder in folders:
+        if rng.random() < 0.4:
+            options += ["-y", "{work}/" + folder]
+        if rng.random() < 0.3 or os.path.basename(folder) in ("inc", "include"):
+            options += ["-I", "{work}/" + folder]
+    if any(o == "-y" for o in options) and rng.random() < 0.6:
+        for ext in rng.sample([".sv", ".v", ".svh"], rng.randint(1, 2)):
+            options += ["--libext", ext]
+    macros = sorted({m.decode() for data in files.values() for m in re.findall(rb"`ifn?def\s+(\w+)", data)})
+    for name in rng.sample(macros, min(len(macros), rng.randint(0, 3))):
+        options += ["-D", name + rng.choice(["", "=1", "=0"])]
+    for word, chance in (("--mfcu", 0.4), ("--sort", 0.5), ("-l", 0.3)):
+        if rng.random() < chance:
+            options.append(word)
+    if folders and rng.random() < 0.15:
+        options += ["--discover", "{work}/" + rng.choice(folders)]
+    k = rng.randrange(4)
+    if k == 1:
+        options.append("--var-usage")
+    elif k == 2:
+        options.append("--var-usage=static")
+    if not given:  # the list names every file; one of them again as the main file
+        given = [listed[-1]]
+    options += ["{work}/" + f for f in given[:-1]]
+    main = given[-1]
+    parts = {name: data for name, data in files.items() if name != main}
+    # The main file is written at the top of the work folder: its includes and relative paths
+    # are looked up from there, so its own folder is searched too.
+    if os.path.dirname(main):
+        options += ["-I", "{work}/" + os.path.dirname(main)]
+    return os.path.basename(main), files[main], parts, options

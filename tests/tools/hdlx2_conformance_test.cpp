@@ -867,6 +867,12 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
          "cannot assign an unpacked type to a packed type (VERI-1349)"},
         {"1900 nested do-while loops",
          "module m; int a;\ninitial " + repeat("do ", 1900) + "a = 1;" + repeat(" while (a);", 1900) + "\nendmodule\n", 0, ""},
+        // Each declaration asks for the subprogram and interface around it, each unit for an extern
+        // declaration of its name: those asked of every level above were quadratic in the depth.
+        {"4000 nested named blocks each declaring a variable",
+         "module m;\ninitial " + repeat("begin : b int v = 1;\n", 4000) + repeat("end\n", 4000) + "endmodule\n", 0, ""},
+        {"2000 nested modules each declaring a net and a parameter",
+         repeat("module n;\n", 2000) + repeat("wire w;\nlocalparam L = 2;\nendmodule\n", 2000), 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -624,4 +624,38 @@ TEST_F(ResolveUnits, TypedefChainsAnswerWithinTheDepthGuard)
     }
 }
 
+// A forward typedef completed through a chain of typedefs that names it again is refused once,
+// at the forward name, however long the ring; a forward typedef completed by a long chain that
+// ends in a type, and a long chain of plain typedefs, are clean and not walked again at each level
+// (a ring of 20,000 took 13.7 s when every typedef walked the chain behind it).
+TEST_F(ResolveUnits, RingsOfTypedefsThroughAForwardTypedefAreRefusedOnce)
+{
+    auto text = [](unsigned n, const char *last) {
+        std::string t = "module m;\n  typedef t0;\n";
+        for (unsigned i = 0; i < n; i++) t += "  typedef t" + std::to_string(i) + " t" + std::to_string(i + 1) + ";\n";
+        return t + "  " + last + "\n  t" + std::to_string(n) + " v;\nendmodule\n";
+    };
+    const char *ring = "VERI-1324 illegal circular dependency found through 't0'";
+    struct Case {
+        const char *name;
+        std::string source;
+        unsigned refused;
+    };
+    const Case cases[] = {
+        {"ring_of_two", text(1, "typedef t1 t0;"), 1},
+        {"long_ring", text(9000, "typedef t9000 [1:0] t0;"), 1},
+        {"long_chain_to_a_type", text(9000, "typedef logic [3:0] t0;"), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> messages;
+        OnEightMegabyteStack([&] {
+            ResetReader();
+            messages = Analyse(c.source, SYSTEM_VERILOG);
+        });
+        EXPECT_EQ(Count(messages, ring), c.refused) << Join(messages);
+        EXPECT_EQ(Errors(messages), c.refused) << Join(messages);
+    }
+}
+
 }  // namespace

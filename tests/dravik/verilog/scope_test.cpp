@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -893,6 +894,56 @@ TEST_F(ScopeTest, RemovingAUsedUnitCutsTheDependency)
     EXPECT_FALSE(unit.GetDependsOn() && unit.GetDependsOn()->Size());
     EXPECT_FALSE(unit.GetImports() && unit.GetImports()->Size());
     EXPECT_EQ(unit.Find("x"), nullptr);
+}
+
+// The unit, subprogram and interface around a scope are remembered from the last walk up (the
+// declarations of nested blocks ask one level below each other): every change of an upper
+// link or an owner, and a scope freed, is seen by the next question.
+TEST_F(ScopeTest, ContainingUnitSubprogramAndInterfaceFollowLinkChanges)
+{
+    VeriModuleId *top = new VeriModuleId(Strings::dup("top"));
+    VeriInterfaceId *bus = new VeriInterfaceId(Strings::dup("bus"));
+    VeriTaskId *task = new VeriTaskId(Strings::dup("t"));
+    VeriFunctionId *function = new VeriFunctionId(Strings::dup("f"));
+    VeriScope unit(nullptr, top), body(&unit, task), b1(&body, nullptr), b2(&b1, nullptr), b3(&b2, nullptr);
+    VeriScope bus_unit(nullptr, bus), bus_block(&bus_unit, nullptr);
+    std::unique_ptr<VeriScope> mid;
+    std::unique_ptr<VeriScope> leaf;
+    struct Step {
+        const char *change;
+        std::function<void()> apply;
+        VeriScope *asked;
+        VeriIdDef *unit, *subprogram, *interface;
+    };
+    const Step steps[] = {
+        {"leaf first", [] {}, &b3, top, task, nullptr},
+        {"one level up", [] {}, &b2, top, task, nullptr},
+        {"below the last asked", [] {}, &b3, top, task, nullptr},
+        {"moved into the interface", [&] { b2.SetUpper(&bus_block); }, &b3, bus, nullptr, bus},
+        {"moved back under a function", [&] { b1.SetOwner(function); b2.SetUpper(&b1); }, &b3, top, function, nullptr},
+        {"owner taken away", [&] { b1.SetOwner(nullptr); }, &b3, top, task, nullptr},
+        {"two more levels", [&] { mid.reset(new VeriScope(&b3, nullptr)); leaf.reset(new VeriScope(mid.get(), nullptr)); },
+         nullptr, top, task, nullptr},
+        {"the middle scope freed", [&] { mid.reset(); }, nullptr, nullptr, nullptr, nullptr},
+        {"the leaf given an upper", [&] { leaf->SetUpper(&bus_block); }, nullptr, bus, nullptr, bus},
+        {"a parent drops its child", [&] { bus_unit.RemoveChildScope(&bus_block); }, &bus_block, nullptr, nullptr, nullptr},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        const VeriScope *asked = step.asked ? step.asked : leaf.get();
+        // Each question twice: the second is answered from the memo of the first.
+        for (int again = 0; again < 2; again++) {
+            EXPECT_EQ(asked->GetContainingModule(), step.unit);
+            EXPECT_EQ(asked->GetContainingSubprogram(), step.subprogram);
+            EXPECT_EQ(asked->GetContainingInterface(), step.interface);
+        }
+    }
+    leaf.reset();
+    delete function;
+    delete task;
+    delete bus;
+    delete top;
 }
 
 TEST_F(ScopeTest, ScopeTreeStaysATree)

@@ -413,6 +413,7 @@ void VeriScope::CopyDeclarationDetails(VeriScope *new_scope, const VeriScope *ol
     if (old_scope->_owner) {
         if (VeriIdDef *owner = static_cast<VeriIdDef *>(id_map.GetValue(old_scope->_owner))) {
             new_scope->_owner = owner;
+            LinksChanged();
             owner->SetScopeOfDeclaredItem(new_scope);
         }
     }

@@ -651,12 +651,18 @@ VeriModuleItem *VeriModuleId::GetModuleItem() const { return _module; }
 
 void VeriModuleId::SetModuleItem(VeriModuleItem *item)
 {
-    _module = item && item->IsModule() ? static_cast<VeriModule *>(item) : nullptr;
+    SetModule(item && item->IsModule() ? static_cast<VeriModule *>(item) : nullptr);
 }
 
 unsigned VeriModuleId::IsCompilationUnitId() const { return _module && _module->IsCompilationUnit() ? 1 : 0; }
 
 unsigned VeriModuleId::IsInterfaceId() const { return _module && _module->IsInterface() ? 1 : 0; }
+
+void VeriModuleId::SetModule(VeriModule *module)
+{
+    if (module != _module) VeriScope::LinksChanged();
+    _module = module;
+}
 
 unsigned VeriModuleId::IsUnitIdOfPackage() const
 {
@@ -966,6 +972,8 @@ unsigned VeriAmsDisciplineId::IsContinuousDiscipline() const
 
 VeriModule *VeriIdDef::FindExternDeclaration() const
 {
+    // Nested units would each walk all the scopes around them (quadratic in the depth).
+    if (!VeriModuleItem::ExternUnitSeen()) return nullptr;
     VeriScope *scope = LocalScope();
     if (!scope || !_name || !IsModuleId()) return nullptr;
     for (VeriScope *s = scope->Upper(); s; s = s->Upper()) {

@@ -1036,8 +1036,9 @@ public:
     VeriModuleItem *GetModuleItem() const final;
     void SetModuleItem(VeriModuleItem *item) final;
     VeriModule *GetModule() const final { return _module; }
-    void SetModule(VeriModule *module) final { _module = module; }
-    void ResetModuleItem() final { _module = nullptr; }
+    // Its unit decides whether the identifier names an interface (VeriId.cpp).
+    void SetModule(VeriModule *module) final;
+    void ResetModuleItem() final { SetModule(nullptr); }
     unsigned IsModuleId() const final { return 1; }
     unsigned IsCompilationUnitId() const final;
     unsigned IsInterfaceId() const override;

@@ -59,7 +59,13 @@ constexpr QualifierBitTable MakeQualifierBitTable()
 constexpr QualifierBitTable qualifier_bit_table = MakeQualifierBitTable();
 static_assert(kQualifierCount <= 32, "a qualifier word has 32 bits");
 
+// Set by the first unit marked extern, never cleared; copies of units take their qualifiers
+// from units that were marked.
+unsigned extern_unit_seen = 0;
+
 } // namespace
+
+unsigned VeriModuleItem::ExternUnitSeen() { return extern_unit_seen; }
 
 unsigned VeriModuleItem::QualifierBit(unsigned token)
 {
@@ -77,6 +83,7 @@ unsigned VeriModuleItem::GetQualifier(unsigned token) const
 
 void VeriModuleItem::SetQualifier(unsigned token)
 {
+    if (token == VERI_EXTERN && IsModule()) extern_unit_seen = 1;
     if (token) _qualifiers |= 1u << QualifierBit(token);
 }
 

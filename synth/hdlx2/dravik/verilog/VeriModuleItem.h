@@ -62,6 +62,9 @@ public:
     void SetQualifier(unsigned token);
     unsigned GetQualifierWord() const { return _qualifiers; }
     static unsigned QualifierBit(unsigned token);
+    // Whether a unit was ever marked extern: until one is, no unit has an extern declaration to
+    // be matched with (VeriIdDef::FindExternDeclaration).
+    static unsigned ExternUnitSeen();
 
     // ---- Core ----
     // Structural signatures (VeriModuleItem_Signature.cpp).

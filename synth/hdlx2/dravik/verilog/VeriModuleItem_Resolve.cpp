@@ -69,15 +69,39 @@ unsigned &within_seq_area = VeriNode::_within_seq_area;
 
 // ---- Declarations ----
 
+namespace {
+
+// Whether type reaches id through type references and the types of the typedefs they name (not
+// through a type parameter, whose default an override replaces). Only a name declared by a forward
+// typedef can be named before its full typedef, so only its completion is followed down the chain
+// (a chain of plain typedefs, each naming the one before, is not walked again at every level). A
+// chain that loops without id was refused at the typedef that closed it: each name counts once.
+unsigned NamesItself(const VeriDataType *type, const VeriIdDef *id)
+{
+    if (type->GetId() == id) return 1;
+    if (!id->IsForwardTypedef()) return 0;
+    Set seen(POINTER_HASH);
+    for (const VeriDataType *t = type; t && t->IsTypeRef();) {
+        const VeriIdDef *named = t->GetId();
+        if (named == id) return 1;
+        if (!named || !named->IsTypeParam() || named->IsParam() || !seen.Insert(named)) return 0;
+        t = named->GetDataType();
+    }
+    return 0;
+}
+
+} // namespace
+
 void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
 {
     VeriItemChecks::DataDeclBefore(*this, scope);
     const unsigned typedef_decl = _decl_type == VERI_TYPEDEF;
     if (_data_type) _data_type->Resolve(scope, typedef_decl ? 61 : 27);
-    // typedef t t: a type named after itself stands for nothing.
+    // typedef t t, or a chain of typedefs back to t (typedef t; typedef t u; typedef u t;): a type
+    // named through itself stands for nothing.
     for (unsigned i = 0; typedef_decl && _data_type && _data_type->IsTypeRef() && i < _ids.Size(); i++) {
         VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));
-        if (!id || _data_type->GetId() != id) continue;
+        if (!id || !NamesItself(_data_type, id)) continue;
         id->Error("illegal circular dependency found through '%s'", id->Name());
         id->ResetDataType();
     }

@@ -290,6 +290,50 @@ unsigned ShowsOnlyItsNames(const VeriScope *package)
 } // namespace
 
 void VeriScope::ImportsChanged() { import_epoch++; }
+
+namespace {
+
+// Counts the changes of upper links and owners, and the scopes freed.
+unsigned long long links_epoch = 1;
+
+// The last answer of one walk up to an owner of a kind: a walk from a scope below the scope
+// asked last stops there while no link changed, so the declarations of nested blocks, each
+// asking one level below the one before, take a step each instead of a walk to the unit.
+struct ContainingMemo {
+    const VeriScope *scope = nullptr;
+    VeriIdDef *found = nullptr;
+    unsigned long long epoch = 0;
+};
+ContainingMemo unit_memo;
+ContainingMemo subprogram_memo;
+ContainingMemo interface_memo;
+
+// kind(owner) is 1 for the owner sought, -1 for one no such owner is around (the walk ends
+// with none), 0 to go on.
+template <class Kind>
+VeriIdDef *ContainingOwner(const VeriScope *from, ContainingMemo &memo, Kind kind)
+{
+    VeriIdDef *found = nullptr;
+    const unsigned memo_holds = memo.epoch == links_epoch;
+    for (const VeriScope *s = from; s; s = s->Upper()) {
+        if (memo_holds && s == memo.scope) {
+            found = memo.found;
+            break;
+        }
+        VeriIdDef *owner = s->Owner();
+        const int verdict = owner ? kind(owner) : 0;
+        if (verdict) {
+            found = verdict > 0 ? owner : nullptr;
+            break;
+        }
+    }
+    memo = {from, found, links_epoch};
+    return found;
+}
+
+} // namespace
+
+void VeriScope::LinksChanged() { links_epoch++; }
 unsigned long VeriScope::ImportMapsFreed() { return import_maps_freed; }
 
 // Defined before its callers, so that the common case (few imports) is decided in line.
@@ -560,8 +604,10 @@ VeriScope::~VeriScope()
     }
     delete _depends_on;
     _depends_on = nullptr;
-    // What the imports of other scopes show may change with this one gone.
+    // What the imports of other scopes show may change with this one gone, and the walks up
+    // through it.
     ImportsChanged();
+    LinksChanged();
     import_maps_freed++;
     delete _import_index;
     _import_index = nullptr;
@@ -590,6 +636,7 @@ VeriScope::~VeriScope()
     }
     delete _children;
     _children = nullptr;
+    LinksChanged();
 
     // 5. The owner no longer names this region; a label that owns it must not delete it again.
     if (_owner && _owner->ScopeOfDeclaredItem() == this) _owner->SetScopeOfDeclaredItem(nullptr);
@@ -646,6 +693,7 @@ void VeriScope::RemoveChildScope(VeriScope *child)
     if (!child) return;
     if (_children) _children->Remove(child);
     child->_upper = nullptr;
+    LinksChanged();
 }
 
 void VeriScope::SetUpper(VeriScope *upper)
@@ -658,6 +706,7 @@ void VeriScope::SetUpper(VeriScope *upper)
     }
     if (_upper && _upper->_children) _upper->_children->Remove(this);
     _upper = upper;
+    LinksChanged();
     if (_upper) InsertScope(_upper->_children, this);
 }
 
@@ -1687,9 +1736,7 @@ unsigned VeriScope::CountGenerateScopeMatches(const char *name, Map *hits, const
 
 VeriIdDef *VeriScope::GetContainingModule() const
 {
-    for (const VeriScope *s = this; s; s = s->_upper)
-        if (IsDesignUnitId(s->_owner)) return s->_owner;
-    return nullptr;
+    return ContainingOwner(this, unit_memo, [](const VeriIdDef *owner) { return IsDesignUnitId(owner) ? 1 : 0; });
 }
 
 VeriScope *VeriScope::GetContainingModuleScope()
@@ -1711,16 +1758,15 @@ VeriIdDef *VeriScope::GetContainingClass() const
 
 VeriIdDef *VeriScope::GetContainingInterface() const
 {
-    for (const VeriScope *s = this; s; s = s->_upper)
-        if (s->_owner && s->_owner->IsInterfaceId()) return s->_owner;
-    return nullptr;
+    return ContainingOwner(this, interface_memo, [](const VeriIdDef *owner) { return owner->IsInterfaceId() ? 1 : 0; });
 }
 
 VeriIdDef *VeriScope::GetContainingSubprogram() const
 {
-    for (const VeriScope *s = this; s; s = s->_upper)
-        if (s->_owner && (s->_owner->IsTask() || s->_owner->IsFunction())) return s->_owner;
-    return nullptr;
+    // No unit is declared inside a task or function: the walk ends at the first unit.
+    return ContainingOwner(this, subprogram_memo, [](const VeriIdDef *owner) {
+        return owner->IsTask() || owner->IsFunction() ? 1 : IsDesignUnitId(owner) ? -1 : 0;
+    });
 }
 
 VeriIdDef *VeriScope::GetContainingSequenceOrProperty() const

@@ -62,6 +62,10 @@ public:
     static void ForgetClassBodies();
 
     // ---- Links ----
+    // After an upper link or an owner changed, a scope went or a unit identifier was given its
+    // unit: the memos of the walks up to the unit, subprogram or interface around a scope no
+    // longer hold.
+    static void LinksChanged();
     void AddChildScope(VeriScope *child);
     void RemoveChildScope(VeriScope *child);
     void SetUpper(VeriScope *upper);
@@ -78,7 +82,10 @@ public:
     // The owner link; identifiers clear it when they go.
     void SetOwner(VeriIdDef *owner)
     {
-        if (owner != _owner) ImportsChanged();
+        if (owner != _owner) {
+            ImportsChanged();
+            LinksChanged();
+        }
         _owner = owner;
     }
     VeriScope *Upper() const { return _upper; }

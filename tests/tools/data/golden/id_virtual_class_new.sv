@@ -1,4 +1,4 @@
-// 'new' of a virtual class, directly and through a typedef; a cycle of typedefs ends.
+// 'new' of a virtual class, directly and through a typedef; a cycle of typedefs is refused and ends.
 virtual class vc; endclass
 class cc; endclass
 typedef vc vc_t;
