@@ -1231,10 +1231,10 @@ unsigned VeriScope::ImportCheckIsSilent() const
 {
     // Without an expected identifier the check only reports a name that the wildcard imports
     // of two packages of one scope make visible, and counts the uses of names a package
-    // re-exports: with at most one wildcard import in each scope up to the top, of a package
-    // that re-exports nothing, and no class hierarchy on the way, it has nothing to do.
+    // re-exports (its class-hierarchy step, given no node, reports nothing): with at most one
+    // wildcard import in each scope up to the top, of a package that re-exports nothing, it
+    // has nothing to do.
     for (const VeriScope *s = this; s; s = s->_upper) {
-        if (s->SearchesClassHierarchy()) return 0;
         if (!s->_imports) continue;
         unsigned wildcards = 0;
         MapIterator iter;

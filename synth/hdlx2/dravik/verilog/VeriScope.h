@@ -132,7 +132,7 @@ public:
     void CheckImportVisibility(const char *name, const VeriTreeNode *from, const VeriIdDef *bound);
     // 1 when FindWithImportCheck without expected can report nothing from this scope, of any
     // name: no scope up to the top sees names through the wildcard imports of two packages or
-    // of a package that re-exports, nor searches a class hierarchy.
+    // of a package that re-exports.
     unsigned ImportCheckIsSilent() const;
     VeriIdDef *FindInClassHierarchy(const char *name, const VeriTreeNode *from,
                                     const VeriScope *from_scope, unsigned skip_own_name) const;
