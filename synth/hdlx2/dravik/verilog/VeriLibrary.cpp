@@ -218,17 +218,17 @@ VeriModule *VeriLibrary::FindInTable(const char *name, unsigned case_sensitive, 
     if (!name || !_module_table) return nullptr;
     // The units of the name in lookup order: the answer is the last of the kind met, else
     // (kind 0) the last of any kind.
-    VeriModule *oldest = nullptr;
-    VeriModule *oldest_of_kind = nullptr;
+    VeriModule *last = nullptr;
+    VeriModule *last_of_kind = nullptr;
     for (MapItem *item = _module_table->GetItem(name); item; item = _module_table->GetNextSameKeyItem(item)) {
         VeriModule *unit = (VeriModule *)item->Value();
-        oldest = unit;
+        last = unit;
         unsigned is_package = unit->IsPackage(), is_config = IsConfigurationUnit(unit);
         if ((kind == 0 && !is_package && !is_config) || (kind == 1 && is_package) || (kind == 2 && is_config))
-            oldest_of_kind = unit;
+            last_of_kind = unit;
     }
-    if (oldest_of_kind) return oldest_of_kind;
-    if (kind == 0 && oldest) return oldest;
+    if (last_of_kind) return last_of_kind;
+    if (kind == 0 && last) return last;
     if (case_sensitive) return nullptr;
     VeriModule *fallback = nullptr;
     MapIterator iter;
