@@ -186,6 +186,14 @@ TEST_F(Hdlx2Resolve, ScopesPackagesClassesAndInstances)
          {{8, "ERROR", "'x' is visible via multiple package imports (VERI-1390)"},
           {2, "INFO", "'x' is declared here (VERI-1310)"},
           {1, "INFO", "'x' is declared here (VERI-1310)"}}, 1},
+        // The same from a block of the function: the imports that offer two are a scope above.
+        {"bound_name_in_a_block_under_two_wildcard_imports", "sv2017",
+         "package p1; int x; endpackage\npackage p2; int x; endpackage\nmodule m;\n  int x;\n  function int f;\n"
+         "    import p1::*;\n    import p2::*;\n    begin : b\n      int k;\n      k = x;\n      return k;\n    end\n"
+         "  endfunction\nendmodule\n",
+         {{10, "ERROR", "'x' is visible via multiple package imports (VERI-1390)"},
+          {2, "INFO", "'x' is declared here (VERI-1310)"},
+          {1, "INFO", "'x' is declared here (VERI-1310)"}}, 1},
         {"package_member_missing", "sv2017", "package p; int ok; endpackage\nmodule m;\n  int z = p::nosuch;\n  int k = p::ok;\nendmodule\n",
          {{3, "ERROR", "'nosuch' is not declared under prefix 'p' (VERI-1187)"}}, 1},
         // A hierarchical name where a simple one is needed: the error names it whole.

@@ -79,21 +79,28 @@ unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
     // declaration meets only the extern declaration of its name.
     const unsigned is_extern = unit->GetQualifier(VERI_EXTERN);
     VeriModule *partner = is_extern && _extern_module_table ? (VeriModule *)_extern_module_table->GetValue(name) : nullptr;
-    Array same(2);
-    for (MapItem *item = is_extern ? nullptr : _module_table->GetItem(name); item; item = _module_table->GetNextSameKeyItem(item))
-        same.InsertLast(item->Value());
-    for (unsigned i = same.Size(); i-- > 0;) {
-        VeriModule *old = (VeriModule *)same.At(i);
+    // The units of the name are met in the reverse of the lookup order; most names have
+    // none or one.
+    auto meet = [&](VeriModule *old) {
         unsigned explicit_cu = (unit->IsCompilationUnit() && !IsImplicitUnit(unit)) ||
                                (old->IsCompilationUnit() && !IsImplicitUnit(old));
         if (explicit_cu && !(unit->IsPackage() && old->IsPackage())) {
             if (unit->IsCompilationUnit()) old->Warning("root module name '%s' is already used as a design name", name);
             else unit->Warning("root module name '%s' is already used as a design name", name);
         }
-        if (ArePartners(unit, old)) {
-            partner = old;
-            break;
-        }
+        if (!ArePartners(unit, old)) return 0;
+        partner = old;
+        return 1;
+    };
+    MapItem *newest = is_extern ? nullptr : _module_table->GetItem(name);
+    MapItem *next = newest ? _module_table->GetNextSameKeyItem(newest) : nullptr;
+    if (newest && !next) {
+        meet((VeriModule *)newest->Value());
+    } else if (newest) {
+        Array same(4);
+        for (MapItem *item = newest; item; item = _module_table->GetNextSameKeyItem(item)) same.InsertLast(item->Value());
+        for (unsigned i = same.Size(); i-- > 0;)
+            if (meet((VeriModule *)same.At(i))) break;
     }
     VeriModule *replaced = nullptr;
     if (partner) {
@@ -209,16 +216,19 @@ void VeriLibrary::CollectInstantiatedUnits(Set *names, Set *visited, Set *define
 VeriModule *VeriLibrary::FindInTable(const char *name, unsigned case_sensitive, unsigned kind) const
 {
     if (!name || !_module_table) return nullptr;
-    Array same(2);
-    for (MapItem *item = _module_table->GetItem(name); item; item = _module_table->GetNextSameKeyItem(item))
-        same.InsertLast(item->Value());
-    for (unsigned i = same.Size(); i-- > 0;) {
-        VeriModule *unit = (VeriModule *)same.At(i);
+    // The units of the name in lookup order: the answer is the last of the kind met, else
+    // (kind 0) the last of any kind.
+    VeriModule *last = nullptr;
+    VeriModule *last_of_kind = nullptr;
+    for (MapItem *item = _module_table->GetItem(name); item; item = _module_table->GetNextSameKeyItem(item)) {
+        VeriModule *unit = (VeriModule *)item->Value();
+        last = unit;
         unsigned is_package = unit->IsPackage(), is_config = IsConfigurationUnit(unit);
         if ((kind == 0 && !is_package && !is_config) || (kind == 1 && is_package) || (kind == 2 && is_config))
-            return unit;
+            last_of_kind = unit;
     }
-    if (kind == 0 && same.Size()) return (VeriModule *)same.GetLast();
+    if (last_of_kind) return last_of_kind;
+    if (kind == 0 && last) return last;
     if (case_sensitive) return nullptr;
     VeriModule *fallback = nullptr;
     MapIterator iter;

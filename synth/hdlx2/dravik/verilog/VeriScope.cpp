@@ -1272,7 +1272,29 @@ void VeriScope::CheckImportVisibility(const char *name, const VeriTreeNode *from
         }
         if (s->_imports || s->SearchesClassHierarchy()) break;
     }
+    if (ImportCheckIsSilent()) return;
     (void)FindWithImportCheck(name, from, nullptr);
+}
+
+unsigned VeriScope::ImportCheckIsSilent() const
+{
+    // Without an expected identifier the check only reports a name that the wildcard imports
+    // of two packages of one scope make visible, and counts the uses of names a package
+    // re-exports (its class-hierarchy step, given no node, reports nothing): with at most one
+    // wildcard import in each scope up to the top, of a package that re-exports nothing, it
+    // has nothing to do.
+    for (const VeriScope *s = this; s; s = s->_upper) {
+        if (!s->_imports) continue;
+        unsigned wildcards = 0;
+        MapIterator iter;
+        for (iter.First(s->_imports); MapItem *item = iter.Item(); iter.Next()) {
+            const Map *names = static_cast<const Map *>(item->Value());
+            if (!names || !names->GetItem(WILDCARD)) continue;
+            const VeriScope *package = static_cast<const VeriScope *>(item->Key());
+            if (++wildcards > 1 || !package || package->Seen().exports) return 0;
+        }
+    }
+    return 1;
 }
 
 // ---- Package imports and exports ----

@@ -135,8 +135,12 @@ public:
     // The import checks of FindWithImportCheck (without expected) for a name whose binding is
     // already known: skipped where they report nothing, when bound is declared under that name
     // in this scope or one above it and no scope below that one has imports or a class
-    // hierarchy, and none up to it a with scope.
+    // hierarchy, and none up to it a with scope; or when ImportCheckIsSilent.
     void CheckImportVisibility(const char *name, const VeriTreeNode *from, const VeriIdDef *bound);
+    // 1 when FindWithImportCheck without expected can report nothing from this scope, of any
+    // name: no scope up to the top sees names through the wildcard imports of two packages or
+    // of a package that re-exports.
+    unsigned ImportCheckIsSilent() const;
     VeriIdDef *FindInClassHierarchy(const char *name, const VeriTreeNode *from,
                                     const VeriScope *from_scope, unsigned skip_own_name) const;
     VeriIdDef *FindUpToUnit(const char *name) const;
