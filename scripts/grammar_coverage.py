@@ -2,8 +2,9 @@
 """Reduction counts of the generated Verilog parser (used by grammar-coverage.sh).
 
 patch PARSER.cpp           make the parser count each reduction and append the counts to the
-                           file named by HDLX2_RULE_COUNTS when a parse ends (every reduction
-                           then passes the skeleton's print hook: the unit-rule shortcut is off)
+                           file named by HDLX2_RULE_COUNTS when a parse ends (the parse loop,
+                           veri_yacc_driver.cpp, calls the hooks defined here; the unit-rule
+                           shortcut is off, so every reduction passes them)
 report GRAMMAR.output COUNTS...
                            list the rules never reduced (error recovery, mid-rule actions and
                            the internal entry points left out)
@@ -27,6 +28,8 @@ static void hdlx2_rule_dump() {
   }
   if (f) std::fclose(f);
 }
+#define VERI_YY_COUNT_REDUCTION(rule) (hdlx2_rule_hits[rule]++)
+#define VERI_YY_PARSE_END() hdlx2_rule_dump()
 '''
 
 
@@ -34,12 +37,8 @@ def patch(path):
     text = open(path).read()
     if MARK in text:
         return
-    reduce_hook = "  YY_REDUCE_PRINT (yyn);"
-    return_hook = "\n  return yyresult;\n}"
-    if text.count(reduce_hook) != 1 or text.count(return_hook) != 1:
+    if "\nint\nyyparse (void)\n" not in text:
         sys.exit("grammar_coverage: the generated parser has an unexpected shape")
-    text = text.replace(reduce_hook, reduce_hook + " hdlx2_rule_hits[yyn]++;")
-    text = text.replace(return_hook, "\n  hdlx2_rule_dump();" + return_hook)
     first = text.index("#include")
     open(path, "w").write(text[:first] + COUNTER + text[first:])
 

@@ -825,21 +825,24 @@ TEST(ParserEngine, RecoveryReportsOncePerBurst)
 
 TEST(ParserEngine, StacksGrowToTheirLimit)
 {
-    // Each nested parenthesis takes one entry: 2,000 levels need a grown stack, 100,000
-    // levels more than its 100,000 entries.
-    for (int depth : {2000, 100000}) {
+    // Each nested parenthesis takes one entry, below the start token's and the bottom's: the
+    // number and a closing parenthesis on top of 99,995 levels fill the 100,000 entries but
+    // the last, which one level more would take.
+    const struct Row {
+        int depth;
+        int result;
+    } rows[] = {{2000, 0}, {99995, 0}, {99996, 2}, {100000, 2}};
+    for (const Row &row : rows) {
         std::vector<Token> tokens = {{VERI_EXPRESSION_STRING, 0}};
-        for (int i = 0; i < depth; ++i) tokens.push_back({VERI_LPAREN, 0});
+        for (int i = 0; i < row.depth; ++i) tokens.push_back({VERI_LPAREN, 0});
         tokens.push_back({VERI_NUM, 1});
-        for (int i = 0; i < depth; ++i) tokens.push_back({VERI_RPAREN, 0});
-        int result = ParseTokens(tokens);
-        if (depth == 2000) {
-            EXPECT_EQ(result, 0);
-            EXPECT_TRUE(syntax_errors.empty());
+        for (int i = 0; i < row.depth; ++i) tokens.push_back({VERI_RPAREN, 0});
+        EXPECT_EQ(ParseTokens(tokens), row.result) << row.depth;
+        if (row.result == 0) {
+            EXPECT_TRUE(syntax_errors.empty()) << row.depth;
         } else {
-            EXPECT_EQ(result, 2);
-            ASSERT_EQ(syntax_errors.size(), 1u);
-            EXPECT_EQ(syntax_errors[0], "memory exhausted");
+            ASSERT_EQ(syntax_errors.size(), 1u) << row.depth;
+            EXPECT_EQ(syntax_errors[0], "memory exhausted") << row.depth;
         }
     }
 }

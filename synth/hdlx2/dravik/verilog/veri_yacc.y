@@ -69,37 +69,9 @@ extern int veri_yychar;
 
 #define YYMAXDEPTH 100000
 
-/* Locations of reduced symbols and of the shifted error token. A reduction (not the error
-   shift, whose right-hand side is the error span) is also shown to the test observer.
-   A one-symbol rule without an action of its own (most of them pass an expression, a type
-   or an item up a chain of rules) yields the value and location of its symbol: those stay
-   on their stacks as they are, and the reduction is the state change alone, the goto that
-   follows any reduction. (Going on at once through the further such reductions of the
-   states reached, without pushing them, runs fewer instructions but takes longer.) */
-#include "veri_yacc_unit_rules.inc"
-/* A build that counts every reduction where the skeleton prints it (scripts/grammar_coverage.py)
-   turns the shortcut off. */
-#ifdef VERI_YY_NO_UNIT_SHORTCUT
-#define VERI_YY_UNIT_RULE(rule) 0
-#else
-#define VERI_YY_UNIT_RULE(rule) (!veri_yy_rule_has_action[rule])
-#endif
-#define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
-    do {                                                                                  \
-        VeriParserEngine::ComputeLocation((Current), (Rhs), (N), veri_yylloc);            \
-        if (&(Rhs)[0] != &yyerror_range[0]) {                                             \
-            VeriParserEngine::NoteReduction(yyn, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[yyn])), (N)); \
-            if ((N) == 1 && VERI_YY_UNIT_RULE(yyn)) {                                     \
-                yylen = 0;                                                                \
-                --yyssp;                                                                  \
-                const int unit_lhs_ = yyr1[yyn] - YYNTOKENS;                              \
-                const int unit_goto_ = yypgoto[unit_lhs_] + *yyssp;                       \
-                yystate = (0 <= unit_goto_ && unit_goto_ <= YYLAST && yycheck[unit_goto_] == *yyssp \
-                               ? yytable[unit_goto_] : yydefgoto[unit_lhs_]);             \
-                goto yynewstate;                                                          \
-            }                                                                             \
-        }                                                                                 \
-    } while (0)
+/* The parse loop is our own (veri_yacc_driver.cpp): it computes the locations of reduced
+   symbols and of the shifted error token (VeriParserEngine::ComputeLocation) and reduces a
+   one-symbol rule without an action of its own by the state change alone. */
 }
 
 /* ---- Terminals ---- */

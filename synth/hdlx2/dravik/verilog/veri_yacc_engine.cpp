@@ -93,11 +93,6 @@ int VeriParserEngine::Parse()
     // The labels of constructs that error recovery or the abort threw away are gone; the
     // identifiers belong to their scopes.
     UnwindLabels(0);
-    // The engine's records are gone with the parse: the last location computed stays as a copy.
-    if (LocationComputed()) {
-        _parsed_location = *_present;
-        _present = &_parsed_location;
-    }
     // Nodes made after the parse take the scanner's location again.
     _parsing = 0;
     veri_yacc::SetParserLine(0);
@@ -130,23 +125,25 @@ int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *loc
     before_last_code = last_token_code;
     last_token_code = code;
     // Only the kinds that carry a value copy it, so that no stale word of an earlier token
-    // (a string already handed over) travels with a valueless one.
-    *value = VeriParseValue();
+    // (a string already handed over) travels with a valueless one. The value is built
+    // aside and stored whole, so that the parser's copy of it reads whole words.
+    VeriParseValue token_value = VeriParseValue();
     if (code > 0) {
         if (veri_lex::TokenHasString(code)) {
-            value->word.str = verilval.str;
+            token_value.word.str = verilval.str;
         } else {
             switch (code) {
-            case VERI_NUM: value->word.ival = verilval.ival; break;
-            case VERI_REAL_NUM: value->word.real = verilval.dval; break;
+            case VERI_NUM: token_value.word.ival = verilval.ival; break;
+            case VERI_REAL_NUM: token_value.word.real = verilval.dval; break;
             case VERI_UDP_VALUE:
             case VERI_UDP_EDGE:
-            case VERI_UDP_WILD_EDGE: value->word.ch = verilval.cval; break;
+            case VERI_UDP_WILD_EDGE: token_value.word.ch = verilval.cval; break;
             // A keyword or operator stands for its own token code.
-            default: value->word.num = code; break;
+            default: token_value.word.num = code; break;
             }
         }
     }
+    *value = token_value;
     // The scanner's record has the parser's layout, file id and macro mark included (the mark
     // is 0 or 1): it is copied whole.
     std::memcpy(location, &verilloc, sizeof *location);

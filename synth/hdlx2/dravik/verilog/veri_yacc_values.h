@@ -98,9 +98,10 @@ public:
     // column 0 is first moved to 1) and ends where the previous symbol ended. The result
     // also becomes the present location: the engine's own record is read in place, so it
     // stays valid until the next reduction or the end of the parse (Parse keeps a copy).
-    // Runs at every reduction, so it is inline.
-    static void ComputeLocation(VeriParseLocation &result, const VeriParseLocation *rhs, int n,
-                                VeriParseLocation &lookahead)
+    // Runs at every reduction, so it is inline. rhs is an array of locations or a view of
+    // the parse stack's (rhs[k] a location).
+    template <class Rhs>
+    static void ComputeLocation(VeriParseLocation &result, const Rhs &rhs, int n, VeriParseLocation &lookahead)
     {
         if (n > 0) {
             // The start (line and column) of the first symbol and the end of the last, each
@@ -140,6 +141,19 @@ public:
         // Nodes made by the action take their line and file from here, read only when a node
         // asks (veri_yacc::GetCurrentLinefile through PresentLine and PresentFileId).
         _present = &result;
+    }
+
+    // The location of a one-symbol rule without an action of its own is its symbol's: the
+    // stack's record of it, which stays as it is, becomes the present location.
+    static void PresentSymbolLocation(const VeriParseLocation &location) { _present = &location; }
+    // At the end of a parse, before the engine's records go: the last location computed
+    // stays as a copy.
+    static void KeepPresentLocation()
+    {
+        if (LocationComputed()) {
+            _parsed_location = *_present;
+            _present = &_parsed_location;
+        }
     }
 
     // The location of the production being reduced (or of the last error shift).
