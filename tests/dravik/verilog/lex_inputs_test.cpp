@@ -145,6 +145,7 @@ TEST(LexInputs, TokensAreTheSameWhereverARefillFalls)
         "`define W 4\nmodule library_m(input logic [7:0] a, output b);\n"
         "  assign b = a <= 8'hF_F ? 1_000 : 12; always_ff @(posedge a) b <<= 10ns;\r\n"
         "\t\t(* k *) wire c`W = a[ 3] == a[+2] ?a.*:b->c; /* x */ library lib p.v;\n"
+        "  c >= a && c != 'sb1 >> 2 ~& a[3+:2] || b === c ->> 4'd3;\n"
         "  \n   x1 = 3.5e2 + 2`W; $display(\"s\"); end//c\nendmodule\n";
     auto dump = [](const LexResult &r) {
         std::string out;

@@ -2015,16 +2015,64 @@ struct CommonOperators {
 };
 constexpr CommonOperators kCommonOperators;
 
+// The two-character operators of every language mode, each with the characters that may
+// follow it in a longer token ("===", "<<=", "->>"), and NUL.
+struct CommonPair {
+    char second;
+    CommonOperator op;
+};
+
+struct CommonPairs {
+    CommonPair pair[17];
+    uint8_t start[256];  // the index in pair of the first pair of a first character
+    uint8_t count[256];  // the number of pairs of a first character
+    constexpr CommonPairs() : pair(), start(), count()
+    {
+        struct Entry {
+            const char *text;
+            int token;
+            const char *longer;
+        };
+        // Pairs of one first character stand together.
+        const Entry entries[] = {
+            {">=", VERI_GEQ, ""},     {">>", VERI_RSHIFT, ">="},    {"<=", VERI_LEQ, ""},
+            {"<<", VERI_LSHIFT, "<="}, {"==", VERI_LOGEQ, "=?"},    {"=>", VERI_LEADTO, ""},
+            {"!=", VERI_LOGNEQ, "=?"}, {"&&", VERI_LOGAND, "&"},    {"||", VERI_LOGOR, ""},
+            {"~&", VERI_REDNAND, ""},  {"~|", VERI_REDNOR, ""},     {"~^", VERI_REDXNOR, ""},
+            {"^~", VERI_REDXNOR, ""},  {"*>", VERI_ALLPATH, ""},    {"->", VERI_RIGHTARROW, ">"},
+            {"-:", VERI_PARTSELECT_DOWN, ""},                       {"+:", VERI_PARTSELECT_UP, ""},
+        };
+        unsigned n = 0;
+        for (const Entry &e : entries) {
+            const unsigned char c = (unsigned char)e.text[0];
+            if (!count[c]) start[c] = (uint8_t)n;
+            count[c]++;
+            pair[n++] = {e.text[1], MakeCommonOperator(e.token, e.longer)};
+        }
+    }
+};
+constexpr CommonPairs kCommonPairs;
+
 // 1 when c may go on with a longer token after the operator.
 inline bool MayBeLonger(const CommonOperator &op, unsigned char c)
 {
     return c >= 128 ? false : (op.longer[c / 64] >> (c % 64)) & 1;
 }
 
+// The two-character operator of the characters at p, or null.
+inline const CommonPair *PairAt(const char *p)
+{
+    const unsigned char c = (unsigned char)p[0];
+    for (unsigned i = kCommonPairs.start[c], end = i + kCommonPairs.count[c]; i < end; i++)
+        if (kCommonPairs.pair[i].second == p[1]) return &kCommonPairs.pair[i];
+    return nullptr;
+}
+
 }  // namespace
 
-unsigned veri_lex::ScanCommonToken(char *text, unsigned ams_mode, CommonToken *found)
+unsigned veri_lex::ScanCommonToken(char *text, int condition, CommonToken *found)
 {
+    const bool ams_mode = condition == VERI_SC_MODE_VAMS;
     found->start = text;
     if ((s_pushed_back | s_hidden_count) || s_macro_marks) return COMMON_NONE;
     // Blanks and line ends: the location moves as their matches would move it ({BLANK}+,
@@ -2080,17 +2128,30 @@ unsigned veri_lex::ScanCommonToken(char *text, unsigned ams_mode, CommonToken *f
         do p++;
         while (cc[(unsigned char)*p] & CC_DIGITS_REST);
         if (!(cc[(unsigned char)*p] & CC_AFTER_DIGITS)) kind = COMMON_NUMBER;
+    } else if (*p == '\'') {
+        // A base ("'h", "'sb"): its digits follow in the condition of based digits.
+        char *q = p + 1;
+        if (*q == 's' || *q == 'S') q++;
+        const char letter = (char)(*q | 0x20);
+        if (letter == 'b' || letter == 'o' || letter == 'd' || letter == 'h') {
+            p = q + 1;
+            kind = COMMON_BASE;
+        }
     } else if (const unsigned index = kCommonOperators.index[(unsigned char)*p]) {
         const unsigned char next = (unsigned char)p[1];
-        if (*p == '<' && next == '=') {
-            p += 2;
-            found->token = VERI_LEQ;
-            kind = COMMON_OPERATOR;
-        } else if (!MayBeLonger(kCommonOperators.op[index - 1], next) && !(*p == '.' && ams_mode)) {
+        if (!MayBeLonger(kCommonOperators.op[index - 1], next)) {
             // In the AMS mode a point before a letter starts a member name.
-            found->token = kCommonOperators.op[index - 1].token;
-            p++;
-            kind = COMMON_OPERATOR;
+            if (!(*p == '.' && ams_mode)) {
+                found->token = kCommonOperators.op[index - 1].token;
+                p++;
+                kind = COMMON_OPERATOR;
+            }
+        } else if (const CommonPair *pair = PairAt(p)) {
+            if (!MayBeLonger(pair->op, (unsigned char)p[2])) {
+                found->token = pair->op.token;
+                p += 2;
+                kind = COMMON_OPERATOR;
+            }
         }
     }
     if (kind) {

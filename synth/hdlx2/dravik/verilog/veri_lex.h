@@ -271,20 +271,21 @@ public:
     static unsigned TokenHasString(int token);
 
     // ---- Common tokens of the language modes, read without the matcher (veri_lex.cpp) ----
-    enum CommonKind : unsigned { COMMON_NONE, COMMON_WORD, COMMON_NUMBER, COMMON_OPERATOR };
+    enum CommonKind : unsigned { COMMON_NONE, COMMON_WORD, COMMON_NUMBER, COMMON_OPERATOR, COMMON_BASE };
     struct CommonToken {
         char *start;    // of the token; for COMMON_NONE the first character after the layout
         char *end;      // after the token
         int token;      // of an operator
         unsigned hash;  // of a word (STRING_HASH's)
     };
-    // At text (in a buffer ending in NUL) in a language mode, with no pushed-back or hidden
-    // text and no macro expansion open: passes over blanks and line ends, then finds a word,
-    // decimal digits or an operator whose rule no longer rule may overtake (in the AMS mode a
-    // point may start a member name). The location moves over the layout and the token as
-    // their rules' updates would move it. COMMON_NONE when the matcher must read what
-    // follows the layout (the location moved over the layout alone).
-    static unsigned ScanCommonToken(char *text, unsigned ams_mode, CommonToken *found);
+    // At text (in a buffer ending in NUL) in a language mode (condition), with no pushed-back
+    // or hidden text and no macro expansion open: passes over blanks and line ends, then
+    // finds a word, decimal digits, a base ("'h") or an operator of one or two characters
+    // whose rule no longer rule may overtake (in the AMS mode a point may start a member
+    // name). The location moves over the layout and the token as their rules' updates would
+    // move it. COMMON_NONE when the matcher must read what follows the layout (the location
+    // moved over the layout alone).
+    static unsigned ScanCommonToken(char *text, int condition, CommonToken *found);
 
     // ---- Fault guard (veri_lex.l) ----
     // The jump target of scanner faults, set with __builtin_setjmp: the guard is set for every
