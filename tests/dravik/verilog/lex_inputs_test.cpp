@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr unsigned V2K = 1, SV05 = 2;
+constexpr unsigned V2K = 1, SV05 = 2, SV17 = 5;
 
 // Reads the next token and answers its summary form ("name" or "name=value").
 std::string Next()
@@ -133,6 +133,37 @@ TEST(LexInputs, LongTokensSpanManyRefills)
         EXPECT_EQ(z.first_line, c.z_line);
         EXPECT_EQ(z.first_column, c.z_column ? c.z_column : (int)(2 + c.token.size() + 2));
         EXPECT_TRUE(MessagesWith(r, "E ").empty() && MessagesWith(r, "W ").empty()) << r.Messages().substr(0, 500);
+    }
+}
+
+TEST(LexInputs, TokensAreTheSameWhereverARefillFalls)
+{
+    // The text after a line comment of adjustable length: every one of its characters in turn
+    // is the first of the second block read from the file (the first holds 8192 characters),
+    // and every token keeps its kind, value and location, those of the text read in one block.
+    const std::string text =
+        "`define W 4\nmodule library_m(input logic [7:0] a, output b);\n"
+        "  assign b = a <= 8'hF_F ? 1_000 : 12; always_ff @(posedge a) b <<= 10ns;\r\n"
+        "\t\t(* k *) wire c`W = a[ 3] == a[+2] ?a.*:b->c; /* x */ library lib p.v;\n"
+        "  c >= a && c != 'sb1 >> 2 ~& a[3+:2] || b === c ->> 4'd3;\n"
+        "  \n   x1 = 3.5e2 + 2`W; $display(\"s\"); end//c\nendmodule\n";
+    auto dump = [](const LexResult &r) {
+        std::string out;
+        for (const LexToken &t : r.tokens)
+            out += t.name + "=" + t.value + "@" + std::to_string(t.first_line) + "." + std::to_string(t.first_column) +
+                   "-" + std::to_string(t.last_line) + "." + std::to_string(t.last_column) + "\n";
+        return out;
+    };
+    ResetReader();
+    const LexResult whole = LexText("//\n" + text, SV17);
+    const std::string expected = dump(whole);
+    ASSERT_GT(whole.tokens.size(), 60u) << whole.Summary();
+    for (size_t first = 0; first <= text.size(); first++) {
+        const std::string comment = "//" + std::string(8192 - first - 3, 'c') + "\n";
+        ResetReader();
+        const LexResult r = LexText(comment + text, SV17);
+        ASSERT_EQ(dump(r), expected) << "block boundary before character " << first;
+        ASSERT_EQ(r.messages.size(), whole.messages.size()) << r.Messages();
     }
 }
 

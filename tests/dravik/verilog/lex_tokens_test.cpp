@@ -75,6 +75,13 @@ TEST(LexOperators, SplitByMode)
         {"@(* )", SV05, "@ (* )", ""},
         {"@(*)", V95, "@ ( * )", ""},
         {"(* a *)", V95, "( * <identifier>=a * )", ""},
+        // Two-character operators before a third character that makes a longer one.
+        {"=== ==? ->> &&& !==", V2K, "=== == ? -> > &&& !==", ""},
+        {"=== ==? ->> <<= >>>", SV05, "=== ==? ->> <<= >>>", ""},
+        {"a>=b&&c!=d||e~&f^~g", V95,
+         "<identifier>=a >= <identifier>=b && <identifier>=c != <identifier>=d || <identifier>=e ~& <identifier>=f ~^ "
+         "<identifier>=g",
+         ""},
     };
     RunCases(cases, sizeof(cases) / sizeof(cases[0]));
 }

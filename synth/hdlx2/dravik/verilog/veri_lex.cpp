@@ -1812,6 +1812,371 @@ int IdentifierOfLength(unsigned long length)
 
 int veri_lex::Identifier() { return IdentifierOfLength((unsigned long)verileng); }
 
+namespace {
+
+// ---- The keyword table ----
+
+enum KeywordAction : uint8_t {
+    KW_PLAIN, KW_UNIT, KW_EDGE, KW_TABLE, KW_CONFIG_WORD, KW_MODE_WORD, KW_PARAMSET, KW_ENDPARAMSET,
+    KW_CONFIG, KW_ENDCONFIG, KW_INCLUDE, KW_LIBRARY, KW_EXTENDS, KW_UWIRE
+};
+
+struct KeywordToken {
+    const char *word;
+    unsigned length;
+    int token;
+    unsigned editions;
+    KeywordAction action;
+};
+
+constexpr KeywordToken kKeywordTokens[] = {
+#define VERI_KEYWORD_TOKEN(word, token, editions, action) {word, sizeof(word) - 1, token, editions, KW_##action},
+#include "VeriKeywordTokens.def"
+#undef VERI_KEYWORD_TOKEN
+};
+
+// The words are found by open addressing in a table of 2^kKeywordSlotBits slots, a slot per
+// word hash (the STRING_HASH hash, so that a scanner computing it as it reads passes it on).
+constexpr unsigned kKeywordSlotBits = 11;
+constexpr unsigned kKeywordSlotMask = (1u << kKeywordSlotBits) - 1;
+static_assert(sizeof kKeywordTokens / sizeof kKeywordTokens[0] < (1u << kKeywordSlotBits) / 4,
+              "the keyword table is kept at most a quarter full");
+
+constexpr unsigned WordHash(const char *text, unsigned length)
+{
+    unsigned h = 5381;
+    for (unsigned i = 0; i < length; i++) h = h * 33 + (unsigned char)text[i];
+    return h;
+}
+
+constexpr unsigned KeywordSlot(unsigned hash) { return (hash * 0x9e3779b1u) >> (32 - kKeywordSlotBits); }
+
+struct KeywordSlots {
+    uint32_t hash[1u << kKeywordSlotBits];   // of the word in the slot
+    uint16_t entry[1u << kKeywordSlotBits];  // 1 + its index in kKeywordTokens, 0 for none
+    constexpr KeywordSlots() : hash(), entry()
+    {
+        unsigned index = 0;
+        for (const KeywordToken &k : kKeywordTokens) {
+            const unsigned h = WordHash(k.word, k.length);
+            unsigned slot = KeywordSlot(h);
+            while (entry[slot]) slot = (slot + 1) & kKeywordSlotMask;
+            hash[slot] = h;
+            entry[slot] = (uint16_t)++index;
+        }
+    }
+};
+constexpr KeywordSlots kKeywordSlots;
+
+// The keyword entry of the word of length characters and that hash; null for an identifier.
+const KeywordToken *FindKeyword(const char *text, unsigned length, unsigned hash)
+{
+    for (unsigned slot = KeywordSlot(hash);; slot = (slot + 1) & kKeywordSlotMask) {
+        const unsigned entry = kKeywordSlots.entry[slot];
+        if (!entry) return nullptr;
+        const KeywordToken &k = kKeywordTokens[entry - 1];
+        if (kKeywordSlots.hash[slot] == hash && k.length == length && !memcmp(k.word, text, length)) return &k;
+    }
+}
+
+// The token of a keyword's word under the keyword set in force (with the action's side
+// effects), or 0 when the word is an identifier there.
+int KeywordTokenInForce(const KeywordToken &k)
+{
+    const unsigned flags = s_keyword_flags;
+    switch (k.action) {
+    case KW_PLAIN: return !k.editions || (flags & k.editions) ? k.token : 0;
+    case KW_UNIT: return veri_lex::UnitKeyword(k.token);  // the keyword or the skip's token, never 0
+    case KW_EDGE: veri_lex::PushState(VERI_SC_EDGE_DESCRIPTORS); return k.token;
+    case KW_TABLE: veri_lex::PushState(VERI_SC_UDP_TABLE); return k.token;
+    case KW_CONFIG_WORD: return veri_lex::ConfigWordsAreKeywords() ? k.token : 0;
+    case KW_MODE_WORD: return flags & (veri_lex::CurrentKeywordSet() == 64 ? 0x40u : 0x4u) ? k.token : 0;
+    case KW_PARAMSET:
+    case KW_ENDPARAMSET:
+        s_paramset = k.action == KW_PARAMSET ? 1 : 0;
+        return flags & k.editions ? k.token : 0;
+    case KW_CONFIG:
+        if (!veri_lex::ConfigWordsAreKeywords()) return 0;
+        if (!(flags & 0x100)) veri_lex::BeginKeywords(256, 0);
+        return k.token;
+    case KW_ENDCONFIG:
+        if (!veri_lex::ConfigWordsAreKeywords()) return 0;
+        if (flags & 0x100) veri_lex::EndKeywords(0);
+        return k.token;
+    case KW_INCLUDE:
+        if (!veri_lex::ConfigWordsAreKeywords()) return 0;
+        veri_lex::PushState(VERI_SC_LIBRARY_INCDIR);
+        return k.token;
+    case KW_LIBRARY:
+        if (veri_lex::ConfigWordsAreKeywords())
+            veri_lex::Report(MESSAGE_WARNING, "keyword '%s' cannot be used as an identifier", "library");
+        return 0;
+    case KW_EXTENDS:
+        if (!(flags & 0x4)) return 0;
+        if (veri_lex::OpenClassCount() <= 0) veri_lex::BeginKeywords(128, 0);
+        return k.token;
+    case KW_UWIRE: return veri_lex::UwireIsKeyword() ? k.token : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int veri_lex::Word() { return WordOfHash(WordHash(veritext, (unsigned)verileng)); }
+
+int veri_lex::WordOfHash(unsigned hash)
+{
+    const unsigned length = (unsigned)verileng;
+    if (const KeywordToken *k = FindKeyword(veritext, length, hash))
+        if (int token = KeywordTokenInForce(*k)) return token;
+    return IdentifierOfLength(length);
+}
+
+// ==== Common tokens without the matcher ====
+
+namespace {
+
+// Character classes of the common-token reader.
+enum : uint8_t {
+    CC_BLANK = 1,        // {BLANK}
+    CC_NEWLINE = 2,
+    CC_LETTER = 4,       // {LETTER}: starts a word
+    CC_DIGIT = 8,        // starts a decimal number
+    CC_WORD_REST = 16,   // {IDCHAR}: goes on with a word
+    CC_DIGITS_REST = 32, // goes on with a number's digits ([0-9_])
+    CC_AFTER_WORD = 64,  // after a word, leaves it to the matcher: a grave accent (a glued
+                         // macro use) or NUL (the end of the buffer, or a NUL byte)
+    CC_AFTER_DIGITS = 128  // after digits, leaves them to the matcher: an {IDCHAR} (a time
+                           // literal, an exponent, an AMS scale letter), a point (a real
+                           // number), a grave accent (a glued word) or NUL
+};
+
+struct CharClasses {
+    uint8_t of[256];
+    constexpr CharClasses() : of()
+    {
+        for (unsigned c : {' ', '\t', '\v', '\f', '\r'}) of[c] |= CC_BLANK;
+        of[(unsigned)'\n'] |= CC_NEWLINE;
+        for (unsigned c = 0; c < 256; c++) {
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+            const bool digit = c >= '0' && c <= '9';
+            if (letter) of[c] |= CC_LETTER;
+            if (digit) of[c] |= CC_DIGIT | CC_DIGITS_REST;
+            if (letter || digit || c == '$') of[c] |= CC_WORD_REST | CC_AFTER_DIGITS;
+        }
+        of[(unsigned)'_'] |= CC_DIGITS_REST;
+        for (unsigned c : {'`', '\0'}) of[c] |= CC_AFTER_WORD | CC_AFTER_DIGITS;
+        of[(unsigned)'.'] |= CC_AFTER_DIGITS;
+    }
+};
+constexpr CharClasses kCharClasses;
+
+// The one-character operators and punctuation of every language mode, each with the
+// characters that may follow it in a longer token of some rule ("(*", "<=", "[ =", "*/"),
+// and NUL (the end of the buffer): before one of those the matcher reads the token.
+struct CommonOperator {
+    int token;
+    uint64_t longer[2];  // bit c of the characters 0 to 127
+};
+
+constexpr CommonOperator MakeCommonOperator(int token, const char *longer)
+{
+    CommonOperator op{token, {1, 0}};
+    for (const char *p = longer; *p; p++) op.longer[(unsigned)*p / 64] |= uint64_t(1) << ((unsigned)*p % 64);
+    return op;
+}
+
+struct CommonOperators {
+    CommonOperator op[25];
+    uint8_t index[256];  // 1 + the index in op of a character, 0 for none
+    constexpr CommonOperators() : op(), index()
+    {
+        struct Entry {
+            char c;
+            int token;
+            const char *longer;
+        };
+        const Entry entries[] = {
+            {'(', VERI_LPAREN, "*"},   {')', VERI_RPAREN, ""},    {';', VERI_SEMI, ""},      {',', VERI_COMMA, ""},
+            {'{', VERI_LBRACE, ""},    {'}', VERI_RBRACE, ""},    {']', VERI_RBRACK, ""},    {'?', VERI_QUESTION, ""},
+            {'[', VERI_LBRACK, "*+=- \t\v\f\r"},                 {'=', VERI_EQUAL, "=>?"},  {':', VERI_COLON, ":="},
+            {'.', VERI_DOT, "*"},      {'@', VERI_AT, "@"},       {'#', VERI_POUND, "#-="},  {'<', VERI_LT, "=<-+"},
+            {'>', VERI_GT, "=>"},
+            {'+', VERI_PLUS, "+:="},   {'-', VERI_MINUS, "-:=>"}, {'*', VERI_MUL, "*>)=/"},  {'!', VERI_LOGNOT, "=?"},
+            {'~', VERI_REDNOT, "&|^"}, {'&', VERI_REDAND, "&="},  {'|', VERI_REDOR, "|-="},  {'^', VERI_REDXOR, "~="},
+            {'%', VERI_MOD, "="},
+        };
+        unsigned n = 0;
+        for (const Entry &e : entries) {
+            op[n] = MakeCommonOperator(e.token, e.longer);
+            index[(unsigned char)e.c] = (uint8_t)++n;
+        }
+    }
+};
+constexpr CommonOperators kCommonOperators;
+
+// The two-character operators of every language mode, each with the characters that may
+// follow it in a longer token ("===", "<<=", "->>"), and NUL.
+struct CommonPair {
+    char second;
+    CommonOperator op;
+};
+
+struct CommonPairs {
+    CommonPair pair[17];
+    uint8_t start[256];  // the index in pair of the first pair of a first character
+    uint8_t count[256];  // the number of pairs of a first character
+    constexpr CommonPairs() : pair(), start(), count()
+    {
+        struct Entry {
+            const char *text;
+            int token;
+            const char *longer;
+        };
+        // Pairs of one first character stand together.
+        const Entry entries[] = {
+            {">=", VERI_GEQ, ""},     {">>", VERI_RSHIFT, ">="},    {"<=", VERI_LEQ, ""},
+            {"<<", VERI_LSHIFT, "<="}, {"==", VERI_LOGEQ, "=?"},    {"=>", VERI_LEADTO, ""},
+            {"!=", VERI_LOGNEQ, "=?"}, {"&&", VERI_LOGAND, "&"},    {"||", VERI_LOGOR, ""},
+            {"~&", VERI_REDNAND, ""},  {"~|", VERI_REDNOR, ""},     {"~^", VERI_REDXNOR, ""},
+            {"^~", VERI_REDXNOR, ""},  {"*>", VERI_ALLPATH, ""},    {"->", VERI_RIGHTARROW, ">"},
+            {"-:", VERI_PARTSELECT_DOWN, ""},                       {"+:", VERI_PARTSELECT_UP, ""},
+        };
+        unsigned n = 0;
+        for (const Entry &e : entries) {
+            const unsigned char c = (unsigned char)e.text[0];
+            if (!count[c]) start[c] = (uint8_t)n;
+            count[c]++;
+            pair[n++] = {e.text[1], MakeCommonOperator(e.token, e.longer)};
+        }
+    }
+};
+constexpr CommonPairs kCommonPairs;
+
+// 1 when c may go on with a longer token after the operator.
+inline bool MayBeLonger(const CommonOperator &op, unsigned char c)
+{
+    return c >= 128 ? false : (op.longer[c / 64] >> (c % 64)) & 1;
+}
+
+// The two-character operator of the characters at p, or null.
+inline const CommonPair *PairAt(const char *p)
+{
+    const unsigned char c = (unsigned char)p[0];
+    for (unsigned i = kCommonPairs.start[c], end = i + kCommonPairs.count[c]; i < end; i++)
+        if (kCommonPairs.pair[i].second == p[1]) return &kCommonPairs.pair[i];
+    return nullptr;
+}
+
+}  // namespace
+
+unsigned veri_lex::ScanCommonToken(char *text, int condition, CommonToken *found)
+{
+    const bool ams_mode = condition == VERI_SC_MODE_VAMS;
+    found->start = text;
+    if ((s_pushed_back | s_hidden_count) || s_macro_marks) return COMMON_NONE;
+    // Blanks and line ends: the location moves as their matches would move it ({BLANK}+,
+    // \n, and \n{BLANK}+ with NewlineAndBlanks), the last one giving the token fields.
+    const uint8_t *cc = kCharClasses.of;
+    char *p = text;
+    int32_t line = verilloc.last_line;
+    int32_t column = verilloc.last_column ? verilloc.last_column : 1;
+    int32_t first_line = 0, first_column = 0, end_column = 0;
+    for (;;) {
+        const uint8_t c = cc[(unsigned char)*p];
+        if (c & CC_BLANK) {
+            const char *start = p;
+            do p++;
+            while (cc[(unsigned char)*p] & CC_BLANK);
+            first_line = line;
+            first_column = column;
+            column += (int32_t)(p - start);
+            end_column = column;
+        } else if (c & CC_NEWLINE) {
+            const char *start = ++p;
+            while (cc[(unsigned char)*p] & CC_BLANK) p++;
+            if (p == start) {
+                first_line = line;
+                first_column = column;
+                end_column = column;
+                column = 1;
+            } else {
+                first_line = line + 1;
+                first_column = 1;
+                column = 1 + (int32_t)(p - start);
+                end_column = column;
+            }
+            line++;
+        } else {
+            break;
+        }
+    }
+    char *start = p;
+    unsigned kind = COMMON_NONE;
+    const uint8_t c = cc[(unsigned char)*p];
+    if (c & CC_LETTER) {
+        // A word, unless a macro use is glued to it, it may run into the next buffer, or it
+        // is "library" (a rule of its own reads the library name after it).
+        unsigned hash = 5381;
+        do hash = hash * 33 + (unsigned char)*p++;
+        while (cc[(unsigned char)*p] & CC_WORD_REST);
+        if (!(cc[(unsigned char)*p] & CC_AFTER_WORD) && !(p - start == 7 && !memcmp(start, "library", 7))) {
+            found->hash = hash;
+            kind = COMMON_WORD;
+        }
+    } else if (c & CC_DIGIT) {
+        do p++;
+        while (cc[(unsigned char)*p] & CC_DIGITS_REST);
+        if (!(cc[(unsigned char)*p] & CC_AFTER_DIGITS)) kind = COMMON_NUMBER;
+    } else if (*p == '\'') {
+        // A base ("'h", "'sb"): its digits follow in the condition of based digits.
+        char *q = p + 1;
+        if (*q == 's' || *q == 'S') q++;
+        const char letter = (char)(*q | 0x20);
+        if (letter == 'b' || letter == 'o' || letter == 'd' || letter == 'h') {
+            p = q + 1;
+            kind = COMMON_BASE;
+        }
+    } else if (const unsigned index = kCommonOperators.index[(unsigned char)*p]) {
+        const unsigned char next = (unsigned char)p[1];
+        if (!MayBeLonger(kCommonOperators.op[index - 1], next)) {
+            // In the AMS mode a point before a letter starts a member name.
+            if (!(*p == '.' && ams_mode)) {
+                found->token = kCommonOperators.op[index - 1].token;
+                p++;
+                kind = COMMON_OPERATOR;
+            }
+        } else if (const CommonPair *pair = PairAt(p)) {
+            if (!MayBeLonger(pair->op, (unsigned char)p[2])) {
+                found->token = pair->op.token;
+                p += 2;
+                kind = COMMON_OPERATOR;
+            }
+        }
+    }
+    if (kind) {
+        // The token's own update: it starts where the layout ended.
+        first_line = line;
+        first_column = column;
+        column += (int32_t)(p - start);
+        end_column = column;
+        found->start = start;
+        found->end = p;
+    } else {
+        found->start = start;
+        if (start == text) return COMMON_NONE;
+    }
+    verilloc.hidden = 0;
+    verilloc.first_line = first_line;
+    verilloc.first_column = first_column;
+    verilloc.last_line = line;
+    verilloc.last_column = column;
+    s_token_line = (unsigned)first_line;
+    s_token_end_column = (unsigned)end_column;
+    s_pushed_back_line = 0;
+    return kind;
+}
+
 int veri_lex::SystemName()
 {
     verilval.str = Strings::dup(veritext + 1);

@@ -224,6 +224,11 @@ public:
     // ---- Rule actions (veri_lex.cpp); each answers the token to return, 0 for none ----
     static int TextToken(int token);           // value: a copy of the text
     static int Identifier();
+    // A word: its keyword token when the keyword table holds it and the keyword set in force
+    // makes it one, else an identifier.
+    static int Word();
+    // The same for a word whose hash (STRING_HASH's) the caller computed as it read it.
+    static int WordOfHash(unsigned hash);
     static int SystemName();
     static int EscapedIdentifier();
     static int StringLiteral();
@@ -264,6 +269,23 @@ public:
     static void UnmoveColumns(int count);
     // Strings carried by a token's value (the receiver frees them).
     static unsigned TokenHasString(int token);
+
+    // ---- Common tokens of the language modes, read without the matcher (veri_lex.cpp) ----
+    enum CommonKind : unsigned { COMMON_NONE, COMMON_WORD, COMMON_NUMBER, COMMON_OPERATOR, COMMON_BASE };
+    struct CommonToken {
+        char *start;    // of the token; for COMMON_NONE the first character after the layout
+        char *end;      // after the token
+        int token;      // of an operator
+        unsigned hash;  // of a word (STRING_HASH's)
+    };
+    // At text (in a buffer ending in NUL) in a language mode (condition), with no pushed-back
+    // or hidden text and no macro expansion open: passes over blanks and line ends, then
+    // finds a word, decimal digits, a base ("'h") or an operator of one or two characters
+    // whose rule no longer rule may overtake (in the AMS mode a point may start a member
+    // name). The location moves over the layout and the token as their rules' updates would
+    // move it. COMMON_NONE when the matcher must read what follows the layout (the location
+    // moved over the layout alone).
+    static unsigned ScanCommonToken(char *text, int condition, CommonToken *found);
 
     // ---- Fault guard (veri_lex.l) ----
     // The jump target of scanner faults, set with __builtin_setjmp: the guard is set for every
