@@ -254,6 +254,17 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
          "module m; int i; task t(int v); endtask\n"
          "  initial for (i = 0; i < 2; i++, $display(i), t(i)) ; endmodule",
          SYSTEM_VERILOG, "for (i = 0 ; (i < 2) ; i ++ , $display (i), t (i))\n", false},
+        // An interconnect's delay takes no parentheses: a single value once printed as #(2),
+        // which the language refuses there. Other forms keep the parentheses they were read with.
+        {"interconnect delay values",
+         "package p; localparam D = 3; endpackage\n"
+         "module m; localparam d = 1; interconnect [1:0] #2 x; interconnect #d y; interconnect #1.5 z;\n"
+         "  interconnect #p::D w; interconnect #2ns t; interconnect #(1:2:3) u; wire #2 v; endmodule",
+         SYSTEM_VERILOG,
+         "    interconnect [1:0] #2 x ; \n    interconnect #d y ; \n    interconnect #1.5 z ; \n"
+         "    interconnect #p::D w ; \n    interconnect #2ns t ; \n    interconnect #((1:2:3)) u ; \n"
+         "    wire #(2) v ; \n",
+         false},
         {"nature of a node",
          "nature V_n; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
          "discipline el; potential V_n; enddiscipline\n"

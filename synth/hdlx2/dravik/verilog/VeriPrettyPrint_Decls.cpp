@@ -80,11 +80,26 @@ unsigned WriteDisciplinedPortType(std::ostream &f, const VeriDataType *type, uns
     return 1;
 }
 
-void WriteDelay(std::ostream &f, const Array *delay, unsigned level)
+// A single delay that reads back without parentheses: a number, a time literal or a
+// (package-scoped) name. An interconnect declaration admits only this bare form.
+unsigned IsBareDelayValue(const VeriExpression *delay)
+{
+    if (!delay) return 0;
+    switch (delay->GetClassId()) {
+    case ID_VeriIntVal: return delay->Integer() >= 0;
+    case ID_VeriRealVal:
+    case ID_VeriTimeLiteral:
+    case ID_VeriIdRef:
+    case ID_VeriScopeName: return 1;
+    default: return delay->IsStepLiteral();
+    }
+}
+
+void WriteDelay(std::ostream &f, const Array *delay, unsigned level, unsigned bare_value = 0)
 {
     if (!delay) return;
     const VeriExpression *only = delay->Size() == 1 ? static_cast<const VeriExpression *>(delay->At(0)) : nullptr;
-    if (only && only->IsStepLiteral()) {
+    if (only && (only->IsStepLiteral() || (bare_value && IsBareDelayValue(only)))) {
         f << "#";
         only->PrettyPrint(f, level);
         f << " ";
@@ -190,7 +205,7 @@ void VeriNetDecl::PrettyPrint(std::ostream &f, unsigned level) const
             f << "]" << " ";
         }
     }
-    WriteDelay(f, _delay, level);
+    WriteDelay(f, _delay, level, IsInterconnectDecl());
     WriteIdList(f, &_ids, _data_type, level, IdListKind::Net);
     PrettyPrintPragmaAttributes(this, f, level);
     f << " ; ";

@@ -26,6 +26,7 @@ module misc_top(input logic clk, input logic [3:0] a, b, output logic [3:0] y);
   typedef struct packed { logic [1:0] hi, lo; } pair_t;
   nettype logic [3:0] nt_t;
   nt_t nw;
+  interconnect [1:0] #2 ic;
   pair_t pr;
   int q [$];
   int r;
