@@ -148,6 +148,13 @@ TEST(PreprocMacro, BodiesOverContinuationLines)
         // Without a continuation the comment ends the body, and the next line is source.
         {"`define M a // note\nb `M", "def M value=a  formals=-", "b a"},
         {"`define M a // note \\ x\nb `M", "def M value=a  formals=-", "b a"},
+        // Inside a string the backslash-newline stays, so the string goes on at the use; the
+        // body ends at the first line that has none, after the string has closed.
+        {"`define M \"a \\\n b\"\n`M", "def M value=\"a \\\n b\" formals=-", "\"a \\\n b\""},
+        {"`define M {\"a\\\r\nb\", \\\n 1}\n`M", "def M value={\"a\\\r\nb\", \n 1} formals=-",
+         "{ \"a\\\r\nb\" , 1 }"},
+        {"`define M(x) {\"x \\\n\\\n\", x}\n`M(2)", "def M value={\"x \\\n\\\n\", x} formals=x",
+         "{ \"x \\\n\\\n\" , 2 }"},
         // A continuation at the end of the input ends the definition there.
         {"`define M \\\n", "def M value=- formals=-", ""},
         {"`define M(x) \\\n\\\n", "def M value=- formals=x", ""},

@@ -1287,6 +1287,14 @@ void veri_preproc::MacroBodyLine(const char *text)
     unsigned escape = 0;
     for (unsigned long i = 0; i < length; i++) {
         char c = p[i];
+        if (s_def_string && !escape && ContinuationLength(p + i)) {
+            // A backslash-newline inside a string continues the string where the body is
+            // used, so both stay.
+            unsigned long n = ContinuationLength(p + i);
+            s_def_body.Append(p + i, n);
+            i += n - 1;
+            continue;
+        }
         if (unsigned long n = BodyContinuationLength(p + i)) {
             // The backslash and the blanks after it go; the newline stays.
             i += n - 1;
