@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "RuntimeVariables.h"
 #include "Strings.h"
@@ -176,13 +177,28 @@ TEST(PreprocMacro, BodiesOverContinuationLines)
 TEST(PreprocMacro, ExpansionLandsAtTheUse)
 {
     // A body begun on a continuation line is read where the macro is used: inside the
-    // module, at the line of the use, and nothing of it at the definition.
-    ResetReader();
-    LexResult result = LexText("`define M(x) \\\n  wire x;\nmodule t;\n`M(w)\nendmodule\n", SV05);
-    ASSERT_EQ(result.Summary(), "module <identifier>=t ; wire <identifier>=w ; endmodule") << result.Messages();
-    const int lines[] = {3, 3, 3, 4, 4, 4, 5};
-    for (size_t i = 0; i < result.tokens.size(); i++)
-        EXPECT_EQ(result.tokens[i].first_line, lines[i]) << "token " << i << " " << result.tokens[i].name;
+    // module, at the line of the use, and nothing of it at the definition; the lines a string
+    // of the body continues over move no token after the use.
+    struct Case {
+        const char *text;
+        const char *summary;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"`define M(x) \\\n  wire x;\nmodule t;\n`M(w)\nendmodule\n",
+         "module <identifier>=t ; wire <identifier>=w ; endmodule", {3, 3, 3, 4, 4, 4, 5}},
+        {"`define S \"a \\\n\\\nb\"\nmodule t;\nstring s = `S; wire w;\nendmodule\n",
+         "module <identifier>=t ; string <identifier>=s = <string>=a \\\n\\\nb ; wire <identifier>=w ; endmodule",
+         {4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 6}},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(c.text, SV05);
+        ASSERT_EQ(result.Summary(), c.summary) << result.Messages();
+        ASSERT_EQ(result.tokens.size(), c.lines.size()) << c.text;
+        for (size_t i = 0; i < result.tokens.size(); i++)
+            EXPECT_EQ(result.tokens[i].first_line, c.lines[i]) << c.text << " token " << i << " " << result.tokens[i].name;
+    }
 }
 
 TEST(PreprocMacro, EscapedMacroNames)
