@@ -56,6 +56,9 @@ TEST(PreprocMacro, ExpansionTable)
         {V2K, "`define S(a) \"a\"\n`S(v)", "\"a\"", ""},
         {V2K, "`define S(a) `\"a`\"\n`S(v)", "\"v\"", ""},
         {V2K, "`define S(a) `\"a `\\`\"q`\\`\"`\"\n`S(v)", "\"v \\\"q\\\"\"", ""},
+        // The line of a use inside a `" string is text of the string, alone or after a name.
+        {V2K, "`define S(a) `\"a`\"\n\n`S(`__LINE__)", "\"3\"", ""},
+        {V2K, "`define S `\"at `__LINE__ and n`__LINE__`\"\n`S", "\"at 2 and n2\"", ""},
         {V2K, "`define C(a,b) a``b\n`C(p,q)", "pq", ""},
         {V2K, "`define C(a) a``_x\n`C(w)", "w_x", ""},
         {V2K, "`define K(a) a /* a */ // a\n`K(u)", "u", ""},
