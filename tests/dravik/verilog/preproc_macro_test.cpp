@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "RuntimeVariables.h"
 #include "Strings.h"
@@ -55,6 +56,9 @@ TEST(PreprocMacro, ExpansionTable)
         {V2K, "`define S(a) \"a\"\n`S(v)", "\"a\"", ""},
         {V2K, "`define S(a) `\"a`\"\n`S(v)", "\"v\"", ""},
         {V2K, "`define S(a) `\"a `\\`\"q`\\`\"`\"\n`S(v)", "\"v \\\"q\\\"\"", ""},
+        // The line of a use inside a `" string is text of the string, alone or after a name.
+        {V2K, "`define S(a) `\"a`\"\n\n`S(`__LINE__)", "\"3\"", ""},
+        {V2K, "`define S `\"at `__LINE__ and n`__LINE__`\"\n`S", "\"at 2 and n2\"", ""},
         {V2K, "`define C(a,b) a``b\n`C(p,q)", "pq", ""},
         {V2K, "`define C(a) a``_x\n`C(w)", "w_x", ""},
         {V2K, "`define K(a) a /* a */ // a\n`K(u)", "u", ""},
@@ -148,6 +152,13 @@ TEST(PreprocMacro, BodiesOverContinuationLines)
         // Without a continuation the comment ends the body, and the next line is source.
         {"`define M a // note\nb `M", "def M value=a  formals=-", "b a"},
         {"`define M a // note \\ x\nb `M", "def M value=a  formals=-", "b a"},
+        // Inside a string the backslash-newline stays, so the string goes on at the use; the
+        // body ends at the first line that has none, after the string has closed.
+        {"`define M \"a \\\n b\"\n`M", "def M value=\"a \\\n b\" formals=-", "\"a \\\n b\""},
+        {"`define M {\"a\\\r\nb\", \\\n 1}\n`M", "def M value={\"a\\\r\nb\", \n 1} formals=-",
+         "{ \"a\\\r\nb\" , 1 }"},
+        {"`define M(x) {\"x \\\n\\\n\", x}\n`M(2)", "def M value={\"x \\\n\\\n\", x} formals=x",
+         "{ \"x \\\n\\\n\" , 2 }"},
         // A continuation at the end of the input ends the definition there.
         {"`define M \\\n", "def M value=- formals=-", ""},
         {"`define M(x) \\\n\\\n", "def M value=- formals=x", ""},
@@ -169,13 +180,28 @@ TEST(PreprocMacro, BodiesOverContinuationLines)
 TEST(PreprocMacro, ExpansionLandsAtTheUse)
 {
     // A body begun on a continuation line is read where the macro is used: inside the
-    // module, at the line of the use, and nothing of it at the definition.
-    ResetReader();
-    LexResult result = LexText("`define M(x) \\\n  wire x;\nmodule t;\n`M(w)\nendmodule\n", SV05);
-    ASSERT_EQ(result.Summary(), "module <identifier>=t ; wire <identifier>=w ; endmodule") << result.Messages();
-    const int lines[] = {3, 3, 3, 4, 4, 4, 5};
-    for (size_t i = 0; i < result.tokens.size(); i++)
-        EXPECT_EQ(result.tokens[i].first_line, lines[i]) << "token " << i << " " << result.tokens[i].name;
+    // module, at the line of the use, and nothing of it at the definition; the lines a string
+    // of the body continues over move no token after the use.
+    struct Case {
+        const char *text;
+        const char *summary;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"`define M(x) \\\n  wire x;\nmodule t;\n`M(w)\nendmodule\n",
+         "module <identifier>=t ; wire <identifier>=w ; endmodule", {3, 3, 3, 4, 4, 4, 5}},
+        {"`define S \"a \\\n\\\nb\"\nmodule t;\nstring s = `S; wire w;\nendmodule\n",
+         "module <identifier>=t ; string <identifier>=s = <string>=a \\\n\\\nb ; wire <identifier>=w ; endmodule",
+         {4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 6}},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(c.text, SV05);
+        ASSERT_EQ(result.Summary(), c.summary) << result.Messages();
+        ASSERT_EQ(result.tokens.size(), c.lines.size()) << c.text;
+        for (size_t i = 0; i < result.tokens.size(); i++)
+            EXPECT_EQ(result.tokens[i].first_line, c.lines[i]) << c.text << " token " << i << " " << result.tokens[i].name;
+    }
 }
 
 TEST(PreprocMacro, EscapedMacroNames)

@@ -291,6 +291,14 @@ char *GlueText(char *text)
     return glued;
 }
 
+// The line of the token being read goes back into the input as text, after a pending prefix.
+void PushLineNumber()
+{
+    char *number = GlueText(Strings::itoa((int)veri_lex::TokenLine()));
+    veri_lex::PushBackText(number);
+    Strings::free(number);
+}
+
 // Pushes an expansion of the macro back into the input; the text is taken.
 void PushExpansion(const char *name, char *text)
 {
@@ -842,10 +850,7 @@ void veri_preproc::Directive(const char *text)
         return;
     }
     if (Strings::equal(name, "__LINE__")) {
-        char *number = Strings::itoa((int)veri_lex::TokenLine());
-        number = GlueText(number);
-        veri_lex::PushBackText(number);
-        Strings::free(number);
+        PushLineNumber();
         return;
     }
     if (Strings::equal(name, "__FILE__")) {
@@ -1287,6 +1292,14 @@ void veri_preproc::MacroBodyLine(const char *text)
     unsigned escape = 0;
     for (unsigned long i = 0; i < length; i++) {
         char c = p[i];
+        if (s_def_string && !escape && ContinuationLength(p + i)) {
+            // A backslash-newline inside a string continues the string where the body is
+            // used, so both stay.
+            unsigned long n = ContinuationLength(p + i);
+            s_def_body.Append(p + i, n);
+            i += n - 1;
+            continue;
+        }
         if (unsigned long n = BodyContinuationLength(p + i)) {
             // The backslash and the blanks after it go; the newline stays.
             i += n - 1;
@@ -1383,7 +1396,10 @@ void veri_preproc::MacroUse(const char *text)
     if (name[0] == '\\') memmove(name, name + 1, n);
     LineFileWord here = Here();
     int state = veri_lex::CurrentState();
-    if (veri_file::IsPredefinedMacro(name)) {
+    if (state == VERI_SC_MACRO_QUOTED_TEXT && Strings::equal(name, "__LINE__")) {
+        // Inside a `" string the line number of the use becomes text of the string.
+        PushLineNumber();
+    } else if (veri_file::IsPredefinedMacro(name)) {
         const char *syntax = veri_file::GetMacroValue(name);
         if (syntax) veri_lex::Report(MESSAGE_ERROR, "incorrect use of predefined macro '%s'; expected '%s'", name, syntax);
     } else if (veri_file::IsDefinedMacro(name) || veri_file::IsCmdLineMacro(name)) {
