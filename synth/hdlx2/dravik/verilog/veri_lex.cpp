@@ -1842,6 +1842,26 @@ constexpr unsigned kKeywordSlotMask = (1u << kKeywordSlotBits) - 1;
 static_assert(sizeof kKeywordTokens / sizeof kKeywordTokens[0] < (1u << kKeywordSlotBits) / 4,
               "the keyword table is kept at most a quarter full");
 
+constexpr bool SameWord(const KeywordToken &a, const KeywordToken &b)
+{
+    if (a.length != b.length) return false;
+    for (unsigned i = 0; i < a.length; i++)
+        if (a.word[i] != b.word[i]) return false;
+    return true;
+}
+
+// A word listed twice would leave its second entry unreachable.
+constexpr bool KeywordWordsAreUnique()
+{
+    constexpr unsigned count = sizeof kKeywordTokens / sizeof kKeywordTokens[0];
+    for (unsigned i = 0; i < count; i++)
+        for (unsigned j = i + 1; j < count; j++)
+            if (SameWord(kKeywordTokens[i], kKeywordTokens[j])) return false;
+    return true;
+}
+static_assert(sizeof kKeywordTokens / sizeof kKeywordTokens[0] == 329, "the keyword words of every edition");
+static_assert(KeywordWordsAreUnique(), "each keyword word is listed once");
+
 constexpr unsigned WordHash(const char *text, unsigned length)
 {
     unsigned h = 5381;
