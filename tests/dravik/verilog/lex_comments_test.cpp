@@ -130,7 +130,7 @@ TEST(LexComments, PragmasAndTranslateOffRegions)
          "W VERI-1201 unmatched synopsys 'translate/synthesis off' pragma found; expected a matching pair with the "
          "same keywords\n"},
         // A string or an escaped name in a region holds no comment and no pragma.
-        {"// synopsys translate_off\n$display(\"/tmp/*.log\");\n// synopsys translate_on\ny", "<identifier>=y", "", ""},
+        {"// synopsys translate_off\n$display(\"logs/*.log\");\n// synopsys translate_on\ny", "<identifier>=y", "", ""},
         {"// synopsys translate_off\nwire \\a/*b ;\n// synopsys translate_on\ny", "<identifier>=y", "", ""},
         {"// synopsys translate_off\ns = \"// synopsys translate_on\";\nx\n// synopsys translate_on\ny", "<identifier>=y",
          "", ""},
