@@ -79,6 +79,8 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
         {"lexical/directives_state_rare.v", {"VERI-2582"}}, // a pragma of another tool
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
+        // decimal digits past 2^31 that wrap to a negative integer
+        {"lexical/zv_decimal_range_edges.sv", {"VERI-2271", "VERI-2271"}},
         {"lexical/unconnected_pull.v", {"VERI-1927"}},     // an input left open under a pull
         {"lexical/pragma_line_resetall.v", {"VERI-2582", "VERI-2582"}},
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local

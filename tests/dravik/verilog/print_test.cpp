@@ -121,6 +121,9 @@ TEST_F(PrintTest, ExpressionsPrintTheirExactText)
         // read as a negation.
         {"-2147483648", 1, "(-2147483648)"},
         {"2147483648 + 1", 1, "(2147483648 + 1)"},
+        // Digits up to 2^32 - 1 wrap to a negative value, which is written as those digits.
+        {"4294967295", 1, "4294967295"},
+        {"-3000000000", 1, "(-3000000000)"},
         // The operand of a unary operator is a primary: an assignment used as a value keeps
         // the pair around its own parentheses (a binary operand does not need it).
         {"-((a += 1))", 1, "(-((a += 1)))"},

@@ -116,9 +116,13 @@ public:
     unsigned IsSignedExpr() const override { return 1; }
     unsigned EvaluateSize(VeriDataFlow * = nullptr) const override { return 32; }
     unsigned NeedsContextType(int flag) const override { return flag ? 1 : 0; }
+    // Marks a value the reader wrapped from digits past the signed 32-bit range, so that the
+    // print writes those digits again rather than a negation.
+    void SetWrappedLiteral() { _wrapped = 1; }
 
 protected:
     int _num;
+    unsigned _wrapped = 0;
 };
 
 class VeriRealVal final : public VeriConst {

@@ -58,7 +58,10 @@ VeriConstVal::VeriConstVal(const VeriConstVal &node, VeriMapForCopy &id_map)
 }
 VERI_COPY_EXPR(VeriConstVal)
 
-VeriIntVal::VeriIntVal(const VeriIntVal &node, VeriMapForCopy &id_map) : VeriConst(node, id_map), _num(node._num) {}
+VeriIntVal::VeriIntVal(const VeriIntVal &node, VeriMapForCopy &id_map)
+    : VeriConst(node, id_map), _num(node._num), _wrapped(node._wrapped)
+{
+}
 VERI_COPY_EXPR(VeriIntVal)
 
 VeriRealVal::VeriRealVal(const VeriRealVal &node, VeriMapForCopy &id_map) : VeriConst(node, id_map), _num(node._num)

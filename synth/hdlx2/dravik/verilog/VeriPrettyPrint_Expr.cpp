@@ -509,9 +509,10 @@ void VeriConstVal::PrettyPrint(std::ostream &f, unsigned level) const
 void VeriIntVal::PrettyPrint(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
-    // The least value is what the reader makes of 2147483648 (with its overflow warning):
-    // "(-2147483648)" would read back as a negation of it.
-    if (_num == INT_MIN) f << "2147483648";
+    // The least value is what the reader makes of 2147483648 (with its overflow warning), and
+    // a wrapped literal's digits read back as its value: "(-2147483648)" or "(-1)" would read
+    // back as a negation.
+    if (_num == INT_MIN || _wrapped) f << static_cast<uint32_t>(_num);
     else if (_num < 0) f << "(" << _num << ")";
     else f << _num;
     PrettyPrintPostComments(f, level, 0);

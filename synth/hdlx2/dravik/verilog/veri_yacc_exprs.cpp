@@ -23,7 +23,13 @@ void SyntaxErrorHere(const char *text)
 }
 } // namespace
 
-VeriExpression *veri_yacc::MakeNumber(int value) { return new VeriIntVal(value); }
+VeriExpression *veri_yacc::MakeNumber(int value)
+{
+    // The scanner's digits are never negative: a negative value is one it wrapped.
+    VeriIntVal *number = new VeriIntVal(value);
+    if (value < 0) number->SetWrappedLiteral();
+    return number;
+}
 
 void veri_yacc::BeginBasedNumber(int size, const char *base)
 {
