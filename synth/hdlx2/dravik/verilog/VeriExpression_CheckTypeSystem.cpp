@@ -375,7 +375,8 @@ VeriTypeInfo *VeriSystemFunctionCall::CheckType(VeriTypeInfo *expected, unsigned
         result = BuiltIn(VERI_INT);
         break;
     case 1458: // system
-        call.ExpectsOneIf(n == 0 || n > 1);
+        // Without a command it runs the shell's null command, as a function as well as a task.
+        call.ExpectsOneIf(n > 1);
         call.Compute(0);
         result = BuiltIn(VERI_INT);
         break;

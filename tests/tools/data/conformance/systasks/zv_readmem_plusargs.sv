@@ -1,5 +1,6 @@
 // $readmemh/$readmemb with start and end addresses, $writememh/$writememb with ranges,
-// $test$plusargs and $value$plusargs with several formats, and $system.
+// $test$plusargs and $value$plusargs with several formats, and $system as a task and as a
+// function, with and without a command.
 module zv_rmp_top;
   logic [7:0] rom [0:15];
   logic [3:0] two_d [0:3][0:1];
@@ -21,6 +22,7 @@ module zv_rmp_top;
     void'($value$plusargs("ratio=%f", ratio));
     status = $value$plusargs("hex=%h", depth) + $value$plusargs("bin=%b", depth);
     status = $system("true");
+    status = $system();
     $system("echo hi");
   end
 endmodule
