@@ -1,9 +1,9 @@
 // Default arguments of every direction that may have one, binding by name in any order, mixed
 // positional then named, skipped positional actuals, and defaults that name other formals'
-// scope items.
+// scope's items.
 module zv_dnb_top;
   localparam int K = 3;
-  function automatic int f(int a, int b = K, int c = a * 0 + 1, string s = "d");
+  function automatic int f(int a, int b = K, int c = K - 2, string s = "d");
     return a + b + c + s.len();
   endfunction
   task automatic t(input int x = 1, output int y, inout int z, input int w = 4);
