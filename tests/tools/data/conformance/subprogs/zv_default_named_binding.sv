@@ -1,6 +1,6 @@
 // Default arguments of every direction that may have one, binding by name in any order, mixed
-// positional then named, skipped positional actuals, and defaults that name other formals'
-// scope's items.
+// positional then named, skipped positional actuals, and defaults computed from items of the
+// declaring scope.
 module zv_dnb_top;
   localparam int K = 3;
   function automatic int f(int a, int b = K, int c = K - 2, string s = "d");
