@@ -1,7 +1,7 @@
 // Real and shortreal values: conversions to and from integers by assignment (rounding away
 // from zero at halves), casts, real operands of every arithmetic and comparison operator,
 // reals in conditions, loops and case items, and real arrays.
-module zv_rsc_top;
+module zv_rsv_top;
   real r = -2.5, arr [3] = '{0.5, 1.5, 2.5};
   shortreal s = 1.25;
   int i;
