@@ -430,6 +430,25 @@ void VeriPackage::PrettyPrint(std::ostream &f, unsigned level) const
     Newline(f);
 }
 
+void veri_print::PrintCompilationUnits(std::ostream &f, unsigned level, const Array &units)
+{
+    const VeriModule *first = static_cast<const VeriModule *>(units.At(0));
+    Newline(f);
+    f << VeriNode::PrintLevel(level);
+    {
+        UnitModeScope mode(first, first->LocalScope(), 0);
+        first->PrettyPrintPreComments(f, level);
+        first->PrettyPrintDirectives(f, level);
+    }
+    for (unsigned i = 0; i < units.Size(); i++) {
+        const VeriModule *unit = static_cast<const VeriModule *>(units.At(i));
+        UnitModeScope mode(unit, unit->LocalScope(), 0);
+        Items(f, unit->GetItems(), level);
+    }
+    Newline(f);
+    Newline(f);
+}
+
 void VeriChecker::PrettyPrint(std::ostream &f, unsigned level) const
 {
     Newline(f);
