@@ -16,3 +16,5 @@ v48_seq_pkg.sv
 v48_env_pkg.sv
 v48_test_pkg.sv
 v48_tb_top.sv
+v48_lane_pkg.sv
+v48_lane_bench.sv
