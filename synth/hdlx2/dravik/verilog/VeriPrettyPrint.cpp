@@ -206,6 +206,9 @@ LineFileWord ReferenceLocation(const VeriTreeNode *node, unsigned as_item)
     }
     if (!as_item) return where;
     if (VeriIdDef *id = node->GetId()) {
+        // A forward typedef's identifier stands where the declaration completing it names it.
+        const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(node);
+        if (id->IsForwardTypedef() && item && item->IsTypedefDecl() && !item->GetDataType()) return where;
         if (id->Linefile() && !RuntimeVariables::GetInt("veri_use_starting_linefile_info")) where = id->Linefile();
     }
     return where;

@@ -504,10 +504,12 @@ void VeriClass::PrettyPrint(std::ostream &f, unsigned level) const
         PrettyPrintList(_interface_classes, f, 0, nullptr);
     }
     f << ";";
-    PrettyPrintPostComments(f, level, 1);
-    Items(f, _items, level + 1);
-    f << PrintLevel(level) << PrintToken(VERI_ENDCLASS);
     Newline(f);
+    Items(f, _items, level + 1);
+    // The class's own comments are those the reader gave it at its end (a comment on the
+    // header line goes to the first item).
+    f << PrintLevel(level) << PrintToken(VERI_ENDCLASS);
+    PrettyPrintPostComments(f, level, 1);
 }
 
 // ---- Directives and timeunits ----
