@@ -49,7 +49,8 @@ class bus_driver extends v48_component;
   endtask
 
   local task drive(bus_item it);
-    repeat (it.idle) @(vif.drv_cb);
+    if (it.idle != 0) vif.idle_cycles(it.idle);
+    if (!vif.idle()) @(vif.drv_cb);
     it.stamp(0);
     vif.drv_cb.req <= 1'b1;
     vif.drv_cb.we <= it.is_write();

@@ -21,7 +21,7 @@ interface v48_bus_if #(parameter int AW = 8, parameter int DW = 32) (input logic
     input req, gnt, we, addr, wdata, rdata, rvalid, err;
   endclocking
 
-  modport drv_mp (clocking drv_cb, input rst_n);
+  modport drv_mp (clocking drv_cb, input rst_n, import idle_cycles, import function bit idle());
   modport mon_mp (clocking mon_cb, input rst_n);
   modport dut_mp (input clk, rst_n, req, we, addr, wdata, output gnt, rdata, rvalid, err);
 
@@ -52,4 +52,10 @@ interface v48_bus_if #(parameter int AW = 8, parameter int DW = 32) (input logic
   function automatic bit idle();
     return !req && !rvalid;
   endfunction
+
+  // Waits the given number of driver cycles with the request low.
+  task automatic idle_cycles(int unsigned n);
+    drv_cb.req <= 1'b0;
+    repeat (n) @(drv_cb);
+  endtask
 endinterface
