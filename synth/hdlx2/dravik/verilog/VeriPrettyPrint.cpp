@@ -205,12 +205,19 @@ LineFileWord ReferenceLocation(const VeriTreeNode *node, unsigned as_item)
         if (cond && cond->Linefile() && LineFile::FileId(cond->Linefile()) == LineFile::FileId(where)) return cond->Linefile();
     }
     if (!as_item) return where;
-    if (VeriIdDef *id = node->GetId()) {
-        // A forward typedef's identifier stands where the declaration completing it names it.
-        const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(node);
-        if (id->IsForwardTypedef() && item && item->IsTypedefDecl() && !item->GetDataType()) return where;
-        if (id->Linefile() && !RuntimeVariables::GetInt("veri_use_starting_linefile_info")) where = id->Linefile();
+    if (RuntimeVariables::GetInt("veri_use_starting_linefile_info")) return where;
+    const VeriIdDef *id = node->GetId();
+    const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(node);
+    // The identifier of a forward typedef stands where that typedef names it: the class or
+    // typedef completing it counts from its own place (a class from its first item, the
+    // comments between its header and that item being the item's).
+    if (id && id->IsForwardTypedef() && item && !(item->IsTypedefDecl() && !item->GetDataType())) {
+        const Array *items = node->GetClassId() == ID_VeriClass ? item->GetItems() : nullptr;
+        const VeriTreeNode *first = items && items->Size() ? static_cast<const VeriTreeNode *>(items->At(0)) : nullptr;
+        if (first && LineFile::FileId(first->Linefile()) == LineFile::FileId(where)) return first->Linefile();
+        return where;
     }
+    if (id && id->Linefile()) where = id->Linefile();
     return where;
 }
 

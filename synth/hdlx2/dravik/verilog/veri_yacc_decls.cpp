@@ -315,10 +315,6 @@ VeriIdDef *veri_yacc::DeclareTypeId(VeriName *name, VeriRange *dims)
             name->Error("'%s' is already declared", name->GetName());
             e->Info("previous declaration of '%s' is from here", e->Name());
         }
-        // The declaration that completes a forward typedef takes its identifier, and with it
-        // the place that the declaration's comments count from (the forward typedef counts
-        // from its own line).
-        if (e->IsForwardTypedef()) e->SetLinefile(name->GetLinefile());
         delete name;
         if (dims) e->SetDimensions(dims);
         return e;
