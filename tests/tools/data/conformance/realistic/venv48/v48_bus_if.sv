@@ -1,14 +1,12 @@
 // The request/grant register bus: a driver's and a monitor's clocking block, modports that
 // name them, and the handshake rules as assertions.
 interface v48_bus_if #(parameter int AW = 8, parameter int DW = 32) (input logic clk, input logic rst_n);
-  logic          req;
-  logic          gnt;
-  logic          we;
+  // The requester's side, then the block's answer.
+  logic req, we;
   logic [AW-1:0] addr;
   logic [DW-1:0] wdata;
+  logic gnt, rvalid, err;
   logic [DW-1:0] rdata;
-  logic          rvalid;
-  logic          err;
 
   clocking drv_cb @(posedge clk);
     default input #1step output #2;

@@ -1,14 +1,12 @@
 // A valid/ready stream with a last marker, its clocking blocks and its transfer rules.
 interface v48_strm_if #(parameter int W = 16) (input logic clk, input logic rst_n);
-  logic         valid;
-  logic         ready;
-  logic         last;
+  logic valid, ready, last;
   logic [W-1:0] data;
 
+  // The source samples ready late in the cycle and drives just after the edge.
   clocking src_cb @(posedge clk);
-    default input #1step output #1;
-    output valid, last, data;
-    input ready;
+    input #2 ready;
+    output #1 data, last, valid;
   endclocking
 
   clocking snk_cb @(posedge clk);
