@@ -102,6 +102,29 @@ TEST_F(Hdlx2Print, DirectivesOfOneFileDoNotReachTheUnitsOfTheNext)
     EXPECT_EQ(Read(again), printed);
 }
 
+// Each file has its compilation unit, yet the print of several is one file and so one
+// compilation unit: their items print together, where the first stood, as they read back, so
+// the print prints to itself.
+TEST_F(Hdlx2Print, CompilationUnitItemsOfSeveralFilesPrintAsTheOneTheyReadBackInto)
+{
+    const std::string first = _dir + "/first.sv", second = _dir + "/second.sv";
+    std::ofstream(first) << "module a; endmodule\nfunction automatic int one(); return 1; endfunction\n";
+    std::ofstream(second) << "module b; endmodule\nlocalparam int K = 2;\nbind b a u_a ();\n";
+    const std::string out = _dir + "/printed.sv", again = _dir + "/again.sv";
+    ToolRun run = RunTool({"-l", "--print", out, first, second});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string printed = Read(out);
+    const size_t one = printed.find("function automatic int one"), k = printed.find("localparam int K");
+    ASSERT_NE(one, std::string::npos) << printed;
+    ASSERT_NE(k, std::string::npos) << printed;
+    EXPECT_LT(one, k);
+    EXPECT_LT(k, printed.find("module b")) << printed;
+    EXPECT_LT(printed.find("bind b a u_a"), printed.find("module b")) << printed;
+    ToolRun round = RunTool({"-l", "--print", again, out});
+    EXPECT_EQ(round.status, 0) << round.err;
+    EXPECT_EQ(Read(again), printed);
+}
+
 // Units read under `begin_keywords print between the same directives, so that the print read
 // back in the same mode lists the same units (a word a later edition made a keyword, or an
 // earlier edition left a name, reads back as it was; such a name prints as written, not

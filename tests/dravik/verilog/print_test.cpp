@@ -453,6 +453,14 @@ TEST_F(PrintTest, CommentsEndingALineStayWithWhatTheyEnd)
         {"ANSI ports",
          "module m /* after name */ (input /* dir */ logic a, // first\n  output logic y);\nendmodule\n",
          {"/* after name */", "// first\n"}},
+        // The class takes the identifier of its forward typedef; its comment stays before it.
+        {"a class completing its forward typedef",
+         "package p;\n  typedef class c; // ahead\n  // the class\n  class c;\n    int x;\n  endclass\nendpackage\n",
+         {"typedef class c ; // ahead\n", "// the class\n    class c ;\n"}},
+        // A comment after endclass follows it, not the class header.
+        {"a class's end",
+         "package p;\n  class c; // head\n    int x;\n  endclass // tail\n  int y;\nendpackage\n",
+         {"    endclass\n    // tail\n    int y ;"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

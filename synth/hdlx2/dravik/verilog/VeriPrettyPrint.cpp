@@ -205,9 +205,19 @@ LineFileWord ReferenceLocation(const VeriTreeNode *node, unsigned as_item)
         if (cond && cond->Linefile() && LineFile::FileId(cond->Linefile()) == LineFile::FileId(where)) return cond->Linefile();
     }
     if (!as_item) return where;
-    if (VeriIdDef *id = node->GetId()) {
-        if (id->Linefile() && !RuntimeVariables::GetInt("veri_use_starting_linefile_info")) where = id->Linefile();
+    if (RuntimeVariables::GetInt("veri_use_starting_linefile_info")) return where;
+    const VeriIdDef *id = node->GetId();
+    const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(node);
+    // The identifier of a forward typedef stands where that typedef names it: the class or
+    // typedef completing it counts from its own place (a class from its first item, the
+    // comments between its header and that item being the item's).
+    if (id && id->IsForwardTypedef() && item && !(item->IsTypedefDecl() && !item->GetDataType())) {
+        const Array *items = node->GetClassId() == ID_VeriClass ? item->GetItems() : nullptr;
+        const VeriTreeNode *first = items && items->Size() ? static_cast<const VeriTreeNode *>(items->At(0)) : nullptr;
+        if (first && LineFile::FileId(first->Linefile()) == LineFile::FileId(where)) return first->Linefile();
+        return where;
     }
+    if (id && id->Linefile()) where = id->Linefile();
     return where;
 }
 
@@ -904,6 +914,13 @@ void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level,
     }
 }
 
+unsigned ContainsUnit(const Array &units, const VeriModule *unit)
+{
+    for (unsigned i = 0; i < units.Size(); i++)
+        if (units.At(i) == unit) return 1;
+    return 0;
+}
+
 } // namespace
 
 void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
@@ -927,13 +944,26 @@ void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
         else if (mode >= SYSTEM_VERILOG_2005 && mode <= SYSTEM_VERILOG) system_verilog = true;
     }
     const bool mixed = verilog && system_verilog;
+    // The compilation units of several files read back from the print as one, whose items
+    // print together where the first of them stood: so they print together from the start.
+    // One read under begin_keywords or protected prints apart, as it must.
+    Array merged;
+    for (scan.First(_module_table); MapItem *item = scan.Item(); scan.Next()) {
+        const VeriModule *unit = (const VeriModule *)item->Value();
+        if (unit && unit->IsCompilationUnit() && unit->GetItems() && unit->GetItems()->Size() &&
+            !unit->GetKeywordsVersions() && !unit->IsProtected())
+            merged.InsertLast(unit);
+    }
+    if (merged.Size() < 2) merged.Reset();
     for (unsigned pass = 0; pass < 2; pass++) {
         MapIterator iter;
         for (iter.First(_module_table); MapItem *item = iter.Item(); iter.Next()) {
             VeriModule *unit = (VeriModule *)item->Value();
             if (!unit) continue;
             unsigned early = unit->IsPackage() && !unit->IsCompilationUnit();
-            if ((pass == 0) == (early != 0)) PrintUnderKeywords(unit, f, level, mixed);
+            if ((pass == 0) != (early != 0)) continue;
+            if (merged.Size() && unit == merged.At(0)) veri_print::PrintCompilationUnits(f, level, merged);
+            else if (!merged.Size() || !ContainsUnit(merged, unit)) PrintUnderKeywords(unit, f, level, mixed);
         }
     }
 }

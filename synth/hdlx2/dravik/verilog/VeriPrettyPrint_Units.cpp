@@ -430,6 +430,25 @@ void VeriPackage::PrettyPrint(std::ostream &f, unsigned level) const
     Newline(f);
 }
 
+void veri_print::PrintCompilationUnits(std::ostream &f, unsigned level, const Array &units)
+{
+    const VeriModule *first = static_cast<const VeriModule *>(units.At(0));
+    Newline(f);
+    f << VeriNode::PrintLevel(level);
+    {
+        UnitModeScope mode(first, first->LocalScope(), 0);
+        first->PrettyPrintPreComments(f, level);
+        first->PrettyPrintDirectives(f, level);
+    }
+    for (unsigned i = 0; i < units.Size(); i++) {
+        const VeriModule *unit = static_cast<const VeriModule *>(units.At(i));
+        UnitModeScope mode(unit, unit->LocalScope(), 0);
+        Items(f, unit->GetItems(), level);
+    }
+    Newline(f);
+    Newline(f);
+}
+
 void VeriChecker::PrettyPrint(std::ostream &f, unsigned level) const
 {
     Newline(f);
@@ -485,10 +504,12 @@ void VeriClass::PrettyPrint(std::ostream &f, unsigned level) const
         PrettyPrintList(_interface_classes, f, 0, nullptr);
     }
     f << ";";
-    PrettyPrintPostComments(f, level, 1);
-    Items(f, _items, level + 1);
-    f << PrintLevel(level) << PrintToken(VERI_ENDCLASS);
     Newline(f);
+    Items(f, _items, level + 1);
+    // The class's own comments are those the reader gave it at its end (a comment on the
+    // header line goes to the first item).
+    f << PrintLevel(level) << PrintToken(VERI_ENDCLASS);
+    PrettyPrintPostComments(f, level, 1);
 }
 
 // ---- Directives and timeunits ----

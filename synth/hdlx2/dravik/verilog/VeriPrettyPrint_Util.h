@@ -81,6 +81,10 @@ void CloseItemFrame(std::ostream &f, const VeriModuleItem *item, unsigned level,
 // starts from none).
 void ForgetPrintedDirectives();
 
+// Prints compilation units of several files as the one compilation unit their text reads back
+// into: the first unit's comments and directives, then the items of each in turn.
+void PrintCompilationUnits(std::ostream &f, unsigned level, const Array &units);
+
 // While it lives, the node prints every attribute in its group, none in a pragma comment.
 class GroupOnlyScope {
 public:
