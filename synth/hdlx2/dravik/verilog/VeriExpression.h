@@ -2531,6 +2531,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSolveBefore() const override { return 1; }
+    void Resolve(VeriScope *scope, unsigned context) override;
 
     Array *GetSolveList() const { return _solve_list; }
     Array *GetBeforeList() const { return _before_list; }

@@ -307,6 +307,13 @@ const Array *PortsOf(const VeriIdDef *id)
     return item ? item->GetPorts() : nullptr;
 }
 
+// A named argument whose parentheses hold nothing.
+unsigned IsOpenConnection(const VeriExpression *named)
+{
+    const VeriExpression *value = named->GetConnection();
+    return !value || value == named || value->IsPortOpen() ? 1 : 0;
+}
+
 // Pairs the arguments of a constructor or covergroup construction with its formals and
 // checks each pair.
 void CheckConstructorArguments(const VeriExpression *call, const VeriIdDef *class_id, Array *args)
@@ -325,8 +332,11 @@ void CheckConstructorArguments(const VeriExpression *call, const VeriIdDef *clas
     }
     const char *owner_name = covergroup ? "covergroup" : constructor->Name();
     const unsigned formal_count = formals ? formals->Size() : 0;
-    Array paired(formal_count ? formal_count : 1);
-    for (unsigned i = 0; i < formal_count; i++) paired.InsertLast(nullptr);
+    Array paired(formal_count ? formal_count : 1), named_open(formal_count ? formal_count : 1);
+    for (unsigned i = 0; i < formal_count; i++) {
+        paired.InsertLast(nullptr);
+        named_open.InsertLast(nullptr);
+    }
     unsigned empty_argument = 0;
     for (unsigned i = 0; i < count; i++) {
         VeriExpression *actual = static_cast<VeriExpression *>(args->At(i));
@@ -355,9 +365,16 @@ void CheckConstructorArguments(const VeriExpression *call, const VeriIdDef *clas
             call->Error("'%s' requires %d arguments", owner_name, formal_count);
             break;
         }
-        if (paired.At(position)) {
+        if (paired.At(position) || named_open.At(position)) {
             const VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(position));
             actual->Error("port '%s' is already connected", formal ? formal->Name() : "");
+            continue;
+        }
+        // A named argument with empty parentheses (.a()) pairs its formal but gives it no
+        // value: the formal is left to its default.
+        if (actual->GetNamedFormal() && IsOpenConnection(actual)) {
+            empty_argument = 1;
+            named_open.Insert(position, actual);
             continue;
         }
         paired.Insert(position, actual);

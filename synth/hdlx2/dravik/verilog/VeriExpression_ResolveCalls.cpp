@@ -237,7 +237,7 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         if (formal_name) {
             seen_named = 1;
             actual = arg->GetConnection();
-            if (actual == arg) actual = nullptr;
+            if (actual == arg || (actual && actual->IsPortOpen())) actual = nullptr;
             if (id && formal_scope) formal = formal_scope->FindLocal(formal_name);
             if (id && formals && !formal) {
                 arg->Error("'%s' has no port called '%s'", id->Name(), formal_name);
@@ -249,9 +249,11 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
             if (!actual) open = 1;
             // The type check of the call takes the first formal of the name.
             if (formal != FirstFormalNamed(formals, formal_name)) all_checked = 0;
+            // An open connection (.a()) binds its formal but gives it no actual: the formal's
+            // value in the map stays null.
             if (formal && !randomize) {
                 if (connected.GetItem(formal)) arg->Error("port '%s' is already connected", formal_name);
-                else connected.Insert(formal, formal);
+                else connected.Insert(formal, actual ? formal : nullptr);
             }
         } else {
             if (seen_named) (arg ? arg : at)->Error("positional arguments must occur before named arguments");
@@ -323,7 +325,7 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
     }
     for (unsigned i = 0; i < formal_count; i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(by_position->At(i));
-        if (formal && !connected.GetItem(formal) && !formal->GetInitialValue())
+        if (formal && !connected.GetValue(formal) && !formal->GetInitialValue())
             at->Error("port '%s' is not connected on %s call '%s'", formal->Name(), id->IsTask() ? "task" : "function",
                       id->Name());
     }

@@ -409,6 +409,14 @@ void VeriDistOperator::Resolve(VeriScope *scope, unsigned context)
     ResolveAttributes(scope);
 }
 
+// The variables of 'solve a, b before c' are names of the scope (random variables), bound as
+// any other name is.
+void VeriSolveBefore::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    for (const Array *list : {_solve_list, _before_list})
+        for (unsigned i = 0; list && i < list->Size(); i++) Guarded(this, static_cast<VeriExpression *>(list->At(i)), scope, 36);
+}
+
 // As the tail of a constraint chain ('soft x dist {...}', 'c -> x dist {...}') a dist is
 // resolved whole: its list is no chain.
 VeriExpression *VeriDistOperator::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned * /*tail_context*/)

@@ -372,13 +372,13 @@ public:
     }
 
 private:
-    // The names of an ordering are left unresolved by resolution: a plain name is looked
-    // up from the constraint block.
+    // A plain name of an ordering (bound by resolution, else looked up from the constraint
+    // block); a member of an object handle (c.x) or an element (a[i]) is not judged here.
     const VeriIdDef *ElementId(const VeriExpression *element) const
     {
-        if (!element) return nullptr;
+        if (!element || !element->IsIdRef()) return nullptr;
         if (const VeriIdDef *id = element->GetId()) return id;
-        if (!element->IsIdRef() || !_scope || !element->GetName()) return nullptr;
+        if (!_scope || !element->GetName()) return nullptr;
         return _scope->Find(element->GetName());
     }
 
