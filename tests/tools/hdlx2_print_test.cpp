@@ -123,6 +123,14 @@ TEST_F(Hdlx2Print, CompilationUnitItemsOfSeveralFilesPrintAsTheOneTheyReadBackIn
     ToolRun round = RunTool({"-l", "--print", again, out});
     EXPECT_EQ(round.status, 0) << round.err;
     EXPECT_EQ(Read(again), printed);
+
+    // A `timescale of a unit between them keeps reaching the items after it: they print apart.
+    std::ofstream(second) << "`timescale 1us/1ns\nmodule b; endmodule\nlocalparam int K = 2;\n";
+    ToolRun timed = RunTool({"--print", out, first, second});
+    ASSERT_EQ(timed.status, 0) << timed.err;
+    const std::string apart = Read(out);
+    EXPECT_LT(apart.find("module b"), apart.find("localparam int K")) << apart;
+    EXPECT_LT(apart.rfind("`timescale 1us/1ns"), apart.find("localparam int K")) << apart;
 }
 
 // Units read under `begin_keywords print between the same directives, so that the print read

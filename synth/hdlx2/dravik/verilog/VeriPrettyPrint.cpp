@@ -914,6 +914,17 @@ void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level,
     }
 }
 
+// The compiler directives a unit was read under, as they print.
+std::string DirectivesText(const VeriModule *unit)
+{
+    std::ostringstream text;
+    MapIterator iter;
+    if (const Map *directives = unit->GetCompilerDirectives())
+        for (iter.First(directives); MapItem *item = iter.Item(); iter.Next())
+            if (const VeriTreeNode *directive = static_cast<const VeriTreeNode *>(item->Value())) directive->PrettyPrint(text, 0);
+    return text.str();
+}
+
 unsigned ContainsUnit(const Array &units, const VeriModule *unit)
 {
     for (unsigned i = 0; i < units.Size(); i++)
@@ -946,13 +957,24 @@ void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
     const bool mixed = verilog && system_verilog;
     // The compilation units of several files read back from the print as one, whose items
     // print together where the first of them stood: so they print together from the start.
-    // One read under begin_keywords or protected prints apart, as it must.
+    // They print apart, as they must, when one is read under begin_keywords or protected, or
+    // when a unit printed between them carries directives (a `timescale there would no
+    // longer reach the items moved before it).
     Array merged;
+    unsigned directives_between = 0;
     for (scan.First(_module_table); MapItem *item = scan.Item(); scan.Next()) {
         const VeriModule *unit = (const VeriModule *)item->Value();
-        if (unit && unit->IsCompilationUnit() && unit->GetItems() && unit->GetItems()->Size() &&
-            !unit->GetKeywordsVersions() && !unit->IsProtected())
-            merged.InsertLast(unit);
+        if (!unit || (unit->IsPackage() && !unit->IsCompilationUnit())) continue;
+        if (!unit->IsCompilationUnit()) {
+            if (merged.Size() && !DirectivesText(unit).empty()) directives_between = 1;
+            continue;
+        }
+        if (!unit->GetItems() || !unit->GetItems()->Size()) continue;
+        if (unit->GetKeywordsVersions() || unit->IsProtected() || directives_between) {
+            merged.Reset();
+            break;
+        }
+        merged.InsertLast(unit);
     }
     if (merged.Size() < 2) merged.Reset();
     for (unsigned pass = 0; pass < 2; pass++) {

@@ -1,6 +1,7 @@
 // Takes beats through the monitor's view, stalls now and then, and rebuilds packets.
 class strm_sink extends v48_component;
   strm_vif vif;
+  strm_mon_vif mvif;
   v48_chan #(strm_packet) done;
   rand bit [1:0] stall_weight;
   int unsigned n_packets;
@@ -19,6 +20,8 @@ class strm_sink extends v48_component;
   virtual function void build();
     if (!v48_cfg #(strm_vif)::get(full_name(), vif))
       v48_log::get().fail("SNK", "no stream interface");
+    // The monitor's view, if the bench gave one, else the whole interface's.
+    if (!v48_cfg #(strm_mon_vif)::get(full_name(), mvif)) mvif = vif;
   endfunction
 
   virtual task run();
@@ -32,9 +35,9 @@ class strm_sink extends v48_component;
       end
     join_none
     forever begin
-      @(vif.mon_cb iff vif.mon_cb.valid && vif.mon_cb.ready);
-      got.push_back(vif.mon_cb.data);
-      if (vif.mon_cb.last) begin
+      @(mvif.mon_cb iff mvif.mon_cb.valid && mvif.mon_cb.ready);
+      got.push_back(mvif.mon_cb.data);
+      if (mvif.mon_cb.last) begin
         strm_packet p = new($sformatf("rx%0d", n_packets));
         p.beats = new[got.size()];
         foreach (got[i]) p.beats[i] = got[i];

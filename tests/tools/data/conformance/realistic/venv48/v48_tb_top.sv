@@ -49,6 +49,7 @@ module v48_tb_top;
     v48_cfg #(bus_mon_vif)::set("", bus_if.mon_mp);
     v48_cfg #(strm_vif)::set("v48_stream_test.env.src", in_if);
     v48_cfg #(strm_vif)::set("v48_stream_test.env.snk", out_if);
+    v48_cfg #(v48_strm_pkg::strm_mon_vif)::set("v48_stream_test.env.snk", out_if.mon_mp);
     v48_cfg #(bit)::set("v48_stream_test.env.bus.is_active", 1'b1);
     run_test();
     $display("%0d serials, %0d lookups of the bus table", v48_object::serials_made(),
