@@ -94,6 +94,16 @@ VeriIdDef *LaterClassMember(VeriScope *scope, const char *name, const VeriIdDef 
     return nullptr;
 }
 
+// The checks of a name already bound, from the scope it stands in: a member a class around
+// it declares later takes the name, and the wildcard imports on the way are asked for a
+// clash (both skipped where the binding surely stands).
+void CheckBinding(VeriIdRef *ref, VeriScope *scope, const char *name)
+{
+    if (scope->BindingStands(name, ref->GetId())) return;
+    if (VeriIdDef *member = LaterClassMember(scope, name, ref->GetId())) ref->SetReferencedVariable(member);
+    scope->CheckImportVisibility(name, ref, ref->GetId());
+}
+
 // The binding of a name by upward search (context 23): the first scope that is not a
 // member-only scope decides; an old subprogram binding is kept against a non-subprogram.
 VeriIdDef *UpwardSearch(VeriScope *scope, const char *name, VeriIdDef *old, const VeriTreeNode *from)
@@ -226,8 +236,7 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     } else if (context == 23 && scope) {
         if (name) SetReferencedVariable(UpwardSearch(scope, name, Id(), this));
     } else if (scope) {
-        if (VeriIdDef *member = LaterClassMember(scope, name, Id())) SetReferencedVariable(member);
-        scope->CheckImportVisibility(name, this, Id());
+        CheckBinding(this, scope, name);
         if (Id() && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
     }
     if (!Id() && context != 56 && context != 58 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
@@ -314,8 +323,7 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
             if (found || !Id()) SetReferencedVariable(found ? found : Id());
         }
     } else if (scope) {
-        if (VeriIdDef *member = LaterClassMember(scope, name, Id())) SetReferencedVariable(member);
-        scope->CheckImportVisibility(name, this, Id());
+        CheckBinding(this, scope, name);
         if (Id() && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
     }
     if (!Id() && context != 56 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
@@ -348,8 +356,7 @@ void VeriIdRef::ResolveName(VeriScope *scope, unsigned context, unsigned /*rever
     if (context == 23 && scope) {
         if (name && !Id()) SetReferencedVariable(UpwardSearch(scope, name, Id(), this));
     } else if (scope) {
-        if (VeriIdDef *member = LaterClassMember(scope, name, Id())) SetReferencedVariable(member);
-        scope->CheckImportVisibility(name, this, Id());
+        CheckBinding(this, scope, name);
         if (Id() && In(context, {6, 7})) SetReferencedVariable(nullptr);
     }
     if (!Id() && scope && name) SetReferencedVariable(FindVisible(scope, name, this));

@@ -426,7 +426,14 @@ public:
     void CheckVirtualMethodOverride(const VeriIdDef *overridden) const;
     // A reference to a local or protected class member from the scope, at the name node
     // (null: nothing is reported) (VeriModuleItem_CheckClasses.cpp).
-    void CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const;
+    // The question of the member kind is asked in line: most identifiers are no class member.
+    void CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const
+    {
+        if (scope && (IsLocalMember() || IsProtectedMember())) CheckMemberAccess(scope, name);
+    }
+
+    // CheckClassMemberAccess of a local or protected member.
+    void CheckMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const;
 
     // ---- Reference checks (VeriId_References.cpp) ----
     // Whether the identifier may stand where a name in resolve context 'context' found it
