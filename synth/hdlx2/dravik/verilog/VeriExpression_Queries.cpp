@@ -105,7 +105,7 @@ unsigned VeriIdRef::IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, 
 {
     VeriIdDef *id = Id();
     if (!scope || !id || flag) return 0;
-    if (VeriResolve::In(context, {1, 17, 19, 23, 37, 38, 39, 40})) return 0;
+    if (VeriResolve::InCodes<1, 17, 19, 23, 37, 38, 39, 40>(context)) return 0;
     if (context == 8 && !id->IsParam()) return 0;
     if (id->IsPort() || id->IsFunction() || id->IsClockingId() || id->IsIteratorVariable() || id->IsImplicitlyDeclared())
         return 0;
