@@ -218,11 +218,59 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
 
 void VeriBinaryOperator::Resolve(VeriScope *scope, unsigned context) { ResolveChain(this, scope, context); }
 
+namespace {
+
+// The left spine of a binary operator chain, outermost first, each operator with the context
+// it is resolved in and that of its right operand. The spines of nearly all chains are short
+// and kept in line; a longer one goes on in arrays.
+class OperatorSpine {
+public:
+    ~OperatorSpine()
+    {
+        delete _more_ops;
+        delete _more_contexts;
+    }
+    void Push(VeriBinaryOperator *op, unsigned context, unsigned right)
+    {
+        if (_size < kInline) {
+            _ops[_size] = op;
+            _contexts[_size] = context;
+            _rights[_size] = right;
+        } else {
+            if (!_more_ops) {
+                _more_ops = new Array(kInline);
+                _more_contexts = new Array(2 * kInline);
+            }
+            _more_ops->InsertLast(op);
+            _more_contexts->InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(context)));
+            _more_contexts->InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(right)));
+        }
+        _size++;
+    }
+    unsigned Size() const { return _size; }
+    VeriBinaryOperator *Op(unsigned i) const
+    {
+        return i < kInline ? _ops[i] : static_cast<VeriBinaryOperator *>(_more_ops->At(i - kInline));
+    }
+    unsigned Context(unsigned i) const { return i < kInline ? _contexts[i] : More(2 * (i - kInline)); }
+    unsigned Right(unsigned i) const { return i < kInline ? _rights[i] : More(2 * (i - kInline) + 1); }
+
+private:
+    static constexpr unsigned kInline = 8;
+    unsigned More(unsigned pos) const { return static_cast<unsigned>(reinterpret_cast<uintptr_t>(_more_contexts->At(pos))); }
+    VeriBinaryOperator *_ops[kInline];
+    unsigned _contexts[kInline];
+    unsigned _rights[kInline];
+    unsigned _size = 0;
+    Array *_more_ops = nullptr;
+    Array *_more_contexts = nullptr;
+};
+
+} // namespace
+
 VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
 {
-    // The left spine, outermost first, with the context each operator is resolved in.
-    Array spine(4);
-    Array contexts(4);
+    OperatorSpine spine;
     VeriExpression *leaf = this;
     unsigned ctx = context;
     while (leaf && leaf->GetClassId() == ID_VeriBinaryOperator) {
@@ -238,21 +286,19 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
         }
         // The assertion being resolved notes that its property has a disable iff.
         if (op->_oper_type == VERI_DISABLE) VeriNode::_disable_iff_seen = 1;
-        spine.InsertLast(op);
-        contexts.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(ctx)));
-        contexts.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(right)));
+        spine.Push(op, ctx, right);
         leaf = op->_left;
         ctx = left;
     }
-    const VeriBinaryOperator *innermost = spine.Size() ? static_cast<VeriBinaryOperator *>(spine.GetLast()) : nullptr;
+    const VeriBinaryOperator *innermost = spine.Size() ? spine.Op(spine.Size() - 1) : nullptr;
     if (innermost && In(innermost->_oper_type, {VERI_CASEEQ, VERI_CASENEQ, VERI_LOGEQ, VERI_LOGNEQ}))
         CompareOperand(this, leaf, innermost->_right, scope, ctx);
     else
         Guarded(this, leaf, scope, ctx);
     for (unsigned i = spine.Size(); i-- > 0;) {
-        VeriBinaryOperator *op = static_cast<VeriBinaryOperator *>(spine.At(i));
-        const unsigned op_context = static_cast<unsigned>(reinterpret_cast<uintptr_t>(contexts.At(2 * i)));
-        const unsigned right = static_cast<unsigned>(reinterpret_cast<uintptr_t>(contexts.At(2 * i + 1)));
+        VeriBinaryOperator *op = spine.Op(i);
+        const unsigned op_context = spine.Context(i);
+        const unsigned right = spine.Right(i);
         const unsigned oper = op->_oper_type;
         const unsigned compare = In(oper, {VERI_CASEEQ, VERI_CASENEQ, VERI_LOGEQ, VERI_LOGNEQ});
         const unsigned assignment = oper == 413 || oper == 498 || oper == 499 || (oper >= 500 && oper <= 511);
