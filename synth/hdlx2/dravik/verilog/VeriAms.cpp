@@ -54,6 +54,7 @@ VeriDisciplinedType::VeriDisciplinedType(unsigned type, unsigned signing, VeriRa
                                          VeriName *discipline_name)
     : VeriDataType(type, signing, dimensions), _discipline_name(discipline_name)
 {
+    VeriIdDef::NoteDisciplineMade();
 }
 
 VeriDisciplinedType::~VeriDisciplinedType()

@@ -726,5 +726,6 @@ VERI_COPY_EXPR(VeriAmsInf)
 VeriDisciplinedType::VeriDisciplinedType(const VeriDisciplinedType &node, VeriMapForCopy &id_map)
     : VeriDataType(node, id_map), _discipline_name(Name(node._discipline_name, id_map))
 {
+    VeriIdDef::NoteDisciplineMade();
 }
 VERI_COPY_TYPE(VeriDisciplinedType)

@@ -354,6 +354,7 @@ VeriAmsDisciplineId::VeriAmsDisciplineId(const VeriAmsDisciplineId &old, VeriMap
                                          const char *name)
     : VeriIdDef(old, id_map, name), _discipline(old._discipline)
 {
+    NoteDisciplineMade();
 }
 
 VeriAmsConnectRuleId::VeriAmsConnectRuleId(const VeriAmsConnectRuleId &old, VeriMapForCopy &id_map, unsigned,

@@ -105,18 +105,19 @@ unsigned VeriIdRef::IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, 
 {
     VeriIdDef *id = Id();
     if (!scope || !id || flag) return 0;
-    if (VeriResolve::In(context, {1, 17, 19, 23, 37, 38, 39, 40})) return 0;
+    if (VeriResolve::InCodes<1, 17, 19, 23, 37, 38, 39, 40>(context)) return 0;
     if (context == 8 && !id->IsParam()) return 0;
-    if (id->IsPort() || id->IsFunction() || id->IsClockingId() || id->IsIteratorVariable() || id->IsImplicitlyDeclared())
-        return 0;
-    if (!id->IsVar() && !id->IsParam() && !id->IsTypeParam()) return 0;
-    // Enumeration literals and class members are declared where the type is.
-    if (id->IsEnumLiteral()) return 0;
+    // The places first (most names stand after their declarations), then the kinds.
     const LineFileWord here = GetLinefile();
     const LineFileWord there = id->GetLinefile();
     if (!LineFile::LineNumber(here) || !LineFile::LineNumber(there)) return 0;
     if (LineFile::FileId(here) != LineFile::FileId(there)) return 0;
     if (!LineFile::Precedes(here, there, 0)) return 0;
+    if (id->IsPort() || id->IsFunction() || id->IsClockingId() || id->IsIteratorVariable() || id->IsImplicitlyDeclared())
+        return 0;
+    if (!id->IsVar() && !id->IsParam() && !id->IsTypeParam()) return 0;
+    // Enumeration literals and class members are declared where the type is.
+    if (id->IsEnumLiteral()) return 0;
     if (scope->GetContainingClass() || scope->GetContainingSequenceOrProperty()) return 0;
     VeriIdDef *unit_id = scope->GetContainingModule();
     VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;

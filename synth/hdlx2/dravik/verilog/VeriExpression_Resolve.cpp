@@ -18,6 +18,7 @@
 #include "veri_file.h"
 
 using VeriResolve::In;
+using VeriResolve::InCodes;
 
 // ---- Defaults of the family ----
 
@@ -94,6 +95,16 @@ VeriIdDef *LaterClassMember(VeriScope *scope, const char *name, const VeriIdDef 
     return nullptr;
 }
 
+// The checks of a name already bound, from the scope it stands in: a member a class around
+// it declares later takes the name, and the wildcard imports on the way are asked for a
+// clash (both skipped where the binding surely stands).
+void CheckBinding(VeriIdRef *ref, VeriScope *scope, const char *name)
+{
+    if (scope->BindingStands(name, ref->GetId())) return;
+    if (VeriIdDef *member = LaterClassMember(scope, name, ref->GetId())) ref->SetReferencedVariable(member);
+    scope->CheckImportVisibility(name, ref, ref->GetId());
+}
+
 // The binding of a name by upward search (context 23): the first scope that is not a
 // member-only scope decides; an old subprogram binding is kept against a non-subprogram.
 VeriIdDef *UpwardSearch(VeriScope *scope, const char *name, VeriIdDef *old, const VeriTreeNode *from)
@@ -164,16 +175,16 @@ void ResolveFormalActual(VeriIdDef *id, unsigned context, const VeriTreeNode *at
 void CheckMemoryUse(const VeriIdDef *id, unsigned context, unsigned as_target, const VeriTreeNode *at)
 {
     if (VeriNode::IsSystemVerilog() || VeriNode::IsAms() || !VeriResolve::IsMemory(id)) return;
-    const unsigned read = as_target ? In(context, {0, 1, 2, 3, 4, 8, 9, 10, 11, 13, 25, 26, 28, 33, 39, 40, 57, 64})
-                                    : In(context, {0, 1, 2, 3, 4, 8, 9, 13, 28, 33, 39, 40, 57});
+    const unsigned read = as_target ? InCodes<0, 1, 2, 3, 4, 8, 9, 10, 11, 13, 25, 26, 28, 33, 39, 40, 57, 64>(context)
+                                    : InCodes<0, 1, 2, 3, 4, 8, 9, 13, 28, 33, 39, 40, 57>(context);
     if (read) at->Error("cannot access memory '%s' directly", id->Name());
-    else if (In(context, {5, 18, 19, 20, 21, 22, 53})) at->Error("cannot assign to memory '%s' directly", id->Name());
+    else if (InCodes<5, 18, 19, 20, 21, 22, 53>(context)) at->Error("cannot assign to memory '%s' directly", id->Name());
 }
 
 // Step 16: a function or let named without parentheses.
 void CheckCallableAsValue(VeriIdDef *id, VeriScope *scope, unsigned context, unsigned with_let, const VeriTreeNode *at)
 {
-    if (!scope || In(context, {23, 24, 65})) return;
+    if (!scope || InCodes<23, 24, 65>(context)) return;
     if (!id->IsFunction() && !(with_let && id->IsLetId())) return;
     // Sequences and properties named without arguments are checked with their formals.
     if (VeriResolve::IsSequenceId(id) || VeriResolve::IsPropertyId(id)) return;
@@ -182,7 +193,7 @@ void CheckCallableAsValue(VeriIdDef *id, VeriScope *scope, unsigned context, uns
         at->Error("'%s' is not valid in an expression", id->Name());
         return;
     }
-    if (!id->IsFunction() || In(context, {18, 20, 22})) return;
+    if (!id->IsFunction() || InCodes<18, 20, 22>(context)) return;
     VeriModuleItem *decl = id->GetModuleItem();
     if (!decl || decl->GetType() == VERI_VOID) return;
     if (scope->GetContainingClass()) return;
@@ -194,9 +205,9 @@ void CheckFunctionUse(VeriIdDef *id, unsigned context, const VeriTreeNode *at)
 {
     VeriModuleItem *decl = id->GetModuleItem();
     if (!decl || !decl->IsFunctionDecl()) return;
-    if (In(context, {9, 10, 11, 13, 25, 26, 64})) VeriResolve::ConstantFunctionUse(decl, at, id->Name());
+    if (InCodes<9, 10, 11, 13, 25, 26, 64>(context)) VeriResolve::ConstantFunctionUse(decl, at, id->Name());
     if (decl->GetType() == VERI_VOID && id->GetFunctionType() != 1315 &&
-        In(context, {0, 1, 2, 3, 4, 8, 9, 10, 11, 15, 17, 24, 33, 37, 38, 56, 57, 59, 63}))
+        InCodes<0, 1, 2, 3, 4, 8, 9, 10, 11, 15, 17, 24, 33, 37, 38, 56, 57, 59, 63>(context))
         at->Error("invalid use of void function '%s'", id->Name());
 }
 
@@ -226,9 +237,8 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     } else if (context == 23 && scope) {
         if (name) SetReferencedVariable(UpwardSearch(scope, name, Id(), this));
     } else if (scope) {
-        if (VeriIdDef *member = LaterClassMember(scope, name, Id())) SetReferencedVariable(member);
-        scope->CheckImportVisibility(name, this, Id());
-        if (Id() && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
+        CheckBinding(this, scope, name);
+        if (Id() && InCodes<6, 7, 40>(context)) SetReferencedVariable(nullptr);
     }
     if (!Id() && context != 56 && context != 58 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
     unsigned named_port = 0;
@@ -238,7 +248,7 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     }
     if (context == 62 && Id() && !Id()->IsInterfaceId() && !Id()->IsModportId() && !Id()->IsTypeParam())
         SetReferencedVariable(nullptr);
-    if (In(context, {12, 27, 61}) && Id() && !IsTypeLike(Id())) {
+    if (InCodes<12, 27, 61>(context) && Id() && !IsTypeLike(Id())) {
         if (was_bound) Error("'%s' is not a type", GetName());
         SetReferencedVariable(nullptr);
         if (was_bound) return;
@@ -251,7 +261,7 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
         }
     }
     name = GetName();
-    if (!Id() && name && (named_port || !In(context, {12, 23, 24, 27, 40, 61, 62, 63, 65}))) {
+    if (!Id() && name && (named_port || !InCodes<12, 23, 24, 27, 40, 61, 62, 63, 65>(context))) {
         VeriModule *unit = UnitOf(scope);
         VeriModule *cu = unit && unit->IsPackage() ? veri_file::GetCompilationUnit() : nullptr;
         VeriScope *cu_scope = cu ? cu->LocalScope() : nullptr;
@@ -274,7 +284,7 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     // type: the steps for those are passed without asking each kind.
     const unsigned plain = Id()->GetClassId() == ID_VeriVariable;
     if (!plain) CheckCallableAsValue(Id(), scope, context, 1, this);
-    if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) Id()->ClearOnehotCandidate();
+    if (!InCodes<14, 15, 17, 24, 56, 58, 63, 65>(context)) Id()->ClearOnehotCandidate();
     CheckMemoryUse(Id(), context, 0, this);
     if (plain) {
         if (context != 62 && IsUsedBeforeDeclaration(scope, context, was_bound))
@@ -296,7 +306,7 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     if (Id()) ResolveFormalActual(Id(), context, this);
     if (Id()) CheckFunctionUse(Id(), context, this);
     // A type named in a type position is reported by the type reference.
-    if (Id() && context != 62 && !(Id()->IsTypeParam() && VeriResolve::In(context, {12, 27, 61})) &&
+    if (Id() && context != 62 && !(Id()->IsTypeParam() && VeriResolve::InCodes<12, 27, 61>(context)) &&
         IsUsedBeforeDeclaration(scope, context, was_bound)) {
         if (Id()->IsTypeParam()) Error("type '%s' is used before its declaration", Id()->Name());
         else Warning("identifier '%s' is used before its declaration", Id()->Name());
@@ -314,9 +324,8 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
             if (found || !Id()) SetReferencedVariable(found ? found : Id());
         }
     } else if (scope) {
-        if (VeriIdDef *member = LaterClassMember(scope, name, Id())) SetReferencedVariable(member);
-        scope->CheckImportVisibility(name, this, Id());
-        if (Id() && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
+        CheckBinding(this, scope, name);
+        if (Id() && InCodes<6, 7, 40>(context)) SetReferencedVariable(nullptr);
     }
     if (!Id() && context != 56 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
     unsigned named_port = 0;
@@ -336,7 +345,7 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
     Id()->CheckReference(context, this, 0);
     Id()->CheckClassMemberAccess(scope, this);
     CheckCallableAsValue(Id(), scope, context, 0, this);
-    if (Id()->IsFunction() && scope && scope->GetContainingSubprogram() != Id() && In(context, {5, 18, 19, 20, 21, 22, 53}))
+    if (Id()->IsFunction() && scope && scope->GetContainingSubprogram() != Id() && InCodes<5, 18, 19, 20, 21, 22, 53>(context))
         Error("cannot assign to function name '%s' from here", Id()->Name());
     CheckMemoryUse(Id(), context, 1, this);
 }
@@ -348,13 +357,12 @@ void VeriIdRef::ResolveName(VeriScope *scope, unsigned context, unsigned /*rever
     if (context == 23 && scope) {
         if (name && !Id()) SetReferencedVariable(UpwardSearch(scope, name, Id(), this));
     } else if (scope) {
-        if (VeriIdDef *member = LaterClassMember(scope, name, Id())) SetReferencedVariable(member);
-        scope->CheckImportVisibility(name, this, Id());
-        if (Id() && In(context, {6, 7})) SetReferencedVariable(nullptr);
+        CheckBinding(this, scope, name);
+        if (Id() && InCodes<6, 7>(context)) SetReferencedVariable(nullptr);
     }
     if (!Id() && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
     if (Id() && VeriResolve::IsNamedPortId(Id())) SetReferencedVariable(nullptr);
-    if (Id() && (In(context, {12, 27}) || (In(context, {61, 62}) && !Id()->IsInst() && !Id()->IsInterfacePort())) &&
+    if (Id() && (InCodes<12, 27>(context) || (InCodes<61, 62>(context) && !Id()->IsInst() && !Id()->IsInterfacePort())) &&
         !IsTypeLike(Id()))
         SetReferencedVariable(nullptr);
     if (Id() && Id()->IsBlockId() && Id()->HasGeneratedName()) SetReferencedVariable(nullptr);
@@ -544,7 +552,7 @@ unsigned TakesVariableSlice(const VeriIdDef *id)
 // (or of something untyped) is a value range, any other slice needs constant bounds.
 unsigned IndexContext(const VeriIdDef *id, unsigned context, const VeriExpression *index)
 {
-    if (In(context, {18, 19, 25, 28})) return 9;
+    if (InCodes<18, 19, 25, 28>(context)) return 9;
     if (id && (id->IsInst() || (!id->IsVar() && id->IsInterfacePort()))) return 9;
     if (index && index->IsRange() && TakesVariableSlice(id)) return 47;
     return 0;
@@ -554,7 +562,7 @@ unsigned IndexContext(const VeriIdDef *id, unsigned context, const VeriExpressio
 // its selects (indexing a non-array, too many indices).
 unsigned IsTypeCheckedSelect(const VeriIdDef *id, VeriScope *scope, unsigned context)
 {
-    if (!id || (id->IsTypeParam() && !id->IsVar()) || In(context, {23, 27, 61, 62, 63, 64, 65})) return 0;
+    if (!id || (id->IsTypeParam() && !id->IsVar()) || InCodes<23, 27, 61, 62, 63, 64, 65>(context)) return 0;
     return !scope || !scope->GetGenerateScope();
 }
 
@@ -590,7 +598,7 @@ void VeriIndexedId::Resolve(VeriScope *scope, unsigned context)
     }
     // A function named without its arguments and then selected (f[0]).
     _prefix->CheckFunctionNameAsValue(scope);
-    if (_id && !In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
+    if (_id && !InCodes<14, 15, 17, 24, 56, 58, 63, 65>(context)) _id->ClearOnehotCandidate();
     const unsigned verilog = !IsSystemVerilog() && !IsAms();
     if (_id && verilog && _id->GetDimensions() && _id->DimensionCount() > 1)
         Error("'%s' needs %d dimensions", _id->Name(), (int)_id->DimensionCount());
@@ -631,7 +639,7 @@ void VeriIndexedId::ResolveName(VeriScope *scope, unsigned context, unsigned rev
         else _index->Error("range is not allowed in a prefix");
     }
     if (_index) {
-        const unsigned constant = In(context, {18, 19, 28}) || (_id && (_id->IsInst() || _id->IsInterfacePort()));
+        const unsigned constant = InCodes<18, 19, 28>(context) || (_id && (_id->IsInst() || _id->IsInterfacePort()));
         if (VeriResolve::Enter(this)) {
             _index->Resolve(scope, constant ? 9 : 0);
             VeriResolve::Leave();
@@ -656,7 +664,7 @@ void VeriIndexedMemoryId::Resolve(VeriScope *scope, unsigned context)
         _id->CheckReference(context, this, 0);
         _id->CheckClassMemberAccess(scope, _prefix);
     }
-    if (_id && !In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
+    if (_id && !InCodes<14, 15, 17, 24, 56, 58, 63, 65>(context)) _id->ClearOnehotCandidate();
     const unsigned count = _indexes ? _indexes->Size() : 0;
     for (unsigned i = 0; i < count; i++) {
         VeriExpression *index = static_cast<VeriExpression *>(_indexes->At(i));
@@ -692,7 +700,7 @@ void VeriIndexedMemoryId::ResolveName(VeriScope *scope, unsigned context, unsign
             if (_id && (_id->IsInst() || _id->IsPort()) && i + 1 == count) index->Warning("range is not allowed in a prefix");
             else index->Error("range is not allowed in a prefix");
         }
-        const unsigned constant = In(context, {18, 19, 28}) || (_id && (_id->IsInst() || _id->IsInterfacePort()));
+        const unsigned constant = InCodes<18, 19, 28>(context) || (_id && (_id->IsInst() || _id->IsInterfacePort()));
         if (!VeriResolve::Enter(this)) continue;
         index->Resolve(scope, constant ? 9 : 0);
         VeriResolve::Leave();

@@ -18,6 +18,7 @@
 #include "VeriVisitor.h"
 
 using VeriResolve::In;
+using VeriResolve::InCodes;
 
 namespace VeriResolve {
 
@@ -526,11 +527,11 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
     if (id) {
         VeriModuleItem *decl = id->GetModuleItem();
         const unsigned is_void = id->IsFunction() && decl && decl->GetType() == VERI_VOID && id->GetFunctionType() != 1315;
-        if (In(context, {0, 1, 2, 3, 4, 8, 9, 10, 11, 15, 17, 24, 33, 56, 57, 59, 63})) {
+        if (InCodes<0, 1, 2, 3, 4, 8, 9, 10, 11, 15, 17, 24, 33, 56, 57, 59, 63>(context)) {
             if (is_void) Error("invalid use of void function '%s'", id->Name());
-            if (In(context, {15, 17, 56}) ? property : (context != 8 && (property || sequence)))
+            if (InCodes<15, 17, 56>(context) ? property : (context != 8 && (property || sequence)))
                 Error("'%s' is not valid in an expression", id->Name());
-        } else if (In(context, {5, 6, 7, 18, 19, 20, 21, 22, 28, 53})) {
+        } else if (InCodes<5, 6, 7, 18, 19, 20, 21, 22, 28, 53>(context)) {
             Error("function call '%s' is not allowed here", id->Name());
         } else if (context == 37 || context == 38) {
             if (context == 38 && property) Error("property instance '%s' is not allowed in a sequence expression", id->Name());
@@ -552,7 +553,7 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
             VeriModuleItem *decl = id->GetModuleItem();
             if (decl && decl->GetId() == id && !id->HasRecursionGuard()) {
                 id->SetRecursionGuard();
-                if (id->IsLetId() && In(context, {9, 10, 11, 25})) {
+                if (id->IsLetId() && InCodes<9, 10, 11, 25>(context)) {
                     LetFormalsAsConstants constants(id, _args);
                     decl->Resolve(scope, context);
                 } else {
@@ -564,7 +565,7 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
             }
         }
         VeriModuleItem *decl = id->GetFunctionDecl();
-        if (decl && In(context, {9, 10, 11, 13, 25, 26})) VeriResolve::ConstantFunctionUse(decl, this, id->Name());
+        if (decl && InCodes<9, 10, 11, 13, 25, 26>(context)) VeriResolve::ConstantFunctionUse(decl, this, id->Name());
     }
     ResolveAttributes(scope);
 }
@@ -650,7 +651,7 @@ VeriExpression *Arg(const Array *args, unsigned i)
 // by their items: a system call's own checks (argument counts and types) are made here.
 void CheckInConstantContext(VeriSystemFunctionCall *call, unsigned context)
 {
-    if (In(context, {9, 10, 11, 13, 25, 26})) delete call->CheckType(nullptr, TC_EXPRESSION);
+    if (InCodes<9, 10, 11, 13, 25, 26>(context)) delete call->CheckType(nullptr, TC_EXPRESSION);
 }
 
 } // namespace
@@ -706,8 +707,8 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
     const VeriResolve::DepthLevel level(this);
     if (!level.Entered()) return;
     const char *name = _name ? _name : "";
-    if (In(context, {5, 6, 7, 18, 19, 20, 21, 22, 28, 53}) ||
-        (In(context, {9, 10, 11}) && !IsSystemVerilog() && !IsConstantSystemFunction(name)))
+    if (InCodes<5, 6, 7, 18, 19, 20, 21, 22, 28, 53>(context) ||
+        (InCodes<9, 10, 11>(context) && !IsSystemVerilog() && !IsConstantSystemFunction(name)))
     {
         char *text = Strings::concat("$", name);
         Error("system function call '%s' is not allowed here", text);
@@ -783,9 +784,9 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
 
 void VeriNew::Resolve(VeriScope *scope, unsigned context)
 {
-    if (In(context, {9, 10, 11})) Error("'new' expression cannot be used as a constant expression");
+    if (InCodes<9, 10, 11>(context)) Error("'new' expression cannot be used as a constant expression");
     VeriResolve::Expr(_size_expr, scope, 0);
-    const unsigned arg_context = context == 60 ? 9 : In(context, {9, 10, 11}) ? context : 8;
+    const unsigned arg_context = context == 60 ? 9 : InCodes<9, 10, 11>(context) ? context : 8;
     VeriResolve::Exprs(_args, scope, arg_context);
     ResolveAttributes(scope);
 }

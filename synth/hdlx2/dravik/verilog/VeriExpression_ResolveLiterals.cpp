@@ -5,6 +5,7 @@
 #include "VeriResolve_Util.h"
 
 using VeriResolve::In;
+using VeriResolve::InCodes;
 
 namespace {
 
@@ -17,7 +18,7 @@ LiteralVerdict VerdictFor(unsigned context)
     // Only the assignment targets refuse a literal: the other non-value places are
     // reached with the contexts of their enclosing items, which literals inside them
     // (specify limits, terminal conditions) do not share.
-    if (In(context, {5, 18, 19, 20, 21, 22, 53})) return kRefuse;
+    if (InCodes<5, 18, 19, 20, 21, 22, 53>(context)) return kRefuse;
     return kAccept;
 }
 

@@ -19,6 +19,7 @@
 #include "veri_file.h"
 
 using VeriResolve::In;
+using VeriResolve::InCodes;
 
 namespace {
 
@@ -234,7 +235,7 @@ unsigned CheckClockingSignalUse(const VeriSelectedName &name, const VeriIdDef &s
         if (dir == VERI_INPUT) name.Error("clocking block input signal '%s' cannot be driven", signal.Name());
         return 1;
     }
-    if (dir == VERI_OUTPUT && !In(context, {5, 8, 21, 22, 23, 57, 65}))
+    if (dir == VERI_OUTPUT && !InCodes<5, 8, 21, 22, 23, 57, 65>(context))
         name.Error("clocking block output signal '%s' cannot be read", signal.Name());
     return 0;
 }
@@ -273,7 +274,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     _id = nullptr;
     if ((_function_type == 1355 || _function_type == 1334) && context == 3)
         Error("illegal use of method %s", PrintToken(_function_type));
-    const unsigned prefix_context = _prefix->IsFunctionCall() || In(context, {11, 12, 27, 61, 62}) ? context : 23;
+    const unsigned prefix_context = _prefix->IsFunctionCall() || InCodes<11, 12, 27, 61, 62>(context) ? context : 23;
     _prefix->ResolveName(scope, prefix_context, _function_type == 1320);
     _prefix_id = _prefix->GetId();
     CheckEndPointFormals(*this);
@@ -281,7 +282,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     const unsigned embedded_covergroup = IsEmbeddedCovergroup(_prefix_id);
     CheckCovergroupPrefix(*this, _prefix_id);
     if (_prefix_id->IsTypeParam() && !VeriResolve::UnitErrorCount() && !_prefix_id->IsClassOrInterfaceType() &&
-        !embedded_covergroup && !In(context, {10, 11, 12, 27, 42, 59, 61, 62, 65}) && !IsScopeName() &&
+        !embedded_covergroup && !InCodes<10, 11, 12, 27, 42, 59, 61, 62, 65>(context) && !IsScopeName() &&
         !_prefix->GetKeywordToken())
         Error("type name '%s' cannot be used as the prefix of a hierarchical name", _prefix_id->Name());
     if (IsSystemVerilog()) _function_type = GetSystemFunctionId(_suffix, this) & 0x1fffffffu;
@@ -331,11 +332,11 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
         return unit && unit->GetId() && unit->GetId()->IsInterfaceId();
     };
     const unsigned interface_value =
-        In(context, {0, 4}) &&
+        InCodes<0, 4>(context) &&
         ((_id->IsModportId() && (_prefix_id->IsInst() || _prefix_id->IsInterfacePort())) || interface_instance());
     if (!_id->IsVariableBit25() && !interface_value) _id->CheckReference(context, this, 0);
     _id->CheckClassMemberAccess(scope, this);
-    if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
+    if (!InCodes<14, 15, 17, 24, 56, 58, 63, 65>(context)) _id->ClearOnehotCandidate();
     // An automatic variable of a task or function lives only while the subprogram runs, so no
     // hierarchical name reaches it (f.v).
     if (_id->IsAutomatic() && !IsSubprogramId(_id) && IsSubprogramId(_prefix_id) &&
@@ -349,7 +350,7 @@ void VeriSelectedName::ResolveName(VeriScope *scope, unsigned context, unsigned 
 {
     if (!_prefix || !_suffix) return;
     _id = nullptr;
-    const unsigned prefix_context = _prefix->IsFunctionCall() || In(context, {12, 27, 61, 62}) ? context : 23;
+    const unsigned prefix_context = _prefix->IsFunctionCall() || InCodes<12, 27, 61, 62>(context) ? context : 23;
     _prefix->ResolveName(scope, prefix_context, reverse);
     _prefix_id = _prefix->GetId();
     if (!_prefix_id) return;

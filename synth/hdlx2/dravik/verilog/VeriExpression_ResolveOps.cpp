@@ -21,14 +21,15 @@
 #include "VeriVisitor.h"
 
 using VeriResolve::In;
+using VeriResolve::InCodes;
 
 namespace {
 
-unsigned IsTargetContext(unsigned context) { return In(context, {5, 18, 19, 20, 21, 22, 28, 53}); }
+unsigned IsTargetContext(unsigned context) { return InCodes<5, 18, 19, 20, 21, 22, 28, 53>(context); }
 // The default of a sequence, property or checker formal (56) is an actual argument written in
 // advance: like a port connection (8) it may be any sequence or property expression.
-unsigned IsPropertyContext(unsigned context) { return In(context, {8, 37, 51, 56, 58, 65}); }
-unsigned IsPropertyOrSequenceContext(unsigned context) { return In(context, {8, 37, 38, 51, 52, 56, 58, 65}); }
+unsigned IsPropertyContext(unsigned context) { return InCodes<8, 37, 51, 56, 58, 65>(context); }
+unsigned IsPropertyOrSequenceContext(unsigned context) { return InCodes<8, 37, 38, 51, 52, 56, 58, 65>(context); }
 
 // Resolves a child under the depth guard.
 void Guarded(const VeriTreeNode *at, VeriExpression *child, VeriScope *scope, unsigned context, unsigned as_target = 0)
@@ -44,7 +45,7 @@ void Guarded(const VeriTreeNode *at, VeriExpression *child, VeriScope *scope, un
 // operator's last operand in one of them is walked by the loop of ResolveChain instead of a
 // nested call, so that every nesting the parser accepts resolves without reaching the depth
 // guard.
-unsigned IsChainContext(unsigned context) { return In(context, {37, 38, 39, 40, 51, 52, 58}); }
+unsigned IsChainContext(unsigned context) { return InCodes<37, 38, 39, 40, 51, 52, 58>(context); }
 
 void ResolveChain(VeriExpression *node, VeriScope *scope, unsigned context)
 {
@@ -60,7 +61,7 @@ void ResolveChain(VeriExpression *node, VeriScope *scope, unsigned context)
 // elsewhere.
 unsigned ChecksTypeForMessages(unsigned context)
 {
-    return !IsChainContext(context) && !In(context, {8, 23, 27, 61, 62, 63, 64, 65});
+    return !IsChainContext(context) && !InCodes<8, 23, 27, 61, 62, 63, 64, 65>(context);
 }
 
 // The type check of a resolved expression, for its messages only.
@@ -133,7 +134,7 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
     else if (oper == 1348 || oper == 1349) oper = 345;
     switch (oper) {
     case VERI_CASEEQ: case VERI_CASENEQ: case VERI_LOGEQ: case VERI_LOGNEQ:
-        if ((oper == VERI_CASEEQ || oper == VERI_CASENEQ) && In(context, {39, 40}))
+        if ((oper == VERI_CASEEQ || oper == VERI_CASENEQ) && InCodes<39, 40>(context))
             at->Error("operator %s is not allowed in %s", VeriNode::PrintToken(oper), VeriNode::PrintResolveContext(context));
         // A comparison of types: both sides are data types.
         if ((at->GetLeft() && at->GetLeft()->IsTypeOperator()) || (at->GetRight() && at->GetRight()->IsTypeOperator()))
@@ -148,8 +149,8 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
         }
         break;
     case 529:  // inside
-        *left = In(context, {39, 40}) ? context : 0;
-        *right = In(context, {10, 11}) ? context : 47;
+        *left = InCodes<39, 40>(context) ? context : 0;
+        *right = InCodes<10, 11>(context) ? context : 47;
         break;
     case 293:  // and
         if (context == 37) return 1347;
@@ -159,11 +160,11 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
     case 345:  // or
         if (context == 37) return 1349;
         if (context == 38) return 1348;
-        if (context != 65 && !In(context, {0, 1, 2, 3, 8, 15, 17, 33, 37, 38, 39, 40, 51, 52, 56, 57, 58}))
+        if (context != 65 && !InCodes<0, 1, 2, 3, 8, 15, 17, 33, 37, 38, 39, 40, 51, 52, 56, 57, 58>(context))
             OnlyAllowed(at, oper, "property/sequence/event-or expr", context);
         break;
     case 474:  // iff
-        if (context != 65 && !In(context, {0, 1, 2, 3, 8, 15, 17, 33, 37, 39, 40, 51, 52, 56, 57, 58}))
+        if (context != 65 && !InCodes<0, 1, 2, 3, 8, 15, 17, 33, 37, 39, 40, 51, 52, 56, 57, 58>(context))
             OnlyAllowed(at, oper, "property/property_instance/event-or expr", context);
         break;
     case 306:  // disable iff
@@ -176,7 +177,7 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
         *left = 38;
         break;
     case 562: case 565: case 566:  // [* [= [->
-        if (!In(context, {8, 37, 38, 42, 51, 52, 56, 58, 65})) OnlyAllowed(at, oper, "property/sequence expr", context);
+        if (!InCodes<8, 37, 38, 42, 51, 52, 56, 58, 65>(context)) OnlyAllowed(at, oper, "property/sequence expr", context);
         *left = oper == 562 ? 38 : 1;
         *right = 13;
         break;
@@ -209,7 +210,7 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
         *left = *right = 37;
         break;
     default:
-        if (In(context, {37, 38, 51, 52})) *left = *right = 0;
+        if (InCodes<37, 38, 51, 52>(context)) *left = *right = 0;
         break;
     }
     return oper;
@@ -217,11 +218,59 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
 
 void VeriBinaryOperator::Resolve(VeriScope *scope, unsigned context) { ResolveChain(this, scope, context); }
 
+namespace {
+
+// The left spine of a binary operator chain, outermost first, each operator with the context
+// it is resolved in and that of its right operand. The spines of nearly all chains are short
+// and kept in line; a longer one goes on in arrays.
+class OperatorSpine {
+public:
+    ~OperatorSpine()
+    {
+        delete _more_ops;
+        delete _more_contexts;
+    }
+    void Push(VeriBinaryOperator *op, unsigned context, unsigned right)
+    {
+        if (_size < kInline) {
+            _ops[_size] = op;
+            _contexts[_size] = context;
+            _rights[_size] = right;
+        } else {
+            if (!_more_ops) {
+                _more_ops = new Array(kInline);
+                _more_contexts = new Array(2 * kInline);
+            }
+            _more_ops->InsertLast(op);
+            _more_contexts->InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(context)));
+            _more_contexts->InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(right)));
+        }
+        _size++;
+    }
+    unsigned Size() const { return _size; }
+    VeriBinaryOperator *Op(unsigned i) const
+    {
+        return i < kInline ? _ops[i] : static_cast<VeriBinaryOperator *>(_more_ops->At(i - kInline));
+    }
+    unsigned Context(unsigned i) const { return i < kInline ? _contexts[i] : More(2 * (i - kInline)); }
+    unsigned Right(unsigned i) const { return i < kInline ? _rights[i] : More(2 * (i - kInline) + 1); }
+
+private:
+    static constexpr unsigned kInline = 8;
+    unsigned More(unsigned pos) const { return static_cast<unsigned>(reinterpret_cast<uintptr_t>(_more_contexts->At(pos))); }
+    VeriBinaryOperator *_ops[kInline];
+    unsigned _contexts[kInline];
+    unsigned _rights[kInline];
+    unsigned _size = 0;
+    Array *_more_ops = nullptr;
+    Array *_more_contexts = nullptr;
+};
+
+} // namespace
+
 VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
 {
-    // The left spine, outermost first, with the context each operator is resolved in.
-    Array spine(4);
-    Array contexts(4);
+    OperatorSpine spine;
     VeriExpression *leaf = this;
     unsigned ctx = context;
     while (leaf && leaf->GetClassId() == ID_VeriBinaryOperator) {
@@ -237,21 +286,19 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
         }
         // The assertion being resolved notes that its property has a disable iff.
         if (op->_oper_type == VERI_DISABLE) VeriNode::_disable_iff_seen = 1;
-        spine.InsertLast(op);
-        contexts.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(ctx)));
-        contexts.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(right)));
+        spine.Push(op, ctx, right);
         leaf = op->_left;
         ctx = left;
     }
-    const VeriBinaryOperator *innermost = spine.Size() ? static_cast<VeriBinaryOperator *>(spine.GetLast()) : nullptr;
+    const VeriBinaryOperator *innermost = spine.Size() ? spine.Op(spine.Size() - 1) : nullptr;
     if (innermost && In(innermost->_oper_type, {VERI_CASEEQ, VERI_CASENEQ, VERI_LOGEQ, VERI_LOGNEQ}))
         CompareOperand(this, leaf, innermost->_right, scope, ctx);
     else
         Guarded(this, leaf, scope, ctx);
     for (unsigned i = spine.Size(); i-- > 0;) {
-        VeriBinaryOperator *op = static_cast<VeriBinaryOperator *>(spine.At(i));
-        const unsigned op_context = static_cast<unsigned>(reinterpret_cast<uintptr_t>(contexts.At(2 * i)));
-        const unsigned right = static_cast<unsigned>(reinterpret_cast<uintptr_t>(contexts.At(2 * i + 1)));
+        VeriBinaryOperator *op = spine.Op(i);
+        const unsigned op_context = spine.Context(i);
+        const unsigned right = spine.Right(i);
         const unsigned oper = op->_oper_type;
         const unsigned compare = In(oper, {VERI_CASEEQ, VERI_CASENEQ, VERI_LOGEQ, VERI_LOGNEQ});
         const unsigned assignment = oper == 413 || oper == 498 || oper == 499 || (oper >= 500 && oper <= 511);
@@ -270,10 +317,10 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
         if (mark && op->_right == right_operand) right_operand->ClearOperatorBit13();
         // Assignment operators: the left side is a target.
         if (assignment) {
-            if (In(op_context, {15, 17, 37, 38, 39, 40, 51, 52, 56}))
+            if (InCodes<15, 17, 37, 38, 39, 40, 51, 52, 56>(op_context))
                 op->Error("operator %s is not allowed in %s", PrintToken(oper), PrintResolveContext(op_context));
             if (oper == 413 && !IsSystemVerilog()) op->Warning("assignment subexpression is only allowed in SystemVerilog mode");
-            Guarded(op, op->_left, scope, In(op_context, {9, 10, 11}) ? 22 : 20, 1);
+            Guarded(op, op->_left, scope, InCodes<9, 10, 11>(op_context) ? 22 : 20, 1);
         }
         op->ResolveAttributes(scope);
     }
@@ -341,7 +388,7 @@ VeriExpression *VeriUnaryOperator::ResolveAllButTail(VeriScope *scope, unsigned 
         break;
     case 568:  // first_match
         if (context == 37 || context == 51) arg_context = 38;
-        else if (!In(context, {38, 52, 8, 56, 58, 65})) OnlyAllowed(this, _oper_type, "property/sequence expr", context);
+        else if (!InCodes<38, 52, 8, 56, 58, 65>(context)) OnlyAllowed(this, _oper_type, "property/sequence expr", context);
         break;
     default:
         if (context == 37 || context == 38) arg_context = 0;
@@ -444,7 +491,7 @@ VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned 
         VeriQuestionColon *qc = static_cast<VeriQuestionColon *>(node);
         if (IsTargetContext(context)) qc->Error("illegal expression in target");
         // The if-else of properties and constraints: no sequence or plain expression holds it.
-        if (qc->IsIfOperator() && !In(context, {8, 37, 39, 40, 50, 51, 58, 65}))
+        if (qc->IsIfOperator() && !InCodes<8, 37, 39, 40, 50, 51, 58, 65>(context))
             qc->Error("operator %s is only allowed in a %s, not in %s", "if-else", "property/constraint expression",
                       PrintResolveContext(context));
         StreamingOperand(qc, qc->_if_expr);
@@ -527,7 +574,7 @@ void VeriQuestionColon::ResolveAsTarget(VeriScope *scope, unsigned context)
 // property.
 void VeriCaseOperator::Resolve(VeriScope *scope, unsigned context)
 {
-    if (!In(context, {8, 37, 50, 51, 58, 65}))
+    if (!InCodes<8, 37, 50, 51, 58, 65>(context))
         Error("operator %s is only allowed in a %s, not in %s", "case", "property expression", PrintResolveContext(context));
     Guarded(this, _cond, scope, 1, 1);
     unsigned defaults = 0;
@@ -575,7 +622,7 @@ void VeriAssignmentPattern::Resolve(VeriScope *scope, unsigned context)
 void VeriStreamingConcat::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _slice_size, scope, 25);
-    const unsigned element_context = In(context, {9, 10, 11, 25}) ? context : IsTargetContext(context) ? context : 0;
+    const unsigned element_context = InCodes<9, 10, 11, 25>(context) ? context : IsTargetContext(context) ? context : 0;
     for (unsigned i = 0; _exprs && i < _exprs->Size(); i++)
         Guarded(this, static_cast<VeriExpression *>(_exprs->At(i)), scope, element_context);
     ResolveAttributes(scope);
@@ -603,7 +650,7 @@ unsigned HasStringElement(const Array *exprs)
 
 void VeriMultiConcat::Resolve(VeriScope *scope, unsigned context)
 {
-    if (In(context, {5, 18, 19, 21, 22, 28, 53})) Error("illegal expression in target");
+    if (InCodes<5, 18, 19, 21, 22, 28, 53>(context)) Error("illegal expression in target");
     else if (context == 20) Error("illegal multi-concatenation expression in target");
     if (VeriResolve::Enter(this)) {
         VeriResolve::Exprs(_exprs, scope, context);
@@ -688,10 +735,10 @@ void VeriRange::Resolve(VeriScope *scope, unsigned context)
     for (VeriRange *range = this; range; range = range->_next) {
         const unsigned token = range->_part_select_token;
         if (token == 421 || token == 422) {
-            if (In(context, {11, 12, 27, 61, 62})) range->Error("part-select %s is not allowed in declaration", PrintToken(token));
-            Guarded(range, range->_left, scope, In(context, {9, 10, 11}) ? context : 0);
+            if (InCodes<11, 12, 27, 61, 62>(context)) range->Error("part-select %s is not allowed in declaration", PrintToken(token));
+            Guarded(range, range->_left, scope, InCodes<9, 10, 11>(context) ? context : 0);
             Guarded(range, range->_right, scope, context == 47 ? 0 : 9);
-        } else if (In(context, {42, 26, 13, 39, 40})) {
+        } else if (InCodes<42, 26, 13, 39, 40>(context)) {
             const unsigned bound = context == 42 ? 26 : context;
             Guarded(range, range->_left, scope, bound);
             Guarded(range, range->_right, scope, bound);
@@ -748,7 +795,7 @@ void VeriEventExpression::Resolve(VeriScope *scope, unsigned context)
     Guarded(this, _expr, scope, context);
     // A named event has no value whose edges could be waited for.
     const VeriIdDef *named = _expr ? _expr->GetId() : nullptr;
-    if (In(context, {15, 17, 56}) && In(_edge, {VERI_POSEDGE, VERI_NEGEDGE, VERI_EDGE}) && named && named->IsEvent())
+    if (InCodes<15, 17, 56>(context) && In(_edge, {VERI_POSEDGE, VERI_NEGEDGE, VERI_EDGE}) && named && named->IsEvent())
         Warning("illegal edge on named event");
     Guarded(this, _iff_condition, scope, 0);
     VeriItemChecks::EventExpressionTypes(*this);
@@ -940,10 +987,10 @@ void VeriDataType::Resolve(VeriScope *scope, unsigned context)
         _signing = 0;
     }
     CheckPackedDimensions(scope);
-    if (_dimensions) _dimensions->Resolve(scope, context == 61 ? 27 : In(context, {12, 27}) ? context : 27);
+    if (_dimensions) _dimensions->Resolve(scope, context == 61 ? 27 : InCodes<12, 27>(context) ? context : 27);
     // A data type standing where a value is read.
     if (context == 0) Error("'%s' cannot be used in an expression", "data type");
-    else if (In(context, {9, 10, 11})) Error("constant expression is required here");
+    else if (InCodes<9, 10, 11>(context)) Error("constant expression is required here");
     ResolveAttributes(scope);
 }
 
@@ -1047,7 +1094,7 @@ void VeriEnum::CheckBaseType()
 
 void VeriTypeOperator::Resolve(VeriScope *scope, unsigned context)
 {
-    if (!In(context, {12, 24, 25, 27, 61, 62, 63, 64, 65})) Error("illegal context for type operator");
+    if (!InCodes<12, 24, 25, 27, 61, 62, 63, 64, 65>(context)) Error("illegal context for type operator");
     Guarded(this, _expr, scope, 65);
     VeriTypeInfo *operand = _expr ? VeriItemChecks::TypeOf(_expr) : nullptr;
     if (operand && operand->IsBuiltInType() && operand->Type() == VERI_VOID)

@@ -426,7 +426,14 @@ public:
     void CheckVirtualMethodOverride(const VeriIdDef *overridden) const;
     // A reference to a local or protected class member from the scope, at the name node
     // (null: nothing is reported) (VeriModuleItem_CheckClasses.cpp).
-    void CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const;
+    // The question of the member kind is asked in line: most identifiers are no class member.
+    void CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const
+    {
+        if (scope && (IsLocalMember() || IsProtectedMember())) CheckMemberAccess(scope, name);
+    }
+
+    // CheckClassMemberAccess of a local or protected member.
+    void CheckMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const;
 
     // ---- Reference checks (VeriId_References.cpp) ----
     // Whether the identifier may stand where a name in resolve context 'context' found it
@@ -445,6 +452,11 @@ public:
     // enclosing scope, else in the work library; null when there is none.
     VeriModule *FindExternDeclaration() const;
 
+    // 1 once a discipline identifier or a disciplined data type was made: before that, no
+    // data type has a discipline, and no net is analog.
+    static unsigned DisciplinesMade() { return _disciplines_made; }
+    static void NoteDisciplineMade() { _disciplines_made = 1; }
+
 protected:
     // Takes the string over as the name, re-keying the declaring scope.
     void TakeName(char *name);
@@ -452,6 +464,7 @@ protected:
     static void NoteName(const char *name);
 
     char *_name;
+    static unsigned _disciplines_made;
 
 private:
     friend class VeriScope;
@@ -1578,7 +1591,7 @@ class VeriAmsDisciplineId final : public VeriIdDef {
 public:
     VeriAmsDisciplineId(const VeriAmsDisciplineId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
-    explicit VeriAmsDisciplineId(char *name) : VeriIdDef(name), _discipline(nullptr) {}
+    explicit VeriAmsDisciplineId(char *name) : VeriIdDef(name), _discipline(nullptr) { NoteDisciplineMade(); }
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineId; }
     void Accept(VeriVisitor &visitor) override;
     unsigned IsAmsDisciplineId() const override { return 1; }

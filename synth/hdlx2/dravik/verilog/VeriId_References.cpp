@@ -75,10 +75,12 @@ unsigned VeriVariable::IsEvent() const { return GetType() == VERI_EVENT ? 1 : 0;
 
 unsigned VeriVariable::IsReg() const { return IsVariableKindToken(GetNetKind()); }
 
+unsigned VeriIdDef::_disciplines_made = 0;
+
 unsigned VeriVariable::IsAnalogNet() const
 {
     // The discipline question may lead back to this identifier through its data type.
-    if (!_data_type || HasRecursionGuard()) return 0;
+    if (!_data_type || !DisciplinesMade() || HasRecursionGuard()) return 0;
     VeriVariable *self = const_cast<VeriVariable *>(this);
     self->SetRecursionGuard();
     const unsigned analog = _data_type->HasDiscipline(1);

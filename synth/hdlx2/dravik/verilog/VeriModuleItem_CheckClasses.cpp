@@ -493,9 +493,8 @@ const VeriIdDef *ClassOfHandle(const VeriIdDef *handle)
 
 } // namespace
 
-void VeriIdDef::CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const
+void VeriIdDef::CheckMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const
 {
-    if (!scope || (!IsLocalMember() && !IsProtectedMember())) return;
     const char *kind = IsLocalMember() ? "local" : "protected";
     const VeriScope *context_scope = EnclosingClassScope(scope);
     if (!context_scope) {

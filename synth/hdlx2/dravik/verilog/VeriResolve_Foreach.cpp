@@ -153,7 +153,7 @@ void VeriForeachOperator::DeclareLoopVariables(VeriScope *scope, unsigned contex
 
 void VeriForeachOperator::Resolve(VeriScope *scope, unsigned context)
 {
-    if (!VeriResolve::In(context, {39, 40, 50, 58, 65}))
+    if (!VeriResolve::InCodes<39, 40, 50, 58, 65>(context))
         Error("operator %s is only allowed in a %s, not in %s", "for-each", "constraint expression", PrintResolveContext(context));
     if (_array_name) _array_name->Resolve(scope, 0);
     DeclareLoopVariables(scope, context);

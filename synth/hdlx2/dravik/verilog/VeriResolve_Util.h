@@ -24,6 +24,18 @@ inline unsigned In(unsigned context, std::initializer_list<unsigned> codes)
     return 0;
 }
 
+// In with the codes (all below 128) given as template arguments: one bit test, for the
+// tests made at every reference.
+template <unsigned... Codes>
+inline unsigned InCodes(unsigned context)
+{
+    static_assert(((Codes < 128) && ...));
+    constexpr uint64_t low = ((Codes < 64 ? uint64_t(1) << (Codes & 63) : 0) | ...);
+    constexpr uint64_t high = ((Codes >= 64 ? uint64_t(1) << (Codes & 63) : 0) | ...);
+    if (context < 64) return (low >> context) & 1;
+    return context < 128 ? (high >> (context - 64)) & 1 : 0;
+}
+
 // Resolves an expression, an Array of expressions, an Array of items (null tolerated).
 void Expr(VeriExpression *expr, VeriScope *scope, unsigned context);
 void Target(VeriExpression *expr, VeriScope *scope, unsigned context);

@@ -1276,6 +1276,18 @@ void VeriScope::CheckImportVisibility(const char *name, const VeriTreeNode *from
     (void)FindWithImportCheck(name, from, nullptr);
 }
 
+unsigned VeriScope::BindingStands(const char *name, const VeriIdDef *bound) const
+{
+    const VeriScope *home = bound ? bound->GetDeclaringScope() : nullptr;
+    for (const VeriScope *s = home ? this : nullptr; s; s = s->_upper) {
+        if (s->Seen().with_scope) return 0;
+        if (s == home) return name && Strings::equal(name, bound->Name()) ? 1 : 0;
+        if (s->_imports || s->SearchesClassHierarchy()) return 0;
+        if (s != this && s->_owner && s->_owner->IsClassOrInterfaceType()) return 0;
+    }
+    return 0;
+}
+
 unsigned VeriScope::ImportCheckIsSilent() const
 {
     // Without an expected identifier the check only reports a name that the wildcard imports

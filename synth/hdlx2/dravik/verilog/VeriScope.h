@@ -137,6 +137,13 @@ public:
     // in this scope or one above it and no scope below that one has imports or a class
     // hierarchy, and none up to it a with scope; or when ImportCheckIsSilent.
     void CheckImportVisibility(const char *name, const VeriTreeNode *from, const VeriIdDef *bound);
+    // 1 when a reference from this scope bound to 'bound' under 'name' keeps its binding
+    // without either check of a bound name (CheckImportVisibility, and the look for a member
+    // of a class around the reference that the class declares after it): bound is declared
+    // under that name in this scope or one above it, no scope up to that one has a with
+    // scope, and none below it has imports or a class hierarchy or, above this one, a class
+    // owner. One walk, where the two checks walk the same scopes each.
+    unsigned BindingStands(const char *name, const VeriIdDef *bound) const;
     // 1 when FindWithImportCheck without expected can report nothing from this scope, of any
     // name: no scope up to the top sees names through the wildcard imports of two packages or
     // of a package that re-exports.

@@ -277,7 +277,7 @@ void VeriEventControlStatement::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Exprs(_at, scope, 15);
 
     VeriStaticRestore<VeriExpression *> current(_current_clocking_event, nullptr);
-    const unsigned infer = IsSystemVerilog() && _stmt && _at && VeriResolve::In(context, {32, 34, 35, 45}) &&
+    const unsigned infer = IsSystemVerilog() && _stmt && _at && VeriResolve::InCodes<32, 34, 35, 45>(context) &&
                            !_no_clock_multiple_events && !_no_clock_delay && !_no_clock_event_id;
     // The reasons this control records hold while its body is resolved.
     VeriStaticRestore<unsigned> multiple_events(_no_clock_multiple_events), delay(_no_clock_delay),
@@ -485,7 +485,7 @@ void VeriAssertion::Resolve(VeriScope *scope, unsigned context)
         OwnClockFinder finder;
         const unsigned needs_clock = !finder.IsClocked(_property_spec);
         if (needs_clock && _current_clocking_event) {
-            if (IsSystemVerilog2005() && VeriResolve::In(context, {34, 35, 45}) && _current_clocking_event == current.Saved() &&
+            if (IsSystemVerilog2005() && VeriResolve::InCodes<34, 35, 45>(context) && _current_clocking_event == current.Saved() &&
                 !QualifiesAsClock(_current_clocking_event))
                 Error("edge must be specified for the contextually inferred clock");
         } else if (needs_clock) {
