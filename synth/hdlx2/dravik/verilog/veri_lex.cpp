@@ -1942,13 +1942,21 @@ int KeywordTokenInForce(const KeywordToken &k)
 
 }  // namespace
 
-int veri_lex::Word() { return WordOfHash(WordHash(veritext, (unsigned)verileng)); }
+int veri_lex::Word()
+{
+    const unsigned length = (unsigned)verileng;
+    if (const KeywordToken *k = FindKeyword(veritext, length, WordHash(veritext, length)))
+        if (int token = KeywordTokenInForce(*k)) return token;
+    return IdentifierOfLength(length);
+}
 
 int veri_lex::WordOfHash(unsigned hash)
 {
     const unsigned length = (unsigned)verileng;
-    if (const KeywordToken *k = FindKeyword(veritext, length, hash))
-        if (int token = KeywordTokenInForce(*k)) return token;
+    if (const KeywordToken *k = FindKeyword(veritext, length, hash)) {
+        if (k->action != KW_PLAIN) return 0;
+        if (!k->editions || (s_keyword_flags & k->editions)) return k->token;
+    }
     return IdentifierOfLength(length);
 }
 
