@@ -26,6 +26,14 @@ inline unsigned StringKeyHash(const char *key)
     for (const unsigned char *p = (const unsigned char *)key; *p; p++) h = h * 33 + *p;
     return h;
 }
+// The same hash of the first length bytes of text, for a caller that knows the length (a
+// scanner's token), and at compile time (tables of words).
+constexpr unsigned StringKeyHash(const char *text, unsigned long length)
+{
+    unsigned h = 5381;
+    for (unsigned long i = 0; i < length; i++) h = h * 33 + (unsigned char)text[i];
+    return h;
+}
 // STRING_NOCASE_HASH: as HashString over the ASCII lower-case form of each byte.
 unsigned HashStringNoCase(const void *key, const void *other = nullptr);
 // POINTER_HASH: low 32 bits of the pointer shifted right by 2; equal when identical.

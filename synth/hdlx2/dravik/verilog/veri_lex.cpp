@@ -9,6 +9,7 @@
 
 #include "Array.h"
 #include "FileSystem.h"
+#include "HashKinds.h"
 #include "KernelAssert.h"
 #include "Map.h"
 #include "Message.h"
@@ -1862,13 +1863,6 @@ constexpr bool KeywordWordsAreUnique()
 static_assert(sizeof kKeywordTokens / sizeof kKeywordTokens[0] == 329, "the keyword words of every edition");
 static_assert(KeywordWordsAreUnique(), "each keyword word is listed once");
 
-constexpr unsigned WordHash(const char *text, unsigned length)
-{
-    unsigned h = 5381;
-    for (unsigned i = 0; i < length; i++) h = h * 33 + (unsigned char)text[i];
-    return h;
-}
-
 constexpr unsigned KeywordSlot(unsigned hash) { return (hash * 0x9e3779b1u) >> (32 - kKeywordSlotBits); }
 
 struct KeywordSlots {
@@ -1878,7 +1872,7 @@ struct KeywordSlots {
     {
         unsigned index = 0;
         for (const KeywordToken &k : kKeywordTokens) {
-            const unsigned h = WordHash(k.word, k.length);
+            const unsigned h = StringKeyHash(k.word, k.length);
             unsigned slot = KeywordSlot(h);
             while (entry[slot]) slot = (slot + 1) & kKeywordSlotMask;
             hash[slot] = h;
@@ -1942,13 +1936,21 @@ int KeywordTokenInForce(const KeywordToken &k)
 
 }  // namespace
 
-int veri_lex::Word() { return WordOfHash(WordHash(veritext, (unsigned)verileng)); }
+int veri_lex::Word()
+{
+    const unsigned length = (unsigned)verileng;
+    if (const KeywordToken *k = FindKeyword(veritext, length, StringKeyHash(veritext, length)))
+        if (int token = KeywordTokenInForce(*k)) return token;
+    return IdentifierOfLength(length);
+}
 
 int veri_lex::WordOfHash(unsigned hash)
 {
     const unsigned length = (unsigned)verileng;
-    if (const KeywordToken *k = FindKeyword(veritext, length, hash))
-        if (int token = KeywordTokenInForce(*k)) return token;
+    if (const KeywordToken *k = FindKeyword(veritext, length, hash)) {
+        if (k->action != KW_PLAIN) return 0;
+        if (!k->editions || (s_keyword_flags & k->editions)) return k->token;
+    }
     return IdentifierOfLength(length);
 }
 

@@ -227,7 +227,9 @@ public:
     // A word: its keyword token when the keyword table holds it and the keyword set in force
     // makes it one, else an identifier.
     static int Word();
-    // The same for a word whose hash (STRING_HASH's) the caller computed as it read it.
+    // The same for a word whose hash (STRING_HASH's) the caller computed as it read it, or 0
+    // for a keyword whose action does more than give its token (it may read on or push a
+    // condition): Word then finishes the word, under the fault guard.
     static int WordOfHash(unsigned hash);
     static int SystemName();
     static int EscapedIdentifier();

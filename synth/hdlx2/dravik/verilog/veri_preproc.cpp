@@ -2334,19 +2334,22 @@ void veri_preproc::EndOfInputChecks(int condition)
 namespace {
 
 // What a token does to the depth of design units: +1 for a unit keyword, -1 for its end
-// keyword, 0 for any other; indexed from the lowest of them ("endmodule") to the highest.
-constexpr int kFirstUnitToken = VERI_ENDMODULE;
-constexpr int kLastUnitToken = VERI_ENDCHECKER;
+// keyword, kAfterInterface for "class" and "::" (after "interface" they take back the unit it
+// opened), 0 for any other; indexed by the token, up to the highest of them.
+constexpr signed char kAfterInterface = 2;
+constexpr int kLastNotedToken = VERI_ENDCHECKER;
+static_assert(VERI_CLASS <= kLastNotedToken && VERI_COLON_COLON <= kLastNotedToken, "the table holds every noted token");
 struct UnitDepthSteps {
-    signed char step[kLastUnitToken - kFirstUnitToken + 1] = {};
+    signed char step[kLastNotedToken + 1] = {};
     constexpr UnitDepthSteps()
     {
         for (int token : {VERI_MODULE, VERI_MACROMODULE, VERI_INTERFACE, VERI_PROGRAM, VERI_PACKAGE,
                           VERI_PRIMITIVE, VERI_CHECKER, VERI_CONFIG})
-            step[token - kFirstUnitToken] = 1;
+            step[token] = 1;
         for (int token : {VERI_ENDMODULE, VERI_ENDINTERFACE, VERI_ENDPROGRAM, VERI_ENDPACKAGE,
                           VERI_ENDPRIMITIVE, VERI_ENDCHECKER, VERI_ENDCONFIG})
-            step[token - kFirstUnitToken] = -1;
+            step[token] = -1;
+        step[VERI_CLASS] = step[VERI_COLON_COLON] = kAfterInterface;
     }
 };
 constexpr UnitDepthSteps kUnitDepthSteps;
@@ -2355,21 +2358,22 @@ constexpr UnitDepthSteps kUnitDepthSteps;
 
 void veri_preproc::NoteToken(int token)
 {
-    // Runs for every token: a table look-up and the previous token. "interface" opens no unit
+    // Runs for every token: one table look-up turns nearly all away. "interface" opens no unit
     // in "virtual interface", "interface class" (closed by endclass), "interface::" or a
     // generic interface port (after "(", "," or an attribute in a port list), nor a unit
     // keyword after "extern" (a prototype without end keyword); "config" opens no unit in a
     // use clause of a configuration ("use lib.cell : config").
     const int previous = s_previous_token;
     s_previous_token = token;
-    if ((token == VERI_CLASS || token == VERI_COLON_COLON) && previous == VERI_INTERFACE && s_interface_counted) {
-        s_interface_counted = 0;
-        if (s_unit_depth > 0) s_unit_depth--;
+    const int step = (unsigned)token <= (unsigned)kLastNotedToken ? kUnitDepthSteps.step[token] : 0;
+    if (!step) return;
+    if (step == kAfterInterface) {
+        if (previous == VERI_INTERFACE && s_interface_counted) {
+            s_interface_counted = 0;
+            if (s_unit_depth > 0) s_unit_depth--;
+        }
         return;
     }
-    const unsigned index = (unsigned)(token - kFirstUnitToken);
-    if (index >= sizeof kUnitDepthSteps.step) return;
-    const int step = kUnitDepthSteps.step[index];
     const bool port = token == VERI_INTERFACE &&
                       (previous == VERI_LPAREN || previous == VERI_COMMA || previous == VERI_ATTR_END);
     const unsigned opens = step > 0 && !port && previous != VERI_VIRTUAL && previous != VERI_EXTERN &&
