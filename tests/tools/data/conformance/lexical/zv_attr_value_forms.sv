@@ -4,7 +4,8 @@
 module zv_avf_top;
   localparam int P = 3;
   function automatic int f(int v); return v; endfunction
-  (* a = 1 + 2, b = "s", c = 4'b1x0z, d = 1.5, e = P, g = {2'b01, 2'b10}, h = f(1), i = P > 2 ? 1 : 0, j = 1ns *)
+  (* a = 1 + 2, b = "s", c = 4'b1x0z, d = 1.5, e = P, g = {2'b01, 2'b10}, h = f(1),
+     i = P > 2 ? 1 : 0, j = 1ns *)
   logic x;
   (* top *) wire w1, w2;
   (* t2 = 2 *) logic [1:0] z1 = 0, z2;
