@@ -69,6 +69,10 @@ VeriTypeInfo *TypeWithoutMarks(VeriExpression *value, unsigned context);
 // such a type's kind ask this instead of building it.
 unsigned PlainVariableType(const VeriIdDef *id, unsigned *token, unsigned *packed);
 
+// The index type (owned) of the associative dimension an array method's iterator walks; null
+// for other dimensions and identifiers.
+VeriTypeInfo *IteratorIndexType(const VeriIdDef *iterator);
+
 } // namespace VeriCheck
 
 #endif

@@ -842,7 +842,10 @@ VeriTypeInfo *VeriName::CheckBuiltInMethodCall(VeriName *name, VeriExpression *p
         if (p && !p->IsUnpackedArray() && !(prefix_id && prefix_id->IsIteratorVariable())) wrong_kind("an unpacked array");
         call.AtMostOne();
         call.Argument(0, int_type, MethodCall::INTEGRAL, "int");
-        result = p && p->GetIndexType() ? p->GetIndexType()->Copy() : BuiltIn(VERI_INT);
+        // An iterator's index is that of the dimension its method walks (a string key of an
+        // associative array is a string), not one of its element's.
+        result = ArgCount(args) ? nullptr : VeriCheck::IteratorIndexType(prefix_id);
+        if (!result) result = p && p->GetIndexType() ? p->GetIndexType()->Copy() : BuiltIn(VERI_INT);
         break;
     case M_SET_INST_NAME:
         if (!args || ArgCount(args) > 1) name->Error("'%s' requires %d arguments", method, 1);

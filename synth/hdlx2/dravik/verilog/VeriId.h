@@ -633,6 +633,9 @@ public:
     void SetReplacementRef(VeriIdDef *id) final;
     void ApplyDefaultDiscipline(const VeriTreeNode *from) final;
     VeriIdRef *GetReplacementRef() const { return Seen().replacement_ref; }
+    // The dimension an array method's iterator walks, held by the array's declaration.
+    void SetIteratedDimension(const VeriRange *range) { SetRare(&Rare::iterated_dimension, range); }
+    const VeriRange *GetIteratedDimension() const { return Seen().iterated_dimension; }
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
     unsigned GetNetType() const final;
     unsigned IsGround() const final;
@@ -657,6 +660,7 @@ protected:
         VeriValue *scope_value = nullptr;
         VeriConstraint *constraint = nullptr;
         VeriIdRef *replacement_ref = nullptr;
+        const VeriRange *iterated_dimension = nullptr;
     };
     static const Rare kNoRare;
     const Rare &Seen() const { return _rare ? *_rare : kNoRare; }

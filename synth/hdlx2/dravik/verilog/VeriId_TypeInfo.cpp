@@ -163,6 +163,20 @@ VeriTypeInfo *ParamTypeOfValue(const VeriIdDef *param, VeriTypeInfo *value_type)
 
 } // namespace
 
+// ---- Iterators ----
+
+VeriTypeInfo *VeriCheck::IteratorIndexType(const VeriIdDef *iterator)
+{
+    if (!iterator || !iterator->IsIteratorVariable() || iterator->GetClassId() != ID_VeriVariable) return nullptr;
+    const VeriRange *dim = static_cast<const VeriVariable *>(iterator)->GetIteratedDimension();
+    if (!dim) return nullptr;
+    VeriTypeInfo *walked = WrapUnpacked(new VeriBuiltInType(VERI_INT), dim, nullptr);
+    const VeriTypeInfo *index = walked ? walked->GetIndexType() : nullptr;
+    VeriTypeInfo *result = index ? index->Copy() : nullptr;
+    delete walked;
+    return result;
+}
+
 // ---- Plain variables ----
 
 unsigned VeriCheck::PlainVariableType(const VeriIdDef *id, unsigned *token, unsigned *packed)

@@ -316,6 +316,7 @@ void DeclareIterator(VeriScope *with_scope, const char *name, const MethodDimens
     }
     VeriVariable *iterator = new VeriVariable(Strings::dup(name), rest);
     if (array.holder && array.holder->GetDataType()) iterator->SetDataType(array.holder->GetDataType());
+    iterator->SetIteratedDimension(array.dim);
     iterator->SetIteratorVariable();
     if (!with_scope->Declare(iterator)) delete iterator;
 }
