@@ -69,6 +69,11 @@ VeriTypeInfo *TypeWithoutMarks(VeriExpression *value, unsigned context);
 // such a type's kind ask this instead of building it.
 unsigned PlainVariableType(const VeriIdDef *id, unsigned *token, unsigned *packed);
 
+// The type of an identifier where a name uses it: for a plain variable whose data type has
+// packed dimensions only and whose own dimensions are fixed, the shared tree of its form (VeriTypeInfo::Own before changing
+// it), else the identifier's own new type.
+VeriTypeInfo *TypeOfUse(const VeriIdDef *id);
+
 } // namespace VeriCheck
 
 #endif
