@@ -187,7 +187,32 @@ VeriTypeInfo *MakeArithmeticResult(const void *arg)
 }
 } // namespace
 
+namespace {
+// The results of shared operand pairs, which stay as they are: (left, right, mode) -> result.
+struct ArithmeticMemo {
+    const VeriTypeInfo *left, *right;
+    unsigned mode;
+    VeriTypeInfo *result;
+};
+ArithmeticMemo arithmetic_memo[256];
+
+VeriTypeInfo *ArithmeticResultOf(const VeriTypeInfo *left, const VeriTypeInfo *right);
+} // namespace
+
 VeriTypeInfo *ArithmeticResult(const VeriTypeInfo *left, const VeriTypeInfo *right)
+{
+    if (!left->IsShared() || !right->IsShared()) return ArithmeticResultOf(left, right);
+    const unsigned mode = VeriNode::IsSystemVerilog() | VeriTypeInfo::ConsiderSignedness() << 1;
+    const uintptr_t h = (reinterpret_cast<uintptr_t>(left) >> 4) * 31 + (reinterpret_cast<uintptr_t>(right) >> 4);
+    ArithmeticMemo &memo = arithmetic_memo[(h ^ (h >> 8)) & 255];
+    if (memo.left == left && memo.right == right && memo.mode == mode) return memo.result;
+    VeriTypeInfo *result = ArithmeticResultOf(left, right);
+    if (result->IsShared()) memo = {left, right, mode, result};
+    return result;
+}
+
+namespace {
+VeriTypeInfo *ArithmeticResultOf(const VeriTypeInfo *left, const VeriTypeInfo *right)
 {
     const unsigned two_state = left->IsTwoState() && right->IsTwoState();
     ArithmeticForm form{};
@@ -205,6 +230,7 @@ VeriTypeInfo *ArithmeticResult(const VeriTypeInfo *left, const VeriTypeInfo *rig
                               form.is_signed << 12 | form.net << 13 | VeriTypeInfo::ConsiderSignedness() << 23;
     return VeriTypeInfo::SharedForm(key, MakeArithmeticResult, &form);
 }
+} // namespace
 
 VeriExpression *ConvertChild(VeriTreeNode *owner, VeriExpression *child, const VeriTypeInfo *target)
 {
