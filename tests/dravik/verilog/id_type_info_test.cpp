@@ -1,7 +1,8 @@
 // Types, dimensions and constraints of analysed declarations as their identifiers answer
 // them: unpacked array kinds in declaration order, kinds and net kinds a declaration
 // completes, parameters typed from their values (and from themselves), the dimension
-// queries and the constraint of a parameter without data type.
+// queries and the constraint of a parameter without data type; the shared types of plain
+// variables' uses.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "Message.h"
 #include "Strings.h"
+#include "VeriCheck_Util.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
@@ -329,3 +331,89 @@ TEST_F(IdTypeInfo, TypeQueriesAnswerFromDataTypeOrValue)
 }
 
 } // namespace
+
+namespace {
+
+// Every field the checks read, level by level from the outermost.
+std::string Fields(const VeriTypeInfo *type)
+{
+    std::string out;
+    for (; type; type = type->GetElementType()) {
+        char *image = type->Image();
+        out += std::string(image ? image : "null") + " net=" + std::to_string(type->GetNetTypeToken()) +
+               " signed=" + std::to_string(type->IsSigned()) + " signing=" + std::to_string(type->GetSigning()) +
+               " hier=" + std::to_string(type->IsHierProcessed()) + " vhdl=" + std::to_string(type->IsFromVhdl()) +
+               " literal=" + std::to_string(type->IsArrayFlag29()) + std::to_string(type->IsArrayFlag31()) + "; ";
+        Strings::free(image);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(IdTypeInfo, PlainVariablesShareTheTypeOfTheirForm)
+{
+    // a and b share a form; each other name has its own.
+    VeriScope *scope = Module("logic [7:0] a, b; wire [7:0] w; logic signed [7:0] s; logic [7:0][1:0] d;\n"
+                              "reg [7:0] v; bit [7:0] t; logic [7:0] u [2]; logic [7:0] x [0:3][2]; int i; logic l;\n"
+                              "typedef logic [7:0] byte_t; byte_t n; enum logic [1:0] {E0, E1} e; int q [$]; int y [];");
+    ASSERT_NE(scope, nullptr);
+    const char *plain[] = {"a", "b", "w", "s", "d", "v", "t", "u", "x", "i", "l"};
+    std::vector<const VeriTypeInfo *> shared;
+    for (const char *name : plain) {
+        SCOPED_TRACE(name);
+        VeriIdDef *id = scope->FindLocal(name);
+        ASSERT_NE(id, nullptr);
+        VeriTypeInfo *type = VeriCheck::TypeOfUse(id);
+        ASSERT_NE(type, nullptr);
+        EXPECT_TRUE(type->IsShared());
+        // The shared tree is the one a declaration builds, field for field; a delete leaves
+        // it, and an owned copy of it is equal and changes alone.
+        TypePtr built(id->CreateTypeInfo());
+        EXPECT_FALSE(built->IsShared());
+        EXPECT_EQ(Fields(type), Fields(built.get()));
+        delete type;
+        EXPECT_EQ(VeriCheck::TypeOfUse(id), type);
+        TypePtr own(VeriTypeInfo::Own(type));
+        EXPECT_NE(own.get(), type);
+        EXPECT_FALSE(own->IsShared());
+        EXPECT_EQ(Fields(own.get()), Fields(type));
+        own->SetNetType(VERI_TRI);
+        own->SetSigned();
+        EXPECT_EQ(Fields(type), Fields(built.get()));
+        shared.push_back(type);
+    }
+    EXPECT_EQ(shared[0], shared[1]);
+    for (unsigned i = 1; i < shared.size(); i++)
+        for (unsigned k = i + 1; k < shared.size(); k++) EXPECT_NE(shared[i], shared[k]) << plain[i] << " " << plain[k];
+    for (const char *name : {"n", "e", "q", "y"}) {
+        SCOPED_TRACE(name);
+        TypePtr type(VeriCheck::TypeOfUse(scope->FindLocal(name)));
+        ASSERT_NE(type, nullptr);
+        EXPECT_FALSE(type->IsShared());
+    }
+}
+
+TEST_F(IdTypeInfo, SelectsAndPackedDimensionsLeaveASharedTypeAsItIs)
+{
+    // The checks select from shared types (an index, a range, two levels) and leave them.
+    VeriScope *scope = Module("logic [7:0] a; logic [7:0][3:0] d; logic l; int i; logic [3:0] r; logic [3:0] m [4];\n"
+                              "initial begin r = a[1] + d[0] + a[3:0] + d[1][2] + i[0] + m[1] + m[1][2] + m[0][1:0]; end");
+    ASSERT_NE(scope, nullptr);
+    for (const char *name : {"a", "d", "l", "i", "m"}) {
+        SCOPED_TRACE(name);
+        VeriIdDef *id = scope->FindLocal(name);
+        VeriTypeInfo *type = VeriCheck::TypeOfUse(id);
+        ASSERT_TRUE(type && type->IsShared());
+        TypePtr built(id->CreateTypeInfo());
+        EXPECT_EQ(Fields(type), Fields(built.get()));
+        // Wrapping in packed dimensions takes a copy; an unpacked array refuses, and the
+        // delete that refusal makes leaves the shared one.
+        TypePtr wrapped(type->CreatePackedArray(2, nullptr));
+        EXPECT_EQ(wrapped == nullptr, type->IsUnpackedArray() != 0);
+        if (wrapped) {
+            EXPECT_FALSE(wrapped->IsShared());
+        }
+        EXPECT_EQ(Fields(type), Fields(built.get()));
+    }
+}

@@ -73,6 +73,11 @@ unsigned PlainVariableType(const VeriIdDef *id, unsigned *token, unsigned *packe
 // for other dimensions and identifiers.
 VeriTypeInfo *IteratorIndexType(const VeriIdDef *iterator);
 
+// The type of an identifier where a name uses it: for a plain variable whose data type has
+// packed dimensions only and whose own dimensions are fixed, the shared tree of its form (VeriTypeInfo::Own before changing
+// it), else the identifier's own new type.
+VeriTypeInfo *TypeOfUse(const VeriIdDef *id);
+
 } // namespace VeriCheck
 
 #endif

@@ -139,6 +139,15 @@ VeriTypeInfo *EnumToBase(VeriTypeInfo *type)
 
 VeriTypeInfo *BuiltIn(unsigned token) { return new VeriBuiltInType(token); }
 
+namespace {
+// The shared keyword type of a token: the type of comparisons and integer literals.
+VeriTypeInfo *SharedBuiltIn(unsigned token)
+{
+    auto make = [](const void *arg) -> VeriTypeInfo * { return new VeriBuiltInType((unsigned)(uintptr_t)arg); };
+    return VeriTypeInfo::SharedForm(2ul << 40 | token, make, reinterpret_cast<const void *>((uintptr_t)token));
+}
+} // namespace
+
 VeriTypeInfo *PackedOf(unsigned token) { return new VeriArrayType(new VeriBuiltInType(token), 1); }
 
 unsigned VectorKeyword(unsigned two_state)
@@ -157,23 +166,71 @@ unsigned IsMultiBit(const VeriTypeInfo *type)
 }
 } // namespace
 
-VeriTypeInfo *ArithmeticResult(const VeriTypeInfo *left, const VeriTypeInfo *right)
+namespace {
+// The form of an arithmetic result: a keyword, packed or not, the string-literal mark, the
+// signing and the net kind of the left operand.
+struct ArithmeticForm {
+    unsigned token, packed, string_literal, is_signed, net;
+};
+
+VeriTypeInfo *MakeArithmeticResult(const void *arg)
 {
-    const unsigned two_state = left->IsTwoState() && right->IsTwoState();
-    VeriTypeInfo *result;
-    if (left->IsIntegerAtom() && right->IsIntegerAtom() && left->IsBuiltInType() && right->IsBuiltInType()) {
-        result = BuiltIn(two_state ? VERI_INT : VERI_INTEGER);
-    } else {
-        result = BuiltIn(VectorKeyword(two_state));
-        if (IsMultiBit(left) || IsMultiBit(right)) {
-            result = new VeriArrayType(result, 1);
-            if (left->IsArrayFlag29() || right->IsArrayFlag29()) result->SetArrayFlag29();
-        }
+    const ArithmeticForm &form = *static_cast<const ArithmeticForm *>(arg);
+    VeriTypeInfo *result = BuiltIn(form.token);
+    if (form.packed) {
+        result = new VeriArrayType(result, 1);
+        if (form.string_literal) result->SetArrayFlag29();
     }
-    if (left->IsSigned() && right->IsSigned()) result->SetSigned();
-    if (left->GetNetTypeToken()) result->SetNetType(left->GetNetTypeToken());
+    if (form.is_signed) result->SetSigned();
+    if (form.net) result->SetNetType(form.net);
     return result;
 }
+} // namespace
+
+namespace {
+// The results of shared operand pairs, which stay as they are: (left, right, mode) -> result.
+struct ArithmeticMemo {
+    const VeriTypeInfo *left, *right;
+    unsigned mode;
+    VeriTypeInfo *result;
+};
+ArithmeticMemo arithmetic_memo[256];
+
+VeriTypeInfo *ArithmeticResultOf(const VeriTypeInfo *left, const VeriTypeInfo *right);
+} // namespace
+
+VeriTypeInfo *ArithmeticResult(const VeriTypeInfo *left, const VeriTypeInfo *right)
+{
+    if (!left->IsShared() || !right->IsShared()) return ArithmeticResultOf(left, right);
+    const unsigned mode = VeriNode::IsSystemVerilog() | VeriTypeInfo::ConsiderSignedness() << 1;
+    const uintptr_t h = (reinterpret_cast<uintptr_t>(left) >> 4) * 31 + (reinterpret_cast<uintptr_t>(right) >> 4);
+    ArithmeticMemo &memo = arithmetic_memo[(h ^ (h >> 8)) & 255];
+    if (memo.left == left && memo.right == right && memo.mode == mode) return memo.result;
+    VeriTypeInfo *result = ArithmeticResultOf(left, right);
+    if (result->IsShared()) memo = {left, right, mode, result};
+    return result;
+}
+
+namespace {
+VeriTypeInfo *ArithmeticResultOf(const VeriTypeInfo *left, const VeriTypeInfo *right)
+{
+    const unsigned two_state = left->IsTwoState() && right->IsTwoState();
+    ArithmeticForm form{};
+    if (left->IsIntegerAtom() && right->IsIntegerAtom() && left->IsBuiltInType() && right->IsBuiltInType()) {
+        form.token = two_state ? VERI_INT : VERI_INTEGER;
+    } else {
+        form.token = VectorKeyword(two_state);
+        form.packed = IsMultiBit(left) || IsMultiBit(right);
+        form.string_literal = form.packed && (left->IsArrayFlag29() || right->IsArrayFlag29());
+    }
+    form.is_signed = left->IsSigned() && right->IsSigned();
+    form.net = left->GetNetTypeToken();
+    if (form.token > 0x3ff || form.net > 0x3ff) return MakeArithmeticResult(&form);
+    const unsigned long key = 3ul << 40 | form.token | form.packed << 10 | form.string_literal << 11 |
+                              form.is_signed << 12 | form.net << 13 | VeriTypeInfo::ConsiderSignedness() << 23;
+    return VeriTypeInfo::SharedForm(key, MakeArithmeticResult, &form);
+}
+} // namespace
 
 VeriExpression *ConvertChild(VeriTreeNode *owner, VeriExpression *child, const VeriTypeInfo *target)
 {
@@ -373,7 +430,7 @@ VeriTypeInfo *ApplyOperator(VeriExpression *node, VeriTypeInfo *left, VeriTypeIn
             return type && !type->IsIntegral() && !type->IsReal() && !IsStringLike(type);
         };
         if (mixed_string || bad(left) || bad(right)) IllegalOperand(node, oper);
-        return keep(BuiltIn(VERI_REG));
+        return keep(SharedBuiltIn(VERI_REG));
     }
     case VERI_CASEEQ:
     case VERI_CASENEQ:
@@ -384,16 +441,16 @@ VeriTypeInfo *ApplyOperator(VeriExpression *node, VeriTypeInfo *left, VeriTypeIn
         } else {
             CheckEquality(node, oper, left, right);
         }
-        return keep(BuiltIn(VERI_REG));
+        return keep(SharedBuiltIn(VERI_REG));
     case VERI_LOGEQ:
-    case VERI_LOGNEQ: CheckEquality(node, oper, left, right); return keep(BuiltIn(VERI_REG));
+    case VERI_LOGNEQ: CheckEquality(node, oper, left, right); return keep(SharedBuiltIn(VERI_REG));
     case VERI_LOGAND:
     case VERI_LOGOR:
     case VERI_RIGHTARROW:
     case VERI_LOG_EQUIVALENCE: {
         auto bad = [](const VeriTypeInfo *type) { return IsNotNumber(type) && !IsHandle(type); };
         if (bad(left) || bad(right)) IllegalOperand(node, oper);
-        return keep(BuiltIn(VERI_REG));
+        return keep(SharedBuiltIn(VERI_REG));
     }
     case VERI_LSHIFT:
     case VERI_RSHIFT:
@@ -404,11 +461,11 @@ VeriTypeInfo *ApplyOperator(VeriExpression *node, VeriTypeInfo *left, VeriTypeIn
         return keep(left);
     case VERI_INSIDE:
         if (left && !left->IsSingular()) node->Error("left hand side of 'inside' operator is not a singular expression");
-        return keep(BuiltIn(VERI_REG));
+        return keep(SharedBuiltIn(VERI_REG));
     case VERI_WILDEQUALITY:
     case VERI_WILDINEQUALITY:
         if (!WildcardOperandsAgree(left, right)) IllegalOperand(node, oper);
-        return keep(BuiltIn(VERI_REG));
+        return keep(SharedBuiltIn(VERI_REG));
     case VERI_MATCHES: return keep(left);
     default: break;
     }
@@ -694,7 +751,7 @@ VeriTypeInfo *LiteralTail(const VeriExpression *literal, VeriTypeInfo *type, Ver
 
 VeriTypeInfo *VeriIntVal::CheckType(VeriTypeInfo *expected, unsigned context)
 {
-    return LiteralTail(this, BuiltIn(VeriNode::IsSystemVerilog() ? VERI_INT : VERI_INTEGER), expected, context);
+    return LiteralTail(this, SharedBuiltIn(VeriNode::IsSystemVerilog() ? VERI_INT : VERI_INTEGER), expected, context);
 }
 
 VeriTypeInfo *VeriRealVal::CheckType(VeriTypeInfo *expected, unsigned context)
@@ -707,17 +764,35 @@ VeriTypeInfo *VeriTimeLiteral::CheckType(VeriTypeInfo *expected, unsigned contex
     return LiteralTail(this, BuiltIn(VERI_REALTIME), expected, context);
 }
 
-VeriTypeInfo *VeriConstVal::CheckType(VeriTypeInfo *expected, unsigned context)
+namespace {
+// A based or string literal's type: a scalar reg for one bit, else a packed reg marked as a
+// literal or a string literal; signed as written.
+constexpr unsigned LITERAL_SCALAR = 1;
+constexpr unsigned LITERAL_STRING = 2;
+constexpr unsigned LITERAL_SIGNED = 4;
+
+VeriTypeInfo *MakeLiteralType(const void *arg)
 {
+    const unsigned form = (unsigned)(uintptr_t)arg;
     VeriTypeInfo *type;
-    if (_size == 1 && !_is_string) {
+    if (form & LITERAL_SCALAR) {
         type = BuiltIn(VERI_REG);
     } else {
         type = PackedOf(VERI_REG);
-        if (_is_string) type->SetArrayFlag29();
+        if (form & LITERAL_STRING) type->SetArrayFlag29();
         else type->SetArrayFlag31();
     }
-    if (_is_signed) type->SetSigned();
+    if (form & LITERAL_SIGNED) type->SetSigned();
+    return type;
+}
+} // namespace
+
+VeriTypeInfo *VeriConstVal::CheckType(VeriTypeInfo *expected, unsigned context)
+{
+    const unsigned form = (_size == 1 && !_is_string ? LITERAL_SCALAR : 0) | (_is_string ? LITERAL_STRING : 0) |
+                          (_is_signed ? LITERAL_SIGNED : 0);
+    const unsigned long key = 4ul << 40 | form | (unsigned long)VeriTypeInfo::ConsiderSignedness() << 3;
+    VeriTypeInfo *type = VeriTypeInfo::SharedForm(key, MakeLiteralType, reinterpret_cast<const void *>((uintptr_t)form));
     return LiteralTail(this, type, expected, context);
 }
 

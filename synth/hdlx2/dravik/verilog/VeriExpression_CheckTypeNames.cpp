@@ -92,7 +92,7 @@ VeriTypeInfo *VeriIdRef::CheckType(VeriTypeInfo *expected, unsigned context)
         if (VeriIdDef *literal = expected->GetEnumLiteral(GetName())) SetId(literal);
     }
     if (!Id()) return new VeriNamedType(this);
-    VeriTypeInfo *type = Id()->CreateTypeInfo();
+    VeriTypeInfo *type = VeriCheck::TypeOfUse(Id());
     CheckIdUsage(Id(), type, context, GetName());
     return Tail(type, expected, this, context);
 }
@@ -116,7 +116,7 @@ VeriTypeInfo *Select(VeriTypeInfo *base, Array *selects, const VeriExpression *n
 VeriTypeInfo *BaseOfIndexedName(VeriIdDef *id, VeriName *prefix)
 {
     if (id->IsModportId() || (prefix && prefix->IsHierarchicalName())) return Child(prefix, nullptr, TC_EXPRESSION);
-    return id->CreateTypeInfo();
+    return VeriCheck::TypeOfUse(id);
 }
 
 // A type parameter with indices: the indices are packed dimensions of the type.
@@ -160,7 +160,7 @@ VeriTypeInfo *VeriSelectedName::CheckType(VeriTypeInfo *expected, unsigned conte
     VeriTypeInfo *type = nullptr;
     if (_id && _id->IsModportId()) {
         // A modport of an interface: the interface's type named by the modport.
-        type = Child(_prefix, nullptr, TC_EXPRESSION);
+        type = VeriTypeInfo::Own(Child(_prefix, nullptr, TC_EXPRESSION));
         if (type) type->SetTypeId(_id);
     } else if (_id) {
         type = _id->CreateTypeInfo();

@@ -105,10 +105,22 @@ VeriTypeInfo *VariableType(const VeriVariable *id, const VeriIdDef *on_behalf, c
     return type;
 }
 
+// A fixed dimension: neither [] nor [$] nor [$:N] nor [*] nor [type].
+unsigned IsFixedDimension(const VeriRange *range)
+{
+    const unsigned token = range->GetRangeToken();
+    const VeriExpression *left = range->GetLeft();
+    if (token == VERI_MUL || token == VERI_NONE || (left && left->IsDollar())) return 0;
+    if (!left || range->GetRight() || token) return 1;
+    const VeriIdDef *id = left->IsIdRef() || left->IsScopeName() ? left->GetId() : nullptr;
+    return !left->IsDataType() && !(id && id->IsTypeParam());
+}
+
 // One unpacked dimension around a type: [] dynamic, [$] and [$:N] queue, [*] and [type]
 // associative, anything else fixed.
 VeriTypeInfo *WrapUnpacked(VeriTypeInfo *type, const VeriRange *range, const VeriTreeNode *node)
 {
+    if (IsFixedDimension(range)) return new VeriFixedSizeArray(type, 1);
     const unsigned token = range->GetRangeToken();
     const VeriExpression *left = range->GetLeft();
     const VeriExpression *right = range->GetRight();
@@ -194,6 +206,62 @@ unsigned VeriCheck::PlainVariableType(const VeriIdDef *id, unsigned *token, unsi
     return 1;
 }
 
+namespace {
+
+// The key of a plain variable's type form, 0 for any other identifier: the keyword, the net
+// kind, the count of packed dimensions and the signing of the data type, its VHDL origin,
+// the kind the variable forces on every level, the hierarchy mark, the signing rule and the
+// count of its own dimensions (all fixed); everything VariableType builds the type from.
+unsigned long PlainTypeKey(const VeriIdDef *id)
+{
+    // Asked at every use of a name the checks type: the exact classes are known, so the
+    // queries are called directly.
+    if (id->GetClassId() != ID_VeriVariable) return 0;
+    const VeriVariable *var = static_cast<const VeriVariable *>(id);
+    if (var->HasRecursionGuard()) return 0;
+    unsigned long unpacked = 0;
+    for (const VeriRange *range = var->GetDimensions(); range; range = range->GetNext()) {
+        if (!IsFixedDimension(range) || ++unpacked > 15) return 0;
+    }
+    const VeriDataType *data_type = var->GetDataType();
+    if (!data_type || data_type->GetClassId() != ID_VeriDataType) return 0;
+    unsigned long count = 0;
+    for (const VeriRange *range = data_type->GetDimensions(); range; range = range->GetNext()) {
+        if (range->IsUnpackedDimension() || ++count > 15) return 0;
+    }
+    unsigned token = data_type->VeriDataType::GetType();
+    if (!token) token = var->GetType();
+    if (token == VERI_ENUM) token = 0;
+    if (token > 0x3ff) return 0;
+    const unsigned net_kind = var->GetNetKind();
+    const unsigned written = data_type->VeriDataType::GetSigning();
+    const unsigned long signing = written == VERI_SIGNED ? 1 : written == VERI_UNSIGNED ? 2 : 0;
+    const unsigned long forced = var->IsClockingSignal() || net_kind == VERI_VAR;
+    return 1ul << 40 | (unsigned long)token | (unsigned long)net_kind << 10 | count << 20 | signing << 24 |
+           (unsigned long)data_type->IsFromVhdl() << 26 | forced << 27 | (unsigned long)var->IsHierTreeProcessed() << 28 |
+           (unsigned long)VeriTypeInfo::ConsiderSignedness() << 29 | unpacked << 30;
+}
+
+VeriTypeInfo *MakePlainType(const void *arg)
+{
+    const VeriVariable *id = static_cast<const VeriVariable *>(arg);
+    VeriTypeInfo *type = id->GetDataType()->CreateTypeInfo(const_cast<VeriVariable *>(id));
+    if (type && (id->IsClockingSignal() || id->GetNetKind() == VERI_VAR)) type->SetNetType(VERI_VAR);
+    return Tail(id, type, id->GetDimensions());
+}
+
+} // namespace
+
+VeriTypeInfo *VeriCheck::TypeOfUse(const VeriIdDef *id)
+{
+    const unsigned long key = PlainTypeKey(id);
+    if (!key) return id->CreateTypeInfo();
+    if (!VeriResolve::Enter(id)) return nullptr;
+    VeriTypeInfo *type = VeriTypeInfo::SharedForm(key, MakePlainType, id);
+    VeriResolve::Leave();
+    return type;
+}
+
 // ---- Dimensions ----
 
 VeriTypeInfo *VeriTreeNode::ApplyUnpackedDimensions(VeriTypeInfo *element, const VeriRange *first, const VeriTreeNode *node,
@@ -222,7 +290,8 @@ VeriTypeInfo *VeriIdDef::TypeOfValue(const VeriExpression *value, unsigned conte
     // leaves no marks, so that check still runs and each fault is said once.
     MessagePrinter::BeginSuppression();
     quiet_values++;
-    VeriTypeInfo *type = VeriCheck::TypeWithoutMarks(const_cast<VeriExpression *>(value), context);
+    // The type becomes an identifier's, which its holder may change.
+    VeriTypeInfo *type = VeriTypeInfo::Own(VeriCheck::TypeWithoutMarks(const_cast<VeriExpression *>(value), context));
     quiet_values--;
     MessagePrinter::EndSuppression();
     VeriResolve::Leave();

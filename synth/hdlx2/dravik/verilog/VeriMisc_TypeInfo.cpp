@@ -90,9 +90,45 @@ unsigned VeriTypeInfo::IsNetType() const
 
 VeriTypeInfo *VeriTypeInfo::SetNetType(unsigned token)
 {
-    for (VeriTypeInfo *type = this; type; type = type->GetElementType())
-        type->_flags = (type->_flags & 0xf0000000u) | (token & 0x0fffffffu);
+    for (VeriTypeInfo *type = this; type; type = type->GetElementType()) {
+        DRAVIK_COSTLY_ASSERT(!type->IsShared());
+        type->_flags = (type->_flags & 0xf8000000u) | (token & 0x07ffffffu);
+    }
     return nullptr;
+}
+
+namespace {
+
+// The shared forms: open addressing on the key, a slot per form met (a few dozen in a
+// design); the trees live as long as the process.
+struct SharedSlot {
+    unsigned long key;
+    VeriTypeInfo *type;
+};
+constexpr unsigned kSharedSlots = 1024;
+SharedSlot shared_forms[kSharedSlots];
+unsigned shared_count = 0;
+
+} // namespace
+
+unsigned VeriTypeInfo::ConsiderSignedness() { return ::ConsiderSignedness(); }
+
+VeriTypeInfo *VeriTypeInfo::SharedForm(unsigned long key, VeriTypeInfo *(*make)(const void *), const void *arg)
+{
+    unsigned long h = key * 0x9e3779b97f4a7c15ul;
+    for (unsigned i = (unsigned)(h >> 54);; i = (i + 1) % kSharedSlots) {
+        SharedSlot &slot = shared_forms[i];
+        if (slot.type && slot.key == key) return slot.type;
+        if (slot.type) continue;
+        VeriTypeInfo *type = make(arg);
+        // Kept half full at most, so that a miss ends soon.
+        if (!type || shared_count >= kSharedSlots / 2) return type;
+        for (VeriTypeInfo *level = type; level; level = level->GetElementType()) level->_flags |= 1u << 27;
+        slot.key = key;
+        slot.type = type;
+        shared_count++;
+        return type;
+    }
 }
 
 void VeriTypeInfo::SetName(char *name) { Strings::free(name); }
@@ -142,6 +178,15 @@ VeriIdDef *VeriTypeInfo::FindMemberIgnoreCase(const char *name) const
 }
 
 // ---- VeriBuiltInType ----
+
+VeriTypeInfo *VeriBuiltInType::Unshared() const
+{
+    VeriBuiltInType *copy = new VeriBuiltInType(_type);
+    copy->_signing = _signing;
+    copy->_param_id = _param_id;
+    copy->_flags = _flags & ~(1u << 27);
+    return copy;
+}
 
 VeriTypeInfo *VeriBuiltInType::Copy() const
 {
@@ -237,8 +282,16 @@ unsigned VeriBuiltInType::IsNonIntegral() const
 
 unsigned VeriBuiltInType::BaseWidth() const { return _type ? VeriNode::GetBuiltInTypeSize(_type) : 1; }
 
-void VeriBuiltInType::SetSigned() { _signing = VERI_SIGNED; }
-void VeriBuiltInType::SetUnsigned() { _signing = VERI_UNSIGNED; }
+void VeriBuiltInType::SetSigned()
+{
+    DRAVIK_COSTLY_ASSERT(!IsShared());
+    _signing = VERI_SIGNED;
+}
+void VeriBuiltInType::SetUnsigned()
+{
+    DRAVIK_COSTLY_ASSERT(!IsShared());
+    _signing = VERI_UNSIGNED;
+}
 
 unsigned VeriBuiltInType::IsSigned() const
 {
@@ -309,6 +362,16 @@ VeriArrayType::VeriArrayType(VeriTypeInfo *element, unsigned count)
 
 VeriArrayType::~VeriArrayType() { delete _element_type; }
 
+VeriTypeInfo *VeriArrayType::Unshared() const
+{
+    VeriArrayType *copy = new VeriArrayType(Own(_element_type), _num_packed_dims);
+    copy->_is_string_literal = _is_string_literal;
+    copy->_is_signed = _is_signed;
+    copy->_is_literal = _is_literal;
+    copy->_flags = _flags & ~(1u << 27);
+    return copy;
+}
+
 VeriTypeInfo *VeriArrayType::Copy() const
 {
     VeriArrayType *copy = new VeriArrayType(_element_type ? _element_type->Copy() : nullptr, _num_packed_dims);
@@ -355,12 +418,14 @@ Map *VeriArrayType::GetEnumLiterals() const { return _element_type ? _element_ty
 
 void VeriArrayType::SetSigned()
 {
+    DRAVIK_COSTLY_ASSERT(!IsShared());
     if (ConsiderSignedness()) _is_signed = 1;
     else if (_element_type) _element_type->SetSigned();
 }
 
 void VeriArrayType::SetUnsigned()
 {
+    DRAVIK_COSTLY_ASSERT(!IsShared());
     if (ConsiderSignedness()) _is_signed = 0;
     else if (_element_type) _element_type->SetUnsigned();
 }
@@ -373,6 +438,7 @@ unsigned VeriArrayType::IsSigned() const
 
 void VeriArrayType::SetElementType(VeriTypeInfo *element)
 {
+    DRAVIK_COSTLY_ASSERT(!IsShared());
     if (element == _element_type) return;
     delete _element_type;
     _element_type = element;
@@ -385,6 +451,7 @@ unsigned VeriArrayType::DependsOnTypeParameter() const
 
 VeriTypeInfo *VeriArrayType::TakeElementType()
 {
+    DRAVIK_COSTLY_ASSERT(!IsShared());
     VeriTypeInfo *element = _element_type;
     _element_type = nullptr;
     return element;
@@ -405,6 +472,7 @@ unsigned VeriUnpackedArray::NumOfUnpackedDims() const
 
 void VeriUnpackedArray::SetElementType(VeriTypeInfo *element)
 {
+    DRAVIK_COSTLY_ASSERT(!IsShared());
     if (element == _element_type) return;
     delete _element_type;
     _element_type = element;
@@ -417,9 +485,17 @@ unsigned VeriUnpackedArray::DependsOnTypeParameter() const
 
 VeriTypeInfo *VeriUnpackedArray::TakeElementType()
 {
+    DRAVIK_COSTLY_ASSERT(!IsShared());
     VeriTypeInfo *element = _element_type;
     _element_type = nullptr;
     return element;
+}
+
+VeriTypeInfo *VeriFixedSizeArray::Unshared() const
+{
+    VeriFixedSizeArray *copy = new VeriFixedSizeArray(Own(_element_type), _num_unpacked_dims);
+    copy->_flags = _flags & ~(1u << 27);
+    return copy;
 }
 
 VeriTypeInfo *VeriFixedSizeArray::Copy() const

@@ -133,6 +133,7 @@ VeriTypeInfo *VeriBuiltInType::GetSelectedType(Array *selects, const VeriExpress
     if (!selects) return this;
     const unsigned n = selects->Size();
     if (!n) return this;
+    if (IsShared()) return Own(this)->GetSelectedType(selects, node);
     const VeriExpression *select = static_cast<const VeriExpression *>(selects->RemoveLast());
     CheckIndexExpression(this, select);
     const unsigned part = IsPartSelect(select);
@@ -185,6 +186,14 @@ VeriTypeInfo *VeriArrayType::GetSelectedType(Array *selects, const VeriExpressio
 {
     if (!selects || !selects->Size()) return this;
     const unsigned several = selects->Size() > 1;
+    if (IsShared()) {
+        // One index into the only dimension of a level: the element, shared as well.
+        if (several || _num_packed_dims != 1 || IsPartSelect(SelectAt(selects, 0)))
+            return Own(this)->GetSelectedType(selects, node);
+        CheckIndexExpression(this, SelectAt(selects, 0));
+        selects->RemoveLast();
+        return _element_type;
+    }
     if (!several && IsPartSelect(SelectAt(selects, 0))) {
         CheckIndexExpression(this, SelectAt(selects, 0));
         selects->RemoveLast();
@@ -215,6 +224,16 @@ VeriTypeInfo *VeriArrayType::GetSelectedType(Array *selects, const VeriExpressio
 VeriTypeInfo *VeriFixedSizeArray::GetSelectedType(Array *selects, const VeriExpression *node)
 {
     if (!selects || !selects->Size()) return this;
+    if (IsShared()) {
+        // The first select of a level of one dimension: a range leaves the array, an index
+        // takes the element (shared as well) for the selects after it.
+        if (_num_unpacked_dims != 1) return Own(this)->GetSelectedType(selects, node);
+        const VeriExpression *select = SelectAt(selects, selects->Size() - 1);
+        CheckIndexExpression(this, select);
+        selects->RemoveLast();
+        if (IsPartSelect(select)) return this;
+        return selects->Size() ? _element_type->GetSelectedType(selects, node) : _element_type;
+    }
     if (selects->Size() == 1 && IsPartSelect(SelectAt(selects, 0))) {
         CheckIndexExpression(this, SelectAt(selects, 0));
         selects->RemoveLast();
@@ -366,7 +385,7 @@ VeriTypeInfo *VeriBuiltInType::CreatePackedArray(unsigned count, const VeriTreeN
         break;
     default: break;
     }
-    return Wrap(this, count);
+    return Wrap(Own(this), count);
 }
 
 VeriTypeInfo *VeriEnumType::CreatePackedArray(unsigned count, const VeriTreeNode *node)
@@ -378,7 +397,7 @@ VeriTypeInfo *VeriEnumType::CreatePackedArray(unsigned count, const VeriTreeNode
 
 VeriTypeInfo *VeriArrayType::CreatePackedArray(unsigned count, const VeriTreeNode * /*node*/)
 {
-    return count ? Wrap(this, count) : this;
+    return count ? Wrap(Own(this), count) : this;
 }
 
 VeriTypeInfo *VeriStructUnionType::CreatePackedArray(unsigned count, const VeriTreeNode *node)

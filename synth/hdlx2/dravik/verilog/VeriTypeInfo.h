@@ -1,13 +1,17 @@
 // The analysis-time type of a declaration or an expression: a small tree of type objects
 // (built-in keyword type, packed array, the unpacked arrays, enumeration, struct/union and
 // named types that stay references). A type tree points into the parse tree but owns no
-// tree node; whoever obtains a type tree owns it.
+// tree node; whoever obtains a type tree owns it, except a shared one: the type checks hand
+// out one immutable tree per common keyword and packed-vector form, which a delete leaves
+// alone and which is copied (Own) before anything changes it.
 #ifndef DRAVIK_VERI_TYPE_INFO_H
 #define DRAVIK_VERI_TYPE_INFO_H
 
 #include <cstddef>
+#include <new>
 
 #include "BlockPool.h"
+#include "KernelAssert.h"
 
 class Array;
 class Map;
@@ -52,9 +56,27 @@ public:
     VeriTypeInfo() : _flags(0) {}
     VeriTypeInfo(const VeriTypeInfo &) = delete;
     VeriTypeInfo &operator=(const VeriTypeInfo &) = delete;
-    // The type checks make and drop a type per operand checked: from the block pool.
+    // The type checks make and drop a type per operand checked: from the block pool. A
+    // shared type outlives every delete.
     static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(VeriTypeInfo *type, std::destroying_delete_t)
+    {
+        if (type->IsShared()) return;
+        type->~VeriTypeInfo();
+        BlockPool::Free(type);
+    }
+    // Frees the block of a construction that did not complete (never a delete's choice).
     static void operator delete(void *type, size_t bytes) { BlockPool::Free(type, bytes); }
+    // Sharing: a shared tree is never changed nor freed. Own answers the type itself when it
+    // is not shared, else an exact copy the caller owns.
+    unsigned IsShared() const { return (_flags >> 27) & 1u; }
+    static VeriTypeInfo *Own(VeriTypeInfo *type) { return type && type->IsShared() ? type->Unshared() : type; }
+    // The shared tree of a keyword type or packed-array form: made by make(arg), then marked
+    // shared, on the first request of its key, which tells the form apart from every other
+    // (the caller's choice). Without room for more forms the made tree is the caller's.
+    static VeriTypeInfo *SharedForm(unsigned long key, VeriTypeInfo *(*make)(const void *), const void *arg);
+    // Whether written signing goes on a packed array itself rather than on its element.
+    static unsigned ConsiderSignedness();
 
     // ---- Virtual operations (the root answers 0, null or does nothing) ----
     // A deep copy of the owned parts; shared maps, scopes and identifiers stay shared.
@@ -102,7 +124,7 @@ public:
     virtual unsigned IsInterfaceClass() const { return 0; }
     virtual unsigned IsCovergroupType() const { return 0; }
     unsigned IsMarked() const { return (_flags >> 29) & 1u; }
-    void Mark() { _flags |= 1u << 29; }
+    void Mark() { SetFlag(29); }
     virtual unsigned IsIntegral() const { return 0; }
     virtual unsigned IsBitStream() const { return 0; }
     virtual unsigned IsTagged() const { return 0; }
@@ -200,13 +222,13 @@ public:
     // ---- Non-virtual ----
     // Stores the net or variable kind on this type and on every element below it.
     VeriTypeInfo *SetNetType(unsigned token);
-    unsigned GetNetTypeToken() const { return _flags & 0x0fffffffu; }
+    unsigned GetNetTypeToken() const { return _flags & 0x07ffffffu; }
     unsigned IsHierProcessed() const { return (_flags >> 28) & 1u; }
-    void SetHierProcessed() { _flags |= 1u << 28; }
+    void SetHierProcessed() { SetFlag(28); }
     unsigned IsFromVhdl() const { return (_flags >> 30) & 1u; }
-    void SetFromVhdl() { _flags |= 1u << 30; }
+    void SetFromVhdl() { SetFlag(30); }
     unsigned IsTypeParamType() const { return (_flags >> 31) & 1u; }
-    void SetTypeParamType() { _flags |= 1u << 31; }
+    void SetTypeParamType() { SetFlag(31); }
     // A Verilog formal against the type of a VHDL actual (mixed-language ports); defined with
     // the VHDL tree it reads.
     unsigned MatchesVhdlType(const VhdlIdDef *vhdl_type) const;
@@ -225,6 +247,14 @@ protected:
     // Flags that a copy carries: the hierarchy and VHDL marks, and the type-parameter mark
     // for the classes that keep it.
     void CopyFlagsTo(VeriTypeInfo *copy, unsigned keep_type_param) const;
+    void SetFlag(unsigned bit)
+    {
+        DRAVIK_COSTLY_ASSERT(!IsShared());
+        _flags |= 1u << bit;
+    }
+    // The exact copy of a shared tree, owned by the caller: every field but the shared mark
+    // (only keyword types, packed arrays over them and fixed arrays of those are shared).
+    virtual VeriTypeInfo *Unshared() const { return Copy(); }
 
     unsigned _flags;
     // While set, selects are followed without checks or messages.
@@ -279,10 +309,16 @@ public:
     VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
     void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
     void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
-    void SetTypeNode(VeriIdDef *param) override { _param_id = param; }
+    void SetTypeNode(VeriIdDef *param) override
+    {
+        DRAVIK_COSTLY_ASSERT(!IsShared());
+        _param_id = param;
+    }
     VeriIdDef *GetParamId() const { return _param_id; }
 
 protected:
+    VeriTypeInfo *Unshared() const override;
+
     unsigned _type;
     unsigned _signing;
     VeriIdDef *_param_id;
@@ -319,8 +355,16 @@ public:
     unsigned Type() const override;
     unsigned IsArrayFlag29() const override { return _is_string_literal; }
     unsigned IsArrayFlag31() const override { return _is_literal; }
-    void SetArrayFlag29() override { _is_string_literal = 1; }
-    void SetArrayFlag31() override { _is_literal = 1; }
+    void SetArrayFlag29() override
+    {
+        DRAVIK_COSTLY_ASSERT(!IsShared());
+        _is_string_literal = 1;
+    }
+    void SetArrayFlag31() override
+    {
+        DRAVIK_COSTLY_ASSERT(!IsShared());
+        _is_literal = 1;
+    }
     unsigned NumOfPackedDims() const override;
     VeriTypeInfo *GetElementType() const override { return _element_type; }
     unsigned NumOfEnumLiterals() const override;
@@ -351,6 +395,8 @@ public:
     unsigned GetNumPackedDimsOfLevel() const { return _num_packed_dims; }
 
 protected:
+    VeriTypeInfo *Unshared() const override;
+
     VeriTypeInfo *_element_type;
     unsigned _num_packed_dims : 29;
     unsigned _is_string_literal : 1;
@@ -432,6 +478,8 @@ public:
     void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
 
 protected:
+    VeriTypeInfo *Unshared() const override;
+
     unsigned _num_unpacked_dims;
 };
 
