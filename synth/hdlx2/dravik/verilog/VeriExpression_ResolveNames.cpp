@@ -297,6 +297,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
         if (!_function_type && _prefix_id->IsUnitIdOfPackage())
             Error("'%s' is not declared under prefix '%s'", _suffix, _prefix_id->Name());
         else if (!_function_type) CheckMemberOfArray(*this, _prefix_id);
+        else CheckContainerMethodPrefix(_prefix, _function_type);
         return;
     }
     _id = id;
