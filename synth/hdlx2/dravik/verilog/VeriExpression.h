@@ -492,7 +492,8 @@ public:
     unsigned CheckMethodPrefix(VeriExpression *prefix, unsigned method_id, unsigned report,
                                const VeriTypeInfo *prefix_type) const;
     // The prefix kind of a container method (size, delete, exists, the traversal methods,
-    // num, and the queue methods) named by this unbound name, reported when resolved.
+    // num, and the queue methods) or of triggered named by this unbound name, reported when
+    // resolved.
     void CheckContainerMethodPrefix(VeriExpression *prefix, unsigned method_id) const;
     // A built-in method call on the prefix that counts as a constant expression.
     static unsigned IsConstMethodCall(VeriExpression *prefix, unsigned method_id);
