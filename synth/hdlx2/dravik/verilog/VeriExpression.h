@@ -491,6 +491,10 @@ public:
     // computed); the mismatch is reported at this name when report is set.
     unsigned CheckMethodPrefix(VeriExpression *prefix, unsigned method_id, unsigned report,
                                const VeriTypeInfo *prefix_type) const;
+    // The prefix kind of a container method (size, delete, exists, the traversal methods,
+    // num, and the queue methods) or of triggered named by this unbound name, reported when
+    // resolved.
+    void CheckContainerMethodPrefix(VeriExpression *prefix, unsigned method_id) const;
     // A built-in method call on the prefix that counts as a constant expression.
     static unsigned IsConstMethodCall(VeriExpression *prefix, unsigned method_id);
     // The data type of a built-in method call's result where the prefix's data type tells

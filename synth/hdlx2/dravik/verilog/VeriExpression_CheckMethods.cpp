@@ -11,6 +11,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
@@ -467,6 +468,47 @@ unsigned VeriName::CheckMethodPrefix(VeriExpression *prefix, unsigned method_id,
     } while (0);
     delete own;
     return answer;
+}
+
+namespace {
+
+// triggered on a plain variable of a value type (integral, real or string).
+void CheckTriggeredOfValue(const VeriName &name, VeriExpression *prefix)
+{
+    const VeriIdDef *id = prefix->GetId();
+    if (!id || !id->IsVar() || id->IsEvent() || id->IsSequenceDeclId() || id->IsPropertyDeclId() || id->IsClockingId())
+        return;
+    VeriTypeInfo *p = VeriItemChecks::TypeOf(prefix);
+    if (Usable(p) && !p->DependsOnTypeParameter() && (p->IsIntegral() || p->IsReal() || p->IsString()) &&
+        !p->IsEvent() && !p->IsSequenceType())
+        name.Error("prefix of method %s should be %s", VeriNode::PrintToken(M_TRIGGERED), "a sequence or an event");
+    delete p;
+}
+
+} // namespace
+
+// Checked when the name is resolved, so that a call that no type check follows (an if or
+// loop condition) is refused as the same call in an assignment is; the type check of the call
+// gives the same message at the same place, which is printed once. A class handle or a
+// type with members is left to the type check (its members may come from a base not seen).
+void VeriName::CheckContainerMethodPrefix(VeriExpression *prefix, unsigned method_id) const
+{
+    if (!prefix) return;
+    if (method_id == M_TRIGGERED) {
+        CheckTriggeredOfValue(*this, prefix);
+        return;
+    }
+    if (!OneOf(method_id, {M_SIZE, M_DELETE, M_EXISTS, M_FIRST, M_LAST, M_NEXT, M_PREV, M_NUM, M_INSERT, M_POP_BACK,
+                           M_POP_FRONT, M_PUSH_BACK, M_PUSH_FRONT}))
+        return;
+    VeriTypeInfo *p = VeriItemChecks::TypeOf(prefix);
+    const char *kind = nullptr;
+    // The size of a fixed-size array is taken in constraints (arr.size() == 4).
+    const unsigned fixed_size = method_id == M_SIZE && p && p->IsUnpackedArray();
+    if (Usable(p) && !fixed_size && !p->DependsOnTypeParameter() && !p->IsClassType() && !p->IsVirtualInterface() &&
+        !p->IsStruct() && !p->IsUnion() && !FitsPrefixKind(method_id, p, &kind) && kind)
+        Error("prefix of method %s should be %s", PrintToken(method_id), kind);
+    delete p;
 }
 
 // ---- The checked call ----

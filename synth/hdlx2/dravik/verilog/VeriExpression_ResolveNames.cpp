@@ -298,6 +298,9 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
         if (!_function_type && _prefix_id->IsUnitIdOfPackage())
             Error("'%s' is not declared under prefix '%s'", _suffix, _prefix_id->Name());
         else if (!_function_type) CheckMemberOfArray(*this, _prefix_id);
+        // A called method (its name is resolved in context 23) and a bare one in a wait
+        // condition; a bare one elsewhere is left to the type check of its expression.
+        else if (context == 23 || context == 33) CheckContainerMethodPrefix(_prefix, _function_type);
         return;
     }
     _id = id;

@@ -353,7 +353,7 @@ void VeriWaitOrder::Resolve(VeriScope *scope, unsigned context)
 {
     DeferredCheck(this, context);
     FunctionTimingCheck(this, scope, context);
-    VeriResolve::Exprs(_events, scope, 23);
+    VeriResolve::Exprs(_events, scope, 0);
     VeriStmtCheck::Stmt(this, _then_stmt, scope, context);
     VeriStmtCheck::Stmt(this, _else_stmt, scope, context);
     ResolveAttributes(scope);
