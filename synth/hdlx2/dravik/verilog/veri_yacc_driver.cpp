@@ -10,7 +10,14 @@
 //     table base and default rule, per rule its length, goto base and default goto;
 //   - a one-symbol rule without an action of its own reduced by the state change alone: its
 //     value and location stay in the entry as they are, and the entry's location is the
-//     present one.
+//     present one;
+//   - the state a reduction reaches looked up before its action runs (the action does not
+//     touch the states below), so that across the action only that state and the entry are
+//     kept;
+//   - a rule's location computed straight into the entry its symbol takes, unless its action
+//     reads a location (that entry may be its first symbol's); a rule without an action
+//     keeps the value of its first symbol there as it is ($$ = $1, and an empty rule's entry
+//     keeps what it holds).
 // Syntax errors, their recovery (the error token, the three tokens before the next report,
 // discarded and popped values), the depth bound and the cleanup behave as bison documents
 // for its parsers.
@@ -23,7 +30,8 @@
 
 namespace {
 
-// The rules that have an action of their own (veri_yy_rule_has_action).
+// The rules that have an action of their own (veri_yy_rule_has_action) and those whose action
+// reads a location (veri_yy_rule_reads_location).
 #include "veri_yacc_unit_rules.inc"
 
 // A build that counts every reduction (scripts/grammar_coverage.py) turns the unit-rule
@@ -163,28 +171,40 @@ constexpr States PackStates()
 
 constexpr States kStates = PackStates();
 
+// What a rule's reduction does besides the state change (RuleInfo::flags).
+enum RuleFlag : uint8_t {
+    kRuleUnit = 1,            // nothing: a one-symbol rule reduced by the state change alone
+    kRuleAction = 2,          // runs an action of its own
+    kRuleReadsLocation = 4,   // its action reads a location
+};
+
 // A rule: the base of its left-hand side's gotos in kSlots, the default goto, the length and
-// whether it is reduced by the state change alone.
+// its RuleFlags.
 struct RuleInfo {
     int32_t goto_base;
     int16_t default_goto;
     uint8_t length;
-    uint8_t unit;
+    uint8_t flags;
 };
 
 struct Rules {
     RuleInfo at[YYNRULES + 1];
 };
 
-static_assert(sizeof veri_yy_rule_has_action == YYNRULES + 1, "one action flag per rule");
+static_assert(sizeof veri_yy_rule_has_action == YYNRULES + 1 && sizeof veri_yy_rule_reads_location == YYNRULES + 1,
+              "one action flag and one location flag per rule");
 
 constexpr Rules PackRules()
 {
     Rules rules{};
     for (int r = 1; r <= YYNRULES; ++r) {
         const int lhs = yyr1[r] - YYNTOKENS;
+        const bool action = veri_yy_rule_has_action[r];
+        unsigned flags = action ? kRuleAction : 0;
+        if (action && veri_yy_rule_reads_location[r]) flags |= kRuleReadsLocation;
+        if (kUnitShortcut && yyr2[r] == 1 && !action) flags |= kRuleUnit;
         rules.at[r] = {kOffset + yypgoto[lhs], yydefgoto[lhs], static_cast<uint8_t>(yyr2[r]),
-                       static_cast<uint8_t>(kUnitShortcut && yyr2[r] == 1 && !veri_yy_rule_has_action[r])};
+                       static_cast<uint8_t>(flags)};
     }
     return rules;
 }
@@ -244,6 +264,7 @@ int yyparse(void)
     int rule = 0;
     int result = 0;
     VeriParseValue yyval;
+    // The location of a rule whose action reads locations, until the action ran.
     VeriParseLocation yyloc;
     // The start of the span that the error token covers ([1]) and the lookahead after it ([2]).
     VeriParseLocation error_range[3];
@@ -313,35 +334,45 @@ reduce:
     {
         const RuleInfo info = kRules.at[rule];
         const int length = info.length;
-        // rhs[1] .. rhs[length] hold the right-hand side; rhs[0] is the entry below it.
+        // rhs[1] .. rhs[length] hold the right-hand side; rhs[0] is the entry below it, and
+        // rhs[1] the entry the left-hand side takes.
         StackEntry *const rhs = sp - length;
-        if (info.unit) {
+        state = GotoState(info, rhs->state);
+        if (info.flags & kRuleUnit) {
             VeriParserEngine::PresentSymbolLocation(sp->loc);
             VeriParserEngine::NoteReduction(rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[rule])), 1);
-            state = GotoState(info, rhs->state);
             sp->state = state;
             goto in_state;
         }
-        VeriParserEngine::ComputeLocation(yyloc, LocationView{rhs}, length, yylloc);
+        StackEntry *const result = rhs + 1;
+        if (info.flags & kRuleReadsLocation)
+            VeriParserEngine::ComputeLocation(yyloc, LocationView{rhs}, length, yylloc);
+        else
+            VeriParserEngine::ComputeLocation(result->loc, LocationView{rhs}, length, yylloc);
         VeriParserEngine::NoteReduction(rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[rule])), length);
 #ifdef VERI_YY_COUNT_REDUCTION
         VERI_YY_COUNT_REDUCTION(rule);
 #endif
-        // $$ starts as $1 (for an empty rule: whatever the entry above the top holds).
-        yyval = rhs[1].value;
-        {
-            const ValueView yyvsp{sp};
-            const LocationView yylsp{sp};
-            switch (rule) {
+        if (info.flags & kRuleAction) {
+            // $$ starts as $1 (for an empty rule: whatever the entry above the top holds).
+            yyval = result->value;
+            {
+                const ValueView yyvsp{sp};
+                const LocationView yylsp{sp};
+                switch (rule) {
 #include "veri_yacc_actions.inc"
-            default: break;
+                default: break;
+                }
             }
+            CopyValue(result->value, yyval);
+            if (info.flags & kRuleReadsLocation) CopyLocation(result->loc, yyloc);
         }
-        sp = rhs + 1;
-        CopyValue(sp->value, yyval);
-        CopyLocation(sp->loc, yyloc);
-        state = GotoState(info, rhs->state);
-        if (length == 0) goto pushed;
+        if (sp == rhs) {
+            // An empty rule: its entry is a new one.
+            sp = result;
+            goto pushed;
+        }
+        sp = result;
         sp->state = state;
         goto in_state;
     }
