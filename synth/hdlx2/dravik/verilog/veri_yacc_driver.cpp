@@ -150,27 +150,6 @@ constexpr Slots PackSlots()
 
 constexpr Slots kSlots = PackSlots();
 
-// A state: the base of its actions in kSlots (-1 when the default action is all it does)
-// and its default rule (0: a syntax error).
-struct StateInfo {
-    int32_t base;
-    int32_t default_rule;
-};
-
-struct States {
-    StateInfo at[YYNSTATES];
-};
-
-constexpr States PackStates()
-{
-    States states{};
-    for (int s = 0; s < YYNSTATES; ++s)
-        states.at[s] = {yypact_value_is_default(yypact[s]) ? -1 : kOffset + yypact[s], yydefact[s]};
-    return states;
-}
-
-constexpr States kStates = PackStates();
-
 // What a rule's reduction does besides the state change (RuleInfo::flags).
 enum RuleFlag : uint8_t {
     kRuleUnit = 1,            // nothing: a one-symbol rule reduced by the state change alone
@@ -178,11 +157,14 @@ enum RuleFlag : uint8_t {
     kRuleReadsLocation = 4,   // its action reads a location
 };
 
-// A rule: the base of its left-hand side's gotos in kSlots, the default goto, the length and
+// A rule: the base of its left-hand side's gotos in kSlots, the default goto, its number
+// (0: none, a syntax error), the bytes its right-hand side takes on the stack, its length and
 // its RuleFlags.
 struct RuleInfo {
     int32_t goto_base;
     int16_t default_goto;
+    uint16_t rule;
+    uint16_t rhs_bytes;
     uint8_t length;
     uint8_t flags;
 };
@@ -193,6 +175,15 @@ struct Rules {
 
 static_assert(sizeof veri_yy_rule_has_action == YYNRULES + 1 && sizeof veri_yy_rule_reads_location == YYNRULES + 1,
               "one action flag and one location flag per rule");
+constexpr int LongestRule()
+{
+    int longest = 0;
+    for (int r = 1; r <= YYNRULES; ++r)
+        if (yyr2[r] > longest) longest = yyr2[r];
+    return longest;
+}
+
+static_assert(YYNRULES <= UINT16_MAX && LongestRule() * sizeof(StackEntry) <= UINT16_MAX, "a rule fits its record");
 
 constexpr Rules PackRules()
 {
@@ -203,13 +194,44 @@ constexpr Rules PackRules()
         unsigned flags = action ? kRuleAction : 0;
         if (action && veri_yy_rule_reads_location[r]) flags |= kRuleReadsLocation;
         if (kUnitShortcut && yyr2[r] == 1 && !action) flags |= kRuleUnit;
-        rules.at[r] = {kOffset + yypgoto[lhs], yydefgoto[lhs], static_cast<uint8_t>(yyr2[r]),
+        rules.at[r] = {kOffset + yypgoto[lhs],
+                       yydefgoto[lhs],
+                       static_cast<uint16_t>(r),
+                       static_cast<uint16_t>(yyr2[r] * sizeof(StackEntry)),
+                       static_cast<uint8_t>(yyr2[r]),
                        static_cast<uint8_t>(flags)};
     }
     return rules;
 }
 
 constexpr Rules kRules = PackRules();
+
+// A state: the base of its actions in kSlots (-1 when the default action is all it does)
+// and its default reduction (rule 0: a syntax error), held here so that a default reduction,
+// by far the commonest, reads no further record. The final state does nothing but accept: it
+// reads no lookahead and has no rule.
+struct StateInfo {
+    int32_t base;
+    RuleInfo reduction;
+};
+
+struct States {
+    StateInfo at[YYNSTATES];
+};
+
+constexpr States PackStates()
+{
+    States states{};
+    for (int s = 0; s < YYNSTATES; ++s) {
+        if (s == YYFINAL)
+            states.at[s] = {-1, kRules.at[0]};
+        else
+            states.at[s] = {yypact_value_is_default(yypact[s]) ? -1 : kOffset + yypact[s], kRules.at[yydefact[s]]};
+    }
+    return states;
+}
+
+constexpr States kStates = PackStates();
 
 // The state reached by the left-hand side of a rule from the state below its right-hand side.
 inline int GotoState(const RuleInfo &rule, int below)
@@ -261,7 +283,8 @@ int yyparse(void)
     int yyerrstatus = 0;
     // The lookahead's symbol, kUntranslated until yychar is translated.
     int token = kUntranslated;
-    int rule = 0;
+    // The reduction about to be made: a state's default one or a rule's.
+    const RuleInfo *reduction = nullptr;
     int result = 0;
     VeriParseValue yyval;
     // The location of a rule whose action reads locations, until the action ran.
@@ -284,13 +307,10 @@ pushed:
     if (sp == last) goto exhausted;
 
 in_state:
-    if (state == YYFINAL) goto accept;
     {
-        const StateInfo info = kStates.at[state];
-        if (info.base < 0) {
-            rule = info.default_rule;
-            goto reduce_or_error;
-        }
+        const StateInfo &info = kStates.at[state];
+        reduction = &info.reduction;
+        if (info.base < 0) goto reduce_or_error;
         if (token == kUntranslated) {
             if (yychar == YYTOKEN_VERI_YYEMPTY) yychar = yylex();
             if (yychar <= YYTOKEN_VERI_EOF) {
@@ -307,13 +327,10 @@ in_state:
             }
         }
         const TableSlot slot = kSlots.at[info.base + token];
-        if (slot.check != token) {
-            rule = info.default_rule;
-            goto reduce_or_error;
-        }
+        if (slot.check != token) goto reduce_or_error;
         if (slot.value <= 0) {
             if (yytable_value_is_error(slot.value)) goto syntax_error;
-            rule = -slot.value;
+            reduction = &kRules.at[-slot.value];
             goto reduce;
         }
         // Shift the lookahead.
@@ -328,15 +345,21 @@ in_state:
     }
 
 reduce_or_error:
-    if (rule == 0) goto syntax_error;
+    // A state without a default rule: the final state accepts, any other has met an error.
+    if (reduction->rule == 0) {
+        if (state == YYFINAL) goto accept;
+        goto syntax_error;
+    }
 
 reduce:
     {
-        const RuleInfo info = kRules.at[rule];
+        const RuleInfo info = *reduction;
+        const int rule = info.rule;
         const int length = info.length;
         // rhs[1] .. rhs[length] hold the right-hand side; rhs[0] is the entry below it, and
         // rhs[1] the entry the left-hand side takes.
-        StackEntry *const rhs = sp - length;
+        StackEntry *const rhs =
+            reinterpret_cast<StackEntry *>(reinterpret_cast<char *>(sp) - static_cast<ptrdiff_t>(info.rhs_bytes));
         state = GotoState(info, rhs->state);
         if (info.flags & kRuleUnit) {
             VeriParserEngine::PresentSymbolLocation(sp->loc);
