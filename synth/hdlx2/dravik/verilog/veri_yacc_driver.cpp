@@ -240,6 +240,18 @@ inline int GotoState(const RuleInfo &rule, int below)
     return slot.check == below ? slot.value : rule.default_goto;
 }
 
+// Reduces a one-symbol rule without an action on top of the stack by the state change alone:
+// the entry keeps its value and location, which becomes the present one. Answers the state
+// reached, which the entry now holds.
+inline int ReduceUnit(const RuleInfo &info, StackEntry *top)
+{
+    const int state = GotoState(info, top[-1].state);
+    VeriParserEngine::PresentSymbolLocation(top->loc);
+    VeriParserEngine::NoteReduction(info.rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[info.rule])), 1);
+    top->state = state;
+    return state;
+}
+
 // ---- The stack ----
 
 // The stack of a parse, allocated at its full depth: untouched pages cost nothing. The block
@@ -345,6 +357,12 @@ in_state:
     }
 
 reduce_or_error:
+    // A state's default reduction; the commonest, by a one-symbol rule without an action, at
+    // once.
+    if (reduction->flags & kRuleUnit) {
+        state = ReduceUnit(*reduction, sp);
+        goto in_state;
+    }
     // A state without a default rule: the final state accepts, any other has met an error.
     if (reduction->rule == 0) {
         if (state == YYFINAL) goto accept;
@@ -360,13 +378,11 @@ reduce:
         // rhs[1] the entry the left-hand side takes.
         StackEntry *const rhs =
             reinterpret_cast<StackEntry *>(reinterpret_cast<char *>(sp) - static_cast<ptrdiff_t>(info.rhs_bytes));
-        state = GotoState(info, rhs->state);
         if (info.flags & kRuleUnit) {
-            VeriParserEngine::PresentSymbolLocation(sp->loc);
-            VeriParserEngine::NoteReduction(rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[rule])), 1);
-            sp->state = state;
+            state = ReduceUnit(info, sp);
             goto in_state;
         }
+        state = GotoState(info, rhs->state);
         StackEntry *const result = rhs + 1;
         if (info.flags & kRuleReadsLocation)
             VeriParserEngine::ComputeLocation(yyloc, LocationView{rhs}, length, yylloc);
