@@ -68,8 +68,8 @@ struct LocationView {
 
 // Copies of a value and of a location in the widths they were written in: the actions write
 // a value word by word, ComputeLocation a location as two 8-byte words and two fields, the
-// token source the lookahead the same way. A copy by wider loads would wait for those
-// stores to complete; the empty asm keeps the compiler from merging the loads.
+// token source the lookahead's value as two words. A copy by wider loads would wait for
+// those stores to complete; the empty asm keeps the compiler from merging the loads.
 inline void CopyValue(VeriParseValue &to, const VeriParseValue &from)
 {
     uint64_t word, second;
@@ -81,6 +81,10 @@ inline void CopyValue(VeriParseValue &to, const VeriParseValue &from)
     std::memcpy(&to.word, &word, sizeof word);
     std::memcpy(&to.second, &second, sizeof second);
 }
+
+// The token source copies the scanner's location record whole (16 bytes and 8), and so is
+// the lookahead's location copied when it is shifted.
+inline void CopyTokenLocation(VeriParseLocation &to, const VeriParseLocation &from) { to = from; }
 
 inline void CopyLocation(VeriParseLocation &to, const VeriParseLocation &from)
 {
@@ -350,7 +354,7 @@ in_state:
         state = slot.value;
         ++sp;
         CopyValue(sp->value, yylval);
-        CopyLocation(sp->loc, yylloc);
+        CopyTokenLocation(sp->loc, yylloc);
         yychar = YYTOKEN_VERI_YYEMPTY;
         token = kUntranslated;
         goto pushed;
