@@ -10,7 +10,14 @@
 //     table base and default rule, per rule its length, goto base and default goto;
 //   - a one-symbol rule without an action of its own reduced by the state change alone: its
 //     value and location stay in the entry as they are, and the entry's location is the
-//     present one.
+//     present one;
+//   - the state a reduction reaches looked up before its action runs (the action does not
+//     touch the states below), so that across the action only that state and the entry are
+//     kept;
+//   - a rule's location computed straight into the entry its symbol takes, unless its action
+//     reads a location (that entry may be its first symbol's); a rule without an action
+//     keeps the value of its first symbol there as it is ($$ = $1, and an empty rule's entry
+//     keeps what it holds).
 // Syntax errors, their recovery (the error token, the three tokens before the next report,
 // discarded and popped values), the depth bound and the cleanup behave as bison documents
 // for its parsers.
@@ -23,7 +30,8 @@
 
 namespace {
 
-// The rules that have an action of their own (veri_yy_rule_has_action).
+// The rules that have an action of their own (veri_yy_rule_has_action) and those whose action
+// reads a location (veri_yy_rule_reads_location).
 #include "veri_yacc_unit_rules.inc"
 
 // A build that counts every reduction (scripts/grammar_coverage.py) turns the unit-rule
@@ -60,8 +68,8 @@ struct LocationView {
 
 // Copies of a value and of a location in the widths they were written in: the actions write
 // a value word by word, ComputeLocation a location as two 8-byte words and two fields, the
-// token source the lookahead the same way. A copy by wider loads would wait for those
-// stores to complete; the empty asm keeps the compiler from merging the loads.
+// token source the lookahead's value as two words. A copy by wider loads would wait for
+// those stores to complete; the empty asm keeps the compiler from merging the loads.
 inline void CopyValue(VeriParseValue &to, const VeriParseValue &from)
 {
     uint64_t word, second;
@@ -73,6 +81,10 @@ inline void CopyValue(VeriParseValue &to, const VeriParseValue &from)
     std::memcpy(&to.word, &word, sizeof word);
     std::memcpy(&to.second, &second, sizeof second);
 }
+
+// The token source copies the scanner's location record whole (16 bytes and 8), and so is
+// the lookahead's location copied when it is shifted.
+inline void CopyTokenLocation(VeriParseLocation &to, const VeriParseLocation &from) { to = from; }
 
 inline void CopyLocation(VeriParseLocation &to, const VeriParseLocation &from)
 {
@@ -142,11 +154,69 @@ constexpr Slots PackSlots()
 
 constexpr Slots kSlots = PackSlots();
 
+// What a rule's reduction does besides the state change (RuleInfo::flags).
+enum RuleFlag : uint8_t {
+    kRuleUnit = 1,            // nothing: a one-symbol rule reduced by the state change alone
+    kRuleAction = 2,          // runs an action of its own
+    kRuleReadsLocation = 4,   // its action reads a location
+};
+
+// A rule: the base of its left-hand side's gotos in kSlots, the default goto, its number
+// (0: none, a syntax error), the bytes its right-hand side takes on the stack, its length and
+// its RuleFlags.
+struct RuleInfo {
+    int32_t goto_base;
+    int16_t default_goto;
+    uint16_t rule;
+    uint16_t rhs_bytes;
+    uint8_t length;
+    uint8_t flags;
+};
+
+struct Rules {
+    RuleInfo at[YYNRULES + 1];
+};
+
+static_assert(sizeof veri_yy_rule_has_action == YYNRULES + 1 && sizeof veri_yy_rule_reads_location == YYNRULES + 1,
+              "one action flag and one location flag per rule");
+constexpr int LongestRule()
+{
+    int longest = 0;
+    for (int r = 1; r <= YYNRULES; ++r)
+        if (yyr2[r] > longest) longest = yyr2[r];
+    return longest;
+}
+
+static_assert(YYNRULES <= UINT16_MAX && LongestRule() * sizeof(StackEntry) <= UINT16_MAX, "a rule fits its record");
+
+constexpr Rules PackRules()
+{
+    Rules rules{};
+    for (int r = 1; r <= YYNRULES; ++r) {
+        const int lhs = yyr1[r] - YYNTOKENS;
+        const bool action = veri_yy_rule_has_action[r];
+        unsigned flags = action ? kRuleAction : 0;
+        if (action && veri_yy_rule_reads_location[r]) flags |= kRuleReadsLocation;
+        if (kUnitShortcut && yyr2[r] == 1 && !action) flags |= kRuleUnit;
+        rules.at[r] = {kOffset + yypgoto[lhs],
+                       yydefgoto[lhs],
+                       static_cast<uint16_t>(r),
+                       static_cast<uint16_t>(yyr2[r] * sizeof(StackEntry)),
+                       static_cast<uint8_t>(yyr2[r]),
+                       static_cast<uint8_t>(flags)};
+    }
+    return rules;
+}
+
+constexpr Rules kRules = PackRules();
+
 // A state: the base of its actions in kSlots (-1 when the default action is all it does)
-// and its default rule (0: a syntax error).
+// and its default reduction (rule 0: a syntax error), held here so that a default reduction,
+// by far the commonest, reads no further record. The final state does nothing but accept: it
+// reads no lookahead and has no rule.
 struct StateInfo {
     int32_t base;
-    int32_t default_rule;
+    RuleInfo reduction;
 };
 
 struct States {
@@ -156,46 +226,34 @@ struct States {
 constexpr States PackStates()
 {
     States states{};
-    for (int s = 0; s < YYNSTATES; ++s)
-        states.at[s] = {yypact_value_is_default(yypact[s]) ? -1 : kOffset + yypact[s], yydefact[s]};
+    for (int s = 0; s < YYNSTATES; ++s) {
+        if (s == YYFINAL)
+            states.at[s] = {-1, kRules.at[0]};
+        else
+            states.at[s] = {yypact_value_is_default(yypact[s]) ? -1 : kOffset + yypact[s], kRules.at[yydefact[s]]};
+    }
     return states;
 }
 
 constexpr States kStates = PackStates();
-
-// A rule: the base of its left-hand side's gotos in kSlots, the default goto, the length and
-// whether it is reduced by the state change alone.
-struct RuleInfo {
-    int32_t goto_base;
-    int16_t default_goto;
-    uint8_t length;
-    uint8_t unit;
-};
-
-struct Rules {
-    RuleInfo at[YYNRULES + 1];
-};
-
-static_assert(sizeof veri_yy_rule_has_action == YYNRULES + 1, "one action flag per rule");
-
-constexpr Rules PackRules()
-{
-    Rules rules{};
-    for (int r = 1; r <= YYNRULES; ++r) {
-        const int lhs = yyr1[r] - YYNTOKENS;
-        rules.at[r] = {kOffset + yypgoto[lhs], yydefgoto[lhs], static_cast<uint8_t>(yyr2[r]),
-                       static_cast<uint8_t>(kUnitShortcut && yyr2[r] == 1 && !veri_yy_rule_has_action[r])};
-    }
-    return rules;
-}
-
-constexpr Rules kRules = PackRules();
 
 // The state reached by the left-hand side of a rule from the state below its right-hand side.
 inline int GotoState(const RuleInfo &rule, int below)
 {
     const TableSlot slot = kSlots.at[rule.goto_base + below];
     return slot.check == below ? slot.value : rule.default_goto;
+}
+
+// Reduces a one-symbol rule without an action on top of the stack by the state change alone:
+// the entry keeps its value and location, which becomes the present one. Answers the state
+// reached, which the entry now holds.
+inline int ReduceUnit(const RuleInfo &info, StackEntry *top)
+{
+    const int state = GotoState(info, top[-1].state);
+    VeriParserEngine::PresentSymbolLocation(top->loc);
+    VeriParserEngine::NoteReduction(info.rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[info.rule])), 1);
+    top->state = state;
+    return state;
 }
 
 // ---- The stack ----
@@ -241,9 +299,11 @@ int yyparse(void)
     int yyerrstatus = 0;
     // The lookahead's symbol, kUntranslated until yychar is translated.
     int token = kUntranslated;
-    int rule = 0;
+    // The reduction about to be made: a state's default one or a rule's.
+    const RuleInfo *reduction = nullptr;
     int result = 0;
     VeriParseValue yyval;
+    // The location of a rule whose action reads locations, until the action ran.
     VeriParseLocation yyloc;
     // The start of the span that the error token covers ([1]) and the lookahead after it ([2]).
     VeriParseLocation error_range[3];
@@ -263,13 +323,10 @@ pushed:
     if (sp == last) goto exhausted;
 
 in_state:
-    if (state == YYFINAL) goto accept;
     {
-        const StateInfo info = kStates.at[state];
-        if (info.base < 0) {
-            rule = info.default_rule;
-            goto reduce_or_error;
-        }
+        const StateInfo &info = kStates.at[state];
+        reduction = &info.reduction;
+        if (info.base < 0) goto reduce_or_error;
         if (token == kUntranslated) {
             if (yychar == YYTOKEN_VERI_YYEMPTY) yychar = yylex();
             if (yychar <= YYTOKEN_VERI_EOF) {
@@ -286,13 +343,10 @@ in_state:
             }
         }
         const TableSlot slot = kSlots.at[info.base + token];
-        if (slot.check != token) {
-            rule = info.default_rule;
-            goto reduce_or_error;
-        }
+        if (slot.check != token) goto reduce_or_error;
         if (slot.value <= 0) {
             if (yytable_value_is_error(slot.value)) goto syntax_error;
-            rule = -slot.value;
+            reduction = &kRules.at[-slot.value];
             goto reduce;
         }
         // Shift the lookahead.
@@ -300,48 +354,68 @@ in_state:
         state = slot.value;
         ++sp;
         CopyValue(sp->value, yylval);
-        CopyLocation(sp->loc, yylloc);
+        CopyTokenLocation(sp->loc, yylloc);
         yychar = YYTOKEN_VERI_YYEMPTY;
         token = kUntranslated;
         goto pushed;
     }
 
 reduce_or_error:
-    if (rule == 0) goto syntax_error;
+    // A state's default reduction; the commonest, by a one-symbol rule without an action, at
+    // once.
+    if (reduction->flags & kRuleUnit) {
+        state = ReduceUnit(*reduction, sp);
+        goto in_state;
+    }
+    // A state without a default rule: the final state accepts, any other has met an error.
+    if (reduction->rule == 0) {
+        if (state == YYFINAL) goto accept;
+        goto syntax_error;
+    }
 
 reduce:
     {
-        const RuleInfo info = kRules.at[rule];
+        const RuleInfo info = *reduction;
+        const int rule = info.rule;
         const int length = info.length;
-        // rhs[1] .. rhs[length] hold the right-hand side; rhs[0] is the entry below it.
-        StackEntry *const rhs = sp - length;
-        if (info.unit) {
-            VeriParserEngine::PresentSymbolLocation(sp->loc);
-            VeriParserEngine::NoteReduction(rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[rule])), 1);
-            state = GotoState(info, rhs->state);
-            sp->state = state;
+        // rhs[1] .. rhs[length] hold the right-hand side; rhs[0] is the entry below it, and
+        // rhs[1] the entry the left-hand side takes.
+        StackEntry *const rhs =
+            reinterpret_cast<StackEntry *>(reinterpret_cast<char *>(sp) - static_cast<ptrdiff_t>(info.rhs_bytes));
+        if (info.flags & kRuleUnit) {
+            state = ReduceUnit(info, sp);
             goto in_state;
         }
-        VeriParserEngine::ComputeLocation(yyloc, LocationView{rhs}, length, yylloc);
+        state = GotoState(info, rhs->state);
+        StackEntry *const result = rhs + 1;
+        if (info.flags & kRuleReadsLocation)
+            VeriParserEngine::ComputeLocation(yyloc, LocationView{rhs}, length, yylloc);
+        else
+            VeriParserEngine::ComputeLocation(result->loc, LocationView{rhs}, length, yylloc);
         VeriParserEngine::NoteReduction(rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[rule])), length);
 #ifdef VERI_YY_COUNT_REDUCTION
         VERI_YY_COUNT_REDUCTION(rule);
 #endif
-        // $$ starts as $1 (for an empty rule: whatever the entry above the top holds).
-        yyval = rhs[1].value;
-        {
-            const ValueView yyvsp{sp};
-            const LocationView yylsp{sp};
-            switch (rule) {
+        if (info.flags & kRuleAction) {
+            // $$ starts as $1 (for an empty rule: whatever the entry above the top holds).
+            yyval = result->value;
+            {
+                const ValueView yyvsp{sp};
+                const LocationView yylsp{sp};
+                switch (rule) {
 #include "veri_yacc_actions.inc"
-            default: break;
+                default: break;
+                }
             }
+            CopyValue(result->value, yyval);
+            if (info.flags & kRuleReadsLocation) CopyLocation(result->loc, yyloc);
         }
-        sp = rhs + 1;
-        CopyValue(sp->value, yyval);
-        CopyLocation(sp->loc, yyloc);
-        state = GotoState(info, rhs->state);
-        if (length == 0) goto pushed;
+        if (sp == rhs) {
+            // An empty rule: its entry is a new one.
+            sp = result;
+            goto pushed;
+        }
+        sp = result;
         sp->state = state;
         goto in_state;
     }
