@@ -371,6 +371,14 @@ TEST_F(Copy, FixturesOfTheConstructsThatNeedCare)
         {"loops, labels, jumps",
          "module l; integer k; initial begin : top for (int j = 0; j < 4; j++) begin if (j == 2) break; "
          "if (j == 1) continue; k = j; end while (k > 0) k = k - 1; end endmodule\n"},
+        // Statement labels and a net type's resolution function are kept beside their items.
+        {"statement labels and a resolution function",
+         "package rp; typedef struct { real v; } r_t;\n"
+         "function automatic r_t sum(input r_t d[]); sum.v = 0; foreach (d[i]) sum.v += d[i].v; endfunction\n"
+         "nettype r_t rnet with sum; endpackage\n"
+         "module lb(input clk, input [3:0] a, output logic [3:0] y); import rp::*; rnet w;\n"
+         "always @(posedge clk) begin first: y <= a; again: begin y <= ~a; end\n"
+         "loop: for (int i = 0; i < 2; i++) y[i] <= a[i]; check: assert (a != 0); end endmodule\n"},
     };
     for (const Case &c : cases) {
         const std::string path = Write("fixture.sv", c.source);

@@ -44,7 +44,7 @@ void RepointInto(Array &into, const Array &from, const VeriMapForCopy &id_map)
 // ---- Roots ----
 
 VeriModuleItem::VeriModuleItem(const VeriModuleItem &node, VeriMapForCopy &id_map)
-    : VeriTreeNode(node, id_map), _qualifiers(node._qualifiers)
+    : VeriTreeNode(node, id_map), _qualifiers(node._qualifiers & ~SIDE_LINK_BIT)
 {
 }
 
@@ -150,7 +150,7 @@ VeriLibraryDecl::VeriLibraryDecl(const VeriLibraryDecl &node, VeriMapForCopy &id
 
 VeriDataDecl::VeriDataDecl(const VeriDataDecl &node, VeriMapForCopy &id_map)
     : VeriModuleItem(node, id_map), _decl_type(node._decl_type), _data_type(Type(node._data_type, id_map)),
-      _ids(node._ids.Size() ? node._ids.Size() : 1), _resolution_function(nullptr)
+      _ids(node._ids.Size() ? node._ids.Size() : 1)
 {
     RepointInto(_ids, node._ids, id_map);
     for (unsigned i = 0; i < _ids.Size(); i++) {
@@ -163,7 +163,7 @@ VeriDataDecl::VeriDataDecl(const VeriDataDecl &node, VeriMapForCopy &id_map)
         if (!id_map._copied_data_decls) id_map._copied_data_decls = new Array(2);
         id_map._copied_data_decls->InsertLast(this);
     }
-    _resolution_function = Name(node._resolution_function, id_map);
+    SetSideLink(Name(node.GetResolutionFunction(), id_map));
 }
 VERI_COPY_ITEM(VeriDataDecl)
 

@@ -21,22 +21,23 @@ void TellHiddenLabel(VeriScope *scope, const char *name, VeriModuleItem *item);
 #define VERI_COPY_STMT(cls) \
     VeriStatement *cls::CopyStmt(VeriMapForCopy &id_map) const { return new cls(*this, id_map); }
 
-VeriStatement::VeriStatement(const VeriStatement &node, VeriMapForCopy &id_map)
-    : VeriModuleItem(node, id_map), _label(nullptr)
+VeriStatement::VeriStatement(const VeriStatement &node, VeriMapForCopy &id_map) : VeriModuleItem(node, id_map)
 {
-    if (!node._label) return;
-    if (MapItem *item = id_map.GetItem(node._label)) {
-        _label = static_cast<VeriIdDef *>(item->Value());
-        if (_label && !_label->LocalScope() && _label->IsLabel() && node._label->LocalScope())
-            _label->SetLocalScope(VeriScope::CopyScope(node._label->LocalScope(), id_map));
+    VeriIdDef *old_label = node.GetLabel();
+    if (!old_label) return;
+    VeriIdDef *label;
+    if (MapItem *item = id_map.GetItem(old_label)) {
+        label = static_cast<VeriIdDef *>(item->Value());
+        if (label && !label->LocalScope() && label->IsLabel() && old_label->LocalScope())
+            label->SetLocalScope(VeriScope::CopyScope(old_label->LocalScope(), id_map));
     } else {
-        _label = node._label->CopyId(id_map, 1);
+        label = old_label->CopyId(id_map, 1);
     }
-    if (_label) _label->SetModuleItem(this);
+    SetLabel(label);
 }
 
 VeriBlockingAssign::VeriBlockingAssign(const VeriBlockingAssign &node, VeriMapForCopy &id_map)
-    : VeriStatement(node, id_map), _lval(Expr(node._lval, id_map)), _oper_type(node._oper_type),
+    : VeriStatement(node, id_map), _oper_type(node._oper_type), _lval(Expr(node._lval, id_map)),
       _control(node._control ? node._control->Copy(id_map) : nullptr), _val(Expr(node._val, id_map))
 {
 }
@@ -101,8 +102,8 @@ VeriDelayControlStatement::VeriDelayControlStatement(const VeriDelayControlState
 VERI_COPY_STMT(VeriDelayControlStatement)
 
 VeriEventControlStatement::VeriEventControlStatement(const VeriEventControlStatement &node, VeriMapForCopy &id_map)
-    : VeriStatement(node, id_map), _at(Exprs(node._at, id_map)), _stmt(Stmt(node._stmt, id_map)),
-      _clock_index(node._clock_index)
+    : VeriStatement(node, id_map), _clock_index(node._clock_index), _at(Exprs(node._at, id_map)),
+      _stmt(Stmt(node._stmt, id_map))
 {
 }
 VERI_COPY_STMT(VeriEventControlStatement)

@@ -89,6 +89,27 @@ void VeriModuleItem::SetQualifier(unsigned token)
 
 // ==== Construction: pending pragma attributes ====
 
+namespace {
+
+// Item -> its side link, for the items that have one.
+Map *side_links = nullptr;
+
+} // namespace
+
+void *VeriModuleItem::FindSideLink(const VeriModuleItem *item) { return side_links->GetValue(item); }
+
+void VeriModuleItem::StoreSideLink(void *link)
+{
+    if (link) {
+        if (!side_links) side_links = new Map(POINTER_HASH);
+        side_links->Insert(this, link, 1);
+        _qualifiers |= SIDE_LINK_BIT;
+    } else {
+        side_links->Remove(this);
+        _qualifiers &= ~SIDE_LINK_BIT;
+    }
+}
+
 VeriModuleItem::VeriModuleItem(LineFileWord linefile) : VeriTreeNode(linefile), _qualifiers(0)
 {
     unsigned scanner_line = LineFile::LineNumber(veri_file::GetCurrentLinefile());
@@ -345,10 +366,10 @@ unsigned VeriDataDecl::IsPortKind(unsigned decl_type)
 }
 
 VeriDataDecl::VeriDataDecl(unsigned decl_type, VeriDataType *data_type, Array *ids, VeriName *resolution_function)
-    : _decl_type(decl_type), _data_type(data_type), _ids(ids && ids->Size() ? ids->Size() : 1),
-      _resolution_function(resolution_function)
+    : _decl_type(decl_type), _data_type(data_type), _ids(ids && ids->Size() ? ids->Size() : 1)
 {
-    DRAVIK_ASSERT(!_resolution_function || _decl_type == 617);
+    DRAVIK_ASSERT(!resolution_function || _decl_type == 617);
+    SetSideLink(resolution_function);
     if (ids) {
         _ids.Append(ids);
         delete ids;
@@ -364,9 +385,10 @@ VeriDataDecl::VeriDataDecl(unsigned decl_type, VeriDataType *data_type, Array *i
 }
 
 VeriDataDecl::VeriDataDecl(unsigned decl_type, VeriDataType *data_type, VeriIdDef *id, VeriName *resolution_function)
-    : _decl_type(decl_type), _data_type(data_type), _ids(1), _resolution_function(resolution_function)
+    : _decl_type(decl_type), _data_type(data_type), _ids(1)
 {
-    DRAVIK_ASSERT(!_resolution_function || _decl_type == 617);
+    DRAVIK_ASSERT(!resolution_function || _decl_type == 617);
+    SetSideLink(resolution_function);
     if (!id) return;
     _ids.InsertLast(id);
     LinkId(id, 0);
@@ -378,8 +400,9 @@ VeriDataDecl::~VeriDataDecl()
     _ids.Reset();
     delete _data_type;
     _data_type = nullptr;
-    delete _resolution_function;
-    _resolution_function = nullptr;
+    VeriName *resolution_function = GetResolutionFunction();
+    SetSideLink(nullptr);
+    delete resolution_function;
 }
 
 void VeriDataDecl::LinkId(VeriIdDef *id, unsigned full_form)
@@ -541,7 +564,7 @@ VeriSubprogramDecl::VeriSubprogramDecl(VeriSubprogramDecl *other)
 {
     if (!other) return;
     _linefile = other->_linefile;
-    _qualifiers = other->_qualifiers;
+    _qualifiers = other->_qualifiers & ~SIDE_LINK_BIT;
     AddComments(other->TakeComments(), 0);
     AddAttributeInstances(other->TakeAttributes(), 0);
     _id = other->_id;

@@ -60,7 +60,7 @@ public:
     // bit 0 (a class uses it for 'interface'), 0 does nothing.
     unsigned GetQualifier(unsigned token) const final;
     void SetQualifier(unsigned token);
-    unsigned GetQualifierWord() const { return _qualifiers; }
+    unsigned GetQualifierWord() const { return _qualifiers & ~SIDE_LINK_BIT; }
     static unsigned QualifierBit(unsigned token);
     // Whether a unit was ever marked extern: until one is, no unit has an extern declaration to
     // be matched with (VeriIdDef::FindExternDeclaration).
@@ -298,7 +298,22 @@ protected:
     // at its data type) are cut.
     void DetachId(VeriIdDef *id, const VeriDataType *data_type) const;
 
+    // One link that few items of a class have (a statement's label, a net type's resolution
+    // function) is kept in a table by item rather than in a field of every item; the bit
+    // above every qualifier's tells which items have an entry. The class that sets the link
+    // clears it before the item goes.
+    void *SideLink() const { return (_qualifiers & SIDE_LINK_BIT) ? FindSideLink(this) : nullptr; }
+    void SetSideLink(void *link)
+    {
+        if (link || (_qualifiers & SIDE_LINK_BIT)) StoreSideLink(link);
+    }
+
+    static constexpr unsigned SIDE_LINK_BIT = 1u << 31;
     unsigned _qualifiers;
+
+private:
+    static void *FindSideLink(const VeriModuleItem *item);
+    void StoreSideLink(void *link);
 };
 
 // ==== Declarations ====
@@ -330,7 +345,7 @@ public:
     unsigned GetDeclType() const final { return _decl_type; }
     // A typedef of a class: the name of the specialization its type selects.
     char *GetSpecializationName(const Array *actuals) const final;
-    VeriName *GetResolutionFunction() const final { return _resolution_function; }
+    VeriName *GetResolutionFunction() const final { return static_cast<VeriName *>(SideLink()); }
     unsigned IsParameterDecl() const final { return _decl_type == 347; }
     unsigned IsLocalparamDecl() const final { return _decl_type == 441; }
     unsigned IsSpecparamDecl() const final { return _decl_type == 369; }
@@ -356,7 +371,6 @@ protected:
     unsigned _decl_type;
     VeriDataType *_data_type;
     Array _ids;
-    VeriName *_resolution_function;
 };
 
 class VeriNetDecl final : public VeriDataDecl {

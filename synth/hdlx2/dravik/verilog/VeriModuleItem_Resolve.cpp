@@ -106,8 +106,8 @@ void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
         id->ResetDataType();
     }
     if (!typedef_decl) VeriItemChecks::DataDeclTypes(*this);
-    if (_resolution_function) {
-        _resolution_function->Resolve(scope, 23);
+    if (VeriName *resolution_function = GetResolutionFunction()) {
+        resolution_function->Resolve(scope, 23);
         VeriItemChecks::NettypeResolution(*this);
     }
     if (IsPortDecl()) ApplyDefaultNetType(&_ids, _data_type, scope);

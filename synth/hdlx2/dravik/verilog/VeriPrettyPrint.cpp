@@ -694,8 +694,9 @@ void VeriStatement::PrettyPrintLabel(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
     PrettyPrintAttributes(this, f, level);
-    if (!_label) return;
-    _label->PrettyPrint(f, level);
+    VeriIdDef *label = GetLabel();
+    if (!label) return;
+    label->PrettyPrint(f, level);
     f << " : ";
 }
 

@@ -175,9 +175,9 @@ void VeriDataDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) c
         }
     }
     WriteIdList(f, &_ids, _data_type, level, IdListKind::Data);
-    if (_resolution_function) {
+    if (VeriName *resolution_function = GetResolutionFunction()) {
         f << " " << PrintToken(VERI_WITH) << " ";
-        _resolution_function->PrettyPrint(f, level + 1);
+        resolution_function->PrettyPrint(f, level + 1);
     }
 }
 

@@ -638,8 +638,10 @@ unsigned VeriDataDecl::ReplaceChildDataType(VeriDataType *old_node, VeriDataType
 
 unsigned VeriDataDecl::ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old)
 {
-    if (ReplaceLink(_resolution_function, old_node, new_node, delete_old)) return 1;
-    return 0;
+    VeriName *resolution_function = GetResolutionFunction();
+    if (!ReplaceLink(resolution_function, old_node, new_node, delete_old)) return 0;
+    SetSideLink(resolution_function);
+    return 1;
 }
 
 unsigned VeriNetDecl::ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old)

@@ -20,8 +20,8 @@ using namespace veri_item;
 
 VeriStatement::~VeriStatement()
 {
-    VeriIdDef *label = _label;
-    _label = nullptr;
+    VeriIdDef *label = GetLabel();
+    SetSideLink(nullptr);
     if (!label) return;
     DetachId(label, nullptr);
     // A statement label drops the scope it holds.
@@ -32,12 +32,16 @@ VeriStatement::~VeriStatement()
     }
 }
 
-VeriScope *VeriStatement::LocalScope() const { return _label ? _label->LocalScope() : nullptr; }
+VeriScope *VeriStatement::LocalScope() const
+{
+    VeriIdDef *label = GetLabel();
+    return label ? label->LocalScope() : nullptr;
+}
 
 void VeriStatement::SetLabel(VeriIdDef *label)
 {
     if (label) label->SetModuleItem(this);
-    _label = label;
+    SetSideLink(label);
 }
 
 void VeriStatement::DeleteOwnScope(VeriScope *&scope)
@@ -45,7 +49,8 @@ void VeriStatement::DeleteOwnScope(VeriScope *&scope)
     VeriScope *own = scope;
     scope = nullptr;
     if (!own) return;
-    if (_label && _label->IsLabelId() && _label->LocalScope() == own) _label->SetLocalScope(nullptr);
+    VeriIdDef *label = GetLabel();
+    if (label && label->IsLabelId() && label->LocalScope() == own) label->SetLocalScope(nullptr);
     delete own;
 }
 
@@ -53,7 +58,7 @@ void VeriStatement::DeleteOwnScope(VeriScope *&scope)
 
 VeriBlockingAssign::VeriBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val,
                                        unsigned oper_type)
-    : _lval(lval), _oper_type(oper_type ? static_cast<int>(oper_type) : VERI_EQUAL_ASSIGN), _control(control), _val(val)
+    : _oper_type(oper_type ? static_cast<int>(oper_type) : VERI_EQUAL_ASSIGN), _lval(lval), _control(control), _val(val)
 {
 }
 
@@ -190,7 +195,7 @@ VeriDelayControlStatement::~VeriDelayControlStatement()
 }
 
 VeriEventControlStatement::VeriEventControlStatement(Array *at, VeriStatement *stmt)
-    : _at(at), _stmt(stmt), _clock_index(0)
+    : _clock_index(0), _at(at), _stmt(stmt)
 {
     if (IsVerilog95() && _at && !_at->Size()) Error("%s is not allowed in this dialect; use Verilog-2K mode instead", "@*");
 }

@@ -27,7 +27,7 @@ public:
     VeriStatement *GetStatement() const override { return nullptr; }
     // The statement's leading comments, attribute group and "label : ".
     void PrettyPrintLabel(std::ostream &f, unsigned level) const;
-    VeriIdDef *GetLabel() const final { return _label; }
+    VeriIdDef *GetLabel() const final { return static_cast<VeriIdDef *>(SideLink()); }
     // A statement without a scope of its own answers its label's.
     VeriScope *LocalScope() const override;
 
@@ -66,11 +66,9 @@ public:
     void SetLabel(VeriIdDef *label);
 
 protected:
-    VeriStatement() : _label(nullptr) {}
+    VeriStatement() {}
     // Deletes a scope the statement owns; the label forgets it first when it names it.
     void DeleteOwnScope(VeriScope *&scope);
-
-    VeriIdDef *_label;
 };
 
 // ---- Assignments ----
@@ -96,8 +94,8 @@ public:
     VeriExpression *GetValue() const { return _val; }
 
 protected:
+    int _oper_type; // first, to share the word the base leaves free
     VeriExpression *_lval;
-    int _oper_type;
     VeriDelayOrEventControl *_control;
     VeriExpression *_val;
 };
@@ -321,9 +319,9 @@ public:
     void SetClockIndex(unsigned index) { _clock_index = index; }
 
 protected:
+    unsigned _clock_index; // first, to share the word the base leaves free
     Array *_at;
     VeriStatement *_stmt;
-    unsigned _clock_index;
 };
 
 class VeriEventTrigger final : public VeriStatement {
