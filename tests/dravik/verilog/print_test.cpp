@@ -553,6 +553,9 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"(* ck *) clocking cb @(posedge clk); input a; endclocking", "    (* ck=1 *) clocking cb @(posedge clk);\n"},
         {"(* bd *) bind m n u2 (.a(c));", "    (* bd=1 *) bind m n u2 (.a(c)) ; "},
         {"initial begin (* pi *) r++; end", "            (* pi=1 *) r ++  ;"},
+        // In a loop header no group may stand: an x++ step takes its pragmas in a comment before it.
+        {"initial for (int i = 0; i < 2 /* synopsys ps */; i++, /* synopsys pd */ --i) r = 0;",
+         "for (int i = 0 ; (i < 2) ; /* dravik ps=1 */ i ++ ,  -- i /* dravik pd=1 */ )"},
         {"initial (* rc *) randcase 1: r = 0; endcase", "        (* rc=1 *) randcase\n"},
         {"initial (* rs *) randsequence (main) main: { r = 0; }; endsequence", "        (* rs=1 *) randsequence (main)\n"},
         {"event e1; initial (* wo *) wait_order (e1) r = 0;", "        (* wo=1 *) wait_order (e1)\n"},
