@@ -268,6 +268,13 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
          "    interconnect #p::D w ; \n    interconnect #2ns t ; \n    interconnect #((1:2:3)) u ; \n"
          "    wire #(2) v ; \n",
          false},
+        // A clocking event written without parentheses prints so: in them the name, selected or
+        // scoped, reads back as an event expression around it.
+        {"bare clocking events",
+         "package p; event e; endpackage\nmodule m(input logic [1:0][1:0] c);\n"
+         "  clocking k1 @c[1]; endclocking clocking k2 @c[1][0]; endclocking clocking k3 @p::e; endclocking endmodule",
+         SYSTEM_VERILOG, "    clocking k1 @c[1] ;\n    endclocking\n    clocking k2 @c[1][0] ;\n    endclocking\n    clocking k3 @p::e ;\n",
+         false},
         {"nature of a node",
          "nature V_n; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
          "discipline el; potential V_n; enddiscipline\n"
