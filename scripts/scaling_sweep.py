@@ -812,6 +812,55 @@ def g_ports_connected(n):
     return "v2001", {"t.v": sub + mod("wire w;\ns u(" + ", ".join(".p%d(w)" % k for k in range(n)) + ");")}, []
 
 
+def g_factory_registrations(n):
+    # n classes, each registering a specialisation of a proxy class keyed by its own name.
+    proxy = ("virtual class ob; endclass\nclass px #(type T = ob, string N = \"\");\n"
+             "static function bit reg_me(); return 1; endfunction\nendclass\n")
+    return "sv2017", {"t.sv": proxy + lines("class c%(k)d extends ob; typedef px #(c%(k)d, \"c%(k)d\") type_id;\n"
+                                            "static bit r = type_id::reg_me(); endclass\n", n)}, []
+
+
+def g_handle_queue(n):
+    # A queue of class handles set from a pattern of n handles.
+    return "sv2017", {"t.sv": "class c; int v; endclass\n" + mod("c " + ", ".join("h%d" % k for k in range(n)) + ";\n"
+                                                              "c q[$];\ninitial q = '{" + ", ".join("h%d" % k for k in range(n)) + "};")}, []
+
+
+def g_enum_case_comb(n):
+    # An enum of n names, each an item of a unique case in an always_comb.
+    names = ["S%d" % k for k in range(n)]
+    return "sv2017", {"t.sv": mod("typedef enum int {" + ", ".join(names) + "} st_e;\nst_e s, nx;\n"
+                                  "always_comb begin\nnx = s;\nunique case (s)\n"
+                                  + "".join("%s: nx = %s;\n" % (names[k], names[(k + 1) % n]) for k in range(n))
+                                  + "endcase\nend")}, []
+
+
+def g_case_comb(n):
+    # A case of n items in an always_comb, each setting two variables.
+    return "sv2017", {"t.sv": mod("logic [31:0] a, b, c;\nalways_comb begin\nb = 0; c = 0;\ncase (a)\n"
+                                  + lines("%(k)d: begin b = %(k)d; c = a + %(k)d; end\n", n) + "default: ;\nendcase\nend")}, []
+
+
+def g_generate_else_nest(n):
+    # n named if/else generate blocks, each else holding the next.
+    return "sv2017", {"t.sv": mod("parameter int P = 0;\n" + lines("if (P == %(k)d) begin : t%(k)d logic w; end else begin : e%(k)d\n", n)
+                                  + "logic z;\n" + "end\n" * n)}, []
+
+
+def g_config_db_sets(n):
+    # n calls of a static method of a class specialised on a virtual interface type.
+    return "sv2017", {"t.sv": "interface bi; logic s; endinterface\n"
+                      "class db #(type T = int); static function void set(string k, T v); endfunction endclass\n"
+                      + mod("bi u();\ninitial begin\n" + lines("db #(virtual bi)::set(\"k%(k)d\", u);\n", n) + "end")}, []
+
+
+def g_typedef_class_uses(n):
+    # n forward-declared classes, each holding a handle of the next and calling its method.
+    return "sv2017", {"t.sv": lines("typedef class c%(k)d;\n", n + 1)
+                      + lines("class c%(k)d; c%(j)d nx; function void f(); if (nx != null) nx.f(); endfunction endclass\n", n)
+                      + "class c%d; function void f(); endfunction endclass\n" % n}, []
+
+
 CONSTRUCTS = [
     ("modules", g_modules, 1000),
     ("packages", g_packages, 1000),
@@ -967,6 +1016,13 @@ CONSTRUCTS = [
     ("ifdef-nested", g_ifdef_nested, 500),
     ("include-chain", g_include_chain, 50),
     ("ports-connected", g_ports_connected, 1000),
+    ("factory-registrations", g_factory_registrations, 1000),
+    ("handle-queue", g_handle_queue, 1000),
+    ("enum-case-comb", g_enum_case_comb, 1000),
+    ("case-comb", g_case_comb, 1000),
+    ("generate-else-nest", g_generate_else_nest, 100),
+    ("config-db-sets", g_config_db_sets, 1000),
+    ("typedef-class-uses", g_typedef_class_uses, 1000),
 ]
 # Constructs whose 4n may not pass a limit of the reader (the depth guard, the parts of a name,
 # the parser's stack).
@@ -975,7 +1031,8 @@ LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 160
           "function-chain": 1600, "struct-nesting": 1600, "member-path": 800, "param-class-chain": 1600,
           "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600, "nested-assignments": 800,
           "ternary-chain": 8000, "ternary-then-chain": 1600, "index-chain": 1600, "call-chain": 1600,
-          "else-if": 9000, "else-if-comb": 9000, "include-chain": 1024}
+          "else-if": 9000, "else-if-comb": 9000, "include-chain": 1024,
+          "generate-else-nest": 8000}
 
 
 def run(tool, work, gen, n, options, repeat):

@@ -268,6 +268,13 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
          "    interconnect #p::D w ; \n    interconnect #2ns t ; \n    interconnect #((1:2:3)) u ; \n"
          "    wire #(2) v ; \n",
          false},
+        // A clocking event written without parentheses prints so: in them the name, selected or
+        // scoped, reads back as an event expression around it.
+        {"bare clocking events",
+         "package p; event e; endpackage\nmodule m(input logic [1:0][1:0] c);\n"
+         "  clocking k1 @c[1]; endclocking clocking k2 @c[1][0]; endclocking clocking k3 @p::e; endclocking endmodule",
+         SYSTEM_VERILOG, "    clocking k1 @c[1] ;\n    endclocking\n    clocking k2 @c[1][0] ;\n    endclocking\n    clocking k3 @p::e ;\n",
+         false},
         {"nature of a node",
          "nature V_n; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
          "discipline el; potential V_n; enddiscipline\n"
@@ -553,6 +560,9 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"(* ck *) clocking cb @(posedge clk); input a; endclocking", "    (* ck=1 *) clocking cb @(posedge clk);\n"},
         {"(* bd *) bind m n u2 (.a(c));", "    (* bd=1 *) bind m n u2 (.a(c)) ; "},
         {"initial begin (* pi *) r++; end", "            (* pi=1 *) r ++  ;"},
+        // In a loop header no group may stand: an x++ step takes its pragmas in a comment before it.
+        {"initial for (int i = 0; i < 2 /* synopsys ps */; i++, /* synopsys pd */ --i) r = 0;",
+         "for (int i = 0 ; (i < 2) ; /* dravik ps=1 */ i ++ ,  -- i /* dravik pd=1 */ )"},
         {"initial (* rc *) randcase 1: r = 0; endcase", "        (* rc=1 *) randcase\n"},
         {"initial (* rs *) randsequence (main) main: { r = 0; }; endsequence", "        (* rs=1 *) randsequence (main)\n"},
         {"event e1; initial (* wo *) wait_order (e1) r = 0;", "        (* wo=1 *) wait_order (e1)\n"},

@@ -496,7 +496,7 @@ VeriDataType *VeriTypeRef::CopyWithNewDecls(VeriMapForCopy &id_map) const
 
 VeriStructUnion::VeriStructUnion(const VeriStructUnion &node, VeriMapForCopy &id_map)
     : VeriDataType(node, id_map), _decls(nullptr), _scope(nullptr), _ids(nullptr), _is_packed(node._is_packed),
-      _is_tagged(node._is_tagged), _has_param_member(0), _member_types(nullptr), _members(nullptr)
+      _is_tagged(node._is_tagged), _has_param_member(0), _building(0), _member_types(nullptr), _members(nullptr)
 {
     _scope = VeriScope::CopyScope(node._scope, id_map);
     _decls = Items(node._decls, id_map);

@@ -2240,6 +2240,7 @@ protected:
     unsigned _is_packed : 1;
     unsigned _is_tagged : 1;
     unsigned _has_param_member : 1;
+    unsigned _building : 1; // its type is being built (a member naming the type itself meets it)
     Map *_member_types;
     Map *_members;
 };

@@ -529,7 +529,7 @@ VeriModuleItem *VeriTypeRef::GetTypeDeclaration() const
 VeriStructUnion::VeriStructUnion(unsigned type, unsigned signing, VeriRange *dimensions, Array *decls,
                                  VeriScope *scope)
     : VeriDataType(type, signing, dimensions), _decls(decls), _scope(scope), _ids(new Array(2)), _is_packed(0),
-      _is_tagged(0), _has_param_member(0), _member_types(nullptr), _members(nullptr)
+      _is_tagged(0), _has_param_member(0), _building(0), _member_types(nullptr), _members(nullptr)
 {
     DRAVIK_ASSERT(type==487 || type==491);
     if (_scope) _scope->SetFlagBits(1u << 2);   // a struct scope

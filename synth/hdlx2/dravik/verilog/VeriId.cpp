@@ -179,13 +179,31 @@ uint64_t s_names_given[(size_t(1) << kNameHashBits) / 64];
 // that differ only in their last characters fall apart.
 unsigned NameGroup(unsigned hash) { return (unsigned)((hash * 0x9e3779b1u) >> (32 - kNameHashBits)); }
 
+// Every name ever given, copied and kept to the end: the groups above fill as the names
+// grow in number, and a look-up that a false hit lets through may walk a chain of base classes
+// as long as the design (tens of thousands of classes, a new member's name looked up in each).
+Set &NamesGiven()
+{
+    static Set *names = new Set(STRING_HASH, 1024);
+    return *names;
+}
+
 } // namespace
 
 void VeriIdDef::NoteName(const char *name)
 {
     if (!name) return;
     const unsigned group = NameGroup(StringKeyHash(name));
-    s_names_given[group / 64] |= uint64_t(1) << (group % 64);
+    uint64_t &word = s_names_given[group / 64];
+    const uint64_t bit = uint64_t(1) << (group % 64);
+    // A clear bit: no name of the group was given yet, so this one is surely new.
+    if (!(word & bit) || !NamesGiven().Get(name)) NamesGiven().Insert(Strings::dup(name));
+    word |= bit;
+}
+
+unsigned VeriIdDef::WasEverNamed(const char *name)
+{
+    return name && MayBeNamed(StringKeyHash(name)) && NamesGiven().Get(name) ? 1 : 0;
 }
 
 unsigned VeriIdDef::MayBeNamed(unsigned name_hash)

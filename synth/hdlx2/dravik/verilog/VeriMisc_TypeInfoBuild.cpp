@@ -113,17 +113,28 @@ void CollectRandomMembers(const Array *decls, Set &members)
     }
 }
 
+// Set when a structure's type was asked for while its members were being typed: the member
+// being typed holds the structure itself.
+unsigned struct_holds_itself = 0;
+
 } // namespace
 
 VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
 {
     (void)declared_id;
     VeriStructUnion *self = const_cast<VeriStructUnion *>(this);
+    // A member whose type names this type again (typedef struct { t a; } t;) gets no type: the
+    // type would hold itself, and every walk of its members would never end.
+    if (_building) {
+        struct_holds_itself = 1;
+        return nullptr;
+    }
     const unsigned first_build = _member_types ? 0 : 1;
     if (first_build) self->_member_types = new Map(POINTER_HASH, _ids && _ids->Size() ? _ids->Size() : 1);
     unsigned self_holds_union = 0;
     Set random_members(POINTER_HASH);
     if (first_build) CollectRandomMembers(_decls, random_members);
+    self->_building = 1;
     if (first_build || _has_param_member) {
         for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
             VeriIdDef *member = static_cast<VeriIdDef *>(_ids->At(i));
@@ -136,6 +147,9 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
                     continue;
             }
             VeriTypeInfo *member_type = member->CreateTypeInfo();
+            if (struct_holds_itself && first_build)
+                member->Error("illegal circular dependency found through '%s'", member->Name());
+            struct_holds_itself = 0;
             if (member_type && (member_type->DependsOnTypeParameter() || member_type->IsTypeType() ||
                                 member_type->IsTypeless() || member_type->IsNamedType()))
                 self->_has_param_member = 1;
@@ -188,6 +202,7 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
         else if (first_build && !_is_packed && _signing == VERI_UNSIGNED)
             Warning("illegal usage of signing with unpacked struct/union type");
     }
+    self->_building = 0;
     VeriTypeInfo *type = new VeriStructUnionType(_type == VERI_STRUCT, _is_packed, _is_tagged, _member_types, _scope);
     if (_is_packed) {
         ApplySigning(type, _signing);

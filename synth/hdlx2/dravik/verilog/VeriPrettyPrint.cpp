@@ -447,6 +447,8 @@ unsigned IsPragmaSpec(const VeriAttributeSpec *attribute)
 
 // The node a GroupOnlyScope names.
 const VeriTreeNode *s_group_only = nullptr;
+// The nodes a LeadCommentScope names.
+const Array *s_lead_comment = nullptr;
 
 // Whether a pragma comment of the node reads back to it. The reader gives the pragmas it
 // meets to the next module item it builds; it builds these items after the items inside
@@ -599,6 +601,12 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
         if (TakesLeadingPragmaComment(node)) WritePragmaComment(node, f, level, 1, 1);
         return;
     }
+    if (s_lead_comment && !PragmaReadsBack(node))
+        for (unsigned i = 0; i < s_lead_comment->Size(); i++)
+            if (s_lead_comment->At(i) == node) {
+                WritePragmaComment(node, f, level, 1, 1);
+                return;
+            }
     // One group per attribute instance but the one the pragma comment carries.
     const VeriAttributeInstance *comment = PragmaReadsBack(node) ? CommentInstance(node) : nullptr;
     const Array *instances = node->GetAttributes();
@@ -625,6 +633,10 @@ void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::os
 veri_print::GroupOnlyScope::GroupOnlyScope(const VeriTreeNode *node) : _saved(s_group_only) { s_group_only = node; }
 
 veri_print::GroupOnlyScope::~GroupOnlyScope() { s_group_only = _saved; }
+
+veri_print::LeadCommentScope::LeadCommentScope(const Array *nodes) : _saved(s_lead_comment) { s_lead_comment = nodes; }
+
+veri_print::LeadCommentScope::~LeadCommentScope() { s_lead_comment = _saved; }
 
 void VeriAttributeInstance::PrettyPrint(std::ostream &f, unsigned level) const
 {

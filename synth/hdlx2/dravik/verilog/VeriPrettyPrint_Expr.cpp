@@ -757,11 +757,13 @@ void VeriDelayOrEventControl::PrettyPrint(std::ostream &f, unsigned level) const
         _repeat_count->PrettyPrint(f, level);
         f << ") ";
     }
-    // @name and @$name (a clocking event without parentheses) keep their bare form: in
-    // parentheses the name would read back as an event expression around it.
+    // @name, @$name, @p::name and @name[i] (a clocking event without parentheses) keep their
+    // bare form: in parentheses the name would read back as an event expression around it.
     const VeriTreeNode *only = _event_control->Size() == 1 ? static_cast<const VeriTreeNode *>(_event_control->At(0)) : nullptr;
-    const unsigned bare = only && (only->GetClassId() == ID_VeriIdRef || only->GetClassId() == ID_VeriSelectedName ||
-                                   only->GetClassId() == ID_VeriSystemFunctionCall);
+    const unsigned only_class = only ? only->GetClassId() : 0;
+    const unsigned bare = only && (only_class == ID_VeriIdRef || only_class == ID_VeriSelectedName ||
+                                   only_class == ID_VeriSystemFunctionCall || only_class == ID_VeriScopeName ||
+                                   only_class == ID_VeriIndexedId || only_class == ID_VeriIndexedMemoryId);
     if (bare) {
         f << "@";
         Node(f, only, level);

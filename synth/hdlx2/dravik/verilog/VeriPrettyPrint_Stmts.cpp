@@ -398,7 +398,10 @@ void VeriFor::PrettyPrint(std::ostream &f, unsigned level) const
     Node(f, _cond, 0);
     f << " ; ";
     // A call statement writes its statement indent first: a step stands inside the header.
-    PrettyPrintList(_reps, f, 0, nullptr);
+    {
+        LeadCommentScope lead_comment(_reps);
+        PrettyPrintList(_reps, f, 0, nullptr);
+    }
     f << ")";
     PrettyPrintPragmaAttributes(this, f, level);
     PrettyPrintPostComments(f, level, 1);

@@ -97,6 +97,19 @@ private:
     const VeriTreeNode *_saved;
 };
 
+// While it lives, each node of the list that no pragma comment after it reaches (an x++ step)
+// writes its pragma specs in a comment before it, and no group: no group may stand there.
+class LeadCommentScope {
+public:
+    explicit LeadCommentScope(const Array *nodes);
+    ~LeadCommentScope();
+    LeadCommentScope(const LeadCommentScope &) = delete;
+    LeadCommentScope &operator=(const LeadCommentScope &) = delete;
+
+private:
+    const Array *_saved;
+};
+
 } // namespace veri_print
 
 #endif

@@ -1059,7 +1059,7 @@ VeriIdDef *VeriScope::FindInClassHierarchy(const char *name, const VeriTreeNode 
     if (!SearchesClassHierarchy()) return FindLocal(name, from, from_scope);
     // A name no identifier ever had (a member looked up before it is declared) is in no
     // class of the chain: the walk, as long as the chain, is left out.
-    if (!name || !VeriIdDef::MayBeNamed(StringKeyHash(name))) return nullptr;
+    if (!VeriIdDef::WasEverNamed(name)) return nullptr;
     // The classes already searched: a class that (through others) extends itself ends
     // the walk instead of recursing without bound.
     Set visited(POINTER_HASH, 2);
