@@ -179,13 +179,18 @@ uint64_t s_names_given[(size_t(1) << kNameHashBits) / 64];
 // that differ only in their last characters fall apart.
 unsigned NameGroup(unsigned hash) { return (unsigned)((hash * 0x9e3779b1u) >> (32 - kNameHashBits)); }
 
-// Every name ever given, copied and kept to the end: the groups above fill as the names
-// grow in number, and a look-up that a false hit lets through may walk a chain of base classes
-// as long as the design (tens of thousands of classes, a new member's name looked up in each).
-Set &NamesGiven()
+// A second table of groups over an independent hash of the name (FNV-1a). The first hash
+// is weak on names that differ in a few characters ("a12345" and "c23456" can share it
+// exactly), and a look-up that a false hit lets through may walk a chain of base classes as
+// long as the design (tens of thousands of classes, a new member's name looked up in each):
+// such a walk is taken only when both tables hold the name's group.
+uint64_t s_names_given_fnv[(size_t(1) << kNameHashBits) / 64];
+
+unsigned SecondNameGroup(const char *name)
 {
-    static Set *names = new Set(STRING_HASH, 1024);
-    return *names;
+    unsigned h = 2166136261u;
+    for (const unsigned char *p = (const unsigned char *)name; *p; p++) h = (h ^ *p) * 16777619u;
+    return h >> (32 - kNameHashBits);
 }
 
 } // namespace
@@ -194,16 +199,16 @@ void VeriIdDef::NoteName(const char *name)
 {
     if (!name) return;
     const unsigned group = NameGroup(StringKeyHash(name));
-    uint64_t &word = s_names_given[group / 64];
-    const uint64_t bit = uint64_t(1) << (group % 64);
-    // A clear bit: no name of the group was given yet, so this one is surely new.
-    if (!(word & bit) || !NamesGiven().Get(name)) NamesGiven().Insert(Strings::dup(name));
-    word |= bit;
+    s_names_given[group / 64] |= uint64_t(1) << (group % 64);
+    const unsigned second = SecondNameGroup(name);
+    s_names_given_fnv[second / 64] |= uint64_t(1) << (second % 64);
 }
 
 unsigned VeriIdDef::WasEverNamed(const char *name)
 {
-    return name && MayBeNamed(StringKeyHash(name)) && NamesGiven().Get(name) ? 1 : 0;
+    if (!name || !MayBeNamed(StringKeyHash(name))) return 0;
+    const unsigned second = SecondNameGroup(name);
+    return (unsigned)(s_names_given_fnv[second / 64] >> (second % 64)) & 1u;
 }
 
 unsigned VeriIdDef::MayBeNamed(unsigned name_hash)

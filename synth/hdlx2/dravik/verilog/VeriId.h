@@ -49,8 +49,9 @@ public:
     // or answers the name, and a look-up of it may end at once (a new member's name, looked
     // up before it is declared, need not walk a long chain of base classes).
     static unsigned MayBeNamed(unsigned name_hash);
-    // 0 when no identifier was ever given this name: exact where MayBeNamed may answer 1 for a
-    // name that only shares its hash group, at the cost of a look-up of the name.
+    // 0 when no identifier was ever given this name; 1 for a name given and, rarely, for one
+    // whose groups in two tables of independent hashes are both taken by other names:
+    // stricter than MayBeNamed, for walks as long as the design.
     static unsigned WasEverNamed(const char *name);
     ~VeriIdDef() override;
 
