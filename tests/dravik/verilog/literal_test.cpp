@@ -1,5 +1,6 @@
 // Literal constants: the four-state reader, its messages, the printed form, the integer
-// value, wide values against a reference, strings, reals and time literals.
+// value, wide values against a reference, the parser's split form, strings, reals and
+// time literals.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -401,6 +402,81 @@ TEST_F(LiteralTest, IntegerRealAndTimeLiterals)
         EXPECT_EQ(time.IsStepLiteral(), row.step);
         EXPECT_EQ(Printed(&time), row.text);
         EXPECT_EQ(Join(Messages()), Join(row.messages));
+    }
+}
+
+// ---- The parser's form: size, base and digits apart ----
+
+TEST_F(LiteralTest, ScannedPartsReadAsTheJoinedText)
+{
+    // The common forms are built straight from their value; every literal must still come
+    // out as the joined base and digits read with the size: bits, marks, printed and
+    // preserved text and messages. The rows sit at the edges of that path (64 bits,
+    // truncation of a whole or a partial digit, decimal values past 64 bits) and just
+    // outside it (x and z, bad digits, more than 64 bits, a size of 0).
+    const struct {
+        int size;
+        const char *base, *digits;
+    } rows[] = {
+        {8, "'h", "FF"},       {2, "'h", "F"},          {3, "'h", "F"},          {4, "'h", "0F"},
+        {4, "'h", "1F"},       {16, "'H", "aB"},        {2, "'o", "7"},          {3, "'o", "17"},
+        {6, "'O", "0_77"},     {1, "'b", "1"},          {2, "'b", "0001"},       {8, "'b", "1_0000_0001"},
+        {4, "'SB", "1101"},    {32, "'sh", "80000001"}, {4, "'sd", "5"},         {8, "'d", "255"},
+        {8, "'d", "256"},      {8, "'d", "0_000"},      {64, "'h", "FFFF_FFFF_FFFF_FFFF"},
+        {64, "'h", "1_0000_0000_0000_0000"},            {63, "'h", "8000000000000000"},
+        {64, "'d", "18446744073709551615"},             {64, "'d", "18446744073709551616"},
+        {64, "'d", "99999999999999999999999"},          {33, "'d", "8589934591"},
+        {64, "'o", "1777777777777777777777"},           {64, "'o", "2777777777777777777777"},
+        {-1, "'h", "123456789"},                        {-1, "'h", "1_2345_6789_abcd_ef01"},
+        {-1, "'h", "12345678901234567"},                {-1, "'b", "1"},
+        {-1, "'o", "7"},       {-1, "'d", "4294967296"}, {-1, "'sd", "4294967295"},
+        // Outside the direct path.
+        {65, "'h", "1"},       {8, "'b", "x1"},         {8, "'h", "z?"},         {8, "'h", "G1"},
+        {8, "'d", "1a"},       {8, "'o", "19"},         {2, "'b", "12"},         {8, "'d", "x"},
+        {0, "'h", "F"},        {0, "'sd", "3"},
+    };
+    TreeBuilder b(3);
+    for (const auto &row : rows) {
+        const std::string joined = std::string(row.base) + row.digits;
+        SCOPED_TRACE(std::to_string(row.size) + joined);
+        RuntimeVariables::SetInt("veri_preserve_literals", 0);
+        ClearMessages();
+        VeriConstVal whole(joined.c_str(), VERI_BASED_NUM, row.size > 0 ? (unsigned)row.size : 0);
+        const std::string whole_messages = Join(Messages());
+        ClearMessages();
+        VeriConstVal parts(row.size, row.base, row.digits);
+        EXPECT_EQ(Join(Messages()), whole_messages);
+        EXPECT_EQ(parts.Size(), whole.Size());
+        EXPECT_EQ(Printed(&parts), Printed(&whole));
+        EXPECT_EQ(parts.Integer(), whole.Integer());
+        EXPECT_EQ(parts.IsSignedLiteral(), whole.IsSignedLiteral());
+        EXPECT_EQ(parts.IsBasedUnsized(), whole.IsBasedUnsized());
+        EXPECT_EQ(parts.HasXZ(), whole.HasXZ());
+        EXPECT_EQ(parts.IsZero(), whole.IsZero());
+        RuntimeVariables::SetInt("veri_preserve_literals", 1);
+        EXPECT_STREQ(parts.GetLiteralText(), whole.GetLiteralText());
+        // The value plane holds nothing at or above the size.
+        const unsigned char *bits = parts.GetValueBits();
+        for (unsigned i = parts.Size(); i < (parts.Size() / 8 + 3) * 8; i++) EXPECT_EQ((bits[i / 8] >> (i % 8)) & 1, 0) << i;
+    }
+    // Known values at the 64-bit edge, so that an error shared with the joined reader shows.
+    RuntimeVariables::SetInt("veri_preserve_literals", 0);
+    const struct {
+        int size;
+        const char *base, *digits, *printed, *message;
+    } known[] = {
+        {64, "'h", "8000_0000_0000_0001", "64'b1000000000000000000000000000000000000000000000000000000000000001", nullptr},
+        {64, "'d", "18446744073709551617", "64'b01", "'d18446744073709551617 truncated to fit in 64 bits"},
+        {3, "'h", "F", "3'b111", "'hF truncated to fit in 3 bits"},
+    };
+    for (const auto &row : known) {
+        SCOPED_TRACE(row.digits);
+        ClearMessages();
+        VeriConstVal literal(row.size, row.base, row.digits);
+        EXPECT_EQ(Printed(&literal), row.printed);
+        std::vector<std::string> expected;
+        if (row.message) expected.push_back(std::string("test.v(1): WARNING: literal value ") + row.message + " (VERI-1208)");
+        EXPECT_EQ(Join(Messages()), Join(expected));
     }
 }
 

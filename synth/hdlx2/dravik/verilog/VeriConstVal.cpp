@@ -39,6 +39,17 @@ void SetBitRange(unsigned char *plane, unsigned from, unsigned to)
     while (from < to) SetBit(plane, from++);
 }
 
+// The decimal digits of a size, written at the end of buf; returns the first.
+char *SizeDigits(unsigned size, char (&buf)[16])
+{
+    char *pos = buf + sizeof buf;
+    do {
+        *--pos = (char)('0' + size % 10);
+        size /= 10;
+    } while (size);
+    return pos;
+}
+
 // Decimal text of an unsigned 64-bit number.
 char *Uint64Text(uint64_t value)
 {
@@ -110,6 +121,103 @@ void VeriConstVal::AllocatePlanes(unsigned with_x, unsigned with_z)
     _value = static_cast<unsigned char *>(memset(BlockPool::Allocate(bytes), 0, bytes));
 }
 
+VeriConstVal::VeriConstVal(int size, const char *base, const char *digits)
+    : _size(0), _is_signed(0), _is_string(0), _is_unbased_unsized(0), _is_based_unsized(0), _has_x(0), _has_z(0),
+      _value(nullptr), _literal_text(nullptr)
+{
+    if (BuildCommonBased(size, base, digits)) return;
+    char *text = Strings::concat(base ? base : "", digits ? digits : "");
+    BuildNumber(text, VERI_BASED_NUM, size > 0 ? (unsigned)size : 0);
+    Strings::free(text);
+}
+
+unsigned VeriConstVal::BuildCommonBased(int size, const char *base, const char *digits)
+{
+    // The base is a quote, an optional s and the base letter.
+    if (!size || !base || !digits || base[0] != '\'') return 0;
+    const char *letter = base + 1;
+    const unsigned is_signed = *letter == 's' || *letter == 'S';
+    letter += is_signed;
+    if (!*letter || letter[1]) return 0;
+    unsigned step = 0;   // bits a digit, 0 for decimal
+    switch (*letter) {
+    case 'b': case 'B': step = 1; break;
+    case 'o': case 'O': step = 3; break;
+    case 'h': case 'H': step = 4; break;
+    case 'd': case 'D': break;
+    default: return 0;
+    }
+
+    // Every digit must be one of the base (no x, z or ?); a decimal value is read here,
+    // wrapped to 64 bits, with a mark when it went past them.
+    const unsigned limit = step ? 1u << step : 10;
+    unsigned long count = 0;
+    uint64_t value = 0;
+    unsigned wrapped = 0;
+    const char *end = digits;
+    for (; *end; end++) {
+        if (*end == '_') continue;
+        const int digit = HexDigitValue(*end);
+        if (digit < 0 || (unsigned)digit >= limit) return 0;
+        count++;
+        if (!step) {
+            wrapped |= __builtin_mul_overflow(value, 10u, &value);
+            wrapped |= __builtin_add_overflow(value, (uint64_t)digit, &value);
+        }
+    }
+    uint64_t width = size > 0 ? (uint64_t)size : (uint64_t)count * step;
+    if (size < 0 && width < 32) width = 32;
+    if (width > 64) return 0;
+    const uint64_t mask = width == 64 ? ~(uint64_t)0 : ((uint64_t)1 << width) - 1;
+
+    // Digits of a power-of-two base, from the right: a non-zero digit at or above the
+    // width ends the value with a truncation; so does a hexadecimal digit whose value
+    // goes past it (an octal one loses its high bits silently).
+    unsigned truncated = 0;
+    if (step) {
+        value = 0;
+        uint64_t v = 0;
+        for (const char *q = end; q > digits;) {
+            const char c = *--q;
+            if (c == '_') continue;
+            const unsigned digit = (unsigned)HexDigitValue(c);
+            if (v >= width) {
+                if (!digit) continue;
+                truncated = 1;
+                break;
+            }
+            if (step == 4 && SignificantBits((int)digit) > width - v) truncated = 1;
+            value |= (uint64_t)digit << v;
+            v += step;
+        }
+    } else {
+        truncated = wrapped || (value & ~mask);
+    }
+    value &= mask;
+
+    _size = (unsigned)width;
+    _is_signed = is_signed;
+    _is_based_unsized = size < 0;
+    // The literal as written, the size first.
+    char size_buf[16];
+    const char *size_text = size > 0 ? SizeDigits((unsigned)size, size_buf) : size_buf + sizeof size_buf;
+    const unsigned long size_len = (unsigned long)(size_buf + sizeof size_buf - size_text);
+    const unsigned long base_len = (unsigned long)(letter + 1 - base);
+    const unsigned long digits_len = (unsigned long)(end - digits);
+    _literal_text = Strings::allocate(size_len + base_len + digits_len);
+    memcpy(_literal_text, size_text, size_len);
+    memcpy(_literal_text + size_len, base, base_len);
+    memcpy(_literal_text + size_len + base_len, digits, digits_len + 1);
+    AllocatePlanes(0, 0);
+    for (unsigned b = 0; b * 8 < width; b++) _value[b] = (unsigned char)(value >> (8 * b));
+    if (truncated) {
+        char *text = Strings::concat(base, digits);
+        Warning("literal value %s truncated to fit in %d bits", text, (int)width);
+        Strings::free(text);
+    }
+    return 1;
+}
+
 void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
 {
     // The literal as written: for a separately scanned size its digits come first.
@@ -119,15 +227,10 @@ void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
         memcpy(_literal_text, text, text_len + 1);
     } else {
         char digits[16];
-        unsigned pos = sizeof digits;
-        unsigned rest = size;
-        do {
-            digits[--pos] = (char)('0' + rest % 10);
-            rest /= 10;
-        } while (rest);
-        const unsigned long size_len = sizeof digits - pos;
+        const char *first = SizeDigits(size, digits);
+        const unsigned long size_len = (unsigned long)(digits + sizeof digits - first);
         _literal_text = Strings::allocate(size_len + text_len);
-        memcpy(_literal_text, digits + pos, size_len);
+        memcpy(_literal_text, first, size_len);
         memcpy(_literal_text + size_len, text, text_len + 1);
     }
 

@@ -40,6 +40,10 @@ public:
     // The text is copied; null gives an empty literal. Bad digits, truncation and an
     // oversized size are reported at the literal.
     VeriConstVal(const char *text, unsigned kind, unsigned size = 0, unsigned raw_escapes = 0);
+    // A based number as the parser scans it: the size in front (-1: none), the base ('h,
+    // 'sb) and the digits. The same literal, messages and text as the base and digits
+    // joined and read with that size (a size of 0 reads the joined text unsized).
+    VeriConstVal(int size, const char *base, const char *digits);
     ~VeriConstVal() override;
     unsigned GetClassId() const override { return ID_VeriConstVal; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
@@ -73,6 +77,9 @@ public:
 
 protected:
     void BuildNumber(const char *text, unsigned kind, unsigned size);
+    // The common based numbers, of at most 64 bits, with digits of their base and
+    // underscores only, built straight from the value; 0 (nothing done) for the others.
+    unsigned BuildCommonBased(int size, const char *base, const char *digits);
     void BuildString(const char *text, unsigned raw_escapes);
     void AllocatePlanes(unsigned with_x, unsigned with_z);
     // The planes of a literal of size bits: the value's, then the x plane and the z plane

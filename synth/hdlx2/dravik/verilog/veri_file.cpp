@@ -40,7 +40,6 @@ VeriModule *s_compilation_unit = nullptr;
 VeriLibrary *s_work_library = nullptr;
 Array *s_cu_register = nullptr;            // element 0 stays null
 Map *s_long_names = nullptr;               // long name -> replacement (both owned)
-char *s_based_literal_prefix = nullptr;
 dravik_stream_factory s_stream_callback = nullptr;
 unsigned s_import_linefile_check = 1;
 // The recent imports by use, a ring written at s_import_next.
@@ -472,8 +471,6 @@ void veri_file::Reset()
     FreeStringMap(s_long_names, 1, 1);
     delete s_cu_register;
     s_cu_register = nullptr;
-    Strings::free(s_based_literal_prefix);
-    s_based_literal_prefix = nullptr;
     s_ignore_translate_off = 0;
     s_import_linefile_check = 1;
     ClearImplicitImports();
@@ -588,12 +585,6 @@ void veri_file::ClearImplicitImports()
     VeriScope::ForgetClassBodies();
 }
 
-void veri_file::SetBasedLiteralPrefix(const char *prefix)
-{
-    Strings::free(s_based_literal_prefix);
-    s_based_literal_prefix = Strings::dup(prefix);
-}
-const char *veri_file::GetBasedLiteralPrefix() { return s_based_literal_prefix; }
 
 // ---- Macros ----
 

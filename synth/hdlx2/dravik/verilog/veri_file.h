@@ -137,10 +137,6 @@ public:
     static Map *TakeImplicitImport(const VeriTreeNode *node);
     static void ClearImplicitImports();
 
-    // ---- Based-literal prefix (set by the parser, read by the scanner) ----
-    static void SetBasedLiteralPrefix(const char *prefix);
-    static const char *GetBasedLiteralPrefix();
-
     // ---- Macros ----
     static void BuildPredefinedMacros();
     static void AddAmsPredefinedMacros();

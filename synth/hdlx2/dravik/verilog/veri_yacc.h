@@ -538,7 +538,8 @@ public:
     // ---- Expressions and names (veri_yacc_exprs.cpp) ----
     static VeriExpression *MakeNumber(int value);
     static VeriExpression *MakeBasedNumber(int size, char *base, char *digits);
-    static void BeginBasedNumber(int size, const char *base);
+    // The grammar's action between a base and its digits: nothing is left to do there.
+    static void BeginBasedNumber(int, const char *) {}
     static VeriExpression *MakeReal(double value);
     static VeriExpression *MakeAmsReal(char *text);
     static VeriExpression *MakeUnsizedLiteral(char *text);

@@ -13,8 +13,6 @@
 #include "veri_yacc_values.h"
 
 namespace {
-int pending_based_size = -1;
-
 // A temporary node at the present location that carries a message.
 void SyntaxErrorHere(const char *text)
 {
@@ -31,25 +29,15 @@ VeriExpression *veri_yacc::MakeNumber(int value)
     return number;
 }
 
-void veri_yacc::BeginBasedNumber(int size, const char *base)
-{
-    pending_based_size = size;
-    veri_file::SetBasedLiteralPrefix(base);
-}
-
 VeriExpression *veri_yacc::MakeBasedNumber(int size, char *base, char *digits)
 {
-    char *text = Strings::concat(base ? base : "", digits ? digits : "");
-    VeriConstVal *val = new VeriConstVal(text, VERI_BASED_NUM, size > 0 ? (unsigned)size : 0);
+    VeriConstVal *val = new VeriConstVal(size, base, digits);
     if (size >= 0) {
         val->SetSized();
         if (size == 0) val->Warning("invalid size of integer constant literal");
     }
-    Strings::free(text);
     Strings::free(base);
     Strings::free(digits);
-    pending_based_size = -1;
-    veri_file::SetBasedLiteralPrefix(nullptr);
     return val;
 }
 
