@@ -1,5 +1,6 @@
 // The short cuts of the reader's hot paths answer as the long ways do: the node maps'
-// filter, decimal numbers of every length and identifiers whose text is cut short.
+// filter, decimal numbers of every length, identifiers whose text is cut short and the
+// binding of references whose names the scanner hashed (or did not).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
 #include "lex_helpers.h"
+#include "parse_fixture.h"
 #include "tree_test_support.h"
 
 namespace {
@@ -132,6 +134,39 @@ TEST(ScannerShortCuts, IdentifiersKeepTheirWholeText)
     LexResult r = LexText("a ab_c9$ x123456789012345678901234567890 logic library work", V95);
     EXPECT_EQ(r.Summary(), "<identifier>=a <identifier>=ab_c9$ <identifier>=x123456789012345678901234567890 "
                            "<identifier>=logic <identifier>=library <identifier>=work");
+}
+
+class ScannedNameBinding : public ParseFixture {
+protected:
+    ScannedNameBinding() : ParseFixture("scanned_names") {}
+};
+
+// Every reference binds to its declaration, whichever way its name was read: by the common
+// token reader, escaped, by the matcher (a macro's text, which ends its buffer), cut from
+// "library", beside names of other lengths and in nested blocks. Without implicit nets a
+// reference that missed its declaration is an error.
+TEST_F(ScannedNameBinding, ReferencesFindTheirDeclarations)
+{
+    struct Case {
+        const char *what;
+        const char *body;
+        unsigned mode;
+    };
+    static const Case cases[] = {
+        {"names of many lengths", "wire a, ab_c9$, x123456789012345678901234567890; assign a = ab_c9$ & x123456789012345678901234567890;", V2K},
+        {"escaped beside plain", "wire \\a+b , c, \\d ; assign c = \\a+b | c; assign \\d = c & \\a+b ;", V2K},
+        {"escaped plain name", "wire sig, out; assign out = \\sig ;", V2K},
+        {"from a macro", "`define N sig\n wire sig, out; assign out = `N & sig;", V2K},
+        {"library as a name", "wire library, out; assign out = library;", V95},
+        {"nested blocks", "reg r; initial begin : outer reg r; r = 1; begin : inner reg q; q = r; end end", V2K},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> messages =
+            Analyse(std::string("`default_nettype none\nmodule m; ") + c.body + "\nendmodule\n", c.mode);
+        std::string all;
+        for (const std::string &m : messages) all += m + "\n";
+        EXPECT_EQ(Errors(messages), 0u) << c.what << "\n" << all;
+    }
 }
 
 } // namespace

@@ -62,10 +62,13 @@ static_assert(kQualifierCount <= 32, "a qualifier word has 32 bits");
 // Set by the first unit marked extern, never cleared; copies of units take their qualifiers
 // from units that were marked.
 unsigned extern_unit_seen = 0;
+// The same for the first item given a qualifier of bit 0, which 'interface' shares.
+unsigned interface_item_seen = 0;
 
 } // namespace
 
 unsigned VeriModuleItem::ExternUnitSeen() { return extern_unit_seen; }
+unsigned VeriModuleItem::InterfaceItemSeen() { return interface_item_seen; }
 
 unsigned VeriModuleItem::QualifierBit(unsigned token)
 {
@@ -84,7 +87,10 @@ unsigned VeriModuleItem::GetQualifier(unsigned token) const
 void VeriModuleItem::SetQualifier(unsigned token)
 {
     if (token == VERI_EXTERN && IsModule()) extern_unit_seen = 1;
-    if (token) _qualifiers |= 1u << QualifierBit(token);
+    if (!token) return;
+    const unsigned bit = QualifierBit(token);
+    if (!bit) interface_item_seen = 1;
+    _qualifiers |= 1u << bit;
 }
 
 // ==== Construction: pending pragma attributes ====

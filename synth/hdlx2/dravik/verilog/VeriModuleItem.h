@@ -65,6 +65,9 @@ public:
     // Whether a unit was ever marked extern: until one is, no unit has an extern declaration to
     // be matched with (VeriIdDef::FindExternDeclaration).
     static unsigned ExternUnitSeen();
+    // Whether an item was ever given a qualifier of bit 0: until one is, GetQualifier(VERI_INTERFACE)
+    // answers 0 for every item.
+    static unsigned InterfaceItemSeen();
 
     // ---- Core ----
     // Structural signatures (VeriModuleItem_Signature.cpp).

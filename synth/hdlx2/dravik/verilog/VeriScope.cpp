@@ -1048,6 +1048,8 @@ VeriIdDef *VeriScope::FindInUnnamedChildScopesIgnoreCase(const char *name) const
 unsigned VeriScope::SearchesClassHierarchy() const
 {
     if (Seen().base_class_scope) return 1;
+    // Until an item is marked interface, no owner is an interface class: its kind is not asked.
+    if (!VeriModuleItem::InterfaceItemSeen()) return 0;
     const VeriModuleItem *decl = _owner ? _owner->GetModuleItem() : nullptr;
     return decl && decl->GetQualifier(VERI_INTERFACE) ? 1 : 0;
 }
@@ -1440,7 +1442,7 @@ VeriIdDef *VeriScope::FindInExplicitImportsHashed(const char *name, unsigned has
     if (!MayHoldName(hash)) return nullptr;
     // What one package whose import names hold the name answers for it.
     auto answer = [&](VeriScope *package, const MapItem *entry) -> VeriIdDef * {
-        VeriIdDef *d = package->FindLocal(name);
+        VeriIdDef *d = package->FindLocalHashed(name, hash, nullptr, nullptr);
         if (from) {
             if (!d) d = package->FindInExports(name);
             LineFileWord w = AsLocation(entry);
@@ -1450,7 +1452,8 @@ VeriIdDef *VeriScope::FindInExplicitImportsHashed(const char *name, unsigned has
         } else if (!d) {
             d = package->FindInExports(name);
         }
-        if (d && package->_declarations && package->_declarations->GetValue(name) == d) VeriNode::CountImportUse(d, 1);
+        const MapItem *declared = d && package->_declarations ? package->_declarations->GetItemWithHash(name, hash) : nullptr;
+        if (declared && declared->Value() == d) VeriNode::CountImportUse(d, 1);
         return d;
     };
     if (const ImportIndex *index = CurrentImportIndex()) {
@@ -1480,7 +1483,7 @@ VeriIdDef *VeriScope::FindInExplicitImportsHashed(const char *name, unsigned has
     if (!guard.Entered()) return nullptr;
     for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
         const Map *names = static_cast<Map *>(item->Value());
-        const MapItem *entry = names ? names->GetItem(name) : nullptr;
+        const MapItem *entry = names ? names->GetItemWithHash(name, hash) : nullptr;
         if (!entry) continue;
         if (VeriIdDef *d = answer(static_cast<VeriScope *>(item->Key()), entry)) return d;
     }

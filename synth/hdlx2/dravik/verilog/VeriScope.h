@@ -130,6 +130,9 @@ public:
     VeriModule *FindLocalExternUnit(const char *name) const;
     VeriIdDef *Find(const char *name, const VeriTreeNode *from = nullptr,
                     const VeriScope *from_scope = nullptr);
+    // Find of a non-null name with its hash (StringKeyHash), so that a look-up through many
+    // scopes hashes the name once (or not at all, when the scanner hashed it).
+    VeriIdDef *FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope);
     VeriIdDef *FindWithImportCheck(const char *name, const VeriTreeNode *from,
                                    const VeriIdDef *expected);
     // The import checks of FindWithImportCheck (without expected) for a name whose binding is
@@ -256,9 +259,7 @@ private:
                                     const VeriTreeNode *from) const;
 
     void InitFields(VeriScope *upper, VeriIdDef *owner);
-    // Find, FindLocal and FindLocalExact of a non-null name with its hash (StringKeyHash),
-    // so that a look-up through many scopes hashes the name once.
-    VeriIdDef *FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope);
+    // FindLocal and FindLocalExact of a non-null name with its hash, as FindHashed.
     VeriIdDef *FindLocalHashed(const char *name, unsigned hash, const VeriTreeNode *from,
                                const VeriScope *from_scope) const;
     VeriIdDef *FindLocalExactHashed(const char *name, unsigned hash, const VeriTreeNode *from,

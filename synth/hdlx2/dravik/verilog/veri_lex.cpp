@@ -86,6 +86,10 @@ unsigned s_open_begin_keywords = 0;
 
 // ---- Token flags ----
 unsigned s_escaped_name = 0;
+// The text of the last identifier token and its name hash (StringKeyHash) when the scanner
+// hashed it; a null text after an identifier it did not hash.
+const char *s_hashed_name = nullptr;
+unsigned s_name_hash = 0;
 unsigned s_paramset = 0;
 unsigned s_protected_flag = 0;
 
@@ -524,6 +528,12 @@ LineFileWord veri_lex::TakeSavedLinefile() { return 0; }
 unsigned veri_lex::TokenLine() { return s_token_line; }
 unsigned veri_lex::TokenEndColumn() { return s_token_end_column; }
 unsigned veri_lex::EscapedNameFlag() { return s_escaped_name; }
+unsigned veri_lex::NameHashOf(const char *name, unsigned *hash)
+{
+    if (!name || name != s_hashed_name) return 0;
+    *hash = s_name_hash;
+    return 1;
+}
 void veri_lex::SetEscapedNameFlag(unsigned flag) { s_escaped_name = flag; }
 unsigned veri_lex::ParamsetFlag() { return s_paramset; }
 void veri_lex::SetParamsetFlag(unsigned flag) { s_paramset = flag; }
@@ -1798,14 +1808,16 @@ int veri_lex::TextToken(int token)
 namespace {
 
 // An identifier token of the first length characters of the matched text (the caller knows
-// the length: no scan for the end).
-int IdentifierOfLength(unsigned long length)
+// the length: no scan for the end), of the given hash when hashed.
+int IdentifierOfLength(unsigned long length, unsigned hashed = 0, unsigned hash = 0)
 {
     s_escaped_name = 0;
     char *name = Strings::allocate(length);
     memcpy(name, veritext, length);
     name[length] = 0;
     verilval.str = name;
+    s_hashed_name = hashed ? name : nullptr;
+    s_name_hash = hash;
     return VERI_IDENTIFIER;
 }
 
@@ -1939,9 +1951,10 @@ int KeywordTokenInForce(const KeywordToken &k)
 int veri_lex::Word()
 {
     const unsigned length = (unsigned)verileng;
-    if (const KeywordToken *k = FindKeyword(veritext, length, StringKeyHash(veritext, length)))
+    const unsigned hash = StringKeyHash(veritext, length);
+    if (const KeywordToken *k = FindKeyword(veritext, length, hash))
         if (int token = KeywordTokenInForce(*k)) return token;
-    return IdentifierOfLength(length);
+    return IdentifierOfLength(length, 1, hash);
 }
 
 int veri_lex::WordOfHash(unsigned hash)
@@ -1951,7 +1964,7 @@ int veri_lex::WordOfHash(unsigned hash)
         if (k->action != KW_PLAIN) return 0;
         if (!k->editions || (s_keyword_flags & k->editions)) return k->token;
     }
-    return IdentifierOfLength(length);
+    return IdentifierOfLength(length, 1, hash);
 }
 
 // ==== Common tokens without the matcher ====
@@ -2226,6 +2239,7 @@ int veri_lex::EscapedIdentifier()
         verilval.str = Strings::dup(name);
     Strings::free(text);
     s_escaped_name = 1;
+    s_hashed_name = nullptr;
     return VERI_IDENTIFIER;
 }
 

@@ -116,6 +116,10 @@ public:
     static unsigned TokenLine();
     static unsigned TokenEndColumn();
     static unsigned EscapedNameFlag();
+    // 1, with the hash set to its StringKeyHash, when name is the text of the last identifier
+    // token and the scanner hashed it; else 0. Sound for the text of any identifier token still
+    // held: a later identifier's text cannot lie where a held one does.
+    static unsigned NameHashOf(const char *name, unsigned *hash);
     static void SetEscapedNameFlag(unsigned flag);
     static unsigned ParamsetFlag();
     static void SetParamsetFlag(unsigned flag);

@@ -167,7 +167,8 @@ public:
     static unsigned WithdrawImplicitImport(const char *name, const VeriTreeNode *from);
     // A new name node for the identifier text (taken), bound to its declaration when
     // references are resolved now.
-    static VeriName *MakeIdRef(char *name);
+    // scanned: name is an identifier token's text as the scanner gave it (its hash may be known).
+    static VeriName *MakeIdRef(char *name, unsigned scanned = 0);
     // Name used as a value or target: may declare an implicit net (lvalue asks too).
     static VeriExpression *NameAsValue(VeriExpression *name, unsigned lvalue);
     static void DeleteIds(Array *ids);

@@ -3985,7 +3985,7 @@ let_decl_id
     ;
 
 id_ref
-    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIdRef($1.word.str); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIdRef($1.word.str, 1); }
     ;
 
 task_id

@@ -14,6 +14,7 @@
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
 #include "veri_file.h"
+#include "veri_lex.h"
 
 namespace {
 
@@ -343,7 +344,7 @@ char *veri_yacc::CopySimpleName(const VeriName *name)
     return Strings::dup(name->GetName());
 }
 
-VeriName *veri_yacc::MakeIdRef(char *name)
+VeriName *veri_yacc::MakeIdRef(char *name, unsigned scanned)
 {
     VeriIdRef *ref;
     if (VeriNode::IsSystemVerilog() && name && VeriNode::GetClassMethodId(name)) ref = new VeriBuiltInMethodName(name);
@@ -353,7 +354,11 @@ VeriName *veri_yacc::MakeIdRef(char *name)
         VeriScope *from = scope;
         VeriIdDef *owner = scope->Owner();
         if ((_in_bins || (owner && owner->IsModportId())) && scope->Upper()) from = scope->Upper();
-        VeriIdDef *id = from->Find(ref->GetName(), ref);
+        // The scanner's hash of the token's text, when it made one, saves hashing it again.
+        const char *text = ref->GetName();
+        unsigned hash = 0;
+        if (!(scanned && text == name && veri_lex::NameHashOf(name, &hash))) hash = StringKeyHash(text);
+        VeriIdDef *id = from->FindHashed(text, hash, ref, nullptr);
         if (id && !id->IsModuleId()) ref->BindParsed(id);
     }
     return ref;
