@@ -1,6 +1,7 @@
 // Expression type checks over generated long expressions, through the hdlx2 binary: a
 // left-deep operator chain or an else-chain of '?:' is checked as one tree without deep
-// recursion, every operand of it is still checked, and the run stays quiet when all fit.
+// recursion, every operand of it is still checked, and the run stays quiet when all fit;
+// type pairs met again are judged again where they stand.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -97,6 +98,60 @@ TEST_F(Hdlx2TypeCheck, LongExpressionsAreCheckedWholeWithoutRunningOutOfStack)
         EXPECT_EQ(Diagnostics(run), want);
         EXPECT_EQ(run.status, *c.message ? 1 : 0) << run.err.substr(0, 2000);
     }
+}
+
+// The operand and assignment rules of a type pair met before: each line is checked where
+// it stands, a silent pair does not silence a later pair that shares one of its types or its
+// operator, nor the same pair in another context; enumeration arrays still compare shapes.
+TEST_F(Hdlx2TypeCheck, RepeatedTypePairsAreJudgedAtEachUse)
+{
+    struct Line {
+        const char *code;
+        const char *message;  // "" for none
+    } lines[] = {
+        {"y = v + w;", ""},
+        {"y = v + s;", "illegal operand for operator + (VERI-1419)"},
+        {"y = w + s;", "illegal operand for operator + (VERI-1419)"},
+        {"y = v % w;", ""},
+        {"y = v % r;", "illegal context for real expression (VERI-1340)"},
+        {"v = w;", ""},
+        {"s = w;", "assigning a packed type to a string requires a cast (VERI-1437)"},
+        {"s = w;", "assigning a packed type to a string requires a cast (VERI-1437)"},
+        {"y = (m == n);", ""},
+        {"y = (m == k);",
+         "illegal aggregate comparison because the aggregates to be compared must be type equivalent (VERI-2466)"},
+        {"y = (v == w);", ""},
+        {"y = (v == s);", "illegal operand for operator == (VERI-1419)"},
+        {"case (v) w: y = 1; endcase", ""},
+        {"case (s) w: y = 1; endcase", "illegal case item comparison of a packed type with a string type (VERI-1918)"},
+        // Enumeration variables: their shapes are compared only when declared unpacked.
+        {"ea = eb;", "unpacked array widths (4 versus 5) do not match (VERI-2558)"},
+        {"ea = ec;", ""},
+        {"e1 = e2;", ""},
+        {"e1 = D;", ""},
+        {"f4 = f5;", "unpacked array widths (4 versus 5) do not match (VERI-2558)"},
+        {"g1 = g2;", ""},
+        {"g1 = F;", ""},
+    };
+    const std::string path = dir_ + "/pairs.sv";
+    std::ofstream out(path, std::ios::binary);
+    out << "module pairs;\n"
+        << "  logic [7:0] v, w; string s; real r; int y; logic [7:0] m [4], n [4], k [5];\n"
+        << "  enum {A, B} ea [4], eb [5], ec [4]; enum logic [1:0] {C, D} e1, e2;\n"
+        << "  typedef enum {E, F} ef_t; ef_t f4 [4], f5 [5], g1, g2;\n"
+        << "  initial begin\n";
+    std::vector<std::string> want;
+    unsigned line_number = 6;
+    for (const Line &line : lines) {
+        out << "    " << line.code << "\n";
+        if (*line.message) want.push_back(path + "(" + std::to_string(line_number) + "): ERROR: " + line.message);
+        line_number++;
+    }
+    out << "  end\nendmodule\n";
+    out.close();
+    ToolRun run = RunTool({"-m", "sv2017", path});
+    EXPECT_EQ(Diagnostics(run), want);
+    EXPECT_EQ(run.status, 1);
 }
 
 } // namespace

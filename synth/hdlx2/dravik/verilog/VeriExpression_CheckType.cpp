@@ -122,9 +122,34 @@ void VeriResolve::depth_guard::ForgetCheckedTypes()
 
 namespace VeriTypeCheck {
 
+namespace {
+// The pairs of shared, packed integral types whose assignment rule reported nothing:
+// (type, expected, context, mode). The rule depends on the types, the context and the modes
+// only (the node is where a message would go), and shared types never change, so a
+// repeated pair passes again without the queries.
+struct PassedAssignment {
+    const VeriTypeInfo *type, *expected;
+    unsigned context, mode;
+};
+PassedAssignment passed_assignments[512];
+} // namespace
+
 VeriTypeInfo *Tail(VeriTypeInfo *type, VeriTypeInfo *expected, const VeriTreeNode *node, unsigned context)
 {
-    if (type && expected) type->CheckAssignment(expected, node, context);
+    if (!type || !expected) return type;
+    if (!type->IsShared() || !expected->IsShared()) {
+        type->CheckAssignment(expected, node, context);
+        return type;
+    }
+    const unsigned mode = VeriNode::IsSystemVerilog() | VeriNode::IsAms() << 1;
+    const uintptr_t h =
+        ((reinterpret_cast<uintptr_t>(type) >> 4) * 31 + (reinterpret_cast<uintptr_t>(expected) >> 4)) * 31 + context;
+    PassedAssignment &passed = passed_assignments[(h ^ (h >> 9)) & 511];
+    if (passed.type == type && passed.expected == expected && passed.context == context && passed.mode == mode) return type;
+    const unsigned long attempts = MessagePrinter::EmitAttempts();
+    type->CheckAssignment(expected, node, context);
+    if (attempts == MessagePrinter::EmitAttempts() && type->IsPackedIntegral() && expected->IsPackedIntegral())
+        passed = {type, expected, context, mode};
     return type;
 }
 
@@ -481,6 +506,40 @@ VeriTypeInfo *ApplyOperator(VeriExpression *node, VeriTypeInfo *left, VeriTypeIn
     }
 }
 
+// The results of operators over shared, packed integral operand types whose rule reported
+// nothing: (operator, left, right, mode) -> result (shared or null). The rule of such a pair
+// depends on the types and modes only (the node is where a message would go), and shared
+// types never change, so a repeated pair skips the operand queries.
+struct OperatorMemo {
+    const VeriTypeInfo *left, *right;
+    unsigned oper, mode;
+    VeriTypeInfo *result;
+};
+OperatorMemo operator_memo[512];
+
+// ApplyOperator with the enumeration result taken as its base, answered from the memo where
+// it can be.
+VeriTypeInfo *OperatorResult(VeriExpression *node, VeriTypeInfo *left, VeriTypeInfo *right)
+{
+    const unsigned oper = node->OperType();
+    // ** may take a real result from a runtime variable.
+    if (!left || !right || !left->IsShared() || !right->IsShared() || oper == VERI_POWER)
+        return EnumToBase(ApplyOperator(node, left, right));
+    const unsigned mode = VeriNode::IsSystemVerilog() | VeriNode::IsAms() << 1 | VeriTypeInfo::ConsiderSignedness() << 2;
+    const uintptr_t h = ((reinterpret_cast<uintptr_t>(left) >> 4) * 31 + (reinterpret_cast<uintptr_t>(right) >> 4)) * 31 + oper;
+    OperatorMemo &memo = operator_memo[(h ^ (h >> 9)) & 511];
+    if (memo.left == left && memo.right == right && memo.oper == oper && memo.mode == mode) return memo.result;
+    // Unpacked operands may compare their shapes and type-valued operands skip the equality
+    // rule: both depend on the node's operands, not only on the types.
+    const unsigned kept = left->IsPackedIntegral() && right->IsPackedIntegral() && !IsTypeValued(node->GetLeft()) &&
+                          !IsTypeValued(node->GetRight());
+    const unsigned long attempts = MessagePrinter::EmitAttempts();
+    VeriTypeInfo *result = EnumToBase(ApplyOperator(node, left, right));
+    if (kept && attempts == MessagePrinter::EmitAttempts() && (!result || result->IsShared()))
+        memo = {left, right, oper, mode, result};
+    return result;
+}
+
 // The context of each operand of this operator, given its own.
 void OperandContexts(const VeriExpression *node, unsigned context, unsigned *left_context, unsigned *right_context)
 {
@@ -573,8 +632,7 @@ VeriTypeInfo *CheckOneOperator(VeriExpression *node, VeriTypeInfo *left_type, un
         delete right_type;
         return nullptr;
     }
-    VeriTypeInfo *result = EnumToBase(ApplyOperator(node, left_type, right_type));
-    return Tail(result, expected, node, context);
+    return Tail(OperatorResult(node, left_type, right_type), expected, node, context);
 }
 
 // A binary operator node whose type check follows its left operand's (the spine).
