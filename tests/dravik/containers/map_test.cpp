@@ -79,14 +79,18 @@ TEST(MapTest, FreedSlotsAreReusedMostRecentlyFreedFirst)
     }
 }
 
-TEST(MapTest, GrowthDoublesPlusOneAndBuildsBucketTableFromSix)
+TEST(MapTest, GrowthDoublesPlusOneKeepingToPoolBlocksAndBuildsBucketTableFromSix)
 {
+    // 2n + 1 slots, one fewer when the last would take the array into a larger pool block
+    // than its own bytes need: 11 slots (264 bytes) would take 320, so 10 (240); 21 (504)
+    // stay, as 20 take the same 512-byte block; 43 (1032) would take 1280, so 42 (1008).
     struct Row {
         unsigned inserts;
         unsigned long capacity;
         bool buckets;
-    } rows[] = {{0, 2, false}, {2, 2, false}, {3, 5, false}, {5, 5, false},
-                {6, 11, true}, {11, 11, true}, {12, 23, true}, {24, 47, true}};
+    } rows[] = {{0, 2, false},  {2, 2, false},   {3, 5, false},   {5, 5, false},   {6, 10, true},
+                {10, 10, true}, {11, 21, true}, {21, 21, true}, {22, 42, true}, {42, 42, true},
+                {43, 85, true}};
     for (const Row &row : rows) {
         Map map(NUMBER_HASH, 0);
         for (unsigned i = 1; i <= row.inserts; i++) ASSERT_EQ(map.Insert(Num(i), Num(i)), 1u);

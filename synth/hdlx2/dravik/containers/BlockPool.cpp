@@ -46,6 +46,13 @@ BlockPool::BlockPool(size_t reserve)
             return true;
         }(),
         "SmallClassBytes is the block size of ClassOf");
+    static_assert(
+        [] {
+            for (size_t b = 1; b <= MAX_BLOCK; b++)
+                if (kClassTable.bytes[ClassOf(b)] != BlockBytes(b)) return false;
+            return BlockBytes(MAX_BLOCK + 1) == MAX_BLOCK + 1;
+        }(),
+        "BlockBytes is the block size of ClassOf");
     if (!reserve) return;
     const size_t runs = (reserve + RUN_BYTES - 1) / RUN_BYTES;
     const size_t bytes = runs * RUN_BYTES;

@@ -133,6 +133,17 @@ public:
         ::operator delete(block);
     }
 
+    // Bytes of the block a request of bytes bytes takes: its class's size up to MAX_BLOCK,
+    // the request itself above (what a table may fill without taking a larger block).
+    static constexpr size_t BlockBytes(size_t bytes)
+    {
+        if (bytes > MAX_BLOCK) return bytes;
+        if (bytes <= SMALL_LIMIT) return SmallClassBytes(bytes);
+        const size_t n = bytes - 1;
+        const unsigned e = 63u - (unsigned)__builtin_clzl(n);
+        return ((n >> (e - 2)) + 1) << (e - 2);
+    }
+
     static constexpr size_t SMALL_LIMIT = 256;                   // end of the 8-byte steps
     static constexpr unsigned SMALL_CLASSES = SMALL_LIMIT / GRANULE; // 8, 16, ..., 256
     // Four classes for each power of two from 256 up to MAX_BLOCK.

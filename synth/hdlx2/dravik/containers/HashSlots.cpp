@@ -191,8 +191,10 @@ void HashSlotTable<Item, A>::GrowIfFull()
     if (_size == _num_buckets) Grow();
 }
 
-// Only a table without freed slots grows: capacity 2n + 1, used slots at the same indices,
-// chains made anew from 6 slots on.
+// Only a table without freed slots grows: capacity 2n + 1, or 2n when the last slot alone
+// would take the array into a block of the next size by more than its own bytes (11 map
+// slots, 264 bytes, take a 320-byte block; 10 fill a 240-byte one), used slots at the same
+// indices, chains made anew from 6 slots on.
 template <class Item, bool GrowLinksAscending>
 void HashSlotTable<Item, GrowLinksAscending>::Grow()
 {
@@ -200,7 +202,9 @@ void HashSlotTable<Item, GrowLinksAscending>::Grow()
     DRAVIK_ASSERT(_entry_size==_size);
     DRAVIK_ASSERT(_entry_size==FILL_RATE*_num_buckets);
     if (_garbage || _entry_size != _size) return;
-    const unsigned capacity = 2 * _num_buckets + 1;
+    unsigned capacity = 2 * _num_buckets + 1;
+    if (BlockPool::BlockBytes(capacity * sizeof(Item)) - BlockPool::BlockBytes((capacity - 1) * sizeof(Item)) > sizeof(Item))
+        capacity--;
     Item *items = NewItems<Item>(capacity);
     for (unsigned i = 0; i < _entry_size; i++) {
         items[i] = _items[i];

@@ -277,6 +277,13 @@ void VeriIdRef::BindParsed(VeriIdDef *id)
     SetId(id);
 }
 
+char *VeriIdRef::ReleaseOwnName()
+{
+    char *name = OwnName();
+    if (name) Store(nullptr, Id());
+    return name;
+}
+
 const char *VeriIdRef::GetName() const
 {
     const uintptr_t word = _ref;

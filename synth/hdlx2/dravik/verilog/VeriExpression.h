@@ -560,6 +560,9 @@ public:
     // Binds the reference as it is parsed; the text written is dropped when the identifier's
     // name answers for it (same text, printed as it is).
     void BindParsed(VeriIdDef *id);
+    // Hands over the text the reference holds of its own (null when the identifier's name
+    // answers for it); the identifier is kept.
+    char *ReleaseOwnName();
 
 protected:
     // The identifier the reference is bound to, or null.

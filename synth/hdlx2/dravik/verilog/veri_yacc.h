@@ -159,6 +159,8 @@ public:
     static VeriIdDef *DeclareParamId(VeriName *name, VeriRange *dims, VeriExpression *init);
     static VeriIdDef *DeclareTypeId(VeriName *name, VeriRange *dims);
     static char *CopySimpleName(const VeriName *name);
+    // CopySimpleName for a name deleted next: a reference's own text is taken over, not copied.
+    static char *TakeSimpleName(VeriName *name);
     static VeriIdDef *DeclareBlockId(VeriIdDef *id);
     // The parser reads the name of a declaration as a reference before it knows that a
     // declaration follows; when only a wildcard import made the name visible, that lookup

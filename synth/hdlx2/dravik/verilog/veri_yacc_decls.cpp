@@ -238,8 +238,8 @@ VeriIdDef *veri_yacc::DeclareVariableFromName(VeriName *name, VeriRange *dims, V
         delete init;
         return nullptr;
     }
-    if (name->IsHierarchicalName() || !name->GetName()) {
-        name->ReportSyntaxErrorNearName();
+    char *text = TakeSimpleName(name);
+    if (!text) {
         delete name;
         delete dims;
         delete init;
@@ -247,9 +247,9 @@ VeriIdDef *veri_yacc::DeclareVariableFromName(VeriName *name, VeriRange *dims, V
     }
     VeriIdDef *id;
     if ((_in_property_header && !_checker_output_port && !_local_port) || _in_ref_port)
-        id = new VeriSeqPropertyFormal(Strings::dup(name->GetName()), dims);
+        id = new VeriSeqPropertyFormal(text, dims);
     else
-        id = new VeriVariable(Strings::dup(name->GetName()), dims);
+        id = new VeriVariable(text, dims);
     id->SetLinefile(name->GetLinefile());
     VeriIdDef *result = DeclareVariable(id, init, 1, name);
     delete name;
@@ -342,6 +342,13 @@ char *veri_yacc::CopySimpleName(const VeriName *name)
         return nullptr;
     }
     return Strings::dup(name->GetName());
+}
+
+char *veri_yacc::TakeSimpleName(VeriName *name)
+{
+    if (name && name->IsIdRef())
+        if (char *text = static_cast<VeriIdRef *>(name)->ReleaseOwnName()) return text;
+    return CopySimpleName(name);
 }
 
 VeriName *veri_yacc::MakeIdRef(char *name, unsigned scanned)

@@ -104,7 +104,7 @@ VeriDataType *veri_yacc::MakeVirtualType(VeriExpression *name, Array *params, Ve
 
 VeriIdDef *veri_yacc::DeclareDataId(VeriExpression *name, VeriRange *dimensions, VeriExpression *init)
 {
-    char *text = CopySimpleName(static_cast<VeriName *>(name));
+    char *text = TakeSimpleName(static_cast<VeriName *>(name));
     if (!text) {
         delete name;
         delete dimensions;
