@@ -123,6 +123,20 @@ void VeriResolve::depth_guard::ForgetCheckedTypes()
 namespace VeriTypeCheck {
 
 namespace {
+// The memo tables below are direct-mapped, keyed by a pair of shared types (which never
+// change and are never freed) and a small number, under the modes that rules read.
+unsigned MemoMode()
+{
+    return VeriNode::IsSystemVerilog() | VeriNode::IsAms() << 1 | VeriTypeInfo::ConsiderSignedness() << 2;
+}
+
+// The slot of a key in a table of 2^bits entries.
+unsigned MemoSlot(const void *left, const void *right, unsigned extra, unsigned bits)
+{
+    const uintptr_t h = ((reinterpret_cast<uintptr_t>(left) >> 4) * 31 + (reinterpret_cast<uintptr_t>(right) >> 4)) * 31 + extra;
+    return (unsigned)((h ^ (h >> bits)) & ((1u << bits) - 1));
+}
+
 // The pairs of shared, packed integral types whose assignment rule reported nothing:
 // (type, expected, context, mode). The rule depends on the types, the context and the modes
 // only (the node is where a message would go), and shared types never change, so a
@@ -141,10 +155,8 @@ VeriTypeInfo *Tail(VeriTypeInfo *type, VeriTypeInfo *expected, const VeriTreeNod
         type->CheckAssignment(expected, node, context);
         return type;
     }
-    const unsigned mode = VeriNode::IsSystemVerilog() | VeriNode::IsAms() << 1;
-    const uintptr_t h =
-        ((reinterpret_cast<uintptr_t>(type) >> 4) * 31 + (reinterpret_cast<uintptr_t>(expected) >> 4)) * 31 + context;
-    PassedAssignment &passed = passed_assignments[(h ^ (h >> 9)) & 511];
+    const unsigned mode = MemoMode();
+    PassedAssignment &passed = passed_assignments[MemoSlot(type, expected, context, 9)];
     if (passed.type == type && passed.expected == expected && passed.context == context && passed.mode == mode) return type;
     const unsigned long attempts = MessagePrinter::EmitAttempts();
     type->CheckAssignment(expected, node, context);
@@ -227,9 +239,8 @@ VeriTypeInfo *ArithmeticResultOf(const VeriTypeInfo *left, const VeriTypeInfo *r
 VeriTypeInfo *ArithmeticResult(const VeriTypeInfo *left, const VeriTypeInfo *right)
 {
     if (!left->IsShared() || !right->IsShared()) return ArithmeticResultOf(left, right);
-    const unsigned mode = VeriNode::IsSystemVerilog() | VeriTypeInfo::ConsiderSignedness() << 1;
-    const uintptr_t h = (reinterpret_cast<uintptr_t>(left) >> 4) * 31 + (reinterpret_cast<uintptr_t>(right) >> 4);
-    ArithmeticMemo &memo = arithmetic_memo[(h ^ (h >> 8)) & 255];
+    const unsigned mode = MemoMode();
+    ArithmeticMemo &memo = arithmetic_memo[MemoSlot(left, right, 0, 8)];
     if (memo.left == left && memo.right == right && memo.mode == mode) return memo.result;
     VeriTypeInfo *result = ArithmeticResultOf(left, right);
     if (result->IsShared()) memo = {left, right, mode, result};
@@ -525,9 +536,8 @@ VeriTypeInfo *OperatorResult(VeriExpression *node, VeriTypeInfo *left, VeriTypeI
     // ** may take a real result from a runtime variable.
     if (!left || !right || !left->IsShared() || !right->IsShared() || oper == VERI_POWER)
         return EnumToBase(ApplyOperator(node, left, right));
-    const unsigned mode = VeriNode::IsSystemVerilog() | VeriNode::IsAms() << 1 | VeriTypeInfo::ConsiderSignedness() << 2;
-    const uintptr_t h = ((reinterpret_cast<uintptr_t>(left) >> 4) * 31 + (reinterpret_cast<uintptr_t>(right) >> 4)) * 31 + oper;
-    OperatorMemo &memo = operator_memo[(h ^ (h >> 9)) & 511];
+    const unsigned mode = MemoMode();
+    OperatorMemo &memo = operator_memo[MemoSlot(left, right, oper, 9)];
     if (memo.left == left && memo.right == right && memo.oper == oper && memo.mode == mode) return memo.result;
     // Unpacked operands may compare their shapes and type-valued operands skip the equality
     // rule: both depend on the node's operands, not only on the types.
