@@ -732,6 +732,37 @@ unsigned ChainLength(const VeriRange *range)
     return n;
 }
 
+// The unpacked dimensions of an identifier in order: its own, then those of the typedefs
+// its data type names in turn (typedef int h4[4]; h4 a[2] gives [2][4]). The walk stops at
+// a type that is not a plain typedef (a type parameter, a reference with dimensions of its
+// own); the caller compares the count with that of the identifier's type. *parameter is set
+// when a typedef on the way names a changeable parameter.
+void UnpackedChain(const VeriIdDef *id, Array &dims, unsigned *parameter)
+{
+    for (const VeriRange *range = id->GetDimensions(); range; range = range->GetNext()) dims.InsertLast(range);
+    const VeriDataType *data_type = id->GetDataType();
+    // A typedef chain is finite, but a bound keeps an ill-formed one from looping.
+    for (unsigned depth = 0; data_type && data_type->IsTypeRef() && depth < 256; depth++) {
+        const VeriIdDef *type_id = data_type->GetId();
+        if (!type_id || type_id->GetClassId() != ID_VeriTypeId || data_type->GetDimensions()) return;
+        for (const VeriRange *range = type_id->GetDimensions(); range; range = range->GetNext()) dims.InsertLast(range);
+        if (MentionsParameter(type_id)) *parameter = 1;
+        data_type = type_id->GetDataType();
+    }
+}
+
+// The bit width of one element of an identifier whose unpacked dimensions hold count
+// elements in all; 0 when unknown.
+uint64_t ElementWidthOf(const VeriIdDef *id, uint64_t count)
+{
+    MessagePrinter::BeginSuppression();
+    VeriConstraint *whole = id->CreateConstraint(nullptr, nullptr, 0);
+    MessagePrinter::EndSuppression();
+    const uint64_t bits = whole ? whole->NumOfBits() : 0;
+    delete whole;
+    return count && bits % count == 0 ? bits / count : 0;
+}
+
 // A struct or union target given a concatenation or a positional pattern: each member is
 // checked against the item it pairs with in declaration order, through a reference to the
 // member standing at the item.
@@ -789,15 +820,18 @@ void VeriExpression::CheckArrayShapes(VeriExpression *value, unsigned context) c
         else value->Error("incompatible unpacked dimensions in assignment");
         return;
     }
-    // The widths are known from the identifiers' own dimensions when those are all of them.
-    const VeriRange *target_range = target_id->GetDimensions();
-    const VeriRange *value_range = value_id->GetDimensions();
-    if (ChainLength(target_range) != target_dims || ChainLength(value_range) != value_dims) return;
+    // The widths are known from the identifiers' own dimensions and those of the typedefs
+    // they are declared with, when those are all of them.
+    Array target_chain, value_chain;
+    unsigned typedef_parameter = 0;
+    UnpackedChain(target_id, target_chain, &typedef_parameter);
+    UnpackedChain(value_id, value_chain, &typedef_parameter);
+    if (target_chain.Size() != target_dims || value_chain.Size() != value_dims) return;
     // Element counts in 64 bits: a product beyond 2^31-1 counts as unknown.
     uint64_t target_count = 1, value_count = 1;
-    for (; target_range && value_range; target_range = target_range->GetNext(), value_range = value_range->GetNext()) {
-        const unsigned target_width = DimensionWidth(target_range);
-        const unsigned value_width = DimensionWidth(value_range);
+    for (unsigned i = 0; i < target_dims; i++) {
+        const unsigned target_width = DimensionWidth(static_cast<const VeriRange *>(target_chain.At(i)));
+        const unsigned value_width = DimensionWidth(static_cast<const VeriRange *>(value_chain.At(i)));
         target_count = target_count > kMaxCount ? 0 : target_count * target_width;
         value_count = value_count > kMaxCount ? 0 : value_count * value_width;
         if (target_width && value_width && target_width != value_width) {
@@ -812,9 +846,15 @@ void VeriExpression::CheckArrayShapes(VeriExpression *value, unsigned context) c
     // Equal element counts: the elements must be of one width (unless a parameter may
     // still change a declared width).
     if (!target_count || target_count != value_count || target_count > kMaxCount) return;
-    if (MentionsParameter(target_id) || MentionsParameter(value_id)) return;
-    const uint64_t target_element = ElementWidth(target_id);
-    const uint64_t value_element = ElementWidth(value_id);
+    if (typedef_parameter || MentionsParameter(target_id) || MentionsParameter(value_id)) return;
+    // An identifier with dimensions of its own only: its element's constraint; through a
+    // typedef's dimensions: its whole width shared among its elements.
+    const uint64_t target_element = ChainLength(target_id->GetDimensions()) == target_dims
+                                        ? ElementWidth(target_id)
+                                        : ElementWidthOf(target_id, target_count);
+    const uint64_t value_element = ChainLength(value_id->GetDimensions()) == value_dims
+                                       ? ElementWidth(value_id)
+                                       : ElementWidthOf(value_id, value_count);
     if (!target_element || !value_element || target_element == value_element) return;
     if (compare) {
         value->Error("illegal aggregate comparison because the aggregates to be compared must be type equivalent");
