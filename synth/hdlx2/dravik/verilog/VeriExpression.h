@@ -2382,6 +2382,7 @@ public:
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriDefaultBinValue(int sequence_token, VeriExpression *iff_expr);
     unsigned GetClassId() const override { return ID_VeriDefaultBinValue; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDefaultBinValue() const override { return 1; }
@@ -2401,6 +2402,7 @@ public:
     VeriOpenRangeBinValue(VeriExpression *trailing_expr, VeriExpression *with_expr, VeriExpression *iff_expr);
     ~VeriOpenRangeBinValue() override;
     unsigned GetClassId() const override { return ID_VeriOpenRangeBinValue; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsOpenRangeBinValue() const override { return 1; }
@@ -2423,6 +2425,7 @@ public:
     VeriSelectBinValue(VeriExpression *select_expr, VeriExpression *iff_expr);
     ~VeriSelectBinValue() override;
     unsigned GetClassId() const override { return ID_VeriSelectBinValue; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetSelectExpr() const override { return _select_expr; }
@@ -2440,6 +2443,7 @@ public:
     VeriTransBinValue(Array *trans_list, VeriExpression *iff_expr);
     ~VeriTransBinValue() override;
     unsigned GetClassId() const override { return ID_VeriTransBinValue; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetTransitions() const override { return _trans_list; }
@@ -2457,6 +2461,7 @@ public:
     explicit VeriTransSet(Array *range_lists);
     ~VeriTransSet() override;
     unsigned GetClassId() const override { return ID_VeriTransSet; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -2475,6 +2480,7 @@ public:
     VeriTransRangeList(Array *values, VeriExpression *repetition);
     ~VeriTransRangeList() override;
     unsigned GetClassId() const override { return ID_VeriTransRangeList; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -2495,6 +2501,7 @@ public:
     VeriSelectCondition(VeriExpression *bins_expr, Array *intersect_list);
     ~VeriSelectCondition() override;
     unsigned GetClassId() const override { return ID_VeriSelectCondition; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSelectCondition() const override { return 1; }

@@ -254,10 +254,21 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
         if (was_bound) return;
     }
     if (context == 42 && scope) {
+        // A bound reference has given up its own text: its identifier holds the name.
+        const char *look = Id() ? Id()->Name() : name;
         SetReferencedVariable(nullptr);
-        for (VeriScope *s = scope; s && !Id(); s = s->Upper()) {
-            VeriIdDef *hit = s->FindLocal(name);
+        for (VeriScope *s = scope; look && s && !Id(); s = s->Upper()) {
+            VeriIdDef *hit = s->FindLocal(look);
             if (hit && !hit->IsBinsId()) SetReferencedVariable(hit);
+        }
+        // A value named through a wildcard import or a base class member is visible too.
+        if (!Id() && look) {
+            VeriIdDef *hit = FindVisible(scope, look, this);
+            if (hit && !hit->IsBinsId()) SetReferencedVariable(hit);
+        }
+        if (!Id() && look && !GetName()) {
+            Error("'%s' is not declared", look);
+            return;
         }
     }
     name = GetName();

@@ -914,6 +914,59 @@ void VeriWithExpr::Resolve(VeriScope *scope, unsigned context)
     }
 }
 
+// ---- Covergroup bins ----
+
+namespace {
+
+void GuardedList(const VeriTreeNode *at, const Array *exprs, VeriScope *scope, unsigned context)
+{
+    for (unsigned i = 0; exprs && i < exprs->Size(); i++)
+        Guarded(at, static_cast<VeriExpression *>(exprs->At(i)), scope, context);
+}
+
+} // namespace
+
+void VeriDefaultBinValue::Resolve(VeriScope *scope, unsigned /*context*/) { Guarded(this, _iff_expr, scope, 0); }
+
+// The values of a bin are looked up passing over the bins of the coverpoint (context 42).
+void VeriOpenRangeBinValue::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    Guarded(this, _iff_expr, scope, 0);
+    GuardedList(this, _value_ranges, scope, 42);
+    Guarded(this, _trailing_expr, scope, 0);
+    Guarded(this, _with_expr, scope, 0);
+}
+
+void VeriSelectBinValue::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    Guarded(this, _iff_expr, scope, 0);
+    Guarded(this, _select_expr, scope, 59);
+}
+
+void VeriTransBinValue::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    Guarded(this, _iff_expr, scope, 0);
+    GuardedList(this, _trans_list, scope, 42);
+}
+
+void VeriTransSet::Resolve(VeriScope *scope, unsigned /*context*/) { GuardedList(this, _range_lists, scope, 42); }
+
+void VeriTransRangeList::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    GuardedList(this, _values, scope, 42);
+    Guarded(this, _repetition, scope, 42);
+}
+
+// binsof(x) intersect {...}: x names an item of the cross or a bin of one and is left unbound
+// without a message when it names nothing (the cross checks report it); the intersect list
+// holds values.
+void VeriSelectCondition::Resolve(VeriScope *scope, unsigned context)
+{
+    if (context != 59) Error("select condition can only be used in bin selection");
+    if (_bins_expr && _bins_expr->GetClassId() == ID_VeriIdRef) Guarded(this, _bins_expr, scope, 65);
+    GuardedList(this, _intersect_list, scope, 42);
+}
+
 // ---- Data types ----
 
 namespace {

@@ -616,8 +616,11 @@ public:
         if (!bins) return;
         const unsigned kind = bins->GetClassId();
         if (kind == ID_VeriIdRef) {
+            // A name that names nothing is not an item either.
             const VeriIdDef *id = bins->GetId();
             if (id && !IsItem(id)) bins->Error("'%s' is not present in the item list of enclosing cross", NameOf(id));
+            if (!id && bins->GetName())
+                bins->Error("'%s' is not present in the item list of enclosing cross", bins->GetName());
         } else if (kind == ID_VeriSelectedName) {
             // cp.b: the coverpoint cp is an item of the cross, b one of its bins.
             const VeriExpression *prefix = bins->GetPrefix();
