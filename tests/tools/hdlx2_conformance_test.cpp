@@ -839,14 +839,27 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
         return "module m; int u [2]; int w;\nfunction int f(input int x); return x; endfunction\ninitial w = " +
                repeat("f(", n) + inner + repeat(")", n) + ";\nendmodule\n";
     };
+    // Parameter p<i> takes the value of p<i+1>, the last that of p0 (a cycle) or a literal.
+    auto param_chain = [](int n, const std::string &step, bool cycle) {
+        std::string text = "module m;\n";
+        for (int i = 0; i + 1 < n; i++)
+            text += "  parameter p" + std::to_string(i) + " = p" + std::to_string(i + 1) + step + ";\n";
+        text += "  parameter p" + std::to_string(n - 1) + " = " + (cycle ? "p0" + step : std::string("1")) + ";\n";
+        return text + "endmodule\n";
+    };
     struct Case {
         const char *what;
         std::string text;
         int status;
         const char *error;  // the first error's text, "" when none
     };
+    const char *const self_reference = "refers to itself; value is ignored (VERI-1219)";
     const Case cases[] = {
         {"a chain of 3000 macros", macro_chain(3000), 0, ""},
+        // Cycles longer than the depth the typing of a value follows.
+        {"a cycle of 6000 parameters each adding one", param_chain(6000, " + 1", true), 1, self_reference},
+        {"a cycle of 20000 parameters", param_chain(20000, "", true), 1, self_reference},
+        {"a chain of 20000 parameters each adding one", param_chain(20000, " + 1", false), 0, ""},
         // At the use, which names the file and line.
         {"a chain of 10500 macros", macro_chain(10500), 1,
          "deep.sv(10501): ERROR: stack overflow on recursion of 'M10499'; limit of 10000 was exceeded (VERI-1244)"},

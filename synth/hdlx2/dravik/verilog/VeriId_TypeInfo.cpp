@@ -15,6 +15,8 @@
 #include "VeriResolve_Util.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
+#include "VeriVisitor.h"
+#include "Set.h"
 #include "veri_file.h"
 
 using VeriIdUtil::GuardScope;
@@ -37,6 +39,86 @@ void ReportSelfReference(const VeriIdDef *param)
     for (unsigned i = 0; i < quiet_values; i++) MessagePrinter::EndSuppression();
     param->Error("value of '%s' refers to itself; value is ignored", param->Name());
     for (unsigned i = 0; i < quiet_values; i++) MessagePrinter::BeginSuppression();
+}
+
+// ---- Cycles of parameter values beyond the depth guard ----
+
+// The parameters a value names.
+class ParamRefVisit : public VeriVisitor {
+public:
+    explicit ParamRefVisit(Array &found) : _found(found) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetId();
+        if (id && id->GetClassId() == ID_VeriParamId) _found.InsertLast(id);
+    }
+
+private:
+    Array &_found;
+};
+
+Array *NamedParams(const VeriIdDef *param)
+{
+    Array *found = new Array(2);
+    VeriExpression *value = param->GetActualType() ? param->GetActualType() : param->GetInitialValue();
+    if (value && !value->IsDataType()) {
+        ParamRefVisit visit(*found);
+        value->Accept(visit);
+    }
+    return found;
+}
+
+// Parameters whose values were walked for cycles while the values stayed as they are.
+Set *cycle_checked = nullptr;
+unsigned cycle_checked_epoch = 0;
+// Nesting of parameter typings.
+unsigned param_typings = 0;
+
+// A parameter on a cycle of values reachable from start that no walk met before, or null:
+// a depth-first walk with its own stack, each parameter entered once per values epoch, so
+// that a long chain costs one walk however many of its parameters are typed.
+const VeriIdDef *ParamOnNewCycle(const VeriIdDef *start, unsigned epoch)
+{
+    if (!cycle_checked || cycle_checked_epoch != epoch) {
+        delete cycle_checked;
+        cycle_checked = new Set(POINTER_HASH);
+        cycle_checked_epoch = epoch;
+    }
+    if (cycle_checked->Get(start)) return nullptr;
+    Set on_path(POINTER_HASH);
+    Array ids, children, next;
+    ids.InsertLast(start);
+    children.InsertLast(NamedParams(start));
+    next.InsertLast(nullptr);
+    on_path.Insert(start);
+    cycle_checked->Insert(start);
+    const VeriIdDef *hit = nullptr;
+    while (ids.Size() && !hit) {
+        const unsigned top = ids.Size() - 1;
+        Array *kids = static_cast<Array *>(children.At(top));
+        const uintptr_t i = reinterpret_cast<uintptr_t>(next.At(top));
+        if (i >= kids->Size()) {
+            on_path.Remove(ids.At(top));
+            delete kids;
+            ids.RemoveLast();
+            children.RemoveLast();
+            next.RemoveLast();
+            continue;
+        }
+        next.Insert(top, reinterpret_cast<void *>(i + 1));
+        const VeriIdDef *kid = static_cast<const VeriIdDef *>(kids->At(static_cast<unsigned>(i)));
+        if (on_path.Get(kid)) {
+            hit = kid;
+        } else if (!cycle_checked->Get(kid)) {
+            cycle_checked->Insert(kid);
+            on_path.Insert(kid);
+            ids.InsertLast(kid);
+            children.InsertLast(NamedParams(kid));
+            next.InsertLast(nullptr);
+        }
+    }
+    for (unsigned i = 0; i < children.Size(); i++) delete static_cast<Array *>(children.At(i));
+    return hit;
 }
 
 // The common tail: the unpacked dimensions around the type (a missing type becomes reg),
@@ -459,7 +541,14 @@ VeriTypeInfo *VeriParamId::ComputeTypeInfo() const
     const unsigned refusals = VeriResolve::Refusals();
     const unsigned self_references = self_reference_count;
     const unsigned epoch = _values_epoch;
+    param_typings++;
     VeriTypeInfo *type = TypeFromValue();
+    param_typings--;
+    // A cycle longer than the depth guard lets the typing follow ends in a refusal, not
+    // back at its start: the outermost typing looks for it on its own.
+    if (!param_typings && refusals != VeriResolve::Refusals() && epoch == _values_epoch) {
+        if (const VeriIdDef *on_cycle = ParamOnNewCycle(this, epoch)) ReportSelfReference(on_cycle);
+    }
     // A result that met an unresolved name, the depth limit or a cycle is not final, nor is
     // one computed while some value changed.
     if (names != VeriNamedType::NamesMet() || refusals != VeriResolve::Refusals() ||
