@@ -47,6 +47,12 @@ module neg_typedef_array_shapes_contexts #(parameter W = 4);
     r = take(b);    // VERI-2558 (4 versus 5)
     put(b);         // VERI-2558 (5 versus 4)
   end
+  int d[4];
+  bit same;
+  initial begin
+    same = (a == d);  // silent
+    same = (a == b);  // VERI-2466
+  end
   for (genvar g = 0; g < 2; g++) begin : gen
     h4 ga; f5 gb;
     initial ga = gb;  // VERI-2558 (4 versus 5)
