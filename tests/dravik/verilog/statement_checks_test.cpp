@@ -87,6 +87,15 @@ const Case kCases[] = {
     {"after a default clocking", 5, "default clocking cb @(posedge clk); endclocking assert property (a |-> b);", "VERI-1763", 0},
     {"assertion after a delay (2005)", 2, "initial begin #5; assert property (@(posedge clk) a); end", "VERI-1535", 1},
     {"assertion after a delay (2017)", 5, "initial begin #5; assert property (@(posedge clk) a); end", "VERI-1535", 0},
+    // A subprogram's timing controls are its own: the unit's assertions after it follow none.
+    {"unit assertion after a waiting task (2005)", 2, "task t; #1; endtask assert property (@(posedge clk) a);",
+     "VERI-1535", 0},
+    {"unit assertion after a task's event control (2005)", 2,
+     "task automatic t; @(negedge clk) q = 0; endtask a1: assert property (@(posedge clk) a);", "VERI-1535", 0},
+    {"assertion after a waiting task's call (2005)", 2,
+     "task t; #1; endtask initial begin t; assert property (@(posedge clk) a); end", "VERI-1535", 1},
+    {"assertion after a delay, past a task (2005)", 2,
+     "task t; #1; endtask initial begin #2; assert property (@(posedge clk) a); end", "VERI-1535", 1},
     {"cycle delay without default clocking", 5, "always @(posedge clk) ##2 q <= d;", "VERI-2386", 1},
     // A cycle delay range waits in sequences only, not as a statement or an intra-assignment delay.
     {"cycle delay range as a statement", 5, "default clocking cb @(posedge clk); endclocking initial ##[1:2];",

@@ -187,8 +187,13 @@ void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
     VeriResolve::Items(_decls, own, 65);
     if (_prototype && _prototype != this) _prototype->CheckPrototypeMatch(this);
     within_seq_area++;
-    for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
-        if (VeriModuleItem *stmt = static_cast<VeriModuleItem *>(_stmts->At(i))) stmt->Resolve(own, 0);
+    {
+        // A timing control in the body belongs to this subprogram alone: the concurrent
+        // assertions of the unit after it follow no timing control of their procedure.
+        VeriStaticRestore<unsigned> seen(_timing_control_seen, 0u);
+        for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
+            if (VeriModuleItem *stmt = static_cast<VeriModuleItem *>(_stmts->At(i))) stmt->Resolve(own, 0);
+    }
     within_seq_area--;
     VeriItemChecks::SubprogramAfter(*this, scope);
     ResolveAttributes(scope);
