@@ -12,6 +12,7 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
@@ -921,6 +922,19 @@ unsigned VeriNamedType::IsBitStream() const
     return refused ? 0 : 1;
 }
 
+namespace {
+
+// A typedef (not the class itself) that names a class with parameters.
+unsigned IsTypedefOfParameterisedClass(const VeriIdDef *id)
+{
+    if (!id || id->IsClassOrInterfaceType()) return 0;
+    const VeriIdDef *class_id = VeriResolve::ClassOfTypedef(id);
+    const VeriModuleItem *item = class_id ? class_id->GetModuleItem() : nullptr;
+    return item && item->IsClass() && item->GetParameters() && item->GetParameters()->Size() ? 1 : 0;
+}
+
+} // namespace
+
 unsigned VeriNamedType::IsTypeless() const
 {
     if (!_id) return 1;
@@ -930,11 +944,13 @@ unsigned VeriNamedType::IsTypeless() const
     }
     if (_name) return 0;
     // A name with class parameter actuals stands for a specialisation this analysis does
-    // not expand.
+    // not expand; so does a name through a typedef of a parameterised class
+    // (`typedef C#(T) this_type; this_type::x`).
     for (VeriExpression *prefix = _name_node; prefix; prefix = prefix->GetPrefix()) {
         VeriName *name = prefix->AsName();
         Array *values = name ? name->GetParamValues() : nullptr;
         if (values && !(values->Size() == 1 && !values->At(0))) return 1;
+        if (prefix != _name_node && IsTypedefOfParameterisedClass(prefix->GetId())) return 1;
     }
     if (!IsClassType()) return 0;
     // The class and its bases, each visited once.

@@ -140,8 +140,10 @@ void VeriDataDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) c
     PrettyPrintAttributes(this, f, level);
     const unsigned dir = GetDir();
     if (dir) f << PrintToken(dir) << " ";
-    static const unsigned qualifiers[] = {VERI_IMPORT, VERI_EXPORT, VERI_RAND,   VERI_RANDC,  VERI_CONST,
-                                          VERI_PROTECTED, VERI_LOCAL, VERI_VAR, VERI_STATIC, VERI_AUTOMATIC};
+    // 'var' after the lifetime: a class property reads 'static var int x' but not
+    // 'var static int x', and every other place reads both.
+    static const unsigned qualifiers[] = {VERI_IMPORT,    VERI_EXPORT, VERI_RAND,   VERI_RANDC,     VERI_CONST,
+                                          VERI_PROTECTED, VERI_LOCAL,  VERI_STATIC, VERI_AUTOMATIC, VERI_VAR};
     for (unsigned q : qualifiers)
         if (GetQualifier(q)) f << PrintToken(q) << " ";
     if (GetQualifier(VERI_VIRTUAL) && !IsTypedefDecl()) f << PrintToken(VERI_VIRTUAL) << " ";

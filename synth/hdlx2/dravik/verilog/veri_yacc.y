@@ -1267,6 +1267,7 @@ class_property_method
     : simple_variable_decl
     | named_type_var_decl
     | "const " class_property_method { $$ = VeriParseValue(); $$.word.node = veri_yacc::QualifyClassMethod(VERI_CONST, ITEM($2)); }
+    | "var" lifetime variable_decl { $$ = $3; veri_yacc::QualifyDecl(ITEM($3), 0, 0, VERI_VAR, 0); veri_yacc::QualifyClassItem((unsigned)$2.word.num, ITEM($3)); }
     | type_decl
     | task_decl
     | function_decl
