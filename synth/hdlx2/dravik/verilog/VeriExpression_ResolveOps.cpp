@@ -751,6 +751,11 @@ void VeriRange::Resolve(VeriScope *scope, unsigned context)
             if (range->_left && range->_right &&
                 (VeriResolve::IsSettledNonConstant(range->_left) || VeriResolve::IsSettledNonConstant(range->_right)))
                 range->Error("range must be bounded by constant expressions");
+            // An unpacked size alone ([N]) counts elements: a literal below 1 counts none. (A
+            // packed dimension may not be a size at all.)
+            const VeriExpression *size =
+                range->IsUnpackedDimension() && range->_left && !range->_right && In(token, {0, VERI_NONE}) ? range->_left : nullptr;
+            if (size && size->IsConst() && size->Integer() < 1) range->Error("size of an unpacked array must be a positive value");
         }
         range->ResolveAttributes(scope);
     }

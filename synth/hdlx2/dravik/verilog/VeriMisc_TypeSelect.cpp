@@ -300,6 +300,9 @@ VeriTypeInfo *VeriAssociativeArray::GetSelectedType(Array *selects, const VeriEx
         return this;
     }
     VeriTypeInfo *value_type = _quiet_selects ? nullptr : TypeOfName(select);
+    // A number written as the index is integral (a string literal may stand for a string).
+    if (!value_type && !_quiet_selects && select && select->IsConst() && !select->IsStringLiteral() && !select->IsRealVal())
+        value_type = new VeriBuiltInType(VERI_INT);
     CheckAssocIndex(value_type, select);
     delete value_type;
     return SelectOneLevel(selects, node);

@@ -192,10 +192,10 @@ unsigned DeclaredInScopeBelow(const VeriScope *scope, const char *name, unsigned
     return 0;
 }
 
-// A member that the prefix's structure, union or class does not declare. Only a variable (or
-// a coverage option) of a type known here is looked at: instances, ports of interfaces,
-// parameters and types left to elaboration (a class with parameters or with a base not
-// resolved here, a built-in class) stay unchecked.
+// A member that the prefix's structure, union or class does not declare, or any member of an
+// integral variable. Only a variable (or a coverage option) of a type known here is looked at:
+// instances, ports of interfaces, parameters and types left to elaboration (a class with
+// parameters or with a base not resolved here, a built-in class) stay unchecked.
 void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_id, const VeriVarUsageContext *context)
 {
     const char *member = name.GetSuffix();
@@ -227,6 +227,17 @@ void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_i
     }
     VeriTypeInfo *type = VeriTypeInfo::TypeOfName(prefix);
     unsigned known = type && !type->IsTypeless() && !type->IsTypeType() && (type->IsStruct() || type->IsUnion());
+    // A data variable of integer or vector type (not an enumeration, whose methods may stand
+    // without parentheses) has no members at all. Subprograms, coverpoints, crosses and bins
+    // open scopes of their own: their names are reached through them. In AMS a disciplined
+    // net or a branch has its natures, 'potential' and 'flow'.
+    const unsigned nature = VeriNode::IsAms() && (Strings::equal(member, "potential") || Strings::equal(member, "flow"));
+    const unsigned plain_variable = !prefix_id->LocalScope() && !prefix_id->IsFunction() && !prefix_id->IsTask() &&
+                                    !prefix_id->IsCoverageSpecId() && !prefix_id->IsBinsId() &&
+                                    !prefix_id->IsCovgOptionId() && !prefix_id->IsAmsBranchId() && !nature;
+    if (type && !known && plain_variable && !type->IsTypeless() && !type->IsTypeType() && type->IsIntegral() &&
+        !type->IsEnumType())
+        known = 1;
     if (type && !known && type->IsClassType() && !type->IsTypeless()) {
         // The class and its bases, none of them a built-in class of package std.
         Set visited(POINTER_HASH);
