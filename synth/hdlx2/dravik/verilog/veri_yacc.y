@@ -4442,6 +4442,7 @@ bin_value
     | casting_type "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, new VeriAssignmentPattern(E($1), $4.word.array), E($6), E($7)); }
     | "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, new VeriAssignmentPattern(nullptr, $3.word.array), E($5), E($6)); }
     | hier_ref opt_dimensions opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, $2.word.node ? veri_yacc::MakeIndexedName(E($1), RANGE($2)) : E($1), E($3), E($4)); }
+    | function_call opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, E($1), E($2), E($3)); }
     | trans_list opt_iff_expr { $$ = VeriParseValue(); $$.word.node = new VeriTransBinValue($1.word.array, E($2)); }
     | "default" opt_iff_expr { $$ = VeriParseValue(); $$.word.node = new VeriDefaultBinValue(0, E($2)); }
     | "default" "sequence " opt_iff_expr { $$ = VeriParseValue(); $$.word.node = new VeriDefaultBinValue(VERI_SEQUENCE, E($3)); }
