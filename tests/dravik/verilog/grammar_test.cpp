@@ -330,17 +330,17 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
     } rows[] = {
         {"terminals (YYNTOKENS)", 467, Define("YYNTOKENS")},
         {"nonterminals (YYNNTS)", 799, Define("YYNNTS")},
-        // Productions beyond the listed grammar: first_match with match items and a call as a
-        // bins value.
-        {"productions (YYNRULES)", 2457, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4953, Define("YYNSTATES")},
+        // Productions beyond the listed grammar: first_match with match items, a call as a
+        // bins value, disable soft of a selected name and empty braces after an implication.
+        {"productions (YYNRULES)", 2459, Define("YYNRULES")},
+        {"states (YYNSTATES)", 4956, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
         {"nonterminals in the report", 799, report_.nonterminals},
-        {"productions in the report", 2457, (long)report_.lhs.size()},
-        {"last production number", 2456, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4953, (long)report_.states.size()},
-        {"last state number", 4952, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"productions in the report", 2459, (long)report_.lhs.size()},
+        {"last production number", 2458, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 4956, (long)report_.states.size()},
+        {"last state number", 4955, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }

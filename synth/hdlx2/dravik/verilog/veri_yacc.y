@@ -1341,10 +1341,12 @@ constraint_expr
     | "{" "}" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEmptyConstraint(); }
     | "soft" expression_or_dist ";" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_SOFT, E($2)); }
     | expr force_sv_implication "-> " constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_RIGHTARROW, E($1), veri_yacc::NestedConstraint(E($4), $4.second)); $$.second = veri_yacc::ConstraintDepthAbove($4.second); }
+    | expr force_sv_implication "-> " "{" "}" { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_RIGHTARROW, E($1), veri_yacc::MakeConstraintSet(nullptr, 1)); }
     | "if" "(" expr ")" if_constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriIfOperator(E($3), veri_yacc::NestedConstraint(E($5), $5.second), nullptr); $$.second = veri_yacc::ConstraintDepthAbove($5.second); }
     | "if" "(" expr ")" if_constraint_set "else" if_constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriIfOperator(E($3), veri_yacc::NestedConstraint(E($5), $5.second), veri_yacc::NestedConstraint(E($7), $7.second)); $$.second = veri_yacc::ConstraintDepthAbove($5.second, $7.second); }
     | "foreach" { $1.second = veri_yacc::BeginConstraintForeach(); } "(" foreach_array_ref_loop_vars ")" extended_constraint_set { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintForeach($1.second, $4, veri_yacc::NestedConstraint(E($6), $6.second)); $$.second = veri_yacc::ConstraintDepthAbove($6.second); $1.second = nullptr; }
     | "disable" "soft" hier_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_DISABLE, E($3)); }
+    | "disable" "soft" hier_ref dimensions ";" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_DISABLE, veri_yacc::MakeIndexedName(E($3), RANGE($4))); }
     | "unique" "{" value_range_list "}" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUniqueConstraint($3.word.array); }
     ;
 
