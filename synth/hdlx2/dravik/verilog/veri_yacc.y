@@ -22,11 +22,11 @@
 
 /* The shift/reduce conflicts left to the default shift: the dangling "else" of statements,
    generate and constraint conditions, assertions, "expect" and "wait_order" (11); a
-   closing label after a block or where a label may be empty (4); the "," of an event list
-   after an "or" (2); the "{" after "with" "(" ... ")" (1); "intersect" after
-   "binsof" "(" ... ")" (1); ")" after an expression in a sequence context (1); and the
-   comment token that the scanner never delivers (9). */
-%expect 29
+   closing label after a block or where a label may be empty (4); the "{" after "with"
+   "(" ... ")" (1); "intersect" after "binsof" "(" ... ")" (1); ")" after an expression in
+   a sequence context (1); and the comment token that the scanner never delivers (9). An
+   event list given as a positional actual ends at its "," (the next actual follows). */
+%expect 27
 
 %code requires {
 #include "veri_yacc_values.h"
@@ -628,7 +628,7 @@ extern int veri_yychar;
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_closing_label named_function_proto named_task_proto concurrent_assertion_item concurrent_assertion_item_decl property_decl sequence_decl assert_cover_property_statement expect_property_statement property_spec disable_iff_property_expr expression_or_dist property_expr sequence_spec sequence_expr
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_expr_wo_expr property_case_item_list property_case_item expression_or_dist_list bracket_expr bracket_range_expr bracket_range_dollar func_blocking_assignment_list sequence_item const_or_range_expr cycle_delay_const_range_expr cycle_delay_range assertion_variable_decl_list
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assertion_variable_declaration clocking_event gate_instantiation module_instantiation udp_instantiation sequential_instantiation parameter_value_assignment list_of_param_assignments param_assignment inst unnamed_inst named_inst plain_named_inst additional_insts port_connection_list port_connection
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_connection ordered_connection expr_list mintypmax_expr_list delay_value_udp delay_value generate_item generate_item_or_null plain_generate_item generate_block generate_items generate_conditional if_scope then_scope generate_case generate_case_items generate_case_item generate_for_loop
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_connection ordered_connection named_connection_actual expr_list mintypmax_expr_list delay_value_udp delay_value generate_item generate_item_or_null plain_generate_item generate_block generate_items generate_conditional if_scope then_scope generate_case generate_case_items generate_case_item generate_for_loop
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl_assignment genvar_assignment udp_decl opt_udp_port_decls udp_port_decls udp_port_decl opt_init_value list_of_udp_port_ids opt_udp_initial_statement udp_blocking_assign table table_entries symbol_list symbol continuous_assign list_of_net_assignments net_assignment net_reg_assignment
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } initial_construct always_construct generate_construct net_alias list_of_net_lvalues combinational_construct latch_construct ff_construct final_construct opt_statements_or_null statements_or_null statement statement_or_null statement_wo_end_comment plain_statement blocking_assignment new_expr
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_assignment non_blocking_assignment procedural_continuous_assignment procedural_timing_control_statement task_enable task_enable_prefix system_task_enable delay_or_event_control delay_control event_control event_control_without_id event_control_expr event_expr ps_event_expr edge_id_expr ps_edge_id_expr
@@ -671,7 +671,7 @@ veri_expr_parser_expr
     | disable_iff_property_expr
     | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
     | hier_ref parameter_value_assignment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedType(E($1), $2.word.array, nullptr); }
-    | "." "<identifier>" "(" ordered_connection ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
+    | "." "<identifier>" "(" named_connection_actual ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
     | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImplicitPortConnect($2.word.str); }
     | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
@@ -2506,12 +2506,22 @@ port_connection
 
 plain_connection
     : ordered_connection
-    | "." "<identifier>" "(" ordered_connection ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
+    | "." "<identifier>" "(" named_connection_actual ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
     | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImplicitPortConnect($2.word.str); }
     | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
 
 ordered_connection
+    : %empty { $$ = VeriParseValue(); }
+    | tagged_id_expr
+    | clocking_event
+    | ps_edge_id_expr
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
+    | sequence_expr
+    ;
+
+/* The actual of a named connection: its parentheses end an event list, so commas may join its events. */
+named_connection_actual
     : %empty { $$ = VeriParseValue(); }
     | tagged_id_expr
     | clocking_event
@@ -2933,6 +2943,8 @@ edge_id_expr
     | edge_id expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)); }
     | edge_id expr "or" event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr), E($4)); }
     | edge_id expr "iff" expr "or" event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)), E($6)); }
+    | edge_id expr "," event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr), E($4)); }
+    | edge_id expr "iff" expr "," event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)), E($6)); }
     ;
 
 ps_edge_id_expr
@@ -3688,7 +3700,7 @@ argument
     | "." "<identifier>" "(" edge_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | "." "<identifier>" "(" sequence_expr_wo_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | clocking_event
-    | edge_id_expr
+    | ps_edge_id_expr
     | "(" edge_id_expr ")" { $$ = $2; }
     | sequence_expr { $$ = $1; if ($$.word.node && E($$)->IsMinTypMaxExpr()) $$.word.node->Warning("illegal min-typ-max expression in argument"); }
     | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
