@@ -334,17 +334,17 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         {"nonterminals (YYNNTS)", 800, Define("YYNNTS")},
         // Productions beyond the listed grammar: first_match with match items, a call as a
         // bins value, disable soft of a selected name, empty braces after an implication, the
-        // six of the named connection's actual, and the two edge expressions whose events a
-        // comma joins.
-        {"productions (YYNRULES)", 2467, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4965, Define("YYNSTATES")},
+        // six of the named connection's actual, the two edge expressions whose events a comma
+        // joins, and a class specialisation as the argument of a system function.
+        {"productions (YYNRULES)", 2468, Define("YYNRULES")},
+        {"states (YYNSTATES)", 4968, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
         {"nonterminals in the report", 800, report_.nonterminals},
-        {"productions in the report", 2467, (long)report_.lhs.size()},
-        {"last production number", 2466, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4965, (long)report_.states.size()},
-        {"last state number", 4964, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"productions in the report", 2468, (long)report_.lhs.size()},
+        {"last production number", 2467, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 4968, (long)report_.states.size()},
+        {"last state number", 4967, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
