@@ -335,16 +335,18 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         // Productions beyond the listed grammar: first_match with match items, a call as a
         // bins value, disable soft of a selected name, empty braces after an implication, the
         // six of the named connection's actual, the two edge expressions whose events a comma
-        // joins, and a class specialisation as the argument of a system function.
-        {"productions (YYNRULES)", 2468, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4968, Define("YYNSTATES")},
+        // joins, a class specialisation as the argument of a system function, and the cycle
+        // delays by a selected or package-scoped parameter (a number of any form takes the
+        // place of the plain, real and AMS real ones).
+        {"productions (YYNRULES)", 2469, Define("YYNRULES")},
+        {"states (YYNSTATES)", 4970, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
         {"nonterminals in the report", 800, report_.nonterminals},
-        {"productions in the report", 2468, (long)report_.lhs.size()},
-        {"last production number", 2467, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4968, (long)report_.states.size()},
-        {"last state number", 4967, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"productions in the report", 2469, (long)report_.lhs.size()},
+        {"last production number", 2468, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 4970, (long)report_.states.size()},
+        {"last state number", 4969, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
@@ -420,6 +422,8 @@ TEST_F(GrammarReport, UnresolvedConflictsAreTheNamedShifts)
         {"\":\"", "seq_block: plain_seq_block", 1},
         {"\":\"", "par_block: plain_par_block", 1},
         {"\"{\"", "primary_wo_href: primary \"with\" \"(\" opt_exprs \")\"", 1},
+        // A size before a base after "##" is the size of the literal.
+        {"\"<base>\"", "number: \"<number>\"", 1},
         {"\"intersect\"", "select_condition: \"binsof\" \"(\" bins_expr \")\"", 1},
         // "(" expression ")" in a sequence is the parenthesised expression.
         {"\")\"", "sequence_expr: mintypmax_expr", 1},

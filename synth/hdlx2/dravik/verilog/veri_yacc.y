@@ -24,9 +24,10 @@
    generate and constraint conditions, assertions, "expect" and "wait_order" (11); a
    closing label after a block or where a label may be empty (4); the "{" after "with"
    "(" ... ")" (1); "intersect" after "binsof" "(" ... ")" (1); ")" after an expression in
-   a sequence context (1); and the comment token that the scanner never delivers (9). An
-   event list given as a positional actual ends at its "," (the next actual follows). */
-%expect 27
+   a sequence context (1); the "<base>" after the number of a cycle delay, which makes it
+   a sized literal (1); and the comment token that the scanner never delivers (9). An event
+   list given as a positional actual ends at its "," (the next actual follows). */
+%expect 28
 
 %code requires {
 #include "veri_yacc_values.h"
@@ -2356,10 +2357,11 @@ cycle_delay_const_range_expr
     ;
 
 cycle_delay_range
-    : "##" "<number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNumber($2.word.ival); }
-    | "##" "<real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeReal($2.word.real); }
-    | "##" "<AMS real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsReal($2.word.str); }
+    : "##" number { $$ = $2; }
     | "##" id_ref { $$ = $2; }
+    | "##" id_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($2), RANGE($3)); }
+    | "##" id_ref "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($2), $4.word.str, nullptr); }
+    | "##" id_ref "::" "<identifier>" dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeScopeName(E($2), $4.word.str, nullptr), RANGE($5)); }
     | "##" "(" expr ")" { $$ = $3; }
     | "##" "[" cycle_delay_const_range_expr "]" { $$ = $3; }
     | "##" "[*]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeShorthandDelay(VERI_MUL); }
