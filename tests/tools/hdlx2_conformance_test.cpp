@@ -41,6 +41,8 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"classes/ovl_bind_all_ops.sv", std::vector<std::string>(11, "VERI-1361")},
         // an empty set as an if branch, and a range open at both ends
         {"constraints/cn_foreach_scoped_arrays.sv", {"VERI-1695", "VERI-2364"}},
+        // implications with empty braces as their set
+        {"constraints/s49b_disable_soft_selects.sv", {"VERI-2364", "VERI-2364"}},
         // a cycle delay before a clocking drive with no default clocking in force
         {"clocking/clk_nested_default_program_drives.sv", {"VERI-2386"}},
         {"clocking/clocking_event_items.sv", {"VERI-2386"}},

@@ -329,17 +329,25 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         long actual;
     } rows[] = {
         {"terminals (YYNTOKENS)", 467, Define("YYNTOKENS")},
-        {"nonterminals (YYNNTS)", 799, Define("YYNNTS")},
-        // One production more than the listed grammar: first_match with match items.
-        {"productions (YYNRULES)", 2457, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4946, Define("YYNSTATES")},
+        // One nonterminal more than the listed grammar: the actual of a named connection, which
+        // unlike a positional one may join events with commas.
+        {"nonterminals (YYNNTS)", 800, Define("YYNNTS")},
+        // Productions beyond the listed grammar: first_match with match items, a call as a
+        // bins value, disable soft of a selected name, empty braces after an implication, the
+        // six of the named connection's actual, the two edge expressions whose events a comma
+        // joins, a class specialisation as the argument of a system function, and the cycle
+        // delays by a selected or package-scoped parameter (a number of any form takes the
+        // place of the plain, real and AMS real ones), and a class property declared "var"
+        // before its lifetime.
+        {"productions (YYNRULES)", 2470, Define("YYNRULES")},
+        {"states (YYNSTATES)", 4973, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
-        {"nonterminals in the report", 799, report_.nonterminals},
-        {"productions in the report", 2457, (long)report_.lhs.size()},
-        {"last production number", 2456, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4946, (long)report_.states.size()},
-        {"last state number", 4945, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"nonterminals in the report", 800, report_.nonterminals},
+        {"productions in the report", 2470, (long)report_.lhs.size()},
+        {"last production number", 2469, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 4973, (long)report_.states.size()},
+        {"last state number", 4972, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
@@ -414,10 +422,9 @@ TEST_F(GrammarReport, UnresolvedConflictsAreTheNamedShifts)
         {"\":\"", "opt_closing_label: \xCE\xB5", 2},
         {"\":\"", "seq_block: plain_seq_block", 1},
         {"\":\"", "par_block: plain_par_block", 1},
-        // "," continues the event list of an edge expression.
-        {"\",\"", "edge_id_expr: edge_id expr \"or\" event_expr", 1},
-        {"\",\"", "edge_id_expr: edge_id expr \"iff\" expr \"or\" event_expr", 1},
         {"\"{\"", "primary_wo_href: primary \"with\" \"(\" opt_exprs \")\"", 1},
+        // A size before a base after "##" is the size of the literal.
+        {"\"<base>\"", "number: \"<number>\"", 1},
         {"\"intersect\"", "select_condition: \"binsof\" \"(\" bins_expr \")\"", 1},
         // "(" expression ")" in a sequence is the parenthesised expression.
         {"\")\"", "sequence_expr: mintypmax_expr", 1},
@@ -681,7 +688,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
     std::set<std::string> named_nonterminals;
     for (const auto &rule : report_.lhs)
         if (rule.second != "$accept" && !IsMidRuleSymbol(rule.second)) named_nonterminals.insert(rule.second);
-    EXPECT_EQ(named_nonterminals.size(), 690u);
+    EXPECT_EQ(named_nonterminals.size(), 691u);
 
     std::set<std::string> seen, strings;
     for (const Entry &e : entries) {
@@ -692,7 +699,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
         }
     }
     for (const std::string &n : named_nonterminals) EXPECT_TRUE(seen.count(n)) << n << " missing";
-    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 701u);
+    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 702u);
 
     std::set<std::string> string_tokens;
     for (int code = 1; code <= 1009; ++code)

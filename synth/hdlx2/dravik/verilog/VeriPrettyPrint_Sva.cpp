@@ -566,8 +566,13 @@ void VeriProductionItem::PrettyPrint(std::ostream &f, unsigned level) const
         }
     }
     if (_weight) {
+        // A weight is a number or a name as it stands; any other expression reads back only
+        // in parentheses.
+        const unsigned bare = (_weight->IsConst() && !_weight->IsStringLiteral()) || _weight->IsIdRef();
         f << ":=" << " ";
+        if (!bare) f << "(";
         _weight->PrettyPrint(f, level);
+        if (!bare) f << ")";
     }
     Newline(f);
     if (_code_block) {

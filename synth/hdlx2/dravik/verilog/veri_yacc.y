@@ -22,11 +22,12 @@
 
 /* The shift/reduce conflicts left to the default shift: the dangling "else" of statements,
    generate and constraint conditions, assertions, "expect" and "wait_order" (11); a
-   closing label after a block or where a label may be empty (4); the "," of an event list
-   after an "or" (2); the "{" after "with" "(" ... ")" (1); "intersect" after
-   "binsof" "(" ... ")" (1); ")" after an expression in a sequence context (1); and the
-   comment token that the scanner never delivers (9). */
-%expect 29
+   closing label after a block or where a label may be empty (4); the "{" after "with"
+   "(" ... ")" (1); "intersect" after "binsof" "(" ... ")" (1); ")" after an expression in
+   a sequence context (1); the "<base>" after the number of a cycle delay, which makes it
+   a sized literal (1); and the comment token that the scanner never delivers (9). An event
+   list given as a positional actual ends at its "," (the next actual follows). */
+%expect 28
 
 %code requires {
 #include "veri_yacc_values.h"
@@ -628,7 +629,7 @@ extern int veri_yychar;
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_closing_label named_function_proto named_task_proto concurrent_assertion_item concurrent_assertion_item_decl property_decl sequence_decl assert_cover_property_statement expect_property_statement property_spec disable_iff_property_expr expression_or_dist property_expr sequence_spec sequence_expr
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_expr_wo_expr property_case_item_list property_case_item expression_or_dist_list bracket_expr bracket_range_expr bracket_range_dollar func_blocking_assignment_list sequence_item const_or_range_expr cycle_delay_const_range_expr cycle_delay_range assertion_variable_decl_list
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assertion_variable_declaration clocking_event gate_instantiation module_instantiation udp_instantiation sequential_instantiation parameter_value_assignment list_of_param_assignments param_assignment inst unnamed_inst named_inst plain_named_inst additional_insts port_connection_list port_connection
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_connection ordered_connection expr_list mintypmax_expr_list delay_value_udp delay_value generate_item generate_item_or_null plain_generate_item generate_block generate_items generate_conditional if_scope then_scope generate_case generate_case_items generate_case_item generate_for_loop
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_connection ordered_connection named_connection_actual expr_list mintypmax_expr_list delay_value_udp delay_value generate_item generate_item_or_null plain_generate_item generate_block generate_items generate_conditional if_scope then_scope generate_case generate_case_items generate_case_item generate_for_loop
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl_assignment genvar_assignment udp_decl opt_udp_port_decls udp_port_decls udp_port_decl opt_init_value list_of_udp_port_ids opt_udp_initial_statement udp_blocking_assign table table_entries symbol_list symbol continuous_assign list_of_net_assignments net_assignment net_reg_assignment
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } initial_construct always_construct generate_construct net_alias list_of_net_lvalues combinational_construct latch_construct ff_construct final_construct opt_statements_or_null statements_or_null statement statement_or_null statement_wo_end_comment plain_statement blocking_assignment new_expr
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_assignment non_blocking_assignment procedural_continuous_assignment procedural_timing_control_statement task_enable task_enable_prefix system_task_enable delay_or_event_control delay_control event_control event_control_without_id event_control_expr event_expr ps_event_expr edge_id_expr ps_edge_id_expr
@@ -671,7 +672,7 @@ veri_expr_parser_expr
     | disable_iff_property_expr
     | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
     | hier_ref parameter_value_assignment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedType(E($1), $2.word.array, nullptr); }
-    | "." "<identifier>" "(" ordered_connection ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
+    | "." "<identifier>" "(" named_connection_actual ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
     | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImplicitPortConnect($2.word.str); }
     | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
@@ -1342,10 +1343,12 @@ constraint_expr
     | "{" "}" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEmptyConstraint(); }
     | "soft" expression_or_dist ";" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_SOFT, E($2)); }
     | expr force_sv_implication "-> " constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_RIGHTARROW, E($1), veri_yacc::NestedConstraint(E($4), $4.second)); $$.second = veri_yacc::ConstraintDepthAbove($4.second); }
+    | expr force_sv_implication "-> " "{" "}" { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_RIGHTARROW, E($1), veri_yacc::MakeConstraintSet(nullptr, 1)); }
     | "if" "(" expr ")" if_constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriIfOperator(E($3), veri_yacc::NestedConstraint(E($5), $5.second), nullptr); $$.second = veri_yacc::ConstraintDepthAbove($5.second); }
     | "if" "(" expr ")" if_constraint_set "else" if_constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriIfOperator(E($3), veri_yacc::NestedConstraint(E($5), $5.second), veri_yacc::NestedConstraint(E($7), $7.second)); $$.second = veri_yacc::ConstraintDepthAbove($5.second, $7.second); }
     | "foreach" { $1.second = veri_yacc::BeginConstraintForeach(); } "(" foreach_array_ref_loop_vars ")" extended_constraint_set { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintForeach($1.second, $4, veri_yacc::NestedConstraint(E($6), $6.second)); $$.second = veri_yacc::ConstraintDepthAbove($6.second); $1.second = nullptr; }
     | "disable" "soft" hier_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_DISABLE, E($3)); }
+    | "disable" "soft" hier_ref dimensions ";" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_DISABLE, veri_yacc::MakeIndexedName(E($3), RANGE($4))); }
     | "unique" "{" value_range_list "}" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUniqueConstraint($3.word.array); }
     ;
 
@@ -2355,10 +2358,11 @@ cycle_delay_const_range_expr
     ;
 
 cycle_delay_range
-    : "##" "<number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNumber($2.word.ival); }
-    | "##" "<real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeReal($2.word.real); }
-    | "##" "<AMS real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsReal($2.word.str); }
+    : "##" number { $$ = $2; }
     | "##" id_ref { $$ = $2; }
+    | "##" id_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($2), RANGE($3)); }
+    | "##" id_ref "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($2), $4.word.str, nullptr); }
+    | "##" id_ref "::" "<identifier>" dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeScopeName(E($2), $4.word.str, nullptr), RANGE($5)); }
     | "##" "(" expr ")" { $$ = $3; }
     | "##" "[" cycle_delay_const_range_expr "]" { $$ = $3; }
     | "##" "[*]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeShorthandDelay(VERI_MUL); }
@@ -2505,12 +2509,22 @@ port_connection
 
 plain_connection
     : ordered_connection
-    | "." "<identifier>" "(" ordered_connection ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
+    | "." "<identifier>" "(" named_connection_actual ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
     | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImplicitPortConnect($2.word.str); }
     | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
 
 ordered_connection
+    : %empty { $$ = VeriParseValue(); }
+    | tagged_id_expr
+    | clocking_event
+    | ps_edge_id_expr
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
+    | sequence_expr
+    ;
+
+/* The actual of a named connection: its parentheses end an event list, so commas may join its events. */
+named_connection_actual
     : %empty { $$ = VeriParseValue(); }
     | tagged_id_expr
     | clocking_event
@@ -2932,6 +2946,8 @@ edge_id_expr
     | edge_id expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)); }
     | edge_id expr "or" event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr), E($4)); }
     | edge_id expr "iff" expr "or" event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)), E($6)); }
+    | edge_id expr "," event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr), E($4)); }
+    | edge_id expr "iff" expr "," event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)), E($6)); }
     ;
 
 ps_edge_id_expr
@@ -3670,6 +3686,7 @@ system_function_call
     : system_func_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, nullptr); }
     | system_func_id "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, $3.word.array); }
     | system_func_id "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::ListOf($3.word.node)); }
+    | system_func_id "(" hier_ref parameter_value_assignment ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::ListOf(veri_yacc::MakeNamedType(E($3), $4.word.array, nullptr))); }
     | system_func_id "(" data_type_without_type_ref "," expr ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::Append(veri_yacc::ListOf($3.word.node), $5.word.node)); }
     ;
 
@@ -3687,7 +3704,7 @@ argument
     | "." "<identifier>" "(" edge_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | "." "<identifier>" "(" sequence_expr_wo_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | clocking_event
-    | edge_id_expr
+    | ps_edge_id_expr
     | "(" edge_id_expr ")" { $$ = $2; }
     | sequence_expr { $$ = $1; if ($$.word.node && E($$)->IsMinTypMaxExpr()) $$.word.node->Warning("illegal min-typ-max expression in argument"); }
     | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
@@ -4443,6 +4460,7 @@ bin_value
     | casting_type "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, new VeriAssignmentPattern(E($1), $4.word.array), E($6), E($7)); }
     | "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, new VeriAssignmentPattern(nullptr, $3.word.array), E($5), E($6)); }
     | hier_ref opt_dimensions opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, $2.word.node ? veri_yacc::MakeIndexedName(E($1), RANGE($2)) : E($1), E($3), E($4)); }
+    | function_call opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, E($1), E($2), E($3)); }
     | trans_list opt_iff_expr { $$ = VeriParseValue(); $$.word.node = new VeriTransBinValue($1.word.array, E($2)); }
     | "default" opt_iff_expr { $$ = VeriParseValue(); $$.word.node = new VeriDefaultBinValue(0, E($2)); }
     | "default" "sequence " opt_iff_expr { $$ = VeriParseValue(); $$.word.node = new VeriDefaultBinValue(VERI_SEQUENCE, E($3)); }
