@@ -329,6 +329,15 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
                 op->Error("operator %s is not allowed in %s", PrintToken(oper), PrintResolveContext(op_context));
             if (oper == 413 && !IsSystemVerilog()) op->Warning("assignment subexpression is only allowed in SystemVerilog mode");
             Guarded(op, op->_left, scope, InCodes<9, 10, 11>(op_context) ? 22 : 20, 1);
+            // A constant expression may read a genvar but not step it.
+            if ((oper == 498 || oper == 499) && op_context == 9) {
+                for (const VeriExpression *operand : {op->_left, op->_right}) {
+                    const VeriIdDef *genvar = operand ? operand->GetId() : nullptr;
+                    if (genvar && genvar->IsGenVar())
+                        op->Error("operator '%s' on genvar '%s' is not allowed in a genvar/constant expression", PrintToken(oper),
+                                  genvar->Name());
+                }
+            }
         }
         op->ResolveAttributes(scope);
     }
