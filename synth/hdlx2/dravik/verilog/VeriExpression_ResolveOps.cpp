@@ -813,6 +813,9 @@ void VeriCondPredicate::Resolve(VeriScope *scope, unsigned context)
 
 void VeriEventExpression::Resolve(VeriScope *scope, unsigned context)
 {
+    // An edge (posedge a, b iff c) is an event: it stands in an event control, a clocking
+    // event, a path terminal, or as the actual of an event formal.
+    if (!InCodes<7, 8, 15, 17, 37, 38, 51, 52, 56, 58, 65>(context)) Error("event expression is not allowed here");
     Guarded(this, _expr, scope, context);
     // A named event has no value whose edges could be waited for.
     const VeriIdDef *named = _expr ? _expr->GetId() : nullptr;
