@@ -288,6 +288,11 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
             // (its type named directly or by a typedef): the instance is the value it takes.
             arg_context = id || (called && called->GetPrefix() && NamesInstance(actual, scope)) ? 8 : context;
         else if ((formal->IsOutput() || formal->IsInout()) && context != 9 && context != 10) arg_context = 20;
+        // The actual of a sequence or property formal may be any sequence or property
+        // expression, also where the instance stands outside an assertion (the prefix of
+        // triggered, an event control): it is taken as a connection (8) there.
+        if (sequence_like && !is_let && arg_context != 20 && !TakesSequence(arg_context))
+            arg_context = 8;
         const unsigned errors = MessagePrinter::ErrorCount();
         // Calls nest in their arguments (f(f(f(x)))): each level is one of the depth guard.
         if (!Enter(at)) {
@@ -578,10 +583,13 @@ void VeriFunctionCall::ResolveName(VeriScope *scope, unsigned context, unsigned 
     if (id && !id->IsFunction() && !VeriResolve::IsSequenceId(id) && !VeriResolve::IsPropertyId(id))
         Error("'%s' is not a function", id->Name());
     (void)context;
+    // A sequence or property instance as a prefix (s(a ##1 b).triggered) takes sequence and
+    // property expressions as its actuals.
+    const unsigned arg_context = VeriResolve::IsSequenceId(id) || VeriResolve::IsPropertyId(id) ? 8 : 0;
     for (unsigned i = 0; _args && i < _args->Size(); i++) {
         VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
         VeriExpression *actual = arg ? arg->GetConnection() : nullptr;
-        if (actual) actual->Resolve(scope, 0);
+        if (actual) actual->Resolve(scope, arg_context);
     }
 }
 

@@ -31,6 +31,14 @@ unsigned IsTargetContext(unsigned context) { return InCodes<5, 18, 19, 20, 21, 2
 unsigned IsPropertyContext(unsigned context) { return InCodes<8, 37, 51, 56, 58, 65>(context); }
 unsigned IsPropertyOrSequenceContext(unsigned context) { return InCodes<8, 37, 38, 51, 52, 56, 58, 65>(context); }
 
+// A sequence of its own (a ##n b, a clocked sequence, a sequence with match items) stands only
+// where a sequence or property is expected; an immediate or deferred assertion, a condition or
+// a subprogram argument takes none.
+void CheckSequenceContext(const VeriTreeNode *at, unsigned context)
+{
+    if (!VeriResolve::TakesSequence(context)) at->Error("illegal SVA sequence/property expression");
+}
+
 // Resolves a child under the depth guard.
 void Guarded(const VeriTreeNode *at, VeriExpression *child, VeriScope *scope, unsigned context, unsigned as_target = 0)
 {
@@ -321,6 +329,15 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
                 op->Error("operator %s is not allowed in %s", PrintToken(oper), PrintResolveContext(op_context));
             if (oper == 413 && !IsSystemVerilog()) op->Warning("assignment subexpression is only allowed in SystemVerilog mode");
             Guarded(op, op->_left, scope, InCodes<9, 10, 11>(op_context) ? 22 : 20, 1);
+            // A constant expression may read a genvar but not step it.
+            if ((oper == 498 || oper == 499) && op_context == 9) {
+                for (const VeriExpression *operand : {op->_left, op->_right}) {
+                    const VeriIdDef *genvar = operand ? operand->GetId() : nullptr;
+                    if (genvar && genvar->IsGenVar())
+                        op->Error("operator '%s' on genvar '%s' is not allowed in a genvar/constant expression", PrintToken(oper),
+                                  genvar->Name());
+                }
+            }
         }
         op->ResolveAttributes(scope);
     }
@@ -333,6 +350,7 @@ void VeriSequenceConcat::Resolve(VeriScope *scope, unsigned context)
     // A ## chain is left-deep: its spine is walked in a loop, in the order of the nested
     // walk (delays outermost first, the leftmost operand, then the right operands from the
     // innermost out).
+    CheckSequenceContext(this, context);
     const unsigned operand_context = context == 65 ? 65 : 38;
     Array spine(4);
     VeriExpression *leaf = this;
@@ -359,6 +377,7 @@ VeriExpression *VeriUnaryOperator::ResolveAllButTail(VeriScope *scope, unsigned 
     // A sequence with match items, also as the tail of a chain: the items (assignments,
     // increments, task calls), then the sequence they follow.
     if (GetClassId() == ID_VeriAssignInSequence) {
+        CheckSequenceContext(this, context);
         // A task called there is attached to the sequence.
         const Array *items = static_cast<VeriAssignInSequence *>(this)->GetAssignments();
         for (unsigned i = 0; items && i < items->Size(); i++) {
@@ -412,6 +431,7 @@ void VeriAssignInSequence::Resolve(VeriScope *scope, unsigned context) { Resolve
 
 void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
 {
+    CheckSequenceContext(this, context);
     Guarded(this, _event_expr, scope, 17);
     Guarded(this, _arg, scope, context);
     ResolveAttributes(scope);
@@ -419,6 +439,7 @@ void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
 
 VeriExpression *VeriClockedSequence::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
 {
+    CheckSequenceContext(this, context);
     Guarded(this, _event_expr, scope, 17);
     ResolveAttributes(scope);
     if (_arg && IsChainContext(context)) {
@@ -797,6 +818,9 @@ void VeriCondPredicate::Resolve(VeriScope *scope, unsigned context)
 
 void VeriEventExpression::Resolve(VeriScope *scope, unsigned context)
 {
+    // An edge (posedge a, b iff c) is an event: it stands in an event control, a clocking
+    // event, a path terminal, or as the actual of an event formal.
+    if (!InCodes<7, 8, 15, 17, 37, 38, 51, 52, 56, 58, 65>(context)) Error("event expression is not allowed here");
     Guarded(this, _expr, scope, context);
     // A named event has no value whose edges could be waited for.
     const VeriIdDef *named = _expr ? _expr->GetId() : nullptr;

@@ -196,13 +196,13 @@ unsigned IsInferredDefault(const VeriExpression *value)
     return VeriResolve::IsInferredCallName(name);
 }
 
-// A formal declared sequence, property or untyped, or without a type.
+// A formal declared sequence, property, event or untyped, or without a type.
 unsigned IsTemporalFormal(const VeriIdDef *id)
 {
     const VeriDataType *type = id->GetDataType();
     if (!type) return !id->GetDimensions();
     const unsigned token = type->GetType();
-    return type->IsUntyped() || token == VERI_SEQUENCE || token == VERI_PROPERTY;
+    return type->IsUntyped() || token == VERI_SEQUENCE || token == VERI_PROPERTY || token == VERI_EVENT;
 }
 
 // The resolve context of a variable's initial value.
@@ -222,7 +222,8 @@ unsigned InitialValueContext(const VeriIdDef *id, const VeriIdDef *owner, const 
     if (type && type->IsString()) context = 4;
     if ((scope && (scope->GetFlags() & 4u)) || id->IsVariableBit25()) context = 9;
     // A checker formal defaults to the inferred clock or disable of where it is instantiated;
-    // a sequence, property or untyped one also to any sequence or property expression.
+    // a sequence, property or untyped one also to any sequence or property expression, an
+    // event one to an event expression.
     if (owner && owner->IsCheckerId() && id->IsSeqPropertyFormal() &&
         (IsInferredDefault(id->GetInitialValue()) || IsTemporalFormal(id)))
         context = 56;

@@ -36,6 +36,12 @@ inline unsigned InCodes(unsigned context)
     return context < 128 ? (high >> (context - 64)) & 1 : 0;
 }
 
+// The contexts where a sequence or property expression may stand: a connection or actual
+// argument (8), a property or sequence (37, 38), their arguments (51, 52), a formal's default
+// (56), the items of a clocking block (50), coverage (58) and the re-resolution of static
+// elaboration (65).
+inline unsigned TakesSequence(unsigned context) { return InCodes<8, 37, 38, 50, 51, 52, 56, 58, 65>(context); }
+
 // Resolves an expression, an Array of expressions, an Array of items (null tolerated).
 void Expr(VeriExpression *expr, VeriScope *scope, unsigned context);
 void Target(VeriExpression *expr, VeriScope *scope, unsigned context);

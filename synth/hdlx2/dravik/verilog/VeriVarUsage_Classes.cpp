@@ -17,6 +17,7 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "VeriVisitor.h"
 #include "veri_file.h"
 
@@ -110,20 +111,94 @@ void Collect(const VeriModuleItem *start, Requirements &into, unsigned start_bas
     }
 }
 
-// A method of the class (or of a base class) satisfies the requirements of its name: a base
-// requirement for any method, an interface requirement for a virtual one. A pure method
+// Two types that can be compared: neither is the type of types nor typeless.
+unsigned Comparable(const VeriTypeInfo *a, const VeriTypeInfo *b)
+{
+    return a && b && !a->IsTypeless() && !a->IsTypeType() && !b->IsTypeless() && !b->IsTypeType();
+}
+
+// The formals of a method, by position (a prototype port given by its type alone counts).
+const Array *FormalsOf(const VeriIdDef *method, Array &slots)
+{
+    return VeriResolve::PositionalFormals(method, slots) ? &slots : method->GetPortIds();
+}
+
+// A method of the class holder that meets a requirement (a pure method of a base class, a
+// method of an implemented interface class) has its kind, its return type and its formals.
+void CompareWithRequirement(const VeriModuleItem *method, const VeriModuleItem *holder, const VeriModuleItem *req)
+{
+    const VeriIdDef *id = method->GetId();
+    const VeriIdDef *required = req->GetId();
+    if (!id || !required || !IsMethod(req)) return;
+    const char *name = NameOf(id), *class_name = NameOf(holder);
+    const char *kind = method->IsFunctionDecl() ? "function" : "task";
+    if (method->IsFunctionDecl() != req->IsFunctionDecl()) {
+        VeriVarUsageState::Error(method, "%s '%s' in subclass '%s' cannot override %s in the superclass", kind, name, class_name,
+                                 req->IsFunctionDecl() ? "function" : "task");
+        return;
+    }
+    if (method->IsFunctionDecl()) {
+        VeriTypeInfo *mine = id->CreateTypeInfo();
+        VeriTypeInfo *theirs = required->CreateTypeInfo();
+        // A class handle may be returned as a handle of a derived class.
+        if (Comparable(mine, theirs) && !mine->IsEquivalent(theirs, 0, nullptr, 0) &&
+            !(mine->IsClassType() && theirs->IsClassType() && mine->IsDerivedFrom(theirs)))
+            VeriVarUsageState::Error(id, "return type for virtual method '%s' in class '%s' is not type equivalent to the superclass method",
+                                     NameOf(required), class_name);
+        delete mine;
+        delete theirs;
+    }
+    Array slots(2), required_slots(2);
+    const Array *formals = FormalsOf(id, slots);
+    const Array *required_formals = FormalsOf(required, required_slots);
+    const unsigned count = formals ? formals->Size() : 0;
+    if (count != (required_formals ? required_formals->Size() : 0)) {
+        VeriVarUsageState::Error(method, "formal count of virtual method '%s' does not match prototype", name);
+        return;
+    }
+    for (unsigned i = 0; i < count; i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        const VeriIdDef *required_formal = static_cast<const VeriIdDef *>(required_formals->At(i));
+        if (!formal || !required_formal) continue;
+        if (formal->Name() && required_formal->Name() && !Strings::equal(formal->Name(), required_formal->Name()))
+            formal->Warning("argument name '%s' for virtual method '%s' in subclass '%s' does not match the argument name '%s' in superclass",
+                            NameOf(formal), name, class_name, NameOf(required_formal));
+        VeriTypeInfo *mine = formal->CreateTypeInfo();
+        VeriTypeInfo *theirs = required_formal->CreateTypeInfo();
+        if (Comparable(mine, theirs) && !theirs->IsEquivalent(mine, 0, nullptr, 0))
+            VeriVarUsageState::Error(formal, "type of argument '%s' for virtual method '%s' in subclass '%s' does not match the type of argument in superclass",
+                                     NameOf(formal), name, class_name);
+        delete mine;
+        delete theirs;
+    }
+}
+
+// The requirements of the list that bear the name, each compared with the method.
+void CompareWithRequirements(const VeriModuleItem *method, const VeriModuleItem *holder, const Array &list, const char *name)
+{
+    for (unsigned i = 0; i < list.Size(); i++) {
+        const VeriModuleItem *req = static_cast<const VeriModuleItem *>(list.At(i));
+        if (req && Strings::equal(NameOf(req), name)) CompareWithRequirement(method, holder, req);
+    }
+}
+
+// A method of the class holder (the class analysed or one of its bases) satisfies the
+// requirements of its name: a base requirement for any method, an interface requirement for
+// a virtual one; each requirement it meets is compared with it first. A pure method
 // satisfies them only when it is redeclared in an abstract class.
-void SatisfyByMethod(const VeriModuleItem *method, Requirements &reqs, unsigned redeclare_allowed)
+void SatisfyByMethod(const VeriModuleItem *method, const VeriModuleItem *holder, Requirements &reqs, unsigned redeclare_allowed)
 {
     const char *name = NameOf(method);
     if (!*name) return;
     if (method->GetQualifier(VERI_PURE) && !redeclare_allowed) return;
     if (Requirements::HasName(reqs.base, name)) {
+        CompareWithRequirements(method, holder, reqs.base, name);
         Requirements::RemoveName(reqs.base, name);
         Requirements::RemoveName(reqs.interface, name);
         return;
     }
     if (method->GetQualifier(VERI_VIRTUAL) && Requirements::HasName(reqs.interface, name)) {
+        CompareWithRequirements(method, holder, reqs.interface, name);
         Requirements::RemoveName(reqs.base, name);
         Requirements::RemoveName(reqs.interface, name);
     }
@@ -252,7 +327,7 @@ void SatisfyByItemsOf(const VeriModuleItem *base, Requirements &reqs, unsigned a
     for (unsigned i = 0; base_items && i < base_items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(base_items->At(i));
         if (!item || (item->GetQualifier(VERI_PURE) && !abstract)) continue;
-        if (IsMethod(item)) SatisfyByMethod(item, reqs, 1);
+        if (IsMethod(item)) SatisfyByMethod(item, base, reqs, 1);
         else if (item->IsConstraintDecl()) SatisfyByConstraint(item, reqs, 0);
     }
 }
@@ -474,7 +549,7 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
         // Virtual and interface classes may hold pure virtual methods.
         if (item->GetQualifier(VERI_PURE) && !abstract && !interface_class)
             VeriVarUsageState::Error(item, "pure virtual method '%s' can only exist in an abstract class", NameOf(item));
-        if (!interface_class) SatisfyByMethod(item, reqs, abstract);
+        if (!interface_class) SatisfyByMethod(item, class_item, reqs, abstract);
     }
     if (interface_class) return;
     // Requirements left may be met by an intermediate base class.

@@ -530,7 +530,12 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
                 continue;
             }
             if (VeriNode::IsSystemVerilog2009OrLater() && formal->GetInitialValue()) continue;
-            if (unit->IsChecker()) continue;
+            if (unit->IsChecker()) {
+                // A checker input without a default has nothing to check.
+                if (!formal->IsOutput() && !formal->GetInitialValue())
+                    VeriVarUsageState::Error(inst, "port '%s' is not connected to this instance", formal->Name());
+                continue;
+            }
             if (formal->IsInterfacePort()) {
                 // An interface port has no value of its own to float: it needs an interface.
                 VeriVarUsageState::Error(inst, "formal port '%s' expects a modport or interface instance actual",
