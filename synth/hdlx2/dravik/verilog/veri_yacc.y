@@ -1267,6 +1267,7 @@ class_property_method
     : simple_variable_decl
     | named_type_var_decl
     | "const " class_property_method { $$ = VeriParseValue(); $$.word.node = veri_yacc::QualifyClassMethod(VERI_CONST, ITEM($2)); }
+    | "var" lifetime variable_decl { $$ = VeriParseValue(); $$.word.node = veri_yacc::QualifyClassItem((unsigned)$2.word.num, ITEM($3)); if ($$.word.node) ITEM($$)->SetQualifier(VERI_VAR); }
     | type_decl
     | task_decl
     | function_decl
@@ -3773,6 +3774,7 @@ hier_ref
     | hier_ref "." "unique" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), Strings::dup("unique")); }
     | hier_ref dimensions "." "unique" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), Strings::dup("unique")); }
     | hier_ref "." "new" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), Strings::dup("new")); }
+    | hier_ref "." "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeThisSuper(E($1)); }
     | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_LOCAL), $3.word.str, nullptr); }
     | "local" "::" "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeLocalKeywordScope("super"); }
     | "local" "::" "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeLocalKeywordScope("this"); }
