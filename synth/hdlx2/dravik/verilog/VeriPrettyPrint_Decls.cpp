@@ -140,6 +140,8 @@ void VeriDataDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) c
     PrettyPrintAttributes(this, f, level);
     const unsigned dir = GetDir();
     if (dir) f << PrintToken(dir) << " ";
+    // 'const ref' is one direction: 'var' and the other qualifiers come after both words.
+    if (dir == VERI_CONST) f << PrintToken(VERI_REF) << " ";
     static const unsigned qualifiers[] = {VERI_IMPORT, VERI_EXPORT, VERI_RAND,   VERI_RANDC,  VERI_CONST,
                                           VERI_PROTECTED, VERI_LOCAL, VERI_VAR, VERI_STATIC, VERI_AUTOMATIC};
     for (unsigned q : qualifiers)
@@ -157,7 +159,6 @@ void VeriDataDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) c
     default:
         break;
     }
-    if (dir == VERI_CONST) f << PrintToken(VERI_REF) << " ";
     if (!WriteDisciplinedPortType(f, _data_type, dir, level)) {
         if (_data_type) {
             _data_type->PrettyPrint(f, level);
@@ -242,8 +243,8 @@ void VeriAnsiPortDecl::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintAttributes(this, f, level);
     if (_is_local) f << PrintToken(VERI_LOCAL) << " ";
     if (_dir) f << PrintToken(_dir) << " ";
-    if (_qualifier && _qualifier != VERI_VIRTUAL) f << PrintToken(_qualifier) << " ";
     if (_dir == VERI_CONST) f << PrintToken(VERI_REF) << " ";
+    if (_qualifier && _qualifier != VERI_VIRTUAL) f << PrintToken(_qualifier) << " ";
     if (!WriteDisciplinedPortType(f, _data_type, _dir, level)) Node(f, _data_type, level);
     WriteIdList(f, _ids, _data_type, level, IdListKind::AnsiPort);
     PrettyPrintPragmaAttributes(this, f, level);

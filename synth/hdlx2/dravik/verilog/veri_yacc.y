@@ -25,8 +25,8 @@
    closing label after a block or where a label may be empty (4); the "," of an event list
    after an "or" (2); the "{" after "with" "(" ... ")" (1); "intersect" after
    "binsof" "(" ... ")" (1); ")" after an expression in a sequence context (1); and the
-   comment token that the scanner never delivers (9). */
-%expect 29
+   comment token that the scanner never delivers (10). */
+%expect 30
 
 %code requires {
 #include "veri_yacc_values.h"
@@ -880,6 +880,7 @@ plain_ansi_port_decl
     | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, E($3), (unsigned)$4.word.num, (unsigned)$5.word.num, RANGE($6), ID($7)); }
     | direction opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), ID($4)); }
     | opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, DT($2), ID($3)); }
+    | "var" ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, nullptr, ID($2)); }
     | direction opt_var port_type hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), ID($6)); }
     | direction opt_var hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, new VeriTypeRef((VeriName *)E($3), 0, RANGE($4)), ID($5)); }
     | direction opt_var port_type hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, nullptr)), ID($5)); }
