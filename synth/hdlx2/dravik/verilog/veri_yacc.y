@@ -1363,6 +1363,7 @@ foreach_array_ref
     : id_ref
     | "this" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_THIS), $3.word.str); }
     | "super" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_SUPER), $3.word.str); }
+    | "this" "." "super" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_SUPER), $5.word.str); }
     | "$root" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_ROOT), $3.word.str); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "instance hierarchy"); }
     | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "compilation unit"); }
     | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_LOCAL), $3.word.str, nullptr); }

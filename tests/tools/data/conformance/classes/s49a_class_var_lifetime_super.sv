@@ -1,8 +1,11 @@
 // Class properties declared with var and a lifetime, in either order with the class
-// qualifiers, and members of the base class reached through this.super.
+// qualifiers, and members of the base class reached through this.super: in expressions,
+// targets, a foreach array, an event control and an event trigger.
 class s49a_base;
   int x;
   static int count;
+  int arr[3];
+  event ev;
   function int get(); return x; endfunction
 endclass
 
@@ -19,7 +22,12 @@ class s49a_derived extends s49a_base;
     this.super.x = 1;
     sum = this.super.get() + this.super.x + super.x + this.x;
     this.super.count++;
+    foreach (this.super.arr[i]) this.super.arr[i] = i;
   endfunction
+  task wake();
+    -> this.super.ev;
+    @(this.super.ev) this.super.x = 0;
+  endtask
 endclass
 
 module s49a_class_var_lifetime_super;
