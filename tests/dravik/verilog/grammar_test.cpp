@@ -332,14 +332,14 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         {"nonterminals (YYNNTS)", 799, Define("YYNNTS")},
         // One production more than the listed grammar: first_match with match items.
         {"productions (YYNRULES)", 2460, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4951, Define("YYNSTATES")},
+        {"states (YYNSTATES)", 4950, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
         {"nonterminals in the report", 799, report_.nonterminals},
         {"productions in the report", 2460, (long)report_.lhs.size()},
         {"last production number", 2459, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4951, (long)report_.states.size()},
-        {"last state number", 4950, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"states in the report", 4950, (long)report_.states.size()},
+        {"last state number", 4949, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
