@@ -2795,6 +2795,7 @@ plain_statement
     | inc_or_dec_stmt ";" { $$ = $1; }
     | expect_property_statement
     | statement_label plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($2)); veri_yacc::EndStatementLabel($1, $$.word.node); }
+    | statement_label real_attr_inst plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($3)); veri_yacc::AddAttributes($$.word.node, $2.word.array); veri_yacc::EndStatementLabel($1, $$.word.node); }
     | randsequence_statement
     | randcase_statement
     | hier_ref open_paren list_of_arguments ")" "<+" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBranchContribution(E($1), $3.word.array, &@4, E($6), nullptr, nullptr); }
