@@ -331,15 +331,15 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         {"terminals (YYNTOKENS)", 467, Define("YYNTOKENS")},
         {"nonterminals (YYNNTS)", 799, Define("YYNNTS")},
         // One production more than the listed grammar: first_match with match items.
-        {"productions (YYNRULES)", 2461, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4952, Define("YYNSTATES")},
+        {"productions (YYNRULES)", 2462, Define("YYNRULES")},
+        {"states (YYNSTATES)", 4953, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
         {"nonterminals in the report", 799, report_.nonterminals},
-        {"productions in the report", 2461, (long)report_.lhs.size()},
-        {"last production number", 2460, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4952, (long)report_.states.size()},
-        {"last state number", 4951, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"productions in the report", 2462, (long)report_.lhs.size()},
+        {"last production number", 2461, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 4953, (long)report_.states.size()},
+        {"last state number", 4952, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }

@@ -3799,6 +3799,7 @@ delay_event_hier_ref
 delay_event_hier_ref_wo_end_dim
     : id_ref
     | delay_event_hier_ref_wo_end_dim "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $3.word.str); }
+    | delay_event_hier_ref_wo_end_dim "." "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeThisSuper(E($1)); }
     | delay_event_hier_ref_wo_end_dim dimensions "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), $4.word.str); }
     | "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_THIS); }
     | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); }

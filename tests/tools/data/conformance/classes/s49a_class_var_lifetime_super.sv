@@ -1,6 +1,6 @@
 // Class properties declared with var and a lifetime, in either order with the class
 // qualifiers, and members of the base class reached through this.super: in expressions,
-// targets, a foreach array, an event control and an event trigger.
+// targets, a foreach array, event controls with and without parentheses and an event trigger.
 class s49a_base;
   int x;
   static int count;
@@ -27,6 +27,7 @@ class s49a_derived extends s49a_base;
   task wake();
     -> this.super.ev;
     @(this.super.ev) this.super.x = 0;
+    @this.super.ev this.super.x = 1;
   endtask
 endclass
 
