@@ -337,17 +337,18 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         // six of the named connection's actual, the two edge expressions whose events a comma
         // joins, a class specialisation as the argument of a system function, and the cycle
         // delays by a selected or package-scoped parameter (a number of any form takes the
-        // place of the plain, real and AMS real ones), and a class property declared "var"
-        // before its lifetime.
-        {"productions (YYNRULES)", 2470, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4973, Define("YYNSTATES")},
+        // place of the plain, real and AMS real ones), a class property declared "var" before
+        // its lifetime, an ANSI port of "var" and its name alone, an attribute after a statement
+        // label, and "super" after "this." or another prefix.
+        {"productions (YYNRULES)", 2475, Define("YYNRULES")},
+        {"states (YYNSTATES)", 4980, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
         {"nonterminals in the report", 800, report_.nonterminals},
-        {"productions in the report", 2470, (long)report_.lhs.size()},
-        {"last production number", 2469, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4973, (long)report_.states.size()},
-        {"last state number", 4972, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"productions in the report", 2475, (long)report_.lhs.size()},
+        {"last production number", 2474, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 4980, (long)report_.states.size()},
+        {"last state number", 4979, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
@@ -429,7 +430,7 @@ TEST_F(GrammarReport, UnresolvedConflictsAreTheNamedShifts)
         // "(" expression ")" in a sequence is the parenthesised expression.
         {"\")\"", "sequence_expr: mintypmax_expr", 1},
         // The comment token is never delivered.
-        {"VERI_OPT_COMMENT", "opt_comment: \xCE\xB5", 9},
+        {"VERI_OPT_COMMENT", "opt_comment: \xCE\xB5", 10},
     };
     std::map<std::pair<std::string, std::string>, int> found;
     for (const UnresolvedConflict &c : report_.conflicts) found[{c.token, report_.Name(c.rule)}]++;

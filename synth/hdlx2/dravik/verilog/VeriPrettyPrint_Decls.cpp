@@ -140,8 +140,9 @@ void VeriDataDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) c
     PrettyPrintAttributes(this, f, level);
     const unsigned dir = GetDir();
     if (dir) f << PrintToken(dir) << " ";
-    // 'var' after the lifetime: a class property reads 'static var int x' but not
-    // 'var static int x', and every other place reads both.
+    // 'const ref' is one direction: the qualifiers come after both words. 'var' comes after the
+    // lifetime ('static var int x'), the order every place reads.
+    if (dir == VERI_CONST) f << PrintToken(VERI_REF) << " ";
     static const unsigned qualifiers[] = {VERI_IMPORT,    VERI_EXPORT, VERI_RAND,   VERI_RANDC,     VERI_CONST,
                                           VERI_PROTECTED, VERI_LOCAL,  VERI_STATIC, VERI_AUTOMATIC, VERI_VAR};
     for (unsigned q : qualifiers)
@@ -159,7 +160,6 @@ void VeriDataDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) c
     default:
         break;
     }
-    if (dir == VERI_CONST) f << PrintToken(VERI_REF) << " ";
     if (!WriteDisciplinedPortType(f, _data_type, dir, level)) {
         if (_data_type) {
             _data_type->PrettyPrint(f, level);
@@ -244,8 +244,8 @@ void VeriAnsiPortDecl::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintAttributes(this, f, level);
     if (_is_local) f << PrintToken(VERI_LOCAL) << " ";
     if (_dir) f << PrintToken(_dir) << " ";
-    if (_qualifier && _qualifier != VERI_VIRTUAL) f << PrintToken(_qualifier) << " ";
     if (_dir == VERI_CONST) f << PrintToken(VERI_REF) << " ";
+    if (_qualifier && _qualifier != VERI_VIRTUAL) f << PrintToken(_qualifier) << " ";
     if (!WriteDisciplinedPortType(f, _data_type, _dir, level)) Node(f, _data_type, level);
     WriteIdList(f, _ids, _data_type, level, IdListKind::AnsiPort);
     PrettyPrintPragmaAttributes(this, f, level);

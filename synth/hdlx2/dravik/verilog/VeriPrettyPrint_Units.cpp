@@ -247,10 +247,10 @@ int VeriModule::PrettyPrintAnsiPortDecl(const VeriAnsiPortDecl *decl, std::ostre
     if (decl->IsLocal()) f << PrintToken(VERI_LOCAL) << " ";
     const unsigned dir = decl->GetDir();
     if (dir) f << PrintToken(dir) << " ";
+    if (dir == VERI_CONST) f << PrintToken(VERI_REF) << " ";
     const VeriDataType *type = decl->GetDataType();
     const unsigned kind = decl->GetKind();
     if (kind && kind != VERI_VIRTUAL) f << PrintToken(kind) << " ";
-    if (dir == VERI_CONST) f << PrintToken(VERI_REF) << " ";
     if (type && !veri_print::DisciplinedPortType(f, type, dir, level)) type->PrettyPrint(f, level);
     const Array *ids = decl->GetIds();
     if (ids) {

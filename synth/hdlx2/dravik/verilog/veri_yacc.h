@@ -572,6 +572,9 @@ public:
     static char *AppendClassScope(char *scope, char *name);
     static void WarnUnsupportedFeature();
     static VeriExpression *MakeKeywordName(unsigned token);
+    // this.super: the base class of the current one, the same handle as super alone. Any other
+    // prefix of "super" is a syntax error.
+    static VeriExpression *MakeThisSuper(VeriExpression *prefix);
     static VeriExpression *MakeFunctionCall(VeriExpression *name, Array *attributes, Array *args);
     // The name of a call, read as a reference: a subprogram of the name may still be declared
     // later in the scope, hiding a package item that a wildcard import shows. When only that

@@ -25,9 +25,9 @@
    closing label after a block or where a label may be empty (4); the "{" after "with"
    "(" ... ")" (1); "intersect" after "binsof" "(" ... ")" (1); ")" after an expression in
    a sequence context (1); the "<base>" after the number of a cycle delay, which makes it
-   a sized literal (1); and the comment token that the scanner never delivers (9). An event
+   a sized literal (1); and the comment token that the scanner never delivers (10). An event
    list given as a positional actual ends at its "," (the next actual follows). */
-%expect 28
+%expect 29
 
 %code requires {
 #include "veri_yacc_values.h"
@@ -881,6 +881,7 @@ plain_ansi_port_decl
     | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, E($3), (unsigned)$4.word.num, (unsigned)$5.word.num, RANGE($6), ID($7)); }
     | direction opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), ID($4)); }
     | opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, DT($2), ID($3)); }
+    | "var" ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, nullptr, ID($2)); }
     | direction opt_var port_type hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), ID($6)); }
     | direction opt_var hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, new VeriTypeRef((VeriName *)E($3), 0, RANGE($4)), ID($5)); }
     | direction opt_var port_type hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, nullptr)), ID($5)); }
@@ -1365,6 +1366,7 @@ foreach_array_ref
     : id_ref
     | "this" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_THIS), $3.word.str); }
     | "super" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_SUPER), $3.word.str); }
+    | "this" "." "super" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_SUPER), $5.word.str); }
     | "$root" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_ROOT), $3.word.str); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "instance hierarchy"); }
     | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "compilation unit"); }
     | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_LOCAL), $3.word.str, nullptr); }
@@ -2807,6 +2809,7 @@ plain_statement
     | inc_or_dec_stmt ";" { $$ = $1; }
     | expect_property_statement
     | statement_label plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($2)); veri_yacc::EndStatementLabel($1, $$.word.node); }
+    | statement_label real_attr_inst plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($3)); veri_yacc::AddAttributes($$.word.node, $2.word.array); veri_yacc::EndStatementLabel($1, $$.word.node); }
     | randsequence_statement
     | randcase_statement
     | hier_ref open_paren list_of_arguments ")" "<+" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBranchContribution(E($1), $3.word.array, &@4, E($6), nullptr, nullptr); }
@@ -3687,7 +3690,7 @@ system_function_call
     | system_func_id "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, $3.word.array); }
     | system_func_id "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::ListOf($3.word.node)); }
     | system_func_id "(" hier_ref parameter_value_assignment ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::ListOf(veri_yacc::MakeNamedType(E($3), $4.word.array, nullptr))); }
-    | system_func_id "(" data_type_without_type_ref "," expr ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::Append(veri_yacc::ListOf($3.word.node), $5.word.node)); }
+    | system_func_id "(" data_type_without_type_ref "," expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::Append(veri_yacc::ListOf($3.word.node), $5.word.node)); }
     ;
 
 list_of_arguments
@@ -3791,6 +3794,7 @@ hier_ref
     | hier_ref "." "unique" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), Strings::dup("unique")); }
     | hier_ref dimensions "." "unique" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), Strings::dup("unique")); }
     | hier_ref "." "new" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), Strings::dup("new")); }
+    | hier_ref "." "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeThisSuper(E($1)); }
     | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_LOCAL), $3.word.str, nullptr); }
     | "local" "::" "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeLocalKeywordScope("super"); }
     | "local" "::" "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeLocalKeywordScope("this"); }
@@ -3812,6 +3816,7 @@ delay_event_hier_ref
 delay_event_hier_ref_wo_end_dim
     : id_ref
     | delay_event_hier_ref_wo_end_dim "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $3.word.str); }
+    | delay_event_hier_ref_wo_end_dim "." "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeThisSuper(E($1)); }
     | delay_event_hier_ref_wo_end_dim dimensions "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), $4.word.str); }
     | "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_THIS); }
     | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); }

@@ -204,6 +204,20 @@ VeriExpression *veri_yacc::MakeSelectedName(VeriExpression *prefix, char *suffix
 
 VeriExpression *veri_yacc::MakeKeywordName(unsigned token) { return new VeriKeyword(token); }
 
+VeriExpression *veri_yacc::MakeThisSuper(VeriExpression *prefix)
+{
+    if (!prefix) return nullptr;
+    if (prefix->GetKeywordToken() != VERI_THIS) {
+        VeriTreeNode::ReportSyntaxError(prefix, VeriNode::PrintToken(VERI_SUPER));
+        delete prefix;
+        return nullptr;
+    }
+    VeriExpression *name = MakeKeywordName(VERI_SUPER);
+    name->SetLinefile(prefix->GetLinefile());
+    delete prefix;
+    return name;
+}
+
 VeriExpression *veri_yacc::CallName(VeriExpression *name)
 {
     VeriIdDef *id = name && name->IsIdRef() ? name->GetId() : nullptr;
