@@ -88,6 +88,39 @@ TEST_F(Hdlx2Sva, SyntaxErrorsByConstructAndEdition)
     }
 }
 
+// Before 2009 a property may change its clock on the right of |=> but not of |->; from 2009
+// on it may on either. The same clock on the right, by another edge or signal, is a change.
+TEST_F(Hdlx2Sva, ClockChangeOnTheRightOfAnOverlappingImplicationByEdition)
+{
+    const char *const flow = "(2): ERROR: clock flow cannot change in the right hand side of the |-> operator (VERI-1767)";
+    const std::string head = "module m(input clk, clk2, a, b);\n";
+    const struct {
+        const char *property, *mode;
+        const char *diagnostic;  // after the path; null for none
+    } cases[] = {
+        {"@(posedge clk) a |-> @(posedge clk2) b", "sv2005", flow},
+        {"@(posedge clk) a |-> @(negedge clk) b", "sv2005", flow},
+        {"@(clk) a ##1 b |-> (@(clk2) b)", "sv2005", flow},
+        {"@(posedge clk) a |-> b |-> @(posedge clk2) b", "sv2005", flow},
+        {"@(posedge clk) a |-> @(posedge clk) b", "sv2005", nullptr},
+        {"@(posedge clk) a |=> @(posedge clk2) b", "sv2005", nullptr},
+        {"@(posedge clk) a |-> @(posedge clk2) b", "sv2009", nullptr},
+        {"@(posedge clk) a |-> @(negedge clk) b", "sv2017", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + ": " + c.property);
+        const std::string path = Write("flow.sv", head + "  assert property (" + c.property + ");\nendmodule\n");
+        ToolRun run = RunTool({"-m", c.mode, path});
+        EXPECT_EQ(run.status, c.diagnostic ? 1 : 0) << run.err << run.out;
+        if (c.diagnostic) {
+            const std::string line = path + c.diagnostic;
+            EXPECT_TRUE(HasLine(run.err, line) || HasLine(run.out, line)) << line << "\n" << run.err << run.out;
+        } else {
+            EXPECT_EQ((run.out + run.err).find("ERROR"), std::string::npos) << run.err << run.out;
+        }
+    }
+}
+
 // A unit holding an assertion, a property, a sequence or a let lists more nodes than the same
 // unit without it.
 TEST_F(Hdlx2Sva, AssertionsAndLetsAreKeptInTheTree)

@@ -7,6 +7,7 @@
 #include "LineFile.h"
 #include "Message.h"
 #include "Map.h"
+#include "Strings.h"
 #include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -53,6 +54,51 @@ void ResolveChain(VeriExpression *node, VeriScope *scope, unsigned context)
         unsigned next_context = context;
         node = node->ResolveAllButTail(scope, context, &next_context);
         context = next_context;
+    }
+}
+
+// The single event of a clocking event (@(posedge clk) or a control holding one), else null.
+const VeriExpression *SingleEvent(const VeriExpression *event)
+{
+    if (event && event->IsDelayOrEventControl()) {
+        const Array *events = event->GetEventControl();
+        event = events && events->Size() == 1 ? static_cast<const VeriExpression *>(events->At(0)) : nullptr;
+    }
+    return event;
+}
+
+// The name of the signal an event is taken on, when it names one.
+const char *EventSignalName(const VeriExpression *event)
+{
+    const VeriExpression *signal = event->IsEventExpression() ? event->GetExpr() : event;
+    return signal && signal->IsIdRef() ? signal->GetName() : nullptr;
+}
+
+// Two clocks differ by their edges, or by their signals when both name one; any other pair
+// counts as the same clock.
+unsigned ClocksDiffer(const VeriExpression *a, const VeriExpression *b)
+{
+    a = SingleEvent(a);
+    b = SingleEvent(b);
+    if (!a || !b) return 0;
+    if (a->GetEdge() != b->GetEdge()) return 1;
+    const char *first = EventSignalName(a), *second = EventSignalName(b);
+    return first && second && !Strings::equal(first, second);
+}
+
+// Before 2009 the clock cannot change on the right of |->: a clocked sequence on the right of
+// one (or of a |-> chain) under this clock must have this clock.
+void CheckClockFlow(const VeriExpression *event, const VeriExpression *operand)
+{
+    if (!event || !VeriNode::IsSystemVerilog2005()) return;
+    while (operand && operand->OperType() == 556 && !operand->IsClockedSequence()) {
+        const VeriExpression *right = operand->GetRight();
+        if (right && right->IsClockedSequence()) {
+            if (ClocksDiffer(event, right->GetClockingEvent()))
+                right->Error("clock flow cannot change in the right hand side of the %s operator", VeriNode::PrintToken(556));
+            return;
+        }
+        operand = right;
     }
 }
 
@@ -413,6 +459,7 @@ void VeriAssignInSequence::Resolve(VeriScope *scope, unsigned context) { Resolve
 void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _event_expr, scope, 17);
+    CheckClockFlow(_event_expr, _arg);
     Guarded(this, _arg, scope, context);
     ResolveAttributes(scope);
 }
@@ -420,6 +467,7 @@ void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
 VeriExpression *VeriClockedSequence::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
 {
     Guarded(this, _event_expr, scope, 17);
+    CheckClockFlow(_event_expr, _arg);
     ResolveAttributes(scope);
     if (_arg && IsChainContext(context)) {
         *tail_context = context;
