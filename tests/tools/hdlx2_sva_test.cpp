@@ -88,11 +88,12 @@ TEST_F(Hdlx2Sva, SyntaxErrorsByConstructAndEdition)
     }
 }
 
-// Before 2009 a property may change its clock on the right of |=> but not of |->; from 2009
-// on it may on either. The same clock on the right, by another edge or signal, is a change.
+// Before 2009 a property may change its clock on the right of |=> but not of |-> nor in a
+// branch of an if-else; from 2009 on it may in each. Another edge or signal is a change.
 TEST_F(Hdlx2Sva, ClockChangeOnTheRightOfAnOverlappingImplicationByEdition)
 {
     const char *const flow = "(2): ERROR: clock flow cannot change in the right hand side of the |-> operator (VERI-1767)";
+    const char *const branch = "(2): ERROR: clock flow cannot change in the right hand side of the if property operator (VERI-1767)";
     const std::string head = "module m(input clk, clk2, a, b);\n";
     const struct {
         const char *property, *mode;
@@ -104,6 +105,10 @@ TEST_F(Hdlx2Sva, ClockChangeOnTheRightOfAnOverlappingImplicationByEdition)
         {"@(posedge clk) a |-> b |-> @(posedge clk2) b", "sv2005", flow},
         {"@(posedge clk) a |-> @(posedge clk) b", "sv2005", nullptr},
         {"@(posedge clk) a |=> @(posedge clk2) b", "sv2005", nullptr},
+        {"@(posedge clk) if (a) @(posedge clk2) b else b", "sv2005", branch},
+        {"@(posedge clk) a |-> if (a) b else @(negedge clk) b", "sv2005", branch},
+        {"@(posedge clk) if (a) @(posedge clk) b else b", "sv2005", nullptr},
+        {"@(posedge clk) if (a) @(posedge clk2) b else b", "sv2012", nullptr},
         {"@(posedge clk) a |-> @(posedge clk2) b", "sv2009", nullptr},
         {"@(posedge clk) a |-> @(negedge clk) b", "sv2017", nullptr},
     };

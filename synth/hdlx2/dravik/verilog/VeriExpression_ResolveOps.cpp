@@ -86,18 +86,24 @@ unsigned ClocksDiffer(const VeriExpression *a, const VeriExpression *b)
     return first && second && !Strings::equal(first, second);
 }
 
-// Before 2009 the clock cannot change on the right of |->: a clocked sequence on the right of
-// one (or of a |-> chain) under this clock must have this clock.
+// Before 2009 the clock cannot change on the right of |-> nor in a branch of a property
+// if-else: a clocked sequence there (on the right of a |-> chain, or as a branch of an if-else
+// that is the property or that right side) under this clock must have this clock.
 void CheckClockFlow(const VeriExpression *event, const VeriExpression *operand)
 {
     if (!event || !VeriNode::IsSystemVerilog2005()) return;
-    while (operand && operand->OperType() == 556 && !operand->IsClockedSequence()) {
-        const VeriExpression *right = operand->GetRight();
-        if (right && right->IsClockedSequence()) {
-            if (ClocksDiffer(event, right->GetClockingEvent()))
-                right->Error("clock flow cannot change in the right hand side of the %s operator", VeriNode::PrintToken(556));
+    auto changes = [event](const VeriExpression *side) {
+        return side && side->IsClockedSequence() && ClocksDiffer(event, side->GetClockingEvent());
+    };
+    while (operand && !operand->IsClockedSequence()) {
+        if (operand->IsIfOperator()) {
+            for (const VeriExpression *branch : {operand->GetThenExpression(), operand->GetElseExpression()})
+                if (changes(branch)) branch->Error("clock flow cannot change in the right hand side of the %s operator", "if property");
             return;
         }
+        if (operand->OperType() != 556) return;
+        const VeriExpression *right = operand->GetRight();
+        if (changes(right)) right->Error("clock flow cannot change in the right hand side of the %s operator", VeriNode::PrintToken(556));
         operand = right;
     }
 }
