@@ -527,20 +527,27 @@ const std::map<std::string, std::string> &LaterKeywordsAsNames()
         {"legacy/q4_v2001_later_words_as_names.v", "v2001"},
         {"realistic/legacy_sv_names_v2k.v", "v2001"},
         {"realistic/kq_tb_sram_bist_v95.v", "v2001"},  // a memory named "expect"
+        {"legacy/sv2005_later_keywords.sv", "sv2005"},
+        {"legacy/sv2009_later_keywords.sv", "sv2009"},
+        {"realistic/legacy_sv2005_names.sv", "sv2005"},
+        {"realistic/tb_sv2005_channel_env.sv", "sv2005"},  // a clock named "global", "soft" members
     };
     return last_mode;
 }
 
-// Old code is read by newer tools: the Verilog 95 files of the corpus analyse as Verilog 2000
-// and as SystemVerilog too, the Verilog 2000 files as SystemVerilog, with no error in either
-// pass (but the files that name things with the later edition's keywords). The runs are those
-// of the file's own mode, so the directives stay where they were placed.
+// Old code is read by newer tools: every file of the corpus written for an edition before the
+// latest analyses in each later edition (Verilog 95 as Verilog 2000 and as every SystemVerilog
+// edition, Verilog 2000 as every SystemVerilog edition, SystemVerilog 2005 as 2009 and on) with
+// no error (but the files that name things with a later edition's keywords, up to that
+// edition). The runs are those of the file's own mode, so the directives stay where they were
+// placed.
 TEST_F(Hdlx2Conformance, OldSourcesAnalyseCleanInLaterModes)
 {
     const Corpus &corpus = LoadCorpus();
     ASSERT_GE(corpus.files.size(), 100u) << "corpus not found below " << kCorpus;
-    const std::map<std::string, std::vector<std::string>> later = {{"v95", {"v2001", "sv2017"}}, {"v2001", {"sv2017"}}};
-    const std::vector<std::string> order = {"v95", "v2001", "sv2017"};
+    const std::vector<std::string> order = {"v95", "v2001", "sv2005", "sv2009", "sv2012", "sv2017"};
+    std::map<std::string, std::vector<std::string>> later;
+    for (auto mode = order.begin(); mode != order.end(); ++mode) later[*mode].assign(mode + 1, order.end());
     struct Run {
         std::string mode;
         std::vector<std::string> files;

@@ -143,6 +143,19 @@ TEST_F(Hdlx2Realcode, SystemVerilogFilesAnalyseTogether)
     EXPECT_EQ(Listing(run.out, true).size(), 25u + 9u) << run.out;
 }
 
+// The Verilog 2001 files are read by every SystemVerilog edition too, with no error.
+TEST_F(Hdlx2Realcode, VerilogFilesAnalyseInEverySystemVerilogEdition)
+{
+    for (const char *file : {"cpu_core.v", "uart.v", "gates_tb.v"}) {
+        for (const char *mode : {"sv2005", "sv2009", "sv2012", "sv2017"}) {
+            SCOPED_TRACE(std::string(file) + " " + mode);
+            ToolRun run = RunTool({"-m", mode, "-I", kCorpus + "/include", kCorpus + "/" + file});
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(Join(Diagnostics(run, "ERROR")), "");
+        }
+    }
+}
+
 // Sources that were once refused or warned about by mistake: each analyses without an error
 // or warning, and its print shows what was built.
 TEST_F(Hdlx2Realcode, ConstructsOnceRefusedByMistake)

@@ -362,6 +362,39 @@ TEST_F(Hdlx2Resolve, DataTypesAndPorts)
     for (const Case &c : cases) Check(c);
 }
 
+// Only a variable output port takes an initial value in its header, in every edition; from
+// 2009 on the variable's is kept with a warning. A net output written with its net type
+// ("output wire y = 0") was taken for a variable: accepted in 2005 and warned of as a
+// non-net from 2009 on, while an output without a type was refused only before 2009.
+TEST_F(Hdlx2Resolve, OutputPortInitialValuesByEdition)
+{
+    const Expected invalid = {1, "ERROR", "invalid initialization in declaration (VERI-1754)"};
+    const Expected ignored = {1, "WARNING", "illegal initial value of output port 'y' for module 'm' ignored (VERI-1382)"};
+    const Expected kept = {1, "WARNING", "non-net output port 'y' cannot be initialized at declaration in SystemVerilog mode (VERI-2522)"};
+    const char *const wire_out = "module m(output wire y = 1'b0);\nendmodule\n";
+    const char *const typed_net_out = "module m(output tri logic [1:0] y = 2'b0);\nendmodule\n";
+    const char *const plain_out = "module m(output y = 1'b0);\nendmodule\n";
+    const char *const reg_out = "module m(output reg y = 1'b0);\nendmodule\n";
+    const char *const logic_out = "module m(input a, output logic y = 1'b0);\n  always @(a) y = a;\nendmodule\n";
+    const Case cases[] = {
+        {"wire_v2001", "v2001", wire_out, {invalid, ignored}, 1},
+        {"wire_sv2005", "sv2005", wire_out, {invalid, ignored}, 1},
+        {"wire_sv2009", "sv2009", wire_out, {invalid, ignored}, 1},
+        {"wire_sv2017", "sv2017", wire_out, {invalid, ignored}, 1},
+        {"typed_net_sv2005", "sv2005", typed_net_out, {invalid, ignored}, 1},
+        {"typed_net_sv2012", "sv2012", typed_net_out, {invalid, ignored}, 1},
+        {"plain_sv2005", "sv2005", plain_out, {invalid, ignored}, 1},
+        {"plain_sv2009", "sv2009", plain_out, {invalid, ignored}, 1},
+        {"plain_sv2017", "sv2017", plain_out, {invalid, ignored}, 1},
+        {"reg_v2001", "v2001", reg_out, {}, 0},
+        {"reg_sv2005", "sv2005", reg_out, {}, 0},
+        {"reg_sv2009", "sv2009", reg_out, {kept}, 0},
+        {"logic_sv2005", "sv2005", logic_out, {}, 0},
+        {"logic_sv2017", "sv2017", logic_out, {kept}, 0},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
 // Valid sources with forward references, hierarchical names, generate scopes, tasks and
 // named blocks analyse without an error (a net used before its declaration is warned of).
 TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)

@@ -88,6 +88,44 @@ TEST_F(Hdlx2Sva, SyntaxErrorsByConstructAndEdition)
     }
 }
 
+// Before 2009 a property may change its clock on the right of |=> but not of |-> nor in a
+// branch of an if-else; from 2009 on it may in each. Another edge or signal is a change.
+TEST_F(Hdlx2Sva, ClockChangeOnTheRightOfAnOverlappingImplicationByEdition)
+{
+    const char *const flow = "(2): ERROR: clock flow cannot change in the right hand side of the |-> operator (VERI-1767)";
+    const char *const branch = "(2): ERROR: clock flow cannot change in the right hand side of the if property operator (VERI-1767)";
+    const std::string head = "module m(input clk, clk2, a, b);\n";
+    const struct {
+        const char *property, *mode;
+        const char *diagnostic;  // after the path; null for none
+    } cases[] = {
+        {"@(posedge clk) a |-> @(posedge clk2) b", "sv2005", flow},
+        {"@(posedge clk) a |-> @(negedge clk) b", "sv2005", flow},
+        {"@(clk) a ##1 b |-> (@(clk2) b)", "sv2005", flow},
+        {"@(posedge clk) a |-> b |-> @(posedge clk2) b", "sv2005", flow},
+        {"@(posedge clk) a |-> @(posedge clk) b", "sv2005", nullptr},
+        {"@(posedge clk) a |=> @(posedge clk2) b", "sv2005", nullptr},
+        {"@(posedge clk) if (a) @(posedge clk2) b else b", "sv2005", branch},
+        {"@(posedge clk) a |-> if (a) b else @(negedge clk) b", "sv2005", branch},
+        {"@(posedge clk) if (a) @(posedge clk) b else b", "sv2005", nullptr},
+        {"@(posedge clk) if (a) @(posedge clk2) b else b", "sv2012", nullptr},
+        {"@(posedge clk) a |-> @(posedge clk2) b", "sv2009", nullptr},
+        {"@(posedge clk) a |-> @(negedge clk) b", "sv2017", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + ": " + c.property);
+        const std::string path = Write("flow.sv", head + "  assert property (" + c.property + ");\nendmodule\n");
+        ToolRun run = RunTool({"-m", c.mode, path});
+        EXPECT_EQ(run.status, c.diagnostic ? 1 : 0) << run.err << run.out;
+        if (c.diagnostic) {
+            const std::string line = path + c.diagnostic;
+            EXPECT_TRUE(HasLine(run.err, line) || HasLine(run.out, line)) << line << "\n" << run.err << run.out;
+        } else {
+            EXPECT_EQ((run.out + run.err).find("ERROR"), std::string::npos) << run.err << run.out;
+        }
+    }
+}
+
 // A unit holding an assertion, a property, a sequence or a let lists more nodes than the same
 // unit without it.
 TEST_F(Hdlx2Sva, AssertionsAndLetsAreKeptInTheTree)

@@ -213,6 +213,105 @@ TEST(Hdlx2Tool, UwireIsAVerilog2001KeywordOnlyOnRequest)
     }
 }
 
+// Each edition reads the words a later one reserves as names (in its own mode and, in the
+// latest mode, under begin_keywords of its version) and refuses the constructs a later one
+// adds; the later edition refuses those names and takes those constructs.
+TEST(Hdlx2Tool, EditionsReadLaterKeywordsAsNamesAndRefuseLaterConstructs)
+{
+    const std::string names_2001 = "module m(input logic, output bit);\n  wire int;\n  assign int = logic;\n"
+                                   "  assign bit = int;\nendmodule\n";
+    const std::string names_95 = "module m(generate, signed);\n  input generate;\n  output signed;\n"
+                                 "  wire localparam, genvar;\n  assign signed = generate;\nendmodule\n";
+    const std::string names_2005 = "module m(input logic checker, output logic global);\n  logic untyped, let;\n"
+                                   "  assign untyped = checker;\n  assign global = untyped;\nendmodule\n";
+    const std::string names_2009 = "class c;\n  rand int soft;\n  int implements;\n  constraint k { soft > implements; }\n"
+                                   "endclass\nmodule m(input logic nettype, output logic interconnect);\n"
+                                   "  assign interconnect = nettype;\nendmodule\n";
+    auto under = [](const char *version, const std::string &text) {
+        return std::string("`begin_keywords \"") + version + "\"\n" + text + "`end_keywords\n";
+    };
+    const std::string names_2001_kept = under("1364-2001", names_2001), names_95_kept = under("1364-1995", names_95),
+                      names_2005_kept = under("1800-2005", names_2005), names_2009_kept = under("1800-2009", names_2009);
+    const std::string always_ff = "module m(input clk, output reg q);\n  always_ff @(posedge clk) q <= 1'b1;\nendmodule\n";
+    const std::string fill = "module m(output reg [3:0] q);\n  initial q = '1;\nendmodule\n";
+    const std::string increment = "module m;\n  integer i;\n  initial i++;\nendmodule\n";
+    const std::string checker = "checker ck(logic a);\nendchecker\n";
+    const std::string let = "module m;\n  let f(x) = x + 1;\nendmodule\n";
+    const std::string global_clocking = "module m(input clk);\n  global clocking gc @(posedge clk); endclocking\nendmodule\n";
+    const std::string nexttime = "module m(input clk, a);\n  assert property (@(posedge clk) nexttime a);\nendmodule\n";
+    const std::string soft = "class c;\n  rand int x;\n  constraint k { soft x == 1; }\nendclass\n";
+    const std::string nettype = "module m;\n  nettype logic [3:0] nt;\nendmodule\n";
+    const std::string implements = "interface class ic;\nendclass\nclass c implements ic;\nendclass\n";
+    const std::string signed_reg = "module m;\n  reg signed [3:0] a;\nendmodule\n";
+    const std::string power = "module m;\n  reg [3:0] a;\n  initial a = 2 ** 3;\nendmodule\n";
+    const std::string generate = "module m;\n  genvar i;\n  generate for (i = 0; i < 2; i = i + 1) begin : g\n  end endgenerate\nendmodule\n";
+    const std::string star = "module m;\n  reg a;\n  always @* a = 1'b1;\nendmodule\n";
+    const std::string indexed = "module m;\n  reg [3:0] a;\n  reg [1:0] b;\n  always @(a) b = a[1 +: 2];\nendmodule\n";
+    const struct {
+        const std::string *text;
+        const char *mode;
+        const char *message;  // null: analyses without a message
+    } cases[] = {
+        {&names_2001, "v2001", nullptr},
+        {&names_2001_kept, "sv2017", nullptr},
+        {&names_2001, "sv2005", "syntax error near ','"},
+        {&names_95, "v95", nullptr},
+        {&names_95_kept, "sv2017", nullptr},
+        {&names_95, "v2001", "Verilog 2000 keyword 'generate' used in incorrect context"},
+        {&names_2005, "sv2005", nullptr},
+        {&names_2005_kept, "sv2017", nullptr},
+        {&names_2005, "sv2009", "SystemVerilog 2009 keyword 'checker' used in incorrect context"},
+        {&names_2009, "sv2009", nullptr},
+        {&names_2009_kept, "sv2017", nullptr},
+        {&names_2009, "sv2012", "SystemVerilog 2012 keyword 'soft' used in incorrect context"},
+        {&always_ff, "v2001", "syntax error near '@'"},
+        {&always_ff, "sv2005", nullptr},
+        {&fill, "v2001", "syntax error near '''"},
+        {&fill, "sv2005", nullptr},
+        {&increment, "v2001", "syntax error near '+'"},
+        {&increment, "sv2005", nullptr},
+        {&checker, "sv2005", "syntax error near 'a'"},
+        {&checker, "sv2009", nullptr},
+        {&let, "sv2005", "syntax error near '='"},
+        {&let, "sv2009", nullptr},
+        {&global_clocking, "sv2005", "syntax error near 'clocking'"},
+        {&global_clocking, "sv2009", nullptr},
+        {&nexttime, "sv2005", "syntax error near 'a'"},
+        {&nexttime, "sv2009", nullptr},
+        {&soft, "sv2009", "syntax error near 'x'"},
+        {&soft, "sv2012", nullptr},
+        {&nettype, "sv2009", "syntax error near 'logic'"},
+        {&nettype, "sv2012", nullptr},
+        {&implements, "sv2009", "syntax error near 'implements'"},
+        {&implements, "sv2012", nullptr},
+        {&signed_reg, "v95", "syntax error near 'signed'"},
+        {&signed_reg, "v2001", nullptr},
+        {&power, "v95", "syntax error near '*'"},
+        {&power, "v2001", nullptr},
+        {&generate, "v95", "syntax error near 'for'"},
+        {&generate, "v2001", nullptr},
+        {&star, "v95", "@* is not allowed in this dialect; use Verilog-2K mode instead"},
+        {&star, "v2001", nullptr},
+        {&indexed, "v95", "fixed width part select is not allowed in Verilog 95 mode"},
+        {&indexed, "v2001", nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::string path = TempPath("edition");
+        std::ofstream(path) << *c.text;
+        ToolRun run = RunTool({"-m", c.mode, path});
+        const std::string said = run.out + run.err;
+        SCOPED_TRACE(std::string(c.mode) + "\n" + *c.text + said);
+        if (c.message) {
+            EXPECT_NE(said.find(c.message), std::string::npos);
+            EXPECT_EQ(run.status, said.find(std::string(": ERROR: ") + c.message) != std::string::npos ? 1 : 0);
+        } else {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(said.find("ERROR"), std::string::npos);
+            EXPECT_EQ(said.find("WARNING"), std::string::npos);
+        }
+    }
+}
+
 // Without -m the file's extension chooses the mode, both when files are analysed as given and
 // when they are ordered first; -m overrides it for every file.
 TEST(Hdlx2Tool, ExtensionChoosesTheModeUnlessOneIsGiven)

@@ -7,6 +7,7 @@
 #include "LineFile.h"
 #include "Message.h"
 #include "Map.h"
+#include "Strings.h"
 #include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -61,6 +62,57 @@ void ResolveChain(VeriExpression *node, VeriScope *scope, unsigned context)
         unsigned next_context = context;
         node = node->ResolveAllButTail(scope, context, &next_context);
         context = next_context;
+    }
+}
+
+// The single event of a clocking event (@(posedge clk) or a control holding one), else null.
+const VeriExpression *SingleEvent(const VeriExpression *event)
+{
+    if (event && event->IsDelayOrEventControl()) {
+        const Array *events = event->GetEventControl();
+        event = events && events->Size() == 1 ? static_cast<const VeriExpression *>(events->At(0)) : nullptr;
+    }
+    return event;
+}
+
+// The name of the signal an event is taken on, when it names one.
+const char *EventSignalName(const VeriExpression *event)
+{
+    const VeriExpression *signal = event->IsEventExpression() ? event->GetExpr() : event;
+    return signal && signal->IsIdRef() ? signal->GetName() : nullptr;
+}
+
+// Two clocks differ by their edges, or by their signals when both name one; any other pair
+// counts as the same clock.
+unsigned ClocksDiffer(const VeriExpression *a, const VeriExpression *b)
+{
+    a = SingleEvent(a);
+    b = SingleEvent(b);
+    if (!a || !b) return 0;
+    if (a->GetEdge() != b->GetEdge()) return 1;
+    const char *first = EventSignalName(a), *second = EventSignalName(b);
+    return first && second && !Strings::equal(first, second);
+}
+
+// Before 2009 the clock cannot change on the right of |-> nor in a branch of a property
+// if-else: a clocked sequence there (on the right of a |-> chain, or as a branch of an if-else
+// that is the property or that right side) under this clock must have this clock.
+void CheckClockFlow(const VeriExpression *event, const VeriExpression *operand)
+{
+    if (!event || !VeriNode::IsSystemVerilog2005()) return;
+    auto changes = [event](const VeriExpression *side) {
+        return side && side->IsClockedSequence() && ClocksDiffer(event, side->GetClockingEvent());
+    };
+    while (operand && !operand->IsClockedSequence()) {
+        if (operand->IsIfOperator()) {
+            for (const VeriExpression *branch : {operand->GetThenExpression(), operand->GetElseExpression()})
+                if (changes(branch)) branch->Error("clock flow cannot change in the right hand side of the %s operator", "if property");
+            return;
+        }
+        if (operand->OperType() != 556) return;
+        const VeriExpression *right = operand->GetRight();
+        if (changes(right)) right->Error("clock flow cannot change in the right hand side of the %s operator", VeriNode::PrintToken(556));
+        operand = right;
     }
 }
 
@@ -433,6 +485,7 @@ void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
 {
     CheckSequenceContext(this, context);
     Guarded(this, _event_expr, scope, 17);
+    CheckClockFlow(_event_expr, _arg);
     Guarded(this, _arg, scope, context);
     ResolveAttributes(scope);
 }
@@ -441,6 +494,7 @@ VeriExpression *VeriClockedSequence::ResolveAllButTail(VeriScope *scope, unsigne
 {
     CheckSequenceContext(this, context);
     Guarded(this, _event_expr, scope, 17);
+    CheckClockFlow(_event_expr, _arg);
     ResolveAttributes(scope);
     if (_arg && IsChainContext(context)) {
         *tail_context = context;

@@ -111,14 +111,18 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
         VeriExpression *init = id->GetInitialValue();
         unsigned invalid = 0;
         if (init && unit && !unit->IsChecker()) {
+            // A net port keeps its net type on the data type ("output wire y"), the identifier
+            // taking only the inner data type.
+            const unsigned net = id->IsNet() || (_data_type && _data_type->IsNet());
             if ((dir == VERI_INPUT && !IsSystemVerilog2009OrLater()) || dir == VERI_INOUT || dir == VERI_REF ||
                 dir == VERI_INTERFACE)
                 invalid = 1;
-            else if (dir == VERI_OUTPUT && id->IsNet() && !IsSystemVerilog2009OrLater())
+            // Only a variable output takes an initial value, in every edition.
+            else if (dir == VERI_OUTPUT && net)
                 invalid = 1;
             // A primitive's output reg takes its initial value in the header by the language's
             // own form, so it is not warned about.
-            else if (dir == VERI_OUTPUT && IsSystemVerilog2009OrLater() && !id->IsNet() && !unit->IsPrimitive())
+            else if (dir == VERI_OUTPUT && IsSystemVerilog2009OrLater() && !unit->IsPrimitive())
                 id->Warning("non-net output port '%s' cannot be initialized at declaration in SystemVerilog mode", id->Name());
         } else if (init && subprogram) {
             invalid = IsVerilog95() || IsVerilog2000() || (dir == VERI_OUTPUT && IsSystemVerilog2005());
