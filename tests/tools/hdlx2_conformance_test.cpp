@@ -888,6 +888,48 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
     }
 }
 
+// Nesting that fills the parser's stack is one syntax error at the token where the stack
+// ran out, without the guesses that explain a misplaced token (a keyword "used in incorrect
+// context") and without a crash while the partial trees are thrown away.
+TEST_F(Hdlx2Conformance, FullParserStackIsOneSyntaxErrorAtItsToken)
+{
+    auto repeat = [](const std::string &piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; i++) text += piece;
+        return text;
+    };
+    std::string else_ifs = "module m; integer a; initial begin if (a == 0) a = 1;\n";
+    for (int i = 1; i < 12000; i++) else_ifs += "else if (a == " + std::to_string(i) + ") a = 0;\n";
+    else_ifs += "end\nendmodule\n";
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *near;  // the token the one error names
+    };
+    const Case cases[] = {
+        {"12000 else-if branches", else_ifs, "syntax error near 'a' (VERI-1137)"},
+        {"50000 nested begin-end blocks",
+         "module m; integer a;\ninitial " + repeat("begin ", 50000) + "a = 1;" + repeat(" end", 50000) + "\nendmodule\n",
+         "syntax error near 'begin' (VERI-1137)"},
+        {"30000 conditions nested in else-branches",
+         "module m; integer a, w;\ninitial w = " + repeat("a ? 1 : ", 30000) + "0;\nendmodule\n",
+         "syntax error near ':' (VERI-1137)"},
+        {"30000 nested fork-join blocks",
+         "module m; integer a;\ninitial " + repeat("fork ", 30000) + "a = 1;" + repeat(" join", 30000) + "\nendmodule\n",
+         "syntax error near 'fork' (VERI-1137)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/deep.sv";
+        std::ofstream(path) << c.text;
+        ToolRun run = RunTool({path});
+        EXPECT_EQ(run.status, 1) << run.err;
+        const std::string errors = Lines(run, "ERROR");
+        EXPECT_NE(errors.find(c.near), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
+
 // Long chains that were once walked again at every link finish in time linear in their
 // length and analyse as before: the name of each new member of a chain of classes was
 // looked up through all its base classes before it was declared, the variable-usage pass
