@@ -810,8 +810,8 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
 // quadratic in the chain), an overlong decimal literal (once converted in time quadratic in
 // its digits), assignments used as values nested in one another (each once checked twice by
 // the one around it, in time 2^n), a name used in every one of deeply nested loops (each scope
-// of the look-up once searched all the empty scopes above it for a label, in time n^3), and
-// the long chains that are walked in loops.
+// of the look-up once searched all the empty scopes above it for a label, in time n^3), the
+// long chains that are walked in loops, and the long flat shapes generated code writes.
 TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
 {
     auto macro_chain = [](int n) {
@@ -839,6 +839,14 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
         return "module m; int u [2]; int w;\nfunction int f(input int x); return x; endfunction\ninitial w = " +
                repeat("f(", n) + inner + repeat(")", n) + ";\nendmodule\n";
     };
+    auto numbered = [](const std::string &before, int n, const std::string &separator, const std::string &after) {
+        std::string text;
+        for (int i = 0; i < n; i++) text += (i ? separator : "") + before + std::to_string(i) + after;
+        return text;
+    };
+    std::string nested_generate = "module m(input a, output y);\n";
+    for (int i = 0; i < 1000; i++) nested_generate += "if (1) begin : g" + std::to_string(i) + "\n";
+    nested_generate += "assign y = a;\n" + repeat("end\n", 1000) + "endmodule\n";
     struct Case {
         const char *what;
         std::string text;
@@ -846,6 +854,28 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
         const char *error;  // the first error's text, "" when none
     };
     const Case cases[] = {
+        {"a case of 100000 items",
+         "module m(input [31:0] a, output reg [31:0] y);\nalways @* case (a)\n" +
+             numbered("  ", 100000, "", ": y = 1;\n") + "  default: y = 0;\nendcase\nendmodule\n",
+         0, ""},
+        {"a concatenation of 100000 terms",
+         "module m(input a, output [99999:0] y);\nassign y = {a" + repeat(", a", 99999) + "};\nendmodule\n", 0, ""},
+        {"a module of 200000 ports", "module m(" + numbered("input p", 200000, ",\n", "") + ");\nendmodule\n", 0, ""},
+        {"a module of 200000 instances",
+         "module c(input a); endmodule\nmodule m(input a);\n" + numbered("c u", 200000, "", "(.a(a));\n") +
+             "endmodule\n",
+         0, ""},
+        {"a string of 1 MB", "module m; initial $display(\"" + repeat("x", 1 << 20) + "\"); endmodule\n", 0, ""},
+        {"100000 terms in a function argument",
+         "module m(input [31:0] a, output [31:0] y);\nfunction [31:0] f(input [31:0] x); f = x; endfunction\n"
+         "assign y = f(a" + repeat(" + a", 100000) + ");\nendmodule\n",
+         0, ""},
+        {"1000 nested generate blocks", nested_generate, 0, ""},
+        {"50000 parameters in one header, one overridden",
+         "module n #(" + numbered("parameter P", 50000, ", ", " = 1") +
+             ") (output [31:0] y);\nassign y = P49999;\nendmodule\nmodule t(output [31:0] y); n #(.P7(2)) u(y);"
+             " endmodule\n",
+         0, ""},
         {"a chain of 3000 macros", macro_chain(3000), 0, ""},
         // At the use, which names the file and line.
         {"a chain of 10500 macros", macro_chain(10500), 1,
