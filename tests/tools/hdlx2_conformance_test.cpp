@@ -819,8 +819,8 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
 // quadratic in the chain), an overlong decimal literal (once converted in time quadratic in
 // its digits), assignments used as values nested in one another (each once checked twice by
 // the one around it, in time 2^n), a name used in every one of deeply nested loops (each scope
-// of the look-up once searched all the empty scopes above it for a label, in time n^3), and
-// the long chains that are walked in loops.
+// of the look-up once searched all the empty scopes above it for a label, in time n^3), the
+// long chains that are walked in loops, and the long flat shapes generated code writes.
 TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
 {
     auto macro_chain = [](int n) {
@@ -856,6 +856,14 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
         text += "  parameter p" + std::to_string(n - 1) + " = " + (cycle ? "p0" + step : std::string("1")) + ";\n";
         return text + "endmodule\n";
     };
+    auto numbered = [](const std::string &before, int n, const std::string &separator, const std::string &after) {
+        std::string text;
+        for (int i = 0; i < n; i++) text += (i ? separator : "") + before + std::to_string(i) + after;
+        return text;
+    };
+    std::string nested_generate = "module m(input a, output y);\n";
+    for (int i = 0; i < 1000; i++) nested_generate += "if (1) begin : g" + std::to_string(i) + "\n";
+    nested_generate += "assign y = a;\n" + repeat("end\n", 1000) + "endmodule\n";
     struct Case {
         const char *what;
         std::string text;
@@ -864,6 +872,28 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
     };
     const char *const self_reference = "refers to itself; value is ignored (VERI-1219)";
     const Case cases[] = {
+        {"a case of 100000 items",
+         "module m(input [31:0] a, output reg [31:0] y);\nalways @* case (a)\n" +
+             numbered("  ", 100000, "", ": y = 1;\n") + "  default: y = 0;\nendcase\nendmodule\n",
+         0, ""},
+        {"a concatenation of 100000 terms",
+         "module m(input a, output [99999:0] y);\nassign y = {a" + repeat(", a", 99999) + "};\nendmodule\n", 0, ""},
+        {"a module of 200000 ports", "module m(" + numbered("input p", 200000, ",\n", "") + ");\nendmodule\n", 0, ""},
+        {"a module of 200000 instances",
+         "module c(input a); endmodule\nmodule m(input a);\n" + numbered("c u", 200000, "", "(.a(a));\n") +
+             "endmodule\n",
+         0, ""},
+        {"a string of 1 MB", "module m; initial $display(\"" + repeat("x", 1 << 20) + "\"); endmodule\n", 0, ""},
+        {"100000 terms in a function argument",
+         "module m(input [31:0] a, output [31:0] y);\nfunction [31:0] f(input [31:0] x); f = x; endfunction\n"
+         "assign y = f(a" + repeat(" + a", 100000) + ");\nendmodule\n",
+         0, ""},
+        {"1000 nested generate blocks", nested_generate, 0, ""},
+        {"50000 parameters in one header, one overridden",
+         "module n #(" + numbered("parameter P", 50000, ", ", " = 1") +
+             ") (output [31:0] y);\nassign y = P49999;\nendmodule\nmodule t(output [31:0] y); n #(.P7(2)) u(y);"
+             " endmodule\n",
+         0, ""},
         {"a chain of 3000 macros", macro_chain(3000), 0, ""},
         // Cycles longer than the depth the typing of a value follows.
         {"a cycle of 6000 parameters each adding one", param_chain(6000, " + 1", true), 1, self_reference},
@@ -907,6 +937,48 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
         const std::string errors = Lines(run, "ERROR");
         if (!*c.error) EXPECT_EQ(errors, "");
         else EXPECT_NE(errors.substr(0, errors.find('\n')).find(c.error), std::string::npos) << errors;
+    }
+}
+
+// Nesting that fills the parser's stack is one syntax error at the token where the stack
+// ran out, without the guesses that explain a misplaced token (a keyword "used in incorrect
+// context") and without a crash while the partial trees are thrown away.
+TEST_F(Hdlx2Conformance, FullParserStackIsOneSyntaxErrorAtItsToken)
+{
+    auto repeat = [](const std::string &piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; i++) text += piece;
+        return text;
+    };
+    std::string else_ifs = "module m; integer a; initial begin if (a == 0) a = 1;\n";
+    for (int i = 1; i < 12000; i++) else_ifs += "else if (a == " + std::to_string(i) + ") a = 0;\n";
+    else_ifs += "end\nendmodule\n";
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *near;  // the token the one error names
+    };
+    const Case cases[] = {
+        {"12000 else-if branches", else_ifs, "syntax error near 'a' (VERI-1137)"},
+        {"50000 nested begin-end blocks",
+         "module m; integer a;\ninitial " + repeat("begin ", 50000) + "a = 1;" + repeat(" end", 50000) + "\nendmodule\n",
+         "syntax error near 'begin' (VERI-1137)"},
+        {"30000 conditions nested in else-branches",
+         "module m; integer a, w;\ninitial w = " + repeat("a ? 1 : ", 30000) + "0;\nendmodule\n",
+         "syntax error near ':' (VERI-1137)"},
+        {"30000 nested fork-join blocks",
+         "module m; integer a;\ninitial " + repeat("fork ", 30000) + "a = 1;" + repeat(" join", 30000) + "\nendmodule\n",
+         "syntax error near 'fork' (VERI-1137)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/deep.sv";
+        std::ofstream(path) << c.text;
+        ToolRun run = RunTool({path});
+        EXPECT_EQ(run.status, 1) << run.err;
+        const std::string errors = Lines(run, "ERROR");
+        EXPECT_NE(errors.find(c.near), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     }
 }
 

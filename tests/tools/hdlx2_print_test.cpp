@@ -186,6 +186,43 @@ TEST_F(Hdlx2Print, UnitsUnderBeginKeywordsReadBackInTheSameMode)
     }
 }
 
+// Long chains print as they read: the links of a ?: else-chain after the first without
+// parentheses of their own (each pair took two more parser entries a link, and a chain that
+// analysed no longer read back), a link with attributes or comments still enclosed.
+TEST_F(Hdlx2Print, LongChainsPrintToTextThatReadsBackToItself)
+{
+    std::string conditions = "module m(input [31:0] a, output [31:0] y);\nassign y = ";
+    for (int i = 0; i < 19000; i++) conditions += "a == " + std::to_string(i) + " ? " + std::to_string(i) + " : ";
+    conditions += "0;\nendmodule\n";
+    std::string else_ifs = "module m(input [31:0] a, output reg [31:0] y);\nalways @* if (a == 0) y = 0;\n";
+    for (int i = 1; i < 9900; i++) else_ifs += "else if (a == " + std::to_string(i) + ") y = 1;\n";
+    else_ifs += "else y = 2;\nendmodule\n";
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *printed;  // a piece of the print, "" when any
+    } cases[] = {
+        {"a ?: chain of 19000 links", conditions, "? 1 : (a == 2) ? 2 : (a == 3) ?"},
+        {"a chain of 9900 else-ifs", else_ifs, ""},
+        {"attributes and comments on inner links",
+         "module m(input a, b, c, output y, z);\nassign y = a ? 1 : b ? (* k *) 0 : c;\n"
+         "assign z = a ? 1 : /* inner */ b ? 0 : c;\nendmodule\n",
+         "(b ? (* k=1 *) 0 : c)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string in = _dir + "/chain.sv", out = _dir + "/chain_printed.sv", again = _dir + "/chain_again.sv";
+        std::ofstream(in) << c.text;
+        ToolRun run = RunTool({"--print", out, in});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string printed = Read(out);
+        EXPECT_NE(printed.find(c.printed), std::string::npos) << printed.substr(0, 400);
+        ToolRun round = RunTool({"--print", again, out});
+        EXPECT_EQ(round.status, 0) << round.err;
+        EXPECT_EQ(Read(again), printed);
+    }
+}
+
 TEST_F(Hdlx2Print, UnwritableFileIsReported)
 {
     // A file that cannot be made, and a device on which every write fails.

@@ -92,7 +92,7 @@ TEST_F(PrintTest, ExpressionsPrintTheirExactText)
     const std::vector<ExprCase> cases = {
         {"a + b * c", 1, "(a + (b * c))"},
         {"-(-a)", 1, "(-(-a))"},
-        {"c ? x : y ? z : w", 1, "(c ? x : (y ? z : w))"},
+        {"c ? x : y ? z : w", 1, "(c ? x : y ? z : w)"},
         {"\\a+b  + c", 1, "(\\a+b  + c)"},
         {"{a, b}", 1, "{a,b}"},
         {"{4{a}}", 1, "{4{a}}"},
@@ -900,7 +900,9 @@ TEST_F(PrintTest, DeepElseIfChainsPrintInALoop)
     for (unsigned i = 0; i < 5000; i++) cond = new VeriQuestionColon(Ref("c"), Ref("x"), cond);
     std::ostringstream cs;
     cond->PrettyPrint(cs, 0);
-    EXPECT_EQ(cs.str().substr(0, 12), "(c ? x : (c ");
+    // One pair of parentheses around the whole chain: 5000 links of "c ? x : ", then "e)".
+    EXPECT_EQ(cs.str().substr(0, 12), "(c ? x : c ?");
+    EXPECT_EQ(cs.str().size(), 5000 * 8 + 3u);
     delete cond;
 }
 

@@ -343,6 +343,18 @@ void VeriSequenceConcat::PrettyPrint(std::ostream &f, unsigned level) const
     }
 }
 
+namespace {
+
+// A link of an else-chain after the first needs no parentheses of its own (?: groups to the
+// right), unless comments or attributes are written around it: without them the chain
+// reads back at the depth it was written, not two parser entries deeper a link.
+bool ChainLinkIsBare(const VeriQuestionColon *link, bool first)
+{
+    return !first && !link->GetComments() && !link->GetAttributes();
+}
+
+} // namespace
+
 void VeriQuestionColon::PrettyPrint(std::ostream &f, unsigned level) const
 {
     // An else-chain (c ? x : d ? y : z ...) prints in a loop.
@@ -350,9 +362,10 @@ void VeriQuestionColon::PrettyPrint(std::ostream &f, unsigned level) const
     const VeriExpression *expr = this;
     while (expr && expr->GetClassId() == ID_VeriQuestionColon) {
         const VeriQuestionColon *q = static_cast<const VeriQuestionColon *>(expr);
+        const bool bare = ChainLinkIsBare(q, chain.Size() == 0);
         chain.InsertLast(q);
         q->PrettyPrintPreComments(f, level);
-        f << "(";
+        if (!bare) f << "(";
         const VeriExpression *cond = q->_if_expr;
         unsigned wrap = cond && (cond->IsCondPredicate() || cond->IsPatternMatch());
         if (wrap) f << "(";
@@ -367,6 +380,7 @@ void VeriQuestionColon::PrettyPrint(std::ostream &f, unsigned level) const
     Node(f, expr, level);
     for (unsigned i = chain.Size(); i-- > 0;) {
         const VeriQuestionColon *q = static_cast<const VeriQuestionColon *>(chain.At(i));
+        if (ChainLinkIsBare(q, i == 0)) continue;
         f << ")";
         PrettyPrintPragmaAttributes(q, f, level);
         q->PrettyPrintPostComments(f, level, 0);
