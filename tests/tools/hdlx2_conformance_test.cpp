@@ -893,7 +893,9 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
 // looked up through all its base classes before it was declared, the variable-usage pass
 // collected the pure methods of every class's whole base chain afresh and walked it again
 // for the classes that meet them, and each typedef of a chain, and each use of its last
-// typedef, asked the whole chain below it whether it names a virtual interface. A member of
+// typedef, asked the whole chain below it whether it names a virtual interface, and each use
+// of a variable of the last typedef (its dimension counts, and the type it stands for in the
+// variable-usage pass) walked the whole chain again. A member of
 // the first class still binds from the last, a pure method at the bottom of a long chain
 // is still required of the class that ends it, and a virtual interface still reaches
 // through typedefs.
@@ -921,6 +923,12 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
     interface_typedefs += "endmodule\nclass c;\n";
     for (int i = 0; i < 3000; i++) interface_typedefs += "  v1500 y" + std::to_string(i) + ";\n";
     interface_typedefs += "endclass\nmodule n(input v1500 p);\nendmodule\n";
+    // 60000 variables of the last of 9000 typedefs of a vector, read in the variable-usage pass.
+    std::string vector_typedefs = "typedef logic [3:0] u0;\n";
+    for (int i = 0; i < 9000; i++) vector_typedefs += "typedef u" + std::to_string(i) + " u" + std::to_string(i + 1) + ";\n";
+    vector_typedefs += "module m;\n";
+    for (int i = 0; i < 60000; i++) vector_typedefs += "  u9000 x" + std::to_string(i) + ";\n";
+    vector_typedefs += "  assign x0 = x1;\nendmodule\n";
     const std::string use_first = " function int f(); return a0 + a10000; endfunction";
     struct Case {
         const char *what;
@@ -943,6 +951,9 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
          {}, 1, "virtual interface 'p' cannot be used as port (VERI-1567)"},
         {"6000 uses of a chain of 1500 typedefs of a virtual interface", interface_typedefs, {}, 1,
          "virtual interface 'p' cannot be used as port (VERI-1567)"},
+        {"the variable-usage pass over them", interface_typedefs, {"--var-usage"}, 1,
+         "virtual interface 'p' cannot be used as port (VERI-1567)"},
+        {"60000 variables of a chain of 9000 typedefs of a vector", vector_typedefs, {"--var-usage"}, 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

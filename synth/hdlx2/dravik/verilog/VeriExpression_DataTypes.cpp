@@ -340,12 +340,21 @@ Map *VeriTypeRef::GetEnumLiterals() const
 
 const char *VeriTypeRef::GetName() const { return _type_name ? _type_name->GetName() : nullptr; }
 
+// A typedef answers from its kept counts; other identifiers (type parameters, classes) ask.
 unsigned VeriTypeRef::PackedDimensionCount() const
 {
-    return CountRanges(_dimensions, 0) + (_id ? _id->PackedDimensionCount() : 0);
+    if (!_id) return CountRanges(_dimensions, 0);
+    const unsigned named = _id->GetClassId() == ID_VeriTypeId ? static_cast<const VeriTypeId *>(_id)->KeptDimensionCount(1)
+                                                               : _id->PackedDimensionCount();
+    return CountRanges(_dimensions, 0) + named;
 }
 
-unsigned VeriTypeRef::UnpackedDimensionCount() const { return _id ? _id->DimensionCount() : 0; }
+unsigned VeriTypeRef::UnpackedDimensionCount() const
+{
+    if (!_id) return 0;
+    return _id->GetClassId() == ID_VeriTypeId ? static_cast<const VeriTypeId *>(_id)->KeptDimensionCount(0)
+                                              : _id->DimensionCount();
+}
 
 VeriDataType *VeriTypeRef::GetActualDataType() const
 {
@@ -355,7 +364,8 @@ VeriDataType *VeriTypeRef::GetActualDataType() const
     if (!_dimensions && !_id->GetDimensions() &&
         (_is_virtual_interface || _id->IsClassOrInterfaceType() || _id->IsInterfaceId() || _id->IsModportId()))
         return self;
-    return _id->GetActualDataType();
+    return _id->GetClassId() == ID_VeriTypeId ? static_cast<const VeriTypeId *>(_id)->KeptActualDataType()
+                                              : _id->GetActualDataType();
 }
 
 unsigned VeriTypeRef::IsSignedExpr() const
@@ -369,6 +379,8 @@ unsigned VeriTypeRef::IsSignedExpr() const
 
 void VeriTypeRef::SetReferencedVariable(VeriIdDef *id)
 {
+    // Kept dimension counts of typedefs naming this type follow the new binding.
+    if (id != _id) VeriParamId::ValuesChanged();
     _id = id;
     if (_type_name) _type_name->SetReferencedVariable(id);
     NoteReferencedVirtualInterface();
