@@ -895,7 +895,9 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
 // for the classes that meet them, and each typedef of a chain, and each use of its last
 // typedef, asked the whole chain below it whether it names a virtual interface, and each use
 // of a variable of the last typedef (its dimension counts, and the type it stands for in the
-// variable-usage pass) walked the whole chain again. A member of
+// variable-usage pass) walked the whole chain again; and a name declared outside thousands
+// of nested unnamed blocks and read in each was looked up through every block around the
+// read, while parsing, while resolving and in the variable-usage pass. A member of
 // the first class still binds from the last, a pure method at the bottom of a long chain
 // is still required of the class that ends it, and a virtual interface still reaches
 // through typedefs.
@@ -929,6 +931,14 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
     vector_typedefs += "module m;\n";
     for (int i = 0; i < 60000; i++) vector_typedefs += "  u9000 x" + std::to_string(i) + ";\n";
     vector_typedefs += "  assign x0 = x1;\nendmodule\n";
+    // 9000 nested unnamed blocks, each reading the module's variables 32 times.
+    std::string sum = "b";
+    for (int i = 1; i < 16; i++) sum += i % 2 ? " + c" : " + b";
+    std::string blocks = "module m; int a, b, c;\ninitial begin\n";
+    for (int i = 0; i < 9000; i++) blocks += "  a = " + sum + "; begin\n";
+    blocks += "  a = 1;\n";
+    for (int i = 0; i < 9000; i++) blocks += "  end c = " + sum + ";\n";
+    blocks += "end\nendmodule\n";
     const std::string use_first = " function int f(); return a0 + a10000; endfunction";
     struct Case {
         const char *what;
@@ -954,6 +964,8 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
         {"the variable-usage pass over them", interface_typedefs, {"--var-usage"}, 1,
          "virtual interface 'p' cannot be used as port (VERI-1567)"},
         {"60000 variables of a chain of 9000 typedefs of a vector", vector_typedefs, {"--var-usage"}, 0, ""},
+        {"reads in 9000 nested unnamed blocks of names declared outside them", blocks, {}, 0, ""},
+        {"the variable-usage pass over them", blocks, {"--var-usage"}, 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
