@@ -893,7 +893,8 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
 // looked up through all its base classes before it was declared, the variable-usage pass
 // collected the pure methods of every class's whole base chain afresh and walked it again
 // for the classes that meet them, and each typedef of a chain, and each use of its last
-// typedef, asked the whole chain below it whether it names a virtual interface, and each use
+// typedef, asked the whole chain below it whether it names a virtual interface (once some
+// virtual interface type was declared), and each use
 // of a variable of the last typedef (its dimension counts, and the type it stands for in the
 // variable-usage pass) walked the whole chain again; and a name declared outside thousands
 // of nested unnamed blocks and read in each was looked up through every block around the
@@ -955,6 +956,8 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
              "class leaf extends c5000; endclass\n",
          {"--var-usage"}, 1, "class 'leaf' must implement/redeclare 'f' from interface/base classes (VERI-"},
         {"20 chains of 1900 typedefs", typedefs, {}, 0, ""},
+        {"20 chains of 1900 typedefs beside a virtual interface typedef",
+         "interface intf; logic s; endinterface\ntypedef virtual intf vi;\n" + typedefs, {}, 0, ""},
         {"a virtual interface through a chain of typedefs",
          "interface intf; logic s; endinterface\ntypedef virtual intf v0;\ntypedef v0 v1;\ntypedef v1 v2;\n"
          "module m(input v2 p);\nendmodule\n",

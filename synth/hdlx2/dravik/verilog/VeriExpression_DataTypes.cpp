@@ -10,6 +10,7 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriId_Util.h"
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriResolve_Util.h"
@@ -310,7 +311,11 @@ template <class Result, class Query>
 Result AskReferenced(const VeriTypeRef *ref, Result none, Query query, unsigned type_params_only = 0)
 {
     VeriIdDef *id = ref->GetId();
-    if (!id || id->HasRecursionGuard() || !VeriResolve::Enter(ref)) return none;
+    if (!id) return none;
+    if (id->HasRecursionGuard() || !VeriResolve::Enter(ref)) {
+        VeriIdUtil::guard_refusals++;
+        return none;
+    }
     id->SetRecursionGuard();
     Result result = none;
     const VeriName *name = ref->GetTypeName();
@@ -487,7 +492,16 @@ unsigned VeriTypeRef::IsVirtualInterface() const
     // some type is marked, a chain of typedefs answers 0 without a walk along it.
     if (_is_virtual_interface || _names_virtual_interface) return 1;
     if (!AnyVirtualInterfaceMarked()) return 0;
-    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsVirtualInterface(); });
+    auto ask = [this] { return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsVirtualInterface(); }); };
+    // A typedef keeps the answer: each link of a chain asks the one below it once.
+    if (!_id || _id->GetClassId() != ID_VeriTypeId || VeriParamBindings::Specialises(_type_name)) return ask();
+    const VeriTypeId *type_id = static_cast<const VeriTypeId *>(_id);
+    unsigned answer = 0;
+    if (type_id->HasKeptVirtualInterface(&answer)) return answer;
+    const unsigned epoch = VeriParamId::ValuesEpoch(), refusals = VeriIdUtil::guard_refusals;
+    answer = ask();
+    if (refusals == VeriIdUtil::guard_refusals) type_id->KeepVirtualInterface(answer, epoch);
+    return answer;
 }
 
 void VeriTypeRef::NoteReferencedVirtualInterface()

@@ -769,16 +769,21 @@ public:
     // walked once per link, not once per link and use.
     unsigned KeptDimensionCount(unsigned packed) const;
     VeriDataType *KeptActualDataType() const;
+    // IsVirtualInterface of the type it declares, asked through a reference (which holds the
+    // query) and kept as the answers above.
+    unsigned HasKeptVirtualInterface(unsigned *answer) const;
+    void KeepVirtualInterface(unsigned answer, unsigned epoch) const;
 
 protected:
     VeriScope *_scope;
     VeriModuleItem *_decl;
     unsigned _type_flags;
     mutable unsigned _kept_epoch = 0;  // VeriParamId::ValuesEpoch() of the kept answers
-    mutable unsigned _kept = 0;        // which answers are kept: 1 packed, 2 unpacked, 4 actual type
+    mutable unsigned _kept = 0;        // kept answers: 1 packed, 2 unpacked, 4 actual type, 8 virtual interface
     mutable unsigned _unpacked_count = 0;
     mutable unsigned _packed_count = 0;
     mutable VeriDataType *_actual_type = nullptr;
+    mutable unsigned _virtual_interface = 0;
     char *_decl_library_name;
     char *_decl_unit_name;
 };
