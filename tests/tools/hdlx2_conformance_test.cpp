@@ -987,7 +987,12 @@ TEST_F(Hdlx2Conformance, FullParserStackIsOneSyntaxErrorAtItsToken)
 // looked up through all its base classes before it was declared, the variable-usage pass
 // collected the pure methods of every class's whole base chain afresh and walked it again
 // for the classes that meet them, and each typedef of a chain, and each use of its last
-// typedef, asked the whole chain below it whether it names a virtual interface. A member of
+// typedef, asked the whole chain below it whether it names a virtual interface (once some
+// virtual interface type was declared), and each use
+// of a variable of the last typedef (its dimension counts, and the type it stands for in the
+// variable-usage pass) walked the whole chain again; and a name declared outside thousands
+// of nested unnamed blocks and read in each was looked up through every block around the
+// read, while parsing, while resolving and in the variable-usage pass. A member of
 // the first class still binds from the last, a pure method at the bottom of a long chain
 // is still required of the class that ends it, and a virtual interface still reaches
 // through typedefs.
@@ -1015,6 +1020,20 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
     interface_typedefs += "endmodule\nclass c;\n";
     for (int i = 0; i < 3000; i++) interface_typedefs += "  v1500 y" + std::to_string(i) + ";\n";
     interface_typedefs += "endclass\nmodule n(input v1500 p);\nendmodule\n";
+    // 60000 variables of the last of 9000 typedefs of a vector, read in the variable-usage pass.
+    std::string vector_typedefs = "typedef logic [3:0] u0;\n";
+    for (int i = 0; i < 9000; i++) vector_typedefs += "typedef u" + std::to_string(i) + " u" + std::to_string(i + 1) + ";\n";
+    vector_typedefs += "module m;\n";
+    for (int i = 0; i < 60000; i++) vector_typedefs += "  u9000 x" + std::to_string(i) + ";\n";
+    vector_typedefs += "  assign x0 = x1;\nendmodule\n";
+    // 9000 nested unnamed blocks, each reading the module's variables 32 times.
+    std::string sum = "b";
+    for (int i = 1; i < 16; i++) sum += i % 2 ? " + c" : " + b";
+    std::string blocks = "module m; int a, b, c;\ninitial begin\n";
+    for (int i = 0; i < 9000; i++) blocks += "  a = " + sum + "; begin\n";
+    blocks += "  a = 1;\n";
+    for (int i = 0; i < 9000; i++) blocks += "  end c = " + sum + ";\n";
+    blocks += "end\nendmodule\n";
     const std::string use_first = " function int f(); return a0 + a10000; endfunction";
     struct Case {
         const char *what;
@@ -1031,12 +1050,19 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
              "class leaf extends c5000; endclass\n",
          {"--var-usage"}, 1, "class 'leaf' must implement/redeclare 'f' from interface/base classes (VERI-"},
         {"20 chains of 1900 typedefs", typedefs, {}, 0, ""},
+        {"20 chains of 1900 typedefs beside a virtual interface typedef",
+         "interface intf; logic s; endinterface\ntypedef virtual intf vi;\n" + typedefs, {}, 0, ""},
         {"a virtual interface through a chain of typedefs",
          "interface intf; logic s; endinterface\ntypedef virtual intf v0;\ntypedef v0 v1;\ntypedef v1 v2;\n"
          "module m(input v2 p);\nendmodule\n",
          {}, 1, "virtual interface 'p' cannot be used as port (VERI-1567)"},
         {"6000 uses of a chain of 1500 typedefs of a virtual interface", interface_typedefs, {}, 1,
          "virtual interface 'p' cannot be used as port (VERI-1567)"},
+        {"the variable-usage pass over them", interface_typedefs, {"--var-usage"}, 1,
+         "virtual interface 'p' cannot be used as port (VERI-1567)"},
+        {"60000 variables of a chain of 9000 typedefs of a vector", vector_typedefs, {"--var-usage"}, 0, ""},
+        {"reads in 9000 nested unnamed blocks of names declared outside them", blocks, {}, 0, ""},
+        {"the variable-usage pass over them", blocks, {"--var-usage"}, 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -507,6 +507,13 @@ TEST(Hdlx2Tool, MacroContinuationsAndPragmaExpressions)
         {"pragma_continued",
          "module t;\n`pragma foo a = 1, \\\n  b = (2, 3) // done\n  wire a;\n`pragma bar\nendmodule\n",
          {"2): WARNING: unrecognized pragma 'foo' (VERI-2582)", "5): WARNING: unrecognized pragma 'bar' (VERI-2582)"}},
+        // A block comment inside the directive's line stands for a blank: before the name, before
+        // the value or between values; one ending the line is an ordinary comment.
+        {"pragma_block_comments",
+         "module t;\n`pragma /* a */ foo\n  wire a;\n`pragma foo /* b */ once, /* c */ x = 1 /* d */\n"
+         "`pragma/* e */bar /* f */\n  wire b;\nendmodule\n",
+         {"2): WARNING: unrecognized pragma 'foo' (VERI-2582)", "4): WARNING: unrecognized pragma 'foo' (VERI-2582)",
+          "5): WARNING: unrecognized pragma 'bar' (VERI-2582)"}},
     };
     const std::string dir = hdlx2_test::MakeTempDir("hdlx2_macros");
     ASSERT_FALSE(dir.empty());

@@ -10,6 +10,7 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriId_Util.h"
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriResolve_Util.h"
@@ -310,7 +311,11 @@ template <class Result, class Query>
 Result AskReferenced(const VeriTypeRef *ref, Result none, Query query, unsigned type_params_only = 0)
 {
     VeriIdDef *id = ref->GetId();
-    if (!id || id->HasRecursionGuard() || !VeriResolve::Enter(ref)) return none;
+    if (!id) return none;
+    if (id->HasRecursionGuard() || !VeriResolve::Enter(ref)) {
+        VeriIdUtil::guard_refusals++;
+        return none;
+    }
     id->SetRecursionGuard();
     Result result = none;
     const VeriName *name = ref->GetTypeName();
@@ -340,12 +345,21 @@ Map *VeriTypeRef::GetEnumLiterals() const
 
 const char *VeriTypeRef::GetName() const { return _type_name ? _type_name->GetName() : nullptr; }
 
+// A typedef answers from its kept counts; other identifiers (type parameters, classes) ask.
 unsigned VeriTypeRef::PackedDimensionCount() const
 {
-    return CountRanges(_dimensions, 0) + (_id ? _id->PackedDimensionCount() : 0);
+    if (!_id) return CountRanges(_dimensions, 0);
+    const unsigned named = _id->GetClassId() == ID_VeriTypeId ? static_cast<const VeriTypeId *>(_id)->KeptDimensionCount(1)
+                                                               : _id->PackedDimensionCount();
+    return CountRanges(_dimensions, 0) + named;
 }
 
-unsigned VeriTypeRef::UnpackedDimensionCount() const { return _id ? _id->DimensionCount() : 0; }
+unsigned VeriTypeRef::UnpackedDimensionCount() const
+{
+    if (!_id) return 0;
+    return _id->GetClassId() == ID_VeriTypeId ? static_cast<const VeriTypeId *>(_id)->KeptDimensionCount(0)
+                                              : _id->DimensionCount();
+}
 
 VeriDataType *VeriTypeRef::GetActualDataType() const
 {
@@ -355,7 +369,8 @@ VeriDataType *VeriTypeRef::GetActualDataType() const
     if (!_dimensions && !_id->GetDimensions() &&
         (_is_virtual_interface || _id->IsClassOrInterfaceType() || _id->IsInterfaceId() || _id->IsModportId()))
         return self;
-    return _id->GetActualDataType();
+    return _id->GetClassId() == ID_VeriTypeId ? static_cast<const VeriTypeId *>(_id)->KeptActualDataType()
+                                              : _id->GetActualDataType();
 }
 
 unsigned VeriTypeRef::IsSignedExpr() const
@@ -369,6 +384,8 @@ unsigned VeriTypeRef::IsSignedExpr() const
 
 void VeriTypeRef::SetReferencedVariable(VeriIdDef *id)
 {
+    // Kept dimension counts of typedefs naming this type follow the new binding.
+    if (id != _id) VeriParamId::ValuesChanged();
     _id = id;
     if (_type_name) _type_name->SetReferencedVariable(id);
     NoteReferencedVirtualInterface();
@@ -475,7 +492,16 @@ unsigned VeriTypeRef::IsVirtualInterface() const
     // some type is marked, a chain of typedefs answers 0 without a walk along it.
     if (_is_virtual_interface || _names_virtual_interface) return 1;
     if (!AnyVirtualInterfaceMarked()) return 0;
-    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsVirtualInterface(); });
+    auto ask = [this] { return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsVirtualInterface(); }); };
+    // A typedef keeps the answer: each link of a chain asks the one below it once.
+    if (!_id || _id->GetClassId() != ID_VeriTypeId || VeriParamBindings::Specialises(_type_name)) return ask();
+    const VeriTypeId *type_id = static_cast<const VeriTypeId *>(_id);
+    unsigned answer = 0;
+    if (type_id->HasKeptVirtualInterface(&answer)) return answer;
+    const unsigned epoch = VeriParamId::ValuesEpoch(), refusals = VeriIdUtil::guard_refusals;
+    answer = ask();
+    if (refusals == VeriIdUtil::guard_refusals) type_id->KeepVirtualInterface(answer, epoch);
+    return answer;
 }
 
 void VeriTypeRef::NoteReferencedVirtualInterface()

@@ -1141,7 +1141,9 @@ void VeriTypeRef::Resolve(VeriScope *scope, unsigned context)
     if (_type_name) {
         const unsigned name_context = IsVirtualInterface() || context == 62 ? 62 : context == 61 ? 61 : 27;
         _type_name->Resolve(scope, name_context);
-        _id = _type_name->GetId();
+        VeriIdDef *bound = _type_name->GetId();
+        if (bound != _id) VeriParamId::ValuesChanged();
+        _id = bound;
         NoteReferencedVirtualInterface();
         if (!_id && (IsVerilog95() || IsVerilog2000() || IsAms()) && _type_name->GetName() && !_type_name->IsHierarchicalName())
             Error("'%s' is an unknown type", _type_name->GetName());

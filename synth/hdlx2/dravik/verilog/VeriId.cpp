@@ -345,6 +345,8 @@ void VeriVariable::SetDimensions(VeriRange *dimensions)
     delete _dimensions;
     _dimensions = dimensions;
     MarkUnpacked(_dimensions);
+    // Typedefs keep dimension counts.
+    VeriParamId::ValuesChanged();
 }
 
 VeriExpression *VeriVariable::TakeInitialValue()
@@ -358,6 +360,7 @@ void VeriVariable::ResetDataType()
 {
     _flags &= ~0x3ffu;
     _data_type = nullptr;
+    VeriParamId::ValuesChanged();
 }
 
 void VeriVariable::RemoveDataType(const VeriDataType *data_type)
@@ -438,6 +441,53 @@ VeriTypeId::VeriTypeId(char *name, VeriRange *dimensions)
     : VeriVariable(name, dimensions), _scope(nullptr), _decl(nullptr), _type_flags(0),
       _decl_library_name(nullptr), _decl_unit_name(nullptr)
 {
+}
+
+// Each answer is kept on its own (asking for all three at each link would ask the next link
+// three times): 'kept' holds the answers of the present epoch. An answer cut short (a cycle,
+// the depth limit) or asked while some value changed is not kept.
+namespace {
+
+template <class Result, class Query>
+Result KeepAnswer(unsigned &epoch, unsigned &kept, unsigned bit, Result &slot, Query query)
+{
+    const unsigned now = VeriParamId::ValuesEpoch();
+    if (epoch != now) epoch = now, kept = 0;
+    if (kept & bit) return slot;
+    const unsigned refusals = VeriIdUtil::guard_refusals;
+    Result result = query();
+    if (refusals != VeriIdUtil::guard_refusals || now != VeriParamId::ValuesEpoch()) return result;
+    slot = result;
+    kept |= bit;
+    return result;
+}
+
+} // namespace
+
+unsigned VeriTypeId::KeptDimensionCount(unsigned packed) const
+{
+    if (packed) return KeepAnswer(_kept_epoch, _kept, 1u, _packed_count, [this] { return PackedDimensionCount(); });
+    return KeepAnswer(_kept_epoch, _kept, 2u, _unpacked_count, [this] { return DimensionCount(); });
+}
+
+VeriDataType *VeriTypeId::KeptActualDataType() const
+{
+    return KeepAnswer(_kept_epoch, _kept, 4u, _actual_type, [this] { return GetActualDataType(); });
+}
+
+unsigned VeriTypeId::HasKeptVirtualInterface(unsigned *answer) const
+{
+    if (_kept_epoch != VeriParamId::ValuesEpoch() || !(_kept & 8u)) return 0;
+    *answer = _virtual_interface;
+    return 1;
+}
+
+void VeriTypeId::KeepVirtualInterface(unsigned answer, unsigned epoch) const
+{
+    if (epoch != VeriParamId::ValuesEpoch()) return;
+    if (_kept_epoch != epoch) _kept_epoch = epoch, _kept = 0;
+    _kept |= 8u;
+    _virtual_interface = answer;
 }
 
 VeriTypeId::~VeriTypeId()

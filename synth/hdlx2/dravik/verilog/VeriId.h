@@ -764,11 +764,26 @@ public:
     void SetTypeIdFlag2() override { _type_flags |= 1u << 2; }
     unsigned IsAccessibleOutsideModport() const override { return 1; }
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    // DimensionCount (packed 0) or PackedDimensionCount (packed 1), and GetActualDataType,
+    // kept until some value, data type or type binding changes: a chain of typedefs is
+    // walked once per link, not once per link and use.
+    unsigned KeptDimensionCount(unsigned packed) const;
+    VeriDataType *KeptActualDataType() const;
+    // IsVirtualInterface of the type it declares, asked through a reference (which holds the
+    // query) and kept as the answers above.
+    unsigned HasKeptVirtualInterface(unsigned *answer) const;
+    void KeepVirtualInterface(unsigned answer, unsigned epoch) const;
 
 protected:
     VeriScope *_scope;
     VeriModuleItem *_decl;
     unsigned _type_flags;
+    mutable unsigned _kept_epoch = 0;  // VeriParamId::ValuesEpoch() of the kept answers
+    mutable unsigned _kept = 0;        // kept answers: 1 packed, 2 unpacked, 4 actual type, 8 virtual interface
+    mutable unsigned _unpacked_count = 0;
+    mutable unsigned _packed_count = 0;
+    mutable VeriDataType *_actual_type = nullptr;
+    mutable unsigned _virtual_interface = 0;
     char *_decl_library_name;
     char *_decl_unit_name;
 };
@@ -982,6 +997,7 @@ public:
     // A parameter's type taken from its value is kept until some value, data type or
     // identifier changes: each such change calls ValuesChanged, which drops every kept type.
     static void ValuesChanged() { _values_epoch++; }
+    static unsigned ValuesEpoch() { return _values_epoch; }
     // The checks of unpacked dimensions given to a parameter (VeriId_Resolve.cpp).
     void CheckUnpackedDimensions(const VeriRange *dimensions) const;
     unsigned IsSigned() const override;

@@ -13,10 +13,17 @@ namespace VeriIdUtil {
 // Answers a query under the identifier's recursion mark: 'none' while the mark is set.
 // Each identifier a query passes through (a typedef of a chain) is a level of the depth
 // guard: a chain too deep for the stack is reported and answers 'none'.
+// Counts the refused queries: an answer computed while some query was refused (a cycle,
+// the depth limit) may be cut short and is not kept.
+inline unsigned guard_refusals = 0;
+
 template <class Result, class Query> Result Guarded(const VeriIdDef *id, Result none, Query query)
 {
     VeriIdDef *self = const_cast<VeriIdDef *>(id);
-    if (self->HasRecursionGuard() || !VeriResolve::Enter(id)) return none;
+    if (self->HasRecursionGuard() || !VeriResolve::Enter(id)) {
+        guard_refusals++;
+        return none;
+    }
     self->SetRecursionGuard();
     Result result = query();
     self->ClearRecursionGuard();

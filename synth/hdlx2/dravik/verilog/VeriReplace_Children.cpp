@@ -296,6 +296,8 @@ unsigned VeriAnsiPortDecl::ReplaceChildDataType(VeriDataType *old_node, VeriData
 
 unsigned VeriDataType::ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old)
 {
+    // Typedefs of this type keep dimension counts.
+    VeriParamId::ValuesChanged();
     if (ReplaceLink(_dimensions, old_node, new_node, delete_old)) return 1;
     return 0;
 }

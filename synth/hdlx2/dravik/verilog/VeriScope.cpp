@@ -289,7 +289,19 @@ unsigned ShowsOnlyItsNames(const VeriScope *package)
 
 } // namespace
 
-void VeriScope::ImportsChanged() { import_epoch++; }
+namespace {
+
+// Counts the changes that can make a scope stop being passed by the upward look-up (links,
+// owners, imports, rare parts, a first declaration).
+unsigned long long pass_epoch = 1;
+
+} // namespace
+
+void VeriScope::ImportsChanged()
+{
+    import_epoch++;
+    pass_epoch++;
+}
 
 namespace {
 
@@ -333,7 +345,31 @@ VeriIdDef *ContainingOwner(const VeriScope *from, ContainingMemo &memo, Kind kin
 
 } // namespace
 
-void VeriScope::LinksChanged() { links_epoch++; }
+void VeriScope::LinksChanged()
+{
+    links_epoch++;
+    pass_epoch++;
+}
+
+VeriScope::Rare *VeriScope::NewRare()
+{
+    pass_epoch++;
+    return new Rare;
+}
+
+VeriScope *VeriScope::UpperNotPassed() const
+{
+    // A loop, so that a run of thousands of passed scopes nests no calls; every scope of the
+    // run keeps the answer.
+    const VeriScope *s = _upper;
+    while (s && s->PassedByLookUp() && s->_not_passed_epoch != pass_epoch) s = s->_upper;
+    VeriScope *target = s && s->PassedByLookUp() ? s->_not_passed : const_cast<VeriScope *>(s);
+    for (const VeriScope *t = this; t && t != s; t = t->_upper) {
+        t->_not_passed = target;
+        t->_not_passed_epoch = pass_epoch;
+    }
+    return target;
+}
 unsigned long VeriScope::ImportMapsFreed() { return import_maps_freed; }
 
 // Defined before its callers, so that the common case (few imports) is decided in line.
@@ -748,7 +784,10 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
     }
     if (!id->IsGenVar()) _flags &= ~1u;
     const unsigned hash = StringKeyHash(id->Name());
-    if (_declarations == NoDeclarations()) _declarations = new Map(STRING_HASH, 2);
+    if (_declarations == NoDeclarations()) {
+        _declarations = new Map(STRING_HASH, 2);
+        pass_epoch++;
+    }
     if (!force_insert) {
         if (VeriIdDef *found = FindLocalHashed(id->Name(), hash, nullptr, nullptr)) {
             if (existing) *existing = found;
@@ -1141,9 +1180,10 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
         LabelLookup() { label_lookup = ++label_lookups; }
         ~LabelLookup() { label_lookup = outer; }
     } numbered;
-    for (VeriScope *scope = this; scope; scope = scope->_upper) {
-        // FindLocalHashed, the owner's kind asked once for this step and the last one.
-        if (!scope->SurelyMisses(hash))
+    for (VeriScope *scope = this; scope; scope = scope->NextAsked()) {
+        // FindLocalHashed, the owner's kind asked once for this step and the last one. A
+        // passed scope (the first one may be) could only answer a label of a scope above.
+        if (!scope->SurelyMisses(hash) && !scope->PassedByLookUp())
             if (VeriIdDef *d = scope->FindLocalExactHashed(name, hash, from, from_scope, 0)) return d;
         const unsigned unit = IsDesignUnitId(scope->_owner);
         if (unit)
@@ -1265,7 +1305,7 @@ VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *
 void VeriScope::CheckImportVisibility(const char *name, const VeriTreeNode *from, const VeriIdDef *bound)
 {
     const VeriScope *home = bound ? bound->GetDeclaringScope() : nullptr;
-    for (const VeriScope *s = home ? this : nullptr; s; s = s->_upper) {
+    for (const VeriScope *s = home ? this : nullptr; s; s = s->NextAsked()) {
         if (s->Seen().with_scope) break;
         // The look-up ends at home, before its imports, when it finds the name there.
         if (s == home) {
@@ -1281,7 +1321,7 @@ void VeriScope::CheckImportVisibility(const char *name, const VeriTreeNode *from
 unsigned VeriScope::BindingStands(const char *name, const VeriIdDef *bound) const
 {
     const VeriScope *home = bound ? bound->GetDeclaringScope() : nullptr;
-    for (const VeriScope *s = home ? this : nullptr; s; s = s->_upper) {
+    for (const VeriScope *s = home ? this : nullptr; s; s = s->NextAsked()) {
         if (s->Seen().with_scope) return 0;
         if (s == home) return name && Strings::equal(name, bound->Name()) ? 1 : 0;
         if (s->_imports || s->SearchesClassHierarchy()) return 0;
@@ -1297,7 +1337,7 @@ unsigned VeriScope::ImportCheckIsSilent() const
     // re-exports (its class-hierarchy step, given no node, reports nothing): with at most one
     // wildcard import in each scope up to the top, of a package that re-exports nothing, it
     // has nothing to do.
-    for (const VeriScope *s = this; s; s = s->_upper) {
+    for (const VeriScope *s = this; s; s = s->NextAsked()) {
         if (!s->_imports) continue;
         unsigned wildcards = 0;
         MapIterator iter;
@@ -1346,6 +1386,7 @@ void VeriScope::AddImport(VeriScope *package_scope, const char *name, const Veri
         }
     }
     const unsigned imported_before = _imports ? _imports->Size() : 0;
+    if (!_imports) pass_epoch++;
     Map *names = NameMapOf(_imports, package_scope);
     package_scope->_flags |= kImportedFrom;
     if (names->GetItem(name ? name : WILDCARD)) return;

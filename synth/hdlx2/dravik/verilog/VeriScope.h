@@ -355,7 +355,27 @@ private:
     Rare *_rare;
     // The record to read (all null without one) and the one to write (made on demand).
     const Rare &Seen() const { return _rare ? *_rare : kNoRare; }
-    Rare &Own() { return _rare ? *_rare : *(_rare = new Rare); }
+    Rare &Own() { return _rare ? *_rare : *(_rare = NewRare()); }
+    Rare *NewRare();
+
+    // 1 for a scope the upward look-up passes without a question: no owner (an unnamed
+    // block), no declarations, imports or rare parts. Its only answer would be a label
+    // through the empty scopes above it, which the look-up finds in them anyway.
+    unsigned PassedByLookUp() const
+    {
+        return !_owner && !_imports && !_rare && (!_declarations || _declarations == NoDeclarations());
+    }
+    // The first scope above this one that the look-up does not pass; kept while no scope
+    // changes a link, an import, its rare parts or its first declaration, so that a name
+    // looked up from deep in thousands of nested unnamed blocks takes no step for each.
+    VeriScope *UpperNotPassed() const;
+    VeriScope *NextAsked() const
+    {
+        VeriScope *upper = _upper;
+        return upper && upper->PassedByLookUp() ? upper->UpperNotPassed() : upper;
+    }
+    mutable VeriScope *_not_passed = nullptr;
+    mutable unsigned long long _not_passed_epoch = 0;
 };
 
 #endif

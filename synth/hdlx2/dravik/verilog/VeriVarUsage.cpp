@@ -439,6 +439,7 @@ void VeriModule::AnalyzeVarUsage()
     if (GetQualifier(VERI_EXTERN)) return;
     if (IsVarUsageDone()) return;
     _flags |= 1u << 4;
+    VeriForgetGenerateScopeAnswers();
 
     const unsigned old_mode = VeriNode::GetAnalysisMode();
     unsigned mode = GetAnalysisMode();

@@ -192,6 +192,9 @@ struct VeriVarUsageState {
 // The memo of chains of base classes that lives for one pass (VeriVarUsage_Classes.cpp).
 VeriClassChains *VeriNewClassChains();
 void VeriDeleteClassChains(VeriClassChains *chains);
+// Drops the answers kept for deeply nested scopes (whether a generate block is around them)
+// at the start of a unit's pass (VeriVarUsage_Ids.cpp).
+void VeriForgetGenerateScopeAnswers();
 
 // Sets a static for a scope and puts the old value back when the scope ends.
 template <typename T> class VeriVarUsageGuard {

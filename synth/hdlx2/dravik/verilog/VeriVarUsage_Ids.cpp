@@ -4,6 +4,9 @@
 
 #include "VeriTokens.h"
 
+#include <cstdint>
+
+#include "Map.h"
 #include "RuntimeVariables.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -76,17 +79,45 @@ void RecordProceduralWrite(VeriIdDef *id, Ctx *context, unsigned index)
     id->SetAssigned();
 }
 
+// Past this many scopes the walk of InGenerateScope keeps its answer for every scope it
+// passed, so that the references of thousands of nested blocks do not each walk up to the
+// unit; shallower walks keep nothing.
+const unsigned kKeptWalk = 16;
+Map *generate_answers = nullptr;  // scope -> 1 + answer, for the present unit's pass
+
 unsigned InGenerateScope()
 {
-    for (VeriScope *scope = VeriNode::_present_scope; scope; scope = scope->Upper()) {
-        if (scope->GetFlags() & (1u << 1)) return 1;
+    VeriScope *const from = VeriNode::_present_scope;
+    unsigned answer = 0, steps = 0;
+    VeriScope *scope = from;
+    for (; scope; scope = scope->Upper()) {
+        if (++steps > kKeptWalk && generate_answers) {
+            if (MapItem *item = generate_answers->GetItem(scope)) {
+                answer = (unsigned)(uintptr_t)item->Value() - 1;
+                break;
+            }
+        }
+        if (scope->GetFlags() & (1u << 1)) {
+            answer = 1;
+            break;
+        }
         const VeriIdDef *owner = scope->Owner();
         if (owner && (owner->IsModuleId() || owner->IsFunction() || owner->IsTask())) break;
     }
-    return 0;
+    if (steps > kKeptWalk) {
+        if (!generate_answers) generate_answers = new Map(POINTER_HASH, 64);
+        for (VeriScope *s = from; s != scope; s = s->Upper()) generate_answers->Insert(s, (void *)(uintptr_t)(answer + 1), 1);
+    }
+    return answer;
 }
 
 } // namespace
+
+void VeriForgetGenerateScopeAnswers()
+{
+    delete generate_answers;
+    generate_answers = nullptr;
+}
 
 void VeriIdDef::VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNode *at)
 {

@@ -2118,8 +2118,25 @@ void veri_preproc::UselibValueEnd(const char *text)
 
 // ==== Pragmas and protected envelopes ====
 
-void veri_preproc::Pragma(const char *text)
+void veri_preproc::Pragma(const char *directive)
 {
+    // A block comment within the line (the scanner takes one only when more of the directive
+    // follows it) stands for a blank.
+    char *text = Strings::dup(directive);
+    for (char *c = text; *c; c++) {
+        if (*c == '\\' && c[1]) {
+            c++;
+        } else if (*c == '"') {
+            for (c++; *c && *c != '"'; c++)
+                if (*c == '\\' && c[1]) c++;
+            if (!*c) break;
+        } else if (c[0] == '/' && c[1] == '*') {
+            char *end = strstr(c + 2, "*/");
+            if (!end) break;
+            while (c < end + 1) *c++ = ' ';
+            *c = ' ';
+        }
+    }
     // The directive runs to the end of its line, continuations included; only its name and
     // the word after the name take part.
     const char *p = ArgumentOf(text);
@@ -2165,6 +2182,7 @@ void veri_preproc::Pragma(const char *text)
     }
     Strings::free(name);
     Strings::free(word);
+    Strings::free(text);
 }
 
 void veri_preproc::BeginEnvelope(const char *text)
