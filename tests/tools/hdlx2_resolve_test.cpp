@@ -362,6 +362,33 @@ TEST_F(Hdlx2Resolve, DataTypesAndPorts)
     for (const Case &c : cases) Check(c);
 }
 
+// A unit's first port without a direction is an inout; written with the kind var it is an
+// inout variable, which only nets may be. A direction, given or carried over from the port
+// before, or a port without var, leaves it valid.
+TEST_F(Hdlx2Resolve, VarPortWithoutDirection)
+{
+    const char *inout_var = "non-net port '%s' cannot be of mode inout (VERI-1325)";
+    auto msg = [&](const char *name) {
+        std::string text(inout_var);
+        return text.replace(text.find("%s"), 2, name);
+    };
+    const std::string b = msg("b"), c = msg("c");
+    const Case cases[] = {
+        {"var_logic_first", "sv2017", "module m(var logic b);\nendmodule\n", {{1, "ERROR", b.c_str()}}, 1},
+        {"var_implicit_packed", "sv2009", "module m(\n  var [3:0] b);\nendmodule\n", {{2, "ERROR", b.c_str()}}, 1},
+        {"next_port_carries_inout", "sv2017", "module m(var logic b,\n  var int c);\nendmodule\n",
+         {{1, "ERROR", b.c_str()}, {2, "ERROR", c.c_str()}}, 1},
+        {"program_and_interface", "sv2017",
+         "program p(var logic b);\nendprogram\ninterface i(var bit c);\nendinterface\n",
+         {{1, "ERROR", b.c_str()}, {3, "ERROR", c.c_str()}}, 1},
+        {"direction_given_or_carried", "sv2017",
+         "module m(input var logic b, var logic c, output var int d);\n  assign d = b + c;\nendmodule\n", {}, 0},
+        {"first_port_without_var_is_a_net", "sv2017", "module m(logic b, input c);\n  assign b = c;\nendmodule\n",
+         {}, 0},
+    };
+    for (const Case &k : cases) Check(k);
+}
+
 // Valid sources with forward references, hierarchical names, generate scopes, tasks and
 // named blocks analyse without an error (a net used before its declaration is warned of).
 TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
