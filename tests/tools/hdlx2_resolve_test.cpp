@@ -375,6 +375,7 @@ TEST_F(Hdlx2Resolve, VarPortWithoutDirection)
     const std::string b = msg("b"), c = msg("c");
     const Case cases[] = {
         {"var_logic_first", "sv2017", "module m(var logic b);\nendmodule\n", {{1, "ERROR", b.c_str()}}, 1},
+        {"var_alone_first", "sv2017", "module m(var b);\nendmodule\n", {{1, "ERROR", b.c_str()}}, 1},
         {"var_implicit_packed", "sv2009", "module m(\n  var [3:0] b);\nendmodule\n", {{2, "ERROR", b.c_str()}}, 1},
         {"next_port_carries_inout", "sv2017", "module m(var logic b,\n  var int c);\nendmodule\n",
          {{1, "ERROR", b.c_str()}, {2, "ERROR", c.c_str()}}, 1},
@@ -383,6 +384,8 @@ TEST_F(Hdlx2Resolve, VarPortWithoutDirection)
          {{1, "ERROR", b.c_str()}, {3, "ERROR", c.c_str()}}, 1},
         {"direction_given_or_carried", "sv2017",
          "module m(input var logic b, var logic c, output var int d);\n  assign d = b + c;\nendmodule\n", {}, 0},
+        {"var_alone_after_a_direction", "sv2017",
+         "module m(input a, var b, output var y);\n  assign y = a ^ b;\nendmodule\n", {}, 0},
         {"first_port_without_var_is_a_net", "sv2017", "module m(logic b, input c);\n  assign b = c;\nendmodule\n",
          {}, 0},
     };

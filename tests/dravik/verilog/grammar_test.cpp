@@ -331,15 +331,15 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         {"terminals (YYNTOKENS)", 467, Define("YYNTOKENS")},
         {"nonterminals (YYNNTS)", 799, Define("YYNNTS")},
         // One production more than the listed grammar: first_match with match items.
-        {"productions (YYNRULES)", 2456, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4943, Define("YYNSTATES")},
+        {"productions (YYNRULES)", 2457, Define("YYNRULES")},
+        {"states (YYNSTATES)", 4944, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
         {"nonterminals in the report", 799, report_.nonterminals},
-        {"productions in the report", 2456, (long)report_.lhs.size()},
-        {"last production number", 2455, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4943, (long)report_.states.size()},
-        {"last state number", 4942, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"productions in the report", 2457, (long)report_.lhs.size()},
+        {"last production number", 2456, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 4944, (long)report_.states.size()},
+        {"last state number", 4943, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
@@ -422,7 +422,7 @@ TEST_F(GrammarReport, UnresolvedConflictsAreTheNamedShifts)
         // "(" expression ")" in a sequence is the parenthesised expression.
         {"\")\"", "sequence_expr: mintypmax_expr", 1},
         // The comment token is never delivered.
-        {"VERI_OPT_COMMENT", "opt_comment: \xCE\xB5", 9},
+        {"VERI_OPT_COMMENT", "opt_comment: \xCE\xB5", 10},
     };
     std::map<std::pair<std::string, std::string>, int> found;
     for (const UnresolvedConflict &c : report_.conflicts) found[{c.token, report_.Name(c.rule)}]++;

@@ -25,8 +25,8 @@
    closing label after a block or where a label may be empty (4); the "," of an event list
    after an "or" (2); the "{" after "with" "(" ... ")" (1); "intersect" after
    "binsof" "(" ... ")" (1); ")" after an expression in a sequence context (1); and the
-   comment token that the scanner never delivers (9). */
-%expect 29
+   comment token that the scanner never delivers (10). */
+%expect 30
 
 %code requires {
 #include "veri_yacc_values.h"
@@ -894,6 +894,7 @@ plain_ansi_port_decl
     | hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, 0, new VeriTypeRef((VeriName *)E($1), 0, nullptr), ID($2)); }
     | opt_var port_type hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($2), new VeriTypeRef((VeriName *)E($3), 0, nullptr)), ID($4)); }
     | "var" hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, new VeriTypeRef((VeriName *)E($2), 0, nullptr), ID($3)); }
+    | "var" ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, nullptr, ID($2)); }
     | hier_ref class_parameter_value_assignment ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, 0, veri_yacc::MakeNamedType(E($1), $2.word.array, nullptr), ID($3)); }
     | opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($2), veri_yacc::MakeNamedType(E($3), $4.word.array, nullptr)), ID($5)); }
     | "var" hier_ref class_parameter_value_assignment ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, veri_yacc::MakeNamedType(E($2), $3.word.array, nullptr), ID($4)); }
