@@ -347,6 +347,10 @@ TEST_F(Hdlx2Resolve, DataTypesAndPorts)
          "module m(input logic a = 1, output logic y);\n  assign y = a;\nendmodule\n",
          {{1, "ERROR", "invalid initialization in declaration (VERI-1754)"},
           {1, "WARNING", "illegal initial value of input port 'a' for module 'm' ignored (VERI-1382)"}}, 1},
+        // The default of an output formal stands for its actual: a variable, not a literal.
+        {"output_default_is_a_target", "sv2009",
+         "module m;\n  int v;\n  task t(output int a = 1,\n    output int b = v);\n  endtask\nendmodule\n",
+         {{3, "ERROR", "constant is not allowed here (VERI-1180)"}}, 1},
         {"output_without_kind_is_a_net", "v2001",
          "module m(a, y);\n  input a;\n  output [3:0] y;\n  assign y = {4{a}};\nendmodule\n", {}, 0},
         {"output_reg_driven_by_always", "v2001",
