@@ -347,6 +347,10 @@ TEST_F(Hdlx2Resolve, DataTypesAndPorts)
          "module m(input logic a = 1, output logic y);\n  assign y = a;\nendmodule\n",
          {{1, "ERROR", "invalid initialization in declaration (VERI-1754)"},
           {1, "WARNING", "illegal initial value of input port 'a' for module 'm' ignored (VERI-1382)"}}, 1},
+        // The default of an output formal stands for its actual: a variable, not a literal.
+        {"output_default_is_a_target", "sv2009",
+         "module m;\n  int v;\n  task t(output int a = 1,\n    output int b = v);\n  endtask\nendmodule\n",
+         {{3, "ERROR", "constant is not allowed here (VERI-1180)"}}, 1},
         {"output_without_kind_is_a_net", "v2001",
          "module m(a, y);\n  input a;\n  output [3:0] y;\n  assign y = {4{a}};\nendmodule\n", {}, 0},
         {"output_reg_driven_by_always", "v2001",
@@ -393,6 +397,36 @@ TEST_F(Hdlx2Resolve, OutputPortInitialValuesByEdition)
         {"logic_sv2017", "sv2017", logic_out, {kept}, 0},
     };
     for (const Case &c : cases) Check(c);
+}
+
+// A unit's first port without a direction is an inout; written with the kind var it is an
+// inout variable, which only nets may be. A direction, given or carried over from the port
+// before, or a port without var, leaves it valid.
+TEST_F(Hdlx2Resolve, VarPortWithoutDirection)
+{
+    const char *inout_var = "non-net port '%s' cannot be of mode inout (VERI-1325)";
+    auto msg = [&](const char *name) {
+        std::string text(inout_var);
+        return text.replace(text.find("%s"), 2, name);
+    };
+    const std::string b = msg("b"), c = msg("c");
+    const Case cases[] = {
+        {"var_logic_first", "sv2017", "module m(var logic b);\nendmodule\n", {{1, "ERROR", b.c_str()}}, 1},
+        {"var_alone_first", "sv2017", "module m(var b);\nendmodule\n", {{1, "ERROR", b.c_str()}}, 1},
+        {"var_implicit_packed", "sv2009", "module m(\n  var [3:0] b);\nendmodule\n", {{2, "ERROR", b.c_str()}}, 1},
+        {"next_port_carries_inout", "sv2017", "module m(var logic b,\n  var int c);\nendmodule\n",
+         {{1, "ERROR", b.c_str()}, {2, "ERROR", c.c_str()}}, 1},
+        {"program_and_interface", "sv2017",
+         "program p(var logic b);\nendprogram\ninterface i(var bit c);\nendinterface\n",
+         {{1, "ERROR", b.c_str()}, {3, "ERROR", c.c_str()}}, 1},
+        {"direction_given_or_carried", "sv2017",
+         "module m(input var logic b, var logic c, output var int d);\n  assign d = b + c;\nendmodule\n", {}, 0},
+        {"var_alone_after_a_direction", "sv2017",
+         "module m(input a, var b, output var y);\n  assign y = a ^ b;\nendmodule\n", {}, 0},
+        {"first_port_without_var_is_a_net", "sv2017", "module m(logic b, input c);\n  assign b = c;\nendmodule\n",
+         {}, 0},
+    };
+    for (const Case &k : cases) Check(k);
 }
 
 // Valid sources with forward references, hierarchical names, generate scopes, tasks and

@@ -98,9 +98,11 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
     unsigned dir = _dir ? _dir : (prev_dir ? *prev_dir : 0);
     VeriModule *unit = in_unit ? owner->GetModule() : nullptr;
     // A unit's first port written without a direction is an inout. A virtual interface
-    // handle cannot read as an interface port instead, so it takes that direction and with
-    // it the checks of a unit's ports.
+    // handle cannot read as an interface port instead, and a port of kind var is a variable,
+    // so each takes that direction and with it the checks of a unit's ports (an inout
+    // variable is reported there).
     if (!dir && unit && _data_type && _data_type->IsVirtualInterface()) dir = unit->IsChecker() ? VERI_INPUT : VERI_INOUT;
+    if (!dir && unit && !unit->IsChecker() && _qualifier == VERI_VAR) dir = VERI_INOUT;
     for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
         VeriIdDef *id = static_cast<VeriIdDef *>(_ids->At(i));
         if (!id) continue;
