@@ -486,22 +486,25 @@ unsigned VeriTypeRef::ContainsMember(Set *visiting) const
     return found;
 }
 
+namespace {
+
+unsigned AskVirtualInterface(const VeriTypeRef *ref)
+{
+    return AskReferenced(ref, 0u, [](VeriDataType *type) { return type->IsVirtualInterface(); });
+}
+
+} // namespace
+
 unsigned VeriTypeRef::IsVirtualInterface() const
 {
     // Its own mark (virtual intf), or that of the type it names (a typedef of one). Until
     // some type is marked, a chain of typedefs answers 0 without a walk along it.
     if (_is_virtual_interface || _names_virtual_interface) return 1;
     if (!AnyVirtualInterfaceMarked()) return 0;
-    auto ask = [this] { return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsVirtualInterface(); }); };
     // A typedef keeps the answer: each link of a chain asks the one below it once.
-    if (!_id || _id->GetClassId() != ID_VeriTypeId || VeriParamBindings::Specialises(_type_name)) return ask();
-    const VeriTypeId *type_id = static_cast<const VeriTypeId *>(_id);
-    unsigned answer = 0;
-    if (type_id->HasKeptVirtualInterface(&answer)) return answer;
-    const unsigned epoch = VeriParamId::ValuesEpoch(), refusals = VeriIdUtil::guard_refusals;
-    answer = ask();
-    if (refusals == VeriIdUtil::guard_refusals) type_id->KeepVirtualInterface(answer, epoch);
-    return answer;
+    if (!_id || _id->GetClassId() != ID_VeriTypeId || VeriParamBindings::Specialises(_type_name))
+        return AskVirtualInterface(this);
+    return static_cast<const VeriTypeId *>(_id)->KeptVirtualInterface(this, AskVirtualInterface);
 }
 
 void VeriTypeRef::NoteReferencedVirtualInterface()

@@ -475,19 +475,9 @@ VeriDataType *VeriTypeId::KeptActualDataType() const
     return KeepAnswer(_kept_epoch, _kept, 4u, _actual_type, [this] { return GetActualDataType(); });
 }
 
-unsigned VeriTypeId::HasKeptVirtualInterface(unsigned *answer) const
+unsigned VeriTypeId::KeptVirtualInterface(const VeriTypeRef *ref, unsigned (*ask)(const VeriTypeRef *)) const
 {
-    if (_kept_epoch != VeriParamId::ValuesEpoch() || !(_kept & 8u)) return 0;
-    *answer = _virtual_interface;
-    return 1;
-}
-
-void VeriTypeId::KeepVirtualInterface(unsigned answer, unsigned epoch) const
-{
-    if (epoch != VeriParamId::ValuesEpoch()) return;
-    if (_kept_epoch != epoch) _kept_epoch = epoch, _kept = 0;
-    _kept |= 8u;
-    _virtual_interface = answer;
+    return KeepAnswer(_kept_epoch, _kept, 8u, _virtual_interface, [ref, ask] { return ask(ref); });
 }
 
 VeriTypeId::~VeriTypeId()

@@ -19,6 +19,7 @@ class VeriConstEvalFrame;
 class VeriDataFlow;
 class VeriModule;
 class VeriDataType;
+class VeriTypeRef;
 class VeriIdRef;
 class VeriProduction;
 class VeriLibrary;
@@ -769,10 +770,9 @@ public:
     // walked once per link, not once per link and use.
     unsigned KeptDimensionCount(unsigned packed) const;
     VeriDataType *KeptActualDataType() const;
-    // IsVirtualInterface of the type it declares, asked through a reference (which holds the
-    // query) and kept as the answers above.
-    unsigned HasKeptVirtualInterface(unsigned *answer) const;
-    void KeepVirtualInterface(unsigned answer, unsigned epoch) const;
+    // IsVirtualInterface of the type it declares, asked through a reference by ask and kept
+    // as the answers above.
+    unsigned KeptVirtualInterface(const VeriTypeRef *ref, unsigned (*ask)(const VeriTypeRef *)) const;
 
 protected:
     VeriScope *_scope;
