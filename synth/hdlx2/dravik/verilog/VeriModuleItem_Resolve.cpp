@@ -314,7 +314,7 @@ void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriResolve::Exprs(inst->GetPortConnects(), scope, 8);
         // Connections that resolution reported on are not checked against the ports again.
         if (inst->GetClassId() == ID_VeriInstId && MessagePrinter::ErrorCount() == errors)
-            static_cast<VeriInstId *>(inst)->CheckConnections();
+            static_cast<VeriInstId *>(inst)->CheckConnections(scope);
     }
     ResolveAttributes(scope);
 }
