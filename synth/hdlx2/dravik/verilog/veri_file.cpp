@@ -1150,24 +1150,28 @@ void veri_file::PopIncludeDirs()
     }
 }
 
+// An include candidate: anything there that is not a directory (a regular file, a device,
+// a pipe). Whether it can be read is found when it is opened.
+static unsigned IsIncludeCandidate(const char *path) { return FileSystem::Exists(path) && !FileSystem::IsDirectory(path); }
+
 char *veri_file::FindIncludeFile(const char *name, LineFileWord location)
 {
     if (!name || !location) return nullptr;
     if (RuntimeVariables::GetInt("veri_include_ansi_file_search")) {
-        if (FileSystem::IsAbsolutePath(name)) return FileSystem::IsFile(name) ? Strings::dup(name) : nullptr;
+        if (FileSystem::IsAbsolutePath(name)) return IsIncludeCandidate(name) ? Strings::dup(name) : nullptr;
         const char *including = LineFile::GetFileName(location);
         if (!including) return nullptr;
         char *dir = FileSystem::DirectoryName(including);
         char *candidate = dir ? Strings::concat(dir, "/", name) : Strings::dup(name);
         Strings::free(dir);
-        if (FileSystem::IsFile(candidate)) return candidate;
+        if (IsIncludeCandidate(candidate)) return candidate;
         Strings::free(candidate);
     }
-    if (FileSystem::IsFile(name)) return Strings::dup(name);
+    if (IsIncludeCandidate(name)) return Strings::dup(name);
     if (s_include_dirs) {
         for (unsigned i = 0; i < s_include_dirs->Size(); i++) {
             char *candidate = Strings::concat((const char *)s_include_dirs->At(i), "/", name);
-            if (FileSystem::IsFile(candidate)) return candidate;
+            if (IsIncludeCandidate(candidate)) return candidate;
             Strings::free(candidate);
         }
     }
