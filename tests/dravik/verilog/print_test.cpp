@@ -265,7 +265,7 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
          "  interconnect #p::D w; interconnect #2ns t; interconnect #(1:2:3) u; wire #2 v; endmodule",
          SYSTEM_VERILOG,
          "    interconnect [1:0] #2 x ; \n    interconnect #d y ; \n    interconnect #1.5 z ; \n"
-         "    interconnect #p::D w ; \n    interconnect #2ns t ; \n    interconnect #((1:2:3)) u ; \n"
+         "    interconnect #p::D w ; \n    interconnect #2ns t ; \n    interconnect #(1:2:3) u ; \n"
          "    wire #(2) v ; \n",
          false},
         // A clocking event written without parentheses prints so: in them the name, selected or

@@ -79,6 +79,9 @@ void dravik_ifstream::open(const char *path)
         _file = nullptr;
         return;
     }
+    // Only a text that may begin with the mark is read ahead: one that cannot be read again
+    // from its start (a pipe, a device) then loses nothing.
+    if (_file->rdbuf()->sgetc() != 0xEF) return;
     unsigned char mark[3] = {0, 0, 0};
     _file->read(reinterpret_cast<char *>(mark), 3);
     if (_file->gcount() == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) return;

@@ -404,7 +404,11 @@ VeriTypeInfo *VeriExpression::CheckNewCall(VeriTypeInfo *expected, unsigned cont
     VeriTypeInfo *constructed = nullptr;
     if (prefix) {
         VeriTypeInfo *prefix_type = Child(prefix, nullptr, TC_EXPRESSION);
-        if (prefix_type && prefix_type->CheckAssignment(expected, nullptr, TC_EXPRESSION)) {
+        // A typed constructor (C::new) must make an object the target can hold: a refusal is
+        // reported at the call. super.new and this.new construct the object being built.
+        const unsigned keyword = prefix->GetKeywordToken();
+        VeriTreeNode *report = keyword == VERI_SUPER || keyword == VERI_THIS ? nullptr : call;
+        if (prefix_type && prefix_type->CheckAssignment(expected, report, TC_EXPRESSION)) {
             constructed = prefix_type;
         } else {
             delete prefix_type;

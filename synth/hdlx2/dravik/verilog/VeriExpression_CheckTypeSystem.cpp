@@ -238,8 +238,9 @@ VeriTypeInfo *VeriSystemFunctionCall::CheckType(VeriTypeInfo *expected, unsigned
     case 1223: // right
     case 1243: // size
         call.ExpectsOneIf(n == 0 || n > 2);
+        // A string has one dimension, as $dimensions counts it: its characters.
         call.ArgumentOfType(0, "array/integral type", 0, 1, [](const VeriTypeInfo *t) {
-            return t->IsPackedArrayType() || t->IsUnpackedArray() || t->IsIntegral();
+            return t->IsPackedArrayType() || t->IsUnpackedArray() || t->IsIntegral() || t->IsString();
         });
         call.Compute(1);
         result = BuiltIn(VERI_INTEGER);

@@ -1283,8 +1283,9 @@ public:
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
 
-    // The connections against the ports of the instantiated unit (VeriId_Resolve.cpp).
-    void CheckConnections();
+    // The connections, made in the scope, against the ports of the instantiated unit
+    // (VeriId_Resolve.cpp).
+    void CheckConnections(const VeriScope *scope);
 
 protected:
     VeriRange *_dimensions;

@@ -488,7 +488,7 @@ void VeriInstId::Resolve(VeriScope *scope, unsigned /*context*/)
             !actual->IsTask())
             connect->Error("automatic variable '%s' is not allowed in non-procedural context", actual->Name());
     }
-    CheckConnections();
+    CheckConnections(scope);
     VeriResolve::CheckInstanceRangeForMode(_dimensions);
     ResolveAttributes(scope);
 }
@@ -513,14 +513,17 @@ void VeriPrototypeId::Resolve(VeriScope *scope, unsigned context)
 // Each connection against the port it connects, once the instantiated unit is known. The
 // check may replace a connection in the list (a concatenation becoming a pattern): every
 // connection is read from the list when its turn comes. Instance arrays connect slices of
-// their actuals and are left to elaboration.
-void VeriInstId::CheckConnections()
+// their actuals and are left to elaboration, and so are the connections to a unit of another
+// compilation unit: whether that unit is known yet depends on the order of the files, and
+// the types the two units declare apart meet only in the elaborated design.
+void VeriInstId::CheckConnections(const VeriScope *scope)
 {
     if (!_instantiation || _instantiation->GetClassId() != ID_VeriModuleInstantiation || _dimensions) return;
     VeriModule *unit = static_cast<VeriModuleInstantiation *>(_instantiation)->GetInstantiatedUnit();
     if (!unit || unit->IsPackage() || unit->GetQualifier(VERI_EXTERN)) return;
-    const Array *formals = unit->GetPorts();
     VeriScope *unit_scope = unit->LocalScope();
+    if (!scope || !unit_scope || scope->GetRootScope() != unit_scope->GetRootScope()) return;
+    const Array *formals = unit->GetPorts();
     const unsigned kind = unit->IsChecker() ? TC_SEQUENCE_ARGUMENT : TC_INSTANCE_PORT;
     for (unsigned i = 0; i < _port_connects.Size(); i++) {
         VeriExpression *connect = static_cast<VeriExpression *>(_port_connects.At(i));

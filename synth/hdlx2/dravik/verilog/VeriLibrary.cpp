@@ -143,7 +143,7 @@ unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
         if (!_extern_module_table) _extern_module_table = new Map(STRING_HASH, 2);
         _extern_module_table->Insert(unit->Name(), unit);
         unit->SetLibrary(this);
-        delete replaced;
+        veri_file::DropUnit(replaced);
         return 1;
     }
     _module_table->Insert(unit->Name(), unit, 0, 1);
@@ -160,7 +160,7 @@ unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
         // Deleting the old definition may delete units that depended on it, this one too:
         // look for it by a copy of its name.
         char *key = Strings::dup(unit->Name());
-        delete replaced;
+        veri_file::DropUnit(replaced);
         unsigned kept = 0;
         for (MapItem *item = _module_table->GetItem(key); item && !kept; item = _module_table->GetNextSameKeyItem(item))
             kept = item->Value() == unit;

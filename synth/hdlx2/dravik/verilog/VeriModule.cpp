@@ -77,6 +77,9 @@ void VeriModule::DestroyUnit()
     _port_ids = nullptr;
     if (_compiler_directives) veri_file::DeleteDirectives(_compiler_directives, 0);
     _compiler_directives = nullptr;
+    // Units replaced while this compilation unit was open and used them (its items referred
+    // to them until now).
+    if (IsCompilationUnit()) veri_file::DeleteUnitsSetAsideFor(this);
 }
 
 void VeriModule::SetPortScope(VeriScope *scope)

@@ -346,8 +346,13 @@ void VeriItemChecks::ClassInterfaces(const VeriClass &cls)
     const char *clause = cls.GetQualifier(VERI_INTERFACE) ? "extends" : "implements";
     for (unsigned i = 0; names && i < names->Size(); i++) {
         const VeriExpression *name = static_cast<const VeriExpression *>(names->At(i));
-        VeriIdDef *id = NamedClassId(name);
+        VeriIdDef *id = name ? name->GetId() : nullptr;
         if (!id) continue;
+        // A type parameter is no class typedef, whatever it stands for.
+        if (id->IsParam() && id->IsTypeParam()) {
+            name->Error("only interface class can be referenced in %s clause", clause);
+            continue;
+        }
         // A typedef of an interface class (or of a specialisation of one) names that class.
         const VeriClass *named = ClassOf(id);
         if (!named && !id->IsForwardTypedef()) named = ClassOf(VeriResolve::ClassOfTypedef(id));

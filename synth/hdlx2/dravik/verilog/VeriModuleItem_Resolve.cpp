@@ -25,6 +25,28 @@ namespace {
 
 VeriScope *Own(VeriScope *own, VeriScope *scope) { return own ? own : scope; }
 
+// The body of an extern method parsed before its class is resolved has taken the method's
+// identifier over, and the prototype's scope has lost its owner. The prototype's formals are
+// still the method's: while they are resolved the scope is owned by the method again, so that
+// they are read as subprogram formals (variables) and not as the ports of a unit.
+class PrototypeScopeOwner {
+public:
+    PrototypeScopeOwner(const VeriModuleItem &decl, VeriScope *scope, VeriIdDef *id)
+        : _scope(decl.GetQualifier(VERI_EXTERN) && id && scope && !scope->Owner() ? scope : nullptr)
+    {
+        if (_scope) _scope->SetOwner(id);
+    }
+    ~PrototypeScopeOwner()
+    {
+        if (_scope) _scope->SetOwner(nullptr);
+    }
+    PrototypeScopeOwner(const PrototypeScopeOwner &) = delete;
+    PrototypeScopeOwner &operator=(const PrototypeScopeOwner &) = delete;
+
+private:
+    VeriScope *_scope;
+};
+
 // The identifiers an item declares, each resolved in the scope.
 void ResolveIds(const Array *ids, VeriScope *scope, unsigned context)
 {
@@ -181,10 +203,13 @@ void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
         return_type->Resolve(scope, 27);
     }
     unsigned prev_dir = VERI_INPUT, prev_kind = 0, prev_type = 0;
-    for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
-        if (VeriExpression *port = static_cast<VeriExpression *>(_ansi_io_list->At(i)))
-            port->ResolveAnsiPort(own, &prev_dir, &prev_kind, veri_file::GetDefaultNetType(), &prev_type, VERI_LOGIC);
-    VeriResolve::Items(_decls, own, 65);
+    {
+        PrototypeScopeOwner formals_owner(*this, _scope, _id);
+        for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
+            if (VeriExpression *port = static_cast<VeriExpression *>(_ansi_io_list->At(i)))
+                port->ResolveAnsiPort(own, &prev_dir, &prev_kind, veri_file::GetDefaultNetType(), &prev_type, VERI_LOGIC);
+        VeriResolve::Items(_decls, own, 65);
+    }
     if (_prototype && _prototype != this) _prototype->CheckPrototypeMatch(this);
     within_seq_area++;
     {
@@ -289,7 +314,7 @@ void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriResolve::Exprs(inst->GetPortConnects(), scope, 8);
         // Connections that resolution reported on are not checked against the ports again.
         if (inst->GetClassId() == ID_VeriInstId && MessagePrinter::ErrorCount() == errors)
-            static_cast<VeriInstId *>(inst)->CheckConnections();
+            static_cast<VeriInstId *>(inst)->CheckConnections(scope);
     }
     ResolveAttributes(scope);
 }

@@ -106,7 +106,7 @@ void WriteDelay(std::ostream &f, const Array *delay, unsigned level, unsigned ba
         return;
     }
     f << "#(";
-    VeriTreeNode::PrettyPrintExprList(delay, f, level + 1);
+    DelayValues(f, delay, level + 1);
     f << ") ";
 }
 
@@ -114,6 +114,14 @@ void WriteDelay(std::ostream &f, const Array *delay, unsigned level, unsigned ba
 
 namespace veri_print {
 void Delay(std::ostream &f, const Array *delay, unsigned level) { WriteDelay(f, delay, level); }
+void DelayValues(std::ostream &f, const Array *delay, unsigned level)
+{
+    for (unsigned i = 0; delay && i < delay->Size(); i++) {
+        if (i) f << ",";
+        ListBreak(f, i, level);
+        DelayValue(f, static_cast<const VeriExpression *>(delay->At(i)), level, 1);
+    }
+}
 unsigned DisciplinedPortType(std::ostream &f, const VeriDataType *type, unsigned dir, unsigned level)
 {
     return WriteDisciplinedPortType(f, type, dir, level);

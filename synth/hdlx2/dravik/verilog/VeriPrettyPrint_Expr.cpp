@@ -461,17 +461,39 @@ void VeriPatternMatch::PrettyPrint(std::ostream &f, unsigned level) const
     Node(f, _pattern, level);
 }
 
+namespace {
+
+void MinTypMax(std::ostream &f, const VeriMinTypMaxExpr &value, unsigned level)
+{
+    Node(f, value.GetMinExpr(), level);
+    f << ":";
+    Node(f, value.GetTypExpr(), level);
+    f << ":";
+    Node(f, value.GetMaxExpr(), level);
+}
+
+} // namespace
+
 void VeriMinTypMaxExpr::PrettyPrint(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
     f << "(";
-    Node(f, _min_expr, level);
-    f << ":";
-    Node(f, _typ_expr, level);
-    f << ":";
-    Node(f, _max_expr, level);
+    MinTypMax(f, *this, level);
     f << ")";
     PrettyPrintPostComments(f, level, 0);
+}
+
+void veri_print::DelayValue(std::ostream &f, const VeriExpression *value, unsigned level, unsigned inline_value)
+{
+    const VeriMinTypMaxExpr *min_typ_max = value && value->IsMinTypMaxExpr() ? value->AsMinTypMaxExpr() : nullptr;
+    if (!min_typ_max) {
+        if (inline_value) Inline(f, value, level);
+        else Node(f, value, level);
+        return;
+    }
+    if (!inline_value) min_typ_max->PrettyPrintPreComments(f, level);
+    MinTypMax(f, *min_typ_max, level);
+    if (!inline_value) min_typ_max->PrettyPrintPostComments(f, level, 0);
 }
 
 void VeriCast::PrettyPrint(std::ostream &f, unsigned level) const
@@ -762,7 +784,7 @@ void VeriDelayOrEventControl::PrettyPrint(std::ostream &f, unsigned level) const
     if (_delay_control) {
         unsigned step = !_is_cycle_delay && _delay_control->IsStepLiteral();
         f << (_is_cycle_delay ? "##(" : step ? "#" : "#(");
-        _delay_control->PrettyPrint(f, level);
+        DelayValue(f, _delay_control, level, 0);
         f << (step ? " " : ") ");
     }
     if (!_event_control) return;

@@ -385,7 +385,7 @@ void VeriPathDecl::PrettyPrint(std::ostream &f, unsigned level) const
     }
     Node(f, _path, level);
     f << "=" << " (";
-    PrettyPrintExprList(_delay, f, level + 1);
+    DelayValues(f, _delay, level + 1);
     f << ")";
     CloseItemFrame(f, this, level, " ; ");
 }

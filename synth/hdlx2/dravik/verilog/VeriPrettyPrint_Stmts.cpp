@@ -518,7 +518,7 @@ void VeriDelayControlStatement::PrettyPrint(std::ostream &f, unsigned level) con
         f << PrintLevel(level);
         const unsigned step = !_is_cycle_delay && _delay->IsStepLiteral();
         f << (_is_cycle_delay ? "##(" : step ? "#" : "#(");
-        _delay->PrettyPrint(f, level);
+        DelayValue(f, _delay, level, 0);
         f << (step ? " " : ") ");
     }
     PrettyPrintPragmaAttributes(this, f, level);

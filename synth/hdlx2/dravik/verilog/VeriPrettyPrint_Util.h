@@ -10,6 +10,7 @@ class VeriModuleItem;
 class VeriCommentNode;
 class VeriIdDef;
 class VeriDataType;
+class VeriExpression;
 
 namespace veri_print {
 
@@ -67,6 +68,12 @@ private:
 
 // Delay values: "#" and a lone step literal and " ", else "#(" the list ") ".
 void Delay(std::ostream &f, const Array *delay, unsigned level);
+// The comma list of the values of a delay, each as DelayValue writes it inline.
+void DelayValues(std::ostream &f, const Array *delay, unsigned level);
+// One value inside the parentheses of a delay: a min:typ:max value without the parentheses
+// it prints in elsewhere, as it was written ("#(1:2:3)"); any other value as it prints.
+// Without comments when inline is set.
+void DelayValue(std::ostream &f, const VeriExpression *value, unsigned level, unsigned inline_value);
 // A disciplined type given with a direction, as it reads back: the discipline first, then
 // the type keyword, the signing and the packed dimensions; answers 0 (writing nothing) for
 // any other type or without a direction.

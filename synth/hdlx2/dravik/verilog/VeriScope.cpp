@@ -1658,6 +1658,11 @@ void VeriScope::NoLongerDependsOn(VeriScope *other, unsigned cleanup)
     if (other->_dependants) other->_dependants->Remove(this);
 }
 
+void VeriScope::DropDependantUnits()
+{
+    if (_dependants && _dependants->Size()) DropDependants();
+}
+
 void VeriScope::DropDependants()
 {
     const VeriIdDef *this_unit = IsDesignUnitId(_owner) ? _owner : _upper ? _upper->GetContainingModule() : nullptr;
@@ -1693,7 +1698,10 @@ void VeriScope::DropDependants()
                        VeriNode::PrintToken(other_module->GetKeyword()), other->Name() ? other->Name() : "",
                        VeriNode::PrintToken(this_module ? this_module->GetKeyword() : 0),
                        this_unit->Name() ? this_unit->Name() : "");
-        delete other_module;
+        // The open compilation unit is still being parsed: the units after it are declared
+        // in its scope. It only loses its link to the unit that goes (taken above).
+        if (other_module == veri_file::GetCompilationUnit(0)) continue;
+        veri_file::DropUnit(other_module);
     }
 }
 

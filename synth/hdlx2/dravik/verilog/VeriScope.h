@@ -235,6 +235,8 @@ public:
     void CollectAllIds(Set *ids) const;
     void CollectModuleIds(Set *ids, const VeriIdDef *unit_id) const;
     void CollectDeclarations(Map *decls) const;
+    // Drops the units that use this one for re-analysis, as its deletion does.
+    void DropDependantUnits();
 
 private:
     friend class VeriIdDef;   // re-keys itself when its name changes

@@ -7,12 +7,14 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriStatement_State.h"
 #include "VeriTreeNode.h"
+#include "veri_file.h"
 
 void VeriVarUsageNetAssign(VeriNetRegAssign *assign, VeriVarUsageContext *context);
 
@@ -407,6 +409,15 @@ unsigned VeriSystemTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned s
             const VeriExpression *arg = static_cast<const VeriExpression *>(_args->At(i));
             if (arg && arg->IsConst()) VeriVarUsageState::Error(arg, "illegal argument to dumpvars");
         }
+    }
+    // The module name given to $printtimescale names the unit whose time scale is printed,
+    // not an object: it reads nothing, and it may be written anywhere (in a package too).
+    if (Strings::equal(_name, "printtimescale") && _args && _args->Size() == 1) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(_args->At(0));
+        VeriLibrary *work = veri_file::GetWorkLibrary();
+        if (arg && arg->GetClassId() == ID_VeriIdRef && !arg->GetId() && arg->GetName() && work &&
+            work->GetModule(arg->GetName(), 1, 1))
+            return state;
     }
     VeriVarUsage::Exprs(_args, context, VAR_USAGE_SYSTEM_TASK_ARG);
     return state;

@@ -89,6 +89,7 @@ Set *s_top_file_ids = nullptr;             // NUMBER_HASH
 // the parser is done with the file (the file may end inside a unit header the parser has
 // yet to reduce, whose scope lies in the compilation unit).
 unsigned s_end_unit_after_scan = 0;
+Map *s_set_aside = nullptr;                // compilation unit -> Array of units it still uses
 
 // Libraries.
 Map *s_all_libraries = nullptr;            // name (owned by the library) -> VeriLibrary*
@@ -362,6 +363,44 @@ void veri_file::EndCompilationUnit()
     ClearDirectives(1);
     delete s_top_file_ids;
     s_top_file_ids = nullptr;
+}
+
+void veri_file::DropUnit(VeriModule *unit)
+{
+    if (!unit) return;
+    VeriModule *open = s_compilation_unit;
+    VeriScope *open_scope = open && open != unit ? open->LocalScope() : nullptr;
+    VeriScope *scope = unit->LocalScope();
+    const Set *used = open_scope ? open_scope->GetDependsOn() : nullptr;
+    if (!scope || !used || !used->GetItem(scope)) {
+        delete unit;
+        return;
+    }
+    if (VeriLibrary *library = unit->GetLibrary()) library->RemoveModule(unit);
+    veri_yacc::RemoveTopUnit(unit);
+    // The scopes declared later must not find it by its name.
+    if (scope->Upper()) scope->Upper()->Undeclare(unit->GetId());
+    scope->DropDependantUnits();
+    if (!s_set_aside) s_set_aside = new Map(POINTER_HASH, 2);
+    Array *kept = static_cast<Array *>(s_set_aside->GetValue(open));
+    if (!kept) {
+        kept = new Array(2);
+        s_set_aside->Insert(open, kept);
+    }
+    kept->InsertLast(unit);
+}
+
+void veri_file::DeleteUnitsSetAsideFor(const VeriModule *compilation_unit)
+{
+    Array *kept = s_set_aside ? static_cast<Array *>(s_set_aside->GetValue(compilation_unit)) : nullptr;
+    if (!kept) return;
+    s_set_aside->Remove(compilation_unit);
+    for (unsigned i = kept->Size(); i-- > 0;) delete static_cast<VeriModule *>(kept->At(i));
+    delete kept;
+    if (!s_set_aside->Size()) {
+        delete s_set_aside;
+        s_set_aside = nullptr;
+    }
 }
 
 unsigned veri_file::RegisterCompilationUnit(VeriModule *package)
@@ -1111,24 +1150,28 @@ void veri_file::PopIncludeDirs()
     }
 }
 
+// An include candidate: anything there that is not a directory (a regular file, a device,
+// a pipe). Whether it can be read is found when it is opened.
+static unsigned IsIncludeCandidate(const char *path) { return FileSystem::Exists(path) && !FileSystem::IsDirectory(path); }
+
 char *veri_file::FindIncludeFile(const char *name, LineFileWord location)
 {
     if (!name || !location) return nullptr;
     if (RuntimeVariables::GetInt("veri_include_ansi_file_search")) {
-        if (FileSystem::IsAbsolutePath(name)) return FileSystem::IsFile(name) ? Strings::dup(name) : nullptr;
+        if (FileSystem::IsAbsolutePath(name)) return IsIncludeCandidate(name) ? Strings::dup(name) : nullptr;
         const char *including = LineFile::GetFileName(location);
         if (!including) return nullptr;
         char *dir = FileSystem::DirectoryName(including);
         char *candidate = dir ? Strings::concat(dir, "/", name) : Strings::dup(name);
         Strings::free(dir);
-        if (FileSystem::IsFile(candidate)) return candidate;
+        if (IsIncludeCandidate(candidate)) return candidate;
         Strings::free(candidate);
     }
-    if (FileSystem::IsFile(name)) return Strings::dup(name);
+    if (IsIncludeCandidate(name)) return Strings::dup(name);
     if (s_include_dirs) {
         for (unsigned i = 0; i < s_include_dirs->Size(); i++) {
             char *candidate = Strings::concat((const char *)s_include_dirs->At(i), "/", name);
-            if (FileSystem::IsFile(candidate)) return candidate;
+            if (IsIncludeCandidate(candidate)) return candidate;
             Strings::free(candidate);
         }
     }

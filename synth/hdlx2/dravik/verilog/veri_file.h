@@ -92,6 +92,13 @@ public:
     static void SetCompilationUnit(VeriModule *unit);
     static void ForgetCompilationUnit();
     static void EndCompilationUnit();
+    // Deletes a unit that is to go (replaced, or dropped for re-analysis). A unit that the
+    // open compilation unit uses is set aside instead, out of its library, until that
+    // compilation unit goes: the parser and the compilation unit's items still refer to it.
+    // The units that use it are dropped as its deletion would drop them.
+    static void DropUnit(VeriModule *unit);
+    // Deletes the units set aside for the compilation unit (when it goes).
+    static void DeleteUnitsSetAsideFor(const VeriModule *compilation_unit);
     // "$unit_" + the file name, every non-alphanumeric character after the '$' made '_'
     // and letters lowered; "$unit__NO_FILE_" without file. New string.
     static char *CompilationUnitNameOf(const char *file_name);
