@@ -189,6 +189,15 @@ TEST_F(Hdlx2Analysis, IncludedPipeReadsWhatItCarries)
     EXPECT_EQ(text.status, 0) << text.out << text.err;
     EXPECT_EQ(Complaints(text), "");
     EXPECT_EQ(Units(text.out), (std::vector<std::string>{"unit module piped", "unit module m"}));
+
+    // A named pipe that nobody writes reads as empty at once: the analysis does not wait for a
+    // writer (the time limit turns a wait into a failure).
+    ASSERT_EQ(RunShell("mkfifo '" + dir + "/fifo.svh'").status, 0);
+    const std::string named = Write("b.sv", "`include \"" + dir + "/fifo.svh\"\nmodule n; endmodule\n");
+    ToolRun unwritten = RunShell("timeout 20 '" + ToolPath() + "' -m sv2017 -l '" + named + "'");
+    EXPECT_EQ(unwritten.status, 0) << unwritten.out << unwritten.err;
+    EXPECT_EQ(Complaints(unwritten), "");
+    EXPECT_EQ(Units(unwritten.out), std::vector<std::string>{"unit module n"});
 }
 
 TEST_F(Hdlx2Analysis, IncludeOfWhatIsNoFileIsRefused)

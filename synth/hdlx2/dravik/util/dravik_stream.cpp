@@ -2,6 +2,13 @@
 
 #include "FileSystem.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <sstream>
+
 // ---- dravik_stream: defaults for streams that only read ----
 
 void dravik_stream::open(const char *) {}
@@ -63,20 +70,67 @@ dravik_ifstream::dravik_ifstream(const char *path) : _file(new std::ifstream)
 
 dravik_ifstream::~dravik_ifstream()
 {
-    if (_file) _file->close();
+    close();
     delete _file;
 }
+
+namespace {
+
+// The text of a named pipe. Opening one for reading waits for a writer; opened without waiting
+// and then read, a pipe nobody writes gives its end at once. Null when it cannot be opened.
+std::istream *ReadNamedPipe(const char *path)
+{
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n > 0) {
+            text.append(buffer, static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        break;
+    }
+    ::close(fd);
+    return new std::istringstream(std::move(text), std::ios::in | std::ios::binary);
+}
+
+bool IsNamedPipe(const char *path)
+{
+    struct stat status;
+    return stat(path, &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+} // namespace
 
 void dravik_ifstream::open(const char *path)
 {
     if (!_file || !path) return;
-    // A directory opens like a file on this platform and would read as an empty one.
-    if (!FileSystem::IsDirectory(path)) _file->open(path, std::ios::in | std::ios::binary);
-    if (!_file->is_open() || _file->rdstate() != std::ios::goodbit) {
+    if (IsNamedPipe(path)) {
+        std::istream *text = ReadNamedPipe(path);
+        delete _file;
+        _file = text;
+        _open = _file != nullptr;
+    } else {
+        auto *file = dynamic_cast<std::ifstream *>(_file);
+        if (!file) {
+            delete _file;
+            _file = file = new std::ifstream;
+        }
+        // A directory opens like a file on this platform and would read as an empty one.
+        if (!FileSystem::IsDirectory(path)) file->open(path, std::ios::in | std::ios::binary);
+        _open = file->is_open();
+    }
+    if (!_open || _file->rdstate() != std::ios::goodbit) {
         // Once an open failed the stream stays without a file stream.
-        _file->close();
+        close();
         delete _file;
         _file = nullptr;
+        _open = false;
         return;
     }
     // Only a text that may begin with the mark is read ahead: one that cannot be read again
@@ -102,11 +156,12 @@ int64_t dravik_ifstream::gcount() { return _file ? static_cast<int64_t>(_file->g
 bool dravik_ifstream::eof() { return _file ? _file->eof() : true; }
 bool dravik_ifstream::fail() { return _file ? _file->fail() : true; }
 bool dravik_ifstream::bad() { return _file ? _file->bad() : true; }
-bool dravik_ifstream::is_open() { return _file && _file->is_open(); }
+bool dravik_ifstream::is_open() { return _file && _open; }
 
 void dravik_ifstream::close()
 {
-    if (_file) _file->close();
+    if (auto *file = dynamic_cast<std::ifstream *>(_file)) file->close();
+    _open = false;
 }
 
 void dravik_ifstream::clear()

@@ -68,7 +68,8 @@ public:
     bool fail() override;
     bool bad() override;
     // Opens the file for binary input and skips a leading EF BB BF. A directory fails to
-    // open like a missing file.
+    // open like a missing file. A named pipe is read whole when opened, without waiting for a
+    // writer: one that nobody writes reads as empty.
     void open(const char *path) override;
     bool is_open() override;
     void close() override;
@@ -77,7 +78,9 @@ public:
     bool getline(std::string &line) override;
 
 private:
-    std::ifstream *_file;
+    // A file stream, or for a named pipe the text read from it when it was opened.
+    std::istream *_file;
+    bool _open = false;
 };
 
 // Text output into a standard output stream that it owns (may be null).
