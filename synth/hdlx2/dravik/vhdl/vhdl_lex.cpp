@@ -13,6 +13,7 @@
 #include "KernelAssert.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
+#include "SourceLineCapture.h"
 #include "Strings.h"
 #include "VhdlLibrary.h"
 #include "VhdlTokens.h"
@@ -54,52 +55,9 @@ int s_dialect_state = VHDL_SC_VHDL93;
 unsigned s_decimal64 = 0;
 
 // ---- Source lines of the last chunk read, for verbose syntax errors ----
+// A line keeps its first 4 KiB, so that a long line is not copied again with every chunk.
 constexpr unsigned long kLongestCapturedLine = 4096;
-char *s_captured_text = nullptr;
-Array *s_captured_lines = nullptr;       // pointers into s_captured_text
-unsigned s_captured_first_line = 0;
-
-void ForgetCapturedLines()
-{
-    Strings::free(s_captured_text);
-    s_captured_text = nullptr;
-    delete s_captured_lines;
-    s_captured_lines = nullptr;
-    s_captured_first_line = 0;
-}
-
-// The lines of a chunk just read, after the unfinished last line of the previous one. Each line
-// keeps at most its first 4 KiB, so that a long line is not copied again with every chunk.
-void CaptureLines(const char *data, int count)
-{
-    const char *open = (s_captured_lines && s_captured_lines->Size()) ? (const char *)s_captured_lines->GetLast() : nullptr;
-    const unsigned long open_length = open ? Strings::len(open) : 0;
-    char *text = Strings::allocate(open_length + (unsigned long)count);
-    if (open_length) memcpy(text, open, open_length);
-    const unsigned first_line = s_captured_lines && s_captured_lines->Size()
-                                    ? s_captured_first_line + s_captured_lines->Size() - 1
-                                    : 1;
-    Array *lines = new Array(16);
-    lines->InsertLast(text);
-    unsigned long length = open_length;  // of the line being filled
-    char *out = text + open_length;
-    for (int i = 0; i < count; i++) {
-        const char c = data[i];
-        if (c == '\n') {
-            *out++ = 0;
-            lines->InsertLast(out);
-            length = 0;
-        } else if (length < kLongestCapturedLine) {
-            *out++ = (c == '\t' || c == '\r') ? ' ' : c;
-            length++;
-        }
-    }
-    *out = 0;
-    ForgetCapturedLines();
-    s_captured_text = text;
-    s_captured_lines = lines;
-    s_captured_first_line = first_line;
-}
+SourceLineCapture s_captured_lines(kLongestCapturedLine);
 
 void DeleteStream(dravik_stream *stream)
 {
@@ -125,6 +83,19 @@ unsigned DecimalsAt64Bits()
     // The standard package declares 64-bit ranges (universal_integer, TIME) in every edition.
     const VhdlLibrary *work = vhdl_file::GetWorkLib();
     return (work && Strings::equal(work->Name(), "std")) ? 1 : 0;
+}
+
+// The per-input state, made fresh for a file or a string and by the clean-up after a parse.
+void ResetInput(unsigned string_mode, LineFileWord given_location)
+{
+    s_string_mode = string_mode;
+    s_given_location = given_location;
+    s_pushed_back = 0;
+    s_last_token = 0;
+    s_at_end = 0;
+    s_fatal = 0;
+    s_decimal64 = DecimalsAt64Bits();
+    s_captured_lines.Clear();
 }
 
 // Runs body with a fault target set; 0 when a fault of the scanner machinery ended it.
@@ -230,17 +201,10 @@ unsigned vhdl_lex::StartFile(const char *path)
     if (!s_file_stack) s_file_stack = new Array(2);
     FileEntry *entry = new FileEntry{s_buffer, s_line_word, s_stream, vhdllloc};
     s_file_stack->InsertLast(entry);
+    ResetInput(0, 0);
     s_stream = stream;
     s_line_word = LineFile::Encode(path, 1);
     vhdllloc = {1, 1, 1, 1};
-    s_pushed_back = 0;
-    s_last_token = 0;
-    s_string_mode = 0;
-    s_given_location = 0;
-    s_at_end = 0;
-    s_fatal = 0;
-    s_decimal64 = DecimalsAt64Bits();
-    ForgetCapturedLines();
     yy_buffer_state *buffer = nullptr;
     if (!Guarded([&] {
             buffer = VhdlFlexCreateBuffer(16384);
@@ -260,16 +224,9 @@ unsigned vhdl_lex::StartString(const char *text, LineFileWord location, unsigned
     static const int kStates[] = {VHDL_SC_EXPR_START, VHDL_SC_UNIT_START, VHDL_SC_SEQ_STMT_START,
                                   VHDL_SC_CONC_STMT_START};
     if (kind > 3) kind = 0;
+    ResetInput(1, location);
     s_line_word = LineFile::FileId(location) ? location : 0;
-    s_given_location = location;
-    s_string_mode = 1;
     s_stream = nullptr;
-    s_pushed_back = 0;
-    s_last_token = 0;
-    s_at_end = 0;
-    s_fatal = 0;
-    s_decimal64 = DecimalsAt64Bits();
-    ForgetCapturedLines();
     const unsigned long length = Strings::len(text);
     char *prefixed = Strings::allocate(length + 1);
     prefixed[0] = kStarts[kind];
@@ -294,7 +251,8 @@ int vhdl_lex::ReadInput(char *buffer, int max)
     if (s_stream->bad()) return -1;
     const long long got = s_stream->gcount();
     const int count = got > 0 ? (int)(got < max ? got : max) : 0;
-    if (count && RuntimeVariables::GetInt("dravik_produce_verbose_syntax_error_message")) CaptureLines(buffer, count);
+    if (count && RuntimeVariables::GetInt("dravik_produce_verbose_syntax_error_message"))
+        s_captured_lines.Capture(buffer, (unsigned long)count);
     return count;
 }
 
@@ -348,14 +306,8 @@ void vhdl_lex::Cleanup()
     // Every buffer left (a string's, or one a fault left current) and the buffer stack.
     VhdlFlexDestroy();
     s_buffer = nullptr;
-    ForgetCapturedLines();
+    ResetInput(0, 0);
     s_line_word = 0;
-    s_string_mode = 0;
-    s_given_location = 0;
-    s_pushed_back = 0;
-    s_at_end = 0;
-    s_fatal = 0;
-    s_last_token = 0;
 }
 
 void vhdl_lex::Fatal(const char *message)
@@ -446,46 +398,29 @@ void vhdl_lex::ReportSyntaxError(const char *message)
     }
     VhdlTreeNode node(at);
     if (RuntimeVariables::GetInt("dravik_produce_verbose_syntax_error_message")) {
-        const unsigned line = LineFile::LineNumber(at);
-        if (s_captured_lines && line >= s_captured_first_line && line - s_captured_first_line < s_captured_lines->Size()) {
-            const char *source = (const char *)s_captured_lines->At(line - s_captured_first_line);
-            if (*source) {
-                node.Info("%s", source);
-                // The caret stands just after the token, when that lies within the kept line.
-                const unsigned long column = vhdllloc.last_column > 0 ? (unsigned long)vhdllloc.last_column : 0;
-                if (column && column <= kLongestCapturedLine + 1) {
-                    char *caret = Strings::allocate(column);
-                    memset(caret, ' ', column - 1);
-                    caret[column - 1] = '^';
-                    caret[column] = 0;
-                    node.Info("%s", caret);
-                    Strings::free(caret);
-                }
+        const char *source = s_captured_lines.Line(LineFile::LineNumber(at));
+        if (source && *source) {
+            node.Info("%s", source);
+            // The caret stands just after the token, when that lies within the kept line.
+            const unsigned long column = vhdllloc.last_column > 0 ? (unsigned long)vhdllloc.last_column : 0;
+            if (column && column <= kLongestCapturedLine + 1) {
+                char *caret = Strings::allocate(column);
+                memset(caret, ' ', column - 1);
+                caret[column - 1] = '^';
+                caret[column] = 0;
+                node.Info("%s", caret);
+                Strings::free(caret);
             }
         }
-        if (const char *expecting = message ? strstr(message, ", expecting ") : nullptr) {
-            // near 'x', expecting ';' or 'is': every " or " of the list becomes "' or '".
-            const char *rest = expecting + strlen(", expecting ");
-            const unsigned long n = Strings::len(rest);
-            char *joined = Strings::allocate(n * 2);
-            char *out = joined;
-            for (const char *p = rest; *p;) {
-                if (!strncmp(p, " or ", 4)) {
-                    memcpy(out, "' or '", 6);
-                    out += 6;
-                    p += 4;
-                } else {
-                    *out++ = *p++;
-                }
-            }
-            *out = 0;
+        // near 'x', expecting ';' or 'is': the token as matched, then the expected list.
+        if (char *expected = ExpectedTokensText(message)) {
             char *matched = Strings::allocate((unsigned long)token_length);
             memcpy(matched, token, (size_t)token_length);
             matched[token_length] = 0;
             Strings::free(near);
-            near = Strings::concat(matched, "', expecting '", joined);
+            near = Strings::concat(matched, expected);
             Strings::free(matched);
-            Strings::free(joined);
+            Strings::free(expected);
         }
     }
     node.Error("syntax error near '%s'", near);
