@@ -5,6 +5,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "MessageIdTable.h"
 #include "Strings.h"
 #include "VhdlIdDef.h"
 #include "VhdlName.h"
@@ -19,13 +20,7 @@ VhdlScope *VhdlNode::_present_scope = nullptr;
 namespace {
 
 // ---- The message catalogue ----
-struct CatalogueEntry {
-    unsigned number;
-    const char *id;
-    const char *format;
-};
-
-constexpr CatalogueEntry kCatalogue[] = {
+constexpr NumberedMessageEntry kCatalogue[] = {
 #define VHDL_MSG(number, format) {number, "VHDL-" #number, format},
 #include "VhdlMessages.def"
 #undef VHDL_MSG
@@ -36,13 +31,7 @@ Map *s_catalogue = nullptr;
 
 Map *Catalogue()
 {
-    if (s_catalogue) return s_catalogue;
-    s_catalogue = new Map(STRING_HASH, 739);
-    // The 9000 range goes in first, then the rest in increasing order.
-    for (const CatalogueEntry &entry : kCatalogue)
-        if (entry.number >= 9000) s_catalogue->Insert(entry.format, entry.id);
-    for (const CatalogueEntry &entry : kCatalogue)
-        if (entry.number < 9000) s_catalogue->Insert(entry.format, entry.id);
+    if (!s_catalogue) s_catalogue = MakeNumberedMessageTable(kCatalogue, sizeof kCatalogue / sizeof kCatalogue[0], 739);
     return s_catalogue;
 }
 
