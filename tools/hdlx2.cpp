@@ -1,11 +1,11 @@
-// hdlx2: analyses Verilog and SystemVerilog files through the kernel's reader and leaves
-// the reporting to the kernel's message printer ("file(line): ERROR: text (ID)" on standard
+// hdlx2: analyses Verilog, SystemVerilog and VHDL files (.vhd, .vhdl) through the kernel's
+// readers and leaves the reporting to the kernel's message printer ("file(line): ERROR: text (ID)" on standard
 // error, other messages on standard output); with --sort or --print-order the files are
 // first put into dependency order by the source-file ordering (hdlx2_order.cpp). -y, -v and
 // --libext fill the command-line user library, which supplies the units still missing after
 // the files; -l lists the analysed units and the top units; --print writes the work library back as
-// source text. Exit status: 0 when no error was
-// reported, 1 when one was, 2 for a usage error.
+// source text; --vhdl-tokens prints the tokens of the VHDL files instead of analysing. Exit
+// status: 0 when no error was reported, 1 when one was, 2 for a usage error.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +22,7 @@
 #include "Map.h"
 #include "Set.h"
 #include "Message.h"
+#include "Strings.h"
 #include "VeriLibrary.h"
 #include "VeriId.h"
 #include "VeriModule.h"
@@ -34,6 +35,9 @@
 #include "hdlx2_std.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
+#include "VhdlTokens.h"
+#include "vhdl_file.h"
+#include "vhdl_lex.h"
 
 namespace {
 
@@ -80,6 +84,7 @@ struct Options : OrderRequest {
     std::vector<std::pair<std::string, unsigned>> settings;  // --set NAME=VALUE, in order
     unsigned var_usage = 0;        // --var-usage: 1 RTL-elaboration mode, 2 static (=static)
     bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
+    bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead
 };
 
 constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
@@ -89,9 +94,9 @@ std::string UsageText()
     std::string text = kUsageLine;
     text +=
         "\n"
-        "Analyses Verilog and SystemVerilog files, in the order given, into the work library\n"
-        "and prints the reader's diagnostics. Exit status: 0 when no error was reported,\n"
-        "1 when one was, 2 for a usage error.\n"
+        "Analyses Verilog, SystemVerilog and VHDL files (.vhd, .vhdl), in the order given, into\n"
+        "the work library and prints the readers' diagnostics. Exit status: 0 when no error was\n"
+        "reported, 1 when one was, 2 for a usage error.\n"
         "\n"
         "Options:\n"
         "  -m, --mode MODE          analysis mode of every file (default: by extension, .sv .svh .svp\n"
@@ -120,6 +125,9 @@ std::string UsageText()
         "  -l, --list-units         list the analysed units, then the top units\n"
         "      --sort               put the files into dependency order before analysing them\n"
         "      --print-order        print the dependency order, one line per file, and exit\n"
+        "      --vhdl-tokens        print the tokens of every VHDL file, one a line\n"
+        "                           (L1:C1-L2:C2 CODE NAME[ VALUE]), instead of analysing; other\n"
+        "                           files are not read\n"
         "      --discover DIR       look in DIR for files of units no given file declares; its\n"
         "                           files belong to the work library (repeatable, implies --sort)\n"
         "      --print FILE         after analysis, print the work library as source text to\n"
@@ -267,6 +275,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             return fmt::format("unknown variable-usage mode '{}'", arg.substr(std::string("--var-usage=").size()));
         if (arg == "--ram-candidates") {
             options.ram_candidates = true;
+            continue;
+        }
+        if (arg == "--vhdl-tokens") {
+            options.vhdl_tokens = true;
             continue;
         }
         if (arg == "--mfcu") {
@@ -512,9 +524,14 @@ int Analyze(const Options &options)
         veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
     SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
-    for (const std::string &file : options.files)
-        if (!veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), options.work.c_str(), options.one_unit ? 0 : 1))
-            failed = true;
+    for (const std::string &file : options.files) {
+        const bool analysed =
+            IsVhdlPath(file)
+                ? vhdl_file::Analyze(file.c_str(), options.work.c_str(), VhdlDialectOfMode(options.vhdl_mode))
+                : veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), options.work.c_str(),
+                                     options.one_unit ? 0 : 1);
+        if (!analysed) failed = true;
+    }
     veri_file::EndCompilationUnit();
     AfterAnalysis(options);
 
@@ -523,6 +540,58 @@ int Analyze(const Options &options)
     const int status = failed ? kExitErrors : kExitClean;
     EndKeepingTrees(status);
     veri_file::Reset();
+    vhdl_file::Reset();
+    return status;
+}
+
+// The parser name of every token code (VhdlTokens.def).
+const char *VhdlTokenName(int code)
+{
+    static const struct {
+        int code;
+        const char *name;
+    } names[] = {
+#define VHDL_TOKEN(enumerator, code, parser_name, text) {code, parser_name},
+#include "VhdlTokens.def"
+#undef VHDL_TOKEN
+    };
+    for (const auto &entry : names)
+        if (entry.code == code) return entry.name;
+    return "?";
+}
+
+// One line of --vhdl-tokens: "L1:C1-L2:C2 CODE NAME[ VALUE]".
+void PrintVhdlToken(void * /*context*/, int code, VhdlTokenValue *value, const VhdlTokenLocation &at)
+{
+    std::string text = fmt::format("{}:{}-{}:{} {} {}", at.first_line, at.first_column, at.last_line,
+                                   at.last_column, code, VhdlTokenName(code));
+    if (code == VHDL_INTEGER) {
+        text += fmt::format(" {}", (uint64_t)value->ival);
+    } else if (code == VHDL_REAL) {
+        char real[64];
+        std::snprintf(real, sizeof real, "%.17g", value->dval);
+        text += fmt::format(" {}", real);
+    } else if (vhdl_lex::HasStringValue(code)) {
+        text += fmt::format(" {}", value->str);
+        Strings::free(value->str);
+    }
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// Prints the tokens of every VHDL file, scanned as analysis would scan it.
+int PrintVhdlTokens(const Options &options)
+{
+    MessagePrinter::SetConsoleOutput(1);
+    const unsigned errors_before = MessagePrinter::TotalErrorCount();
+    for (const std::string &file : options.files) {
+        if (!IsVhdlPath(file)) continue;
+        vhdl_file::ScanTokens(file.c_str(), options.work.c_str(), VhdlDialectOfMode(options.vhdl_mode), PrintVhdlToken,
+                              nullptr);
+        std::fflush(stdout);
+    }
+    const int status = MessagePrinter::TotalErrorCount() != errors_before ? kExitErrors : kExitClean;
+    vhdl_file::Reset();
     return status;
 }
 
@@ -541,6 +610,7 @@ int main(int argc, char **argv)
         return kExitClean;
     }
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
+    if (options.vhdl_tokens) return PrintVhdlTokens(options);
     if (options.sort || options.print_only || !options.discover_dirs.empty()) {
         if (!options.print_file.empty()) {
             fmt::print(stderr, "hdlx2: option '--print' does not combine with --sort, --print-order or --discover\n{}"

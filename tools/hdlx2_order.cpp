@@ -17,6 +17,7 @@
 #include "Strings.h"
 #include "hdl_file_sort.h"
 #include "veri_file.h"
+#include "vhdl_file.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ bool HasExtension(std::string_view path, std::initializer_list<std::string_view>
         if (path.size() >= ext.size() && path.substr(path.size() - ext.size()) == ext) return true;
     return false;
 }
-
-bool IsVhdlPath(std::string_view path) { return HasExtension(path, {".vhd", ".vhdl"}); }
 
 // The normalised absolute path, by which a file given twice is recognised.
 std::string AbsolutePath(const std::string &path)
@@ -101,6 +100,20 @@ std::string OrderLine(unsigned number, const HdlFile *file)
 
 } // namespace
 
+bool IsVhdlPath(std::string_view path) { return HasExtension(path, {".vhd", ".vhdl"}); }
+
+int VhdlDialectOfMode(unsigned vhdl_mode)
+{
+    switch (vhdl_mode) {
+    case kOrderVhdl87: return 1;
+    case kOrderVhdl2000: return 2;
+    case kOrderVhdl2008: return 3;
+    case kOrderVhdl2019: return 4;
+    case kOrderVhdl93Psl: return 6;
+    default: return 0;
+    }
+}
+
 unsigned VerilogModeOfPath(const OrderRequest &request, std::string_view path)
 {
     if (request.mode_given) return request.mode;
@@ -140,8 +153,12 @@ int RunOrdered(const OrderRequest &request, const std::function<void()> &after_a
 {
     MessagePrinter::SetConsoleOutput(1);
     const unsigned errors_before = MessagePrinter::TotalErrorCount();
-    // The reader reports a missing include file when it analyses the file.
-    if (!request.print_only) MessagePrinter::SetTypeOfId("SORT-1015", MESSAGE_IGNORE);
+    // The readers report a missing include file, and the lexical faults and missing files of
+    // VHDL files, when they analyse the files.
+    static const char *const kReportedByReaders[] = {"SORT-1015", "SORT-1003", "SORT-1005", "SORT-1006",
+                                                     "SORT-1007", "SORT-1008", "SORT-1009", "SORT-1010"};
+    if (!request.print_only)
+        for (const char *id : kReportedByReaders) MessagePrinter::SetTypeOfId(id, MESSAGE_IGNORE);
 
     hdl_file_sort::ClearExtensionModes();
     // The ordering's Verilog file modes are the reader's plus one; discovered files take theirs
@@ -160,7 +177,7 @@ int RunOrdered(const OrderRequest &request, const std::function<void()> &after_a
     hdl_file_sort::AddToLiblist(request.work.c_str());
     for (const std::string &dir : request.discover_dirs) hdl_file_sort::AddLibraryDirectory(dir.c_str(), request.work.c_str());
     hdl_file_sort::ResolveAndSort();
-    MessagePrinter::ClearTypeOfId("SORT-1015");
+    for (const char *id : kReportedByReaders) MessagePrinter::ClearTypeOfId(id);
 
     bool failed = MessagePrinter::TotalErrorCount() != errors_before;
     HdlFile *file = nullptr;
@@ -174,7 +191,7 @@ int RunOrdered(const OrderRequest &request, const std::function<void()> &after_a
         std::string previous_library;
         for (unsigned i = 0; hdl_file_sort::GetSortedFile(i, &file); i++) {
             if (file->IsVhdl()) {
-                fmt::print("-- Skipping VHDL file '{}' (VHDL analysis is not available yet)\n", file->GetPath());
+                if (!vhdl_file::Analyze(file->GetPath(), file->GetLibrary(), (int)file->GetVhdlMode())) failed = true;
                 continue;
             }
             // One compilation unit holds a run of files of one library.
@@ -189,6 +206,7 @@ int RunOrdered(const OrderRequest &request, const std::function<void()> &after_a
         if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
 #ifdef DRAVIK_POOL_BYPASS
         veri_file::Reset();
+        vhdl_file::Reset();
 #endif
     }
     // As after the plain analysis, the process ends with its trees and the ordering in place.

@@ -35,6 +35,13 @@ struct OrderRequest {
     bool one_unit = false;  // --mfcu: the Verilog files of a library share one compilation unit
 };
 
+// Whether the file is VHDL (.vhd or .vhdl); any other file is Verilog.
+bool IsVhdlPath(std::string_view path);
+
+// The VHDL reader's dialect of an ordering VHDL mode: 87 is 1, 93 0, 2000 2, 2008 3, 2019 4,
+// 93 with PSL 6 (which the reader reads as 93).
+int VhdlDialectOfMode(unsigned vhdl_mode);
+
 // The reader's mode of a Verilog file: the -m mode when given, else by the file's extension
 // (.sv, .svh and .svp SystemVerilog, .vams and .va Verilog-AMS, any other Verilog 2001).
 unsigned VerilogModeOfPath(const OrderRequest &request, std::string_view path);

@@ -157,19 +157,19 @@ TEST_F(OrderToolTest, VhdlOrderIsAcceptedByGhdl)
         EXPECT_EQ(accepted.status, 0) << accepted.err << run.out;
         ToolRun rejected = analyse_all(Reversed(printed), _dir + "/work" + std::to_string(round++));
         EXPECT_NE(rejected.status, 0);
-        // --sort orders them and notes that VHDL is not analysed yet.
+        // --sort analyses them in that order.
         std::vector<std::string> sort_args = {"--sort"};
         sort_args.insert(sort_args.end(), given.begin(), given.end());
         ToolRun sorted = RunTool(sort_args);
         EXPECT_EQ(sorted.status, 0) << sorted.err;
         EXPECT_EQ(sorted.err, "");
-        unsigned skipped = 0;
+        std::vector<std::string> analysed;
+        const std::string opening = "-- Analyzing VHDL file '";
         for (const std::string &line : Lines(sorted.out)) {
-            if (line.rfind("-- Skipping VHDL file '", 0) == 0 &&
-                line.find("' (VHDL analysis is not available yet)") != std::string::npos)
-                skipped++;
+            if (line.rfind(opening, 0) == 0)
+                analysed.push_back(line.substr(opening.size(), line.find('\'', opening.size()) - opening.size()));
         }
-        EXPECT_EQ(skipped, 10u) << sorted.out;
+        EXPECT_EQ(analysed, printed) << sorted.out;
     }
     EXPECT_NE(analyse_all(Reversed(InDir(kVhdlDir, kVhdlFiles)), _dir + "/work_given").status, 0);
 }

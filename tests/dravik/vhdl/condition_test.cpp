@@ -207,7 +207,7 @@ TEST_F(ConditionTest, TokenTextsAndTables)
     EXPECT_STREQ(VhdlTreeNode::GetMessageId(format), "VHDL-" #number);
 #include "VhdlMessages.def"
 #undef VHDL_MSG
-    EXPECT_EQ(messages, 5u);
+    EXPECT_EQ(messages, 741u);
     EXPECT_EQ(VhdlTreeNode::GetMessageId("no such message"), nullptr);
 }
 

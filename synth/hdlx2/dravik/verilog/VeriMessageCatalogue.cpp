@@ -1,16 +1,11 @@
 #include "VeriMessageCatalogue.h"
 
 #include "Map.h"
+#include "MessageIdTable.h"
 
 namespace {
 
-struct CatalogueEntry {
-    unsigned number;
-    const char *id;
-    const char *format;
-};
-
-constexpr CatalogueEntry kCatalogue[] = {
+constexpr NumberedMessageEntry kCatalogue[] = {
 #define VERI_MSG(number, format) {number, "VERI-" #number, format},
 #include "VeriMessages.def"
 #undef VERI_MSG
@@ -23,16 +18,8 @@ Map *_message_table = nullptr;
 
 Map *MessageTable()
 {
-    if (_message_table) return _message_table;
-    _message_table = new Map(STRING_HASH, kTableCapacity);
-    // The 9000 series goes in first, then the rest in increasing order: that is the walk
-    // order of the table.
-    for (const CatalogueEntry &entry : kCatalogue) {
-        if (entry.number >= 9000) _message_table->Insert(entry.format, entry.id);
-    }
-    for (const CatalogueEntry &entry : kCatalogue) {
-        if (entry.number < 9000) _message_table->Insert(entry.format, entry.id);
-    }
+    if (!_message_table)
+        _message_table = MakeNumberedMessageTable(kCatalogue, sizeof kCatalogue / sizeof kCatalogue[0], kTableCapacity);
     return _message_table;
 }
 

@@ -15,6 +15,7 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
+#include "SourceLineCapture.h"
 #include "Strings.h"
 #include "VeriTokens.h"
 #include "VeriModule.h"
@@ -108,45 +109,9 @@ Array *s_comments = nullptr;                 // VeriCommentNode*, pending
 unsigned s_drop_empty_comment = 0;           // a pragma comment leaves no empty comment node
 
 // ---- Source lines of the last block read, for verbose syntax errors ----
-char *s_captured_text = nullptr;
-Array *s_captured_lines = nullptr;           // pointers into s_captured_text
-unsigned s_captured_first_line = 0;
+SourceLineCapture s_captured_lines;
 
-void ForgetCapturedLines()
-{
-    Strings::free(s_captured_text);
-    s_captured_text = nullptr;
-    delete s_captured_lines;
-    s_captured_lines = nullptr;
-    s_captured_first_line = 0;
-}
-
-// The lines of a block just read; the unfinished last line of the previous block leads.
-void CaptureLines(const char *data, int count)
-{
-    const char *last = (s_captured_lines && s_captured_lines->Size()) ? (const char *)s_captured_lines->GetLast() : nullptr;
-    unsigned long last_length = last ? Strings::len(last) : 0;
-    unsigned long length = last_length + (unsigned long)count;
-    char *text = Strings::allocate(length + 1);
-    if (last_length) memcpy(text, last, last_length);
-    memcpy(text + last_length, data, (size_t)count);
-    text[length] = 0;
-    if (s_captured_lines && s_captured_lines->Size()) s_captured_first_line += s_captured_lines->Size() - 1;
-    if (s_captured_first_line < 1) s_captured_first_line = 1;
-    Strings::free(s_captured_text);
-    s_captured_text = text;
-    if (!s_captured_lines) s_captured_lines = new Array(16);
-    s_captured_lines->Reset();
-    s_captured_lines->InsertLast(text);
-    for (unsigned long i = 0; i < length; i++) {
-        if (text[i] == '\n') {
-            text[i] = 0;
-            s_captured_lines->InsertLast(text + i + 1);
-        } else if (text[i] == '\t' || text[i] == '\r') {
-            text[i] = ' ';
-        }
-    }
-}
+void ForgetCapturedLines() { s_captured_lines.Clear(); }
 
 unsigned IsModeState(int s) { return s >= VERI_SC_MODE_VERILOG_1995 && s <= VERI_SC_MODE_VAMS; }
 
@@ -555,7 +520,7 @@ int veri_lex::ReadInput(char *dest, int max)
     if (count < 0) return 0;
     int n = (int)(count > max ? max : count);
     if (n > 0 && dest[0] && RuntimeVariables::GetInt("dravik_produce_verbose_syntax_error_message"))
-        CaptureLines(dest, n);
+        s_captured_lines.Capture(dest, (unsigned long)n);
     return n;
 }
 
@@ -1321,42 +1286,21 @@ void veri_lex::SyntaxErrorHook(const char *parser_message)
         shown = Strings::dup(token);
     }
     unsigned verbose = RuntimeVariables::GetInt("dravik_produce_verbose_syntax_error_message");
-    if (verbose && s_captured_lines && s_token_end_column && s_token_line >= s_captured_first_line &&
-        s_token_line - s_captured_first_line < s_captured_lines->Size()) {
-        const char *line = (const char *)s_captured_lines->At(s_token_line - s_captured_first_line);
-        if (*line) {
-            ReportAt(MESSAGE_INFO, at, "%s", line);
-            char *caret = Strings::allocate(s_token_end_column + 1);
-            memset(caret, ' ', s_token_end_column - 1);
-            caret[s_token_end_column - 1] = '^';
-            caret[s_token_end_column] = 0;
-            ReportAt(MESSAGE_INFO, at, "%s", caret);
-            Strings::free(caret);
-        }
+    const char *line = (verbose && s_token_end_column) ? s_captured_lines.Line(s_token_line) : nullptr;
+    if (line && *line) {
+        ReportAt(MESSAGE_INFO, at, "%s", line);
+        char *caret = Strings::allocate(s_token_end_column + 1);
+        memset(caret, ' ', s_token_end_column - 1);
+        caret[s_token_end_column - 1] = '^';
+        caret[s_token_end_column] = 0;
+        ReportAt(MESSAGE_INFO, at, "%s", caret);
+        Strings::free(caret);
     }
-    if (verbose && parser_message) {
-        const char *expecting = strstr(parser_message, ", expecting ");
-        if (expecting) {
-            const char *rest = expecting + 12;
-            // Every " or " of the expected list becomes "' or '".
-            unsigned long n = Strings::len(rest);
-            char *joined = Strings::allocate(n * 2 + 1);
-            char *to = joined;
-            for (const char *p = rest; *p;) {
-                if (!strncmp(p, " or ", 4)) {
-                    memcpy(to, "' or '", 6);
-                    to += 6;
-                    p += 4;
-                } else {
-                    *to++ = *p++;
-                }
-            }
-            *to = 0;
-            char *longer = Strings::concat(shown, "', expecting '", joined);
-            Strings::free(joined);
-            Strings::free(shown);
-            shown = longer;
-        }
+    if (char *expected = verbose ? ExpectedTokensText(parser_message) : nullptr) {
+        char *longer = Strings::concat(shown, expected);
+        Strings::free(expected);
+        Strings::free(shown);
+        shown = longer;
     }
     ReportAt(MESSAGE_ERROR, at, "syntax error near '%s'", shown);
     Strings::free(shown);

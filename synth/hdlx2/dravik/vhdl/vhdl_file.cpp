@@ -1,13 +1,42 @@
+// The VHDL reader's static state and its operations: the analysis of files and expression
+// texts, the library table and search order, the file search paths of file_open, the long-name
+// table, the input-stream factory, the conditional-analysis identifiers and the reset.
 #include "vhdl_file.h"
 
+#include <cstdio>
+
+#include "Array.h"
+#include "FileSystem.h"
 #include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
+#include "VeriLibrary.h"
+#include "VhdlLibrary.h"
+#include "VhdlScope.h"
 #include "VhdlTreeNode.h"
+#include "veri_file.h"
+#include "vhdl_lex.h"
+#include "vhdl_yacc.h"
 
 namespace {
 
+const char kGlobalEntityLibrary[] = "reserved_global";
+
 // The VHDL edition in force: 0 VHDL-1993, 1 VHDL-1987, 2 VHDL-2000, 3 VHDL-2008, 4 VHDL-2019.
 int s_analysis_dialect = 0;
+
+Map *s_library_table = nullptr;              // name (the library's own) -> VhdlLibrary, owned
+VhdlLibrary *s_work_library = nullptr;
+const char *s_global_entity_library = kGlobalEntityLibrary;
+Set *s_search_order = nullptr;               // owned library names
+Array *s_file_search_paths = nullptr;        // owned directories
+Map *s_long_names = nullptr;                 // owned long name -> owned replacement
+dravik_stream_factory s_stream_factory = nullptr;
+VhdlExpression *s_parsed_expression = nullptr;
+Protect *s_protect = nullptr;
+char *s_edit_marker_comment = nullptr;
 
 // Predefined identifiers (constant names) -> owned value or null, in this order.
 Map *s_cond_analysis_predefs = nullptr;
@@ -19,7 +48,251 @@ const char *const kPredefinedIds[] = {"VHDL_VERSION", "TOOL_TYPE", "TOOL_VENDOR"
 
 const char kEmptyStringLiteral[] = "\"\"";
 
+int NormalisedDialect(int dialect) { return (dialect >= 1 && dialect <= 4) ? dialect : 0; }
+
+// Steps of Analyze up to an open scanner: the library becomes the work library even when the
+// file cannot be opened. 1 when the scanner is on the file.
+unsigned StartAnalysis(const char *path, const char *library, int dialect, unsigned announce)
+{
+    if (!path) return 0;
+    if (library && Strings::equal(library, s_global_entity_library)) {
+        veri_file::AddToLiblist(library);
+        vhdl_file::AddLibraryToSearchOrder(library);
+    }
+    s_analysis_dialect = NormalisedDialect(dialect);
+    MessagePrinter::ResetErrorCount();
+    s_work_library = vhdl_file::GetLibrary(library ? library : "work", 1);
+    if (!vhdl_lex::StartFile(path)) return 0;
+    vhdl_file::SetVhdlVersionPredef();
+    if (announce) VhdlUnlocatedNode().Comment("Analyzing VHDL file '%s'", path);
+    return 1;
+}
+
+// The end of Analyze: 1 when the file gave no error.
+unsigned EndAnalysis(const char *path, unsigned announce)
+{
+    vhdl_file::CleanupAfterParse();
+    if (!MessagePrinter::ErrorCount()) return 1;
+    if (announce) VhdlUnlocatedNode().Comment("VHDL file '%s' is ignored due to errors", path);
+    return 0;
+}
+
+char *JoinedPath(const char *directory, const char *name) { return Strings::concat(directory, "/", name); }
+
 } // namespace
+
+// ==== Analysis ====
+
+unsigned vhdl_file::Analyze(const char *path, const char *library, int dialect)
+{
+    if (!StartAnalysis(path, library, dialect, 1)) return 0;
+    vhdl_yacc::ResetParser();
+    vhdl_yacc::Run();
+    vhdl_yacc::EndParse();
+    return EndAnalysis(path, 1);
+}
+
+unsigned vhdl_file::ScanTokens(const char *path, const char *library, int dialect, TokenCallback token, void *context)
+{
+    if (!StartAnalysis(path, library, dialect, 0)) return 0;
+    for (;;) {
+        const int code = vhdl_lex::NextToken();
+        if (code <= 0) break;
+        if (token) token(context, code, &vhdllval, vhdllloc);
+        else if (vhdl_lex::HasStringValue(code)) Strings::free(vhdllval.str);
+    }
+    return EndAnalysis(path, 0);
+}
+
+VhdlExpression *vhdl_file::AnalyzeExpr(const char *text, int dialect, LineFileWord location)
+{
+    s_parsed_expression = nullptr;
+    const unsigned errors_before = MessagePrinter::ErrorCount();
+    if (!text) return nullptr;
+    const int saved_dialect = s_analysis_dialect;
+    VhdlScope *saved_scope = VhdlNode::_present_scope;
+    s_analysis_dialect = NormalisedDialect(dialect);
+    if (!vhdl_lex::StartString(text, location, 0)) {
+        s_analysis_dialect = saved_dialect;
+        VhdlNode::_present_scope = saved_scope;
+        return nullptr;
+    }
+    SetVhdlVersionPredef();
+    vhdl_yacc::ResetParser();
+    vhdl_yacc::Run();
+    vhdl_yacc::EndParse();
+    CleanupAfterParse();
+    s_analysis_dialect = saved_dialect;
+    VhdlNode::_present_scope = saved_scope;
+    if (MessagePrinter::ErrorCount() == errors_before) return s_parsed_expression;
+    VhdlUnlocatedNode().Comment("VHDL expression is ignored due to errors");
+    return nullptr;
+}
+
+void vhdl_file::SetParsedExpression(VhdlExpression *expression) { s_parsed_expression = expression; }
+
+int vhdl_file::GetAnalysisDialect() { return s_analysis_dialect; }
+
+void vhdl_file::SetAnalysisDialect(int dialect) { s_analysis_dialect = dialect; }
+
+unsigned vhdl_file::CheckInterrupt() { return MessagePrinter::ErrorCount() ? 1 : 0; }
+
+void vhdl_file::CleanupAfterParse() { vhdl_lex::Cleanup(); }
+
+LineFileWord vhdl_file::GetCurrentFileLineFile() { return vhdl_lex::CurrentLineFile(); }
+
+unsigned vhdl_file::PresentUnitHasNoDependencies()
+{
+    if (!VhdlNode::_present_scope) return 0;
+    const Set *depends_on = VhdlNode::_present_scope->TopScope()->GetDependsOn();
+    return (!depends_on || !depends_on->Size()) ? 1 : 0;
+}
+
+const char *vhdl_file::GetEditMarkerComment()
+{
+    if (!s_edit_marker_comment) s_edit_marker_comment = Strings::dup("-- Dravik\n");
+    return s_edit_marker_comment;
+}
+
+// ==== Libraries ====
+
+VhdlLibrary *vhdl_file::GetLibrary(const char *name, unsigned create)
+{
+    if (!name) return nullptr;
+    if (!s_library_table) {
+        if (!create) return nullptr;
+        s_library_table = new Map(STRING_HASH, 2);
+    }
+    if (VhdlLibrary *library = (VhdlLibrary *)s_library_table->GetValue(name)) return library;
+    // A basic name names one library in any letter case; an extended identifier keeps its case.
+    char *key = Strings::dup(name);
+    if (key[0] != '\\') Strings::to_lower(key);
+    VhdlLibrary *library = (VhdlLibrary *)s_library_table->GetValue(key);
+    if (!library && create) {
+        library = new VhdlLibrary(key);
+        s_library_table->Insert(library->Name(), library);
+    }
+    Strings::free(key);
+    return library;
+}
+
+const Map *vhdl_file::GetLibraryTable() { return s_library_table; }
+
+VhdlLibrary *vhdl_file::GetWorkLib() { return s_work_library; }
+
+void vhdl_file::SetWorkLib(VhdlLibrary *library) { s_work_library = library; }
+
+const char *vhdl_file::GetGlobalEntityLibraryName() { return s_global_entity_library; }
+
+void vhdl_file::AddLibraryToSearchOrder(const char *name)
+{
+    if (!name) return;
+    if (!s_search_order) s_search_order = new Set(STRING_HASH, 2);
+    if (s_search_order->GetItem(name)) return;
+    s_search_order->Insert(Strings::dup(name));
+}
+
+void vhdl_file::ClearLibrarySearchOrder()
+{
+    if (!s_search_order) return;
+    SetIterator iter;
+    for (iter.First(s_search_order); SetItem *item = iter.Item(); iter.Next()) Strings::free((const char *)item->Key());
+    delete s_search_order;
+    s_search_order = nullptr;
+}
+
+const Set *vhdl_file::GetLibrarySearchOrder() { return s_search_order; }
+
+VhdlPrimaryUnit *vhdl_file::GetUnitFromSearchOrder(const char *unit, unsigned restore, unsigned from_verilog)
+{
+    if (!unit || !s_search_order) return nullptr;
+    SetIterator iter;
+    for (iter.First(s_search_order); SetItem *item = iter.Item(); iter.Next()) {
+        const char *name = (const char *)item->Key();
+        if (from_verilog && Strings::equal(name, "work")) {
+            if (VeriLibrary *verilog_work = veri_file::GetWorkLibrary(nullptr)) name = verilog_work->GetName();
+        }
+        VhdlLibrary *library = GetLibrary(name, restore);
+        if (!library) continue;
+        if (VhdlPrimaryUnit *found = library->GetPrimUnit(unit, restore, 1)) return found;
+        // A Verilog module of the library serving as an entity comes with the mixed-language binding.
+    }
+    return nullptr;
+}
+
+VhdlPrimaryUnit *vhdl_file::GetEntityOrConfigurationInAnyLibrary(const char *name, unsigned restore,
+                                                                 unsigned case_insensitive)
+{
+    if (!name || !s_library_table) return nullptr;
+    MapIterator iter;
+    for (iter.First(s_library_table); MapItem *item = iter.Item(); iter.Next()) {
+        const VhdlLibrary *library = (const VhdlLibrary *)item->Value();
+        // Libraries hold no units until the design units exist; the entity or configuration
+        // test of a unit found comes with them.
+        if (VhdlPrimaryUnit *unit = library->GetPrimUnit(name, restore, case_insensitive)) return unit;
+    }
+    return nullptr;
+}
+
+const char *vhdl_file::ShortenLongName(const char *name, const char *prefix)
+{
+    if (!name || Strings::len(name) < 200) return nullptr;
+    if (!s_long_names) s_long_names = new Map(STRING_HASH, 7);
+    if (const char *earlier = (const char *)s_long_names->GetValue(name)) return earlier;
+    if (!prefix) return nullptr;
+    char number[24];
+    snprintf(number, sizeof number, "%u", s_long_names->Size() + 1);
+    char *replacement = Strings::concat(prefix, "_renamed_due_excessive_length_", number);
+    s_long_names->Insert(Strings::dup(name), replacement);
+    return replacement;
+}
+
+// ==== Files of file_open ====
+
+void vhdl_file::AddFileSearchPath(const char *directory)
+{
+    if (!directory) return;
+    if (!s_file_search_paths) s_file_search_paths = new Array(2);
+    s_file_search_paths->InsertLast(Strings::dup(directory));
+}
+
+char *vhdl_file::FindFileForFileOpen(const char *name, LineFileWord location, const char *mode)
+{
+    if (!name) return nullptr;
+    // Files opened for writing or appending are created where the name says.
+    if (!Strings::equal(mode, "r")) return Strings::dup(name);
+    if (!RuntimeVariables::GetInt("vhdl_use_search_path_for_file_types") || FileSystem::IsAbsolutePath(name))
+        return FileSystem::IsFile(name) ? Strings::dup(name) : nullptr;
+    // Next to the source file that declares the file, as given, then along the search paths.
+    if (char *directory = FileSystem::DirectoryName(LineFile::GetFileName(location))) {
+        char *path = JoinedPath(directory, name);
+        Strings::free(directory);
+        if (FileSystem::IsFile(path)) return path;
+        Strings::free(path);
+    }
+    if (FileSystem::IsFile(name)) return Strings::dup(name);
+    for (unsigned i = 0; s_file_search_paths && i < s_file_search_paths->Size(); i++) {
+        char *path = JoinedPath((const char *)s_file_search_paths->At(i), name);
+        if (FileSystem::IsFile(path)) return path;
+        Strings::free(path);
+    }
+    return nullptr;
+}
+
+// ==== Input streams and the protect store ====
+
+void vhdl_file::RegisterInputStreamFactory(dravik_stream_factory factory) { s_stream_factory = factory; }
+
+dravik_stream *vhdl_file::OpenInputStream(const char *path)
+{
+    return (s_stream_factory && path) ? s_stream_factory(path) : nullptr;
+}
+
+void vhdl_file::SetProtect(Protect *protect) { s_protect = protect; }
+
+Protect *vhdl_file::GetProtect() { return s_protect; }
+
+// ==== Conditional-analysis identifiers ====
 
 void vhdl_file::CreateCondAnalysisPredefs()
 {
@@ -69,7 +342,7 @@ unsigned vhdl_file::DefineCondAnalysisId(const char *name, const char *value)
 {
     if (!name) return 0;
     if (IsCondAnalysisPredef(name)) {
-        VhdlTreeNode(0).Warning("ignoring re-definition of predefined conditional analysis id '%s'", name);
+        VhdlUnlocatedNode().Warning("ignoring re-definition of predefined conditional analysis id '%s'", name);
         return 0;
     }
     if (!s_cond_analysis_user_ids) s_cond_analysis_user_ids = new Map(STRING_NOCASE_HASH, 2);
@@ -100,13 +373,9 @@ const Map *vhdl_file::GetCondAnalysisPredefs() { return s_cond_analysis_predefs;
 
 const Map *vhdl_file::GetCondAnalysisUserIds() { return s_cond_analysis_user_ids; }
 
-VhdlPrimaryUnit *vhdl_file::GetEntityOrConfigurationInAnyLibrary(const char *, unsigned, unsigned)
-{
-    // No VHDL unit is analysed yet, so there is none to find.
-    return nullptr;
-}
+namespace {
 
-void vhdl_file::Reset()
+void FreeCondAnalysisMaps()
 {
     if (s_cond_analysis_predefs) {
         MapIterator iter;
@@ -124,4 +393,33 @@ void vhdl_file::Reset()
         delete s_cond_analysis_user_ids;
         s_cond_analysis_user_ids = nullptr;
     }
+}
+
+} // namespace
+
+// ==== Lifecycle ====
+
+void vhdl_file::Reset()
+{
+    ClearLibrarySearchOrder();
+    FreeCondAnalysisMaps();
+    if (s_library_table) {
+        // The units go first, libraries from the last made, each library's from its last
+        // added; their scopes would otherwise report every unit that depended on them.
+        const MessageType earlier = MessagePrinter::GetTypeOfId("VHDL-1201");
+        MessagePrinter::SetTypeOfId("VHDL-1201", MESSAGE_IGNORE);
+        for (unsigned i = s_library_table->Size(); i-- > 0;) ((VhdlLibrary *)s_library_table->GetValueAt(i))->DeleteUnits(1);
+        if (earlier) MessagePrinter::SetTypeOfId("VHDL-1201", earlier);
+        else MessagePrinter::ClearTypeOfId("VHDL-1201");
+        MapIterator iter;
+        for (iter.First(s_library_table); MapItem *item = iter.Item(); iter.Next()) delete (VhdlLibrary *)item->Value();
+        delete s_library_table;
+        s_library_table = nullptr;
+    }
+    s_work_library = nullptr;
+    // The black-box library keeps its name: without it black boxes would stop working.
+    s_global_entity_library = kGlobalEntityLibrary;
+    s_protect = nullptr;
+    RuntimeVariables::SetInt("vhdl_loop_limit", 0);
+    s_parsed_expression = nullptr;
 }

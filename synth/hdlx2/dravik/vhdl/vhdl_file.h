@@ -1,16 +1,91 @@
-// The static interface of the VHDL reader. What exists so far: the VHDL-2019
-// conditional-analysis identifiers (six predefined ones whose values the reader and the
-// integration layer set, and the user-defined ones) and the lookup of analysed entities and
-// configurations, which finds none while the reader analyses nothing.
+// The static interface of the VHDL reader: the analysis of one file or one expression text
+// through the scanner (vhdl_lex) and the parser (vhdl_yacc) into a library, the library table
+// and search order, the file search paths of file_open, the input-stream factory, the reset of
+// all reader state, and the VHDL-2019 conditional-analysis identifiers (six predefined ones
+// whose values the reader and the integration layer set, and the user-defined ones).
 #ifndef DRAVIK_VHDL_FILE_H
 #define DRAVIK_VHDL_FILE_H
 
+#include "LineFile.h"
+#include "dravik_stream.h"
+
+class Array;
 class Map;
+class Protect;
+class Set;
+class VhdlExpression;
+class VhdlLibrary;
 class VhdlPrimaryUnit;
+struct VhdlTokenLocation;
+union VhdlTokenValue;
 
 class vhdl_file {
 public:
     vhdl_file() = delete;
+
+    // ---- Analysis ----
+    // Analyses a file into the library (null: "work") under the dialect (1 to 4; any other
+    // value is 0, VHDL-1993); 1 when no error was reported.
+    static unsigned Analyze(const char *path, const char *library, int dialect);
+    // Parses an expression text located at location; the caller owns the result (null on errors).
+    static VhdlExpression *AnalyzeExpr(const char *text, int dialect, LineFileWord location);
+    // What the parser's expression entry leaves for AnalyzeExpr.
+    static void SetParsedExpression(VhdlExpression *expression);
+    // Reads a file into tokens as Analyze would, without parsing or the analysis comments: token is called for every
+    // token with its code, value and location (the callee owns string values). 1 when no error
+    // was reported.
+    typedef void (*TokenCallback)(void *context, int token, VhdlTokenValue *value,
+                                  const VhdlTokenLocation &location);
+    static unsigned ScanTokens(const char *path, const char *library, int dialect, TokenCallback token,
+                               void *context);
+    // The edition in force (0 VHDL-1993, 1 VHDL-1987, 2 VHDL-2000, 3 VHDL-2008, 4 VHDL-2019,
+    // 6 combined); elaboration sets it from the unit it elaborates.
+    static int GetAnalysisDialect();
+    static void SetAnalysisDialect(int dialect);
+    // 1 when ErrorCount is non-zero: long walks stop there.
+    static unsigned CheckInterrupt();
+    // Returns the scanner to its idle state after a parse.
+    static void CleanupAfterParse();
+    // The scanner's file and current line; 0 when no file is open.
+    static LineFileWord GetCurrentFileLineFile();
+    // 1 when the top scope above the present scope depends on no unit (package STANDARD).
+    static unsigned PresentUnitHasNoDependencies();
+    // The comment text ends inserted by text edits ("-- Dravik\n").
+    static const char *GetEditMarkerComment();
+
+    // ---- Libraries ----
+    // By name: a basic name in any letter case, an extended identifier exactly; made when asked.
+    static VhdlLibrary *GetLibrary(const char *name, unsigned create);
+    // Name -> VhdlLibrary, in creation order; null before the first library.
+    static const Map *GetLibraryTable();
+    // The library the parser files units into; null before the first analysis.
+    static VhdlLibrary *GetWorkLib();
+    static void SetWorkLib(VhdlLibrary *library);
+    // The library whose units stand for black boxes ("reserved_global").
+    static const char *GetGlobalEntityLibraryName();
+    static void AddLibraryToSearchOrder(const char *name);
+    static void ClearLibrarySearchOrder();
+    static const Set *GetLibrarySearchOrder();
+    static VhdlPrimaryUnit *GetUnitFromSearchOrder(const char *unit, unsigned restore, unsigned from_verilog);
+    // The first entity or configuration of that name in any library.
+    static VhdlPrimaryUnit *GetEntityOrConfigurationInAnyLibrary(const char *name, unsigned restore,
+                                                                 unsigned case_insensitive);
+    // Whether the user declared the unit a black box: nothing declares one.
+    static unsigned IsUserBlackBox(const char *) { return 0; }
+    // The replacement of a name of 200 characters or more ("<prefix>_renamed_due_excessive_length_<n>",
+    // owned by the reader), the same for the same name; null for a shorter name or no prefix.
+    static const char *ShortenLongName(const char *name, const char *prefix);
+
+    // ---- Files of file_open ----
+    static void AddFileSearchPath(const char *directory);
+    // The path to open for a file declared at location with mode "r", "w" or "a" (new string).
+    static char *FindFileForFileOpen(const char *name, LineFileWord location, const char *mode);
+
+    // ---- Input streams and the protect store ----
+    static void RegisterInputStreamFactory(dravik_stream_factory factory);
+    static dravik_stream *OpenInputStream(const char *path);
+    static void SetProtect(Protect *protect);
+    static Protect *GetProtect();
 
     // ---- Conditional-analysis identifiers ----
     // Values are VHDL text: a string value keeps its double quotes. Names ignore case.
@@ -31,12 +106,9 @@ public:
     static const Map *GetCondAnalysisPredefs();
     static const Map *GetCondAnalysisUserIds();
 
-    // ---- Analysed units ----
-    // The first entity or configuration of that name in any library.
-    static VhdlPrimaryUnit *GetEntityOrConfigurationInAnyLibrary(const char *name, unsigned restore,
-                                                                 unsigned case_insensitive);
-
     // ---- Lifecycle ----
+    // Deletes every analysed unit and library and all reader state; the long-name table, the
+    // file search paths and the stream factory stay.
     static void Reset();
 };
 

@@ -1,0 +1,272 @@
+// The fixed vocabularies of the VHDL node base: keyword names of kind tokens, designators and
+// symbols of operators and operation codes, the pragma-function names, the reserved words of
+// the editions and the expansion of symbolic state encodings.
+#include <cstring>
+
+#include "Map.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VhdlTokens.h"
+#include "VhdlTreeNode.h"
+#include "vhdl_lex.h"
+
+namespace {
+
+// ---- Reserved words ----
+constexpr unsigned VHDL_WORDS_1987 =
+    VHDL_IN_ALL_DIALECTS | VHDL_IN_2019 | VHDL_IN_2008 | VHDL_IN_2000 | VHDL_IN_93 | VHDL_IN_87;
+constexpr unsigned VHDL_WORDS_1993 = VHDL_WORDS_1987 & ~VHDL_IN_87;
+constexpr unsigned VHDL_WORDS_2000 = VHDL_IN_ALL_DIALECTS | VHDL_IN_2019 | VHDL_IN_2008 | VHDL_IN_2000;
+constexpr unsigned VHDL_WORDS_PSL = VHDL_IN_ALL_DIALECTS | VHDL_IN_2019 | VHDL_IN_2008;
+constexpr unsigned VHDL_WORDS_2008 = VHDL_IN_2019 | VHDL_IN_2008;
+constexpr unsigned VHDL_WORDS_2019 = VHDL_IN_2019;
+
+struct KeywordEntry {
+    unsigned token;
+    unsigned editions;
+};
+
+constexpr KeywordEntry kKeywords[] = {
+#define VHDL_KEYWORD(token, editions) {token, editions},
+#include "VhdlKeywords.def"
+#undef VHDL_KEYWORD
+};
+static_assert(sizeof kKeywords / sizeof kKeywords[0] == 118, "81 + 16 + 12 + 9 reserved words");
+
+struct TokenText {
+    unsigned code;
+    const char *text;
+};
+
+constexpr TokenText kTokenTexts[] = {
+#define VHDL_TOKEN(name, code, parser_name, text) {code, text},
+#include "VhdlTokens.def"
+#undef VHDL_TOKEN
+};
+
+const char *TextOfToken(unsigned code)
+{
+    for (const TokenText &t : kTokenTexts)
+        if (t.code == code) return t.text;
+    return "";
+}
+
+// The longest reserved word ("restrict_guarantee").
+constexpr unsigned long kLongestWord = 18;
+constexpr unsigned kWordSlots = 512;
+
+struct WordSlot {
+    const char *text;
+    unsigned length;
+    unsigned token;
+    unsigned editions;
+};
+
+unsigned WordHash(const char *lower, unsigned long length)
+{
+    unsigned h = (unsigned)length;
+    for (unsigned long i = 0; i < length; i++) h = h * 31 + (unsigned char)lower[i];
+    return h;
+}
+
+// Open addressing over the lower-case words, made on first use.
+const WordSlot *WordTable()
+{
+    static WordSlot slots[kWordSlots];
+    static bool made = false;
+    if (made) return slots;
+    for (const KeywordEntry &k : kKeywords) {
+        const char *text = TextOfToken(k.token);
+        const unsigned long length = strlen(text);
+        unsigned i = WordHash(text, length) % kWordSlots;
+        while (slots[i].text) i = (i + 1) % kWordSlots;
+        slots[i] = {text, (unsigned)length, k.token, k.editions};
+    }
+    made = true;
+    return slots;
+}
+
+// ---- Pragma functions and operator designators ----
+struct PragmaEntry {
+    const char *name;
+    unsigned code;
+};
+
+constexpr PragmaEntry kPragmaFunctions[] = {
+#define VHDL_PRAGMA_FUNCTION(name, code) {name, code},
+#include "VhdlPragmaFunctions.def"
+};
+static_assert(sizeof kPragmaFunctions / sizeof kPragmaFunctions[0] == 188, "188 pragma-function names");
+
+constexpr const char *kSignedPragmas[] = {
+#define VHDL_SIGNED_PRAGMA(name) name,
+#include "VhdlPragmaFunctions.def"
+};
+static_assert(sizeof kSignedPragmas / sizeof kSignedPragmas[0] == 14, "14 signed pragma-function names");
+
+constexpr const char *kOperatorDesignators[] = {
+#define VHDL_OPERATOR(token, designator, symbol) designator,
+#include "VhdlNameTables.def"
+};
+static_assert(sizeof kOperatorDesignators / sizeof kOperatorDesignators[0] == 36, "36 operator tokens");
+
+Map *s_pragma_functions = nullptr;  // name -> code
+Set *s_signed_pragmas = nullptr;
+Set *s_operator_designators = nullptr;
+
+Map *PragmaFunctions()
+{
+    if (!s_pragma_functions) {
+        s_pragma_functions = new Map(STRING_NOCASE_HASH, 191);
+        for (const PragmaEntry &entry : kPragmaFunctions)
+            s_pragma_functions->Insert(entry.name, (void *)(unsigned long)entry.code);
+    }
+    return s_pragma_functions;
+}
+
+const char kUnknownOperator[] = "unknown operator";
+
+// ---- Encodings ----
+constexpr unsigned long kLongestEncoding = 16ul << 20;
+
+unsigned IsEncoding(const char *name, const char *plain)
+{
+    if (Strings::equal_nocase(name, plain)) return 1;
+    const unsigned long length = Strings::len(plain);
+    return Strings::len(name) == length + 2 && name[0] == '"' && name[length + 1] == '"' &&
+           !strncasecmp(name + 1, plain, length);
+}
+
+} // namespace
+
+const char *VhdlNode::KeywordName(unsigned token)
+{
+    switch (token) {
+#define VHDL_KEYWORD_NAME(token, text) \
+    case token: return text;
+#include "VhdlNameTables.def"
+    default: return "object";
+    }
+}
+
+const char *VhdlNode::OperatorDesignator(unsigned code)
+{
+    switch (code) {
+#define VHDL_OPERATOR(token, designator, symbol) \
+    case token: return designator;
+#define VHDL_OPERATION(code, designator) \
+    case code: return designator;
+#include "VhdlNameTables.def"
+    default: return kUnknownOperator;
+    }
+}
+
+const char *VhdlNode::OperatorSymbol(unsigned code)
+{
+    switch (code) {
+#define VHDL_OPERATOR(token, designator, symbol) \
+    case token: return symbol;
+#include "VhdlNameTables.def"
+    default: return OperatorDesignator(code);
+    }
+}
+
+unsigned VhdlNode::IsOperatorDesignator(const char *text)
+{
+    if (!text) return 0;
+    if (!s_operator_designators) {
+        s_operator_designators = new Set(STRING_NOCASE_HASH, 37);
+        for (const char *designator : kOperatorDesignators) s_operator_designators->Insert(designator);
+    }
+    return s_operator_designators->GetItem(text) ? 1 : 0;
+}
+
+unsigned VhdlNode::PragmaFunctionCode(const char *name)
+{
+    if (!name) return 0;
+    return (unsigned)(unsigned long)PragmaFunctions()->GetValue(name);
+}
+
+unsigned VhdlNode::IsPragmaFunctionName(const char *name)
+{
+    if (!name) return 0;
+    return PragmaFunctions()->GetItem(name) ? 1 : 0;
+}
+
+unsigned VhdlNode::IsSignedPragmaFunction(const char *name)
+{
+    if (!name) return 0;
+    if (!s_signed_pragmas) {
+        s_signed_pragmas = new Set(STRING_NOCASE_HASH, 23);
+        for (const char *signed_name : kSignedPragmas) s_signed_pragmas->Insert(signed_name);
+    }
+    return s_signed_pragmas->GetItem(name) ? 1 : 0;
+}
+
+unsigned VhdlNode::IsRealMathFunction(unsigned code)
+{
+    return (code == 1102 || code == 1103 || code == 1106 || (code >= 1109 && code <= 1128)) ? 1 : 0;
+}
+
+unsigned VhdlNode::ReservedWordToken(const char *text, unsigned long length, unsigned *editions)
+{
+    if (editions) *editions = 0;
+    if (!text || length < 2 || length > kLongestWord) return 0;
+    char lower[kLongestWord];
+    for (unsigned long i = 0; i < length; i++) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = (char)(c + ('a' - 'A'));
+        else if (!((c >= 'a' && c <= 'z') || c == '_')) return 0;
+        lower[i] = c;
+    }
+    const WordSlot *slots = WordTable();
+    for (unsigned i = WordHash(lower, length) % kWordSlots; slots[i].text; i = (i + 1) % kWordSlots) {
+        if (slots[i].length == length && !memcmp(slots[i].text, lower, length)) {
+            if (editions) *editions = slots[i].editions;
+            return slots[i].token;
+        }
+    }
+    return 0;
+}
+
+char *VhdlNode::EncodingValues(const char *encoding, unsigned long states)
+{
+    if (!encoding || !states) return nullptr;
+    enum { SEQUENTIAL, GRAY, JOHNSON, ONEHOT } kind;
+    if (IsEncoding(encoding, "default")) kind = states <= 5 ? SEQUENTIAL : states <= 50 ? ONEHOT : GRAY;
+    else if (IsEncoding(encoding, "gray")) kind = GRAY;
+    else if (IsEncoding(encoding, "sequential")) kind = SEQUENTIAL;
+    else if (IsEncoding(encoding, "johnson")) kind = JOHNSON;
+    else if (IsEncoding(encoding, "one-hot") || IsEncoding(encoding, "onehot")) kind = ONEHOT;
+    else return nullptr;
+
+    unsigned long width = 1;
+    while (width < 64 && ((states - 1) >> width)) width++;
+    if (kind == JOHNSON) width = (states + 1) / 2;
+    if (kind == ONEHOT) width = states;
+    // Two quotes, n codes and n - 1 blanks; one-hot and johnson codes grow as n squared.
+    if (states > kLongestEncoding / (width + 1)) return nullptr;
+    const unsigned long length = states * (width + 1) + 1;
+    if (length > kLongestEncoding) return nullptr;
+
+    char *text = Strings::allocate(length);
+    char *out = text;
+    *out++ = '"';
+    for (unsigned long i = 0; i < states; i++) {
+        if (i) *out++ = ' ';
+        for (unsigned long bit = 0; bit < width; bit++) {
+            const unsigned long from_left = bit, from_right = width - 1 - bit;
+            unsigned value = 0;
+            switch (kind) {
+            case SEQUENTIAL: value = (unsigned)((i >> from_right) & 1); break;
+            case GRAY: value = (unsigned)(((i ^ (i >> 1)) >> from_right) & 1); break;
+            case ONEHOT: value = from_right == i; break;
+            case JOHNSON: value = (i + from_left) % states >= states / 2; break;
+            }
+            *out++ = value ? '1' : '0';
+        }
+    }
+    *out++ = '"';
+    *out = 0;
+    return text;
+}

@@ -1,0 +1,170 @@
+// The VHDL scanner: the flex-generated matcher of vhdl_lex.l (prefix "vhdl") and the
+// hand-written state around it in vhdl_lex.cpp: the input (a file through a stream, or a
+// string), token values and locations, the current line word, push back, literal conversion,
+// the end of the input and the wording of syntax errors.
+#ifndef DRAVIK_VHDL_LEX_H
+#define DRAVIK_VHDL_LEX_H
+
+#include <cstdint>
+
+#include "LineFile.h"
+
+class dravik_stream;
+
+// Exclusive start conditions, numbered as flex numbers them (declaration order in
+// vhdl_lex.l, which checks that the two agree). The first six are the edition states.
+enum VhdlStartCondition : int {
+    VHDL_SC_INITIAL = 0,
+    VHDL_SC_ALL_DIALECTS = 1,
+    VHDL_SC_VHDL2019 = 2,
+    VHDL_SC_VHDL2008 = 3,
+    VHDL_SC_VHDL2000 = 4,
+    VHDL_SC_VHDL93 = 5,
+    VHDL_SC_VHDL87 = 6,
+    VHDL_SC_EXPR_START = 7,
+    VHDL_SC_UNIT_START = 8,
+    VHDL_SC_SEQ_STMT_START = 9,
+    VHDL_SC_CONC_STMT_START = 10,
+    VHDL_SC_BLOCK_COMMENT = 11,
+    VHDL_SC_LINE_COMMENT = 12,
+    VHDL_SC_PRAGMA = 13,
+    VHDL_SC_TRANSLATE_OFF = 14,
+    VHDL_SC_OFF_BLOCK_COMMENT = 15,
+    VHDL_SC_OFF_LINE_COMMENT = 16,
+    VHDL_SC_COND_IF = 17,
+    VHDL_SC_COND_ELSIF = 18,
+    VHDL_SC_COND_SKIP = 19,
+    VHDL_SC_COND_SKIP_ELSIF = 20,
+    VHDL_SC_PROTECT_DIRECTIVE = 21,
+    VHDL_SC_PROTECTED_ENVELOPE = 22,
+    VHDL_SC_PROTECT_SKIP = 23
+};
+
+// Bits of the edition states in which a reserved word is one (VhdlKeywords.def).
+enum VhdlEditionBit : unsigned {
+    VHDL_IN_ALL_DIALECTS = 1u << 0,
+    VHDL_IN_2019 = 1u << 1,
+    VHDL_IN_2008 = 1u << 2,
+    VHDL_IN_2000 = 1u << 3,
+    VHDL_IN_93 = 1u << 4,
+    VHDL_IN_87 = 1u << 5
+};
+
+// Value of the token just returned: a kernel string for identifiers, strings, bit strings and
+// character literals (the receiver frees it), a 64-bit integer or a double.
+union VhdlTokenValue {
+    char *str;
+    int64_t ival;
+    double dval;
+};
+
+// Location of the token just returned; columns count from 1, the last one past the match.
+struct VhdlTokenLocation {
+    int32_t first_line;
+    int32_t first_column;
+    int32_t last_line;
+    int32_t last_column;
+};
+
+extern VhdlTokenValue vhdllval;
+extern VhdlTokenLocation vhdllloc;
+extern char *vhdltext;
+extern int vhdlleng;
+
+class vhdl_lex {
+public:
+    vhdl_lex() = delete;
+
+    // ---- Tokens ----
+    // The next token code (VhdlTokens.h); 0 at the end of the input (-1 when it ends in a
+    // translate_off region), and after a fault of the scanner machinery.
+    static int NextToken();
+    // Whether a token carries a string value.
+    static unsigned HasStringValue(int token);
+    static int LastToken();
+
+    // ---- Inputs (vhdl_lex.cpp) ----
+    // 1 when the file is open; 0 after "cannot open VHDL file".
+    static unsigned StartFile(const char *path);
+    // Kind 0 an expression, 1 a design unit, 2 a sequential and 3 a concurrent statement;
+    // 0 for a null text.
+    static unsigned StartString(const char *text, LineFileWord location, unsigned kind);
+    // Bytes read into buffer (at most max); 0 at the end, -1 when the stream turned bad.
+    static int ReadInput(char *buffer, int max);
+    // Puts text in front of the unread input: it is read next, without moving the location.
+    static void PushBack(const char *text);
+    // Called when the input runs out; 1 when it is finished.
+    static unsigned EndOfInput();
+    // Ends the current file; 1 when no file is left.
+    static unsigned PopFile();
+    // Frees what a parse leaves in the scanner and returns it to idle.
+    static void Cleanup();
+    // A fault of the scanner machinery: the text is reported as an error at the current line
+    // and the scan of the input ends (the next tokens are the end of the input).
+    [[noreturn]] static void Fatal(const char *message);
+    static unsigned HadFatalError();
+    // 1 once the input has ended (or when there is none): the matcher is not run again.
+    static unsigned AtEnd();
+    // The jump target of scanner faults, set with __builtin_setjmp around every call into the
+    // matcher and the buffer machinery (the builtin saves the frame and stack pointers and the
+    // resume address).
+    struct FaultGuard {
+        void *frame[5];
+    };
+    // Installs the jump target; answers the previous one.
+    static FaultGuard *SetFaultGuard(FaultGuard *guard);
+
+    // ---- Locations ----
+    // Runs before every rule action: moves the token location over the match.
+    static void UpdateLocation(const char *text, int length);
+    // Gives back the match but its first keep characters; they are read again without moving
+    // the location (they were counted when first matched).
+    static void GiveBack(int keep);
+    // The file and current line of the input; the location of the scanner's own messages.
+    static LineFileWord CurrentLineFile();
+    static void NextLine();
+    static const VhdlTokenLocation &TokenLocation();
+    // 1 while the text scanned comes from a protected envelope (nothing supplies one yet).
+    static unsigned InProtectedRegion() { return 0; }
+
+    // ---- Syntax errors ----
+    // "unexpected EOF" at the end of a file, else "syntax error near '...'" at the current
+    // token; the verbose mode adds the source line and a caret.
+    static void ReportSyntaxError(const char *message);
+
+    // ---- Rule actions (vhdl_lex.cpp); each answers the token to return ----
+    static int Token(int token);
+    static int Word();
+    static int CharacterLiteral();
+    static int IntegerLiteral();
+    static int RealLiteral();
+    static int StringLiteral();
+    static int ExtendedIdentifier();
+    static int BitStringLiteral();
+    // The start token of a string input; enters the edition state.
+    static int StartToken(int token);
+    // Enters the edition state of the analysis dialect.
+    static void EnterDialectState();
+    static int DialectState();
+    // A "/*" and one more character inside a block comment: a warning.
+    static void NestedCommentOpener(const char *text);
+    // The edition states: the bit of the state in force (VhdlEditionBit).
+    static unsigned EditionBit();
+};
+
+// ---- Flex glue (defined in vhdl_lex.l, which alone sees the generated internals) ----
+struct yy_buffer_state;
+yy_buffer_state *VhdlFlexCreateBuffer(int size);
+yy_buffer_state *VhdlFlexScanBytes(const char *text, unsigned long length);
+void VhdlFlexSwitchToBuffer(yy_buffer_state *buffer);
+void VhdlFlexSetState(int condition);
+int VhdlFlexCurrentState();
+// Inserts text in front of the unread input of the current buffer, growing it as needed.
+void VhdlFlexInsertText(const char *text, unsigned long length);
+// yyless: the match but its first keep characters is read again.
+void VhdlFlexLess(int keep);
+void VhdlFlexDeleteBuffer(yy_buffer_state *buffer);
+// Frees every buffer; the next match starts afresh.
+void VhdlFlexDestroy();
+
+#endif
