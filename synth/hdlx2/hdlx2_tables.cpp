@@ -47,27 +47,25 @@ static_assert(CountUntracked(true) == 15 && CountUntracked(false) == 14, "untrac
 static_assert(UntrackedNamesUnique(), "an untracked attribute is listed twice");
 
 // Rows of each IP clocking table, counted from the data.
-#define IP_CLOCK_PORT(...) +1
-constexpr int kIpClockRows = 0
+struct RowCounts {
+    int ip_clock = 0, eth_quad = 0, xcvr = 0, xcvr_fast = 0;
+};
+constexpr RowCounts CountRows()
+{
+    RowCounts counts;
+#define IP_CLOCK_PORT(...) counts.ip_clock++;
+#define ETH_QUAD_CHANNELS(...) counts.eth_quad++;
+#define XCVR_CHANNEL_QUADS(...) counts.xcvr++;
+#define XCVR_CHANNEL_QUADS_FAST(...) counts.xcvr_fast++;
 #include "hdlx2_ip_clock_tables.def"
-    ;
 #undef IP_CLOCK_PORT
-#define ETH_QUAD_CHANNELS(...) +1
-constexpr int kEthQuadRows = 0
-#include "hdlx2_ip_clock_tables.def"
-    ;
 #undef ETH_QUAD_CHANNELS
-#define XCVR_CHANNEL_QUADS(...) +1
-constexpr int kXcvrRows = 0
-#include "hdlx2_ip_clock_tables.def"
-    ;
 #undef XCVR_CHANNEL_QUADS
-#define XCVR_CHANNEL_QUADS_FAST(...) +1
-constexpr int kXcvrFastRows = 0
-#include "hdlx2_ip_clock_tables.def"
-    ;
 #undef XCVR_CHANNEL_QUADS_FAST
-static_assert(kIpClockRows == 3 && kEthQuadRows == 6 && kXcvrRows == 20 && kXcvrFastRows == 16,
+    return counts;
+}
+static_assert(CountRows().ip_clock == 3 && CountRows().eth_quad == 6 && CountRows().xcvr == 20 &&
+                  CountRows().xcvr_fast == 16,
               "IP clocking table rows");
 
 std::set<std::string> UntrackedSet(bool sgate)

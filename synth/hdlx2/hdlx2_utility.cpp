@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -61,24 +62,19 @@ bool HasLanguage(const Netlist *netlist, const char *language)
     return value && strcasecmp(value, language) == 0;
 }
 
-// The instance ports on the net, in the net's order.
-std::vector<PortRef *> PortRefs(const Net *net)
+// The keys of a set, in its order.
+template <typename T>
+std::vector<T *> KeysOf(const Set *set)
 {
-    std::vector<PortRef *> refs;
+    std::vector<T *> keys;
     SetIterator iter;
-    for (iter.First(net->GetPortRefs()); SetItem *item = iter.Item(); iter.Next())
-        refs.push_back(static_cast<PortRef *>(item->Key()));
-    return refs;
+    for (iter.First(set); SetItem *item = iter.Item(); iter.Next()) keys.push_back(static_cast<T *>(item->Key()));
+    return keys;
 }
 
-std::vector<Port *> NetlistPorts(const Net *net)
-{
-    std::vector<Port *> ports;
-    SetIterator iter;
-    for (iter.First(net->GetPorts()); SetItem *item = iter.Item(); iter.Next())
-        ports.push_back(static_cast<Port *>(item->Key()));
-    return ports;
-}
+// The instance ports and the netlist ports on a net, in the net's order.
+std::vector<PortRef *> PortRefs(const Net *net) { return KeysOf<PortRef>(net->GetPortRefs()); }
+std::vector<Port *> NetlistPorts(const Net *net) { return KeysOf<Port>(net->GetPorts()); }
 
 bool IsConstantDriven(const Net *net) { return net && (net->IsGnd() || net->IsPwr()); }
 
@@ -314,14 +310,11 @@ void hdlx2_report_unobeyed_init_registers(const Netlist *netlist, std::string pr
         if (!step.netlist) continue;
         if (step.netlist->NumOfRefs()) {
             if (step.depth >= kDepthBound) continue;
-            std::vector<Step> callers;
-            SetIterator iter;
-            for (iter.First(step.netlist->GetRefs()); SetItem *item = iter.Item(); iter.Next()) {
-                const Instance *inst = static_cast<const Instance *>(item->Key());
-                callers.push_back(Step{inst->Owner(), std::string(inst->Name() ? inst->Name() : "") + "|" + step.prefix,
-                                       step.depth + 1});
-            }
-            for (auto it = callers.rbegin(); it != callers.rend(); ++it) stack.push_back(std::move(*it));
+            // Pushed last first, so that the first reference is walked first.
+            const std::vector<Instance *> callers = KeysOf<Instance>(step.netlist->GetRefs());
+            for (auto it = callers.rbegin(); it != callers.rend(); ++it)
+                stack.push_back(Step{(*it)->Owner(), std::string((*it)->Name() ? (*it)->Name() : "") + "|" + step.prefix,
+                                     step.depth + 1});
             continue;
         }
         auto manager = SYNTH::SFV::UNOBEYED_INIT_REG_FV_HINT_MANAGER::get_instance();

@@ -35,10 +35,14 @@ bool hdlx2_less_debug_messages()
     return less;
 }
 
-bool hdlx2_try_vformat(std::string &out, fmt::string_view format, fmt::printf_args args)
+namespace {
+
+// The text that format() makes; "(unprintable)" and false when it throws anything.
+template <typename Format>
+bool Attempt(std::string &out, Format format)
 {
     try {
-        std::string text = fmt::vsprintf(format, args);
+        std::string text = format();
         out = std::move(text);
         return true;
     } catch (...) {
@@ -47,16 +51,16 @@ bool hdlx2_try_vformat(std::string &out, fmt::string_view format, fmt::printf_ar
     }
 }
 
+}  // namespace
+
+bool hdlx2_try_vformat(std::string &out, fmt::string_view format, fmt::printf_args args)
+{
+    return Attempt(out, [&] { return fmt::vsprintf(format, args); });
+}
+
 bool hdlx2_try_format(std::string &out, fmt::string_view format, fmt::format_args args)
 {
-    try {
-        std::string text = fmt::vformat(format, args);
-        out = std::move(text);
-        return true;
-    } catch (...) {
-        out = "(unprintable)";
-        return false;
-    }
+    return Attempt(out, [&] { return fmt::vformat(format, args); });
 }
 
 void hdlx2_format_fallback(std::string &out, fmt::string_view format, size_t count, fmt::format_args args)

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <string>
 
 #include "hdlx2_startup.h"
 #include "host_test.h"
@@ -23,7 +25,11 @@ protected:
 
 TEST_F(StartupTest, EverySourceOfTheLayerRegistersWithTheMemoryManager)
 {
-    EXPECT_GE(MEM_INITIALIZER::count("HDLX2"), 6);
+    int sources = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(std::string(HDLX2_SOURCE_DIR) + "/synth/hdlx2"))
+        if (entry.path().extension() == ".cpp") sources++;
+    EXPECT_GT(sources, 0);
+    EXPECT_EQ(sources, MEM_INITIALIZER::count("HDLX2"));
     EXPECT_EQ(0, MEM_INITIALIZER::count("OTHER"));
 }
 
