@@ -4,11 +4,15 @@
 // first put into dependency order by the source-file ordering (hdlx2_order.cpp). -y, -v and
 // --libext fill the command-line user library, which supplies the units still missing after
 // the files; -l lists the analysed units and the top units; --print writes the work library back as
-// source text; --vhdl-tokens prints the tokens of the VHDL files instead of analysing. Exit
-// status: 0 when no error was reported, 1 when one was, 2 for a usage error.
+// source text; --vhdl-tokens prints the tokens of the VHDL files instead of analysing;
+// --macro-usage prints the macro events the reader reported. The options of the host stand-in
+// (host_options.h) set up the host's settings, project and debug log. Every source file is read
+// through the integration layer's input stream. Exit status: 0 when no error was reported, 1
+// when one was, 2 for a usage error.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -31,8 +35,15 @@
 #include "VeriVisitor.h"
 #include "RuntimeVariables.h"
 #include "VeriTreeNode.h"
+#include "basex.h"
+#include "file_sort_vhdl_lex.h"
+#include "hdl_file_sort.h"
+#include "hdlx2_macro_callback_handler.h"
 #include "hdlx2_order.h"
+#include "hdlx2_startup.h"
 #include "hdlx2_std.h"
+#include "hdlx2_utility.h"
+#include "host_options.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
 #include "VhdlTokens.h"
@@ -85,6 +96,7 @@ struct Options : OrderRequest {
     unsigned var_usage = 0;        // --var-usage: 1 RTL-elaboration mode, 2 static (=static)
     bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
     bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead
+    bool macro_usage = false;      // --macro-usage: print the reader's macro events
 };
 
 constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
@@ -139,7 +151,11 @@ std::string UsageText()
         "                           RTL-elaboration mode or, with =static, in static mode\n"
         "      --ram-candidates     run the variable-usage pass and list the variables that\n"
         "                           stay RAM-inference candidates\n"
-        "  -h, --help               print this text and exit\n";
+        "      --macro-usage        after analysis, print per file and macro the reader's macro\n"
+        "                           events in order: 'macro PATH NAME EVENT...', an event being\n"
+        "                           def@LINE, undef@LINE or ref@LINE=cmdline|defined|undefined\n";
+    text += host_options_help();
+    text += "  -h, --help               print this text and exit\n";
     return text;
 }
 
@@ -250,6 +266,12 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     bool only_files = false;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
+        if (!only_files) {
+            std::string host_error;
+            const int taken = host_take_option(argc, argv, i, host_error);
+            if (taken < 0) return host_error;
+            if (taken > 0) continue;
+        }
         if (only_files || arg.size() < 2 || arg[0] != '-') {
             options.files.push_back(arg);
             continue;
@@ -279,6 +301,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         }
         if (arg == "--vhdl-tokens") {
             options.vhdl_tokens = true;
+            continue;
+        }
+        if (arg == "--macro-usage") {
+            options.macro_usage = true;
             continue;
         }
         if (arg == "--mfcu") {
@@ -501,13 +527,58 @@ void RunVarUsage(const Options &options)
         for (VeriModule *unit : units) ListRamCandidates(unit->LocalScope(), unit->Name() ? unit->Name() : "", 0);
 }
 
+// The host's analysis information when --macro-usage asks for the macro events, and the
+// observer that records them there.
+struct MacroUsage {
+    BASEX_ANALYZE_INFO info{true};
+    HDLX2_MACRO_CALLBACK_HANDLER handler{info.get_macro_usage()};
+};
+
+MacroUsage *s_macro_usage = nullptr;
+
+// "macro PATH NAME EVENT..." per file and macro, in the record's order; the events in the
+// order they were reported.
+void PrintMacroUsage(const BASEX_MACRO_USAGE_MAP &usage)
+{
+    static const char *const states[] = {"defined", "cmdline", "undefined"};
+    for (const auto &[path, macros] : usage) {
+        for (const auto &[name, record] : macros) {
+            std::string line = fmt::format("macro {} {}", path, name);
+            auto reference = record.references.begin();
+            for (const auto &[kind, number] : record.events) {
+                if (kind == 0) {
+                    line += fmt::format(" def@{}", number);
+                } else if (kind == 2) {
+                    line += fmt::format(" undef@{}", number);
+                } else {
+                    const int state = reference != record.references.end() ? reference->state : 2;
+                    if (reference != record.references.end()) ++reference;
+                    line += fmt::format(" ref@{}={}", number, states[state >= 0 && state <= 2 ? state : 2]);
+                }
+            }
+            fmt::print("{}\n", line);
+        }
+    }
+}
+
 // What follows the analysis of the files: the units still missing come from the user
-// libraries, then the unit listing and the variable-usage pass where asked for.
+// libraries, then the unit listing, the variable-usage pass and the macro events where asked for.
 void AfterAnalysis(const Options &options)
 {
     veri_file::ResolveUserLibraries();
     if (options.list_units) ListUnits();
     if (options.var_usage || options.ram_candidates) RunVarUsage(options);
+    if (s_macro_usage) PrintMacroUsage(*s_macro_usage->info.get_macro_usage());
+}
+
+// Every source file is read through the host's file layer.
+void InstallStreamFactory()
+{
+    veri_file::RegisterStreamCallback(hdlx2_istream_new);
+    hdl_file_sort::RegisterStreamCallback(hdlx2_istream_new);
+    hdl_file_sort::SetStreamCallback(hdlx2_istream_new);
+    file_sort_vhdl_lex::RegisterStreamCallback(hdlx2_istream_new);
+    vhdl_file::RegisterInputStreamFactory(hdlx2_istream_new);
 }
 
 // Analyses every file, each its own compilation unit unless --mfcu puts them all in one;
@@ -608,6 +679,19 @@ int main(int argc, char **argv)
     if (options.help) {
         fmt::print("{}", UsageText());
         return kExitClean;
+    }
+    error = host_apply_options();
+    if (!error.empty()) {
+        fmt::print(stderr, "hdlx2: {}\n{}Try 'hdlx2 --help' for more information.\n", error, kUsageLine);
+        return kExitUsage;
+    }
+    hdlx2_install_exception_handlers();  // --eh turned the host's handling on after load
+    InstallStreamFactory();
+    std::unique_ptr<MacroUsage> macro_usage;
+    if (options.macro_usage) {
+        macro_usage = std::make_unique<MacroUsage>();
+        veri_file::RegisterMacroCallBackHandler(&macro_usage->handler);
+        s_macro_usage = macro_usage.get();
     }
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
     if (options.vhdl_tokens) return PrintVhdlTokens(options);

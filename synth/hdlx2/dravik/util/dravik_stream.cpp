@@ -74,11 +74,9 @@ dravik_ifstream::~dravik_ifstream()
     delete _file;
 }
 
-namespace {
-
-// The text of a named pipe. Opening one for reading waits for a writer; opened without waiting
-// and then read, a pipe nobody writes gives its end at once. Null when it cannot be opened.
-std::istream *ReadNamedPipe(const char *path)
+// Opening a named pipe for reading waits for a writer; opened without waiting and then read, a
+// pipe nobody writes gives its end at once.
+std::istream *dravik_read_named_pipe(const char *path)
 {
     int fd = ::open(path, O_RDONLY | O_NONBLOCK);
     if (fd < 0) return nullptr;
@@ -99,19 +97,17 @@ std::istream *ReadNamedPipe(const char *path)
     return new std::istringstream(std::move(text), std::ios::in | std::ios::binary);
 }
 
-bool IsNamedPipe(const char *path)
+bool dravik_is_named_pipe(const char *path)
 {
     struct stat status;
-    return stat(path, &status) == 0 && S_ISFIFO(status.st_mode);
+    return path && stat(path, &status) == 0 && S_ISFIFO(status.st_mode);
 }
-
-} // namespace
 
 void dravik_ifstream::open(const char *path)
 {
     if (!_file || !path) return;
-    if (IsNamedPipe(path)) {
-        std::istream *text = ReadNamedPipe(path);
+    if (dravik_is_named_pipe(path)) {
+        std::istream *text = dravik_read_named_pipe(path);
         delete _file;
         _file = text;
         _open = _file != nullptr;

@@ -110,6 +110,12 @@ private:
 // holds), or null to let the reader open the file itself.
 typedef dravik_stream *(*dravik_stream_factory)(const char *path);
 
+// Whether the path names a named pipe (a FIFO).
+bool dravik_is_named_pipe(const char *path);
+// The whole text of a named pipe, read without waiting for a writer (one nobody writes reads
+// as empty at once); null when it cannot be opened. The caller deletes the stream.
+std::istream *dravik_read_named_pipe(const char *path);
+
 // The stream a reader reads a file through: the factory's stream when there is a factory
 // and it gives one, else a new dravik_ifstream. Null only for a null path. The caller tests
 // fail() on the result.

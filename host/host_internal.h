@@ -1,0 +1,24 @@
+// Shared by the stand-in's own sources: the reset of each service's state and the reader of
+// one "NAME = VALUE" line of the settings and project files.
+#ifndef HDLX2_HOST_INTERNAL_H
+#define HDLX2_HOST_INTERNAL_H
+
+#include <string>
+
+void host_reset_messages();
+void host_reset_debug_log();
+void host_reset_settings();
+void host_reset_project();
+void host_reset_files();
+void host_reset_environment();
+void host_reset_base();
+void host_reset_options();
+
+struct HOST_ASSIGNMENT_LINE {
+    std::string name;     // empty for a blank or comment line
+    std::string value;    // trimmed; unquoted when written in double quotes
+    std::string problem;  // empty when the line is good
+};
+HOST_ASSIGNMENT_LINE host_split_assignment(const std::string &line);
+
+#endif

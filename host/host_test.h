@@ -1,0 +1,75 @@
+// The test face of the host stand-in: the records of posted messages and debug lines, the
+// set-up of settings, project, directories and process state, and internal errors that throw
+// instead of ending the process. Programs that play the host for real use host_options.h.
+#ifndef HDLX2_HOST_TEST_H
+#define HDLX2_HOST_TEST_H
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "msg.h"
+
+// ---- Messages ----
+struct HOST_POSTED_MESSAGE {
+    MSG_POST_TYPE type;
+    int id;
+    std::string name;
+    std::string text;  // rendered
+    std::vector<MSG_ARG> args;
+    int level;  // -1: none
+    std::vector<std::string> locations;  // "FULLPATH(LINE)" of each location
+    bool shown;
+    bool registered;  // the id is registered with this post type
+};
+// Records every post from now on (default off), or stops recording.
+void host_test_record_messages(bool on);
+const std::vector<HOST_POSTED_MESSAGE> &host_test_posted_messages();
+unsigned host_test_null_posts();
+void host_test_clear_messages();
+
+// Internal errors throw this instead of ending the process while on.
+class HOST_INTERNAL_ERROR : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+void host_test_throw_internal_errors(bool on);
+
+// ---- Debug log ----
+struct HOST_DEBUG_LINE {
+    std::string module;
+    int level;  // -1: written without a level
+    std::string text;
+};
+// Keeps every debug line written from now on (the log counts as on), or stops.
+void host_test_capture_debug_log(bool on);
+const std::vector<HOST_DEBUG_LINE> &host_test_debug_lines();
+void host_test_clear_debug_lines();
+void host_test_set_debug_level(int level);
+
+// ---- Settings and test mode ----
+void host_test_set_setting(const std::string &name, const std::string &value);
+void host_test_clear_settings();
+void host_test_set_regtest_mode(bool on);
+void host_test_set_version_texts(const std::string &version, const std::string &date);
+
+// ---- Project, directories, device, process ----
+// A fresh project name space (the previous one and its records deleted).
+void host_test_reset_project();
+// Reads project text as the file ORIGIN would be read; empty on success, else the error.
+std::string host_test_read_project_text(const std::string &text, const std::string &origin);
+void host_test_set_project_dir(const std::string &dir);
+void host_test_set_library_path(int kind, const std::string &dir);
+void host_test_set_project_library_paths(const std::string &list);
+void host_test_set_user_library_paths(const std::string &list);
+void host_test_set_dump_dir(const std::string &dir);
+// Makes the host's ordered source-file list exist (or not).
+void host_test_enable_source_file_ordered_list(bool on);
+void host_test_set_eh_enabled(bool on);
+// Forgets that a termination is under way.
+void host_test_reset_terminate_flag();
+
+// Everything above back to its state at start-up.
+void host_test_reset();
+
+#endif
