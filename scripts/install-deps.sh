@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs every build and test dependency from Debian by package name. Safe to re-run.
+# Usage: bash scripts/install-deps.sh
+#
+# Installs every build and test dependency from Debian by package name (with sudo when not
+# root); does nothing when they are all installed, so it is safe to re-run.
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 packages=(
   cmake ninja-build g++ ccache pkg-config
   googletest libgtest-dev libgmock-dev
-  bison flex
+  bison flex python3 time
   libboost-dev libboost-regex-dev libfmt-dev nlohmann-json3-dev libtinyxml2-dev
   iverilog yosys
   ghdl verilator
