@@ -2,6 +2,7 @@
 // specifiers, widths from source, escapes, missing arguments and the $fatal finish number.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -249,6 +250,25 @@ TEST_F(TreeFormatTest, WidthsFromSourceAreCapped)
     EXPECT_EQ(s.substr(s.size() - 3), "ab|");
     // A 2^30-bit value's automatic width is capped as well.
     EXPECT_LT(Format({new FakeArg(Based("1", 1 << 30))}).size(), 4096u);
+}
+
+// Real formats print a decimal point whatever the process locale.
+TEST_F(TreeFormatTest, RealFormatsIgnoreACommaLocale)
+{
+    auto reals = [&] {
+        return Format({new FakeArg("\"%5.2f|%e|%g|%0.1f\""), new FakeArg(Real(1.5)), new FakeArg(Real(1.5)),
+                       new FakeArg(Real(1.5)), new FakeArg(Real(-0.25))});
+    };
+    const std::string plain = reals();
+    EXPECT_EQ(plain, " 1.50|1.500000e+00|1.5|-0.2");
+    const char *saved = std::setlocale(LC_ALL, nullptr);
+    const std::string previous = saved ? saved : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8")) {
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/install-deps.sh generates it)";
+    }
+    const std::string comma = reals();
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(comma, plain);
 }
 
 } // namespace

@@ -565,9 +565,10 @@ public:
 
     // ---- This frame ----
     VeriBaseValue *GetLocalValue(const VeriIdDef *id) const;
-    // Stores the value (taken over; null: the default value of the declared type) fitted to
-    // the identifier's declared width and signedness unless keep_as_is; the constraint is
-    // taken over too. 1 when done, 0 for a null identifier or a default that cannot be made.
+    // Stores the value (taken over; null: the default value of the declared type, or an
+    // entry without a value when the type has none) fitted to the identifier's declared width
+    // and signedness unless keep_as_is; the constraint is taken over too. 1 when done, 0 for
+    // a null identifier or an identifier without a declared type.
     unsigned SetValue(VeriIdDef *id, VeriBaseValue *value, VeriConstraint *constraint, unsigned keep_as_is);
     // Removes the entry and deletes its value; 1 when there was one.
     unsigned RemoveValue(const VeriIdDef *id);

@@ -198,7 +198,9 @@ unsigned VeriConstEvalFrame::SetValue(VeriIdDef *id, VeriBaseValue *value, VeriC
         if (!constraint) constraint = id->CreateConstraintDispatch(this, nullptr, 0);
         if (!constraint) return 0;
         VeriBaseValue *initial = constraint->CreateDefaultConstValue(id->IsSignedData());
-        if (initial) store(initial);
+        // Without a default the identifier is still declared here: an entry without a value,
+        // which hides those of enclosing frames. An entry the frame has stays as it is.
+        if (initial || !held) store(initial);
         return record_constraint();
     }
 

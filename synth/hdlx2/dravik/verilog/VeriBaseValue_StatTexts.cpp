@@ -239,6 +239,8 @@ char *VeriEnumVal::CreatePrintImage() const
     if (_id && _id->Name()) return Strings::dup(_id->Name());
     if (!_type) return nullptr;
     char *type = _type->PrettyPrintToString();
+    // The printer ends a data type with a blank.
+    for (unsigned long n = Strings::len(type); n && type[n - 1] == ' '; n--) type[n - 1] = 0;
     char *value = _value ? _value->CreatePrintImage() : nullptr;
     char *text = Strings::concat(type ? type : "", "'(", value ? value : "`x", ")");
     Strings::free(type);
