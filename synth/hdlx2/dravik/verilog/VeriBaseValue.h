@@ -136,6 +136,12 @@ public:
     // where a width warning goes.
     virtual VeriBaseValue *ConvertToDataType(const VeriConstraint *type, const VeriIdDef *target,
                                              const VeriTreeNode *node);
+
+protected:
+    // The 64-bit readers of kinds whose number is their bit string (GetBinaryString, with
+    // the signedness it reports).
+    uint64_t UnsignedLongOfBits() const;
+    int64_t LongOfBits() const;
 };
 
 // ---- Scalars (VeriBaseValue_Stat.cpp) ----
@@ -274,8 +280,8 @@ public:
     static VeriBaseValue *ConcatStrings(const Array *values, unsigned width);
 
     int Integer() const override;
-    uint64_t UnsignedLong() const override;
-    int64_t Long() const override;
+    uint64_t UnsignedLong() const override { return UnsignedLongOfBits(); }
+    int64_t Long() const override { return LongOfBits(); }
     char *GetBinaryString(unsigned *is_signed = nullptr) const override;
     double Real() const override;
     unsigned IsSigned() const override { return 0; }
@@ -311,8 +317,8 @@ public:
     ~VeriEnumVal() override;
 
     int Integer() const override { return _value ? _value->Integer() : 0; }
-    uint64_t UnsignedLong() const override;
-    int64_t Long() const override;
+    uint64_t UnsignedLong() const override { return UnsignedLongOfBits(); }
+    int64_t Long() const override { return LongOfBits(); }
     char *GetBinaryString(unsigned *is_signed = nullptr) const override;
     double Real() const override { return _value ? _value->Real() : 0.0; }
     unsigned IsSigned() const override;
@@ -350,8 +356,8 @@ public:
     ~VeriArrayValue() override;
 
     int Integer() const override;
-    uint64_t UnsignedLong() const override;
-    int64_t Long() const override;
+    uint64_t UnsignedLong() const override { return UnsignedLongOfBits(); }
+    int64_t Long() const override { return LongOfBits(); }
     // The bits of every position, position 0 first; null when a position has no value.
     char *GetBinaryString(unsigned *is_signed = nullptr) const override;
     double Real() const override { return 0.0; }

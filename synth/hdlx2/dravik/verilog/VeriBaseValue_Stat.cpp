@@ -87,6 +87,23 @@ unsigned VeriBaseValue::NumOfBits() const
     return magnitude > 0xffffffffu ? 0xffffffffu : (unsigned)magnitude;
 }
 
+uint64_t VeriBaseValue::UnsignedLongOfBits() const
+{
+    char *bits = GetBinaryString();
+    const uint64_t value = BitStrings::BinToULong(bits);
+    Strings::free(bits);
+    return value;
+}
+
+int64_t VeriBaseValue::LongOfBits() const
+{
+    unsigned is_signed = 0;
+    char *bits = GetBinaryString(&is_signed);
+    const int64_t value = BitStrings::BinToLong(bits, is_signed);
+    Strings::free(bits);
+    return value;
+}
+
 VeriBaseValue *VeriBaseValue::ToAsciiString()
 {
     delete this;

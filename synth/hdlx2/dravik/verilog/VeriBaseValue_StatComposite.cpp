@@ -34,23 +34,6 @@ char *VeriEnumVal::GetBinaryString(unsigned *is_signed) const
     return _value ? _value->GetBinaryString(is_signed) : nullptr;
 }
 
-uint64_t VeriEnumVal::UnsignedLong() const
-{
-    char *bits = GetBinaryString();
-    const uint64_t value = BitStrings::BinToULong(bits);
-    Strings::free(bits);
-    return value;
-}
-
-int64_t VeriEnumVal::Long() const
-{
-    unsigned is_signed = 0;
-    char *bits = GetBinaryString(&is_signed);
-    const int64_t value = BitStrings::BinToLong(bits, is_signed);
-    Strings::free(bits);
-    return value;
-}
-
 unsigned VeriEnumVal::IsSigned() const
 {
     if (_id) return _id->IsSigned();
@@ -165,23 +148,6 @@ int VeriArrayValue::Integer() const
 {
     char *bits = GetBinaryString();
     const int value = bits && !BitStrings::HasXZ(bits) ? BitStrings::BinToInt(bits, 0) : 0;
-    Strings::free(bits);
-    return value;
-}
-
-uint64_t VeriArrayValue::UnsignedLong() const
-{
-    char *bits = GetBinaryString();
-    const uint64_t value = BitStrings::BinToULong(bits);
-    Strings::free(bits);
-    return value;
-}
-
-int64_t VeriArrayValue::Long() const
-{
-    unsigned is_signed = 0;
-    char *bits = GetBinaryString(&is_signed);
-    const int64_t value = BitStrings::BinToLong(bits, is_signed);
     Strings::free(bits);
     return value;
 }

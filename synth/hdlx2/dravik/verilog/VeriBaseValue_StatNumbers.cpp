@@ -239,22 +239,6 @@ int VeriAsciiString::Integer() const
     return value;
 }
 
-uint64_t VeriAsciiString::UnsignedLong() const
-{
-    char *bits = GetBinaryString();
-    const uint64_t value = BitStrings::BinToULong(bits);
-    Strings::free(bits);
-    return value;
-}
-
-int64_t VeriAsciiString::Long() const
-{
-    char *bits = GetBinaryString();
-    const int64_t value = BitStrings::BinToLong(bits, 0);
-    Strings::free(bits);
-    return value;
-}
-
 double VeriAsciiString::Real() const
 {
     char *bits = GetBinaryString();

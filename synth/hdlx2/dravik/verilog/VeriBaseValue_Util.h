@@ -25,7 +25,7 @@ int64_t TypeSizeSign(const VeriExpression *type_or_expr, VeriConstEvalFrame *fra
 void ReportAliasWithoutValue();
 void ReportBitsNotAssignable(unsigned kind);
 
-// A copy of the bits with every x and z turned into 0, in place.
+// Turns every x and z of the bits into 0, in place.
 void ClearXZ(char *bits);
 
 } // namespace value_util

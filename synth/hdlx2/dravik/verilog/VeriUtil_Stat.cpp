@@ -55,6 +55,25 @@ uint32_t Low32NonZero(const char *s)
     return v;
 }
 
+// The low bits of a string read by 'low', a negative signed string as minus the low bits
+// of its magnitude.
+template <typename Unsigned> Unsigned SignedLow(const char *bits, unsigned is_signed, Unsigned (*low)(const char *))
+{
+    if (!is_signed || bits[0] != '1') return low(bits);
+    char *magnitude = BitStrings::Negate(bits);
+    const Unsigned value = low(magnitude);
+    Strings::free(magnitude);
+    return (Unsigned)(0u - value);
+}
+
+// The negation of a string, which is freed.
+char *TakeNegated(char *bits)
+{
+    char *negated = BitStrings::Negate(bits);
+    Strings::free(bits);
+    return negated;
+}
+
 // ---- Limbs: binary strings as little-endian machine words for the products and quotients ----
 
 template <typename Word> class Words {
@@ -509,26 +528,12 @@ char *BitStrings::LiteralToBin(const char *literal, unsigned *is_signed, int wid
 
 int BitStrings::BinToInt(const char *bits, unsigned is_signed)
 {
-    if (!bits) return 0;
-    if (is_signed && bits[0] == '1') {
-        char *magnitude = Negate(bits);
-        const uint32_t value = Low32NonZero(magnitude);
-        Strings::free(magnitude);
-        return (int)(0u - value);
-    }
-    return (int)Low32NonZero(bits);
+    return bits ? (int)SignedLow<uint32_t>(bits, is_signed, Low32NonZero) : 0;
 }
 
 int64_t BitStrings::BinToLong(const char *bits, unsigned is_signed)
 {
-    if (!bits) return 0;
-    if (is_signed && bits[0] == '1') {
-        char *magnitude = Negate(bits);
-        const uint64_t value = Low64Ones(magnitude);
-        Strings::free(magnitude);
-        return (int64_t)(0u - value);
-    }
-    return (int64_t)Low64Ones(bits);
+    return bits ? (int64_t)SignedLow<uint64_t>(bits, is_signed, Low64Ones) : 0;
 }
 
 uint64_t BitStrings::BinToULong(const char *bits) { return bits ? Low64Ones(bits) : 0; }
@@ -810,11 +815,7 @@ char *BitStrings::SignedMultiply(const char *a, const char *b)
     char *product = Multiply(ma, mb);
     Strings::free(ma);
     Strings::free(mb);
-    if (product && negative_a != negative_b) {
-        char *negated = Negate(product);
-        Strings::free(product);
-        product = negated;
-    }
+    if (product && negative_a != negative_b) product = TakeNegated(product);
     return product;
 }
 
@@ -840,11 +841,7 @@ char *BitStrings::Divide(const char *a, const char *b, unsigned is_signed)
         ReadWords(pb, nb, v);
         DivideDigits(u, du, v, dv, q);
         result = WriteWords(q, width);
-        if (negative_a != negative_b) {
-            char *negated = Negate(result);
-            Strings::free(result);
-            result = negated;
-        }
+        if (negative_a != negative_b) result = TakeNegated(result);
     }
     Strings::free(ma);
     Strings::free(mb);
@@ -906,11 +903,7 @@ char *BitStrings::Power(const char *base, const char *exponent, unsigned base_si
         if (at <= WidthLimit()) {
             // A negative exponent leaves |base| = 1, whose every power is 1.
             result = negative_exponent ? PowerAtWidth("1", "1", at) : PowerAtWidth(pa, pb, at);
-            if (negative_base && pb[nb - 1] == '1') {
-                char *negated = Negate(result);
-                Strings::free(result);
-                result = negated;
-            }
+            if (negative_base && pb[nb - 1] == '1') result = TakeNegated(result);
         }
     }
     Strings::free(ma);
@@ -959,11 +952,7 @@ char *BitStrings::PowerBySquaring(const char *base, const char *exponent, unsign
     }
     Strings::free(power);
     const unsigned long le = std::strlen(exponent);
-    if (result && negative && le && exponent[le - 1] == '1') {
-        char *negated = Negate(result);
-        Strings::free(result);
-        result = negated;
-    }
+    if (result && negative && le && exponent[le - 1] == '1') result = TakeNegated(result);
     return result;
 }
 
