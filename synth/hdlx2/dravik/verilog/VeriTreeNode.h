@@ -1,6 +1,6 @@
 // Roots of the Verilog parse tree.
 //
-// VeriNode is the root of every Verilog parse-tree, value and constraint class. It holds
+// VeriNode is the root of every Verilog parse-tree and constraint class. It holds
 // no data and hosts the kernel's class-level services: message ids, analysis mode and
 // its predicates, keyword and token tables, built-in name tables and escaped names, and
 // the shared statics of the tree walks.
@@ -77,8 +77,8 @@ public:
     VeriNode(const VeriNode &) = delete;
     VeriNode &operator=(const VeriNode &) = delete;
 
-    // Nodes and values come from the kernel's block pool: a parse makes and drops them by
-    // the million, most of a few dozen bytes.
+    // Nodes come from the kernel's block pool: a parse makes and drops them by the million,
+    // most of a few dozen bytes.
     static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void *node, size_t bytes) { BlockPool::Free(node, bytes); }
 

@@ -141,7 +141,7 @@ void VeriNode::CheckStreamingWidths(const VeriExpression *target, const VeriExpr
 char *VeriNode::ValueToBinaryString(const VeriBaseValue *value)
 {
     if (!value) return nullptr;
-    if (value->Type() == VeriBaseValue::REAL) return VeriUtil::IntToBin(value->Integer());
+    if (value->Type() == VeriBaseValue::REAL) return BitStrings::UIntToBin((uint32_t)value->Integer());
     return value->GetBinaryString();
 }
 
