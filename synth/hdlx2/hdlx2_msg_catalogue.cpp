@@ -58,142 +58,99 @@ constexpr HDLX2_MSG_ROW kRows[] = {
 
 // ---- Checks of the rows ----
 
-// A placeholder "%N!k!" at text[i], as the message service reads one: N its number, k its
-// conversion, end the index after it.
-struct Placeholder {
-    bool found = false;
-    unsigned number = 0;
-    char conversion = 0;
-    size_t end = 0;
-    bool malformed = false;  // "%" and digits and "!", but no placeholder
+// What can be wrong with a row, found in one pass over its text.
+enum ROW_PROBLEM : unsigned {
+    kBadName = 1u << 0,     // not the kind's letter, "HDLX2_" and more
+    kBadKind = 1u << 1,     // an argument kind other than s, n, c
+    kFlagTwice = 1u << 2,
+    kBadFlags = 1u << 3,    // noinst on an error, locfirst without a text last, a level below 1
+    kMalformed = 1u << 4,   // "%", digits and "!" that make no placeholder
+    kNoArgument = 1u << 5,  // a placeholder beyond the arguments
+    kGap = 1u << 6,         // an argument that no placeholder takes
+    kDisagree = 1u << 7,    // a placeholder's conversion that is not for its argument's kind
 };
 
-constexpr Placeholder PlaceholderAt(std::string_view text, size_t i)
+constexpr bool KindIsKnown(std::string_view kind) { return kind == "E" || kind == "W" || kind == "I"; }
+
+constexpr unsigned NameProblems(std::string_view name, std::string_view kind, bool may_be_empty)
 {
-    Placeholder found;
-    size_t j = i + 1;
-    unsigned number = 0;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i < 10) number = number * 10 + (text[j++] - '0');
-    if (j == i + 1 || j >= text.size() || text[j] != '!') return found;
-    const char conversion = j + 1 < text.size() ? text[j + 1] : 0;
-    const bool known = conversion == 's' || conversion == 'd' || conversion == 'u' || conversion == 'x' || conversion == 'c';
-    if (!known || j + 2 >= text.size() || text[j + 2] != '!') {
-        found.malformed = true;
-        return found;
-    }
-    found.found = true;
-    found.number = number;
-    found.conversion = conversion;
-    found.end = j + 3;
-    return found;
+    if (!KindIsKnown(kind)) return kBadName;
+    if (may_be_empty && name.empty()) return 0;
+    return name.size() > 7 && name[0] == kind[0] && name.substr(1, 6) == "HDLX2_" ? 0u : unsigned{kBadName};
 }
 
-// The placeholders of a text, one after another.
-template <typename VISIT>
-constexpr bool EachPlaceholder(std::string_view text, VISIT visit)
+// The placeholders are read as the message service reads them: "%", up to nine digits, "!",
+// a conversion letter, "!". In a text that puts the location first, %1 takes the last argument.
+constexpr unsigned TextProblems(std::string_view text, std::string_view kinds, bool locfirst)
 {
+    unsigned problems = 0;
+    unsigned used = 0;  // bit n-1: placeholder n seen
     for (size_t i = 0; i < text.size(); i++) {
         if (text[i] != '%') continue;
-        const Placeholder p = PlaceholderAt(text, i);
-        if (p.malformed) return false;
-        if (!p.found) continue;
-        if (!visit(p)) return false;
-        i = p.end - 1;
-    }
-    return true;
-}
-
-constexpr bool PlaceholdersWellFormed(std::string_view text)
-{
-    return EachPlaceholder(text, [](const Placeholder &) { return true; });
-}
-
-// Every placeholder names an argument.
-constexpr bool PlaceholdersHaveArguments(std::string_view text, std::string_view kinds)
-{
-    return EachPlaceholder(text, [&](const Placeholder &p) { return p.number >= 1 && p.number <= kinds.size(); });
-}
-
-// Every argument fills a placeholder: the numbers run from 1 without a gap.
-constexpr bool NoGap(std::string_view text, std::string_view kinds)
-{
-    for (unsigned n = 1; n <= kinds.size(); n++) {
-        bool used = false;
-        EachPlaceholder(text, [&](const Placeholder &p) {
-            used = used || p.number == n;
-            return true;
-        });
-        if (!used) return false;
-    }
-    return true;
-}
-
-// The kind of the call argument that fills placeholder n (from 1).
-constexpr char KindOfPlaceholder(std::string_view kinds, unsigned n, bool locfirst)
-{
-    if (!locfirst) return kinds[n - 1];
-    return n == 1 ? kinds.back() : kinds[n - 2];
-}
-
-// s takes a text, d, u and x an integer, c a character.
-constexpr bool KindsAgree(std::string_view text, std::string_view kinds, unsigned weights)
-{
-    const bool locfirst = FlagBits(weights) & HDLX2_MSG_LOCFIRST;
-    return EachPlaceholder(text, [&](const Placeholder &p) {
-        if (p.number < 1 || p.number > kinds.size()) return true;  // reported above
-        const char kind = KindOfPlaceholder(kinds, p.number, locfirst);
-        switch (p.conversion) {
-        case 's': return kind == 's';
-        case 'c': return kind == 'c';
-        default: return kind == 'n';
+        size_t j = i + 1;
+        unsigned number = 0;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i < 10) number = number * 10 + (text[j++] - '0');
+        if (j == i + 1 || j >= text.size() || text[j] != '!') continue;  // plain text
+        const char conversion = j + 1 < text.size() ? text[j + 1] : 0;
+        const bool known = conversion == 's' || conversion == 'd' || conversion == 'u' || conversion == 'x' || conversion == 'c';
+        if (!known || j + 2 >= text.size() || text[j + 2] != '!') {
+            problems |= kMalformed;
+            continue;
         }
-    });
+        i = j + 2;
+        if (number < 1 || number > kinds.size()) {
+            problems |= kNoArgument;
+            continue;
+        }
+        used |= 1u << (number - 1);
+        const char kind = !locfirst ? kinds[number - 1] : number == 1 ? kinds.back() : kinds[number - 2];
+        if (kind != (conversion == 's' ? 's' : conversion == 'c' ? 'c' : 'n')) problems |= kDisagree;
+    }
+    if (used != (1u << kinds.size()) - 1) problems |= kGap;
+    return problems;
 }
 
-constexpr bool KindsKnown(std::string_view kinds)
+constexpr unsigned RowProblems(std::string_view name, std::string_view kind, std::string_view kinds, unsigned weights,
+                               int level, std::string_view text)
 {
-    return std::all_of(kinds.begin(), kinds.end(), [](char k) { return k == 's' || k == 'n' || k == 'c'; });
-}
-
-// The name is the kind's letter, "HDLX2_" and more (or empty, for an id without builder).
-constexpr bool NameFitsKind(std::string_view name, std::string_view kind, bool may_be_empty)
-{
-    if (may_be_empty && name.empty()) return kind == "E" || kind == "W" || kind == "I";
-    return (kind == "E" || kind == "W" || kind == "I") && name.size() > 7 && name[0] == kind[0] &&
-           name.substr(1, 6) == "HDLX2_";
-}
-
-constexpr bool FlagsOnce(unsigned weights)
-{
-    return (weights / kNoinstWeight) % 4 <= 1 && (weights / kLocfirstWeight) % 4 <= 1 && (weights / kLevelWeight) % 4 <= 1;
-}
-
-constexpr bool FlagsFitKind(unsigned weights, int level, std::string_view kind, std::string_view kinds)
-{
+    unsigned problems = NameProblems(name, kind, false);
+    for (char k : kinds)
+        if (k != 's' && k != 'n' && k != 'c') problems |= kBadKind;
+    if (kinds.size() > 8) problems |= kBadKind;
+    if ((weights / kNoinstWeight) % 4 > 1 || (weights / kLocfirstWeight) % 4 > 1 || (weights / kLevelWeight) % 4 > 1)
+        problems |= kFlagTwice;
     const unsigned bits = FlagBits(weights);
-    if ((bits & HDLX2_MSG_NOINST) && kind == "E") return false;
-    if ((bits & HDLX2_MSG_LOCFIRST) && (kinds.empty() || kinds.back() != 's')) return false;
-    return (weights / kLevelWeight) % 4 == 0 ? level == 0 : level >= 1;
+    const bool locfirst = bits & HDLX2_MSG_LOCFIRST;
+    if ((bits & HDLX2_MSG_NOINST) && kind == "E") problems |= kBadFlags;
+    if (locfirst && (kinds.empty() || kinds.back() != 's')) problems |= kBadFlags;
+    if ((weights / kLevelWeight) % 4 == 0 ? level != 0 : level < 1) problems |= kBadFlags;
+    if (problems & (kBadKind | kBadFlags)) return problems;
+    return problems | TextProblems(text, kinds, locfirst);
 }
 
-#define HDLX2_MSG_CHECK(condition, name, what) static_assert(condition, "catalogue row " #name ": " what);
-#define HDLX2_MSG(id, kind, name, kinds, flags, text)                                                              \
-    HDLX2_MSG_CHECK(NameFitsKind(#name, #kind, false), name, "the name is not its kind's letter, HDLX2_ and a name") \
-    HDLX2_MSG_CHECK(KindsKnown(HDLX2_MSG_KINDS(kinds)), name, "an argument kind other than s, n, c")               \
-    HDLX2_MSG_CHECK(FlagsOnce(HDLX2_MSG_WEIGHTS(flags)), name, "a flag given twice")                                \
-    HDLX2_MSG_CHECK(FlagsFitKind(HDLX2_MSG_WEIGHTS(flags), HDLX2_MSG_LEVEL(flags), #kind, HDLX2_MSG_KINDS(kinds)),  \
-                    name, "noinst on an error, locfirst without a text last, or a level below 1")                  \
-    HDLX2_MSG_CHECK(PlaceholdersWellFormed(text), name, "a malformed placeholder")                                  \
-    HDLX2_MSG_CHECK(PlaceholdersHaveArguments(text, HDLX2_MSG_KINDS(kinds)), name, "a placeholder without argument") \
-    HDLX2_MSG_CHECK(NoGap(text, HDLX2_MSG_KINDS(kinds)), name, "a gap in the placeholder numbers")                 \
-    HDLX2_MSG_CHECK(KindsAgree(text, HDLX2_MSG_KINDS(kinds), HDLX2_MSG_WEIGHTS(flags)), name,                      \
-                    "kinds that disagree with the placeholders")
-#define HDLX2_MSG_ID(id, kind, name) \
-    HDLX2_MSG_CHECK(NameFitsKind(#name, #kind, true), name, "the name is not its kind's letter, HDLX2_ and a name")
+// Each row's problems, found once, then one assertion per kind of problem.
+#define HDLX2_MSG_PROBLEMS HDLX2_PP_CAT(kRowProblems, __LINE__)
+#define HDLX2_MSG_CHECK(problem, name, what) \
+    static_assert(!(HDLX2_MSG_PROBLEMS & problem), "catalogue row " #name ": " what);
+#define HDLX2_MSG(id, kind, name, kinds, flags, text)                                                           \
+    constexpr unsigned HDLX2_MSG_PROBLEMS = RowProblems(#name, #kind, HDLX2_MSG_KINDS(kinds),                  \
+                                                        HDLX2_MSG_WEIGHTS(flags), HDLX2_MSG_LEVEL(flags), text); \
+    HDLX2_MSG_CHECK(kBadName, name, "the name is not its kind's letter, HDLX2_ and a name")                     \
+    HDLX2_MSG_CHECK(kBadKind, name, "an argument kind other than s, n, c, or more than eight")                  \
+    HDLX2_MSG_CHECK(kFlagTwice, name, "a flag given twice")                                                    \
+    HDLX2_MSG_CHECK(kBadFlags, name, "noinst on an error, locfirst without a text last, or a level below 1")   \
+    HDLX2_MSG_CHECK(kMalformed, name, "a malformed placeholder")                                               \
+    HDLX2_MSG_CHECK(kNoArgument, name, "a placeholder without argument")                                       \
+    HDLX2_MSG_CHECK(kGap, name, "a gap in the placeholder numbers")                                            \
+    HDLX2_MSG_CHECK(kDisagree, name, "kinds that disagree with the placeholders")
+#define HDLX2_MSG_ID(id, kind, name)                                                          \
+    static_assert(NameProblems(#name, #kind, true) == 0, "catalogue row " #name ": the name is not its kind's " \
+                                                         "letter, HDLX2_ and a name");
 #include "hdlx2_msg_catalogue.def"
 #undef HDLX2_MSG
 #undef HDLX2_MSG_ID
 #undef HDLX2_MSG_CHECK
+#undef HDLX2_MSG_PROBLEMS
 
 constexpr bool IdsRise()
 {
@@ -203,16 +160,20 @@ constexpr bool IdsRise()
 }
 static_assert(IdsRise(), "catalogue rows out of id order, or an id twice");
 
-constexpr bool NamesUnique()
-{
-    std::array<std::string_view, std::size(kRows)> names{};
-    for (size_t i = 0; i < std::size(kRows); i++) names[i] = kRows[i].name;
-    std::sort(names.begin(), names.end());
-    for (size_t i = 1; i < names.size(); i++)
-        if (!names[i].empty() && names[i] == names[i - 1]) return false;
-    return true;
-}
-static_assert(NamesUnique(), "a catalogue name twice");
+}  // namespace
+
+// A name twice is an enumerator declared twice.
+namespace hdlx2_msg_names {
+enum CATALOGUE_NAME {
+#define HDLX2_MSG(id, kind, name, kinds, flags, text) name,
+#define HDLX2_MSG_ID(id, kind, ...) __VA_OPT__(__VA_ARGS__, )
+#include "hdlx2_msg_catalogue.def"
+#undef HDLX2_MSG
+#undef HDLX2_MSG_ID
+};
+}  // namespace hdlx2_msg_names
+
+namespace {
 
 // ---- The engine ----
 

@@ -59,7 +59,7 @@ TEST(CatalogueRows, AMalformedRowStopsTheBuild)
         {"an id twice", good + "HDLX2_MSG(16742, E, EHDLX2_D, (s), (), \"%1!s!\")\n", "out of id order, or an id twice"},
         {"ids out of order", good + "HDLX2_MSG(13224, E, EHDLX2_D, (s), (), \"%1!s!\")\n",
          "out of id order, or an id twice"},
-        {"a name twice", good + "HDLX2_MSG_ID(16743, E, EHDLX2_A)\n", "a catalogue name twice"},
+        {"a name twice", good + "HDLX2_MSG_ID(16743, E, EHDLX2_A)\n", "redefinition of"},
         {"name letter not the kind", good + "HDLX2_MSG(16743, W, EHDLX2_D, (s), (noinst), \"%1!s!\")\n",
          "EHDLX2_D: the name is not its kind's letter"},
         {"a name without HDLX2_", good + "HDLX2_MSG_ID(16743, E, E_D)\n", "E_D: the name is not its kind's letter"},
