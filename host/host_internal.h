@@ -13,6 +13,10 @@ void host_reset_files();
 void host_reset_environment();
 void host_reset_base();
 void host_reset_options();
+void host_reset_design();
+void host_reset_hierarchy();
+// Forgets the per-instance queries (host_test_clear_messages).
+void host_clear_instance_queries();
 
 struct HOST_ASSIGNMENT_LINE {
     std::string name;     // empty for a blank or comment line

@@ -1,5 +1,6 @@
 #include "main_env.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -53,6 +54,25 @@ int MEM_INITIALIZER::count(const char *client)
     auto found = Registrations().find(client ? client : "");
     return found == Registrations().end() ? 0 : found->second;
 }
+
+bool MEM_DETAIL::stl_raw_sprintf(std::string &out, const char *format, va_list args)
+{
+    out.clear();
+    if (!format) return false;
+    va_list measure;
+    va_copy(measure, args);
+    const int size = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (size < 0) return false;
+    out.resize(static_cast<size_t>(size));
+    va_list fill;
+    va_copy(fill, args);
+    std::vsnprintf(out.data(), out.size() + 1, format, fill);
+    va_end(fill);
+    return true;
+}
+
+void stl_vsprintf(std::string &out, const char *format, va_list args) { MEM_DETAIL::stl_raw_sprintf(out, format, args); }
 
 DEV_FAMILY KCU_FACADE::get_family() const { return static_cast<DEV_FAMILY>(State().device.family); }
 DEV_PART KCU_FACADE::get_part() const { return HasPart() ? static_cast<DEV_PART>(1) : DEV_PART_INVALID; }

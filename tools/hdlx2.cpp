@@ -5,7 +5,8 @@
 // --libext fill the command-line user library, which supplies the units still missing after
 // the files; -l lists the analysed units and the top units; --print writes the work library back as
 // source text; --vhdl-tokens prints the tokens of the VHDL files instead of analysing;
-// --macro-usage prints the macro events the reader reported. The options of the host stand-in
+// --macro-usage prints the macro events the reader reported; --post-host-message posts host
+// messages built by the catalogue (hdlx2_host_messages.cpp). The options of the host stand-in
 // (host_options.h) set up the host's settings, project and debug log. Every source file is read
 // through the integration layer's input stream. Exit status: 0 when no error was reported, 1
 // when one was, 2 for a usage error.
@@ -38,6 +39,7 @@
 #include "basex.h"
 #include "file_sort_vhdl_lex.h"
 #include "hdl_file_sort.h"
+#include "hdlx2_host_messages.h"
 #include "hdlx2_macro_callback_handler.h"
 #include "hdlx2_order.h"
 #include "hdlx2_startup.h"
@@ -97,6 +99,7 @@ struct Options : OrderRequest {
     bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
     bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead
     bool macro_usage = false;      // --macro-usage: print the reader's macro events
+    HostMessageOptions host_messages;  // --post-host-message, --arg, --list-host-messages
 };
 
 constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
@@ -155,6 +158,7 @@ std::string UsageText()
         "                           events in order: 'macro PATH NAME EVENT...', an event being\n"
         "                           def@LINE, undef@LINE or ref@LINE=cmdline|defined|undefined\n";
     text += host_options_help();
+    text += HostMessagesHelp();
     text += "  -h, --help               print this text and exit\n";
     return text;
 }
@@ -268,7 +272,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         std::string arg = argv[i];
         if (!only_files) {
             std::string host_error;
-            const int taken = host_take_option(argc, argv, i, host_error);
+            int taken = TakeHostMessageOption(argc, argv, i, options.host_messages, host_error);
+            if (taken == 0) taken = host_take_option(argc, argv, i, host_error);
             if (taken < 0) return host_error;
             if (taken > 0) continue;
         }
@@ -349,8 +354,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         std::string error = ApplyOption(option, value, options);
         if (!error.empty()) return error;
     }
-    if (options.files.empty()) return "no input file";
-    return {};
+    if (options.files.empty() && !options.host_messages.Any()) return "no input file";
+    return CheckHostMessages(options.host_messages);
 }
 
 // Counts the nodes a walk of the default visitor visits.
@@ -686,6 +691,10 @@ int main(int argc, char **argv)
         return kExitUsage;
     }
     hdlx2_install_exception_handlers();  // --eh turned the host's handling on after load
+    if (options.host_messages.Any()) {
+        RunHostMessages(options.host_messages);
+        if (options.files.empty()) return kExitClean;
+    }
     InstallStreamFactory();
     std::unique_ptr<MacroUsage> macro_usage;
     if (options.macro_usage) {
