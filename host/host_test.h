@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "msg.h"
@@ -46,6 +47,16 @@ void host_test_clear_messages();
 void host_test_throw_on_fill(bool on);
 // The message objects alive now.
 long host_test_live_messages();
+
+// ---- Registrations ----
+// The registrations with the memory manager and the message service made and ended, in order:
+// "MEM_INITIALIZER CLIENT", "MSG_ID_REGISTRAR COUNT" when made, "~MEM_INITIALIZER CLIENT",
+// "~MSG_ID_REGISTRAR COUNT" when ended. A library's are made when it is loaded and ended when
+// it is unloaded; host_test_reset keeps them, as it keeps the registrations.
+const std::vector<std::string> &host_test_registration_events();
+// The message ids registered now with their post types, in id order (an id twice when two
+// registrars hold it).
+std::vector<std::pair<uint32_t, MSG_POST_TYPE>> host_test_registered_ids();
 
 // Internal errors throw this instead of ending the process while on.
 class HOST_INTERNAL_ERROR : public std::runtime_error {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "host_internal.h"
 #include "host_test.h"
@@ -29,6 +31,14 @@ std::map<std::string, int> &Registrations()
     return *registrations;
 }
 
+// Registrations made and ended, in order; kept to the end, as the library's registrations
+// are made before the program's own statics and ended after them.
+std::vector<std::string> &RegistrationEvents()
+{
+    static auto *events = new std::vector<std::string>;
+    return *events;
+}
+
 bool HasPart() { return !State().device.part_name.empty(); }
 
 }  // namespace
@@ -45,9 +55,20 @@ bool main_terminate_called(bool terminating)
     return State().terminating.exchange(true);
 }
 
-MEM_INITIALIZER::MEM_INITIALIZER(const char *client) : m_client(client ? client : "") { Registrations()[m_client]++; }
+void host_record_registration(std::string event) { RegistrationEvents().push_back(std::move(event)); }
+const std::vector<std::string> &host_test_registration_events() { return RegistrationEvents(); }
 
-MEM_INITIALIZER::~MEM_INITIALIZER() { Registrations()[m_client]--; }
+MEM_INITIALIZER::MEM_INITIALIZER(const char *client) : m_client(client ? client : "")
+{
+    Registrations()[m_client]++;
+    host_record_registration(std::string("MEM_INITIALIZER ") + m_client);
+}
+
+MEM_INITIALIZER::~MEM_INITIALIZER()
+{
+    Registrations()[m_client]--;
+    host_record_registration(std::string("~MEM_INITIALIZER ") + m_client);
+}
 
 int MEM_INITIALIZER::count(const char *client)
 {

@@ -292,6 +292,7 @@ MSG_ID_REGISTRAR::MSG_ID_REGISTRAR(const uint32_t *ids, const MSG_POST_TYPE *typ
     : m_ids(ids), m_types(types), m_count(ids && types ? count : 0)
 {
     for (uint64_t i = 0; i < m_count; i++) State().registered.emplace(m_ids[i], m_types[i]);
+    host_record_registration("MSG_ID_REGISTRAR " + std::to_string(m_count));
 }
 
 MSG_ID_REGISTRAR::~MSG_ID_REGISTRAR()
@@ -301,6 +302,7 @@ MSG_ID_REGISTRAR::~MSG_ID_REGISTRAR()
         auto found = registered.find({m_ids[i], m_types[i]});
         if (found != registered.end()) registered.erase(found);
     }
+    host_record_registration("~MSG_ID_REGISTRAR " + std::to_string(m_count));
 }
 
 bool MSG_ID_REGISTRAR::is_registered(uint32_t id, MSG_POST_TYPE type) { return State().registered.count({id, type}) != 0; }
@@ -329,6 +331,11 @@ void host_test_clear_messages()
     State().index_queries.clear();
     host_clear_instance_queries();
 }
+std::vector<std::pair<uint32_t, MSG_POST_TYPE>> host_test_registered_ids()
+{
+    const auto &registered = State().registered;
+    return {registered.begin(), registered.end()};
+}
 void host_test_throw_internal_errors(bool on) { State().throw_internal_errors = on; }
 void host_test_throw_on_fill(bool on) { State().throw_on_fill = on; }
 long host_test_live_messages() { return State().live; }
@@ -337,7 +344,6 @@ void host_reset_messages()
 {
     MessageState &state = State();
     state.suppressed.clear();
-    state.registered.clear();
     state.recording = false;
     state.posted.clear();
     state.null_posts = 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "hdb.h"
 #include "hdlx2_msg_catalogue.h"
@@ -50,6 +51,15 @@ std::string FlagsText(const HDLX2_MSG_ROW &row)
     if (row.flags & HDLX2_MSG_NOINST) add("noinst");
     if (row.flags & HDLX2_MSG_LOCFIRST) add("locfirst");
     return text.empty() ? "-" : text;
+}
+
+const char *TypeLetter(MSG_POST_TYPE type)
+{
+    switch (type) {
+    case MSG_POST_TYPE_ERROR: return "E";
+    case MSG_POST_TYPE_WARNING: return "W";
+    default: return "I";
+    }
 }
 
 // The root instance of the host's design: that of its flat-names model, when the design is set
@@ -141,10 +151,16 @@ std::string CheckHostMessages(const HostMessageOptions &options)
 void RunHostMessages(const HostMessageOptions &options)
 {
     if (options.list) {
-        for (const HDLX2_MSG_ROW &row : hdlx2_msg_rows()) {
-            const std::string line = std::to_string(row.id) + "\t" + row.kind + "\t" + (*row.name ? row.name : "-") + "\t" +
-                                     KindsText(row) + "\t" + FlagsText(row) + "\t" +
-                                     (row.has_builder() ? std::string(row.text()) : "-") + "\n";
+        // The registration the library hands to the host, with each id's row.
+        const std::span<const uint32_t> ids = hdlx2_msg_registered_ids();
+        const std::span<const MSG_POST_TYPE> types = hdlx2_msg_registered_types();
+        for (size_t i = 0; i < ids.size(); i++) {
+            const HDLX2_MSG_ROW *row = hdlx2_msg_find(ids[i]);
+            const bool builder = row && row->has_builder();
+            const std::string line = std::to_string(ids[i]) + "\t" + TypeLetter(types[i]) + "\t" +
+                                     (row && *row->name ? row->name : "-") + "\t" + (builder ? KindsText(*row) : "-") +
+                                     "\t" + (builder ? FlagsText(*row) : "-") + "\t" +
+                                     (builder ? std::string(row->text()) : "-") + "\n";
             std::fputs(line.c_str(), stdout);
         }
         std::fflush(stdout);
@@ -168,6 +184,6 @@ std::string HostMessagesHelp()
            "                           the location last (VALUE is the next word, even one\n"
            "                           starting with '-'): a text, a decimal 32-bit integer or one\n"
            "                           character, as the message takes\n"
-           "      --list-host-messages list the host messages the library knows, one per line in id\n"
-           "                           order: ID, E|W|I, NAME, (KINDS), FLAGS, TEXT, tab-separated\n";
+           "      --list-host-messages list the host message ids the library registers, one per line in\n"
+           "                           id order: ID, E|W|I, NAME, (KINDS), FLAGS, TEXT, tab-separated\n";
 }

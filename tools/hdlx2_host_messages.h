@@ -2,7 +2,7 @@
 //   --post-host-message ID  build message ID and post it (repeatable, posted in order)
 //   --arg VALUE             an argument of the last --post-host-message, in call order, the
 //                           location last (VALUE is the next word, even one starting with '-')
-//   --list-host-messages    one line per host id the library knows, in id order
+//   --list-host-messages    one line per host id the library registers, in id order
 #ifndef HDLX2_TOOL_HOST_MESSAGES_H
 #define HDLX2_TOOL_HOST_MESSAGES_H
 

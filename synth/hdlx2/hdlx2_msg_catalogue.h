@@ -10,6 +10,11 @@
 // that have one), its id. For a warning or info: when the message is off (for the instance, or
 // in the default message index for a row without instance, asked on every call) a new null
 // message and nothing else; otherwise as for an error, then the instance's hierarchy path.
+//
+// The same rows give a named constant per id (hdlx2_msg_id), the registration of every id with
+// its post type, made when the library is loaded, and the tables the message translation and
+// the message directives start from: the entries that the naming rule puts into the
+// translation map of each kind, the set of error ids and the set of warning and info ids.
 #ifndef HDLX2_MSG_CATALOGUE_H
 #define HDLX2_MSG_CATALOGUE_H
 
@@ -41,8 +46,8 @@ struct HDLX2_MSG_ROW {
     const char *raw;    // the text, "/" and the name; null for an id without builder
     size_t text_size;   // the characters of the text before that "/"
 
-    bool has_builder() const { return raw != nullptr; }
-    std::string_view text() const { return raw ? std::string_view(raw, text_size) : std::string_view(); }
+    constexpr bool has_builder() const { return raw != nullptr; }
+    constexpr std::string_view text() const { return raw ? std::string_view(raw, text_size) : std::string_view(); }
 };
 
 // Every row, in rising id order.
@@ -82,6 +87,26 @@ RESULT *hdlx2_msg_call(uint32_t id, const HDB_INSTANCE_NAME *instance, const A &
     const std::array<HDLX2_MSG_VALUE, sizeof...(A)> values{HDLX2_MSG_VALUE(args)...};
     return static_cast<RESULT *>(hdlx2_msg_build(id, instance, values));
 }
+
+// ---- Generated from the rows ----
+
+// The registration handed to the host at load: every id of the rows with its post type
+// (0 error, 1 info, 2 warning), in id order.
+std::span<const uint32_t> hdlx2_msg_registered_ids();
+std::span<const MSG_POST_TYPE> hdlx2_msg_registered_types();
+
+// An entry of the naming rule: a builder named [EWI]HDLX2_{VERI|VHDL|VDB}_n_UNCONVERTED
+// translates the kernel message "CAT-n".
+struct HDLX2_MSG_RULE_ENTRY {
+    char kernel_id[16];  // "VERI-1049"
+    uint32_t host_id;
+};
+// The entries of the translation map of a kind ('E', 'W' or 'I'), in id order; empty for
+// another kind.
+std::span<const HDLX2_MSG_RULE_ENTRY> hdlx2_msg_rule_entries(char kind);
+// The registered error ids, and the registered warning and info ids, in id order.
+std::span<const uint32_t> hdlx2_msg_error_set();
+std::span<const uint32_t> hdlx2_msg_enable_set();
 
 // ---- Expansion of the rows ----
 
@@ -173,5 +198,23 @@ RESULT *hdlx2_msg_call(uint32_t id, const HDB_INSTANCE_NAME *instance, const A &
 #include "hdlx2_msg_catalogue.def"
 #undef HDLX2_MSG
 #undef HDLX2_MSG_ID
+
+// ---- Named ids ----
+
+// One constant per row, named as its message; an id without name as its kind, "_" and the id
+// (E_13234). A name twice is an enumerator declared twice, which stops the build.
+#define HDLX2_MSG_ID_NAME(id, kind, ...) HDLX2_MSG_ID_NAME_I(__VA_OPT__(NAMED), id, kind, __VA_ARGS__)
+#define HDLX2_MSG_ID_NAME_I(named, id, kind, ...) HDLX2_PP_CAT(HDLX2_MSG_ID_NAME_, named)(id, kind, __VA_ARGS__)
+#define HDLX2_MSG_ID_NAME_NAMED(id, kind, name) name
+#define HDLX2_MSG_ID_NAME_(id, kind, ...) kind##_##id
+namespace hdlx2_msg_id {
+enum HDLX2_MSG_NAMED_ID : uint32_t {
+#define HDLX2_MSG(id, kind, name, kinds, flags, text) name = id,
+#define HDLX2_MSG_ID(id, kind, ...) HDLX2_MSG_ID_NAME(id, kind, __VA_ARGS__) = id,
+#include "hdlx2_msg_catalogue.def"
+#undef HDLX2_MSG
+#undef HDLX2_MSG_ID
+};
+}  // namespace hdlx2_msg_id
 
 #endif

@@ -1,5 +1,6 @@
 // A malformed row of the catalogue's data file stops the build: the catalogue's sources,
-// compiled with a data file of a few rows, fail with the check that the row breaks.
+// compiled with a data file of a few rows, fail with the check that the row breaks, naming the
+// row.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -53,31 +54,57 @@ TEST(CatalogueRows, AMalformedRowStopsTheBuild)
         const char *what;
         std::string rows;
         const char *expected;  // in the compiler's output
+        const char *row = nullptr;  // the row named in it
     };
     const std::vector<Row> rows = {
         {"good rows", good, nullptr},
-        {"an id twice", good + "HDLX2_MSG(16742, E, EHDLX2_D, (s), (), \"%1!s!\")\n", "out of id order, or an id twice"},
+        {"an id twice", good + "HDLX2_MSG(16742, E, EHDLX2_D, (s), (), \"%1!s!\")\n", "the id of the row before",
+         "16742 EHDLX2_D"},
         {"ids out of order", good + "HDLX2_MSG(13224, E, EHDLX2_D, (s), (), \"%1!s!\")\n",
-         "out of id order, or an id twice"},
-        {"a name twice", good + "HDLX2_MSG_ID(16743, E, EHDLX2_A)\n", "redefinition of"},
+         "an id below that of the row before", "13224 EHDLX2_D"},
+        {"an id without builder out of order", good + "HDLX2_MSG_ID(13230, W, )\n", "an id below that of the row before",
+         "catalogue row 13230 "},
+        {"an id without builder that has a builder too", good + "HDLX2_MSG_ID(16742, W, WHDLX2_D)\n",
+         "an id registered without builder that has a builder too", "16742 WHDLX2_D"},
+        {"a builder for an id registered without builder",
+         "HDLX2_MSG_ID(13223, E, )\nHDLX2_MSG(13223, E, EHDLX2_A, (s), (), \"a %1!s!\")\n",
+         "an id registered without builder that has a builder too", "13223 EHDLX2_A"},
+        {"a name twice", good + "HDLX2_MSG_ID(16743, E, EHDLX2_A)\n", "redefinition of", "EHDLX2_A"},
+        {"a kernel number with a letter", good + "HDLX2_MSG(16743, E, EHDLX2_VERI_10a9_UNCONVERTED, (s), (), \"%1!s!\")\n",
+         "a broken _UNCONVERTED name", "16743 EHDLX2_VERI_10a9_UNCONVERTED"},
+        {"no kernel number", good + "HDLX2_MSG(16743, E, EHDLX2_VERI_UNCONVERTED, (s), (), \"%1!s!\")\n",
+         "a broken _UNCONVERTED name", "EHDLX2_VERI_UNCONVERTED"},
+        {"an unknown kernel family", good + "HDLX2_MSG(16743, W, WHDLX2_VERO_1049_UNCONVERTED, (s), (), \"%1!s!\")\n",
+         "a broken _UNCONVERTED name", "WHDLX2_VERO_1049_UNCONVERTED"},
+        {"a leading zero", good + "HDLX2_MSG(16743, I, IHDLX2_VDB_01049_UNCONVERTED, (s), (), \"%1!s!\")\n",
+         "a broken _UNCONVERTED name", "IHDLX2_VDB_01049_UNCONVERTED"},
+        {"a warning's suffix on an error", good + "HDLX2_MSG(16743, E, EHDLX2_VHDL_9000_UNCONVERTED_W, (s), (), \"%1!s!\")\n",
+         "a broken _UNCONVERTED name", "EHDLX2_VHDL_9000_UNCONVERTED_W"},
+        {"an unknown suffix", good + "HDLX2_MSG_ID(16743, W, WHDLX2_VERI_1049_UNCONVERTED_X)\n",
+         "a broken _UNCONVERTED name", "WHDLX2_VERI_1049_UNCONVERTED_X"},
+        {"the suffixes of their kinds",
+         good + "HDLX2_MSG(16743, E, EHDLX2_VERI_2468_UNCONVERTED_ERROR, (s), (), \"%1!s!\")\n"
+                "HDLX2_MSG(16744, W, WHDLX2_VHDL_9000_UNCONVERTED_W, (s), (), \"%1!s!\")\n"
+                "HDLX2_MSG(16745, I, IHDLX2_VDB_1_UNCONVERTED, (s), (), \"%1!s!\")\n",
+         nullptr},
         {"name letter not the kind", good + "HDLX2_MSG(16743, W, EHDLX2_D, (s), (noinst), \"%1!s!\")\n",
-         "EHDLX2_D: the name is not its kind's letter"},
-        {"a name without HDLX2_", good + "HDLX2_MSG_ID(16743, E, E_D)\n", "E_D: the name is not its kind's letter"},
+         "the name is not its kind's letter", "16743 EHDLX2_D"},
+        {"a name without HDLX2_", good + "HDLX2_MSG_ID(16743, E, E_D)\n", "the name is not its kind's letter", "16743 E_D"},
         {"an integer for a text placeholder", good + "HDLX2_MSG(16743, E, EHDLX2_D, (n), (), \"%1!s!\")\n",
-         "EHDLX2_D: kinds that disagree with the placeholders"},
+         "kinds that disagree with the placeholders", "16743 EHDLX2_D"},
         {"a character for a number", good + "HDLX2_MSG(16743, E, EHDLX2_D, (c), (), \"%1!x!\")\n",
-         "EHDLX2_D: kinds that disagree with the placeholders"},
+         "kinds that disagree with the placeholders", "16743 EHDLX2_D"},
         {"located first: the location fills %1",
          good + "HDLX2_MSG(16743, E, EHDLX2_D, (n, s), (locfirst), \"%1!d! at %2!s!\")\n",
-         "EHDLX2_D: kinds that disagree with the placeholders"},
+         "kinds that disagree with the placeholders", "16743 EHDLX2_D"},
         {"a gap in the numbers", good + "HDLX2_MSG(16743, E, EHDLX2_D, (s, s, s), (), \"%1!s! %3!s!\")\n",
-         "EHDLX2_D: a gap in the placeholder numbers"},
+         "a gap in the placeholder numbers", "16743 EHDLX2_D"},
         {"a placeholder beyond the arguments", good + "HDLX2_MSG(16743, E, EHDLX2_D, (s), (), \"%1!s! %2!s!\")\n",
-         "EHDLX2_D: a placeholder without argument"},
+         "a placeholder without argument", "16743 EHDLX2_D"},
         {"a malformed placeholder", good + "HDLX2_MSG(16743, E, EHDLX2_D, (s), (), \"%1!s! %1!S!\")\n",
-         "EHDLX2_D: a malformed placeholder"},
+         "a malformed placeholder", "16743 EHDLX2_D"},
         {"a flag twice", good + "HDLX2_MSG(16743, W, WHDLX2_D, (s), (noinst, noinst), \"%1!s!\")\n",
-         "WHDLX2_D: a flag given twice"},
+         "a flag given twice", "16743 WHDLX2_D"},
         {"level 0", good + "HDLX2_MSG(16743, E, EHDLX2_D, (s), (level(0)), \"%1!s!\")\n", "a level below 1"},
         {"no instance on an error", good + "HDLX2_MSG(16743, E, EHDLX2_D, (s), (noinst), \"%1!s!\")\n",
          "HDLX2_MSG_PARAM_E_NOINST"},
@@ -102,6 +129,9 @@ TEST(CatalogueRows, AMalformedRowStopsTheBuild)
         }
         EXPECT_FALSE(results[i].ok) << rows[i].what;
         EXPECT_NE(std::string::npos, results[i].output.find(rows[i].expected)) << rows[i].what << "\n" << results[i].output;
+        if (rows[i].row) {
+            EXPECT_NE(std::string::npos, results[i].output.find(rows[i].row)) << rows[i].what << "\n" << results[i].output;
+        }
     }
     fs::remove_all(base);
 }

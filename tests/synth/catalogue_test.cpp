@@ -242,12 +242,12 @@ TEST_F(CatalogueTest, BuildersWithoutInstanceAskTheDefaultIndexOnEveryCall)
 
 TEST_F(CatalogueTest, PostsOfUnregisteredIdsOrOtherPostTypesAreFlagged)
 {
-    static const uint32_t ids[] = {13224, 16876};
-    static const MSG_POST_TYPE types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
-    MSG_ID_REGISTRAR registration(ids, types, 2);
+    // The library registered its ids when it was loaded.
     Built registered(EHDLX2_GENERIC_ERROR_WITH_LOC("x", "a.v(1)"));
-    Built unregistered(EHDLX2_GENERIC_ERROR("x"));
-    Built other_type(WHDLX2_VERI_1318_UNCONVERTED(nullptr, "v", "a.v(2)"));
+    Built unregistered(new MSG_E);  // 13226: no row
+    unregistered->set_id(13226);
+    Built other_type(new MSG_W);  // 13225 is registered as an error
+    other_type->set_id(hdlx2_msg_id::EHDLX2_CANT_OPEN_FILE);
     for (const Built *message : {&registered, &unregistered, &other_type}) Post(**message);
     const auto &posted = host_test_posted_messages();
     ASSERT_EQ(3u, posted.size());
@@ -333,7 +333,6 @@ TEST_F(CatalogueTest, RowsOfTheDataFile)
         EXPECT_EQ(g.builder, row->has_builder()) << g.id;
     }
     EXPECT_EQ(nullptr, hdlx2_msg_find(13226));
-    EXPECT_EQ(37u, hdlx2_msg_rows().size());
     EXPECT_EQ("Verilog HDL or VHDL error: %1!s!", hdlx2_msg_find(13223)->text());
     EXPECT_EQ(MSG_POST_TYPE_INFO, hdlx2_msg_post_type('I'));
 }

@@ -1,5 +1,6 @@
 // The host program's posts of host messages: --post-host-message with its --arg values, the
 // host design and per-instance switching, the usage errors, and --list-host-messages.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +44,14 @@ TEST(Hdlx2HostMessages, PostsTheBuiltMessages)
          "",
          "ERROR: Verilog HDL error at g.v(1): non-printable character 0xffffffff in escaped identifier (18449)\n"
          "ERROR: Verilog HDL error at h.v(2): invalid output symbol 'q' for combinational udp (17178)\n"},
+        {{"--post-host-message", "21753", "--arg", "read_comments_as_HDL", "--arg", "a.v(1)"},
+         "WARNING: Verilog HDL warning at a.v(1): synthesis directive \"read_comments_as_HDL\" is not supported (21753)\n",
+         ""},
+        // the kind decides the severity word, whatever the text says
+        {{"--post-host-message", "13378", "--arg", "b.v(2)"},
+         "",
+         "ERROR: Verilog HDL unsupported feature warning at b.v(2): Parallel (Fork-Join) Block is not supported "
+         "(13378)\n"},
         {{"--post-host-message", "16742", "--arg", "sub", "--arg", "d.v(7)"},
          "WARNING: Verilog HDL warning at d.v(7): module sub instantiation should have an instance name (16742)\n",
          ""},
@@ -93,15 +102,22 @@ TEST(Hdlx2HostMessages, BadIdsAndArgumentsAreUsageErrors)
     EXPECT_EQ(std::string::npos, run.err.find("ERROR:"));
 }
 
-TEST(Hdlx2HostMessages, ListsTheCatalogueInIdOrder)
+TEST(Hdlx2HostMessages, ListsTheRegisteredIdsInIdOrder)
 {
     const ToolRun run = RunTool({"--list-host-messages"});
     ASSERT_EQ(0, run.status) << run.err;
     std::vector<std::string> lines;
     std::istringstream in(run.out);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(37u, lines.size());
+    ASSERT_EQ(2712u, lines.size());
     for (size_t i = 1; i < lines.size(); i++) EXPECT_LT(std::stoul(lines[i - 1]), std::stoul(lines[i])) << lines[i];
+    size_t with_builder = 0;
+    for (const std::string &line : lines) {
+        const size_t fields = std::count(line.begin(), line.end(), '\t') + 1;
+        EXPECT_EQ(6u, fields) << line;
+        with_builder += line.find("\t-\t-\t-") == std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(2253u, with_builder);
     for (const char *line : {
              "13224\tE\tEHDLX2_GENERIC_ERROR_WITH_LOC\t(s,s)\t-\tVerilog HDL or VHDL error at %2!s!: %1!s!",
              "13225\tE\tEHDLX2_CANT_OPEN_FILE\t-\t-\t-",
@@ -117,6 +133,11 @@ TEST(Hdlx2HostMessages, ListsTheCatalogueInIdOrder)
              "listed in different collections below:",
              "22518\tE\tEHDLX2_PZ_DEMAND_EXCEEDS_CAP\t(n)\tlevel=1\tIPs targeted for same tile require %1!d! XCA "
              "channels (>16).",
+             "18235\tI\tIHDLX2_USER_LIBRARY_SEARCH_ORDER\t-\t-\t-",
+             "14496\tW\tWHDLX2_VERI_NO_RAM_INFERRED\t-\t-\t-",
+             "22871\tE\tEHDLX2_DR_GROUP_IP_MRIP_CLOCKED_BY_MULTIPLE_SYSCLKIP_HAVE_SAME_DRCONTROLLER\t-\t-\t-",
+             "21753\tW\tWHDLX2_VERI_9000_UNCONVERTED_W\t(s,s)\t-\tVerilog HDL warning at %2!s!: synthesis directive "
+             "\"%1!s!\" is not supported",
          })
         EXPECT_TRUE(HasLine(run.out, line)) << line;
 }
