@@ -186,6 +186,20 @@ std::string gen_get_relative_path_if_starts_with_project_dir(const std::string &
     return path;
 }
 
+FIO_PATH gen_get_project_corefunction_dir() { return FIO_PATH(); }
+
+bool gen_is_in_new_corefunction_library(const std::string & /*path*/) { return false; }
+
+const char *fio_get_file_type_name(int type)
+{
+    switch (type) {
+    case FIO_FILE_TYPE_VHDL: return "VHDL_FILE";
+    case FIO_FILE_TYPE_VERILOG: return "VERILOG_FILE";
+    case FIO_FILE_TYPE_SYSTEMVERILOG: return "SYSTEMVERILOG_FILE";
+    default: return "UNKNOWN_FILE";
+    }
+}
+
 std::string gen_remove_leading_and_trailing_white_spaces(const std::string &text)
 {
     const char *blanks = " \t\n\v\f\r";
@@ -199,8 +213,10 @@ void fio_set_library_path(int kind, const std::string &dir) { State().library_pa
 
 void host_test_set_project_dir(const std::string &dir) { fio_set_project_dir(dir); }
 void host_test_set_library_path(int kind, const std::string &dir) { fio_set_library_path(kind, dir); }
-void host_test_set_project_library_paths(const std::string &list) { State().project_library_paths = list; }
-void host_test_set_user_library_paths(const std::string &list) { State().user_library_paths = list; }
+void fio_set_project_library_paths(const std::string &list) { State().project_library_paths = list; }
+void fio_set_user_library_paths(const std::string &list) { State().user_library_paths = list; }
+void host_test_set_project_library_paths(const std::string &list) { fio_set_project_library_paths(list); }
+void host_test_set_user_library_paths(const std::string &list) { fio_set_user_library_paths(list); }
 void host_test_set_dump_dir(const std::string &dir) { State().dump_dir = dir; }
 
 void host_reset_files() { State() = FilesState{}; }

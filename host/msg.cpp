@@ -20,6 +20,7 @@ struct MessageState {
     std::vector<HOST_POSTED_MESSAGE> posted;
     unsigned null_posts = 0;
     bool throw_internal_errors = false;
+    unsigned shown_errors = 0;
 };
 
 MessageState &State()
@@ -170,6 +171,7 @@ bool MSG_POST::post()
         line += ": " + text + " (" + std::to_string(get_id()) + ")\n";
         std::fputs(line.c_str(), out);
         std::fflush(out);
+        if (get_post_type() == MSG_POST_TYPE_ERROR) state.shown_errors++;
     }
     if (state.recording) {
         MSG_POST_TYPE registered_type = MSG_POST_TYPE_ERROR;
@@ -218,6 +220,8 @@ void MSG_INTERNAL_ERROR::report(const char *text, const char *module, const char
     std::fflush(stderr);
     std::exit(3);
 }
+
+unsigned msg_shown_error_count() { return State().shown_errors; }
 
 // ---- Test face ----
 

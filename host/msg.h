@@ -200,6 +200,9 @@ public:
     [[noreturn]] static void report(const char *text, const char *module, const char *file, int line);
 };
 
+// The errors shown since the process started.
+unsigned msg_shown_error_count();
+
 // Switches the id off or on in the default index.
 void msg_suppress_id(int id, bool suppressed = true);
 

@@ -1,0 +1,58 @@
+#include "hdlx2_msg_handler_auto.h"
+
+#include <cstdio>
+#include <string>
+
+#include "LineFile.h"
+#include "main_env.h"
+
+static MEM_INITIALIZER s_mem_initializer("HDLX2");
+
+namespace {
+
+const char *TypePrefix(MessageType type)
+{
+    switch (type) {
+    case MESSAGE_ERROR: return "ERROR:";
+    case MESSAGE_WARNING: return "WARNING:";
+    case MESSAGE_INFO: return "INFO:";
+    case MESSAGE_COMMENT: return "--";
+    case MESSAGE_PROGRAM_ERROR: return "PROGRAM ERROR:";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void hdlx2_init_message_translation() {}
+
+void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWord location, const char *format,
+                                   va_list args)
+{
+    std::string line;
+    if (const char *file = LineFile::GetFileName(location))
+        line = std::string(file) + "(" + std::to_string(LineFile::LineNumber(location)) + "): ";
+    if (const char *prefix = TypePrefix(type)) line += std::string(prefix) + " ";
+    if (format) {
+        va_list copy;
+        va_copy(copy, args);
+        char small[512];
+        const int size = std::vsnprintf(small, sizeof small, format, copy);
+        va_end(copy);
+        if (size >= static_cast<int>(sizeof small)) {
+            std::string text(static_cast<size_t>(size) + 1, '\0');
+            va_copy(copy, args);
+            std::vsnprintf(text.data(), text.size(), format, copy);
+            va_end(copy);
+            text.resize(static_cast<size_t>(size));
+            line += text;
+        } else if (size > 0) {
+            line.append(small, static_cast<size_t>(size));
+        }
+    }
+    if (id) line += std::string(" (") + id + ")";
+    line += '\n';
+    FILE *out = type == MESSAGE_ERROR ? stderr : stdout;
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fflush(out);
+}
