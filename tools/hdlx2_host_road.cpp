@@ -215,6 +215,9 @@ int RunAsHost(const Options &given)
     std::vector<BASEX_SRC_FILE *> files = SourceFiles(options, ns);
     SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
+    // The files are in a library named work, the discovered ones in mervel_work: the library
+    // list names libraries by their names, so that the discovered units reach the packages of work.
+    RuntimeVariables::SetInt("veri_consider_work_as_lib_named_work_for_liblist", 1);
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
     if (options.entities) SYNTH::SFV::SOURCE_FILE_ORDERED_LIST::create_instance();
     hdlx2_set_vhdl_cond_analysis_variables(ns);

@@ -224,7 +224,9 @@ static bool analyze_files_in_given_order(HDB_NAMESPACE *ns, const std::vector<BA
     std::string previous;
     for (BASEX_SRC_FILE *file : files) {
         if (!file) continue;
-        const std::string path = FullPath(file);
+        // The readers get the paths the dependency pass gives them: messages and compilation
+        // units name the files alike in every mode.
+        const std::string path = ProjectPath(FullPath(file));
         const std::string library = LibraryOf(file, false);
         if (file->get_type() == kVhdlFileType) {
             if (!vhdl_file::Analyze(path.c_str(), library.c_str(), file_vhdl_version(file, ns))) result = false;
