@@ -29,11 +29,21 @@ FilesState &State()
     return *state;
 }
 
+// The working directory, read once: the host changes it only through fio_change_directory.
+const fs::path &WorkingDirectory(bool refresh = false)
+{
+    static auto *cwd = new fs::path;
+    if (cwd->empty() || refresh) {
+        std::error_code error;
+        *cwd = fs::current_path(error);
+    }
+    return *cwd;
+}
+
 std::string Absolute(const std::string &path)
 {
-    std::error_code error;
-    fs::path absolute = fs::absolute(path.empty() ? fs::path(".") : fs::path(path), error);
-    if (error) absolute = path;
+    fs::path absolute = path.empty() ? fs::path(".") : fs::path(path);
+    if (absolute.is_relative()) absolute = WorkingDirectory() / absolute;
     std::string text = absolute.lexically_normal().generic_string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
@@ -206,6 +216,14 @@ std::string gen_remove_leading_and_trailing_white_spaces(const std::string &text
     const std::string::size_type first = text.find_first_not_of(blanks);
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+bool fio_change_directory(const std::string &dir)
+{
+    std::error_code error;
+    fs::current_path(dir, error);
+    WorkingDirectory(true);
+    return !error;
 }
 
 void fio_set_project_dir(const std::string &dir) { State().project_dir = dir.empty() ? dir : Absolute(dir); }

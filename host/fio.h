@@ -96,6 +96,10 @@ const char *fio_get_file_type_name(int type);
 // ---- Strings ----
 std::string gen_remove_leading_and_trailing_white_spaces(const std::string &text);
 
+// Changes the working directory (through which relative paths become full ones); false when
+// it cannot be entered.
+bool fio_change_directory(const std::string &dir);
+
 // Set-up by the host program.
 void fio_set_project_dir(const std::string &dir);
 void fio_set_library_path(int kind, const std::string &dir);

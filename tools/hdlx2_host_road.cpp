@@ -2,7 +2,6 @@
 // line's assignments (-D macros, --mfcu, auto-discovery), each file becomes a source-file
 // record with its type, library and language version, and the library's exported analyser
 // analyses them; then come the outputs the host would look at.
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -92,7 +91,7 @@ bool EnterProjectDirectory(Options &options)
                                             &options.library_dirs, &options.library_files})
         for (std::string &path : *paths) path = Absolute(path);
     if (!options.print_file.empty() && options.print_file != "-") options.print_file = Absolute(options.print_file);
-    return ::chdir(project.c_str()) == 0;
+    return fio_change_directory(project);
 }
 
 // The project's assignments of the command line.

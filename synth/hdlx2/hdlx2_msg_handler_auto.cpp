@@ -8,22 +8,6 @@
 
 static MEM_INITIALIZER s_mem_initializer("HDLX2");
 
-namespace {
-
-const char *TypePrefix(MessageType type)
-{
-    switch (type) {
-    case MESSAGE_ERROR: return "ERROR:";
-    case MESSAGE_WARNING: return "WARNING:";
-    case MESSAGE_INFO: return "INFO:";
-    case MESSAGE_COMMENT: return "--";
-    case MESSAGE_PROGRAM_ERROR: return "PROGRAM ERROR:";
-    default: return nullptr;
-    }
-}
-
-}  // namespace
-
 void hdlx2_init_message_translation() {}
 
 void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWord location, const char *format,
@@ -32,7 +16,7 @@ void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWor
     std::string line;
     if (const char *file = LineFile::GetFileName(location))
         line = std::string(file) + "(" + std::to_string(LineFile::LineNumber(location)) + "): ";
-    if (const char *prefix = TypePrefix(type)) line += std::string(prefix) + " ";
+    if (const char *prefix = MessagePrinter::TypePrefix(type)) line += std::string(prefix) + " ";
     if (format) {
         va_list copy;
         va_copy(copy, args);

@@ -46,7 +46,7 @@ protected:
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         saved_cwd = cwd;
-        ASSERT_EQ(chdir(dir.c_str()), 0);
+        ASSERT_TRUE(fio_change_directory(dir));
     }
     void TearDown() override
     {
@@ -54,7 +54,7 @@ protected:
         MessagePrinter::SetConsoleOutput(1);
         MessagePrinter::SetMessageCallback(nullptr);
         host_test_reset();
-        if (!saved_cwd.empty()) EXPECT_EQ(chdir(saved_cwd.c_str()), 0);
+        if (!saved_cwd.empty()) EXPECT_TRUE(fio_change_directory(saved_cwd));
         hdlx2_test::RemoveTempDir(dir);
     }
     std::string Write(const std::string &name, const std::string &text)

@@ -333,6 +333,8 @@ void MessagePrinter::ClearDuplicateTable()
     duplicate_ids = nullptr;
 }
 
+const char *MessagePrinter::TypePrefix(MessageType type) { return ::TypePrefix(type); }
+
 void MessagePrinter::SetConsoleOutput(unsigned on) { console_output = on ? 1 : 0; }
 
 void MessagePrinter::SetMessageCallback(MessageCallback callback) { message_callback = callback; }

@@ -89,6 +89,8 @@ public:
     static void ClearDuplicateTable();
 
     // ---- Output ----
+    // "ERROR:", "WARNING:", "INFO:", "--" or "PROGRAM ERROR:"; null for other types.
+    static const char *TypePrefix(MessageType type);
     static void SetConsoleOutput(unsigned on);
     static void SetMessageCallback(MessageCallback callback);
 
