@@ -191,9 +191,10 @@ template class HDB_DERIVED_OPTION<ACF_ENUM>;
 
 // ---- Source files ----
 
-HDB_SOURCE_FILE::HDB_SOURCE_FILE(std::string path, int type) : m_path(std::move(path)), m_type(type) {}
-
-std::string HDB_SOURCE_FILE::get_fullpath() const { return FIO_PATH(m_path).fullpath(); }
+HDB_SOURCE_FILE::HDB_SOURCE_FILE(std::string path, int type)
+    : m_path(std::move(path)), m_fullpath(FIO_PATH(m_path).fullpath()), m_type(type)
+{
+}
 
 bool HDB_SOURCE_FILE::get_argument(int kind, std::string &value) const
 {
@@ -274,16 +275,16 @@ BASEX_SRC_FILE *HDB_NAMESPACE::add_source_file(const std::string &path, int type
     m_files.push_back(std::make_unique<HDB_SOURCE_FILE>(path, type));
     m_files.back()->set_library(library);
     m_file_wrappers.push_back(std::make_unique<BASEX_SRC_FILE>(m_files.back().get()));
+    m_files_by_path[m_files.back()->get_fullpath()].push_back(m_file_wrappers.back().get());
     return m_file_wrappers.back().get();
 }
 
 BASEX_SRC_FILE *HDB_NAMESPACE::find_source_file(const std::string &fullpath, const char *library) const
 {
-    const std::string wanted = FIO_PATH(fullpath).fullpath();
-    for (const auto &wrapper : m_file_wrappers) {
-        const HDB_SOURCE_FILE *file = wrapper->get_hdb_file();
-        if (file->get_fullpath() == wanted && (!library || file->get_library() == library)) return wrapper.get();
-    }
+    auto found = m_files_by_path.find(FIO_PATH(fullpath).fullpath());
+    if (found == m_files_by_path.end()) return nullptr;
+    for (BASEX_SRC_FILE *wrapper : found->second)
+        if (!library || wrapper->get_hdb_file()->get_library() == library) return wrapper;
     return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "acf.h"
@@ -97,7 +98,8 @@ class HDB_SOURCE_FILE {
 public:
     HDB_SOURCE_FILE(std::string path, int type);
     const std::string &get_path() const { return m_path; }
-    std::string get_fullpath() const;
+    // The full path as it was when the record was made.
+    const std::string &get_fullpath() const { return m_fullpath; }
     int get_type() const { return m_type; }
     const std::string &get_library() const { return m_library; }
     void set_library(const std::string &library) { m_library = library; }
@@ -116,6 +118,7 @@ public:
 
 private:
     std::string m_path;
+    std::string m_fullpath;
     int m_type;
     std::string m_library;
     unsigned m_flags = 0;
@@ -262,6 +265,7 @@ private:
     std::vector<HDB_ENTITY *> m_entity_order;
     std::vector<std::unique_ptr<HDB_SOURCE_FILE>> m_files;
     std::vector<std::unique_ptr<BASEX_SRC_FILE>> m_file_wrappers;
+    std::unordered_map<std::string, std::vector<BASEX_SRC_FILE *>> m_files_by_path;  // full path -> records
 };
 
 // The project of this process (--project), made on first use.

@@ -24,6 +24,7 @@ struct MessageState {
     bool throw_internal_errors = false;
     bool throw_on_fill = false;
     long live = 0;  // messages alive
+    unsigned shown_errors = 0;
 };
 
 MessageState &State()
@@ -244,6 +245,7 @@ bool MSG_POST::post()
         FILE *out = get_post_type() == MSG_POST_TYPE_ERROR ? stderr : stdout;
         std::fputs(lines.c_str(), out);
         std::fflush(out);
+        if (get_post_type() == MSG_POST_TYPE_ERROR) state.shown_errors++;
     }
     if (state.recording) state.posted.push_back(std::move(record));
     return true;
@@ -317,6 +319,8 @@ void MSG_INTERNAL_ERROR::report(const char *text, const char *module, const char
     std::fflush(stderr);
     std::exit(3);
 }
+
+unsigned msg_shown_error_count() { return State().shown_errors; }
 
 // ---- Test face ----
 

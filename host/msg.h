@@ -260,6 +260,9 @@ public:
     [[noreturn]] static void report(const char *text, const char *module, const char *file, int line);
 };
 
+// The errors shown since the process started.
+unsigned msg_shown_error_count();
+
 // The host suppresses the id (--suppress ID), or lifts that.
 void msg_suppress_id(uint32_t id, bool suppressed = true);
 

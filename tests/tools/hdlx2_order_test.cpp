@@ -130,7 +130,7 @@ TEST_F(OrderToolTest, SortedOrderAnalysesWithoutErrors)
     }
     std::vector<std::string> args = {"-m", "sv2017", "-I", kSvDir + "/inc"};
     for (const std::string &file : Reversed(InDir(kSvDir, kSvFiles))) args.push_back(file);
-    ToolRun run = RunTool(args);
+    ToolRun run = RunKernel(args);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("cfg_pkg"), std::string::npos) << run.err;
 }

@@ -51,7 +51,7 @@ TEST(Hdlx2VarUsage, CorporaGiveNoMessageInEitherMode)
     for (const Case &c : cases) {
         for (const char *pass : {"--var-usage", "--var-usage=static", "--ram-candidates"}) {
             SCOPED_TRACE(c.file + " " + c.mode + " " + pass);
-            ToolRun run = RunTool({"-m", c.mode, "-I", kRealcode + "/include", pass, c.file});
+            ToolRun run = RunKernel({"-m", c.mode, "-I", kRealcode + "/include", pass, c.file});
             EXPECT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(Diagnostics(run), "");
         }
@@ -129,7 +129,7 @@ TEST(Hdlx2VarUsage, ConformanceCorpusInStaticModeKeepsToTheProcessDriverRule)
             if (args.size() > 5) args.push_back(reset);
             args.push_back(kCorpus + "/" + file);
         }
-        results[i] = RunTool(args);
+        results[i] = RunKernel(args);
     });
     for (size_t i = 0; i < runs.size(); i++) {
         std::map<std::string, std::vector<std::string>> found;  // file: its message ids
@@ -180,7 +180,7 @@ TEST(Hdlx2VarUsage, OptionsParseAsDocumented)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Show(c.args));
-        ToolRun run = RunTool(c.args);
+        ToolRun run = RunKernel(c.args);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
     }

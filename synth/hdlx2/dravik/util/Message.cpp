@@ -270,6 +270,17 @@ void MessagePrinter::SetTypeOfType(MessageType type, MessageType new_type)
     type_to_type->Insert(Word(type), Word(new_type), 1);
 }
 
+MessageType MessagePrinter::GetTypeOfType(MessageType type)
+{
+    MapItem *item = type_to_type ? type_to_type->GetItem(Word(type)) : nullptr;
+    return item ? (MessageType)Num(item->Value()) : (MessageType)0;
+}
+
+void MessagePrinter::ClearTypeOfType(MessageType type)
+{
+    if (type_to_type) type_to_type->Remove(Word(type));
+}
+
 void MessagePrinter::ClearTypeOverrides()
 {
     if (id_to_type) {
@@ -321,6 +332,8 @@ void MessagePrinter::ClearDuplicateTable()
     FreeSetStrings(duplicate_ids);
     duplicate_ids = nullptr;
 }
+
+const char *MessagePrinter::TypePrefix(MessageType type) { return ::TypePrefix(type); }
 
 void MessagePrinter::SetConsoleOutput(unsigned on) { console_output = on ? 1 : 0; }
 

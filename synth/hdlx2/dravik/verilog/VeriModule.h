@@ -137,6 +137,9 @@ public:
     // The unit's name (its identifier's), null without identifier.
     const char *Name() const;
     const char *GetName() const { return Name(); }
+    // A number no other unit of the process has had: units made at the address of a deleted
+    // one are told apart by it.
+    unsigned long GetSerial() const { return _serial; }
     unsigned GetAnalysisMode() const { return _flags & 0xf; }
     // The begin_keywords versions the unit was read under (veri_lex::BeginKeywordsVersions).
     unsigned GetKeywordsVersions() const { return _keywords_versions; }
@@ -177,6 +180,8 @@ protected:
     Array *_port_ids;
     Map *_compiler_directives;
     unsigned _keywords_versions;
+    unsigned long _serial;
+    static unsigned long NextSerial();
 };
 
 class VeriPackage : public VeriModule {

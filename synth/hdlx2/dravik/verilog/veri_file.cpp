@@ -1197,6 +1197,8 @@ void veri_file::AddIncludedFile(const char *path, LineFileWord location)
     s_include_sites->Insert(site, key, 0, 1);
 }
 
+const Map *veri_file::GetIncludedFiles() { return s_included_files; }
+
 void veri_file::AddAnalyzedFile(const char *path)
 {
     unsigned id = LineFile::LookupFileId(path);
