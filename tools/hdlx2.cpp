@@ -1,6 +1,7 @@
 // hdlx2: analyses Verilog and SystemVerilog files through the kernel's reader and leaves
 // the reporting to the kernel's message printer ("file(line): ERROR: text (ID)" on standard
-// error, other messages on standard output); with --sort or --print-order the files are
+// error, other messages on standard output, all of them on standard error while --print -
+// writes the text there); with --sort or --print-order the files are
 // first put into dependency order by the source-file ordering (hdlx2_order.cpp). -y, -v and
 // --libext fill the command-line user library, which supplies the units still missing after
 // the files; -l lists the analysed units and the top units; --print writes the work library back as
@@ -8,6 +9,7 @@
 // reported, 1 when one was, 2 for a usage error.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <streambuf>
@@ -315,6 +317,52 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     return {};
 }
 
+// Whether two paths name one file (also through links); a path that names nothing is
+// compared by its normal form.
+bool SameFile(const std::string &a, const std::string &b)
+{
+    std::error_code error;
+    if (std::filesystem::exists(a, error) && std::filesystem::exists(b, error))
+        return std::filesystem::equivalent(a, b, error);
+    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+// Checks the paths the options name before anything is read: '--print' onto an input file is
+// a usage error (answered as its text); a search directory that is none is warned about; a
+// library file that cannot be read is an error, as an input file that cannot be, and is left
+// out.
+std::string CheckPaths(Options &options)
+{
+    if (!options.print_file.empty() && options.print_file != "-") {
+        for (const std::vector<std::string> *inputs : {&options.files, &options.library_files})
+            for (const std::string &input : *inputs)
+                if (SameFile(options.print_file, input))
+                    return fmt::format("option '--print' names the input file '{}'", input);
+    }
+    const std::pair<const char *, const std::vector<std::string> *> directories[] = {
+        {"-y", &options.library_dirs}, {"-I", &options.include_dirs}, {"--discover", &options.discover_dirs}};
+    for (const auto &[option, dirs] : directories) {
+        for (const std::string &dir : *dirs) {
+            std::error_code error;
+            if (!std::filesystem::is_directory(dir, error))
+                fmt::print(stderr, "hdlx2: warning: option '{}' names no directory: '{}'\n", option, dir);
+        }
+    }
+    std::vector<std::string> readable;
+    for (const std::string &file : options.library_files) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error) && std::ifstream(file)) {
+            readable.push_back(file);
+            continue;
+        }
+        const char *format = "cannot open Verilog file '%s'";
+        MessagePrinter::Emit(MESSAGE_ERROR, VeriNode::GetMessageId(format), 0, format, file.c_str());
+        options.failed_already = true;
+    }
+    options.library_files = readable;
+    return {};
+}
+
 // Counts the nodes a walk of the default visitor visits.
 class NodeCounter : public VeriVisitor {
 public:
@@ -518,7 +566,7 @@ int Analyze(const Options &options)
     veri_file::EndCompilationUnit();
     AfterAnalysis(options);
 
-    if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
+    if (MessagePrinter::TotalErrorCount() != errors_before || options.failed_already) failed = true;
     if (!options.print_file.empty() && !PrintWorkLibrary(options)) failed = true;
     const int status = failed ? kExitErrors : kExitClean;
     EndKeepingTrees(status);
@@ -539,6 +587,13 @@ int main(int argc, char **argv)
     if (options.help) {
         fmt::print("{}", UsageText());
         return kExitClean;
+    }
+    // The print on standard output is read back as text: the diagnostics go apart.
+    if (options.print_file == "-") MessagePrinter::SetConsoleToStandardError(1);
+    error = CheckPaths(options);
+    if (!error.empty()) {
+        fmt::print(stderr, "hdlx2: {}\n{}Try 'hdlx2 --help' for more information.\n", error, kUsageLine);
+        return kExitUsage;
     }
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
     if (options.sort || options.print_only || !options.discover_dirs.empty()) {

@@ -88,6 +88,9 @@ public:
 
     // ---- Output ----
     static void SetConsoleOutput(unsigned on);
+    // Console lines of every type on the standard error stream (on), or errors there and the
+    // others on the standard output (off, the start).
+    static void SetConsoleToStandardError(unsigned on);
     static void SetMessageCallback(MessageCallback callback);
 
     // ---- Directives ----
