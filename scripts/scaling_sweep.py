@@ -841,6 +841,13 @@ def g_case_comb(n):
                                   + lines("%(k)d: begin b = %(k)d; c = a + %(k)d; end\n", n) + "default: ;\nendcase\nend")}, []
 
 
+def g_nested_modules(n):
+    # n modules nested in one another, each with an interface array and three instances.
+    text = "interface ifc; endinterface\nmodule leaf; endmodule\nmodule m0;\n"
+    text += lines("module m%(j)d;\n  ifc i%(j)d [2] ();\n  leaf a%(j)d (), b%(j)d (), c%(j)d ();\n", n)
+    return "sv2017", {"t.sv": text + "endmodule\n" * (n + 1)}, []
+
+
 def g_generate_else_nest(n):
     # n named if/else generate blocks, each else holding the next.
     return "sv2017", {"t.sv": mod("parameter int P = 0;\n" + lines("if (P == %(k)d) begin : t%(k)d logic w; end else begin : e%(k)d\n", n)
@@ -1021,6 +1028,7 @@ CONSTRUCTS = [
     ("enum-case-comb", g_enum_case_comb, 1000),
     ("case-comb", g_case_comb, 1000),
     ("generate-else-nest", g_generate_else_nest, 100),
+    ("nested-modules", g_nested_modules, 100),
     ("config-db-sets", g_config_db_sets, 1000),
     ("typedef-class-uses", g_typedef_class_uses, 1000),
 ]
