@@ -842,10 +842,13 @@ def g_case_comb(n):
 
 
 def g_nested_modules(n):
-    # n modules nested in one another, each with an interface array and three instances.
-    text = "interface ifc; endinterface\nmodule leaf; endmodule\nmodule m0;\n"
-    text += lines("module m%(j)d;\n  ifc i%(j)d [2] ();\n  leaf a%(j)d (), b%(j)d (), c%(j)d ();\n", n)
-    return "sv2017", {"t.sv": text + "endmodule\n" * (n + 1)}, []
+    # 10 nests of n modules nested in one another, each with an interface array and three
+    # instances (one nest is bounded by the parser's stack).
+    text = "interface ifc; endinterface\nmodule leaf; endmodule\n"
+    for nest in range(10):
+        text += lines("module n%d_m%%(k)d;\n  ifc i%d_%%(k)d [2] ();\n  leaf a%d_%%(k)d (), b%d_%%(k)d (), c%d_%%(k)d ();\n"
+                      % ((nest,) * 5), n) + "endmodule\n" * n
+    return "sv2017", {"t.sv": text}, []
 
 
 def g_generate_else_nest(n):
@@ -1040,7 +1043,7 @@ LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 160
           "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600, "nested-assignments": 800,
           "ternary-chain": 8000, "ternary-then-chain": 1600, "index-chain": 1600, "call-chain": 1600,
           "else-if": 9000, "else-if-comb": 9000, "include-chain": 1024,
-          "generate-else-nest": 8000}
+          "generate-else-nest": 8000, "nested-modules": 4800}
 
 
 def run(tool, work, gen, n, options, repeat):

@@ -1,5 +1,7 @@
 #include "dravik_stream.h"
 
+#include <cstring>
+
 #include "FileSystem.h"
 
 // ---- dravik_stream: defaults for streams that only read ----
@@ -191,7 +193,10 @@ int dravik_read_source(dravik_stream *stream, char *buffer, int size, unsigned &
         }
         const bool more = !(stream->eof() || stream->fail());
         for (int i = 0; i < n; i++) {
-            if (buffer[i] != '\r') continue;
+            // To the next carriage return (most text has none).
+            const char *cr = static_cast<const char *>(memchr(buffer + i, '\r', (size_t)(n - i)));
+            if (!cr) break;
+            i = (int)(cr - buffer);
             if (i + 1 < n) {
                 if (buffer[i + 1] != '\n') buffer[i] = '\n';
             } else if (more) {

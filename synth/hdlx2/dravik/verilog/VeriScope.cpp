@@ -1266,9 +1266,12 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
         const unsigned hierarchy = scope->SearchesClassHierarchy();
         if (hierarchy)
             if (VeriIdDef *d = scope->FindInClassHierarchy(name, from, from_scope, 0)) return d;
-        if (memos) {
+        // A nested unit, or a scope above the one keeping the memo of this walk.
+        const unsigned nested = unit && scope->_upper && scope->_upper->_upper;
+        if (memos && (memo_from || nested)) {
             // Whether the question here answers nothing of the name, from wherever it is asked.
             const unsigned quiet = !hierarchy && !scope->_imports && !scope->_rare &&
+                                   (!scope->_owner || unit || scope->_owner->IsBlockId()) &&
                                    !(scope->_owner && Strings::equal(scope->_owner->Name(), name)) &&
                                    !(unit && scope->_owner->GetModule() && scope->_owner->GetModule()->IsConvertedPackage()) &&
                                    !(scope->_declarations && scope->MayHoldName(hash) &&
@@ -1277,7 +1280,7 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
                 KeepMemo(memo_from, name, hash, scope);
                 memo_from = nullptr;
             }
-            if (quiet && unit && scope->_upper && scope->_upper->_upper) {
+            if (quiet && nested) {
                 // A nested unit: the first one keeps the memo of this walk; the memo of each
                 // one met leads past the scopes that it found answer nothing.
                 if (!memo_from) memo_from = scope;
@@ -1483,7 +1486,10 @@ void VeriScope::AddImport(VeriScope *package_scope, const char *name, const Veri
         }
     }
     const unsigned imported_before = _imports ? _imports->Size() : 0;
-    if (!_imports) pass_epoch++;
+    if (!_imports) {
+        pass_epoch++;
+        memo_epoch++;
+    }
     Map *names = NameMapOf(_imports, package_scope);
     package_scope->_flags |= kImportedFrom;
     if (names->GetItem(name ? name : WILDCARD)) return;
