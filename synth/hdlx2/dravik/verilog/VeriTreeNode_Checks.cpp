@@ -1,6 +1,7 @@
 // Shared checks of the tree base: the stack bound of the recursive walks, the recursion guard
-// of subprogram elaboration, the product-overflow test, UDP table symbols, the assertion-control tasks, the width check
-// of streaming concatenations and the binary image of a constant value.
+// of subprogram elaboration, the product-overflow test, UDP table symbols, the
+// assertion-control tasks, the width check of streaming concatenations and the binary image
+// of a constant value.
 #include <pthread.h>
 
 #include <cstdint>
