@@ -25,6 +25,7 @@ struct MessageState {
     bool throw_on_fill = false;
     long live = 0;  // messages alive
     unsigned shown_errors = 0;
+    bool all_to_stderr = false;
 };
 
 MessageState &State()
@@ -242,7 +243,7 @@ bool MSG_POST::post()
     HOST_POSTED_MESSAGE record;
     Describe(*this, 0, shown, lines, record);
     if (shown) {
-        FILE *out = get_post_type() == MSG_POST_TYPE_ERROR ? stderr : stdout;
+        FILE *out = get_post_type() == MSG_POST_TYPE_ERROR || state.all_to_stderr ? stderr : stdout;
         std::fputs(lines.c_str(), out);
         std::fflush(out);
         if (get_post_type() == MSG_POST_TYPE_ERROR) state.shown_errors++;
@@ -321,6 +322,8 @@ void MSG_INTERNAL_ERROR::report(const char *text, const char *module, const char
 }
 
 unsigned msg_shown_error_count() { return State().shown_errors; }
+
+void msg_print_all_to_stderr(bool on) { State().all_to_stderr = on; }
 
 // ---- Test face ----
 

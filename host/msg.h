@@ -263,6 +263,10 @@ public:
 // The errors shown since the process started.
 unsigned msg_shown_error_count();
 
+// Every message shown goes to standard error (while standard output carries other text),
+// not only the errors.
+void msg_print_all_to_stderr(bool on);
+
 // The host suppresses the id (--suppress ID), or lifts that.
 void msg_suppress_id(uint32_t id, bool suppressed = true);
 

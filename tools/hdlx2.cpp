@@ -4,7 +4,8 @@
 // registers the units found (hdlx2_host_road.cpp). With --kernel the kernel's readers analyse
 // the files alone, in the order given and with the kernel's own severities (with --sort in
 // dependency order, hdlx2_order.cpp). Messages print as "file(line): ERROR: text (ID)", errors
-// on standard error and the others on standard output. -y, -v and --libext fill the
+// on standard error and the others on standard output (all of them on standard error while
+// --print - writes the text there). -y, -v and --libext fill the
 // command-line user library, which supplies the units still missing after the files; -l lists
 // the analysed units and the top units; --print writes the work library back as source text;
 // --vhdl-tokens prints the tokens of the VHDL files instead of analysing; --macro-usage prints
@@ -15,6 +16,7 @@
 // input stream. Exit status: 0 when no error was reported, 1 when one was, 2 for a usage error.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -51,6 +53,7 @@
 #include "hdlx2_std.h"
 #include "hdlx2_utility.h"
 #include "host_options.h"
+#include "msg.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
 #include "VhdlTokens.h"
@@ -158,7 +161,8 @@ std::string UsageText()
         "                           version=V' per file of the host's ordered list\n"
         "      --port-xml FILE      only write the port interfaces of the files' units to FILE\n"
         "      --print FILE         after analysis, print the work library as source text to\n"
-        "                           FILE ('-': standard output)\n"
+        "                           FILE, not an input file ('-': standard output, and every\n"
+        "                           message on standard error)\n"
         "      --set NAME=VALUE     set the integer runtime variable NAME before analysis\n"
         "                           (repeatable; a variable the analyser sets draws a warning)\n"
         "      --var-usage[=static] after analysis, run the variable-usage pass over every unit\n"
@@ -372,6 +376,52 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     }
     if (options.files.empty() && !options.host_messages.Any()) return "no input file";
     return CheckHostMessages(options.host_messages);
+}
+
+// Whether two paths name one file (also through links); a path that names nothing is
+// compared by its normal form.
+bool SameFile(const std::string &a, const std::string &b)
+{
+    std::error_code error;
+    if (std::filesystem::exists(a, error) && std::filesystem::exists(b, error))
+        return std::filesystem::equivalent(a, b, error);
+    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+// Checks the paths the options name before anything is read: '--print' onto an input file is
+// a usage error (answered as its text); a search directory that is none is warned about; a
+// library file that cannot be read is an error, as an input file that cannot be, and is left
+// out.
+std::string CheckPaths(Options &options)
+{
+    if (!options.print_file.empty() && options.print_file != "-") {
+        for (const std::vector<std::string> *inputs : {&options.files, &options.library_files})
+            for (const std::string &input : *inputs)
+                if (SameFile(options.print_file, input))
+                    return fmt::format("option '--print' names the input file '{}'", input);
+    }
+    const std::pair<const char *, const std::vector<std::string> *> directories[] = {
+        {"-y", &options.library_dirs}, {"-I", &options.include_dirs}, {"--discover", &options.discover_dirs}};
+    for (const auto &[option, dirs] : directories) {
+        for (const std::string &dir : *dirs) {
+            std::error_code error;
+            if (!std::filesystem::is_directory(dir, error))
+                fmt::print(stderr, "hdlx2: warning: option '{}' names no directory: '{}'\n", option, dir);
+        }
+    }
+    std::vector<std::string> readable;
+    for (const std::string &file : options.library_files) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error) && std::ifstream(file)) {
+            readable.push_back(file);
+            continue;
+        }
+        const char *format = "cannot open Verilog file '%s'";
+        MessagePrinter::Emit(MESSAGE_ERROR, VeriNode::GetMessageId(format), 0, format, file.c_str());
+        options.failed_already = true;
+    }
+    options.library_files = readable;
+    return {};
 }
 
 // Counts the nodes a walk of the default visitor visits.
@@ -642,7 +692,7 @@ int Analyze(const Options &options)
     veri_file::EndCompilationUnit();
     AfterAnalysis(options);
 
-    if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
+    if (MessagePrinter::TotalErrorCount() != errors_before || options.failed_already) failed = true;
     if (!options.print_file.empty() && !PrintWorkLibrary(options)) failed = true;
     const int status = failed ? kExitErrors : kExitClean;
     EndKeepingTrees(status);
@@ -744,6 +794,13 @@ int main(int argc, char **argv)
         fmt::print("{}", UsageText());
         return kExitClean;
     }
+    // The print on standard output is read back as text: the diagnostics go apart.
+    if (options.print_file == "-") {
+        MessagePrinter::SetConsoleToStandardError(1);
+        msg_print_all_to_stderr(true);
+    }
+    error = CheckPaths(options);
+    if (!error.empty()) return UsageError(error);
     const bool kernel_road = options.kernel || options.vhdl_tokens || options.print_only;
     error = kernel_road ? TakeKernelMacros(options) : CheckHostRoad(options);
     if (!error.empty()) return UsageError(error);

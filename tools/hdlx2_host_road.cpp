@@ -259,6 +259,7 @@ int RunAsHost(const Options &given)
     if (options.entities) PrintEntities(info, ns, known_files);
     std::fflush(stdout);
     if (MessagePrinter::TotalErrorCount() != kernel_errors || msg_shown_error_count() != host_errors) failed = true;
+    if (options.failed_already) failed = true;
     if (!options.print_file.empty() && !PrintWorkLibrary(options)) failed = true;
     const int status = failed ? 1 : 0;
     EndKeepingTrees(status);

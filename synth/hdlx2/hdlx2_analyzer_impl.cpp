@@ -316,7 +316,10 @@ bool HDLX2_ANALYZER_IMPL::analyze_files(BASEX_ANALYZE_INFO *info, HDB_NAMESPACE 
             register_library_search_directories(library.c_str(), mode.auto_discovery);
         }
         const unsigned file_mode = FileMode(file, path, ns);
-        hdl_file_sort::AddFile(path.c_str(), library.c_str(), file_mode, 2);
+        // Files of one compilation unit share their macros: the scan carries them from file to
+        // file and orders a file after those that define the macros it uses (scope 0); a
+        // file that used a macro defined in a later file would silently read it undefined.
+        hdl_file_sort::AddFile(path.c_str(), library.c_str(), file_mode, mode.multi_file ? 0 : 2);
         debug_registering_file(given.c_str(), library.c_str(), file_mode_name(file_mode));
         AddToLibraryLists(library.c_str());
     }

@@ -36,7 +36,7 @@ void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWor
     }
     if (id) line += std::string(" (") + id + ")";
     line += '\n';
-    FILE *out = type == MESSAGE_ERROR ? stderr : stdout;
+    FILE *out = type == MESSAGE_ERROR || MessagePrinter::ConsoleToStandardError() ? stderr : stdout;
     std::fwrite(line.data(), 1, line.size(), out);
     std::fflush(out);
 }

@@ -85,7 +85,7 @@ TEST(Hdlx2VarUsage, ConformanceCorpusInStaticModeKeepsToTheProcessDriverRule)
     namespace fs = std::filesystem;
     const std::vector<std::string> driver_ids = {"VERI-1924", "VERI-1971", "VERI-1972", "VERI-1318", "VERI-2402"};
     const std::map<std::string, std::vector<std::string>> expected = {
-        {"assigns/sv_assigns.sv", {"VERI-1924", "VERI-1971", "VERI-1972", "VERI-1972"}},
+        {"assigns/sv_assigns.sv", {"VERI-1924", "VERI-1971", "VERI-1972"}},
     };
     const std::regex define_re("`define\\s+(\\w+)");
     const std::regex state_re("`(default_nettype|timescale|resetall|unconnected_drive|celldefine|begin_keywords|"

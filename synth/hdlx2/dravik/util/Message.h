@@ -92,6 +92,10 @@ public:
     // "ERROR:", "WARNING:", "INFO:", "--" or "PROGRAM ERROR:"; null for other types.
     static const char *TypePrefix(MessageType type);
     static void SetConsoleOutput(unsigned on);
+    // Console lines of every type on the standard error stream (on), or errors there and the
+    // others on the standard output (off, the start).
+    static void SetConsoleToStandardError(unsigned on);
+    static unsigned ConsoleToStandardError();
     static void SetMessageCallback(MessageCallback callback);
 
     // ---- Directives ----

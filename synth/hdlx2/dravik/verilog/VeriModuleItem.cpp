@@ -404,11 +404,11 @@ VeriDataDecl::~VeriDataDecl()
 {
     for (unsigned i = 0; i < _ids.Size(); i++) DetachId(static_cast<VeriIdDef *>(_ids.At(i)), _data_type);
     _ids.Reset();
-    delete _data_type;
+    DeleteNode(_data_type);
     _data_type = nullptr;
     VeriName *resolution_function = GetResolutionFunction();
     SetSideLink(nullptr);
-    delete resolution_function;
+    DeleteNode(resolution_function);
 }
 
 void VeriDataDecl::LinkId(VeriIdDef *id, unsigned full_form)
@@ -497,7 +497,7 @@ VeriNetDecl::VeriNetDecl(VeriDataType *net_data_type, VeriStrength *strength, Ar
 
 VeriNetDecl::~VeriNetDecl()
 {
-    delete _strength;
+    DeleteNode(_strength);
     _strength = nullptr;
     DeleteNodes(_delay);
     _delay = nullptr;
@@ -550,8 +550,8 @@ VeriClockingSigDecl::VeriClockingSigDecl(VeriClockingDirection *direction, VeriC
 
 VeriClockingSigDecl::~VeriClockingSigDecl()
 {
-    delete _direction;
-    delete _output_direction;
+    DeleteNode(_direction);
+    DeleteNode(_output_direction);
     _direction = _output_direction = nullptr;
 }
 
@@ -596,7 +596,7 @@ VeriSubprogramDecl::VeriSubprogramDecl(VeriSubprogramDecl *other)
 VeriSubprogramDecl::~VeriSubprogramDecl()
 {
     ReleaseId();
-    delete _name;
+    DeleteNode(_name);
     _name = nullptr;
     DeleteNodes(_ansi_io_list);
     DeleteNodes(_decls);
@@ -890,7 +890,7 @@ VeriFunctionDecl::~VeriFunctionDecl()
 {
     // The identifier lets go of the return type before it is deleted.
     ReleaseId();
-    delete _data_type;
+    DeleteNode(_data_type);
     _data_type = nullptr;
 }
 
@@ -1118,7 +1118,7 @@ VeriLetDecl::VeriLetDecl(VeriIdDef *id, Array *ansi_io_list, VeriExpression *exp
 
 VeriLetDecl::~VeriLetDecl()
 {
-    delete _expr;
+    DeleteNode(_expr);
     _expr = nullptr;
 }
 
@@ -1140,7 +1140,7 @@ VeriPropertyDecl::~VeriPropertyDecl()
 {
     DeleteNodes(_decls);
     _decls = nullptr;
-    delete _spec;
+    DeleteNode(_spec);
     _spec = nullptr;
     _elab_record = nullptr;
     delete _elab_map;
@@ -1252,8 +1252,8 @@ VeriTimeUnit::VeriTimeUnit(unsigned type, VeriExpression *literal, VeriExpressio
 
 VeriTimeUnit::~VeriTimeUnit()
 {
-    delete _literal;
-    delete _precision;
+    DeleteNode(_literal);
+    DeleteNode(_precision);
     _literal = _precision = nullptr;
 }
 
@@ -1263,7 +1263,7 @@ VeriNetAlias::VeriNetAlias(VeriExpression *left, Array *members) : _left(left), 
 
 VeriNetAlias::~VeriNetAlias()
 {
-    delete _left;
+    DeleteNode(_left);
     _left = nullptr;
     DeleteNodes(_members);
     _members = nullptr;
@@ -1276,7 +1276,7 @@ VeriContinuousAssign::VeriContinuousAssign(VeriStrength *strength, Array *delay,
 
 VeriContinuousAssign::~VeriContinuousAssign()
 {
-    delete _strength;
+    DeleteNode(_strength);
     _strength = nullptr;
     DeleteNodes(_delay);
     DeleteNodes(_net_assigns);
@@ -1287,7 +1287,7 @@ VeriAlwaysConstruct::VeriAlwaysConstruct(VeriStatement *stmt) : _stmt(stmt) {}
 
 VeriAlwaysConstruct::~VeriAlwaysConstruct()
 {
-    delete _stmt;
+    DeleteNode(_stmt);
     _stmt = nullptr;
 }
 
@@ -1303,6 +1303,6 @@ VeriInitialConstruct::VeriInitialConstruct(VeriStatement *stmt) : _stmt(stmt), _
 
 VeriInitialConstruct::~VeriInitialConstruct()
 {
-    delete _stmt;
+    DeleteNode(_stmt);
     _stmt = nullptr;
 }

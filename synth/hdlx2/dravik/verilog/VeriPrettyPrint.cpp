@@ -112,14 +112,19 @@ void WriteMemberName(std::ostream &f, const char *name)
 
 void Tok(std::ostream &f, unsigned token) { f << VeriNode::PrintToken(token); }
 
+// Each child printed is a level of the walk: past the stack's bound it is left out.
 void Node(std::ostream &f, const VeriTreeNode *node, unsigned level)
 {
-    if (node) node->PrettyPrint(f, level);
+    if (!node) return;
+    VeriWalkLevel walk(node);
+    if (walk.Entered()) node->PrettyPrint(f, level);
 }
 
 void Inline(std::ostream &f, const VeriTreeNode *node, unsigned level)
 {
-    if (node) node->PrettyPrintWithoutComments(f, level);
+    if (!node) return;
+    VeriWalkLevel walk(node);
+    if (walk.Entered()) node->PrettyPrintWithoutComments(f, level);
 }
 
 void Items(std::ostream &f, const Array *items, unsigned level)
@@ -149,7 +154,7 @@ void LoopIndexes(std::ostream &f, const Array *indexes, unsigned level)
     for (unsigned i = 0; indexes && i < indexes->Size(); i++) {
         if (i) f << ", ";
         if (const VeriTreeNode *var = static_cast<const VeriTreeNode *>(indexes->At(i)))
-            var->PrettyPrintWithoutComments(f, level);
+            Inline(f, var, level);
     }
 }
 
@@ -168,7 +173,7 @@ void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned lev
         Protected(f, stmt);
         return;
     }
-    stmt->PrettyPrintWithoutComments(f, level);
+    Inline(f, stmt, level);
     f << terminator;
     stmt->PrettyPrintPostComments(f, level, 1);
 }
@@ -527,12 +532,12 @@ void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, co
 {
     if (dimensions) {
         f << " [";
-        dimensions->PrettyPrint(f, level);
+        Node(f, dimensions, level);
         f << "]";
     }
     if (value) {
         f << " = ";
-        value->PrettyPrint(f, level);
+        Node(f, value, level);
     }
 }
 
@@ -568,7 +573,7 @@ void WritePragmaComment(const VeriTreeNode *node, std::ostream &f, unsigned leve
     auto write = [&](const VeriAttributeSpec *attribute) {
         if (!InPragmaComment(node, attribute)) return;
         f << (count++ ? ", " : lead ? "/* dravik " : " /* dravik ");
-        attribute->PrettyPrint(f, level);
+        Node(f, attribute, level);
     };
     if (all) ForEachSpec(node, write);
     else ForEachInstanceAttribute(CommentInstance(node), write);
@@ -616,7 +621,7 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
         unsigned count = 0;
         ForEachInstanceAttribute(instance, [&](const VeriAttributeSpec *attribute) {
             f << (count++ ? ", " : "(* ");
-            attribute->PrettyPrint(f, level);
+            Node(f, attribute, level);
         });
         if (count) f << " *) ";
     }
@@ -648,7 +653,7 @@ void VeriAttributeInstance::PrettyPrint(std::ostream &f, unsigned level) const
         const char *name = spec ? spec->GetAttributeName() : nullptr;
         if (!name || name[0] == ' ') continue;
         f << (count++ ? ", " : "(* ");
-        spec->PrettyPrint(f, level);
+        Node(f, spec, level);
     }
     if (count) f << " *) ";
 }
@@ -656,9 +661,9 @@ void VeriAttributeInstance::PrettyPrint(std::ostream &f, unsigned level) const
 void VeriAttributeSpec::PrettyPrint(std::ostream &f, unsigned level) const
 {
     if (!_name) return;
-    _name->PrettyPrint(f, level);
+    Node(f, _name, level);
     f << "=";
-    if (_value) _value->PrettyPrint(f, level);
+    if (_value) Node(f, _value, level);
     else f << "1";
 }
 
@@ -674,7 +679,7 @@ void VeriTreeNode::PrettyPrintList(const Array *nodes, std::ostream &f, unsigned
         if (node && written) f << separator;
         ListBreak(f, i, level);
         if (!node) continue;
-        node->PrettyPrintWithoutComments(f, level);
+        Inline(f, node, level);
         written++;
     }
 }
@@ -695,7 +700,7 @@ void VeriTreeNode::PrettyPrintExprList(const Array *exprs, std::ostream &f, unsi
             f << "@(";
             close = ")";
         }
-        expr->PrettyPrintWithoutComments(f, level);
+        Inline(f, expr, level);
         if (close) f << close;
     }
 }
@@ -708,7 +713,7 @@ void VeriStatement::PrettyPrintLabel(std::ostream &f, unsigned level) const
     PrettyPrintAttributes(this, f, level);
     VeriIdDef *label = GetLabel();
     if (!label) return;
-    label->PrettyPrint(f, level);
+    Node(f, label, level);
     f << " : ";
 }
 
@@ -739,7 +744,7 @@ void VeriParamId::PrettyPrintDecl(std::ostream &f, unsigned level) const
             const VeriTreeNode *range = static_cast<const VeriTreeNode *>(_value_ranges->At(i));
             if (!range) continue;
             f << " ";
-            range->PrettyPrint(f, level);
+            Node(f, range, level);
         }
     }
 }
@@ -749,7 +754,7 @@ void VeriGenVarId::PrettyPrintDecl(std::ostream &f, unsigned level) const
     VeriIdDef::PrettyPrintDecl(f, level);
     if (_initial_value) {
         f << " = ";
-        _initial_value->PrettyPrint(f, level);
+        Node(f, _initial_value, level);
     }
 }
 
@@ -758,7 +763,7 @@ void VeriNamedPort::PrettyPrintDecl(std::ostream &f, unsigned level) const
     f << ".";
     VeriIdDef::PrettyPrintDecl(f, level);
     f << "(";
-    if (_port_expr) _port_expr->PrettyPrint(f, 0);
+    if (_port_expr) Node(f, _port_expr, 0);
     f << ") ";
 }
 
@@ -791,7 +796,7 @@ void VeriInstId::PrettyPrintDecl(std::ostream &f, unsigned level) const
     }
     if (_dimensions) {
         f << "[";
-        _dimensions->PrettyPrint(f, level);
+        Node(f, _dimensions, level);
         f << "]";
         f << " ";
     }
@@ -830,7 +835,7 @@ void VeriBinaryOperator::PrettyPrintOperand(std::ostream &f, unsigned level) con
         return;
     }
     PrettyPrintPreComments(f, level);
-    if (_left) _left->PrettyPrint(f, level);
+    if (_left) Node(f, _left, level);
     f << " " << PrintToken(VERI_RIGHTARROW) << " ";
     PrettyPrintPostComments(f, level, 1);
     PrettyPrintAttributes(this, f, level);
@@ -842,7 +847,7 @@ void VeriForeachOperator::PrettyPrintOperand(std::ostream &f, unsigned level) co
 {
     PrettyPrintPreComments(f, level);
     f << PrintToken(VERI_FOREACH) << " " << "(";
-    if (_array_name) _array_name->PrettyPrint(f, level);
+    if (_array_name) Node(f, _array_name, level);
     f << "[";
     LoopIndexes(f, _loop_indexes, level);
     f << " ]" << " ) ";
@@ -854,7 +859,7 @@ void VeriIfOperator::PrettyPrintOperand(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
     f << PrintToken(VERI_IF) << " " << "(";
-    if (_if_expr) _if_expr->PrettyPrint(f, level);
+    if (_if_expr) Node(f, _if_expr, level);
     f << ") ";
     PrettyPrintAttributes(this, f, level);
     if (_then_expr) _then_expr->PrettyPrintOperand(f, level);
@@ -919,7 +924,7 @@ void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level,
     // Names print escaped only where the directive's keywords would take them.
     const unsigned outer_name_mode = s_name_mode;
     s_name_mode = veri_lex::KeywordsVersionMode(innermost);
-    unit->PrettyPrint(f, level);
+    Node(f, unit, level);
     s_name_mode = outer_name_mode;
     for (; depth; depth--) {
         f << "`end_keywords";
@@ -997,6 +1002,7 @@ void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
             if (!unit) continue;
             unsigned early = unit->IsPackage() && !unit->IsCompilationUnit();
             if ((pass == 0) != (early != 0)) continue;
+            VeriNode::BeginUnitWalks();
             if (merged.Size() && unit == merged.At(0)) veri_print::PrintCompilationUnits(f, level, merged);
             else if (!merged.Size() || !ContainsUnit(merged, unit)) PrintUnderKeywords(unit, f, level, mixed);
         }
@@ -1008,7 +1014,7 @@ void VeriAmsBranchId::PrettyPrintDecl(std::ostream &f, unsigned level) const
     VeriIdDef::PrettyPrintDecl(f, level);
     if (_dimensions) {
         f << " [";
-        _dimensions->PrettyPrint(f, level);
+        Node(f, _dimensions, level);
         f << " ]";
     }
 }

@@ -131,7 +131,7 @@ void VeriModule::PrettyPrintDirectives(std::ostream &f, unsigned) const
     if (_compiler_directives) {
         MapIterator iter;
         for (iter.First(_compiler_directives); MapItem *item = iter.Item(); iter.Next())
-            if (const VeriTreeNode *directive = static_cast<const VeriTreeNode *>(item->Value())) directive->PrettyPrint(f, 0);
+            if (const VeriTreeNode *directive = static_cast<const VeriTreeNode *>(item->Value())) Node(f, directive, 0);
     }
     const VeriCompilerDirective *nettype = Directive(_compiler_directives, "default_nettype");
     const unsigned d = nettype ? nettype->GetUnsignedValue() : (unsigned)VERI_WIRE;
@@ -187,7 +187,7 @@ void VeriModule::PrettyPrintPortList(std::ostream &f, unsigned level) const
             const VeriAnsiPortDecl *decl = port->AsAnsiPortDecl();
             if (!decl) {
                 // A port expression among ANSI declarations prints as itself.
-                port->PrettyPrint(f, level);
+                Node(f, port, level);
                 if (!last) f << ", ";
                 ended = 0;
                 continue;
@@ -205,7 +205,7 @@ void VeriModule::PrettyPrintPortList(std::ostream &f, unsigned level) const
             port->PrettyPrintPreComments(f, level + 1);
             const unsigned saved = _print_comments_off;
             _print_comments_off = 1;
-            port->PrettyPrintWithoutComments(f, level);
+            Inline(f, port, level);
             _print_comments_off = saved;
             std::ostringstream trailing;
             ended = (unsigned)port->PrettyPrintPostComments(trailing, level + 1, 0);
@@ -251,7 +251,7 @@ int VeriModule::PrettyPrintAnsiPortDecl(const VeriAnsiPortDecl *decl, std::ostre
     const VeriDataType *type = decl->GetDataType();
     const unsigned kind = decl->GetKind();
     if (kind && kind != VERI_VIRTUAL) f << PrintToken(kind) << " ";
-    if (type && !veri_print::DisciplinedPortType(f, type, dir, level)) type->PrettyPrint(f, level);
+    if (type && !veri_print::DisciplinedPortType(f, type, dir, level)) Node(f, type, level);
     const Array *ids = decl->GetIds();
     if (ids) {
         for (unsigned i = 0; i < ids->Size(); i++) {
@@ -260,13 +260,13 @@ int VeriModule::PrettyPrintAnsiPortDecl(const VeriAnsiPortDecl *decl, std::ostre
             const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
             if (!id) continue;
             if (!id->GetInitialValue() || id->IsSeqPropertyFormal() || id->GetEffectiveDataType() == type) {
-                id->PrettyPrint(f, level + 1);
+                Node(f, id, level + 1);
                 continue;
             }
             WriteName(f, id->Name());
             if (const VeriRange *dims = id->GetDimensions()) {
                 f << " [";
-                dims->PrettyPrint(f, level + 1);
+                Node(f, dims, level + 1);
                 f << "]";
             }
         }
@@ -496,7 +496,7 @@ void VeriClass::PrettyPrint(std::ostream &f, unsigned level) const
     }
     if (_base_class_name) {
         f << PrintToken(VERI_EXTENDS) << " ";
-        _base_class_name->PrettyPrint(f, level);
+        Node(f, _base_class_name, level);
         f << " ";
     }
     if (_interface_classes && _interface_classes->Size()) {
@@ -557,7 +557,7 @@ void VeriTimeUnit::PrettyPrint(std::ostream &f, unsigned level) const
     Node(f, _literal, level);
     if (_precision) {
         f << " / ";
-        _precision->PrettyPrint(f, level);
+        Node(f, _precision, level);
     }
     PrettyPrintPragmaAttributes(this, f, level);
     f << "; ";
@@ -583,7 +583,7 @@ void WriteConfigRule(std::ostream &f, unsigned keyword, const VeriTreeNode *name
     f << VeriNode::PrintLevel(level) << VeriNode::PrintToken(keyword) << " ";
     Node(f, name, level);
     f << " ";
-    if (use_clause) use_clause->PrettyPrint(f, level);
+    if (use_clause) Node(f, use_clause, level);
     else WriteLiblist(f, liblist);
     f << ";";
     Newline(f);

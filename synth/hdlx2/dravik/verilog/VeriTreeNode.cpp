@@ -165,10 +165,48 @@ void VeriNode::SetGlobalClockingEvent(VeriDelayOrEventControl *event_control)
     }
 }
 
+// ---- Deletion ----
+
+namespace {
+
+// Nodes waiting for deletion while an outer deletion runs, and the deletions under way.
+Array *pending_deletions = nullptr;
+unsigned deleting = 0;
+
+} // namespace
+
+void VeriNode::DeleteNode(VeriNode *node, unsigned wait)
+{
+    if (!node) return;
+    if (deleting && (wait || !StackHasRoom())) {
+        if (!pending_deletions) pending_deletions = new Array(16);
+        pending_deletions->InsertLast(node);
+        return;
+    }
+    deleting++;
+    delete node;
+    if (deleting > 1) {
+        deleting--;
+        return;
+    }
+    unsigned most = 0;
+    while (pending_deletions && pending_deletions->Size()) {
+        if (pending_deletions->Size() > most) most = pending_deletions->Size();
+        delete static_cast<VeriNode *>(pending_deletions->RemoveLast());
+    }
+    // The list stays for the next deletion (nearly every node with children makes one),
+    // unless a deep tree made it large.
+    if (most > 1024) {
+        delete pending_deletions;
+        pending_deletions = nullptr;
+    }
+    deleting--;
+}
+
 void VeriNode::DeleteNodeArray(Array *nodes)
 {
     if (!nodes) return;
-    for (unsigned i = 0; i < nodes->Size(); i++) delete static_cast<VeriNode *>(nodes->At(i));
+    for (unsigned i = 0; i < nodes->Size(); i++) DeleteNode(static_cast<VeriNode *>(nodes->At(i)));
     delete nodes;
 }
 
