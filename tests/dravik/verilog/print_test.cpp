@@ -4,9 +4,11 @@
 // on faults of the printed form, and deep trees printed with a bounded stack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -681,45 +683,158 @@ VeriModule *Unit(const char *name, std::vector<VeriCompilerDirective *> directiv
     return unit;
 }
 
-TEST_F(PrintTest, DirectivesAndTheLastDefaultNetType)
+// Before each unit the print writes what turns the directives in force at that point of the
+// printed text into the unit's own: a `resetall only where nothing else takes a directive back,
+// `default_nettype wire, `endcelldefine and `nounconnected_drive where they do.
+TEST_F(PrintTest, DirectivesBeforeAUnitAreWhatItsStateLacks)
 {
     VeriLibrary library("print_lib");
     library.AddModule(Unit("a", {new VeriCompilerDirectiveUnsigned("default_nettype", VERI_NONE, 1),
                                  new VeriCompilerDirective("celldefine")}));
     library.AddModule(Unit("b", {}));
+    library.AddModule(Unit("t1", {new VeriCompilerDirectiveString("timescale", "1ns/1ps"),
+                                  new VeriCompilerDirectiveUnsigned("unconnected_drive", VERI_PULL1, 1)}));
+    library.AddModule(Unit("t2", {new VeriCompilerDirectiveString("timescale", "1ns/1ps")}));
+    library.AddModule(Unit("t3", {new VeriCompilerDirectiveString("timescale", "1ps/1ps"),
+                                  new VeriCompilerDirectiveUnsigned("default_nettype", VERI_NONE, 1)}));
+    library.AddModule(Unit("t4", {new VeriCompilerDirectiveString("timescale", "1ps/1ps"),
+                                  new VeriCompilerDirectiveUnsigned("default_nettype", VERI_WIRE, 1)}));
+    library.AddModule(Unit("t5", {new VeriCompilerDirective("resetall"),
+                                  new VeriCompilerDirectiveUnsigned("default_nettype", VERI_TRI, 1)}));
+    library.AddModule(Unit("t6", {new VeriCompilerDirectiveUnsigned("default_nettype", VERI_TRI, 1),
+                                  new VeriCompilerDirectiveString("default_decay_time", "10")}));
+    library.AddModule(Unit("t7", {}));
     std::ostringstream first, second;
     library.PrettyPrint(first, 0);
-    library.PrettyPrint(second, 0);
     EXPECT_EQ(first.str(), "\n`default_nettype none\n`celldefine\nmodule a ;\nendmodule\n`endcelldefine\n\n\n"
-                           "\n`default_nettype wire\nmodule b ;\nendmodule\n\n\n");
-    // Output does not depend on earlier prints.
-    EXPECT_EQ(second.str(), first.str());
-
-    // A unit without a directive the unit printed before it set starts with `resetall, so
-    // that the directive does not reach it on reading back; the reader gives a `resetall to
-    // every unit after it, so from then on each unit starts with one.
-    VeriLibrary timed("print_lib3");
-    timed.AddModule(Unit("t1", {new VeriCompilerDirectiveString("timescale", "1ns/1ps")}));
-    timed.AddModule(Unit("t2", {}));
-    timed.AddModule(Unit("t3", {new VeriCompilerDirectiveString("timescale", "1ps/1ps"),
-                                new VeriCompilerDirectiveUnsigned("default_nettype", VERI_NONE, 1)}));
-    timed.AddModule(Unit("t4", {new VeriCompilerDirectiveString("timescale", "1ps/1ps")}));
-    timed.AddModule(Unit("t5", {new VeriCompilerDirective("resetall")}));
-    std::ostringstream timed_text;
-    timed.PrettyPrint(timed_text, 0);
-    EXPECT_EQ(timed_text.str(), "\n`timescale 1ns/1ps\nmodule t1 ;\nendmodule\n\n\n"
-                                "\n`resetall\nmodule t2 ;\nendmodule\n\n\n"
-                                "\n`resetall\n`timescale 1ps/1ps\n`default_nettype none\nmodule t3 ;\nendmodule\n\n\n"
-                                "\n`resetall\n`timescale 1ps/1ps\nmodule t4 ;\nendmodule\n\n\n"
-                                "\n`resetall\nmodule t5 ;\nendmodule\n\n\n");
+                           "\n`default_nettype wire\nmodule b ;\nendmodule\n\n\n"
+                           "\n`timescale 1ns/1ps\n`unconnected_drive pull1\nmodule t1 ;\nendmodule\n"
+                           "`nounconnected_drive\n\n\n"
+                           "\nmodule t2 ;\nendmodule\n\n\n"
+                           "\n`timescale 1ps/1ps\n`default_nettype none\nmodule t3 ;\nendmodule\n\n\n"
+                           "\n`default_nettype wire\nmodule t4 ;\nendmodule\n\n\n"
+                           "\n`resetall\n`default_nettype tri\nmodule t5 ;\nendmodule\n\n\n"
+                           "\n`default_decay_time 10\nmodule t6 ;\nendmodule\n\n\n"
+                           "\n`default_nettype wire\nmodule t7 ;\nendmodule\n\n\n");
+    // The state in force carries over to the next print into the same text; a new text
+    // starts from none.
+    library.PrettyPrint(second, 0);
+    EXPECT_EQ(second.str().find("\n`default_nettype none\n`celldefine\nmodule a ;"), 0u) << second.str();
+    EXPECT_EQ(second.str().find("`default_decay_time"), std::string::npos) << second.str();
+    VeriTreeNode::ResetPrinterState();
+    std::ostringstream third;
+    library.PrettyPrint(third, 0);
+    EXPECT_EQ(third.str(), first.str());
 
     // Without a directive before, none is written.
+    VeriTreeNode::ResetPrinterState();
     VeriLibrary plain("print_lib2");
     plain.AddModule(Unit("c", {}));
-    plain.AddModule(Unit("d", {}));
+    plain.AddModule(Unit("d", {new VeriCompilerDirective("resetall")}));
     std::ostringstream text;
     plain.PrettyPrint(text, 0);
-    EXPECT_EQ(text.str().find("`default_nettype"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str(), "\nmodule c ;\nendmodule\n\n\n\nmodule d ;\nendmodule\n\n\n");
+}
+
+// The directive state of each unit, through its queries: the default net type and the other
+// directives it records, a `resetall (which leaves no state of its own) aside.
+std::string UnitState(const VeriModule *unit)
+{
+    std::vector<std::string> parts = {std::string("default_nettype=") + VeriNode::PrintToken(unit->GetDefaultNetType())};
+    MapIterator iter;
+    for (iter.First(unit->GetCompilerDirectives()); MapItem *item = iter.Item(); iter.Next()) {
+        const std::string name = (const char *)item->Key();
+        const VeriCompilerDirective *directive = static_cast<const VeriCompilerDirective *>(item->Value());
+        if (name == "resetall" || name == "default_nettype" || !directive) continue;
+        const char *text = directive->GetStringValue();
+        parts.push_back(name + "=" + (text ? text : std::to_string(directive->GetUnsignedValue())));
+    }
+    std::sort(parts.begin() + 1, parts.end());
+    std::string state;
+    for (const std::string &part : parts) state += part + " ";
+    return state;
+}
+
+// Every unit of the libraries by name, with its directive state.
+std::map<std::string, std::string> UnitStates(std::initializer_list<const char *> libraries)
+{
+    std::map<std::string, std::string> states;
+    for (const char *name : libraries) {
+        MapIterator iter;
+        VeriLibrary *library = veri_file::GetLibrary(name);
+        for (iter.First(library ? library->GetModuleTable() : nullptr); MapItem *item = iter.Item(); iter.Next())
+            if (const VeriModule *unit = static_cast<const VeriModule *>(item->Value())) states[unit->Name()] = UnitState(unit);
+    }
+    return states;
+}
+
+// Three files, one that sets a directive and takes it back, one that sets it and leaves it set,
+// one without, in every order, each file its own compilation unit or all of them one: the
+// print reads back into the same units with the same directive state and prints to itself.
+// Units of two libraries printed into one text read back as they were too.
+TEST_F(PrintTest, DirectiveStateOfEveryUnitReadsBackFromThePrint)
+{
+    struct Case {
+        const char *what;
+        const char *sets_and_resets, *sets, *plain;
+    };
+    const Case cases[] = {
+        {"default_nettype", "`default_nettype none\nmodule a1(input wire x); endmodule\n`default_nettype wire\nmodule a2; endmodule\n",
+         "`default_nettype none\nmodule b(input wire x); endmodule\n", "module c; endmodule\n"},
+        {"timescale", "`timescale 1ns/1ps\nmodule a1; endmodule\n`resetall\nmodule a2; endmodule\n",
+         "`timescale 1us/1ns\nmodule b; endmodule\n", "module c; endmodule\n"},
+        {"celldefine", "`celldefine\nmodule a1; endmodule\n`endcelldefine\nmodule a2; endmodule\n",
+         "`celldefine\nmodule b; endmodule\n", "module c; endmodule\n"},
+        {"unconnected_drive", "`unconnected_drive pull1\nmodule a1; endmodule\n`nounconnected_drive\nmodule a2; endmodule\n",
+         "`unconnected_drive pull0\nmodule b; endmodule\n", "module c; endmodule\n"},
+        {"several, on interfaces, packages and programs",
+         "`timescale 1ns/1ps\n`default_nettype none\ninterface a1; endinterface\n`resetall\n`default_nettype tri\n"
+         "package a2; endpackage\n",
+         "`default_nettype trireg\n`timescale 10ps/1ps\n`celldefine\nprogram b; endprogram\n",
+         "`resetall\nmodule c; endmodule\n"},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> files = {WriteTempFile("state_a.sv", c.sets_and_resets),
+                                          WriteTempFile("state_b.sv", c.sets), WriteTempFile("state_c.sv", c.plain)};
+        std::sort(files.begin(), files.end());
+        do {
+            for (unsigned per_file : {1u, 0u}) {
+                std::string order;
+                for (const std::string &file : files) order += " " + file.substr(file.rfind('/') + 1);
+                SCOPED_TRACE(std::string(c.what) + (per_file ? "" : ", one compilation unit") + ":" + order);
+                ResetReader();
+                {
+                    MessageCollector collector;
+                    for (const std::string &file : files)
+                        ASSERT_TRUE(veri_file::Analyze(file.c_str(), SYSTEM_VERILOG, "work", per_file));
+                    veri_file::EndCompilationUnit();
+                }
+                const std::map<std::string, std::string> states = UnitStates({"work"});
+                std::ostringstream p1;
+                veri_file::GetLibrary("work")->PrettyPrint(p1, 0);
+                Printed again = AnalyzeAndPrint(p1.str(), SYSTEM_VERILOG, "state_p1.sv");
+                ASSERT_TRUE(again.ok) << again.errors << p1.str();
+                EXPECT_EQ(again.text, p1.str());
+                ASSERT_TRUE(veri_file::Analyze(WriteTempFile("state_p1.sv", p1.str()).c_str(), SYSTEM_VERILOG, "work", 1));
+                veri_file::EndCompilationUnit();
+                EXPECT_EQ(UnitStates({"work"}), states) << p1.str();
+            }
+        } while (std::next_permutation(files.begin(), files.end()));
+    }
+
+    // Two libraries printed one after the other into one text.
+    ResetReader();
+    ASSERT_TRUE(veri_file::Analyze(WriteTempFile("state_b.sv", cases[0].sets).c_str(), SYSTEM_VERILOG, "lib1", 1));
+    ASSERT_TRUE(veri_file::Analyze(WriteTempFile("state_c.sv", cases[0].plain).c_str(), SYSTEM_VERILOG, "lib2", 1));
+    veri_file::EndCompilationUnit();
+    const std::map<std::string, std::string> states = UnitStates({"lib1", "lib2"});
+    std::ostringstream both;
+    veri_file::GetLibrary("lib1")->PrettyPrint(both, 0);
+    veri_file::GetLibrary("lib2")->PrettyPrint(both, 0);
+    ResetReader();
+    ASSERT_TRUE(veri_file::Analyze(WriteTempFile("state_both.sv", both.str()).c_str(), SYSTEM_VERILOG, "work", 1));
+    veri_file::EndCompilationUnit();
+    EXPECT_EQ(UnitStates({"work"}), states) << both.str();
 }
 
 // ---- Decisions ----

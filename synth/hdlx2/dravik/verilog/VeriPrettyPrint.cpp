@@ -31,7 +31,6 @@
 unsigned VeriTreeNode::_print_comments_off = 0;
 unsigned VeriTreeNode::_print_attributes_off = 0;
 unsigned VeriTreeNode::_print_list_limit = 0;
-unsigned VeriTreeNode::_print_last_default_nettype = 0;
 
 unsigned VeriTreeNode::PrintListLimit()
 {
@@ -45,7 +44,6 @@ unsigned VeriTreeNode::PrintListLimit()
 void VeriTreeNode::ResetPrinterState()
 {
     _print_list_limit = 0;
-    _print_last_default_nettype = 0;
     veri_print::ForgetPrintedDirectives();
 }
 
@@ -927,17 +925,6 @@ void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level,
     }
 }
 
-// The compiler directives a unit was read under, as they print.
-std::string DirectivesText(const VeriModule *unit)
-{
-    std::ostringstream text;
-    MapIterator iter;
-    if (const Map *directives = unit->GetCompilerDirectives())
-        for (iter.First(directives); MapItem *item = iter.Item(); iter.Next())
-            if (const VeriTreeNode *directive = static_cast<const VeriTreeNode *>(item->Value())) directive->PrettyPrint(text, 0);
-    return text.str();
-}
-
 unsigned ContainsUnit(const Array &units, const VeriModule *unit)
 {
     for (unsigned i = 0; i < units.Size(); i++)
@@ -949,8 +936,8 @@ unsigned ContainsUnit(const Array &units, const VeriModule *unit)
 
 void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    VeriTreeNode::_print_last_default_nettype = 0;
-    veri_print::ForgetPrintedDirectives();
+    // The directive state in force carries over from the units printed before, also those of
+    // another library printed into the same text.
     if (_extern_module_table) {
         MapIterator iter;
         for (iter.First(_extern_module_table); MapItem *item = iter.Item(); iter.Next())
@@ -971,19 +958,23 @@ void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
     // The compilation units of several files read back from the print as one, whose items
     // print together where the first of them stood: so they print together from the start.
     // They print apart, as they must, when one is read under begin_keywords or protected, or
-    // when a unit printed between them carries directives (a `timescale there would no
-    // longer reach the items moved before it).
+    // when it or a unit printed between them was read under other directives than the first
+    // (a `timescale there would no longer reach the items moved before it).
     Array merged;
     unsigned directives_between = 0;
     for (scan.First(_module_table); MapItem *item = scan.Item(); scan.Next()) {
         const VeriModule *unit = (const VeriModule *)item->Value();
         if (!unit || (unit->IsPackage() && !unit->IsCompilationUnit())) continue;
+        const unsigned other_directives =
+            merged.Size() &&
+            !veri_print::SameDirectiveState(unit->GetCompilerDirectives(),
+                                            static_cast<const VeriModule *>(merged.At(0))->GetCompilerDirectives());
         if (!unit->IsCompilationUnit()) {
-            if (merged.Size() && !DirectivesText(unit).empty()) directives_between = 1;
+            if (other_directives) directives_between = 1;
             continue;
         }
         if (!unit->GetItems() || !unit->GetItems()->Size()) continue;
-        if (unit->GetKeywordsVersions() || unit->IsProtected() || directives_between) {
+        if (unit->GetKeywordsVersions() || unit->IsProtected() || directives_between || other_directives) {
             merged.Reset();
             break;
         }

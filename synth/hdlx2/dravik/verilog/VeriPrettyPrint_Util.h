@@ -5,6 +5,7 @@
 #include <iosfwd>
 
 class Array;
+class Map;
 class VeriTreeNode;
 class VeriModuleItem;
 class VeriCommentNode;
@@ -77,9 +78,12 @@ unsigned DisciplinedPortType(std::ostream &f, const VeriDataType *type, unsigned
 unsigned OpenItemFrame(std::ostream &f, const VeriModuleItem *item, unsigned level);
 void CloseItemFrame(std::ostream &f, const VeriModuleItem *item, unsigned level, const char *terminator);
 
-// Forgets the compiler directives the units printed so far left in effect (a new print
-// starts from none).
+// Forgets the compiler directives the text printed so far leaves in force (a new print
+// starts from none, as the reader starts a file).
 void ForgetPrintedDirectives();
+// Whether units read under the two directive maps have the same directive state (a
+// `resetall and `default_nettype wire count as nothing).
+unsigned SameDirectiveState(const Map *one, const Map *other);
 
 // Prints compilation units of several files as the one compilation unit their text reads back
 // into: the first unit's comments and directives, then the items of each in turn.

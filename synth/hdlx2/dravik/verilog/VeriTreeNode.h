@@ -407,14 +407,14 @@ public:
     static void PrettyPrintExprList(const Array *exprs, std::ostream &f, unsigned level);
     // The cached veri_print_max_comma_list_count (0 counts as 1).
     static unsigned PrintListLimit();
-    // Forgets the cached list limit and the last default net type printed.
+    // Forgets the cached list limit and the directive state the text printed so far leaves in
+    // force (a new text starts from none).
     static void ResetPrinterState();
     // Printer state: while set, no comment (resp. attribute group) is printed; the list
-    // limit cache (0: not read); the net type the output last set by `default_nettype.
+    // limit cache (0: not read).
     static unsigned _print_comments_off;
     static unsigned _print_attributes_off;
     static unsigned _print_list_limit;
-    static unsigned _print_last_default_nettype;
 
     // ---- Side tables of attributes and comments (VeriTreeNode.cpp) ----
     // The nodes given an entry in one of the two maps, as bits indexed by a hash of their
