@@ -704,6 +704,9 @@ TEST_F(PrintTest, DirectivesBeforeAUnitAreWhatItsStateLacks)
     library.AddModule(Unit("t6", {new VeriCompilerDirectiveUnsigned("default_nettype", VERI_TRI, 1),
                                   new VeriCompilerDirectiveString("default_decay_time", "10")}));
     library.AddModule(Unit("t7", {}));
+    // A default discipline's qualifier is its second word.
+    library.AddModule(Unit("t8", {new VeriCompilerDirectiveExpr("default_discipline", Ref("electrical")),
+                                  new VeriCompilerDirectiveUnsigned("default_qualifier", VERI_REG, 1)}));
     std::ostringstream first, second;
     library.PrettyPrint(first, 0);
     EXPECT_EQ(first.str(), "\n`default_nettype none\n`celldefine\nmodule a ;\nendmodule\n`endcelldefine\n\n\n"
@@ -715,11 +718,12 @@ TEST_F(PrintTest, DirectivesBeforeAUnitAreWhatItsStateLacks)
                            "\n`default_nettype wire\nmodule t4 ;\nendmodule\n\n\n"
                            "\n`resetall\n`default_nettype tri\nmodule t5 ;\nendmodule\n\n\n"
                            "\n`default_decay_time 10\nmodule t6 ;\nendmodule\n\n\n"
-                           "\n`default_nettype wire\nmodule t7 ;\nendmodule\n\n\n");
+                           "\n`default_nettype wire\nmodule t7 ;\nendmodule\n\n\n"
+                           "\n`default_discipline electrical reg\nmodule t8 ;\nendmodule\n\n\n");
     // The state in force carries over to the next print into the same text; a new text
     // starts from none.
     library.PrettyPrint(second, 0);
-    EXPECT_EQ(second.str().find("\n`default_nettype none\n`celldefine\nmodule a ;"), 0u) << second.str();
+    EXPECT_EQ(second.str().find("\n`resetall\n`default_nettype none\n`celldefine\nmodule a ;"), 0u) << second.str();
     EXPECT_EQ(second.str().find("`default_decay_time"), std::string::npos) << second.str();
     VeriTreeNode::ResetPrinterState();
     std::ostringstream third;

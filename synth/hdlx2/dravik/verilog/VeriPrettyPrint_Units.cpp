@@ -184,17 +184,31 @@ void VeriModule::PrettyPrintDirectives(std::ostream &f, unsigned) const
         WriteLine(f, end[1]);
         ClearInForce(end[0]);
     }
+    // The qualifier of a default discipline is its second word, not a directive of its own.
+    const VeriCompilerDirective *qualifier = StateDirective(_compiler_directives, "default_qualifier");
+    char *qualifier_line = qualifier ? DirectiveLine(qualifier) : nullptr;
     for (iter.First(_compiler_directives); MapItem *item = iter.Item(); iter.Next()) {
         const VeriCompilerDirective *directive = StateDirective(item);
-        if (!directive) continue;
+        if (!directive || directive == qualifier) continue;
         char *line = DirectiveLine(directive);
         const char *in_force = InForce(directive->GetName());
-        if (!in_force || !Strings::equal(in_force, line)) {
-            f << line;
+        const unsigned discipline = Strings::equal(directive->GetName(), "default_discipline");
+        const unsigned qualified = discipline && qualifier_line && !Strings::equal(InForce("default_qualifier"), qualifier_line);
+        if (!in_force || !Strings::equal(in_force, line) || qualified) {
+            if (discipline && qualifier) {
+                f << "`" << directive->GetName() << " ";
+                Node(f, directive->GetExprValue(), 0);
+                f << " " << PrintToken(qualifier->GetUnsignedValue());
+                Newline(f);
+                SetInForce("default_qualifier", qualifier_line);
+            } else {
+                f << line;
+            }
             SetInForce(directive->GetName(), line);
         }
         Strings::free(line);
     }
+    Strings::free(qualifier_line);
 }
 
 void VeriModule::PrettyPrintDirectivesEnd(std::ostream &f, unsigned) const
