@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -469,7 +470,7 @@ TEST_F(PrintTest, CommentsEndingALineStayWithWhatTheyEnd)
         // A comment after endclass follows it, not the class header.
         {"a class's end",
          "package p;\n  class c; // head\n    int x;\n  endclass // tail\n  int y;\nendpackage\n",
-         {"    endclass\n    // tail\n    int y ;"}},
+         {"    endclass // tail\n    int y ;"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -477,6 +478,158 @@ TEST_F(PrintTest, CommentsEndingALineStayWithWhatTheyEnd)
         ASSERT_TRUE(p1.ok) << p1.errors;
         for (const char *text : c.printed) EXPECT_NE(p1.text.find(text), std::string::npos) << text << p1.text;
         Printed p2 = AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "ends_p1.sv");
+        EXPECT_EQ(p2.text, p1.text);
+    }
+}
+
+// The tokens of a text, parentheses left out (the print writes its own around operators): each
+// comment stands for itself.
+std::vector<std::string> Tokens(const std::string &text)
+{
+    std::vector<std::string> tokens;
+    static const char *const kPairs[] = {"==", "<=", ">=", "!=", "&&", "||", "::", "'{", "++", "->"};
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        size_t end = i + 1;
+        if (isspace((unsigned char)c)) {
+            i++;
+            continue;
+        }
+        if (text.compare(i, 2, "/*") == 0) {
+            end = text.find("*/", i + 2);
+            end = end == std::string::npos ? text.size() : end + 2;
+        } else if (text.compare(i, 2, "//") == 0) {
+            end = text.find('\n', i);
+            if (end == std::string::npos) end = text.size();
+        } else if (isalnum((unsigned char)c) || c == '_' || c == '$' || c == '\'' || c == '`') {
+            while (end < text.size() && (isalnum((unsigned char)text[end]) || text[end] == '_' || text[end] == '$' ||
+                                         text[end] == '\''))
+                end++;
+        } else if (c == '"') {
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+        } else {
+            for (const char *pair : kPairs)
+                if (text.compare(i, 2, pair) == 0) end = i + 2;
+        }
+        const std::string token = text.substr(i, end - i);
+        if (token != "(" && token != ")") tokens.push_back(token);
+        i = end;
+    }
+    return tokens;
+}
+
+bool IsComment(const std::string &token) { return token.compare(0, 2, "/*") == 0 || token.compare(0, 2, "//") == 0; }
+
+// Every comment of the text with the tokens it stands between: "before | comment | after".
+std::vector<std::string> CommentPlaces(const std::string &text)
+{
+    const std::vector<std::string> tokens = Tokens(text);
+    std::vector<std::string> places;
+    for (size_t i = 0; i < tokens.size(); i++) {
+        if (!IsComment(tokens[i])) continue;
+        size_t before = i, after = i;
+        while (before > 0 && IsComment(tokens[before - 1])) before--;
+        while (after < tokens.size() && IsComment(tokens[after])) after++;
+        places.push_back((before ? tokens[before - 1] : "") + " | " + tokens[i] + " | " +
+                         (after < tokens.size() ? tokens[after] : ""));
+    }
+    return places;
+}
+
+// With comments kept, each comment prints between the two tokens it stood between in the
+// source, and the print prints to itself: in port and argument lists, one-line processes,
+// function and task bodies, generate loops, declarations with unpacked dimensions, operands,
+// parameter lists and the ends of units. The reader took many of them with what followed them
+// or with the whole construct around them, and they moved one place on at every print.
+TEST_F(PrintTest, KeptCommentsStayBetweenTheirTokens)
+{
+    Set("veri_preserve_comments", 1);
+    const std::string sub = "module sub(input a, b, c, d); endmodule\n";
+    struct Case {
+        const char *what;
+        std::string source;
+    };
+    const Case cases[] = {
+        // Port lists.
+        {"before an ordered connection", sub + "module m(input a, b, c, d); sub u (a, b,  /* tiny */ c, d); endmodule\n"},
+        {"after an ordered connection", sub + "module m(input a, b, c, d); sub u (a, b /* after */, c, d); endmodule\n"},
+        {"before a named connection", sub + "module m(input a, b, c, d); sub u (.a(a), /* named */ .b(b), .c(c), .d(d)); endmodule\n"},
+        {"after a named connection", sub + "module m(input a, b, c, d); sub u (.a(a), .b(b) /* after */, .c(c), .d(d)); endmodule\n"},
+        {"inside a named connection", sub + "module m(input a, b, c, d); sub u (.a(a /* in */), .b(b), .c(c), .d(d)); endmodule\n"},
+        {"a line comment after a connection's comma",
+         sub + "module m(input a, b, c, d);\n  sub u (.a(a), // line after a\n         .b(b), .c(c), .d(d));\nendmodule\n"},
+        {"before an ANSI port", "module m(input a, /* before b */ input b, output y);\n  assign y = a & b;\nendmodule\n"},
+        {"after an ANSI port", "module m(input a, input b /* after b */, output y);\n  assign y = a & b;\nendmodule\n"},
+        {"before a non-ANSI port", "module m(a, /* b */ b, y);\n  input a, b; output y;\n  assign y = a;\nendmodule\n"},
+        {"in a parameter value list",
+         sub + "module m(input a, b, c, d);\n  sub #(.W(32), /* unsigned */ .S(1'b0)) u (a, b, c, d);\nendmodule\n"},
+        {"in a header parameter list",
+         "module m #(parameter int W = 32, // data width\n  parameter bit S = 1'b0 /* signed */) (input a);\nendmodule\n"},
+        // Argument lists.
+        {"before a function argument",
+         "module m(input a, b, output y);\n  function f(input x, input z); f = x & z; endfunction\n"
+         "  assign y = f(a, /* second */ b);\nendmodule\n"},
+        {"after a function argument",
+         "module m(input a, b, output y);\n  function f(input x, input z); f = x & z; endfunction\n"
+         "  assign y = f(a /* first */, b);\nendmodule\n"},
+        {"before a task argument",
+         "module m(input a, b);\n  task t(input x, input z); $display(x); endtask\n  initial t(a, /* arg */ b);\nendmodule\n"},
+        {"after the last system task argument", "module m(input a);\n  initial $display(\"%d\", a /* last */);\nendmodule\n"},
+        // One-line processes.
+        {"a line comment after a one-line always",
+         "module m(input clk, r, output reg [3:0] c);\n  always @(posedge clk) c <= r ? 0 : c + 1; // reset high\nendmodule\n"},
+        {"a block comment after a one-line always",
+         "module m(input clk, r, output reg [3:0] c);\n  always @(posedge clk) c <= r ? 0 : c + 1; /* reset high */\nendmodule\n"},
+        {"comments after one-line initial and always_ff",
+         "module m(input clk, output reg [3:0] c);\n  initial c = 0; // start\n  always_ff @(posedge clk) c <= c + 1; // count\nendmodule\n"},
+        {"after a delayed statement", "module m;\n  initial begin\n    #10 $display(\"done\"); // finish\n  end\nendmodule\n"},
+        {"after a null case item", "module m(input [1:0] op, output reg y);\n  always_comb case (op)\n    2'd0: y = 1;\n"
+                                   "    default: ; // nothing\n  endcase\nendmodule\n"},
+        // Function and task bodies.
+        {"between a target and its assignment in a function",
+         "module m(input [7:0] v, output [7:0] y);\n  function [7:0] f(input [7:0] v);\n    reg [7:0] r;\n    begin\n"
+         "      r[3:0] /* low */ = v;\n      f = r;\n    end\n  endfunction\n  assign y = f(v);\nendmodule\n"},
+        {"between a target and its assignment in always_comb",
+         "module m(input [7:0] v, output reg [7:0] y);\n  always_comb begin\n    y[3:0] /* low */ = v;\n    y[7:4] = 0;\n"
+         "  end\nendmodule\n"},
+        {"after a function's one statement",
+         "module m(input [7:0] v, output [7:0] y);\n  function [7:0] f(input [7:0] v);\n    f = v; // whole\n  endfunction\n"
+         "  assign y = f(v);\nendmodule\n"},
+        {"before a function's body and its end",
+         "module m(input [7:0] v, output [7:0] y);\n  function [7:0] f(input [7:0] v);\n    // before body\n    f = v;\n"
+         "    // before end\n  endfunction // f\n  assign y = f(v);\nendmodule\n"},
+        {"after a task's one statement",
+         "module m(input [7:0] v, output reg [7:0] y);\n  task t(input [7:0] x);\n    y = x; // set\n  endtask\n"
+         "  initial t(v);\nendmodule\n"},
+        {"between an assignment and its value in a task",
+         "module m(input [7:0] v, output reg [7:0] y);\n  task t(input [7:0] x);\n    begin\n      y = /* value */ x;\n"
+         "    end\n  endtask\n  initial t(v);\nendmodule\n"},
+        // Generate loops.
+        {"after the one item of a generate loop",
+         "module sub(input a, b); endmodule\nmodule m(input a, b);\n  genvar i;\n  for (i = 0; i < 2; i = i + 1) begin : g\n"
+         "    sub s (a, b);  // trailing\n    // commented out one\n    // commented out two\n  end\nendmodule\n"},
+        {"between the items of a generate loop",
+         "module sub(input a, b); endmodule\nmodule m(input a, b);\n  genvar i;\n  generate for (i = 0; i < 2; i = i + 1)"
+         " begin : g\n    // first\n    sub s (a, b);  // trailing\n    // commented out one\n    sub t (a, b);  // last\n"
+         "    // commented out two\n  end endgenerate\nendmodule\n"},
+        // Declarations with unpacked dimensions.
+        {"after unpacked dimensions", "module m;\n  reg [7:0] mem [0:3] /* keep */ ;\nendmodule\n"},
+        {"between a name and its dimensions", "module m;\n  reg [7:0] mem /* before dims */ [0:3];\nendmodule\n"},
+        {"after dimensions, before the next name", "module m;\n  wire [7:0] w [0:1] /* keep */, x;\nendmodule\n"},
+        {"after dimensions, before a value", "module m;\n  logic [7:0] mem [0:3] /* keep */ = '{default: 0};\nendmodule\n"},
+        {"after a declaration's end", "module m;\n  reg [7:0] mem [0:3]; // line after\nendmodule\n"},
+        // Operands and the ends of units.
+        {"between operands", "module m(input a, b, output y);\n  assign y = a & /* mask */ b | a /* left */ ^ b;\nendmodule\n"},
+        {"after a unit's end and at the end of the file",
+         "module m;\n  wire a; // a\nendmodule // m\ninterface i;\nendinterface /* i */\n// the last\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Printed p1 = AnalyzeAndPrint(c.source, SYSTEM_VERILOG, "kept.sv");
+        ASSERT_TRUE(p1.ok) << p1.errors;
+        EXPECT_EQ(CommentPlaces(p1.text), CommentPlaces(c.source)) << p1.text;
+        Printed p2 = AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "kept_p1.sv");
         EXPECT_EQ(p2.text, p1.text);
     }
 }

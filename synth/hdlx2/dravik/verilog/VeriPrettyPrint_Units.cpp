@@ -48,12 +48,17 @@ private:
     unsigned _set_scope;
 };
 
+// The unit's comments before its end keyword, the keyword, then the comments the reader saw
+// after the unit's text.
 void WriteUnitTail(std::ostream &f, const VeriModule *unit, unsigned level, unsigned end_token, unsigned extern_unit)
 {
-    unit->PrettyPrintPostComments(f, level, 0);
+    {
+        HiddenComments after(unit, extern_unit ? nullptr : StoodAfterText, nullptr);
+        unit->PrettyPrintPostComments(f, level, 0);
+    }
     if (!extern_unit) {
         f << VeriNode::PrintLevel(level) << VeriNode::PrintToken(end_token);
-        Newline(f);
+        CommentsAfterEnd(f, unit, level);
     }
 }
 
@@ -581,7 +586,7 @@ void VeriClass::PrettyPrint(std::ostream &f, unsigned level) const
     // The class's own comments are those the reader gave it at its end (a comment on the
     // header line goes to the first item).
     f << PrintLevel(level) << PrintToken(VERI_ENDCLASS);
-    PrettyPrintPostComments(f, level, 1);
+    CommentsAfterEnd(f, this, level, 1);
 }
 
 // ---- Directives and timeunits ----
