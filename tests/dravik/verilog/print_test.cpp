@@ -619,6 +619,14 @@ TEST_F(PrintTest, KeptCommentsStayBetweenTheirTokens)
         {"after dimensions, before the next name", "module m;\n  wire [7:0] w [0:1] /* keep */, x;\nendmodule\n"},
         {"after dimensions, before a value", "module m;\n  logic [7:0] mem [0:3] /* keep */ = '{default: 0};\nendmodule\n"},
         {"after a declaration's end", "module m;\n  reg [7:0] mem [0:3]; // line after\nendmodule\n"},
+        // Members of structures and enumerations, elements of patterns.
+        {"after the members of a structure",
+         "package p;\n  typedef struct packed {\n    logic r;  // read\n    // the write enable\n    logic w;  // write\n"
+         "  } perm_t;\nendpackage\n"},
+        {"after the names of an enumeration",
+         "module m;\n  typedef enum logic [1:0] {\n    IDLE, // waiting\n    RUN   /* busy */\n  } state_t;\nendmodule\n"},
+        {"between the elements of a pattern",
+         "module m;\n  localparam logic [3:0] T [2] = '{4'b0001, // count\n    4'b1111}; // ctrl\nendmodule\n"},
         // Operands and the ends of units.
         {"between operands", "module m(input a, b, output y);\n  assign y = a & /* mask */ b | a /* left */ ^ b;\nendmodule\n"},
         {"after a unit's end and at the end of the file",

@@ -251,34 +251,23 @@ unsigned WriteComment(std::ostream &f, const VeriCommentNode *comment)
 
 } // namespace
 
-veri_print::EndLineComments::EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last)
+namespace {
+
+// A comment of a block's last statement on the line of the block's end (the context), after the
+// statement's own line.
+unsigned OnEndLine(const VeriTreeNode *last, const VeriCommentNode *comment, const void *block)
 {
-    if (!block || !last || VeriTreeNode::_print_comments_off) return;
-    Array *comments = last->GetComments();
-    const LineFileWord end = block->Linefile(), own = ReferenceLocation(last, 0);
-    for (unsigned i = 0; comments && i < comments->Size(); i++) {
-        const VeriCommentNode *comment = CommentAt(comments, i);
-        if (!comment) continue;
-        const LineFileWord at = comment->Linefile();
-        // On the end line, after the statement's own line.
-        if (LineFile::FileId(at) != LineFile::FileId(end) || LineFile::LineNumber(at) != LineFile::LineNumber(end) ||
-            !IsPostComment(comment, own) || LineFile::LineNumber(at) == LineFile::LineNumber(own))
-            continue;
-        if (!_hidden) {
-            _comments = comments;
-            _hidden = new Array(comments->Size());
-            for (unsigned j = 0; j < comments->Size(); j++) _hidden->InsertLast(nullptr);
-        }
-        _hidden->Insert(i, comments->At(i));
-        comments->Insert(i, nullptr);
-    }
+    const LineFileWord at = comment->Linefile(), end = static_cast<const VeriTreeNode *>(block)->Linefile();
+    const LineFileWord own = ReferenceLocation(last, 0);
+    return LineFile::FileId(at) == LineFile::FileId(end) && LineFile::LineNumber(at) == LineFile::LineNumber(end) &&
+           IsPostComment(comment, own) && LineFile::LineNumber(at) != LineFile::LineNumber(own);
 }
 
-veri_print::EndLineComments::~EndLineComments()
+} // namespace
+
+veri_print::EndLineComments::EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last)
+    : HiddenComments(block ? last : nullptr, OnEndLine, block)
 {
-    for (unsigned i = 0; _hidden && i < _hidden->Size(); i++)
-        if (_hidden->At(i)) _comments->Insert(i, _hidden->At(i));
-    delete _hidden;
 }
 
 unsigned veri_print::EndLineComments::Write(std::ostream &f) const
@@ -453,12 +442,9 @@ int veri_print::SubprogramComments(std::ostream &f, const VeriModuleItem *decl, 
     // After the header: those before the first body item's line; before the end keyword:
     // those from that line on, each on a line of its own; after the end keyword: those the
     // reader saw after the declaration's text.
-    HiddenComments::Test test = place == 0   ? NotAtSubprogramPlace<0>
-                                : place == 1 ? NotAtSubprogramPlace<1>
-                                             : NotAtSubprogramPlace<2>;
     if (place == 2) return CommentsAfterEnd(f, decl, level);
-    HiddenComments others(decl, test, first);
-    if (place != 1) return decl->PrettyPrintPostComments(f, level, 1);
+    HiddenComments others(decl, place ? NotAtSubprogramPlace<1> : NotAtSubprogramPlace<0>, first);
+    if (!place) return decl->PrettyPrintPostComments(f, level, 1);
     const Array *comments = VeriTreeNode::_print_comments_off ? nullptr : decl->GetComments();
     const LineFileWord reference = ReferenceLocation(decl, 1);
     int ended = 0;
@@ -842,13 +828,13 @@ void WriteDeclaredName(std::ostream &f, const VeriIdDef *id, const VeriTreeNode 
         PostComments(f, id, level, 1);
         VeriTreeNode::PrettyPrintPragmaAttributes(id, f, level);
         f << " [";
-        dimensions->PrettyPrint(f, level);
+        Node(f, dimensions, level);
         f << "]";
         PostComments(f, id, level, -1);
     }
     if (value) {
         f << " = ";
-        value->PrettyPrint(f, level);
+        Node(f, value, level);
     }
 }
 

@@ -43,7 +43,7 @@ void WriteProcess(std::ostream &f, const VeriModuleItem *item, const char *keywo
     std::ostringstream body;
     std::ostream &out = comments.empty() ? f : body;
     if (stmt) {
-        stmt->PrettyPrint(out, level + 1);
+        Node(out, stmt, level + 1);
     } else {
         out << VeriNode::PrintLevel(level + 1) << ";";
         Newline(out);

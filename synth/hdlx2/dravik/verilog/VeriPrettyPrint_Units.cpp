@@ -112,7 +112,7 @@ const VeriCompilerDirective *StateDirective(const Map *directives, const char *n
 char *DirectiveLine(const VeriCompilerDirective *directive)
 {
     std::ostringstream line;
-    directive->PrettyPrint(line, 0);
+    Node(line, directive, 0);
     return Strings::dup(line.str().c_str());
 }
 

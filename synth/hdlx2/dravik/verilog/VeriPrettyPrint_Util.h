@@ -52,23 +52,6 @@ void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned lev
 // wherever a body is empty, so when it reads back as a comment it is not printed again.
 unsigned IsNoopComment(const VeriCommentNode *comment);
 
-// The comments of a block's last statement that stand on the line of the block's end (the
-// reader gives a comment after "end" to the last statement): hidden from the statement
-// while it prints, written after "end" by Write, so that they stay after it.
-class EndLineComments {
-public:
-    EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last);
-    ~EndLineComments();
-    EndLineComments(const EndLineComments &) = delete;
-    EndLineComments &operator=(const EndLineComments &) = delete;
-    // Writes the comments after "end"; answers 1 when the last one ended the line.
-    unsigned Write(std::ostream &f) const;
-
-private:
-    Array *_comments = nullptr; // the statement's comment array, its hidden slots null
-    Array *_hidden = nullptr;   // slot -> hidden comment (null for a slot left alone)
-};
-
 // While it lives, the comments of the node that the test picks are hidden from its printing.
 class HiddenComments {
 public:
@@ -78,13 +61,23 @@ public:
     HiddenComments(const HiddenComments &) = delete;
     HiddenComments &operator=(const HiddenComments &) = delete;
 
-private:
+protected:
     Array *_comments = nullptr; // the node's comment array, its hidden slots null
     Array *_hidden = nullptr;   // slot -> hidden comment (null for a slot left alone)
 };
 // Tests of HiddenComments: the comments the reader saw after the node's text, and the others.
 unsigned StoodAfterText(const VeriTreeNode *node, const VeriCommentNode *comment, const void *context);
 unsigned StoodElsewhere(const VeriTreeNode *node, const VeriCommentNode *comment, const void *context);
+
+// The comments of a block's last statement that stand on the line of the block's end (the
+// reader gives a comment after "end" to the last statement): hidden from the statement
+// while it prints, written after "end" by Write, so that they stay after it.
+class EndLineComments : public HiddenComments {
+public:
+    EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last);
+    // Writes the comments after "end"; answers 1 when the last one ended the line.
+    unsigned Write(std::ostream &f) const;
+};
 
 // After an item's end keyword, the comments the reader saw after its text (all its comments
 // after its text with all set), ending the line.

@@ -664,8 +664,47 @@ void veri_yacc::ClaimComments(VeriTreeNode *node, unsigned placement, const Veri
     }
     delete pending;
     Place(claimed, placement);
+    // One on a later line than the text it follows stands below it.
+    for (unsigned i = 0; placement == VeriCommentNode::PLACED_AFTER && claimed && i < claimed->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(claimed->At(i));
+        comment->SetPlacement(AfterPlacement(comment, *after));
+    }
     AddComments(node, claimed);
     if (rest) veri_lex::SetComments(rest);
+}
+
+void veri_yacc::ReclaimLeadingComments(VeriTreeNode *decl, const VeriParseLocation *start, VeriTreeNode *to,
+                                       const VeriParseLocation *after)
+{
+    // The place after a declared name took them; they stood before the whole declaration.
+    const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(decl);
+    const Array *ids = item ? item->GetIds() : nullptr;
+    VeriTreeNode *first = ids && ids->Size() ? static_cast<VeriTreeNode *>(ids->At(0)) : nullptr;
+    Array *comments = first && to && start ? first->TakeComments() : nullptr;
+    if (!comments) return;
+    Array *kept = nullptr, *moved = nullptr;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
+        if (!comment) continue;
+        const unsigned before = SideOf(comment, *start) < 0;
+        if (before) comment->SetPlacement(after ? AfterPlacement(comment, *after) : (unsigned)VeriCommentNode::PLACED_BEFORE);
+        Array *&into = before ? moved : kept;
+        if (!into) into = new Array(2);
+        into->InsertLast(comment);
+    }
+    delete comments;
+    first->AddComments(kept, 0);
+    to->AddComments(moved, 0);
+}
+
+void veri_yacc::ClaimMemberComments(Array *members, const VeriParseLocation *open, const VeriParseLocation *list,
+                                    const VeriParseLocation *close)
+{
+    if (!members || !members->Size()) return;
+    VeriTreeNode *first = static_cast<VeriTreeNode *>(members->GetFirst());
+    ReclaimLeadingComments(first, list, first, nullptr);
+    ClaimComments(first, VeriCommentNode::PLACED_BEFORE, open, list);
+    ClaimComments(static_cast<VeriTreeNode *>(members->GetLast()), VeriCommentNode::PLACED_AFTER, list, close);
 }
 
 void veri_yacc::ClaimListComments(Array *elements, const VeriParseLocation *open, const VeriParseLocation *list,

@@ -161,6 +161,13 @@ public:
     // the last one go after the text that ends it (its last name or that name's value).
     static void ClaimParameterComments(Array *decls, const VeriParseLocation *open, const VeriParseLocation *list,
                                        const VeriParseLocation *close);
+    // The comments of the first name a declaration declares that stood before the declaration's
+    // start go to another node: after it (its text ending at after) or, without after, before it.
+    static void ReclaimLeadingComments(VeriTreeNode *decl, const VeriParseLocation *start, VeriTreeNode *to,
+                                       const VeriParseLocation *after);
+    // The comments before the first and after the last member declaration of a list in braces.
+    static void ClaimMemberComments(Array *members, const VeriParseLocation *open, const VeriParseLocation *list,
+                                    const VeriParseLocation *close);
     static void AddTrailingComments(VeriTreeNode *node, Array *comments);
     static Array *TakeComments();
     static Map *TakePragmas();

@@ -839,8 +839,8 @@ opt_list_of_parameters
 parameters
     : ansi_parameter_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
     | param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(new VeriDataDecl(VERI_PARAMETER, nullptr, ID($1))); }
-    | parameters "," param_port_decl { veri_yacc::ClaimParameterComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, 1, &@2, &@3); $$ = $1; veri_yacc::AddIdToLastDecl($1.word.array, ID($3)); }
-    | parameters "," ansi_parameter_decl { veri_yacc::ClaimParameterComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, 1, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
+    | parameters "," param_port_decl { veri_yacc::ClaimParameterComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = $1; veri_yacc::AddIdToLastDecl($1.word.array, ID($3)); }
+    | parameters "," ansi_parameter_decl { veri_yacc::ClaimParameterComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 ansi_parameter_decl
@@ -1538,7 +1538,7 @@ list_of_param_decls
     ;
 
 plain_list_of_param_decls
-    : param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); veri_yacc::AddComments($1.word.node, veri_yacc::TakeComments()); }
+    : param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); veri_yacc::AddCommentsAfter($1.word.node, veri_yacc::TakeComments(), &@1); }
     | plain_list_of_param_decls "," opt_comment param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $4.word.node); veri_yacc::AddCommentsBefore($4.word.node, $3.word.array); }
     ;
 
@@ -1647,18 +1647,18 @@ data_type_without_type_ref
     ;
 
 struct_union
-    : "struct" "packed" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_STRUCT, 0, 1, (unsigned)$3.word.num, $6.word.array, (VeriRange *)E($8)); }
-    | "union " opt_tagged "packed" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_UNION, (unsigned)$2.word.num, 1, (unsigned)$4.word.num, $7.word.array, (VeriRange *)E($9)); }
-    | "struct" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_STRUCT, 0, 0, (unsigned)$2.word.num, $5.word.array, (VeriRange *)E($7)); }
-    | "union " opt_tagged opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_UNION, (unsigned)$2.word.num, 0, (unsigned)$3.word.num, $6.word.array, (VeriRange *)E($8)); }
+    : "struct" "packed" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { veri_yacc::ClaimMemberComments($6.word.array, &@5, &@6, &@7); void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_STRUCT, 0, 1, (unsigned)$3.word.num, $6.word.array, (VeriRange *)E($8)); }
+    | "union " opt_tagged "packed" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { veri_yacc::ClaimMemberComments($7.word.array, &@6, &@7, &@8); void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_UNION, (unsigned)$2.word.num, 1, (unsigned)$4.word.num, $7.word.array, (VeriRange *)E($9)); }
+    | "struct" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { veri_yacc::ClaimMemberComments($5.word.array, &@4, &@5, &@6); void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_STRUCT, 0, 0, (unsigned)$2.word.num, $5.word.array, (VeriRange *)E($7)); }
+    | "union " opt_tagged opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { veri_yacc::ClaimMemberComments($6.word.array, &@5, &@6, &@7); void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_UNION, (unsigned)$2.word.num, 0, (unsigned)$3.word.num, $6.word.array, (VeriRange *)E($8)); }
     ;
 
 enum_type
-    : "enum" "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(0, 0, 0, nullptr, nullptr, $3.word.array, (VeriRange *)E($5)); }
-    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(1, (unsigned)$2.word.num, (unsigned)$3.word.num, (VeriRange *)E($4), nullptr, $6.word.array, (VeriRange *)E($8)); }
-    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); VeriRange *base = RANGE($2); $$.word.node = veri_yacc::MakeEnum(2, 0, 0, base, nullptr, $4.word.array, (VeriRange *)E($6)); }
-    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(3, 0, 0, (VeriRange *)E($3), E($2), $5.word.array, (VeriRange *)E($7)); }
-    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(4, 0, (unsigned)$2.word.num, (VeriRange *)E($3), nullptr, $5.word.array, (VeriRange *)E($7)); }
+    : "enum" "{" enum_decl_list "}" opt_pkd_dims { veri_yacc::ClaimListComments($3.word.array, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(0, 0, 0, nullptr, nullptr, $3.word.array, (VeriRange *)E($5)); }
+    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { veri_yacc::ClaimListComments($6.word.array, &@5, &@6, &@7); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(1, (unsigned)$2.word.num, (unsigned)$3.word.num, (VeriRange *)E($4), nullptr, $6.word.array, (VeriRange *)E($8)); }
+    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims { veri_yacc::ClaimListComments($4.word.array, &@3, &@4, &@5); $$ = VeriParseValue(); VeriRange *base = RANGE($2); $$.word.node = veri_yacc::MakeEnum(2, 0, 0, base, nullptr, $4.word.array, (VeriRange *)E($6)); }
+    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { veri_yacc::ClaimListComments($5.word.array, &@4, &@5, &@6); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(3, 0, 0, (VeriRange *)E($3), E($2), $5.word.array, (VeriRange *)E($7)); }
+    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { veri_yacc::ClaimListComments($5.word.array, &@4, &@5, &@6); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(4, 0, (unsigned)$2.word.num, (VeriRange *)E($3), nullptr, $5.word.array, (VeriRange *)E($7)); }
     ;
 
 data_type_or_void
@@ -1723,7 +1723,7 @@ casting_type
 
 enum_decl_list
     : enum_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
-    | enum_decl_list "," enum_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | enum_decl_list "," enum_identifier { veri_yacc::ClaimListComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 enum_identifier
@@ -1750,7 +1750,7 @@ enum_range_expr
 
 struct_union_member_list
     : struct_union_member { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
-    | struct_union_member_list struct_union_member { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
+    | struct_union_member_list struct_union_member { veri_yacc::ReclaimLeadingComments($2.word.node, &@2, $1.word.array && $1.word.array->Size() ? (VeriTreeNode *)$1.word.array->GetLast() : nullptr, &@1); $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 struct_union_member
@@ -2448,7 +2448,7 @@ parameter_value_assignment
 
 list_of_param_assignments
     : param_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
-    | list_of_param_assignments "," param_assignment { veri_yacc::ClaimListComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, 1, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | list_of_param_assignments "," param_assignment { veri_yacc::ClaimListComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 param_assignment
@@ -3018,7 +3018,7 @@ pattern_without_expr
 
 pattern_list
     : pattern_element { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendPatternElement(nullptr, E($1)); }
-    | pattern_list "," pattern_element { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendPatternElement($1.word.array, E($3)); }
+    | pattern_list "," pattern_element { veri_yacc::ClaimListComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendPatternElement($1.word.array, E($3)); }
     ;
 
 pattern_element
@@ -3695,7 +3695,7 @@ system_function_call
 
 list_of_arguments
     : argument { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
-    | list_of_arguments "," argument { veri_yacc::ClaimListComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, 1, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | list_of_arguments "," argument { veri_yacc::ClaimListComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 argument
@@ -3718,7 +3718,7 @@ argument
 
 concatenation
     : "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcat($2.word.array, 0, nullptr); }
-    | "'" "{" pattern_list "}" { $$ = VeriParseValue(); $$.word.node = new VeriAssignmentPattern(nullptr, $3.word.array); }
+    | "'" "{" pattern_list "}" { veri_yacc::ClaimListComments($3.word.array, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = new VeriAssignmentPattern(nullptr, $3.word.array); }
     ;
 
 multi_concatenation
