@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "host_internal.h"
 #include "host_test.h"
@@ -40,12 +42,77 @@ const fs::path &WorkingDirectory(bool refresh = false)
     return *cwd;
 }
 
+// The working directory as generic text, read with it.
+const std::string &WorkingDirectoryText()
+{
+    static auto *text = new std::string;
+    static auto *from = new fs::path;
+    const fs::path &cwd = WorkingDirectory();
+    if (*from != cwd || text->empty()) {
+        *from = cwd;
+        *text = cwd.generic_string();
+    }
+    return *text;
+}
+
+// The path made absolute against the working directory and normalised lexically as
+// std::filesystem's lexically_normal does (no '.' parts, '..' folded into the part before it,
+// one '/' between parts), without a trailing '/'. Written over the text: every file of a
+// project passes through here several times.
+// True when the text is an absolute path that normalisation leaves as it is: no empty, '.' or
+// '..' part and no trailing '/'.
+bool IsNormalAbsolute(const std::string &path)
+{
+    if (path.empty() || path[0] != '/') return false;
+    if (path.size() == 1) return true;
+    if (path.back() == '/') return false;
+    for (std::string::size_type slash = 0; slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const char *part = path.data() + slash + 1;  // the text after this '/' (a NUL at the end)
+        if (part[0] == '/') return false;
+        if (part[0] == '.' && (part[1] == '/' || part[1] == '\0' || (part[1] == '.' && (part[2] == '/' || part[2] == '\0'))))
+            return false;
+    }
+    return true;
+}
+
 std::string Absolute(const std::string &path)
 {
-    fs::path absolute = path.empty() ? fs::path(".") : fs::path(path);
-    if (absolute.is_relative()) absolute = WorkingDirectory() / absolute;
-    std::string text = absolute.lexically_normal().generic_string();
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    if (IsNormalAbsolute(path)) return path;
+    const std::string &cwd = WorkingDirectoryText();
+    if ((path.empty() || path == ".") && IsNormalAbsolute(cwd)) return cwd;
+    std::string joined;
+    if (!path.empty() && path[0] == '/') {
+        joined = path;
+    } else if (cwd.empty()) {
+        joined = path.empty() ? std::string(".") : path;
+    } else {
+        joined.reserve(cwd.size() + 1 + path.size());
+        joined = cwd;
+        if (!path.empty()) joined.append("/").append(path);
+    }
+    const bool absolute = joined[0] == '/';
+    std::string text = absolute ? "/" : "";
+    std::vector<std::string::size_type> starts;  // where each kept part begins in text
+    std::string::size_type pos = 0;
+    while (pos < joined.size()) {
+        std::string::size_type end = joined.find('/', pos);
+        if (end == std::string::npos) end = joined.size();
+        const std::string_view part(joined.data() + pos, end - pos);
+        pos = end + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (!starts.empty() && std::string_view(text).substr(starts.back()) != "..") {
+                text.resize(starts.size() == 1 ? starts.back() : starts.back() - 1);
+                starts.pop_back();
+                continue;
+            }
+            if (absolute) continue;  // ".." of the root is the root
+        }
+        if (!starts.empty()) text.push_back('/');
+        starts.push_back(text.size());
+        text.append(part);
+    }
+    if (text.empty()) text = ".";
     return text;
 }
 

@@ -253,10 +253,22 @@ HDB_NAMESPACE::HDB_NAMESPACE() : HDB_SECTION(0, "")
 
 HDB_NAMESPACE::~HDB_NAMESPACE() = default;
 
+namespace {
+
+std::string EntityKey(const std::string &name, const std::string &library)
+{
+    std::string key;
+    key.reserve(library.size() + 1 + name.size());
+    key.append(library).push_back('\0');
+    return key.append(name);
+}
+
+}  // namespace
+
 bool HDB_NAMESPACE::insert_entity(HDB_ENTITY *entity)
 {
     if (!entity) return false;
-    const bool fresh = !find_entity(entity->get_name(), entity->get_library());
+    const bool fresh = m_entity_index.emplace(EntityKey(entity->get_name(), entity->get_library()), entity).second;
     m_entities.emplace_back(entity);
     if (fresh) m_entity_order.push_back(entity);
     return fresh;
@@ -264,9 +276,8 @@ bool HDB_NAMESPACE::insert_entity(HDB_ENTITY *entity)
 
 HDB_ENTITY *HDB_NAMESPACE::find_entity(const std::string &name, const std::string &library) const
 {
-    for (HDB_ENTITY *entity : m_entity_order)
-        if (entity->get_name() == name && entity->get_library() == library) return entity;
-    return nullptr;
+    const auto found = m_entity_index.find(EntityKey(name, library));
+    return found == m_entity_index.end() ? nullptr : found->second;
 }
 
 BASEX_SRC_FILE *HDB_NAMESPACE::add_source_file(const std::string &path, int type, const std::string &library)

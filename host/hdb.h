@@ -263,6 +263,7 @@ private:
     std::unique_ptr<HDB_INSTANCE_NAME> m_root;
     std::vector<std::unique_ptr<HDB_ENTITY>> m_entities;
     std::vector<HDB_ENTITY *> m_entity_order;
+    std::unordered_map<std::string, HDB_ENTITY *> m_entity_index;  // library '\0' name -> first entity
     std::vector<std::unique_ptr<HDB_SOURCE_FILE>> m_files;
     std::vector<std::unique_ptr<BASEX_SRC_FILE>> m_file_wrappers;
     std::unordered_map<std::string, std::vector<BASEX_SRC_FILE *>> m_files_by_path;  // full path -> records

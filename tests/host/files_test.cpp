@@ -3,6 +3,7 @@
 #include "test_tmpdir.h"
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,24 @@ TEST(Files, PathPiecesAndFullPaths)
     EXPECT_EQ("", FIO_PATH("noext").extension());
     EXPECT_EQ(".hidden", FIO_PATH(".hidden").base());
     EXPECT_EQ(fio_get_unc_full_path("/x//y"), "/x/y");
+}
+
+// Full paths are normalised over the text; std::filesystem's lexical normalisation (without the
+// trailing '/') is the reference, for absolute paths and for paths under the working directory.
+TEST(Files, FullPathsNormaliseAsTheFilesystemLibrary)
+{
+    namespace fs = std::filesystem;
+    const std::string cwd = fs::current_path().generic_string();
+    for (const char *given : {"/", "//", "/..", "/../..", "/a/..", "/a/../..", "/a/b/../../c", "/a//b///c/",
+                              "/a/./b/.", "/a/b/..", "/...", "/a/..b/b..", "/.hidden/x", "/a/../../b/../c",
+                              "a", "./a", "a/..", "a/../..", "../x", "../../x/./y", ".", "..", "x//y/", "a/b/../../.."}) {
+        SCOPED_TRACE(given);
+        fs::path reference(given);
+        if (reference.is_relative()) reference = fs::path(cwd) / reference;
+        std::string expected = reference.lexically_normal().generic_string();
+        while (expected.size() > 1 && expected.back() == '/') expected.pop_back();
+        EXPECT_EQ(expected, FIO_PATH(given).fullpath());
+    }
 }
 
 TEST(Files, SearchesYieldDotsThenNamesInOrder)
