@@ -108,7 +108,11 @@ std::string UsageText()
         "\n"
         "Options:\n"
         "      --kernel             the kernel's readers alone: the files in the order given (with\n"
-        "                           --sort in dependency order), the kernel's own severities\n"
+        "                           --sort in dependency order), the kernel's own severities and\n"
+        "                           messages ('FILE(LINE): ERROR: TEXT (VERI-1020)')\n"
+        "      --host-messages      kernel messages as the host gets them (the default without\n"
+        "                           --kernel): host ids and texts ('PATH(LINE): ERROR: TEXT (13315)');\n"
+        "                           comments and debug-only messages go to the debug log\n"
         "  -m, --mode MODE          the Verilog version of every Verilog file (default: .sv .svh .svp\n"
         "                           sv2017, any other v2001; with --kernel also .vams .va ams):\n";
     for (const ModeOption &m : kModes)
@@ -332,8 +336,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             options.one_unit = true;
             continue;
         }
-        if (arg == "--kernel" || arg == "--entities") {
-            (arg == "--kernel" ? options.kernel : options.entities) = true;
+        if (arg == "--kernel" || arg == "--entities" || arg == "--host-messages") {
+            (arg == "--kernel" ? options.kernel : arg == "--entities" ? options.entities : options.host_form) = true;
             continue;
         }
         if (arg == "--sort" || arg == "--print-order") {
@@ -765,9 +769,10 @@ int UsageError(const std::string &error)
 // The kernel's road takes the -D macros itself: NAME[=VALUE], NAME an identifier.
 std::string TakeKernelMacros(Options &options)
 {
-    if (options.entities || !options.top.empty() || !options.parameters.empty() || !options.port_xml.empty())
-        return "options '--entities', '--top', '-G' and '--port-xml' need the host's road (no --kernel, "
-               "--print-order or --vhdl-tokens)";
+    if (options.entities || !options.top.empty() || !options.parameters.empty() || !options.port_xml.empty() ||
+        options.host_form)
+        return "options '--entities', '--top', '-G', '--port-xml' and '--host-messages' need the host's road (no "
+               "--kernel, --print-order or --vhdl-tokens)";
     for (const std::string &text : options.macro_texts) {
         const std::string::size_type eq = text.find('=');
         const std::string name = text.substr(0, eq);
