@@ -47,6 +47,7 @@
 #include "hdlx2_args.h"
 #include "hdlx2_host_messages.h"
 #include "hdlx2_macro_callback_handler.h"
+#include "hdlx2_msg_handler_auto.h"
 #include "hdlx2_options.h"
 #include "hdlx2_order.h"
 #include "hdlx2_startup.h"
@@ -110,9 +111,9 @@ std::string UsageText()
         "      --kernel             the kernel's readers alone: the files in the order given (with\n"
         "                           --sort in dependency order), the kernel's own severities and\n"
         "                           messages ('FILE(LINE): ERROR: TEXT (VERI-1020)')\n"
-        "      --host-messages      kernel messages as the host gets them (the default without\n"
-        "                           --kernel): host ids and texts ('PATH(LINE): ERROR: TEXT (13315)');\n"
-        "                           comments and debug-only messages go to the debug log\n"
+        "      --host-messages      kernel messages as the host gets them: host ids and texts\n"
+        "                           ('PATH(LINE): ERROR: TEXT (13315)'); comments and debug-only\n"
+        "                           messages go to the debug log (not with --kernel)\n"
         "  -m, --mode MODE          the Verilog version of every Verilog file (default: .sv .svh .svp\n"
         "                           sv2017, any other v2001; with --kernel also .vams .va ams):\n";
     for (const ModeOption &m : kModes)
@@ -812,6 +813,8 @@ int main(int argc, char **argv)
     error = host_apply_options();
     if (!error.empty()) return UsageError(error);
     hdlx2_install_exception_handlers();  // --eh turned the host's handling on after load
+    // The users of this program read the kernel's own messages unless they ask for the host's.
+    hdlx2_set_kernel_message_form(!options.host_form);
     if (options.host_messages.Any()) {
         RunHostMessages(options.host_messages);
         if (options.files.empty()) return kExitClean;

@@ -37,6 +37,7 @@ constexpr const char *kNoDesign =
     "unit test something is very very wrong.";
 
 bool s_use_linefile_entity = false;
+bool s_kernel_form = false;
 
 // ---- The data ----
 
@@ -181,6 +182,22 @@ const char *BaseName(const char *path)
     return base;
 }
 
+// The kernel's own console line of a message: "FILE(LINE): ERROR: text (ID)", errors on
+// standard error, the others on standard output (all on standard error when the printer says).
+void PrintKernelLine(MessageType type, const char *id, LineFileWord location, const std::string &text)
+{
+    std::string line;
+    if (const char *file = LineFile::GetFileName(location))
+        line = std::string(file) + "(" + std::to_string(LineFile::LineNumber(location)) + "): ";
+    if (const char *prefix = MessagePrinter::TypePrefix(type)) line += std::string(prefix) + " ";
+    line += text;
+    if (id) line += std::string(" (") + id + ")";
+    line += '\n';
+    FILE *out = type == MESSAGE_ERROR || MessagePrinter::ConsoleToStandardError() ? stderr : stdout;
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fflush(out);
+}
+
 void DebugText(const std::string &text) { hdlx2_debug_print(MSG_D_LEVEL_2, "%s", text.c_str()); }
 
 // Builds the message of the case from the kernel's arguments and the location text.
@@ -272,6 +289,8 @@ void hdlx2_init_message_translation()
 
 bool hdlx2_use_linefile_entity() { return s_use_linefile_entity; }
 
+void hdlx2_set_kernel_message_form(bool on) { s_kernel_form = on; }
+
 HDLX2_MSG_CASE hdlx2_msg_case(uint32_t host_id)
 {
     HDLX2_MSG_CASE found;
@@ -305,6 +324,10 @@ void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWor
     static std::string text;
     location_text.clear();
     FormatText(text, format, args);
+    if (s_kernel_form) {
+        PrintKernelLine(type, id, location, text);
+        return;
+    }
 
     const char *file = LineFile::GetAbsFileName(location);
     const unsigned line = LineFile::LineNumber(location);

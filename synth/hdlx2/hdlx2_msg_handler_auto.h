@@ -77,6 +77,11 @@ void hdlx2_init_kernel_ignore_lists();
 // The setting hdlx2_use_linefile_entity as read at the last initialisation (off before).
 bool hdlx2_use_linefile_entity();
 
+// On: the callback prints each kernel message as the kernel's console does ("FILE(LINE):
+// ERROR: text (ID)", errors on standard error) instead of translating it. Off by default; a
+// program that keeps the kernel's form for its users turns it on.
+void hdlx2_set_kernel_message_form(bool on);
+
 // The case of a host id: its builder's row and what it reads of the kernel's arguments, in
 // order (s a text, n an int, c a character, g a double); the row is null when the id has no
 // builder whose last argument is the location text.
