@@ -50,27 +50,14 @@ struct MAP_ENTRY {
 constexpr MAP_ENTRY kListed[] = {
 #define HDLX2_MSG_MAP(map, kernel_id, host_id, name) {#map[0], kernel_id, host_id},
 #define HDLX2_MSG_MAP_TO_LOG(map, kernel_id) {#map[0], kernel_id, HDLX2_ID_HASH_MAP::kLogWithLocation},
-#define HDLX2_MSG_KERNEL_IGNORE(list, kernel_id)
-#define HDLX2_MSG_CASE_READS(host_id, reads)
 #include "hdlx2_msg_translation.def"
-#undef HDLX2_MSG_MAP
-#undef HDLX2_MSG_MAP_TO_LOG
-#undef HDLX2_MSG_KERNEL_IGNORE
-#undef HDLX2_MSG_CASE_READS
 };
 
 // Each listed host id is the id of the name beside it, so that a line cannot name one message
 // and give the id of another.
 #define HDLX2_MSG_MAP(map, kernel_id, host_id, name) \
     static_assert(hdlx2_msg_id::name == host_id, "translation entry " kernel_id " gives the id of another message");
-#define HDLX2_MSG_MAP_TO_LOG(map, kernel_id)
-#define HDLX2_MSG_KERNEL_IGNORE(list, kernel_id)
-#define HDLX2_MSG_CASE_READS(host_id, reads)
 #include "hdlx2_msg_translation.def"
-#undef HDLX2_MSG_MAP
-#undef HDLX2_MSG_MAP_TO_LOG
-#undef HDLX2_MSG_KERNEL_IGNORE
-#undef HDLX2_MSG_CASE_READS
 
 struct IGNORE_ENTRY {
     std::vector<std::string> *list;
@@ -83,15 +70,8 @@ struct READS_ENTRY {
 };
 
 constexpr READS_ENTRY kReads[] = {
-#define HDLX2_MSG_MAP(map, kernel_id, host_id, name)
-#define HDLX2_MSG_MAP_TO_LOG(map, kernel_id)
-#define HDLX2_MSG_KERNEL_IGNORE(list, kernel_id)
 #define HDLX2_MSG_CASE_READS(host_id, reads) {host_id, reads},
 #include "hdlx2_msg_translation.def"
-#undef HDLX2_MSG_MAP
-#undef HDLX2_MSG_MAP_TO_LOG
-#undef HDLX2_MSG_KERNEL_IGNORE
-#undef HDLX2_MSG_CASE_READS
 };
 
 // ---- Checks of the data: sizes, and no key twice in one map ----
@@ -262,15 +242,8 @@ void hdlx2_init_kernel_ignore_lists()
     if (!level2_kernel_ignore_ids.empty() || !level3_kernel_ignore_ids.empty() || !debug_kernel_ignore_ids.empty())
         return;
     const IGNORE_ENTRY entries[] = {
-#define HDLX2_MSG_MAP(map, kernel_id, host_id, name)
-#define HDLX2_MSG_MAP_TO_LOG(map, kernel_id)
 #define HDLX2_MSG_KERNEL_IGNORE(list, kernel_id) {&list##_kernel_ignore_ids, kernel_id},
-#define HDLX2_MSG_CASE_READS(host_id, reads)
 #include "hdlx2_msg_translation.def"
-#undef HDLX2_MSG_MAP
-#undef HDLX2_MSG_MAP_TO_LOG
-#undef HDLX2_MSG_KERNEL_IGNORE
-#undef HDLX2_MSG_CASE_READS
     };
     for (const IGNORE_ENTRY &entry : entries) entry.list->emplace_back(entry.kernel_id);
 }
@@ -319,13 +292,19 @@ const HDB_INSTANCE_NAME *hdlx2_design_root(HDB_NAMESPACE **ns)
 void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWord location, const char *format,
                                    va_list args)
 {
-    // Kept between calls for their storage only; every call starts them empty.
+    // Kept between calls for their storage only; every call starts them empty. The text is
+    // formatted only where it is shown (a case builds its message from the arguments), from a
+    // copy of the list, so the arguments stay where a case reads them.
     static std::string location_text;
     static std::string text;
     location_text.clear();
-    FormatText(text, format, args);
+    text.clear();
+    const auto formatted = [&]() -> std::string & {
+        FormatText(text, format, args);
+        return text;
+    };
     if (s_kernel_form) {
-        PrintKernelLine(type, id, location, text);
+        PrintKernelLine(type, id, location, formatted());
         return;
     }
 
@@ -334,8 +313,10 @@ void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWor
     if (file) {
         location_text = BaseName(file);
         char number[16];
-        std::snprintf(number, sizeof number, "(%u)", line);
-        location_text += number;
+        number[0] = '(';
+        char *end = std::to_chars(number + 1, number + sizeof number - 1, line).ptr;
+        *end++ = ')';
+        location_text.append(number, end);
     }
 
     // A design without flat-names model counts as none: its messages are still posted.
@@ -363,7 +344,7 @@ void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWor
         map = &hdlx2_info_map;
         kind = 'I';
         break;
-    case MESSAGE_COMMENT: DebugText(text); return;
+    case MESSAGE_COMMENT: DebugText(formatted()); return;
     default: {
         const std::string problem = hdlx2_safe_format("Bad Dravik message type: %d", static_cast<int>(type));
         hdlx2_internal_error(problem.c_str(), __LINE__, kSourceFile);
@@ -372,9 +353,9 @@ void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWor
 
     if (const int *value = id ? map->find(id) : nullptr) {
         switch (*value) {
-        case HDLX2_ID_HASH_MAP::kLogText: DebugText(text); return;
+        case HDLX2_ID_HASH_MAP::kLogText: DebugText(formatted()); return;
         case HDLX2_ID_HASH_MAP::kLogWithLocation:
-            text += " at ";
+            formatted() += " at ";
             text += location_text;
             DebugText(text);
             return;
@@ -397,6 +378,7 @@ void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWor
                                                 {ids::WHDLX2_GENERIC_WARNING, ids::WHDLX2_GENERIC_WARNING_WITH_LOC},
                                                 {ids::IHDLX2_GENERIC_INFO, ids::IHDLX2_GENERIC_INFO_WITH_LOC}};
     const uint32_t generic = kGeneric[kind == 'E' ? 0 : kind == 'W' ? 1 : 2][file ? 1 : 0];
+    formatted();
     MSG_POST *message = file ? hdlx2_msg_call<MSG_POST>(generic, nullptr, text, location_text)
                              : hdlx2_msg_call<MSG_POST>(generic, nullptr, text);
     Finish(message, file, line, kind == 'W', entity, ns);
