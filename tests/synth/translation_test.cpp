@@ -283,6 +283,30 @@ TEST_F(TranslationTest, CommentsAndDebugEntriesReachOnlyTheDebugLog)
     EXPECT_EQ(host_test_debug_lines()[0].level, 2);
 }
 
+TEST_F(TranslationTest, TheMarkersOfTheMapsLogOrDropTheMessage)
+{
+    const struct {
+        int value;
+        std::vector<std::string> debug;
+    } rows[] = {
+        {HDLX2_ID_HASH_MAP::kLogText, {"expected a system function, not system task '$display'"}},
+        {HDLX2_ID_HASH_MAP::kLogWithLocation, {"expected a system function, not system task '$display' at top.v(12)"}},
+        {HDLX2_ID_HASH_MAP::kDrop, {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.value);
+        hdlx2_warning_map["VERI-1620"] = row.value;
+        MessagePrinter::Emit(MESSAGE_WARNING, "VERI-1620", At("/p/top.v", 12),
+                             "expected a system function, not system task '$%s'", "display");
+        EXPECT_TRUE(host_test_posted_messages().empty());
+        EXPECT_EQ(DebugTexts(), row.debug);
+        Take();
+    }
+    // Filling again gives the entry back its host id.
+    hdlx2_init_message_translation();
+    EXPECT_EQ(*hdlx2_warning_map.find("VERI-1620"), 17209);
+}
+
 TEST_F(TranslationTest, ADesignWithoutFlatNamesModelLosesNoMessage)
 {
     khd_set_up_design("top", false);
@@ -333,7 +357,7 @@ TEST_F(TranslationTest, CasesPassTheKernelsArgumentsByTheirKinds)
          19591, "Verilog HDL error at a.v(4): missing argument for format specifier \"%c\""},
         {"a character", [&] { MessagePrinter::Emit(MESSAGE_ERROR, "VERI-1589", at, "illegal output symbol '%c' for combinational UDP", 'q'); },
          17178, "Verilog HDL error at a.v(4): invalid output symbol 'q' for combinational udp"},
-        {"an unsigned", [&] { MessagePrinter::Emit(MESSAGE_ERROR, "VERI-2026", at, "array port '%s' is of size %u; expected an array of identical size", "p", 4294967295u); },
+        {"an unsigned", [&] { MessagePrinter::Emit(MESSAGE_ERROR, "VERI-2026", at, "array port '%s' is of size %u; expected an array of identical size", "p", -1); },
          21290, "Verilog HDL error at a.v(4): array port 'p' is of size 4294967295, must be passed an identical array"},
         {"hexadecimal", [&] { MessagePrinter::Emit(MESSAGE_ERROR, "VHDL-1416", at, "character with value 0x%x is not a graphic literal character", 255); },
          17569, "VHDL error at a.v(4): character with value 0xff is not a graphic literal character"},
