@@ -17,6 +17,9 @@ void host_reset_design();
 void host_reset_hierarchy();
 // Forgets the per-instance queries (host_test_clear_messages).
 void host_clear_instance_queries();
+// True while the test face records the posts; the queries of the messages' switching are
+// recorded only then, so that a long run keeps no growing list.
+bool host_recording_messages();
 // Records a registration made or ended (host_test_registration_events).
 void host_record_registration(std::string event);
 

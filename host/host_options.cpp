@@ -20,7 +20,14 @@ struct Given {
     std::vector<std::pair<std::string, std::string>> settings;
     std::string project;
     std::string debug_log;
+    bool design = false;
+    std::vector<std::pair<std::string, std::string>> entity_suppressions;  // --suppress-entity, in order
 };
+
+// A project suppression of a host message id for an entity: an assignment of the message
+// suppression variable in the message section of a source component of the entity.
+constexpr int kMessageSectionType = 37;
+constexpr int kMessageSuppressionVariable = 152;
 
 Given &Options()
 {
@@ -41,7 +48,7 @@ int host_take_option(int argc, char **argv, int &i, std::string &error)
 {
     static const char *const with_value[] = {"--settings",    "--setting",   "--project",     "--suppress",
                                              "--lib-dir",     "--debug-log", "--debug-level", "--host-design",
-                                             "--suppress-instance"};
+                                             "--suppress-instance", "--suppress-entity"};
     const std::string arg = argv[i];
     if (arg == "--eh") {
         main_set_eh_enabled(true);
@@ -93,8 +100,16 @@ int host_take_option(int argc, char **argv, int &i, std::string &error)
             return -1;
         }
         hut_disable_message_for_instance(value.substr(0, split), static_cast<uint32_t>(id));
+    } else if (name == "--suppress-entity") {
+        const std::string::size_type split = value.find('=');
+        if (split == std::string::npos || split == 0 || split + 1 == value.size()) {
+            error = "option '--suppress-entity' needs ENTITY=ID, not '" + value + "'";
+            return -1;
+        }
+        given.entity_suppressions.emplace_back(value.substr(0, split), value.substr(split + 1));
     } else if (name == "--host-design") {
         khd_set_up_design(value);
+        given.design = true;
     } else if (name == "--lib-dir") {
         const std::string::size_type split = value.find('=');
         long kind = 0;
@@ -130,6 +145,12 @@ std::string host_apply_options()
         const FIO_PATH project(given.project);
         fio_set_project_dir(project.directory().empty() ? std::string(".") : project.directory());
     }
+    if (!given.entity_suppressions.empty() && !given.design) return "option '--suppress-entity' needs --host-design";
+    for (const auto &[entity, id] : given.entity_suppressions)
+        hdb_get_project_namespace()
+            ->add_source_component(entity)
+            ->find_or_create_section(kMessageSectionType, "")
+            ->create_assignment(kMessageSuppressionVariable, id, "command line");
     if (!given.debug_log.empty() && !msg_open_debug_log(given.debug_log))
         return "cannot write debug log '" + given.debug_log + "'";
     return {};
@@ -147,6 +168,9 @@ std::string host_options_help()
            "      --suppress-instance PATH=ID\n"
            "                           host message ID is switched off for the instance at\n"
            "                           hierarchy path PATH (names joined by '|'; repeatable)\n"
+           "      --suppress-entity ENTITY=ID\n"
+           "                           the project suppresses host message ID for the messages of\n"
+           "                           entity ENTITY (ID as given; repeatable; needs --host-design)\n"
            "      --lib-dir KIND=DIR   the host's library directory of KIND (repeatable)\n"
            "      --eh                 the host's exception handling on: fatal signals and\n"
            "                           termination requests end the run with status 2\n"

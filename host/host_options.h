@@ -8,6 +8,8 @@
 //   --suppress ID        host message ID shows nothing (repeatable)
 //   --host-design ROOT   the design is set up, with a root instance named ROOT
 //   --suppress-instance PATH=ID  ID is off for the instance at hierarchy path PATH (repeatable)
+//   --suppress-entity ENTITY=ID  the project suppresses ID for the entity (repeatable; needs
+//                        --host-design, whose design's name space is the project)
 //   --lib-dir KIND=DIR   the tool's library directory of KIND (repeatable)
 //   --eh                 the host's exception handling on
 //   --debug-log FILE     write the debug log to FILE

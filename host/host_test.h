@@ -34,7 +34,7 @@ void host_test_record_messages(bool on);
 const std::vector<HOST_POSTED_MESSAGE> &host_test_posted_messages();
 unsigned host_test_null_posts();
 // The ids the default message index was asked about, and the (hierarchy path, id) pairs the
-// per-instance test was asked about, in order.
+// per-instance test was asked about, in order, while recording.
 const std::vector<uint32_t> &host_test_index_queries();
 struct HOST_INSTANCE_QUERY {
     std::string path;

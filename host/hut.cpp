@@ -27,7 +27,7 @@ bool HUT_UTIL::is_message_disabled_for_iname(const HDB_INSTANCE_NAME *iname, uin
 {
     std::string path;
     if (iname) iname->get_hpath_to_root(&path);
-    State().queries.push_back(HOST_INSTANCE_QUERY{path, id});
+    if (host_recording_messages()) State().queries.push_back(HOST_INSTANCE_QUERY{path, id});
     return iname && State().disabled.count({path, id}) != 0;
 }
 

@@ -125,20 +125,24 @@ std::vector<std::string> Places(const MSG_POST &message)
 
 // The lines of a message at a depth (0: the posted one) and of its sub-messages, and its
 // record; a sub-message whose id is off is left out of the lines.
-void Describe(const MSG_POST &message, unsigned depth, bool shown, std::string &lines, HOST_POSTED_MESSAGE &record)
+// The record's fields that the printed lines do not need are filled only when recording.
+void Describe(const MSG_POST &message, unsigned depth, bool shown, bool recording, std::string &lines,
+              HOST_POSTED_MESSAGE &record)
 {
     const uint32_t id = message.get_id();
     record.type = message.get_post_type();
     record.id = id;
-    record.name = message.get_name();
     record.text = message.get_msg_text(&record.unfilled);
-    record.args = message.get_args();
-    record.steps = message.get_steps();
-    record.level = message.get_severity_level();
     record.path = message.get_hierarchy_path();
     record.locations = Places(message);
     record.shown = shown;
-    record.registered = (depth > 0 && id == 0) || MSG_ID_REGISTRAR::is_registered(id, record.type);
+    if (recording) {
+        record.name = message.get_name();
+        record.args = message.get_args();
+        record.steps = message.get_steps();
+        record.level = message.get_severity_level();
+        record.registered = (depth > 0 && id == 0) || MSG_ID_REGISTRAR::is_registered(id, record.type);
+    }
     if (shown) {
         const std::string indent(4 * depth, ' ');
         std::string line = indent;
@@ -152,7 +156,7 @@ void Describe(const MSG_POST &message, unsigned depth, bool shown, std::string &
     for (const std::unique_ptr<MSG_POST> &sub : message.get_sub_messages()) {
         record.subs.emplace_back();
         const bool sub_shown = shown && !(sub->get_id() != 0 && IdIsOff(message.get_report(), sub->get_id()));
-        Describe(*sub, depth + 1, sub_shown, lines, record.subs.back());
+        Describe(*sub, depth + 1, sub_shown, recording, lines, record.subs.back());
     }
 }
 
@@ -241,7 +245,7 @@ bool MSG_POST::post()
     const bool shown = !IdIsOff(get_report(), get_id());
     std::string lines;
     HOST_POSTED_MESSAGE record;
-    Describe(*this, 0, shown, lines, record);
+    Describe(*this, 0, shown, state.recording, lines, record);
     if (shown) {
         FILE *out = get_post_type() == MSG_POST_TYPE_ERROR || state.all_to_stderr ? stderr : stdout;
         std::fputs(lines.c_str(), out);
@@ -279,7 +283,7 @@ MSG_INDEX *MSG_INDEX::get_default_index()
 
 bool MSG_INDEX::is_suppressed(uint32_t id) const
 {
-    State().index_queries.push_back(id);
+    if (State().recording) State().index_queries.push_back(id);
     return !msg_get_default_report()->is_enabled(id);
 }
 
@@ -328,6 +332,7 @@ void msg_print_all_to_stderr(bool on) { State().all_to_stderr = on; }
 // ---- Test face ----
 
 void host_test_record_messages(bool on) { State().recording = on; }
+bool host_recording_messages() { return State().recording; }
 const std::vector<HOST_POSTED_MESSAGE> &host_test_posted_messages() { return State().posted; }
 unsigned host_test_null_posts() { return State().null_posts; }
 const std::vector<uint32_t> &host_test_index_queries() { return State().index_queries; }

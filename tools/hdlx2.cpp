@@ -47,6 +47,7 @@
 #include "hdlx2_args.h"
 #include "hdlx2_host_messages.h"
 #include "hdlx2_macro_callback_handler.h"
+#include "hdlx2_msg_handler_auto.h"
 #include "hdlx2_options.h"
 #include "hdlx2_order.h"
 #include "hdlx2_startup.h"
@@ -108,7 +109,11 @@ std::string UsageText()
         "\n"
         "Options:\n"
         "      --kernel             the kernel's readers alone: the files in the order given (with\n"
-        "                           --sort in dependency order), the kernel's own severities\n"
+        "                           --sort in dependency order), the kernel's own severities and\n"
+        "                           messages ('FILE(LINE): ERROR: TEXT (VERI-1020)')\n"
+        "      --host-messages      kernel messages as the host gets them: host ids and texts\n"
+        "                           ('PATH(LINE): ERROR: TEXT (13315)'); comments and debug-only\n"
+        "                           messages go to the debug log (not with --kernel)\n"
         "  -m, --mode MODE          the Verilog version of every Verilog file (default: .sv .svh .svp\n"
         "                           sv2017, any other v2001; with --kernel also .vams .va ams):\n";
     for (const ModeOption &m : kModes)
@@ -332,8 +337,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             options.one_unit = true;
             continue;
         }
-        if (arg == "--kernel" || arg == "--entities") {
-            (arg == "--kernel" ? options.kernel : options.entities) = true;
+        if (arg == "--kernel" || arg == "--entities" || arg == "--host-messages") {
+            (arg == "--kernel" ? options.kernel : arg == "--entities" ? options.entities : options.host_form) = true;
             continue;
         }
         if (arg == "--sort" || arg == "--print-order") {
@@ -765,9 +770,10 @@ int UsageError(const std::string &error)
 // The kernel's road takes the -D macros itself: NAME[=VALUE], NAME an identifier.
 std::string TakeKernelMacros(Options &options)
 {
-    if (options.entities || !options.top.empty() || !options.parameters.empty() || !options.port_xml.empty())
-        return "options '--entities', '--top', '-G' and '--port-xml' need the host's road (no --kernel, "
-               "--print-order or --vhdl-tokens)";
+    if (options.entities || !options.top.empty() || !options.parameters.empty() || !options.port_xml.empty() ||
+        options.host_form)
+        return "options '--entities', '--top', '-G', '--port-xml' and '--host-messages' need the host's road (no "
+               "--kernel, --print-order or --vhdl-tokens)";
     for (const std::string &text : options.macro_texts) {
         const std::string::size_type eq = text.find('=');
         const std::string name = text.substr(0, eq);
@@ -807,6 +813,8 @@ int main(int argc, char **argv)
     error = host_apply_options();
     if (!error.empty()) return UsageError(error);
     hdlx2_install_exception_handlers();  // --eh turned the host's handling on after load
+    // The users of this program read the kernel's own messages unless they ask for the host's.
+    hdlx2_set_kernel_message_form(!options.host_form);
     if (options.host_messages.Any()) {
         RunHostMessages(options.host_messages);
         if (options.files.empty()) return kExitClean;

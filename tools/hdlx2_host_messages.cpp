@@ -8,7 +8,7 @@
 
 #include "hdb.h"
 #include "hdlx2_msg_catalogue.h"
-#include "khd.h"
+#include "hdlx2_msg_handler_auto.h"
 
 namespace {
 
@@ -60,16 +60,6 @@ const char *TypeLetter(MSG_POST_TYPE type)
     case MSG_POST_TYPE_WARNING: return "W";
     default: return "I";
     }
-}
-
-// The root instance of the host's design: that of its flat-names model, when the design is set
-// up and has one.
-const HDB_INSTANCE_NAME *DesignRoot()
-{
-    const KHD_DESIGN *design = KHD_ROOT::get()->get_design("");
-    const KHD_MODEL *model = design ? design->get_model("names", 0) : nullptr;
-    if (!model || std::strcmp(model->get_model_type_string(), HDB_MODEL::s_model_type_string) != 0) return nullptr;
-    return static_cast<const HDB_MODEL *>(model)->get_namespace()->get_root();
 }
 
 }  // namespace
@@ -165,7 +155,7 @@ void RunHostMessages(const HostMessageOptions &options)
         }
         std::fflush(stdout);
     }
-    const HDB_INSTANCE_NAME *root = DesignRoot();
+    const HDB_INSTANCE_NAME *root = hdlx2_design_root();
     for (const HostMessagePost &post : options.posts) {
         const HDLX2_MSG_ROW *row = nullptr;
         std::vector<HDLX2_MSG_VALUE> values;

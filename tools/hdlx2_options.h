@@ -16,6 +16,7 @@ struct Options : OrderRequest {
     bool help = false;
     bool list_units = false;
     bool kernel = false;  // --kernel: the readers alone, in the given order, kernel severities
+    bool host_form = false;  // --host-messages: kernel messages translated (the host's road does)
     // The command-line user library: directories, library files and file extensions.
     std::vector<std::string> library_dirs;
     std::vector<std::string> library_files;

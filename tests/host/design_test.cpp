@@ -44,6 +44,7 @@ TEST_F(DesignTest, HierarchyPathJoinsTheNamesFromTheRoot)
 
 TEST_F(DesignTest, MessagesAreSwitchedOffPerInstanceByPath)
 {
+    host_test_record_messages(true);
     const HDB_INSTANCE_NAME top("top");
     const HDB_INSTANCE_NAME u1("u1", &top);
     hut_disable_message_for_instance("top|u1", 16876);
