@@ -1,9 +1,13 @@
 // Message directives and message levels: the three directive callbacks over the host's default
 // report, their re-application by the kernel's printer, the project's level on the report and
 // in the kernel's printer, the order in which they meet, and the id sets they start from.
+#include "test_tmpdir.h"
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,13 +17,18 @@
 #include "Message.h"
 #include "Set.h"
 #include "acf.h"
+#include "basex.h"
+#include "fio.h"
 #include "hdb.h"
+#include "hdlx2_analyzer.h"
 #include "hdlx2_msg_catalogue.h"
 #include "hdlx2_msg_directives.h"
 #include "hdlx2_msg_handler_auto.h"
 #include "hdlx2_utility.h"
 #include "host_test.h"
 #include "msg.h"
+#include "veri_file.h"
+#include "vhdl_file.h"
 
 namespace {
 
@@ -346,6 +355,50 @@ TEST_F(MsgDirectivesTest, IdSetsAgreeWithTheRegistration)
         const auto &list = b.level3 ? level3_host_message_ids : level2_host_message_ids;
         EXPECT_NE(list.end(), std::find(list.begin(), list.end(), b.host_id));
     }
+}
+
+// The analyser's run start: a new directives object with the project's level, the directive
+// callbacks installed, the per-id types of earlier runs gone and the level's ignore lists set.
+TEST_F(MsgDirectivesTest, RunStartOfTheAnalyser)
+{
+    using new_dravik::HDLX2_ANALYZER;
+    HDLX2_ANALYZER::delete_all_hdlx_static_data();
+    const std::string dir = hdlx2_test::MakeTempDir("msg_directives");
+    ASSERT_FALSE(dir.empty());
+    host_test_set_project_dir(dir);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_TRUE(fio_change_directory(dir));
+    HDLX2_ANALYZER analyzer;
+    for (const char *level : {"LOW", "HIGH"}) {
+        SCOPED_TRACE(level);
+        const std::string path = dir + "/" + level + ".v";
+        std::ofstream(path) << "module " << level << "(output [1:0] o);\n  assign o = 2'b111;\nendmodule\n";
+        SetLevelOption(level);
+        HDB_NAMESPACE *ns = hdb_get_project_namespace();
+        std::vector<BASEX_SRC_FILE *> files{ns->add_source_file(path, 8, "work")};
+        MessagePrinter::SetTypeOfId("VERI-1208", MESSAGE_IGNORE);  // left by an earlier run
+        host_test_clear_messages();
+        const HDLX2_MSG_DIRECTIVES *before = active_msg_directives;
+        BASEX_ANALYZE_INFO info;
+        EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&info, ns, &files, nullptr));
+        ASSERT_NE(nullptr, active_msg_directives);
+        EXPECT_NE(before, active_msg_directives);
+        const bool low = std::string(level) == "LOW";
+        EXPECT_EQ(low ? 0u : 2u, active_msg_directives->level);
+        ASSERT_EQ(1u, host_test_posted_messages().size());
+        EXPECT_EQ(13468u, host_test_posted_messages()[0].id);
+        EXPECT_EQ(low ? MESSAGE_IGNORE : 0, MessagePrinter::GetTypeOfId("VERI-1017"));
+        EXPECT_EQ(MESSAGE_IGNORE, MessagePrinter::GetTypeOfId("VERI-1073"));
+        EXPECT_EQ(!low, Reported(13313));
+        MessagePrinter::MessageOffDirective("13468");
+        EXPECT_FALSE(Reported(13468));
+        MessagePrinter::ClearDirectives();
+        EXPECT_TRUE(Reported(13468));
+    }
+    HDLX2_ANALYZER::delete_all_hdlx_static_data();
+    EXPECT_TRUE(fio_change_directory(cwd));
+    hdlx2_test::RemoveTempDir(dir);
 }
 
 }  // namespace
