@@ -177,7 +177,11 @@ std::string UsageText()
         "                           stay RAM-inference candidates\n"
         "      --macro-usage        after analysis, print per file and macro the reader's macro\n"
         "                           events in order: 'macro PATH NAME EVENT...', an event being\n"
-        "                           def@LINE, undef@LINE or ref@LINE=cmdline|defined|undefined\n";
+        "                           def@LINE, undef@LINE or ref@LINE=cmdline|defined|undefined\n"
+        "      --message-level LEVEL\n"
+        "                           the project's message level: low, medium (default) or high;\n"
+        "                           the lower, the fewer host warnings and infos (implies\n"
+        "                           --host-messages)\n";
     text += host_options_help();
     text += HostMessagesHelp();
     text += "  -h, --help               print this text and exit\n";
@@ -244,6 +248,14 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
     case 't':
         options.top = value;
         return {};
+    case 'L':
+        for (const char *level : {"low", "medium", "high"}) {
+            if (value != level) continue;
+            options.message_level = value;
+            options.host_form = true;
+            return {};
+        }
+        return fmt::format("unknown message level '{}' (low, medium or high)", value);
     case 'x':
         options.port_xml = value;
         return {};
@@ -285,7 +297,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     static constexpr LongOption long_options[] = {{"--mode", 'm'},     {"--include", 'I'},  {"--define", 'D'},
                                                   {"--work", 'w'},     {"--vhdl-std", 'V'}, {"--discover", 'd'},
                                                   {"--libext", 'e'},   {"--print", 'p'},    {"--set", 's'},
-                                                  {"--top", 't'},      {"--port-xml", 'x'}};
+                                                  {"--top", 't'},      {"--port-xml", 'x'},
+                                                  {"--message-level", 'L'}};
     static constexpr std::string_view short_options = "mIDwyvG";
 
     bool only_files = false;

@@ -99,6 +99,8 @@ void AssignFromCommandLine(const Options &options, HDB_NAMESPACE *ns)
 {
     HDB_SECTION *project = ns->find_or_create_section(14, "");
     for (const std::string &text : options.macro_texts) project->create_assignment(VERILOG_MACRO, text, "command line");
+    // The last assignment counts: the command line's level beats a --project file's.
+    if (!options.message_level.empty()) project->create_assignment(MESSAGE_LEVEL, options.message_level, "command line");
     if (options.one_unit) {
         project->create_assignment(VERILOG_CU_MODE, "MFCU", "command line");
         if (options.sort) cfg_set_value("hdlx2_force_mfcu_auto", "on");

@@ -17,6 +17,7 @@ struct Options : OrderRequest {
     bool list_units = false;
     bool kernel = false;  // --kernel: the readers alone, in the given order, kernel severities
     bool host_form = false;  // --host-messages: kernel messages translated (the host's road does)
+    std::string message_level;  // --message-level: "low", "medium" or "high"; empty when not given
     // The command-line user library: directories, library files and file extensions.
     std::vector<std::string> library_dirs;
     std::vector<std::string> library_files;

@@ -254,9 +254,9 @@ bool HDLX2_ANALYZER_IMPL::analyze_files(BASEX_ANALYZE_INFO *info, HDB_NAMESPACE 
     HDLX2_MSG_DIRECTIVES *directives = DirectiveState().get();
     active_msg_directives = directives;
     apply_project_message_settings(ns, directives);
-    MessagePrinter::SetMessageOnCallback(HDLX2_MSG_DIRECTIVES::message_on_handler);
-    MessagePrinter::SetMessageOffCallback(HDLX2_MSG_DIRECTIVES::message_off_handler);
-    MessagePrinter::SetUndoDirectivesCallback(HDLX2_MSG_DIRECTIVES::undo_handler);
+    MessagePrinter::SetMessageOnCallback(hdlx2_message_on_callback);
+    MessagePrinter::SetMessageOffCallback(hdlx2_message_off_callback);
+    MessagePrinter::SetUndoDirectivesCallback(hdlx2_undo_message_directives_callback);
 
     if (cfg_is_on("hdlx2_register_vhdl_skip_association_function", true)) {
         if (!cfg_is_on("hdlx2_enable_new_corefunctions", false)) {
@@ -283,6 +283,8 @@ bool HDLX2_ANALYZER_IMPL::analyze_files(BASEX_ANALYZE_INFO *info, HDB_NAMESPACE 
                      edition);
     analyze_standard_libraries(edition);
 
+    // The per-id types of the last run go; the level's ignore lists come last and win.
+    MessagePrinter::ClearTypesOfIds();
     set_vhdl_message_severities();
     set_verilog_message_severities();
     directives->ignore_kernel_messages(!hdlx2_less_debug_messages());

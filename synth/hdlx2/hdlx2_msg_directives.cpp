@@ -1,12 +1,18 @@
 #include "hdlx2_msg_directives.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 
+#include "Set.h"
 #include "hdb.h"
+#include "hdlx2_msg_catalogue.h"
 #include "hdlx2_utility.h"
 #include "main_env.h"
+#include "msg.h"
 
 static MEM_INITIALIZER s_mem_initializer("HDLX2");
 
@@ -38,9 +44,30 @@ HDLX2_MSG_DIRECTIVES &Active(int line)
     return *active_msg_directives;
 }
 
+// The host id of a directive's id text: decimal, after blanks and a sign, up to the first other
+// character; clamped to the unsigned 32-bit range, below 0 and no digits giving 0.
+uint32_t DirectiveId(const char *text)
+{
+    if (!text) return 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (value <= 0) return 0;
+    if (value > static_cast<long long>(UINT32_MAX)) return UINT32_MAX;
+    return static_cast<uint32_t>(value);
+}
+
+void *Key(uint32_t id) { return reinterpret_cast<void *>(static_cast<uintptr_t>(id)); }
+
 }  // namespace
 
-const char *HDLX2_MSG_DIRECTIVES::level_name(int level)
+HDLX2_MSG_DIRECTIVES::HDLX2_MSG_DIRECTIVES() : on_ids(new Set(NUMBER_HASH, 2)), off_ids(new Set(NUMBER_HASH, 2)) {}
+
+HDLX2_MSG_DIRECTIVES::~HDLX2_MSG_DIRECTIVES()
+{
+    delete on_ids;
+    delete off_ids;
+}
+
+const char *HDLX2_MSG_DIRECTIVES::level_name(uint32_t level)
 {
     switch (level) {
     case LOW: return "low";
@@ -49,35 +76,61 @@ const char *HDLX2_MSG_DIRECTIVES::level_name(int level)
     }
 }
 
-void HDLX2_MSG_DIRECTIVES::apply_message_level()
+void hdlx2_message_on_callback(const char *text)
 {
-    hdlx2_debug_line(MSG_D_LEVEL_2, "Refreshing message status...");
-    hdlx2_debug_line(MSG_D_LEVEL_2, "Applying message level %s", level_name(level));
+    const uint32_t id = DirectiveId(text);
+    HDLX2_MSG_DIRECTIVES &directives = Active(__LINE__);
+    if (!id || !hdlx2_is_message_disabled(id)) return;
+    // Taking back an earlier message_off: the id was reported before it, as it is now again.
+    if (!directives.off_ids->Remove(Key(id))) directives.on_ids->Insert(Key(id));
+    msg_get_default_report()->enable_id(id);
 }
 
-void HDLX2_MSG_DIRECTIVES::ignore_kernel_messages(bool /*debug_messages_shown*/) {}
-
-void HDLX2_MSG_DIRECTIVES::message_on_handler(const char *id)
+void hdlx2_message_off_callback(const char *text)
 {
-    HDLX2_MSG_DIRECTIVES &directives = Active(52);
+    const uint32_t id = DirectiveId(text);
+    HDLX2_MSG_DIRECTIVES &directives = Active(__LINE__);
     if (!id) return;
-    directives.switched_off.erase(id);
-    directives.switched_on.insert(id);
+    const bool error = hdlx2_is_error_message_id(id);
+    if (!error && !hdlx2_is_message_disabled(id)) {
+        if (!directives.on_ids->Remove(Key(id))) directives.off_ids->Insert(Key(id));
+        msg_get_default_report()->disable_id(id);
+    }
+    if (error) hdlx2_debug_print(MSG_D_LEVEL_2, "%s", "Attempted to HDL-directive suppress a message of type E ignoring.");
 }
 
-void HDLX2_MSG_DIRECTIVES::message_off_handler(const char *id)
+void hdlx2_undo_message_directives_callback()
 {
-    HDLX2_MSG_DIRECTIVES &directives = Active(60);
-    if (!id) return;
-    directives.switched_on.erase(id);
-    directives.switched_off.insert(id);
+    HDLX2_MSG_DIRECTIVES &directives = Active(__LINE__);
+    hdlx2_debug_print(MSG_D_LEVEL_4, "%s", "Undoing our message directives.");
+    hdlx2_switch_directive_ids(directives.off_ids, true);
+    hdlx2_switch_directive_ids(directives.on_ids, false);
+    directives.on_ids->Reset();
+    directives.off_ids->Reset();
 }
 
-void HDLX2_MSG_DIRECTIVES::undo_handler()
+void hdlx2_switch_directive_ids(const Set *ids, bool on)
 {
-    HDLX2_MSG_DIRECTIVES &directives = Active(68);
-    directives.switched_on.clear();
-    directives.switched_off.clear();
+    MSG_REPORT *report = msg_get_default_report();
+    SetIterator iter;
+    for (iter.First(ids); const SetItem *item = iter.Item(); iter.Next()) {
+        const auto id = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(item->Key()));
+        on ? report->enable_id(id) : report->disable_id(id);
+    }
+}
+
+bool hdlx2_is_message_disabled(uint32_t id)
+{
+    MSG_REPORT *report = msg_get_default_report();
+    MSG_BASE probe(report);
+    probe.set_id(id);
+    return !report->is_enabled(&probe);
+}
+
+bool hdlx2_is_error_message_id(uint32_t id)
+{
+    const std::span<const uint32_t> errors = hdlx2_msg_error_set();
+    return std::binary_search(errors.begin(), errors.end(), id);
 }
 
 HDLX2_MSG_ENTITY_CACHE msg_entity_cache;

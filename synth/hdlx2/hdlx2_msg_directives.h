@@ -1,7 +1,8 @@
-// The message directives of a run: the host message ids switched on and off by message_on and
-// message_off directives in HDL comments, and the message level of the project. What exists
-// so far keeps the level and the two sets; the host-id lists of each level and the kernel ids
-// that the levels silence come with the message translation.
+// The message directives of a run: the host message ids that message_on and message_off
+// directives in HDL comments switched on and off at the host's default report, and the
+// project's message level. The kernel's printer calls the three directive callbacks as its
+// lexers read directives, as it re-applies those recorded with a design unit and as it undoes
+// them; they work on active_msg_directives, the object of the current analysis run.
 //
 // Also the per-entity suppression of the project: host message ids switched off for the
 // messages that arise in a named entity (a source component's assignments of the message
@@ -9,37 +10,59 @@
 #ifndef HDLX2_MSG_DIRECTIVES_H
 #define HDLX2_MSG_DIRECTIVES_H
 
+#include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 class HDB_NAMESPACE;
+class Set;
 
 class HDLX2_MSG_DIRECTIVES {
 public:
-    enum LEVEL : int { LOW = 0, MEDIUM = 1, HIGH = 2 };
+    enum LEVEL : uint32_t { LOW = 0, MEDIUM = 1, HIGH = 2 };
 
-    // "low", "medium" or "high".
-    static const char *level_name(int level);
+    // Two empty sets, level medium.
+    HDLX2_MSG_DIRECTIVES();
+    ~HDLX2_MSG_DIRECTIVES();
+    HDLX2_MSG_DIRECTIVES(const HDLX2_MSG_DIRECTIVES &) = delete;
+    HDLX2_MSG_DIRECTIVES &operator=(const HDLX2_MSG_DIRECTIVES &) = delete;
 
-    // Writes the level to the debug log, then applies the directive sets again.
+    // "low", "medium" or "high" (another value reads as medium).
+    static const char *level_name(uint32_t level);
+
+    // Every host warning and info id on at the default report, the level's lists off, then the
+    // ids of on_ids on and those of off_ids off: the directives win over the level.
     void apply_message_level();
-    // The kernel ids of the level's lists become ignored messages (none yet).
-    void ignore_kernel_messages(bool debug_messages_shown);
+    // The kernel ids whose host messages the level hides, and the debug-only kernel ids unless
+    // debug messages are wanted, become ignored messages of the kernel's printer.
+    void ignore_kernel_messages(bool debug_wanted);
 
-    // The handlers installed in the kernel's message printer.
-    static void message_on_handler(const char *id);
-    static void message_off_handler(const char *id);
-    static void undo_handler();
-
-    std::set<std::string> switched_on;
-    std::set<std::string> switched_off;
-    int level = MEDIUM;
+    Set *on_ids;   // owned; NUMBER_HASH, each key the host id itself
+    Set *off_ids;  // owned; never an id that on_ids holds
+    uint32_t level = MEDIUM;
 };
 
-// The directive state of the last analysis run (owned by the driver that made it).
+// The directives of the current analysis run; null until the analysis driver makes one.
 extern HDLX2_MSG_DIRECTIVES *active_msg_directives;
+
+// The callbacks installed in the kernel's printer, each with the id text of one directive.
+// message_on switches a host id that the default report does not report on and records it;
+// message_off switches a reported id that is no error off and records it; a directive that
+// reverses one recorded since the last undo only takes that record back. The undo puts every
+// recorded id back into the state its directive found it in and empties both sets. The id
+// text is read as a decimal number (blanks and a sign first), clamped to 0..4294967295; 0
+// (no digits, or below 0) names no message and changes nothing.
+void hdlx2_message_on_callback(const char *id);
+void hdlx2_message_off_callback(const char *id);
+void hdlx2_undo_message_directives_callback();
+
+// Each id of a directive set switched on (or off) at the default report, in the set's order.
+void hdlx2_switch_directive_ids(const Set *ids, bool on);
+// True when the default report does not report the id at present.
+bool hdlx2_is_message_disabled(uint32_t id);
+// True exactly for the host error ids the library registers.
+bool hdlx2_is_error_message_id(uint32_t id);
 
 // The project's per-entity suppressions, read from the project once per name space.
 class HDLX2_MSG_ENTITY_CACHE {

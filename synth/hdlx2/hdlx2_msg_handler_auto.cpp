@@ -10,6 +10,7 @@
 
 #include "DesignStack.h"
 #include "LineFile.h"
+#include "Set.h"
 #include "cfg.h"
 #include "hdb.h"
 #include "hdlx2_msg_catalogue.h"
@@ -382,4 +383,75 @@ void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWor
     MSG_POST *message = file ? hdlx2_msg_call<MSG_POST>(generic, nullptr, text, location_text)
                              : hdlx2_msg_call<MSG_POST>(generic, nullptr, text);
     Finish(message, file, line, kind == 'W', entity, ns);
+}
+
+// ---- Message levels ----
+
+namespace {
+
+constexpr uint32_t kLevel3HostIds[] = {
+#define HDLX2_MSG_LEVEL_ID(list, id) HDLX2_MSG_LEVEL_ID_##list(id)
+#define HDLX2_MSG_LEVEL_ID_level3(id) id,
+#define HDLX2_MSG_LEVEL_ID_level2(id)
+#include "hdlx2_msg_levels.def"
+#undef HDLX2_MSG_LEVEL_ID_level3
+#undef HDLX2_MSG_LEVEL_ID_level2
+};
+constexpr uint32_t kLevel2HostIds[] = {
+#define HDLX2_MSG_LEVEL_ID_level3(id)
+#define HDLX2_MSG_LEVEL_ID_level2(id) id,
+#include "hdlx2_msg_levels.def"
+#undef HDLX2_MSG_LEVEL_ID_level3
+#undef HDLX2_MSG_LEVEL_ID_level2
+#undef HDLX2_MSG_LEVEL_ID
+};
+static_assert(std::size(kLevel3HostIds) == 20 && std::size(kLevel2HostIds) == 24,
+              "the level lists hold 20 ids of level 3 and 24 of level 2");
+
+constexpr bool LevelIdsUnique()
+{
+    constexpr size_t n3 = std::size(kLevel3HostIds), n = n3 + std::size(kLevel2HostIds);
+    auto at = [](size_t i) { return i < n3 ? kLevel3HostIds[i] : kLevel2HostIds[i - n3]; };
+    for (size_t i = 0; i < n; i++)
+        for (size_t j = i + 1; j < n; j++)
+            if (at(i) == at(j)) return false;
+    return true;
+}
+static_assert(LevelIdsUnique(), "a host id in the level lists twice");
+
+void SetIgnored(const char *heading, const std::vector<std::string> &ids)
+{
+    if (heading) hdlx2_debug_print(MSG_D_LEVEL_3, "%s", heading);
+    for (const std::string &id : ids) MessagePrinter::SetTypeOfId(id.c_str(), MESSAGE_IGNORE);
+}
+
+}  // namespace
+
+const std::span<const uint32_t> level3_host_message_ids(kLevel3HostIds);
+const std::span<const uint32_t> level2_host_message_ids(kLevel2HostIds);
+
+void hdlx2_apply_level_message_lists(int level)
+{
+    MSG_REPORT *report = msg_get_default_report();
+    for (uint32_t id : hdlx2_msg_enable_set()) report->enable_id(id);
+    if (level == HDLX2_MSG_DIRECTIVES::LOW)
+        for (uint32_t id : level2_host_message_ids) report->disable_id(id);
+    if (level == HDLX2_MSG_DIRECTIVES::LOW || level == HDLX2_MSG_DIRECTIVES::MEDIUM)
+        for (uint32_t id : level3_host_message_ids) report->disable_id(id);
+}
+
+void HDLX2_MSG_DIRECTIVES::apply_message_level()
+{
+    hdlx2_debug_print(MSG_D_LEVEL_3, "%s", "Refreshing message status...");
+    hdlx2_debug_line(MSG_D_LEVEL_3, "Applying message level %s", level_name(level));
+    hdlx2_apply_level_message_lists(static_cast<int>(level));
+    hdlx2_switch_directive_ids(on_ids, true);
+    hdlx2_switch_directive_ids(off_ids, false);
+}
+
+void HDLX2_MSG_DIRECTIVES::ignore_kernel_messages(bool debug_wanted)
+{
+    if (!debug_wanted) SetIgnored(nullptr, debug_kernel_ignore_ids);
+    if (level == LOW || level == MEDIUM) SetIgnored("Ignore Dravik Level 3 Message", level3_kernel_ignore_ids);
+    if (level == LOW) SetIgnored("Ignore Dravik Level 2 Message", level2_kernel_ignore_ids);
 }

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -98,5 +99,14 @@ const HDB_INSTANCE_NAME *hdlx2_design_root(HDB_NAMESPACE **ns = nullptr);
 // Installed with MessagePrinter::SetMessageCallback: receives every kernel message.
 void hdlx2_kernel_message_callback(MessageType type, const char *id, LineFileWord location, const char *format,
                                    va_list args);
+
+// ---- Message levels ----
+// The host ids that the project's message level switches off at the default report: those
+// of level 3 at levels low and medium, those of level 2 at level low too.
+extern const std::span<const uint32_t> level3_host_message_ids;
+extern const std::span<const uint32_t> level2_host_message_ids;
+// Every host warning and info id on at the default report, then the ids the level hides off
+// (level 0 low, 1 medium; another value hides nothing).
+void hdlx2_apply_level_message_lists(int level);
 
 #endif

@@ -271,6 +271,12 @@ TEST_F(MessageTest, IdOverrideWinsOverTypeMapping)
     EXPECT_EQ(MessagePrinter::GetTypeOfId("TEST-4"), 0u);
     EXPECT_EQ(MessagePrinter::Emit(MESSAGE_ERROR, "TEST-4", loc, "e"), MESSAGE_ERROR);
 
+    // Clearing the per-id types keeps the mapping of types.
+    MessagePrinter::ClearTypesOfIds();
+    EXPECT_EQ(MessagePrinter::GetTypeOfId("TEST-2"), 0u);
+    EXPECT_EQ(MessagePrinter::Emit(MESSAGE_WARNING, "TEST-2", loc + 1, "w"), MESSAGE_INFO);
+    MessagePrinter::SetTypeOfId("TEST-2", MESSAGE_COMMENT);
+
     MessagePrinter::ClearTypeOverrides();
     EXPECT_EQ(MessagePrinter::GetTypeOfId("TEST-2"), 0u);
     EXPECT_EQ(MessagePrinter::Emit(MESSAGE_WARNING, "TEST-5", loc, "w"), MESSAGE_WARNING);

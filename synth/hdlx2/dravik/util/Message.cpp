@@ -302,15 +302,20 @@ void MessagePrinter::ClearTypeOfType(MessageType type)
 
 void MessagePrinter::ClearTypeOverrides()
 {
+    ClearTypesOfIds();
+    delete type_to_type;
+    type_to_type = nullptr;
+}
+
+void MessagePrinter::ClearTypesOfIds()
+{
     if (id_to_type) {
         MapIterator iter;
         for (iter.First(id_to_type); MapItem *item = iter.Item(); iter.Next())
             Strings::free((const char *)item->Key());
     }
     delete id_to_type;
-    delete type_to_type;
     id_to_type = nullptr;
-    type_to_type = nullptr;
 }
 
 void MessagePrinter::SetFormatOfId(const char *id, const char *format)

@@ -69,6 +69,7 @@ public:
     static MessageType GetTypeOfType(MessageType type);   // 0 when none
     static void ClearTypeOfType(MessageType type);
     static void ClearTypeOverrides();                 // both override tables
+    static void ClearTypesOfIds();                    // every per-id type
 
     // ---- Replacement formats (the format text stays the caller's) ----
     static void SetFormatOfId(const char *id, const char *format);
