@@ -388,7 +388,7 @@ TEST_F(MsgDirectivesTest, RunStartOfTheAnalyser)
         EXPECT_EQ(low ? 0u : 2u, active_msg_directives->level);
         ASSERT_EQ(1u, host_test_posted_messages().size());
         EXPECT_EQ(13468u, host_test_posted_messages()[0].id);
-        EXPECT_EQ(low ? MESSAGE_IGNORE : 0, MessagePrinter::GetTypeOfId("VERI-1017"));
+        EXPECT_EQ(low ? MESSAGE_IGNORE : MessageType(0), MessagePrinter::GetTypeOfId("VERI-1017"));
         EXPECT_EQ(MESSAGE_IGNORE, MessagePrinter::GetTypeOfId("VERI-1073"));
         EXPECT_EQ(!low, Reported(13313));
         MessagePrinter::MessageOffDirective("13468");

@@ -80,9 +80,9 @@ TEST_F(Hdlx2Analyser, HostRoadAgainstTheKernelRoad)
     } rows[] = {
         {"a.sv pk.sv", 0, {"-- Analyzing Verilog file 'pk.sv' (VERI-1482)\n-- Analyzing Verilog file 'a.sv'"}, {"ERROR"}},
         {"--kernel a.sv pk.sv", 1, {"a.sv(1): ERROR: 'pk' is not declared (VERI-1128)"}, {}},
-        {"-m v2001 n.v", 0,
-         {"n.v(1): WARNING: parameter initial value cannot be omitted in this mode of Verilog (VERI-1817)"},
-         {"VERI-1380", "ERROR"}},
+        // The project's default message level (medium) has the kernel drop VERI-1817.
+        {"-m v2001 n.v", 0, {}, {"VERI-1817", "VERI-1380", "ERROR"}},
+        {"--message-level high -m v2001 n.v", 0, {"parameter initial value should not be omitted"}, {"ERROR"}},
         {"--kernel -m v2001 n.v", 1,
          {"n.v(1): ERROR: parameter initial value cannot be omitted in this mode of Verilog (VERI-1817)",
           "ERROR: declarations are not allowed in an unnamed block (VERI-1380)"},
