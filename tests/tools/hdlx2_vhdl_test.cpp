@@ -155,9 +155,11 @@ TEST_F(VhdlToolTest, VhdlFilesGoToTheVhdlReader)
         {"--sort top.v e.vhd m.v", 0, {"e.vhd"}, 2, ""},
         {"--sort f.vhdl e.vhd", 0, {"f.vhdl", "e.vhd"}, 0, ""},
         {"bad.vhd e.vhd", 1, {"bad.vhd", "e.vhd"}, 0,
-         "bad.vhd(2): ERROR: base value 17 must be at least two and at most sixteen (VHDL-1469)\n"},
+         "bad.vhd(2): ERROR: base value 17 must be at least two and at most sixteen (VHDL-1469)\n"
+         "bad.vhd(3): ERROR: unit 'e2' is ignored due to previous errors (VHDL-1284)\n"},
         {"--sort m.v bad.vhd", 1, {"bad.vhd"}, 1,
-         "bad.vhd(2): ERROR: base value 17 must be at least two and at most sixteen (VHDL-1469)\n"},
+         "bad.vhd(2): ERROR: base value 17 must be at least two and at most sixteen (VHDL-1469)\n"
+         "bad.vhd(3): ERROR: unit 'e2' is ignored due to previous errors (VHDL-1284)\n"},
         {"x.vhd e.vhd", 1, {"e.vhd"}, 0, "ERROR: cannot open VHDL file 'x.vhd' (VHDL-1515)\n"},
     };
     for (const auto &row : rows) {
@@ -283,7 +285,8 @@ TEST_F(VhdlToolTest, LexicalErrorsAgreeWithGhdl)
                         ";\nend;\n");
         ToolRun refused = Run("--vhdl-std " + edition + " " + bad);
         EXPECT_EQ(refused.status, 1);
-        EXPECT_EQ(refused.err, bad + "(2): ERROR: " + row.message + "\n");
+        EXPECT_EQ(refused.err, bad + "(2): ERROR: " + row.message + "\n" + bad +
+                                   "(3): ERROR: unit 'p' is ignored due to previous errors (VHDL-1284)\n");
         ToolRun accepted = Run("--vhdl-std " + edition + " " + good);
         EXPECT_EQ(accepted.status, 0) << accepted.err;
         if (ghdl) {
@@ -295,11 +298,12 @@ TEST_F(VhdlToolTest, LexicalErrorsAgreeWithGhdl)
         n++;
     }
     // Not judged by GHDL, which accepts 2^31 as an integer: before 2019 a decimal literal is 32 bits.
-    Write("big.vhd", "constant c : integer := 2147483648;\n");
-    Write("neg.vhd", "constant c : integer := -2147483648;\n");
+    Write("big.vhd", "package p is\n  constant c : integer := 2147483648;\nend;\n");
+    Write("neg.vhd", "package p is\n  constant c : integer := -2147483648;\nend;\n");
     ToolRun big = Run("--vhdl-std 2008 big.vhd");
     EXPECT_EQ(big.status, 1);
-    EXPECT_EQ(big.err, "big.vhd(1): ERROR: literal 2147483648 exceeds maximum integer value (VHDL-1431)\n");
+    EXPECT_EQ(big.err, "big.vhd(2): ERROR: literal 2147483648 exceeds maximum integer value (VHDL-1431)\n"
+                       "big.vhd(3): ERROR: unit 'p' is ignored due to previous errors (VHDL-1284)\n");
     EXPECT_EQ(Run("--vhdl-std 2008 neg.vhd").status, 0);
     EXPECT_EQ(Run("--vhdl-std 2019 big.vhd").status, 0);
     EXPECT_EQ(Run("--vhdl-std 2008 -w std big.vhd").status, 0);
