@@ -43,6 +43,7 @@
 #include "hdlx2_startup.h"
 #include "hdlx2_std.h"
 #include "hdlx2_utility.h"
+#include "hdlx2_vhdl_list.h"
 #include "host_options.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
@@ -97,7 +98,25 @@ struct Options : OrderRequest {
     bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
     bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead
     bool macro_usage = false;      // --macro-usage: print the reader's macro events
+    std::vector<std::string> works;  // every -w, in order
+    std::vector<size_t> file_works;  // per file: the number of -w before it
 };
+
+void AddFile(Options &options, std::string file)
+{
+    options.files.push_back(std::move(file));
+    options.file_works.push_back(options.works.size());
+}
+
+// Each file goes to the library of the -w before it; files before the first -w to the first.
+void AssignFileLibraries(Options &options)
+{
+    options.file_libraries.clear();
+    for (size_t works_before : options.file_works) {
+        if (options.works.empty()) options.file_libraries.push_back(options.work);
+        else options.file_libraries.push_back(options.works[works_before ? works_before - 1 : 0]);
+    }
+}
 
 constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
 
@@ -119,7 +138,9 @@ std::string UsageText()
         "  -I, --include DIR        search DIR for included files (repeatable, searched in order)\n"
         "  -D, --define NAME[=VALUE]\n"
         "                           define macro NAME as VALUE, or as empty text (repeatable)\n"
-        "  -w, --work LIB           analyse into library LIB (default: work)\n"
+        "  -w, --work LIB           analyse the files after it into library LIB (default: work;\n"
+        "                           files before the first -w go to the first; --print and\n"
+        "                           --var-usage use the last)\n"
         "  -f FILE                  read more files from FILE, one a line (blank lines and\n"
         "                           lines beginning with '#' are skipped)\n"
         "      --vhdl-std STD       edition of the .vhd and .vhdl files (default: 93):\n";
@@ -134,7 +155,7 @@ std::string UsageText()
         "      --mfcu               the files share one compilation unit (macros and root-level\n"
         "                           declarations carry from file to file) instead of each file\n"
         "                           being its own\n"
-        "  -l, --list-units         list the analysed units, then the top units\n"
+        "  -l, --list-units         list the analysed units, then the top units (Verilog, then VHDL)\n"
         "      --sort               put the files into dependency order before analysing them\n"
         "      --print-order        print the dependency order, one line per file, and exit\n"
         "      --vhdl-tokens        print the tokens of every VHDL file, one a line\n"
@@ -194,6 +215,7 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
     }
     case 'w':
         options.work = value;
+        options.works.push_back(value);
         return {};
     case 'f': {
         std::ifstream list(value);
@@ -202,7 +224,7 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
             std::string::size_type first = line.find_first_not_of(" \t\r");
             if (first == std::string::npos || line[first] == '#') continue;
             std::string::size_type last = line.find_last_not_of(" \t\r");
-            options.files.push_back(line.substr(first, last - first + 1));
+            AddFile(options, line.substr(first, last - first + 1));
         }
         return {};
     }
@@ -273,7 +295,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             if (taken > 0) continue;
         }
         if (only_files || arg.size() < 2 || arg[0] != '-') {
-            options.files.push_back(arg);
+            AddFile(options, arg);
             continue;
         }
         if (arg == "--") {
@@ -350,6 +372,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         if (!error.empty()) return error;
     }
     if (options.files.empty()) return "no input file";
+    AssignFileLibraries(options);
     return {};
 }
 
@@ -368,7 +391,8 @@ std::string UnitKind(const VeriModule &unit)
 }
 
 // "unit KIND NAME library='LIB' ports=P nodes=N" for every unit, libraries in table order
-// and units in library order, then "top NAME library='LIB'" for every top unit.
+// and units in library order, then "top NAME library='LIB'" for every top unit; then the same
+// of the VHDL units (without the node count).
 void ListUnits()
 {
     auto library_name = [](const VeriLibrary *library) {
@@ -395,6 +419,8 @@ void ListUnits()
         const VeriModule *top = static_cast<const VeriModule *>(tops->At(i));
         if (top) fmt::print("top {} library='{}'\n", top->Name() ? top->Name() : "", library_name(top->GetLibrary()));
     }
+    std::fflush(stdout);
+    ListVhdlUnits();
 }
 
 // The reader's libraries: the work library on the library list, so that units resolved into a
@@ -595,12 +621,13 @@ int Analyze(const Options &options)
         veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
     SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
-    for (const std::string &file : options.files) {
+    for (size_t i = 0; i < options.files.size(); i++) {
+        const std::string &file = options.files[i];
+        const char *library = LibraryOfFile(options, i).c_str();
         const bool analysed =
             IsVhdlPath(file)
-                ? vhdl_file::Analyze(file.c_str(), options.work.c_str(), VhdlDialectOfMode(options.vhdl_mode))
-                : veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), options.work.c_str(),
-                                     options.one_unit ? 0 : 1);
+                ? vhdl_file::Analyze(file.c_str(), library, VhdlDialectOfMode(options.vhdl_mode))
+                : veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), library, options.one_unit ? 0 : 1);
         if (!analysed) failed = true;
     }
     veri_file::EndCompilationUnit();
@@ -655,10 +682,11 @@ int PrintVhdlTokens(const Options &options)
 {
     MessagePrinter::SetConsoleOutput(1);
     const unsigned errors_before = MessagePrinter::TotalErrorCount();
-    for (const std::string &file : options.files) {
+    for (size_t i = 0; i < options.files.size(); i++) {
+        const std::string &file = options.files[i];
         if (!IsVhdlPath(file)) continue;
-        vhdl_file::ScanTokens(file.c_str(), options.work.c_str(), VhdlDialectOfMode(options.vhdl_mode), PrintVhdlToken,
-                              nullptr);
+        vhdl_file::ScanTokens(file.c_str(), LibraryOfFile(options, i).c_str(), VhdlDialectOfMode(options.vhdl_mode),
+                              PrintVhdlToken, nullptr);
         std::fflush(stdout);
     }
     const int status = MessagePrinter::TotalErrorCount() != errors_before ? kExitErrors : kExitClean;
