@@ -853,6 +853,11 @@ void VhdlProtectedTypeId::SetGenerics(Array *generics)
 
 unsigned VhdlProtectedTypeId::NumOfGenerics() const { return SizeOf(_generics); }
 
+VhdlProtectedTypeBodyId::~VhdlProtectedTypeBodyId()
+{
+    if (_type_id && _type_id->GetProtectedTypeBodyId() == this) _type_id->SetProtectedTypeBodyId(nullptr);
+}
+
 void VhdlProtectedTypeBodyId::DeclareProtectedTypeBody(VhdlProtectedTypeDefBody *definition)
 {
     _kind = 12;

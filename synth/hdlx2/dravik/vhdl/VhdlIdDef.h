@@ -665,6 +665,8 @@ private:
 class VhdlProtectedTypeBodyId : public VhdlTypeId {
 public:
     explicit VhdlProtectedTypeBodyId(char *name) : VhdlTypeId(name) {}
+    // Leaves its protected type without a body.
+    ~VhdlProtectedTypeBodyId() override;
     unsigned GetClassId() const override { return 0xc00000afu; }
     // The body of a protected type declared before it.
     unsigned IsProtectedTypeBody() const override { return 1; }

@@ -2673,7 +2673,7 @@ opt_accent_list
     ;
 
 accent_list
-    : "^" { $$ = Y::Append(nullptr, nullptr); $$->InsertLast(nullptr); }
+    : "^" { $$ = new Array(2); $$->InsertLast(nullptr); }
     | accent_list "." "^" { $$ = $1; $$->InsertLast(nullptr); }
     ;
 
