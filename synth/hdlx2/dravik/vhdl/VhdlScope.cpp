@@ -33,7 +33,7 @@ VhdlScope::~VhdlScope()
 {
     if (!_upper_scope) DeleteDependentUnits();
     UnlinkDependencies();
-    vhdl_yacc::ForgetScope(this);
+    vhdl_yacc::ScopeDeleted(this);
     // The owned identifiers take themselves out of the declarations as they go.
     if (_owned_ids) {
         for (unsigned i = 0; i < _owned_ids->Size(); i++) delete (VhdlIdDef *)_owned_ids->At(i);
@@ -173,6 +173,8 @@ unsigned VhdlScope::Declare(VhdlIdDef *id)
     if (!id || !id->Name()) return 0;
     if (!_declarations) _declarations = new Map(STRING_HASH, 8);
     // The names of this region, and for a secondary unit those of the unit it extends.
+    for (MapItem *item = _declarations->GetItem(id->Name()); item; item = _declarations->GetNextSameKeyItem(item))
+        if (item->Value() == id) return 1;  // declared here already
     VhdlIdDef *existing = (VhdlIdDef *)_declarations->GetValue(id->Name());
     unsigned in_extended_scope = 0;
     if (!existing && !_upper_scope && _extended_scope) {
@@ -221,6 +223,7 @@ void VhdlScope::Undeclare(VhdlIdDef *id)
 {
     if (!id) return;
     if (id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
+    ForgetPendingId(id);
     if (!_declarations || !id->Name()) return;
     for (MapItem *item = _declarations->GetItem(id->Name()); item; item = _declarations->GetNextSameKeyItem(item)) {
         if (item->Value() == id) {
@@ -353,6 +356,17 @@ void VhdlScope::AddPendingId(VhdlIdDef *id)
     if (!id || !id->Name()) return;
     if (!_pending_ids) _pending_ids = new Map(STRING_HASH, 8);
     _pending_ids->Insert(id->Name(), id, 0, 1);
+}
+
+void VhdlScope::ForgetPendingId(VhdlIdDef *id)
+{
+    if (!_pending_ids || !id || !id->Name()) return;
+    for (MapItem *item = _pending_ids->GetItem(id->Name()); item; item = _pending_ids->GetNextSameKeyItem(item)) {
+        if (item->Value() == id) {
+            _pending_ids->RemoveItem(item);
+            return;
+        }
+    }
 }
 
 void VhdlScope::ClearPendingIds()

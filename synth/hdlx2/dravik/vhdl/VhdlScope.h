@@ -96,6 +96,8 @@ public:
 
     // ---- Interface identifiers of a list being read ----
     void AddPendingId(VhdlIdDef *id);
+    // Takes a deleted identifier out of the pending ones.
+    void ForgetPendingId(VhdlIdDef *id);
     void ClearPendingIds();
     VhdlIdDef *FindPending(const char *name) const;
 

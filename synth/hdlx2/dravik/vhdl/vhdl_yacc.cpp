@@ -175,6 +175,20 @@ void vhdl_yacc::ForgetScope(VhdlScope *scope)
     if (scope && vhdl_parser_state.open_scopes) vhdl_parser_state.open_scopes->Remove(scope);
 }
 
+void vhdl_yacc::ScopeDeleted(VhdlScope *scope)
+{
+    Set *open = vhdl_parser_state.open_scopes;
+    if (!scope || !open) return;
+    const unsigned was_open = open->Remove(scope) ? 1 : 0;
+    // Recovery can delete a scope below others still open: they skip it.
+    SetIterator iter;
+    for (iter.First(open); SetItem *item = iter.Item(); iter.Next()) {
+        VhdlScope *other = (VhdlScope *)item->Key();
+        if (other->Upper() == scope) other->SetUpper(scope->Upper());
+    }
+    if (was_open && VhdlNode::_present_scope == scope) VhdlNode::_present_scope = scope->Upper();
+}
+
 // ==== Locations and syntax errors ====
 
 void vhdl_yacc::ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE *rhs, int length)

@@ -61,6 +61,8 @@ public:
     // ---- Scopes the parse opened and has not closed ----
     static void RememberScope(VhdlScope *scope);
     static void ForgetScope(VhdlScope *scope);
+    // A scope being deleted: the open scopes above it are linked to the one below it.
+    static void ScopeDeleted(VhdlScope *scope);
 
     // ---- Locations and syntax errors ----
     static void ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE *rhs, int length);
@@ -221,6 +223,7 @@ public:
     static void DiscardIdList(Array *ids);
     static void DiscardDeclarationList(Array *decls);
     static void DiscardStatementList(Array *stmts);
+    static void DiscardHeaderPair(Array *pair);
     static void DiscardReturnPart(const VhdlReturnPart &part);
     static void DiscardGenerateBody(const VhdlGenerateBody &body);
     static void DiscardContextClause(Array *clause);

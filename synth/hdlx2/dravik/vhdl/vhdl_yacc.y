@@ -469,6 +469,7 @@ void vhdl_yyerror(const char *message);
 %destructor { VhdlTreeNode::DeleteNode($$.name); } <path>
 %destructor { vhdl_yacc::EndSuppressionOf($$); } <suppressed>
 %destructor { vhdl_yacc::DiscardContextClause($$); } context_clause
+%destructor { vhdl_yacc::DiscardHeaderPair($$); } opt_package_header opt_subprogram_header protected_type_header
 %destructor { vhdl_yacc::DiscardTypeId($$); } subtype_id_def type_id_def enumeration_id_def
 %destructor { vhdl_yacc::DiscardStatementList($$); } entity_statement_part architecture_statement_part subprogram_statement_part process_statement_part
 %destructor { vhdl_yacc::DiscardDeclarationList($$); } entity_decl_part architecture_decl_part

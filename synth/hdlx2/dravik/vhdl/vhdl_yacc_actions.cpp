@@ -1232,6 +1232,13 @@ void vhdl_yacc::DiscardStatementList(Array *stmts)
     VhdlTreeNode::DeleteNodes(stmts);
 }
 
+void vhdl_yacc::DiscardHeaderPair(Array *pair)
+{
+    // The generic clause and the generic map of a header, each a list of nodes.
+    for (unsigned i = 0; pair && i < pair->Size(); i++) VhdlTreeNode::DeleteNodes((Array *)pair->At(i));
+    delete pair;
+}
+
 void vhdl_yacc::DiscardReturnPart(const VhdlReturnPart &part)
 {
     VhdlTreeNode::DeleteNode(part.type_mark);
