@@ -8,6 +8,8 @@
 #ifndef DRAVIK_VHDL_SCOPE_H
 #define DRAVIK_VHDL_SCOPE_H
 
+#include "BlockPool.h"
+
 class Array;
 class Map;
 class Set;
@@ -31,6 +33,9 @@ public:
     // Deletes the identifiers the scope owns and its maps; the identifiers still declared in
     // it no longer name it. A top scope first deletes every unit that depends on it.
     ~VhdlScope();
+    // Scopes come from the kernel's block pool, as the nodes do.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *scope, size_t bytes) { BlockPool::Free(scope, bytes); }
     VhdlScope(const VhdlScope &) = delete;
     VhdlScope &operator=(const VhdlScope &) = delete;
 

@@ -9,6 +9,7 @@
 
 #include <iosfwd>
 
+#include "BlockPool.h"
 #include "LineFile.h"
 #include "Message.h"
 
@@ -31,6 +32,11 @@ public:
     VhdlNode(const VhdlNode &) = delete;
     VhdlNode &operator=(const VhdlNode &) = delete;
     virtual ~VhdlNode() {}
+
+    // Nodes and identifiers come from the kernel's block pool: a parse makes and drops them by
+    // the million, most of a few dozen bytes.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *node, size_t bytes) { BlockPool::Free(node, bytes); }
 
     // The scope into which the declarations of the unit being analysed go (not owned): set by
     // the parser, saved and restored by whatever changes it for a while.

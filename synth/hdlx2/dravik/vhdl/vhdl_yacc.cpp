@@ -44,7 +44,6 @@ namespace {
 // The location of the production being reduced; 0 lines before the first reduction.
 unsigned s_production_first_line = 0;
 unsigned s_production_last_line = 0;
-unsigned s_reduced = 0;
 
 // Results of the entry forms.
 VhdlDesignUnit *s_result_unit = nullptr;
@@ -59,7 +58,6 @@ void vhdl_yacc::ResetParser()
     VhdlNode::_present_scope = nullptr;
     s_production_first_line = 0;
     s_production_last_line = 0;
-    s_reduced = 0;
     _context_clause = nullptr;
     _unit_nesting_level = 0;
     _in_generic_clause = 0;
@@ -191,13 +189,14 @@ void vhdl_yacc::ScopeDeleted(VhdlScope *scope)
 
 // ==== Locations and syntax errors ====
 
-void vhdl_yacc::ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE *rhs, int length)
+void vhdl_yacc::ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE &below, const VHDL_YYLTYPE &first,
+                                   const VHDL_YYLTYPE &last, int length, unsigned after_a_reduction)
 {
     if (length) {
-        current.first_line = rhs[1].first_line;
-        current.first_column = rhs[1].first_column;
-        current.last_line = rhs[length].last_line;
-        current.last_column = rhs[length].last_column;
+        current.first_line = first.first_line;
+        current.first_column = first.first_column;
+        current.last_line = last.last_line;
+        current.last_column = last.last_column;
     } else {
         // From the start of the lookahead to the end of the symbol below.
         if (!vhdl_yylloc.first_column) {
@@ -206,10 +205,9 @@ void vhdl_yacc::ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE *rh
         }
         current.first_line = vhdl_yylloc.first_line;
         current.first_column = vhdl_yylloc.first_column;
-        current.last_line = s_reduced ? rhs[0].last_line : 1;
-        current.last_column = s_reduced ? rhs[0].last_column : 1;
+        current.last_line = after_a_reduction ? below.last_line : 1;
+        current.last_column = after_a_reduction ? below.last_column : 1;
     }
-    s_reduced = 1;
     s_production_first_line = current.first_line > 0 ? (unsigned)current.first_line : 0;
     s_production_last_line = current.last_line > 0 ? (unsigned)current.last_line : 0;
 }

@@ -65,7 +65,12 @@ public:
     static void ScopeDeleted(VhdlScope *scope);
 
     // ---- Locations and syntax errors ----
-    static void ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE *rhs, int length);
+    // The location of a production of length symbols: from its first symbol to its last; an
+    // empty one from the lookahead to the end of the symbol below it (or to line 1, column 1
+    // before the parse's first reduction). Also records it as the location that nodes built
+    // by the production's action take.
+    static void ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE &below, const VHDL_YYLTYPE &first,
+                                   const VHDL_YYLTYPE &last, int length, unsigned after_a_reduction);
     // The name of a terminal as the expected-token text shows it: without its quotes, a
     // doubled backslash single. Copies into result unless it is null; answers the length.
     static std::ptrdiff_t TokenNameForMessage(char *result, const char *name);

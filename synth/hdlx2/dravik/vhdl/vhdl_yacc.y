@@ -25,6 +25,14 @@
    %expect, any reduce/reduce conflict fails the build as well. */
 %expect 1
 
+/* The generated parser's own types are renamed so that they stand apart from the Verilog
+   parser's of the same names. */
+%code top {
+#define yysymbol_kind_t vhdl_yysymbol_kind_t
+#define yypcontext_t vhdl_yypcontext_t
+#define yyalloc vhdl_yyalloc
+}
+
 %code requires {
 #include <cstdint>
 
@@ -130,12 +138,6 @@ void vhdl_yyerror(const char *message);
 /* The stacks start with room for 200 entries and grow to at most 100,000. */
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 100000
-
-/* The location of a production: from its first symbol to its last; an empty one from the
-   lookahead to the end of the symbol below it. The parser driver also records it as the
-   location that nodes built by the action take. */
-#define YYLLOC_DEFAULT(Current, Rhs, N) vhdl_yacc::ProductionLocation((Current), &YYRHSLOC(Rhs, 0), (N))
-#define YYRHSLOC(Rhs, K) ((Rhs)[K])
 
 /* Expected-token names are shown without their quotes. */
 #define yytnamerr vhdl_yacc::TokenNameForMessage
