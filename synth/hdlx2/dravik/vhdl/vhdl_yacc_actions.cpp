@@ -103,7 +103,8 @@ void DeclareAndCheckInterface(VhdlIdDef *id, unsigned kind)
 Array *vhdl_yacc::Append(Array *list, VhdlTreeNode *item)
 {
     if (!item) return list;
-    if (!list) list = new Array(2);
+    // Most lists keep one element: it stays in the array itself.
+    if (!list) list = new Array(1);
     list->InsertLast(item);
     return list;
 }
