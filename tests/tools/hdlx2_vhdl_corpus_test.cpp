@@ -13,22 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include "test_text.h"
 #include "test_tmpdir.h"
 #include "tool_helpers.h"
 
 namespace {
 
 const std::string kCorpus = std::string(HDLX2_TEST_DATA_DIR) + "/vhdl_corpus";
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool HaveGhdl() { return RunShell("ghdl --version > /dev/null 2>&1").status == 0; }
 
 std::string Quote(const std::string &text) { return "'" + text + "'"; }
 
@@ -51,7 +42,7 @@ std::vector<std::string> CorpusFiles(const std::string &dir)
 std::vector<std::string> ProblemIds(const ToolRun &run)
 {
     std::vector<std::string> ids;
-    for (const std::string &line : Lines(run.out + run.err)) {
+    for (const std::string &line : hdlx2_test::SplitLines(run.out + run.err)) {
         if (line.find(": ERROR: ") == std::string::npos && line.find(": WARNING: ") == std::string::npos &&
             line.rfind("ERROR: ", 0) != 0 && line.rfind("WARNING: ", 0) != 0)
             continue;
@@ -257,7 +248,7 @@ TEST_F(VhdlCorpusTest, SyntaxErrorFixturesAreRefusedByBoth)
 std::string GhdlSourceDir()
 {
     ToolRun run = RunShell("dpkg -L ghdl-common 2>/dev/null");
-    for (const std::string &line : Lines(run.out)) {
+    for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
         const std::string tail = "/src/std/v08/standard.vhdl";
         if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
             return line.substr(0, line.size() - tail.size() + 4);
@@ -308,7 +299,7 @@ TEST_F(VhdlCorpusTest, GhdlLibrarySourcesAnalyse)
         ToolRun run = Run("-l --vhdl-std " + std::string(row.edition) + row.args);
         EXPECT_EQ(run.status, row.status) << run.err;
         std::vector<std::string> problems;
-        for (const std::string &line : Lines(run.err)) {
+        for (const std::string &line : hdlx2_test::SplitLines(run.err)) {
             if (line.find("ERROR: ") == std::string::npos && line.find("WARNING: ") == std::string::npos) continue;
             // PATH(LINE): ERROR: text (ID), from a textio body only
             EXPECT_NE(line.find("textio-body.vhdl("), std::string::npos) << line;
@@ -338,7 +329,7 @@ TEST_F(VhdlCorpusTest, UnitsAreListedWithTheirLibraries)
     ToolRun run = Run("-l a.vhd");
     EXPECT_EQ(run.status, 0) << run.err;
     std::vector<std::string> infos, units;
-    for (const std::string &line : Lines(run.out)) {
+    for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
         if (line.find(": INFO: ") != std::string::npos) infos.push_back(line.substr(line.rfind("(VHDL-")));
         if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) units.push_back(line);
     }
@@ -351,7 +342,7 @@ TEST_F(VhdlCorpusTest, UnitsAreListedWithTheirLibraries)
     run = Run("-l -w l1 a.vhd -w l2 b.vhd");
     EXPECT_EQ(run.status, 0) << run.err;
     units.clear();
-    for (const std::string &line : Lines(run.out))
+    for (const std::string &line : hdlx2_test::SplitLines(run.out))
         if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) units.push_back(line);
     EXPECT_EQ(units, (std::vector<std::string>{"unit entity e library='l1' ports=2",
                                                "unit architecture e(rtl) library='l1' ports=0",
@@ -388,7 +379,7 @@ TEST_F(VhdlCorpusTest, AShuffledMixedProjectSortsAndLists)
                                  "unit architecture leaf(rtl) library='work' ports=0",
                                  "unit entity vtop library='work' ports=2", "top vtop library='work'"}) {
             bool found = false;
-            for (const std::string &have : Lines(run.out)) found = found || have.rfind(line, 0) == 0;
+            for (const std::string &have : hdlx2_test::SplitLines(run.out)) found = found || have.rfind(line, 0) == 0;
             EXPECT_TRUE(found) << line << "\n" << run.out;
         }
     }

@@ -10,20 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "test_text.h"
 #include "test_tmpdir.h"
 #include "tool_helpers.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool HaveGhdl() { return RunShell("ghdl --version > /dev/null 2>&1").status == 0; }
 
 class VhdlToolTest : public ::testing::Test {
 protected:
@@ -52,7 +43,7 @@ protected:
     {
         ToolRun run = Run("--vhdl-std " + std + " --vhdl-tokens " + file);
         std::string codes;
-        for (const std::string &line : Lines(run.out)) {
+        for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
             std::istringstream words(line);
             std::string at, code;
             words >> at >> code;
@@ -169,7 +160,7 @@ TEST_F(VhdlToolTest, VhdlFilesGoToTheVhdlReader)
         EXPECT_EQ(run.err, row.err);
         std::vector<std::string> vhdl;
         unsigned verilog = 0;
-        for (const std::string &line : Lines(run.out)) {
+        for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
             if (line.rfind(analysing, 0) == 0)
                 vhdl.push_back(line.substr(analysing.size(), line.find('\'', analysing.size()) - analysing.size()));
             if (line.rfind("-- Analyzing Verilog file '", 0) == 0) verilog++;
@@ -177,7 +168,7 @@ TEST_F(VhdlToolTest, VhdlFilesGoToTheVhdlReader)
         EXPECT_EQ(vhdl, row.vhdl) << run.out;
         EXPECT_EQ(verilog, row.verilog) << run.out;
         // No VHDL file is read as Verilog: the only Verilog messages are the analysis comments.
-        for (const std::string &line : Lines(run.out + run.err)) {
+        for (const std::string &line : hdlx2_test::SplitLines(run.out + run.err)) {
             if (line.find("VERI-") != std::string::npos) {
                 EXPECT_EQ(line.rfind("-- Analyzing Verilog file '", 0), 0u) << line;
             }
@@ -211,7 +202,7 @@ std::string Bench(const std::vector<std::string> &literals)
 std::vector<std::string> GhdlValues(const std::string &output)
 {
     std::vector<std::string> values;
-    for (const std::string &line : Lines(output)) {
+    for (const std::string &line : hdlx2_test::SplitLines(output)) {
         const std::string::size_type at = line.find("v=");
         if (at != std::string::npos) values.push_back(line.substr(at + 2));
     }
@@ -230,7 +221,7 @@ TEST_F(VhdlToolTest, LiteralValuesAgreeWithGhdl)
     Write("literals.vhd", list);
     ToolRun run = Run("--vhdl-std 2008 --vhdl-tokens literals.vhd");
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const std::string &line : Lines(run.out)) ours.push_back(line.substr(line.rfind(' ') + 1));
+    for (const std::string &line : hdlx2_test::SplitLines(run.out)) ours.push_back(line.substr(line.rfind(' ') + 1));
     ASSERT_EQ(ours.size(), literals.size()) << run.out;
 
     Write("tb.vhd", Bench(literals));

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "VhdlTokens.h"
+#include "test_text.h"
 #include "vhdl_yacc_parser.hh"
 
 // The built parser's header agrees with the token table at both ends.
@@ -26,21 +27,8 @@ static_assert(int(YYTOKEN_VHDL_PRIVATE) == int(VHDL_PRIVATE));
 
 namespace {
 
-std::string ReadFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> SplitLines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using hdlx2_test::ReadFile;
+using hdlx2_test::SplitLines;
 
 bool StartsWith(const std::string &s, const char *prefix) { return s.compare(0, std::strlen(prefix), prefix) == 0; }
 

@@ -3,9 +3,7 @@
 // leak, overflow or undefined behaviour on the way is a failure; without them the test still
 // shows that every variant ends with an answer and that the whole files pass.
 #include <cctype>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 
 #include "Message.h"
 #include "vhdl_file.h"
+#include "test_text.h"
 #include "vhdl_scan_helpers.h"
 
 namespace {
@@ -32,14 +31,6 @@ const CorpusFile kFiles[] = {
 };
 
 void PrintTo(const CorpusFile &file, std::ostream *out) { *out << file.name; }
-
-std::string Read(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The byte range of each token: lines and columns (from 1) turned into offsets.
 struct Span {
@@ -80,7 +71,7 @@ protected:
 TEST_P(VhdlRobustnessTest, EveryCutDeletionAndDoublingParses)
 {
     const CorpusFile &file = GetParam();
-    const std::string text = Read(kCorpus + file.name);
+    const std::string text = hdlx2_test::ReadFile(kCorpus + file.name);
     ASSERT_FALSE(text.empty()) << file.name;
     EXPECT_EQ(Analyse(text, file.dialect), 1u) << MessageLines(RecordedMessages());
     const std::vector<Span> spans = TokenSpans(text, file.dialect);

@@ -104,145 +104,15 @@ inline void CopyLocation(VeriParseLocation &to, const VeriParseLocation &from)
     to.in_macro = in_macro;
 }
 
-// ---- The tables, repacked ----
-
-// The lowest base of a state's actions (states with a default action alone aside) or of a
-// nonterminal's gotos; the packed table starts there.
-constexpr int LowestBase()
-{
-    int lowest = 0;
-    for (int s = 0; s < YYNSTATES; ++s)
-        if (!yypact_value_is_default(yypact[s]) && yypact[s] < lowest) lowest = yypact[s];
-    for (int x = 0; x < YYNNTS; ++x)
-        if (yypgoto[x] < lowest) lowest = yypgoto[x];
-    return lowest;
-}
-
-// One past the highest position a look-up can reach: a state's base plus a token, a
-// nonterminal's base plus a state.
-constexpr int PositionsEnd()
-{
-    int end = YYLAST + 1;
-    for (int s = 0; s < YYNSTATES; ++s)
-        if (!yypact_value_is_default(yypact[s]) && yypact[s] + YYNTOKENS > end) end = yypact[s] + YYNTOKENS;
-    for (int x = 0; x < YYNNTS; ++x)
-        if (yypgoto[x] + YYNSTATES > end) end = yypgoto[x] + YYNSTATES;
-    return end;
-}
-
-constexpr int kOffset = -LowestBase();
-constexpr int kSlotCount = kOffset + PositionsEnd();
-
-// A position of the action and goto table: the symbol (for an action) or state (for a goto)
-// it belongs to, -1 for none, and its entry.
-struct TableSlot {
-    int16_t check;
-    int16_t value;
-};
-
-struct Slots {
-    TableSlot at[kSlotCount];
-};
-
-constexpr Slots PackSlots()
-{
-    Slots slots{};
-    for (int i = 0; i < kSlotCount; ++i) slots.at[i] = {-1, 0};
-    for (int i = 0; i <= YYLAST; ++i) slots.at[kOffset + i] = {yycheck[i], yytable[i]};
-    return slots;
-}
-
-constexpr Slots kSlots = PackSlots();
-
-// What a rule's reduction does besides the state change (RuleInfo::flags).
-enum RuleFlag : uint8_t {
-    kRuleUnit = 1,            // nothing: a one-symbol rule reduced by the state change alone
-    kRuleAction = 2,          // runs an action of its own
-    kRuleReadsLocation = 4,   // its action reads a location
-};
-
-// A rule: the base of its left-hand side's gotos in kSlots, the default goto, its number
-// (0: none, a syntax error), the bytes its right-hand side takes on the stack, its length and
-// its RuleFlags.
-struct RuleInfo {
-    int32_t goto_base;
-    int16_t default_goto;
-    uint16_t rule;
-    uint16_t rhs_bytes;
-    uint8_t length;
-    uint8_t flags;
-};
-
-struct Rules {
-    RuleInfo at[YYNRULES + 1];
-};
+// ---- The tables, repacked, and the stack ----
 
 static_assert(sizeof veri_yy_rule_has_action == YYNRULES + 1 && sizeof veri_yy_rule_reads_location == YYNRULES + 1,
               "one action flag and one location flag per rule");
-constexpr int LongestRule()
-{
-    int longest = 0;
-    for (int r = 1; r <= YYNRULES; ++r)
-        if (yyr2[r] > longest) longest = yyr2[r];
-    return longest;
-}
 
-static_assert(YYNRULES <= UINT16_MAX && LongestRule() * sizeof(StackEntry) <= UINT16_MAX, "a rule fits its record");
-
-constexpr Rules PackRules()
-{
-    Rules rules{};
-    for (int r = 1; r <= YYNRULES; ++r) {
-        const int lhs = yyr1[r] - YYNTOKENS;
-        const bool action = veri_yy_rule_has_action[r];
-        unsigned flags = action ? kRuleAction : 0;
-        if (action && veri_yy_rule_reads_location[r]) flags |= kRuleReadsLocation;
-        if (kUnitShortcut && yyr2[r] == 1 && !action) flags |= kRuleUnit;
-        rules.at[r] = {kOffset + yypgoto[lhs],
-                       yydefgoto[lhs],
-                       static_cast<uint16_t>(r),
-                       static_cast<uint16_t>(yyr2[r] * sizeof(StackEntry)),
-                       static_cast<uint8_t>(yyr2[r]),
-                       static_cast<uint8_t>(flags)};
-    }
-    return rules;
-}
-
-constexpr Rules kRules = PackRules();
-
-// A state: the base of its actions in kSlots (-1 when the default action is all it does)
-// and its default reduction (rule 0: a syntax error), held here so that a default reduction,
-// by far the commonest, reads no further record. The final state does nothing but accept: it
-// reads no lookahead and has no rule.
-struct StateInfo {
-    int32_t base;
-    RuleInfo reduction;
-};
-
-struct States {
-    StateInfo at[YYNSTATES];
-};
-
-constexpr States PackStates()
-{
-    States states{};
-    for (int s = 0; s < YYNSTATES; ++s) {
-        if (s == YYFINAL)
-            states.at[s] = {-1, kRules.at[0]};
-        else
-            states.at[s] = {yypact_value_is_default(yypact[s]) ? -1 : kOffset + yypact[s], kRules.at[yydefact[s]]};
-    }
-    return states;
-}
-
-constexpr States kStates = PackStates();
-
-// The state reached by the left-hand side of a rule from the state below its right-hand side.
-inline int GotoState(const RuleInfo &rule, int below)
-{
-    const TableSlot slot = kSlots.at[rule.goto_base + below];
-    return slot.check == below ? slot.value : rule.default_goto;
-}
+#define LR_RULE_HAS_ACTION(r) veri_yy_rule_has_action[r]
+#define LR_RULE_READS_LOCATION(r) veri_yy_rule_reads_location[r]
+#define LR_RULE_IS_UNIT(r, action) (kUnitShortcut && yyr2[r] == 1 && !(action))
+#include "LrParserTables.inc"
 
 // Reduces a one-symbol rule without an action on top of the stack by the state change alone:
 // the entry keeps its value and location, which becomes the present one. Answers the state
@@ -254,29 +124,6 @@ inline int ReduceUnit(const RuleInfo &info, StackEntry *top)
     VeriParserEngine::NoteReduction(info.rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[info.rule])), 1);
     top->state = state;
     return state;
-}
-
-// ---- The stack ----
-
-// The stack of a parse, allocated at its full depth: untouched pages cost nothing. The block
-// of the last parse is kept for the next; a parse that starts while another runs takes one
-// of its own.
-StackEntry *spare_stack = nullptr;
-
-StackEntry *TakeStack()
-{
-    StackEntry *stack = spare_stack;
-    spare_stack = nullptr;
-    if (!stack) stack = static_cast<StackEntry *>(std::malloc(sizeof(StackEntry) * YYMAXDEPTH));
-    return stack;
-}
-
-void GiveBackStack(StackEntry *stack)
-{
-    if (spare_stack)
-        std::free(stack);
-    else
-        spare_stack = stack;
 }
 
 // The lookahead is still to be translated.

@@ -18,6 +18,7 @@ class VhdlIdRef;
 class VhdlIterScheme;
 class VhdlName;
 class VhdlPrimaryUnit;
+class VhdlSecondaryUnit;
 class VhdlScope;
 class VhdlSpecification;
 class VhdlStatement;
@@ -169,6 +170,8 @@ public:
     static VhdlTypeDef *ProtectedTypeInstantiation(VhdlSubtypeIndication *subtype, Array *generic_map);
     static VhdlDeclaration *VariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndication *subtype,
                                          Array *generic_map, VhdlExpression *init);
+    // The name, or the signatured name of the name and the signature when there is one.
+    static VhdlName *WithSignature(VhdlName *name, VhdlTreeNode *signature);
     static VhdlDeclaration *AliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *name,
                                       VhdlTreeNode *signature);
     static VhdlIdDef *InterfaceIdDef(char *name);
@@ -236,6 +239,9 @@ public:
 private:
     // Files a finished primary unit into the work library.
     static VhdlDesignUnit *FilePrimaryUnit(VhdlPrimaryUnit *unit, unsigned pop_design_stack);
+    // Files an architecture or package body into its primary unit (deletes it when there is
+    // none) and pops the design stack; answers 1 when the unit was added.
+    static unsigned FileSecondaryUnit(VhdlPrimaryUnit *primary, VhdlSecondaryUnit *unit);
     static void AppendImplicitUseClause();
 };
 

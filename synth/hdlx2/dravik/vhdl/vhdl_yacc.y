@@ -2778,7 +2778,7 @@ entity_designator_list
     ;
 
 entity_designator
-    : name opt_signature { $$ = $2 ? new VhdlSignaturedName($1, (VhdlSignature *)$2) : (VhdlDiscreteRange *)$1; }
+    : name opt_signature { $$ = Y::WithSignature($1, $2); }
     | "others" { $$ = new VhdlOthers(); }
     | "all" { $$ = new VhdlAll(); }
     | error { $$ = nullptr; Y::_last_label = nullptr; }  /* resumes at the next designator */

@@ -238,6 +238,20 @@ VhdlDesignUnit *vhdl_yacc::FilePrimaryUnit(VhdlPrimaryUnit *unit, unsigned pop_d
     return accepted ? unit : nullptr;
 }
 
+unsigned vhdl_yacc::FileSecondaryUnit(VhdlPrimaryUnit *primary, VhdlSecondaryUnit *unit)
+{
+    // A unit whose primary unit is missing was reported at its header; it goes.
+    unsigned accepted = 0;
+    if (primary) accepted = primary->AddSecondaryUnit(unit);
+    else VhdlTreeNode::DeleteNode(unit);
+    DesignStack::PopSecondaryUnit();
+    if (vhdl_parser_state.design_stack_depth) {
+        DesignStack::PopPrimaryUnit();
+        vhdl_parser_state.design_stack_depth--;
+    }
+    return accepted;
+}
+
 void vhdl_yacc::ContextHeader(VhdlIdDef *id)
 {
     if (_context_clause && _context_clause->Size() > 1)
@@ -348,18 +362,7 @@ VhdlDesignUnit *vhdl_yacc::ArchitectureEnd(VhdlIdDef *id, VhdlName *entity_name,
     if (_unit_nesting_level) _unit_nesting_level--;
     _implicit_label_count = 0;
     unit->CheckClosingLabel(closing);
-    VhdlDesignUnit *result = nullptr;
-    if (VhdlPrimaryUnit *entity = WorkUnit(NameOf(entity_name))) {
-        if (entity->AddSecondaryUnit(unit)) result = unit;
-    } else {
-        VhdlTreeNode::DeleteNode(unit);
-    }
-    DesignStack::PopSecondaryUnit();
-    if (vhdl_parser_state.design_stack_depth) {
-        DesignStack::PopPrimaryUnit();
-        vhdl_parser_state.design_stack_depth--;
-    }
-    return result;
+    return FileSecondaryUnit(WorkUnit(NameOf(entity_name)), unit) ? unit : nullptr;
 }
 
 void vhdl_yacc::ConfigurationHeader(VhdlIdDef *id)
@@ -565,18 +568,7 @@ VhdlDeclaration *vhdl_yacc::PackageBodyEnd(VhdlIdDef *id, Array *decls, VhdlName
     } else {
         package = WorkUnit(id->Name());
     }
-    VhdlDeclaration *result = nullptr;
-    if (package) {
-        if (package->AddSecondaryUnit(unit)) result = unit;
-    } else {
-        VhdlTreeNode::DeleteNode(unit);
-    }
-    DesignStack::PopSecondaryUnit();
-    if (vhdl_parser_state.design_stack_depth) {
-        DesignStack::PopPrimaryUnit();
-        vhdl_parser_state.design_stack_depth--;
-    }
-    return result;
+    return FileSecondaryUnit(package, unit) ? unit : nullptr;
 }
 
 void vhdl_yacc::PackageInstantiationHeader(VhdlIdDef *id)
@@ -696,11 +688,16 @@ VhdlDeclaration *vhdl_yacc::SubprogramBody(VhdlSpecification *spec, Array *decls
     return body;
 }
 
+VhdlName *vhdl_yacc::WithSignature(VhdlName *name, VhdlTreeNode *signature)
+{
+    return signature ? new VhdlSignaturedName(name, (VhdlSignature *)signature) : name;
+}
+
 VhdlDeclaration *vhdl_yacc::SubprogramInstantiation(VhdlSpecification *spec, VhdlName *name, VhdlTreeNode *signature,
                                                     Array *generic_map)
 {
     VhdlScope::Pop();
-    VhdlName *uninstantiated = signature ? new VhdlSignaturedName(name, (VhdlSignature *)signature) : name;
+    VhdlName *uninstantiated = WithSignature(name, signature);
     VhdlSubprogInstantiationDecl *decl = new VhdlSubprogInstantiationDecl(spec, uninstantiated, generic_map);
     Check2008(decl);
     return decl;
@@ -818,7 +815,7 @@ VhdlDeclaration *vhdl_yacc::VariableDecl(unsigned shared, Array *ids, VhdlSubtyp
 VhdlDeclaration *vhdl_yacc::AliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *name,
                                       VhdlTreeNode *signature)
 {
-    VhdlName *target = signature ? new VhdlSignaturedName(name, (VhdlSignature *)signature) : name;
+    VhdlName *target = WithSignature(name, signature);
     VhdlAliasDecl *decl = new VhdlAliasDecl(id, subtype, target);
     Declared(id);
     return decl;
