@@ -35,6 +35,7 @@ struct OrderRequest {
     std::vector<std::string> discover_dirs;
     bool print_only = false;
     bool one_unit = false;  // --mfcu: the Verilog files of a library share one compilation unit
+    bool failed_already = false;  // an error was reported before the run (it fails the run too)
 };
 
 // The library of the i-th file: its own, else the work library.

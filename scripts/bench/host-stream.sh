@@ -1,31 +1,18 @@
 #!/usr/bin/env bash
+# Usage: bash scripts/bench/host-stream.sh [FILE...]
+#
 # The cost of reading source files through the host's input stream (HDLX2_ISTREAM) against the
 # kernel's own stream: the yosys simulation models (simlib.v, simcells.v) and the first 50 MB
-# set of the generated corpus (scripts/bench-corpus.sh) analysed both ways in one process, in
-# a Release build (build-release/), best of BENCH_RUNS runs each (default 5). Not a test: it
-# prints its figures and whether the host's stream costs at most 2% more.
-#
-#   bash scripts/bench/host-stream.sh [FILE...]
-#
-# With files, they are the corpus instead.
+# set of the generated corpus (scripts/bench/corpus.sh) analysed both ways in one process, in
+# the user's build (build/, or BENCH_BUILD), best of BENCH_RUNS runs each (default 5). With
+# files, they are the corpus instead. Prints its figures and whether the host's stream costs at
+# most 2% more.
 set -euo pipefail
-if [ "${1:-}" = "--help" ] || [ "${1:-}" = "-h" ]; then
-  sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
-  exit 0
-fi
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 cd "$(dirname "$0")/../.."
 root=$(pwd)
-build=${BUILD_DIR:-build-release}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null ||
-    { echo "host-stream: cannot configure the Release build in $build" >&2; exit 2; }
-fi
-grep -q 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" ||
-  { echo "host-stream: $build is not a Release build" >&2; exit 2; }
-cmake --build "$build" -j 4 --target bench_host_stream > /dev/null ||
-  { echo "host-stream: building bench_host_stream in $build failed" >&2; exit 2; }
-bench="$root/$build/tools/bench_host_stream"
-[ -x "$bench" ] || { echo "host-stream: $bench is missing" >&2; exit 2; }
+source scripts/bench/common.sh
+bench_program host-stream
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_host_stream.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -36,7 +23,7 @@ if [ $# -gt 0 ]; then
   done > "$work/list"
   corpus="the given files"
 else
-  cache=$(bash scripts/bench-corpus.sh)
+  cache=$(bash scripts/bench/corpus.sh)
   : > "$work/list"
   for m in simlib.v simcells.v; do
     [ -f "/usr/share/yosys/$m" ] && echo "/usr/share/yosys/$m" >> "$work/list"

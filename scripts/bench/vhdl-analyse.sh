@@ -1,25 +1,23 @@
 #!/usr/bin/env bash
-# Benchmark of VHDL analysis: hdlx2 of the Release build in build-release/ against GHDL
-# (ghdl -a --std=08) on generated VHDL-2008 RTL (scripts/bench/vhdl-analyse.cpp writes it:
-# packages, entities and architectures with processes, a state machine, records, for- and
-# if-generates and instances). Figures are processor time (user + system, best of three) and
-# peak memory. Targets: hdlx2 at least 10x faster than GHDL on the same files; the 4x set
-# within 4.4x of the 1x set. Exit status 1 when a target is missed, 2 when something needed
-# is missing. Without GHDL the comparison is skipped.
+# Usage: bash scripts/bench/vhdl-analyse.sh [--size MB] [--ghdl-4x]
 #
-#   bash scripts/bench/vhdl-analyse.sh [--size MB] [--ghdl-4x]
+# Benchmark of VHDL analysis: the host program of the user's build (build/, or BENCH_BUILD;
+# BENCH_HDLX2 names another) against GHDL (ghdl -a --std=08) on generated VHDL-2008 RTL (the
+# driver vhdl-analyse.cpp writes it: packages, entities and architectures with processes, a
+# state machine, records, for- and if-generates and instances). Figures are processor time
+# (user + system, best of three) and peak memory. Targets, for a Release build: hdlx2 at
+# least 10x faster than GHDL on the same files; the 4x set within 4.4x of the 1x set. Exit
+# status 1 when a target is missed, 2 when something needed is missing. Without GHDL the
+# comparison is skipped.
 #
 #   --size MB   size of the 1x set (default 25); the 4x set is four times as large
 #   --ghdl-4x   also time GHDL on the 4x set (three more long runs)
-#
-# Needs the Release build:
-#   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release -j 4
 set -euo pipefail
 size=25
 ghdl_4x=0
 while [ $# -gt 0 ]; do
   case "$1" in
-    -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;;
     --size) size="${2:?--size needs a number of MB}"; shift 2 ;;
     --ghdl-4x) ghdl_4x=1; shift ;;
     *) echo "vhdl-analyse: unknown argument '$1' (see --help)" >&2; exit 2 ;;
@@ -27,24 +25,19 @@ while [ $# -gt 0 ]; do
 done
 case "$size" in ''|*[!0-9]*) echo "vhdl-analyse: --size takes a whole number of MB" >&2; exit 2 ;; esac
 cd "$(dirname "$0")/../.."
-build=build-release
-tool="$build/tools/hdlx2"
-if [ ! -x "$tool" ]; then
-  echo "vhdl-analyse: $tool is missing; make the Release build first:" >&2
-  echo "  cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build $build -j 4" >&2
-  exit 2
-fi
-grep -q 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" || { echo "vhdl-analyse: $build is not a Release build" >&2; exit 2; }
+source scripts/bench/common.sh
+bench_hdlx2 vhdl-analyse
+tool=$hdlx2
+bench_program vhdl-analyse
 [ -x /usr/bin/time ] || { echo "vhdl-analyse: /usr/bin/time is needed for processor time and peak memory" >&2; exit 2; }
 have_ghdl=0
 command -v ghdl > /dev/null 2>&1 && have_ghdl=1
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vhdl_analyse.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-g++ -std=c++20 -O2 scripts/bench/vhdl-analyse.cpp -o "$work/generate"
 mkdir -p "$work/x1" "$work/x4"
-"$work/generate" "$work/x1" "$size" > "$work/x1.list"
-"$work/generate" "$work/x4" $((size * 4)) > "$work/x4.list"
+"$bench" "$work/x1" "$size" > "$work/x1.list"
+"$bench" "$work/x4" $((size * 4)) > "$work/x4.list"
 bytes() { local total=0 file; while read -r file; do total=$((total + $(stat -c %s "$file"))); done < "$1"; echo "$total"; }
 bytes1=$(bytes "$work/x1.list")
 bytes4=$(bytes "$work/x4.list")

@@ -1,33 +1,17 @@
 #!/usr/bin/env bash
-# Benchmark of the VHDL scanner: compiles scripts/bench/vhdl-scan.cpp against the kernel
-# libraries of the Release build in build-release/ and runs it. Targets: generated VHDL-2008
-# text (50 MB by default) scanned at 50 MB/s or more on one core; single tokens (identifier,
-# string, comment, based literal) of 1M, 4M and 16M characters within 2x of each other in time
-# per character. Exit status 1 when a target is missed.
+# Usage: bash scripts/bench/vhdl-scan.sh [--size MB]
 #
-#   bash scripts/bench/vhdl-scan.sh [--size MB]
-#
-# Needs the Release build:
-#   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release -j 4
+# Benchmark of the VHDL scanner: builds the driver vhdl-scan.cpp in the user's build (build/, or
+# BENCH_BUILD) and runs it. Targets: generated VHDL-2008 text (50 MB by default) scanned at
+# 50 MB/s or more on one core; single tokens (identifier, string, comment, based literal) of 1M,
+# 4M and 16M characters within 2x of each other in time per character. Exit status 1 when a
+# target is missed.
 set -euo pipefail
-case "${1:-}" in
-  -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-esac
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 cd "$(dirname "$0")/../.."
-build=build-release
-src=synth/hdlx2/dravik
-libs=("$build/$src/vhdl/libdravik_vhdl.a" "$build/$src/verilog/libdravik_verilog.a" "$build/$src/util/libdravik_util.a"
-      "$build/$src/containers/libdravik_containers.a" "$build/host/libhdlx2_host.a")
-for lib in "${libs[@]}"; do
-  if [ ! -f "$lib" ]; then
-    echo "vhdl-scan: $lib is missing; make the Release build first:" >&2
-    echo "  cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build $build -j 4" >&2
-    exit 2
-  fi
-done
-grep -q 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" || { echo "vhdl-scan: $build is not a Release build" >&2; exit 2; }
+root=$(pwd)
+source scripts/bench/common.sh
+bench_program vhdl-scan
 work=$(mktemp -d "${TMPDIR:-/tmp}/vhdl_scan.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-g++ -std=c++20 -O2 -flto=auto -I"$src/vhdl" -I"$src/util" -I"$src/containers" -I"$build/$src/vhdl" \
-    scripts/bench/vhdl-scan.cpp "${libs[@]}" -o "$work/vhdl-scan"
-"$work/vhdl-scan" --dir "$work" "$@"
+"$bench" --dir "$work" "$@"

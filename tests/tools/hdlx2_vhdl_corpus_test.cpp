@@ -67,6 +67,9 @@ protected:
         return _dir + "/" + name;
     }
     ToolRun Run(const std::string &args) { return RunShell("cd " + Quote(_dir) + " && " + Quote(ToolPath()) + " " + args); }
+    // The VHDL reader alone: the host's road first scans the files for their order, and that
+    // scan reports decimal literals above 2**31-1 with a message of its own.
+    ToolRun RunKernel(const std::string &args) { return Run("--kernel " + args); }
     // ghdl -a in the edition, its library files in a directory of their own.
     ToolRun Ghdl(const std::string &std, const std::string &files, const std::string &workdir)
     {
@@ -128,7 +131,7 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         const std::string file = *row.file ? kCorpus + "/" + row.file : big;
-        ToolRun run = Run("--vhdl-std " + std::string(row.hdlx2_std) + " " + Quote(file));
+        ToolRun run = RunKernel("--vhdl-std " + std::string(row.hdlx2_std) + " " + Quote(file));
         EXPECT_EQ(run.status, row.status) << run.out << run.err;
         std::string ids;
         for (const std::string &id : ProblemIds(run)) ids += (ids.empty() ? "" : " ") + id;
@@ -296,7 +299,7 @@ TEST_F(VhdlCorpusTest, GhdlLibrarySourcesAnalyse)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.edition);
-        ToolRun run = Run("-l --vhdl-std " + std::string(row.edition) + row.args);
+        ToolRun run = RunKernel("-l --vhdl-std " + std::string(row.edition) + row.args);
         EXPECT_EQ(run.status, row.status) << run.err;
         std::vector<std::string> problems;
         for (const std::string &line : hdlx2_test::SplitLines(run.err)) {

@@ -1,6 +1,5 @@
 // Shared checks of the tree base: the recursion guard of subprogram elaboration, the
-// product-overflow test, UDP table symbols, streaming widths, constant bit texts and the
-// bit-text routines of constant evaluation.
+// product-overflow test, UDP table symbols, streaming widths and constant bit texts.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,7 +16,6 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTreeNode.h"
-#include "VeriUtil_Stat.h"
 #include "tree_test_support.h"
 
 namespace {
@@ -227,84 +225,13 @@ TEST_F(TreeChecksTest, PortTypeMismatchNamesTheLibrariesOfSameNamedTypes)
 
 // ---- Constant bit texts ----
 
-class BitsValue : public VeriBaseValue {
-public:
-    BitsValue(unsigned type, int integer, const char *bits) : _type(type), _integer(integer), _bits(bits) {}
-    unsigned Type() const override { return _type; }
-    int Integer() const override { return _integer; }
-    char *GetBinaryString(unsigned *) const override { return Strings::dup(_bits); }
-
-private:
-    unsigned _type;
-    int _integer;
-    const char *_bits;
-};
-
 TEST_F(TreeChecksTest, ValueToBinaryString)
 {
-    BitsValue real(VeriBaseValue::REAL, -2, "ignored");
-    BitsValue based(VeriBaseValue::BASED_NUMBER, 0, "1x0z");
+    VeriReal real(-2.4);
+    VeriBasedNumber based("4'b1x0z");
     EXPECT_EQ(Take(VeriNode::ValueToBinaryString(&real)), "11111111111111111111111111111110");
     EXPECT_EQ(Take(VeriNode::ValueToBinaryString(&based)), "1x0z");
     EXPECT_EQ(Take(VeriNode::ValueToBinaryString(nullptr)), "<null>");
-}
-
-// ---- Bit-text routines ----
-
-TEST_F(TreeChecksTest, HexOctalAndIntegerBitTexts)
-{
-    struct Case {
-        const char *bits, *hex, *oct;
-    } cases[] = {
-        {"xxxxzzzz0101", "xz5", "xXZ5"}, {"1xxx", "X", "1x"}, {"xz", "X", "X"},
-        {"zz11", "Z", "zZ"},              {"10", "2", "2"},    {"zzzzzz", "zz", "zz"},
-        {"0z", "Z", "Z"},                 {"x0", "X", "X"},    {"11111010", "fa", "372"},
-        {"", "", ""},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.bits);
-        EXPECT_EQ(Take(VeriUtil::BinToHex(c.bits)), c.hex);
-        EXPECT_EQ(Take(VeriUtil::BinToOct(c.bits)), c.oct);
-    }
-    EXPECT_EQ(Take(VeriUtil::BinToHex(nullptr)), "<null>");
-    EXPECT_EQ(Take(VeriUtil::IntToBin(10)), "00000000000000000000000000001010");
-    EXPECT_EQ(Take(VeriUtil::IntToBin(INT32_MIN)), "10000000000000000000000000000000");
-    EXPECT_EQ(Take(VeriUtil::IntToBin(-1)), std::string(32, '1'));
-    EXPECT_EQ(VeriUtil::BinToUnsigned("1x0z"), 0xdu);   // x and z count as ones
-    EXPECT_EQ(VeriUtil::BinToUnsigned(("1" + std::string(32, '0') + "1").c_str()), 1u);
-    EXPECT_EQ(VeriUtil::BinToUnsigned(nullptr), 0u);
-}
-
-TEST_F(TreeChecksTest, FitToWidthAndBitClasses)
-{
-    struct Case {
-        const char *text;
-        unsigned width;
-        const char *fitted;
-    } cases[] = {
-        {"000101", 0, "101"}, {"0xx0", 0, "x0"},   {"0000", 0, "0"},      {"101", 5, "  101"},
-        {"000101", 2, "101"}, {"000101", 4, "0101"}, {"zzz1", 0, "z1"},   {"0000000a", 0, "a"},
-        {"xxx", 1, "x"},      {"", 0, ""},         {"", 2, "  "},         {"12", 2, "12"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " to " + std::to_string(c.width));
-        EXPECT_EQ(Take(VeriUtil::FitToWidth(Strings::dup(c.text), c.width)), c.fitted);
-    }
-    EXPECT_EQ(Take(VeriUtil::FitToWidth(nullptr, 3)), "<null>");
-
-    struct Class {
-        const char *bits;
-        unsigned all_x, all_z, z_no_x;
-    } classes[] = {
-        {"xX", 1, 0, 0}, {"zZ", 0, 1, 1}, {"z1", 0, 0, 1}, {"zx", 0, 0, 0}, {"01", 0, 0, 0}, {"", 1, 1, 0},
-    };
-    for (const Class &c : classes) {
-        SCOPED_TRACE(c.bits);
-        EXPECT_EQ(VeriUtil::IsAllX(c.bits), c.all_x);
-        EXPECT_EQ(VeriUtil::IsAllZ(c.bits), c.all_z);
-        EXPECT_EQ(VeriUtil::HasZNoX(c.bits), c.z_no_x);
-    }
-    EXPECT_EQ(VeriUtil::IsAllX(nullptr), 0u);
 }
 
 } // namespace

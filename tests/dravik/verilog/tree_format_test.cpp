@@ -2,6 +2,7 @@
 // specifiers, widths from source, escapes, missing arguments and the $fatal finish number.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,84 +15,24 @@
 #include "VeriPseudoTreeNode.h"
 #include "VeriStatement.h"
 #include "VeriTreeNode.h"
-#include "VeriUtil_Stat.h"
 #include "tree_test_support.h"
 
 namespace {
 
-// What a fake constant argument evaluates to.
-struct ValueData {
-    unsigned type = VeriBaseValue::INTEGER;
-    int size_sign = -32;
-    int integer = 0;
-    double real = 0;
-    std::string bits;              // GetBinaryString
-    std::string bit_string;        // GetBitString, empty for none
-    std::string image;             // Image, CreatePrintImage
-    std::string source_image;      // CreateSourceImage
-};
+// The constant values the fake arguments evaluate to (handed over to the argument).
+VeriBaseValue *Integer(int v) { return new VeriInteger(v); }
 
-ValueData Integer(int v)
+// A number of the bits whose literal text gives the size (negative: signed).
+VeriBaseValue *Based(const std::string &bits, int size_sign)
 {
-    ValueData d;
-    d.integer = v;
-    char *bits = VeriUtil::IntToBin(v);
-    d.bits = bits;
-    Strings::free(bits);
-    return d;
+    const std::string literal =
+        std::to_string(size_sign < 0 ? -(int64_t)size_sign : size_sign) + (size_sign < 0 ? "'sb" : "'b") + bits;
+    return new VeriBasedNumber(Strings::dup(literal.c_str()), Strings::dup(bits.c_str()), size_sign < 0);
 }
 
-ValueData Based(const std::string &bits, int size_sign)
-{
-    ValueData d;
-    d.type = VeriBaseValue::BASED_NUMBER;
-    d.size_sign = size_sign;
-    d.bits = d.bit_string = bits;
-    d.integer = static_cast<int>(VeriUtil::BinToUnsigned(bits.c_str()));
-    return d;
-}
+VeriBaseValue *Real(double r) { return new VeriReal(r); }
 
-ValueData Real(double r)
-{
-    ValueData d;
-    d.type = VeriBaseValue::REAL;
-    d.size_sign = 64;
-    d.real = r;
-    d.integer = static_cast<int>(r);
-    return d;
-}
-
-ValueData StringValue(const std::string &text)
-{
-    ValueData d;
-    d.type = VeriBaseValue::STRING;
-    d.size_sign = static_cast<int>(8 * text.size());
-    d.image = text;
-    return d;
-}
-
-class FakeValue : public VeriBaseValue {
-public:
-    explicit FakeValue(const ValueData &d) : _d(d) {}
-    unsigned Type() const override { return _d.type; }
-    int Integer() const override { return _d.integer; }
-    int64_t Long() const override { return _d.integer; }
-    double Real() const override { return _d.real; }
-    unsigned IsSigned() const override { return _d.size_sign < 0; }
-    char *GetBinaryString(unsigned *) const override { return Strings::dup(_d.bits.c_str()); }
-    const char *GetBitString() const override { return _d.bit_string.empty() ? nullptr : _d.bit_string.c_str(); }
-    char *Image() const override { return Strings::dup(_d.image.c_str()); }
-    int SizeSign() const override { return _d.size_sign; }
-    unsigned HasXZ() const override { return _d.bits.find_first_not_of("01") != std::string::npos; }
-    char *CreatePrintImage() const override { return Strings::dup(_d.image.c_str()); }
-    char *CreateSourceImage(const VeriConstraint *, unsigned) const override
-    {
-        return Strings::dup(_d.source_image.c_str());
-    }
-
-private:
-    ValueData _d;
-};
+VeriBaseValue *StringValue(const std::string &text) { return new VeriAsciiString(text.c_str()); }
 
 // ---- Fake types ----
 
@@ -135,17 +76,18 @@ VeriConstraint *UnpackedOfPacked(unsigned n, unsigned bits)
 
 class FakeArg : public VeriExpression {
 public:
-    // A constant argument.
-    explicit FakeArg(const ValueData &d, unsigned unpacked = 0) : _value(d), _constant(1), _unpacked(unpacked) {}
+    // A constant argument of the value (taken over).
+    explicit FakeArg(VeriBaseValue *value, unsigned unpacked = 0) : _value(value), _unpacked(unpacked) {}
     // A string literal written in the source (with its quotes).
     explicit FakeArg(const char *literal) : _literal(literal) {}
+    ~FakeArg() override { delete _value; }
     unsigned GetClassId() const override { return 0; }
     unsigned IsStringLiteral() const override { return _literal != nullptr; }
     char *ToString() const override { return Strings::dup(_literal); }
     VeriBaseValue *StaticEvaluate(int, VeriConstEvalFrame *, VeriConstraint *, unsigned) const override
     {
-        if (_literal) return new FakeValue(StringValue(std::string(_literal + 1, strlen(_literal) - 2)));
-        return _constant ? new FakeValue(_value) : nullptr;
+        if (_literal) return StringValue(std::string(_literal + 1, strlen(_literal) - 2));
+        return _value ? _value->Copy() : nullptr;
     }
     VeriConstraint *EvaluateType(VeriConstEvalFrame *, VeriDataFlow *, const VeriConstraint *) const override
     {
@@ -154,8 +96,7 @@ public:
     }
 
 private:
-    ValueData _value;
-    unsigned _constant = 0;
+    VeriBaseValue *_value = nullptr;
     unsigned _unpacked = 0;
     const char *_literal = nullptr;
 };
@@ -309,6 +250,25 @@ TEST_F(TreeFormatTest, WidthsFromSourceAreCapped)
     EXPECT_EQ(s.substr(s.size() - 3), "ab|");
     // A 2^30-bit value's automatic width is capped as well.
     EXPECT_LT(Format({new FakeArg(Based("1", 1 << 30))}).size(), 4096u);
+}
+
+// Real formats print a decimal point whatever the process locale.
+TEST_F(TreeFormatTest, RealFormatsIgnoreACommaLocale)
+{
+    auto reals = [&] {
+        return Format({new FakeArg("\"%5.2f|%e|%g|%0.1f\""), new FakeArg(Real(1.5)), new FakeArg(Real(1.5)),
+                       new FakeArg(Real(1.5)), new FakeArg(Real(-0.25))});
+    };
+    const std::string plain = reals();
+    EXPECT_EQ(plain, " 1.50|1.500000e+00|1.5|-0.2");
+    const char *saved = std::setlocale(LC_ALL, nullptr);
+    const std::string previous = saved ? saved : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8")) {
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/install-deps.sh generates it)";
+    }
+    const std::string comma = reals();
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(comma, plain);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ struct FileSortText {
 
     void Append(const char *text, unsigned long n)
     {
-        if (length + n + 1 > capacity) {
+        // Written so that no sum can wrap: capacity exceeds length whenever storage exists.
+        if (n >= capacity - length) {
             unsigned long grown = capacity ? capacity * 2 : 64;
             while (grown < length + n + 1) grown *= 2;
             char *bigger = Strings::allocate(grown);

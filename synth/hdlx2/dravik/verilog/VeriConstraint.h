@@ -137,6 +137,11 @@ public:
         return 0;
     }
 
+    // ---- Constant values (VeriBaseValue_StatNumbers.cpp) ----
+    // The value a variable of the type holds before its first assignment (new, owned by the
+    // caller): its width of 0 bits for a two-state type, else of x bits; null for width 0.
+    virtual VeriBaseValue *CreateDefaultConstValue(unsigned is_signed) const;
+
     // ---- Back to the parse tree (new nodes owned by the caller) ----
     virtual VeriRange *CreateRange(unsigned /*unpacked_only*/, const VeriTreeNode * /*node*/) const { return nullptr; }
     virtual VeriDataType *CreateDataType(const VeriTreeNode * /*node*/, unsigned /*with_net_kind*/) const

@@ -13,7 +13,7 @@ VeriBaseValue *VeriExpression::StaticEvaluateSized(int size, VeriConstEvalFrame 
     // Enumeration and array values keep their own shape.
     if (value && size && value->Type() != VeriBaseValue::ENUM && value->Type() != VeriBaseValue::ARRAY) {
         const unsigned width = size < 0 ? static_cast<unsigned>(-(int64_t)size) : static_cast<unsigned>(size);
-        value = value->Adjust(width, size < 0 ? 1 : 0);
+        value = value->Adjust(width, size < 0 ? 1 : 0, 0, 0);
     }
     if (!was_static) _static_elab_mode = 0;
     if (was_rtl) SetRtlElabMode();

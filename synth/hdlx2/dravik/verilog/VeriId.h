@@ -195,6 +195,8 @@ public:
     virtual unsigned HasClassType() const { return 0; }
     virtual unsigned IsSigned() const { return 0; }
     virtual unsigned IsSignedType() const { return 0; }
+    // The signedness of a parameter's or variable's data; 0 for other identifiers.
+    unsigned IsSignedData() const { return IsParam() || IsVar() ? IsSigned() : 0; }
     virtual unsigned HasOwnUnpackedDimensions() const { return 0; }
     virtual unsigned HasPackedDimensions() const { return 0; }
     virtual unsigned NumberOfDimensions() const { return 0; }

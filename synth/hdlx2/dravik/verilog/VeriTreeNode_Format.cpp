@@ -1,6 +1,7 @@
 // Constant formatting of system task arguments: the text $display would print for a
 // constant argument list, as the elaboration-time severity tasks and $sformatf use it.
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -77,19 +78,11 @@ char *Append(char *text, char *piece)
 
 char *Fit(char *text, unsigned width)
 {
-    return VeriUtil::FitToWidth(text ? text : Strings::dup(""), width > kMaxFormatWidth ? kMaxFormatWidth : width);
-}
-
-// The bits of a value: a real as its 32-bit integer.
-char *ValueBits(const VeriBaseValue *value)
-{
-    if (!value) return nullptr;
-    if (value->Type() == VeriBaseValue::REAL) return VeriUtil::IntToBin(value->Integer());
-    return value->GetBinaryString();
+    return BitStrings::FitToWidth(text ? text : Strings::dup(""), width > kMaxFormatWidth ? kMaxFormatWidth : width);
 }
 
 // Places of the decimal text of a width in bits (one more for a sign).
-unsigned DecimalPlaces(int size_sign)
+unsigned DecimalPlaces(int64_t size_sign)
 {
     const double log2 = 0.30102999566;
     double places;
@@ -101,8 +94,8 @@ unsigned DecimalPlaces(int size_sign)
 char *DecimalText(const VeriBaseValue *value)
 {
     if (value->HasXZ()) {
-        char *bits = ValueBits(value);
-        const char *one = VeriUtil::IsAllX(bits) ? "x" : VeriUtil::IsAllZ(bits) ? "z" : VeriUtil::HasZNoX(bits) ? "Z" : "X";
+        char *bits = VeriNode::ValueToBinaryString(value);
+        const char *one = BitStrings::IsAllX(bits) ? "x" : BitStrings::IsAllZ(bits) ? "z" : BitStrings::HasZWithoutX(bits) ? "Z" : "X";
         Strings::free(bits);
         return Strings::dup(one);
     }
@@ -114,21 +107,26 @@ char *DecimalText(const VeriBaseValue *value)
     return Strings::itoa(value->Integer());
 }
 
-// printf of a real with the conversion letter, the width and precision as written (capped).
+// A real as printf's %e, %f or %g writes it with the width and precision as written
+// (capped), whatever the process locale.
 char *RealText(double real, const Specifier &spec, char conversion)
 {
-    char format[32];
-    char *f = format;
-    *f++ = '%';
-    if (spec.has_width && (spec.width || !spec.has_precision)) f += std::snprintf(f, 12, "%u", spec.width);
-    if (spec.has_precision) f += std::snprintf(f, 12, ".%u", spec.precision);
-    *f++ = conversion;
-    *f = 0;
-    const int length = std::snprintf(nullptr, 0, format, real);
-    if (length < 0) return Strings::dup("");
-    char *text = Strings::allocate(static_cast<unsigned long>(length));
-    std::snprintf(text, static_cast<size_t>(length) + 1, format, real);
-    return text;
+    const int precision = spec.has_precision ? (int)spec.precision : 6;
+    const std::chars_format format = conversion == 'f'   ? std::chars_format::fixed
+                                     : conversion == 'e' ? std::chars_format::scientific
+                                                         : std::chars_format::general;
+    // Room for the 309 integer digits of the largest double, the fraction and the exponent.
+    const unsigned long room = (unsigned long)precision + 400;
+    char *digits = Strings::allocate(room);
+    const std::to_chars_result result = std::to_chars(digits, digits + room, real, format, precision);
+    *(result.ec == std::errc() ? result.ptr : digits) = 0;
+    const unsigned long length = Strings::len(digits);
+    if (!spec.has_width || spec.width <= length) return digits;
+    char *padded = Strings::allocate(spec.width);
+    std::memset(padded, ' ', spec.width - length);
+    std::memcpy(padded + (spec.width - length), digits, length + 1);
+    Strings::free(digits);
+    return padded;
 }
 
 // "library.unit" of the design unit around the node's scope; null without one.
@@ -169,12 +167,15 @@ char *VeriNode::FormatSpecifier(const char **format, const VeriTreeNode *enclosi
     case 'b': case 'u': case 'z': case 'o': case 'h': case 'x': {
         VeriBaseValue *value = take();
         if (!value) return Strings::dup("");
-        char *bits = ValueBits(value);
+        char *bits = VeriNode::ValueToBinaryString(value);
         delete value;
         char *text = bits;
         if (lower == 'o' || lower == 'h' || lower == 'x') {
-            text = lower == 'o' ? VeriUtil::BinToOct(bits) : VeriUtil::BinToHex(bits);
+            text = lower == 'o' ? BitStrings::BinToOct(bits) : BitStrings::BinToHex(bits);
             Strings::free(bits);
+            // Digits above 9 print in lower case; X and Z keep telling mixed groups.
+            for (char *c = text; c && *c; c++)
+                if (*c >= 'A' && *c <= 'F') *c = (char)(*c - 'A' + 'a');
         }
         if (!text) text = Strings::dup("");
         return spec.has_width ? Fit(text, spec.width) : text;
@@ -190,7 +191,7 @@ char *VeriNode::FormatSpecifier(const char **format, const VeriTreeNode *enclosi
     case 'c': case 's': {
         VeriBaseValue *value = take();
         if (!value) return Strings::dup("");
-        if (lower == 'c') value = value->Adjust(8, 0);
+        if (lower == 'c') value = value->Adjust(8, 0, 0, 0);
         if (value) value = value->ToAsciiString();
         char *text = value ? value->CreatePrintImage() : nullptr;
         delete value;
@@ -221,7 +222,7 @@ char *VeriNode::FormatSpecifier(const char **format, const VeriTreeNode *enclosi
         if (type) {
             const unsigned flag = spec.has_width ? spec.width : 1;
             if (type->IsArrayConstraint() && type->IsMultiBit() > 1) {
-                char *bits = ValueBits(value);
+                char *bits = VeriNode::ValueToBinaryString(value);
                 unsigned position = 0;
                 text = PrintUnpackedArrayPattern(bits, type, &position, flag);
                 Strings::free(bits);
@@ -355,7 +356,7 @@ char *VeriNode::PrintUnpackedArrayPattern(const char *bits, const VeriConstraint
         std::memcpy(slice, bits + *position, count);
         slice[count] = 0;
         *position += count;
-        const uint32_t number = VeriUtil::BinToUnsigned(slice);
+        const uint32_t number = (uint32_t)BitStrings::BinToInt(slice, 0);
         Strings::free(slice);
         return Strings::itoa(static_cast<int>(number));
     }

@@ -34,7 +34,7 @@ namespace {
 // reads a location (veri_yy_rule_reads_location).
 #include "veri_yacc_unit_rules.inc"
 
-// A build that counts every reduction (scripts/grammar_coverage.py) turns the unit-rule
+// A build that counts every reduction (scripts/fuzz/grammar-coverage.py) turns the unit-rule
 // shortcut off, so that each reduction passes VERI_YY_COUNT_REDUCTION.
 #ifdef VERI_YY_NO_UNIT_SHORTCUT
 constexpr bool kUnitShortcut = false;
