@@ -85,12 +85,11 @@ echo "hdlx2 1x: $(mb "$bytes1") MB in ${h1} s ($(rate "$bytes1" "$h1") MB/s), pe
 echo "hdlx2 4x: $(mb "$bytes4") MB in ${h4} s ($(rate "$bytes4" "$h4") MB/s), peak $((m4 / 1024)) MB, $(per_byte "$m4" "$bytes4") bytes per source byte"
 scaling=$(awk -v a="$h4" -v b="$h1" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
 missed=0
-if awk -v s="$scaling" 'BEGIN { exit !(s <= 4.4) }'; then
-  echo "4x / 1x: ${scaling}x (target at most 4.4x): met"
-else
-  echo "4x / 1x: ${scaling}x (target at most 4.4x): MISSED"
-  missed=1
-fi
+# Prints "TEXT: met" when the figure v meets the awk condition, else "TEXT: MISSED".
+target() {
+  if awk -v v="$2" "BEGIN { exit !($3) }"; then echo "$1: met"; else echo "$1: MISSED"; missed=1; fi
+}
+target "4x / 1x: ${scaling}x (target at most 4.4x)" "$scaling" "v <= 4.4"
 
 if [ "$have_ghdl" = 0 ]; then
   echo "ghdl is not installed: the comparison with GHDL is skipped"
@@ -102,12 +101,7 @@ result=$(best_of_three ghdl -a --std=08 --workdir="$work/ghdl" "${files1[@]}")
 read -r g1 gm1 <<< "$result"
 echo "ghdl -a --std=08 1x: ${g1} s ($(rate "$bytes1" "$g1") MB/s), peak $((gm1 / 1024)) MB"
 ratio=$(awk -v g="$g1" -v h="$h1" 'BEGIN { printf "%.1f", (h > 0 ? g / h : 0) }')
-if awk -v r="$ratio" 'BEGIN { exit !(r >= 10) }'; then
-  echo "hdlx2 against GHDL, 1x: ${ratio}x faster (target at least 10x): met"
-else
-  echo "hdlx2 against GHDL, 1x: ${ratio}x faster (target at least 10x): MISSED"
-  missed=1
-fi
+target "hdlx2 against GHDL, 1x: ${ratio}x faster (target at least 10x)" "$ratio" "v >= 10"
 if [ "$ghdl_4x" = 1 ]; then
   result=$(best_of_three ghdl -a --std=08 --workdir="$work/ghdl" "${files4[@]}")
   read -r g4 gm4 <<< "$result"
