@@ -6,7 +6,11 @@
 #                                  the lookahead's variables
 #   OUT_DIR/veri_yacc_actions.inc  the cases of the action switch, one per rule with an action
 #   OUT_DIR/veri_yacc_epilogue.inc what follows the loop
-#   cmake -DPARSER=veri_yacc_parser.cpp -DOUT_DIR=dir -P ParserSplit.cmake
+#   cmake -DPARSER=veri_yacc_parser.cpp -DOUT_DIR=dir [-DPREFIX=veri] -P ParserSplit.cmake
+# PREFIX names the pieces (PREFIX_yacc_tables.inc, ...); the VHDL parser passes vhdl.
+if(NOT DEFINED PREFIX)
+  set(PREFIX veri)
+endif()
 file(READ "${PARSER}" text)
 
 # Fails the build when the parser does not have the shape the split relies on.
@@ -62,7 +66,7 @@ foreach(part tables actions epilogue)
   else()
     set(body "${epilogue}")
   endif()
-  set(out "${OUT_DIR}/veri_yacc_${part}.inc")
+  set(out "${OUT_DIR}/${PREFIX}_yacc_${part}.inc")
   file(WRITE "${out}.tmp" "${body}")
   file(COPY_FILE "${out}.tmp" "${out}" ONLY_IF_DIFFERENT)
   file(REMOVE "${out}.tmp")

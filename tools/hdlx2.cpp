@@ -53,6 +53,7 @@
 #include "hdlx2_startup.h"
 #include "hdlx2_std.h"
 #include "hdlx2_utility.h"
+#include "hdlx2_vhdl_list.h"
 #include "host_options.h"
 #include "msg.h"
 #include "veri_file.h"
@@ -94,6 +95,22 @@ constexpr VhdlStdOption kVhdlStds[] = {
     {"2019", kOrderVhdl2019, "VHDL-2019"},  {"93psl", kOrderVhdl93Psl, "VHDL-1993 with PSL"},
 };
 
+
+void AddFile(Options &options, std::string file)
+{
+    options.files.push_back(std::move(file));
+    options.file_works.push_back(options.works.size());
+}
+
+// Each file goes to the library of the -w before it; files before the first -w to the first.
+void AssignFileLibraries(Options &options)
+{
+    options.file_libraries.clear();
+    for (size_t works_before : options.file_works) {
+        if (options.works.empty()) options.file_libraries.push_back(options.work);
+        else options.file_libraries.push_back(options.works[works_before ? works_before - 1 : 0]);
+    }
+}
 
 constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
 
@@ -146,8 +163,8 @@ std::string UsageText()
         "                           declarations carry from file to file) instead of each file\n"
         "                           being its own; the files are analysed in the order given\n"
         "                           (with --sort in dependency order)\n"
-        "  -l, --list-units         list the analysed units, then the top units, then the\n"
-        "                           converted -G overrides ('override NAME TEXT')\n"
+        "  -l, --list-units         list the analysed units and the top units, Verilog then VHDL,\n"
+        "                           then the converted -G overrides ('override NAME TEXT')\n"
         "      --sort               with --kernel or --mfcu: analyse in dependency order\n"
         "      --print-order        print the dependency order, one line per file, and exit\n"
         "      --vhdl-tokens        print the tokens of every VHDL file, one a line\n"
@@ -220,6 +237,7 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
         return {};
     case 'w':
         options.work = value;
+        options.works.push_back(value);
         return {};
     case 'V':
         for (const VhdlStdOption &v : kVhdlStds) {
@@ -312,7 +330,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             if (taken > 0) continue;
         }
         if (only_files || arg.size() < 2 || arg[0] != '-') {
-            options.files.push_back(arg);
+            AddFile(options, arg);
             continue;
         }
         if (arg == "--") {
@@ -393,6 +411,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         if (!error.empty()) return error;
     }
     if (options.files.empty() && !options.host_messages.Any()) return "no input file";
+    AssignFileLibraries(options);
     return CheckHostMessages(options.host_messages);
 }
 
@@ -458,7 +477,7 @@ std::string UnitKeyword(const VeriModule &unit)
 
 }  // namespace
 
-// Units in library order, libraries in table order.
+// Units in library order, libraries in table order; the VHDL units after the Verilog ones.
 void ListUnits()
 {
     auto library_name = [](const VeriLibrary *library) {
@@ -485,6 +504,8 @@ void ListUnits()
         const VeriModule *top = static_cast<const VeriModule *>(tops->At(i));
         if (top) fmt::print("top {} library='{}'\n", top->Name() ? top->Name() : "", library_name(top->GetLibrary()));
     }
+    std::fflush(stdout);
+    ListVhdlUnits();
 }
 
 // The reader's libraries: the work library on the library list, so that units resolved into a
@@ -699,12 +720,13 @@ int Analyze(const Options &options)
         veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
     SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
-    for (const std::string &file : options.files) {
+    for (size_t i = 0; i < options.files.size(); i++) {
+        const std::string &file = options.files[i];
+        const char *library = LibraryOfFile(options, i).c_str();
         const bool analysed =
             IsVhdlPath(file)
-                ? vhdl_file::Analyze(file.c_str(), options.work.c_str(), VhdlDialectOfMode(options.vhdl_mode))
-                : veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), options.work.c_str(),
-                                     options.one_unit ? 0 : 1);
+                ? vhdl_file::Analyze(file.c_str(), library, VhdlDialectOfMode(options.vhdl_mode))
+                : veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), library, options.one_unit ? 0 : 1);
         if (!analysed) failed = true;
     }
     veri_file::EndCompilationUnit();
@@ -759,10 +781,11 @@ int PrintVhdlTokens(const Options &options)
 {
     MessagePrinter::SetConsoleOutput(1);
     const unsigned errors_before = MessagePrinter::TotalErrorCount();
-    for (const std::string &file : options.files) {
+    for (size_t i = 0; i < options.files.size(); i++) {
+        const std::string &file = options.files[i];
         if (!IsVhdlPath(file)) continue;
-        vhdl_file::ScanTokens(file.c_str(), options.work.c_str(), VhdlDialectOfMode(options.vhdl_mode), PrintVhdlToken,
-                              nullptr);
+        vhdl_file::ScanTokens(file.c_str(), LibraryOfFile(options, i).c_str(), VhdlDialectOfMode(options.vhdl_mode),
+                              PrintVhdlToken, nullptr);
         std::fflush(stdout);
     }
     const int status = MessagePrinter::TotalErrorCount() != errors_before ? kExitErrors : kExitClean;

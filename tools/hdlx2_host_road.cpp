@@ -114,15 +114,17 @@ void AssignFromCommandLine(const Options &options, HDB_NAMESPACE *ns)
     if (!options.include_dirs.empty()) fio_set_user_library_paths(Joined(options.include_dirs));
 }
 
-// One source-file record per file (a file given twice once), in the order given.
+// One source-file record per file (a file given twice once), in the order given, each in the
+// library of the -w before it.
 std::vector<BASEX_SRC_FILE *> SourceFiles(const Options &options, HDB_NAMESPACE *ns)
 {
     std::vector<BASEX_SRC_FILE *> files;
     std::set<std::string> seen;
-    for (const std::string &path : options.files) {
+    for (size_t i = 0; i < options.files.size(); i++) {
+        const std::string &path = options.files[i];
         if (!seen.insert(FIO_PATH(path).fullpath()).second) continue;
         const int type = FileType(path);
-        BASEX_SRC_FILE *file = ns->add_source_file(path, type, options.work);
+        BASEX_SRC_FILE *file = ns->add_source_file(path, type, LibraryOfFile(options, i));
         const char *version = nullptr;
         if (type == kVhdlType)
             version = options.vhdl_std_name.empty() ? nullptr : VhdlVersionText(options.vhdl_std_name);

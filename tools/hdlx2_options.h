@@ -36,10 +36,13 @@ struct Options : OrderRequest {
     bool entities = false;         // --entities
     std::string port_xml;          // --port-xml FILE
     HostMessageOptions host_messages;  // --post-host-message, --arg, --list-host-messages
+    std::vector<std::string> works;  // every -w, in order
+    std::vector<size_t> file_works;  // per file: the number of -w before it
 };
 
 // ---- Outputs after the analysis (hdlx2.cpp) ----
-// "unit KIND NAME library='LIB' ports=P nodes=N" per unit, then "top NAME library='LIB'".
+// "unit KIND NAME library='LIB' ports=P nodes=N" per Verilog unit, then "top NAME library='LIB'";
+// then the VHDL units and tops (hdlx2_vhdl_list.h).
 void ListUnits();
 // The reader's libraries: the work library on the library list and the command-line user
 // library of -y, -v and --libext.

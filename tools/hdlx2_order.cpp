@@ -101,6 +101,11 @@ std::string OrderLine(unsigned number, const HdlFile *file)
 
 } // namespace
 
+const std::string &LibraryOfFile(const OrderRequest &request, size_t index)
+{
+    return index < request.file_libraries.size() ? request.file_libraries[index] : request.work;
+}
+
 bool IsVhdlPath(std::string_view path) { return HasExtension(path, {".vhd", ".vhdl"}); }
 
 int VhdlDialectOfMode(unsigned vhdl_mode)
@@ -170,12 +175,13 @@ int RunOrdered(const OrderRequest &request, const std::function<void()> &after_a
     for (const std::string &dir : request.include_dirs) hdl_file_sort::AddIncludeDir(dir.c_str());
 
     std::unordered_set<std::string> given;
-    for (const std::string &file : request.files) {
+    for (size_t i = 0; i < request.files.size(); i++) {
+        const std::string &file = request.files[i];
         if (!given.insert(AbsolutePath(file)).second) continue;
         const unsigned mode = IsVhdlPath(file) ? request.vhdl_mode : VerilogModeOfPath(request, file) + 1;
         // Files of one compilation unit share their macros: the scan carries them from file
         // to file and orders a file after those that define the macros it uses.
-        hdl_file_sort::AddFile(file.c_str(), request.work.c_str(), mode, request.one_unit ? 0 : 2);
+        hdl_file_sort::AddFile(file.c_str(), LibraryOfFile(request, i).c_str(), mode, request.one_unit ? 0 : 2);
     }
     hdl_file_sort::AddToLiblist(request.work.c_str());
     for (const std::string &dir : request.discover_dirs) hdl_file_sort::AddLibraryDirectory(dir.c_str(), request.work.c_str());

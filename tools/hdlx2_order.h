@@ -26,15 +26,20 @@ struct OrderRequest {
     unsigned mode = VERILOG_2K;
     bool mode_given = false;  // -m given: every Verilog file in that mode, whatever its extension
     unsigned vhdl_mode = kOrderVhdl93;
-    std::string work = "work";
+    std::string work = "work";  // the last -w: the library of --print and --var-usage
     std::vector<std::string> include_dirs;
     std::vector<std::pair<std::string, std::string>> macros;  // name, value
     std::vector<std::string> files;
+    // The library of each file: the -w before it, the first -w for files before any.
+    std::vector<std::string> file_libraries;
     std::vector<std::string> discover_dirs;
     bool print_only = false;
     bool one_unit = false;  // --mfcu: the Verilog files of a library share one compilation unit
     bool failed_already = false;  // an error was reported before the run (it fails the run too)
 };
+
+// The library of the i-th file: its own, else the work library.
+const std::string &LibraryOfFile(const OrderRequest &request, size_t index);
 
 // Whether the file is VHDL (.vhd or .vhdl); any other file is Verilog.
 bool IsVhdlPath(std::string_view path);

@@ -5,6 +5,7 @@
 
 #include "Strings.h"
 #include "VeriExpression.h"
+#include "VhdlExpression.h"
 #include "hdlx2_analyzer_impl.h"
 #include "hdlx2_utility.h"
 #include "hdlx2_vhdl_units.h"
@@ -95,6 +96,7 @@ bool HDLX2_ANALYZER::convert_kvn_parameter_to_vhdl(std::string &value, std::stri
     VhdlExpression *expression = vhdl_file::AnalyzeExpr(value.c_str(), 0, 0);
     if (!expression) return ConversionFailed(value, error, "vhdl");
     if (std::optional<std::string> text = hdlx2_vhdl_expression_text(expression)) value = *text;
+    delete expression;
     return error.empty();
 }
 

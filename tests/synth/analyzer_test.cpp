@@ -166,7 +166,8 @@ TEST_F(AnalyzerTest, ParameterConversions)
         {"x+", "", true, false, "x+", "failed to translate parameter 'x+' to verilog"},
         {"4'b1010", "", true, true, "4'b1010", ""},
         {"4'b1010", "earlier", true, false, "4'b1010", "earlier"},  // converted all the same
-        {"1 + 2", "", false, false, "1 + 2", "failed to translate parameter '1 + 2' to vhdl"},
+        {"1 + 2", "", false, true, "1 + 2", ""},
+        {"1 +", "", false, false, "1 +", "failed to translate parameter '1 +' to vhdl"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.value);

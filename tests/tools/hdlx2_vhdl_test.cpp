@@ -10,20 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "test_text.h"
 #include "test_tmpdir.h"
 #include "tool_helpers.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool HaveGhdl() { return RunShell("ghdl --version > /dev/null 2>&1").status == 0; }
 
 class VhdlToolTest : public ::testing::Test {
 protected:
@@ -52,7 +43,7 @@ protected:
     {
         ToolRun run = Run("--vhdl-std " + std + " --vhdl-tokens " + file);
         std::string codes;
-        for (const std::string &line : Lines(run.out)) {
+        for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
             std::istringstream words(line);
             std::string at, code;
             words >> at >> code;
@@ -155,9 +146,11 @@ TEST_F(VhdlToolTest, VhdlFilesGoToTheVhdlReader)
         {"--sort top.v e.vhd m.v", 0, {"e.vhd"}, 2, ""},
         {"--sort f.vhdl e.vhd", 0, {"f.vhdl", "e.vhd"}, 0, ""},
         {"bad.vhd e.vhd", 1, {"bad.vhd", "e.vhd"}, 0,
-         "bad.vhd(2): ERROR: base value 17 must be at least two and at most sixteen (VHDL-1469)\n"},
+         "bad.vhd(2): ERROR: base value 17 must be at least two and at most sixteen (VHDL-1469)\n"
+         "bad.vhd(3): ERROR: unit 'e2' is ignored due to previous errors (VHDL-1284)\n"},
         {"--sort m.v bad.vhd", 1, {"bad.vhd"}, 1,
-         "bad.vhd(2): ERROR: base value 17 must be at least two and at most sixteen (VHDL-1469)\n"},
+         "bad.vhd(2): ERROR: base value 17 must be at least two and at most sixteen (VHDL-1469)\n"
+         "bad.vhd(3): ERROR: unit 'e2' is ignored due to previous errors (VHDL-1284)\n"},
         {"x.vhd e.vhd", 1, {"e.vhd"}, 0, "ERROR: cannot open VHDL file 'x.vhd' (VHDL-1515)\n"},
     };
     for (const auto &row : rows) {
@@ -167,7 +160,7 @@ TEST_F(VhdlToolTest, VhdlFilesGoToTheVhdlReader)
         EXPECT_EQ(run.err, row.err);
         std::vector<std::string> vhdl;
         unsigned verilog = 0;
-        for (const std::string &line : Lines(run.out)) {
+        for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
             if (line.rfind(analysing, 0) == 0)
                 vhdl.push_back(line.substr(analysing.size(), line.find('\'', analysing.size()) - analysing.size()));
             if (line.rfind("-- Analyzing Verilog file '", 0) == 0) verilog++;
@@ -175,7 +168,7 @@ TEST_F(VhdlToolTest, VhdlFilesGoToTheVhdlReader)
         EXPECT_EQ(vhdl, row.vhdl) << run.out;
         EXPECT_EQ(verilog, row.verilog) << run.out;
         // No VHDL file is read as Verilog: the only Verilog messages are the analysis comments.
-        for (const std::string &line : Lines(run.out + run.err)) {
+        for (const std::string &line : hdlx2_test::SplitLines(run.out + run.err)) {
             if (line.find("VERI-") != std::string::npos) {
                 EXPECT_EQ(line.rfind("-- Analyzing Verilog file '", 0), 0u) << line;
             }
@@ -209,7 +202,7 @@ std::string Bench(const std::vector<std::string> &literals)
 std::vector<std::string> GhdlValues(const std::string &output)
 {
     std::vector<std::string> values;
-    for (const std::string &line : Lines(output)) {
+    for (const std::string &line : hdlx2_test::SplitLines(output)) {
         const std::string::size_type at = line.find("v=");
         if (at != std::string::npos) values.push_back(line.substr(at + 2));
     }
@@ -228,7 +221,7 @@ TEST_F(VhdlToolTest, LiteralValuesAgreeWithGhdl)
     Write("literals.vhd", list);
     ToolRun run = Run("--vhdl-std 2008 --vhdl-tokens literals.vhd");
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const std::string &line : Lines(run.out)) ours.push_back(line.substr(line.rfind(' ') + 1));
+    for (const std::string &line : hdlx2_test::SplitLines(run.out)) ours.push_back(line.substr(line.rfind(' ') + 1));
     ASSERT_EQ(ours.size(), literals.size()) << run.out;
 
     Write("tb.vhd", Bench(literals));
@@ -283,7 +276,8 @@ TEST_F(VhdlToolTest, LexicalErrorsAgreeWithGhdl)
                         ";\nend;\n");
         ToolRun refused = Run("--vhdl-std " + edition + " " + bad);
         EXPECT_EQ(refused.status, 1);
-        EXPECT_EQ(refused.err, bad + "(2): ERROR: " + row.message + "\n");
+        EXPECT_EQ(refused.err, bad + "(2): ERROR: " + row.message + "\n" + bad +
+                                   "(3): ERROR: unit 'p' is ignored due to previous errors (VHDL-1284)\n");
         ToolRun accepted = Run("--vhdl-std " + edition + " " + good);
         EXPECT_EQ(accepted.status, 0) << accepted.err;
         if (ghdl) {
@@ -295,11 +289,12 @@ TEST_F(VhdlToolTest, LexicalErrorsAgreeWithGhdl)
         n++;
     }
     // Not judged by GHDL, which accepts 2^31 as an integer: before 2019 a decimal literal is 32 bits.
-    Write("big.vhd", "constant c : integer := 2147483648;\n");
-    Write("neg.vhd", "constant c : integer := -2147483648;\n");
+    Write("big.vhd", "package p is\n  constant c : integer := 2147483648;\nend;\n");
+    Write("neg.vhd", "package p is\n  constant c : integer := -2147483648;\nend;\n");
     ToolRun big = Run("--vhdl-std 2008 big.vhd");
     EXPECT_EQ(big.status, 1);
-    EXPECT_EQ(big.err, "big.vhd(1): ERROR: literal 2147483648 exceeds maximum integer value (VHDL-1431)\n");
+    EXPECT_EQ(big.err, "big.vhd(2): ERROR: literal 2147483648 exceeds maximum integer value (VHDL-1431)\n"
+                       "big.vhd(3): ERROR: unit 'p' is ignored due to previous errors (VHDL-1284)\n");
     EXPECT_EQ(Run("--vhdl-std 2008 neg.vhd").status, 0);
     EXPECT_EQ(Run("--vhdl-std 2019 big.vhd").status, 0);
     EXPECT_EQ(Run("--vhdl-std 2008 -w std big.vhd").status, 0);

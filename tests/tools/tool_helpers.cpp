@@ -60,6 +60,8 @@ ToolRun Spawn(const std::string &program, std::vector<std::string> args)
 
 } // namespace
 
+bool HaveGhdl() { return RunShell("ghdl --version > /dev/null 2>&1").status == 0; }
+
 std::string ToolPath() { return HDLX2_TOOL; }
 
 ToolRun RunTool(const std::vector<std::string> &args)

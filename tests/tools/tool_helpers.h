@@ -25,6 +25,8 @@ std::string Show(const std::vector<std::string> &args);
 bool HasLine(const std::string &text, const std::string &line);
 // The path of the program.
 std::string ToolPath();
+// Whether GHDL, the judge of the VHDL tests, is installed.
+bool HaveGhdl();
 // Calls job(i) once for each i below count, on up to `workers` threads (at least one, at most
 // the machine's cores). Jobs must write only their own results.
 void RunOnThreads(size_t count, unsigned workers, const std::function<void(size_t)> &job);

@@ -13,6 +13,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VhdlExpression.h"
 #include "VhdlLibrary.h"
 #include "VhdlScope.h"
 #include "VhdlTreeNode.h"
@@ -49,7 +50,9 @@ TEST_F(VhdlReaderTest, LibrariesByName)
     EXPECT_EQ(vhdl_file::GetWorkLib(), work);
     EXPECT_EQ(vhdl_file::Analyze(file.c_str(), nullptr, 3), 1u);
     EXPECT_EQ(vhdl_file::GetWorkLib(), work);
-    EXPECT_EQ(vhdl_file::GetLibraryTable()->Size(), 1u);
+    // The work library and std, which every unit's implicit library clause names.
+    EXPECT_EQ(vhdl_file::GetLibraryTable()->Size(), 2u);
+    EXPECT_NE(vhdl_file::GetLibrary("std", 0), nullptr);
 
     // An extended identifier keeps its case and names a library of its own.
     VhdlLibrary *extended = vhdl_file::GetLibrary("\\Lib\\", 1);
@@ -62,10 +65,11 @@ TEST_F(VhdlReaderTest, LibrariesByName)
     EXPECT_EQ(vhdl_file::GetLibrary("lib", 0), plain);
     EXPECT_EQ(vhdl_file::GetLibrary("\\lib\\", 0), nullptr);
     EXPECT_EQ(vhdl_file::GetLibrary(nullptr, 1), nullptr);
-    EXPECT_EQ(vhdl_file::GetLibraryTable()->Size(), 3u);
+    EXPECT_EQ(vhdl_file::GetLibraryTable()->Size(), 4u);
     EXPECT_EQ(plain->NumOfPrimUnits(), 0u);
     EXPECT_EQ(plain->GetPrimUnit(nullptr), nullptr);
-    EXPECT_EQ(vhdl_file::GetEntityOrConfigurationInAnyLibrary("e", 0, 1), nullptr);
+    EXPECT_EQ(vhdl_file::GetEntityOrConfigurationInAnyLibrary("E", 0, 1), work->GetPrimUnit("e"));
+    EXPECT_EQ(vhdl_file::GetEntityOrConfigurationInAnyLibrary("E", 0, 0), nullptr);
 }
 
 TEST_F(VhdlReaderTest, AFileThatCannotBeOpened)
@@ -91,7 +95,9 @@ TEST_F(VhdlReaderTest, AFileWithErrorsIsIgnored)
     EXPECT_EQ(vhdl_file::Analyze(file.c_str(), "work", 6), 0u);
     EXPECT_EQ(MessageLines(RecordedMessages()),
               "VHDL-1481 Analyzing VHDL file '" + file + "'\n"
+              "VHDL-1012 analyzing entity 'e'\n"
               "VHDL-1469 base value 17 must be at least two and at most sixteen\n"
+              "VHDL-1284 unit 'e' is ignored due to previous errors\n"
               "VHDL-1482 VHDL file '" + file + "' is ignored due to errors\n");
     // The dialect 6 is read as 93; the count of the next file starts afresh.
     EXPECT_EQ(vhdl_file::GetAnalysisDialect(), 0);
@@ -120,8 +126,12 @@ TEST_F(VhdlReaderTest, ExpressionTexts)
     VhdlScope scope(nullptr, nullptr, 0);
     VhdlNode::_present_scope = &scope;
     vhdl_file::SetAnalysisDialect(2);
-    // Nothing parses an expression into a tree yet: the text is read, null comes back.
-    EXPECT_EQ(vhdl_file::AnalyzeExpr("a + 1", 3, LineFile::Encode("e.vhd", 4)), nullptr);
+    // The caller owns the tree of the expression.
+    VhdlExpression *sum = vhdl_file::AnalyzeExpr("a + 1", 3, LineFile::Encode("e.vhd", 4));
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->GetClassId(), 0xc0000016u);
+    EXPECT_EQ(static_cast<VhdlOperator *>(sum)->GetOperatorToken(), 262u);
+    VhdlTreeNode::DeleteNode(sum);
     EXPECT_TRUE(RecordedMessages().empty());
     EXPECT_EQ(vhdl_file::AnalyzeExpr("a + 17#1#", 3, LineFile::Encode("e.vhd", 4)), nullptr);
     EXPECT_EQ(MessageLines(RecordedMessages()),

@@ -64,3 +64,9 @@ std::string MessageLines(const std::vector<RecordedMessage> &messages)
     for (const RecordedMessage &m : messages) text += m.id + " " + m.text + "\n";
     return text;
 }
+
+unsigned AnalyzeText(const std::string &name, const std::string &text, int dialect, const char *library)
+{
+    const std::string path = WriteScanFile(name, text);
+    return vhdl_file::Analyze(path.c_str(), library, dialect);
+}

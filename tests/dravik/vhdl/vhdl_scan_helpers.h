@@ -25,5 +25,8 @@ std::string WriteScanFile(const std::string &name, const std::string &text);
 ScanResult Scan(const std::string &text, int dialect = 3, const char *library = "work");
 // "CODE VALUE" of each token, blank-separated.
 std::string Codes(const ScanResult &result);
+// Writes the text to a file of the test's directory and analyses it into the library under the
+// dialect; answers what vhdl_file::Analyze answered.
+unsigned AnalyzeText(const std::string &name, const std::string &text, int dialect = 3, const char *library = "work");
 // "ID text" of each message, one a line.
 std::string MessageLines(const std::vector<RecordedMessage> &messages);

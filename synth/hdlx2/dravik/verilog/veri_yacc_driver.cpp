@@ -1,26 +1,7 @@
-// The Verilog parser's LR loop, over the tables, actions and destructors bison generates from
-// veri_yacc.y (cmake/ParserSplit.cmake cuts them out of the generated parser; its own loop is
-// dropped). Compared with a loop over three parallel stacks it keeps
-//   - one stack of entries (value, location, state), allocated once at its full depth, so
-//     that only a push that makes the stack deeper checks its bound;
-//   - the lookahead translated once per token (and again after error recovery, whose
-//     destructors may change it);
-//   - the action and goto tables repacked at compile time: the check and the entry of a
-//     position side by side, offset so that no index needs a bound check; per state its
-//     table base and default rule, per rule its length, goto base and default goto;
-//   - a one-symbol rule without an action of its own reduced by the state change alone: its
-//     value and location stay in the entry as they are, and the entry's location is the
-//     present one;
-//   - the state a reduction reaches looked up before its action runs (the action does not
-//     touch the states below), so that across the action only that state and the entry are
-//     kept;
-//   - a rule's location computed straight into the entry its symbol takes, unless its action
-//     reads a location (that entry may be its first symbol's); a rule without an action
-//     keeps the value of its first symbol there as it is ($$ = $1, and an empty rule's entry
-//     keeps what it holds).
-// Syntax errors, their recovery (the error token, the three tokens before the next report,
-// discarded and popped values), the depth bound and the cleanup behave as bison documents
-// for its parsers.
+// The Verilog parser's LR loop (util/LrParserLoop.inc), over the tables, actions and
+// destructors bison generates from veri_yacc.y: a one-symbol rule without an action of its own
+// is reduced by the state change alone, its entry's location becoming the present one; the
+// locations are computed by VeriParserEngine, which also notes each reduction.
 #include "veri_yacc_tables.inc"
 
 #include <cstddef>
@@ -104,145 +85,15 @@ inline void CopyLocation(VeriParseLocation &to, const VeriParseLocation &from)
     to.in_macro = in_macro;
 }
 
-// ---- The tables, repacked ----
-
-// The lowest base of a state's actions (states with a default action alone aside) or of a
-// nonterminal's gotos; the packed table starts there.
-constexpr int LowestBase()
-{
-    int lowest = 0;
-    for (int s = 0; s < YYNSTATES; ++s)
-        if (!yypact_value_is_default(yypact[s]) && yypact[s] < lowest) lowest = yypact[s];
-    for (int x = 0; x < YYNNTS; ++x)
-        if (yypgoto[x] < lowest) lowest = yypgoto[x];
-    return lowest;
-}
-
-// One past the highest position a look-up can reach: a state's base plus a token, a
-// nonterminal's base plus a state.
-constexpr int PositionsEnd()
-{
-    int end = YYLAST + 1;
-    for (int s = 0; s < YYNSTATES; ++s)
-        if (!yypact_value_is_default(yypact[s]) && yypact[s] + YYNTOKENS > end) end = yypact[s] + YYNTOKENS;
-    for (int x = 0; x < YYNNTS; ++x)
-        if (yypgoto[x] + YYNSTATES > end) end = yypgoto[x] + YYNSTATES;
-    return end;
-}
-
-constexpr int kOffset = -LowestBase();
-constexpr int kSlotCount = kOffset + PositionsEnd();
-
-// A position of the action and goto table: the symbol (for an action) or state (for a goto)
-// it belongs to, -1 for none, and its entry.
-struct TableSlot {
-    int16_t check;
-    int16_t value;
-};
-
-struct Slots {
-    TableSlot at[kSlotCount];
-};
-
-constexpr Slots PackSlots()
-{
-    Slots slots{};
-    for (int i = 0; i < kSlotCount; ++i) slots.at[i] = {-1, 0};
-    for (int i = 0; i <= YYLAST; ++i) slots.at[kOffset + i] = {yycheck[i], yytable[i]};
-    return slots;
-}
-
-constexpr Slots kSlots = PackSlots();
-
-// What a rule's reduction does besides the state change (RuleInfo::flags).
-enum RuleFlag : uint8_t {
-    kRuleUnit = 1,            // nothing: a one-symbol rule reduced by the state change alone
-    kRuleAction = 2,          // runs an action of its own
-    kRuleReadsLocation = 4,   // its action reads a location
-};
-
-// A rule: the base of its left-hand side's gotos in kSlots, the default goto, its number
-// (0: none, a syntax error), the bytes its right-hand side takes on the stack, its length and
-// its RuleFlags.
-struct RuleInfo {
-    int32_t goto_base;
-    int16_t default_goto;
-    uint16_t rule;
-    uint16_t rhs_bytes;
-    uint8_t length;
-    uint8_t flags;
-};
-
-struct Rules {
-    RuleInfo at[YYNRULES + 1];
-};
+// ---- The tables, repacked, and the stack ----
 
 static_assert(sizeof veri_yy_rule_has_action == YYNRULES + 1 && sizeof veri_yy_rule_reads_location == YYNRULES + 1,
               "one action flag and one location flag per rule");
-constexpr int LongestRule()
-{
-    int longest = 0;
-    for (int r = 1; r <= YYNRULES; ++r)
-        if (yyr2[r] > longest) longest = yyr2[r];
-    return longest;
-}
 
-static_assert(YYNRULES <= UINT16_MAX && LongestRule() * sizeof(StackEntry) <= UINT16_MAX, "a rule fits its record");
-
-constexpr Rules PackRules()
-{
-    Rules rules{};
-    for (int r = 1; r <= YYNRULES; ++r) {
-        const int lhs = yyr1[r] - YYNTOKENS;
-        const bool action = veri_yy_rule_has_action[r];
-        unsigned flags = action ? kRuleAction : 0;
-        if (action && veri_yy_rule_reads_location[r]) flags |= kRuleReadsLocation;
-        if (kUnitShortcut && yyr2[r] == 1 && !action) flags |= kRuleUnit;
-        rules.at[r] = {kOffset + yypgoto[lhs],
-                       yydefgoto[lhs],
-                       static_cast<uint16_t>(r),
-                       static_cast<uint16_t>(yyr2[r] * sizeof(StackEntry)),
-                       static_cast<uint8_t>(yyr2[r]),
-                       static_cast<uint8_t>(flags)};
-    }
-    return rules;
-}
-
-constexpr Rules kRules = PackRules();
-
-// A state: the base of its actions in kSlots (-1 when the default action is all it does)
-// and its default reduction (rule 0: a syntax error), held here so that a default reduction,
-// by far the commonest, reads no further record. The final state does nothing but accept: it
-// reads no lookahead and has no rule.
-struct StateInfo {
-    int32_t base;
-    RuleInfo reduction;
-};
-
-struct States {
-    StateInfo at[YYNSTATES];
-};
-
-constexpr States PackStates()
-{
-    States states{};
-    for (int s = 0; s < YYNSTATES; ++s) {
-        if (s == YYFINAL)
-            states.at[s] = {-1, kRules.at[0]};
-        else
-            states.at[s] = {yypact_value_is_default(yypact[s]) ? -1 : kOffset + yypact[s], kRules.at[yydefact[s]]};
-    }
-    return states;
-}
-
-constexpr States kStates = PackStates();
-
-// The state reached by the left-hand side of a rule from the state below its right-hand side.
-inline int GotoState(const RuleInfo &rule, int below)
-{
-    const TableSlot slot = kSlots.at[rule.goto_base + below];
-    return slot.check == below ? slot.value : rule.default_goto;
-}
+#define LR_RULE_HAS_ACTION(r) veri_yy_rule_has_action[r]
+#define LR_RULE_READS_LOCATION(r) veri_yy_rule_reads_location[r]
+#define LR_RULE_IS_UNIT(r, action) (kUnitShortcut && yyr2[r] == 1 && !(action))
+#include "LrParserTables.inc"
 
 // Reduces a one-symbol rule without an action on top of the stack by the state change alone:
 // the entry keeps its value and location, which becomes the present one. Answers the state
@@ -256,262 +107,38 @@ inline int ReduceUnit(const RuleInfo &info, StackEntry *top)
     return state;
 }
 
-// ---- The stack ----
-
-// The stack of a parse, allocated at its full depth: untouched pages cost nothing. The block
-// of the last parse is kept for the next; a parse that starts while another runs takes one
-// of its own.
-StackEntry *spare_stack = nullptr;
-
-StackEntry *TakeStack()
+inline void ShiftLookahead(StackEntry &entry)
 {
-    StackEntry *stack = spare_stack;
-    spare_stack = nullptr;
-    if (!stack) stack = static_cast<StackEntry *>(std::malloc(sizeof(StackEntry) * YYMAXDEPTH));
-    return stack;
+    CopyValue(entry.value, yylval);
+    CopyTokenLocation(entry.loc, yylloc);
 }
 
-void GiveBackStack(StackEntry *stack)
-{
-    if (spare_stack)
-        std::free(stack);
-    else
-        spare_stack = stack;
-}
+inline void StartValue(VeriParseValue &to, const VeriParseValue &from) { to = from; }
 
 // The lookahead is still to be translated.
 constexpr int kUntranslated = -1;
 
 } // namespace
 
-int yyparse(void)
-{
-    StackEntry *const bottom = TakeStack();
-    if (!bottom) {
-        yyerror(YY_("memory exhausted"));
-        return 2;
-    }
-    // A push onto this entry exhausts the stack.
-    StackEntry *const last = bottom + (YYMAXDEPTH - 1);
-    StackEntry *sp = bottom;
-    int state = 0;
-    // Tokens to shift before the next syntax error is reported (yyerrok clears it).
-    int yyerrstatus = 0;
-    // The lookahead's symbol, kUntranslated until yychar is translated.
-    int token = kUntranslated;
-    // The reduction about to be made: a state's default one or a rule's.
-    const RuleInfo *reduction = nullptr;
-    int result = 0;
-    VeriParseValue yyval;
-    // The location of a rule whose action reads locations, until the action ran.
-    VeriParseLocation yyloc;
-    // The start of the span that the error token covers ([1]) and the lookahead after it ([2]).
-    VeriParseLocation error_range[3];
-    char message_buffer[128];
-    char *message = message_buffer;
-    YYPTRDIFF_T message_size = sizeof message_buffer;
-
-    yychar = YYTOKEN_VERI_YYEMPTY;
-    bottom->value = VeriParseValue();
-    bottom->loc = yylloc;
-    bottom->state = 0;
-    goto in_state;
-
-pushed:
-    // sp is a new entry with its value and location; state is the state reached.
-    sp->state = state;
-    if (sp == last) goto exhausted;
-
-in_state:
-    {
-        const StateInfo &info = kStates.at[state];
-        reduction = &info.reduction;
-        if (info.base < 0) goto reduce_or_error;
-        if (token == kUntranslated) {
-            if (yychar == YYTOKEN_VERI_YYEMPTY) yychar = yylex();
-            if (yychar <= YYTOKEN_VERI_EOF) {
-                yychar = YYTOKEN_VERI_EOF;
-                token = YYSYMBOL_YYEOF;
-            } else if (yychar == YYTOKEN_VERI_YYerror) {
-                // The scanner reported the error itself: recover at once, with an invalid
-                // token as the lookahead.
-                yychar = YYTOKEN_VERI_YYUNDEF;
-                error_range[1] = yylloc;
-                goto recover;
-            } else {
-                token = YYTRANSLATE(yychar);
-            }
-        }
-        const TableSlot slot = kSlots.at[info.base + token];
-        if (slot.check != token) goto reduce_or_error;
-        if (slot.value <= 0) {
-            if (yytable_value_is_error(slot.value)) goto syntax_error;
-            reduction = &kRules.at[-slot.value];
-            goto reduce;
-        }
-        // Shift the lookahead.
-        if (yyerrstatus) --yyerrstatus;
-        state = slot.value;
-        ++sp;
-        CopyValue(sp->value, yylval);
-        CopyTokenLocation(sp->loc, yylloc);
-        yychar = YYTOKEN_VERI_YYEMPTY;
-        token = kUntranslated;
-        goto pushed;
-    }
-
-reduce_or_error:
-    // A state's default reduction; the commonest, by a one-symbol rule without an action, at
-    // once.
-    if (reduction->flags & kRuleUnit) {
-        state = ReduceUnit(*reduction, sp);
-        goto in_state;
-    }
-    // A state without a default rule: the final state accepts, any other has met an error.
-    if (reduction->rule == 0) {
-        if (state == YYFINAL) goto accept;
-        goto syntax_error;
-    }
-
-reduce:
-    {
-        const RuleInfo info = *reduction;
-        const int rule = info.rule;
-        const int length = info.length;
-        // rhs[1] .. rhs[length] hold the right-hand side; rhs[0] is the entry below it, and
-        // rhs[1] the entry the left-hand side takes.
-        StackEntry *const rhs =
-            reinterpret_cast<StackEntry *>(reinterpret_cast<char *>(sp) - static_cast<ptrdiff_t>(info.rhs_bytes));
-        if (info.flags & kRuleUnit) {
-            state = ReduceUnit(info, sp);
-            goto in_state;
-        }
-        state = GotoState(info, rhs->state);
-        StackEntry *const result = rhs + 1;
-        if (info.flags & kRuleReadsLocation)
-            VeriParserEngine::ComputeLocation(yyloc, LocationView{rhs}, length, yylloc);
-        else
-            VeriParserEngine::ComputeLocation(result->loc, LocationView{rhs}, length, yylloc);
-        VeriParserEngine::NoteReduction(rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[rule])), length);
+#define LR_TOKEN_YYEMPTY YYTOKEN_VERI_YYEMPTY
+#define LR_TOKEN_EOF YYTOKEN_VERI_EOF
+#define LR_TOKEN_YYerror YYTOKEN_VERI_YYerror
+#define LR_TOKEN_YYUNDEF YYTOKEN_VERI_YYUNDEF
+#define LR_ACTIONS "veri_yacc_actions.inc"
+#define LR_RULE_LOCATION(to, locations, n) VeriParserEngine::ComputeLocation(to, locations, n, yylloc)
 #ifdef VERI_YY_COUNT_REDUCTION
-        VERI_YY_COUNT_REDUCTION(rule);
+#define LR_REDUCED(rule, n)                                                                                  \
+    (VeriParserEngine::NoteReduction(rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[rule])), n), \
+     VERI_YY_COUNT_REDUCTION(rule))
+#else
+#define LR_REDUCED(rule, n) VeriParserEngine::NoteReduction(rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[rule])), n)
 #endif
-        if (info.flags & kRuleAction) {
-            // $$ starts as $1 (for an empty rule: whatever the entry above the top holds).
-            yyval = result->value;
-            {
-                const ValueView yyvsp{sp};
-                const LocationView yylsp{sp};
-                switch (rule) {
-#include "veri_yacc_actions.inc"
-                default: break;
-                }
-            }
-            CopyValue(result->value, yyval);
-            if (info.flags & kRuleReadsLocation) CopyLocation(result->loc, yyloc);
-        }
-        if (sp == rhs) {
-            // An empty rule: its entry is a new one.
-            sp = result;
-            goto pushed;
-        }
-        sp = result;
-        sp->state = state;
-        goto in_state;
-    }
-
-syntax_error:
-    {
-        const yysymbol_kind_t error_token =
-            yychar == YYTOKEN_VERI_YYEMPTY ? YYSYMBOL_YYEMPTY : YYTRANSLATE(yychar);
-        if (!yyerrstatus) {
-            ++yynerrs;
-            yy_state_t top = YY_CAST(yy_state_t, state);
-            yypcontext_t context = {&top, error_token, &yylloc};
-            const char *text = YY_("syntax error");
-            int status = yysyntax_error(&message_size, &message, &context);
-            if (status == 0) {
-                text = message;
-            } else if (status == -1) {
-                // The text needs message_size bytes.
-                if (message != message_buffer) std::free(message);
-                message = static_cast<char *>(std::malloc(static_cast<size_t>(message_size)));
-                if (message) {
-                    status = yysyntax_error(&message_size, &message, &context);
-                    text = message;
-                } else {
-                    message = message_buffer;
-                    message_size = sizeof message_buffer;
-                    status = YYENOMEM;
-                }
-            }
-            yyerror(text);
-            if (status == YYENOMEM) goto exhausted;
-        }
-        error_range[1] = yylloc;
-        if (yyerrstatus == 3) {
-            // The lookahead failed again right after recovery: drop it, or give up at the end.
-            if (yychar <= YYTOKEN_VERI_EOF) {
-                if (yychar == YYTOKEN_VERI_EOF) goto abort;
-            } else {
-                yydestruct("Error: discarding", error_token, &yylval, &yylloc);
-                yychar = YYTOKEN_VERI_YYEMPTY;
-            }
-        }
-    }
-
-recover:
-    // Pop to a state that shifts the error token, then shift it over the span thrown away.
-    yyerrstatus = 3;
-    for (;;) {
-        const StateInfo info = kStates.at[state];
-        if (info.base >= 0) {
-            const TableSlot slot = kSlots.at[info.base + YYSYMBOL_YYerror];
-            if (slot.check == YYSYMBOL_YYerror && slot.value > 0) {
-                state = slot.value;
-                break;
-            }
-        }
-        if (sp == bottom) goto abort;
-        error_range[1] = sp->loc;
-        yydestruct("Error: popping", YY_ACCESSING_SYMBOL(sp->state), &sp->value, &sp->loc);
-        --sp;
-        state = sp->state;
-    }
-    ++sp;
-    sp->value = yylval;
-    error_range[2] = yylloc;
-    VeriParserEngine::ComputeLocation(sp->loc, error_range, 2, yylloc);
-    // A popped destructor may have replaced the lookahead.
-    token = kUntranslated;
-    goto pushed;
-
-exhausted:
-    yyerror(YY_("memory exhausted"));
-    result = 2;
-    goto finish;
-
-accept:
-    result = 0;
-    goto finish;
-
-abort:
-    result = 1;
-
-finish:
-    if (yychar != YYTOKEN_VERI_YYEMPTY)
-        yydestruct("Cleanup: discarding lookahead", YYTRANSLATE(yychar), &yylval, &yylloc);
-    while (sp != bottom) {
-        yydestruct("Cleanup: popping", YY_ACCESSING_SYMBOL(sp->state), &sp->value, &sp->loc);
-        --sp;
-    }
-    VeriParserEngine::KeepPresentLocation();
-    GiveBackStack(bottom);
-    if (message != message_buffer) std::free(message);
+// The last location computed outlives the stack; a build that counts reductions writes them.
 #ifdef VERI_YY_PARSE_END
-    VERI_YY_PARSE_END();
+#define LR_PARSE_END() (VeriParserEngine::KeepPresentLocation(), VERI_YY_PARSE_END())
+#else
+#define LR_PARSE_END() VeriParserEngine::KeepPresentLocation()
 #endif
-    return result;
-}
+#include "LrParserLoop.inc"
 
 #include "veri_yacc_epilogue.inc"

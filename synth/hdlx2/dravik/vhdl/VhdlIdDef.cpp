@@ -1,14 +1,947 @@
 #include "VhdlIdDef.h"
 
+#include <ostream>
+
+#include "Array.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
+#include "VhdlDeclaration.h"
+#include "VhdlLibrary.h"
+#include "VhdlMisc.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
+#include "VhdlStatement.h"
+#include "VhdlUnits.h"
+#include "vhdl_file.h"
+
+// Every operation of the table is declared once.
+namespace {
+constexpr unsigned kIdOperations = 0
+#define VHDL_ID_DTOR() +1
+#define VHDL_ID_NODE_OP(name) +1
+#define VHDL_ID_OP(result, name, params, args, quals, kind) +1
+#include "VhdlIdOperations.def"
+#undef VHDL_ID_OP
+#undef VHDL_ID_NODE_OP
+#undef VHDL_ID_DTOR
+    ;
+static_assert(kIdOperations == 403, "the identifiers have 403 virtual operations");
+
+// Clears the owner of a scope an identifier opened, when the identifier still owns it.
+void ReleaseScope(VhdlScope *scope, const VhdlIdDef *id)
+{
+    if (scope && scope->GetOwner() == id) scope->SetOwner(nullptr);
+}
+
+unsigned SizeOf(const Array *array) { return array ? array->Size() : 0; }
+
+VhdlIdDef *ElementAt(const Array *array, unsigned position)
+{
+    return (array && position < array->Size()) ? (VhdlIdDef *)array->At(position) : nullptr;
+}
+
+// The identifier of that name in the scope when it answers the predicate.
+VhdlIdDef *FindIn(const VhdlScope *scope, const char *name, unsigned (VhdlIdDef::*predicate)() const)
+{
+    VhdlIdDef *id = scope ? scope->FindLocal(name) : nullptr;
+    return (id && (id->*predicate)()) ? id : nullptr;
+}
+
+} // namespace
+
+// ==== The base ====
 
 VhdlIdDef::VhdlIdDef(char *name) : _name(name), _orig_name(Strings::dup(name))
 {
+    for (const unsigned char *p = (const unsigned char *)_name; p && *p; p++) {
+        if (*p < 0x20 || (*p >= 0x7f && *p <= 0x9f))
+            Error("extended identifier '%s' contains non-graphic character 0x%x", _name, (unsigned)*p);
+    }
     if (_name && _name[0] != '\\' && _name[0] != '\'') Strings::to_lower(_name);
 }
 
 VhdlIdDef::~VhdlIdDef()
 {
+    if (_declaring_scope) _declaring_scope->Undeclare(this);
+    if (_present_scope) _present_scope->Undeclare(this);
+    // An interface identifier of a list still being read sits among the pending ones.
+    for (VhdlScope *scope = _present_scope; scope; scope = scope->Upper()) scope->ForgetPendingId(this);
     Strings::free(_name);
     Strings::free(_orig_name);
+    if (_attributes) {
+        MapIterator iter;
+        for (iter.First(_attributes); MapItem *item = iter.Item(); iter.Next()) {
+            VhdlAttributeSpec *spec = (VhdlAttributeSpec *)item->Value();
+            if (item->Key() && spec) spec->ForgetDecorated(this);
+        }
+        delete _attributes;
+    }
+}
+
+void VhdlIdDef::SetName(char *name)
+{
+    Strings::free(_name);
+    Strings::free(_orig_name);
+    _name = name;
+    _orig_name = Strings::dup(name);
+    if (_name && _name[0] != '\\' && _name[0] != '\'') Strings::to_lower(_name);
+}
+
+void VhdlIdDef::NotOfThisClass(const char *operation) const
+{
+    (void)operation;
+    KernelAssertFailed("0", __FILE__, __LINE__);
+}
+
+unsigned VhdlIdDef::CalculateSignature() const
+{
+    return _name ? StringKeyHash(_name) : HashNumber((const void *)(uintptr_t)GetClassId());
+}
+
+void VhdlIdDef::PrettyPrint(std::ostream &out, unsigned /*level*/) const
+{
+    if (_orig_name) out << _orig_name;
+}
+
+void VhdlIdDef::VarUsage(VhdlVarUsageInfo * /*info*/, unsigned /*usage*/) {}
+
+unsigned VhdlIdDef::CalculateElabSignature() const
+{
+    const unsigned tag = HashNumber((const void *)(uintptr_t)GetClassId());
+    return _name ? tag * 33 + StringKeyHash(_name) : tag;
+}
+
+unsigned VhdlIdDef::NumUnconstrainedParts() const { return _type && _type != this ? _type->NumUnconstrainedParts() : 0; }
+
+unsigned VhdlIdDef::CalculateSaveSignature(unsigned number_hash) const
+{
+    const unsigned tag = GetClassId();
+    unsigned h = number_hash ? tag : (unsigned)((int)tag >> 2);
+    if (_name) h = StringKeyHash(_name);
+    if (!(IsGeneric() && IsType()) && _type && _type->Name()) h = h * 33 + StringKeyHash(_type->Name());
+    return h;
+}
+
+VhdlIdDef *VhdlIdDef::CopyId(VhdlMapForCopy & /*old2new*/) const
+{
+    VhdlIdDef *copy = new VhdlIdDef(Strings::dup(_orig_name));
+    copy->_type = _type;
+    return copy;
+}
+
+unsigned VhdlIdDef::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 1; }
+
+VhdlIdDef *VhdlIdDef::DeclaredType() const { return _type; }
+
+VhdlIdDef *VhdlIdDef::ResolvedBaseType() const { return BaseType(); }
+
+const char *VhdlIdDef::GetContainingLibraryName() const
+{
+    const VhdlScope *scope = LocalScope();
+    if (!scope) return nullptr;
+    VhdlIdDef *primary = scope->GetPrimaryUnitId();
+    VhdlPrimaryUnit *unit = primary ? primary->GetPrimaryUnit() : nullptr;
+    VhdlLibrary *library = unit ? unit->GetOwningLibrary() : nullptr;
+    return library ? library->Name() : nullptr;
+}
+
+unsigned VhdlIdDef::IsFile() const { return (_type && _type != this) ? _type->IsFile() : 0; }
+
+unsigned VhdlIdDef::IsLocallyStatic() const { return (IsLibrary() || IsDesignUnit()) ? 1 : 0; }
+
+unsigned VhdlIdDef::IsGloballyStatic() const
+{
+    return (IsGeneric() || IsLibrary() || IsDesignUnit() || IsSubprogram()) ? 1 : 0;
+}
+
+unsigned VhdlIdDef::IsLocallyStaticConstant() const { return IsLocallyStatic(); }
+
+unsigned VhdlIdDef::IsLocallyStaticName() const
+{
+    if (IsFunction() || IsProcedure()) return 0;
+    return (_type && _type != this && _type->IsAccessType()) ? 0 : 1;
+}
+
+unsigned VhdlIdDef::IsStaticName() const { return IsLocallyStaticName(); }
+
+#define VHDL_ASK_TYPE(name) \
+    unsigned VhdlIdDef::name() const { return (_type && _type != this) ? _type->name() : 0; }
+VHDL_ASK_TYPE(HasArrayType)
+VHDL_ASK_TYPE(HasRecordType)
+VHDL_ASK_TYPE(HasProtectedType)
+VHDL_ASK_TYPE(HasProtectedTypeBody)
+#undef VHDL_ASK_TYPE
+
+Array *VhdlIdDef::CollectDeclaredIds(const Array *declarations) const
+{
+    if (!declarations) return nullptr;
+    Array *ids = new Array(declarations->Size() ? declarations->Size() : 1);
+    for (unsigned i = 0; i < declarations->Size(); i++) {
+        const VhdlDeclaration *decl = (const VhdlDeclaration *)declarations->At(i);
+        if (!decl) continue;
+        if (const Array *list = decl->GetIds()) ids->Append(list);
+        if (VhdlIdDef *single = decl->GetId()) ids->InsertLast(single);
+    }
+    return ids;
+}
+
+void VhdlIdDef::DeclareImplicitSubprogram(unsigned /*token*/, Array *arguments, unsigned /*owns_arguments*/,
+                                          unsigned /*is_function*/)
+{
+    delete arguments;
+}
+
+unsigned VhdlIdDef::GetVarUsageFlags() const
+{
+    return (IsUsed() ? 0x1u : 0) | (IsAssigned() ? 0x2u : 0) | (IsAssignedSecondBit() ? 0x4u : 0) |
+           (IsUsedSecondBit() ? 0x8u : 0) | (IsUsageBit6() ? 0x10u : 0) | (IsUsageBit7() ? 0x20u : 0) |
+           (IsDualPortRamCandidate() ? 0x40u : 0) | (IsMultiPortRamCandidate() ? 0x80u : 0);
+}
+
+VhdlIdDef *VhdlIdDef::Type() const { return _type; }
+
+VhdlIdDef *VhdlIdDef::BaseType() const
+{
+    if (_type && _type != this) return _type->BaseType();
+    return nullptr;
+}
+
+#define VHDL_TYPE_FIELD(result, name, params, args)                  \
+    result VhdlIdDef::name params const                               \
+    {                                                                  \
+        const VhdlIdDef *type = _type ? _type : (IsSubprogram() ? Type() : nullptr); \
+        return (type && type != this) ? type->name args : (result)0;   \
+    }
+VHDL_TYPE_FIELD(unsigned, NumOfDimensions, (), ())
+VHDL_TYPE_FIELD(VhdlIdDef *, TypeAtDepth, (unsigned depth), (depth))
+VHDL_TYPE_FIELD(VhdlIdDef *, ElementType, (), ())
+VHDL_TYPE_FIELD(unsigned, TotalNumOfDimensions, (), ())
+#undef VHDL_TYPE_FIELD
+
+#define VHDL_ASK_TYPE_WITH(result, name, params, args) \
+    result VhdlIdDef::name params const { return (_type && _type != this) ? _type->name args : (result)0; }
+VHDL_ASK_TYPE_WITH(VhdlIdDef *, IndexSubtypeAt, (unsigned index), (index))
+VHDL_ASK_TYPE_WITH(unsigned, NumOfEnums, (), ())
+VHDL_ASK_TYPE_WITH(VhdlIdDef *, GetEnum, (const char *name), (name))
+VHDL_ASK_TYPE_WITH(VhdlIdDef *, GetEnumAt, (unsigned position), (position))
+VHDL_ASK_TYPE_WITH(unsigned, NumOfElements, (), ())
+VHDL_ASK_TYPE_WITH(VhdlIdDef *, GetElement, (const char *name), (name))
+VHDL_ASK_TYPE_WITH(VhdlIdDef *, GetElementAt, (unsigned position), (position))
+VHDL_ASK_TYPE_WITH(VhdlIdDef *, GetPhysicalUnit, (const char *name), (name))
+VHDL_ASK_TYPE_WITH(VhdlIdDef *, GetEnumByEncodingBit, (char bit), (bit))
+#undef VHDL_ASK_TYPE_WITH
+
+char VhdlIdDef::GetEncodingBit() const
+{
+    if (IsEncodingFromDirective() && RuntimeVariables::GetInt("vhdl_ignore_synthesis_directives")) return 0;
+    return GetEncodingBitRaw();
+}
+
+const char *VhdlIdDef::GetEncodingString() const
+{
+    if (IsEncodingFromDirective() && RuntimeVariables::GetInt("vhdl_ignore_synthesis_directives")) return nullptr;
+    return GetEncodingStringRaw();
+}
+
+void VhdlIdDef::SetGenerics(Array *generics) { delete generics; }
+
+VhdlIdDef *VhdlIdDef::GetEntityId() const { return const_cast<VhdlIdDef *>(this); }
+
+unsigned VhdlIdDef::AssociateActuals(Array * /*actuals*/, unsigned /*kind*/, unsigned /*check_missing*/,
+                                     VhdlTreeNode * /*from*/)
+{
+    return 1;
+}
+
+unsigned VhdlIdDef::GetInterfaceKind() const { return ~0u; }
+
+// ---- Attributes ----
+
+unsigned VhdlIdDef::SetAttribute(VhdlIdDef *attribute, VhdlAttributeSpec *spec, unsigned allow_duplicates)
+{
+    if (!attribute) return 0;
+    if (!_attributes) _attributes = new Map(POINTER_HASH, 2);
+    if (attribute->Name() && Strings::equal_nocase(attribute->Name(), "foreign") && spec) {
+        const VhdlExpression *value = spec->GetValue();
+        if (const char *text = value ? value->Name() : nullptr)
+            if (const unsigned code = PragmaFunctionCode(text)) SetPragmaFunction(code);
+    }
+    if (allow_duplicates) {
+        for (MapItem *item = _attributes->GetItem(attribute); item; item = _attributes->GetNextSameKeyItem(item))
+            if (item->Value() == spec) return 0;
+    }
+    return _attributes->Insert(attribute, spec, spec ? 0 : 1, allow_duplicates);
+}
+
+void VhdlIdDef::SetCurrentAttributeSpec(VhdlIdDef *attribute, VhdlAttributeSpec *spec)
+{
+    if (!_attributes || _attributes->GetValue(attribute) == spec) return;
+    Array others(2);
+    while (MapItem *item = _attributes->GetItem(attribute)) {
+        if (item->Value() != spec) others.InsertFirst(item->Value());
+        _attributes->RemoveItem(item);
+    }
+    for (unsigned i = 0; i < others.Size(); i++) _attributes->Insert(attribute, others.At(i), 0, 1);
+    _attributes->Insert(attribute, spec, 0, 1);
+}
+
+VhdlIdDef *VhdlIdDef::FindAttribute(const char *name) const
+{
+    if (!_attributes || !name) return nullptr;
+    MapIterator iter;
+    for (iter.First(_attributes); MapItem *item = iter.Item(); iter.Next()) {
+        const VhdlIdDef *attribute = (const VhdlIdDef *)item->Key();
+        if (attribute && attribute->Name() && Strings::equal_nocase(attribute->Name(), name))
+            return const_cast<VhdlIdDef *>(attribute);
+    }
+    return nullptr;
+}
+
+VhdlExpression *VhdlIdDef::GetAttributeValue(const char *name) const
+{
+    if (!_attributes || !name) return nullptr;
+    MapIterator iter;
+    for (iter.First(_attributes); MapItem *item = iter.Item(); iter.Next()) {
+        const VhdlIdDef *attribute = (const VhdlIdDef *)item->Key();
+        if (!attribute || !attribute->Name() || !Strings::equal_nocase(attribute->Name(), name)) continue;
+        const VhdlAttributeSpec *spec = (const VhdlAttributeSpec *)item->Value();
+        return spec ? spec->GetValue() : nullptr;
+    }
+    return nullptr;
+}
+
+VhdlExpression *VhdlIdDef::GetAttributeValueOf(VhdlIdDef *attribute) const
+{
+    const VhdlAttributeSpec *spec = GetAttributeSpecOf(attribute);
+    return spec ? spec->GetValue() : nullptr;
+}
+
+VhdlAttributeSpec *VhdlIdDef::GetAttributeSpecOf(VhdlIdDef *attribute) const
+{
+    return (_attributes && attribute) ? (VhdlAttributeSpec *)_attributes->GetValue(attribute) : nullptr;
+}
+
+unsigned VhdlIdDef::RemoveAttribute(VhdlIdDef *attribute, VhdlAttributeSpec *spec)
+{
+    if (!_attributes || !attribute) return 0;
+    for (MapItem *item = _attributes->GetItem(attribute); item; item = _attributes->GetNextSameKeyItem(item)) {
+        if (item->Value() == spec) {
+            _attributes->RemoveItem(item);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+unsigned VhdlIdDef::NumOfAttributes() const { return _attributes ? _attributes->Size() : 0; }
+
+Map *VhdlIdDef::GetAttributeMap() const { return _attributes; }
+
+// ---- Elaboration values ----
+
+void VhdlIdDef::SetValue(VhdlValue *value) { _value = value; }
+VhdlValue *VhdlIdDef::Value() const { return _value; }
+
+VhdlValue *VhdlIdDef::TakeValue()
+{
+    VhdlValue *value = _value;
+    _value = nullptr;
+    return value;
+}
+
+unsigned VhdlIdDef::HasValue() const { return _value ? 1 : 0; }
+VhdlConstraint *VhdlIdDef::Constraint() const { return _constraint; }
+void VhdlIdDef::SetConstraint(VhdlConstraint *constraint) { _constraint = constraint; }
+
+VhdlConstraint *VhdlIdDef::TakeConstraint()
+{
+    VhdlConstraint *constraint = _constraint;
+    _constraint = nullptr;
+    return constraint;
+}
+
+VhdlValue *VhdlIdDef::ElaborateBinaryOperator(VhdlExpression * /*left*/, VhdlExpression * /*right*/, void * /*context*/)
+{
+    Error("'%s' is not a subprogram", _name ? _name : "");
+    return nullptr;
+}
+
+VhdlValue *VhdlIdDef::ElaborateUnaryOperator(VhdlExpression * /*operand*/, void * /*context*/)
+{
+    Error("'%s' is not a subprogram", _name ? _name : "");
+    return nullptr;
+}
+
+VhdlValue *VhdlIdDef::ElaborateSubprogramCall(Array * /*arguments*/, void * /*context*/)
+{
+    Error("'%s' is not a subprogram", _name ? _name : "");
+    return nullptr;
+}
+
+void VhdlIdDef::SetDefaultValue(VhdlExpression *value)
+{
+    if (value) SetHasDefaultValue();
+    else ClearHasDefaultValue();
+}
+
+// ==== Libraries and design units ====
+
+VhdlLibraryId::VhdlLibraryId(char *name) : VhdlIdDef(name) { vhdl_file::GetLibrary(Name(), 1); }
+
+VhdlEntityId::~VhdlEntityId()
+{
+    delete _ports;
+    delete _generics;
+    ReleaseScope(_local_scope, this);
+}
+
+void VhdlEntityId::DeclareEntity(Array *generics, Array *ports)
+{
+    DRAVIK_ASSERT(!_generics && !_ports);
+    _generics = generics;
+    _ports = ports;
+}
+
+unsigned VhdlEntityId::NumOfGenerics() const { return SizeOf(_generics); }
+unsigned VhdlEntityId::NumOfPorts() const { return SizeOf(_ports); }
+VhdlIdDef *VhdlEntityId::GetGenericAt(unsigned position) const { return ElementAt(_generics, position); }
+VhdlIdDef *VhdlEntityId::GetPortAt(unsigned position) const { return ElementAt(_ports, position); }
+
+namespace {
+
+// The generic or port of an entity converted from a Verilog module: an extended identifier
+// found by its plain spelling, or a plain one by its extended spelling.
+VhdlIdDef *FindConvertedInterface(const Array *list, const char *name)
+{
+    if (!list || !name) return nullptr;
+    const unsigned long length = Strings::len(name);
+    const unsigned escaped = (length && (name[0] == '\\' || name[length - 1] == '\\')) ? 1 : 0;
+    for (unsigned i = 0; i < list->Size(); i++) {
+        VhdlIdDef *id = (VhdlIdDef *)list->At(i);
+        if (!id || !id->Name()) continue;
+        if (escaped) {
+            char *wrapped = Strings::concat("\\", id->Name(), "\\");
+            const unsigned same = Strings::equal(wrapped, name) ? 1 : 0;
+            Strings::free(wrapped);
+            if (same) return id;
+        } else if (char *plain = VhdlNode::UnescapeExtendedIdentifier(id->Name())) {
+            const unsigned same = Strings::equal_nocase(plain, name) ? 1 : 0;
+            Strings::free(plain);
+            if (same) return id;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+VhdlIdDef *VhdlEntityId::GetGeneric(const char *name) const
+{
+    if (VhdlIdDef *id = FindIn(_local_scope, name, &VhdlIdDef::IsGeneric)) return id;
+    return (_unit && _unit->IsConvertedFromVerilog()) ? FindConvertedInterface(_generics, name) : nullptr;
+}
+
+VhdlIdDef *VhdlEntityId::GetPort(const char *name) const
+{
+    if (VhdlIdDef *id = FindIn(_local_scope, name, &VhdlIdDef::IsPort)) return id;
+    return (_unit && _unit->IsConvertedFromVerilog()) ? FindConvertedInterface(_ports, name) : nullptr;
+}
+
+VhdlDesignUnit *VhdlEntityId::GetDesignUnit() const { return _unit; }
+
+VhdlArchitectureId::~VhdlArchitectureId() { ReleaseScope(_local_scope, this); }
+
+VhdlIdDef *VhdlArchitectureId::GetEntityId() const
+{
+    return _entity ? _entity : const_cast<VhdlArchitectureId *>(this);
+}
+
+VhdlDesignUnit *VhdlArchitectureId::GetDesignUnit() const { return _unit; }
+
+VhdlConfigurationId::~VhdlConfigurationId() { ReleaseScope(_local_scope, this); }
+
+VhdlIdDef *VhdlConfigurationId::GetEntityId() const
+{
+    return _entity ? _entity : const_cast<VhdlConfigurationId *>(this);
+}
+
+VhdlIdDef *VhdlConfigurationId::GetGenericAt(unsigned position) const
+{
+    return _entity ? _entity->GetGenericAt(position) : nullptr;
+}
+VhdlIdDef *VhdlConfigurationId::GetGeneric(const char *name) const { return _entity ? _entity->GetGeneric(name) : nullptr; }
+VhdlIdDef *VhdlConfigurationId::GetPortAt(unsigned position) const { return _entity ? _entity->GetPortAt(position) : nullptr; }
+VhdlIdDef *VhdlConfigurationId::GetPort(const char *name) const { return _entity ? _entity->GetPort(name) : nullptr; }
+unsigned VhdlConfigurationId::NumOfGenerics() const { return _entity ? _entity->NumOfGenerics() : 0; }
+unsigned VhdlConfigurationId::NumOfPorts() const { return _entity ? _entity->NumOfPorts() : 0; }
+VhdlDesignUnit *VhdlConfigurationId::GetDesignUnit() const { return _unit; }
+
+VhdlPackageId::~VhdlPackageId()
+{
+    ReleaseScope(_local_scope, this);
+    delete _generics;
+}
+
+void VhdlPackageId::DeclarePackage(Array *generics)
+{
+    DRAVIK_ASSERT(!_generics);
+    _generics = generics;
+}
+
+unsigned VhdlPackageId::NumOfGenerics() const { return SizeOf(_generics); }
+VhdlIdDef *VhdlPackageId::GetGenericAt(unsigned position) const { return ElementAt(_generics, position); }
+VhdlIdDef *VhdlPackageId::GetGeneric(const char *name) const { return FindIn(_local_scope, name, &VhdlIdDef::IsGeneric); }
+VhdlDesignUnit *VhdlPackageId::GetDesignUnit() const { return _unit; }
+
+void VhdlPackageId::AssociateActual(VhdlTreeNode *actual)
+{
+    if (_interface_decl) _interface_decl->AssociateActual(actual);
+}
+
+VhdlTreeNode *VhdlPackageId::GetActual() const { return _interface_decl ? _interface_decl->GetActual() : nullptr; }
+
+VhdlTreeNode *VhdlPackageId::TakeActual() { return _interface_decl ? _interface_decl->TakeActual() : nullptr; }
+
+VhdlScope *VhdlPackageId::GetPackageInstanceScope() const { return _uninstantiated ? _uninstantiated->LocalScope() : nullptr; }
+
+unsigned VhdlPackageId::IsPackageInstantiation() const { return (_unit && _unit->IsPackageInstantiationDecl()) ? 1 : 0; }
+
+unsigned VhdlPackageId::IsUninstantiatedPackage() const
+{
+    if (!_unit || _unit->IsPackageInstantiationDecl()) return 0;
+    return (_unit->GetGenericClause() && !_unit->GetGenericMapAspect()) ? 1 : 0;
+}
+
+void VhdlPackageId::ReapplyGenericActuals()
+{
+    if (_unit) _unit->ReapplyGenericActuals();
+}
+
+VhdlPackageBodyId::~VhdlPackageBodyId() { ReleaseScope(_local_scope, this); }
+VhdlDesignUnit *VhdlPackageBodyId::GetDesignUnit() const { return _unit; }
+
+VhdlContextId::~VhdlContextId() { ReleaseScope(_local_scope, this); }
+VhdlDesignUnit *VhdlContextId::GetDesignUnit() const { return _unit; }
+
+// ==== Components and labels ====
+
+VhdlComponentId::~VhdlComponentId()
+{
+    delete _generics;
+    delete _ports;
+    ReleaseScope(_local_scope, this);
+}
+
+void VhdlComponentId::DeclareComponent(Array *generics, Array *ports)
+{
+    DRAVIK_ASSERT(!_generics && !_ports);
+    _generics = generics;
+    _ports = ports;
+}
+
+unsigned VhdlComponentId::NumOfGenerics() const { return SizeOf(_generics); }
+unsigned VhdlComponentId::NumOfPorts() const { return SizeOf(_ports); }
+VhdlIdDef *VhdlComponentId::GetGenericAt(unsigned position) const { return ElementAt(_generics, position); }
+VhdlIdDef *VhdlComponentId::GetPortAt(unsigned position) const { return ElementAt(_ports, position); }
+VhdlIdDef *VhdlComponentId::GetGeneric(const char *name) const { return FindIn(_local_scope, name, &VhdlIdDef::IsGeneric); }
+VhdlIdDef *VhdlComponentId::GetPort(const char *name) const { return FindIn(_local_scope, name, &VhdlIdDef::IsPort); }
+
+unsigned VhdlComponentId::IsPrimitiveComponent(const VhdlIdDef *id)
+{
+    if (!id || !id->IsComponent() || !RuntimeVariables::GetInt("vhdl_skip_full_association_checks")) return 0;
+    const char *library = id->GetContainingLibraryName();
+    const VhdlIdDef *lpm_type = id->GetGeneric("lpm_type");
+    return ((library && Strings::equal_nocase(library, "wysiwyg")) || lpm_type) ? 1 : 0;
+}
+
+VhdlLabelId::~VhdlLabelId()
+{
+    if (_present_scope) _present_scope->UndeclareLabel(this);
+    ReleaseScope(_local_scope, this);
+    if (_statement && _statement->GetLabel() == this) _statement->ForgetLabel();
+}
+
+unsigned VhdlLabelId::IsInstantiationLabel() const { return (_statement && _statement->GetInstantiatedUnit()) ? 1 : 0; }
+
+void VhdlLabelId::SetConfigSpec(VhdlBindingIndication *binding)
+{
+    if (!binding) return;
+    if (_binding) {
+        binding->Error("'%s' already has a binding", Name() ? Name() : "");
+        return;
+    }
+    _binding = binding;
+}
+
+VhdlBlockId::~VhdlBlockId()
+{
+    delete _generics;
+    delete _ports;
+}
+
+void VhdlBlockId::DeclareBlock(Array *generics, Array *ports)
+{
+    if (generics) {
+        DRAVIK_ASSERT(!_generics);
+        _generics = generics;
+    }
+    if (ports) {
+        DRAVIK_ASSERT(!_ports);
+        _ports = ports;
+    }
+}
+
+unsigned VhdlBlockId::NumOfGenerics() const { return SizeOf(_generics); }
+unsigned VhdlBlockId::NumOfPorts() const { return SizeOf(_ports); }
+VhdlIdDef *VhdlBlockId::GetGenericAt(unsigned position) const { return ElementAt(_generics, position); }
+VhdlIdDef *VhdlBlockId::GetPortAt(unsigned position) const { return ElementAt(_ports, position); }
+VhdlIdDef *VhdlBlockId::GetGeneric(const char *name) const { return FindIn(LocalScope(), name, &VhdlIdDef::IsGeneric); }
+VhdlIdDef *VhdlBlockId::GetPort(const char *name) const { return FindIn(LocalScope(), name, &VhdlIdDef::IsPort); }
+
+// ==== Objects ====
+
+void VhdlConstantId::DeclareConstant(VhdlIdDef *type, unsigned value_locally_static, unsigned value_not_globally_static,
+                                     unsigned value_globally_static, unsigned subtype_locally_static,
+                                     unsigned subtype_globally_static)
+{
+    _type = type;
+    _flags = (value_locally_static & 1) | ((value_globally_static & 1) << 1) | ((value_not_globally_static & 1) << 2) |
+             ((subtype_locally_static & 1) << 3) | ((subtype_globally_static & 1) << 4);
+}
+
+void VhdlSignalId::DeclareSignal(VhdlIdDef *type, VhdlIdDef *resolution_function, unsigned subtype_locally_static,
+                                 unsigned subtype_globally_static, unsigned signal_kind)
+{
+    _type = type;
+    _resolution_function = resolution_function;
+    const unsigned kind = signal_kind == 349 ? 1 : signal_kind == 297 ? 2 : signal_kind == 492 ? 3 : 0;
+    _flags = ((subtype_locally_static & 1) << 6) | ((subtype_globally_static & 1) << 7) | (kind << 8);
+}
+
+unsigned VhdlSignalId::GetSignalKind() const
+{
+    switch ((_flags >> 8) & 3) {
+    case 1: return 349;
+    case 2: return 297;
+    case 3: return 492;
+    default: return 0;
+    }
+}
+
+void VhdlVariableId::DeclareVariable(VhdlIdDef *type, unsigned shared, unsigned subtype_locally_static,
+                                     unsigned subtype_globally_static)
+{
+    _type = type;
+    _flags = (_flags & (1u << 9)) | ((shared & 1) << 8) | ((subtype_locally_static & 1) << 6) |
+             ((subtype_globally_static & 1) << 7);
+}
+
+unsigned VhdlInterfaceId::GetEntityClass() const
+{
+    return (_object_class == 373 || _object_class == 358 || _object_class == 301) ? _object_class : 0;
+}
+
+void VhdlInterfaceId::DeclareInterfaceObject(VhdlIdDef *type, unsigned object_class, unsigned mode,
+                                             unsigned signal_kind, VhdlExpression *default_value,
+                                             unsigned /*unconstrained_parts*/, VhdlIdDef *resolution_function,
+                                             unsigned /*locally_static*/, unsigned /*globally_static*/,
+                                             VhdlModeViewIndication *mode_view)
+{
+    _type = type;
+    _object_class = object_class;
+    _mode = mode;
+    _signal_kind = signal_kind;
+    _default_value = default_value;
+    _resolution_function = resolution_function;
+    _mode_view = mode_view;
+}
+
+void VhdlInterfaceId::DeclareInterfaceChecks(unsigned kind)
+{
+    if (!_mode && _object_class != 309) _mode = 318;
+    switch (kind) {
+    case 313:
+        _kind = 1;
+        _object_class = 301;
+        break;
+    case 342:
+        _kind = 2;
+        _object_class = 358;
+        break;
+    case 561:
+    case 0:
+        _kind = kind ? 3 : 0;
+        if (!_object_class) _object_class = _mode == 318 ? 301 : 373;
+        break;
+    default: break;
+    }
+}
+
+unsigned VhdlInterfaceId::GetInterfaceKind() const
+{
+    switch (_kind) {
+    case 1: return 313;
+    case 2: return 342;
+    case 3: return 561;
+    default: return 0;
+    }
+}
+
+// ==== Subprograms ====
+
+VhdlSubprogramId::~VhdlSubprogramId()
+{
+    delete _args;
+    delete _generics;
+    ReleaseScope(_local_scope, this);
+}
+
+unsigned VhdlSubprogramId::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 0; }
+
+void VhdlSubprogramId::DeclareFunction(VhdlIdDef *return_type, Array *parameters, Array *generics)
+{
+    _type = return_type;
+    delete _args;
+    _args = parameters;
+    SetGenerics(generics);
+    _flags &= ~(1u << 26);
+}
+
+void VhdlSubprogramId::DeclareProcedure(Array *parameters, Array *generics)
+{
+    delete _args;
+    _args = parameters;
+    SetGenerics(generics);
+    SetProcedure();
+}
+
+unsigned VhdlSubprogramId::NumOfArgs() const { return SizeOf(_args); }
+VhdlIdDef *VhdlSubprogramId::GetArg(unsigned position) const { return ElementAt(_args, position); }
+
+void VhdlSubprogramId::SetGenerics(Array *generics)
+{
+    if (!generics) return;
+    delete _generics;
+    _generics = generics;
+}
+
+VhdlOperatorId::VhdlOperatorId(unsigned token)
+    : VhdlSubprogramId(Strings::dup(VhdlNode::OperatorDesignator(token))), _token(token & 0x0fffffffu)
+{
+}
+
+// ==== Types ====
+
+VhdlTypeId::~VhdlTypeId()
+{
+    delete _list;
+    ReleaseScope(_local_scope, this);
+}
+
+namespace {
+
+Map *TakeMap(Map *old_map, Map *new_map)
+{
+    if (old_map != new_map) delete old_map;
+    return new_map;
+}
+
+} // namespace
+
+void VhdlTypeId::DeclarePhysicalType(Map *units)
+{
+    _list = TakeMap(_list, units);
+    _kind = (GetStdType("time") == this) ? 10 : 4;
+}
+
+void VhdlTypeId::DeclareEnumerationType(Map *literals)
+{
+    _list = TakeMap(_list, literals);
+    _kind = 3;
+}
+
+void VhdlTypeId::DeclareConstrainedArrayType(Map *index_subtypes, VhdlIdDef *element_type, int /*locally_static*/,
+                                             int /*globally_static*/)
+{
+    _list = TakeMap(_list, index_subtypes);
+    _element_type = element_type;
+    _kind = 6;
+}
+
+void VhdlTypeId::DeclareUnconstrainedArrayType(Map *index_subtypes, VhdlIdDef *element_type, int /*locally_static*/,
+                                               int /*globally_static*/)
+{
+    _list = TakeMap(_list, index_subtypes);
+    _element_type = element_type;
+    _kind = 5;
+}
+
+void VhdlTypeId::DeclareRecordType(Map *elements)
+{
+    _list = TakeMap(_list, elements);
+    _kind = 7;
+}
+
+void VhdlTypeId::DeclareFileType(VhdlIdDef *type)
+{
+    _type = type;
+    _kind = 9;
+}
+
+void VhdlTypeId::DeclareAccessType(VhdlIdDef *designated_type, unsigned /*locally_static*/,
+                                   unsigned /*globally_static*/)
+{
+    _type = designated_type;
+    _kind = 8;
+}
+
+void VhdlTypeId::DeclareSubtypeOf(VhdlIdDef *type)
+{
+    _type = type;
+    _kind = 0;
+}
+
+void VhdlTypeId::DeclareModeViewType(VhdlIdDef *type)
+{
+    _type = type;
+    _kind = 15;
+}
+
+void VhdlSubtypeId::DeclareSubtype(VhdlIdDef *type, VhdlIdDef *resolution_function, unsigned unconstrained,
+                                   unsigned locally_static, unsigned globally_static)
+{
+    _type = type;
+    _resolution_function = resolution_function;
+    _flags = (unconstrained & 1) | ((locally_static & 1) << 1) |
+             (((_flags >> 2) | locally_static | globally_static) & 1) << 2;
+}
+
+VhdlTreeNode *VhdlGenericTypeId::TakeActual()
+{
+    VhdlTreeNode *actual = _actual;
+    _actual = nullptr;
+    return actual;
+}
+
+VhdlProtectedTypeId::~VhdlProtectedTypeId()
+{
+    delete _generics;
+    if (_body_id && _body_id->GetProtectedTypeId() == this) _body_id->SetProtectedTypeId(nullptr);
+}
+
+void VhdlProtectedTypeId::DeclareProtectedType(VhdlProtectedTypeDef *definition, Array *generics)
+{
+    DRAVIK_ASSERT(!_type_def);
+    _kind = 11;
+    _type_def = definition;
+    SetGenerics(generics);
+}
+
+void VhdlProtectedTypeId::SetProtectedTypeBodyId(VhdlIdDef *body)
+{
+    _body_id = body;
+    if (body) body->SetProtectedTypeId(this);
+}
+
+void VhdlProtectedTypeId::SetGenerics(Array *generics)
+{
+    if (!generics) return;
+    delete _generics;
+    _generics = generics;
+}
+
+unsigned VhdlProtectedTypeId::NumOfGenerics() const { return SizeOf(_generics); }
+
+VhdlProtectedTypeBodyId::~VhdlProtectedTypeBodyId()
+{
+    if (_type_id && _type_id->GetProtectedTypeBodyId() == this) _type_id->SetProtectedTypeBodyId(nullptr);
+}
+
+void VhdlProtectedTypeBodyId::DeclareProtectedTypeBody(VhdlProtectedTypeDefBody *definition)
+{
+    _kind = 12;
+    _type_def_body = definition;
+}
+
+// ==== Literals, units and elements ====
+
+unsigned VhdlEnumerationId::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 0; }
+
+void VhdlEnumerationId::DeclareEnumerationLiteral(VhdlIdDef *type, unsigned position)
+{
+    _type = type;
+    _flags = (_flags & ~0xfffffu) | (position & 0xfffffu);
+}
+
+void VhdlPhysicalUnitId::DeclarePhysicalUnit(VhdlIdDef *type, uint64_t value)
+{
+    _type = type;
+    _value = value;
+}
+
+void VhdlElementId::DeclareRecordElement(VhdlIdDef *type, unsigned /*locally_static*/, unsigned /*globally_static*/)
+{
+    _type = type;
+}
+
+void VhdlElementId::SetElementPosition(unsigned position) { _flags = (_flags & ~0x1ffffffu) | (position & 0x1ffffffu); }
+
+// ==== Aliases, attributes and groups ====
+
+unsigned VhdlAliasId::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 0; }
+
+void VhdlAliasId::DeclareAlias(VhdlIdDef *type, VhdlName *target_name, unsigned locally_static,
+                               unsigned globally_static, unsigned object_class)
+{
+    _type = type;
+    _target_name = target_name;
+    _flags = (locally_static & 3) | ((globally_static & 3) << 2) | (object_class ? 0x10u : 0);
+}
+
+VhdlAttributeId::~VhdlAttributeId() { delete _users; }
+
+void VhdlAttributeId::AddAttributeUser(VhdlAttributeSpec *spec)
+{
+    if (!spec) return;
+    if (!_users) _users = new Set(POINTER_HASH, 2);
+    _users->Insert(spec);
+}
+
+void VhdlAttributeId::RemoveAttributeUser(VhdlAttributeSpec *spec)
+{
+    if (_users) _users->Remove(spec);
+}
+
+unsigned VhdlAttributeId::NumOfAttributeUsers() const { return _users ? _users->Size() : 0; }
+
+// ==== Elements of instantiated packages ====
+
+VhdlScopedPackageInstElement::~VhdlScopedPackageInstElement()
+{
+    delete _generics;
+    delete _ports;
+    delete _elements;
+    ReleaseScope(_local_scope, this);
+}
+
+void VhdlScopedPackageInstElement::AddScopedElementByName(const char *name, VhdlIdDef *element)
+{
+    if (!name) return;
+    if (!_elements) _elements = new Map(STRING_HASH, 4);
+    _elements->Insert(name, element);
+}
+
+void VhdlScopedPackageInstElement::AddScopedPort(VhdlIdDef *port)
+{
+    if (!_ports) _ports = new Array(2);
+    _ports->InsertLast(port);
+}
+
+void VhdlScopedPackageInstElement::AddScopedGeneric(VhdlIdDef *generic)
+{
+    if (!_generics) _generics = new Array(2);
+    _generics->InsertLast(generic);
 }

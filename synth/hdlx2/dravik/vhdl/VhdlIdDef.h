@@ -1,53 +1,833 @@
-// The identifiers of the VHDL parse tree: one object per named thing a design declares. What
-// exists so far: the identifier base with its names, the type identifier, and the universal
-// integer and real types that the node base creates on first request; the other classes and
-// the identifier operations come with the grammar and the declarations.
+// The identifiers of the VHDL parse tree: one object per named thing a design declares. The
+// base holds the names (lower-cased and as written), the type, the attributes attached by
+// attribute specifications and the elaboration constraint and value; every question about an
+// identifier is one of the virtual operations of VhdlIdOperations.def, answered by the base
+// with its default and by each class for what concerns it. Here: the 36 classes with their
+// constructors, tags and links; the unit, component, block and label identifiers whole; for
+// the others what the grammar and the declarations record (kind, type, flags, parts).
 #ifndef DRAVIK_VHDL_ID_DEF_H
 #define DRAVIK_VHDL_ID_DEF_H
 
+#include <cstdint>
+
 #include "VhdlTreeNode.h"
+
+class Array;
+class Map;
+class Set;
+class VeriIdDef;
+class VhdlAttributeSpec;
+class VhdlBindingIndication;
+class VhdlComponentDecl;
+class VhdlConstraint;
+class VhdlDeclaration;
+class VhdlDesignUnit;
+class VhdlDiscreteRange;
+class VhdlExpression;
+class VhdlGroupTemplateDecl;
+class VhdlInterfaceDecl;
+class VhdlMapForCopy;
+class VhdlModeViewIndication;
+class VhdlPrimaryUnit;
+class VhdlProtectedTypeDef;
+class VhdlProtectedTypeDefBody;
+class VhdlSecondaryUnit;
+class VhdlSpecification;
+class VhdlStatement;
+class VhdlSubprogramBody;
+class VhdlValue;
+class VhdlVarUsageInfo;
+
+// Marks the parameters that a default of an identifier operation does not read.
+template <class... T> inline void VhdlIgnore(const T &...) {}
 
 class VhdlIdDef : public VhdlTreeNode {
 public:
     // Takes the name: basic names are lower-cased (extended identifiers and character
-    // literals keep theirs); the name as written is kept apart.
+    // literals keep theirs); the name as written is kept apart. A byte that is no graphic
+    // character is reported once each.
     explicit VhdlIdDef(char *name);
+    // Removes the identifier from the scope that declares it, frees its names, value,
+    // constraint and attribute map.
     ~VhdlIdDef() override;
-
-    unsigned GetClassId() const override { return 0xc00000a6u; }
-    VhdlIdDef *AsIdDef() override { return this; }
 
     const char *Name() const { return _name; }
     const char *OrigName() const { return _orig_name; }
+    // Frees both names and takes the new one as the identifier's constructor would.
+    void SetName(char *name);
 
-    // Declares the operations the language defines implicitly for a type.
-    virtual void DeclareImplicitOperations() {}
-    virtual unsigned IsUniversalInteger() const { return 0; }
-    virtual unsigned IsUniversalReal() const { return 0; }
+    // ---- The operations of VhdlTreeNode that identifiers answer ----
+    unsigned GetClassId() const override { return 0xc00000a6u; }
+    VhdlIdDef *AsIdDef() override { return this; }
+    unsigned CalculateSignature() const override;
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 
-private:
+    // ---- Identifier operations (VhdlIdOperations.def), in slot order ----
+#define VHDL_ID_DTOR()
+#define VHDL_ID_NODE_OP(name)
+#define VHDL_ID_OP(result, name, params, args, quals, kind) VHDL_ID_OP_##kind(result, name, params, args, quals)
+#define VHDL_ID_OP_ZERO(result, name, params, args, quals) \
+    virtual result name params quals                        \
+    {                                                       \
+        VhdlIgnore args;                                    \
+        return (result)0;                                   \
+    }
+#define VHDL_ID_OP_FAIL(result, name, params, args, quals) \
+    virtual result name params quals                        \
+    {                                                       \
+        VhdlIgnore args;                                    \
+        NotOfThisClass(#name);                              \
+        return (result)0;                                   \
+    }
+#define VHDL_ID_OP_OWN(result, name, params, args, quals) virtual result name params quals;
+#include "VhdlIdOperations.def"
+#undef VHDL_ID_OP_OWN
+#undef VHDL_ID_OP_FAIL
+#undef VHDL_ID_OP_ZERO
+#undef VHDL_ID_OP
+#undef VHDL_ID_NODE_OP
+#undef VHDL_ID_DTOR
+
+    // ---- Attributes ----
+    unsigned SetAttribute(VhdlIdDef *attribute, VhdlAttributeSpec *spec) { return SetAttribute(attribute, spec, 0); }
+    void SetCurrentAttributeSpec(VhdlIdDef *attribute, VhdlAttributeSpec *spec);
+
+    // ---- Declaration (VhdlScope) ----
+    // The scope that declares the identifier under its name; null when none does.
+    VhdlScope *DeclaringScope() const { return _declaring_scope; }
+    void SetDeclaringScope(VhdlScope *scope) { _declaring_scope = scope; }
+    // The subtype indication of the declaration that declared the object (not owned).
+    VhdlTreeNode *GetSubtypeIndication() const { return _subtype_indication; }
+    void SetSubtypeIndication(VhdlTreeNode *indication) { _subtype_indication = indication; }
+
+protected:
+    // A declare or record operation asked of a class that cannot be declared so.
+    void NotOfThisClass(const char *operation) const;
+
     char *_name;
     char *_orig_name;
+    VhdlIdDef *_type = nullptr;
+    Map *_attributes = nullptr;  // VhdlAttributeId -> VhdlAttributeSpec, duplicates allowed
+    VhdlTreeNode *_subtype_indication = nullptr;
+    VhdlConstraint *_constraint = nullptr;
+    VhdlValue *_value = nullptr;
+    VhdlScope *_declaring_scope = nullptr;
 };
 
+// ==== Libraries and design units ====
+
+// The scope an identifier opens: the field, its accessors and the class's release of it.
+#define VHDL_ID_LOCAL_SCOPE                                                   \
+public:                                                                       \
+    VhdlScope *LocalScope() const override { return _local_scope; }          \
+    void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }  \
+                                                                              \
+private:                                                                      \
+    VhdlScope *_local_scope = nullptr;                                        \
+                                                                              \
+public:
+
+
+// A library logical name; the library exists once the identifier does.
+class VhdlLibraryId : public VhdlIdDef {
+public:
+    explicit VhdlLibraryId(char *name);
+    unsigned GetClassId() const override { return 0xc000004fu; }
+    unsigned GetEntityClass() const override { return 323; }
+    unsigned IsLibrary() const override { return 1; }
+};
+
+class VhdlEntityId : public VhdlIdDef {
+    VHDL_ID_LOCAL_SCOPE
+    explicit VhdlEntityId(char *name) : VhdlIdDef(name) {}
+    ~VhdlEntityId() override;
+    unsigned IsDesignUnit() const override { return 1; }
+    unsigned GetClassId() const override { return 0xc00000a1u; }
+    unsigned GetEntityClass() const override { return 307; }
+    unsigned IsEntity() const override { return 1; }
+    void DeclareEntity(Array *generics, Array *ports) override;
+    Array *GetGenerics() const override { return _generics; }
+    Array *GetPorts() const override { return _ports; }
+    unsigned NumOfGenerics() const override;
+    unsigned NumOfPorts() const override;
+    VhdlIdDef *GetGenericAt(unsigned position) const override;
+    VhdlIdDef *GetPortAt(unsigned position) const override;
+    VhdlIdDef *GetGeneric(const char *name) const override;
+    VhdlIdDef *GetPort(const char *name) const override;
+    VhdlPrimaryUnit *GetPrimaryUnit() const override { return _unit; }
+    void SetPrimaryUnit(VhdlPrimaryUnit *unit) override { _unit = unit; }
+    VhdlDesignUnit *GetDesignUnit() const override;
+
+private:
+    Array *_ports = nullptr;     // owned array of port identifiers
+    Array *_generics = nullptr;  // owned array of generic identifiers
+    VhdlPrimaryUnit *_unit = nullptr;
+};
+
+class VhdlArchitectureId : public VhdlIdDef {
+    VHDL_ID_LOCAL_SCOPE
+    explicit VhdlArchitectureId(char *name) : VhdlIdDef(name) {}
+    ~VhdlArchitectureId() override;
+    unsigned IsDesignUnit() const override { return 1; }
+    unsigned GetClassId() const override { return 0xc0000030u; }
+    unsigned GetEntityClass() const override { return 289; }
+    unsigned IsArchitecture() const override { return 1; }
+    void DeclareArchitecture(VhdlIdDef *entity) override { _entity = entity; }
+    VhdlIdDef *GetEntityId() const override;
+    VhdlSecondaryUnit *GetSecondaryUnit() const override { return _unit; }
+    void SetSecondaryUnit(VhdlSecondaryUnit *unit) override { _unit = unit; }
+    VhdlDesignUnit *GetDesignUnit() const override;
+
+private:
+    VhdlIdDef *_entity = nullptr;
+    VhdlSecondaryUnit *_unit = nullptr;
+};
+
+class VhdlConfigurationId : public VhdlIdDef {
+    VHDL_ID_LOCAL_SCOPE
+    explicit VhdlConfigurationId(char *name) : VhdlIdDef(name) {}
+    ~VhdlConfigurationId() override;
+    unsigned IsDesignUnit() const override { return 1; }
+    unsigned GetClassId() const override { return 0xc000002fu; }
+    unsigned GetEntityClass() const override { return 300; }
+    unsigned IsConfiguration() const override { return 1; }
+    void DeclareConfiguration(VhdlIdDef *entity) override { _entity = entity; }
+    VhdlIdDef *GetEntityId() const override;
+    // The entity's generics and ports, by position and name (not the arrays).
+    VhdlIdDef *GetGenericAt(unsigned position) const override;
+    VhdlIdDef *GetGeneric(const char *name) const override;
+    VhdlIdDef *GetPortAt(unsigned position) const override;
+    VhdlIdDef *GetPort(const char *name) const override;
+    unsigned NumOfGenerics() const override;
+    unsigned NumOfPorts() const override;
+    VhdlPrimaryUnit *GetPrimaryUnit() const override { return _unit; }
+    void SetPrimaryUnit(VhdlPrimaryUnit *unit) override { _unit = unit; }
+    VhdlDesignUnit *GetDesignUnit() const override;
+
+private:
+    VhdlIdDef *_entity = nullptr;
+    VhdlPrimaryUnit *_unit = nullptr;
+};
+
+// A package, package instantiation or interface package.
+class VhdlPackageId : public VhdlIdDef {
+    VHDL_ID_LOCAL_SCOPE
+    explicit VhdlPackageId(char *name) : VhdlIdDef(name) {}
+    ~VhdlPackageId() override;
+    unsigned IsDesignUnit() const override { return 1; }
+    unsigned GetClassId() const override { return 0xc0000060u; }
+    unsigned GetEntityClass() const override { return 341; }
+    unsigned IsPackage() const override { return 1; }
+    void DeclarePackage(Array *generics) override;
+    Array *GetGenerics() const override { return _generics; }
+    unsigned NumOfGenerics() const override;
+    VhdlIdDef *GetGenericAt(unsigned position) const override;
+    VhdlIdDef *GetGeneric(const char *name) const override;
+    VhdlPrimaryUnit *GetPrimaryUnit() const override { return _unit; }
+    void SetPrimaryUnit(VhdlPrimaryUnit *unit) override { _unit = unit; }
+    VhdlDesignUnit *GetDesignUnit() const override;
+    void SetDecl(VhdlDeclaration *decl) override { _interface_decl = decl; }
+    VhdlDeclaration *GetDecl() const override { return _interface_decl; }
+    unsigned IsGeneric() const override { return _interface_decl ? 1 : 0; }
+    void AssociateActual(VhdlTreeNode *actual) override;
+    VhdlTreeNode *GetActual() const override;
+    VhdlTreeNode *TakeActual() override;
+    void SetPackageInstanceDecl(VhdlIdDef *package) override { _uninstantiated = package; }
+    VhdlIdDef *GetPackageInstanceDecl() const override { return _uninstantiated; }
+    VhdlScope *GetPackageInstanceScope() const override;
+    unsigned IsPackageInstantiation() const override;
+    unsigned IsUninstantiatedPackage() const override;
+    void ReapplyGenericActuals() override;
+
+private:
+    Array *_generics = nullptr;  // owned array of generic identifiers
+    VhdlPrimaryUnit *_unit = nullptr;
+    VhdlDeclaration *_interface_decl = nullptr;
+    VhdlIdDef *_uninstantiated = nullptr;
+};
+
+class VhdlPackageBodyId : public VhdlIdDef {
+    VHDL_ID_LOCAL_SCOPE
+    explicit VhdlPackageBodyId(char *name) : VhdlIdDef(name) {}
+    ~VhdlPackageBodyId() override;
+    unsigned IsDesignUnit() const override { return 1; }
+    unsigned GetClassId() const override { return 0xc0000010u; }
+    unsigned GetEntityClass() const override { return 341; }
+    unsigned IsPackageBody() const override { return 1; }
+    VhdlSecondaryUnit *GetSecondaryUnit() const override { return _unit; }
+    void SetSecondaryUnit(VhdlSecondaryUnit *unit) override { _unit = unit; }
+    VhdlDesignUnit *GetDesignUnit() const override;
+
+private:
+    VhdlSecondaryUnit *_unit = nullptr;
+};
+
+class VhdlContextId : public VhdlIdDef {
+    VHDL_ID_LOCAL_SCOPE
+    explicit VhdlContextId(char *name) : VhdlIdDef(name) {}
+    ~VhdlContextId() override;
+    unsigned IsDesignUnit() const override { return 1; }
+    unsigned GetClassId() const override { return 0xc00000b0u; }
+    unsigned GetEntityClass() const override { return 559; }
+    unsigned IsContext() const override { return 1; }
+    VhdlPrimaryUnit *GetPrimaryUnit() const override { return _unit; }
+    void SetPrimaryUnit(VhdlPrimaryUnit *unit) override { _unit = unit; }
+    VhdlDesignUnit *GetDesignUnit() const override;
+
+private:
+    VhdlPrimaryUnit *_unit = nullptr;
+};
+
+// ==== Components and labels ====
+
+class VhdlComponentId : public VhdlIdDef {
+public:
+    explicit VhdlComponentId(char *name) : VhdlIdDef(name) {}
+    ~VhdlComponentId() override;
+    unsigned GetClassId() const override { return 0xc0000049u; }
+    unsigned GetEntityClass() const override { return 299; }
+    unsigned IsComponent() const override { return 1; }
+    VhdlScope *LocalScope() const override { return _local_scope; }
+    void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }
+    void DeclareComponent(Array *generics, Array *ports) override;
+    Array *GetGenerics() const override { return _generics; }
+    Array *GetPorts() const override { return _ports; }
+    unsigned NumOfGenerics() const override;
+    unsigned NumOfPorts() const override;
+    VhdlIdDef *GetGenericAt(unsigned position) const override;
+    VhdlIdDef *GetPortAt(unsigned position) const override;
+    VhdlIdDef *GetGeneric(const char *name) const override;
+    VhdlIdDef *GetPort(const char *name) const override;
+    VhdlComponentDecl *GetComponentDecl() const override { return _decl; }
+    void SetComponentDecl(VhdlComponentDecl *decl) override { _decl = decl; }
+    // Whether instances of the component stand for primitives of the target library.
+    static unsigned IsPrimitiveComponent(const VhdlIdDef *id);
+
+private:
+    Array *_ports = nullptr;     // owned array
+    Array *_generics = nullptr;  // owned array
+    VhdlScope *_local_scope = nullptr;
+    VhdlComponentDecl *_decl = nullptr;
+};
+
+class VhdlLabelId : public VhdlIdDef {
+public:
+    explicit VhdlLabelId(char *name) : VhdlIdDef(name) {}
+    // Leaves its statement without a label.
+    ~VhdlLabelId() override;
+    unsigned GetClassId() const override { return 0xc0000037u; }
+    unsigned GetEntityClass() const override { return 322; }
+    unsigned IsLabel() const override { return 1; }
+    VhdlScope *LocalScope() const override { return _local_scope; }
+    void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }
+    VhdlStatement *GetStatement() const override { return _statement; }
+    void SetStatement(VhdlStatement *statement) override { _statement = statement; }
+    unsigned IsInstantiationLabel() const override;
+    // A second binding for the instance is refused with an error.
+    void SetConfigSpec(VhdlBindingIndication *binding) override;
+    VhdlBindingIndication *GetConfigSpecBinding() const override { return _binding; }
+    void SetConfigSpecBinding(VhdlBindingIndication *binding) override { _binding = binding; }
+
+private:
+    VhdlScope *_local_scope = nullptr;
+    VhdlStatement *_statement = nullptr;
+    VhdlBindingIndication *_binding = nullptr;
+};
+
+// The label of a block statement, with the generics and ports of the block header.
+class VhdlBlockId : public VhdlLabelId {
+public:
+    explicit VhdlBlockId(char *name) : VhdlLabelId(name) {}
+    ~VhdlBlockId() override;
+    unsigned GetClassId() const override { return 0xc00000aau; }
+    unsigned IsBlock() const override { return 1; }
+    void DeclareBlock(Array *generics, Array *ports) override;
+    Array *GetGenerics() const override { return _generics; }
+    Array *GetPorts() const override { return _ports; }
+    unsigned NumOfGenerics() const override;
+    unsigned NumOfPorts() const override;
+    VhdlIdDef *GetGenericAt(unsigned position) const override;
+    VhdlIdDef *GetPortAt(unsigned position) const override;
+    VhdlIdDef *GetGeneric(const char *name) const override;
+    VhdlIdDef *GetPort(const char *name) const override;
+
+private:
+    Array *_generics = nullptr;  // owned array
+    Array *_ports = nullptr;     // owned array
+};
+
+// ==== Objects ====
+
+class VhdlConstantId : public VhdlIdDef {
+public:
+    explicit VhdlConstantId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc000000bu; }
+    unsigned GetEntityClass() const override { return 301; }
+    unsigned IsConstant() const override { return 1; }
+    unsigned IsConstantDeclId() const override { return 1; }
+    void DeclareConstant(VhdlIdDef *type, unsigned value_locally_static, unsigned value_not_globally_static,
+                         unsigned value_globally_static, unsigned subtype_locally_static,
+                         unsigned subtype_globally_static) override;
+    void SetConstantTwin(VhdlIdDef *twin) override { _twin = twin; }
+    VhdlIdDef *GetConstantTwin() const override { return _twin; }
+
+private:
+    VhdlIdDef *_twin = nullptr;
+    unsigned _flags = 0x2;
+};
+
+class VhdlSignalId : public VhdlIdDef {
+public:
+    explicit VhdlSignalId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc0000028u; }
+    unsigned GetEntityClass() const override { return 358; }
+    unsigned IsSignal() const override { return 1; }
+    void DeclareSignal(VhdlIdDef *type, VhdlIdDef *resolution_function, unsigned subtype_locally_static,
+                       unsigned subtype_globally_static, unsigned signal_kind) override;
+    VhdlIdDef *GetResolutionFunction() const override { return _resolution_function; }
+    unsigned GetSignalKind() const override;
+
+private:
+    VhdlIdDef *_resolution_function = nullptr;
+    unsigned _flags = 0;
+};
+
+class VhdlVariableId : public VhdlIdDef {
+public:
+    explicit VhdlVariableId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc0000073u; }
+    unsigned GetEntityClass() const override { return 373; }
+    unsigned IsVariable() const override { return 1; }
+    void DeclareVariable(VhdlIdDef *type, unsigned shared, unsigned subtype_locally_static,
+                         unsigned subtype_globally_static) override;
+    unsigned IsSharedVariable() const override { return (_flags >> 8) & 1; }
+    unsigned IsPrivateVariable() const override { return (_flags >> 9) & 1; }
+    void SetPrivateVariable() override { _flags |= 1u << 9; }
+
+private:
+    unsigned _flags = 0;
+};
+
+class VhdlFileId : public VhdlIdDef {
+public:
+    explicit VhdlFileId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc000004au; }
+    unsigned GetEntityClass() const override { return 309; }
+    unsigned IsFile() const override { return 1; }
+    void DeclareFile(VhdlIdDef *type) override { _type = type; }
+};
+
+// A port, generic or subprogram parameter.
+class VhdlInterfaceId : public VhdlIdDef {
+public:
+    explicit VhdlInterfaceId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc000006eu; }
+    unsigned GetEntityClass() const override;
+    void DeclareInterfaceObject(VhdlIdDef *type, unsigned object_class, unsigned mode, unsigned signal_kind,
+                                VhdlExpression *default_value, unsigned unconstrained_parts,
+                                VhdlIdDef *resolution_function, unsigned locally_static, unsigned globally_static,
+                                VhdlModeViewIndication *mode_view) override;
+    // The kind (generic, port or parameter) and the default mode and object class.
+    void DeclareInterfaceChecks(unsigned kind) override;
+    unsigned GetInterfaceKind() const override;
+    unsigned IsInterfaceOfKind(unsigned kind) const override { return GetInterfaceKind() == kind ? 1 : 0; }
+    unsigned IsGeneric() const override { return _kind == 1; }
+    unsigned IsPort() const override { return _kind == 2; }
+    unsigned IsSubprogramFormal() const override { return _kind == 3; }
+    unsigned GetMode() const override { return _mode; }
+    void SetMode(unsigned mode) override { _mode = mode; }
+    unsigned GetObjectClass() const override { return _object_class; }
+    unsigned IsConstant() const override { return _object_class == 301; }
+    unsigned IsSignal() const override { return _object_class == 358; }
+    unsigned IsVariable() const override { return _object_class == 373; }
+    unsigned IsFile() const override { return _object_class == 309; }
+    unsigned IsInput() const override { return _mode == 318; }
+    unsigned IsOutput() const override { return _mode == 340; }
+    unsigned IsInout() const override { return _mode == 320; }
+    unsigned IsBuffer() const override { return _mode == 296; }
+    unsigned IsLinkage() const override { return _mode == 324; }
+    unsigned IsViewMode() const override { return _mode == 582; }
+    unsigned GetSignalKind() const override { return _signal_kind; }
+    VhdlIdDef *GetResolutionFunction() const override { return _resolution_function; }
+    void SetDefaultValue(VhdlExpression *value) override { _default_value = value; }
+    VhdlExpression *GetDefaultValue() const override { return _default_value; }
+    unsigned HasDefaultValue() const override { return _default_value ? 1 : 0; }
+
+private:
+    VhdlIdDef *_resolution_function = nullptr;
+    VhdlExpression *_default_value = nullptr;  // not owned: the declaration's
+    VhdlModeViewIndication *_mode_view = nullptr;
+    unsigned _kind = 0;  // 0 none, 1 generic, 2 port, 3 parameter
+    unsigned _mode = 0;          // mode token
+    unsigned _object_class = 0;  // object class token
+    unsigned _signal_kind = 0;   // signal kind token
+};
+
+// ==== Subprograms ====
+
+class VhdlSubprogramId : public VhdlIdDef {
+public:
+    explicit VhdlSubprogramId(char *name) : VhdlIdDef(name) {}
+    ~VhdlSubprogramId() override;
+    unsigned GetClassId() const override { return 0xc0000096u; }
+    unsigned GetEntityClass() const override { return IsProcedure() ? 344 : 311; }
+    unsigned IsSubprogram() const override { return 1; }
+    // Subprograms overload one another: a second one of a name is no homograph here.
+    unsigned IsHomograph(VhdlIdDef *other, unsigned compare_signal_kind) const override;
+    VhdlScope *LocalScope() const override { return _local_scope; }
+    void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }
+    void DeclareFunction(VhdlIdDef *return_type, Array *parameters, Array *generics) override;
+    void DeclareProcedure(Array *parameters, Array *generics) override;
+    void SetProcedure() override { _flags |= 1u << 26; }
+    unsigned IsProcedure() const override { return (_flags >> 26) & 1; }
+    unsigned IsFunction() const override { return IsProcedure() ? 0 : 1; }
+    VhdlIdDef *Type() const override { return _type; }
+    Array *GetArgs() const override { return _args; }
+    unsigned NumOfArgs() const override;
+    VhdlIdDef *GetArg(unsigned position) const override;
+    Array *GetGenerics() const override { return _generics; }
+    void SetGenerics(Array *generics) override;
+    void SetSpec(VhdlSpecification *spec) override { _spec = spec; }
+    VhdlSpecification *GetSpec() const override { return _spec; }
+    void SetBody(VhdlSubprogramBody *body) override { _body = body; }
+    VhdlSubprogramBody *GetBody() const override { return _body; }
+    // Marks the subprogram as being declared (its specification is being read).
+    void MarkInDeclaration() { _flags |= 1u << 27; }
+
+protected:
+    Array *_args = nullptr;      // owned array of parameter identifiers
+    Array *_generics = nullptr;  // owned array of generic identifiers
+    VhdlSpecification *_spec = nullptr;
+    VhdlSubprogramBody *_body = nullptr;
+    VhdlScope *_local_scope = nullptr;
+    unsigned _flags = 0;
+};
+
+// A predefined (implicitly declared) operator; named by the operator's designator.
+class VhdlOperatorId : public VhdlSubprogramId {
+public:
+    explicit VhdlOperatorId(unsigned token);
+    unsigned GetClassId() const override { return 0xc0000025u; }
+    unsigned IsPredefinedOperator() const override { return 1; }
+    unsigned GetOperatorToken() const override { return _token & 0x0fffffffu; }
+    void SetOwnsArguments() override { _token |= 1u << 28; }
+
+private:
+    unsigned _token;
+};
+
+// ==== Types ====
+
+// Type kinds: 0 not set (or standing for the type in the type field), 1 integer, 2 floating,
+// 3 enumeration, 4 physical, 5 unconstrained array, 6 constrained array, 7 record, 8 access,
+// 9 file, 10 the physical type TIME, 11 protected, 12 protected body, 13 generic,
+// 14 incomplete, 15 mode view.
 class VhdlTypeId : public VhdlIdDef {
 public:
     explicit VhdlTypeId(char *name) : VhdlIdDef(name) {}
+    ~VhdlTypeId() override;
     unsigned GetClassId() const override { return 0xc0000044u; }
+    unsigned GetEntityClass() const override { return 368; }
+    VhdlScope *LocalScope() const override { return _local_scope; }
+    void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }
+    unsigned IsType() const override { return 1; }
+    VhdlIdDef *AsTypeId() override { return this; }
+    VhdlIdDef *Type() const override { return const_cast<VhdlTypeId *>(this); }
+    unsigned TypeKind() const { return _kind; }
+    void SetDecl(VhdlDeclaration *decl) override { _decl = decl; }
+    VhdlDeclaration *GetDecl() const override { return _decl; }
+    Map *GetTypeMap() const override { return _list; }
+    Map *GetOwnTypeMap() const override { return _list; }
+
+    void DeclareIntegerType() override { _kind = 1; }
+    void DeclareRealType() override { _kind = 2; }
+    void DeclarePhysicalType(Map *units) override;
+    void DeclareEnumerationType(Map *literals) override;
+    void DeclareConstrainedArrayType(Map *index_subtypes, VhdlIdDef *element_type, int locally_static,
+                                     int globally_static) override;
+    void DeclareUnconstrainedArrayType(Map *index_subtypes, VhdlIdDef *element_type, int locally_static,
+                                       int globally_static) override;
+    void DeclareRecordType(Map *elements) override;
+    void DeclareFileType(VhdlIdDef *type) override;
+    void DeclareAccessType(VhdlIdDef *designated_type, unsigned locally_static, unsigned globally_static) override;
+    void DeclareSubtypeOf(VhdlIdDef *type) override;
+    void DeclareModeViewType(VhdlIdDef *type) override;
+    void DeclareIncompleteType() override { _kind = 14; }
+
+    unsigned IsIncompleteOrUnsetType() const override { return _kind == 0 || _kind == 14; }
+    unsigned IsIncompleteType() const override { return _kind == 14; }
+    unsigned IsIntegerType() const override { return _kind == 1; }
+    unsigned IsRealType() const override { return _kind == 2; }
+    unsigned IsEnumerationType() const override { return _kind == 3; }
+    unsigned IsPhysicalType() const override { return _kind == 4 || _kind == 10; }
+    unsigned IsTimeType() const override { return _kind == 10; }
+    unsigned IsArrayType() const override { return _kind == 5 || _kind == 6; }
+    unsigned IsUnconstrainedArrayType() const override { return _kind == 5; }
+    unsigned IsConstrainedArrayType() const override { return _kind == 6; }
+    unsigned IsRecordType() const override { return _kind == 7; }
+    unsigned IsAccessType() const override { return _kind == 8; }
+    unsigned IsFileType() const override { return _kind == 9; }
+    unsigned IsProtectedType() const override { return _kind == 11; }
+    unsigned IsProtectedTypeBody() const override { return _kind == 12; }
+    unsigned IsScalarType() const override { return (_kind >= 1 && _kind <= 4) || _kind == 10; }
+    unsigned IsDiscreteType() const override { return _kind == 1 || _kind == 3; }
+    unsigned HasArrayType() const override { return IsArrayType(); }
+    unsigned HasRecordType() const override { return IsRecordType(); }
+    unsigned HasProtectedType() const override { return IsProtectedType(); }
+    unsigned HasProtectedTypeBody() const override { return IsProtectedTypeBody(); }
+    VhdlIdDef *ElementType() const override { return _kind == 5 || _kind == 6 ? _element_type : nullptr; }
+    VhdlIdDef *DesignatedType() const override { return _kind == 8 || _kind == 9 ? _type : nullptr; }
+
+protected:
+    unsigned _kind = 0;
+    Map *_list = nullptr;  // literals, units, elements or index subtypes (the map only is owned)
+    VhdlIdDef *_element_type = nullptr;
+    VhdlScope *_local_scope = nullptr;
+    VhdlDeclaration *_decl = nullptr;
+};
+
+class VhdlSubtypeId : public VhdlIdDef {
+public:
+    explicit VhdlSubtypeId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc0000065u; }
+    unsigned GetEntityClass() const override { return 364; }
+    unsigned IsType() const override { return 1; }
+    unsigned IsSubtype() const override { return 1; }
+    void DeclareSubtype(VhdlIdDef *type, VhdlIdDef *resolution_function, unsigned unconstrained,
+                        unsigned locally_static, unsigned globally_static) override;
+    VhdlIdDef *GetResolutionFunction() const override { return _resolution_function; }
+    void SetDecl(VhdlDeclaration *decl) override { _decl = decl; }
+    VhdlDeclaration *GetDecl() const override { return _decl; }
+
+private:
+    VhdlIdDef *_resolution_function = nullptr;
+    VhdlDeclaration *_decl = nullptr;
+    unsigned _flags = 0;
+};
+
+class VhdlAnonymousType : public VhdlTypeId {
+public:
+    explicit VhdlAnonymousType(char *name) : VhdlTypeId(name) {}
+    unsigned GetClassId() const override { return 0xc000003fu; }
+    unsigned IsAnonymousType() const override { return 1; }
 };
 
 class VhdlUniversalInteger : public VhdlTypeId {
 public:
-    explicit VhdlUniversalInteger(char *name) : VhdlTypeId(name) {}
+    explicit VhdlUniversalInteger(char *name) : VhdlTypeId(name) { _kind = 1; }
     unsigned GetClassId() const override { return 0xc0000002u; }
     unsigned IsUniversalInteger() const override { return 1; }
 };
 
 class VhdlUniversalReal : public VhdlTypeId {
 public:
-    explicit VhdlUniversalReal(char *name) : VhdlTypeId(name) {}
+    explicit VhdlUniversalReal(char *name) : VhdlTypeId(name) { _kind = 2; }
     unsigned GetClassId() const override { return 0xc0000072u; }
     unsigned IsUniversalReal() const override { return 1; }
+};
+
+// A generic type of a generic clause (VHDL-2008).
+class VhdlGenericTypeId : public VhdlTypeId {
+public:
+    explicit VhdlGenericTypeId(char *name) : VhdlTypeId(name) { _kind = 13; }
+    unsigned GetClassId() const override { return 0xc00000cau; }
+    unsigned IsGenericType() const override { return 1; }
+    unsigned IsGeneric() const override { return 1; }
+    unsigned IsIncompleteOrUnsetType() const override { return 0; }
+    void AssociateActual(VhdlTreeNode *actual) override { _actual = actual; }
+    VhdlTreeNode *GetActual() const override { return _actual; }
+    VhdlTreeNode *TakeActual() override;
+
+private:
+    VhdlTreeNode *_actual = nullptr;
+};
+
+class VhdlProtectedTypeId : public VhdlTypeId {
+public:
+    explicit VhdlProtectedTypeId(char *name) : VhdlTypeId(name) {}
+    ~VhdlProtectedTypeId() override;
+    unsigned GetClassId() const override { return 0xc00000acu; }
+    void DeclareProtectedType(VhdlProtectedTypeDef *definition, Array *generics) override;
+    VhdlProtectedTypeDef *GetProtectedTypeDef() const override { return _type_def; }
+    void SetProtectedTypeDef(VhdlProtectedTypeDef *definition) override { _type_def = definition; }
+    void SetProtectedTypeBodyId(VhdlIdDef *body) override;
+    VhdlIdDef *GetProtectedTypeBodyId() const override { return _body_id; }
+    Array *GetGenerics() const override { return _generics; }
+    void SetGenerics(Array *generics) override;
+    unsigned NumOfGenerics() const override;
+
+private:
+    VhdlProtectedTypeDef *_type_def = nullptr;
+    VhdlIdDef *_body_id = nullptr;
+    Array *_generics = nullptr;  // owned array
+};
+
+class VhdlProtectedTypeBodyId : public VhdlTypeId {
+public:
+    explicit VhdlProtectedTypeBodyId(char *name) : VhdlTypeId(name) {}
+    // Leaves its protected type without a body.
+    ~VhdlProtectedTypeBodyId() override;
+    unsigned GetClassId() const override { return 0xc00000afu; }
+    // The body of a protected type declared before it.
+    unsigned IsProtectedTypeBody() const override { return 1; }
+    unsigned IsIncompleteOrUnsetType() const override { return 0; }
+    void DeclareProtectedTypeBody(VhdlProtectedTypeDefBody *definition) override;
+    VhdlProtectedTypeDefBody *GetProtectedTypeDefBody() const override { return _type_def_body; }
+    void SetProtectedTypeDefBody(VhdlProtectedTypeDefBody *definition) override { _type_def_body = definition; }
+    void SetProtectedTypeId(VhdlIdDef *type) override { _type_id = type; }
+    VhdlIdDef *GetProtectedTypeId() const override { return _type_id; }
+
+private:
+    VhdlProtectedTypeDefBody *_type_def_body = nullptr;
+    VhdlIdDef *_type_id = nullptr;
+};
+
+// A mode view (VHDL-2019).
+class VhdlModeViewId : public VhdlTypeId {
+public:
+    explicit VhdlModeViewId(char *name) : VhdlTypeId(name) {}
+    unsigned GetClassId() const override { return 0xc00000d8u; }
+    unsigned IsModeView() const override { return 1; }
+    unsigned IsIncompleteOrUnsetType() const override { return 0; }
+};
+
+// ==== Literals, units and elements ====
+
+class VhdlEnumerationId : public VhdlIdDef {
+public:
+    explicit VhdlEnumerationId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc0000091u; }
+    unsigned GetEntityClass() const override { return 325; }
+    unsigned IsEnumerationLiteral() const override { return 1; }
+    // Literals overload one another and subprograms.
+    unsigned IsHomograph(VhdlIdDef *other, unsigned compare_signal_kind) const override;
+    void DeclareEnumerationLiteral(VhdlIdDef *type, unsigned position) override;
+    uint64_t Position() const override { return _flags & 0xfffffu; }
+
+private:
+    unsigned _flags = 0;
+};
+
+class VhdlPhysicalUnitId : public VhdlIdDef {
+public:
+    explicit VhdlPhysicalUnitId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc000001du; }
+    unsigned GetEntityClass() const override { return 370; }
+    unsigned IsPhysicalUnit() const override { return 1; }
+    void DeclarePhysicalUnit(VhdlIdDef *type, uint64_t value) override;
+    uint64_t Position() const override { return _value; }
+    uint64_t GetScaleValue() const override { return _scale_value; }
+    void SetScaleValue(uint64_t value) override { _scale_value = value; }
+
+private:
+    uint64_t _value = 0;
+    uint64_t _scale_value = 0;
+};
+
+class VhdlElementId : public VhdlIdDef {
+public:
+    explicit VhdlElementId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc0000097u; }
+    unsigned IsRecordElement() const override { return 1; }
+    void DeclareRecordElement(VhdlIdDef *type, unsigned locally_static, unsigned globally_static) override;
+    void SetElementPosition(unsigned position) override;
+    uint64_t Position() const override { return _flags & 0x1ffffffu; }
+
+private:
+    unsigned _flags = 0;
+};
+
+// ==== Aliases, attributes and groups ====
+
+class VhdlAliasId : public VhdlIdDef {
+public:
+    explicit VhdlAliasId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc000005du; }
+    unsigned IsAlias() const override { return 1; }
+    // What an alias stands for is found by resolution: it is taken as overloadable here.
+    unsigned IsHomograph(VhdlIdDef *other, unsigned compare_signal_kind) const override;
+    void DeclareAlias(VhdlIdDef *type, VhdlName *target_name, unsigned locally_static, unsigned globally_static,
+                      unsigned object_class) override;
+    void SetAliasTargetName(VhdlName *name) override { _target_name = name; }
+    VhdlName *GetAliasTargetName() const override { return _target_name; }
+    void SetAliasTarget(VhdlIdDef *target) override { _target = target; }
+    VhdlIdDef *GetAliasTarget() const override { return _target; }
+
+private:
+    VhdlName *_target_name = nullptr;  // not owned: the declaration's
+    VhdlIdDef *_target = nullptr;
+    unsigned _flags = 0;
+};
+
+class VhdlAttributeId : public VhdlIdDef {
+public:
+    explicit VhdlAttributeId(char *name) : VhdlIdDef(name) {}
+    ~VhdlAttributeId() override;
+    unsigned GetClassId() const override { return 0xc0000018u; }
+    unsigned GetEntityClass() const override { return 292; }
+    unsigned IsAttribute() const override { return 1; }
+    void DeclareAttribute(VhdlIdDef *type) override { _type = type; }
+    void AddAttributeUser(VhdlAttributeSpec *spec) override;
+    void RemoveAttributeUser(VhdlAttributeSpec *spec) override;
+    unsigned NumOfAttributeUsers() const override;
+
+private:
+    Set *_users = nullptr;  // the attribute specifications that name the attribute
+};
+
+class VhdlGroupId : public VhdlIdDef {
+public:
+    explicit VhdlGroupId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc0000068u; }
+    unsigned GetEntityClass() const override { return 314; }
+    unsigned IsGroup() const override { return 1; }
+};
+
+class VhdlGroupTemplateId : public VhdlIdDef {
+public:
+    explicit VhdlGroupTemplateId(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc000009du; }
+    unsigned IsGroupTemplate() const override { return 1; }
+    void SetGroupTemplateDecl(VhdlGroupTemplateDecl *decl) override { _decl = decl; }
+    VhdlGroupTemplateDecl *GetGroupTemplateDecl() const override { return _decl; }
+
+private:
+    VhdlGroupTemplateDecl *_decl = nullptr;
+};
+
+// ==== Elements of instantiated packages ====
+
+class VhdlPackageInstElement : public VhdlIdDef {
+public:
+    explicit VhdlPackageInstElement(char *name) : VhdlIdDef(name) {}
+    unsigned GetClassId() const override { return 0xc00000c9u; }
+    unsigned IsPackageInstElement() const override { return 1; }
+    void SetInstanceElement(VhdlIdDef *element) override { _actual = element; }
+    VhdlIdDef *GetInstanceElement() const override { return _actual; }
+
+protected:
+    VhdlIdDef *_actual = nullptr;
+};
+
+class VhdlScopedPackageInstElement : public VhdlPackageInstElement {
+public:
+    explicit VhdlScopedPackageInstElement(char *name) : VhdlPackageInstElement(name) {}
+    ~VhdlScopedPackageInstElement() override;
+    unsigned GetClassId() const override { return 0xc00000ccu; }
+    unsigned IsScopedPackageInstElement() const override { return 1; }
+    VhdlScope *LocalScope() const override { return _local_scope; }
+    void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }
+    Array *GetGenerics() const override { return _generics; }
+    Array *GetPorts() const override { return _ports; }
+    void AddScopedElementByName(const char *name, VhdlIdDef *element) override;
+    void AddScopedPort(VhdlIdDef *port) override;
+    void AddScopedGeneric(VhdlIdDef *generic) override;
+
+private:
+    VhdlScope *_local_scope = nullptr;
+    Array *_generics = nullptr;  // owned arrays
+    Array *_ports = nullptr;
+    Map *_elements = nullptr;    // name -> identifier, owned map
 };
 
 #endif

@@ -1,18 +1,327 @@
-// Names of the VHDL parse tree. What exists so far: the base that a closing label is given
-// as; the name classes and their resolution come with the grammar.
+// Names and literals of the VHDL parse tree: designators (simple names, character and string
+// literals, all, others, unaffected), abstract and physical literals, selected, indexed,
+// signatured, attribute and external names, the entity aspect and the instantiated unit,
+// open, box and default, and the array and record resolution indications. Calls, indexing,
+// slices and conversions are all indexed names until resolution decides.
 #ifndef DRAVIK_VHDL_NAME_H
 #define DRAVIK_VHDL_NAME_H
 
-#include "VhdlTreeNode.h"
+#include "VhdlExpression.h"
 
-class VhdlName : public VhdlTreeNode {
+class VhdlScope;
+class VhdlSignature;
+
+class VhdlName : public VhdlSubtypeIndication {
 public:
-    explicit VhdlName(LineFileWord location = 0) : VhdlTreeNode(location) {}
+    explicit VhdlName(LineFileWord location = 0) : VhdlSubtypeIndication(location) {}
 
-    // The text of the name; null when it has none.
-    virtual const char *Name() const { return nullptr; }
+    VhdlName *TypeMark() const override { return const_cast<VhdlName *>(this); }
     // The identifier the name denotes; null when none is found (the name reports why).
     virtual VhdlIdDef *ResolveId() { return nullptr; }
+    // The prefix and suffix of a selected name, the prefix of an indexed, attribute or
+    // signatured name; null for others.
+    virtual VhdlName *GetPrefix() const { return nullptr; }
+    virtual VhdlName *GetSuffix() const { return nullptr; }
+    // The identifier an alias of this name stands for; null before resolution.
+    virtual VhdlIdDef *GetAliasTargetId() const { return nullptr; }
+    // A unit name: FindByName in the present scope.
+    VhdlIdDef *ResolveUnitName() override;
+    // The identifier the name denotes in a scope, found by its text alone: a simple name
+    // through the scope, a selected name through its prefix (a library, a package, a unit);
+    // null when nothing known is named.
+    VhdlIdDef *FindByName(const VhdlScope *scope) const;
+    // The architecture, block or generate label that a block configuration's specification
+    // names, or null.
+    VhdlIdDef *ResolveBlockSpecification();
+    // Whether the name is a predefined attribute that takes a parameter.
+    static unsigned IsParameterAttributeName(const char *name);
+};
+
+// A name made of one word: the text and, once resolved, the identifier.
+class VhdlDesignator : public VhdlName {
+public:
+    explicit VhdlDesignator(char *name, LineFileWord location = 0);
+    ~VhdlDesignator() override;
+    const char *Name() const override { return _name; }
+    unsigned LocalSignature() const override;
+    VhdlIdDef *GetId() const override { return _single_id; }
+    void SetId(VhdlIdDef *id) { _single_id = id; }
+
+protected:
+    char *_name;
+    VhdlIdDef *_single_id = nullptr;
+};
+
+// A simple name, or a reference to an identifier.
+class VhdlIdRef : public VhdlDesignator {
+public:
+    explicit VhdlIdRef(char *name, LineFileWord location = 0) : VhdlDesignator(name, location) {}
+    explicit VhdlIdRef(VhdlIdDef *id);
+    VHDL_CLASS_TAG(0xc0000080u)
+    unsigned NeedsSaveRegistration() const override { return 0; }
+};
+
+class VhdlAll : public VhdlDesignator {
+public:
+    VhdlAll();
+    VHDL_CLASS_TAG(0xc0000015u)
+};
+
+class VhdlOthers : public VhdlDesignator {
+public:
+    VhdlOthers();
+    VHDL_CLASS_TAG(0xc00000a4u)
+};
+
+class VhdlUnaffected : public VhdlDesignator {
+public:
+    VhdlUnaffected();
+    VHDL_CLASS_TAG(0xc000009au)
+};
+
+// 'c', with its quotes.
+class VhdlCharacterLiteral : public VhdlDesignator {
+public:
+    explicit VhdlCharacterLiteral(char *text) : VhdlDesignator(text) {}
+    VHDL_CLASS_TAG(0xc0000038u)
+};
+
+// "text", with its quotes; also an operator symbol.
+class VhdlStringLiteral : public VhdlDesignator {
+public:
+    explicit VhdlStringLiteral(char *text) : VhdlDesignator(text) {}
+    VHDL_CLASS_TAG(0xc000009cu)
+    unsigned NeedsSaveRegistration() const override { return 0; }
+};
+
+class VhdlBitStringLiteral : public VhdlStringLiteral {
+public:
+    explicit VhdlBitStringLiteral(char *text) : VhdlStringLiteral(text) {}
+    VHDL_CLASS_TAG(0xc000008eu)
+};
+
+class VhdlLiteral : public VhdlExpression {
+public:
+    explicit VhdlLiteral(LineFileWord location = 0) : VhdlExpression(location) {}
+    unsigned NeedsSaveRegistration() const override { return 0; }
+};
+
+class VhdlInteger : public VhdlLiteral {
+public:
+    explicit VhdlInteger(int64_t value) : _value(value) {}
+    VHDL_CLASS_TAG(0xc000007du)
+    unsigned LocalSignature() const override;
+    int64_t GetValue() const { return _value; }
+
+private:
+    int64_t _value;
+};
+
+class VhdlReal : public VhdlLiteral {
+public:
+    explicit VhdlReal(double value) : _value(value) {}
+    VHDL_CLASS_TAG(0xc0000078u)
+    unsigned LocalSignature() const override;
+    double GetValue() const { return _value; }
+
+private:
+    double _value;
+};
+
+class VhdlNull : public VhdlLiteral {
+public:
+    VhdlNull() {}
+    VHDL_CLASS_TAG(0xc0000032u)
+};
+
+// [abstract literal] unit
+class VhdlPhysicalLiteral : public VhdlLiteral {
+public:
+    VhdlPhysicalLiteral(VhdlExpression *value, VhdlName *unit);
+    ~VhdlPhysicalLiteral() override;
+    VHDL_CLASS_TAG(0xc000002du)
+    void CollectChildren(VhdlChildren &children) const override;
+    VhdlExpression *GetValue() const { return _value; }
+    VhdlName *GetUnit() const { return _unit; }
+
+private:
+    VhdlExpression *_value;
+    VhdlName *_unit;
+};
+
+// prefix.suffix
+class VhdlSelectedName : public VhdlName {
+public:
+    VhdlSelectedName(VhdlName *prefix, VhdlName *suffix);
+    ~VhdlSelectedName() override;
+    VHDL_CLASS_TAG(0xc000002eu)
+    unsigned NeedsSaveRegistration() const override { return 0; }
+    void CollectChildren(VhdlChildren &children) const override;
+    VhdlName *GetPrefix() const override { return _prefix; }
+    VhdlName *GetSuffix() const override { return _suffix; }
+    const char *Name() const override;
+
+private:
+    VhdlName *_prefix;
+    VhdlName *_suffix;
+    VhdlIdDef *_unique_id = nullptr;
+};
+
+// prefix(associations)
+class VhdlIndexedName : public VhdlName {
+public:
+    VhdlIndexedName(VhdlName *prefix, Array *assoc_list);
+    ~VhdlIndexedName() override;
+    VHDL_CLASS_TAG(0xc0000009u)
+    unsigned NeedsSaveRegistration() const override { return 0; }
+    void CollectChildren(VhdlChildren &children) const override;
+    VhdlName *GetPrefix() const override { return _prefix; }
+    Array *GetAssocList() const { return _assoc_list; }
+    const char *Name() const override;
+
+private:
+    VhdlName *_prefix;
+    Array *_assoc_list;
+};
+
+// name[signature]
+class VhdlSignaturedName : public VhdlName {
+public:
+    VhdlSignaturedName(VhdlName *name, VhdlSignature *signature);
+    ~VhdlSignaturedName() override;
+    VHDL_CLASS_TAG(0xc000000cu)
+    void CollectChildren(VhdlChildren &children) const override;
+    VhdlName *GetPrefix() const override { return _name; }
+    VhdlSignature *GetSignature() const { return _signature; }
+    const char *Name() const override;
+
+private:
+    VhdlName *_name;
+    VhdlSignature *_signature;
+};
+
+// prefix'designator[(parameter)]
+class VhdlAttributeName : public VhdlName {
+public:
+    VhdlAttributeName(VhdlName *prefix, VhdlName *designator, VhdlExpression *expression);
+    ~VhdlAttributeName() override;
+    VHDL_CLASS_TAG(0xc00000a5u)
+    void CollectChildren(VhdlChildren &children) const override;
+    VhdlName *GetPrefix() const override { return _prefix; }
+    VhdlName *GetDesignator() const { return _designator; }
+    VhdlExpression *GetExpression() const { return _expression; }
+
+private:
+    VhdlName *_prefix;
+    VhdlName *_designator;
+    VhdlExpression *_expression;
+};
+
+// << class path : subtype >>
+class VhdlExternalName : public VhdlName {
+public:
+    VhdlExternalName(unsigned object_class, unsigned path_kind, unsigned hat_count, VhdlName *path,
+                     VhdlSubtypeIndication *subtype);
+    ~VhdlExternalName() override;
+    VHDL_CLASS_TAG(0xc00000c7u)
+    unsigned NeedsSaveRegistration() const override { return 0; }
+    void CollectChildren(VhdlChildren &children) const override;
+    unsigned LocalSignature() const override;
+    unsigned GetObjectClass() const { return _object_class; }
+    unsigned GetPathKind() const { return _path_kind; }
+    unsigned GetHatCount() const { return _hat_count; }
+    VhdlName *GetPathName() const { return _path; }
+    VhdlSubtypeIndication *GetSubtypeIndication() const { return _subtype; }
+
+private:
+    unsigned _object_class;
+    unsigned _path_kind;
+    unsigned _hat_count;
+    VhdlName *_path;
+    VhdlSubtypeIndication *_subtype;
+};
+
+// entity name / configuration name of a binding indication.
+class VhdlEntityAspect : public VhdlName {
+public:
+    VhdlEntityAspect(unsigned entity_class, VhdlName *name);
+    ~VhdlEntityAspect() override;
+    VHDL_CLASS_TAG(0xc0000017u)
+    void CollectChildren(VhdlChildren &children) const override;
+    unsigned LocalSignature() const override;
+    unsigned GetEntityClass() const { return _entity_class; }
+    VhdlName *GetName() const { return _name; }
+    VhdlIdDef *ResolveUnitName() override;
+
+private:
+    unsigned _entity_class;
+    VhdlName *_name;
+};
+
+// component name / entity name / configuration name of an instantiation.
+class VhdlInstantiatedUnit : public VhdlName {
+public:
+    VhdlInstantiatedUnit(unsigned entity_class, VhdlName *name);
+    ~VhdlInstantiatedUnit() override;
+    VHDL_CLASS_TAG(0xc0000089u)
+    void CollectChildren(VhdlChildren &children) const override;
+    unsigned LocalSignature() const override;
+    unsigned GetEntityClass() const { return _entity_class; }
+    VhdlName *GetName() const { return _name; }
+    VhdlIdDef *ResolveUnitName() override;
+
+private:
+    unsigned _entity_class;
+    VhdlName *_name;
+};
+
+class VhdlOpen : public VhdlName {
+public:
+    VhdlOpen() {}
+    VHDL_CLASS_TAG(0xc0000023u)
+    unsigned IsOpen() const override { return 1; }
+};
+
+// <>
+class VhdlBox : public VhdlName {
+public:
+    VhdlBox() {}
+    VHDL_CLASS_TAG(0xc00000a8u)
+    unsigned IsBox() const override { return 1; }
+};
+
+// "default" of an interface package's generic map (VHDL-2019).
+class VhdlDefault : public VhdlName {
+public:
+    VhdlDefault() {}
+    VHDL_CLASS_TAG(0xc00000c0u)
+    unsigned IsDefault() const override { return 1; }
+};
+
+// (resolution) of an array element resolution (VHDL-2008).
+class VhdlArrayResFunction : public VhdlName {
+public:
+    explicit VhdlArrayResFunction(VhdlName *resolution_function);
+    ~VhdlArrayResFunction() override;
+    VHDL_CLASS_TAG(0xc00000c4u)
+    void CollectChildren(VhdlChildren &children) const override;
+    VhdlName *GetResolutionFunction() const { return _resolution_function; }
+
+private:
+    VhdlName *_resolution_function;
+};
+
+// (element resolution, ...) of a record resolution (VHDL-2008).
+class VhdlRecordResFunction : public VhdlName {
+public:
+    explicit VhdlRecordResFunction(Array *element_resolutions);
+    ~VhdlRecordResFunction() override;
+    VHDL_CLASS_TAG(0xc00000c5u)
+    void CollectChildren(VhdlChildren &children) const override;
+    Array *GetElementResolutions() const { return _element_resolutions; }
+
+private:
+    Array *_element_resolutions;
 };
 
 #endif

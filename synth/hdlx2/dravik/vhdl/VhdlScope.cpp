@@ -3,21 +3,124 @@
 #include "Array.h"
 #include "Map.h"
 #include "Set.h"
+#include "Strings.h"
 #include "VhdlIdDef.h"
 #include "VhdlTreeNode.h"
+#include "VhdlUnits.h"
+#include "vhdl_yacc.h"
+
+namespace {
+
+// Whether a second declaration of a name may stand beside the first: overloadable names,
+// library names, the units of a secondary unit and the one it extends, and the deferred and
+// full declarations of a constant.
+unsigned MayStandBeside(VhdlIdDef *existing, VhdlIdDef *id, unsigned in_extended_scope)
+{
+    if (!existing->IsHomograph(id, 0) || !id->IsHomograph(existing, 0)) return 1;
+    if (existing->IsLibrary() || id->IsLibrary()) return 1;
+    if (in_extended_scope && existing->IsDesignUnit() && id->IsDesignUnit()) return 1;
+    return 0;
+}
+
+} // namespace
 
 VhdlScope::VhdlScope(VhdlScope *upper, VhdlIdDef *owner, unsigned transparent)
-    : _upper_scope(upper), _owner(owner), _flags(transparent ? 0x1 : 0)
+    : _upper_scope(upper), _owner(owner), _flags(transparent ? (unsigned)VHDL_SCOPE_TRANSPARENT : 0u)
 {
 }
 
 VhdlScope::~VhdlScope()
 {
-    for (unsigned i = 0; _owned_ids && i < _owned_ids->Size(); i++) delete (VhdlIdDef *)_owned_ids->At(i);
-    delete _owned_ids;
-    delete _declarations;
-    delete _depends_on;
+    if (!_upper_scope) DeleteDependentUnits();
+    UnlinkDependencies();
+    vhdl_yacc::ScopeDeleted(this);
+    // The owned identifiers take themselves out of the declarations as they go.
+    if (_owned_ids) {
+        for (unsigned i = 0; i < _owned_ids->Size(); i++) delete (VhdlIdDef *)_owned_ids->At(i);
+        delete _owned_ids;
+        _owned_ids = nullptr;
+    }
+    if (_declarations) {
+        MapIterator iter;
+        for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
+            VhdlIdDef *id = (VhdlIdDef *)item->Value();
+            if (id && id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
+        }
+        delete _declarations;
+    }
+    if (_owner && _owner->LocalScope() == this) _owner->SetLocalScope(nullptr);
+    delete _pending_ids;
+    for (unsigned i = 1; _use_clauses && i < _use_clauses->Size(); i += 2) Strings::free((char *)_use_clauses->At(i));
+    delete _use_clauses;
+    delete _visible_ids;
     if (VhdlNode::_present_scope == this) VhdlNode::_present_scope = nullptr;
+}
+
+void VhdlScope::DeleteDependentUnits()
+{
+    while (_used_by && _used_by->Size()) {
+        VhdlScope *dependent = (VhdlScope *)_used_by->GetLast();
+        _used_by->Remove(dependent);
+        if (dependent->_depends_on) dependent->_depends_on->Remove(this);
+        VhdlIdDef *dependent_id = dependent->GetOwner();
+        VhdlDesignUnit *unit = dependent_id ? dependent_id->GetDesignUnit() : nullptr;
+        // A unit still being read is not attached anywhere: it goes with its parse.
+        if (!unit || !unit->IsAttached()) continue;
+        VhdlIdDef *own_id = GetOwner();
+        unit->Info("re-analyze unit '%s' since unit '%s' is overwritten or removed", unit->Name(),
+                   own_id && own_id->Name() ? own_id->Name() : "");
+        delete unit;
+    }
+}
+
+void VhdlScope::UnlinkDependencies()
+{
+    if (_depends_on) {
+        SetIterator iter;
+        for (iter.First(_depends_on); SetItem *item = iter.Item(); iter.Next()) {
+            VhdlScope *used = (VhdlScope *)item->Key();
+            if (used->_used_by) used->_used_by->Remove(this);
+        }
+        delete _depends_on;
+        _depends_on = nullptr;
+    }
+    if (_used_by) {
+        SetIterator iter;
+        for (iter.First(_used_by); SetItem *item = iter.Item(); iter.Next()) {
+            VhdlScope *user = (VhdlScope *)item->Key();
+            if (user->_depends_on) user->_depends_on->Remove(this);
+        }
+        delete _used_by;
+        _used_by = nullptr;
+    }
+}
+
+// ==== The present scope ====
+
+VhdlScope *VhdlScope::Push(VhdlIdDef *owner, unsigned transparent)
+{
+    VhdlScope *scope = new VhdlScope(VhdlNode::_present_scope, nullptr, transparent);
+    if (owner) scope->SetOwner(owner);
+    VhdlNode::_present_scope = scope;
+    vhdl_yacc::RememberScope(scope);
+    return scope;
+}
+
+VhdlScope *VhdlScope::Pop()
+{
+    VhdlScope *scope = VhdlNode::_present_scope;
+    if (!scope) return nullptr;
+    VhdlNode::_present_scope = scope->_upper_scope;
+    vhdl_yacc::ForgetScope(scope);
+    return scope;
+}
+
+// ==== Structure ====
+
+void VhdlScope::SetOwner(VhdlIdDef *owner)
+{
+    _owner = owner;
+    if (owner) owner->SetLocalScope(this);
 }
 
 VhdlScope *VhdlScope::TopScope()
@@ -27,23 +130,294 @@ VhdlScope *VhdlScope::TopScope()
     return scope;
 }
 
+const VhdlScope *VhdlScope::TopScope() const
+{
+    const VhdlScope *scope = this;
+    while (scope->_upper_scope) scope = scope->_upper_scope;
+    return scope;
+}
+
+VhdlIdDef *VhdlScope::GetDesignUnitId() const { return TopScope()->_owner; }
+
+VhdlIdDef *VhdlScope::GetPrimaryUnitId() const
+{
+    const VhdlScope *top = TopScope();
+    // An architecture's scope extends its entity's, a package body's its package's.
+    for (unsigned depth = 0; top && depth < 8; depth++) {
+        VhdlIdDef *owner = top->_owner;
+        if (owner && (owner->IsEntity() || owner->IsPackage() || owner->IsConfiguration() || owner->IsContext()))
+            return owner;
+        top = top->_extended_scope ? top->_extended_scope->TopScope() : nullptr;
+    }
+    return nullptr;
+}
+
+VhdlIdDef *VhdlScope::GetContainingSubprogram() const
+{
+    for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
+        if (scope->_owner && scope->_owner->IsSubprogram()) return scope->_owner;
+    return nullptr;
+}
+
+VhdlScope *VhdlScope::GetContainingProcessScope()
+{
+    for (VhdlScope *scope = this; scope; scope = scope->_upper_scope)
+        if (scope->_flags & VHDL_SCOPE_PROCESS) return scope;
+    return nullptr;
+}
+
+// ==== Declarations ====
+
+unsigned VhdlScope::Declare(VhdlIdDef *id)
+{
+    if (!id || !id->Name()) return 0;
+    if (!_declarations) _declarations = new Map(STRING_HASH, 8);
+    // The names of this region, and for a secondary unit those of the unit it extends.
+    for (MapItem *item = _declarations->GetItem(id->Name()); item; item = _declarations->GetNextSameKeyItem(item))
+        if (item->Value() == id) return 1;  // declared here already
+    VhdlIdDef *existing = (VhdlIdDef *)_declarations->GetValue(id->Name());
+    unsigned in_extended_scope = 0;
+    if (!existing && !_upper_scope && _extended_scope) {
+        existing = _extended_scope->FindLocal(id->Name());
+        in_extended_scope = existing ? 1 : 0;
+    }
+    if (existing && existing != id) {
+        if (id->IsType() && existing->IsIncompleteOrUnsetType() && existing->IsType()) {
+            // The full declaration of an incomplete type takes over its name.
+            if (existing->DeclaringScope() == this) Undeclare(existing);
+            if (!existing->IsSubtype()) existing->DeclareSubtypeOf(id);
+        } else if (in_extended_scope && existing->IsConstantDeclId() && id->IsConstantDeclId() &&
+                   !existing->GetConstantTwin()) {
+            // The full declaration of a deferred constant.
+            existing->SetConstantTwin(id);
+            id->SetConstantTwin(existing);
+        } else if (!MayStandBeside(existing, id, in_extended_scope)) {
+            id->Error("'%s' is already declared in this region", id->Name());
+            return 0;
+        }
+    }
+    _declarations->Insert(id->Name(), id, 0, 1);
+    id->SetDeclaringScope(this);
+    return 1;
+}
+
+unsigned VhdlScope::DeclareLabel(VhdlIdDef *label)
+{
+    VhdlScope *scope = this;
+    while (scope->IsTransparent() && scope->_upper_scope) scope = scope->_upper_scope;
+    return scope->Declare(label);
+}
+
 void VhdlScope::DeclarePredefined(VhdlIdDef *id)
 {
     if (!id) return;
     if (!_owned_ids) _owned_ids = new Array(16);
     _owned_ids->InsertLast(id);
-    if (!_declarations) _declarations = new Map(STRING_HASH, 2);
+    if (!id->Name()) return;
+    if (!_declarations) _declarations = new Map(STRING_HASH, 8);
     _declarations->Insert(id->Name(), id, 0, 1);
+    id->SetDeclaringScope(this);
 }
+
+void VhdlScope::Undeclare(VhdlIdDef *id)
+{
+    if (!id) return;
+    if (id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
+    ForgetPendingId(id);
+    if (!_declarations || !id->Name()) return;
+    for (MapItem *item = _declarations->GetItem(id->Name()); item; item = _declarations->GetNextSameKeyItem(item)) {
+        if (item->Value() == id) {
+            _declarations->RemoveItem(item);
+            return;
+        }
+    }
+}
+
+void VhdlScope::UndeclareLabel(VhdlIdDef *label)
+{
+    if (!label) return;
+    if (label->DeclaringScope()) {
+        label->DeclaringScope()->Undeclare(label);
+        return;
+    }
+    VhdlScope *scope = this;
+    while (scope->IsTransparent() && scope->_upper_scope) scope = scope->_upper_scope;
+    scope->Undeclare(label);
+}
+
+void VhdlScope::ClearDeclarations()
+{
+    if (!_declarations) return;
+    MapIterator iter;
+    for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
+        VhdlIdDef *id = (VhdlIdDef *)item->Value();
+        if (id && id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
+    }
+    _declarations->Reset();
+}
+
+void VhdlScope::UndeclarePredefinedOperators()
+{
+    if (!_declarations) return;
+    MapIterator iter;
+    for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
+        VhdlIdDef *id = (VhdlIdDef *)item->Value();
+        if (id && id->IsPredefinedOperator()) {
+            if (id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
+            _declarations->RemoveItem(item);
+        }
+    }
+}
+
+void VhdlScope::UndeclareOperatorsOf(VhdlIdDef *type)
+{
+    if (!_declarations || !type) return;
+    MapIterator iter;
+    for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
+        VhdlIdDef *id = (VhdlIdDef *)item->Value();
+        if (!id || !id->IsPredefinedOperator()) continue;
+        unsigned takes = id->Type() == type ? 1 : 0;
+        for (unsigned i = 0; !takes && i < id->NumOfArgs(); i++) takes = id->GetArgType(i) == type ? 1 : 0;
+        if (!takes) continue;
+        if (id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
+        _declarations->RemoveItem(item);
+    }
+}
+
+// ==== Lookup ====
 
 VhdlIdDef *VhdlScope::FindLocal(const char *name) const
 {
-    if (!name || !_declarations) return nullptr;
-    return (VhdlIdDef *)_declarations->GetValue(name);
+    if (!name) return nullptr;
+    if (_declarations)
+        if (VhdlIdDef *id = (VhdlIdDef *)_declarations->GetValue(name)) return id;
+    if (!_upper_scope && _extended_scope) return _extended_scope->FindLocal(name);
+    return nullptr;
 }
 
-VhdlIdDef *VhdlScope::FindInUseClauses(const char *, VhdlScope **found_in) const
+VhdlIdDef *VhdlScope::Find(const char *name) const
+{
+    if (!name) return nullptr;
+    for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
+        if (scope->_declarations)
+            if (VhdlIdDef *id = (VhdlIdDef *)scope->_declarations->GetValue(name)) return id;
+    for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
+        if (scope->_extended_scope)
+            if (VhdlIdDef *id = scope->_extended_scope->Find(name)) return id;
+    for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
+        if (VhdlIdDef *id = scope->FindInUseClauses(name, nullptr)) return id;
+    return nullptr;
+}
+
+VhdlIdDef *VhdlScope::FindInUseClauses(const char *name, VhdlScope **found_in) const
 {
     if (found_in) *found_in = nullptr;
+    if (!name) return nullptr;
+    if (_visible_ids)
+        if (VhdlIdDef *id = (VhdlIdDef *)_visible_ids->GetValue(name)) {
+            if (found_in) *found_in = id->DeclaringScope();
+            return id;
+        }
+    for (unsigned i = 0; _use_clauses && i + 1 < _use_clauses->Size(); i += 2) {
+        VhdlScope *used = (VhdlScope *)_use_clauses->At(i);
+        const char *only = (const char *)_use_clauses->At(i + 1);
+        if (!used || (only && !Strings::equal(only, name))) continue;
+        if (VhdlIdDef *id = used->FindLocal(name)) {
+            if (found_in) *found_in = used;
+            return id;
+        }
+    }
     return nullptr;
+}
+
+void VhdlScope::FindAllLocal(const char *name, Set &ids) const
+{
+    if (!name || !_declarations) return;
+    for (MapItem *item = _declarations->GetItem(name); item; item = _declarations->GetNextSameKeyItem(item))
+        if (item->Value()) ids.Insert(item->Value());
+}
+
+unsigned VhdlScope::Contains(const VhdlIdDef *id, unsigned search_outer) const
+{
+    if (!id || !id->Name()) return 0;
+    for (const VhdlScope *scope = this; scope; scope = search_outer ? scope->_upper_scope : nullptr) {
+        if (!scope->_declarations) continue;
+        for (MapItem *item = scope->_declarations->GetItem(id->Name()); item;
+             item = scope->_declarations->GetNextSameKeyItem(item))
+            if (item->Value() == id) return 1;
+    }
+    return 0;
+}
+
+// ==== Interface identifiers of a list being read ====
+
+void VhdlScope::AddPendingId(VhdlIdDef *id)
+{
+    if (!id || !id->Name()) return;
+    if (!_pending_ids) _pending_ids = new Map(STRING_HASH, 8);
+    _pending_ids->Insert(id->Name(), id, 0, 1);
+}
+
+void VhdlScope::ForgetPendingId(VhdlIdDef *id)
+{
+    if (!_pending_ids || !id || !id->Name()) return;
+    for (MapItem *item = _pending_ids->GetItem(id->Name()); item; item = _pending_ids->GetNextSameKeyItem(item)) {
+        if (item->Value() == id) {
+            _pending_ids->RemoveItem(item);
+            return;
+        }
+    }
+}
+
+void VhdlScope::ClearPendingIds()
+{
+    delete _pending_ids;
+    _pending_ids = nullptr;
+}
+
+VhdlIdDef *VhdlScope::FindPending(const char *name) const
+{
+    return (_pending_ids && name) ? (VhdlIdDef *)_pending_ids->GetValue(name) : nullptr;
+}
+
+// ==== Visibility from other units ====
+
+void VhdlScope::SetExtendedScope(VhdlScope *extended)
+{
+    _extended_scope = extended;
+    if (extended) DependsOn(extended, nullptr);
+}
+
+void VhdlScope::DependsOn(VhdlScope *other, const VhdlTreeNode * /*name*/)
+{
+    if (!other) return;
+    VhdlScope *top = TopScope();
+    VhdlScope *other_top = other->TopScope();
+    if (top == other_top) return;
+    if (!top->_depends_on) top->_depends_on = new Set(POINTER_HASH, 2);
+    top->_depends_on->Insert(other_top);
+    if (!other_top->_used_by) other_top->_used_by = new Set(POINTER_HASH, 2);
+    other_top->_used_by->Insert(top);
+}
+
+void VhdlScope::AddUseClause(VhdlScope *used, const char *name)
+{
+    if (!used || used == this) return;
+    if (!_use_clauses) _use_clauses = new Array(4);
+    _use_clauses->InsertLast(used);
+    _use_clauses->InsertLast(name ? Strings::dup(name) : nullptr);
+    DependsOn(used, nullptr);
+}
+
+void VhdlScope::MakeVisible(const Set *ids)
+{
+    if (!ids) return;
+    SetIterator iter;
+    for (iter.First(ids); SetItem *item = iter.Item(); iter.Next()) {
+        VhdlIdDef *id = (VhdlIdDef *)item->Key();
+        if (!id || !id->Name()) continue;
+        if (!_visible_ids) _visible_ids = new Map(STRING_HASH, 4);
+        _visible_ids->Insert(id->Name(), id, 0, 1);
+        if (id->DeclaringScope()) DependsOn(id->DeclaringScope(), nullptr);
+    }
 }

@@ -1,44 +1,140 @@
-// The symbol table of the VHDL parse tree, one scope per declarative region. What exists so
-// far: the enclosing-scope chain, the owner, and the identifiers a scope owns and declares
-// itself (the predefined ones); use clauses, dependencies between units and the homograph
-// checks come with the grammar.
+// The symbol table of the VHDL parse tree, one scope per declarative region: the enclosing
+// scope, the owner (the identifier of the construct that opens the region), the names
+// declared in it (a multimap: subprograms and literals overload), the identifiers it owns
+// (the predefined ones), the interface identifiers of a list being read (not yet visible),
+// the scope it extends (a secondary unit's, a protected body's, a block configuration's), the
+// names its use clauses make visible, and for the top scope of a design unit the units it
+// depends on and those that depend on it: deleting it deletes them.
 #ifndef DRAVIK_VHDL_SCOPE_H
 #define DRAVIK_VHDL_SCOPE_H
+
+#include "BlockPool.h"
 
 class Array;
 class Map;
 class Set;
 class VhdlIdDef;
+class VhdlTreeNode;
+
+// Bits of a scope's flag word.
+enum VhdlScopeFlag : unsigned {
+    VHDL_SCOPE_TRANSPARENT = 0x1,      // labels go to the enclosing scope (loops)
+    VHDL_SCOPE_PROCESS = 0x2,
+    VHDL_SCOPE_SUBPROGRAM = 0x4,
+    VHDL_SCOPE_SENSITIVITY = 0x8,      // a process with a sensitivity list
+    VHDL_SCOPE_WAIT = 0x10,
+    VHDL_SCOPE_SIDE_EFFECT = 0x20,
+    VHDL_SCOPE_IMPURE = 0x40
+};
 
 class VhdlScope {
 public:
     VhdlScope(VhdlScope *upper, VhdlIdDef *owner, unsigned transparent);
-    // Deletes the identifiers the scope owns and its maps.
+    // Deletes the identifiers the scope owns and its maps; the identifiers still declared in
+    // it no longer name it. A top scope first deletes every unit that depends on it.
     ~VhdlScope();
+    // Scopes come from the kernel's block pool, as the nodes do.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *scope, size_t bytes) { BlockPool::Free(scope, bytes); }
     VhdlScope(const VhdlScope &) = delete;
     VhdlScope &operator=(const VhdlScope &) = delete;
 
+    // ---- The present scope ----
+    // A new scope below the present one, owned by owner (whose local scope it becomes), made
+    // present.
+    static VhdlScope *Push(VhdlIdDef *owner, unsigned transparent);
+    // Makes the present scope's enclosing scope present and hands the closed scope back.
+    static VhdlScope *Pop();
+
+    // ---- Structure ----
     VhdlScope *Upper() const { return _upper_scope; }
+    void SetUpper(VhdlScope *upper) { _upper_scope = upper; }
     VhdlIdDef *GetOwner() const { return _owner; }
+    // Also makes the scope the identifier's local scope; null detaches the scope.
+    void SetOwner(VhdlIdDef *owner);
     // The outermost scope along the enclosing chain.
     VhdlScope *TopScope();
-    const Map *DeclArea() const { return _declarations; }
-    // The top scopes of the units this unit depends on; null when it depends on none.
-    const Set *GetDependsOn() const { return _depends_on; }
+    const VhdlScope *TopScope() const;
+    unsigned GetFlags() const { return _flags; }
+    void SetFlags(unsigned flags) { _flags |= flags; }
+    unsigned IsTransparent() const { return _flags & VHDL_SCOPE_TRANSPARENT; }
+    // The owner of the top scope: the design unit's identifier.
+    VhdlIdDef *GetDesignUnitId() const;
+    // The identifier of the primary unit, through enclosing and extended scopes.
+    VhdlIdDef *GetPrimaryUnitId() const;
+    // The owner of the nearest scope, this one or an enclosing one, owned by a subprogram.
+    VhdlIdDef *GetContainingSubprogram() const;
+    VhdlScope *GetContainingProcessScope();
 
-    // Enters the identifier without a homograph check; the scope owns it from then on.
+    // ---- Declarations ----
+    // Enters the identifier unless a homograph of it is declared here already (error
+    // "'%s' is already declared in this region"); 1 when declared.
+    unsigned Declare(VhdlIdDef *id);
+    // Declares a label in the nearest scope that is not transparent.
+    unsigned DeclareLabel(VhdlIdDef *label);
+    // Enters an implicitly declared identifier without a check; the scope owns it from then on.
     void DeclarePredefined(VhdlIdDef *id);
-    // The newest identifier declared here under the name; null when none.
+    // Removes that identifier (by identity).
+    void Undeclare(VhdlIdDef *id);
+    void UndeclareLabel(VhdlIdDef *label);
+    // Empties the declarations, deleting no identifier.
+    void ClearDeclarations();
+    void UndeclarePredefinedOperators();
+    void UndeclareOperatorsOf(VhdlIdDef *type);
+    // name -> VhdlIdDef in declaration order, several items to a name; null before the first.
+    const Map *DeclArea() const { return _declarations; }
+
+    // ---- Lookup ----
+    // The newest identifier declared here under the name (for the top scope of a secondary
+    // unit also in the scope it extends); null when none.
     VhdlIdDef *FindLocal(const char *name) const;
+    // FindLocal along the enclosing chain, then the extended scopes of the chain, then the
+    // names the use clauses of the chain make visible.
+    VhdlIdDef *Find(const char *name) const;
     // The identifier that a use clause of this scope makes visible (with the scope that
     // declares it in *found_in); null when none.
     VhdlIdDef *FindInUseClauses(const char *name, VhdlScope **found_in) const;
+    // Adds every identifier declared here under the name to the set.
+    void FindAllLocal(const char *name, Set &ids) const;
+    // Whether the identifier is declared here (or, with search_outer, in an enclosing scope).
+    unsigned Contains(const VhdlIdDef *id, unsigned search_outer) const;
+
+    // ---- Interface identifiers of a list being read ----
+    void AddPendingId(VhdlIdDef *id);
+    // Takes a deleted identifier out of the pending ones.
+    void ForgetPendingId(VhdlIdDef *id);
+    void ClearPendingIds();
+    VhdlIdDef *FindPending(const char *name) const;
+
+    // ---- Visibility from other units ----
+    // The scope whose declarations this one continues (and depends on).
+    void SetExtendedScope(VhdlScope *extended);
+    VhdlScope *GetExtendedScope() const { return _extended_scope; }
+    // Records that the unit of this scope depends on the unit of the other.
+    void DependsOn(VhdlScope *other, const VhdlTreeNode *name);
+    // The top scopes of the units this unit depends on; null when it depends on none.
+    const Set *GetDependsOn() const { return _depends_on; }
+    const Set *GetUsedBy() const { return _used_by; }
+    // A use clause: all the declarations of the scope (name null) or those of one name.
+    void AddUseClause(VhdlScope *used, const char *name);
+    // Makes the identifiers of the set directly visible, as a use clause would.
+    void MakeVisible(const Set *ids);
+
+    // Deletes the attached units that depend on this top scope, each with an info.
+    void DeleteDependentUnits();
 
 private:
+    void UnlinkDependencies();
+
     VhdlScope *_upper_scope;
+    VhdlScope *_extended_scope = nullptr;
     Map *_declarations = nullptr;  // name -> VhdlIdDef*, duplicates allowed
     Array *_owned_ids = nullptr;   // VhdlIdDef*, owned
-    Set *_depends_on = nullptr;
+    Map *_pending_ids = nullptr;   // name -> interface identifier not yet visible
+    Array *_use_clauses = nullptr; // pairs: used scope, owned name or null (all)
+    Map *_visible_ids = nullptr;   // name -> identifier made visible one by one
+    Set *_depends_on = nullptr;    // top scopes this top scope uses
+    Set *_used_by = nullptr;       // top scopes that use this one
     VhdlIdDef *_owner;
     unsigned _flags;
 };

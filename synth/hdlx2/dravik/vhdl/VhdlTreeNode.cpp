@@ -236,7 +236,103 @@ void VhdlTreeNode::CheckClosingLabel(VhdlName *closing)
     ReleaseClosingLabel(closing);
 }
 
-void VhdlTreeNode::ReleaseClosingLabel(VhdlName *closing) { delete closing; }
+void VhdlTreeNode::ReleaseClosingLabel(VhdlName *closing) { DeleteNode(closing); }
+
+// ==== Children, the structural hash and deletion ====
+
+namespace {
+
+// A list size among the entries: odd, where node pointers are even.
+inline const void *SizeEntry(unsigned size) { return (const void *)(((uintptr_t)size << 1) | 1); }
+
+// Nodes waiting for deletion while a deletion runs.
+Array *s_pending_deletions = nullptr;
+unsigned s_deleting = 0;
+
+} // namespace
+
+VhdlChildren::VhdlChildren() : _entries(new Array(8)) {}
+
+VhdlChildren::~VhdlChildren() { delete _entries; }
+
+void VhdlChildren::Add(const VhdlTreeNode *node) { _entries->InsertLast(node); }
+
+void VhdlChildren::AddList(const Array *nodes)
+{
+    const unsigned size = nodes ? nodes->Size() : 0;
+    _entries->InsertLast(SizeEntry(size));
+    for (unsigned i = 0; i < size; i++) _entries->InsertLast(nodes->At(i));
+}
+
+unsigned VhdlChildren::Size() const { return _entries->Size(); }
+
+const VhdlTreeNode *VhdlChildren::NodeAt(unsigned index) const
+{
+    return IsSize(index) ? nullptr : (const VhdlTreeNode *)_entries->At(index);
+}
+
+unsigned VhdlChildren::IsSize(unsigned index) const { return ((uintptr_t)_entries->At(index) & 1) ? 1 : 0; }
+
+unsigned VhdlChildren::SizeAt(unsigned index) const
+{
+    return IsSize(index) ? (unsigned)((uintptr_t)_entries->At(index) >> 1) : 0;
+}
+
+void VhdlChildren::Reset() { _entries->Reset(); }
+
+unsigned VhdlTreeNode::LocalSignature() const { return HashNumber((const void *)(uintptr_t)GetClassId()); }
+
+unsigned VhdlTreeNode::CalculateSignature() const
+{
+    // Pre-order over the owned nodes, mixing each node's own part, a null's 0 and each list's size.
+    unsigned h = LocalSignature();
+    VhdlChildren children;
+    CollectChildren(children);
+    Array pending(16);  // entries: node pointers, or odd size words
+    for (unsigned i = children.Size(); i-- > 0;)
+        pending.InsertLast(children.IsSize(i) ? SizeEntry(children.SizeAt(i)) : children.NodeAt(i));
+    while (pending.Size()) {
+        const void *entry = pending.RemoveLast();
+        if ((uintptr_t)entry & 1) {
+            h = h * 33 + (unsigned)((uintptr_t)entry >> 1);
+            continue;
+        }
+        const VhdlTreeNode *node = (const VhdlTreeNode *)entry;
+        if (!node) {
+            h = h * 33;
+            continue;
+        }
+        h = h * 33 + node->LocalSignature();
+        children.Reset();
+        node->CollectChildren(children);
+        for (unsigned i = children.Size(); i-- > 0;)
+            pending.InsertLast(children.IsSize(i) ? SizeEntry(children.SizeAt(i)) : children.NodeAt(i));
+    }
+    return h;
+}
+
+void VhdlTreeNode::DeleteNode(VhdlTreeNode *node)
+{
+    if (!node) return;
+    if (s_deleting) {
+        if (!s_pending_deletions) s_pending_deletions = new Array(64);
+        s_pending_deletions->InsertLast(node);
+        return;
+    }
+    s_deleting = 1;
+    delete node;
+    while (s_pending_deletions && s_pending_deletions->Size()) delete (VhdlTreeNode *)s_pending_deletions->RemoveLast();
+    delete s_pending_deletions;
+    s_pending_deletions = nullptr;
+    s_deleting = 0;
+}
+
+void VhdlTreeNode::DeleteNodes(Array *nodes)
+{
+    if (!nodes) return;
+    for (unsigned i = 0; i < nodes->Size(); i++) DeleteNode((VhdlTreeNode *)nodes->At(i));
+    delete nodes;
+}
 
 // ==== Messages ====
 

@@ -9,15 +9,18 @@
 
 #include <iosfwd>
 
+#include "BlockPool.h"
 #include "LineFile.h"
 #include "Message.h"
 
 class Array;
 class Map;
 class SaveRestore;
+class VhdlDesignUnit;
 class VhdlIdDef;
 class VhdlName;
 class VhdlScope;
+class VhdlTreeNode;
 class VhdlVisitor;
 
 // Indices of the naming counters; index 1 numbers the unnamed processes of a unit.
@@ -29,6 +32,11 @@ public:
     VhdlNode(const VhdlNode &) = delete;
     VhdlNode &operator=(const VhdlNode &) = delete;
     virtual ~VhdlNode() {}
+
+    // Nodes and identifiers come from the kernel's block pool: a parse makes and drops them by
+    // the million, most of a few dozen bytes.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *node, size_t bytes) { BlockPool::Free(node, bytes); }
 
     // The scope into which the declarations of the unit being analysed go (not owned): set by
     // the parser, saved and restored by whatever changes it for a while.
@@ -92,6 +100,10 @@ public:
     // *editions, the edition states in which it is one (VhdlKeywords.def); 0 for other words.
     static unsigned ReservedWordToken(const char *text, unsigned long length, unsigned *editions);
 
+    // Marks the unit (and the unit it was copied from) as depending on the instance path:
+    // 'PATH_NAME or 'INSTANCE_NAME was evaluated inside it.
+    static void MarkPathDependentUnit(VhdlDesignUnit *unit);
+
     // Tokens for code outside the VHDL parser.
     static constexpr unsigned EntityToken = 307;
     static constexpr unsigned InToken = 318;
@@ -99,6 +111,27 @@ public:
     static constexpr unsigned OutToken = 340;
     static constexpr unsigned PortToken = 342;
     static constexpr unsigned CaretToken = 570;
+};
+
+// The nodes a node owns, in order, as its structural hash and walks see them: a node (or a
+// null entry), or a list, which counts as its size followed by its elements.
+class VhdlChildren {
+public:
+    VhdlChildren();
+    ~VhdlChildren();
+    VhdlChildren(const VhdlChildren &) = delete;
+    VhdlChildren &operator=(const VhdlChildren &) = delete;
+    void Add(const VhdlTreeNode *node);
+    void AddList(const Array *nodes);
+    unsigned Size() const;
+    // The entry at a position: a node or null, or a list size (IsSize).
+    const VhdlTreeNode *NodeAt(unsigned index) const;
+    unsigned IsSize(unsigned index) const;
+    unsigned SizeAt(unsigned index) const;
+    void Reset();
+
+private:
+    Array *_entries;
 };
 
 class VhdlTreeNode : public VhdlNode {
@@ -123,13 +156,25 @@ public:
     virtual void CheckDeferredConstantUse() {}
     virtual VhdlName *FormalPart() const { return nullptr; }
     virtual VhdlIdDef *AsIdDef() { return nullptr; }
-    virtual unsigned CalculateSignature() const { return 0; }
+    // Structural hash of the node and all it owns (walked with a list, not by recursion).
+    virtual unsigned CalculateSignature() const;
     virtual void Save(SaveRestore &stream) const;
     virtual void PrettyPrint(std::ostream &out, unsigned level) const;
     virtual VhdlScope *LocalScope() const { return nullptr; }
     // Reports a closing designator that names an identifier of another scope, then releases it.
     virtual void CheckClosingLabel(VhdlName *closing);
     virtual void ReleaseClosingLabel(VhdlName *closing);
+
+    // ---- Ownership: children and their deletion ----
+    // Appends the nodes this node owns, in their order.
+    virtual void CollectChildren(VhdlChildren &children) const { (void)children; }
+    // What the node itself adds to the structural hash: its class and its own values.
+    virtual unsigned LocalSignature() const;
+    // Deletes a node; inside another deletion the node waits its turn, so that deleting a
+    // deep tree never nests deeper than one node.
+    static void DeleteNode(VhdlTreeNode *node);
+    // Deletes each node of the list and the list.
+    static void DeleteNodes(Array *nodes);
 
     // ---- Messages at the node's location ----
     MessageType Error(const char *format, ...) const __attribute__((format(printf, 2, 3)));

@@ -14,7 +14,10 @@
 #include "Strings.h"
 #include "VeriLibrary.h"
 #include "VhdlLibrary.h"
+#include "VhdlExpression.h"
+#include "VhdlIdDef.h"
 #include "VhdlScope.h"
+#include "VhdlUnits.h"
 #include "VhdlTreeNode.h"
 #include "veri_file.h"
 #include "vhdl_lex.h"
@@ -124,7 +127,10 @@ VhdlExpression *vhdl_file::AnalyzeExpr(const char *text, int dialect, LineFileWo
     CleanupAfterParse();
     s_analysis_dialect = saved_dialect;
     VhdlNode::_present_scope = saved_scope;
-    if (MessagePrinter::ErrorCount() == errors_before) return s_parsed_expression;
+    VhdlExpression *expression = s_parsed_expression;
+    s_parsed_expression = nullptr;
+    if (MessagePrinter::ErrorCount() == errors_before) return expression;
+    VhdlTreeNode::DeleteNode(expression);
     VhdlUnlocatedNode().Comment("VHDL expression is ignored due to errors");
     return nullptr;
 }
@@ -227,9 +233,9 @@ VhdlPrimaryUnit *vhdl_file::GetEntityOrConfigurationInAnyLibrary(const char *nam
     MapIterator iter;
     for (iter.First(s_library_table); MapItem *item = iter.Item(); iter.Next()) {
         const VhdlLibrary *library = (const VhdlLibrary *)item->Value();
-        // Libraries hold no units until the design units exist; the entity or configuration
-        // test of a unit found comes with them.
-        if (VhdlPrimaryUnit *unit = library->GetPrimUnit(name, restore, case_insensitive)) return unit;
+        VhdlPrimaryUnit *unit = library->GetPrimUnit(name, restore, case_insensitive);
+        const VhdlIdDef *id = unit ? unit->Id() : nullptr;
+        if (id && (id->IsEntity() || id->IsConfiguration())) return unit;
     }
     return nullptr;
 }

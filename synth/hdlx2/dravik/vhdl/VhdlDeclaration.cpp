@@ -1,0 +1,856 @@
+#include "VhdlDeclaration.h"
+
+#include "Array.h"
+#include "HashKinds.h"
+#include "Map.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VhdlIdDef.h"
+#include "VhdlMisc.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
+#include "VhdlSpecification.h"
+#include "VhdlUnits.h"
+
+namespace {
+
+inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
+
+inline unsigned TagHash(const VhdlTreeNode *node) { return HashNumber((const void *)(uintptr_t)node->GetClassId()); }
+
+constexpr unsigned kProtectedTypeIdTag = 0xc00000acu;
+constexpr unsigned kProtectedTypeBodyIdTag = 0xc00000afu;
+constexpr unsigned kRealTag = 0xc0000078u;
+
+// Whether a range holds a real literal: its type is then a floating-point type.
+unsigned HoldsRealLiteral(const VhdlTreeNode *range)
+{
+    Array pending(8);
+    pending.InsertLast(range);
+    VhdlChildren children;
+    while (pending.Size()) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)pending.RemoveLast();
+        if (!node) continue;
+        if (node->GetClassId() == kRealTag) return 1;
+        children.Reset();
+        node->CollectChildren(children);
+        for (unsigned i = 0; i < children.Size(); i++)
+            if (const VhdlTreeNode *child = children.NodeAt(i)) pending.InsertLast(child);
+    }
+    return 0;
+}
+
+// A map of the identifiers of a list by name, in order; each gets its position.
+Map *IdsByName(const Array *ids, void (*position)(VhdlIdDef *, unsigned, VhdlIdDef *), VhdlIdDef *type)
+{
+    Map *map = new Map(STRING_HASH, ids && ids->Size() ? ids->Size() : 2);
+    for (unsigned i = 0; ids && i < ids->Size(); i++) {
+        VhdlIdDef *id = (VhdlIdDef *)ids->At(i);
+        if (!id || !id->Name()) continue;
+        map->Insert(id->Name(), id, 0, 1);
+        if (position) position(id, i, type);
+    }
+    return map;
+}
+
+void DeclareRecordTypes(VhdlIdDef *id, Array *ids)
+{
+    for (unsigned i = 0; ids && i < ids->Size(); i++)
+        if (VhdlIdDef *element = (VhdlIdDef *)ids->At(i)) element->DeclareRecordElement(id, 0, 0);
+}
+
+} // namespace
+
+// ==== The base ====
+
+VhdlIdDef *VhdlDeclaration::TypeOf(const VhdlSubtypeIndication *indication)
+{
+    const VhdlName *mark = indication ? indication->TypeMark() : nullptr;
+    VhdlIdDef *type = mark ? mark->FindByName(_present_scope) : nullptr;
+    return (type && type->IsType()) ? type : nullptr;
+}
+
+// ==== Context items ====
+
+VhdlLibraryClause::VhdlLibraryClause(Array *ids, unsigned implicit) : _ids(ids), _implicit(implicit) {}
+
+VhdlLibraryClause::~VhdlLibraryClause() { DeleteNodes(_ids); }
+
+void VhdlLibraryClause::CollectChildren(VhdlChildren &children) const { children.AddList(_ids); }
+
+unsigned VhdlLibraryClause::LocalSignature() const { return Mix(TagHash(this), _implicit); }
+
+VhdlUseClause::VhdlUseClause(Array *selected_names, unsigned implicit)
+    : _selected_names(selected_names), _implicit(implicit)
+{
+    for (unsigned i = 0; _selected_names && i < _selected_names->Size(); i++)
+        MakeNameVisible(_present_scope, (const VhdlName *)_selected_names->At(i));
+}
+
+VhdlUseClause::~VhdlUseClause() { DeleteNodes(_selected_names); }
+
+void VhdlUseClause::CollectChildren(VhdlChildren &children) const { children.AddList(_selected_names); }
+
+unsigned VhdlUseClause::LocalSignature() const { return Mix(TagHash(this), _implicit); }
+
+void VhdlUseClause::MakeNameVisible(VhdlScope *scope, const VhdlName *name)
+{
+    VhdlName *prefix = name ? name->GetPrefix() : nullptr;
+    VhdlName *suffix = name ? name->GetSuffix() : nullptr;
+    if (!scope || !prefix || !suffix) return;
+    const VhdlIdDef *owner = prefix->FindByName(scope);
+    VhdlScope *declarations = owner && !owner->IsLibrary() ? owner->LocalScope() : nullptr;
+    if (!declarations) return;
+    scope->AddUseClause(declarations, suffix->GetClassId() == 0xc0000015u ? nullptr : suffix->Name());
+}
+
+VhdlContextReference::VhdlContextReference(Array *selected_names) : _selected_names(selected_names)
+{
+    VhdlScope *scope = _present_scope;
+    for (unsigned i = 0; scope && _selected_names && i < _selected_names->Size(); i++) {
+        const VhdlName *name = (const VhdlName *)_selected_names->At(i);
+        VhdlIdDef *context = name ? name->FindByName(scope) : nullptr;
+        VhdlPrimaryUnit *unit = (context && context->IsContext()) ? context->GetPrimaryUnit() : nullptr;
+        const Array *items = unit ? unit->GetContextClause() : nullptr;
+        for (unsigned j = 0; items && j < items->Size(); j++) {
+            const VhdlDeclaration *item = (const VhdlDeclaration *)items->At(j);
+            if (!item) continue;
+            if (item->IsLibraryClause()) {
+                const Array *ids = item->GetIds();
+                if (!_visible_ids) _visible_ids = new Set(POINTER_HASH, 4);
+                for (unsigned k = 0; ids && k < ids->Size(); k++)
+                    if (ids->At(k)) _visible_ids->Insert(ids->At(k));
+                scope->MakeVisible(_visible_ids);
+            } else if (item->IsUseClause()) {
+                const Array *names = static_cast<const VhdlUseClause *>(item)->GetSelectedNames();
+                for (unsigned k = 0; names && k < names->Size(); k++)
+                    VhdlUseClause::MakeNameVisible(scope, (const VhdlName *)names->At(k));
+            }
+        }
+        if (unit && unit->LocalScope()) scope->DependsOn(unit->LocalScope(), name);
+    }
+}
+
+VhdlContextReference::~VhdlContextReference()
+{
+    DeleteNodes(_selected_names);
+    delete _visible_ids;
+}
+
+void VhdlContextReference::CollectChildren(VhdlChildren &children) const { children.AddList(_selected_names); }
+
+// ==== Subprograms ====
+
+VhdlSubprogramDecl::VhdlSubprogramDecl(VhdlSpecification *spec) : _spec(spec) {}
+
+VhdlSubprogramDecl::~VhdlSubprogramDecl() { DeleteNode(_spec); }
+
+void VhdlSubprogramDecl::CollectChildren(VhdlChildren &children) const { children.Add(_spec); }
+
+VhdlIdDef *VhdlSubprogramDecl::GetId() const { return _spec ? _spec->GetId() : nullptr; }
+
+VhdlSubprogramBody::VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Array *stmts)
+    : _spec(spec), _decl_part(decls), _statement_part(stmts)
+{
+    if (VhdlIdDef *id = GetId()) id->SetBody(this);
+}
+
+VhdlSubprogramBody::~VhdlSubprogramBody()
+{
+    VhdlIdDef *id = GetId();
+    if (id && id->GetBody() == this) id->SetBody(nullptr);
+    DeleteNode(_spec);
+    DeleteNodes(_decl_part);
+    DeleteNodes(_statement_part);
+}
+
+void VhdlSubprogramBody::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_spec);
+    children.AddList(_decl_part);
+    children.AddList(_statement_part);
+}
+
+VhdlIdDef *VhdlSubprogramBody::GetId() const { return _spec ? _spec->GetId() : nullptr; }
+
+VhdlSubprogInstantiationDecl::VhdlSubprogInstantiationDecl(VhdlSpecification *spec, VhdlName *uninstantiated,
+                                                           Array *generic_map)
+    : _spec(spec), _uninstantiated(uninstantiated), _generic_map(generic_map)
+{
+    if (VhdlIdDef *id = GetId()) id->SetSourceDecl(this);
+}
+
+VhdlSubprogInstantiationDecl::~VhdlSubprogInstantiationDecl()
+{
+    DeleteNode(_spec);
+    DeleteNode(_uninstantiated);
+    DeleteNodes(_generic_map);
+}
+
+void VhdlSubprogInstantiationDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_spec);
+    children.Add(_uninstantiated);
+    children.AddList(_generic_map);
+}
+
+VhdlIdDef *VhdlSubprogInstantiationDecl::GetId() const { return _spec ? _spec->GetId() : nullptr; }
+
+// ==== Type definitions ====
+
+VhdlScalarTypeDef::VhdlScalarTypeDef(VhdlDiscreteRange *range_constraint) : _range_constraint(range_constraint) {}
+
+VhdlScalarTypeDef::~VhdlScalarTypeDef() { DeleteNode(_range_constraint); }
+
+void VhdlScalarTypeDef::CollectChildren(VhdlChildren &children) const { children.Add(_range_constraint); }
+
+void VhdlScalarTypeDef::DeclareTypeFor(VhdlIdDef *type)
+{
+    if (HoldsRealLiteral(_range_constraint)) type->DeclareRealType();
+    else type->DeclareIntegerType();
+}
+
+VhdlArrayTypeDef::VhdlArrayTypeDef(Array *index_constraint, VhdlSubtypeIndication *element_subtype)
+    : _index_constraint(index_constraint), _element_subtype(element_subtype)
+{
+}
+
+VhdlArrayTypeDef::~VhdlArrayTypeDef()
+{
+    DeleteNodes(_index_constraint);
+    DeleteNode(_element_subtype);
+}
+
+void VhdlArrayTypeDef::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_index_constraint);
+    children.Add(_element_subtype);
+}
+
+void VhdlArrayTypeDef::DeclareTypeFor(VhdlIdDef *type)
+{
+    // An index subtype definition (type_mark range <>) leaves the array unconstrained.
+    unsigned unconstrained = 0;
+    for (unsigned i = 0; _index_constraint && i < _index_constraint->Size(); i++) {
+        const VhdlExplicitSubtypeIndication *index = dynamic_cast<const VhdlExplicitSubtypeIndication *>(
+            (const VhdlTreeNode *)_index_constraint->At(i));
+        if (index && index->GetRangeConstraint() && index->GetRangeConstraint()->IsBox()) unconstrained = 1;
+    }
+    if (unconstrained) type->DeclareUnconstrainedArrayType(nullptr, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
+    else type->DeclareConstrainedArrayType(nullptr, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
+}
+
+VhdlRecordTypeDef::VhdlRecordTypeDef(Array *element_decls, VhdlScope *scope) : _element_decls(element_decls), _scope(scope)
+{
+}
+
+VhdlRecordTypeDef::~VhdlRecordTypeDef()
+{
+    DeleteNodes(_element_decls);
+    delete _scope;
+}
+
+void VhdlRecordTypeDef::CollectChildren(VhdlChildren &children) const { children.AddList(_element_decls); }
+
+void VhdlRecordTypeDef::DeclareTypeFor(VhdlIdDef *type)
+{
+    Map *elements = new Map(STRING_HASH, 4);
+    unsigned position = 0;
+    for (unsigned i = 0; _element_decls && i < _element_decls->Size(); i++) {
+        const VhdlDeclaration *decl = (const VhdlDeclaration *)_element_decls->At(i);
+        const Array *ids = decl ? decl->GetIds() : nullptr;
+        for (unsigned j = 0; ids && j < ids->Size(); j++) {
+            VhdlIdDef *element = (VhdlIdDef *)ids->At(j);
+            if (!element || !element->Name()) continue;
+            elements->Insert(element->Name(), element, 0, 1);
+            element->SetElementPosition(position++);
+        }
+    }
+    type->DeclareRecordType(elements);
+}
+
+VhdlAccessTypeDef::VhdlAccessTypeDef(VhdlSubtypeIndication *subtype) : _subtype(subtype) {}
+
+VhdlAccessTypeDef::~VhdlAccessTypeDef() { DeleteNode(_subtype); }
+
+void VhdlAccessTypeDef::CollectChildren(VhdlChildren &children) const { children.Add(_subtype); }
+
+void VhdlAccessTypeDef::DeclareTypeFor(VhdlIdDef *type) { type->DeclareAccessType(VhdlDeclaration::TypeOf(_subtype), 0, 0); }
+
+VhdlFileTypeDef::VhdlFileTypeDef(VhdlName *type_mark) : _type_mark(type_mark) {}
+
+VhdlFileTypeDef::~VhdlFileTypeDef() { DeleteNode(_type_mark); }
+
+void VhdlFileTypeDef::CollectChildren(VhdlChildren &children) const { children.Add(_type_mark); }
+
+void VhdlFileTypeDef::DeclareTypeFor(VhdlIdDef *type) { type->DeclareFileType(VhdlDeclaration::VhdlDeclaration::TypeOf(_type_mark)); }
+
+VhdlEnumerationTypeDef::VhdlEnumerationTypeDef(Array *literals) : _literals(literals) {}
+
+VhdlEnumerationTypeDef::~VhdlEnumerationTypeDef() { DeleteNodes(_literals); }
+
+void VhdlEnumerationTypeDef::CollectChildren(VhdlChildren &children) const { children.AddList(_literals); }
+
+void VhdlEnumerationTypeDef::DeclareTypeFor(VhdlIdDef *type)
+{
+    type->DeclareEnumerationType(IdsByName(
+        _literals, [](VhdlIdDef *literal, unsigned position, VhdlIdDef *of) { literal->DeclareEnumerationLiteral(of, position); },
+        type));
+}
+
+VhdlPhysicalTypeDef::VhdlPhysicalTypeDef(VhdlDiscreteRange *range_constraint, Array *unit_decls)
+    : _range_constraint(range_constraint), _unit_decls(unit_decls)
+{
+}
+
+VhdlPhysicalTypeDef::~VhdlPhysicalTypeDef()
+{
+    DeleteNode(_range_constraint);
+    DeleteNodes(_unit_decls);
+}
+
+void VhdlPhysicalTypeDef::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_range_constraint);
+    children.AddList(_unit_decls);
+}
+
+void VhdlPhysicalTypeDef::DeclareTypeFor(VhdlIdDef *type)
+{
+    Array units(4);
+    for (unsigned i = 0; _unit_decls && i < _unit_decls->Size(); i++) {
+        const VhdlDeclaration *decl = (const VhdlDeclaration *)_unit_decls->At(i);
+        units.InsertLast(decl ? decl->GetId() : nullptr);
+    }
+    type->DeclarePhysicalType(IdsByName(
+        &units, [](VhdlIdDef *unit, unsigned position, VhdlIdDef *of) { unit->DeclarePhysicalUnit(of, position); }, type));
+}
+
+VhdlProtectedTypeDef::VhdlProtectedTypeDef(Array *generic_clause, Array *generic_map, Array *decls, VhdlScope *scope)
+    : _generic_clause(generic_clause), _generic_map(generic_map), _decls(decls), _scope(scope)
+{
+}
+
+VhdlProtectedTypeDef::~VhdlProtectedTypeDef()
+{
+    VhdlIdDef *type = GetTypeId();
+    if (type && type->GetProtectedTypeDef() == this) type->SetProtectedTypeDef(nullptr);
+    DeleteNodes(_generic_clause);
+    DeleteNodes(_generic_map);
+    DeleteNodes(_decls);
+    delete _scope;
+}
+
+void VhdlProtectedTypeDef::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_generic_clause);
+    children.AddList(_generic_map);
+    children.AddList(_decls);
+}
+
+VhdlIdDef *VhdlProtectedTypeDef::GetTypeId() const { return _scope ? _scope->GetOwner() : nullptr; }
+
+void VhdlProtectedTypeDef::DeclareTypeFor(VhdlIdDef *type)
+{
+    if (type->GetClassId() != kProtectedTypeIdTag || type->GetProtectedTypeDef()) return;
+    type->DeclareProtectedType(this, nullptr);
+}
+
+VhdlProtectedTypeDefBody::VhdlProtectedTypeDefBody(Array *decls, VhdlScope *scope) : _decls(decls), _scope(scope) {}
+
+VhdlProtectedTypeDefBody::~VhdlProtectedTypeDefBody()
+{
+    VhdlIdDef *type = GetTypeId();
+    if (type && type->GetProtectedTypeDefBody() == this) type->SetProtectedTypeDefBody(nullptr);
+    DeleteNodes(_decls);
+    delete _scope;
+}
+
+void VhdlProtectedTypeDefBody::CollectChildren(VhdlChildren &children) const { children.AddList(_decls); }
+
+VhdlIdDef *VhdlProtectedTypeDefBody::GetTypeId() const { return _scope ? _scope->GetOwner() : nullptr; }
+
+void VhdlProtectedTypeDefBody::DeclareTypeFor(VhdlIdDef *type)
+{
+    if (type->GetClassId() == kProtectedTypeBodyIdTag) type->DeclareProtectedTypeBody(this);
+}
+
+VhdlProtectedTypeInstDef::VhdlProtectedTypeInstDef(VhdlProtectedTypeSubtypeIndication *indication)
+    : _indication(indication)
+{
+}
+
+VhdlProtectedTypeInstDef::~VhdlProtectedTypeInstDef() { DeleteNode(_indication); }
+
+void VhdlProtectedTypeInstDef::CollectChildren(VhdlChildren &children) const { children.Add(_indication); }
+
+VhdlIdDef *VhdlProtectedTypeInstDef::GetTypeId() const
+{
+    return _indication ? _indication->GetProtectedTypeId() : nullptr;
+}
+
+void VhdlProtectedTypeInstDef::DeclareTypeFor(VhdlIdDef *type)
+{
+    if (type->GetClassId() == kProtectedTypeIdTag && !type->IsProtectedType()) type->DeclareProtectedType(nullptr, nullptr);
+}
+
+// ==== Type and subtype declarations ====
+
+VhdlFullTypeDecl::VhdlFullTypeDecl(VhdlIdDef *id, VhdlTypeDef *type_def) : _id(id), _type_def(type_def)
+{
+    if (!_id) return;
+    if (_type_def) _type_def->DeclareTypeFor(_id);
+    _id->SetDecl(this);
+}
+
+VhdlFullTypeDecl::~VhdlFullTypeDecl()
+{
+    if (_id && _id->GetDecl() == this) _id->SetDecl(nullptr);
+    DeleteNode(_id);
+    DeleteNode(_type_def);
+}
+
+void VhdlFullTypeDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.Add(_type_def);
+}
+
+VhdlIncompleteTypeDecl::VhdlIncompleteTypeDecl(VhdlIdDef *id) : _id(id)
+{
+    if (!_id) return;
+    _id->DeclareIncompleteType();
+    _id->SetDecl(this);
+}
+
+VhdlIncompleteTypeDecl::~VhdlIncompleteTypeDecl()
+{
+    if (_id && _id->GetDecl() == this) _id->SetDecl(nullptr);
+    DeleteNode(_id);
+}
+
+void VhdlIncompleteTypeDecl::CollectChildren(VhdlChildren &children) const { children.Add(_id); }
+
+VhdlSubtypeDecl::VhdlSubtypeDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype) : _id(id), _subtype(subtype)
+{
+    if (!_id) return;
+    _id->DeclareSubtype(TypeOf(_subtype), nullptr, 0, 0, 0);
+    _id->SetDecl(this);
+}
+
+VhdlSubtypeDecl::~VhdlSubtypeDecl()
+{
+    if (_id && _id->GetDecl() == this) _id->SetDecl(nullptr);
+    DeleteNode(_id);
+    DeleteNode(_subtype);
+}
+
+void VhdlSubtypeDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.Add(_subtype);
+}
+
+VhdlModeViewDecl::VhdlModeViewDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Array *elements)
+    : _id(id), _subtype(subtype), _elements(elements)
+{
+    if (!_id) return;
+    _id->SetDecl(this);
+    if (VhdlIdDef *type = TypeOf(_subtype)) _id->DeclareModeViewType(type);
+}
+
+VhdlModeViewDecl::~VhdlModeViewDecl()
+{
+    if (_id && _id->GetDecl() == this) _id->SetDecl(nullptr);
+    DeleteNode(_id);
+    DeleteNode(_subtype);
+    DeleteNodes(_elements);
+}
+
+void VhdlModeViewDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.Add(_subtype);
+    children.AddList(_elements);
+}
+
+// ==== Objects ====
+
+VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlExpression *init)
+    : _ids(ids), _subtype(subtype), _init(init)
+{
+}
+
+VhdlObjectDecl::~VhdlObjectDecl()
+{
+    DeleteNodes(_ids);
+    DeleteNode(_subtype);
+    DeleteNode(_init);
+}
+
+void VhdlObjectDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_ids);
+    children.Add(_subtype);
+    children.Add(_init);
+}
+
+VhdlIdDef *VhdlObjectDecl::RecordSubtypeOnIds()
+{
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
+        if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->SetSubtypeIndication(_subtype);
+    return TypeOf(_subtype);
+}
+
+VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlExpression *init)
+    : VhdlObjectDecl(ids, subtype, init)
+{
+    VhdlIdDef *type = RecordSubtypeOnIds();
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
+        if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareConstant(type, 0, 0, 1, 0, 0);
+}
+
+VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsigned signal_kind, VhdlExpression *init)
+    : VhdlObjectDecl(ids, subtype, init), _signal_kind(signal_kind)
+{
+    VhdlIdDef *type = RecordSubtypeOnIds();
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
+        if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
+}
+
+unsigned VhdlSignalDecl::LocalSignature() const { return Mix(TagHash(this), _signal_kind); }
+
+VhdlVariableDecl::VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndication *subtype, VhdlExpression *init)
+    : VhdlObjectDecl(ids, subtype, init), _kind(shared)
+{
+    VhdlIdDef *type = RecordSubtypeOnIds();
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
+        if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareVariable(type, shared == 359, 0, 0);
+}
+
+unsigned VhdlVariableDecl::LocalSignature() const { return Mix(TagHash(this), _kind); }
+
+void VhdlVariableDecl::MakePrivate()
+{
+    _kind = 584;
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
+        if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->SetPrivateVariable();
+}
+
+VhdlFileDecl::VhdlFileDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlFileOpenInfo *open_info)
+    : VhdlObjectDecl(ids, subtype, nullptr), _open_info(open_info)
+{
+    VhdlIdDef *type = RecordSubtypeOnIds();
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
+        if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareFile(type);
+}
+
+VhdlFileDecl::~VhdlFileDecl() { DeleteNode(_open_info); }
+
+void VhdlFileDecl::CollectChildren(VhdlChildren &children) const
+{
+    VhdlObjectDecl::CollectChildren(children);
+    children.Add(_open_info);
+}
+
+VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *aliased_name)
+    : _id(id), _subtype(subtype), _aliased_name(aliased_name)
+{
+    if (!_id) return;
+    _id->DeclareAlias(TypeOf(_subtype), _aliased_name, 2, 2, 0);
+    _id->SetSubtypeIndication(_subtype);
+}
+
+VhdlAliasDecl::~VhdlAliasDecl()
+{
+    if (_id) _id->SetAliasTargetName(nullptr);
+    DeleteNode(_id);
+    DeleteNode(_subtype);
+    DeleteNode(_aliased_name);
+}
+
+void VhdlAliasDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.Add(_subtype);
+    children.Add(_aliased_name);
+}
+
+// ==== Components, attributes, specifications and groups ====
+
+VhdlComponentDecl::VhdlComponentDecl(VhdlIdDef *id, Array *generic_clause, Array *port_clause, VhdlScope *scope)
+    : _id(id), _generic_clause(generic_clause), _port_clause(port_clause), _scope(scope)
+{
+    if (!_id) return;
+    _id->DeclareComponent(_id->CollectDeclaredIds(_generic_clause), _id->CollectDeclaredIds(_port_clause));
+    _id->SetComponentDecl(this);
+}
+
+VhdlComponentDecl::~VhdlComponentDecl()
+{
+    if (_id && _id->GetComponentDecl() == this) _id->SetComponentDecl(nullptr);
+    DeleteNode(_id);
+    DeleteNodes(_generic_clause);
+    DeleteNodes(_port_clause);
+    delete _scope;
+}
+
+void VhdlComponentDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.AddList(_generic_clause);
+    children.AddList(_port_clause);
+}
+
+VhdlAttributeDecl::VhdlAttributeDecl(VhdlIdDef *id, VhdlName *type_mark) : _id(id), _type_mark(type_mark)
+{
+    if (_id) _id->DeclareAttribute(TypeOf(_type_mark));
+}
+
+VhdlAttributeDecl::~VhdlAttributeDecl()
+{
+    DeleteNode(_id);
+    DeleteNode(_type_mark);
+}
+
+void VhdlAttributeDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.Add(_type_mark);
+}
+
+VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entity_spec, VhdlExpression *value)
+    : _designator(designator), _entity_spec(entity_spec), _value(value)
+{
+}
+
+VhdlAttributeSpec::~VhdlAttributeSpec()
+{
+    DeleteNode(_designator);
+    DeleteNode(_entity_spec);
+    DeleteNode(_value);
+}
+
+void VhdlAttributeSpec::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_designator);
+    children.Add(_entity_spec);
+    children.Add(_value);
+}
+
+void VhdlAttributeSpec::ForgetDecorated(VhdlIdDef *id)
+{
+    Set *decorated = _entity_spec ? _entity_spec->GetDecoratedIds() : nullptr;
+    if (decorated) decorated->Remove(id);
+}
+
+VhdlConfigurationSpec::VhdlConfigurationSpec(VhdlComponentSpec *component_spec, VhdlBindingIndication *binding)
+    : _component_spec(component_spec), _binding(binding)
+{
+}
+
+VhdlConfigurationSpec::~VhdlConfigurationSpec()
+{
+    DeleteNode(_component_spec);
+    DeleteNode(_binding);
+}
+
+void VhdlConfigurationSpec::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_component_spec);
+    children.Add(_binding);
+}
+
+VhdlDisconnectionSpec::VhdlDisconnectionSpec(VhdlGuardedSignalSpec *signal_spec, VhdlExpression *after)
+    : _signal_spec(signal_spec), _after(after)
+{
+}
+
+VhdlDisconnectionSpec::~VhdlDisconnectionSpec()
+{
+    DeleteNode(_signal_spec);
+    DeleteNode(_after);
+}
+
+void VhdlDisconnectionSpec::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_signal_spec);
+    children.Add(_after);
+}
+
+VhdlGroupTemplateDecl::VhdlGroupTemplateDecl(VhdlIdDef *id, Array *entity_class_entries)
+    : _id(id), _entries(entity_class_entries)
+{
+    if (_id) _id->SetGroupTemplateDecl(this);
+}
+
+VhdlGroupTemplateDecl::~VhdlGroupTemplateDecl()
+{
+    if (_id && _id->GetGroupTemplateDecl() == this) _id->SetGroupTemplateDecl(nullptr);
+    DeleteNode(_id);
+    DeleteNodes(_entries);
+}
+
+void VhdlGroupTemplateDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.AddList(_entries);
+}
+
+VhdlGroupDecl::VhdlGroupDecl(VhdlIdDef *id, VhdlName *template_name) : _id(id), _template_name(template_name) {}
+
+VhdlGroupDecl::~VhdlGroupDecl()
+{
+    DeleteNode(_id);
+    DeleteNode(_template_name);
+}
+
+void VhdlGroupDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.Add(_template_name);
+}
+
+// ==== Interface declarations ====
+
+VhdlInterfaceDecl::VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsigned mode, VhdlSubtypeIndication *subtype,
+                                     unsigned signal_kind, VhdlExpression *init)
+    : _interface_kind(interface_kind), _ids(ids), _mode(mode), _subtype(subtype), _signal_kind(signal_kind), _init(init)
+{
+    VhdlIdDef *type = TypeOf(_subtype);
+    VhdlModeViewIndication *view = dynamic_cast<VhdlModeViewIndication *>(_subtype);
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
+        VhdlIdDef *id = (VhdlIdDef *)_ids->At(i);
+        if (!id) continue;
+        id->DeclareInterfaceObject(type, interface_kind, mode, signal_kind, init, 0, nullptr, 0, 0, view);
+        id->SetSubtypeIndication(_subtype);
+    }
+}
+
+VhdlInterfaceDecl::~VhdlInterfaceDecl()
+{
+    DeleteNodes(_ids);
+    DeleteNode(_subtype);
+    DeleteNode(_init);
+}
+
+void VhdlInterfaceDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_ids);
+    children.Add(_subtype);
+    children.Add(_init);
+}
+
+unsigned VhdlInterfaceDecl::LocalSignature() const
+{
+    return Mix(Mix(Mix(TagHash(this), _interface_kind), _mode), _signal_kind);
+}
+
+VhdlInterfaceTypeDecl::VhdlInterfaceTypeDecl(VhdlIdDef *type_id)
+    : VhdlInterfaceDecl(0, nullptr, 0, nullptr, 0, nullptr), _type_id(type_id)
+{
+    if (_type_id) _type_id->DeclareImplicitOperations();
+}
+
+VhdlInterfaceTypeDecl::~VhdlInterfaceTypeDecl() { DeleteNode(_type_id); }
+
+void VhdlInterfaceTypeDecl::CollectChildren(VhdlChildren &children) const { children.Add(_type_id); }
+
+VhdlInterfaceSubprogDecl::VhdlInterfaceSubprogDecl(VhdlSpecification *spec, VhdlName *default_subprogram)
+    : VhdlInterfaceDecl(0, nullptr, 0, nullptr, 0, nullptr), _spec(spec), _default(default_subprogram)
+{
+    if (VhdlIdDef *id = GetId()) {
+        id->SetGeneric();
+        id->SetSourceDecl(this);
+    }
+}
+
+VhdlInterfaceSubprogDecl::~VhdlInterfaceSubprogDecl()
+{
+    DeleteNode(_spec);
+    DeleteNode(_default);
+}
+
+void VhdlInterfaceSubprogDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_spec);
+    children.Add(_default);
+}
+
+VhdlIdDef *VhdlInterfaceSubprogDecl::GetId() const { return _spec ? _spec->GetId() : nullptr; }
+
+VhdlTreeNode *VhdlInterfaceSubprogDecl::TakeActual()
+{
+    VhdlTreeNode *actual = _actual;
+    _actual = nullptr;
+    return actual;
+}
+
+VhdlInterfacePackageDecl::VhdlInterfacePackageDecl(VhdlIdDef *id, VhdlName *uninstantiated, Array *generic_map,
+                                                   VhdlScope *scope)
+    : VhdlInterfaceDecl(0, nullptr, 0, nullptr, 0, nullptr), _package_id(id), _uninstantiated(uninstantiated),
+      _generic_map(generic_map), _scope(scope)
+{
+    if (!_package_id) return;
+    _package_id->SetDecl(this);
+    VhdlIdDef *package = _uninstantiated ? _uninstantiated->FindByName(_present_scope) : nullptr;
+    if (package && package->IsPackage()) _package_id->SetPackageInstanceDecl(package);
+}
+
+VhdlInterfacePackageDecl::~VhdlInterfacePackageDecl()
+{
+    if (_package_id && _package_id->GetDecl() == this) _package_id->SetDecl(nullptr);
+    DeleteNode(_package_id);
+    DeleteNode(_uninstantiated);
+    DeleteNodes(_generic_map);
+    delete _scope;
+}
+
+void VhdlInterfacePackageDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_package_id);
+    children.Add(_uninstantiated);
+    children.AddList(_generic_map);
+}
+
+VhdlTreeNode *VhdlInterfacePackageDecl::TakeActual()
+{
+    VhdlTreeNode *actual = _actual;
+    _actual = nullptr;
+    return actual;
+}
+
+// ==== Parts of type definitions ====
+
+VhdlElementDecl::VhdlElementDecl(Array *ids, VhdlSubtypeIndication *subtype) : _ids(ids), _subtype(subtype)
+{
+    DeclareRecordTypes(TypeOf(_subtype), _ids);
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
+        if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->SetSubtypeIndication(_subtype);
+}
+
+VhdlElementDecl::~VhdlElementDecl()
+{
+    DeleteNodes(_ids);
+    DeleteNode(_subtype);
+}
+
+void VhdlElementDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_ids);
+    children.Add(_subtype);
+}
+
+VhdlPhysicalUnitDecl::VhdlPhysicalUnitDecl(VhdlIdDef *id, VhdlPhysicalLiteral *value) : _id(id), _value(value) {}
+
+VhdlPhysicalUnitDecl::~VhdlPhysicalUnitDecl()
+{
+    DeleteNode(_id);
+    DeleteNode(_value);
+}
+
+void VhdlPhysicalUnitDecl::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.Add(_value);
+}

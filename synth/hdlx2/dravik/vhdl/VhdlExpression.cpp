@@ -1,0 +1,259 @@
+#include "VhdlExpression.h"
+
+#include "Array.h"
+#include "HashKinds.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
+
+namespace {
+
+inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
+
+inline unsigned TagHash(const VhdlTreeNode *node) { return HashNumber((const void *)(uintptr_t)node->GetClassId()); }
+
+} // namespace
+
+// ==== Bases ====
+
+VhdlIdDef *VhdlDiscreteRange::TypeInfer(VhdlIdDef * /*expected*/, Set * /*return_types*/, unsigned /*environment*/,
+                                        void * /*context*/)
+{
+    return nullptr;
+}
+
+VhdlIdDef *VhdlDiscreteRange::ResolveUnitName() { return nullptr; }
+
+// ==== Subtype indications ====
+
+VhdlExplicitSubtypeIndication::VhdlExplicitSubtypeIndication(VhdlName *resolution_function, VhdlName *type_mark,
+                                                             VhdlDiscreteRange *range)
+    : _resolution_function(resolution_function), _type_mark(type_mark), _range_constraint(range)
+{
+}
+
+VhdlExplicitSubtypeIndication::~VhdlExplicitSubtypeIndication()
+{
+    DeleteNode(_resolution_function);
+    DeleteNode(_type_mark);
+    DeleteNode(_range_constraint);
+}
+
+void VhdlExplicitSubtypeIndication::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_resolution_function);
+    children.Add(_type_mark);
+    children.Add(_range_constraint);
+}
+
+VhdlProtectedTypeSubtypeIndication::VhdlProtectedTypeSubtypeIndication(VhdlSubtypeIndication *type_mark,
+                                                                       Array *generic_map, VhdlIdDef *type_id)
+    : _type_mark(type_mark), _generic_map(generic_map), _type_id(type_id)
+{
+}
+
+VhdlProtectedTypeSubtypeIndication::~VhdlProtectedTypeSubtypeIndication()
+{
+    DeleteNode(_type_mark);
+    DeleteNodes(_generic_map);
+}
+
+void VhdlProtectedTypeSubtypeIndication::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_type_mark);
+    children.AddList(_generic_map);
+}
+
+VhdlName *VhdlProtectedTypeSubtypeIndication::TypeMark() const { return _type_mark ? _type_mark->TypeMark() : nullptr; }
+
+VhdlModeViewIndication::VhdlModeViewIndication(unsigned mode, VhdlName *view_name) : _mode(mode), _view_name(view_name)
+{
+}
+
+VhdlModeViewIndication::~VhdlModeViewIndication() { DeleteNode(_view_name); }
+
+void VhdlModeViewIndication::CollectChildren(VhdlChildren &children) const { children.Add(_view_name); }
+
+unsigned VhdlModeViewIndication::LocalSignature() const { return Mix(TagHash(this), _mode); }
+
+VhdlRecordModeViewIndication::VhdlRecordModeViewIndication(VhdlName *view_name, VhdlSubtypeIndication *subtype)
+    : VhdlModeViewIndication(582, view_name), _subtype(subtype)
+{
+}
+
+VhdlRecordModeViewIndication::~VhdlRecordModeViewIndication() { DeleteNode(_subtype); }
+
+void VhdlRecordModeViewIndication::CollectChildren(VhdlChildren &children) const
+{
+    VhdlModeViewIndication::CollectChildren(children);
+    children.Add(_subtype);
+}
+
+VhdlArrayModeViewIndication::VhdlArrayModeViewIndication(VhdlName *view_name, VhdlSubtypeIndication *subtype)
+    : VhdlModeViewIndication(582, view_name), _subtype(subtype)
+{
+}
+
+VhdlArrayModeViewIndication::~VhdlArrayModeViewIndication() { DeleteNode(_subtype); }
+
+void VhdlArrayModeViewIndication::CollectChildren(VhdlChildren &children) const
+{
+    VhdlModeViewIndication::CollectChildren(children);
+    children.Add(_subtype);
+}
+
+// ==== Expressions ====
+
+VhdlOperator::VhdlOperator(VhdlExpression *left, unsigned oper, VhdlExpression *right)
+    : _left(left), _right(right), _oper(oper)
+{
+}
+
+VhdlOperator::~VhdlOperator()
+{
+    DeleteNode(_left);
+    DeleteNode(_right);
+}
+
+void VhdlOperator::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_left);
+    children.Add(_right);
+}
+
+unsigned VhdlOperator::LocalSignature() const { return Mix(TagHash(this), _oper); }
+
+VhdlAggregate::VhdlAggregate(Array *element_assocs) : _element_assoc_list(element_assocs) {}
+
+VhdlAggregate::~VhdlAggregate() { DeleteNodes(_element_assoc_list); }
+
+void VhdlAggregate::CollectChildren(VhdlChildren &children) const { children.AddList(_element_assoc_list); }
+
+VhdlElementAssoc::VhdlElementAssoc(Array *choices, VhdlExpression *expr) : _choices(choices), _expr(expr) {}
+
+VhdlElementAssoc::~VhdlElementAssoc()
+{
+    DeleteNodes(_choices);
+    DeleteNode(_expr);
+}
+
+void VhdlElementAssoc::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_choices);
+    children.Add(_expr);
+}
+
+VhdlAllocator::VhdlAllocator(VhdlExpression *subtype) : _subtype(subtype) {}
+
+VhdlAllocator::~VhdlAllocator() { DeleteNode(_subtype); }
+
+void VhdlAllocator::CollectChildren(VhdlChildren &children) const { children.Add(_subtype); }
+
+VhdlQualifiedExpression::VhdlQualifiedExpression(VhdlName *prefix, VhdlExpression *aggregate)
+    : _prefix(prefix), _aggregate(aggregate)
+{
+}
+
+VhdlQualifiedExpression::~VhdlQualifiedExpression()
+{
+    DeleteNode(_prefix);
+    DeleteNode(_aggregate);
+}
+
+void VhdlQualifiedExpression::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_prefix);
+    children.Add(_aggregate);
+}
+
+VhdlRange::VhdlRange(VhdlExpression *left, unsigned dir, VhdlExpression *right) : _left(left), _right(right), _dir(dir) {}
+
+VhdlRange::~VhdlRange()
+{
+    DeleteNode(_left);
+    DeleteNode(_right);
+}
+
+void VhdlRange::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_left);
+    children.Add(_right);
+}
+
+unsigned VhdlRange::LocalSignature() const { return Mix(TagHash(this), _dir); }
+
+VhdlAssocElement::VhdlAssocElement(VhdlName *formal, VhdlDiscreteRange *actual) : _formal(formal), _actual(actual) {}
+
+VhdlAssocElement::~VhdlAssocElement()
+{
+    DeleteNode(_formal);
+    DeleteNode(_actual);
+}
+
+void VhdlAssocElement::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_formal);
+    children.Add(_actual);
+}
+
+unsigned VhdlAssocElement::IsOpen() const { return (_actual && _actual->IsOpen()) ? 1 : 0; }
+unsigned VhdlAssocElement::IsBox() const { return (_actual && _actual->IsBox()) ? 1 : 0; }
+unsigned VhdlAssocElement::IsDefault() const { return (_actual && _actual->IsDefault()) ? 1 : 0; }
+unsigned VhdlAssocElement::IsInertial() const { return (_actual && _actual->IsInertial()) ? 1 : 0; }
+
+VhdlDiscreteRange *VhdlAssocElement::TakeActualPart()
+{
+    VhdlDiscreteRange *actual = _actual;
+    _actual = nullptr;
+    return actual;
+}
+
+VhdlInertialElement::VhdlInertialElement(VhdlDiscreteRange *actual) : _actual(actual) {}
+
+VhdlInertialElement::~VhdlInertialElement() { DeleteNode(_actual); }
+
+void VhdlInertialElement::CollectChildren(VhdlChildren &children) const { children.Add(_actual); }
+
+VhdlConditionalExpressions::VhdlConditionalExpressions(Array *conditional_expressions)
+    : _conditional_expressions(conditional_expressions)
+{
+}
+
+VhdlConditionalExpressions::~VhdlConditionalExpressions() { DeleteNodes(_conditional_expressions); }
+
+void VhdlConditionalExpressions::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_conditional_expressions);
+}
+
+unsigned VhdlConditionalExpressions::LocalSignature() const { return Mix(TagHash(this), _parenthesized); }
+
+VhdlRecResFunctionElement::VhdlRecResFunctionElement(VhdlName *record_element, VhdlName *resolution_function)
+    : _record_element(record_element), _resolution_function(resolution_function)
+{
+}
+
+VhdlRecResFunctionElement::~VhdlRecResFunctionElement()
+{
+    DeleteNode(_record_element);
+    DeleteNode(_resolution_function);
+}
+
+void VhdlRecResFunctionElement::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_record_element);
+    children.Add(_resolution_function);
+}
+
+VhdlWaveformElement::VhdlWaveformElement(VhdlExpression *value, VhdlExpression *after) : _value(value), _after(after) {}
+
+VhdlWaveformElement::~VhdlWaveformElement()
+{
+    DeleteNode(_value);
+    DeleteNode(_after);
+}
+
+void VhdlWaveformElement::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_value);
+    children.Add(_after);
+}

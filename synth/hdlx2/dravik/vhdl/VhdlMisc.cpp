@@ -1,0 +1,395 @@
+#include "VhdlMisc.h"
+
+#include "Array.h"
+#include "HashKinds.h"
+#include "Strings.h"
+#include "VhdlIdDef.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
+#include "VhdlSpecification.h"
+
+namespace {
+
+inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
+
+inline unsigned TagHash(const VhdlTreeNode *node) { return HashNumber((const void *)(uintptr_t)node->GetClassId()); }
+
+// An implicit label of a loop or generate, declared in the present scope.
+VhdlIdDef *ImplicitLabel(const char *name)
+{
+    VhdlIdDef *label = new VhdlLabelId(Strings::dup(name));
+    if (VhdlNode::_present_scope) VhdlNode::_present_scope->Declare(label);
+    return label;
+}
+
+// Deletes an identifier a scheme declared.
+void DeleteId(VhdlIdDef *id) { VhdlTreeNode::DeleteNode(id); }
+
+} // namespace
+
+VhdlSignature::VhdlSignature(Array *type_marks, VhdlName *return_type) : _type_marks(type_marks), _return_type(return_type)
+{
+}
+
+VhdlSignature::~VhdlSignature()
+{
+    DeleteNodes(_type_marks);
+    DeleteNode(_return_type);
+}
+
+void VhdlSignature::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_type_marks);
+    children.Add(_return_type);
+}
+
+VhdlFileOpenInfo::VhdlFileOpenInfo(VhdlExpression *open_kind, unsigned mode, VhdlExpression *logical_name)
+    : _open_kind(open_kind), _logical_name(logical_name), _mode(mode)
+{
+}
+
+VhdlFileOpenInfo::~VhdlFileOpenInfo()
+{
+    DeleteNode(_open_kind);
+    DeleteNode(_logical_name);
+}
+
+void VhdlFileOpenInfo::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_open_kind);
+    children.Add(_logical_name);
+}
+
+unsigned VhdlFileOpenInfo::LocalSignature() const { return Mix(TagHash(this), _mode); }
+
+VhdlBindingIndication::VhdlBindingIndication(VhdlName *entity_aspect, Array *generic_map, Array *port_map)
+    : _entity_aspect(entity_aspect), _generic_map(generic_map), _port_map(port_map)
+{
+}
+
+VhdlBindingIndication::~VhdlBindingIndication()
+{
+    DeleteNode(_entity_aspect);
+    DeleteNodes(_generic_map);
+    DeleteNodes(_port_map);
+}
+
+void VhdlBindingIndication::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_entity_aspect);
+    children.AddList(_generic_map);
+    children.AddList(_port_map);
+}
+
+// ==== Schemes ====
+
+VhdlForScheme::VhdlForScheme(VhdlIdRef *parameter, VhdlDiscreteRange *range, unsigned generate)
+    : _parameter(parameter), _range(range), _parameter_id(nullptr)
+{
+    _exit_label = ImplicitLabel(" exit_label");
+    _next_label = ImplicitLabel(" next_label");
+    if (range) range->TypeInfer(nullptr, nullptr, 347, nullptr);
+    VhdlIdDef *integer = GetStdType("integer");
+    VhdlIdDef *type = integer ? integer->BaseType() : nullptr;
+    if (parameter && parameter->Name()) {
+        _parameter_id = new VhdlConstantId(Strings::dup(parameter->Name()));
+        _parameter_id->SetLinefile(parameter->Linefile());
+        _parameter_id->DeclareConstant(type, 0, generate ? 0 : 1, 1, 1, 1);
+        if (_present_scope) _present_scope->Declare(_parameter_id);
+    }
+}
+
+VhdlForScheme::~VhdlForScheme()
+{
+    DeleteNode(_parameter);
+    DeleteNode(_range);
+    DeleteId(_parameter_id);
+    DeleteId(_exit_label);
+    DeleteId(_next_label);
+}
+
+void VhdlForScheme::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_parameter);
+    children.Add(_range);
+}
+
+VhdlWhileScheme::VhdlWhileScheme(VhdlExpression *condition) : _condition(condition)
+{
+    _exit_label = ImplicitLabel(" exit_label");
+    _next_label = ImplicitLabel(" next_label");
+}
+
+VhdlWhileScheme::~VhdlWhileScheme()
+{
+    DeleteNode(_condition);
+    DeleteId(_exit_label);
+    DeleteId(_next_label);
+}
+
+void VhdlWhileScheme::CollectChildren(VhdlChildren &children) const { children.Add(_condition); }
+
+VhdlAlternativeScheme::VhdlAlternativeScheme(VhdlIdRef *label) : _label_name(label), _label(nullptr)
+{
+    if (label && label->Name()) {
+        _label = new VhdlLabelId(Strings::dup(label->Name()));
+        _label->SetLinefile(label->Linefile());
+    }
+}
+
+VhdlAlternativeScheme::~VhdlAlternativeScheme()
+{
+    DeleteNode(_label_name);
+    DeleteId(_label);
+}
+
+void VhdlAlternativeScheme::CollectChildren(VhdlChildren &children) const { children.Add(_label_name); }
+
+VhdlIfScheme::VhdlIfScheme(VhdlExpression *condition, VhdlIdRef *label)
+    : VhdlAlternativeScheme(label), _condition(condition)
+{
+}
+
+VhdlIfScheme::~VhdlIfScheme() { DeleteNode(_condition); }
+
+void VhdlIfScheme::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_condition);
+    VhdlAlternativeScheme::CollectChildren(children);
+}
+
+VhdlElsifElseScheme::VhdlElsifElseScheme(VhdlExpression *condition, VhdlIdRef *label)
+    : VhdlAlternativeScheme(label), _condition(condition)
+{
+}
+
+VhdlElsifElseScheme::~VhdlElsifElseScheme() { DeleteNode(_condition); }
+
+void VhdlElsifElseScheme::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_condition);
+    VhdlAlternativeScheme::CollectChildren(children);
+}
+
+VhdlCaseItemScheme::VhdlCaseItemScheme(Array *choices, VhdlIdRef *label) : VhdlAlternativeScheme(label), _choices(choices)
+{
+}
+
+VhdlCaseItemScheme::~VhdlCaseItemScheme() { DeleteNodes(_choices); }
+
+void VhdlCaseItemScheme::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_choices);
+    VhdlAlternativeScheme::CollectChildren(children);
+}
+
+// ==== Delay mechanisms and options ====
+
+VhdlInertialDelay::VhdlInertialDelay(VhdlExpression *reject, unsigned token) : _reject(reject), _token(token) {}
+
+VhdlInertialDelay::~VhdlInertialDelay() { DeleteNode(_reject); }
+
+void VhdlInertialDelay::CollectChildren(VhdlChildren &children) const { children.Add(_reject); }
+
+VhdlOptions::VhdlOptions(unsigned guarded, VhdlDelayMechanism *delay) : _guarded(guarded), _delay(delay) {}
+
+VhdlOptions::~VhdlOptions() { DeleteNode(_delay); }
+
+void VhdlOptions::CollectChildren(VhdlChildren &children) const { children.Add(_delay); }
+
+unsigned VhdlOptions::LocalSignature() const { return Mix(TagHash(this), _guarded); }
+
+// ==== Conditional and selected values ====
+
+VhdlConditionalWaveform::VhdlConditionalWaveform(Array *waveform, VhdlExpression *condition)
+    : _waveform(waveform), _condition(condition)
+{
+}
+
+VhdlConditionalWaveform::~VhdlConditionalWaveform()
+{
+    DeleteNodes(_waveform);
+    DeleteNode(_condition);
+}
+
+void VhdlConditionalWaveform::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_waveform);
+    children.Add(_condition);
+}
+
+VhdlSelectedWaveform::VhdlSelectedWaveform(Array *waveform, Array *choices) : _waveform(waveform), _choices(choices) {}
+
+VhdlSelectedWaveform::~VhdlSelectedWaveform()
+{
+    DeleteNodes(_waveform);
+    DeleteNodes(_choices);
+}
+
+void VhdlSelectedWaveform::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_waveform);
+    children.AddList(_choices);
+}
+
+VhdlConditionalExpression::VhdlConditionalExpression(VhdlExpression *value, VhdlExpression *condition)
+    : _value(value), _condition(condition)
+{
+}
+
+VhdlConditionalExpression::~VhdlConditionalExpression()
+{
+    DeleteNode(_value);
+    DeleteNode(_condition);
+}
+
+void VhdlConditionalExpression::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_value);
+    children.Add(_condition);
+}
+
+VhdlSelectedExpression::VhdlSelectedExpression(VhdlExpression *value, Array *choices) : _value(value), _choices(choices) {}
+
+VhdlSelectedExpression::~VhdlSelectedExpression()
+{
+    DeleteNode(_value);
+    DeleteNodes(_choices);
+}
+
+void VhdlSelectedExpression::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_value);
+    children.AddList(_choices);
+}
+
+// ==== Block headers and alternatives ====
+
+VhdlBlockGenerics::VhdlBlockGenerics(Array *generic_clause, Array *generic_map)
+    : _generic_clause(generic_clause), _generic_map(generic_map)
+{
+}
+
+VhdlBlockGenerics::~VhdlBlockGenerics()
+{
+    DeleteNodes(_generic_clause);
+    DeleteNodes(_generic_map);
+}
+
+void VhdlBlockGenerics::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_generic_clause);
+    children.AddList(_generic_map);
+}
+
+VhdlBlockPorts::VhdlBlockPorts(Array *port_clause, Array *port_map) : _port_clause(port_clause), _port_map(port_map) {}
+
+VhdlBlockPorts::~VhdlBlockPorts()
+{
+    DeleteNodes(_port_clause);
+    DeleteNodes(_port_map);
+}
+
+void VhdlBlockPorts::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_port_clause);
+    children.AddList(_port_map);
+}
+
+VhdlCaseStatementAlternative::VhdlCaseStatementAlternative(Array *choices, Array *statements)
+    : _choices(choices), _statements(statements)
+{
+}
+
+VhdlCaseStatementAlternative::~VhdlCaseStatementAlternative()
+{
+    DeleteNodes(_choices);
+    DeleteNodes(_statements);
+}
+
+void VhdlCaseStatementAlternative::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_choices);
+    children.AddList(_statements);
+}
+
+VhdlElsif::VhdlElsif(VhdlExpression *condition, Array *statements) : _condition(condition), _statements(statements) {}
+
+VhdlElsif::~VhdlElsif()
+{
+    DeleteNode(_condition);
+    DeleteNodes(_statements);
+}
+
+void VhdlElsif::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_condition);
+    children.AddList(_statements);
+}
+
+VhdlEntityClassEntry::VhdlEntityClassEntry(unsigned entity_class, unsigned box)
+    : _entity_class((unsigned short)entity_class), _box((unsigned short)box)
+{
+}
+
+unsigned VhdlEntityClassEntry::LocalSignature() const { return Mix(Mix(TagHash(this), _entity_class), _box); }
+
+VhdlModeViewElement::VhdlModeViewElement(Array *element_names, VhdlModeViewIndication *indication)
+    : _element_names(element_names), _indication(indication)
+{
+}
+
+VhdlModeViewElement::~VhdlModeViewElement()
+{
+    DeleteNodes(_element_names);
+    DeleteNode(_indication);
+}
+
+void VhdlModeViewElement::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_element_names);
+    children.Add(_indication);
+}
+
+// ==== Configurations ====
+
+VhdlBlockConfiguration::VhdlBlockConfiguration(VhdlName *block_spec, Array *use_clauses, Array *items, VhdlScope *scope)
+    : _block_spec(block_spec), _use_clauses(use_clauses), _items(items), _scope(scope)
+{
+}
+
+VhdlBlockConfiguration::~VhdlBlockConfiguration()
+{
+    DeleteNode(_block_spec);
+    DeleteNodes(_use_clauses);
+    DeleteNodes(_items);
+    delete _scope;
+}
+
+void VhdlBlockConfiguration::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_block_spec);
+    children.AddList(_use_clauses);
+    children.AddList(_items);
+}
+
+VhdlComponentConfiguration::VhdlComponentConfiguration(VhdlComponentSpec *component_spec, VhdlBindingIndication *binding,
+                                                       VhdlBlockConfiguration *block_configuration, VhdlScope *scope)
+    : _component_spec(component_spec), _binding(binding), _block_configuration(block_configuration), _scope(scope)
+{
+}
+
+VhdlComponentConfiguration::~VhdlComponentConfiguration()
+{
+    DeleteNode(_component_spec);
+    DeleteNode(_binding);
+    DeleteNode(_block_configuration);
+    delete _scope;
+}
+
+void VhdlComponentConfiguration::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_component_spec);
+    children.Add(_binding);
+    children.Add(_block_configuration);
+}

@@ -1,0 +1,256 @@
+#include "VhdlName.h"
+
+#include <cstring>
+
+#include "Array.h"
+#include "HashKinds.h"
+#include "Strings.h"
+#include "VhdlIdDef.h"
+#include "VhdlLibrary.h"
+#include "VhdlMisc.h"
+#include "VhdlScope.h"
+#include "VhdlUnits.h"
+#include "vhdl_file.h"
+
+namespace {
+
+inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
+
+inline unsigned TagHash(const VhdlTreeNode *node) { return HashNumber((const void *)(uintptr_t)node->GetClassId()); }
+
+// The library a library identifier names: "work" is the work library.
+VhdlLibrary *LibraryOf(const VhdlIdDef *id)
+{
+    if (!id || !id->IsLibrary() || !id->Name()) return nullptr;
+    if (Strings::equal(id->Name(), "work")) return vhdl_file::GetWorkLib();
+    return vhdl_file::GetLibrary(id->Name(), 0);
+}
+
+} // namespace
+
+// ==== Names ====
+
+VhdlIdDef *VhdlName::ResolveUnitName() { return FindByName(_present_scope); }
+
+VhdlIdDef *VhdlName::FindByName(const VhdlScope *scope) const
+{
+    if (VhdlName *prefix = GetPrefix()) {
+        VhdlName *suffix = GetSuffix();
+        VhdlIdDef *owner = prefix->FindByName(scope);
+        // An indexed or signatured name denotes what its prefix does.
+        if (!suffix) return owner;
+        const char *name = suffix->Name();
+        if (!owner || !name) return nullptr;
+        if (VhdlLibrary *library = LibraryOf(owner)) {
+            VhdlPrimaryUnit *unit = library->GetPrimUnit(name, 1, 1);
+            return unit ? unit->Id() : nullptr;
+        }
+        const VhdlScope *inner = owner->LocalScope();
+        return inner ? inner->FindLocal(name) : nullptr;
+    }
+    const char *name = Name();
+    return (scope && name) ? scope->Find(name) : nullptr;
+}
+
+VhdlIdDef *VhdlName::ResolveBlockSpecification()
+{
+    VhdlName *name = this;
+    while (name->GetPrefix() && !name->GetSuffix()) name = name->GetPrefix();
+    const char *text = name->Name();
+    if (!text || !_present_scope) return nullptr;
+    if (VhdlIdDef *label = _present_scope->Find(text))
+        if (label->IsLabel() && label->LocalScope()) return label;
+    // The architecture of the configured entity.
+    VhdlIdDef *unit_id = _present_scope->GetDesignUnitId();
+    VhdlIdDef *entity = unit_id ? unit_id->GetEntityId() : nullptr;
+    VhdlPrimaryUnit *entity_unit = (entity && entity->IsEntity()) ? entity->GetPrimaryUnit() : nullptr;
+    VhdlSecondaryUnit *architecture = entity_unit ? entity_unit->GetSecondaryUnit(text) : nullptr;
+    return architecture ? architecture->Id() : nullptr;
+}
+
+unsigned VhdlName::IsParameterAttributeName(const char *name)
+{
+    static const char *const kNames[] = {"left",    "right",  "high",          "low",    "ascending", "image",
+                                         "value",   "pos",    "val",           "succ",   "pred",      "leftof",
+                                         "rightof", "range",  "reverse_range", "length", "delayed",   "stable",
+                                         "quiet",   "structure", "behavior",   "index"};
+    if (!name) return 0;
+    for (const char *known : kNames)
+        if (Strings::equal_nocase(known, name)) return 1;
+    return 0;
+}
+
+// ==== Designators ====
+
+VhdlDesignator::VhdlDesignator(char *name, LineFileWord location) : VhdlName(location), _name(name) {}
+
+VhdlDesignator::~VhdlDesignator() { Strings::free(_name); }
+
+unsigned VhdlDesignator::LocalSignature() const { return Mix(TagHash(this), _name ? StringKeyHash(_name) : 0); }
+
+VhdlIdRef::VhdlIdRef(VhdlIdDef *id) : VhdlDesignator(Strings::dup(id ? id->Name() : nullptr))
+{
+    _single_id = id;
+}
+
+VhdlAll::VhdlAll() : VhdlDesignator(Strings::dup("all")) {}
+
+VhdlOthers::VhdlOthers() : VhdlDesignator(Strings::dup("others")) {}
+
+VhdlUnaffected::VhdlUnaffected() : VhdlDesignator(Strings::dup("unaffected")) {}
+
+// ==== Literals ====
+
+unsigned VhdlInteger::LocalSignature() const
+{
+    const uint64_t bits = (uint64_t)_value;
+    return Mix(Mix(TagHash(this), (unsigned)bits), (unsigned)(bits >> 32));
+}
+
+unsigned VhdlReal::LocalSignature() const
+{
+    uint64_t bits = 0;
+    memcpy(&bits, &_value, sizeof bits);
+    return Mix(Mix(TagHash(this), (unsigned)bits), (unsigned)(bits >> 32));
+}
+
+VhdlPhysicalLiteral::VhdlPhysicalLiteral(VhdlExpression *value, VhdlName *unit) : _value(value), _unit(unit) {}
+
+VhdlPhysicalLiteral::~VhdlPhysicalLiteral()
+{
+    DeleteNode(_value);
+    DeleteNode(_unit);
+}
+
+void VhdlPhysicalLiteral::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_value);
+    children.Add(_unit);
+}
+
+// ==== Composite names ====
+
+VhdlSelectedName::VhdlSelectedName(VhdlName *prefix, VhdlName *suffix) : _prefix(prefix), _suffix(suffix) {}
+
+VhdlSelectedName::~VhdlSelectedName()
+{
+    DeleteNode(_prefix);
+    DeleteNode(_suffix);
+}
+
+void VhdlSelectedName::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_prefix);
+    children.Add(_suffix);
+}
+
+const char *VhdlSelectedName::Name() const { return _suffix ? _suffix->Name() : nullptr; }
+
+VhdlIndexedName::VhdlIndexedName(VhdlName *prefix, Array *assoc_list) : _prefix(prefix), _assoc_list(assoc_list) {}
+
+VhdlIndexedName::~VhdlIndexedName()
+{
+    DeleteNode(_prefix);
+    DeleteNodes(_assoc_list);
+}
+
+void VhdlIndexedName::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_prefix);
+    children.AddList(_assoc_list);
+}
+
+const char *VhdlIndexedName::Name() const { return _prefix ? _prefix->Name() : nullptr; }
+
+VhdlSignaturedName::VhdlSignaturedName(VhdlName *name, VhdlSignature *signature) : _name(name), _signature(signature) {}
+
+VhdlSignaturedName::~VhdlSignaturedName()
+{
+    DeleteNode(_name);
+    DeleteNode(_signature);
+}
+
+void VhdlSignaturedName::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_name);
+    children.Add(_signature);
+}
+
+const char *VhdlSignaturedName::Name() const { return _name ? _name->Name() : nullptr; }
+
+VhdlAttributeName::VhdlAttributeName(VhdlName *prefix, VhdlName *designator, VhdlExpression *expression)
+    : _prefix(prefix), _designator(designator), _expression(expression)
+{
+}
+
+VhdlAttributeName::~VhdlAttributeName()
+{
+    DeleteNode(_prefix);
+    DeleteNode(_designator);
+    DeleteNode(_expression);
+}
+
+void VhdlAttributeName::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_prefix);
+    children.Add(_designator);
+    children.Add(_expression);
+}
+
+VhdlExternalName::VhdlExternalName(unsigned object_class, unsigned path_kind, unsigned hat_count, VhdlName *path,
+                                   VhdlSubtypeIndication *subtype)
+    : _object_class(object_class), _path_kind(path_kind), _hat_count(hat_count), _path(path), _subtype(subtype)
+{
+}
+
+VhdlExternalName::~VhdlExternalName()
+{
+    DeleteNode(_path);
+    DeleteNode(_subtype);
+}
+
+void VhdlExternalName::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_path);
+    children.Add(_subtype);
+}
+
+unsigned VhdlExternalName::LocalSignature() const
+{
+    return Mix(Mix(Mix(TagHash(this), _object_class), _path_kind), _hat_count);
+}
+
+VhdlEntityAspect::VhdlEntityAspect(unsigned entity_class, VhdlName *name) : _entity_class(entity_class), _name(name) {}
+
+VhdlEntityAspect::~VhdlEntityAspect() { DeleteNode(_name); }
+
+void VhdlEntityAspect::CollectChildren(VhdlChildren &children) const { children.Add(_name); }
+
+unsigned VhdlEntityAspect::LocalSignature() const { return Mix(TagHash(this), _entity_class); }
+
+VhdlIdDef *VhdlEntityAspect::ResolveUnitName() { return _name ? _name->ResolveUnitName() : nullptr; }
+
+VhdlInstantiatedUnit::VhdlInstantiatedUnit(unsigned entity_class, VhdlName *name)
+    : _entity_class(entity_class), _name(name)
+{
+}
+
+VhdlInstantiatedUnit::~VhdlInstantiatedUnit() { DeleteNode(_name); }
+
+void VhdlInstantiatedUnit::CollectChildren(VhdlChildren &children) const { children.Add(_name); }
+
+unsigned VhdlInstantiatedUnit::LocalSignature() const { return Mix(TagHash(this), _entity_class); }
+
+VhdlIdDef *VhdlInstantiatedUnit::ResolveUnitName() { return _name ? _name->ResolveUnitName() : nullptr; }
+
+VhdlArrayResFunction::VhdlArrayResFunction(VhdlName *resolution_function) : _resolution_function(resolution_function) {}
+
+VhdlArrayResFunction::~VhdlArrayResFunction() { DeleteNode(_resolution_function); }
+
+void VhdlArrayResFunction::CollectChildren(VhdlChildren &children) const { children.Add(_resolution_function); }
+
+VhdlRecordResFunction::VhdlRecordResFunction(Array *element_resolutions) : _element_resolutions(element_resolutions) {}
+
+VhdlRecordResFunction::~VhdlRecordResFunction() { DeleteNodes(_element_resolutions); }
+
+void VhdlRecordResFunction::CollectChildren(VhdlChildren &children) const { children.AddList(_element_resolutions); }

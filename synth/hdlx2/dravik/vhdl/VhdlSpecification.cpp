@@ -1,0 +1,173 @@
+#include "VhdlSpecification.h"
+
+#include "Array.h"
+#include "HashKinds.h"
+#include "Set.h"
+#include "VhdlDeclaration.h"
+#include "VhdlIdDef.h"
+#include "VhdlMisc.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
+
+namespace {
+
+inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
+
+inline unsigned TagHash(const VhdlTreeNode *node) { return HashNumber((const void *)(uintptr_t)node->GetClassId()); }
+
+} // namespace
+
+// ==== Subprogram specifications ====
+
+VhdlSubprogramSpecification::VhdlSubprogramSpecification(VhdlIdDef *id, Array *generics, Array *generic_map,
+                                                         Array *formals, VhdlScope *scope, unsigned parameter)
+    : _id(id), _generics(generics), _generic_map(generic_map), _formals(formals), _scope(scope), _parameter(parameter)
+{
+}
+
+VhdlSubprogramSpecification::~VhdlSubprogramSpecification()
+{
+    if (_id && _id->GetSpec() == this) _id->SetSpec(nullptr);
+    DeleteNode(_id);
+    DeleteNodes(_generics);
+    DeleteNodes(_generic_map);
+    DeleteNodes(_formals);
+    delete _scope;
+}
+
+void VhdlSubprogramSpecification::SetInterface(Array *formals, VhdlName *return_type, unsigned parameter,
+                                               VhdlIdRef *return_id)
+{
+    if (formals != _formals) DeleteNodes(_formals);
+    _formals = formals;
+    _parameter = parameter;
+    if (VhdlFunctionSpec *function = IsFunctionSpec() ? static_cast<VhdlFunctionSpec *>(this) : nullptr)
+        function->SetReturnParts(return_type, return_id);
+    if (!_id) return;
+    DeclareDesignator(_id->CollectDeclaredIds(_formals), _id->CollectDeclaredIds(_generics));
+    _id->SetSpec(this);
+}
+
+VhdlProcedureSpec::VhdlProcedureSpec(VhdlIdDef *id, Array *generics, Array *generic_map, Array *formals,
+                                     VhdlScope *scope, unsigned parameter)
+    : VhdlSubprogramSpecification(id, generics, generic_map, formals, scope, parameter)
+{
+}
+
+void VhdlProcedureSpec::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.AddList(_generics);
+    children.AddList(_generic_map);
+    children.AddList(_formals);
+}
+
+void VhdlProcedureSpec::DeclareDesignator(Array *parameters, Array *generics)
+{
+    _id->DeclareProcedure(parameters, generics);
+}
+
+VhdlFunctionSpec::VhdlFunctionSpec(unsigned pure_impure, VhdlIdDef *id, Array *generics, Array *generic_map,
+                                   Array *formals, VhdlName *return_type, VhdlScope *scope, unsigned parameter)
+    : VhdlSubprogramSpecification(id, generics, generic_map, formals, scope, parameter), _return_type(return_type),
+      _pure_impure(pure_impure)
+{
+}
+
+VhdlFunctionSpec::~VhdlFunctionSpec()
+{
+    DeleteNode(_return_type);
+    DeleteNode(_return_id);
+}
+
+void VhdlFunctionSpec::CollectChildren(VhdlChildren &children) const
+{
+    children.Add(_id);
+    children.AddList(_generics);
+    children.AddList(_generic_map);
+    children.AddList(_formals);
+    children.Add(_return_type);
+}
+
+unsigned VhdlFunctionSpec::LocalSignature() const { return Mix(TagHash(this), _pure_impure); }
+
+void VhdlFunctionSpec::SetReturnParts(VhdlName *return_type, VhdlIdRef *return_id)
+{
+    if (return_type != _return_type) DeleteNode(_return_type);
+    _return_type = return_type;
+    if (return_id != _return_id) DeleteNode(_return_id);
+    _return_id = return_id;
+}
+
+void VhdlFunctionSpec::DeclareDesignator(Array *parameters, Array *generics)
+{
+    _id->DeclareFunction(VhdlDeclaration::TypeOf(_return_type), parameters, generics);
+}
+
+// ==== Component, entity and guarded signal specifications ====
+
+VhdlComponentSpec::VhdlComponentSpec(Array *instantiation_labels, VhdlName *component_name)
+    : _instantiation_labels(instantiation_labels), _component_name(component_name)
+{
+}
+
+VhdlComponentSpec::~VhdlComponentSpec()
+{
+    DeleteNodes(_instantiation_labels);
+    DeleteNode(_component_name);
+}
+
+void VhdlComponentSpec::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_instantiation_labels);
+    children.Add(_component_name);
+}
+
+VhdlIdDef *VhdlComponentSpec::ResolveBinding(VhdlBindingIndication *binding, unsigned incremental)
+{
+    if (!_component_name) return nullptr;
+    VhdlName *aspect = binding ? binding->GetEntityAspect() : nullptr;
+    VhdlIdDef *unit = (aspect && !aspect->IsOpen()) ? aspect->ResolveUnitName() : nullptr;
+    if (unit && !unit->IsEntity() && !unit->IsConfiguration()) unit = nullptr;
+    if (binding) binding->SetBoundUnit(unit);
+    if (incremental || !binding || !_present_scope) return unit;
+    // A configuration specification binds the instances it names.
+    for (unsigned i = 0; _instantiation_labels && i < _instantiation_labels->Size(); i++) {
+        const VhdlDiscreteRange *designator = (const VhdlDiscreteRange *)_instantiation_labels->At(i);
+        VhdlIdDef *label = designator && designator->Name() ? _present_scope->FindLocal(designator->Name()) : nullptr;
+        if (label && label->IsLabel() && designator->GetClassId() == 0xc0000080u) label->SetConfigSpec(binding);
+    }
+    return unit;
+}
+
+VhdlEntitySpec::VhdlEntitySpec(Array *entity_designators, unsigned entity_class)
+    : _entity_designators(entity_designators), _entity_class(entity_class)
+{
+}
+
+VhdlEntitySpec::~VhdlEntitySpec()
+{
+    DeleteNodes(_entity_designators);
+    delete _decorated;
+}
+
+void VhdlEntitySpec::CollectChildren(VhdlChildren &children) const { children.AddList(_entity_designators); }
+
+unsigned VhdlEntitySpec::LocalSignature() const { return Mix(TagHash(this), _entity_class); }
+
+VhdlGuardedSignalSpec::VhdlGuardedSignalSpec(Array *signal_names, VhdlName *type_mark)
+    : _signal_names(signal_names), _type_mark(type_mark)
+{
+}
+
+VhdlGuardedSignalSpec::~VhdlGuardedSignalSpec()
+{
+    DeleteNodes(_signal_names);
+    DeleteNode(_type_mark);
+}
+
+void VhdlGuardedSignalSpec::CollectChildren(VhdlChildren &children) const
+{
+    children.AddList(_signal_names);
+    children.Add(_type_mark);
+}

@@ -1,0 +1,709 @@
+#include "VhdlStatement.h"
+
+#include "Array.h"
+#include "HashKinds.h"
+#include "Strings.h"
+#include "VhdlIdDef.h"
+#include "VhdlMisc.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
+
+namespace {
+
+inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
+
+inline unsigned TagHash(const VhdlTreeNode *node) { return HashNumber((const void *)(uintptr_t)node->GetClassId()); }
+
+// Whether a closing name names the label: basic names in any letter case.
+unsigned NamesLabel(const VhdlName *closing, const VhdlIdDef *label)
+{
+    const char *written = closing ? closing->Name() : nullptr;
+    const char *name = label ? label->Name() : nullptr;
+    if (!written || !name) return 1;
+    if (written[0] == '\\' || name[0] == '\\') return Strings::equal(written, name);
+    return Strings::equal_nocase(written, name);
+}
+
+// Reports a closing name that does not name the label, then deletes it.
+void CheckAgainstLabel(VhdlName *closing, const VhdlIdDef *label)
+{
+    if (!closing) return;
+    if (label && !NamesLabel(closing, label)) closing->Error("mismatch on label; expected '%s'", label->Name());
+    VhdlTreeNode::DeleteNode(closing);
+}
+
+} // namespace
+
+// ==== The base ====
+
+VhdlStatement::~VhdlStatement()
+{
+    if (_label) {
+        if (_label->GetStatement() == this) _label->SetStatement(nullptr);
+        DeleteNode(_label);
+    }
+    DeleteNode(_closing);
+}
+
+void VhdlStatement::CollectChildren(VhdlChildren &children) const { children.Add(_label); }
+
+void VhdlStatement::SetLabel(VhdlIdDef *label, unsigned postponed)
+{
+    _postponed = postponed;
+    if (_closing) {
+        CheckAgainstLabel(_closing, label ? label : _label);
+        _closing = nullptr;
+    }
+    if (!label || label == _label) return;
+    ClearLabel();
+    _label = label;
+    label->SetStatement(this);
+}
+
+void VhdlStatement::AttachLabel(VhdlIdDef *label)
+{
+    if (_label || !label) return;
+    _label = label;
+    label->SetStatement(this);
+}
+
+void VhdlStatement::ClearLabel()
+{
+    VhdlIdDef *label = _label;
+    _label = nullptr;
+    if (!label) return;
+    if (label->GetStatement() == this) label->SetStatement(nullptr);
+    DeleteNode(label);
+}
+
+void VhdlStatement::CheckClosingLabel(VhdlName *closing)
+{
+    if (!closing) return;
+    if (_label) {
+        CheckAgainstLabel(closing, _label);
+        return;
+    }
+    DeleteNode(_closing);
+    _closing = closing;
+}
+
+VhdlName *VhdlStatement::TakeClosingLabel()
+{
+    VhdlName *closing = _closing;
+    _closing = nullptr;
+    return closing;
+}
+
+// ==== Concurrent statements ====
+
+VhdlProcessStatement::VhdlProcessStatement(Array *sensitivity_list, Array *decls, Array *stmts, VhdlScope *scope)
+    : _sensitivity_list(sensitivity_list), _decl_part(decls), _statement_part(stmts), _scope(scope)
+{
+}
+
+VhdlProcessStatement::~VhdlProcessStatement()
+{
+    DeleteNodes(_sensitivity_list);
+    DeleteNodes(_decl_part);
+    DeleteNodes(_statement_part);
+    delete _scope;
+}
+
+void VhdlProcessStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.AddList(_sensitivity_list);
+    children.AddList(_decl_part);
+    children.AddList(_statement_part);
+}
+
+VhdlBlockStatement::VhdlBlockStatement(VhdlExpression *guard, VhdlBlockGenerics *generics, VhdlBlockPorts *ports,
+                                       Array *decls, Array *stmts, VhdlScope *scope)
+    : _guard(guard), _generics(generics), _ports(ports), _decl_part(decls), _statement_part(stmts), _scope(scope)
+{
+}
+
+VhdlBlockStatement::~VhdlBlockStatement()
+{
+    DeleteNode(_guard);
+    DeleteNode(_generics);
+    DeleteNode(_ports);
+    DeleteNodes(_decl_part);
+    DeleteNodes(_statement_part);
+    DeleteNode(_guard_id);
+    delete _scope;
+}
+
+void VhdlBlockStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_guard);
+    children.Add(_generics);
+    children.Add(_ports);
+    children.AddList(_decl_part);
+    children.AddList(_statement_part);
+}
+
+VhdlComponentInstantiationStatement::VhdlComponentInstantiationStatement(VhdlName *instantiated_unit,
+                                                                         Array *generic_map, Array *port_map)
+    : _instantiated_unit(instantiated_unit), _generic_map(generic_map), _port_map(port_map)
+{
+}
+
+VhdlComponentInstantiationStatement::~VhdlComponentInstantiationStatement()
+{
+    DeleteNode(_instantiated_unit);
+    DeleteNodes(_generic_map);
+    DeleteNodes(_port_map);
+}
+
+void VhdlComponentInstantiationStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_instantiated_unit);
+    children.AddList(_generic_map);
+    children.AddList(_port_map);
+}
+
+VhdlProcedureCallStatement::VhdlProcedureCallStatement(VhdlName *call) : _call(call) {}
+
+VhdlProcedureCallStatement::~VhdlProcedureCallStatement() { DeleteNode(_call); }
+
+void VhdlProcedureCallStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_call);
+}
+
+// ---- Generates ----
+
+VhdlGenerateStatement::VhdlGenerateStatement(VhdlIterScheme *scheme, Array *decls, Array *stmts, VhdlScope *scope,
+                                             LineFileWord body_location)
+    : _scheme(scheme), _decl_part(decls), _statement_part(stmts), _scope(scope), _body_location(body_location)
+{
+}
+
+VhdlGenerateStatement::~VhdlGenerateStatement()
+{
+    DeleteNode(_scheme);
+    DeleteNodes(_decl_part);
+    DeleteNodes(_statement_part);
+    delete _scope;
+}
+
+void VhdlGenerateStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_scheme);
+    children.AddList(_decl_part);
+    children.AddList(_statement_part);
+}
+
+void VhdlGenerateStatement::ForgetParts()
+{
+    _scheme = nullptr;
+    _decl_part = nullptr;
+    _statement_part = nullptr;
+    _scope = nullptr;
+}
+
+void VhdlGenerateStatement::CheckAlternativeEndLabel(VhdlName *end_label)
+{
+    if (!end_label) return;
+    VhdlGenerateStatement *last = LastAlternative();
+    const VhdlIterScheme *scheme = last ? last->GetScheme() : nullptr;
+    CheckAgainstLabel(end_label, scheme ? scheme->GetAlternativeLabel() : nullptr);
+}
+
+VhdlGenerateStatement *VhdlGenerateStatement::AddAlternative(VhdlGenerateStatement *alternative)
+{
+    VhdlIfElsifGenerateStatement *whole = new VhdlIfElsifGenerateStatement(this);
+    DeleteNode(this);
+    return whole->AddAlternative(alternative);
+}
+
+void VhdlGenerateStatement::DeclareAlternativeLabels()
+{
+    VhdlIdDef *label = _scheme ? _scheme->GetAlternativeLabel() : nullptr;
+    if (label && _present_scope) _present_scope->Declare(label);
+}
+
+VhdlIfElsifGenerateStatement::VhdlIfElsifGenerateStatement(VhdlGenerateStatement *first)
+    : VhdlGenerateStatement(first->GetScheme(), first->GetDeclPart(), first->GetStatementPart(), first->LocalScope(),
+                            first->GetBodyLocation())
+{
+    SetLinefile(first->Linefile());
+    first->ForgetParts();
+}
+
+VhdlIfElsifGenerateStatement::~VhdlIfElsifGenerateStatement()
+{
+    DeleteNodes(_elsif_list);
+    DeleteNode(_else);
+}
+
+void VhdlIfElsifGenerateStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlGenerateStatement::CollectChildren(children);
+    children.AddList(_elsif_list);
+    children.Add(_else);
+}
+
+VhdlGenerateStatement *VhdlIfElsifGenerateStatement::AddAlternative(VhdlGenerateStatement *alternative)
+{
+    if (!alternative) return this;
+    const VhdlElsifElseScheme *scheme = dynamic_cast<const VhdlElsifElseScheme *>(alternative->GetScheme());
+    if (scheme && !scheme->GetCondition()) {
+        if (_else) {
+            alternative->Error("Illegal if generate syntax, else branch should appear last");
+            DeleteNode(_else);
+        }
+        _else = alternative;
+        return this;
+    }
+    if (!_elsif_list) _elsif_list = new Array(2);
+    _elsif_list->InsertLast(alternative);
+    return this;
+}
+
+void VhdlIfElsifGenerateStatement::DeclareAlternativeLabels()
+{
+    VhdlGenerateStatement::DeclareAlternativeLabels();
+    for (unsigned i = 0; _elsif_list && i < _elsif_list->Size(); i++)
+        ((VhdlGenerateStatement *)_elsif_list->At(i))->DeclareAlternativeLabels();
+    if (_else) _else->DeclareAlternativeLabels();
+}
+
+VhdlGenerateStatement *VhdlIfElsifGenerateStatement::LastAlternative()
+{
+    if (_else) return _else;
+    if (_elsif_list && _elsif_list->Size()) return (VhdlGenerateStatement *)_elsif_list->GetLast();
+    return this;
+}
+
+VhdlCaseGenerateStatement::VhdlCaseGenerateStatement(VhdlExpression *expr, Array *alternatives)
+    : _expr(expr), _alternatives(alternatives)
+{
+}
+
+VhdlCaseGenerateStatement::~VhdlCaseGenerateStatement()
+{
+    DeleteNode(_expr);
+    DeleteNodes(_alternatives);
+}
+
+void VhdlCaseGenerateStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_expr);
+    children.AddList(_alternatives);
+}
+
+void VhdlCaseGenerateStatement::DeclareAlternativeLabels()
+{
+    for (unsigned i = 0; _alternatives && i < _alternatives->Size(); i++)
+        if (VhdlGenerateStatement *alternative = (VhdlGenerateStatement *)_alternatives->At(i))
+            alternative->DeclareAlternativeLabels();
+}
+
+// ---- Concurrent signal assignments ----
+
+VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression *target, VhdlOptions *options,
+                                                                 Array *conditional_waveforms,
+                                                                 VhdlDelayMechanism *delay)
+    : _target(target), _options(options), _delay(delay), _conditional_waveforms(conditional_waveforms)
+{
+}
+
+VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
+{
+    DeleteNode(_target);
+    DeleteNode(_options);
+    DeleteNode(_delay);
+    DeleteNodes(_conditional_waveforms);
+}
+
+void VhdlConditionalSignalAssignment::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_target);
+    children.Add(_options);
+    children.Add(_delay);
+    children.AddList(_conditional_waveforms);
+}
+
+VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr, VhdlExpression *target,
+                                                           VhdlOptions *options, Array *selected_waveforms,
+                                                           VhdlDelayMechanism *delay, unsigned matching)
+    : _expr(expr), _target(target), _options(options), _delay(delay), _selected_waveforms(selected_waveforms),
+      _matching(matching)
+{
+}
+
+VhdlSelectedSignalAssignment::~VhdlSelectedSignalAssignment()
+{
+    DeleteNode(_expr);
+    DeleteNode(_target);
+    DeleteNode(_options);
+    DeleteNode(_delay);
+    DeleteNodes(_selected_waveforms);
+}
+
+void VhdlSelectedSignalAssignment::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_expr);
+    children.Add(_target);
+    children.Add(_options);
+    children.Add(_delay);
+    children.AddList(_selected_waveforms);
+}
+
+unsigned VhdlSelectedSignalAssignment::LocalSignature() const { return Mix(TagHash(this), _matching); }
+
+// ==== Sequential statements ====
+
+VhdlAssertionStatement::VhdlAssertionStatement(VhdlExpression *condition, VhdlExpression *report,
+                                               VhdlExpression *severity)
+    : _condition(condition), _report(report), _severity(severity)
+{
+}
+
+VhdlAssertionStatement::~VhdlAssertionStatement()
+{
+    DeleteNode(_condition);
+    DeleteNode(_report);
+    DeleteNode(_severity);
+}
+
+void VhdlAssertionStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_condition);
+    children.Add(_report);
+    children.Add(_severity);
+}
+
+VhdlReportStatement::VhdlReportStatement(VhdlExpression *report, VhdlExpression *severity)
+    : _report(report), _severity(severity)
+{
+}
+
+VhdlReportStatement::~VhdlReportStatement()
+{
+    DeleteNode(_report);
+    DeleteNode(_severity);
+}
+
+void VhdlReportStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_report);
+    children.Add(_severity);
+}
+
+VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *condition, VhdlExpression *timeout)
+    : _sensitivity_clause(sensitivity_clause), _condition(condition), _timeout(timeout)
+{
+}
+
+VhdlWaitStatement::~VhdlWaitStatement()
+{
+    DeleteNodes(_sensitivity_clause);
+    DeleteNode(_condition);
+    DeleteNode(_timeout);
+}
+
+void VhdlWaitStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.AddList(_sensitivity_clause);
+    children.Add(_condition);
+    children.Add(_timeout);
+}
+
+VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *target, VhdlDelayMechanism *delay,
+                                                             Array *waveform)
+    : _target(target), _delay(delay), _waveform(waveform)
+{
+}
+
+VhdlSignalAssignmentStatement::~VhdlSignalAssignmentStatement()
+{
+    DeleteNode(_target);
+    DeleteNode(_delay);
+    DeleteNodes(_waveform);
+}
+
+void VhdlSignalAssignmentStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_target);
+    children.Add(_delay);
+    children.AddList(_waveform);
+}
+
+VhdlForceAssignmentStatement::VhdlForceAssignmentStatement(VhdlExpression *target, unsigned force_mode,
+                                                           VhdlExpression *value)
+    : _target(target), _value(value), _force_mode(force_mode)
+{
+}
+
+VhdlForceAssignmentStatement::~VhdlForceAssignmentStatement()
+{
+    DeleteNode(_target);
+    DeleteNode(_value);
+}
+
+void VhdlForceAssignmentStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_target);
+    children.Add(_value);
+}
+
+unsigned VhdlForceAssignmentStatement::LocalSignature() const { return Mix(TagHash(this), _force_mode); }
+
+VhdlConditionalForceAssignmentStatement::VhdlConditionalForceAssignmentStatement(VhdlExpression *target,
+                                                                                 unsigned force_mode,
+                                                                                 Array *conditional_expressions)
+    : _target(target), _conditional_expressions(conditional_expressions), _force_mode(force_mode)
+{
+}
+
+VhdlConditionalForceAssignmentStatement::~VhdlConditionalForceAssignmentStatement()
+{
+    DeleteNode(_target);
+    DeleteNodes(_conditional_expressions);
+}
+
+void VhdlConditionalForceAssignmentStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_target);
+    children.AddList(_conditional_expressions);
+}
+
+unsigned VhdlConditionalForceAssignmentStatement::LocalSignature() const { return Mix(TagHash(this), _force_mode); }
+
+VhdlSelectedForceAssignment::VhdlSelectedForceAssignment(VhdlExpression *expr, unsigned matching,
+                                                         VhdlExpression *target, unsigned force_mode,
+                                                         Array *selected_expressions)
+    : _expr(expr), _target(target), _selected_expressions(selected_expressions), _matching(matching),
+      _force_mode(force_mode)
+{
+}
+
+VhdlSelectedForceAssignment::~VhdlSelectedForceAssignment()
+{
+    DeleteNode(_expr);
+    DeleteNode(_target);
+    DeleteNodes(_selected_expressions);
+}
+
+void VhdlSelectedForceAssignment::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_expr);
+    children.Add(_target);
+    children.AddList(_selected_expressions);
+}
+
+unsigned VhdlSelectedForceAssignment::LocalSignature() const
+{
+    return Mix(Mix(TagHash(this), _matching), _force_mode);
+}
+
+VhdlReleaseAssignmentStatement::VhdlReleaseAssignmentStatement(VhdlExpression *target, unsigned force_mode)
+    : _target(target), _force_mode(force_mode)
+{
+}
+
+VhdlReleaseAssignmentStatement::~VhdlReleaseAssignmentStatement() { DeleteNode(_target); }
+
+void VhdlReleaseAssignmentStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_target);
+}
+
+unsigned VhdlReleaseAssignmentStatement::LocalSignature() const { return Mix(TagHash(this), _force_mode); }
+
+VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression *target, VhdlExpression *value)
+    : _target(target), _value(value)
+{
+}
+
+VhdlVariableAssignmentStatement::~VhdlVariableAssignmentStatement()
+{
+    DeleteNode(_target);
+    DeleteNode(_value);
+}
+
+void VhdlVariableAssignmentStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_target);
+    children.Add(_value);
+}
+
+VhdlConditionalVariableAssignmentStatement::VhdlConditionalVariableAssignmentStatement(VhdlExpression *target,
+                                                                                       Array *conditional_expressions)
+    : _target(target), _conditional_expressions(conditional_expressions)
+{
+}
+
+VhdlConditionalVariableAssignmentStatement::~VhdlConditionalVariableAssignmentStatement()
+{
+    DeleteNode(_target);
+    DeleteNodes(_conditional_expressions);
+}
+
+void VhdlConditionalVariableAssignmentStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_target);
+    children.AddList(_conditional_expressions);
+}
+
+VhdlSelectedVariableAssignmentStatement::VhdlSelectedVariableAssignmentStatement(VhdlExpression *expr,
+                                                                                 VhdlExpression *target,
+                                                                                 Array *selected_expressions,
+                                                                                 unsigned matching)
+    : _expr(expr), _target(target), _selected_expressions(selected_expressions), _matching(matching)
+{
+}
+
+VhdlSelectedVariableAssignmentStatement::~VhdlSelectedVariableAssignmentStatement()
+{
+    DeleteNode(_expr);
+    DeleteNode(_target);
+    DeleteNodes(_selected_expressions);
+}
+
+void VhdlSelectedVariableAssignmentStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_expr);
+    children.Add(_target);
+    children.AddList(_selected_expressions);
+}
+
+unsigned VhdlSelectedVariableAssignmentStatement::LocalSignature() const { return Mix(TagHash(this), _matching); }
+
+VhdlIfStatement::VhdlIfStatement(VhdlExpression *condition, Array *if_statements, Array *elsif_list,
+                                 Array *else_statements)
+    : _condition(condition), _if_statements(if_statements), _elsif_list(elsif_list), _else_statements(else_statements)
+{
+}
+
+VhdlIfStatement::~VhdlIfStatement()
+{
+    DeleteNode(_condition);
+    DeleteNodes(_if_statements);
+    DeleteNodes(_elsif_list);
+    DeleteNodes(_else_statements);
+}
+
+void VhdlIfStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_condition);
+    children.AddList(_if_statements);
+    children.AddList(_elsif_list);
+    children.AddList(_else_statements);
+}
+
+VhdlCaseStatement::VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, unsigned matching)
+    : _expr(expr), _alternatives(alternatives), _matching(matching)
+{
+}
+
+VhdlCaseStatement::~VhdlCaseStatement()
+{
+    DeleteNode(_expr);
+    DeleteNodes(_alternatives);
+}
+
+void VhdlCaseStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_expr);
+    children.AddList(_alternatives);
+}
+
+unsigned VhdlCaseStatement::LocalSignature() const { return Mix(TagHash(this), _matching); }
+
+VhdlLoopStatement::VhdlLoopStatement(VhdlIterScheme *scheme, Array *statements, VhdlScope *scope)
+    : _scheme(scheme), _statements(statements), _scope(scope)
+{
+}
+
+VhdlLoopStatement::~VhdlLoopStatement()
+{
+    DeleteNode(_scheme);
+    DeleteNodes(_statements);
+    delete _scope;
+}
+
+void VhdlLoopStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_scheme);
+    children.AddList(_statements);
+}
+
+VhdlLoopControlStatement::VhdlLoopControlStatement(VhdlName *label_name, VhdlExpression *condition)
+    : _label_name(label_name), _condition(condition)
+{
+}
+
+VhdlLoopControlStatement::~VhdlLoopControlStatement()
+{
+    DeleteNode(_label_name);
+    DeleteNode(_condition);
+}
+
+void VhdlLoopControlStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_label_name);
+    children.Add(_condition);
+}
+
+VhdlReturnStatement::VhdlReturnStatement(VhdlExpression *expr, VhdlIdDef *subprogram, VhdlExpression *condition)
+    : _expr(expr), _condition(condition), _subprogram(subprogram)
+{
+}
+
+VhdlReturnStatement::~VhdlReturnStatement()
+{
+    DeleteNode(_expr);
+    DeleteNode(_condition);
+}
+
+void VhdlReturnStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.Add(_expr);
+    children.Add(_condition);
+}
+
+VhdlSeqBlockStatement::VhdlSeqBlockStatement(Array *decls, Array *stmts, VhdlScope *scope)
+    : _decl_part(decls), _statement_part(stmts), _scope(scope)
+{
+}
+
+VhdlSeqBlockStatement::~VhdlSeqBlockStatement()
+{
+    DeleteNodes(_decl_part);
+    DeleteNodes(_statement_part);
+    delete _scope;
+}
+
+void VhdlSeqBlockStatement::CollectChildren(VhdlChildren &children) const
+{
+    VhdlStatement::CollectChildren(children);
+    children.AddList(_decl_part);
+    children.AddList(_statement_part);
+}

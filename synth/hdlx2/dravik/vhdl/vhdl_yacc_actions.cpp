@@ -1,0 +1,1256 @@
+// The routines the VHDL grammar's actions call: design units and their filing, declarations
+// and types, statements and their labels, names and expressions, and the discarding of what
+// error recovery throws away.
+#include <cstdio>
+
+#include "Array.h"
+#include "DesignStack.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VhdlDeclaration.h"
+#include "VhdlExpression.h"
+#include "VhdlIdDef.h"
+#include "VhdlLibrary.h"
+#include "VhdlMisc.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
+#include "VhdlSpecification.h"
+#include "VhdlStatement.h"
+#include "VhdlUnits.h"
+#include "vhdl_file.h"
+#include "vhdl_yacc.h"
+#include "vhdl_yacc_parser.hh"
+#include "vhdl_yacc_state.h"
+
+namespace {
+
+VhdlScope *&Present() { return VhdlNode::_present_scope; }
+
+unsigned ImplicitLabels() { return RuntimeVariables::GetInt("vhdl_create_implicit_labels") ? 1 : 0; }
+
+VhdlLibrary *WorkLibrary() { return vhdl_file::GetWorkLib(); }
+
+const char *NameOf(const VhdlTreeNode *node)
+{
+    const VhdlName *name = dynamic_cast<const VhdlName *>(node);
+    return (name && name->Name()) ? name->Name() : "";
+}
+
+// The primary unit of a name in the work library.
+VhdlPrimaryUnit *WorkUnit(const char *name)
+{
+    VhdlLibrary *work = WorkLibrary();
+    return (work && name) ? work->GetPrimUnit(name, 1, 0) : nullptr;
+}
+
+void RegisterTypeId(VhdlIdDef *id)
+{
+    if (!id) return;
+    if (!vhdl_parser_state.pending_type_ids) vhdl_parser_state.pending_type_ids = new Set(POINTER_HASH, 4);
+    vhdl_parser_state.pending_type_ids->Insert(id);
+}
+
+unsigned UnregisterTypeId(VhdlIdDef *id)
+{
+    return (id && vhdl_parser_state.pending_type_ids) ? vhdl_parser_state.pending_type_ids->Remove(id) : 0;
+}
+
+// A new protected type identifier that takes the place of the type identifier in last_label.
+VhdlIdDef *ReplaceByProtectedType()
+{
+    VhdlIdDef *old = vhdl_yacc::_last_label;
+    if (!old) return nullptr;
+    if (Present()) {
+        if (old->IsLabel()) Present()->UndeclareLabel(old);
+        else Present()->Undeclare(old);
+    }
+    VhdlIdDef *id = vhdl_yacc::Declared(new VhdlProtectedTypeId(Strings::dup(old->OrigName())));
+    id->SetLinefile(old->Linefile());
+    VhdlIdDef *existing = vhdl_yacc::_existing_type_id;
+    if (existing && existing != old && existing->IsType() && !existing->IsSubtype() &&
+        existing->IsIncompleteOrUnsetType())
+        existing->DeclareSubtypeOf(id);
+    RegisterTypeId(id);
+    return id;
+}
+
+// The interface identifiers of a list.
+void ForEachInterfaceId(Array *interfaces, void (*action)(VhdlIdDef *, unsigned), unsigned kind)
+{
+    for (unsigned i = 0; interfaces && i < interfaces->Size(); i++) {
+        const VhdlDeclaration *decl = (const VhdlDeclaration *)interfaces->At(i);
+        const Array *ids = decl ? decl->GetIds() : nullptr;
+        for (unsigned j = 0; ids && j < ids->Size(); j++)
+            if (VhdlIdDef *id = (VhdlIdDef *)ids->At(j)) action(id, kind);
+    }
+}
+
+void CheckInterface(VhdlIdDef *id, unsigned kind) { id->DeclareInterfaceChecks(kind); }
+
+void DeclareAndCheckInterface(VhdlIdDef *id, unsigned kind)
+{
+    if (Present()) Present()->Declare(id);
+    id->DeclareInterfaceChecks(kind);
+}
+
+} // namespace
+
+// ==== Lists, comments and edition checks ====
+
+Array *vhdl_yacc::Append(Array *list, VhdlTreeNode *item)
+{
+    if (!item) return list;
+    // Most lists keep one element: it stays in the array itself.
+    if (!list) list = new Array(1);
+    list->InsertLast(item);
+    return list;
+}
+
+Array *vhdl_yacc::AppendListElement(Array *list, VhdlTreeNode *item)
+{
+    if (!item) return list;
+    // A comment on the line of the previous element belongs to it.
+    if (list && list->Size()) {
+        VhdlTreeNode *previous = (VhdlTreeNode *)list->GetLast();
+        if (Array *comments = previous ? item->TakeComments() : nullptr) {
+            Array *later = previous->AttachTrailingComments(comments);
+            Array *kept = new Array(2);
+            for (unsigned i = 0; later && i < later->Size(); i++)
+                if (later->At(i)) kept->InsertLast(later->At(i));
+            delete later;
+            if (kept->Size()) item->AddComments(kept);
+            else delete kept;
+        }
+    }
+    return Append(list, item);
+}
+
+Array *vhdl_yacc::AppendDeclaration(Array *list, VhdlDeclaration *decl)
+{
+    if (!decl) return list;
+    list = Append(list, decl);
+    if (decl->IsPackageDecl()) decl->SetDeclarativePart(list);
+    return list;
+}
+
+Array *vhdl_yacc::Pair(Array *first, Array *second)
+{
+    Array *pair = new Array(2);
+    pair->InsertLast(first);
+    pair->InsertLast(second);
+    return pair;
+}
+
+Array *vhdl_yacc::TakeComments()
+{
+    // Comments are kept for the nodes only when the scanner collects them; it collects none.
+    return nullptr;
+}
+
+void vhdl_yacc::AttachComments(VhdlTreeNode *node, Array *before, Array *after)
+{
+    if (!node) {
+        VhdlTreeNode::DeleteCommentArray(before);
+        VhdlTreeNode::DeleteCommentArray(after);
+        return;
+    }
+    node->AddComments(before);
+    if (!after) return;
+    Array *later = node->AttachTrailingComments(after);
+    VhdlTreeNode::DeleteCommentArray(later);
+}
+
+VhdlDeclaration *vhdl_yacc::DeclarativeItem(VhdlDeclaration *decl, Array *before, Array *after)
+{
+    AttachComments(decl, before, after);
+    // A nested package body lives in its package.
+    return (decl && decl->IsPackageBody()) ? nullptr : decl;
+}
+
+void vhdl_yacc::NeverReached() { KernelAssertFailed("0", __FILE__, __LINE__); }
+
+void vhdl_yacc::Check2008(VhdlTreeNode *node)
+{
+    if (node && !VhdlNode::IsVhdl2008()) node->Error("this construct is only supported in VHDL 1076-2008");
+}
+
+void vhdl_yacc::Check2019(VhdlTreeNode *node)
+{
+    if (node && !VhdlNode::IsVhdl2019()) node->Error("this construct is only supported in VHDL 1076-2019");
+}
+
+VhdlIdDef *vhdl_yacc::Declared(VhdlIdDef *id)
+{
+    if (id && Present()) Present()->Declare(id);
+    return id;
+}
+
+// ==== Design units ====
+
+Array *vhdl_yacc::AppendContextItem(Array * /*clause*/, VhdlDeclaration *item)
+{
+    if (!_context_clause) _context_clause = new Array(4);
+    return Append(_context_clause, item);
+}
+
+void vhdl_yacc::RecoverAtUnitLevel()
+{
+    // Back at the level of design units: the next unit starts afresh.
+    DeleteContextClause();
+    while (vhdl_parser_state.design_stack_depth) {
+        DesignStack::PopPrimaryUnit();
+        vhdl_parser_state.design_stack_depth--;
+    }
+    Present() = nullptr;
+    _unit_nesting_level = 0;
+    _in_generic_clause = 0;
+    _last_label = nullptr;
+    _existing_type_id = nullptr;
+}
+
+unsigned vhdl_yacc::Abandoned() { return vhdl_parser_state.abandoned; }
+
+void vhdl_yacc::AppendImplicitUseClause()
+{
+    // use std.standard.all;
+    VhdlName *standard = new VhdlSelectedName(new VhdlIdRef(Strings::dup("std")), new VhdlIdRef(Strings::dup("standard")));
+    Array *names = new Array(1);
+    names->InsertLast(new VhdlSelectedName(standard, new VhdlAll()));
+    _context_clause = Append(_context_clause, new VhdlUseClause(names, 1));
+}
+
+VhdlDesignUnit *vhdl_yacc::FilePrimaryUnit(VhdlPrimaryUnit *unit, unsigned pop_design_stack)
+{
+    VhdlLibrary *work = WorkLibrary();
+    const unsigned accepted = work ? work->AddPrimUnit(unit, 1) : 0;
+    if (!work) VhdlTreeNode::DeleteNode(unit);
+    if (!accepted && MessagePrinter::ErrorCount()) {
+        vhdl_parser_state.abandoned = 1;
+        return nullptr;
+    }
+    if (pop_design_stack && vhdl_parser_state.design_stack_depth) {
+        DesignStack::PopPrimaryUnit();
+        vhdl_parser_state.design_stack_depth--;
+    }
+    return accepted ? unit : nullptr;
+}
+
+unsigned vhdl_yacc::FileSecondaryUnit(VhdlPrimaryUnit *primary, VhdlSecondaryUnit *unit)
+{
+    // A unit whose primary unit is missing was reported at its header; it goes.
+    unsigned accepted = 0;
+    if (primary) accepted = primary->AddSecondaryUnit(unit);
+    else VhdlTreeNode::DeleteNode(unit);
+    DesignStack::PopSecondaryUnit();
+    if (vhdl_parser_state.design_stack_depth) {
+        DesignStack::PopPrimaryUnit();
+        vhdl_parser_state.design_stack_depth--;
+    }
+    return accepted;
+}
+
+void vhdl_yacc::ContextHeader(VhdlIdDef *id)
+{
+    if (_context_clause && _context_clause->Size() > 1)
+        id->Error("non-empty context clause cannot precede a context declaration");
+    DeleteContextClause();
+    if (Present()) {
+        Present()->ClearDeclarations();
+        Present()->SetOwner(id);
+    }
+    _context_clause = new Array(2);
+    Declared(id);
+}
+
+VhdlDesignUnit *vhdl_yacc::ContextEnd(Array *items, VhdlIdDef *id, VhdlName *closing)
+{
+    VhdlContextDecl *unit = new VhdlContextDecl(items, id, VhdlScope::Pop());
+    DeleteContextClause();
+    unit->CheckClosingLabel(closing);
+    VhdlLibrary *work = WorkLibrary();
+    if (!work) {
+        VhdlTreeNode::DeleteNode(unit);
+        return nullptr;
+    }
+    return work->AddPrimUnit(unit, 1) ? unit : nullptr;
+}
+
+void vhdl_yacc::EntityHeader(VhdlIdDef *id)
+{
+    _unit_nesting_level++;
+    PushDesignStack(id->Name(), 0, 0);
+    if (Present()) Present()->SetOwner(id);
+    AppendImplicitUseClause();
+    id->Info("analyzing entity '%s'", id->Name());
+    Declared(id);
+    _implicit_label_count = 0;
+}
+
+VhdlDesignUnit *vhdl_yacc::EntityEnd(VhdlIdDef *id, Array *generics, Array *ports, Array *decls, Array *stmts,
+                                     VhdlName *closing)
+{
+    VhdlEntityDecl *unit = new VhdlEntityDecl(_context_clause, id, generics, ports, decls, stmts, VhdlScope::Pop());
+    _context_clause = nullptr;
+    if (_unit_nesting_level) _unit_nesting_level--;
+    unit->CheckClosingLabel(closing);
+    return FilePrimaryUnit(unit, 1);
+}
+
+Array *vhdl_yacc::GenericClauseEnd(Array *interfaces)
+{
+    ForEachInterfaceId(interfaces, CheckInterface, 313);
+    _in_generic_clause = 0;
+    return interfaces;
+}
+
+Array *vhdl_yacc::PortClauseEnd(Array *interfaces)
+{
+    for (unsigned i = 0; interfaces && i < interfaces->Size(); i++) {
+        const VhdlDeclaration *decl = (const VhdlDeclaration *)interfaces->At(i);
+        if (!decl) continue;
+        const char *what = decl->IsInterfaceTypeDecl()      ? "type"
+                           : decl->IsInterfaceSubprogDecl() ? "subprogram"
+                           : decl->IsInterfacePackageDecl() ? "package"
+                                                            : nullptr;
+        if (what) decl->Error("%s cannot be used as a port", what);
+    }
+    ForEachInterfaceId(interfaces, DeclareAndCheckInterface, 342);
+    if (Present()) Present()->ClearPendingIds();
+    return interfaces;
+}
+
+void vhdl_yacc::ArchitectureHeader(VhdlIdDef *id, VhdlName *entity_name)
+{
+    _unit_nesting_level++;
+    const char *entity_text = NameOf(entity_name);
+    VhdlPrimaryUnit *entity = WorkUnit(entity_text);
+    if (!entity) entity_name->Error("entity '%s' is not yet compiled", entity_text);
+    PushDesignStack(entity_text, 0, 0);
+    PushDesignStack(id->Name(), 1, 0);
+    if (Present()) Present()->SetOwner(id);
+    id->Info("analyzing architecture '%s'", id->Name());
+    if (entity) {
+        VhdlIdDef *entity_id = entity->Id();
+        if (entity_id && entity_id->IsEntity()) {
+            id->DeclareArchitecture(entity_id);
+            if (Present()) Present()->SetExtendedScope(entity->LocalScope());
+        } else {
+            entity_name->Error("'%s' is not an entity", entity_text);
+        }
+    }
+    Declared(id);
+    if (ImplicitLabels() && entity && entity->LocalScope()) {
+        // After the implicit labels the entity's own statements took.
+        unsigned n = 0;
+        for (char name[32];; n++) {
+            snprintf(name, sizeof name, "_p%u", n);
+            if (!entity->LocalScope()->FindLocal(name)) break;
+        }
+        _implicit_label_count = n;
+    }
+}
+
+VhdlDesignUnit *vhdl_yacc::ArchitectureEnd(VhdlIdDef *id, VhdlName *entity_name, Array *decls, Array *stmts,
+                                           VhdlName *closing)
+{
+    VhdlArchitectureBody *unit =
+        new VhdlArchitectureBody(_context_clause, id, entity_name, decls, stmts, VhdlScope::Pop());
+    _context_clause = nullptr;
+    if (_unit_nesting_level) _unit_nesting_level--;
+    _implicit_label_count = 0;
+    unit->CheckClosingLabel(closing);
+    return FileSecondaryUnit(WorkUnit(NameOf(entity_name)), unit) ? unit : nullptr;
+}
+
+void vhdl_yacc::ConfigurationHeader(VhdlIdDef *id)
+{
+    _unit_nesting_level++;
+    PushDesignStack(id->Name(), 0, 0);
+    if (Present()) Present()->SetOwner(id);
+    AppendImplicitUseClause();
+    Declared(id);
+}
+
+void vhdl_yacc::ConfigurationEntity(VhdlIdDef *id, VhdlName *entity_name)
+{
+    id->Info("analyzing configuration '%s'", id->Name());
+    const char *entity_text = NameOf(entity_name);
+    VhdlPrimaryUnit *entity = WorkUnit(entity_text);
+    if (!entity) {
+        entity_name->Error("entity '%s' is not yet compiled", entity_text);
+        return;
+    }
+    VhdlIdDef *entity_id = entity->Id();
+    if (entity_id && entity_id->IsEntity()) {
+        id->DeclareConfiguration(entity_id);
+        if (Present()) Present()->DependsOn(entity->LocalScope(), entity_name);
+    } else {
+        entity_name->Error("'%s' is not an entity", entity_text);
+    }
+}
+
+VhdlDesignUnit *vhdl_yacc::ConfigurationEnd(VhdlIdDef *id, VhdlName *entity_name, Array *decls,
+                                            VhdlTreeNode *block_configuration, VhdlName *closing)
+{
+    if (_unit_nesting_level) _unit_nesting_level--;
+    VhdlConfigurationDecl *unit = new VhdlConfigurationDecl(_context_clause, id, entity_name, decls,
+                                                            (VhdlBlockConfiguration *)block_configuration,
+                                                            VhdlScope::Pop());
+    _context_clause = nullptr;
+    unit->CheckClosingLabel(closing);
+    return FilePrimaryUnit(unit, 1);
+}
+
+void vhdl_yacc::BlockConfigurationStart(VhdlName *block_spec)
+{
+    VhdlIdDef *block = block_spec ? block_spec->ResolveBlockSpecification() : nullptr;
+    VhdlScope::Push(nullptr, 0);
+    if (block && block->LocalScope()) Present()->SetExtendedScope(block->LocalScope());
+}
+
+void vhdl_yacc::ComponentConfigurationStart(VhdlTreeNode *spec, VhdlTreeNode *binding)
+{
+    VhdlScope::Push(nullptr, 0);
+    if (spec) ((VhdlComponentSpec *)spec)->ResolveBinding((VhdlBindingIndication *)binding, 1);
+}
+
+VhdlIdDef *vhdl_yacc::BoundComponentConfigurationStart(VhdlTreeNode *spec, VhdlTreeNode *binding)
+{
+    VhdlScope::Push(nullptr, 0);
+    VhdlIdDef *bound = spec ? ((VhdlComponentSpec *)spec)->ResolveBinding((VhdlBindingIndication *)binding, 1) : nullptr;
+    if (!bound) return nullptr;
+    VhdlPrimaryUnit *unit = bound->GetPrimaryUnit();
+    if (bound->IsEntity() && unit) {
+        // The architectures of the entity are visible to the nested block configuration.
+        Present()->DependsOn(unit->LocalScope(), nullptr);
+        Set architectures(POINTER_HASH, 4);
+        for (unsigned i = 0; i < unit->NumOfSecondaryUnits(); i++) {
+            VhdlSecondaryUnit *architecture = unit->GetSecondaryUnitAt(i);
+            if (!architecture || !architecture->Id()) continue;
+            architectures.Insert(architecture->Id());
+            Present()->DependsOn(architecture->LocalScope(), nullptr);
+        }
+        Present()->MakeVisible(&architectures);
+    }
+    if (!unit || !unit->IsConvertedFromVerilog()) return nullptr;
+    // Nothing is reported from inside the block configuration of a converted Verilog module.
+    MessagePrinter::BeginSuppression();
+    vhdl_parser_state.suppressions++;
+    return bound;
+}
+
+void vhdl_yacc::EndSuppressionOf(VhdlIdDef *bound)
+{
+    if (!bound || !vhdl_parser_state.suppressions) return;
+    MessagePrinter::EndSuppression();
+    vhdl_parser_state.suppressions--;
+}
+
+VhdlTreeNode *vhdl_yacc::BoundComponentConfigurationEnd(VhdlTreeNode *spec, VhdlTreeNode *binding, VhdlIdDef *bound,
+                                                        VhdlTreeNode *block_configuration)
+{
+    VhdlScope *scope = VhdlScope::Pop();
+    if (!bound)
+        return new VhdlComponentConfiguration((VhdlComponentSpec *)spec, (VhdlBindingIndication *)binding,
+                                              (VhdlBlockConfiguration *)block_configuration, scope);
+    VhdlComponentConfiguration *configuration = new VhdlComponentConfiguration(
+        (VhdlComponentSpec *)spec, (VhdlBindingIndication *)binding, nullptr, scope);
+    EndSuppressionOf(bound);
+    const VhdlTreeNode *at = block_configuration ? block_configuration : configuration;
+    at->Warning("ignoring block configuration for Verilog module '%s'", bound->Name() ? bound->Name() : "");
+    VhdlTreeNode::DeleteNode(block_configuration);
+    return configuration;
+}
+
+VhdlTreeNode *vhdl_yacc::Binding(VhdlName *entity_aspect, Array *generic_map, Array *port_map)
+{
+    VhdlBindingIndication *binding = new VhdlBindingIndication(entity_aspect, generic_map, port_map);
+    if (entity_aspect && entity_aspect->IsOpen() && (generic_map || port_map))
+        binding->Error("port map aspect and generic map aspect are not allowed if entity aspect is open");
+    return binding;
+}
+
+void vhdl_yacc::PackageHeader(VhdlIdDef *id)
+{
+    const unsigned nested = _unit_nesting_level ? 1 : 0;
+    if (nested) VhdlScope::Push(nullptr, 0);
+    PushDesignStack(id->Name(), 0, 1);
+    if (Present()) Present()->SetOwner(id);
+    id->Info("analyzing package '%s'", id->Name());
+    if (!nested) {
+        VhdlLibrary *work = WorkLibrary();
+        if (!Strings::equal(id->Name(), "standard") || !work || !Strings::equal(work->Name(), "std"))
+            AppendImplicitUseClause();
+        Declared(id);
+    } else if (VhdlScope *upper = Present() ? Present()->Upper() : nullptr) {
+        VhdlIdDef *existing = upper->FindLocal(id->Name());
+        if (existing && existing != upper->GetOwner() && !existing->IsLibrary())
+            id->Error("'%s' is already declared in this region", existing->Name());
+        else upper->Declare(id);
+    }
+    _unit_nesting_level++;
+}
+
+Array *vhdl_yacc::PackageGenerics(Array *generic_clause, Array *generic_map)
+{
+    VhdlIdDef *owner = Present() ? Present()->GetOwner() : nullptr;
+    if (owner) {
+        owner->DeclarePackage(owner->CollectDeclaredIds(generic_clause));
+        if (generic_map) owner->AssociateActuals(generic_map, 313, 0, owner);
+    }
+    return Pair(generic_clause, generic_map);
+}
+
+VhdlDeclaration *vhdl_yacc::PackageEnd(VhdlIdDef *id, Array *header, Array *decls, VhdlName *closing)
+{
+    Array *generics = header ? (Array *)header->At(0) : nullptr;
+    Array *generic_map = header ? (Array *)header->At(1) : nullptr;
+    if (header) {
+        delete header;
+        Check2008(id);
+    }
+    if (_unit_nesting_level) _unit_nesting_level--;
+    const unsigned nested = _unit_nesting_level ? 1 : 0;
+    VhdlPackageDecl *unit =
+        new VhdlPackageDecl(nested ? nullptr : _context_clause, id, generics, generic_map, decls, VhdlScope::Pop());
+    if (!nested) _context_clause = nullptr;
+    unit->CheckClosingLabel(closing);
+    if (!nested) return (VhdlPackageDecl *)FilePrimaryUnit(unit, 1);
+    Check2008(unit);
+    if (vhdl_parser_state.design_stack_depth) {
+        DesignStack::PopPrimaryUnit();
+        vhdl_parser_state.design_stack_depth--;
+    }
+    return unit;
+}
+
+void vhdl_yacc::PackageBodyHeader(VhdlIdDef *id)
+{
+    const unsigned nested = _unit_nesting_level ? 1 : 0;
+    if (nested) VhdlScope::Push(nullptr, 0);
+    PushDesignStack(id->Name(), 0, 1);
+    PushDesignStack(id->Name(), 1, 0);
+    if (Present()) Present()->SetOwner(id);
+    id->Info("analyzing package body '%s'", id->Name());
+    VhdlPrimaryUnit *package = nullptr;
+    if (nested) {
+        VhdlScope *upper = Present() ? Present()->Upper() : nullptr;
+        VhdlIdDef *package_id = upper ? upper->FindLocal(id->Name()) : nullptr;
+        package = package_id ? package_id->GetPrimaryUnit() : nullptr;
+    } else {
+        package = WorkUnit(id->Name());
+    }
+    if (!package) {
+        id->Error("package declaration '%s' is not yet compiled", id->Name());
+    } else if (!package->Id() || !package->Id()->IsPackage()) {
+        id->Error("'%s' is not a package", id->Name());
+    } else {
+        if (Present()) Present()->SetExtendedScope(package->LocalScope());
+        if (VhdlSecondaryUnit *earlier = package->GetSecondaryUnit(id->Name())) delete earlier;
+    }
+    _unit_nesting_level++;
+}
+
+VhdlDeclaration *vhdl_yacc::PackageBodyEnd(VhdlIdDef *id, Array *decls, VhdlName *closing)
+{
+    if (_unit_nesting_level) _unit_nesting_level--;
+    const unsigned nested = _unit_nesting_level ? 1 : 0;
+    VhdlPackageBody *unit = new VhdlPackageBody(nested ? nullptr : _context_clause, id, decls, VhdlScope::Pop());
+    if (!nested) _context_clause = nullptr;
+    unit->CheckClosingLabel(closing);
+    VhdlPrimaryUnit *package = nullptr;
+    if (nested) {
+        VhdlIdDef *package_id = Present() ? Present()->FindLocal(id->Name()) : nullptr;
+        package = package_id ? package_id->GetPrimaryUnit() : nullptr;
+    } else {
+        package = WorkUnit(id->Name());
+    }
+    return FileSecondaryUnit(package, unit) ? unit : nullptr;
+}
+
+void vhdl_yacc::PackageInstantiationHeader(VhdlIdDef *id)
+{
+    const unsigned nested = _unit_nesting_level ? 1 : 0;
+    if (nested) VhdlScope::Push(nullptr, 0);
+    if (Present()) Present()->SetOwner(id);
+    if (!nested) {
+        AppendImplicitUseClause();
+        Declared(id);
+        return;
+    }
+    if (VhdlScope *upper = Present() ? Present()->Upper() : nullptr) {
+        if (upper->FindLocal(id->Name())) id->Error("'%s' is already declared in this region", id->Name());
+        else upper->Declare(id);
+    }
+}
+
+VhdlDeclaration *vhdl_yacc::PackageInstantiationEnd(VhdlIdDef *id, VhdlName *name, Array *generic_map)
+{
+    const unsigned nested = _unit_nesting_level ? 1 : 0;
+    VhdlPackageInstantiationDecl *unit = new VhdlPackageInstantiationDecl(nested ? nullptr : _context_clause, id, name,
+                                                                          generic_map, VhdlScope::Pop());
+    if (nested) return unit;
+    _context_clause = nullptr;
+    return (VhdlPackageInstantiationDecl *)FilePrimaryUnit(unit, 0);
+}
+
+VhdlName *vhdl_yacc::EntityNameInWorkLibrary(VhdlName *library, VhdlName *entity)
+{
+    const char *name = NameOf(library);
+    VhdlLibrary *work = WorkLibrary();
+    if (!Strings::equal_nocase(name, "work") && !(work && Strings::equal_nocase(name, work->Name())))
+        library->Error("entity should be in present work library");
+    VhdlTreeNode::DeleteNode(library);
+    return entity;
+}
+
+// ==== Declarations and types ====
+
+void vhdl_yacc::SubprogramScope(VhdlIdDef *id, unsigned procedure)
+{
+    VhdlScope::Push(id, 0);
+    if (procedure && id) static_cast<VhdlSubprogramId *>(id)->MarkInDeclaration();
+}
+
+namespace {
+
+// The generic clause and generic map of a subprogram header; the header list goes.
+void TakeHeader(Array *header, VhdlIdDef *id, Array **generics, Array **generic_map)
+{
+    *generics = header ? (Array *)header->At(0) : nullptr;
+    *generic_map = header ? (Array *)header->At(1) : nullptr;
+    if (!header) return;
+    delete header;
+    vhdl_yacc::Check2008(id);
+}
+
+} // namespace
+
+VhdlSpecification *vhdl_yacc::ProcedureSpecStart(VhdlIdDef *id, Array *header)
+{
+    Array *generics = nullptr, *generic_map = nullptr;
+    TakeHeader(header, id, &generics, &generic_map);
+    return new VhdlProcedureSpec(id, generics, generic_map, nullptr, Present(), 0);
+}
+
+VhdlSpecification *vhdl_yacc::FunctionSpecStart(unsigned pure_impure, VhdlIdDef *id, Array *header)
+{
+    Array *generics = nullptr, *generic_map = nullptr;
+    TakeHeader(header, id, &generics, &generic_map);
+    return new VhdlFunctionSpec(pure_impure, id, generics, generic_map, nullptr, nullptr, Present(), 0);
+}
+
+void vhdl_yacc::SubprogramSpecEnd(VhdlSpecification *spec, Array *formals, unsigned parameter,
+                                  VhdlReturnPart *return_part, const VHDL_YYLTYPE &location)
+{
+    Relocate(spec, location);
+    VhdlSubprogramSpecification *subprogram = static_cast<VhdlSubprogramSpecification *>(spec);
+    subprogram->SetInterface(formals, return_part ? return_part->type_mark : nullptr, parameter,
+                             return_part ? return_part->id : nullptr);
+    if (parameter && !formals && spec->GetId())
+        spec->GetId()->Error("parameter should be followed by its formal parameter list");
+    ForEachInterfaceId(formals, CheckInterface, parameter ? 561 : 0);
+}
+
+Array *vhdl_yacc::FormalListEnd(Array *interfaces)
+{
+    ForEachInterfaceId(interfaces, DeclareAndCheckInterface, 0);
+    if (Present()) Present()->ClearPendingIds();
+    return interfaces;
+}
+
+VhdlDeclaration *vhdl_yacc::SubprogramDecl(VhdlSpecification *spec)
+{
+    VhdlScope::Pop();
+    VhdlSubprogramDecl *decl = new VhdlSubprogramDecl(spec);
+    if (spec && spec->IsFunctionSpec() && !spec->GetReturnType()) spec->Error("function return type is not specified");
+    return decl;
+}
+
+VhdlDeclaration *vhdl_yacc::SubprogramBody(VhdlSpecification *spec, Array *decls, Array *stmts, unsigned end_kind,
+                                           VhdlName *designator)
+{
+    // Scopes left open inside the body close with it.
+    if (spec && spec->LocalScope()) Present() = spec->LocalScope();
+    VhdlScope::Pop();
+    VhdlSubprogramBody *body = new VhdlSubprogramBody(spec, decls, stmts);
+    if (spec && end_kind) {
+        if (spec->IsProcedureSpec() && end_kind != 344)
+            body->Error("subprogram type at end of subprogram body does not match specification type '%s'", "procedure");
+        else if (spec->IsFunctionSpec() && end_kind != 311)
+            body->Error("subprogram type at end of subprogram body does not match specification type '%s'", "function");
+    }
+    if (spec && spec->IsFunctionSpec() && !spec->GetReturnType()) spec->Error("function return type is not specified");
+    body->CheckClosingLabel(designator);
+    return body;
+}
+
+VhdlName *vhdl_yacc::WithSignature(VhdlName *name, VhdlTreeNode *signature)
+{
+    return signature ? new VhdlSignaturedName(name, (VhdlSignature *)signature) : name;
+}
+
+VhdlDeclaration *vhdl_yacc::SubprogramInstantiation(VhdlSpecification *spec, VhdlName *name, VhdlTreeNode *signature,
+                                                    Array *generic_map)
+{
+    VhdlScope::Pop();
+    VhdlName *uninstantiated = WithSignature(name, signature);
+    VhdlSubprogInstantiationDecl *decl = new VhdlSubprogInstantiationDecl(spec, uninstantiated, generic_map);
+    Check2008(decl);
+    return decl;
+}
+
+VhdlIdDef *vhdl_yacc::TypeIdDef(char *name)
+{
+    VhdlIdDef *id = new VhdlTypeId(name);
+    VhdlIdDef *existing = Present() ? Present()->FindLocal(id->Name()) : nullptr;
+    _existing_type_id = existing;
+    if (existing && existing->HasProtectedType()) {
+        // The body of a protected type declared before: its identifier is not declared.
+        VhdlIdDef *body = new VhdlProtectedTypeBodyId(Strings::dup(id->OrigName()));
+        body->SetLinefile(id->Linefile());
+        VhdlTreeNode::DeleteNode(id);
+        id = body;
+    } else {
+        Declared(id);
+    }
+    RegisterTypeId(id);
+    return id;
+}
+
+VhdlDeclaration *vhdl_yacc::FullTypeDecl(VhdlIdDef *type_id, VhdlTypeDef *type_def)
+{
+    VhdlIdDef *id = (type_def && type_def->GetTypeId()) ? type_def->GetTypeId() : type_id;
+    UnregisterTypeId(id);
+    if (id != type_id && UnregisterTypeId(type_id)) VhdlTreeNode::DeleteNode(type_id);
+    VhdlFullTypeDecl *decl = new VhdlFullTypeDecl(id, type_def);
+    _last_label = nullptr;
+    _existing_type_id = nullptr;
+    return decl;
+}
+
+VhdlDeclaration *vhdl_yacc::IncompleteTypeDecl(VhdlIdDef *type_id)
+{
+    UnregisterTypeId(type_id);
+    _existing_type_id = nullptr;
+    return new VhdlIncompleteTypeDecl(type_id);
+}
+
+void vhdl_yacc::CheckTypeClosingLabel(VhdlName *closing) { VhdlTreeNode::DeleteNode(closing); }
+
+VhdlTypeDef *vhdl_yacc::PhysicalTypeDef(VhdlDiscreteRange *range, VhdlDeclaration *base_unit, Array *units,
+                                        VhdlName *closing)
+{
+    if (!units) units = new Array(1);
+    if (base_unit) units->InsertFirst(base_unit);
+    VhdlTreeNode::DeleteNode(closing);
+    return new VhdlPhysicalTypeDef(range, units);
+}
+
+VhdlTypeDef *vhdl_yacc::AccessTypeDef(VhdlSubtypeIndication *subtype, Array *generic_map)
+{
+    if (generic_map) return new VhdlAccessTypeDef(new VhdlProtectedTypeSubtypeIndication(subtype, generic_map, nullptr));
+    return new VhdlAccessTypeDef(subtype);
+}
+
+void vhdl_yacc::ProtectedTypeStart()
+{
+    VhdlIdDef *id = ReplaceByProtectedType();
+    _last_label = nullptr;
+    VhdlScope::Push(id, 0);
+}
+
+Array *vhdl_yacc::ProtectedTypeGenerics(Array *generic_clause, Array *generic_map)
+{
+    VhdlIdDef *owner = Present() ? Present()->GetOwner() : nullptr;
+    if (owner) {
+        owner->DeclareProtectedType(nullptr, owner->CollectDeclaredIds(generic_clause));
+        if (generic_map) owner->AssociateActuals(generic_map, 313, 0, owner);
+    }
+    return Pair(generic_clause, generic_map);
+}
+
+VhdlTypeDef *vhdl_yacc::ProtectedTypeEnd(Array *header, Array *decls, VhdlName *closing)
+{
+    Array *generics = header ? (Array *)header->At(0) : nullptr;
+    Array *generic_map = header ? (Array *)header->At(1) : nullptr;
+    delete header;
+    VhdlProtectedTypeDef *definition = new VhdlProtectedTypeDef(generics, generic_map, decls, VhdlScope::Pop());
+    VhdlTreeNode::DeleteNode(closing);
+    return definition;
+}
+
+void vhdl_yacc::ProtectedBodyStart()
+{
+    VhdlIdDef *body = _last_label;
+    if (body && !body->HasProtectedTypeBody())
+        body->Error("protected body '%s' has no protected type defined", body->Name());
+    VhdlIdDef *type = (body && Present()) ? Present()->FindLocal(body->Name()) : nullptr;
+    VhdlScope::Push(body, 0);
+    if (type && type != body && type->IsProtectedType()) {
+        if (type->GetProtectedTypeBodyId()) body->Error("body of protected type '%s' is already defined", body->Name());
+        else type->SetProtectedTypeBodyId(body);
+        if (type->LocalScope()) Present()->SetExtendedScope(type->LocalScope());
+    }
+    _last_label = nullptr;
+}
+
+VhdlTypeDef *vhdl_yacc::ProtectedTypeInstantiation(VhdlSubtypeIndication *subtype, Array *generic_map)
+{
+    VhdlIdDef *id = ReplaceByProtectedType();
+    _last_label = id;
+    return new VhdlProtectedTypeInstDef(new VhdlProtectedTypeSubtypeIndication(subtype, generic_map, id));
+}
+
+VhdlDeclaration *vhdl_yacc::VariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndication *subtype,
+                                         Array *generic_map, VhdlExpression *init)
+{
+    if (generic_map) subtype = new VhdlProtectedTypeSubtypeIndication(subtype, generic_map, nullptr);
+    return new VhdlVariableDecl(shared, ids, subtype, init);
+}
+
+VhdlDeclaration *vhdl_yacc::AliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *name,
+                                      VhdlTreeNode *signature)
+{
+    VhdlName *target = WithSignature(name, signature);
+    VhdlAliasDecl *decl = new VhdlAliasDecl(id, subtype, target);
+    Declared(id);
+    return decl;
+}
+
+VhdlIdDef *vhdl_yacc::InterfaceIdDef(char *name)
+{
+    VhdlIdDef *id = new VhdlInterfaceId(name);
+    if (_in_generic_clause) {
+        Declared(id);
+        if (VhdlNode::IsVhdl2008()) id->DeclareInterfaceChecks(313);
+    } else if (Present()) {
+        Present()->AddPendingId(id);
+    }
+    return id;
+}
+
+unsigned vhdl_yacc::InterfaceSubprogramStart(VhdlIdDef *id, unsigned procedure)
+{
+    SubprogramScope(id, procedure);
+    const unsigned saved = _in_generic_clause;
+    _in_generic_clause = 0;
+    return saved;
+}
+
+VhdlSpecification *vhdl_yacc::InterfaceProcedureSpec(VhdlIdDef *id, unsigned saved, unsigned parameter, Array *formals,
+                                                     const VHDL_YYLTYPE &location)
+{
+    _in_generic_clause = saved;
+    if (parameter && !formals && id) id->Error("parameter should be followed by its formal parameter list");
+    ForEachInterfaceId(formals, CheckInterface, parameter ? 561 : 0);
+    VhdlProcedureSpec *spec = new VhdlProcedureSpec(id, nullptr, nullptr, nullptr, Present(), parameter);
+    spec->SetInterface(formals, nullptr, parameter, nullptr);
+    Relocate(spec, location);
+    return spec;
+}
+
+VhdlSpecification *vhdl_yacc::InterfaceFunctionSpec(unsigned pure_impure, VhdlIdDef *id, unsigned saved,
+                                                    unsigned parameter, Array *formals, VhdlName *return_type,
+                                                    const VHDL_YYLTYPE &location)
+{
+    _in_generic_clause = saved;
+    if (parameter && !formals && id) id->Error("parameter should be followed by its formal parameter list");
+    ForEachInterfaceId(formals, CheckInterface, parameter ? 561 : 0);
+    VhdlFunctionSpec *spec =
+        new VhdlFunctionSpec(pure_impure, id, nullptr, nullptr, nullptr, nullptr, Present(), parameter);
+    spec->SetInterface(formals, return_type, parameter, nullptr);
+    Relocate(spec, location);
+    return spec;
+}
+
+void vhdl_yacc::InterfacePackageStart(VhdlIdDef *id)
+{
+    VhdlScope::Push(nullptr, 0);
+    Present()->SetOwner(id);
+    if (VhdlScope *upper = Present()->Upper()) upper->Declare(id);
+}
+
+// ==== Concurrent statements ====
+
+VhdlIdDef *vhdl_yacc::MakeLabel(char *name)
+{
+    VhdlIdDef *label = new VhdlLabelId(name);
+    if (Present() && !Present()->DeclareLabel(label)) {
+        VhdlTreeNode::DeleteNode(label);
+        label = nullptr;
+    }
+    _last_label = label;
+    return label;
+}
+
+void vhdl_yacc::CheckUnlabeled(VhdlStatement *statement)
+{
+    VhdlName *closing = statement ? statement->TakeClosingLabel() : nullptr;
+    if (!closing) return;
+    closing->Error("could not find a main label to match ending label '%s'", NameOf(closing));
+    VhdlTreeNode::DeleteNode(closing);
+}
+
+void vhdl_yacc::Relocate(VhdlTreeNode *node, const VHDL_YYLTYPE &location)
+{
+    const LineFileWord word = vhdl_file::GetCurrentFileLineFile();
+    if (!node || !word) return;
+    const int line = vhdl_parser_state.use_starting_line ? location.first_line : location.last_line;
+    node->SetLinefile(LineFile::WithLineNumber(word, line > 0 ? (unsigned)line : 0));
+}
+
+void vhdl_yacc::Label(VhdlStatement *statement, VhdlIdDef *label, unsigned postponed, const VHDL_YYLTYPE &location)
+{
+    _last_label = nullptr;
+    if (!statement) {
+        DiscardId(label);
+        return;
+    }
+    statement->SetLabel(label, postponed);
+    Relocate(statement, location);
+}
+
+VhdlStatement *vhdl_yacc::InstantiationOrCall(VhdlName *unit, Array *generic_map, Array *port_map)
+{
+    if (unit && unit->GetClassId() != 0xc0000089u && !generic_map && !port_map) {
+        VhdlIdDef *id = unit->ResolveUnitName();
+        if (id && !id->IsComponent() && !id->IsDesignUnit()) return new VhdlProcedureCallStatement(unit);
+    }
+    return new VhdlComponentInstantiationStatement(unit, generic_map, port_map);
+}
+
+void vhdl_yacc::DeclareAlternativeLabels(VhdlStatement *statement)
+{
+    if (VhdlGenerateStatement *generate = dynamic_cast<VhdlGenerateStatement *>(statement))
+        generate->DeclareAlternativeLabels();
+    else if (VhdlCaseGenerateStatement *cases = dynamic_cast<VhdlCaseGenerateStatement *>(statement))
+        cases->DeclareAlternativeLabels();
+}
+
+VhdlStatement *vhdl_yacc::GenerateStatement(VhdlIterScheme *scheme, const VhdlGenerateBody &body)
+{
+    return new VhdlGenerateStatement(scheme, body.decls, body.stmts, body.scope, body.linefile);
+}
+
+VhdlStatement *vhdl_yacc::AddAlternative(VhdlStatement *generate, VhdlStatement *alternative)
+{
+    VhdlGenerateStatement *first = static_cast<VhdlGenerateStatement *>(generate);
+    VhdlGenerateStatement *whole = first->AddAlternative(static_cast<VhdlGenerateStatement *>(alternative));
+    Check2008(whole);
+    return whole;
+}
+
+void vhdl_yacc::CheckAlternativeEndLabel(VhdlStatement *generate, VhdlName *end_label)
+{
+    if (generate) static_cast<VhdlGenerateStatement *>(generate)->CheckAlternativeEndLabel(end_label);
+    else VhdlTreeNode::DeleteNode(end_label);
+}
+
+void vhdl_yacc::CheckLastAlternativeEndLabel(Array *alternatives, VhdlName *end_label)
+{
+    VhdlGenerateStatement *last =
+        (alternatives && alternatives->Size()) ? (VhdlGenerateStatement *)alternatives->GetLast() : nullptr;
+    CheckAlternativeEndLabel(last, end_label);
+}
+
+VhdlIterScheme *vhdl_yacc::AlternativeScheme(VhdlIterScheme *scheme)
+{
+    VhdlScope::Push(_last_label, 0);
+    _last_label = nullptr;
+    return scheme;
+}
+
+VhdlIterScheme *vhdl_yacc::LabelledAlternativeScheme(VhdlIterScheme *scheme)
+{
+    VhdlScope::Push(nullptr, 0);
+    if (VhdlIdDef *label = scheme->GetAlternativeLabel()) Present()->SetOwner(label);
+    _last_label = nullptr;
+    return scheme;
+}
+
+unsigned vhdl_yacc::StartStatementRegion()
+{
+    const unsigned saved = _implicit_label_count;
+    if (ImplicitLabels()) _implicit_label_count = 0;
+    return saved;
+}
+
+void vhdl_yacc::EndStatementRegion(unsigned saved)
+{
+    if (ImplicitLabels()) _implicit_label_count = saved;
+}
+
+VhdlGenerateBody vhdl_yacc::GenerateBody(Array *decls, Array *stmts, const VHDL_YYLTYPE &location)
+{
+    VhdlGenerateBody body;
+    body.decls = decls;
+    body.stmts = stmts;
+    body.scope = VhdlScope::Pop();
+    const LineFileWord word = vhdl_file::GetCurrentFileLineFile();
+    body.linefile = word ? LineFile::WithLineNumber(word, location.first_line > 0 ? (unsigned)location.first_line : 0) : 0;
+    return body;
+}
+
+VhdlGenerateBody vhdl_yacc::EmptyGenerateBody()
+{
+    VhdlGenerateBody body;
+    body.decls = nullptr;
+    body.stmts = nullptr;
+    body.scope = nullptr;
+    body.linefile = 0;
+    _last_label = nullptr;
+    return body;
+}
+
+VhdlIdDef *vhdl_yacc::BlockStart(VhdlIdDef *label)
+{
+    VhdlIdDef *block = nullptr;
+    if (label) {
+        block = new VhdlBlockId(Strings::dup(label->OrigName()));
+        block->SetLinefile(label->Linefile());
+        if (Present()) {
+            Present()->UndeclareLabel(label);
+            Present()->DeclareLabel(block);
+        }
+        VhdlTreeNode::DeleteNode(label);
+    }
+    VhdlScope::Push(block, 0);
+    _last_label = nullptr;
+    return block;
+}
+
+unsigned vhdl_yacc::BlockHeaderEnd(VhdlExpression *guard)
+{
+    VhdlIdDef *signal = nullptr;
+    if (guard) {
+        signal = Declared(new VhdlSignalId(Strings::dup("guard")));
+        signal->DeclareSignal(VhdlNode::GetStdType("boolean"), nullptr, 0, 0, 492);
+    }
+    if (!vhdl_parser_state.guard_ids) vhdl_parser_state.guard_ids = new Array(2);
+    vhdl_parser_state.guard_ids->InsertLast(signal);
+    return StartStatementRegion();
+}
+
+VhdlStatement *vhdl_yacc::BlockEnd(VhdlIdDef *block_id, VhdlExpression *guard, VhdlTreeNode *generics,
+                                   VhdlTreeNode *ports, unsigned saved, Array *decls, Array *stmts, VhdlName *closing,
+                                   const VHDL_YYLTYPE &location)
+{
+    VhdlBlockGenerics *block_generics = (VhdlBlockGenerics *)generics;
+    VhdlBlockPorts *block_ports = (VhdlBlockPorts *)ports;
+    VhdlBlockStatement *block =
+        new VhdlBlockStatement(guard, block_generics, block_ports, decls, stmts, VhdlScope::Pop());
+    Array *guards = vhdl_parser_state.guard_ids;
+    if (guards && guards->Size()) block->SetGuardId((VhdlIdDef *)guards->RemoveLast());
+    if (block_id) {
+        block_id->DeclareBlock(block_generics ? block_id->CollectDeclaredIds(block_generics->GetGenericClause()) : nullptr,
+                               block_ports ? block_id->CollectDeclaredIds(block_ports->GetPortClause()) : nullptr);
+        block->SetLabel(block_id, 0);
+    }
+    block->CheckClosingLabel(closing);
+    EndStatementRegion(saved);
+    Relocate(block, location);
+    _last_label = nullptr;
+    return block;
+}
+
+void vhdl_yacc::ProcessStart(Array *sensitivity_list)
+{
+    VhdlScope *scope = VhdlScope::Push(_last_label, 0);
+    _last_label = nullptr;
+    scope->SetFlags((unsigned)VHDL_SCOPE_PROCESS | (sensitivity_list ? (unsigned)VHDL_SCOPE_SENSITIVITY : 0u));
+}
+
+Array *vhdl_yacc::ConditionalList(VhdlTreeNode *first, Array *middle, VhdlTreeNode *last)
+{
+    Array *list = middle ? middle : new Array(2);
+    if (first) list->InsertFirst(first);
+    return Append(list, last);
+}
+
+// ==== Sequential statements ====
+
+void vhdl_yacc::SequentialLabel(VhdlStatement *statement, VhdlIdDef *label, const VHDL_YYLTYPE &location)
+{
+    _last_label = nullptr;
+    if (!statement) {
+        DiscardId(label);
+        return;
+    }
+    // A sequential block took its label as the owner of its scope.
+    if (!statement->IsSeqBlockStatement()) statement->SetLabel(label, 0);
+    Relocate(statement, location);
+}
+
+VhdlStatement *vhdl_yacc::SequentialBlock(Array *decls, Array *stmts, VhdlName *closing)
+{
+    VhdlScope *scope = VhdlScope::Pop();
+    VhdlSeqBlockStatement *block = new VhdlSeqBlockStatement(decls, stmts, scope);
+    if (VhdlIdDef *label = scope ? scope->GetOwner() : nullptr) block->SetLabel(label, 0);
+    block->CheckClosingLabel(closing);
+    Check2019(block);
+    return block;
+}
+
+VhdlStatement *vhdl_yacc::CaseStatement(unsigned matching, VhdlExpression *expr, Array *alternatives,
+                                        unsigned end_matching, VhdlName *closing)
+{
+    VhdlCaseStatement *statement = new VhdlCaseStatement(expr, alternatives, matching ? 1 : 0);
+    if ((matching ? 1 : 0) != (end_matching ? 1 : 0))
+        statement->Error("question mark delimiter should be in both places after keyword 'case'");
+    statement->CheckClosingLabel(closing);
+    return statement;
+}
+
+VhdlIdDef *vhdl_yacc::LoopStart()
+{
+    VhdlIdDef *implicit = nullptr;
+    const unsigned implicit_labels = ImplicitLabels();
+    if (implicit_labels && !_last_label) {
+        char name[32];
+        snprintf(name, sizeof name, "_L%u", _loop_label_count);
+        implicit = new VhdlLabelId(Strings::dup(name));
+        if (Present()) Present()->DeclareLabel(implicit);
+        _last_label = implicit;
+    }
+    VhdlScope::Push(_last_label, 1);
+    _last_label = nullptr;
+    if (implicit_labels) _loop_label_count++;
+    return implicit;
+}
+
+VhdlStatement *vhdl_yacc::LoopEnd(VhdlIdDef *implicit_label, VhdlIterScheme *scheme, Array *stmts, VhdlName *closing)
+{
+    VhdlLoopStatement *loop = new VhdlLoopStatement(scheme, stmts, VhdlScope::Pop());
+    if (implicit_label) {
+        loop->SetLabel(implicit_label, 0);
+        implicit_label->SetLinefile(loop->Linefile());
+    }
+    loop->CheckClosingLabel(closing);
+    return loop;
+}
+
+// ==== Names and expressions ====
+
+VhdlExpression *vhdl_yacc::Aggregate(VhdlExpression *first, Array *rest)
+{
+    Array *list = rest ? rest : new Array(1);
+    if (first) list->InsertFirst(first);
+    return new VhdlAggregate(list);
+}
+
+VhdlExpression *vhdl_yacc::Parenthesized(VhdlExpression *element, VhdlExpression *condition, Array *else_when,
+                                         VhdlTreeNode *else_value)
+{
+    if (condition) {
+        VhdlConditionalExpressions *chain =
+            new VhdlConditionalExpressions(ConditionalList(new VhdlConditionalExpression(element, condition), else_when, else_value));
+        chain->SetParenthesized();
+        return chain;
+    }
+    VhdlTreeNode::DeleteNodes(else_when);
+    VhdlTreeNode::DeleteNode(else_value);
+    if (element && element->IsNamedAssociation()) return new VhdlAggregate(Append(nullptr, element));
+    return element;
+}
+
+VhdlName *vhdl_yacc::AttributeWithArguments(VhdlName *prefix, VhdlName *designator, Array *arguments)
+{
+    if (!VhdlName::IsParameterAttributeName(designator ? designator->Name() : nullptr) || !arguments ||
+        arguments->Size() != 1)
+        return new VhdlIndexedName(new VhdlAttributeName(prefix, designator, nullptr), arguments);
+    VhdlDiscreteRange *argument = (VhdlDiscreteRange *)arguments->At(0);
+    delete arguments;
+    VhdlExpression *parameter = argument ? argument->AsExpression() : nullptr;
+    if (argument && !parameter) {
+        argument->Error("parameter of predefined attribute '%s' must be an expression", designator->Name());
+        VhdlTreeNode::DeleteNode(argument);
+    }
+    return new VhdlAttributeName(prefix, designator, parameter);
+}
+
+VhdlExternalPath vhdl_yacc::RelativePath(Array *marks, VhdlName *name)
+{
+    VhdlExternalPath path;
+    path.kind = marks ? 570 : 0;
+    path.count = marks ? marks->Size() : 0;
+    path.name = name;
+    delete marks;
+    return path;
+}
+
+VhdlDiscreteRange *vhdl_yacc::FormalRange(VhdlName *formal, VhdlDiscreteRange *range)
+{
+    if (range && range->IsRange()) {
+        VhdlTreeNode::DeleteNode(range);
+        range = nullptr;
+    }
+    return new VhdlAssocElement(formal, range);
+}
+
+// ==== Discarding ====
+
+void vhdl_yacc::DiscardId(VhdlIdDef *id)
+{
+    if (!id) return;
+    if (_last_label == id) _last_label = nullptr;
+    if (_existing_type_id == id) _existing_type_id = nullptr;
+    UnregisterTypeId(id);
+    VhdlTreeNode::DeleteNode(id);
+}
+
+void vhdl_yacc::DiscardTypeId(VhdlIdDef *id)
+{
+    if (!id) return;
+    // A type whose definition recovery threw away.
+    if (vhdl_parser_state.pending_type_ids && vhdl_parser_state.pending_type_ids->GetItem(id) &&
+        id->IsIncompleteOrUnsetType())
+        id->Error("missing full type definition for '%s'", id->Name());
+    DiscardId(id);
+}
+
+void vhdl_yacc::DiscardIdList(Array *ids)
+{
+    for (unsigned i = 0; ids && i < ids->Size(); i++) DiscardId((VhdlIdDef *)ids->At(i));
+    delete ids;
+}
+
+void vhdl_yacc::DiscardDeclarationList(Array *decls)
+{
+    if (Present()) Present()->UndeclarePredefinedOperators();
+    VhdlTreeNode::DeleteNodes(decls);
+}
+
+void vhdl_yacc::DiscardStatementList(Array *stmts)
+{
+    if (Present()) Present()->UndeclarePredefinedOperators();
+    VhdlTreeNode::DeleteNodes(stmts);
+}
+
+void vhdl_yacc::DiscardHeaderPair(Array *pair)
+{
+    // The generic clause and the generic map of a header, each a list of nodes.
+    for (unsigned i = 0; pair && i < pair->Size(); i++) VhdlTreeNode::DeleteNodes((Array *)pair->At(i));
+    delete pair;
+}
+
+void vhdl_yacc::DiscardReturnPart(const VhdlReturnPart &part)
+{
+    VhdlTreeNode::DeleteNode(part.type_mark);
+    VhdlTreeNode::DeleteNode(part.id);
+}
+
+void vhdl_yacc::DiscardGenerateBody(const VhdlGenerateBody &body)
+{
+    VhdlTreeNode::DeleteNodes(body.decls);
+    VhdlTreeNode::DeleteNodes(body.stmts);
+    delete body.scope;
+}
+
+void vhdl_yacc::DiscardContextClause(Array *clause)
+{
+    if (clause && clause == _context_clause) DeleteContextClause();
+}

@@ -1,0 +1,127 @@
+// The VHDL parser's LR loop (util/LrParserLoop.inc), over the tables, actions and destructors
+// bison generates from vhdl_yacc.y. Reduced by the state change alone are the one-symbol rules
+// without an action of their own and those whose action only copies its node pointer into
+// another member of the value (every node class has one base, so the pointer stays as it
+// is): the value and location stay in the entry as they are (the location of a one-symbol
+// production is its symbol's). An action that abandons the parse (YYABORT) has taken its
+// symbols' values: they are popped without their destructors, as bison does.
+#include "vhdl_yacc_tables.inc"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The rules that have an action of their own (vhdl_yy_rule_has_action), those whose action
+// reads a location (vhdl_yy_rule_reads_location) and those whose action copies a node pointer
+// (vhdl_yy_rule_copies_value).
+#include "vhdl_yacc_unit_rules.inc"
+
+// The actions never raise an error or accept themselves; an abandoning action jumps to the
+// loop's label for it.
+#undef YYERROR
+#undef YYACCEPT
+#undef YYNOMEM
+#undef YYABORT
+#define YYABORT goto abandoned_by_action
+
+// An entry of the parse stack: a symbol's value and location, and the state reached with it.
+struct StackEntry {
+    YYSTYPE value;
+    YYLTYPE loc;
+    int32_t state;
+};
+
+// The actions name $k and @k of an n-symbol rule yyvsp[k - n] and yylsp[k - n]: views of
+// the entries from the stack's top.
+struct ValueView {
+    StackEntry *top;
+    YYSTYPE &operator[](int i) const { return top[i].value; }
+};
+struct LocationView {
+    StackEntry *top;
+    YYLTYPE &operator[](int i) const { return top[i].loc; }
+};
+
+// Copies of a value and of a location in the widths they were written in: an action writes
+// one member of the value (a pointer, a number or a small record of words), the location is
+// written field by field. A copy by wider loads would wait for those stores to complete; the
+// empty asm keeps the compiler from merging the loads.
+static_assert(sizeof(YYSTYPE) == 4 * sizeof(uint64_t), "a value is four words");
+inline void CopyValue(YYSTYPE &to, const YYSTYPE &from)
+{
+    uint64_t words[4];
+    std::memcpy(&words[0], reinterpret_cast<const char *>(&from), 8);
+    std::memcpy(&words[1], reinterpret_cast<const char *>(&from) + 8, 8);
+    std::memcpy(&words[2], reinterpret_cast<const char *>(&from) + 16, 8);
+    std::memcpy(&words[3], reinterpret_cast<const char *>(&from) + 24, 8);
+#ifdef __GNUC__
+    asm("" : "+r"(words[0]), "+r"(words[1]), "+r"(words[2]), "+r"(words[3]));
+#endif
+    std::memcpy(reinterpret_cast<char *>(&to), &words[0], 8);
+    std::memcpy(reinterpret_cast<char *>(&to) + 8, &words[1], 8);
+    std::memcpy(reinterpret_cast<char *>(&to) + 16, &words[2], 8);
+    std::memcpy(reinterpret_cast<char *>(&to) + 24, &words[3], 8);
+}
+
+inline void CopyLocation(YYLTYPE &to, const YYLTYPE &from)
+{
+    int32_t first_line = from.first_line, first_column = from.first_column, last_line = from.last_line,
+            last_column = from.last_column;
+#ifdef __GNUC__
+    asm("" : "+r"(first_line), "+r"(first_column), "+r"(last_line), "+r"(last_column));
+#endif
+    to.first_line = first_line;
+    to.first_column = first_column;
+    to.last_line = last_line;
+    to.last_column = last_column;
+}
+
+// ---- The tables, repacked, and the stack ----
+
+static_assert(sizeof vhdl_yy_rule_has_action == YYNRULES + 1 && sizeof vhdl_yy_rule_reads_location == YYNRULES + 1 &&
+                  sizeof vhdl_yy_rule_copies_value == YYNRULES + 1,
+              "one action flag, one location flag and one copy flag per rule");
+
+#define LR_RULE_HAS_ACTION(r) vhdl_yy_rule_has_action[r]
+#define LR_RULE_READS_LOCATION(r) vhdl_yy_rule_reads_location[r]
+#define LR_RULE_IS_UNIT(r, action) (yyr2[r] == 1 && (!(action) || vhdl_yy_rule_copies_value[r]))
+#include "LrParserTables.inc"
+
+// Reduces a unit rule on top of the stack by the state change alone; answers the state reached,
+// which the entry now holds.
+inline int ReduceUnit(const RuleInfo &info, StackEntry *top)
+{
+    const int state = GotoState(info, top[-1].state);
+    top->state = state;
+    return state;
+}
+
+inline void ShiftLookahead(StackEntry &entry)
+{
+    entry.value = yylval;
+    entry.loc = yylloc;
+}
+
+inline void StartValue(YYSTYPE &to, const YYSTYPE &from) { CopyValue(to, from); }
+
+// The lookahead is still to be translated.
+constexpr int kUntranslated = -1;
+
+} // namespace
+
+#define LR_TOKEN_YYEMPTY YYTOKEN_VHDL_YYEMPTY
+#define LR_TOKEN_EOF YYTOKEN_VHDL_EOF
+#define LR_TOKEN_YYerror YYTOKEN_VHDL_YYerror
+#define LR_TOKEN_YYUNDEF YYTOKEN_VHDL_YYUNDEF
+#define LR_ACTIONS "vhdl_yacc_actions.inc"
+#define LR_ACTIONS_ABANDON
+#define LR_RULE_LOCATION(to, locations, n) \
+    vhdl_yacc::ProductionLocation(to, (locations)[0], (locations)[1], (locations)[n], n, reduced)
+#define LR_REDUCED(rule, n) ((void)0)
+#define LR_PARSE_END() ((void)0)
+#include "LrParserLoop.inc"
+
+#include "vhdl_yacc_epilogue.inc"

@@ -1,0 +1,391 @@
+// The VHDL reader judged against GHDL: a corpus of valid VHDL-93 and VHDL-2008 files both accept,
+// syntax-error fixtures of one fault each both refuse, GHDL's own library sources analyse into
+// their libraries, and the units of a run are listed by -l. The intended divergences are listed
+// in a table of their own. Without GHDL the parts that need it are skipped, or run on the
+// hdlx2 side alone.
+#include <algorithm>
+#include <dirent.h>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_text.h"
+#include "test_tmpdir.h"
+#include "tool_helpers.h"
+
+namespace {
+
+const std::string kCorpus = std::string(HDLX2_TEST_DATA_DIR) + "/vhdl_corpus";
+
+std::string Quote(const std::string &text) { return "'" + text + "'"; }
+
+// The .vhd files of a corpus directory, sorted by name.
+std::vector<std::string> CorpusFiles(const std::string &dir)
+{
+    std::vector<std::string> files;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (const dirent *entry = readdir(d)) {
+            const std::string name = entry->d_name;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vhd") == 0) files.push_back(dir + "/" + name);
+        }
+        closedir(d);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The message ids of the errors and warnings in a run's output, in order ("VHDL-1261", ...).
+std::vector<std::string> ProblemIds(const ToolRun &run)
+{
+    std::vector<std::string> ids;
+    for (const std::string &line : hdlx2_test::SplitLines(run.out + run.err)) {
+        if (line.find(": ERROR: ") == std::string::npos && line.find(": WARNING: ") == std::string::npos &&
+            line.rfind("ERROR: ", 0) != 0 && line.rfind("WARNING: ", 0) != 0)
+            continue;
+        const std::string::size_type open = line.rfind("(VHDL-");
+        ids.push_back(open == std::string::npos ? line : line.substr(open + 1, line.size() - open - 2));
+    }
+    return ids;
+}
+
+class VhdlCorpusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _dir = hdlx2_test::MakeTempDir("hdlx2_vhdl_corpus");
+        ASSERT_FALSE(_dir.empty());
+    }
+    void TearDown() override { hdlx2_test::RemoveTempDir(_dir); }
+
+    std::string Write(const std::string &name, const std::string &text)
+    {
+        std::ofstream(_dir + "/" + name, std::ios::binary) << text;
+        return _dir + "/" + name;
+    }
+    ToolRun Run(const std::string &args) { return RunShell("cd " + Quote(_dir) + " && " + Quote(ToolPath()) + " " + args); }
+    // The VHDL reader alone: the host's road first scans the files for their order, and that
+    // scan reports decimal literals above 2**31-1 with a message of its own.
+    ToolRun RunKernel(const std::string &args) { return Run("--kernel " + args); }
+    // ghdl -a in the edition, its library files in a directory of their own.
+    ToolRun Ghdl(const std::string &std, const std::string &files, const std::string &workdir)
+    {
+        return RunShell("cd " + Quote(_dir) + " && mkdir -p " + Quote(workdir) + " && ghdl -a --std=" + std +
+                        " --workdir=" + Quote(workdir) + " " + files + " 2>&1");
+    }
+
+    std::string _dir;
+};
+
+// Every file of the corpus of an edition, analysed in name order in one run: GHDL accepts them
+// and hdlx2 accepts them without a warning or an error.
+TEST_F(VhdlCorpusTest, TheValidCorpusPassesBoth)
+{
+    const struct {
+        const char *dir, *ghdl_std, *hdlx2_std;
+    } editions[] = {{"93", "93", "93"}, {"08", "08", "2008"}};
+    const bool ghdl = HaveGhdl();
+    for (const auto &edition : editions) {
+        SCOPED_TRACE(edition.dir);
+        const std::vector<std::string> files = CorpusFiles(kCorpus + "/" + edition.dir);
+        ASSERT_GE(files.size(), 3u);
+        std::string list;
+        for (const std::string &file : files) list += " " + Quote(file);
+        ToolRun run = Run("--vhdl-std " + std::string(edition.hdlx2_std) + list);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(ProblemIds(run), std::vector<std::string>()) << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("syntax error"), std::string::npos);
+        if (ghdl) {
+            ToolRun judge = Ghdl(edition.ghdl_std, list, std::string("ghdl") + edition.dir);
+            EXPECT_EQ(judge.status, 0) << judge.out;
+        }
+    }
+    if (!ghdl) std::cout << "ghdl is not installed: only hdlx2's side of the corpus was checked\n";
+}
+
+// Where hdlx2 knowingly parts from GHDL 2.0: constructs GHDL does not take (it refuses them or
+// fails inside) and literals above 2**31-1, which GHDL takes with a warning and hdlx2 refuses
+// before VHDL-2019. hdlx2's side is checked; GHDL's answer is shown.
+TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
+{
+    const std::string big = Write("big_literal.vhd", "package big is constant c : integer := 3000000000; end;\n");
+    const struct {
+        const char *what, *file, *ghdl_std, *hdlx2_std;
+        int status;
+        const char *ids;  // the problem ids hdlx2 gives, blank-separated
+    } rows[] = {
+        {"VHDL-2008 constructs GHDL 2.0 does not take (sequential selected assignments, force modes, "
+         "record resolution, generic subprograms and their instances, \"is <>\" defaults)",
+         "hdlx2_only/2008_beyond_ghdl.vhd", "08", "2008", 0, ""},
+        {"VHDL-2019: mode views, protected type generics, private variables, sequential blocks, "
+         "conditional returns, return identifiers, classified generic types",
+         "hdlx2_only/2019.vhd", "", "2019", 0, ""},
+        {"a decimal literal above 2**31-1 in VHDL-2008", "", "08", "2008", 1, "VHDL-1431 VHDL-1284"},
+        {"a decimal literal above 2**31-1 in VHDL-93", "", "93", "93", 1, "VHDL-1431 VHDL-1284"},
+        {"a decimal literal above 2**31-1 in VHDL-2019", "", "", "2019", 0, ""},
+    };
+    const bool ghdl = HaveGhdl();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string file = *row.file ? kCorpus + "/" + row.file : big;
+        ToolRun run = RunKernel("--vhdl-std " + std::string(row.hdlx2_std) + " " + Quote(file));
+        EXPECT_EQ(run.status, row.status) << run.out << run.err;
+        std::string ids;
+        for (const std::string &id : ProblemIds(run)) ids += (ids.empty() ? "" : " ") + id;
+        EXPECT_EQ(ids, row.ids);
+        if (ghdl && *row.ghdl_std) {
+            ToolRun judge = Ghdl(row.ghdl_std, Quote(file), "ghdl_divergence");
+            std::cout << "divergence: " << row.what << ": ghdl -a --std=" << row.ghdl_std << " exits " << judge.status
+                      << ", hdlx2 exits " << run.status << "\n";
+        }
+    }
+}
+
+// Syntax-error fixtures of one fault each.
+const std::string kEntity = "entity e is end;\n";
+std::string Architecture(const std::string &statements, const std::string &decls = "")
+{
+    return kEntity + "architecture a of e is\n" + decls + "begin\n" + statements + "end;\n";
+}
+std::string Process(const std::string &statements)
+{
+    return Architecture("  process\n  begin\n" + statements + "    wait;\n  end process;\n",
+                        "  signal s, t : bit;\n  signal v : bit_vector(1 downto 0);\n");
+}
+
+struct Fixture {
+    const char *what;
+    const char *ghdl_std, *hdlx2_std;
+    std::string text;
+    const char *id;  // the error hdlx2 gives first
+};
+
+std::vector<Fixture> Fixtures()
+{
+    return {
+        {"a missing ; after a signal declaration", "93", "93", Architecture("", "  signal s : bit\n  signal t : bit;\n"), "VHDL-1261"},
+        {"a package without its end", "93", "93", "package p is\n  constant c : integer := 1;\n", "VHDL-1283"},
+        {"and mixed with or", "93", "93", "package p is constant c : boolean := true and false or true; end;\n", "VHDL-1261"},
+        {"chained nand", "93", "93", "package p is constant c : bit := '1' nand '0' nand '1'; end;\n", "VHDL-1261"},
+        {"chained nor", "93", "93", "package p is constant c : bit := '1' nor '0' nor '1'; end;\n", "VHDL-1261"},
+        {"process (all) in VHDL-93", "93", "93", Architecture("  process (all) begin wait; end process;\n"), "VHDL-1576"},
+        {"a context declaration in VHDL-93", "93", "93", "context c is\n  library ieee;\nend context;\n", "VHDL-1261"},
+        {"an entity without is", "93", "93", "entity e end;\n", "VHDL-1261"},
+        {"an architecture without begin", "93", "93", kEntity + "architecture a of e is\nend;\n", "VHDL-1261"},
+        {"if without then", "93", "93", Process("    if s = '1' s <= '0'; end if;\n"), "VHDL-1261"},
+        {"for without loop", "93", "93", Process("    for i in 0 to 1 null; end loop;\n"), "VHDL-1261"},
+        {"a missing end if", "93", "93", Process("    if s = '1' then t <= '0';\n"), "VHDL-1261"},
+        {"= for a default value", "93", "93", "package p is constant c : integer = 1; end;\n", "VHDL-1261"},
+        {"a port without a colon", "93", "93", "entity e is port (a bit); end;\n", "VHDL-1261"},
+        {"; after the last port", "93", "93", "entity e is port (a : in bit;); end;\n", "VHDL-1261"},
+        {"an unclosed port list", "93", "93", "entity e is port (a : in bit; end;\n", "VHDL-1261"},
+        {"a case alternative without when", "93", "93", Process("    case s is others => null; end case;\n"), "VHDL-1261"},
+        {"case without is", "93", "93", Process("    case s when others => null; end case;\n"), "VHDL-1261"},
+        {"a for-generate without generate", "93", "93", Architecture("  g : for i in 0 to 1 begin end generate;\n"), "VHDL-1261"},
+        {"an else-generate in VHDL-93", "93", "93", Architecture("  g : if true generate else generate end generate;\n"), "VHDL-1576"},
+        {"a case-generate in VHDL-93", "93", "93", Architecture("  g : case 1 generate when others => end generate;\n"), "VHDL-1576"},
+        {"a conditional assignment in a process in VHDL-93", "93", "93", Process("    s <= t when t = '1' else '0';\n"), "VHDL-1576"},
+        {"force in VHDL-93", "93", "93", Process("    s <= force '1';\n"), "VHDL-1261"},
+        {"a unary and in VHDL-93", "93", "93", Process("    s <= and v;\n"), "VHDL-1576"},
+        {"a package generic in VHDL-93", "93", "93", "package p is generic (n : integer); end;\n", "VHDL-1576"},
+        {"an external name in VHDL-93", "93", "93", Process("    s <= << signal .e.s : bit >>;\n"), "VHDL-1261"},
+        {"a use clause without ;", "93", "93", "library ieee;\nuse ieee.std_logic_1164.all\nentity e is end;\n", "VHDL-1261"},
+        {"a library clause without a name", "93", "93", "library ;\nentity e is end;\n", "VHDL-1261"},
+        {"a record without end record", "93", "93", "package p is type r is record a : bit; end; end;\n", "VHDL-1261"},
+        {"an extra ) in an expression", "93", "93", "package p is constant c : integer := (1 + 2)); end;\n", "VHDL-1261"},
+        {"wait until without a condition", "93", "93", Process("    wait until;\n"), "VHDL-1261"},
+        {"an assignment without a target", "93", "93", Process("    <= '1';\n"), "VHDL-1261"},
+        {"a function without a return type", "93", "93", "package p is function f return; end;\n", "VHDL-1261"},
+        {"a procedure with a return type", "93", "93", "package p is procedure q return integer; end;\n", "VHDL-1261"},
+        {"a component without end component", "93", "93", Architecture("", "  component c port (a : in bit); end;\n"), "VHDL-1261"},
+        {"a port map without parentheses", "93", "93", Architecture("  u : entity work.e port map a => open;\n"), "VHDL-1261"},
+        {"end entity closing an architecture", "93", "93", kEntity + "architecture a of e is begin end entity;\n", "VHDL-1261"},
+        {"a missing value after :=", "93", "93", "package p is constant c : integer := ; end;\n", "VHDL-1261"},
+        {"others without =>", "93", "93", "package p is constant c : bit_vector(1 downto 0) := (others '0'); end;\n", "VHDL-1261"},
+        {"a process without begin", "93", "93", Architecture("  process wait; end process;\n"), "VHDL-1261"},
+        {"a label without a statement", "93", "93", Architecture("  l : ;\n"), "VHDL-1261"},
+        {"and mixed with or in VHDL-2008", "08", "2008", "package p is constant c : boolean := true and false or true; end;\n", "VHDL-1261"},
+        {"a missing end process in VHDL-2008", "08", "2008",
+         kEntity + "architecture a of e is\nbegin\n  process\n  begin\n    wait;\nend;\n", "VHDL-1261"},
+        {"a conditional return in VHDL-2008", "08", "2008",
+         "package p is function f (x : integer) return integer; end;\n"
+         "package body p is function f (x : integer) return integer is begin return 1 when x = 0 else 2; end; end;\n",
+         "VHDL-1845"},
+        {"a sequential block in VHDL-2008", "08", "2008", Process("    block begin null; end block;\n"), "VHDL-1845"},
+        {"the end of the file inside a process", "08", "2008", kEntity + "architecture a of e is\nbegin\n  process\n  begin\n", "VHDL-1283"},
+    };
+}
+
+// Each fixture: GHDL refuses it, hdlx2 exits 1 and names the fault first.
+TEST_F(VhdlCorpusTest, SyntaxErrorFixturesAreRefusedByBoth)
+{
+    const std::vector<Fixture> fixtures = Fixtures();
+    EXPECT_GE(fixtures.size(), 40u);
+    const bool ghdl = HaveGhdl();
+    std::vector<ToolRun> runs(fixtures.size()), judges(fixtures.size());
+    for (size_t i = 0; i < fixtures.size(); i++) Write("fixture" + std::to_string(i) + ".vhd", fixtures[i].text);
+    RunOnThreads(fixtures.size(), 4, [&](size_t i) {
+        const std::string file = "fixture" + std::to_string(i) + ".vhd";
+        runs[i] = Run("--vhdl-std " + std::string(fixtures[i].hdlx2_std) + " " + file);
+        if (ghdl) judges[i] = Ghdl(fixtures[i].ghdl_std, file, "ghdl_fixture" + std::to_string(i));
+    });
+    for (size_t i = 0; i < fixtures.size(); i++) {
+        SCOPED_TRACE(fixtures[i].what);
+        EXPECT_EQ(runs[i].status, 1) << runs[i].out << runs[i].err;
+        const std::vector<std::string> ids = ProblemIds(runs[i]);
+        ASSERT_FALSE(ids.empty()) << runs[i].out << runs[i].err;
+        EXPECT_EQ(ids[0], fixtures[i].id) << runs[i].err;
+        EXPECT_TRUE(HasLine(runs[i].out, "-- VHDL file 'fixture" + std::to_string(i) +
+                                             ".vhd' is ignored due to errors (VHDL-1482)"))
+            << runs[i].out;
+        if (ghdl) {
+            EXPECT_NE(judges[i].status, 0) << "ghdl accepts it";
+        }
+    }
+}
+
+// The sources of GHDL's own libraries, located through the package manager.
+std::string GhdlSourceDir()
+{
+    ToolRun run = RunShell("dpkg -L ghdl-common 2>/dev/null");
+    for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
+        const std::string tail = "/src/std/v08/standard.vhdl";
+        if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+            return line.substr(0, line.size() - tail.size() + 4);
+    }
+    return "";
+}
+
+// Each edition's std and ieee sources analysed into their libraries: nothing but the attribute
+// declarations and specifications of the textio bodies before VHDL-2008 (a construct of
+// VHDL-2008 in a package body), which then refuse those bodies.
+TEST_F(VhdlCorpusTest, GhdlLibrarySourcesAnalyse)
+{
+    const std::string src = GhdlSourceDir();
+    if (src.empty()) GTEST_SKIP() << "the package ghdl-common (GHDL's library sources) is not installed";
+    const std::vector<std::string> ieee2008 = {
+        "std_logic_1164", "std_logic_1164-body", "numeric_std", "numeric_std-body", "numeric_bit",
+        "numeric_bit-body", "numeric_std_unsigned", "numeric_std_unsigned-body", "numeric_bit_unsigned",
+        "numeric_bit_unsigned-body", "math_real", "math_real-body", "math_complex", "math_complex-body",
+        "std_logic_textio", "fixed_float_types", "fixed_generic_pkg", "fixed_generic_pkg-body", "fixed_pkg",
+        "float_generic_pkg", "float_generic_pkg-body", "float_pkg", "ieee_std_context", "ieee_bit_context"};
+    const std::vector<std::string> ieee_old = {"std_logic_1164", "std_logic_1164-body", "numeric_std",
+                                               "numeric_std-body", "numeric_bit", "numeric_bit-body"};
+    auto files = [&](const std::string &dir, const std::vector<std::string> &names) {
+        std::string list;
+        for (const std::string &name : names) list += " " + Quote(src + "/" + dir + "/" + name + ".vhdl");
+        return list;
+    };
+    const std::string std_files = " -w std" + files("std/v08", {"standard", "textio", "textio-body"}) +
+                                  files("std", {"env", "env-body"});
+    const struct {
+        const char *edition;
+        std::string args;
+        int status;
+        std::vector<std::string> problems;  // "LINE ID" of each error or warning
+    } rows[] = {
+        {"2008", std_files + " -w ieee" + files("ieee2008", ieee2008), 0, {}},
+        {"93",
+         " -w std" + files("std/v93", {"standard", "textio", "textio-body"}) + " -w ieee" +
+             files("ieee/v93", ieee_old) + files("ieee", {"math_real", "math_real-body", "math_complex", "math_complex-body"}),
+         1,
+         {"342 VHDL-1576", "393 VHDL-1576", "822 VHDL-1576", "1556 VHDL-1284"}},
+        {"87", " -w std" + files("std/v87", {"standard", "textio", "textio-body"}) + " -w ieee" + files("ieee/v87", ieee_old),
+         1,
+         {"19 VHDL-1576", "342 VHDL-1576", "393 VHDL-1576", "822 VHDL-1576", "1556 VHDL-1284"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.edition);
+        ToolRun run = RunKernel("-l --vhdl-std " + std::string(row.edition) + row.args);
+        EXPECT_EQ(run.status, row.status) << run.err;
+        std::vector<std::string> problems;
+        for (const std::string &line : hdlx2_test::SplitLines(run.err)) {
+            if (line.find("ERROR: ") == std::string::npos && line.find("WARNING: ") == std::string::npos) continue;
+            // PATH(LINE): ERROR: text (ID), from a textio body only
+            EXPECT_NE(line.find("textio-body.vhdl("), std::string::npos) << line;
+            const std::string::size_type open = line.find("("), close = line.find(")");
+            problems.push_back(line.substr(open + 1, close - open - 1) + " " +
+                               line.substr(line.rfind("(VHDL-") + 1, 9));
+        }
+        EXPECT_EQ(problems, row.problems) << run.err;
+        // The packages are filed into their libraries.
+        EXPECT_TRUE(HasLine(run.out, "unit package standard library='std' ports=0")) << run.out;
+        EXPECT_TRUE(HasLine(run.out, "unit package std_logic_1164 library='ieee' ports=0")) << run.out;
+        EXPECT_TRUE(HasLine(run.out, "unit package_body numeric_std library='ieee' ports=0")) << run.out;
+    }
+}
+
+// Entity, architecture, package and body: the four infos in order and four -l lines; -w applies
+// to the files after it.
+TEST_F(VhdlCorpusTest, UnitsAreListedWithTheirLibraries)
+{
+    Write("a.vhd", "entity e is port (x : in bit; y : out bit); end;\n"
+                   "architecture rtl of e is begin y <= x; end;\n"
+                   "package p is constant c : integer := 1; end;\n"
+                   "package body p is end;\n");
+    Write("b.vhd", "package q is end;\n"
+                   "entity top is end;\n"
+                   "architecture s of top is begin u : entity l1.e port map (x => '0', y => open); end;\n");
+    ToolRun run = Run("-l a.vhd");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> infos, units;
+    for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
+        if (line.find(": INFO: ") != std::string::npos) infos.push_back(line.substr(line.rfind("(VHDL-")));
+        if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) units.push_back(line);
+    }
+    EXPECT_EQ(infos, (std::vector<std::string>{"(VHDL-1012)", "(VHDL-1010)", "(VHDL-1014)", "(VHDL-1013)"}));
+    EXPECT_EQ(units, (std::vector<std::string>{"unit entity e library='work' ports=2",
+                                               "unit architecture e(rtl) library='work' ports=0",
+                                               "unit package p library='work' ports=0",
+                                               "unit package_body p library='work' ports=0", "top e library='work'"}));
+
+    run = Run("-l -w l1 a.vhd -w l2 b.vhd");
+    EXPECT_EQ(run.status, 0) << run.err;
+    units.clear();
+    for (const std::string &line : hdlx2_test::SplitLines(run.out))
+        if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) units.push_back(line);
+    EXPECT_EQ(units, (std::vector<std::string>{"unit entity e library='l1' ports=2",
+                                               "unit architecture e(rtl) library='l1' ports=0",
+                                               "unit package p library='l1' ports=0",
+                                               "unit package_body p library='l1' ports=0",
+                                               "unit package q library='l2' ports=0",
+                                               "unit entity top library='l2' ports=0",
+                                               "unit architecture top(s) library='l2' ports=0",
+                                               "top top library='l2'"}));
+}
+
+// A project of Verilog and VHDL files given in shuffled orders with --sort analyses in one run
+// and -l lists the units of both languages.
+TEST_F(VhdlCorpusTest, AShuffledMixedProjectSortsAndLists)
+{
+    Write("pkg.vhd", "package consts is constant width : natural := 4; end;\n");
+    Write("leaf.vhd", "use work.consts.all;\n"
+                      "entity leaf is port (a : in bit_vector(width - 1 downto 0); y : out bit); end;\n"
+                      "architecture rtl of leaf is begin y <= a(0); end;\n");
+    Write("top.vhd", "entity vtop is port (a : in bit_vector(3 downto 0); y : out bit); end;\n"
+                     "architecture rtl of vtop is begin u : entity work.leaf port map (a, y); end;\n");
+    Write("m.v", "module m(input a, output y); assign y = a; endmodule\n");
+    Write("t.v", "module t(input a, output y); m u(.a(a), .y(y)); endmodule\n");
+    const std::vector<std::string> orders = {"top.vhd t.v leaf.vhd m.v pkg.vhd", "m.v pkg.vhd top.vhd t.v leaf.vhd",
+                                             "leaf.vhd top.vhd pkg.vhd t.v m.v", "t.v m.v top.vhd leaf.vhd pkg.vhd"};
+    for (const std::string &order : orders) {
+        SCOPED_TRACE(order);
+        ToolRun run = Run("-l --sort " + order);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(ProblemIds(run), std::vector<std::string>()) << run.err;
+        for (const char *line : {"unit module t library='work' ports=2", "unit module m library='work' ports=2",
+                                 "top t library='work'", "unit package consts library='work' ports=0",
+                                 "unit entity leaf library='work' ports=2",
+                                 "unit architecture leaf(rtl) library='work' ports=0",
+                                 "unit entity vtop library='work' ports=2", "top vtop library='work'"}) {
+            bool found = false;
+            for (const std::string &have : hdlx2_test::SplitLines(run.out)) found = found || have.rfind(line, 0) == 0;
+            EXPECT_TRUE(found) << line << "\n" << run.out;
+        }
+    }
+}
+
+} // namespace
