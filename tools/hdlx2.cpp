@@ -98,6 +98,8 @@ struct Options : OrderRequest {
     bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
     bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead
     bool macro_usage = false;      // --macro-usage: print the reader's macro events
+    // --vhdl-cond NAME=VALUE: VHDL conditional-analysis identifiers, in order (VHDL text values)
+    std::vector<std::pair<std::string, std::string>> vhdl_conds;
     std::vector<std::string> works;  // every -w, in order
     std::vector<size_t> file_works;  // per file: the number of -w before it
 };
@@ -167,6 +169,10 @@ std::string UsageText()
         "                           FILE ('-': standard output)\n"
         "      --set NAME=VALUE     set the integer runtime variable NAME before analysis\n"
         "                           (repeatable)\n"
+        "      --vhdl-cond NAME=VALUE\n"
+        "                           define the VHDL-2019 conditional-analysis identifier NAME\n"
+        "                           as VALUE, VHDL text (a string keeps its quotes:\n"
+        "                           'MODE=\"fast\"'); repeatable\n"
         "      --var-usage[=static] after analysis, run the variable-usage pass over every unit\n"
         "                           of the work library (driver rules, RAM candidacy), in\n"
         "                           RTL-elaboration mode or, with =static, in static mode\n"
@@ -268,6 +274,14 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
         options.settings.emplace_back(name, (unsigned)std::stoul(number));
         return {};
     }
+    case 'c': {
+        std::string::size_type eq = value.find('=');
+        std::string name = value.substr(0, eq);
+        if (eq == std::string::npos || !IsIdentifier(name))
+            return fmt::format("option '--vhdl-cond' needs NAME=VALUE, not '{}'", value);
+        options.vhdl_conds.emplace_back(name, value.substr(eq + 1));
+        return {};
+    }
     default:
         return fmt::format("unknown option '-{}'", option);
     }
@@ -282,7 +296,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     };
     static constexpr LongOption long_options[] = {{"--mode", 'm'},     {"--include", 'I'},  {"--define", 'D'},
                                                   {"--work", 'w'},     {"--vhdl-std", 'V'}, {"--discover", 'd'},
-                                                  {"--libext", 'e'},   {"--print", 'p'},    {"--set", 's'}};
+                                                  {"--libext", 'e'},   {"--print", 'p'},    {"--set", 's'},
+                                                  {"--vhdl-cond", 'c'}};
     static constexpr std::string_view short_options = "mIDwfyv";
 
     bool only_files = false;
@@ -722,6 +737,8 @@ int main(int argc, char **argv)
         s_macro_usage = macro_usage.get();
     }
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
+    // A predefined name is refused with the reader's warning.
+    for (const auto &[name, value] : options.vhdl_conds) vhdl_file::DefineCondAnalysisId(name.c_str(), value.c_str());
     if (options.vhdl_tokens) return PrintVhdlTokens(options);
     if (options.sort || options.print_only || !options.discover_dirs.empty()) {
         if (!options.print_file.empty()) {

@@ -96,6 +96,7 @@ void ResetInput(unsigned string_mode, LineFileWord given_location)
     s_fatal = 0;
     s_decimal64 = DecimalsAt64Bits();
     s_captured_lines.Clear();
+    vhdl_lex::ResetPeriphery();
 }
 
 // Runs body with a fault target set; 0 when a fault of the scanner machinery ended it.
@@ -269,6 +270,7 @@ unsigned vhdl_lex::EndOfInput()
         VhdlTreeNode node(s_line_word);
         node.Error("block comment was not closed");
     }
+    PeripheryAtEndOfInput();
     s_at_end = 1;
     if (s_string_mode) return 1;
     // Message directives last to the end of the file in which they stand.
@@ -307,6 +309,7 @@ void vhdl_lex::Cleanup()
     VhdlFlexDestroy();
     s_buffer = nullptr;
     ResetInput(0, 0);
+    FreePeriphery();
     s_line_word = 0;
 }
 

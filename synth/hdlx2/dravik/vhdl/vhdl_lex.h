@@ -9,6 +9,7 @@
 
 #include "LineFile.h"
 
+class Array;
 class dravik_stream;
 
 // Exclusive start conditions, numbered as flex numbers them (declaration order in
@@ -39,6 +40,9 @@ enum VhdlStartCondition : int {
     VHDL_SC_PROTECTED_ENVELOPE = 22,
     VHDL_SC_PROTECT_SKIP = 23
 };
+
+// The conditional-analysis directives that open, continue and close a construct.
+enum VhdlCondDirective : int { VHDL_COND_IF, VHDL_COND_ELSIF, VHDL_COND_ELSE, VHDL_COND_END };
 
 // Bits of the edition states in which a reserved word is one (VhdlKeywords.def).
 enum VhdlEditionBit : unsigned {
@@ -150,6 +154,54 @@ public:
     static void NestedCommentOpener(const char *text);
     // The edition states: the bit of the state in force (VhdlEditionBit).
     static unsigned EditionBit();
+
+    // ---- Comments, pragma comments and translate regions (vhdl_lex_pragma.cpp) ----
+    // The comments collected since the parser last took them (a comment still being
+    // collected is finished first); null when there are none. The caller owns the array.
+    static Array *TakeComments();
+    // Gives comments back as pending, in front of any collected since.
+    static void SetPendingComments(Array *comments);
+    // Whether the first word after a comment opener is a pragma trigger word.
+    static unsigned CheckPragmaTrigger(const char *text);
+    // With comment preservation on: a new comment node at the current line with the text.
+    static void StartComment(const char *text);
+    // Appends to the comment being collected; with finish, completes it.
+    static void AppendCommentText(const char *text, unsigned finish);
+    // Rule actions of the edition states; block is 1 after "/*", on 1 for an on pragma.
+    static void CommentOpener(unsigned block);
+    static void PragmaOpener(unsigned block);
+    static void TranslatePragma(unsigned block, unsigned on);
+    static void GuardComment(unsigned block);
+    static void MessageDirective(unsigned on);
+    // Rule actions of the comment, pragma and translate-region states.
+    static void EndComment();
+    static void StartPragmaComment();
+    static void ReadCommentsAsHdl(unsigned on);
+    static void UnsupportedDirective();
+    static void PragmaFunctionDirective();
+    static void LabelAppliesToDirective();
+    static int PragmaProcedure();
+    static void OtherPragma();
+    static void RegionPragma(unsigned block, unsigned on);
+    static void RegionBlockOpener();
+    // Conditional analysis (VHDL-2019): the directives in included and in excluded text,
+    // the tokens of a condition, its "then" and a line end inside it, `warning and `error.
+    static void CondDirective(int directive);
+    static void CondSkipDirective(int directive);
+    static void CondToken(int token);
+    static void CondThen();
+    static void CondNewline();
+    static void CondMessage(unsigned error);
+    // What the end of the input reports of open translate regions and conditional constructs.
+    static void PeripheryAtEndOfInput();
+    // Makes the per-input state of comments, pragmas and directives fresh (start of a file or
+    // a string) or frees it (clean-up after a parse).
+    static void ResetPeriphery();
+    static void FreePeriphery();
+    // Frees the pragma trigger words (the reader's reset).
+    static void ClearPragmaTriggers();
+    // The integration layer's setting: translate_off pragmas are plain comments.
+    static void SetIgnoreTranslateOff(unsigned flag);
 };
 
 // ---- Flex glue (defined in vhdl_lex.l, which alone sees the generated internals) ----
