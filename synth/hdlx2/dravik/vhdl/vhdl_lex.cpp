@@ -667,5 +667,6 @@ void vhdl_lex::NestedCommentOpener(const char *text)
 {
     VhdlTreeNode node(s_line_word);
     node.Warning("/* is inside a comment");
+    AppendCommentText(text, 0);
     if (text[2] == '\n') NextLine();
 }
