@@ -44,6 +44,9 @@ enum VhdlStartCondition : int {
 // The conditional-analysis directives that open, continue and close a construct.
 enum VhdlCondDirective : int { VHDL_COND_IF, VHDL_COND_ELSIF, VHDL_COND_ELSE, VHDL_COND_END };
 
+// The kinds of block whose text a protect envelope collects.
+enum VhdlProtectBlock : int { VHDL_PROTECT_NO_BLOCK, VHDL_PROTECT_KEY_BLOCK, VHDL_PROTECT_DATA_BLOCK, VHDL_PROTECT_DIGEST_BLOCK };
+
 // Bits of the edition states in which a reserved word is one (VhdlKeywords.def).
 enum VhdlEditionBit : unsigned {
     VHDL_IN_ALL_DIALECTS = 1u << 0,
@@ -128,8 +131,8 @@ public:
     static LineFileWord CurrentLineFile();
     static void NextLine();
     static const VhdlTokenLocation &TokenLocation();
-    // 1 while the text scanned comes from a protected envelope (nothing supplies one yet).
-    static unsigned InProtectedRegion() { return 0; }
+    // A newline in code: the line advances, and protected text read to its end is left.
+    static void CodeNewline();
 
     // ---- Syntax errors ----
     // "unexpected EOF" at the end of a file, else "syntax error near '...'" at the current
@@ -202,6 +205,34 @@ public:
     static void ClearPragmaTriggers();
     // The integration layer's setting: translate_off pragmas are plain comments.
     static void SetIgnoreTranslateOff(unsigned flag);
+
+    // ---- Protect directives and envelopes (vhdl_lex_protect.cpp) ----
+    // Whether text the protect store supplied is being scanned; with clear, the answer is
+    // also forgotten once none of that text is ahead. Nodes ask with clear when they are made.
+    static unsigned IsInProtectedText(unsigned clear);
+    // Puts the store's text in front of the unread input as protected text.
+    static void PushBackProtected(const char *text);
+    // Whether an envelope of an active store ended since the last unit header; cleared.
+    static unsigned TakeProtectedUnitMark();
+    static void ClearProtectedUnitMark();
+    // Hands the collected block text to the store.
+    static void FlushBlock();
+    static void AppendBlockText(const char *text);
+    // Rule actions of the protect states.
+    static void EnterProtectDirective();
+    static void BeginEnvelope();
+    static void ProtectBlock(int kind);
+    static void ProtectCommonBlock(unsigned common, unsigned begin);
+    static void ProtectPairs(unsigned parenthesised);
+    static void ProtectControl();
+    static void ProtectEnd();
+    static void EndEnvelope();
+    static void ProtectNewline();
+    static void EnvelopeNewline();
+    static void EnvelopeText();
+    static void EndProtectSkip();
+    // The per-input protect state made fresh, and freed.
+    static void ResetProtect();
 };
 
 // ---- Flex glue (defined in vhdl_lex.l, which alone sees the generated internals) ----

@@ -262,7 +262,11 @@ void vhdl_lex::StartComment(const char *text)
 
 void vhdl_lex::AppendCommentText(const char *text, unsigned finish)
 {
-    if (!s_comments || !s_preserve_comments) return;
+    if (!s_comments || !s_preserve_comments) {
+        // Comment text with no comment collected leaves protected text read to its end.
+        vhdl_lex::IsInProtectedText(1);
+        return;
+    }
     s_comment_text.Append(text, Strings::len(text));
     if (!finish) return;
     VhdlCommentNode *node = (VhdlCommentNode *)s_comments->GetLast();
