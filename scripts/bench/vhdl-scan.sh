@@ -3,7 +3,10 @@
 # libraries of the Release build in build-release/ and runs it. Targets: generated VHDL-2008
 # text (50 MB by default) scanned at 50 MB/s or more on one core; single tokens (identifier,
 # string, comment, based literal) of 1M, 4M and 16M characters within 2x of each other in time
-# per character. Exit status 1 when a target is missed.
+# per character; the same text in a translate_off region and in an excluded conditional-analysis
+# branch skipped at least at scanning speed; 1M kept comments at most 2x the time of the same
+# file without comment capture; the last three linear (n to 4n within 4.4x). Exit status 1 when
+# a target is missed.
 #
 #   bash scripts/bench/vhdl-scan.sh [--size MB]
 #
@@ -11,7 +14,7 @@
 #   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release -j 4
 set -euo pipefail
 case "${1:-}" in
-  -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
 esac
 cd "$(dirname "$0")/../.."
 build=build-release
