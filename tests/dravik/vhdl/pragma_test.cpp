@@ -131,13 +131,22 @@ TEST_F(VhdlPragmaTest, PragmaFunctionsOfSubprograms)
     const struct {
         const char *what;
         const char *declaration;
-        unsigned code;
+        const char *name;
+        unsigned code, is_signed, label_applies_to;
         const char *findings;
     } rows[] = {
-        {"built_in", "function f (a, b : bit -- pragma built_in syn_and\n) return bit;\n", 288, ""},
-        {"a tab before the value", "function f (a, b : bit -- pragma built_in\tsyn_and\n) return bit;\n", 288, ""},
-        {"an unknown value", "function f (a, b : bit -- pragma built_in nosuch\n) return bit;\n", 0, "2 VHDL-1094\n"},
-        {"outside a subprogram", "-- pragma built_in syn_and\nfunction f (a, b : bit) return bit;\n", 0, ""},
+        {"built_in", "function f (a, b : bit -- pragma built_in syn_and\n) return bit;\n", "f", 288, 0, 0, ""},
+        {"a tab before the value", "function f (a, b : bit -- pragma built_in\tsyn_and\n) return bit;\n", "f", 288, 0,
+         0, ""},
+        {"a signed operation", "function f (a, b : bit -- synopsys map_to_operator signed_less\n) return bit;\n", "f",
+         269, 1, 0, ""},
+        {"the operator of the name",
+         "function \"and\" (a, b : integer -- pragma built_in builtin_operator\n) return integer;\n", "\"and\"", 288, 0,
+         0, ""},
+        {"label_applies_to", "procedure f (a : bit -- synthesis label_applies_to x\n);\n", "f", 0, 0, 1, ""},
+        {"an unknown value", "function f (a, b : bit -- pragma built_in nosuch\n) return bit;\n", "f", 0, 0, 0,
+         "2 VHDL-1094\n"},
+        {"outside a subprogram", "-- pragma built_in syn_and\nfunction f (a, b : bit) return bit;\n", "f", 0, 0, 0, ""},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -147,9 +156,11 @@ TEST_F(VhdlPragmaTest, PragmaFunctionsOfSubprograms)
         EXPECT_EQ(Findings(), row.findings);
         VhdlPrimaryUnit *p = Unit("p");
         ASSERT_NE(p, nullptr);
-        VhdlIdDef *f = p->LocalScope()->FindLocal("f");
+        VhdlIdDef *f = p->LocalScope()->FindLocal(row.name);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->GetPragmaFunction(), row.code);
+        EXPECT_EQ(f->IsSignedPragmaFunction(), row.is_signed);
+        EXPECT_EQ(f->HasLabelAppliesTo(), row.label_applies_to);
     }
 }
 
