@@ -240,4 +240,22 @@ TEST_F(VhdlPragmaTest, CommentsGoToTheirItems)
     EXPECT_EQ(Unit("a")->GetComments(), nullptr);
 }
 
+// Conditional constructs nest without bound, in included and in excluded text.
+TEST_F(VhdlPragmaTest, DeepConditionalNesting)
+{
+    const unsigned depth = 100000;
+    std::string text;
+    for (unsigned i = 0; i < depth; i++) text += "`if VHDL_VERSION = \"2019\" then\n";
+    text += "entity a is end;\n`if VHDL_VERSION = \"2008\" then\n";
+    for (unsigned i = 0; i < depth; i++) text += "`if X then\n";
+    text += "entity b is end;\n";
+    for (unsigned i = 0; i < depth; i++) text += "`else\n`end\n";
+    text += "`else\nentity c is end;\n`end\n";
+    for (unsigned i = 0; i < depth; i++) text += "`end\n";
+    text += "entity d is end;\n";
+    EXPECT_EQ(AnalyzeText("t.vhd", text, 4), 1u);
+    EXPECT_EQ(Entities(), "a c d");
+    EXPECT_EQ(Findings(), "");
+}
+
 } // namespace
