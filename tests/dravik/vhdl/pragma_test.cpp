@@ -47,15 +47,6 @@ protected:
             if (Unit(name)) names += std::string(names.empty() ? "" : " ") + name;
         return names;
     }
-    // "LINE ID" of every warning and error, one a line.
-    static std::string Findings()
-    {
-        std::string lines;
-        for (const RecordedMessage &m : RecordedMessages())
-            if (m.type == MESSAGE_WARNING || m.type == MESSAGE_ERROR)
-                lines += std::to_string(LineFile::LineNumber(m.location)) + " " + m.id + "\n";
-        return lines;
-    }
     static std::string Texts(const Array *comments)
     {
         std::string texts;
@@ -110,7 +101,7 @@ TEST_F(VhdlPragmaTest, TranslateRegions)
         RuntimeVariables::SetInt("vhdl_ignore_pragma_nesting", row.ignore_nesting);
         AnalyzeText("t.vhd", row.text, 3);
         EXPECT_EQ(Entities(), row.entities);
-        EXPECT_EQ(Findings(), row.findings);
+        EXPECT_EQ(FindingLines(), row.findings);
     }
     // The end of the file names the trigger of the last key opened.
     vhdl_file::Reset();
@@ -153,7 +144,7 @@ TEST_F(VhdlPragmaTest, PragmaFunctionsOfSubprograms)
         vhdl_file::Reset();
         ResetMessagePrinterForTest();
         AnalyzeText("p.vhd", std::string("package p is\n") + row.declaration + "end;\n", 3);
-        EXPECT_EQ(Findings(), row.findings);
+        EXPECT_EQ(FindingLines(), row.findings);
         VhdlPrimaryUnit *p = Unit("p");
         ASSERT_NE(p, nullptr);
         VhdlIdDef *f = p->LocalScope()->FindLocal(row.name);
@@ -193,7 +184,7 @@ TEST_F(VhdlPragmaTest, MessageDirectives)
     EXPECT_EQ(Unit("b")->GetDirectivesOff(), nullptr);
     // Inside a unit it is an error; in VHDL-2019 an ordinary pragma comment.
     EXPECT_EQ(AnalyzeText("c.vhd", "entity c is\n" + off + "end;\n", 3), 0u);
-    EXPECT_EQ(Findings(), "2 VHDL-9003\n3 VHDL-1284\n");
+    EXPECT_EQ(FindingLines(), "2 VHDL-9003\n3 VHDL-1284\n");
     ResetMessagePrinterForTest();
     ASSERT_EQ(AnalyzeText("d.vhd", off + "entity d is end;\n", 4), 1u);
     EXPECT_EQ(Unit("d")->GetDirectivesOff(), nullptr);
@@ -223,7 +214,7 @@ TEST_F(VhdlPragmaTest, CommentsGoToTheirItems)
         AnalyzeText("t.vhd", std::string(row.comment) + "entity a is end;\n", row.dialect);
         ASSERT_NE(Unit("a"), nullptr);
         EXPECT_EQ(Texts(Unit("a")->GetComments()), row.texts);
-        EXPECT_EQ(Findings(), row.findings);
+        EXPECT_EQ(FindingLines(), row.findings);
     }
     // A comment after an element, on its line, belongs to it and not to the next one.
     vhdl_file::Reset();
@@ -255,7 +246,7 @@ TEST_F(VhdlPragmaTest, DeepConditionalNesting)
     text += "entity d is end;\n";
     EXPECT_EQ(AnalyzeText("t.vhd", text, 4), 1u);
     EXPECT_EQ(Entities(), "a c d");
-    EXPECT_EQ(Findings(), "");
+    EXPECT_EQ(FindingLines(), "");
 }
 
 } // namespace

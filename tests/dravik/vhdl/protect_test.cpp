@@ -57,15 +57,6 @@ protected:
         MessagePrinter::SetMessageCallback(nullptr);
     }
     static VhdlPrimaryUnit *Unit(const char *name) { return vhdl_file::GetLibrary("work", 1)->GetPrimUnit(name); }
-    // "LINE ID" of every warning and error.
-    static std::string Findings()
-    {
-        std::string lines;
-        for (const RecordedMessage &m : RecordedMessages())
-            if (m.type == MESSAGE_WARNING || m.type == MESSAGE_ERROR)
-                lines += std::to_string(LineFile::LineNumber(m.location)) + " " + m.id + "\n";
-        return lines;
-    }
 };
 
 const char kEnvelope[] =
@@ -81,7 +72,7 @@ const char kEnvelope[] =
 TEST_F(VhdlProtectTest, WithoutAStoreAnEnvelopeIsSkipped)
 {
     EXPECT_EQ(AnalyzeText("t.vhd", kEnvelope), 1u);
-    EXPECT_EQ(Findings(), "7 VHDL-1847\n");
+    EXPECT_EQ(FindingLines(), "7 VHDL-1847\n");
     EXPECT_NE(Unit("a"), nullptr);
     EXPECT_NE(Unit("b"), nullptr);
 }
@@ -96,7 +87,7 @@ TEST_F(VhdlProtectTest, DirectivesAndBlocksReachTheStore)
                                                "data_block=AbCd+/==\n"};
     EXPECT_EQ(store.directives, expected);
     EXPECT_EQ(store.decrypts, 1u);
-    EXPECT_EQ(Findings(), "");
+    EXPECT_EQ(FindingLines(), "");
     EXPECT_NE(Unit("b"), nullptr);
 }
 
@@ -120,8 +111,10 @@ TEST_F(VhdlProtectTest, MalformedEnvelopesAndBlocks)
         vhdl_file::Reset();
         ResetMessagePrinterForTest();
         AnalyzeText("t.vhd", row.text);
-        EXPECT_EQ(Findings(), row.findings);
-        if (row.unit) EXPECT_NE(Unit(row.unit), nullptr);
+        EXPECT_EQ(FindingLines(), row.findings);
+        if (row.unit) {
+            EXPECT_NE(Unit(row.unit), nullptr);
+        }
         EXPECT_EQ(Unit("a"), nullptr);
     }
     // With a store, a control directive needs exactly one open block.
@@ -130,7 +123,7 @@ TEST_F(VhdlProtectTest, MalformedEnvelopesAndBlocks)
     ResetMessagePrinterForTest();
     AnalyzeText("t.vhd", "`protect begin_protected\n`protect control x = 1\n`protect begin_toolblock\n"
                          "`protect control y = 2\n`protect end_toolblock\n`protect end_protected\n");
-    EXPECT_EQ(Findings(), "2 VHDL-1561\n");
+    EXPECT_EQ(FindingLines(), "2 VHDL-1561\n");
     EXPECT_EQ(store.directives, std::vector<std::string>({"y=2 tool start control"}));
 }
 

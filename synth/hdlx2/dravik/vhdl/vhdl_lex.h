@@ -73,6 +73,18 @@ struct VhdlTokenLocation {
     int32_t last_column;
 };
 
+// A text the scanner collects (a comment, a protected block): 1,024 bytes at first, doubled
+// when full.
+struct VhdlLexText {
+    char *data = nullptr;
+    unsigned long length = 0;
+    unsigned long capacity = 0;
+
+    void Append(const char *text, unsigned long n);
+    void Clear();
+    void Free();
+};
+
 extern VhdlTokenValue vhdllval;
 extern VhdlTokenLocation vhdllloc;
 extern char *vhdltext;

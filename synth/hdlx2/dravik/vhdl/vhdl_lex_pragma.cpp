@@ -23,40 +23,6 @@
 
 namespace {
 
-// A growing text buffer: 1,024 bytes at first, doubled when full.
-struct TextBuffer {
-    char *data = nullptr;
-    unsigned long length = 0;
-    unsigned long capacity = 0;
-
-    void Append(const char *text, unsigned long n)
-    {
-        if (length + n + 1 > capacity) {
-            unsigned long grown = capacity ? capacity : 1024;
-            while (grown < length + n + 1) grown *= 2;
-            char *bigger = Strings::allocate(grown);
-            if (length) memcpy(bigger, data, length);
-            Strings::free(data);
-            data = bigger;
-            capacity = grown;
-        }
-        memcpy(data + length, text, n);
-        length += n;
-        data[length] = 0;
-    }
-    void Clear()
-    {
-        length = 0;
-        if (data) data[0] = 0;
-    }
-    void Free()
-    {
-        Strings::free(data);
-        data = nullptr;
-        length = capacity = 0;
-    }
-};
-
 // ---- Pragma comments ----
 const char *const kTriggerWords[] = {"dravik", "exemplar", "synopsys", "mervel", "pragma", "synthesis", "rtl_synthesis"};
 Set *s_pragma_triggers = nullptr;
@@ -71,7 +37,7 @@ Map *s_open_regions = nullptr;
 // ---- Comment capture ----
 unsigned s_preserve_comments = 0;
 Array *s_comments = nullptr;  // VhdlCommentNode*, collected since the parser last took them
-TextBuffer s_comment_text;
+VhdlLexText s_comment_text;
 
 // ---- Conditional analysis ----
 unsigned s_cond_depth = 0;
@@ -222,6 +188,37 @@ void ClearCondTokens()
 }
 
 } // namespace
+
+// ==== Collected texts ====
+
+void VhdlLexText::Append(const char *text, unsigned long n)
+{
+    if (length + n + 1 > capacity) {
+        unsigned long grown = capacity ? capacity : 1024;
+        while (grown < length + n + 1) grown *= 2;
+        char *bigger = Strings::allocate(grown);
+        if (length) memcpy(bigger, data, length);
+        Strings::free(data);
+        data = bigger;
+        capacity = grown;
+    }
+    memcpy(data + length, text, n);
+    length += n;
+    data[length] = 0;
+}
+
+void VhdlLexText::Clear()
+{
+    length = 0;
+    if (data) data[0] = 0;
+}
+
+void VhdlLexText::Free()
+{
+    Strings::free(data);
+    data = nullptr;
+    length = capacity = 0;
+}
 
 // ==== Pragma trigger words ====
 

@@ -18,9 +18,7 @@ int s_block_kind = VHDL_PROTECT_NO_BLOCK;
 unsigned s_in_common_block = 0;
 unsigned s_in_tool_block = 0;
 unsigned s_block_start = 0;  // the store's no-merge argument for the next directive
-char *s_block_text = nullptr;
-unsigned long s_block_length = 0;
-unsigned long s_block_capacity = 0;
+VhdlLexText s_block_text;
 unsigned s_protected_unit_mark = 0;
 // An envelope met inside store-supplied text: skipped to its end_protected, never handed on.
 unsigned s_inner_envelope = 0;
@@ -32,12 +30,6 @@ void ProtectError(const char *near)
 {
     VhdlTreeNode node(vhdl_lex::CurrentLineFile());
     node.Error("error in protected region near '%s'", near);
-}
-
-void ClearBlockText()
-{
-    s_block_length = 0;
-    if (s_block_text) s_block_text[0] = 0;
 }
 
 const char *BlockName(int kind)
@@ -100,31 +92,19 @@ void vhdl_lex::ClearProtectedUnitMark() { s_protected_unit_mark = 0; }
 void vhdl_lex::AppendBlockText(const char *text)
 {
     if (!Store() || s_block_kind == VHDL_PROTECT_NO_BLOCK) return;
-    const unsigned long n = Strings::len(text);
-    if (s_block_length + n + 1 > s_block_capacity) {
-        unsigned long grown = s_block_capacity ? s_block_capacity : 1024;
-        while (grown < s_block_length + n + 1) grown *= 2;
-        char *bigger = Strings::allocate(grown);
-        if (s_block_length) memcpy(bigger, s_block_text, s_block_length);
-        Strings::free(s_block_text);
-        s_block_text = bigger;
-        s_block_capacity = grown;
-    }
-    memcpy(s_block_text + s_block_length, text, n);
-    s_block_length += n;
-    s_block_text[s_block_length] = 0;
+    s_block_text.Append(text, Strings::len(text));
 }
 
 void vhdl_lex::FlushBlock()
 {
     Protect *store = Store();
-    if (s_block_length && store) {
-        if (s_block_kind != VHDL_PROTECT_NO_BLOCK) AddDirective(store, BlockName(s_block_kind), s_block_text, 0);
-        else ProtectError(s_block_text);
+    if (s_block_text.length && store) {
+        if (s_block_kind != VHDL_PROTECT_NO_BLOCK) AddDirective(store, BlockName(s_block_kind), s_block_text.data, 0);
+        else ProtectError(s_block_text.data);
         // The start of a common or tool block holds until a directive reaches the store.
         s_block_start = 0;
     }
-    ClearBlockText();
+    s_block_text.Clear();
     s_block_kind = VHDL_PROTECT_NO_BLOCK;
 }
 
@@ -260,7 +240,7 @@ void vhdl_lex::ProtectNewline()
 
 void vhdl_lex::EnvelopeNewline()
 {
-    if (s_block_length) AppendBlockText("\n");
+    if (s_block_text.length) AppendBlockText("\n");
     NextLine();
 }
 
@@ -288,9 +268,7 @@ void vhdl_lex::EndProtectSkip()
 
 void vhdl_lex::ResetProtect()
 {
-    Strings::free(s_block_text);
-    s_block_text = nullptr;
-    s_block_length = s_block_capacity = 0;
+    s_block_text.Free();
     s_block_kind = VHDL_PROTECT_NO_BLOCK;
     s_in_common_block = s_in_tool_block = s_block_start = 0;
     s_protected_unit_mark = 0;
