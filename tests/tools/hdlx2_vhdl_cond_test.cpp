@@ -170,6 +170,14 @@ TEST_F(VhdlCondTest, DirectivesSelectTheUnits)
     if (!ghdl) std::cout << "ghdl is not installed: the twins were checked by hdlx2 only\n";
 }
 
+// The ordered road defines the identifiers before it analyses as well.
+TEST_F(VhdlCondTest, IdentifiersHoldInDependencyOrder)
+{
+    Write("t.vhd", kChain);
+    ToolRun run = Run("--vhdl-std 2019 --sort -l --vhdl-cond 'A=\"0\"' --vhdl-cond 'B=\"1\"' t.vhd");
+    EXPECT_EQ(UnitLines(run.out), Entities({"b"})) << run.out << run.err;
+}
+
 TEST_F(VhdlCondTest, DirectivesBeforeVhdl2019AreSyntaxErrors)
 {
     Write("t.vhd", "`if VHDL_VERSION = \"2008\" then\nentity a is end;\n`end\n");
