@@ -14,6 +14,7 @@
 #include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
 #include "VhdlScope.h"
+#include "VhdlStatement.h"
 #include "VhdlTreeNode.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
@@ -224,6 +225,19 @@ TEST_F(VhdlPragmaTest, CommentsGoToTheirItems)
     ASSERT_EQ(ports->Size(), 2u);
     EXPECT_EQ(Texts(((VhdlTreeNode *)ports->At(0))->GetComments()), "-- of x\n");
     EXPECT_EQ(((VhdlTreeNode *)ports->At(1))->GetComments(), nullptr);
+    // The same in an association list: the comment after "x => s," goes to that element.
+    AnalyzeText("b.vhd", "entity b is end;\narchitecture r of b is signal s : bit;\nbegin\n"
+                         "u : entity work.a port map (x => s, -- to x\n y => s);\nend;\n", 3);
+    VhdlSecondaryUnit *r = Unit("b")->GetSecondaryUnit("r");
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(r->GetStmtPart(), nullptr);
+    const auto *u = (const VhdlComponentInstantiationStatement *)r->GetStmtPart()->At(0);
+    ASSERT_NE(u, nullptr);
+    const Array *actuals = u->GetPortMapAspect();
+    ASSERT_NE(actuals, nullptr);
+    ASSERT_EQ(actuals->Size(), 2u);
+    EXPECT_EQ(Texts(((VhdlTreeNode *)actuals->At(0))->GetComments()), "-- to x\n");
+    EXPECT_EQ(((VhdlTreeNode *)actuals->At(1))->GetComments(), nullptr);
     // Without capture, no node and no text.
     RuntimeVariables::SetInt("vhdl_preserve_comments", 0);
     vhdl_file::Reset();
