@@ -187,6 +187,10 @@ std::string UsageText()
         "                           message on standard error)\n"
         "      --set NAME=VALUE     set the integer runtime variable NAME before analysis\n"
         "                           (repeatable; a variable the analyser sets draws a warning)\n"
+        "      --vhdl-cond NAME=VALUE\n"
+        "                           define the VHDL-2019 conditional-analysis identifier NAME\n"
+        "                           as VALUE, VHDL text (a string keeps its quotes:\n"
+        "                           'MODE=\"fast\"'); repeatable\n"
         "      --var-usage[=static] after analysis, run the variable-usage pass over every unit\n"
         "                           of the work library (driver rules, RAM candidacy), in\n"
         "                           RTL-elaboration mode or, with =static, in static mode\n"
@@ -300,6 +304,14 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
         options.settings.emplace_back(name, (unsigned)std::stoul(number));
         return {};
     }
+    case 'c': {
+        std::string::size_type eq = value.find('=');
+        std::string name = value.substr(0, eq);
+        if (eq == std::string::npos || !IsIdentifier(name))
+            return fmt::format("option '--vhdl-cond' needs NAME=VALUE, not '{}'", value);
+        options.vhdl_conds.emplace_back(name, value.substr(eq + 1));
+        return {};
+    }
     default:
         return fmt::format("unknown option '-{}'", option);
     }
@@ -316,7 +328,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
                                                   {"--work", 'w'},     {"--vhdl-std", 'V'}, {"--discover", 'd'},
                                                   {"--libext", 'e'},   {"--print", 'p'},    {"--set", 's'},
                                                   {"--top", 't'},      {"--port-xml", 'x'},
-                                                  {"--message-level", 'L'}};
+                                                  {"--message-level", 'L'},
+                                                  {"--vhdl-cond", 'c'}};
     static constexpr std::string_view short_options = "mIDwyvG";
 
     bool only_files = false;
@@ -855,6 +868,8 @@ int main(int argc, char **argv)
         RunHostMessages(options.host_messages);
         if (options.files.empty()) return kExitClean;
     }
+    // A predefined name is refused with the reader's warning.
+    for (const auto &[name, value] : options.vhdl_conds) vhdl_file::DefineCondAnalysisId(name.c_str(), value.c_str());
     if (!options.port_xml.empty()) return RunPortXml(options);
     if (!kernel_road) return RunAsHost(options);
 

@@ -36,6 +36,8 @@ struct Options : OrderRequest {
     bool entities = false;         // --entities
     std::string port_xml;          // --port-xml FILE
     HostMessageOptions host_messages;  // --post-host-message, --arg, --list-host-messages
+    // --vhdl-cond NAME=VALUE: VHDL conditional-analysis identifiers, in order (VHDL text values)
+    std::vector<std::pair<std::string, std::string>> vhdl_conds;
     std::vector<std::string> works;  // every -w, in order
     std::vector<size_t> file_works;  // per file: the number of -w before it
 };

@@ -1,6 +1,8 @@
 // Figures of the VHDL scanner (scripts/bench/vhdl-scan.sh builds and runs it): the scanning
-// speed over generated VHDL-2008 text, and the time per character of single long tokens
-// (identifier, string, comment, based literal) at three sizes.
+// speed over generated VHDL-2008 text, the time per character of single long tokens
+// (identifier, string, comment, based literal) at three sizes, the speed of skipping a
+// translate_off region and an excluded conditional-analysis branch of the same text, and the
+// cost of capturing comments.
 //
 //   vhdl-scan [--size MB] [--dir DIR]
 //
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "Message.h"
+#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "vhdl_file.h"
 #include "vhdl_lex.h"
@@ -50,14 +53,14 @@ bool WriteFile(const std::string &path, const std::string &text)
     return std::fclose(f) == 0 && ok;
 }
 
-// Best processor time of three scans of the file; the tokens of the last.
-double ScanSeconds(const std::string &path, Counts *counts)
+// Best processor time of three scans of the file in the dialect; the tokens of the last.
+double ScanSeconds(const std::string &path, Counts *counts, int dialect = 3)
 {
     double best = 1e30;
     for (int round = 0; round < 3; round++) {
         Counts c;
         const double start = CpuSeconds();
-        const unsigned ok = vhdl_file::ScanTokens(path.c_str(), "work", 3, CountToken, &c);
+        const unsigned ok = vhdl_file::ScanTokens(path.c_str(), "work", dialect, CountToken, &c);
         const double seconds = CpuSeconds() - start;
         if (!ok) {
             std::fprintf(stderr, "vhdl-scan: %s gave errors\n", path.c_str());
@@ -173,6 +176,55 @@ int main(int argc, char **argv)
         std::printf("%s, spread %.2fx%s\n", line.c_str(), spread, spread <= 2 ? "" : "  (above 2x)");
         failed |= spread > 2;
     }
+    // Hidden text: the generated text in a translate_off region and in an excluded branch, at
+    // least as fast as scanning it, and linear (n to 4n within 4.4x).
+    const struct {
+        const char *what, *open, *close;
+        int dialect;
+    } hidden[] = {
+        {"translate_off region", "-- pragma translate_off\n", "-- pragma translate_on\n", 3},
+        {"excluded branch", "`if VHDL_VERSION = \"1993\" then\n", "`end\n", 4},
+    };
+    const std::string plain = Generated(megabytes << 20);
+    const std::string quarter = Generated(megabytes << 18);
+    for (const auto &h : hidden) {
+        if (!WriteFile(path, h.open + plain + h.close)) return 1;
+        Counts c;
+        const double full = ScanSeconds(path, &c, h.dialect);
+        if (!WriteFile(path, h.open + quarter + h.close)) return 1;
+        const double small = ScanSeconds(path, &c, h.dialect);
+        const double growth = small > 0 ? full / small : 0;
+        const bool slow = full > seconds;
+        std::printf("%s: %llu MB in %.3f s (%.1f MB/s; scanning: %.3f s), 1/4 the size %.3f s, growth %.2fx%s%s\n",
+                    h.what, megabytes, full, (double)(megabytes << 20) / full / 1e6, seconds, small, growth,
+                    slow ? "  (slower than scanning)" : "", growth > 4.4 ? "  (above 4.4x)" : "");
+        failed |= slow || growth > 4.4;
+    }
+
+    // Comment capture: 1M comments between declarations cost at most 2x the scan without it.
+    auto commented = [](unsigned long n) {
+        std::string text;
+        for (unsigned long i = 0; i < n; i++) text += "signal s" + std::to_string(i) + " : bit; -- the signal s\n";
+        return text;
+    };
+    double kept[2] = {0, 0};
+    for (int pass = 0; pass < 2; pass++) {
+        const unsigned long n = pass ? 1000000ul : 250000ul;
+        if (!WriteFile(path, commented(n))) return 1;
+        Counts c;
+        RuntimeVariables::SetInt("vhdl_preserve_comments", 0);
+        const double without = ScanSeconds(path, &c);
+        RuntimeVariables::SetInt("vhdl_preserve_comments", 1);
+        kept[pass] = ScanSeconds(path, &c);
+        RuntimeVariables::SetInt("vhdl_preserve_comments", 0);
+        if (!pass) continue;
+        const double ratio = without > 0 ? kept[1] / without : 0;
+        const double growth = kept[0] > 0 ? kept[1] / kept[0] : 0;
+        std::printf("1M comments: %.3f s kept, %.3f s not kept (%.2fx), 250k kept %.3f s, growth %.2fx%s%s\n", kept[1],
+                    without, ratio, kept[0], growth, ratio > 2 ? "  (above 2x)" : "", growth > 4.4 ? "  (above 4.4x)" : "");
+        failed |= ratio > 2 || growth > 4.4;
+    }
+
     std::remove(path.c_str());
     vhdl_file::Reset();
     return failed ? 1 : 0;

@@ -86,7 +86,7 @@ TEST_F(VhdlToolTest, TokensPerEdition)
         {"<< >> ^ @", "93", "269 269 271 271 387 387"},
         {"view vpkg private default", "2019", "582 583 584 562"},
         {"view vpkg private default", "2008", "384 384 384 562"},
-        {"`if", "2019", "387 316"},
+        {"`if", "2008", "387 316"},
         {"group literal", "87", "384 384"},
         {"group literal", "93", "314 325"},
     };

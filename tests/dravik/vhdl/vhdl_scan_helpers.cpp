@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "LineFile.h"
 #include "Strings.h"
 #include "test_tmpdir.h"
 #include "vhdl_file.h"
@@ -56,6 +57,15 @@ std::string Codes(const ScanResult &result)
         if (!t.value.empty()) text += ":" + t.value;
     }
     return text;
+}
+
+std::string FindingLines()
+{
+    std::string lines;
+    for (const RecordedMessage &m : RecordedMessages())
+        if (m.type == MESSAGE_WARNING || m.type == MESSAGE_ERROR)
+            lines += std::to_string(LineFile::LineNumber(m.location)) + " " + m.id + "\n";
+    return lines;
 }
 
 std::string MessageLines(const std::vector<RecordedMessage> &messages)

@@ -28,5 +28,7 @@ std::string Codes(const ScanResult &result);
 // Writes the text to a file of the test's directory and analyses it into the library under the
 // dialect; answers what vhdl_file::Analyze answered.
 unsigned AnalyzeText(const std::string &name, const std::string &text, int dialect = 3, const char *library = "work");
+// "LINE ID" of every warning and error recorded, one a line.
+std::string FindingLines();
 // "ID text" of each message, one a line.
 std::string MessageLines(const std::vector<RecordedMessage> &messages);

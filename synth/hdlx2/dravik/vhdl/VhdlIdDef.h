@@ -493,6 +493,14 @@ public:
     VhdlSubprogramBody *GetBody() const override { return _body; }
     // Marks the subprogram as being declared (its specification is being read).
     void MarkInDeclaration() { _flags |= 1u << 27; }
+    // Directives of pragma comments: the built-in operation that implements calls (bits
+    // 0-11), its signed mark (bit 12) and label_applies_to (bit 28).
+    unsigned GetPragmaFunction() const override { return _flags & 0xfffu; }
+    void SetPragmaFunction(unsigned function) override { _flags = (_flags & ~0xfffu) | (function & 0xfffu); }
+    unsigned IsSignedPragmaFunction() const override { return (_flags >> 12) & 1; }
+    void SetSignedPragmaFunction() override { _flags |= 1u << 12; }
+    unsigned HasLabelAppliesTo() const override { return (_flags >> 28) & 1; }
+    void SetLabelAppliesTo() override { _flags |= 1u << 28; }
 
 protected:
     Array *_args = nullptr;      // owned array of parameter identifiers

@@ -209,7 +209,7 @@ void VhdlNode::RestoreCounters(const unsigned pair[VHDL_COUNTER_END])
 VhdlTreeNode::VhdlTreeNode(LineFileWord location) : _linefile(location ? location : vhdl_yacc::GetLineFile())
 {
     // Nothing built from protected text carries a line.
-    if (vhdl_lex::InProtectedRegion()) _linefile = LineFile::FileOnly(_linefile);
+    if (vhdl_lex::IsInProtectedText(1)) _linefile = LineFile::FileOnly(_linefile);
 }
 
 VhdlTreeNode::~VhdlTreeNode()

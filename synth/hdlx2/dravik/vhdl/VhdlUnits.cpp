@@ -52,7 +52,7 @@ VhdlDesignUnit::VhdlDesignUnit(Array *context_clause, VhdlIdDef *id, VhdlScope *
     _directives_on = MessagePrinter::GetOnDirectives();
     _directives_off = MessagePrinter::GetOffDirectives();
     _flags = ((unsigned)vhdl_file::GetAnalysisDialect() & 0xf) << VHDL_UNIT_DIALECT_SHIFT;
-    if (vhdl_lex::InProtectedRegion()) _flags |= VHDL_UNIT_PROTECTED;
+    if (vhdl_lex::TakeProtectedUnitMark()) _flags |= VHDL_UNIT_PROTECTED;
     // After syntax errors the parser may have left scopes open inside the unit's own: they
     // go, and the unit's scope is the one its identifier opened.
     VhdlScope *own = id ? id->LocalScope() : nullptr;

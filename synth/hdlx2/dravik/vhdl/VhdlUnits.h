@@ -43,6 +43,10 @@ public:
     VhdlIdDef *GetId() const override { return _id; }
     VhdlScope *LocalScope() const override { return _local_scope; }
     Array *GetContextClause() const { return _context_clause; }
+    // The message ids that message directives had switched on and off when the unit was
+    // made (strings); null when none.
+    const Array *GetDirectivesOn() const { return _directives_on; }
+    const Array *GetDirectivesOff() const { return _directives_off; }
     unsigned CalculateSignature() const override;
     // Reports a closing name that is not the unit's name, then releases it.
     void CheckClosingLabel(VhdlName *closing) override;

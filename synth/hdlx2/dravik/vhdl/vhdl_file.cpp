@@ -298,6 +298,8 @@ void vhdl_file::SetProtect(Protect *protect) { s_protect = protect; }
 
 Protect *vhdl_file::GetProtect() { return s_protect; }
 
+void vhdl_file::SetIgnoreTranslateOff(unsigned flag) { vhdl_lex::SetIgnoreTranslateOff(flag); }
+
 // ==== Conditional-analysis identifiers ====
 
 void vhdl_file::CreateCondAnalysisPredefs()
@@ -426,6 +428,7 @@ void vhdl_file::Reset()
     // The black-box library keeps its name: without it black boxes would stop working.
     s_global_entity_library = kGlobalEntityLibrary;
     s_protect = nullptr;
+    vhdl_lex::ClearPragmaTriggers();
     RuntimeVariables::SetInt("vhdl_loop_limit", 0);
     s_parsed_expression = nullptr;
 }

@@ -86,6 +86,8 @@ public:
     static dravik_stream *OpenInputStream(const char *path);
     static void SetProtect(Protect *protect);
     static Protect *GetProtect();
+    // With the flag set, translate_off and synthesis_off pragmas are plain comments.
+    static void SetIgnoreTranslateOff(unsigned flag);
 
     // ---- Conditional-analysis identifiers ----
     // Values are VHDL text: a string value keeps its double quotes. Names ignore case.

@@ -47,6 +47,9 @@ vhdl_lex::FaultGuard *s_guard = nullptr;
 // ---- Locations ----
 LineFileWord s_line_word = 0;
 unsigned long s_pushed_back = 0;
+// Characters of store-supplied text still ahead, and whether such text is being scanned.
+unsigned long s_protected_count = 0;
+unsigned s_protected_text = 0;
 
 // ---- Tokens ----
 int s_last_token = 0;
@@ -96,6 +99,10 @@ void ResetInput(unsigned string_mode, LineFileWord given_location)
     s_fatal = 0;
     s_decimal64 = DecimalsAt64Bits();
     s_captured_lines.Clear();
+    s_protected_count = 0;
+    s_protected_text = 0;
+    vhdl_lex::ResetPeriphery();
+    vhdl_lex::ResetProtect();
 }
 
 // Runs body with a fault target set; 0 when a fault of the scanner machinery ended it.
@@ -269,6 +276,7 @@ unsigned vhdl_lex::EndOfInput()
         VhdlTreeNode node(s_line_word);
         node.Error("block comment was not closed");
     }
+    PeripheryAtEndOfInput();
     s_at_end = 1;
     if (s_string_mode) return 1;
     // Message directives last to the end of the file in which they stand.
@@ -293,6 +301,8 @@ unsigned vhdl_lex::PopFile()
     s_buffer = entry->buffer;
     if (s_buffer) VhdlFlexSwitchToBuffer(s_buffer);
     delete entry;
+    s_protected_text = 0;
+    s_protected_count = 0;
     return s_file_stack->Size() ? 0 : 1;
 }
 
@@ -307,6 +317,7 @@ void vhdl_lex::Cleanup()
     VhdlFlexDestroy();
     s_buffer = nullptr;
     ResetInput(0, 0);
+    FreePeriphery();
     s_line_word = 0;
 }
 
@@ -336,6 +347,7 @@ vhdl_lex::FaultGuard *vhdl_lex::SetFaultGuard(FaultGuard *guard)
 void vhdl_lex::UpdateLocation(const char *text, int length)
 {
     const unsigned long n = (unsigned long)length;
+    if (s_protected_count) s_protected_count -= n < s_protected_count ? n : s_protected_count;
     if (s_pushed_back && s_pushed_back >= n) {
         s_pushed_back -= n;
         return;
@@ -361,6 +373,29 @@ void vhdl_lex::GiveBack(int keep)
 }
 
 LineFileWord vhdl_lex::CurrentLineFile() { return s_line_word; }
+
+void vhdl_lex::CodeNewline()
+{
+    if (!s_protected_count) s_protected_text = 0;
+    NextLine();
+}
+
+unsigned vhdl_lex::IsInProtectedText(unsigned clear)
+{
+    const unsigned answer = s_protected_text;
+    if (clear && !s_protected_count) s_protected_text = 0;
+    return answer;
+}
+
+void vhdl_lex::PushBackProtected(const char *text)
+{
+    if (!text || !*text || !s_buffer || s_at_end) return;
+    const unsigned long length = Strings::len(text);
+    if (!Guarded([&] { VhdlFlexInsertText(text, length); })) return;
+    s_pushed_back += length;
+    s_protected_count += length;
+    s_protected_text = 1;
+}
 
 void vhdl_lex::NextLine()
 {
@@ -664,5 +699,6 @@ void vhdl_lex::NestedCommentOpener(const char *text)
 {
     VhdlTreeNode node(s_line_word);
     node.Warning("/* is inside a comment");
+    AppendCommentText(text, 0);
     if (text[2] == '\n') NextLine();
 }

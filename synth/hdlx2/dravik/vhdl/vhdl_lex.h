@@ -9,6 +9,7 @@
 
 #include "LineFile.h"
 
+class Array;
 class dravik_stream;
 
 // Exclusive start conditions, numbered as flex numbers them (declaration order in
@@ -40,6 +41,12 @@ enum VhdlStartCondition : int {
     VHDL_SC_PROTECT_SKIP = 23
 };
 
+// The conditional-analysis directives that open, continue and close a construct.
+enum VhdlCondDirective : int { VHDL_COND_IF, VHDL_COND_ELSIF, VHDL_COND_ELSE, VHDL_COND_END };
+
+// The kinds of block whose text a protect envelope collects.
+enum VhdlProtectBlock : int { VHDL_PROTECT_NO_BLOCK, VHDL_PROTECT_KEY_BLOCK, VHDL_PROTECT_DATA_BLOCK, VHDL_PROTECT_DIGEST_BLOCK };
+
 // Bits of the edition states in which a reserved word is one (VhdlKeywords.def).
 enum VhdlEditionBit : unsigned {
     VHDL_IN_ALL_DIALECTS = 1u << 0,
@@ -64,6 +71,18 @@ struct VhdlTokenLocation {
     int32_t first_column;
     int32_t last_line;
     int32_t last_column;
+};
+
+// A text the scanner collects (a comment, a protected block): 1,024 bytes at first, doubled
+// when full.
+struct VhdlLexText {
+    char *data = nullptr;
+    unsigned long length = 0;
+    unsigned long capacity = 0;
+
+    void Append(const char *text, unsigned long n);
+    void Clear();
+    void Free();
 };
 
 extern VhdlTokenValue vhdllval;
@@ -124,8 +143,8 @@ public:
     static LineFileWord CurrentLineFile();
     static void NextLine();
     static const VhdlTokenLocation &TokenLocation();
-    // 1 while the text scanned comes from a protected envelope (nothing supplies one yet).
-    static unsigned InProtectedRegion() { return 0; }
+    // A newline in code: the line advances, and protected text read to its end is left.
+    static void CodeNewline();
 
     // ---- Syntax errors ----
     // "unexpected EOF" at the end of a file, else "syntax error near '...'" at the current
@@ -150,6 +169,82 @@ public:
     static void NestedCommentOpener(const char *text);
     // The edition states: the bit of the state in force (VhdlEditionBit).
     static unsigned EditionBit();
+
+    // ---- Comments, pragma comments and translate regions (vhdl_lex_pragma.cpp) ----
+    // The comments collected since the parser last took them (a comment still being
+    // collected is finished first); null when there are none. The caller owns the array.
+    static Array *TakeComments();
+    // Gives comments back as pending, in front of any collected since.
+    static void SetPendingComments(Array *comments);
+    // Whether the first word after a comment opener is a pragma trigger word.
+    static unsigned CheckPragmaTrigger(const char *text);
+    // With comment preservation on: a new comment node at the current line with the text.
+    static void StartComment(const char *text);
+    // Appends to the comment being collected; with finish, completes it.
+    static void AppendCommentText(const char *text, unsigned finish);
+    // Rule actions of the edition states; block is 1 after "/*", on 1 for an on pragma.
+    static void CommentOpener(unsigned block);
+    static void PragmaOpener(unsigned block);
+    static void TranslatePragma(unsigned block, unsigned on);
+    static void GuardComment(unsigned block);
+    static void MessageDirective(unsigned on);
+    // Rule actions of the comment, pragma and translate-region states.
+    static void EndComment();
+    static void StartPragmaComment();
+    static void ReadCommentsAsHdl(unsigned on);
+    static void UnsupportedDirective();
+    static void PragmaFunctionDirective();
+    static void LabelAppliesToDirective();
+    static int PragmaProcedure();
+    static void OtherPragma();
+    static void RegionPragma(unsigned block, unsigned on);
+    static void RegionBlockOpener();
+    // Conditional analysis (VHDL-2019): the directives in included and in excluded text,
+    // the tokens of a condition, its "then" and a line end inside it, `warning and `error.
+    static void CondDirective(int directive);
+    static void CondSkipDirective(int directive);
+    static void CondToken(int token);
+    static void CondThen();
+    static void CondNewline();
+    static void CondMessage(unsigned error);
+    // What the end of the input reports of open translate regions and conditional constructs.
+    static void PeripheryAtEndOfInput();
+    // Makes the per-input state of comments, pragmas and directives fresh (start of a file or
+    // a string) or frees it (clean-up after a parse).
+    static void ResetPeriphery();
+    static void FreePeriphery();
+    // Frees the pragma trigger words (the reader's reset).
+    static void ClearPragmaTriggers();
+    // The integration layer's setting: translate_off pragmas are plain comments.
+    static void SetIgnoreTranslateOff(unsigned flag);
+
+    // ---- Protect directives and envelopes (vhdl_lex_protect.cpp) ----
+    // Whether text the protect store supplied is being scanned; with clear, the answer is
+    // also forgotten once none of that text is ahead. Nodes ask with clear when they are made.
+    static unsigned IsInProtectedText(unsigned clear);
+    // Puts the store's text in front of the unread input as protected text.
+    static void PushBackProtected(const char *text);
+    // Whether an envelope of an active store ended since the last unit header; cleared.
+    static unsigned TakeProtectedUnitMark();
+    static void ClearProtectedUnitMark();
+    // Hands the collected block text to the store.
+    static void FlushBlock();
+    static void AppendBlockText(const char *text);
+    // Rule actions of the protect states.
+    static void EnterProtectDirective();
+    static void BeginEnvelope();
+    static void ProtectBlock(int kind);
+    static void ProtectCommonBlock(unsigned common, unsigned begin);
+    static void ProtectPairs(unsigned parenthesised);
+    static void ProtectControl();
+    static void ProtectEnd();
+    static void EndEnvelope();
+    static void ProtectNewline();
+    static void EnvelopeNewline();
+    static void EnvelopeText();
+    static void EndProtectSkip();
+    // The per-input protect state made fresh, and freed.
+    static void ResetProtect();
 };
 
 // ---- Flex glue (defined in vhdl_lex.l, which alone sees the generated internals) ----

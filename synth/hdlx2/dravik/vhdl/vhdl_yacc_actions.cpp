@@ -21,6 +21,7 @@
 #include "VhdlStatement.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
+#include "vhdl_lex.h"
 #include "vhdl_yacc.h"
 #include "vhdl_yacc_parser.hh"
 #include "vhdl_yacc_state.h"
@@ -144,11 +145,7 @@ Array *vhdl_yacc::Pair(Array *first, Array *second)
     return pair;
 }
 
-Array *vhdl_yacc::TakeComments()
-{
-    // Comments are kept for the nodes only when the scanner collects them; it collects none.
-    return nullptr;
-}
+Array *vhdl_yacc::TakeComments() { return vhdl_lex::TakeComments(); }
 
 void vhdl_yacc::AttachComments(VhdlTreeNode *node, Array *before, Array *after)
 {
@@ -159,8 +156,16 @@ void vhdl_yacc::AttachComments(VhdlTreeNode *node, Array *before, Array *after)
     }
     node->AddComments(before);
     if (!after) return;
+    // Those on later lines precede the next item.
     Array *later = node->AttachTrailingComments(after);
-    VhdlTreeNode::DeleteCommentArray(later);
+    Array *pending = nullptr;
+    for (unsigned i = 0; later && i < later->Size(); i++) {
+        if (!later->At(i)) continue;
+        if (!pending) pending = new Array(2);
+        pending->InsertLast(later->At(i));
+    }
+    delete later;
+    vhdl_lex::SetPendingComments(pending);
 }
 
 VhdlDeclaration *vhdl_yacc::DeclarativeItem(VhdlDeclaration *decl, Array *before, Array *after)
