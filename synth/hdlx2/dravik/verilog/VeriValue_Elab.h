@@ -20,10 +20,10 @@
 
 #include <cstdint>
 
+#include "Array.h"
 #include "LineFile.h"
 #include "VeriTreeNode.h"
 
-class Array;
 class Map;
 class Set;
 class Net;

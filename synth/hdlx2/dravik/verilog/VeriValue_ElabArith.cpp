@@ -140,16 +140,11 @@ VeriValue *VeriNonConstVal::UnaryOperation(const VeriTreeNode *from)
     case VERI_REDXNOR: return Reduction(this, oper, from);
     case VERI_INC_OP:
     case VERI_DEC_OP: {
+        // A 1 of the value's width, marked signed once it has that width.
         VeriNonConstVal *one = new VeriNonConstVal(Pwr());
-        if (oper == VERI_INC_OP) {
-            if (IsSigned()) one->SetSigned();
-            one->Resize(Size());
-            return Addition(this, one, Gnd(), from);
-        }
-        if (IsSigned()) {
-            one->Resize(Size());
-            one->SetSigned();
-        }
+        one->Resize(Size());
+        if (IsSigned()) one->SetSigned();
+        if (oper == VERI_INC_OP) return Addition(this, one, Gnd(), from);
         return Subtraction(this, one, from);
     }
     default: from->Error("operator '%s' is not yet supported for synthesis", OperatorText(from)); return this;
