@@ -300,14 +300,25 @@ void VeriNonConstVal::CreateSelector(const VeriValue *index, const Array *inputs
         if (seen && same && (!common || !IsConstantNet(common))) word = 0;
     }
     if (word) {
-        Array data(count * width);
-        for (unsigned i = 0; i < count; i++)
+        // The index bits that address the inputs (the values above them select none, which
+        // reads as x), one data word per index value, the highest first.
+        unsigned n = 0;
+        while (n < index_nets.Size() && (1ull << n) < count) n++;
+        Array select(n ? n : 1);
+        for (unsigned i = index_nets.Size() - n; i < index_nets.Size(); i++) select.InsertLast(index_nets.At(i));
+        const unsigned branches = 1u << n;
+        Array data(branches * width);
+        for (unsigned v = branches; v-- > 0;)
             for (unsigned bit = width; bit-- > 0;) {
-                Net *net = input_bit(i, bit);
+                Net *net = v < count ? input_bit(count - 1 - v, bit) : nullptr;
                 data.InsertLast(net ? net : X());
             }
+        if (!n) {
+            SetNets(new Array(data));
+            return;
+        }
         Array *outs = FreshNets(width);
-        Present()->AddWideNto1Mux(&index_nets, &data, outs, count, from->Linefile());
+        Present()->AddWideNto1Mux(&select, &data, outs, branches, from->Linefile());
         SetNets(outs);
         return;
     }
