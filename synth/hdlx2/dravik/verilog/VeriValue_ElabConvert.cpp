@@ -108,7 +108,7 @@ VeriExpression *BitsLiteral(const char *bits, unsigned is_signed, unsigned is_st
     char *text = value_util::LiteralText(bits, is_signed);
     VeriConstVal *literal = new VeriConstVal(text, VERI_BASED_NUM);
     Strings::free(text);
-    if (is_string) literal->SetStringLiteral();
+    if (is_string) literal->SetStringValued();
     return literal;
 }
 
