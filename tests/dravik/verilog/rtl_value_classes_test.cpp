@@ -97,6 +97,21 @@ TEST_F(RtlValueClassesTest, SizesBitsAndFlags)
     ram_value.AppendNets(&appended);
     ASSERT_EQ(appended.Size(), 1u);
     EXPECT_EQ(appended.At(0), ram);
+    // With db_add_id_vs_netbus_map the netlist records the buses of the value's nets.
+    VeriConstraint *type = new VeriArrayConstraint(new VeriRangeConstraint(1, 0), new VeriScalarTypeConstraint(VERI_LOGIC));
+    VeriVariable id(Strings::dup("bv"));
+    id.SetLinefile(7);  // a declared identifier: its nets and bus are user-declared
+    Array *declared = new Array(2);
+    type->CreateNets(declared, &id, nullptr);
+    VeriNonConstVal bus_value(declared);
+    bus_value.RegisterNetBus("bv");
+    EXPECT_EQ(Top()->GetIdVsNetBus("bv"), nullptr);
+    RuntimeVariables::SetInt("db_add_id_vs_netbus_map", 1);
+    bus_value.RegisterNetBus("bv");
+    ASSERT_TRUE(Top()->GetIdVsNetBus("bv") && Top()->GetIdVsNetBus("bv")->Size() == 1);
+    EXPECT_EQ(Top()->GetIdVsNetBus("bv")->GetAt(0), Top()->GetNetBus("bv"));
+    RuntimeVariables::SetInt("db_add_id_vs_netbus_map", 0);
+    delete type;
 }
 
 TEST_F(RtlValueClassesTest, NumbersTextsAndConversions)
@@ -199,6 +214,11 @@ TEST_F(RtlValueClassesTest, ResizingAndInitialValues)
     EXPECT_EQ(one_hot->Size(), 2u);
     EXPECT_FALSE(one_hot->IsUnsized());
     delete one_hot;
+    // Beyond the widest vector a value keeps its width (its caller reports the size).
+    VeriNonConstVal *four = Bits("0101");
+    four->Resize(1u << 31);
+    EXPECT_EQ(four->Size(), 4u);
+    delete four;
     VeriIntValue minus7(-7), seven(7);
     minus7.Resize(4);
     seven.Resize(2);

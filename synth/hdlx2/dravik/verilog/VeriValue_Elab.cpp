@@ -175,8 +175,10 @@ Instance *VeriValue::CreateCaseSelector(unsigned, const Array *, const Array *, 
 
 void VeriValue::RegisterNetBus(const char *name) const
 {
+    // The netlist records the buses under its own conditions (db_add_id_vs_netbus_map,
+    // user-declared buses) and takes the set.
     Netlist *netlist = PresentNetlist();
-    if (!name || !netlist || !RuntimeVariables::GetInt("db_add_id_vs_netbus_map")) return;
+    if (!name || !netlist) return;
     Array nets(4);
     AppendNets(&nets);
     Set *buses = new Set(POINTER_HASH);
@@ -456,8 +458,7 @@ void VeriMultiPortVal::AppendNets(Array *nets) const
 void VeriMultiPortVal::RegisterNetBus(const char *name) const
 {
     Netlist *netlist = PresentNetlist();
-    if (!name || !netlist || !_ram_net || !RuntimeVariables::GetInt("db_add_id_vs_netbus_map")) return;
-    netlist->AddIdVsNetBus(name, _ram_net);
+    if (name && netlist && _ram_net) netlist->AddIdVsNetBus(name, _ram_net);
 }
 
 void VeriMultiPortVal::SetNetLocations(LineFileWord linefile)

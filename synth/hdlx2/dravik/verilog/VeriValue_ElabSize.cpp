@@ -12,6 +12,7 @@
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriId.h"
+#include "VeriUtil_Stat.h"
 #include "VeriValue_Elab.h"
 #include "VeriValue_Util.h"
 
@@ -63,7 +64,9 @@ void VeriNonConstVal::Resize(unsigned n)
     const unsigned unsized = IsUnsized(), unbased = IsUnbasedUnsized();
     _flags &= ~(unsigned)(UNSIZED | UNBASED_UNSIZED);
     const unsigned size = Size();
-    if (!_nets || !n || n == size || IsOnehot() || IsFixedSize()) return;
+    // Beyond the widest vector (2^min(veri_max_array_size, 31) bits) the value is left as it
+    // is; the caller reports the size.
+    if (!_nets || !n || n == size || IsOnehot() || IsFixedSize() || n > BitStrings::WidthLimit()) return;
     Net *fill = Gnd();
     if (n > size) {
         Net *msb = size ? static_cast<Net *>(_nets->At(0)) : Gnd();
@@ -75,7 +78,7 @@ void VeriNonConstVal::Resize(unsigned n)
 void VeriConstValue::Resize(unsigned n)
 {
     const unsigned size = Size();
-    if (!n || !_bits || !size || size == n) return;
+    if (!n || !_bits || !size || size == n || n > BitStrings::WidthLimit()) return;
     if (IsString() && n > size && KeepStringLiterals()) return;
     const unsigned unsized = (_flags & UNSIZED) != 0, unbased = (_flags & UNBASED_UNSIZED) != 0;
     _flags &= ~(unsigned)(UNSIZED | UNBASED_UNSIZED);
