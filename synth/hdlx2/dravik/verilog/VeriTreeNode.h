@@ -239,6 +239,8 @@ public:
     // process locale: precision 6 unless given, blanks in front up to the width (0: none).
     static char *RealDisplayText(double real, unsigned width, unsigned has_precision, unsigned precision,
                                  char conversion);
+    // The text (taken over) with blanks in front up to the width.
+    static char *PadToWidth(char *text, unsigned long width);
     // The bits (0, 1, x, z) of an unpacked array as a nested assignment pattern.
     static char *PrintUnpackedArrayPattern(const char *bits, const VeriConstraint *type, unsigned *position,
                                            unsigned flag);
@@ -464,6 +466,12 @@ public:
     Net *BufNet(Net *a) const;
     // select ? d1 : d0.
     Net *MuxNets(Net *d0, Net *d1, Net *select) const;
+
+private:
+    Net *FoldAndOr(Net *a, Net *b, unsigned is_and) const;
+    Net *FoldXorXnor(Net *a, Net *b, unsigned is_xor) const;
+
+public:
 
     // ---- Printer services (VeriPrettyPrint.cpp) ----
     // The attribute group "(* ... *) " and the pragma comment " /* dravik ... */ ".

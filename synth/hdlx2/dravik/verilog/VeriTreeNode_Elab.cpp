@@ -53,53 +53,43 @@ unsigned AreComplements(const Net *a, const Net *b)
 
 // ---- Gates ----
 
-Net *VeriTreeNode::AndNets(Net *a, Net *b) const
+// AND and OR fold alike: the dominant value (0, 1) wins, the identity (1, 0) passes the
+// other net, z with the identity, x or z gives x, complements give the dominant value, and
+// an x without veri_preserve_x is a don't care that becomes the dominant value.
+Net *VeriTreeNode::FoldAndOr(Net *a, Net *b, unsigned is_and) const
 {
-    if (a == _gnd || b == _gnd) return _gnd;
-    if ((a == _z && (b == _pwr || b == _x || b == _z)) || (b == _z && (a == _pwr || a == _x))) return _x;
-    if (a == _pwr) return b;
-    if (b == _pwr || a == b) return a;
-    if (AreComplements(a, b)) return _gnd;
-    if ((a == _x || b == _x) && !PreserveX()) return _gnd;
-    return _present_netlist->And(a, b, Linefile());
+    Net *dominant = is_and ? _gnd : _pwr, *identity = is_and ? _pwr : _gnd;
+    if (a == dominant || b == dominant) return dominant;
+    if ((a == _z && (b == identity || b == _x || b == _z)) || (b == _z && (a == identity || a == _x))) return _x;
+    if (a == identity) return b;
+    if (b == identity || a == b) return a;
+    if (AreComplements(a, b)) return dominant;
+    if ((a == _x || b == _x) && !PreserveX()) return dominant;
+    return is_and ? _present_netlist->And(a, b, Linefile()) : _present_netlist->Or(a, b, Linefile());
 }
 
-Net *VeriTreeNode::OrNets(Net *a, Net *b) const
-{
-    if (a == _pwr || b == _pwr) return _pwr;
-    if ((a == _z && (b == _gnd || b == _x || b == _z)) || (b == _z && (a == _gnd || a == _x))) return _x;
-    if (a == _gnd) return b;
-    if (b == _gnd || a == b) return a;
-    if (AreComplements(a, b)) return _pwr;
-    if ((a == _x || b == _x) && !PreserveX()) return _pwr;
-    return _present_netlist->Or(a, b, Linefile());
-}
+Net *VeriTreeNode::AndNets(Net *a, Net *b) const { return FoldAndOr(a, b, 1); }
 
-Net *VeriTreeNode::XorNets(Net *a, Net *b) const
+Net *VeriTreeNode::OrNets(Net *a, Net *b) const { return FoldAndOr(a, b, 0); }
+
+// XOR and XNOR fold alike, with the results complemented.
+Net *VeriTreeNode::FoldXorXnor(Net *a, Net *b, unsigned is_xor) const
 {
+    Net *same = is_xor ? _gnd : _pwr, *different = is_xor ? _pwr : _gnd;
     if (a == _z || b == _z) return _x;
     if ((a == _x || b == _x) && !PreserveX()) return _x;
-    if (a == b) return _gnd;
-    if (a == _gnd) return b;
-    if (b == _gnd) return a;
-    if (a == _pwr) return InvertNet(b);
-    if (b == _pwr) return InvertNet(a);
-    if (AreComplements(a, b)) return _pwr;
-    return _present_netlist->Xor(a, b, Linefile());
+    if (a == b) return same;
+    if (a == same) return b;
+    if (b == same) return a;
+    if (a == different) return InvertNet(b);
+    if (b == different) return InvertNet(a);
+    if (AreComplements(a, b)) return different;
+    return is_xor ? _present_netlist->Xor(a, b, Linefile()) : _present_netlist->Xnor(a, b, Linefile());
 }
 
-Net *VeriTreeNode::XnorNets(Net *a, Net *b) const
-{
-    if (a == _z || b == _z) return _x;
-    if ((a == _x || b == _x) && !PreserveX()) return _x;
-    if (a == b) return _pwr;
-    if (a == _gnd) return InvertNet(b);
-    if (b == _gnd) return InvertNet(a);
-    if (a == _pwr) return b;
-    if (b == _pwr) return a;
-    if (AreComplements(a, b)) return _gnd;
-    return _present_netlist->Xnor(a, b, Linefile());
-}
+Net *VeriTreeNode::XorNets(Net *a, Net *b) const { return FoldXorXnor(a, b, 1); }
+
+Net *VeriTreeNode::XnorNets(Net *a, Net *b) const { return FoldXorXnor(a, b, 0); }
 
 Net *VeriTreeNode::InvertNet(Net *a) const
 {

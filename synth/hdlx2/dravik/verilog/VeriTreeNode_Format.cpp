@@ -140,12 +140,17 @@ char *VeriNode::RealDisplayText(double real, unsigned width, unsigned has_precis
     char *digits = Strings::allocate(room);
     const std::to_chars_result result = std::to_chars(digits, digits + room, real, format, places);
     *(result.ec == std::errc() ? result.ptr : digits) = 0;
-    const unsigned long length = Strings::len(digits);
-    if (width <= length) return digits;
+    return PadToWidth(digits, width);
+}
+
+char *VeriNode::PadToWidth(char *text, unsigned long width)
+{
+    const unsigned long length = Strings::len(text);
+    if (width <= length) return text;
     char *padded = Strings::allocate(width);
     std::memset(padded, ' ', width - length);
-    std::memcpy(padded + (width - length), digits, length + 1);
-    Strings::free(digits);
+    std::memcpy(padded + (width - length), text, length + 1);
+    Strings::free(text);
     return padded;
 }
 

@@ -1198,7 +1198,117 @@ void VeriGenerateForValue::AppendTo(Array *values)
     }
 }
 
-// ---- VeriAccessValue: forwarding ----
+// ---- Values that stand for another ----
+
+// The operations that pass straight on to the value stood for (INNER), with the answer
+// when there is none.
+#define DRAVIK_FORWARD_TO(cls, INNER)                                                                     \
+    void cls::SetRange(VeriValue *value, unsigned value_size, unsigned lsb_offset)                       \
+    {                                                                                                    \
+        if (INNER) INNER->SetRange(value, value_size, lsb_offset);                                       \
+        else delete value;                                                                               \
+    }                                                                                                    \
+    void cls::Resize(unsigned bits)                                                                      \
+    {                                                                                                    \
+        if (INNER) INNER->Resize(bits);                                                                  \
+    }                                                                                                    \
+    void cls::Minimize()                                                                                 \
+    {                                                                                                    \
+        if (INNER) INNER->Minimize();                                                                    \
+    }                                                                                                    \
+    Net *cls::GetNet(unsigned bit) const { return INNER ? INNER->GetNet(bit) : nullptr; }                \
+    void cls::AppendNets(Array *nets) const                                                              \
+    {                                                                                                    \
+        if (INNER) INNER->AppendNets(nets);                                                              \
+    }                                                                                                    \
+    unsigned cls::Size() const { return INNER ? INNER->Size() : 0; }                                     \
+    unsigned cls::MinimumSize() const { return INNER ? INNER->MinimumSize() : 0; }                       \
+    unsigned cls::IsWithinSize(unsigned bit, unsigned keep_sign) const                                   \
+    {                                                                                                    \
+        return INNER ? INNER->IsWithinSize(bit, keep_sign) : 0;                                          \
+    }                                                                                                    \
+    unsigned cls::HasXZ() const { return INNER ? INNER->HasXZ() : 0; }                                   \
+    unsigned cls::IsConstant() const { return INNER ? INNER->IsConstant() : 0; }                         \
+    unsigned cls::IsAllZero() const { return INNER ? INNER->IsAllZero() : 0; }                           \
+    unsigned cls::IsSigned() const { return INNER ? INNER->IsSigned() : 0; }                             \
+    void cls::SetSigned()                                                                                \
+    {                                                                                                    \
+        if (INNER) INNER->SetSigned();                                                                   \
+    }                                                                                                    \
+    void cls::ClearSigned()                                                                              \
+    {                                                                                                    \
+        if (INNER) INNER->ClearSigned();                                                                 \
+    }                                                                                                    \
+    unsigned cls::IsOnehot() const { return INNER ? INNER->IsOnehot() : 0; }                             \
+    void cls::SetOnehot()                                                                                \
+    {                                                                                                    \
+        if (INNER) INNER->SetOnehot();                                                                   \
+    }                                                                                                    \
+    void cls::ClearOnehot()                                                                              \
+    {                                                                                                    \
+        if (INNER) INNER->ClearOnehot();                                                                 \
+    }                                                                                                    \
+    void cls::SetFlagBit3()                                                                              \
+    {                                                                                                    \
+        if (INNER) INNER->SetFlagBit3();                                                                 \
+    }                                                                                                    \
+    void cls::SetFlagBit2()                                                                              \
+    {                                                                                                    \
+        if (INNER) INNER->SetFlagBit2();                                                                 \
+    }                                                                                                    \
+    void cls::ClearFlagBits2And3()                                                                       \
+    {                                                                                                    \
+        if (INNER) INNER->ClearFlagBits2And3();                                                          \
+    }                                                                                                    \
+    unsigned cls::GetFlagBit3() const { return INNER ? INNER->GetFlagBit3() : 0; }                       \
+    unsigned cls::GetFlagBit2() const { return INNER ? INNER->GetFlagBit2() : 0; }                       \
+    void cls::CheckInitialValue(const VeriValue *initial, const VeriIdDef *id, const VeriTreeNode *node) \
+    {                                                                                                    \
+        if (INNER) INNER->CheckInitialValue(initial, id, node);                                          \
+    }                                                                                                    \
+    VeriValue *cls::CreateInitialValue() const { return INNER ? INNER->CreateInitialValue() : nullptr; } \
+    void cls::SetNetLocations(LineFileWord linefile)                                                     \
+    {                                                                                                    \
+        if (INNER) INNER->SetNetLocations(linefile);                                                     \
+    }                                                                                                    \
+    unsigned cls::IsDualPortRamValue() const { return INNER ? INNER->IsDualPortRamValue() : 0; }         \
+    unsigned cls::NumOfElements() const { return INNER ? INNER->NumOfElements() : 0; }                   \
+    VeriValue *cls::GetElementAt(unsigned i) const { return INNER ? INNER->GetElementAt(i) : nullptr; }  \
+    unsigned cls::IsMultiPortVal() const { return INNER ? INNER->IsMultiPortVal() : 0; }                 \
+    Net *cls::GetRamNet() const { return INNER ? INNER->GetRamNet() : nullptr; }                         \
+    VeriScope *cls::GetScope() const { return INNER ? INNER->GetScope() : nullptr; }                     \
+    VeriValue *cls::GetValue(const VeriIdDef *id) const { return INNER ? INNER->GetValue(id) : nullptr; } \
+    void cls::ConnectPort(Instance *inst, Port *port)                                                    \
+    {                                                                                                    \
+        if (INNER) INNER->ConnectPort(inst, port);                                                       \
+    }                                                                                                    \
+    void cls::ConnectPortBus(Instance *inst, PortBus *bus)                                               \
+    {                                                                                                    \
+        if (INNER) INNER->ConnectPortBus(inst, bus);                                                     \
+    }                                                                                                    \
+    int cls::Integer() const { return INNER ? INNER->Integer() : 0; }                                    \
+    int64_t cls::LongInteger() const { return INNER ? INNER->LongInteger() : 0; }                        \
+    double cls::Real() const { return INNER ? INNER->Real() : 0.0; }                                     \
+    void cls::CreateSelector(const VeriValue *index, const Array *inputs, const VeriTreeNode *from)      \
+    {                                                                                                    \
+        if (INNER) INNER->CreateSelector(index, inputs, from);                                           \
+    }                                                                                                    \
+    void cls::CreateOneHotSelector(const Array *one_hot_nets, const Array *inputs, const VeriTreeNode *from) \
+    {                                                                                                    \
+        if (INNER) INNER->CreateOneHotSelector(one_hot_nets, inputs, from);                              \
+    }                                                                                                    \
+    Instance *cls::CreateCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices, \
+                                      const Array *item_values, const VeriValue *default_value,          \
+                                      const Array *branches, const VeriTreeNode *from)                   \
+    {                                                                                                    \
+        return INNER ? INNER->CreateCaseSelector(is_signed, select_nets, choices, item_values, default_value, \
+                                                 branches, from)                                         \
+                     : nullptr;                                                                          \
+    }
+
+DRAVIK_FORWARD_TO(VeriAccessValue, _value)
+DRAVIK_FORWARD_TO(VeriMinTypMaxVal, _typ)
+#undef DRAVIK_FORWARD_TO
 
 VeriValue *VeriAccessValue::Copy() const
 {
@@ -1210,44 +1320,12 @@ VeriValue *VeriAccessValue::Duplicate() const { return _value ? _value->Duplicat
 
 VeriValue *VeriAccessValue::CreateAccessValue() { return new VeriAccessValue(_value); }
 
-void VeriAccessValue::SetRange(VeriValue *value, unsigned value_size, unsigned lsb_offset)
-{
-    if (_value) _value->SetRange(value, value_size, lsb_offset);
-    else delete value;
-}
-
 unsigned VeriAccessValue::ReplaceXZWithZero(const VeriConstraint *constraint)
 {
     return _value ? _value->ReplaceXZWithZero(constraint) : 0;
 }
 
-void VeriAccessValue::Resize(unsigned bits)
-{
-    if (_value) _value->Resize(bits);
-}
-
-void VeriAccessValue::Minimize()
-{
-    if (_value) _value->Minimize();
-}
-
-Net *VeriAccessValue::GetNet(unsigned bit) const { return _value ? _value->GetNet(bit) : nullptr; }
 Array *VeriAccessValue::GetNets() const { return _value && _value->IsNonConst() ? _value->GetNets() : nullptr; }
-
-void VeriAccessValue::AppendNets(Array *nets) const
-{
-    if (_value) _value->AppendNets(nets);
-}
-
-unsigned VeriAccessValue::Size() const { return _value ? _value->Size() : 0; }
-unsigned VeriAccessValue::MinimumSize() const { return _value ? _value->MinimumSize() : 0; }
-unsigned VeriAccessValue::IsWithinSize(unsigned bit, unsigned keep_sign) const
-{
-    return _value ? _value->IsWithinSize(bit, keep_sign) : 0;
-}
-unsigned VeriAccessValue::HasXZ() const { return _value ? _value->HasXZ() : 0; }
-unsigned VeriAccessValue::IsConstant() const { return _value ? _value->IsConstant() : 0; }
-unsigned VeriAccessValue::IsAllZero() const { return _value ? _value->IsAllZero() : 0; }
 unsigned VeriAccessValue::IsReal() const { return _value ? _value->IsReal() : 0; }
 unsigned VeriAccessValue::IsNonConst() const { return _value ? _value->IsNonConst() : 0; }
 unsigned VeriAccessValue::IsScopeValue() const { return _value ? _value->IsScopeValue() : 0; }
@@ -1255,56 +1333,8 @@ unsigned VeriAccessValue::IsGenerateForValue() const { return _value ? _value->I
 unsigned VeriAccessValue::IsModportValue() const { return _value ? _value->IsModportValue() : 0; }
 unsigned VeriAccessValue::IsCompositeValue() const { return _value ? _value->IsCompositeValue() : 0; }
 unsigned VeriAccessValue::IsMinTypMax() const { return _value ? _value->IsMinTypMax() : 0; }
-unsigned VeriAccessValue::IsSigned() const { return _value ? _value->IsSigned() : 0; }
-void VeriAccessValue::SetSigned()
-{
-    if (_value) _value->SetSigned();
-}
-void VeriAccessValue::ClearSigned()
-{
-    if (_value) _value->ClearSigned();
-}
-unsigned VeriAccessValue::IsOnehot() const { return _value ? _value->IsOnehot() : 0; }
-void VeriAccessValue::SetOnehot()
-{
-    if (_value) _value->SetOnehot();
-}
-void VeriAccessValue::ClearOnehot()
-{
-    if (_value) _value->ClearOnehot();
-}
-void VeriAccessValue::SetFlagBit3()
-{
-    if (_value) _value->SetFlagBit3();
-}
-void VeriAccessValue::SetFlagBit2()
-{
-    if (_value) _value->SetFlagBit2();
-}
-void VeriAccessValue::ClearFlagBits2And3()
-{
-    if (_value) _value->ClearFlagBits2And3();
-}
-unsigned VeriAccessValue::GetFlagBit3() const { return _value ? _value->GetFlagBit3() : 0; }
-unsigned VeriAccessValue::GetFlagBit2() const { return _value ? _value->GetFlagBit2() : 0; }
-void VeriAccessValue::CheckInitialValue(const VeriValue *initial, const VeriIdDef *id, const VeriTreeNode *node)
-{
-    if (_value) _value->CheckInitialValue(initial, id, node);
-}
-VeriValue *VeriAccessValue::CreateInitialValue() const { return _value ? _value->CreateInitialValue() : nullptr; }
-void VeriAccessValue::SetNetLocations(LineFileWord linefile)
-{
-    if (_value) _value->SetNetLocations(linefile);
-}
-unsigned VeriAccessValue::IsDualPortRamValue() const { return _value ? _value->IsDualPortRamValue() : 0; }
-unsigned VeriAccessValue::NumOfElements() const { return _value ? _value->NumOfElements() : 0; }
-VeriValue *VeriAccessValue::GetElementAt(unsigned i) const { return _value ? _value->GetElementAt(i) : nullptr; }
-unsigned VeriAccessValue::IsMultiPortVal() const { return _value ? _value->IsMultiPortVal() : 0; }
-Net *VeriAccessValue::GetRamNet() const { return _value ? _value->GetRamNet() : nullptr; }
-VeriScope *VeriAccessValue::GetScope() const { return _value ? _value->GetScope() : nullptr; }
-VeriValue *VeriAccessValue::GetValue(const VeriIdDef *id) const { return _value ? _value->GetValue(id) : nullptr; }
 
-// ---- VeriMinTypMaxVal: forwarding to typ ----
+// ---- VeriMinTypMaxVal ----
 
 VeriMinTypMaxVal::~VeriMinTypMaxVal()
 {
@@ -1325,12 +1355,6 @@ VeriValue *VeriMinTypMaxVal::Duplicate() const
                                 _max ? _max->Duplicate() : nullptr);
 }
 
-void VeriMinTypMaxVal::SetRange(VeriValue *value, unsigned value_size, unsigned lsb_offset)
-{
-    if (_typ) _typ->SetRange(value, value_size, lsb_offset);
-    else delete value;
-}
-
 unsigned VeriMinTypMaxVal::ReplaceXZWithZero(const VeriConstraint *constraint)
 {
     unsigned count = 0;
@@ -1340,77 +1364,5 @@ unsigned VeriMinTypMaxVal::ReplaceXZWithZero(const VeriConstraint *constraint)
     return count;
 }
 
-void VeriMinTypMaxVal::Resize(unsigned bits)
-{
-    if (_typ) _typ->Resize(bits);
-}
-
-void VeriMinTypMaxVal::Minimize()
-{
-    if (_typ) _typ->Minimize();
-}
-
-Net *VeriMinTypMaxVal::GetNet(unsigned bit) const { return _typ ? _typ->GetNet(bit) : nullptr; }
 Array *VeriMinTypMaxVal::GetNets() const { return _typ ? _typ->GetNets() : nullptr; }
-void VeriMinTypMaxVal::AppendNets(Array *nets) const
-{
-    if (_typ) _typ->AppendNets(nets);
-}
-unsigned VeriMinTypMaxVal::Size() const { return _typ ? _typ->Size() : 0; }
-unsigned VeriMinTypMaxVal::MinimumSize() const { return _typ ? _typ->MinimumSize() : 0; }
-unsigned VeriMinTypMaxVal::IsWithinSize(unsigned bit, unsigned keep_sign) const
-{
-    return _typ ? _typ->IsWithinSize(bit, keep_sign) : 0;
-}
-unsigned VeriMinTypMaxVal::HasXZ() const { return _typ ? _typ->HasXZ() : 0; }
-unsigned VeriMinTypMaxVal::IsConstant() const { return _typ ? _typ->IsConstant() : 0; }
-unsigned VeriMinTypMaxVal::IsAllZero() const { return _typ ? _typ->IsAllZero() : 0; }
 unsigned VeriMinTypMaxVal::IsAllX() const { return _typ ? _typ->IsAllX() : 0; }
-unsigned VeriMinTypMaxVal::IsSigned() const { return _typ ? _typ->IsSigned() : 0; }
-void VeriMinTypMaxVal::SetSigned()
-{
-    if (_typ) _typ->SetSigned();
-}
-void VeriMinTypMaxVal::ClearSigned()
-{
-    if (_typ) _typ->ClearSigned();
-}
-unsigned VeriMinTypMaxVal::IsOnehot() const { return _typ ? _typ->IsOnehot() : 0; }
-void VeriMinTypMaxVal::SetOnehot()
-{
-    if (_typ) _typ->SetOnehot();
-}
-void VeriMinTypMaxVal::ClearOnehot()
-{
-    if (_typ) _typ->ClearOnehot();
-}
-void VeriMinTypMaxVal::SetFlagBit3()
-{
-    if (_typ) _typ->SetFlagBit3();
-}
-void VeriMinTypMaxVal::SetFlagBit2()
-{
-    if (_typ) _typ->SetFlagBit2();
-}
-void VeriMinTypMaxVal::ClearFlagBits2And3()
-{
-    if (_typ) _typ->ClearFlagBits2And3();
-}
-unsigned VeriMinTypMaxVal::GetFlagBit3() const { return _typ ? _typ->GetFlagBit3() : 0; }
-unsigned VeriMinTypMaxVal::GetFlagBit2() const { return _typ ? _typ->GetFlagBit2() : 0; }
-void VeriMinTypMaxVal::CheckInitialValue(const VeriValue *initial, const VeriIdDef *id, const VeriTreeNode *node)
-{
-    if (_typ) _typ->CheckInitialValue(initial, id, node);
-}
-VeriValue *VeriMinTypMaxVal::CreateInitialValue() const { return _typ ? _typ->CreateInitialValue() : nullptr; }
-void VeriMinTypMaxVal::SetNetLocations(LineFileWord linefile)
-{
-    if (_typ) _typ->SetNetLocations(linefile);
-}
-unsigned VeriMinTypMaxVal::IsDualPortRamValue() const { return _typ ? _typ->IsDualPortRamValue() : 0; }
-unsigned VeriMinTypMaxVal::NumOfElements() const { return _typ ? _typ->NumOfElements() : 0; }
-VeriValue *VeriMinTypMaxVal::GetElementAt(unsigned i) const { return _typ ? _typ->GetElementAt(i) : nullptr; }
-unsigned VeriMinTypMaxVal::IsMultiPortVal() const { return _typ ? _typ->IsMultiPortVal() : 0; }
-Net *VeriMinTypMaxVal::GetRamNet() const { return _typ ? _typ->GetRamNet() : nullptr; }
-VeriScope *VeriMinTypMaxVal::GetScope() const { return _typ ? _typ->GetScope() : nullptr; }
-VeriValue *VeriMinTypMaxVal::GetValue(const VeriIdDef *id) const { return _typ ? _typ->GetValue(id) : nullptr; }

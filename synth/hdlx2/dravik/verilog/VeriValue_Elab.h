@@ -897,49 +897,76 @@ private:
     VeriValue *_right;
 };
 
+// The operations that a value standing for another passes on to it: an access value to
+// the value it refers to, a min:typ:max value to typ (VeriValue_Elab.cpp and the files of
+// each family).
+#define DRAVIK_FORWARDED_OPERATIONS                                                                          \
+    VeriValue *Copy() const override;                                                                      \
+    VeriValue *Duplicate() const override;                                                                 \
+    VeriValue *SelectRange(unsigned value_size, unsigned lsb_offset, Net *fill) const override;            \
+    void SetRange(VeriValue *value, unsigned value_size, unsigned lsb_offset) override;                    \
+    VeriValue *UnaryOperation(const VeriTreeNode *from) override;                                          \
+    VeriValue *BinaryOperation(const VeriTreeNode *from, VeriValue *right) override;                       \
+    VeriValue *BinaryOperationOnRight(const VeriTreeNode *from, VeriValue *left) override;                 \
+    VeriValue *RealOperation(const VeriTreeNode *from, VeriValue *left) override;                          \
+    VeriValue *NonConstBinaryOperation(const VeriTreeNode *from, VeriValue *left) override;                \
+    void CreateSelector(const VeriValue *index, const Array *inputs, const VeriTreeNode *from) override;   \
+    void CreateOneHotSelector(const Array *one_hot_nets, const Array *inputs, const VeriTreeNode *from) override; \
+    Instance *CreateCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices,       \
+                                 const Array *item_values, const VeriValue *default_value,                \
+                                 const Array *branches, const VeriTreeNode *from) override;               \
+    unsigned ReplaceXZWithZero(const VeriConstraint *constraint) override;                                 \
+    void ConnectPortBus(Instance *inst, PortBus *bus) override;                                            \
+    void ConnectPort(Instance *inst, Port *port) override;                                                 \
+    void Resize(unsigned bits) override;                                                                   \
+    void Minimize() override;                                                                              \
+    Net *GetNet(unsigned bit) const override;                                                              \
+    Array *GetNets() const override;                                                                       \
+    void AppendNets(Array *nets) const override;                                                           \
+    int Integer() const override;                                                                          \
+    int64_t LongInteger() const override;                                                                  \
+    double Real() const override;                                                                          \
+    char *Image() const override;                                                                          \
+    VeriExpression *CreateConstExpr() override;                                                            \
+    VeriNonConstVal *ToNonConstVal() override;                                                             \
+    VeriConstValue *ToConstValue() override;                                                               \
+    VeriValue *ToConstForOperation() override;                                                             \
+    VeriExpression *CreateConstExprOfType(const VeriConstraint *constraint) override;                      \
+    unsigned Size() const override;                                                                        \
+    unsigned MinimumSize() const override;                                                                 \
+    unsigned IsWithinSize(unsigned bit, unsigned keep_sign) const override;                                \
+    unsigned HasXZ() const override;                                                                       \
+    unsigned IsConstant() const override;                                                                  \
+    unsigned IsAllZero() const override;                                                                   \
+    unsigned IsSigned() const override;                                                                    \
+    void SetSigned() override;                                                                             \
+    void ClearSigned() override;                                                                           \
+    unsigned IsOnehot() const override;                                                                    \
+    void SetOnehot() override;                                                                             \
+    void ClearOnehot() override;                                                                           \
+    void SetFlagBit3() override;                                                                           \
+    void SetFlagBit2() override;                                                                           \
+    void ClearFlagBits2And3() override;                                                                    \
+    unsigned GetFlagBit3() const override;                                                                 \
+    unsigned GetFlagBit2() const override;                                                                 \
+    void CheckInitialValue(const VeriValue *initial, const VeriIdDef *id, const VeriTreeNode *node) override; \
+    VeriValue *CreateInitialValue() const override;                                                        \
+    void SetNetLocations(LineFileWord linefile) override;                                                  \
+    unsigned IsDualPortRamValue() const override;                                                          \
+    unsigned NumOfElements() const override;                                                               \
+    VeriValue *GetElementAt(unsigned i) const override;                                                    \
+    unsigned IsMultiPortVal() const override;                                                              \
+    Net *GetRamNet() const override;                                                                       \
+    VeriScope *GetScope() const override;                                                                  \
+    VeriValue *GetValue(const VeriIdDef *id) const override;
+
 // A reference to another value (not owned).
 class VeriAccessValue final : public VeriValue {
 public:
     explicit VeriAccessValue(VeriValue *value) : _value(value) {}
     ~VeriAccessValue() override { _value = nullptr; }
 
-    VeriValue *Copy() const override;
-    VeriValue *Duplicate() const override;
-    VeriValue *SelectRange(unsigned value_size, unsigned lsb_offset, Net *fill) const override;
-    void SetRange(VeriValue *value, unsigned value_size, unsigned lsb_offset) override;
-    VeriValue *UnaryOperation(const VeriTreeNode *from) override;
-    VeriValue *BinaryOperation(const VeriTreeNode *from, VeriValue *right) override;
-    VeriValue *BinaryOperationOnRight(const VeriTreeNode *from, VeriValue *left) override;
-    VeriValue *RealOperation(const VeriTreeNode *from, VeriValue *left) override;
-    VeriValue *NonConstBinaryOperation(const VeriTreeNode *from, VeriValue *left) override;
-    void CreateSelector(const VeriValue *index, const Array *inputs, const VeriTreeNode *from) override;
-    void CreateOneHotSelector(const Array *one_hot_nets, const Array *inputs, const VeriTreeNode *from) override;
-    Instance *CreateCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices,
-                                 const Array *item_values, const VeriValue *default_value, const Array *branches,
-                                 const VeriTreeNode *from) override;
-    unsigned ReplaceXZWithZero(const VeriConstraint *constraint) override;
-    void ConnectPortBus(Instance *inst, PortBus *bus) override;
-    void ConnectPort(Instance *inst, Port *port) override;
-    void Resize(unsigned bits) override;
-    void Minimize() override;
-    Net *GetNet(unsigned bit) const override;
-    Array *GetNets() const override;
-    void AppendNets(Array *nets) const override;
-    int Integer() const override;
-    int64_t LongInteger() const override;
-    double Real() const override;
-    char *Image() const override;
-    VeriExpression *CreateConstExpr() override;
-    VeriNonConstVal *ToNonConstVal() override;
-    VeriConstValue *ToConstValue() override;
-    VeriValue *ToConstForOperation() override;
-    VeriExpression *CreateConstExprOfType(const VeriConstraint *constraint) override;
-    unsigned Size() const override;
-    unsigned MinimumSize() const override;
-    unsigned IsWithinSize(unsigned bit, unsigned keep_sign) const override;
-    unsigned HasXZ() const override;
-    unsigned IsConstant() const override;
-    unsigned IsAllZero() const override;
+    DRAVIK_FORWARDED_OPERATIONS
     unsigned IsReal() const override;
     unsigned IsNonConst() const override;
     unsigned IsScopeValue() const override;
@@ -948,30 +975,11 @@ public:
     unsigned IsAccessValue() const override { return 1; }
     unsigned IsCompositeValue() const override;
     unsigned IsMinTypMax() const override;
-    unsigned IsSigned() const override;
-    void SetSigned() override;
-    void ClearSigned() override;
-    unsigned IsOnehot() const override;
-    void SetOnehot() override;
-    void ClearOnehot() override;
-    void SetFlagBit3() override;
-    void SetFlagBit2() override;
-    void ClearFlagBits2And3() override;
-    unsigned GetFlagBit3() const override;
-    unsigned GetFlagBit2() const override;
-    void CheckInitialValue(const VeriValue *initial, const VeriIdDef *id, const VeriTreeNode *node) override;
-    VeriValue *CreateInitialValue() const override;
-    void SetNetLocations(LineFileWord linefile) override;
-    unsigned IsDualPortRamValue() const override;
-    unsigned NumOfElements() const override;
-    VeriValue *GetElementAt(unsigned i) const override;
-    unsigned IsMultiPortVal() const override;
-    Net *GetRamNet() const override;
-    VeriScope *GetScope() const override;
-    VeriValue *GetValue(const VeriIdDef *id) const override;
     VeriValue *CreateAccessValue() override;
 
     VeriValue *GetAccessedValue() const { return _value; }
+    // A copy of the value referred to, or null.
+    VeriValue *CopyOfAccessed() const { return _value ? _value->Copy() : nullptr; }
 
 private:
     VeriValue *_value;
@@ -984,70 +992,13 @@ public:
     VeriMinTypMaxVal(VeriValue *min, VeriValue *typ, VeriValue *max) : _min(min), _typ(typ), _max(max) {}
     ~VeriMinTypMaxVal() override;
 
-    VeriValue *Copy() const override;
-    VeriValue *Duplicate() const override;
-    VeriValue *SelectRange(unsigned value_size, unsigned lsb_offset, Net *fill) const override;
-    void SetRange(VeriValue *value, unsigned value_size, unsigned lsb_offset) override;
-    VeriValue *UnaryOperation(const VeriTreeNode *from) override;
-    VeriValue *BinaryOperation(const VeriTreeNode *from, VeriValue *right) override;
-    VeriValue *BinaryOperationOnRight(const VeriTreeNode *from, VeriValue *left) override;
-    VeriValue *RealOperation(const VeriTreeNode *from, VeriValue *left) override;
-    VeriValue *NonConstBinaryOperation(const VeriTreeNode *from, VeriValue *left) override;
-    void CreateSelector(const VeriValue *index, const Array *inputs, const VeriTreeNode *from) override;
-    void CreateOneHotSelector(const Array *one_hot_nets, const Array *inputs, const VeriTreeNode *from) override;
-    Instance *CreateCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices,
-                                 const Array *item_values, const VeriValue *default_value, const Array *branches,
-                                 const VeriTreeNode *from) override;
-    unsigned ReplaceXZWithZero(const VeriConstraint *constraint) override;
-    void ConnectPortBus(Instance *inst, PortBus *bus) override;
-    void ConnectPort(Instance *inst, Port *port) override;
-    void Resize(unsigned bits) override;
-    void Minimize() override;
-    Net *GetNet(unsigned bit) const override;
-    Array *GetNets() const override;
-    void AppendNets(Array *nets) const override;
+    DRAVIK_FORWARDED_OPERATIONS
     VeriValue *GetMin() const override { return _min; }
     VeriValue *GetTyp() const override { return _typ; }
     VeriValue *GetMax() const override { return _max; }
-    int Integer() const override;
-    int64_t LongInteger() const override;
-    double Real() const override;
-    char *Image() const override;
-    VeriExpression *CreateConstExpr() override;
-    VeriNonConstVal *ToNonConstVal() override;
-    VeriConstValue *ToConstValue() override;
-    VeriValue *ToConstForOperation() override;
-    VeriExpression *CreateConstExprOfType(const VeriConstraint *constraint) override;
-    unsigned Size() const override;
-    unsigned MinimumSize() const override;
-    unsigned IsWithinSize(unsigned bit, unsigned keep_sign) const override;
-    unsigned HasXZ() const override;
-    unsigned IsConstant() const override;
-    unsigned IsAllZero() const override;
     unsigned IsAllX() const override;
     unsigned IsReal() const override { return 0; }
     unsigned IsMinTypMax() const override { return 1; }
-    unsigned IsSigned() const override;
-    void SetSigned() override;
-    void ClearSigned() override;
-    unsigned IsOnehot() const override;
-    void SetOnehot() override;
-    void ClearOnehot() override;
-    void SetFlagBit3() override;
-    void SetFlagBit2() override;
-    void ClearFlagBits2And3() override;
-    unsigned GetFlagBit3() const override;
-    unsigned GetFlagBit2() const override;
-    void CheckInitialValue(const VeriValue *initial, const VeriIdDef *id, const VeriTreeNode *node) override;
-    VeriValue *CreateInitialValue() const override;
-    void SetNetLocations(LineFileWord linefile) override;
-    unsigned IsDualPortRamValue() const override;
-    unsigned NumOfElements() const override;
-    VeriValue *GetElementAt(unsigned i) const override;
-    unsigned IsMultiPortVal() const override;
-    Net *GetRamNet() const override;
-    VeriScope *GetScope() const override;
-    VeriValue *GetValue(const VeriIdDef *id) const override;
 
     // Hands typ over (the triple keeps min and max).
     VeriValue *TakeTyp()

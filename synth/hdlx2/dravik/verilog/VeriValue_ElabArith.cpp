@@ -21,16 +21,6 @@ using namespace rtl_value;
 
 namespace {
 
-Netlist *Present() { return VeriNode::PresentNetlist(); }
-
-// The net of bit i (from the least significant) of a value's Array, and its replacement.
-Net *BitAt(const VeriNonConstVal *v, unsigned i) { return v->GetNet(i); }
-void SetBit(VeriNonConstVal *v, unsigned i, Net *net)
-{
-    Array *nets = v->GetNets();
-    nets->Insert(nets->Size() - 1 - i, net);
-}
-
 unsigned IsZeroOne(const Net *a, const Net *b)
 {
     return (a == VeriNode::Gnd() && b == VeriNode::Pwr()) || (a == VeriNode::Pwr() && b == VeriNode::Gnd());
@@ -48,6 +38,34 @@ unsigned SameNets(const VeriNonConstVal *a, const VeriNonConstVal *b)
 
 // The bits of a constant value ('1' for the 1 net, '0' otherwise), most significant first.
 char *ConstantBits(const VeriNonConstVal *v) { return BitsOfNets(v->GetNets(), '0'); }
+
+// The value takes the bits (freed) brought to width, extended by the first bit when asked.
+void TakeBits(VeriNonConstVal *value, char *bits, unsigned width, unsigned extend)
+{
+    char *sized = BitStrings::Resize(bits, width, extend);
+    Strings::free(bits);
+    value->SetNets(NetsOfBits(sized));
+    Strings::free(sized);
+}
+
+// The result of a bit-string operation on the bits of two constants, at a's width (a's sign
+// extending it); a takes it and b is deleted. An x result (or none) makes a all x.
+template <class Operation>
+VeriNonConstVal *ConstantResult(VeriNonConstVal *a, VeriNonConstVal *b, unsigned extend, Operation operation)
+{
+    char *l = ConstantBits(a), *r = ConstantBits(b);
+    char *result = operation(l, r);
+    Strings::free(l);
+    Strings::free(r);
+    delete b;
+    if (!result || BitStrings::HasXZ(result)) {
+        Strings::free(result);
+        SetAllX(a);
+        return a;
+    }
+    TakeBits(a, result, a->Size(), extend);
+    return a;
+}
 
 // The integer folding of the builders: both constant with minimum sizes of at most 32 and
 // no operand that was unsigned reading negative. *l and *r receive the numbers.
@@ -214,11 +232,7 @@ VeriValue *VeriNonConstVal::NonConstBinaryOperation(const VeriTreeNode *from, Ve
 
 VeriNonConstVal *VeriNonConstVal::Addition(VeriNonConstVal *a, VeriNonConstVal *b, Net *c, const VeriTreeNode *from)
 {
-    if (!b || !a) {
-        delete a;
-        delete b;
-        return nullptr;
-    }
+    if (!BothGiven(a, b)) return nullptr;
     if (a->HasXZ() || b->HasXZ()) return AllXOf(a, b);
     const unsigned a_signed = a->IsSigned(), b_signed = b->IsSigned();
     AlignSign(a, b);
@@ -275,11 +289,7 @@ VeriNonConstVal *VeriNonConstVal::Addition(VeriNonConstVal *a, VeriNonConstVal *
 
 VeriNonConstVal *VeriNonConstVal::Subtraction(VeriNonConstVal *a, VeriNonConstVal *b, const VeriTreeNode *from)
 {
-    if (!b || !a) {
-        delete a;
-        delete b;
-        return nullptr;
-    }
+    if (!BothGiven(a, b)) return nullptr;
     if (a->HasXZ() || b->HasXZ()) return AllXOf(a, b);
     const unsigned a_signed = a->IsSigned(), b_signed = b->IsSigned();
     AlignSign(a, b);
@@ -388,11 +398,7 @@ VeriNonConstVal *MultiplyByConstant(VeriNonConstVal *constant, VeriNonConstVal *
 
 VeriNonConstVal *VeriNonConstVal::Multiplication(VeriNonConstVal *a, VeriNonConstVal *b, const VeriTreeNode *from)
 {
-    if (!a || !b) {
-        delete a;
-        delete b;
-        return nullptr;
-    }
+    if (!BothGiven(a, b)) return nullptr;
     if (a->HasXZ() || b->HasXZ() || !a->GetNets()) return AllXOf(a, b);
     AlignSign(a, b);
     AlignString(a, b);
@@ -413,15 +419,8 @@ VeriNonConstVal *VeriNonConstVal::Multiplication(VeriNonConstVal *a, VeriNonCons
         delete b;
         DRAVIK_ASSERT(product);
         if (!product) return AllXOf(a, nullptr);
-        char *sized = BitStrings::Resize(product, m, 0);
-        Strings::free(product);
-        if (a_negative != b_negative) {
-            char *negated = BitStrings::Negate(sized);
-            Strings::free(sized);
-            sized = negated;
-        }
-        a->SetNets(NetsOfBits(sized));
-        Strings::free(sized);
+        TakeBits(a, product, m, 0);
+        if (a_negative != b_negative) a = Negation(a, from);
         if (is_signed) a->SetSigned();
         else a->ClearSigned();
         return a;
@@ -448,25 +447,13 @@ VeriNonConstVal *VeriNonConstVal::LongDivision(VeriNonConstVal *a, VeriNonConstV
         from->Warning("attempt to divide by 0; returning x");
         return AllXOf(a, b);
     }
-    char *l = ConstantBits(a), *r = ConstantBits(b);
-    char *quotient = BitStrings::Divide(l, r, a->IsSigned());
-    Strings::free(l);
-    Strings::free(r);
-    char *sized = BitStrings::Resize(quotient, a->Size(), a->IsSigned());
-    Strings::free(quotient);
-    a->SetNets(NetsOfBits(sized));
-    Strings::free(sized);
-    delete b;
-    return a;
+    const unsigned is_signed = a->IsSigned();
+    return ConstantResult(a, b, is_signed, [&](const char *l, const char *r) { return BitStrings::Divide(l, r, is_signed); });
 }
 
 VeriNonConstVal *VeriNonConstVal::Division(VeriNonConstVal *a, VeriNonConstVal *b, const VeriTreeNode *from)
 {
-    if (!a || !b) {
-        delete a;
-        delete b;
-        return nullptr;
-    }
+    if (!BothGiven(a, b)) return nullptr;
     if (a->HasXZ() || b->HasXZ()) return AllXOf(a, b);
     const unsigned a_signed = a->IsSigned(), b_signed = b->IsSigned();
     AlignWidth(a, b);
@@ -545,11 +532,7 @@ void KeepLowBits(VeriNonConstVal *a, unsigned k)
 
 VeriNonConstVal *VeriNonConstVal::Modulo(VeriNonConstVal *a, VeriNonConstVal *b, const VeriTreeNode *from)
 {
-    if (!a || !b) {
-        delete a;
-        delete b;
-        return nullptr;
-    }
+    if (!BothGiven(a, b)) return nullptr;
     if (a->HasXZ() || b->HasXZ()) return AllXOf(a, b);
     const unsigned a_signed = a->IsSigned(), b_signed = b->IsSigned();
     AlignSign(a, b);
@@ -567,16 +550,8 @@ VeriNonConstVal *VeriNonConstVal::Modulo(VeriNonConstVal *a, VeriNonConstVal *b,
             from->Warning("attempt to divide by 0; returning x");
             return AllXOf(a, b);
         }
-        char *lb = ConstantBits(a), *rb = ConstantBits(b);
-        char *rest = BitStrings::Modulo(lb, rb, a->IsSigned());
-        Strings::free(lb);
-        Strings::free(rb);
-        char *sized = BitStrings::Resize(rest, a->Size(), a->IsSigned());
-        Strings::free(rest);
-        a->SetNets(NetsOfBits(sized));
-        Strings::free(sized);
-        delete b;
-        return a;
+        const unsigned is_signed = a->IsSigned();
+        return ConstantResult(a, b, is_signed, [&](const char *l, const char *r) { return BitStrings::Modulo(l, r, is_signed); });
     }
     if (b->IsConstant() && b->MinimumSize() <= 32) {
         const int64_t r = Read64(b);
@@ -626,24 +601,10 @@ VeriNonConstVal *VeriNonConstVal::PowerBySquaring(VeriNonConstVal *a, VeriNonCon
         return nullptr;
     }
     // Squares and products modulo 2 to the power of a's width: the bits the result keeps.
-    char *base = ConstantBits(a), *exponent = ConstantBits(b);
-    char *power = BitStrings::Power(base, exponent, a->IsSigned(), b->IsSigned(), a->Size());
-    Strings::free(base);
-    Strings::free(exponent);
-    delete b;
-    if (!power) {
-        delete a;
-        return nullptr;
-    }
-    if (BitStrings::HasXZ(power)) {
-        Strings::free(power);
-        return AllXOf(a, nullptr);
-    }
-    char *sized = BitStrings::Resize(power, a->Size(), 1);
-    Strings::free(power);
-    a->SetNets(NetsOfBits(sized));
-    Strings::free(sized);
-    return a;
+    const unsigned a_signed = a->IsSigned(), b_signed = b->IsSigned(), width = a->Size();
+    return ConstantResult(a, b, 1, [&](const char *base, const char *exponent) {
+        return BitStrings::Power(base, exponent, a_signed, b_signed, width);
+    });
 }
 
 namespace {
@@ -673,11 +634,7 @@ VeriNonConstVal *SignBySelect(VeriNonConstVal *value, Net *s, const VeriTreeNode
 
 VeriNonConstVal *VeriNonConstVal::Power(VeriNonConstVal *a, VeriNonConstVal *b, const VeriTreeNode *from)
 {
-    if (!a || !b) {
-        delete a;
-        delete b;
-        return nullptr;
-    }
+    if (!BothGiven(a, b)) return nullptr;
     if (a->HasXZ() || b->HasXZ()) return AllXOf(a, b);
     const unsigned a_width = a->Size();
     const unsigned b_small = b->IsConstant() && b->MinimumSize() <= 32;

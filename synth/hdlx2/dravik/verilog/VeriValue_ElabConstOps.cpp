@@ -192,7 +192,7 @@ DRAVIK_AS_NETS(VeriCompositeValue)
     }
 
 DRAVIK_FORWARD(VeriMinTypMaxVal, TakeTyp())
-DRAVIK_FORWARD(VeriAccessValue, _value ? _value->Copy() : nullptr)
+DRAVIK_FORWARD(VeriAccessValue, CopyOfAccessed())
 #undef DRAVIK_FORWARD
 
 #define DRAVIK_SCOPE_OPERAND(cls)                                                                                 \

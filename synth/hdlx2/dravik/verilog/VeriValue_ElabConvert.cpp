@@ -151,17 +151,6 @@ long ReadFormatNumber(const char **p, const char *end)
     return *p > start ? value : -1;
 }
 
-char *PadLeft(char *text, unsigned long width)
-{
-    const unsigned long length = Strings::len(text);
-    if (width <= length) return text;
-    char *padded = Strings::allocate(width);
-    std::memset(padded, ' ', width - length);
-    std::memcpy(padded + (width - length), text, length + 1);
-    Strings::free(text);
-    return padded;
-}
-
 // The exact decimal text of the value's bits (constant nets only), signed as the value.
 char *DecimalOf(const VeriValue *value)
 {
@@ -181,6 +170,15 @@ char *DecimalOf(const VeriValue *value)
     char *signed_digits = Strings::concat("-", digits);
     Strings::free(digits);
     return signed_digits;
+}
+
+// The conversion of a value that stands for another (min:typ:max for its typ, an access
+// value for a copy of what it refers to): the inner value converted, the outer deleted.
+template <class Result, class Convert>
+Result *ConvertInner(VeriValue *outer, VeriValue *inner, Convert convert)
+{
+    delete outer;
+    return inner ? convert(inner) : nullptr;
 }
 
 } // namespace
@@ -285,13 +283,7 @@ DRAVIK_NOT_A_NUMBER(VeriGenerateForValue)
 DRAVIK_NOT_A_NUMBER(VeriRangeValue)
 #undef DRAVIK_NOT_A_NUMBER
 
-int VeriAccessValue::Integer() const { return _value ? _value->Integer() : 0; }
-int64_t VeriAccessValue::LongInteger() const { return _value ? _value->LongInteger() : 0; }
-double VeriAccessValue::Real() const { return _value ? _value->Real() : 0.0; }
 char *VeriAccessValue::Image() const { return _value ? _value->Image() : nullptr; }
-int VeriMinTypMaxVal::Integer() const { return _typ ? _typ->Integer() : 0; }
-int64_t VeriMinTypMaxVal::LongInteger() const { return _typ ? _typ->LongInteger() : 0; }
-double VeriMinTypMaxVal::Real() const { return _typ ? _typ->Real() : 0.0; }
 
 // ---- Image ----
 
@@ -418,7 +410,7 @@ char *VeriValue::FormatImage(const char *width, const char *format) const
         if (x_bits) text = Strings::dup(x_bits == counted ? "x" : "X");
         else if (z_bits) text = Strings::dup(z_bits == counted ? "z" : "Z");
         else text = DecimalOf(this);
-        return PadLeft(text, field);
+        return PadToWidth(text, field);
     }
     case 'e':
     case 'f':
@@ -475,16 +467,12 @@ VeriExpression *VeriCompositeValue::CreateConstExpr()
 
 VeriExpression *VeriMinTypMaxVal::CreateConstExpr()
 {
-    VeriValue *typ = TakeTyp();
-    delete this;
-    return typ ? typ->CreateConstExpr() : nullptr;
+    return ConvertInner<VeriExpression>(this, TakeTyp(), [](VeriValue *v) { return v->CreateConstExpr(); });
 }
 
 VeriExpression *VeriAccessValue::CreateConstExpr()
 {
-    VeriValue *copy = _value ? _value->Copy() : nullptr;
-    delete this;
-    return copy ? copy->CreateConstExpr() : nullptr;
+    return ConvertInner<VeriExpression>(this, CopyOfAccessed(), [](VeriValue *v) { return v->CreateConstExpr(); });
 }
 
 #define DRAVIK_NO_CONVERSION(cls)              \
@@ -578,16 +566,12 @@ VeriNonConstVal *VeriCompositeValue::ToNonConstVal()
 
 VeriNonConstVal *VeriMinTypMaxVal::ToNonConstVal()
 {
-    VeriValue *typ = TakeTyp();
-    delete this;
-    return typ ? typ->ToNonConstVal() : nullptr;
+    return ConvertInner<VeriNonConstVal>(this, TakeTyp(), [](VeriValue *v) { return v->ToNonConstVal(); });
 }
 
 VeriNonConstVal *VeriAccessValue::ToNonConstVal()
 {
-    VeriValue *copy = _value ? _value->Copy() : nullptr;
-    delete this;
-    return copy ? copy->ToNonConstVal() : nullptr;
+    return ConvertInner<VeriNonConstVal>(this, CopyOfAccessed(), [](VeriValue *v) { return v->ToNonConstVal(); });
 }
 
 // ---- ToConstValue ----
@@ -631,16 +615,12 @@ VeriConstValue *VeriCompositeValue::ToConstValue()
 
 VeriConstValue *VeriMinTypMaxVal::ToConstValue()
 {
-    VeriValue *typ = TakeTyp();
-    delete this;
-    return typ ? typ->ToConstValue() : nullptr;
+    return ConvertInner<VeriConstValue>(this, TakeTyp(), [](VeriValue *v) { return v->ToConstValue(); });
 }
 
 VeriConstValue *VeriAccessValue::ToConstValue()
 {
-    VeriValue *copy = _value ? _value->Copy() : nullptr;
-    delete this;
-    return copy ? copy->ToConstValue() : nullptr;
+    return ConvertInner<VeriConstValue>(this, CopyOfAccessed(), [](VeriValue *v) { return v->ToConstValue(); });
 }
 
 // ---- CastTo ----
@@ -698,9 +678,7 @@ VeriValue *VeriMinTypMaxVal::ToConstForOperation()
 
 VeriValue *VeriAccessValue::ToConstForOperation()
 {
-    VeriValue *copy = _value ? _value->Copy() : nullptr;
-    delete this;
-    return copy ? copy->ToConstForOperation() : nullptr;
+    return ConvertInner<VeriValue>(this, CopyOfAccessed(), [](VeriValue *v) { return v->ToConstForOperation(); });
 }
 
 // ---- CreateConstExprOfType ----
@@ -768,9 +746,8 @@ VeriExpression *VeriMinTypMaxVal::CreateConstExprOfType(const VeriConstraint *co
 
 VeriExpression *VeriAccessValue::CreateConstExprOfType(const VeriConstraint *constraint)
 {
-    VeriValue *copy = _value ? _value->Copy() : nullptr;
-    delete this;
-    return copy ? copy->CreateConstExprOfType(constraint) : nullptr;
+    return ConvertInner<VeriExpression>(this, CopyOfAccessed(),
+                                        [&](VeriValue *v) { return v->CreateConstExprOfType(constraint); });
 }
 
 // ---- ToRealValue ----

@@ -16,16 +16,6 @@ using namespace rtl_value;
 
 namespace {
 
-Netlist *Present() { return VeriNode::PresentNetlist(); }
-
-Net *BitAt(const VeriNonConstVal *v, unsigned i) { return v->GetNet(i); }
-
-void SetBit(VeriNonConstVal *v, unsigned i, Net *net)
-{
-    Array *nets = v->GetNets();
-    nets->Insert(nets->Size() - 1 - i, net);
-}
-
 // The value becomes the one bit, unsigned.
 VeriNonConstVal *OneBitResult(VeriNonConstVal *value, Net *bit)
 {
@@ -41,11 +31,7 @@ VeriNonConstVal *OneBitResult(VeriNonConstVal *value, Net *bit)
 VeriNonConstVal *VeriNonConstVal::BitwiseOperation(VeriNonConstVal *left, VeriNonConstVal *right, unsigned oper,
                                                    const VeriTreeNode *from)
 {
-    if (!left || !right) {
-        delete left;
-        delete right;
-        return nullptr;
-    }
+    if (!BothGiven(left, right)) return nullptr;
     AlignSign(left, right);
     AlignWidth(left, right);
     const unsigned width = left->Size();
@@ -174,11 +160,7 @@ VeriNonConstVal *VeriNonConstVal::Reduction(VeriNonConstVal *value, unsigned ope
 VeriNonConstVal *VeriNonConstVal::LessThan(VeriNonConstVal *a, VeriNonConstVal *b, unsigned or_equal,
                                            const VeriTreeNode *from)
 {
-    if (!a || !b) {
-        delete a;
-        delete b;
-        return nullptr;
-    }
+    if (!BothGiven(a, b)) return nullptr;
     AlignSign(a, b);
     AlignWidth(a, b);
     const unsigned width = a->Size();
@@ -230,11 +212,7 @@ VeriNonConstVal *VeriNonConstVal::Equality(VeriNonConstVal *a, VeriNonConstVal *
                                            unsigned case_equality, unsigned x_wildcard, unsigned z_wildcard,
                                            const VeriTreeNode *from)
 {
-    if (!a || !b) {
-        delete a;
-        delete b;
-        return nullptr;
-    }
+    if (!BothGiven(a, b)) return nullptr;
     AlignSign(a, b);
     const unsigned a_onehot = a->IsOnehot(), b_onehot = b->IsOnehot();
     if (!a_onehot && !b_onehot) {
@@ -302,11 +280,7 @@ VeriNonConstVal *VeriNonConstVal::Equality(VeriNonConstVal *a, VeriNonConstVal *
 VeriNonConstVal *VeriNonConstVal::Shift(VeriNonConstVal *value, VeriNonConstVal *amount, unsigned right,
                                         unsigned arithmetic, const VeriTreeNode *from)
 {
-    if (!value || !amount) {
-        delete value;
-        delete amount;
-        return nullptr;
-    }
+    if (!BothGiven(value, amount)) return nullptr;
     const unsigned width = value->Size();
     if (!width) {
         delete amount;

@@ -67,7 +67,8 @@ void Rewire(Instance *inst, Port *port, Net *net)
 
 unsigned HasMark(const VeriValue *value) { return value->GetFlagBit2() || value->GetFlagBit3(); }
 
-Net *BitAt(const VeriNonConstVal *v, unsigned i) { return static_cast<Net *>(v->GetNets()->At(i)); }
+// The net at array position i (0 the most significant).
+Net *NetAt(const VeriNonConstVal *v, unsigned i) { return static_cast<Net *>(v->GetNets()->At(i)); }
 
 // The word-level attempt of the merge: 1 when done (*result set).
 unsigned WordLevelMux(VeriNonConstVal *one, Net *select, VeriNonConstVal *zero, const VeriTreeNode *from,
@@ -78,7 +79,7 @@ unsigned WordLevelMux(VeriNonConstVal *one, Net *select, VeriNonConstVal *zero, 
     const unsigned preserve_x = PreserveX();
     unsigned prefix = 0, in_prefix = 1, one_all_x = !preserve_x, zero_all_x = !preserve_x, differs = 0;
     for (unsigned i = 0; i < width; i++) {
-        Net *b1 = BitAt(one, i), *b0 = BitAt(zero, i);
+        Net *b1 = NetAt(one, i), *b0 = NetAt(zero, i);
         if (b1 == b0 && !VeriNode::IsConstantNet(b1)) return 0;
         if (VeriNode::IsDrivenByFlipFlop(b1) || VeriNode::IsDrivenByFlipFlop(b0)) return 0;
         if (in_prefix && b1 == b0) prefix++;
@@ -120,7 +121,7 @@ unsigned WordLevelFlipFlopFold(VeriNonConstVal *one, Net *select, VeriNonConstVa
     Instance *ff = nullptr;
     unsigned on_zero = 0, on_one = 0, zero_only = 0, one_only = 0, constant_where_zero_only = 0;
     for (unsigned i = 0; i < width; i++) {
-        Net *b1 = BitAt(one, i), *b0 = BitAt(zero, i);
+        Net *b1 = NetAt(one, i), *b0 = NetAt(zero, i);
         const FlipFlopBit f0 = FlipFlopOf(b0), f1 = FlipFlopOf(b1);
         const FlipFlopBit &side = f0.inst ? f0 : f1;
         if (!side.inst || !side.wide || (ff && side.inst != ff)) return 0;
@@ -139,7 +140,7 @@ unsigned WordLevelFlipFlopFold(VeriNonConstVal *one, Net *select, VeriNonConstVa
         Array old_data(width), outs(width);
         for (unsigned b = 0; b < width; b++) old_data.InsertLast(ff->GetNet(view->GetInputBit(b)));
         Array *d1 = new Array(width);
-        for (unsigned b = 0; b < width; b++) d1->InsertLast(BitAt(one, b));
+        for (unsigned b = 0; b < width; b++) d1->InsertLast(NetAt(one, b));
         netlist->AddWideMux(&old_data, d1, select, &outs, at);
         delete d1;
         Net *not_select = from->InvertNet(select);
@@ -157,7 +158,7 @@ unsigned WordLevelFlipFlopFold(VeriNonConstVal *one, Net *select, VeriNonConstVa
         Array old_data(width), outs(width);
         for (unsigned b = 0; b < width; b++) old_data.InsertLast(ff->GetNet(view->GetInputBit(b)));
         Array *d0 = new Array(width);
-        for (unsigned b = 0; b < width; b++) d0->InsertLast(BitAt(zero, b));
+        for (unsigned b = 0; b < width; b++) d0->InsertLast(NetAt(zero, b));
         netlist->AddWideMux(d0, &old_data, select, &outs, at);
         delete d0;
         for (unsigned b = 0; b < width; b++) {
@@ -197,7 +198,7 @@ VeriNonConstVal *VeriNonConstVal::MergeNetsUnderCondition(VeriNonConstVal *one, 
     const unsigned width = one->Size();
     Array *nets = one->GetNets();
     for (unsigned i = 0; i < width; i++) {
-        Net *b1 = BitAt(one, i), *b0 = BitAt(zero, i);
+        Net *b1 = NetAt(one, i), *b0 = NetAt(zero, i);
         Net *bit = nullptr;
         if (b1 == b0) {
             bit = b0;

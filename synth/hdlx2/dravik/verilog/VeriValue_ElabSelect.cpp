@@ -20,8 +20,6 @@ using namespace rtl_value;
 
 namespace {
 
-Netlist *Present() { return VeriNode::PresentNetlist(); }
-
 // width bits of the value from lsb_offset up, clipped at its top and filled above; null for
 // no bits or more than the widths allowed.
 Array *PartNets(const VeriValue *value, unsigned value_size, unsigned lsb_offset, Net *fill)
@@ -581,44 +579,44 @@ unsigned TakesPart(const VeriValue *aggregate, unsigned i)
     return id && !id->IsModportId() && aggregate->GetElementAt(i);
 }
 
+// Element i of every aggregate receives the selector with element i of every input.
+template <class Select>
+void SelectElements(VeriValue *aggregate, const Array *inputs, Select select)
+{
+    for (unsigned i = 0; i < aggregate->NumOfElements(); i++) {
+        if (!TakesPart(aggregate, i)) continue;
+        Array *elements = ElementsAt(inputs, i);
+        select(aggregate->GetElementAt(i), elements, i);
+        delete elements;
+    }
+}
+
 } // namespace
 
-#define DRAVIK_AGGREGATE_SELECTORS(cls)                                                                            \
-    void cls::CreateSelector(const VeriValue *index, const Array *inputs, const VeriTreeNode *from)                \
-    {                                                                                                              \
-        for (unsigned i = 0; i < NumOfElements(); i++) {                                                          \
-            if (!TakesPart(this, i)) continue;                                                                     \
-            Array *elements = ElementsAt(inputs, i);                                                               \
-            GetElementAt(i)->CreateSelector(index, elements, from);                                                \
-            delete elements;                                                                                       \
-        }                                                                                                          \
-    }                                                                                                              \
-    void cls::CreateOneHotSelector(const Array *one_hot_nets, const Array *inputs, const VeriTreeNode *from)       \
-    {                                                                                                              \
-        for (unsigned i = 0; i < NumOfElements(); i++) {                                                          \
-            if (!TakesPart(this, i)) continue;                                                                     \
-            Array *elements = ElementsAt(inputs, i);                                                               \
-            GetElementAt(i)->CreateOneHotSelector(one_hot_nets, elements, from);                                  \
-            delete elements;                                                                                       \
-        }                                                                                                          \
-    }                                                                                                              \
-    Instance *cls::CreateCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices,         \
-                                      const Array *item_values, const VeriValue *default_value,                   \
-                                      const Array *branches, const VeriTreeNode *from)                            \
-    {                                                                                                              \
-        Instance *last = nullptr;                                                                                  \
-        for (unsigned i = 0; i < NumOfElements(); i++) {                                                          \
-            if (!TakesPart(this, i)) continue;                                                                     \
-            Array *elements = ElementsAt(item_values, i);                                                          \
-            const VeriValue *default_element = default_value ? default_value->GetElementAt(i) : nullptr;          \
-            Instance *inst = default_element ? GetElementAt(i)->CreateCaseSelector(is_signed, select_nets, choices, \
-                                                                                  elements, default_element,     \
-                                                                                  branches, from)                \
-                                             : nullptr;                                                           \
-            if (inst) last = inst;                                                                                 \
-            delete elements;                                                                                       \
-        }                                                                                                          \
-        return last;                                                                                               \
+#define DRAVIK_AGGREGATE_SELECTORS(cls)                                                                        \
+    void cls::CreateSelector(const VeriValue *index, const Array *inputs, const VeriTreeNode *from)            \
+    {                                                                                                          \
+        SelectElements(this, inputs, [&](VeriValue *e, const Array *in, unsigned) { e->CreateSelector(index, in, from); }); \
+    }                                                                                                          \
+    void cls::CreateOneHotSelector(const Array *one_hot_nets, const Array *inputs, const VeriTreeNode *from)   \
+    {                                                                                                          \
+        SelectElements(this, inputs, [&](VeriValue *e, const Array *in, unsigned) {                           \
+            e->CreateOneHotSelector(one_hot_nets, in, from);                                                   \
+        });                                                                                                    \
+    }                                                                                                          \
+    Instance *cls::CreateCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices,     \
+                                      const Array *item_values, const VeriValue *default_value,               \
+                                      const Array *branches, const VeriTreeNode *from)                        \
+    {                                                                                                          \
+        Instance *last = nullptr;                                                                              \
+        SelectElements(this, item_values, [&](VeriValue *e, const Array *in, unsigned i) {                    \
+            const VeriValue *default_element = default_value ? default_value->GetElementAt(i) : nullptr;       \
+            Instance *inst = default_element ? e->CreateCaseSelector(is_signed, select_nets, choices, in,      \
+                                                                     default_element, branches, from)          \
+                                             : nullptr;                                                        \
+            if (inst) last = inst;                                                                             \
+        });                                                                                                    \
+        return last;                                                                                           \
     }
 
 DRAVIK_AGGREGATE_SELECTORS(VeriDualPortRamValue)
@@ -634,43 +632,6 @@ void VeriCompositeValue::CreateSelector(const VeriValue *, const Array *, const 
 void VeriCompositeValue::CreateOneHotSelector(const Array *, const Array *, const VeriTreeNode *)
 {
     DRAVIK_ASSERT(0 && "CreateOneHotSelector of a composite");
-}
-
-void VeriMinTypMaxVal::CreateSelector(const VeriValue *index, const Array *inputs, const VeriTreeNode *from)
-{
-    if (_typ) _typ->CreateSelector(index, inputs, from);
-}
-
-void VeriMinTypMaxVal::CreateOneHotSelector(const Array *one_hot_nets, const Array *inputs, const VeriTreeNode *from)
-{
-    if (_typ) _typ->CreateOneHotSelector(one_hot_nets, inputs, from);
-}
-
-Instance *VeriMinTypMaxVal::CreateCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices,
-                                               const Array *item_values, const VeriValue *default_value,
-                                               const Array *branches, const VeriTreeNode *from)
-{
-    return _typ ? _typ->CreateCaseSelector(is_signed, select_nets, choices, item_values, default_value, branches, from)
-                : nullptr;
-}
-
-void VeriAccessValue::CreateSelector(const VeriValue *index, const Array *inputs, const VeriTreeNode *from)
-{
-    if (_value) _value->CreateSelector(index, inputs, from);
-}
-
-void VeriAccessValue::CreateOneHotSelector(const Array *one_hot_nets, const Array *inputs, const VeriTreeNode *from)
-{
-    if (_value) _value->CreateOneHotSelector(one_hot_nets, inputs, from);
-}
-
-Instance *VeriAccessValue::CreateCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices,
-                                              const Array *item_values, const VeriValue *default_value,
-                                              const Array *branches, const VeriTreeNode *from)
-{
-    return _value ? _value->CreateCaseSelector(is_signed, select_nets, choices, item_values, default_value, branches,
-                                               from)
-                  : nullptr;
 }
 
 // ---- CreateDecoder ----

@@ -286,23 +286,3 @@ DRAVIK_NO_PORT_CONNECTION(VeriGenerateForValue)
 DRAVIK_NO_PORT_CONNECTION(VeriDualPortRamValue)
 DRAVIK_NO_PORT_CONNECTION(VeriRangeValue)
 #undef DRAVIK_NO_PORT_CONNECTION
-
-void VeriAccessValue::ConnectPort(Instance *inst, Port *port)
-{
-    if (_value) _value->ConnectPort(inst, port);
-}
-
-void VeriAccessValue::ConnectPortBus(Instance *inst, PortBus *bus)
-{
-    if (_value) _value->ConnectPortBus(inst, bus);
-}
-
-void VeriMinTypMaxVal::ConnectPort(Instance *inst, Port *port)
-{
-    if (_typ) _typ->ConnectPort(inst, port);
-}
-
-void VeriMinTypMaxVal::ConnectPortBus(Instance *inst, PortBus *bus)
-{
-    if (_typ) _typ->ConnectPortBus(inst, bus);
-}

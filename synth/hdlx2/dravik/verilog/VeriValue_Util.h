@@ -4,6 +4,7 @@
 
 #include "Array.h"
 #include "Net.h"
+#include "Netlist.h"
 #include "RuntimeVariables.h"
 #include "VeriValue_Elab.h"
 
@@ -35,6 +36,24 @@ inline char BitOfNet(const Net *net, char other_net)
 }
 
 inline unsigned PreserveX() { return RuntimeVariables::GetInt("veri_preserve_x"); }
+
+// The netlist new cells go into.
+inline Netlist *Present() { return VeriNode::PresentNetlist(); }
+// The net of bit i of a value (from the least significant), and its replacement.
+inline Net *BitAt(const VeriNonConstVal *v, unsigned i) { return v->GetNet(i); }
+inline void SetBit(VeriNonConstVal *v, unsigned i, Net *net)
+{
+    Array *nets = v->GetNets();
+    nets->Insert(nets->Size() - 1 - i, net);
+}
+// 1 when both operands of a builder are given; otherwise both are deleted.
+inline unsigned BothGiven(VeriNonConstVal *a, VeriNonConstVal *b)
+{
+    if (a && b) return 1;
+    delete a;
+    delete b;
+    return 0;
+}
 inline unsigned WideOperators() { return RuntimeVariables::GetInt("db_infer_wide_operators"); }
 
 // A new Array of count copies of the net.
