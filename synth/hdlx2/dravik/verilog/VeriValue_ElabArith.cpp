@@ -137,6 +137,48 @@ void CloseRun(VeriNonConstVal *a, const VeriNonConstVal *b, unsigned first, unsi
     for (unsigned i = 0; i < width; i++) SetBit(a, last - i, static_cast<Net *>(outs.At(i)));
 }
 
+// The carry chain of an adder or incrementer: bits that fold to a net pass their carry on,
+// the others gather into runs, each one adder cell from the carry into it.
+class CarryChain {
+public:
+    CarryChain(VeriNonConstVal *a, const VeriNonConstVal *b, Net *carry, const VeriTreeNode *from)
+        : _a(a), _b(b), _from(from), _carry(carry)
+    {
+    }
+    Net *Carry() const { return _carry; }
+    // Bit i folds to sum with next as its carry out.
+    void Folds(unsigned i, Net *sum, Net *next)
+    {
+        if (_open) CloseRun(_a, _b, _first, i - 1, _run_cin, _run_cout, _from);
+        _open = 0;
+        SetBit(_a, i, sum);
+        _carry = next;
+    }
+    // Bit i joins the open run, or opens one.
+    void Keeps(unsigned i)
+    {
+        if (_open) return;
+        _open = 1;
+        _first = i;
+        _run_cin = _carry;
+        _run_cout = NewNet();
+        _carry = _run_cout;
+    }
+    // The last bit was width - 1.
+    void Close(unsigned width)
+    {
+        if (_open) CloseRun(_a, _b, _first, width - 1, _run_cin, _run_cout, _from);
+    }
+
+private:
+    VeriNonConstVal *_a;
+    const VeriNonConstVal *_b;
+    const VeriTreeNode *_from;
+    Net *_carry;
+    unsigned _open = 0, _first = 0;
+    Net *_run_cin = nullptr, *_run_cout = nullptr;
+};
+
 } // namespace
 
 // ---- The operator tables ----
@@ -249,11 +291,9 @@ VeriNonConstVal *VeriNonConstVal::Addition(VeriNonConstVal *a, VeriNonConstVal *
     const unsigned simplify = !RuntimeVariables::GetInt("veri_do_not_optimize_adder") || (a->IsConstant() && b->IsConstant());
     const unsigned incrementor = RuntimeVariables::GetInt("veri_minimize_incrementor");
     const unsigned width = a->Size();
-    Net *carry = c;
-    unsigned open = 0, first = 0;
-    Net *run_cin = nullptr, *run_cout = nullptr;
+    CarryChain chain(a, b, c, from);
     for (unsigned i = 0; i < width; i++) {
-        Net *x = BitAt(a, i), *y = BitAt(b, i), *k = carry;
+        Net *x = BitAt(a, i), *y = BitAt(b, i), *k = chain.Carry();
         Net *sum = nullptr, *next = nullptr;
         if (simplify) {
             if (x == y) sum = k, next = x;
@@ -265,22 +305,10 @@ VeriNonConstVal *VeriNonConstVal::Addition(VeriNonConstVal *a, VeriNonConstVal *
             if (IsZeroOne(k, y)) sum = from->InvertNet(x), next = x;
             else if (IsZeroOne(k, x)) sum = from->InvertNet(y), next = y;
         }
-        if (sum) {
-            if (open) CloseRun(a, b, first, i - 1, run_cin, run_cout, from);
-            open = 0;
-            SetBit(a, i, sum);
-            carry = next;
-            continue;
-        }
-        if (!open) {
-            open = 1;
-            first = i;
-            run_cin = carry;
-            run_cout = NewNet();
-            carry = run_cout;
-        }
+        if (sum) chain.Folds(i, sum, next);
+        else chain.Keeps(i);
     }
-    if (open) CloseRun(a, b, first, width - 1, run_cin, run_cout, from);
+    chain.Close(width);
     delete b;
     return a;
 }
@@ -338,31 +366,17 @@ VeriNonConstVal *VeriNonConstVal::Negation(VeriNonConstVal *a, const VeriTreeNod
     }
     for (unsigned i = 0; i < width; i++) SetBit(a, i, from->InvertNet(BitAt(a, i)));
     // The incrementer: plus one, from the least significant bit.
-    Net *carry = Pwr();
-    unsigned open = 0, first = 0;
-    Net *run_cin = nullptr, *run_cout = nullptr;
+    CarryChain chain(a, nullptr, Pwr(), from);
     for (unsigned i = 0; i < width; i++) {
-        Net *x = BitAt(a, i);
+        Net *x = BitAt(a, i), *carry = chain.Carry();
         Net *sum = nullptr, *next = nullptr;
         if (x == carry) sum = Gnd(), next = carry;
         else if (x == Gnd()) sum = carry, next = Gnd();
         else if (carry == Gnd()) sum = x, next = Gnd();
-        if (sum) {
-            if (open) CloseRun(a, nullptr, first, i - 1, run_cin, run_cout, from);
-            open = 0;
-            SetBit(a, i, sum);
-            carry = next;
-            continue;
-        }
-        if (!open) {
-            open = 1;
-            first = i;
-            run_cin = carry;
-            run_cout = NewNet();
-            carry = run_cout;
-        }
+        if (sum) chain.Folds(i, sum, next);
+        else chain.Keeps(i);
     }
-    if (open) CloseRun(a, nullptr, first, width - 1, run_cin, run_cout, from);
+    chain.Close(width);
     return a;
 }
 
