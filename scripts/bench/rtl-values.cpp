@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 #include <string>
 
 #include "Array.h"
@@ -94,6 +95,10 @@ int main(int argc, char **argv)
         return std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
     }
     MessagePrinter::SetConsoleOutput(0);
+    // Freed memory stays with the process: the runs after the first reuse it, and the best
+    // run times the operation rather than the kernel handing out fresh pages.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, -1);
     VeriBinaryOperator plus(VERI_PLUS, nullptr, nullptr), equal(VERI_LOGEQ, nullptr, nullptr),
         less(VERI_LT, nullptr, nullptr), power(VERI_POWER, nullptr, nullptr), index(VERI_LBRACK, nullptr, nullptr);
     const unsigned widths[] = {4096, 16384, 65536};
