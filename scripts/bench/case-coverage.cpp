@@ -16,22 +16,12 @@ namespace {
 char nets[5];
 Net *Nth(unsigned i) { return reinterpret_cast<Net *>(&nets[i]); }
 
-class ItemValue : public VeriValue {
+class ItemValue : public VeriNonConstVal {
 public:
-    explicit ItemValue(std::string bits) : _bits(std::move(bits)) {}
-    Net *GetNet(unsigned bit) const override
+    explicit ItemValue(const std::string &bits) : VeriNonConstVal(new Array((unsigned)bits.size()))
     {
-        switch (_bits[_bits.size() - 1 - bit]) {
-        case '0': return Nth(0);
-        case '1': return Nth(1);
-        case 'x': return Nth(2);
-        case 'z': return Nth(3);
-        default: return Nth(4);
-        }
+        for (char c : bits) _nets->InsertLast(Nth(c == '0' ? 0 : c == '1' ? 1 : c == 'x' ? 2 : c == 'z' ? 3 : 4));
     }
-
-private:
-    std::string _bits;
 };
 
 double BestMs(const std::vector<std::string> &items, unsigned width, unsigned *parallel, unsigned *full)
@@ -59,7 +49,8 @@ double BestMs(const std::vector<std::string> &items, unsigned width, unsigned *p
 
 int main()
 {
-    VeriValue::SetConstantNets(Nth(0), Nth(1), Nth(2), Nth(3));
+    db_node_static_object_type globals(nullptr, Nth(0), Nth(1), Nth(2), Nth(3));
+    db_node_static_object_type::RestoreGlobals(&globals);
     std::vector<std::string> one_hot;
     for (unsigned i = 0; i < 256; i++) {
         std::string item(256, 'z');

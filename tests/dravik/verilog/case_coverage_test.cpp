@@ -22,28 +22,27 @@ Net *znet = reinterpret_cast<Net *>(&net_storage[3]);
 Net *signal = reinterpret_cast<Net *>(&net_storage[4]);
 
 // An item value written most significant bit first: 0, 1, x, z, or s for a signal.
-class ItemValue : public VeriValue {
+class ItemValue : public VeriNonConstVal {
 public:
-    explicit ItemValue(std::string bits) : _bits(std::move(bits)) {}
-    Net *GetNet(unsigned bit) const override
+    explicit ItemValue(const std::string &bits) : VeriNonConstVal(new Array((unsigned)bits.size()))
     {
-        switch (_bits[_bits.size() - 1 - bit]) {
-        case '0': return const0;
-        case '1': return const1;
-        case 'x': return xnet;
-        case 'z': return znet;
-        default: return signal;
-        }
+        for (char c : bits)
+            _nets->InsertLast(c == '0' ? const0 : c == '1' ? const1 : c == 'x' ? xnet : c == 'z' ? znet : signal);
     }
-
-private:
-    std::string _bits;
 };
 
 class CaseCoverageTest : public ::testing::Test {
 protected:
-    void SetUp() override { VeriValue::SetConstantNets(const0, const1, xnet, znet); }
-    void TearDown() override { VeriValue::SetConstantNets(nullptr, nullptr, nullptr, nullptr); }
+    void SetUp() override
+    {
+        db_node_static_object_type globals(nullptr, const0, const1, xnet, znet);
+        db_node_static_object_type::RestoreGlobals(&globals);
+    }
+    void TearDown() override
+    {
+        db_node_static_object_type none;
+        db_node_static_object_type::RestoreGlobals(&none);
+    }
 
     struct Answer {
         unsigned parallel, full;

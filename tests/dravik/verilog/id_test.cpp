@@ -299,14 +299,14 @@ TEST_F(IdTest, EnumLiteralLeavesItsEnum)
 
 TEST_F(IdTest, BorrowedElaborationValuesAreNotDeleted)
 {
-    VeriValue shared;
+    VeriIntValue shared(0);
     VeriVariable *borrower = new VeriVariable(Strings::dup("b"));
     borrower->SetSecondaryFlag22();
     borrower->SetScopeValueField(&shared);
     delete borrower;   // a double free of 'shared' would be reported
 
     VeriVariable *owner = new VeriVariable(Strings::dup("o"));
-    owner->SetScopeValueField(new VeriValue());
+    owner->SetScopeValueField(new VeriIntValue(1));
     delete owner;      // a leak would be reported
 }
 

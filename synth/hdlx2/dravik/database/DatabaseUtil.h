@@ -4,6 +4,9 @@
 
 // A new kernel string made from a printf format (caller frees with Strings::free).
 char *DbFormat(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// A naming format from a setting holds exactly the conversions given (as "sd"), in order,
+// and nothing else but "%%": only such a format may be handed to DbFormat.
+unsigned DbFormatTakes(const char *format, const char *conversions);
 
 class Array;
 class Array;

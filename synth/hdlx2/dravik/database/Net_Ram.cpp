@@ -24,24 +24,6 @@ unsigned IsRamPortType(unsigned type) { return type >= OPER_READ_PORT && type <=
 
 unsigned IsSingleBit(const TypeRange *type) { return !type || (type->IsScalar() && type->NumBits() == 1); }
 
-// A name format holds the conversions it is given, in order, and nothing else but "%%".
-unsigned FormatTakes(const char *format, const char *conversions)
-{
-    if (!format) return 0;
-    const char *next = conversions;
-    for (const char *p = format; *p; p++) {
-        if (*p != '%') continue;
-        if (p[1] == '%') {
-            p++;
-            continue;
-        }
-        if (p[1] != *next) return 0;
-        next++;
-        p++;
-    }
-    return *next ? 0 : 1;
-}
-
 char *FormatName(const char *format, const char *name, int index)
 {
     return DbFormat(format, name, index);
@@ -192,7 +174,7 @@ unsigned RamNet::CreateBitNets(const char *name, const TypeRange *type, Array *n
         return 1;
     }
     if (type->IsStructured()) {
-        if (record_format && !FormatTakes(record_format, "ss")) return 0;
+        if (record_format && !DbFormatTakes(record_format, "ss")) return 0;
         Map *members = type->Members();
         for (unsigned i = members ? members->Size() : 0; i-- > 0;) {
             MapItem *member = members->GetItemAt(i);
@@ -207,7 +189,7 @@ unsigned RamNet::CreateBitNets(const char *name, const TypeRange *type, Array *n
         return 1;
     }
     const char *format = array_format ? array_format : "%s[%d]";
-    if (!FormatTakes(format, "sd")) return 0;
+    if (!DbFormatTakes(format, "sd")) return 0;
     int left = type->LeftBound(), right = type->RightBound();
     int min = left < right ? left : right, max = left < right ? right : left;
     const TypeRange *element = type->ElementType();

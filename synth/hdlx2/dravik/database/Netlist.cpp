@@ -25,6 +25,23 @@
 Netlist *Netlist::_present_design = nullptr;
 int Netlist::_indexed_expression_depth = 0;
 
+unsigned DbFormatTakes(const char *format, const char *conversions)
+{
+    if (!format) return 0;
+    const char *next = conversions;
+    for (const char *p = format; *p; p++) {
+        if (*p != '%') continue;
+        if (p[1] == '%') {
+            p++;
+            continue;
+        }
+        if (p[1] != *next) return 0;
+        next++;
+        p++;
+    }
+    return *next ? 0 : 1;
+}
+
 char *DbFormat(const char *format, ...)
 {
     // Most texts (generated names) fit the local buffer: formatted once, then copied.

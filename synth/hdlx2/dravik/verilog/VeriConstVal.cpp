@@ -95,7 +95,7 @@ unsigned long LeadingDigits(const char *text)
 
 VeriConstVal::VeriConstVal(const char *text, unsigned kind, unsigned size, unsigned raw_escapes)
     : _size(0), _is_signed(0), _is_string(0), _is_unbased_unsized(0), _is_based_unsized(0), _has_x(0), _has_z(0),
-      _value(nullptr), _literal_text(nullptr)
+      _is_string_valued(0), _value(nullptr), _literal_text(nullptr)
 {
     if (!text) return;
     if (kind == VERI_STRING_LITERAL) {
@@ -123,7 +123,7 @@ void VeriConstVal::AllocatePlanes(unsigned with_x, unsigned with_z)
 
 VeriConstVal::VeriConstVal(int size, const char *base, const char *digits)
     : _size(0), _is_signed(0), _is_string(0), _is_unbased_unsized(0), _is_based_unsized(0), _has_x(0), _has_z(0),
-      _value(nullptr), _literal_text(nullptr)
+      _is_string_valued(0), _value(nullptr), _literal_text(nullptr)
 {
     if (BuildCommonBased(size, base, digits)) return;
     char *text = Strings::concat(base ? base : "", digits ? digits : "");

@@ -67,6 +67,9 @@ public:
     unsigned NeedsContextType(int flag) const override;
     const unsigned char *GetValueBits() const override { return _value; }
     void SetStringLiteral() override { _is_string = 1; }
+    // A based number made from a string value (RTL elaboration's literals of string values).
+    void SetStringValued() { _is_string_valued = 1; }
+    unsigned IsStringValued() const { return _is_string_valued; }
 
     // Clears both unsized marks (a based literal the parser gave a size of 0).
     void SetSized();
@@ -98,6 +101,7 @@ protected:
     unsigned _is_based_unsized : 1;
     unsigned _has_x : 1;
     unsigned _has_z : 1;
+    unsigned _is_string_valued : 1;
     unsigned char *_value; // every plane (PlaneCount of them)
     char *_literal_text;
 };

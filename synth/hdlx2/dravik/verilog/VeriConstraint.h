@@ -18,6 +18,8 @@ class VeriRange;
 class VeriDataType;
 class VeriConstEvalFrame;
 class VeriDataFlow;
+class VeriValue;
+class TypeRange;
 
 class VeriConstraint : public VeriNode {
 public:
@@ -166,8 +168,25 @@ public:
     virtual VeriConstraint *CreateSubConstraint() const { return nullptr; }
     // After a tree copy: point into the new tree through the copy maps (old -> new).
     virtual void RemapIds(const Map * /*copy_map*/, const Map * /*fallback_map*/) {}
-    // The root of RTL net building does nothing.
-    virtual void CreateNets() const {}
+
+    // ---- RTL elaboration (VeriMisc_Elab.cpp) ----
+    // Appends the new nets of the identifier to nets, named after name (null: the
+    // identifier's name) and added to the present netlist when there is one.
+    virtual void CreateNets(Array * /*nets*/, VeriIdDef * /*id*/, const char * /*name*/) const {}
+    // A new value of the type over a copy of the nets (as many as the type's bits).
+    virtual VeriValue *CreateValueFromNets(Array *nets) const;
+    // A new value holding the type's default.
+    virtual VeriValue *CreateDefaultValue() const;
+    // Replaces the x and z nets of the two-state parts by the 0 net; how many.
+    virtual unsigned ReplaceXZWithZero(Array *nets) const;
+    // The netlist's record of the type (new); direction 0 inout, 1 input, 2 output, 3 none;
+    // with flag set, one-bit scalar elements are left out. context: scope values that give
+    // the values of enumeration literals (may be null).
+    virtual TypeRange *CreateTypeRange(unsigned direction, unsigned flag, const VeriValue *context) const;
+    // The index value lies inside the type's range.
+    virtual unsigned IsIndexInRange(const VeriValue * /*index*/, const VeriValue * /*context*/) const { return 0; }
+    // The nets of a one-hot encoded state variable, one per state; 1 when it made them.
+    unsigned CreateOneHotStateNets(Array *nets, VeriIdDef *id, const char *name) const;
 
 protected:
     // The common tail of every copy: type identifier, name and mark of the source.
@@ -219,6 +238,9 @@ public:
     unsigned CheckElementWidths(const VeriConstraint *other, const VeriTreeNode *node, unsigned relaxed) const override;
     unsigned CheckAssignment(const VeriConstraint *other, const VeriTreeNode *node, unsigned context) const override;
     VeriDataType *CreateDataType(const VeriTreeNode *node, unsigned with_net_kind) const override;
+    void CreateNets(Array *nets, VeriIdDef *id, const char *name) const override;
+    TypeRange *CreateTypeRange(unsigned direction, unsigned flag, const VeriValue *context) const override;
+    unsigned IsIndexInRange(const VeriValue *index, const VeriValue *context) const override;
 
 protected:
     int _type;
@@ -272,6 +294,9 @@ public:
     unsigned CheckAssignment(const VeriConstraint *other, const VeriTreeNode *node, unsigned context) const override;
     VeriRange *CreateRange(unsigned unpacked_only, const VeriTreeNode *node) const override;
     VeriDataType *CreateDataType(const VeriTreeNode *node, unsigned with_net_kind) const override;
+    void CreateNets(Array *nets, VeriIdDef *id, const char *name) const override;
+    TypeRange *CreateTypeRange(unsigned direction, unsigned flag, const VeriValue *context) const override;
+    unsigned IsIndexInRange(const VeriValue *index, const VeriValue *context) const override;
 
 protected:
     VeriConstraint *_base_constraint;
@@ -313,6 +338,7 @@ public:
         return CheckElementWidths(other, node, 0);
     }
     VeriRange *CreateRange(unsigned unpacked_only, const VeriTreeNode *node) const override;
+    unsigned IsIndexInRange(const VeriValue *index, const VeriValue *context) const override;
 
 protected:
     // Copies the packed, dynamic, queue and associative flags of the source.
@@ -402,6 +428,12 @@ public:
     unsigned CheckAssignment(const VeriConstraint *other, const VeriTreeNode *node, unsigned context) const final;
     VeriRange *CreateRange(unsigned unpacked_only, const VeriTreeNode *node) const final;
     VeriDataType *CreateDataType(const VeriTreeNode *node, unsigned with_net_kind) const final;
+    void CreateNets(Array *nets, VeriIdDef *id, const char *name) const final;
+    VeriValue *CreateValueFromNets(Array *nets) const final;
+    VeriValue *CreateDefaultValue() const final;
+    unsigned ReplaceXZWithZero(Array *nets) const final;
+    TypeRange *CreateTypeRange(unsigned direction, unsigned flag, const VeriValue *context) const final;
+    unsigned IsIndexInRange(const VeriValue *index, const VeriValue *context) const final;
 
 protected:
     // The copy tail of arrays: signing token and string-literal flag.
@@ -500,6 +532,12 @@ public:
     unsigned CheckElementWidths(const VeriConstraint *other, const VeriTreeNode *node, unsigned relaxed) const final;
     unsigned CheckAssignment(const VeriConstraint *other, const VeriTreeNode *node, unsigned context) const final;
     VeriDataType *CreateDataType(const VeriTreeNode *node, unsigned with_net_kind) const final;
+    void CreateNets(Array *nets, VeriIdDef *id, const char *name) const final;
+    VeriValue *CreateValueFromNets(Array *nets) const final;
+    VeriValue *CreateDefaultValue() const final;
+    unsigned ReplaceXZWithZero(Array *nets) const final;
+    TypeRange *CreateTypeRange(unsigned direction, unsigned flag, const VeriValue *context) const final;
+    unsigned IsIndexInRange(const VeriValue *, const VeriValue *) const final { return 0; }
 
 protected:
     // Copies the record's fields (not its members) onto a new record.

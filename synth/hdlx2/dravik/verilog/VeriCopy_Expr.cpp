@@ -52,7 +52,8 @@ unsigned char *CopyPlanes(const unsigned char *plane, unsigned bytes)
 VeriConstVal::VeriConstVal(const VeriConstVal &node, VeriMapForCopy &id_map)
     : VeriConst(node, id_map), _size(node._size), _is_signed(node._is_signed), _is_string(node._is_string),
       _is_unbased_unsized(node._is_unbased_unsized), _is_based_unsized(node._is_based_unsized), _has_x(node._has_x),
-      _has_z(node._has_z), _value(CopyPlanes(node._value, PlaneBytes(node._size) * node.PlaneCount())),
+      _has_z(node._has_z), _is_string_valued(node._is_string_valued),
+      _value(CopyPlanes(node._value, PlaneBytes(node._size) * node.PlaneCount())),
       _literal_text(Dup(node._literal_text))
 {
 }

@@ -1009,6 +1009,9 @@ public:
     unsigned HasValue() const override { return 1; }
 
     void SetInitialValueField(VeriExpression *value) { _initial_value = value, ValuesChanged(); }
+    // The elaborated value the parameter holds (null when none; the parameter owns it).
+    VeriValue *GetScopeValueField() const { return _scope_value; }
+    void SetScopeValueField(VeriValue *value) { _scope_value = value; }
 
     // A class specialisation (`C#(string)::f`) binds the parameter to its actual for the span
     // of one question (VeriExpression_ParamBindings.cpp): the value, and for a type parameter

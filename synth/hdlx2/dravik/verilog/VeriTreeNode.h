@@ -59,6 +59,8 @@ class VeriBaseValue;
 class VeriConstraint;
 class VeriPseudoTreeNode;
 class BitArray;
+class Net;
+class Netlist;
 class VeriVarUsageContext;
 
 // Class identifiers of the parse-tree classes (a saved-file format: never change).
@@ -260,6 +262,12 @@ public:
     static char *FormatSpecifier(const char **format, const VeriTreeNode *enclosing,
                                  const VeriPseudoTreeNode *instance, const Array *arguments, unsigned *index,
                                  const VeriTreeNode *call);
+    // A real as printf's %e, %f or %g (conversion 'e', 'f', 'g') writes it, whatever the
+    // process locale: precision 6 unless given, blanks in front up to the width (0: none).
+    static char *RealDisplayText(double real, unsigned width, unsigned has_precision, unsigned precision,
+                                 char conversion);
+    // The text (taken over) with blanks in front up to the width.
+    static char *PadToWidth(char *text, unsigned long width);
     // The bits (0, 1, x, z) of an unpacked array as a nested assignment pattern.
     static char *PrintUnpackedArrayPattern(const char *bits, const VeriConstraint *type, unsigned *position,
                                            unsigned flag);
@@ -271,6 +279,35 @@ public:
     static void CheckCaseFullParallel(const Array *items, BitArray *mask, unsigned width, unsigned *parallel,
                                       unsigned *full);
 
+    // ---- RTL elaboration globals (VeriTreeNode_Elab.cpp) ----
+    // The netlist that every new net and gate goes into (null outside RTL elaboration) and
+    // its constant 0, 1, x and z nets, recognised by identity. db_node_static_object_type
+    // saves and installs the five.
+    static Netlist *_present_netlist;
+    static Net *_gnd;
+    static Net *_pwr;
+    static Net *_x;
+    static Net *_z;
+    static Netlist *PresentNetlist() { return _present_netlist; }
+    static Net *Gnd() { return _gnd; }
+    static Net *Pwr() { return _pwr; }
+    static Net *X() { return _x; }
+    static Net *Z() { return _z; }
+    // The net is one of the four constant nets; the net is the x or the z net.
+    static unsigned IsConstantNet(const Net *net);
+    static unsigned IsXOrZNet(const Net *net);
+    // The net's driver is a bit-level or a word-level flip-flop.
+    static unsigned IsDrivenByFlipFlop(const Net *net);
+    // a and b carry the same signal (inverted 0) or complementary ones (inverted 1), looking
+    // through inverters, buffers, comparisons with constants and OR gates.
+    static unsigned NetsMatch(const Net *a, const Net *b, unsigned inverted);
+    // Some net of the Array (walked from the last) matches net: mode 0 as it is, 1 inverted,
+    // 2 either way.
+    static unsigned AnyNetMatches(const Array *nets, const Net *net, unsigned mode);
+    // Joins source into target and answers the net that carries both (target for a null
+    // argument): merged in one netlist, through a buffer across netlists or into a package.
+    static Net *ConnectNets(Net *target, Net *source, LineFileWord linefile);
+
 private:
     // The stack read last (lowest address and size; size 0 before the first reading) and the
     // lowest frame address a walk may reach on it.
@@ -281,6 +318,25 @@ private:
     static inline unsigned _deep_walk_reported = 0;
     // Reads the calling thread's stack; answers StackHasRoom for the frame.
     static unsigned MeasureStack(uintptr_t here);
+};
+
+// The holder of the RTL elaboration globals: present netlist, constant 0, 1, x and z.
+class db_node_static_object_type {
+public:
+    db_node_static_object_type(Netlist *netlist = nullptr, Net *gnd = nullptr, Net *pwr = nullptr,
+                               Net *x = nullptr, Net *z = nullptr)
+        : _netlist(netlist), _gnd(gnd), _pwr(pwr), _x(x), _z(z)
+    {
+    }
+    // Copies the globals into the holder, respectively back; nothing for a null holder.
+    static void SaveGlobals(db_node_static_object_type *holder);
+    static void RestoreGlobals(const db_node_static_object_type *holder);
+
+    Netlist *_netlist;
+    Net *_gnd;
+    Net *_pwr;
+    Net *_x;
+    Net *_z;
 };
 
 // One level of a recursive walk that has no depth guard of its own (printing, copying, the
@@ -452,6 +508,25 @@ public:
     static unsigned GetLineNumber(const VeriTreeNode *node);
     // New kernel string with the node printed as source text at level 0.
     char *PrettyPrintToString() const;
+
+    // ---- One-bit gates of RTL elaboration with constant folding (VeriTreeNode_Elab.cpp) ----
+    // Each answers the result net; a new cell of the present netlist takes this node's
+    // location. x and z inputs follow veri_preserve_x.
+    Net *AndNets(Net *a, Net *b) const;
+    Net *OrNets(Net *a, Net *b) const;
+    Net *XorNets(Net *a, Net *b) const;
+    Net *XnorNets(Net *a, Net *b) const;
+    Net *InvertNet(Net *a) const;
+    // A new buffer's output (no folding).
+    Net *BufNet(Net *a) const;
+    // select ? d1 : d0.
+    Net *MuxNets(Net *d0, Net *d1, Net *select) const;
+
+private:
+    Net *FoldAndOr(Net *a, Net *b, unsigned is_and) const;
+    Net *FoldXorXnor(Net *a, Net *b, unsigned is_xor) const;
+
+public:
 
     // ---- Printer services (VeriPrettyPrint.cpp) ----
     // The attribute group "(* ... *) " and the pragma comment " /* dravik ... */ ".

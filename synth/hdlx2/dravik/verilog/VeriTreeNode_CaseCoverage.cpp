@@ -14,11 +14,6 @@
 #include "VeriTreeNode.h"
 #include "VeriValue_Elab.h"
 
-Net *VeriValue::_const0_net = nullptr;
-Net *VeriValue::_const1_net = nullptr;
-Net *VeriValue::_x_net = nullptr;
-Net *VeriValue::_z_net = nullptr;
-
 namespace {
 
 enum : unsigned char { BIT_0 = 0, BIT_1 = 1, DONT_CARE = 2, NON_CONSTANT = 3 };
@@ -209,9 +204,9 @@ unsigned char BitCode(const VeriValue *value, unsigned bit)
 {
     const Net *net = value->GetNet(bit);
     if (!net) return NON_CONSTANT;
-    if (net == VeriValue::_const0_net) return BIT_0;
-    if (net == VeriValue::_const1_net) return BIT_1;
-    if (net == VeriValue::_x_net || net == VeriValue::_z_net) return DONT_CARE;
+    if (net == VeriNode::Gnd()) return BIT_0;
+    if (net == VeriNode::Pwr()) return BIT_1;
+    if (net == VeriNode::X() || net == VeriNode::Z()) return DONT_CARE;
     return NON_CONSTANT;
 }
 

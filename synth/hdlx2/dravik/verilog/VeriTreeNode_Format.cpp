@@ -111,22 +111,8 @@ char *DecimalText(const VeriBaseValue *value)
 // (capped), whatever the process locale.
 char *RealText(double real, const Specifier &spec, char conversion)
 {
-    const int precision = spec.has_precision ? (int)spec.precision : 6;
-    const std::chars_format format = conversion == 'f'   ? std::chars_format::fixed
-                                     : conversion == 'e' ? std::chars_format::scientific
-                                                         : std::chars_format::general;
-    // Room for the 309 integer digits of the largest double, the fraction and the exponent.
-    const unsigned long room = (unsigned long)precision + 400;
-    char *digits = Strings::allocate(room);
-    const std::to_chars_result result = std::to_chars(digits, digits + room, real, format, precision);
-    *(result.ec == std::errc() ? result.ptr : digits) = 0;
-    const unsigned long length = Strings::len(digits);
-    if (!spec.has_width || spec.width <= length) return digits;
-    char *padded = Strings::allocate(spec.width);
-    std::memset(padded, ' ', spec.width - length);
-    std::memcpy(padded + (spec.width - length), digits, length + 1);
-    Strings::free(digits);
-    return padded;
+    return VeriNode::RealDisplayText(real, spec.has_width ? spec.width : 0, spec.has_precision, spec.precision,
+                                     conversion);
 }
 
 // "library.unit" of the design unit around the node's scope; null without one.
@@ -141,6 +127,32 @@ char *LibraryText(const VeriTreeNode *enclosing)
 }
 
 } // namespace
+
+char *VeriNode::RealDisplayText(double real, unsigned width, unsigned has_precision, unsigned precision,
+                                char conversion)
+{
+    const int places = has_precision ? (int)precision : 6;
+    const std::chars_format format = conversion == 'f'   ? std::chars_format::fixed
+                                     : conversion == 'e' ? std::chars_format::scientific
+                                                         : std::chars_format::general;
+    // Room for the 309 integer digits of the largest double, the fraction and the exponent.
+    const unsigned long room = (unsigned long)places + 400;
+    char *digits = Strings::allocate(room);
+    const std::to_chars_result result = std::to_chars(digits, digits + room, real, format, places);
+    *(result.ec == std::errc() ? result.ptr : digits) = 0;
+    return PadToWidth(digits, width);
+}
+
+char *VeriNode::PadToWidth(char *text, unsigned long width)
+{
+    const unsigned long length = Strings::len(text);
+    if (width <= length) return text;
+    char *padded = Strings::allocate(width);
+    std::memset(padded, ' ', width - length);
+    std::memcpy(padded + (width - length), text, length + 1);
+    Strings::free(text);
+    return padded;
+}
 
 char *VeriNode::FormatSpecifier(const char **format, const VeriTreeNode *enclosing, const VeriPseudoTreeNode *instance,
                                 const Array *arguments, unsigned *index, const VeriTreeNode *call)

@@ -1,0 +1,286 @@
+// RTL elaboration services of the tree nodes: the elaboration globals, the one-bit gate
+// builders with constant folding, the classification and matching of nets and the joining
+// of two nets.
+#include "Array.h"
+#include "DesignObj.h"
+#include "Instance.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "Port.h"
+#include "PortRef.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "VeriTreeNode.h"
+
+Netlist *VeriNode::_present_netlist = nullptr;
+Net *VeriNode::_gnd = nullptr;
+Net *VeriNode::_pwr = nullptr;
+Net *VeriNode::_x = nullptr;
+Net *VeriNode::_z = nullptr;
+
+void db_node_static_object_type::SaveGlobals(db_node_static_object_type *holder)
+{
+    if (!holder) return;
+    holder->_netlist = VeriNode::_present_netlist;
+    holder->_gnd = VeriNode::_gnd;
+    holder->_pwr = VeriNode::_pwr;
+    holder->_x = VeriNode::_x;
+    holder->_z = VeriNode::_z;
+}
+
+void db_node_static_object_type::RestoreGlobals(const db_node_static_object_type *holder)
+{
+    if (!holder) return;
+    VeriNode::_present_netlist = holder->_netlist;
+    VeriNode::_gnd = holder->_gnd;
+    VeriNode::_pwr = holder->_pwr;
+    VeriNode::_x = holder->_x;
+    VeriNode::_z = holder->_z;
+}
+
+namespace {
+
+unsigned PreserveX() { return RuntimeVariables::GetInt("veri_preserve_x"); }
+
+// a is the inverse of b: one is the output of an inverter of the other.
+unsigned AreComplements(const Net *a, const Net *b)
+{
+    if (!a || !b) return 0;
+    return a->InverterInput() == b || b->InverterInput() == a;
+}
+
+} // namespace
+
+// ---- Gates ----
+
+// AND and OR fold alike: the dominant value (0, 1) wins, the identity (1, 0) passes the
+// other net, z with the identity, x or z gives x, complements give the dominant value, and
+// an x without veri_preserve_x is a don't care that becomes the dominant value.
+Net *VeriTreeNode::FoldAndOr(Net *a, Net *b, unsigned is_and) const
+{
+    Net *dominant = is_and ? _gnd : _pwr, *identity = is_and ? _pwr : _gnd;
+    if (a == dominant || b == dominant) return dominant;
+    if ((a == _z && (b == identity || b == _x || b == _z)) || (b == _z && (a == identity || a == _x))) return _x;
+    if (a == identity) return b;
+    if (b == identity || a == b) return a;
+    if (AreComplements(a, b)) return dominant;
+    if ((a == _x || b == _x) && !PreserveX()) return dominant;
+    return is_and ? _present_netlist->And(a, b, Linefile()) : _present_netlist->Or(a, b, Linefile());
+}
+
+Net *VeriTreeNode::AndNets(Net *a, Net *b) const { return FoldAndOr(a, b, 1); }
+
+Net *VeriTreeNode::OrNets(Net *a, Net *b) const { return FoldAndOr(a, b, 0); }
+
+// XOR and XNOR fold alike, with the results complemented.
+Net *VeriTreeNode::FoldXorXnor(Net *a, Net *b, unsigned is_xor) const
+{
+    Net *same = is_xor ? _gnd : _pwr, *different = is_xor ? _pwr : _gnd;
+    if (a == _z || b == _z) return _x;
+    if ((a == _x || b == _x) && !PreserveX()) return _x;
+    if (a == b) return same;
+    if (a == same) return b;
+    if (b == same) return a;
+    if (a == different) return InvertNet(b);
+    if (b == different) return InvertNet(a);
+    if (AreComplements(a, b)) return different;
+    return is_xor ? _present_netlist->Xor(a, b, Linefile()) : _present_netlist->Xnor(a, b, Linefile());
+}
+
+Net *VeriTreeNode::XorNets(Net *a, Net *b) const { return FoldXorXnor(a, b, 1); }
+
+Net *VeriTreeNode::XnorNets(Net *a, Net *b) const { return FoldXorXnor(a, b, 0); }
+
+Net *VeriTreeNode::InvertNet(Net *a) const
+{
+    if (a == _gnd) return _pwr;
+    if (a == _pwr) return _gnd;
+    if (a == _z) return _x;
+    if (a == _x && !PreserveX()) return _x;
+    if (Net *input = a ? a->InverterInput() : nullptr) return input;
+    return _present_netlist->Inv(a, Linefile());
+}
+
+Net *VeriTreeNode::BufNet(Net *a) const { return _present_netlist->Buf(a, Linefile()); }
+
+Net *VeriTreeNode::MuxNets(Net *d0, Net *d1, Net *s) const
+{
+    if (d0 == d1) return d0;
+    if (s == _x) return _x;
+    if (s == _gnd) return d0;
+    if (s == _pwr) return d1;
+    const unsigned preserve_x = PreserveX();
+    if (d0 == _x && !preserve_x) return d1;
+    if (d1 == _x && !preserve_x) return d0;
+    if (!RuntimeVariables::GetInt("veri_preserve_user_nets")) {
+        if (d0 == _gnd && d1 == _pwr) return s;
+        if (d0 == _pwr && d1 == _gnd) return InvertNet(s);
+        const unsigned d0_is_not_s = AreComplements(d0, s);
+        const unsigned d1_is_not_s = AreComplements(d1, s);
+        if (d1 == _pwr && d0 == s) return s;
+        if (d1 == _pwr && d0_is_not_s) return _pwr;
+        if (d1 == _gnd && d0 == s) return _gnd;
+        if (d1 == _gnd && d0_is_not_s) return d0;
+        if (d1_is_not_s && d0 == _gnd) return _gnd;
+        if (d1 == s && d0 == _gnd) return s;
+        if (d1_is_not_s && d0 == _pwr) return d1;
+        if (d1 == s && d0 == _pwr) return _pwr;
+    }
+    return _present_netlist->Mux(d0, d1, s, Linefile());
+}
+
+// ---- Classification and matching ----
+
+unsigned VeriNode::IsConstantNet(const Net *net)
+{
+    return net && (net == _gnd || net == _pwr || net == _x || net == _z);
+}
+
+unsigned VeriNode::IsXOrZNet(const Net *net) { return net && (net == _x || net == _z); }
+
+unsigned VeriNode::IsDrivenByFlipFlop(const Net *net)
+{
+    const Instance *driver = net ? net->Driver() : nullptr;
+    const unsigned type = driver ? driver->Type() : 0;
+    return type == PRIM_DFF || type == OPER_WIDE_DFF;
+}
+
+namespace {
+
+// The net on the last input port of the instance's view.
+Net *LastInputNet(const Instance *inst)
+{
+    const Netlist *view = inst->View();
+    for (unsigned i = view->NumOfPorts(); i-- > 0;) {
+        Port *port = view->GetPortAt(i);
+        if (port && port->GetDir() == DIR_IN) return inst->GetNet(port);
+    }
+    return nullptr;
+}
+
+// One reduction step of the matching: the net the driver passes on (with *flip set when
+// it inverts), or null when the driver ends the reduction. *or_gate is set to the
+// instance for an OR gate (and, on side a, for a gated-clock AND) instead.
+Net *ReduceStep(const Net *net, unsigned side_a, unsigned *flip, const Instance **gate)
+{
+    *flip = 0;
+    *gate = nullptr;
+    if (!net || net->Linefile()) return nullptr;
+    const Instance *driver = net->Driver();
+    if (!driver) return nullptr;
+    switch (driver->Type()) {
+    case PRIM_INV: *flip = 1; return driver->GetInput();
+    case PRIM_BUF: return driver->GetInput();
+    case OPER_WIDE_INV: *flip = 1; return LastInputNet(driver);
+    case OPER_WIDE_BUFFER: return LastInputNet(driver);
+    case OPER_EQUAL:
+    case OPER_NOT_EQUAL: {
+        const Netlist *view = driver->View();
+        if (view->Input1Size() != 1 || view->Input2Size() != 1) return nullptr;
+        Net *left = driver->GetInput1Bit(0);
+        Net *right = driver->GetInput2Net(0);
+        for (unsigned side = 0; side < 2; side++) {
+            Net *constant = side ? left : right;
+            Net *other = side ? right : left;
+            unsigned is_one = VeriNode::NetsMatch(constant, VeriNode::Pwr(), 0);
+            unsigned is_zero = !is_one && VeriNode::NetsMatch(constant, VeriNode::Gnd(), 0);
+            if (!is_one && !is_zero) continue;
+            // x == 0 and x != 1 invert; x == 1 and x != 0 pass.
+            *flip = (driver->Type() == OPER_EQUAL) == (is_zero != 0);
+            return other;
+        }
+        return nullptr;
+    }
+    case PRIM_OR: *gate = driver; return nullptr;
+    case PRIM_AND:
+        if (side_a && driver->GetAtt(" GATE_TYPE")) *gate = driver;
+        return nullptr;
+    default: return nullptr;
+    }
+}
+
+unsigned NetsMatchWithSenses(const Net *a, unsigned sense_a, const Net *b, unsigned sense_b, unsigned depth);
+
+// Reduces one side as far as it goes; answers the gate met (OR, or AND on side a), if any.
+const Net *Reduce(const Net *net, unsigned side_a, unsigned *sense, const Instance **gate)
+{
+    Set visited(POINTER_HASH);
+    while (net && visited.Insert(net)) {
+        unsigned flip = 0;
+        Net *next = ReduceStep(net, side_a, &flip, gate);
+        if (*gate || !next) return net;
+        *sense ^= flip;
+        net = next;
+    }
+    return net;
+}
+
+unsigned NetsMatchWithSenses(const Net *a, unsigned sense_a, const Net *b, unsigned sense_b, unsigned depth)
+{
+    if (!depth) return 0;
+    const Instance *gate_a = nullptr, *gate_b = nullptr;
+    a = Reduce(a, 1, &sense_a, &gate_a);
+    if (gate_a) {
+        return NetsMatchWithSenses(gate_a->GetInput1(), sense_a, b, sense_b, depth - 1) ||
+               NetsMatchWithSenses(gate_a->GetInput2(), sense_a, b, sense_b, depth - 1);
+    }
+    b = Reduce(b, 0, &sense_b, &gate_b);
+    if (gate_b) {
+        return NetsMatchWithSenses(a, sense_a, gate_b->GetInput1(), sense_b, depth - 1) ||
+               NetsMatchWithSenses(a, sense_a, gate_b->GetInput2(), sense_b, depth - 1);
+    }
+    if (!a || !b) return 0;
+    if (a == b) return sense_a == sense_b;
+    if (sense_a != sense_b)
+        return (a == VeriNode::Pwr() && b == VeriNode::Gnd()) || (a == VeriNode::Gnd() && b == VeriNode::Pwr());
+    const PortRef *ref_a = a->DriverRef();
+    const PortRef *ref_b = b->DriverRef();
+    if (!ref_a || !ref_b) return 0;
+    const Instance *inst_a = ref_a->GetInst();
+    const Instance *inst_b = ref_b->GetInst();
+    if (inst_a->Type() == CELL_TYPE_USER || inst_a->Type() != inst_b->Type()) return 0;
+    if (ref_a->GetPort() != ref_b->GetPort()) return 0;
+    Set visited(POINTER_HASH);
+    return inst_a->IsStructurallyEquivalent(inst_b, &visited, 10);
+}
+
+} // namespace
+
+unsigned VeriNode::NetsMatch(const Net *a, const Net *b, unsigned inverted)
+{
+    // The OR and AND steps branch; their depth is bounded like the structural comparison.
+    return NetsMatchWithSenses(a, inverted ? 1 : 0, b, 0, 64);
+}
+
+unsigned VeriNode::AnyNetMatches(const Array *nets, const Net *net, unsigned mode)
+{
+    if (!nets || !net) return 0;
+    Set tried(POINTER_HASH);
+    for (unsigned i = nets->Size(); i-- > 0;) {
+        const Net *e = static_cast<const Net *>(nets->At(i));
+        if (!e || !tried.Insert(e)) continue;
+        if (mode != 1 && NetsMatch(e, net, 0)) return 1;
+        if (mode != 0 && NetsMatch(e, net, 1)) return 1;
+    }
+    return 0;
+}
+
+// ---- Joining ----
+
+Net *VeriNode::ConnectNets(Net *target, Net *source, LineFileWord linefile)
+{
+    if (!target || !source) return target;
+    Netlist *present = _present_netlist;
+    if (!present) return target->Merge(source, linefile);
+    if (target->Owner() == present && source->Owner() == present && !present->GetAtt(" package"))
+        return target->Merge(source, linefile);
+    // Different netlists, or a package's: a buffer drives the target.
+    Net *out = present->Buf(source, linefile);
+    Instance *buffer = out->Driver();
+    Port *port = buffer->View()->GetOutput();
+    buffer->Disconnect(port);
+    present->RemoveNet(out);
+    delete out;
+    buffer->Connect(port, target);
+    return target;
+}

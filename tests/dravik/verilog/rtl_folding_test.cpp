@@ -1,0 +1,223 @@
+// Folding of the net-value builders: constants compute without cells, constant bits
+// simplify the logic, and what must be built is counted by cell type; the non-trivial
+// results are proven by Yosys against their one-line references (a mutant is refused).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Instance.h"
+#include "Map.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "RuntimeVariables.h"
+#include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+#include "lex_helpers.h"
+#include "rtl_helpers.h"
+
+namespace {
+
+class RtlFoldingTest : public RtlFixture {
+protected:
+    VeriNonConstVal *Apply(VeriNonConstVal *a, unsigned op, VeriNonConstVal *b)
+    {
+        return static_cast<VeriNonConstVal *>(a->BinaryOperation(Op(op), b));
+    }
+    VeriNonConstVal *Apply(VeriNonConstVal *a, unsigned op)
+    {
+        return static_cast<VeriNonConstVal *>(a->UnaryOperation(Op(op)));
+    }
+    std::string Result(VeriValue *value)
+    {
+        std::string text = value ? Text(value) : "null";
+        delete value;
+        return text;
+    }
+    // A value of the text's bits with 'a'..'d' for the bits of port nets a[0]..a[3] of a.
+    VeriNonConstVal *Mixed(const std::string &bits, VeriNonConstVal *a)
+    {
+        Array *nets = new Array((unsigned)bits.size());
+        for (char c : bits) {
+            Net *net = c == '0' ? VeriNode::Gnd() : c == '1' ? VeriNode::Pwr() : c == 'x' ? VeriNode::X()
+                       : c == 'z' ? VeriNode::Z() : a->GetNet((unsigned)(c - 'a'));
+            nets->InsertLast(net);
+        }
+        return new VeriNonConstVal(nets);
+    }
+};
+
+TEST_F(RtlFoldingTest, ConstantsFoldWithoutCells)
+{
+    MessageCollector messages;
+    EXPECT_EQ(Result(Apply(Bits("0011"), VERI_PLUS, Bits("0101"))), "1000");
+    EXPECT_EQ(Result(Apply(Bits("0011"), VERI_PLUS, Bits("01x1"))), "xxxx");
+    EXPECT_EQ(Result(Apply(Bits("1001", 1), VERI_DIV, Bits("0100", 1))), "1111");  // -7 / 4 = -1
+    EXPECT_EQ(Result(Apply(Bits("1001", 1), VERI_MOD, Bits("0100", 1))), "1101");  // -7 % 4 = -3
+    EXPECT_EQ(Result(Apply(Bits("0110"), VERI_MUL, Bits("0011"))), "10010");       // 6 * 3 at the minimum sizes
+    EXPECT_EQ(Result(Apply(Bits("1110", 1), VERI_MUL, Bits("0011", 1))), "1010");   // -2 * 3: -3 shifted
+    EXPECT_EQ(Result(Apply(Bits("0011"), VERI_POWER, Bits("0011"))),
+              std::string(59, '0') + "11011");  // 3 ** 3 in 64 bits
+    EXPECT_EQ(Result(Apply(Bits("000"), VERI_LOGNOT)), "1");
+    EXPECT_EQ(Result(Apply(Bits("1111", 1), VERI_LT, Bits("0000", 1))), "1");
+    EXPECT_EQ(Result(Apply(Bits("1xxx"), VERI_LT, Bits("0000"))), "x");
+    // Constants wider than 32 bits: the exact long division, and the power at the width.
+    const std::string a = "1010101111001101111011110001001000110100";  // 40'habcdef1234
+    const std::string b = "100110000111011001010100001100100001";      // 36'h987654321
+    EXPECT_EQ(Result(Apply(Bits(a), VERI_DIV, Bits("0000" + b))), std::string(35, '0') + "10010");
+    EXPECT_EQ(Result(Apply(Bits("11"), VERI_POWER, Bits("1" + std::string(39, '0')))), "01");  // 3 ** 2^39 mod 4
+    EXPECT_EQ(Cells(), 0u);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{
+                                   "W VERI-2145 result of this ** operation does not fit in 2 bits"});
+    // Division and modulo by a zero constant: the warning and x.
+    VeriNonConstVal *n = Input("n", 4);
+    EXPECT_EQ(Result(Apply(n, VERI_DIV, Bits("0000"))), "xxxx");
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"W VERI-1190 attempt to divide by 0; returning x"});
+}
+
+TEST_F(RtlFoldingTest, ConstantBitsSimplifyTheLogic)
+{
+    MessageCollector messages;
+    VeriNonConstVal *a = Input("a", 4);
+    VeriNonConstVal *sum = Apply(static_cast<VeriNonConstVal *>(a->Copy()), VERI_PLUS, static_cast<VeriNonConstVal *>(a->Copy()));
+    EXPECT_EQ(sum->GetNet(0), Top()->Gnd());
+    for (unsigned i = 0; i < 3; i++) EXPECT_EQ(sum->GetNet(i + 1), a->GetNet(i));
+    delete sum;
+    for (unsigned wide = 0; wide < 2; wide++) {
+        RuntimeVariables::SetInt("db_infer_wide_operators", wide);
+        EXPECT_EQ(Result(Apply(static_cast<VeriNonConstVal *>(a->Copy()), VERI_MINUS, static_cast<VeriNonConstVal *>(a->Copy()))),
+                  "0000");
+        EXPECT_EQ(Result(Apply(static_cast<VeriNonConstVal *>(a->Copy()), VERI_LT, static_cast<VeriNonConstVal *>(a->Copy()))),
+                  "0");
+    }
+    RuntimeVariables::SetInt("db_infer_wide_operators", 0);
+    // "^" of {a0, a0, a1} is a1; of {1, a0} a reduce-xor of the constant 1 and a0.
+    VeriNonConstVal *repeated = Mixed("aab", a);
+    VeriNonConstVal *parity = Apply(repeated, VERI_REDXOR);
+    EXPECT_EQ(parity->GetNet(0), a->GetNet(1));
+    delete parity;
+    EXPECT_EQ(Cells(), 0u);
+    delete Apply(Mixed("1a", a), VERI_REDXOR);
+    EXPECT_EQ(Count(OPER_REDUCE_XOR), 1u);
+    // "|" of 0x0a: the x is a don't care (1), or with veri_preserve_x stays out of the cell
+    // before a (a alone) and goes into it after a.
+    EXPECT_EQ(Result(Apply(Mixed("0x0a", a), VERI_REDOR)), "1");
+    RuntimeVariables::SetInt("veri_preserve_x", 1);
+    VeriNonConstVal *just_a = Apply(Mixed("0x0a", a), VERI_REDOR);
+    EXPECT_EQ(just_a->GetNet(0), a->GetNet(0));
+    delete just_a;
+    delete Apply(Mixed("a0x0", a), VERI_REDOR);
+    EXPECT_EQ(Count(OPER_REDUCE_OR), 1u);
+    RuntimeVariables::SetInt("veri_preserve_x", 0);
+    // A constant 1 against a constant 0 decides the equality without a comparator.
+    RuntimeVariables::SetInt("db_infer_wide_operators", 1);
+    VeriNonConstVal *b = Input("b", 4);
+    EXPECT_EQ(Result(Apply(Mixed("d1ba", a), VERI_LOGEQ, Mixed("d0ba", b))), "0");
+    EXPECT_EQ(Count(OPER_EQUAL), 0u);
+    RuntimeVariables::SetInt("db_infer_wide_operators", 0);
+    // Equalities with x and z, literal and as wildcards.
+    EXPECT_EQ(Result(Apply(Bits("10x1"), VERI_LOGEQ, Bits("1001"))), "x");
+    EXPECT_EQ(Result(Apply(Bits("10x1"), VERI_CASEEQ, Bits("1001"))), "0");
+    EXPECT_EQ(Result(Apply(Bits("10x1"), VERI_CASENEQ, Bits("1001"))), "1");
+    EXPECT_EQ(Result(Apply(Bits("1001"), VERI_WILDEQUALITY, Bits("10x1"))), "1");
+    EXPECT_EQ(Result(Apply(Bits("10x1"), VERI_WILDEQUALITY, Bits("1001"))), "x");
+    EXPECT_EQ(Result(Apply(Bits("10z1"), VERI_CASEEQ, Bits("10z1"))), "1");
+    const std::vector<std::string> expected = {
+        "W VERI-1955 case equality operator always evaluates to false due to comparison with 'x' or 'z'",
+        "W VERI-1955 case inequality operator always evaluates to true due to comparison with 'x' or 'z'",
+    };
+    EXPECT_EQ(messages.Take(), expected);
+    // A shift by the whole width.
+    EXPECT_EQ(Result(Apply(Input("v", 8), VERI_LSHIFT, Bits("1000"))), "00000000");
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"W VERI-1959 left shift count >= width of value"});
+    delete b;
+    delete a;
+}
+
+TEST_F(RtlFoldingTest, MultiplicationDivisionByConstantsAndAdderRuns)
+{
+    VeriNonConstVal *a = Input("a", 8);
+    // a * 8 is a shift, a * 0 is 0.
+    VeriNonConstVal *times8 = Apply(static_cast<VeriNonConstVal *>(a->Copy()), VERI_MUL, Bits("00001000"));
+    EXPECT_EQ(Count(OPER_MULT), 0u);
+    EXPECT_EQ(times8->GetNet(3), a->GetNet(0));
+    EXPECT_EQ(times8->GetNet(2), Top()->Gnd());
+    delete times8;
+    EXPECT_EQ(Result(Apply(static_cast<VeriNonConstVal *>(a->Copy()), VERI_MUL, Bits("0"))), "00000000");
+    // Unsigned a / 4 drops the two least significant bits.
+    VeriNonConstVal *quarter = Apply(static_cast<VeriNonConstVal *>(a->Copy()), VERI_DIV, Bits("100"));
+    ASSERT_EQ(quarter->Size(), 6u);
+    EXPECT_EQ(quarter->GetNet(0), a->GetNet(2));
+    delete quarter;
+    EXPECT_EQ(Cells(), 0u);
+    // With veri_minimize_incrementor, a + 1 needs an adder over the three upper bits only.
+    VeriNonConstVal *n = Input("n", 4);
+    for (unsigned minimize = 0; minimize < 2; minimize++) {
+        RuntimeVariables::SetInt("veri_minimize_incrementor", minimize);
+        delete Apply(static_cast<VeriNonConstVal *>(n->Copy()), VERI_PLUS, Bits("0001"));
+    }
+    RuntimeVariables::SetInt("veri_minimize_incrementor", 0);
+    std::vector<unsigned> adder_widths;
+    MapIterator iter;
+    for (iter.First(Top()->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        const Instance *inst = static_cast<Instance *>(item->Value());
+        if (inst->Type() == OPER_ADDER) adder_widths.push_back(inst->View()->Input1Size());
+    }
+    EXPECT_EQ(adder_widths, (std::vector<unsigned>{4, 3}));
+    // A shift by a non-constant one-bit amount is one shifter.
+    delete Apply(n, VERI_LSHIFT, Input("s", 1));
+    EXPECT_EQ(Count(OPER_SHIFT_LEFT), 1u);
+    delete a;
+}
+
+// Constant operands of the arithmetic builders, proven against the reference.
+TEST_F(RtlFoldingTest, ConstantOperandsProven)
+{
+    struct Row {
+        const char *name;
+        unsigned op;
+        const char *constant;  // the right operand, signed as a
+        unsigned is_signed;
+        const char *reference;
+    } rows[] = {
+        {"mul8", VERI_MUL, "00001000", 0, "a * 8'd8"},       {"mulm2", VERI_MUL, "11111110", 1, "a * -8'sd2"},
+        {"mulm8", VERI_MUL, "11111000", 1, "a * -8'sd8"},    {"mul3", VERI_MUL, "00000011", 0, "a * 8'd3"},
+        {"div4", VERI_DIV, "00000100", 0, "a / 8'd4"},       {"div4s", VERI_DIV, "00000100", 1, "a / 8'sd4"},
+        {"divm4", VERI_DIV, "11111100", 1, "a / -8'sd4"},    {"divm1", VERI_DIV, "11111111", 1, "a / -8'sd1"},
+        {"div5", VERI_DIV, "00000101", 1, "a / 8'sd5"},      {"mod8", VERI_MOD, "00001000", 0, "a % 8'd8"},
+        {"mod8s", VERI_MOD, "00001000", 1, "a % 8'sd8"},     {"modm8", VERI_MOD, "11111000", 1, "a % -8'sd8"},
+        {"pow0", VERI_POWER, "00000000", 0, "8'd1"},         {"pow2", VERI_POWER, "00000010", 1, "a * a"},
+        {"add1", VERI_PLUS, "00000001", 0, "a + 8'd1"},      {"subm3", VERI_MINUS, "11111101", 1, "a - -8'sd3"},
+        {"shl3", VERI_LSHIFT, "00000011", 0, "a << 3"},      {"ashr2", VERI_ARITRSHIFT, "00000010", 1, "a >>> 2"},
+    };
+    std::vector<EquivCase> proofs;
+    for (const Row &row : rows) {
+        for (unsigned wide = 0; wide < 2; wide++) {
+            const std::string name = std::string("c_") + row.name + (wide ? "w" : "b");
+            NewTop(name);
+            RuntimeVariables::SetInt("db_infer_wide_operators", wide);
+            VeriNonConstVal *a = Input("a", 8, row.is_signed);
+            VeriNonConstVal *k = Bits(row.constant, row.op == VERI_LSHIFT || row.op == VERI_ARITRSHIFT ? 0 : row.is_signed);
+            VeriValue *y = a->BinaryOperation(Op(row.op), k);
+            RuntimeVariables::SetInt("db_infer_wide_operators", 0);
+            ASSERT_TRUE(y) << name;
+            y->Resize(8);
+            Output(y);
+            proofs.push_back(Case(RefModule(name, {{"a", 8, 'i', row.is_signed}, {"y", 8, 'o'}},
+                                            std::string("  assign y = ") + row.reference + ";")));
+        }
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(_dir, proofs, &log)) << log;
+    // The judge refuses a constant folded the wrong way.
+    NewTop("c_mutant");
+    VeriNonConstVal *a = Input("a", 8, 1);
+    VeriValue *y = a->BinaryOperation(Op(VERI_DIV), Bits("00000100", 1));
+    y->Resize(8);
+    Output(y);
+    EXPECT_FALSE(ProveEquivalent(_dir, {Case(RefModule("c_mutant", {{"a", 8, 'i', 1}, {"y", 8, 'o'}},
+                                                       "  assign y = a >>> 2;"))},
+                                 &log));
+}
+
+} // namespace
