@@ -40,6 +40,7 @@
 #include "hdl_file_sort.h"
 #include "hdlx2_macro_callback_handler.h"
 #include "hdlx2_order.h"
+#include "hdlx2_params.h"
 #include "hdlx2_startup.h"
 #include "hdlx2_std.h"
 #include "hdlx2_utility.h"
@@ -97,6 +98,8 @@ struct Options : OrderRequest {
     bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
     bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead
     bool macro_usage = false;      // --macro-usage: print the reader's macro events
+    bool param_values = false;     // --param-values: print the parameter values of the --top units
+    std::vector<std::string> tops; // --top UNIT, in order
 };
 
 constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
@@ -153,7 +156,12 @@ std::string UsageText()
         "                           stay RAM-inference candidates\n"
         "      --macro-usage        after analysis, print per file and macro the reader's macro\n"
         "                           events in order: 'macro PATH NAME EVENT...', an event being\n"
-        "                           def@LINE, undef@LINE or ref@LINE=cmdline|defined|undefined\n";
+        "                           def@LINE, undef@LINE or ref@LINE=cmdline|defined|undefined\n"
+        "      --top UNIT           a top unit of the work library (repeatable)\n"
+        "      --param-values       after analysis, print the value of every parameter of each --top\n"
+        "                           unit in declaration order, one line each: 'param NAME W BITS',\n"
+        "                           'param NAME real R', 'param NAME string \"TEXT\"',\n"
+        "                           'param NAME value IMAGE' or 'param NAME none'\n";
     text += host_options_help();
     text += "  -h, --help               print this text and exit\n";
     return text;
@@ -229,6 +237,9 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
     case 'p':
         options.print_file = value;
         return {};
+    case 't':
+        options.tops.push_back(value);
+        return {};
     case 's': {
         std::string::size_type eq = value.find('=');
         std::string name = value.substr(0, eq);
@@ -260,7 +271,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     };
     static constexpr LongOption long_options[] = {{"--mode", 'm'},     {"--include", 'I'},  {"--define", 'D'},
                                                   {"--work", 'w'},     {"--vhdl-std", 'V'}, {"--discover", 'd'},
-                                                  {"--libext", 'e'},   {"--print", 'p'},    {"--set", 's'}};
+                                                  {"--libext", 'e'},   {"--print", 'p'},    {"--set", 's'},
+                                                  {"--top", 't'}};
     static constexpr std::string_view short_options = "mIDwfyv";
 
     bool only_files = false;
@@ -307,6 +319,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             options.macro_usage = true;
             continue;
         }
+        if (arg == "--param-values") {
+            options.param_values = true;
+            continue;
+        }
         if (arg == "--mfcu") {
             options.one_unit = true;
             continue;
@@ -350,6 +366,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         if (!error.empty()) return error;
     }
     if (options.files.empty()) return "no input file";
+    if (options.param_values && options.tops.empty()) return "option '--param-values' needs a top unit (--top UNIT)";
     return {};
 }
 
@@ -535,6 +552,8 @@ struct MacroUsage {
 };
 
 MacroUsage *s_macro_usage = nullptr;
+// Set when what follows the analysis failed (an unknown top unit).
+bool s_after_analysis_failed = false;
 
 // "macro PATH NAME EVENT..." per file and macro, in the record's order; the events in the
 // order they were reported.
@@ -569,6 +588,7 @@ void AfterAnalysis(const Options &options)
     if (options.list_units) ListUnits();
     if (options.var_usage || options.ram_candidates) RunVarUsage(options);
     if (s_macro_usage) PrintMacroUsage(*s_macro_usage->info.get_macro_usage());
+    if (options.param_values && !PrintParameterValues(options.tops, options.work)) s_after_analysis_failed = true;
 }
 
 // Every source file is read through the host's file layer.
@@ -606,7 +626,7 @@ int Analyze(const Options &options)
     veri_file::EndCompilationUnit();
     AfterAnalysis(options);
 
-    if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
+    if (MessagePrinter::TotalErrorCount() != errors_before || s_after_analysis_failed) failed = true;
     if (!options.print_file.empty() && !PrintWorkLibrary(options)) failed = true;
     const int status = failed ? kExitErrors : kExitClean;
     EndKeepingTrees(status);
@@ -703,7 +723,8 @@ int main(int argc, char **argv)
         }
         // The files come in dependency order; the rest is as for files given in order.
         SetUpLibraries(options);
-        return RunOrdered(options, [&options]() { AfterAnalysis(options); });
+        const int status = RunOrdered(options, [&options]() { AfterAnalysis(options); });
+        return status == kExitClean && s_after_analysis_failed ? kExitErrors : status;
     }
     return Analyze(options);
 }
