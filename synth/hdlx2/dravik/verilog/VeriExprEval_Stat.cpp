@@ -426,7 +426,11 @@ VeriConstraint *ConstraintOf(const VeriIdDef *id, VeriConstEvalFrame *frame, Ver
     *made = nullptr;
     VeriConstraint *type = VeriParamValueTable::GetConstraint(id);
     if (!type && frame) type = frame->GetConstraint(id);
-    if (!type) type = *made = id->CreateConstraintDispatch(frame, nullptr, 0);
+    // The type of a parameter declared without one is its value's: none to fit to.
+    if (!type && (id->GetEffectiveDataType() || !id->IsParam())) {
+        eval_util::Quiet quiet;
+        type = *made = id->CreateConstraintDispatch(frame, nullptr, 0);
+    }
     return type;
 }
 
@@ -488,7 +492,9 @@ VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, Ve
             VeriExpression *initial = id->GetInitialValue();
             if (!initial) return nullptr;
             const int64_t expr_size = eval_util::CachedSizeSign(initial, frame, nullptr);
-            const uint64_t width = Magnitude(own) > Magnitude(expr_size) ? Magnitude(own) : Magnitude(expr_size);
+            uint64_t width = Magnitude(own) > Magnitude(expr_size) ? Magnitude(own) : Magnitude(expr_size);
+            // A stream fills the parameter as it fills an assignment's target.
+            if (initial->IsStreamingConcat() && own) width = Magnitude(own);
             VeriConstraint *made = nullptr;
             VeriConstraint *type_constraint = ConstraintOf(id, frame, &made);
             if (!eval_util::ParamNesting::Enter(this, id->Name())) {
@@ -595,6 +601,7 @@ VeriConstraint *PrefixConstraint(const VeriExpression *prefix, const VeriIdDef *
     if (frame) {
         if (VeriConstraint *type = frame->GetConstraint(id)) return type;
     }
+    eval_util::Quiet quiet;
     *owned = prefix->EvaluateTypeInNewFrame(frame);
     if (!*owned) *owned = id->CreateConstraintDispatch(frame, nullptr, 0);
     return *owned;

@@ -974,6 +974,16 @@ VeriBaseValue *VeriQuestionColon::StaticEvaluate(int size, VeriConstEvalFrame *f
             delete b;
             return new VeriReal(0.0);
         }
+        // Both operands take the context's width and sign before their bits are merged.
+        if (size && a->Type() != VeriBaseValue::ARRAY && b->Type() != VeriBaseValue::ARRAY) {
+            a = a->Adjust((unsigned)Magnitude(size), size < 0 ? 1 : 0, 0, 0);
+            b = b->Adjust((unsigned)Magnitude(size), size < 0 ? 1 : 0, 0, 0);
+            if (!a || !b) {
+                delete a;
+                delete b;
+                return nullptr;
+            }
+        }
         unsigned as = 0, bs = 0;
         char *abits = a->GetBinaryString(&as);
         char *bbits = b->GetBinaryString(&bs);

@@ -86,6 +86,11 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
         char *bits = value ? value->GetBinaryString() : nullptr;
         delete value;
         if (!bits) return nullptr;
+        // An argument with x or z bits has an unknown logarithm: an integer of x bits.
+        if (BitStrings::HasXZ(bits)) {
+            Strings::free(bits);
+            return VeriBasedNumber::FromBits(BitStrings::AllX(32), 1);
+        }
         const unsigned result = BitStrings::Clog2(bits);
         Strings::free(bits);
         return new VeriInteger((int)result);

@@ -483,11 +483,15 @@ unsigned VeriAssignmentPattern::IsSignedExpr() const { return _target_type ? _ta
 int64_t VeriMultiConcat::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const
 {
     if (!_repeat) return 0;
-    int64_t count = 0;
-    if (!eval_util::EvaluateInteger(_repeat, frame, &count)) {
+    VeriBaseValue *value = _repeat->StaticEvaluate(0, frame, nullptr, 1);
+    if (!value) {
         if (!context || !context->IsString()) _repeat->Error("constant expression is required here");
         return 0;
     }
+    int64_t count = 0;
+    const unsigned known = eval_util::KnownInteger(value, &count);
+    delete value;
+    if (!known) return 0;
     if (count < 0 || !_exprs || !_exprs->Size()) return 0;
     uint64_t sum = 0;
     for (unsigned i = 0; i < _exprs->Size(); i++) {

@@ -1,0 +1,296 @@
+// The values of constant expressions, judged by an independent simulator: generated tables
+// of parameters (fixed seeds) of every width from 1 to 70, typed and untyped, built from
+// literals with x and z, every binary and unary operator, '?:' with unknown conditions,
+// concatenations, replications, wide shift counts, negative and wide exponents, division by
+// zero, $signed, $unsigned, $clog2 and references to earlier parameters, evaluated by
+// `hdlx2 --param-values` and by Icarus Verilog (iverilog -g2012 -gstrict-expr-width), which
+// prints each parameter's width and bits. One compile per table keeps the run short.
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tool_helpers.h"
+
+namespace {
+
+bool HasIcarus() { return RunShell("command -v iverilog >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1").status == 0; }
+
+// The "param NAME ..." lines of a text by name.
+std::map<std::string, std::string> ParamLines(const std::string &text)
+{
+    std::map<std::string, std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("param ", 0) != 0) continue;
+        const std::string::size_type end = line.find(' ', 6);
+        lines[line.substr(6, end == std::string::npos ? std::string::npos : end - 6)] = line;
+    }
+    return lines;
+}
+
+void WriteText(const std::string &path, const std::string &text)
+{
+    std::ofstream out(path);
+    out << text;
+}
+
+// A module of the declarations with a $display of every parameter.
+std::string ModuleOf(const std::vector<std::string> &decls, const std::vector<std::string> &names)
+{
+    std::string text = "module top;\n";
+    for (const std::string &decl : decls) text += decl + "\n";
+    text += "initial begin\n";
+    for (const std::string &name : names)
+        text += "  $display(\"param %s %0d %b\", \"" + name + "\", $bits(" + name + "), " + name + ");\n";
+    return text + "end\nendmodule\n";
+}
+
+// The parameters of one table, by seed.
+class Generator {
+public:
+    explicit Generator(unsigned seed) : _rng(seed) {}
+
+    void Build(unsigned count, std::vector<std::string> *decls, std::vector<std::string> *names)
+    {
+        for (unsigned i = 0; i < count; i++) {
+            const std::string name = "p" + std::to_string(i);
+            const std::string value = Expr(Int(1, 4), 0);
+            const unsigned form = Int(0, 99);
+            const unsigned w = Int(1, 70);
+            std::string decl;
+            if (form < 30) decl = "localparam [" + std::to_string(w - 1) + ":0] " + name + " = " + value + ";";
+            else if (form < 55) decl = "localparam signed [" + std::to_string(w - 1) + ":0] " + name + " = " + value + ";";
+            else if (form < 70) decl = "localparam integer " + name + " = " + value + ";";
+            else decl = "localparam " + name + " = " + value + ";";
+            decls->push_back(decl);
+            names->push_back(name);
+            _names.push_back(name);
+        }
+    }
+
+private:
+    unsigned Int(unsigned low, unsigned high) { return std::uniform_int_distribution<unsigned>(low, high)(_rng); }
+    bool Chance(unsigned percent) { return Int(0, 99) < percent; }
+    template <class T> const T &Pick(const std::vector<T> &choices) { return choices[Int(0, (unsigned)choices.size() - 1)]; }
+
+    std::string Bits(unsigned width, bool xz)
+    {
+        std::string bits;
+        for (unsigned i = 0; i < width; i++) {
+            const unsigned r = Int(0, 99);
+            bits += xz && r < 8 ? 'x' : xz && r < 12 ? 'z' : (Chance(50) ? '1' : '0');
+        }
+        return bits;
+    }
+
+    // A literal; sized ones only where an unsized one has no width (a concatenation item).
+    std::string Literal(bool sized)
+    {
+        unsigned kind = Int(0, 99);
+        if (sized && kind < 35) kind = 40;
+        if (kind < 25) {
+            static const std::vector<std::string> plain = {"0", "1", "2", "3", "5", "7", "15", "16", "31", "32", "33",
+                                                           "63", "64", "100", "255", "2147483647", "(-1)", "(-2)",
+                                                           "(-7)", "(-2147483647)"};
+            return Pick(plain);
+        }
+        if (kind < 35) {
+            // Unsized based: a signed one starts with 0 (Icarus extends 'sb1.. by its sign,
+            // where IEEE 1800 pads the digits with zeros).
+            const bool is_signed = Chance(50);
+            std::string bits = Bits(Int(1, 6), Chance(30));
+            if (is_signed && bits[0] == '1') bits = "0" + bits;
+            return std::string("'") + (is_signed ? "s" : "") + "b" + bits;
+        }
+        const unsigned w = Int(1, 70);
+        const std::string s = Chance(40) ? "s" : "";
+        const unsigned base = Int(0, 2);
+        if (base == 0) {
+            const uint64_t limit = w >= 40 ? (1ull << 40) : (1ull << w) - 1;
+            const uint64_t v = std::uniform_int_distribution<uint64_t>(0, limit)(_rng);
+            return std::to_string(w) + "'" + s + "d" + std::to_string(v);
+        }
+        std::string bits = Bits(w, Chance(30));
+        if (base == 1) return std::to_string(w) + "'" + s + "b" + bits;
+        // Hexadecimal digits of the bits, padded on the left with their leading x or z.
+        while (bits.size() % 4) bits.insert(bits.begin(), bits[0] == 'x' || bits[0] == 'z' ? bits[0] : '0');
+        std::string digits;
+        for (size_t i = 0; i < bits.size(); i += 4) {
+            const std::string group = bits.substr(i, 4);
+            if (group == "xxxx") digits += 'x';
+            else if (group == "zzzz") digits += 'z';
+            else if (group.find_first_of("xz") != std::string::npos) digits += "0123456789abcdef"[Int(0, 15)];
+            else digits += "0123456789abcdef"[std::stoi(group, nullptr, 2)];
+        }
+        // A first digit that would not fit the width is replaced by one that does.
+        const unsigned top_bits = w % 4 ? w % 4 : 4;
+        if (digits[0] != 'x' && digits[0] != 'z' && std::stoi(std::string(1, digits[0]), nullptr, 16) >= (1 << top_bits))
+            digits[0] = "0123456789abcdef"[Int(0, (1u << top_bits) - 1)];
+        return std::to_string(w) + "'" + s + "h" + digits;
+    }
+
+    std::string Expr(unsigned depth, bool sized)
+    {
+        static const std::vector<std::string> binary = {"+",  "-",  "*",   "/",   "%",  "&",   "|",   "^",  "~^",
+                                                        "<<", ">>", "<<<", ">>>", "**", "==",  "!=",  "===", "!==",
+                                                        "<",  ">",  "<=",  ">=",  "&&", "||",  "==?", "!=?"};
+        static const std::vector<std::string> unary = {"-", "~", "!", "&", "|", "^", "~&", "~|", "~^", "+"};
+        const unsigned kind = Int(0, 99);
+        if (!depth || kind < 25) {
+            if (!sized && !_names.empty() && Chance(30)) return Pick(_names);
+            return Literal(sized);
+        }
+        if (kind < 60) {
+            const std::string op = Pick(binary);
+            std::string right = Expr(depth - 1, sized);
+            if (op == "**" && Chance(50)) {
+                static const std::vector<std::string> exponents = {"(-1)", "(-2)", "(-3)", "0", "1", "2", "3",
+                                                                   "33'd1", "70'd3", "4'sb1111", "4'b1111",
+                                                                   "(-2147483647)"};
+                static const std::vector<std::string> sized_exponents = {"33'd1", "70'd3", "4'sb1111", "4'b1111",
+                                                                         "3'd2", "8'sd255"};
+                right = sized ? Pick(sized_exponents) : Pick(exponents);
+            } else if ((op == "<<" || op == ">>" || op == "<<<" || op == ">>>") && Chance(30)) {
+                static const std::vector<std::string> counts = {"33'h1_0000_0000", "64'h8000_0000_0000_0000", "3'd3",
+                                                                "3'd7", "1'b0", "6'd40", "2'bx1", "65'h1_0000_0000_0000_0003"};
+                right = Pick(counts);
+            } else if ((op == "/" || op == "%") && Chance(20)) {
+                static const std::vector<std::string> divisors = {"4'd0", "1'b0", "2'sb11", "3'd1"};
+                right = Pick(divisors);
+            }
+            return "(" + Expr(depth - 1, sized) + " " + op + " " + right + ")";
+        }
+        if (kind < 72) return "(" + Pick(unary) + Expr(depth - 1, sized) + ")";
+        if (kind < 80) {
+            static const std::vector<std::string> conditions = {"1'bx", "2'b1x", "2'bx0", "1'b0", "1'b1"};
+            const std::string condition = Chance(50) ? Expr(depth - 1, sized) : Pick(conditions);
+            return "(" + condition + " ? " + Expr(depth - 1, sized) + " : " + Expr(depth - 1, sized) + ")";
+        }
+        if (kind < 88) {
+            std::string items;
+            const unsigned n = Int(1, 3);
+            for (unsigned i = 0; i < n; i++) items += (i ? ", " : "") + Expr(depth - 1, true);
+            return "{" + items + "}";
+        }
+        if (kind < 93) return "{" + std::to_string(Int(1, 3)) + "{" + Expr(depth - 1, true) + "}}";
+        const unsigned function = Int(0, 2);
+        if (function == 2) {
+            if (sized) return Literal(true);
+            // Icarus answers 0 for a negative signed argument; IEEE 1800 reads it unsigned:
+            // the arguments are unsigned.
+            std::string arg = Literal(false);
+            if (arg[0] == '(') arg = "17";
+            const std::string::size_type s = arg.find("'s");
+            if (s != std::string::npos) arg.erase(s + 1, 1);
+            static const std::vector<std::string> others = {"33'h1_0000_0001", "70'h1_0000_0000_0000_0001", "1", "0", "17"};
+            return "$clog2(" + (Chance(50) ? arg : Pick(others)) + ")";
+        }
+        return std::string(function ? "$unsigned(" : "$signed(") + Expr(depth - 1, sized) + ")";
+    }
+
+    std::mt19937 _rng;
+    std::vector<std::string> _names;
+};
+
+// Compares hdlx2 and Icarus on one module; answers the number of parameters compared.
+unsigned Compare(const std::string &stem, const std::vector<std::string> &decls, const std::vector<std::string> &names)
+{
+    const std::string source = TempPath((stem + ".sv").c_str());
+    const std::string compiled = TempPath((stem + ".vvp").c_str());
+    WriteText(source, ModuleOf(decls, names));
+    const ToolRun icarus = RunShell("iverilog -g2012 -gstrict-expr-width -o '" + compiled + "' '" + source + "' && vvp -n '" + compiled + "'");
+    EXPECT_EQ(icarus.status, 0) << icarus.err << icarus.out.substr(0, 2000);
+    const ToolRun ours = RunTool({"-m", "sv2017", "--param-values", "--top", "top", source});
+    EXPECT_EQ(ours.status, 0) << ours.err;
+    const std::map<std::string, std::string> expected = ParamLines(icarus.out), got = ParamLines(ours.out);
+    unsigned compared = 0, shown = 0;
+    for (size_t i = 0; i < names.size(); i++) {
+        const auto e = expected.find(names[i]), g = got.find(names[i]);
+        const std::string want = e == expected.end() ? "<none>" : e->second;
+        const std::string have = g == got.end() ? "<none>" : g->second;
+        if (want != have && shown++ < 10) ADD_FAILURE() << decls[i] << "\n  icarus: " << want << "\n  hdlx2:  " << have;
+        compared++;
+    }
+    return compared;
+}
+
+TEST(Hdlx2ParamOracle, GeneratedParametersAgreeWithIcarus)
+{
+    if (!HasIcarus()) GTEST_SKIP() << "iverilog is not installed";
+    unsigned compared = 0;
+    for (unsigned seed : {11u, 23u, 47u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Generator generator(seed);
+        std::vector<std::string> decls, names;
+        generator.Build(720, &decls, &names);
+        compared += Compare("oracle_" + std::to_string(seed), decls, names);
+    }
+    EXPECT_GE(compared, 2000u);
+}
+
+// Fixed rows: reals rounded to integers, wide reals, strings into vectors, casts; the
+// integral ones are checked against Icarus too.
+TEST(Hdlx2ParamOracle, FixedRows)
+{
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"localparam integer r1 = 2.5;", "param r1 32 00000000000000000000000000000011"},
+        {"localparam integer r2 = -2.5;", "param r2 32 11111111111111111111111111111101"},
+        {"localparam integer r3 = 3.5;", "param r3 32 00000000000000000000000000000100"},
+        {"localparam [69:0] r4 = 1e20;",
+         "param r4 70 0001010110101111000111010111100010110101100011000100000000000000000000"},
+        {"localparam integer r5 = 1.0/0.0;", "param r5 32 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+        {"localparam [15:0] s1 = \"AB\";", "param s1 16 0100000101000010"},
+        {"localparam [11:0] s2 = \"AB\";", "param s2 12 000101000010"},
+        {"localparam c1 = 4'(8'hAB);", "param c1 4 1011"},
+        {"localparam c2 = $clog2(33'h1_0000_0001);", "param c2 32 00000000000000000000000000100001"},
+        {"localparam c3 = {8'h1, int'(2.5)};", "param c3 40 0000000100000000000000000000000000000011"},
+        {"localparam [63:0] w1 = 2147483647 + 1;",
+         "param w1 64 0000000000000000000000000000000010000000000000000000000000000000"},
+        {"localparam w2 = 2 ** 33'd1;", "param w2 32 00000000000000000000000000000010"},
+        {"localparam w3 = 8'h81 << 33'h1_0000_0000;", "param w3 8 00000000"},
+        {"localparam w4 = -2147483647 - 1;", "param w4 32 10000000000000000000000000000000"},
+        {"localparam w5 = w4 / -1;", "param w5 32 10000000000000000000000000000000"},
+        {"localparam w6 = w4 % -1;", "param w6 32 00000000000000000000000000000000"},
+        {"localparam w7 = {{0{1'b1}}, 2'b11};", "param w7 2 11"},
+        {"localparam w8 = (-1) ** (-2147483647);", "param w8 32 11111111111111111111111111111111"},
+        {"localparam w9 = 3 ** -2;", "param w9 32 00000000000000000000000000000000"},
+    };
+    const std::vector<std::pair<std::string, std::string>> reals = {
+        {"localparam real q1 = 7/2;", "param q1 real 3"},
+        {"localparam real q2 = 7.0/2;", "param q2 real 3.5"},
+        {"localparam real q3 = 2 ** -1.0;", "param q3 real 0.5"},
+    };
+    std::vector<std::string> decls, names;
+    for (const auto &row : rows) {
+        decls.push_back(row.first);
+        names.push_back(row.second.substr(6, row.second.find(' ', 6) - 6));
+    }
+    std::vector<std::string> all = decls;
+    for (const auto &row : reals) all.push_back(row.first);
+    const std::string source = TempPath("fixed.sv");
+    WriteText(source, "module top;\n" + [&all] {
+        std::string text;
+        for (const std::string &d : all) text += d + "\n";
+        return text;
+    }() + "endmodule\n");
+    const ToolRun ours = RunTool({"-m", "sv2017", "--param-values", "--top", "top", source});
+    EXPECT_EQ(ours.status, 0) << ours.err;
+    const std::map<std::string, std::string> got = ParamLines(ours.out);
+    for (const auto &row : rows) {
+        const std::string name = row.second.substr(6, row.second.find(' ', 6) - 6);
+        EXPECT_EQ(got.count(name) ? got.at(name) : "<none>", row.second) << row.first;
+    }
+    for (const auto &row : reals) {
+        const std::string name = row.second.substr(6, row.second.find(' ', 6) - 6);
+        EXPECT_EQ(got.count(name) ? got.at(name) : "<none>", row.second) << row.first;
+    }
+    if (HasIcarus()) Compare("fixed_icarus", decls, names);
+}
+
+} // namespace
