@@ -13,6 +13,7 @@
 #include "Map.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
@@ -55,8 +56,14 @@ std::string ValueLine(const VeriIdDef *param, const VeriBaseValue *value)
         *r.ptr = 0;
         return fmt::format("param {} real {}", name, text);
     }
-    if (value->Type() != VeriBaseValue::ENUM && value->Type() != VeriBaseValue::ARRAY &&
-        value->Type() != VeriBaseValue::MIN_TYP_MAX) {
+    // Values of packed types have bits; unpacked aggregates, enumeration literals and
+    // min:typ:max triples are shown by their image.
+    unsigned packed = value->Type() != VeriBaseValue::ARRAY || value->IsPacked();
+    if (!packed) {
+        std::unique_ptr<VeriConstraint> own(param->CreateConstraintDispatch(nullptr, nullptr, 0));
+        packed = own && own->IsPacked();
+    }
+    if (value->Type() != VeriBaseValue::ENUM && packed && value->Type() != VeriBaseValue::MIN_TYP_MAX) {
         std::string bits = Take(value->GetBinaryString());
         if (!bits.empty()) {
             for (char &c : bits) c = c == 'X' ? 'x' : c == 'Z' ? 'z' : c;

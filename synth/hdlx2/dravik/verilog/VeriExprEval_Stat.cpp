@@ -75,8 +75,8 @@ StaticMode::StaticMode() : _was_static(VeriNode::IsStaticElabMode()), _was_rtl(V
 
 StaticMode::~StaticMode()
 {
-    if (!_was_static) VeriNode::_static_elab_mode = 0;
-    if (_was_rtl) VeriNode::SetRtlElabMode();
+    VeriNode::_static_elab_mode = _was_static;
+    VeriNode::_rtl_elab_mode = _was_rtl;
 }
 
 CastKind CastKindOf(const VeriExpression *target)

@@ -2,6 +2,7 @@
 // functions ...) and of the Verilog-AMS built-in mathematical functions.
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "Array.h"
 #include "Set.h"
@@ -302,7 +303,7 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
     case VERI_SYS_CALL_PARAM_GIVEN:
     case VERI_SYS_CALL_PORT_CONNECTED: {
         // Answered by the elaborator for the instance it works on; none runs here.
-        if (!quiet) Error("system function call '%s' is not supported", _name ? _name : "");
+        if (!quiet) Error("system function call '%s' is not supported", ("$" + std::string(_name ? _name : "")).c_str());
         return nullptr;
     }
     case VERI_SYS_CALL_SFORMATF:
@@ -365,7 +366,7 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
         return new VeriReal(r);
     }
     default:
-        if (!quiet) Error("system function call '%s' is not supported", _name ? _name : "");
+        if (!quiet) Error("system function call '%s' is not supported", ("$" + std::string(_name ? _name : "")).c_str());
         return nullptr;
     }
 }
