@@ -2,10 +2,7 @@
 // and exact messages, break, continue and disable against Verilator 5, the messages of
 // constant expressions, assignment patterns, streaming and packed structures (Verilator-
 // checked where it accepts them), and inputs whose cost must stay bounded.
-#include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,25 +11,6 @@
 #include "tool_helpers.h"
 
 namespace {
-
-void WriteText(const std::string &path, const std::string &text)
-{
-    std::ofstream out(path);
-    out << text;
-}
-
-// The "param NAME ..." lines by name.
-std::map<std::string, std::string> ParamLines(const std::string &text)
-{
-    std::map<std::string, std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("param ", 0) != 0) continue;
-        const std::string::size_type end = line.find(' ', 6);
-        lines[line.substr(6, end == std::string::npos ? std::string::npos : end - 6)] = line;
-    }
-    return lines;
-}
 
 std::string Line(const std::map<std::string, std::string> &lines, const std::string &name)
 {

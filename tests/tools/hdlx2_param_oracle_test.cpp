@@ -5,11 +5,8 @@
 // zero, $signed, $unsigned, $clog2 and references to earlier parameters, evaluated by
 // `hdlx2 --param-values` and by Icarus Verilog (iverilog -g2012 -gstrict-expr-width), which
 // prints each parameter's width and bits. One compile per table keeps the run short.
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,25 +17,6 @@
 namespace {
 
 bool HasIcarus() { return RunShell("command -v iverilog >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1").status == 0; }
-
-// The "param NAME ..." lines of a text by name.
-std::map<std::string, std::string> ParamLines(const std::string &text)
-{
-    std::map<std::string, std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("param ", 0) != 0) continue;
-        const std::string::size_type end = line.find(' ', 6);
-        lines[line.substr(6, end == std::string::npos ? std::string::npos : end - 6)] = line;
-    }
-    return lines;
-}
-
-void WriteText(const std::string &path, const std::string &text)
-{
-    std::ofstream out(path);
-    out << text;
-}
 
 // A module of the declarations with a $display of every parameter.
 std::string ModuleOf(const std::vector<std::string> &decls, const std::vector<std::string> &names)
@@ -214,7 +192,13 @@ unsigned Compare(const std::string &stem, const std::vector<std::string> &decls,
         const auto e = expected.find(names[i]), g = got.find(names[i]);
         const std::string want = e == expected.end() ? "<none>" : e->second;
         const std::string have = g == got.end() ? "<none>" : g->second;
-        if (want != have && shown++ < 10) ADD_FAILURE() << decls[i] << "\n  icarus: " << want << "\n  hdlx2:  " << have;
+        if (want != have && shown++ < 10) {
+            // The declaration of the parameter, and the function before it when it calls one.
+            std::string decl;
+            for (size_t d = 0; d < decls.size() && decl.empty(); d++)
+                if (decls[d].find(" " + names[i] + " = ") != std::string::npos) decl = (d && decls[d - 1].rfind("function", 0) == 0 ? decls[d - 1] + "\n" : "") + decls[d];
+            ADD_FAILURE() << decl << "\n  icarus: " << want << "\n  hdlx2:  " << have;
+        }
         compared++;
     }
     return compared;
@@ -232,6 +216,38 @@ TEST(Hdlx2ParamOracle, GeneratedParametersAgreeWithIcarus)
         compared += Compare("oracle_" + std::to_string(seed), decls, names);
     }
     EXPECT_GE(compared, 2000u);
+}
+
+// Constant functions over integer and vector variables: loops of assignments with every
+// arithmetic, bitwise and shift operator, division by zero included.
+TEST(Hdlx2ParamOracle, GeneratedFunctionsAgreeWithIcarus)
+{
+    if (!HasIcarus()) GTEST_SKIP() << "iverilog is not installed";
+    static const std::vector<std::string> ops = {"+", "-", "*", "/", "%", "&", "|", "^", "~^", "<<", ">>", "<<<", ">>>"};
+    static const std::vector<std::string> types = {"integer", "int", "logic [15:0]", "logic signed [40:0]", "bit [7:0]"};
+    std::mt19937 rng(5);
+    auto pick = [&rng](const std::vector<std::string> &from) { return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)]; };
+    auto number = [&rng]() { return std::to_string(std::uniform_int_distribution<int>(-40, 300)(rng)); };
+    // x OP y, mostly with a divisor that is not zero and a small shift count.
+    auto apply = [&](const std::string &x, const std::string &y) {
+        const std::string op = pick(ops);
+        const bool raw = std::uniform_int_distribution<int>(0, 9)(rng) == 0;
+        if (!raw && (op == "/" || op == "%")) return "(" + x + " " + op + " (" + y + " | 1))";
+        if (!raw && op.find_first_of("<>") != std::string::npos) return "(" + x + " " + op + " (" + y + " & 7))";
+        return "(" + x + " " + op + " " + y + ")";
+    };
+    std::vector<std::string> decls, names;
+    for (unsigned k = 0; k < 300; k++) {
+        const std::string f = "f" + std::to_string(k), type = pick(types);
+        std::string text = "function automatic " + type + " " + f + "(input " + type + " n);\n  " + type + " a, b;\n  integer i;\n";
+        text += "  a = n;\n  b = " + number() + ";\n  for (i = 0; i < " + std::to_string(k % 6 + 1) + "; i = i + 1) begin\n";
+        text += "    a = " + apply("a", apply("b", "i")) + ";\n    b = " + apply("b", apply("a", number())) + ";\n";
+        text += "  end\n  return " + apply("a", "b") + ";\nendfunction";
+        decls.push_back(text);
+        decls.push_back("localparam q" + std::to_string(k) + " = " + f + "(" + number() + ");");
+        names.push_back("q" + std::to_string(k));
+    }
+    EXPECT_EQ(Compare("functions", decls, names), 300u);
 }
 
 // Fixed rows: reals rounded to integers, wide reals, strings into vectors, casts; the

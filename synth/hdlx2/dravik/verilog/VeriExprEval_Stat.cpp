@@ -628,41 +628,42 @@ VeriBaseValue *SizedSelect(VeriBaseValue *result, int size, const VeriTreeNode *
     return result->Adjust((unsigned)Magnitude(width), width < 0 ? 1 : 0, 0, 0);
 }
 
+// The select of the indexes (outermost last) from the value of the prefix naming the
+// identifier, resized to the requested width (computed with the size cache when cached).
+VeriBaseValue *PrefixSelect(const VeriName *node, const VeriExpression *prefix, const VeriIdDef *id, Array *indexes,
+                            int size, VeriConstEvalFrame *frame, const VeriConstraint *target, unsigned quiet,
+                            unsigned cached)
+{
+    VeriBaseValue *owned_value = nullptr;
+    const VeriBaseValue *whole = PrefixValue(prefix, id, frame, nullptr, quiet, &owned_value);
+    if (!whole) return nullptr;
+    VeriConstraint *owned_type = nullptr;
+    VeriConstraint *type = PrefixConstraint(prefix, id, frame, &owned_type);
+    VeriBaseValue *result = node->StaticEvaluateSelect(indexes, whole, type, frame, quiet);
+    delete owned_value;
+    delete owned_type;
+    return SizedSelect(result, size, node, frame, target, cached);
+}
+
 } // namespace
 
 VeriBaseValue *VeriIndexedId::StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
                                              unsigned quiet) const
 {
     if (!_prefix || !_index || !_id) return nullptr;
-    VeriBaseValue *owned_value = nullptr;
-    const VeriBaseValue *whole = PrefixValue(_prefix, _id, frame, nullptr, quiet, &owned_value);
-    if (!whole) return nullptr;
-    VeriConstraint *owned_type = nullptr;
-    VeriConstraint *type = PrefixConstraint(_prefix, _id, frame, &owned_type);
     Array indexes(1);
     indexes.InsertLast(_index);
-    VeriBaseValue *result = StaticEvaluateSelect(&indexes, whole, type, frame, quiet);
-    delete owned_value;
-    delete owned_type;
-    return SizedSelect(result, size, this, frame, target, 1);
+    return PrefixSelect(this, _prefix, _id, &indexes, size, frame, target, quiet, 1);
 }
 
 VeriBaseValue *VeriIndexedMemoryId::StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
                                                    unsigned quiet) const
 {
     if (!_prefix || !_indexes || !_indexes->Size() || !_id) return nullptr;
-    VeriBaseValue *owned_value = nullptr;
-    const VeriBaseValue *whole = PrefixValue(_prefix, _id, frame, nullptr, quiet, &owned_value);
-    if (!whole) return nullptr;
-    VeriConstraint *owned_type = nullptr;
-    VeriConstraint *type = PrefixConstraint(_prefix, _id, frame, &owned_type);
     // The outermost index last.
     Array indexes(_indexes->Size());
     for (unsigned i = _indexes->Size(); i-- > 0;) indexes.InsertLast(_indexes->At(i));
-    VeriBaseValue *result = StaticEvaluateSelect(&indexes, whole, type, frame, quiet);
-    delete owned_value;
-    delete owned_type;
-    return SizedSelect(result, size, this, frame, target, 0);
+    return PrefixSelect(this, _prefix, _id, &indexes, size, frame, target, quiet, 0);
 }
 
 VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,

@@ -152,6 +152,22 @@ VeriBaseValue *ConcatItems(const VeriTreeNode *node, int size, const Array *item
     return bits ? VeriBasedNumber::FromBits(bits, 0) : nullptr;
 }
 
+uint64_t StreamSliceSize(const VeriExpression *slice_size, VeriConstEvalFrame *frame, unsigned quiet)
+{
+    if (!slice_size) return 1;
+    const VeriIdDef *slice_id = slice_size->GetReferencedId();
+    if (slice_size->IsDataType() || (slice_id && slice_id->IsTypeParam())) return Magnitude(slice_size->SizeSign(frame, nullptr));
+    VeriBaseValue *value = slice_size->StaticEvaluate(0, frame, nullptr, quiet);
+    if (!value) {
+        if (!quiet) slice_size->Error("'%s' is not a constant", "slice_size");
+        return 1;
+    }
+    const int64_t n = value->Long();
+    delete value;
+    if (n < 1 && !quiet) slice_size->Error("size of an unpacked array must be a positive value");
+    return Magnitude(n);
+}
+
 char *StreamSliceReorder(char *bits, uint64_t slice)
 {
     if (!bits) return nullptr;
@@ -395,23 +411,7 @@ VeriBaseValue *VeriStreamingConcat::StaticEvaluate(int size, VeriConstEvalFrame 
     }
     VeriBaseValue *items = eval_util::ConcatItems(this, eval_util::ToSize((int64_t)own), _exprs, frame, quiet);
     if (!items) return nullptr;
-    uint64_t slice = 1;
-    if (_slice_size) {
-        const VeriIdDef *slice_id = _slice_size->GetReferencedId();
-        if (_slice_size->IsDataType() || (slice_id && slice_id->IsTypeParam())) {
-            slice = Magnitude(_slice_size->SizeSign(frame, nullptr));
-        } else {
-            VeriBaseValue *value = _slice_size->StaticEvaluate(0, frame, nullptr, quiet);
-            if (!value) {
-                if (!quiet) _slice_size->Error("'%s' is not a constant", "slice_size");
-            } else {
-                const int64_t n = value->Long();
-                if (n < 1 && !quiet) _slice_size->Error("size of an unpacked array must be a positive value");
-                slice = Magnitude(n);
-                delete value;
-            }
-        }
-    }
+    const uint64_t slice = eval_util::StreamSliceSize(_slice_size, frame, quiet);
     char *bits = items->GetBinaryString();
     delete items;
     if (!bits) return nullptr;

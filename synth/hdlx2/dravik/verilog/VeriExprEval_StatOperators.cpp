@@ -4,6 +4,7 @@
 // and inside. Left-deep chains of binary operators and chains of unary operators and of
 // conditional operators are evaluated in loops.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "Array.h"
@@ -110,6 +111,38 @@ VeriBaseValue *IntegerOperate(int a, int b, unsigned token)
     }
 }
 
+// The operators of two 32-bit integers that IntegerOperate leaves, in a context of 32 bits
+// (signed with is_signed); null where the bit strings must decide (a zero divisor).
+VeriBaseValue *WordOperate(int a, int b, unsigned token, unsigned is_signed)
+{
+    const uint32_t ua = (uint32_t)a, ub = (uint32_t)b;
+    switch (token) {
+    case VERI_MUL: return new VeriInteger((int)(ua * ub));
+    case VERI_REDAND: return new VeriInteger((int)(ua & ub));
+    case VERI_REDOR: return new VeriInteger((int)(ua | ub));
+    case VERI_REDXOR: return new VeriInteger((int)(ua ^ ub));
+    case VERI_REDXNOR: return new VeriInteger((int)~(ua ^ ub));
+    case VERI_LSHIFT: case VERI_ARITLSHIFT: return new VeriInteger(ub >= 32 ? 0 : (int)(ua << ub));
+    case VERI_RSHIFT: return new VeriInteger(ub >= 32 ? 0 : (int)(ua >> ub));
+    case VERI_ARITRSHIFT: {
+        // The left operand is a signed integer: its sign fills.
+        const uint32_t fill = a < 0 ? ~0u : 0u;
+        if (ub >= 32) return new VeriInteger((int)fill);
+        return new VeriInteger((int)(ub ? (ua >> ub) | (fill << (32 - ub)) : ua));
+    }
+    case VERI_DIV: case VERI_MOD:
+        if (!b) return nullptr;
+        if (!is_signed) return new VeriInteger((int)(token == VERI_DIV ? ua / ub : ua % ub));
+        if (a == INT32_MIN && b == -1) return new VeriInteger(token == VERI_DIV ? INT32_MIN : 0);
+        return new VeriInteger(token == VERI_DIV ? a / b : a % b);
+    case VERI_CASEEQ: case VERI_WILDEQUALITY: return eval_util::Bit(a == b);
+    case VERI_CASENEQ: case VERI_WILDINEQUALITY: return eval_util::Bit(a != b);
+    case VERI_LOGAND: return eval_util::Bit(a && b);
+    case VERI_LOGOR: return eval_util::Bit(a || b);
+    default: return nullptr;
+    }
+}
+
 // a ** b at the width, both strings already at their evaluation widths.
 char *PowerBits(const char *a, const char *b, unsigned a_signed, unsigned b_signed, uint64_t width)
 {
@@ -161,6 +194,11 @@ VeriBaseValue *VeriBaseValue::BinaryOperate(const VeriBaseValue *left, const Ver
     }
     if (integer_mode) {
         if (VeriBaseValue *result = IntegerOperate(left->Integer(), right->Integer(), token)) return result;
+        // Two integers in a 32-bit context: the bitwise, shift, product and quotient
+        // operators too, as the bit strings would give them.
+        if (lk == INTEGER && rk == INTEGER && (context == 32 || !context)) {
+            if (VeriBaseValue *result = WordOperate(left->Integer(), right->Integer(), token, ctx_signed)) return result;
+        }
     }
     unsigned ls = 0, rs = 0;
     char *a = left->GetBinaryString(&ls);

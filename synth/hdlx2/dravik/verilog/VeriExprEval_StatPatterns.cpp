@@ -22,22 +22,34 @@ using eval_util::Magnitude;
 
 namespace {
 
+// A default: item.
+unsigned IsDefaultItem(const VeriExpression *item) { return item && item->IsConcatItem() && !item->GetMemberLabel(); }
+
 // The label-type flag of the kernel, set for the span of one pattern.
 class LabelTypeMatch {
 public:
-    explicit LabelTypeMatch(unsigned value) : _saved(VeriNode::_shallow_label_type_match)
+    // Set from its runtime variable for a pattern of the items with a default item, cleared
+    // for one without.
+    explicit LabelTypeMatch(const Array *items) : _saved(VeriNode::_shallow_label_type_match)
     {
-        VeriNode::_shallow_label_type_match = value;
+        for (unsigned i = 0; items && i < items->Size() && !_has_default; i++)
+            _has_default = IsDefaultItem(static_cast<const VeriExpression *>(items->At(i)));
+        VeriNode::_shallow_label_type_match =
+            _has_default ? RuntimeVariables::GetInt("veri_do_not_recurse_into_packed_dims_to_match_label_type") : 0;
+        const VeriExpression *last = items ? static_cast<const VeriExpression *>(items->GetLast()) : nullptr;
+        _keyed = _has_default || (last && last->IsConcatItem());
     }
+    // A keyed pattern: one with a default item or whose last item is keyed.
+    unsigned IsKeyed() const { return _keyed; }
     ~LabelTypeMatch() { VeriNode::_shallow_label_type_match = _saved; }
     LabelTypeMatch(const LabelTypeMatch &) = delete;
     LabelTypeMatch &operator=(const LabelTypeMatch &) = delete;
 
 private:
     unsigned _saved;
+    unsigned _has_default = 0;
+    unsigned _keyed = 0;
 };
-
-unsigned IsDefaultItem(const VeriExpression *item) { return item && item->IsConcatItem() && !item->GetMemberLabel(); }
 
 // A label that names a type: a data type or the name of a type parameter or typedef.
 unsigned IsTypeLabel(const VeriExpression *label)
@@ -96,6 +108,26 @@ unsigned KeyPosition(const VeriExpression *label, const VeriConstraint *target, 
     return position;
 }
 
+// The element counts of a pattern's value against its target: a positional pattern of the
+// wrong number of items is reported (the value stays); a keyed one with a missing element
+// is reported unless quiet, and answers 1 (it fails).
+unsigned CheckElementCounts(const VeriTreeNode *pattern, const VeriBaseValue *value, const VeriConstraint *working,
+                            unsigned count, unsigned keyed_seen, unsigned quiet)
+{
+    if (keyed_seen) {
+        if (!value->HasMissingElement()) return 0;
+        if (!quiet) pattern->Error("some element(s) in %s is missing", "assignment pattern");
+        return 1;
+    }
+    if (working->IsEnumConstraint()) return 0;
+    const unsigned length = working->Length();
+    if (!working->IsScalarType() && length && length != count && !working->ContainsString())
+        pattern->Error("expression has %d elements; expected %d", (int)count, (int)length);
+    else if (working->IsScalarType() && working->NumOfBits() != count)
+        pattern->Error("expression has %d elements; expected %d", (int)count, (int)working->NumOfBits());
+    return 0;
+}
+
 } // namespace
 
 VeriBaseValue *VeriAssignmentPattern::StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
@@ -126,12 +158,8 @@ VeriBaseValue *VeriAssignmentPattern::StaticEvaluateAssignmentPattern(int, VeriC
         delete own;
         return nullptr;
     }
-    unsigned has_default = 0;
-    for (unsigned i = 0; i < _exprs->Size() && !has_default; i++)
-        has_default = IsDefaultItem(static_cast<const VeriExpression *>(_exprs->At(i)));
-    LabelTypeMatch label_flag(has_default ? RuntimeVariables::GetInt("veri_do_not_recurse_into_packed_dims_to_match_label_type") : 0);
-    const VeriExpression *last = static_cast<const VeriExpression *>(_exprs->GetLast());
-    const unsigned keyed = has_default || (last && last->IsConcatItem());
+    const LabelTypeMatch label_flag(_exprs);
+    const unsigned keyed = label_flag.IsKeyed();
     // The processing order: type keys and defaults, then member and index keys.
     Array order(_exprs->Size());
     unsigned mixed = 0;
@@ -239,19 +267,7 @@ VeriBaseValue *VeriAssignmentPattern::StaticEvaluateAssignmentPattern(int, VeriC
     }
     if (default_item) default_item->StaticEvaluateConcatItem(value, frame, working, quiet, &failed, check_only, &covered);
     value->PruneDefaultElement();
-    if (!keyed_seen) {
-        const unsigned length = working->Length();
-        const unsigned count = _exprs->Size();
-        if (!working->IsEnumConstraint()) {
-            if (!working->IsScalarType() && length && length != count && !working->ContainsString())
-                Error("expression has %d elements; expected %d", (int)count, (int)length);
-            else if (working->IsScalarType() && working->NumOfBits() != count)
-                Error("expression has %d elements; expected %d", (int)count, (int)working->NumOfBits());
-        }
-    } else if (value->HasMissingElement()) {
-        failed = 1;
-        if (!(quiet && !check_only)) Error("some element(s) in %s is missing", "assignment pattern");
-    }
+    if (CheckElementCounts(this, value, working, _exprs->Size(), keyed_seen, quiet && !check_only)) failed = 1;
     if (failed) {
         delete value;
         delete own;
@@ -290,12 +306,8 @@ VeriBaseValue *VeriMultiAssignmentPattern::StaticEvaluateAssignmentPattern(int, 
         delete own;
         return nullptr;
     }
-    unsigned has_default = 0;
-    for (unsigned i = 0; i < _exprs->Size() && !has_default; i++)
-        has_default = IsDefaultItem(static_cast<const VeriExpression *>(_exprs->At(i)));
-    LabelTypeMatch label_flag(has_default ? RuntimeVariables::GetInt("veri_do_not_recurse_into_packed_dims_to_match_label_type") : 0);
-    const VeriExpression *last = static_cast<const VeriExpression *>(_exprs->GetLast());
-    const unsigned keyed = has_default || (last && last->IsConcatItem());
+    const LabelTypeMatch label_flag(_exprs);
+    const unsigned keyed = label_flag.IsKeyed();
     VeriBaseValue *value = nullptr;
     if (keyed) {
         const VeriConstraint *element = working->GetElementConstraint();
@@ -371,18 +383,7 @@ VeriBaseValue *VeriMultiAssignmentPattern::StaticEvaluateAssignmentPattern(int, 
     delete bit_element;
     if (default_item) default_item->StaticEvaluateConcatItem(value, frame, working, quiet, &failed, check_only, &covered);
     value->PruneDefaultElement();
-    if (!keyed_seen) {
-        const unsigned length = working->Length();
-        if (!working->IsEnumConstraint()) {
-            if (!working->IsScalarType() && length && length != n && !working->ContainsString())
-                Error("expression has %d elements; expected %d", (int)n, (int)length);
-            else if (working->IsScalarType() && working->NumOfBits() != n)
-                Error("expression has %d elements; expected %d", (int)n, (int)working->NumOfBits());
-        }
-    } else if (value->HasMissingElement()) {
-        failed = 1;
-        if (!(quiet && !check_only)) Error("some element(s) in %s is missing", "assignment pattern");
-    }
+    if (CheckElementCounts(this, value, working, n, keyed_seen, quiet && !check_only)) failed = 1;
     delete own;
     if (failed) {
         delete value;
@@ -455,40 +456,21 @@ VeriExpression *VeriExpression::StaticEvaluatePatternItem(VeriConstraint *target
     return StaticEvaluateToExpression(0, frame, target, nullptr, 0, nullptr, 0);
 }
 
-VeriExpression *VeriAssignmentPattern::StaticEvaluatePatternItem(VeriConstraint *target, VeriConstEvalFrame *frame)
-{
-    VeriConstraint *bit = nullptr;
-    for (unsigned i = 0; _exprs && i < _exprs->Size(); i++) {
-        VeriExpression *item = static_cast<VeriExpression *>(_exprs->At(i));
-        if (!item) continue;
-        VeriConstraint *element = target;
-        if (!item->IsConcatItem()) {
-            element = target ? target->GetElementConstraintAt(i) : nullptr;
-            if (!element && target && target->IsScalarType()) {
-                if (!bit) bit = target->CreateBitConstraint();
-                element = bit;
-            }
-        }
-        if (VeriExpression *replacement = item->StaticEvaluatePatternItem(element, frame)) {
-            _exprs->Insert(i, replacement);
-            delete item;
-        }
-    }
-    delete bit;
-    return nullptr;
-}
+namespace {
 
-VeriExpression *VeriMultiAssignmentPattern::StaticEvaluatePatternItem(VeriConstraint *target, VeriConstEvalFrame *frame)
+// Replaces each item of a pattern by its rewritten form: a positional item gets the
+// target's element constraint at its position (the null items counted when count_nulls is
+// set), a scalar target's bit constraint where it has none; a keyed item gets the target.
+void RewritePatternItems(Array *items, VeriConstraint *target, VeriConstEvalFrame *frame, unsigned count_nulls)
 {
-    VeriBaseValue *repeat = _repeat ? _repeat->StaticEvaluate(0, frame, nullptr, 0) : nullptr;
-    const int64_t count = repeat && !repeat->HasXZ() ? repeat->Long() : 0;
-    delete repeat;
-    if (count <= 0) return nullptr;
     VeriConstraint *bit = nullptr;
     unsigned position = 0;
-    for (unsigned i = 0; _exprs && i < _exprs->Size(); i++) {
-        VeriExpression *item = static_cast<VeriExpression *>(_exprs->At(i));
-        if (!item) continue;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriExpression *item = static_cast<VeriExpression *>(items->At(i));
+        if (!item) {
+            position += count_nulls;
+            continue;
+        }
         VeriConstraint *element = target;
         if (!item->IsConcatItem()) {
             element = target ? target->GetElementConstraintAt(position) : nullptr;
@@ -499,11 +481,27 @@ VeriExpression *VeriMultiAssignmentPattern::StaticEvaluatePatternItem(VeriConstr
         }
         position++;
         if (VeriExpression *replacement = item->StaticEvaluatePatternItem(element, frame)) {
-            _exprs->Insert(i, replacement);
+            items->Insert(i, replacement);
             delete item;
         }
     }
     delete bit;
+}
+
+} // namespace
+
+VeriExpression *VeriAssignmentPattern::StaticEvaluatePatternItem(VeriConstraint *target, VeriConstEvalFrame *frame)
+{
+    RewritePatternItems(_exprs, target, frame, 1);
+    return nullptr;
+}
+
+VeriExpression *VeriMultiAssignmentPattern::StaticEvaluatePatternItem(VeriConstraint *target, VeriConstEvalFrame *frame)
+{
+    VeriBaseValue *repeat = _repeat ? _repeat->StaticEvaluate(0, frame, nullptr, 0) : nullptr;
+    const int64_t count = repeat && !repeat->HasXZ() ? repeat->Long() : 0;
+    delete repeat;
+    if (count > 0) RewritePatternItems(_exprs, target, frame, 0);
     return nullptr;
 }
 

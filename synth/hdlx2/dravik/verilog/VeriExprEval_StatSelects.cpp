@@ -34,6 +34,12 @@ struct Dimension {
 
 // The state of a walk: stride, offset, constraint in force, the indexes of the current one.
 struct SelectState {
+    // The walk into the whole value of the type (either may be null).
+    SelectState(const VeriConstraint *whole_type, const VeriBaseValue *whole)
+        : stride(whole_type ? whole_type->NumOfBits() : eval_util::Width(whole)), type(whole_type),
+          two_state(whole_type && whole_type->IsTwoState())
+    {
+    }
     uint64_t stride = 0;
     uint64_t offset = 0;
     const VeriConstraint *type = nullptr;
@@ -110,6 +116,38 @@ VeriBaseValue *UnknownArray(uint64_t count, uint64_t width, unsigned zero)
     return new VeriArrayValue(elements, 0);
 }
 
+// Cuts the count c of the positions of the range [first, second] to those inside the
+// dimension: high and low are the positions cut above and below. A bound outside is warned
+// of unless quiet; a range wholly outside is warned of once, and then its bounds too when
+// both_warnings is set. Answers 1 when no position is left.
+unsigned ClipRange(const VeriTreeNode *at, const Dimension &d, int64_t first, int64_t second, const char *name,
+                   unsigned quiet, unsigned both_warnings, uint64_t *c, uint64_t *high, uint64_t *low,
+                   unsigned *second_outside)
+{
+    const unsigned first_in = d.Inside(first), second_in = d.Inside(second);
+    unsigned reported = 0;
+    if (!first_in && !second_in) {
+        if (!quiet) at->Warning("index is always out of bounds for array '%s'", name);
+        reported = !both_warnings;
+    }
+    if (!first_in) {
+        if (!quiet && !reported)
+            at->Warning("index %d is out of range [%d:%d] for '%s'", (int)first, (int)d.left, (int)d.right, name);
+        const uint64_t distance = Magnitude(first - d.left);
+        *high = distance < *c ? distance : *c;
+        *c -= *high;
+    }
+    if (!second_in) {
+        if (!quiet && !reported)
+            at->Warning("index %d is out of range [%d:%d] for '%s'", (int)second, (int)d.left, (int)d.right, name);
+        const uint64_t distance = Magnitude(second - d.right);
+        *low = distance < *c ? distance : *c;
+        *c -= *low;
+        *second_outside = 1;
+    }
+    return *c ? 0 : 1;
+}
+
 } // namespace
 
 VeriBaseValue *VeriName::StaticEvaluateSelect(Array *indexes, const VeriBaseValue *whole, const VeriConstraint *type,
@@ -118,10 +156,7 @@ VeriBaseValue *VeriName::StaticEvaluateSelect(Array *indexes, const VeriBaseValu
     if (!indexes || !indexes->Size() || !whole) return nullptr;
     const char *name = GetName() ? GetName() : "";
     const VeriIdDef *id = GetId();
-    SelectState state;
-    state.type = type;
-    state.stride = type ? type->NumOfBits() : eval_util::Width(whole);
-    state.two_state = type && type->IsTwoState();
+    SelectState state(type, whole);
     const VeriBaseValue *current = whole;
     VeriBaseValue *owned = nullptr;
     VeriBaseValue *result = nullptr;
@@ -162,24 +197,7 @@ VeriBaseValue *VeriName::StaticEvaluateSelect(Array *indexes, const VeriBaseValu
         const uint64_t full = c;
         uint64_t high = 0, low = 0;
         unsigned second_outside = 0;
-        if (!bad) {
-            const unsigned first_in = d.Inside(first), second_in = d.Inside(second);
-            if (!first_in && !second_in) Warning("index is always out of bounds for array '%s'", name);
-            if (!first_in) {
-                Warning("index %d is out of range [%d:%d] for '%s'", (int)first, (int)d.left, (int)d.right, name);
-                const uint64_t distance = Magnitude(first - d.left);
-                high = distance < c ? distance : c;
-                c -= high;
-            }
-            if (!second_in) {
-                Warning("index %d is out of range [%d:%d] for '%s'", (int)second, (int)d.left, (int)d.right, name);
-                const uint64_t distance = Magnitude(second - d.right);
-                low = distance < c ? distance : c;
-                c -= low;
-                second_outside = 1;
-            }
-            if (!c) bad = 1;
-        }
+        if (!bad) bad = ClipRange(this, d, first, second, name, 0, 1, &c, &high, &low, &second_outside);
         const uint64_t second_position = second_outside || bad ? 0 : d.Position(second);
         if (!bad && second_position > d.n) bad = 1;
         const uint64_t stride = state.stride;
@@ -269,10 +287,7 @@ unsigned VeriName::StaticAssignSelect(Array *indexes, VeriBaseValue *whole, Veri
         return 1;
     }
     const char *name = GetName() ? GetName() : "";
-    SelectState state;
-    state.type = type;
-    state.stride = type ? type->NumOfBits() : eval_util::Width(whole);
-    state.two_state = type && type->IsTwoState();
+    SelectState state(type, whole);
     VeriBaseValue *current = whole;
     while (indexes->Size()) {
         const VeriExpression *index = static_cast<const VeriExpression *>(indexes->RemoveLast());
@@ -296,7 +311,7 @@ unsigned VeriName::StaticAssignSelect(Array *indexes, VeriBaseValue *whole, Veri
         const VeriConstraint *element_type = state.type ? state.type->GetElementConstraint() : nullptr;
         int64_t first = 0, second = 0;
         uint64_t c = 1;
-        unsigned is_range = 0, indexed = 0, bad = 0, reported = 0;
+        unsigned is_range = 0, indexed = 0, bad = 0;
         if (!index || !IndexBounds(index, frame, 1, quiet, &first, &second, &c, &is_range, &indexed)) {
             if (index && index->IsRange()) {
                 indexes->Reset();
@@ -308,36 +323,15 @@ unsigned VeriName::StaticAssignSelect(Array *indexes, VeriBaseValue *whole, Veri
         if (!bad && ((d.left > d.right && first < second) || (d.left < d.right && first > second))) {
             if (!indexed) {
                 if (!quiet) Error("index is always out of bounds for array '%s'", name);
-                bad = reported = 1;
+                bad = 1;
             }
             const int64_t swap = first;
             first = second;
             second = swap;
         }
-        uint64_t low = 0;
+        uint64_t high = 0, low = 0;
         unsigned second_outside = 0;
-        if (!bad) {
-            const unsigned first_in = d.Inside(first), second_in = d.Inside(second);
-            if (!first_in && !second_in) {
-                if (!quiet) Warning("index is always out of bounds for array '%s'", name);
-                reported = 1;
-            }
-            if (!first_in) {
-                if (!quiet && !reported)
-                    Warning("index %d is out of range [%d:%d] for '%s'", (int)first, (int)d.left, (int)d.right, name);
-                const uint64_t distance = Magnitude(first - d.left);
-                c -= distance < c ? distance : c;
-            }
-            if (!second_in) {
-                if (!quiet && !reported)
-                    Warning("index %d is out of range [%d:%d] for '%s'", (int)second, (int)d.left, (int)d.right, name);
-                const uint64_t distance = Magnitude(second - d.right);
-                low = distance < c ? distance : c;
-                c -= low;
-                second_outside = 1;
-            }
-            if (!c) bad = 1;
-        }
+        if (!bad) bad = ClipRange(this, d, first, second, name, quiet, 0, &c, &high, &low, &second_outside);
         const uint64_t second_position = second_outside || bad ? 0 : d.Position(second);
         if (!bad && second_position > d.n) bad = 1;
         const uint64_t stride = state.stride;
@@ -625,22 +619,7 @@ unsigned VeriStreamingConcat::StaticAssign(VeriConstEvalFrame *frame, VeriBaseVa
     char *bits = value ? value->GetBinaryString() : nullptr;
     delete value;
     if (!bits) return 0;
-    uint64_t slice = 1;
-    if (_slice_size) {
-        const VeriIdDef *slice_id = _slice_size->GetReferencedId();
-        if (_slice_size->IsDataType() || (slice_id && slice_id->IsTypeParam())) {
-            slice = Magnitude(_slice_size->SizeSign(frame, nullptr));
-        } else {
-            VeriBaseValue *n = _slice_size->StaticEvaluate(0, frame, nullptr, quiet);
-            if (!n) {
-                if (!quiet) _slice_size->Error("'%s' is not a constant", "slice_size");
-            } else {
-                if (n->Long() < 1 && !quiet) _slice_size->Error("size of an unpacked array must be a positive value");
-                slice = Magnitude(n->Long());
-            }
-            delete n;
-        }
-    }
+    const uint64_t slice = eval_util::StreamSliceSize(_slice_size, frame, quiet);
     if (_stream_operator == VERI_LSHIFT) bits = eval_util::StreamSliceReorder(bits, slice ? slice : 1);
     if (bits && width && Strings::len(bits) > width) bits[width] = 0;
     const unsigned ok = bits ? DistributeBits(_exprs, bits, frame, quiet) : 0;

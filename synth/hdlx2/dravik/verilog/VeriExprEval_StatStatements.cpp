@@ -90,6 +90,11 @@ unsigned Truth(const VeriExpression *cond, VeriConstEvalFrame *frame, unsigned q
 {
     VeriBaseValue *value = cond ? cond->StaticEvaluate(0, frame, nullptr, quiet) : nullptr;
     if (!value) return 0;
+    if (value->Type() == VeriBaseValue::INTEGER) {
+        *truth = value->Integer() ? 1 : 0;
+        delete value;
+        return 1;
+    }
     VeriBaseValue *reduced = StaticUnaryOperate(value, 1, VERI_REDOR);
     delete value;
     if (!reduced) return 0;

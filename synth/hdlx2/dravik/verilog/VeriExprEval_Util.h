@@ -89,6 +89,10 @@ VeriBaseValue *ConcatItems(const VeriTreeNode *node, int size, const Array *item
                            unsigned quiet);
 // The bits (taken over) cut into slices of the width from the right, the rightmost first.
 char *StreamSliceReorder(char *bits, uint64_t slice);
+// The slice width of a streaming concatenation (its slice-size expression, or none: 1): a
+// type's width or a constant's value; a value that is no constant or not positive is
+// reported unless quiet.
+uint64_t StreamSliceSize(const VeriExpression *slice_size, VeriConstEvalFrame *frame, unsigned quiet);
 
 // The outermost constant evaluation of a constant function (one lives while a call runs):
 // the loop passes of every loop under it are counted together, and the errors counted since

@@ -1378,7 +1378,6 @@ public:
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
     unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
-    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;

@@ -46,6 +46,19 @@ int64_t Size(const VeriTreeNode *node, VeriConstEvalFrame *frame, const VeriCons
     return node ? node->SizeSign(frame, context) : 0;
 }
 
+// The size of a constraint (signed width); 0 for none.
+int64_t ConstraintSize(const VeriConstraint *type) { return type ? Signed(type->NumOfBits(), type->IsSigned()) : 0; }
+
+// The size of the type an expression names (a select of a type parameter), reported nothing.
+int64_t NamedTypeSize(const VeriExpression *node, VeriConstEvalFrame *frame)
+{
+    eval_util::Quiet quiet;
+    VeriConstraint *type = node->EvaluateTypeInNewFrame(frame);
+    const int64_t size = ConstraintSize(type);
+    delete type;
+    return size;
+}
+
 // The product of the widths of the dimensions of a chain, packed ones only or unpacked ones
 // only; 1 for none.
 uint64_t DimensionProduct(const VeriRange *range, unsigned unpacked, VeriConstEvalFrame *frame, unsigned *seen)
@@ -212,7 +225,7 @@ int64_t MethodSize(const VeriExpression *name, VeriConstEvalFrame *frame)
     case VERI_SYS_CALL_PRODUCT: case VERI_SYS_CALL_SUM: case VERI_SYS_CALL_XOR: {
         VeriConstraint *type = prefix ? prefix->EvaluateTypeInNewFrame(frame) : nullptr;
         const VeriConstraint *element = type && type->IsArrayConstraint() ? type->GetElementConstraint() : type;
-        const int64_t size = element ? Signed(element->NumOfBits(), element->IsSigned()) : 0;
+        const int64_t size = ConstraintSize(element);
         delete type;
         return size;
     }
@@ -450,18 +463,8 @@ unsigned VeriCast::IsSignedExpr() const
 
 // ---- Concatenations and patterns ----
 
+// A streaming concatenation is as wide as its items too.
 int64_t VeriConcat::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *) const
-{
-    uint64_t total = 0;
-    for (unsigned i = 0; _exprs && i < _exprs->Size(); i++) {
-        const VeriExpression *item = static_cast<const VeriExpression *>(_exprs->At(i));
-        total += Magnitude(Size(item, frame));
-        if (total > (uint64_t)kSaturated) return kSaturated;
-    }
-    return (int64_t)total;
-}
-
-int64_t VeriStreamingConcat::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *) const
 {
     uint64_t total = 0;
     for (unsigned i = 0; _exprs && i < _exprs->Size(); i++) {
@@ -475,7 +478,7 @@ int64_t VeriStreamingConcat::SizeSign(VeriConstEvalFrame *frame, const VeriConst
 int64_t VeriAssignmentPattern::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const
 {
     if (_target_type) return Size(_target_type, frame);
-    return context ? Signed(context->NumOfBits(), context->IsSigned()) : 0;
+    return ConstraintSize(context);
 }
 
 unsigned VeriAssignmentPattern::IsSignedExpr() const { return _target_type ? _target_type->IsSignedExpr() : 0; }
@@ -504,7 +507,7 @@ int64_t VeriMultiConcat::SizeSign(VeriConstEvalFrame *frame, const VeriConstrain
 int64_t VeriMultiAssignmentPattern::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const
 {
     if (_target_type) return Size(_target_type, frame);
-    return context ? Signed(context->NumOfBits(), context->IsSigned()) : 0;
+    return ConstraintSize(context);
 }
 
 unsigned VeriMultiAssignmentPattern::IsSignedExpr() const
@@ -668,13 +671,7 @@ int64_t VeriIndexedId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint 
 {
     if (!_prefix || !_index) return 0;
     const VeriIdDef *id = _id ? _id : _prefix->GetId();
-    if (id && id->IsTypeParam()) {
-        eval_util::Quiet quiet;
-        VeriConstraint *type = EvaluateTypeInNewFrame(frame);
-        const int64_t size = type ? Signed(type->NumOfBits(), type->IsSigned()) : 0;
-        delete type;
-        return size;
-    }
+    if (id && id->IsTypeParam()) return NamedTypeSize(this, frame);
     uint64_t w = Magnitude(Size(_prefix, frame));
     const VeriConstraint *type = id ? KnownConstraint(id, frame) : nullptr;
     const VeriRange *dimension = id ? id->GetDimensionAt(0) : nullptr;
@@ -727,12 +724,7 @@ int64_t VeriIndexedMemoryId::SizeSign(VeriConstEvalFrame *frame, const VeriConst
     if (!_prefix || !_indexes || !_indexes->Size()) return 0;
     const VeriIdDef *id = _id ? _id : _prefix->GetId();
     eval_util::Quiet quiet;
-    if (id && id->IsTypeParam()) {
-        VeriConstraint *type = EvaluateTypeInNewFrame(frame);
-        const int64_t size = type ? Signed(type->NumOfBits(), type->IsSigned()) : 0;
-        delete type;
-        return size;
-    }
+    if (id && id->IsTypeParam()) return NamedTypeSize(this, frame);
     uint64_t w = Magnitude(Size(_prefix, frame));
     const VeriConstraint *type = id ? KnownConstraint(id, frame) : nullptr;
     const unsigned count = _indexes->Size();
