@@ -41,7 +41,7 @@ constexpr bool TablesAreSound()
     }
     return true;
 }
-static_assert(sizeof kVariables / sizeof kVariables[0] == 12, "project variables");
+static_assert(sizeof kVariables / sizeof kVariables[0] == 13, "project variables");
 static_assert(sizeof kEnums / sizeof kEnums[0] == 14, "enumeration values");
 static_assert(TablesAreSound(), "project variable tables hold a repeated or stray entry");
 

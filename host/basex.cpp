@@ -76,6 +76,12 @@ std::shared_ptr<UNOBEYED_INIT_REG_FV_HINT_MANAGER> &HintManager()
 
 std::shared_ptr<SOURCE_FILE_ORDERED_LIST> SOURCE_FILE_ORDERED_LIST::get_instance() { return OrderedList(); }
 
+std::shared_ptr<SOURCE_FILE_ORDERED_LIST> SOURCE_FILE_ORDERED_LIST::create_instance()
+{
+    if (!OrderedList()) OrderedList() = std::make_shared<SOURCE_FILE_ORDERED_LIST>();
+    return OrderedList();
+}
+
 void SOURCE_FILE_ORDERED_LIST::add_file(const std::string &path, const std::string &library, const std::string &version,
                                         bool analyzed)
 {

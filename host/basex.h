@@ -133,6 +133,8 @@ public:
     };
     // Null unless the host made the list.
     static std::shared_ptr<SOURCE_FILE_ORDERED_LIST> get_instance();
+    // Makes the list (an empty one) when the host has none yet.
+    static std::shared_ptr<SOURCE_FILE_ORDERED_LIST> create_instance();
     void add_file(const std::string &path, const std::string &library, const std::string &version, bool analyzed);
     const std::vector<ENTRY> &get_files() const { return m_files; }
 

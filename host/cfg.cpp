@@ -77,6 +77,8 @@ std::string ver_get_full_version()
     return fixed.empty() ? "Version 1.0.0 Build 1 (hdlx2 host)" : fixed;
 }
 
+std::string ver_get_version_with_minor() { return "1.0"; }
+
 std::string gen_get_current_date_and_time()
 {
     const std::string &fixed = State().date;

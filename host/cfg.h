@@ -19,6 +19,8 @@ bool tst_is_regtest_mode();
 
 // The host's version text and the date and time of the run.
 std::string ver_get_full_version();
+// The version with its minor number ("1.0").
+std::string ver_get_version_with_minor();
 std::string gen_get_current_date_and_time();
 
 // Reads a settings file; empty on success, else "FILE:LINE: problem" (or the unreadable file).

@@ -29,11 +29,21 @@ FilesState &State()
     return *state;
 }
 
+// The working directory, read once: the host changes it only through fio_change_directory.
+const fs::path &WorkingDirectory(bool refresh = false)
+{
+    static auto *cwd = new fs::path;
+    if (cwd->empty() || refresh) {
+        std::error_code error;
+        *cwd = fs::current_path(error);
+    }
+    return *cwd;
+}
+
 std::string Absolute(const std::string &path)
 {
-    std::error_code error;
-    fs::path absolute = fs::absolute(path.empty() ? fs::path(".") : fs::path(path), error);
-    if (error) absolute = path;
+    fs::path absolute = path.empty() ? fs::path(".") : fs::path(path);
+    if (absolute.is_relative()) absolute = WorkingDirectory() / absolute;
     std::string text = absolute.lexically_normal().generic_string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
@@ -186,6 +196,20 @@ std::string gen_get_relative_path_if_starts_with_project_dir(const std::string &
     return path;
 }
 
+FIO_PATH gen_get_project_corefunction_dir() { return FIO_PATH(); }
+
+bool gen_is_in_new_corefunction_library(const std::string & /*path*/) { return false; }
+
+const char *fio_get_file_type_name(int type)
+{
+    switch (type) {
+    case FIO_FILE_TYPE_VHDL: return "VHDL_FILE";
+    case FIO_FILE_TYPE_VERILOG: return "VERILOG_FILE";
+    case FIO_FILE_TYPE_SYSTEMVERILOG: return "SYSTEMVERILOG_FILE";
+    default: return "UNKNOWN_FILE";
+    }
+}
+
 std::string gen_remove_leading_and_trailing_white_spaces(const std::string &text)
 {
     const char *blanks = " \t\n\v\f\r";
@@ -194,13 +218,23 @@ std::string gen_remove_leading_and_trailing_white_spaces(const std::string &text
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+bool fio_change_directory(const std::string &dir)
+{
+    std::error_code error;
+    fs::current_path(dir, error);
+    WorkingDirectory(true);
+    return !error;
+}
+
 void fio_set_project_dir(const std::string &dir) { State().project_dir = dir.empty() ? dir : Absolute(dir); }
 void fio_set_library_path(int kind, const std::string &dir) { State().library_paths[kind] = dir; }
 
 void host_test_set_project_dir(const std::string &dir) { fio_set_project_dir(dir); }
 void host_test_set_library_path(int kind, const std::string &dir) { fio_set_library_path(kind, dir); }
-void host_test_set_project_library_paths(const std::string &list) { State().project_library_paths = list; }
-void host_test_set_user_library_paths(const std::string &list) { State().user_library_paths = list; }
+void fio_set_project_library_paths(const std::string &list) { State().project_library_paths = list; }
+void fio_set_user_library_paths(const std::string &list) { State().user_library_paths = list; }
+void host_test_set_project_library_paths(const std::string &list) { fio_set_project_library_paths(list); }
+void host_test_set_user_library_paths(const std::string &list) { fio_set_user_library_paths(list); }
 void host_test_set_dump_dir(const std::string &dir) { State().dump_dir = dir; }
 
 void host_reset_files() { State() = FilesState{}; }

@@ -79,11 +79,31 @@ std::string sutil_get_synth_dump_path();
 // The path relative to the project directory when it lies inside it, else unchanged.
 std::string gen_get_relative_path_if_starts_with_project_dir(const std::string &path);
 
+// The project's directory of corefunction libraries; empty when it has none.
+FIO_PATH gen_get_project_corefunction_dir();
+// Whether the path lies in the host's new corefunction library (never, here).
+bool gen_is_in_new_corefunction_library(const std::string &path);
+
+// ---- File types ----
+enum FIO_FILE_TYPE : int {
+    FIO_FILE_TYPE_VHDL = 7,
+    FIO_FILE_TYPE_VERILOG = 8,
+    FIO_FILE_TYPE_SYSTEMVERILOG = 9,
+};
+// The host's name of a file type ("VHDL_FILE", ...; "UNKNOWN_FILE" for others).
+const char *fio_get_file_type_name(int type);
+
 // ---- Strings ----
 std::string gen_remove_leading_and_trailing_white_spaces(const std::string &text);
+
+// Changes the working directory (through which relative paths become full ones); false when
+// it cannot be entered.
+bool fio_change_directory(const std::string &dir);
 
 // Set-up by the host program.
 void fio_set_project_dir(const std::string &dir);
 void fio_set_library_path(int kind, const std::string &dir);
+void fio_set_project_library_paths(const std::string &list);
+void fio_set_user_library_paths(const std::string &list);
 
 #endif

@@ -117,15 +117,14 @@ HDB_SECTION *HDB_SECTION::find_or_create_section(int type, const char *name)
 
 HDB_ASSIGNMENT *HDB_SECTION::create_assignment(int variable, const std::string &value, const std::string &origin)
 {
-    m_assignments.push_back(std::make_unique<HDB_ASSIGNMENT>(variable, value, origin));
-    return m_assignments.back().get();
+    return &m_assignments.emplace_back(variable, value, origin);
 }
 
 std::vector<HDB_ASSIGNMENT *> HDB_SECTION::get_assignments(int variable) const
 {
     std::vector<HDB_ASSIGNMENT *> found;
-    for (const auto &assignment : m_assignments)
-        if (assignment->get_variable() == variable) found.push_back(assignment.get());
+    for (const HDB_ASSIGNMENT &assignment : m_assignments)
+        if (assignment.get_variable() == variable) found.push_back(const_cast<HDB_ASSIGNMENT *>(&assignment));
     return found;
 }
 
@@ -192,9 +191,10 @@ template class HDB_DERIVED_OPTION<ACF_ENUM>;
 
 // ---- Source files ----
 
-HDB_SOURCE_FILE::HDB_SOURCE_FILE(std::string path, int type) : m_path(std::move(path)), m_type(type) {}
-
-std::string HDB_SOURCE_FILE::get_fullpath() const { return FIO_PATH(m_path).fullpath(); }
+HDB_SOURCE_FILE::HDB_SOURCE_FILE(std::string path, int type)
+    : m_path(std::move(path)), m_fullpath(FIO_PATH(m_path).fullpath()), m_type(type)
+{
+}
 
 bool HDB_SOURCE_FILE::get_argument(int kind, std::string &value) const
 {
@@ -275,16 +275,16 @@ BASEX_SRC_FILE *HDB_NAMESPACE::add_source_file(const std::string &path, int type
     m_files.push_back(std::make_unique<HDB_SOURCE_FILE>(path, type));
     m_files.back()->set_library(library);
     m_file_wrappers.push_back(std::make_unique<BASEX_SRC_FILE>(m_files.back().get()));
+    m_files_by_path[m_files.back()->get_fullpath()].push_back(m_file_wrappers.back().get());
     return m_file_wrappers.back().get();
 }
 
 BASEX_SRC_FILE *HDB_NAMESPACE::find_source_file(const std::string &fullpath, const char *library) const
 {
-    const std::string wanted = FIO_PATH(fullpath).fullpath();
-    for (const auto &wrapper : m_file_wrappers) {
-        const HDB_SOURCE_FILE *file = wrapper->get_hdb_file();
-        if (file->get_fullpath() == wanted && (!library || file->get_library() == library)) return wrapper.get();
-    }
+    auto found = m_files_by_path.find(FIO_PATH(fullpath).fullpath());
+    if (found == m_files_by_path.end()) return nullptr;
+    for (BASEX_SRC_FILE *wrapper : found->second)
+        if (!library || wrapper->get_hdb_file()->get_library() == library) return wrapper;
     return nullptr;
 }
 
@@ -331,6 +331,31 @@ std::string HDB_NAMESPACE::read_project_file(const std::string &path)
     if (file.bad()) return "cannot read project file '" + path + "'";
     return read_project_text(text.str(), path);
 }
+
+HDB_SOURCE_COMPONENT *HDB_NAMESPACE::add_source_component(const std::string &entity)
+{
+    m_components.push_back(std::make_unique<HDB_SOURCE_COMPONENT>(entity));
+    m_component_order.push_back(m_components.back().get());
+    return m_components.back().get();
+}
+
+// ---- Instance names and the model ----
+
+const std::string &HDB_INSTANCE_NAME::get_hpath_to_root(std::string *path) const
+{
+    static std::string ignored;
+    std::string &out = path ? *path : ignored;
+    std::vector<const std::string *> names;
+    for (const HDB_INSTANCE_NAME *at = this; at; at = at->m_parent) names.push_back(&at->m_name);
+    out.clear();
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (name != names.rbegin()) out += '|';
+        out += **name;
+    }
+    return out;
+}
+
+const char *const HDB_MODEL::s_model_type_string = "HDB_MODEL";
 
 HDB_NAMESPACE *hdb_get_project_namespace()
 {

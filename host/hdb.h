@@ -1,30 +1,40 @@
 // Stand-in for the host's project database: the name space of a project with its sections of
 // assignments (project variables and their values, with the place each came from), the
-// typed reading and writing of options, the source-file records and the design entities.
+// typed reading and writing of options, the source-file records, the design entities, the
+// source components (an entity's own sections) and the instance names of the design, whose
+// root the name space holds; and the flat-names model of the design (khd.h), whose name
+// space is the project's.
 // A project file (--project FILE) holds "NAME = VALUE" lines of the variables of acf.h ('#'
 // starts a comment line; a value may be written in double quotes); each line becomes an
 // assignment whose origin is "FILE:LINE".
 #ifndef HDLX2_HOST_HDB_H
 #define HDLX2_HOST_HDB_H
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "acf.h"
+#include "khd.h"
 
 class FIO_PATH;
 class MSG_LOCATION_SCHEMA;
 class BASEX_ELABORATOR;
 class BASEX_SRC_FILE;
 class HDB_ENTITY;
+class HDB_NAMESPACE;
 
 class HDB_ASSIGNMENT {
 public:
     HDB_ASSIGNMENT(int variable, std::string value, std::string origin);
     int get_variable() const { return m_variable; }
     const std::string &get_value_string() const { return m_value; }
+    // The same, as the host's readers of a name space ask (the name space may be null).
+    int get_acf_type(const HDB_NAMESPACE * /*ns*/) const { return m_variable; }
+    const std::string &get_value_str(const HDB_NAMESPACE * /*ns*/) const { return m_value; }
     // "FILE:LINE" of the project file line; empty for an assignment made by the library.
     std::string get_info_origin_str() const { return m_origin; }
     void set_flag(int flag) { m_flags |= 1u << (flag & 31); }
@@ -53,11 +63,15 @@ public:
     HDB_ASSIGNMENT *create_assignment(int variable, const std::string &value, const std::string &origin = {});
     // The assignments of a variable, oldest first.
     std::vector<HDB_ASSIGNMENT *> get_assignments(int variable) const;
+    // Every assignment of the section, oldest first.
+    using ASSIGNMENT_ITERATOR = std::deque<HDB_ASSIGNMENT>::const_iterator;
+    ASSIGNMENT_ITERATOR begin_assignment() const { return m_assignments.begin(); }
+    ASSIGNMENT_ITERATOR end_assignment() const { return m_assignments.end(); }
 
 private:
     int m_type;
     std::string m_name;
-    std::vector<std::unique_ptr<HDB_ASSIGNMENT>> m_assignments;
+    std::deque<HDB_ASSIGNMENT> m_assignments;  // stable addresses
     std::vector<std::unique_ptr<HDB_SECTION>> m_sections;
 };
 
@@ -84,7 +98,8 @@ class HDB_SOURCE_FILE {
 public:
     HDB_SOURCE_FILE(std::string path, int type);
     const std::string &get_path() const { return m_path; }
-    std::string get_fullpath() const;
+    // The full path as it was when the record was made.
+    const std::string &get_fullpath() const { return m_fullpath; }
     int get_type() const { return m_type; }
     const std::string &get_library() const { return m_library; }
     void set_library(const std::string &library) { m_library = library; }
@@ -103,6 +118,7 @@ public:
 
 private:
     std::string m_path;
+    std::string m_fullpath;
     int m_type;
     std::string m_library;
     unsigned m_flags = 0;
@@ -180,8 +196,38 @@ public:
     HDB_DESIGN_UNIT *clone() const override;
 };
 
+// An instance of the design: its name and its parent (null for the root). The parent
+// outlives it.
+class HDB_INSTANCE_NAME {
+public:
+    explicit HDB_INSTANCE_NAME(std::string name, const HDB_INSTANCE_NAME *parent = nullptr)
+        : m_name(std::move(name)), m_parent(parent)
+    {
+    }
+    const std::string &get_name() const { return m_name; }
+    const HDB_INSTANCE_NAME *get_parent() const { return m_parent; }
+    // Writes the names from the root down to this instance, joined by "|", into *path and
+    // answers it.
+    const std::string &get_hpath_to_root(std::string *path) const;
+
+private:
+    std::string m_name;
+    const HDB_INSTANCE_NAME *m_parent;
+};
+
+// A source component of the project: an entity's name and its own sections.
+class HDB_SOURCE_COMPONENT : public HDB_SECTION {
+public:
+    explicit HDB_SOURCE_COMPONENT(std::string entity) : HDB_SECTION(0, entity), m_entity(std::move(entity)) {}
+    const std::string &get_entity_name() const { return m_entity; }
+
+private:
+    std::string m_entity;
+};
+using HDB_SOURCE_COMPONENT_COL = std::vector<HDB_SOURCE_COMPONENT *>;
+
 // The project: its sections (the global one, of type 14 and no name, always there), source
-// files and entities, all owned by it.
+// files, entities, source components and the design's root instance, all owned by it.
 class HDB_NAMESPACE : public HDB_SECTION {
 public:
     HDB_NAMESPACE();
@@ -203,14 +249,34 @@ public:
     std::string read_project_file(const std::string &path);
     std::string read_project_text(const std::string &text, const std::string &origin);
 
+    // A new source component of the entity, in creation order.
+    HDB_SOURCE_COMPONENT *add_source_component(const std::string &entity);
+    const HDB_SOURCE_COMPONENT_COL &get_source_components() const { return m_component_order; }
+
+    // The design's root instance; null when none was set.
+    const HDB_INSTANCE_NAME *get_root() const { return m_root.get(); }
+    void set_root(std::unique_ptr<HDB_INSTANCE_NAME> root) { m_root = std::move(root); }
+
 private:
+    std::vector<std::unique_ptr<HDB_SOURCE_COMPONENT>> m_components;
+    HDB_SOURCE_COMPONENT_COL m_component_order;
+    std::unique_ptr<HDB_INSTANCE_NAME> m_root;
     std::vector<std::unique_ptr<HDB_ENTITY>> m_entities;
     std::vector<HDB_ENTITY *> m_entity_order;
     std::vector<std::unique_ptr<HDB_SOURCE_FILE>> m_files;
     std::vector<std::unique_ptr<BASEX_SRC_FILE>> m_file_wrappers;
+    std::unordered_map<std::string, std::vector<BASEX_SRC_FILE *>> m_files_by_path;  // full path -> records
 };
 
 // The project of this process (--project), made on first use.
 HDB_NAMESPACE *hdb_get_project_namespace();
+
+// A model of the design of the hierarchy database kind; its name space is the project's.
+class HDB_MODEL : public KHD_MODEL {
+public:
+    static const char *const s_model_type_string;
+    const char *get_model_type_string() const override { return s_model_type_string; }
+    HDB_NAMESPACE *get_namespace() const { return hdb_get_project_namespace(); }
+};
 
 #endif

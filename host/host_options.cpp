@@ -7,6 +7,8 @@
 #include "host_internal.h"
 #include "fio.h"
 #include "hdb.h"
+#include "hut.h"
+#include "khd.h"
 #include "main_env.h"
 #include "msg.h"
 #include "msg_debug.h"
@@ -37,8 +39,9 @@ bool ReadNumber(const std::string &text, long max, long *value)
 
 int host_take_option(int argc, char **argv, int &i, std::string &error)
 {
-    static const char *const with_value[] = {"--settings", "--setting", "--project",     "--suppress",
-                                             "--lib-dir",  "--debug-log", "--debug-level"};
+    static const char *const with_value[] = {"--settings",    "--setting",   "--project",     "--suppress",
+                                             "--lib-dir",     "--debug-log", "--debug-level", "--host-design",
+                                             "--suppress-instance"};
     const std::string arg = argv[i];
     if (arg == "--eh") {
         main_set_eh_enabled(true);
@@ -81,7 +84,17 @@ int host_take_option(int argc, char **argv, int &i, std::string &error)
             error = "bad message id '" + value + "'";
             return -1;
         }
-        msg_suppress_id(static_cast<int>(id));
+        msg_suppress_id(static_cast<uint32_t>(id));
+    } else if (name == "--suppress-instance") {
+        const std::string::size_type split = value.rfind('=');
+        long id = 0;
+        if (split == std::string::npos || split == 0 || !ReadNumber(value.substr(split + 1), 999999999, &id)) {
+            error = "option '--suppress-instance' needs PATH=ID, not '" + value + "'";
+            return -1;
+        }
+        hut_disable_message_for_instance(value.substr(0, split), static_cast<uint32_t>(id));
+    } else if (name == "--host-design") {
+        khd_set_up_design(value);
     } else if (name == "--lib-dir") {
         const std::string::size_type split = value.find('=');
         long kind = 0;
@@ -130,6 +143,10 @@ std::string host_options_help()
            "      --project FILE       project assignments, 'NAME = VALUE' lines; FILE's\n"
            "                           directory is the project directory\n"
            "      --suppress ID        host message ID shows nothing (repeatable)\n"
+           "      --host-design ROOT   the host's design is set up, its root instance named ROOT\n"
+           "      --suppress-instance PATH=ID\n"
+           "                           host message ID is switched off for the instance at\n"
+           "                           hierarchy path PATH (names joined by '|'; repeatable)\n"
            "      --lib-dir KIND=DIR   the host's library directory of KIND (repeatable)\n"
            "      --eh                 the host's exception handling on: fatal signals and\n"
            "                           termination requests end the run with status 2\n"

@@ -1,11 +1,13 @@
 // The command-line options of a program that plays the host: they set up the stand-in's
-// settings, project, message suppression, library directories, exception handling and debug
-// log.
+// settings, project, message suppression (by id and per instance), design, library
+// directories, exception handling and debug log.
 //
 //   --settings FILE      settings, "NAME = VALUE" lines (repeatable; later files win)
 //   --setting NAME=VALUE one setting, above every file (repeatable)
 //   --project FILE       the project's assignments; its directory is the project directory
 //   --suppress ID        host message ID shows nothing (repeatable)
+//   --host-design ROOT   the design is set up, with a root instance named ROOT
+//   --suppress-instance PATH=ID  ID is off for the instance at hierarchy path PATH (repeatable)
 //   --lib-dir KIND=DIR   the tool's library directory of KIND (repeatable)
 //   --eh                 the host's exception handling on
 //   --debug-log FILE     write the debug log to FILE

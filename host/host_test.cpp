@@ -12,4 +12,6 @@ void host_test_reset()
     host_reset_environment();
     host_reset_base();
     host_reset_options();
+    host_reset_design();
+    host_reset_hierarchy();
 }

@@ -4,8 +4,10 @@
 #ifndef HDLX2_HOST_TEST_H
 #define HDLX2_HOST_TEST_H
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "msg.h"
@@ -13,20 +15,48 @@
 // ---- Messages ----
 struct HOST_POSTED_MESSAGE {
     MSG_POST_TYPE type;
-    int id;
+    uint32_t id;  // 0: none (a sub-message without id)
     std::string name;
     std::string text;  // rendered
     std::vector<MSG_ARG> args;
+    std::string steps;  // MSG_BASE::get_steps
     int level;  // -1: none
+    std::string path;  // hierarchy path; empty when none
     std::vector<std::string> locations;  // "FULLPATH(LINE)" of each location
+    std::vector<HOST_POSTED_MESSAGE> subs;
     bool shown;
-    bool registered;  // the id is registered with this post type
+    bool registered;  // the id is registered with this post type (always, for a sub-message without id)
+    bool unfilled;    // a placeholder had no argument and stays as written
 };
-// Records every post from now on (default off), or stops recording.
+// Records every post from now on (default off), or stops recording. A null message is not
+// recorded; it only counts.
 void host_test_record_messages(bool on);
 const std::vector<HOST_POSTED_MESSAGE> &host_test_posted_messages();
 unsigned host_test_null_posts();
+// The ids the default message index was asked about, and the (hierarchy path, id) pairs the
+// per-instance test was asked about, in order.
+const std::vector<uint32_t> &host_test_index_queries();
+struct HOST_INSTANCE_QUERY {
+    std::string path;
+    uint32_t id;
+};
+const std::vector<HOST_INSTANCE_QUERY> &host_test_instance_queries();
+// Forgets the posts, the null posts and the queries.
 void host_test_clear_messages();
+// While on, filling a message's text throws std::runtime_error (a failing host).
+void host_test_throw_on_fill(bool on);
+// The message objects alive now.
+long host_test_live_messages();
+
+// ---- Registrations ----
+// The registrations with the memory manager and the message service made and ended, in order:
+// "MEM_INITIALIZER CLIENT", "MSG_ID_REGISTRAR COUNT" when made, "~MEM_INITIALIZER CLIENT",
+// "~MSG_ID_REGISTRAR COUNT" when ended. A library's are made when it is loaded and ended when
+// it is unloaded; host_test_reset keeps them, as it keeps the registrations.
+const std::vector<std::string> &host_test_registration_events();
+// The message ids registered now with their post types, in id order (an id twice when two
+// registrars hold it).
+std::vector<std::pair<uint32_t, MSG_POST_TYPE>> host_test_registered_ids();
 
 // Internal errors throw this instead of ending the process while on.
 class HOST_INTERNAL_ERROR : public std::runtime_error {

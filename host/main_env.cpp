@@ -1,7 +1,10 @@
 #include "main_env.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "host_internal.h"
 #include "host_test.h"
@@ -28,6 +31,14 @@ std::map<std::string, int> &Registrations()
     return *registrations;
 }
 
+// Registrations made and ended, in order; kept to the end, as the library's registrations
+// are made before the program's own statics and ended after them.
+std::vector<std::string> &RegistrationEvents()
+{
+    static auto *events = new std::vector<std::string>;
+    return *events;
+}
+
 bool HasPart() { return !State().device.part_name.empty(); }
 
 }  // namespace
@@ -44,15 +55,45 @@ bool main_terminate_called(bool terminating)
     return State().terminating.exchange(true);
 }
 
-MEM_INITIALIZER::MEM_INITIALIZER(const char *client) : m_client(client ? client : "") { Registrations()[m_client]++; }
+void host_record_registration(std::string event) { RegistrationEvents().push_back(std::move(event)); }
+const std::vector<std::string> &host_test_registration_events() { return RegistrationEvents(); }
 
-MEM_INITIALIZER::~MEM_INITIALIZER() { Registrations()[m_client]--; }
+MEM_INITIALIZER::MEM_INITIALIZER(const char *client) : m_client(client ? client : "")
+{
+    Registrations()[m_client]++;
+    host_record_registration(std::string("MEM_INITIALIZER ") + m_client);
+}
+
+MEM_INITIALIZER::~MEM_INITIALIZER()
+{
+    Registrations()[m_client]--;
+    host_record_registration(std::string("~MEM_INITIALIZER ") + m_client);
+}
 
 int MEM_INITIALIZER::count(const char *client)
 {
     auto found = Registrations().find(client ? client : "");
     return found == Registrations().end() ? 0 : found->second;
 }
+
+bool MEM_DETAIL::stl_raw_sprintf(std::string &out, const char *format, va_list args)
+{
+    out.clear();
+    if (!format) return false;
+    va_list measure;
+    va_copy(measure, args);
+    const int size = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (size < 0) return false;
+    out.resize(static_cast<size_t>(size));
+    va_list fill;
+    va_copy(fill, args);
+    std::vsnprintf(out.data(), out.size() + 1, format, fill);
+    va_end(fill);
+    return true;
+}
+
+void stl_vsprintf(std::string &out, const char *format, va_list args) { MEM_DETAIL::stl_raw_sprintf(out, format, args); }
 
 DEV_FAMILY KCU_FACADE::get_family() const { return static_cast<DEV_FAMILY>(State().device.family); }
 DEV_PART KCU_FACADE::get_part() const { return HasPart() ? static_cast<DEV_PART>(1) : DEV_PART_INVALID; }

@@ -6,6 +6,7 @@
 #define HDLX2_HOST_MAIN_ENV_H
 
 #include <atomic>
+#include <cstdarg>
 #include <string>
 
 // ---- Process state ----
@@ -34,6 +35,14 @@ public:
 private:
     const char *m_client;
 };
+
+// printf formatting into a string: out becomes the text of the format applied to the
+// arguments (the list is read through a copy, so the caller's stays unread); on a bad
+// format out becomes empty and the answer is false.
+namespace MEM_DETAIL {
+bool stl_raw_sprintf(std::string &out, const char *format, va_list args);
+}
+void stl_vsprintf(std::string &out, const char *format, va_list args);
 
 // ---- Profiler ----
 class GEN_PROFILER {

@@ -5,6 +5,7 @@
 
 #include "host_internal.h"
 #include "host_test.h"
+#include "main_env.h"
 
 namespace {
 
@@ -26,18 +27,12 @@ bool LogIsOn() { return State().file || State().capture; }
 bool Write(const char *module, int level, const char *format, va_list args)
 {
     DebugState &state = State();
-    if (!LogIsOn() || !format) return false;
-    va_list copy;
-    va_copy(copy, args);
-    const int size = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (size < 0) return false;
-    std::vector<char> text(static_cast<size_t>(size) + 1);
-    std::vsnprintf(text.data(), text.size(), format, args);
+    std::string text;
+    if (!LogIsOn() || !MEM_DETAIL::stl_raw_sprintf(text, format, args)) return false;
     const char *name = module ? module : "";
-    if (state.capture) state.lines.push_back(HOST_DEBUG_LINE{name, level, text.data()});
+    if (state.capture) state.lines.push_back(HOST_DEBUG_LINE{name, level, text});
     if (state.file) {
-        std::fprintf(state.file, "%s: %s\n", name, text.data());
+        std::fprintf(state.file, "%s: %s\n", name, text.c_str());
         std::fflush(state.file);
     }
     return true;

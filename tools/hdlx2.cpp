@@ -1,16 +1,22 @@
-// hdlx2: analyses Verilog, SystemVerilog and VHDL files (.vhd, .vhdl) through the kernel's
-// readers and leaves the reporting to the kernel's message printer ("file(line): ERROR: text (ID)" on standard
-// error, other messages on standard output); with --sort or --print-order the files are
-// first put into dependency order by the source-file ordering (hdlx2_order.cpp). -y, -v and
-// --libext fill the command-line user library, which supplies the units still missing after
-// the files; -l lists the analysed units and the top units; --print writes the work library back as
-// source text; --vhdl-tokens prints the tokens of the VHDL files instead of analysing;
-// --macro-usage prints the macro events the reader reported. The options of the host stand-in
-// (host_options.h) set up the host's settings, project and debug log. Every source file is read
-// through the integration layer's input stream. Exit status: 0 when no error was reported, 1
-// when one was, 2 for a usage error.
+// hdlx2: analyses Verilog, SystemVerilog and VHDL files (.vhd, .vhdl) as the synthesis host
+// does: the files become the host's source-file records and go to the library's exported
+// analyser, which orders them, analyses them under the host's message severities and
+// registers the units found (hdlx2_host_road.cpp). With --kernel the kernel's readers analyse
+// the files alone, in the order given and with the kernel's own severities (with --sort in
+// dependency order, hdlx2_order.cpp). Messages print as "file(line): ERROR: text (ID)", errors
+// on standard error and the others on standard output (all of them on standard error while
+// --print - writes the text there). -y, -v and --libext fill the
+// command-line user library, which supplies the units still missing after the files; -l lists
+// the analysed units and the top units; --print writes the work library back as source text;
+// --vhdl-tokens prints the tokens of the VHDL files instead of analysing; --macro-usage prints
+// the macro events the reader reported; --post-host-message posts host messages built by the
+// catalogue (hdlx2_host_messages.cpp). File lists (-f, -F) and the command line are read by
+// hdlx2_args.cpp. The options of the host stand-in (host_options.h) set up the host's
+// settings, project and debug log. Every source file is read through the integration layer's
+// input stream. Exit status: 0 when no error was reported, 1 when one was, 2 for a usage error.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -38,13 +44,17 @@
 #include "basex.h"
 #include "file_sort_vhdl_lex.h"
 #include "hdl_file_sort.h"
+#include "hdlx2_args.h"
+#include "hdlx2_host_messages.h"
 #include "hdlx2_macro_callback_handler.h"
+#include "hdlx2_options.h"
 #include "hdlx2_order.h"
 #include "hdlx2_params.h"
 #include "hdlx2_startup.h"
 #include "hdlx2_std.h"
 #include "hdlx2_utility.h"
 #include "host_options.h"
+#include "msg.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
 #include "VhdlTokens.h"
@@ -84,23 +94,6 @@ constexpr VhdlStdOption kVhdlStds[] = {
     {"2019", kOrderVhdl2019, "VHDL-2019"},  {"93psl", kOrderVhdl93Psl, "VHDL-1993 with PSL"},
 };
 
-struct Options : OrderRequest {
-    bool sort = false;
-    bool help = false;
-    bool list_units = false;
-    // The command-line user library: directories, library files and file extensions.
-    std::vector<std::string> library_dirs;
-    std::vector<std::string> library_files;
-    std::vector<std::string> library_extensions;
-    std::string print_file;  // --print: where the work library's text goes ("-": stdout)
-    std::vector<std::pair<std::string, unsigned>> settings;  // --set NAME=VALUE, in order
-    unsigned var_usage = 0;        // --var-usage: 1 RTL-elaboration mode, 2 static (=static)
-    bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
-    bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead
-    bool macro_usage = false;      // --macro-usage: print the reader's macro events
-    bool param_values = false;     // --param-values: print the parameter values of the --top units
-    std::vector<std::string> tops; // --top UNIT, in order
-};
 
 constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
 
@@ -109,25 +102,36 @@ std::string UsageText()
     std::string text = kUsageLine;
     text +=
         "\n"
-        "Analyses Verilog, SystemVerilog and VHDL files (.vhd, .vhdl), in the order given, into\n"
-        "the work library and prints the readers' diagnostics. Exit status: 0 when no error was\n"
+        "Analyses Verilog, SystemVerilog and VHDL files (.vhd, .vhdl) as the synthesis host does:\n"
+        "the library's analyser puts them into dependency order, analyses them under the host's\n"
+        "message severities and registers the units found. Exit status: 0 when no error was\n"
         "reported, 1 when one was, 2 for a usage error.\n"
         "\n"
         "Options:\n"
-        "  -m, --mode MODE          analysis mode of every file (default: by extension, .sv .svh .svp\n"
-        "                           sv2017, .vams .va ams, any other v2001):\n";
+        "      --kernel             the kernel's readers alone: the files in the order given (with\n"
+        "                           --sort in dependency order), the kernel's own severities\n"
+        "  -m, --mode MODE          the Verilog version of every Verilog file (default: .sv .svh .svp\n"
+        "                           sv2017, any other v2001; with --kernel also .vams .va ams):\n";
     for (const ModeOption &m : kModes)
         text += fmt::format("                             {:<8} {}\n", m.name, veri_file::GetModeNameOf(m.mode));
     text +=
+        "                           (without --kernel sv2012 is sv2017, and ams is refused)\n"
         "  -I, --include DIR        search DIR for included files (repeatable, searched in order)\n"
         "  -D, --define NAME[=VALUE]\n"
-        "                           define macro NAME as VALUE, or as empty text (repeatable)\n"
+        "                           define macro NAME as VALUE, or as empty text (repeatable); also\n"
+        "                           NAME(ARGS)=BODY\n"
         "  -w, --work LIB           analyse into library LIB (default: work)\n"
-        "  -f FILE                  read more files from FILE, one a line (blank lines and\n"
-        "                           lines beginning with '#' are skipped)\n"
+        "  -f FILE                  read more words from the file list FILE, its relative paths\n"
+        "                           taken from the current directory\n"
+        "  -F FILE                  the same, its relative paths taken from FILE's directory\n"
+        "                           (in lists: blanks separate words, double quotes group, //,\n"
+        "                           /* */ and # comments; in lists and on the command line:\n"
+        "                           $VAR and ${VAR}, +incdir+DIR+..., +define+NAME=VALUE+...,\n"
+        "                           +libext+EXT+...; other +words are ignored with a warning)\n"
         "      --vhdl-std STD       edition of the .vhd and .vhdl files (default: 93):\n";
     for (const VhdlStdOption &v : kVhdlStds) text += fmt::format("                             {:<8} {}\n", v.name, v.description);
     text +=
+        "                           (2000 and 93psl only with --kernel)\n"
         "  -y DIR                   look in DIR for the files of units still missing after the\n"
         "                           files (repeatable)\n"
         "  -v FILE                  take units still missing after the files from library FILE\n"
@@ -136,19 +140,33 @@ std::string UsageText()
         "                           default: .v, then .sv)\n"
         "      --mfcu               the files share one compilation unit (macros and root-level\n"
         "                           declarations carry from file to file) instead of each file\n"
-        "                           being its own\n"
-        "  -l, --list-units         list the analysed units, then the top units\n"
-        "      --sort               put the files into dependency order before analysing them\n"
+        "                           being its own; the files are analysed in the order given\n"
+        "                           (with --sort in dependency order)\n"
+        "  -l, --list-units         list the analysed units, then the top units, then the\n"
+        "                           converted -G overrides ('override NAME TEXT')\n"
+        "      --sort               with --kernel or --mfcu: analyse in dependency order\n"
         "      --print-order        print the dependency order, one line per file, and exit\n"
         "      --vhdl-tokens        print the tokens of every VHDL file, one a line\n"
         "                           (L1:C1-L2:C2 CODE NAME[ VALUE]), instead of analysing; other\n"
         "                           files are not read\n"
-        "      --discover DIR       look in DIR for files of units no given file declares; its\n"
-        "                           files belong to the work library (repeatable, implies --sort)\n"
+        "      --discover DIR       look in DIR for files of units no given file declares\n"
+        "                           (repeatable; the project's library directories, searched\n"
+        "                           with auto-discovery on)\n"
+        "      --top NAME           a top unit: found in the --discover directories when no file\n"
+        "                           declares it, and an error when it is not found (repeatable:\n"
+        "                           the last is the one discovery starts from)\n"
+        "  -G NAME=VALUE            a parameter override of the top, converted into the top's\n"
+        "                           language (repeatable)\n"
+        "      --entities           print the host's records: 'entity NAME library=LIB type=N\n"
+        "                           PATH(LINE)' per unit registered, 'source PATH library=LIB' per\n"
+        "                           source file the library made, 'ordered PATH library=LIB\n"
+        "                           version=V' per file of the host's ordered list\n"
+        "      --port-xml FILE      only write the port interfaces of the files' units to FILE\n"
         "      --print FILE         after analysis, print the work library as source text to\n"
-        "                           FILE ('-': standard output)\n"
+        "                           FILE, not an input file ('-': standard output, and every\n"
+        "                           message on standard error)\n"
         "      --set NAME=VALUE     set the integer runtime variable NAME before analysis\n"
-        "                           (repeatable)\n"
+        "                           (repeatable; a variable the analyser sets draws a warning)\n"
         "      --var-usage[=static] after analysis, run the variable-usage pass over every unit\n"
         "                           of the work library (driver rules, RAM candidacy), in\n"
         "                           RTL-elaboration mode or, with =static, in static mode\n"
@@ -157,12 +175,12 @@ std::string UsageText()
         "      --macro-usage        after analysis, print per file and macro the reader's macro\n"
         "                           events in order: 'macro PATH NAME EVENT...', an event being\n"
         "                           def@LINE, undef@LINE or ref@LINE=cmdline|defined|undefined\n"
-        "      --top UNIT           a top unit of the work library (repeatable)\n"
         "      --param-values       after analysis, print the value of every parameter of each --top\n"
         "                           unit in declaration order, one line each: 'param NAME W BITS',\n"
         "                           'param NAME real R', 'param NAME string \"TEXT\"',\n"
         "                           'param NAME value IMAGE' or 'param NAME none'\n";
     text += host_options_help();
+    text += HostMessagesHelp();
     text += "  -h, --help               print this text and exit\n";
     return text;
 }
@@ -186,6 +204,7 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
             if (value == m.name) {
                 options.mode = m.mode;
                 options.mode_given = true;
+                options.mode_name = value;
                 return {};
             }
         }
@@ -193,31 +212,17 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
     case 'I':
         options.include_dirs.push_back(value);
         return {};
-    case 'D': {
-        std::string::size_type eq = value.find('=');
-        std::string name = value.substr(0, eq);
-        if (!IsIdentifier(name)) return fmt::format("bad macro name '{}'", name);
-        options.macros.emplace_back(name, eq == std::string::npos ? std::string() : value.substr(eq + 1));
+    case 'D':
+        options.macro_texts.push_back(value);
         return {};
-    }
     case 'w':
         options.work = value;
         return {};
-    case 'f': {
-        std::ifstream list(value);
-        if (!list) return fmt::format("cannot read file list '{}'", value);
-        for (std::string line; std::getline(list, line);) {
-            std::string::size_type first = line.find_first_not_of(" \t\r");
-            if (first == std::string::npos || line[first] == '#') continue;
-            std::string::size_type last = line.find_last_not_of(" \t\r");
-            options.files.push_back(line.substr(first, last - first + 1));
-        }
-        return {};
-    }
     case 'V':
         for (const VhdlStdOption &v : kVhdlStds) {
             if (value == v.name) {
                 options.vhdl_mode = v.mode;
+                options.vhdl_std_name = value;
                 return {};
             }
         }
@@ -238,8 +243,18 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
         options.print_file = value;
         return {};
     case 't':
+        options.top = value;
         options.tops.push_back(value);
         return {};
+    case 'x':
+        options.port_xml = value;
+        return {};
+    case 'G': {
+        const std::string::size_type eq = value.find('=');
+        if (eq == std::string::npos || eq == 0) return fmt::format("option '-G' needs NAME=VALUE, not '{}'", value);
+        options.parameters.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        return {};
+    }
     case 's': {
         std::string::size_type eq = value.find('=');
         std::string name = value.substr(0, eq);
@@ -272,15 +287,16 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     static constexpr LongOption long_options[] = {{"--mode", 'm'},     {"--include", 'I'},  {"--define", 'D'},
                                                   {"--work", 'w'},     {"--vhdl-std", 'V'}, {"--discover", 'd'},
                                                   {"--libext", 'e'},   {"--print", 'p'},    {"--set", 's'},
-                                                  {"--top", 't'}};
-    static constexpr std::string_view short_options = "mIDwfyv";
+                                                  {"--top", 't'},      {"--port-xml", 'x'}};
+    static constexpr std::string_view short_options = "mIDwyvG";
 
     bool only_files = false;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         if (!only_files) {
             std::string host_error;
-            const int taken = host_take_option(argc, argv, i, host_error);
+            int taken = TakeHostMessageOption(argc, argv, i, options.host_messages, host_error);
+            if (taken == 0) taken = host_take_option(argc, argv, i, host_error);
             if (taken < 0) return host_error;
             if (taken > 0) continue;
         }
@@ -327,6 +343,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             options.one_unit = true;
             continue;
         }
+        if (arg == "--kernel" || arg == "--entities") {
+            (arg == "--kernel" ? options.kernel : options.entities) = true;
+            continue;
+        }
         if (arg == "--sort" || arg == "--print-order") {
             (arg == "--sort" ? options.sort : options.print_only) = true;
             continue;
@@ -365,8 +385,54 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         std::string error = ApplyOption(option, value, options);
         if (!error.empty()) return error;
     }
-    if (options.files.empty()) return "no input file";
+    if (options.files.empty() && !options.host_messages.Any()) return "no input file";
     if (options.param_values && options.tops.empty()) return "option '--param-values' needs a top unit (--top UNIT)";
+    return CheckHostMessages(options.host_messages);
+}
+
+// Whether two paths name one file (also through links); a path that names nothing is
+// compared by its normal form.
+bool SameFile(const std::string &a, const std::string &b)
+{
+    std::error_code error;
+    if (std::filesystem::exists(a, error) && std::filesystem::exists(b, error))
+        return std::filesystem::equivalent(a, b, error);
+    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+// Checks the paths the options name before anything is read: '--print' onto an input file is
+// a usage error (answered as its text); a search directory that is none is warned about; a
+// library file that cannot be read is an error, as an input file that cannot be, and is left
+// out.
+std::string CheckPaths(Options &options)
+{
+    if (!options.print_file.empty() && options.print_file != "-") {
+        for (const std::vector<std::string> *inputs : {&options.files, &options.library_files})
+            for (const std::string &input : *inputs)
+                if (SameFile(options.print_file, input))
+                    return fmt::format("option '--print' names the input file '{}'", input);
+    }
+    const std::pair<const char *, const std::vector<std::string> *> directories[] = {
+        {"-y", &options.library_dirs}, {"-I", &options.include_dirs}, {"--discover", &options.discover_dirs}};
+    for (const auto &[option, dirs] : directories) {
+        for (const std::string &dir : *dirs) {
+            std::error_code error;
+            if (!std::filesystem::is_directory(dir, error))
+                fmt::print(stderr, "hdlx2: warning: option '{}' names no directory: '{}'\n", option, dir);
+        }
+    }
+    std::vector<std::string> readable;
+    for (const std::string &file : options.library_files) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error) && std::ifstream(file)) {
+            readable.push_back(file);
+            continue;
+        }
+        const char *format = "cannot open Verilog file '%s'";
+        MessagePrinter::Emit(MESSAGE_ERROR, VeriNode::GetMessageId(format), 0, format, file.c_str());
+        options.failed_already = true;
+    }
+    options.library_files = readable;
     return {};
 }
 
@@ -378,14 +444,15 @@ public:
 };
 
 // The kind shown for a unit: its keyword, "$unit" for a compilation unit.
-std::string UnitKind(const VeriModule &unit)
+std::string UnitKeyword(const VeriModule &unit)
 {
     if (unit.IsCompilationUnit()) return "$unit";
     return VeriNode::PrintToken(unit.GetKeyword());
 }
 
-// "unit KIND NAME library='LIB' ports=P nodes=N" for every unit, libraries in table order
-// and units in library order, then "top NAME library='LIB'" for every top unit.
+}  // namespace
+
+// Units in library order, libraries in table order.
 void ListUnits()
 {
     auto library_name = [](const VeriLibrary *library) {
@@ -402,7 +469,7 @@ void ListUnits()
             NodeCounter counter;
             counter.TraverseNode(unit);
             const Array *ports = unit->GetPorts();
-            fmt::print("unit {} {} library='{}' ports={} nodes={}\n", UnitKind(*unit), unit->Name() ? unit->Name() : "",
+            fmt::print("unit {} {} library='{}' ports={} nodes={}\n", UnitKeyword(*unit), unit->Name() ? unit->Name() : "",
                        library_name(library), ports ? ports->Size() : 0u, counter.nodes);
         }
     }
@@ -430,6 +497,8 @@ void SetUpLibraries(const Options &options)
     for (const std::string &ext : options.library_extensions) library->AddUselibLibext(ext.c_str());
     VeriUserLibrary::SetPresent(library);
 }
+
+namespace {
 
 // A file written in large pieces: the printer flushes at every line end, which here costs no
 // system call; the text goes out when the buffer fills and at Close. Any failed write is kept
@@ -478,6 +547,8 @@ private:
     char _buffer[1 << 16];
 };
 
+}  // namespace
+
 // Prints the work library to its file as it goes, or to standard output after the messages of
 // the printing; answers false when the file cannot be written.
 bool PrintWorkLibrary(const Options &options)
@@ -503,6 +574,8 @@ bool PrintWorkLibrary(const Options &options)
     return true;
 }
 
+namespace {
+
 // The path of a scope's variables below a unit: the names of the blocks on the way.
 void ListRamCandidates(const VeriScope *scope, const std::string &path, unsigned depth)
 {
@@ -526,6 +599,8 @@ void ListRamCandidates(const VeriScope *scope, const std::string &path, unsigned
     }
 }
 
+}  // namespace
+
 // Runs the variable-usage pass over the work library's units in analysis order.
 void RunVarUsage(const Options &options)
 {
@@ -544,6 +619,8 @@ void RunVarUsage(const Options &options)
         for (VeriModule *unit : units) ListRamCandidates(unit->LocalScope(), unit->Name() ? unit->Name() : "", 0);
 }
 
+namespace {
+
 // The host's analysis information when --macro-usage asks for the macro events, and the
 // observer that records them there.
 struct MacroUsage {
@@ -554,6 +631,8 @@ struct MacroUsage {
 MacroUsage *s_macro_usage = nullptr;
 // Set when what follows the analysis failed (an unknown top unit).
 bool s_after_analysis_failed = false;
+
+}  // namespace
 
 // "macro PATH NAME EVENT..." per file and macro, in the record's order; the events in the
 // order they were reported.
@@ -579,6 +658,8 @@ void PrintMacroUsage(const BASEX_MACRO_USAGE_MAP &usage)
         }
     }
 }
+
+namespace {
 
 // What follows the analysis of the files: the units still missing come from the user
 // libraries, then the unit listing, the variable-usage pass and the macro events where asked for.
@@ -626,7 +707,8 @@ int Analyze(const Options &options)
     veri_file::EndCompilationUnit();
     AfterAnalysis(options);
 
-    if (MessagePrinter::TotalErrorCount() != errors_before || s_after_analysis_failed) failed = true;
+    if (MessagePrinter::TotalErrorCount() != errors_before || options.failed_already || s_after_analysis_failed)
+        failed = true;
     if (!options.print_file.empty() && !PrintWorkLibrary(options)) failed = true;
     const int status = failed ? kExitErrors : kExitClean;
     EndKeepingTrees(status);
@@ -688,24 +770,68 @@ int PrintVhdlTokens(const Options &options)
 
 }  // namespace
 
+namespace {
+
+int UsageError(const std::string &error)
+{
+    fmt::print(stderr, "hdlx2: {}\n{}Try 'hdlx2 --help' for more information.\n", error, kUsageLine);
+    return kExitUsage;
+}
+
+// The kernel's road takes the -D macros itself: NAME[=VALUE], NAME an identifier.
+std::string TakeKernelMacros(Options &options)
+{
+    // --top names the units --param-values shows; otherwise it is the host road's top.
+    if (options.entities || (!options.top.empty() && !options.param_values) || !options.parameters.empty() ||
+        !options.port_xml.empty())
+        return "options '--entities', '--top', '-G' and '--port-xml' need the host's road (no --kernel, "
+               "--print-order or --vhdl-tokens)";
+    for (const std::string &text : options.macro_texts) {
+        const std::string::size_type eq = text.find('=');
+        const std::string name = text.substr(0, eq);
+        if (!IsIdentifier(name)) return fmt::format("bad macro name '{}'", name);
+        options.macros.emplace_back(name, eq == std::string::npos ? std::string() : text.substr(eq + 1));
+    }
+    return {};
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
+    std::vector<std::string> words;
+    std::string error = ExpandCommandLine(argc, argv, words);
+    if (!error.empty()) return UsageError(error);
+    std::vector<char *> args{argv[0]};
+    for (std::string &word : words) args.push_back(word.data());
+    args.push_back(nullptr);
     Options options;
-    std::string error = ParseCommandLine(argc, argv, options);
-    if (!error.empty()) {
-        fmt::print(stderr, "hdlx2: {}\n{}Try 'hdlx2 --help' for more information.\n", error, kUsageLine);
-        return kExitUsage;
-    }
+    error = ParseCommandLine(static_cast<int>(args.size()) - 1, args.data(), options);
+    if (!error.empty()) return UsageError(error);
     if (options.help) {
         fmt::print("{}", UsageText());
         return kExitClean;
     }
-    error = host_apply_options();
-    if (!error.empty()) {
-        fmt::print(stderr, "hdlx2: {}\n{}Try 'hdlx2 --help' for more information.\n", error, kUsageLine);
-        return kExitUsage;
+    // The print on standard output is read back as text: the diagnostics go apart.
+    if (options.print_file == "-") {
+        MessagePrinter::SetConsoleToStandardError(1);
+        msg_print_all_to_stderr(true);
     }
+    error = CheckPaths(options);
+    if (!error.empty()) return UsageError(error);
+    const bool kernel_road = options.kernel || options.vhdl_tokens || options.print_only;
+    error = kernel_road ? TakeKernelMacros(options) : CheckHostRoad(options);
+    if (!error.empty()) return UsageError(error);
+    error = host_apply_options();
+    if (!error.empty()) return UsageError(error);
     hdlx2_install_exception_handlers();  // --eh turned the host's handling on after load
+    if (options.host_messages.Any()) {
+        RunHostMessages(options.host_messages);
+        if (options.files.empty()) return kExitClean;
+    }
+    if (!options.port_xml.empty()) return RunPortXml(options);
+    if (!kernel_road) return RunAsHost(options);
+
     InstallStreamFactory();
     std::unique_ptr<MacroUsage> macro_usage;
     if (options.macro_usage) {
@@ -716,11 +842,8 @@ int main(int argc, char **argv)
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
     if (options.vhdl_tokens) return PrintVhdlTokens(options);
     if (options.sort || options.print_only || !options.discover_dirs.empty()) {
-        if (!options.print_file.empty()) {
-            fmt::print(stderr, "hdlx2: option '--print' does not combine with --sort, --print-order or --discover\n{}"
-                               "Try 'hdlx2 --help' for more information.\n", kUsageLine);
-            return kExitUsage;
-        }
+        if (!options.print_file.empty())
+            return UsageError("option '--print' does not combine with --sort, --print-order or --discover");
         // The files come in dependency order; the rest is as for files given in order.
         SetUpLibraries(options);
         const int status = RunOrdered(options, [&options]() { AfterAnalysis(options); });

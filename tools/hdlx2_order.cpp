@@ -41,7 +41,7 @@ const char *KindName(unsigned kind)
 {
     static const char *const names[] = {"",        "module",        "macromodule", "interface", "program",
                                         "primitive", "checker",     "extern_module", "class",   "package",
-                                        "configuration", "entity",  "secondary",   "context"};
+                                        "configuration", "entity",  "secondary",   "context",     "macro"};
     return kind < sizeof names / sizeof names[0] ? names[kind] : "unknown";
 }
 
@@ -87,7 +87,8 @@ std::string OrderLine(unsigned number, const HdlFile *file)
             std::string use = dependency->GetLibrary() ? dependency->GetLibrary() : "";
             if (dependency->GetPrimaryUnit()) use += fmt::format(".{}", UnitName(dependency->GetPrimaryUnit()));
             static const std::pair<unsigned, const char *> flags[] = {
-                {DEP_COMPONENT, "component"}, {DEP_INSTANCE, "instance"}, {DEP_PACKAGE, "package"}, {DEP_CLASS, "class"}};
+                {DEP_COMPONENT, "component"}, {DEP_INSTANCE, "instance"}, {DEP_PACKAGE, "package"}, {DEP_CLASS, "class"},
+                {DEP_MACRO, "macro"}};
             for (const auto &[bit, name] : flags)
                 if (dependency->GetFlags() & bit) use += fmt::format("+{}", name);
             if (const HdlFile *resolved = dependency->GetResolvedFile()) use += fmt::format("={}", resolved->GetPath());
@@ -172,14 +173,16 @@ int RunOrdered(const OrderRequest &request, const std::function<void()> &after_a
     for (const std::string &file : request.files) {
         if (!given.insert(AbsolutePath(file)).second) continue;
         const unsigned mode = IsVhdlPath(file) ? request.vhdl_mode : VerilogModeOfPath(request, file) + 1;
-        hdl_file_sort::AddFile(file.c_str(), request.work.c_str(), mode, 2);
+        // Files of one compilation unit share their macros: the scan carries them from file
+        // to file and orders a file after those that define the macros it uses.
+        hdl_file_sort::AddFile(file.c_str(), request.work.c_str(), mode, request.one_unit ? 0 : 2);
     }
     hdl_file_sort::AddToLiblist(request.work.c_str());
     for (const std::string &dir : request.discover_dirs) hdl_file_sort::AddLibraryDirectory(dir.c_str(), request.work.c_str());
     hdl_file_sort::ResolveAndSort();
     for (const char *id : kReportedByReaders) MessagePrinter::ClearTypeOfId(id);
 
-    bool failed = MessagePrinter::TotalErrorCount() != errors_before;
+    bool failed = request.failed_already || MessagePrinter::TotalErrorCount() != errors_before;
     HdlFile *file = nullptr;
     if (request.print_only) {
         for (unsigned i = 0; hdl_file_sort::GetSortedFile(i, &file); i++) fmt::print("{}\n", OrderLine(i + 1, file));

@@ -33,6 +33,7 @@ struct OrderRequest {
     std::vector<std::string> discover_dirs;
     bool print_only = false;
     bool one_unit = false;  // --mfcu: the Verilog files of a library share one compilation unit
+    bool failed_already = false;  // an error was reported before the run (it fails the run too)
 };
 
 // Whether the file is VHDL (.vhd or .vhdl); any other file is Verilog.

@@ -81,10 +81,12 @@ bool PrintParameterValues(const std::vector<std::string> &tops, const std::strin
 {
     bool found_all = true;
     for (const std::string &top : tops) {
+        // A unit of the work library first; discovery files its units in a library of their own.
         VeriModule *unit = veri_file::GetModule(top.c_str(), 1, library.c_str());
+        if (!unit) unit = veri_file::GetModuleFromAnyLibrary(top.c_str(), 1, 0);
         const VeriScope *scope = unit ? unit->LocalScope() : nullptr;
         if (!scope) {
-            fmt::print(stderr, "hdlx2: unknown top unit '{}'\n", top);
+            fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
             found_all = false;
             continue;
         }

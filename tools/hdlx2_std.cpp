@@ -8,7 +8,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "FileSystem.h"
 #include "Message.h"
+#include "Strings.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "dravik_stream.h"
@@ -92,6 +94,14 @@ dravik_stream *ServeStdPackage(const char *path)
 }  // namespace
 
 const char *const kStdLibrary = "std";
+
+bool IsBuiltInStdPath(const std::string &path)
+{
+    char *absolute = FileSystem::AbsolutePath(kStdPath, 1);
+    const bool same = absolute && path == absolute;
+    Strings::free(absolute);
+    return same;
+}
 
 bool IsBuiltInStdLibrary(const VeriLibrary *library)
 {

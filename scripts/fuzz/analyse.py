@@ -14,8 +14,9 @@ operators changed, literals given another base, size or digits, attributes and p
 inserted, `ifdef toggled around lines), mutations of whole units and names (a unit duplicated
 or nested in its own body, any end keyword dropped, two names swapped everywhere, a `define,
 `undef or `include of a missing file inserted, a keyword of a later standard used in an earlier
-mode), adds generated deep and huge inputs, and runs the host program on each input in a random
-language mode with a random set of options. Records crashes (signals, exit codes other than
+mode), adds generated deep and huge inputs (run once more each with `ulimit -s 1024`, the stack
+of a host's worker thread: strategy "small-stack"), and runs the host program on each input in a
+random language mode with a random set of options. Records crashes (signals, exit codes other than
 0 and 1), sanitizer reports, hangs and outputs more than 100 times the input's size, and
 keeps each failing input with the command that failed in the output directory. A clean input of
 one file is also printed, the print analysed and printed again: a print whose unit listing (-l)
@@ -62,6 +63,8 @@ SOURCE_EXTENSIONS = (".v", ".sv", ".vh", ".svh", ".vams", ".va", ".inc", ".vhd",
 MODES = ["v95", "v2001", "sv2005", "sv2009", "sv2012", "sv2017", "ams"]
 GOLDEN_DIR = os.path.join(ROOT, "tests/tools/data/golden")
 RUNTIME_VARIABLES_DEF = os.path.join(ROOT, "synth/hdlx2/dravik/util/RuntimeVariables.def")
+# The stack (in KB, as ulimit -s takes it) of the small-stack runs of the deep inputs.
+SMALL_STACK_KB = 1024
 # The inputs of a run, by strategy, each drawn with its weight: mutated seeds, mutated golden
 # fixtures run with their own options, and the whole inputs of scripts/fuzz/generators.py.
 STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("cut-nesting", 8), ("macro", 6),
@@ -863,6 +866,9 @@ def run_one(job):
         # Options may name the other files of the input: {work} stands for the folder they are in.
         # No mode: each file's extension decides its own.
         cmd = [args.tool] + (["-m", mode] if mode else []) + ["-I", work] + [o.replace("{work}", work) for o in options] + [file]
+        if strategy == "small-stack":
+            # The deep inputs on a 1 MB stack: a refusal, never a crash.
+            cmd = ["bash", "-c", 'ulimit -s %d && exec "$@"' % SMALL_STACK_KB, "bash"] + cmd
         env = dict(os.environ)
         # No fill of fresh memory: it costs much on huge inputs and finds nothing the checks miss.
         env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=1:max_malloc_fill_size=0"
@@ -950,8 +956,9 @@ def main():
     if not args.no_generated and not args.only_cuts:
         for name, data in generated_inputs():
             mode = "sv2017" if name.endswith(".sv") else "v2001"
-            for options in ([], ["--print", "-"], ["--var-usage"], ["-l", "--sort"]):
-                jobs.append((len(jobs), name, data, mode, options, args.big_timeout, args, {}, "generated"))
+            for strategy in ("generated", "small-stack"):
+                for options in ([], ["--print", "-"], ["--var-usage"], ["-l", "--sort"]):
+                    jobs.append((len(jobs), name, data, mode, options, args.big_timeout, args, {}, strategy))
     preferred = [s for s in seeds if "realistic" in s[0] or s[0].endswith((".vhd", ".vhdl"))
                  or PREFERRED_RE.search(s[1])] or seeds
     option_sets = [OPTION_SETS[k] for k in args.option_sets] if args.option_sets else OPTION_SETS

@@ -841,6 +841,16 @@ def g_case_comb(n):
                                   + lines("%(k)d: begin b = %(k)d; c = a + %(k)d; end\n", n) + "default: ;\nendcase\nend")}, []
 
 
+def g_nested_modules(n):
+    # 10 nests of n modules nested in one another, each with an interface array and three
+    # instances (one nest is bounded by the parser's stack).
+    text = "interface ifc; endinterface\nmodule leaf; endmodule\n"
+    for nest in range(10):
+        text += lines("module n%d_m%%(k)d;\n  ifc i%d_%%(k)d [2] ();\n  leaf a%d_%%(k)d (), b%d_%%(k)d (), c%d_%%(k)d ();\n"
+                      % ((nest,) * 5), n) + "endmodule\n" * n
+    return "sv2017", {"t.sv": text}, []
+
+
 def g_generate_else_nest(n):
     # n named if/else generate blocks, each else holding the next.
     return "sv2017", {"t.sv": mod("parameter int P = 0;\n" + lines("if (P == %(k)d) begin : t%(k)d logic w; end else begin : e%(k)d\n", n)
@@ -1021,6 +1031,7 @@ CONSTRUCTS = [
     ("enum-case-comb", g_enum_case_comb, 1000),
     ("case-comb", g_case_comb, 1000),
     ("generate-else-nest", g_generate_else_nest, 100),
+    ("nested-modules", g_nested_modules, 100),
     ("config-db-sets", g_config_db_sets, 1000),
     ("typedef-class-uses", g_typedef_class_uses, 1000),
 ]
@@ -1032,7 +1043,7 @@ LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 160
           "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600, "nested-assignments": 800,
           "ternary-chain": 8000, "ternary-then-chain": 1600, "index-chain": 1600, "call-chain": 1600,
           "else-if": 9000, "else-if-comb": 9000, "include-chain": 1024,
-          "generate-else-nest": 8000}
+          "generate-else-nest": 8000, "nested-modules": 4800}
 
 
 def run(tool, work, gen, n, options, repeat):

@@ -1,4 +1,6 @@
 // Shared helpers of the integration layer:
+// - the housekeeping of the analyser: the release of all static data, the project's message
+//   settings, search directories and the driver's debug lines (hdlx2_utility_housekeeping.cpp);
 // - the debug log and formatting that never fails because its arguments do not fit its format
 //   (hdlx2_utility_format.cpp);
 // - internal errors, message locations, directory listings, netlist tests, parameter values
@@ -27,6 +29,8 @@
 #include "msg_debug.h"
 
 class BASEX_ELABORATE_INFO;
+class HDB_SECTION;
+class HDLX2_MSG_DIRECTIVES;
 class MSG_POST;
 class MSG_TEXT_LOCATION_SCHEMA;
 class Net;
@@ -173,6 +177,32 @@ public:
     void open(const char *path, ios_base::openmode mode = ios_base::out, int protection = 64);
 };
 
+// The input file stream of the text files the library reads, opened by the host's full path
+// of the name; a failed open sets the fail bit.
+class mervel_ifstream : public basic_ifstream<char> {
+public:
+    explicit mervel_ifstream(const char *path, int protection = 64);
+};
+
 }  // namespace std
+
+// ---- Housekeeping of the analyser ----
+// Frees what the library and the kernel keep between calls: the netlist cache, the registries
+// of registered units, both readers, the netlist database, the location tables, the message
+// type overrides, the runtime variables and the module list.
+void release_static_data();
+// Kernel messages go to the message translation from now on; the project's message level
+// goes into the directives.
+void apply_project_message_settings(HDB_SECTION *ns, HDLX2_MSG_DIRECTIVES *directives);
+// Hands a library's search directory to the ordering (an empty one is not registered); with
+// the corefunction flag its HDL files get the corefunction modes.
+void register_search_directory(const char *directory, const char *library, bool corefunction);
+[[noreturn]] void report_module_list_failure(const std::string &path);
+bool debug_registering_library_dirs(const char *library);
+bool debug_registering_file(const char *path, const char *library, const char *dialect);
+bool debug_auto_discovered(const char *library, const char *path);
+bool debug_creating_cap_file(const char *path);
+// Called by release_static_data: the port-interface dump analyses the standard libraries again.
+void hdlx2_pdiff_forget_standard_libraries();
 
 #endif

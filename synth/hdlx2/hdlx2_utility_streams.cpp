@@ -77,6 +77,15 @@ void std::mervel_ofstream::open(const char *path, ios_base::openmode mode, int /
         setstate(ios_base::failbit);
 }
 
+std::mervel_ifstream::mervel_ifstream(const char *path, int /*protection*/)
+{
+    const std::string full = fio_get_unc_full_path(path);
+    if (!full.empty() && rdbuf()->open(full, ios_base::in))
+        clear();
+    else
+        setstate(ios_base::failbit);
+}
+
 std::FILE *hdlx2_fopen(const char *path, const char *mode)
 {
     if (path && *path) {

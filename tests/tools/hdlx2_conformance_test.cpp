@@ -30,7 +30,7 @@ namespace {
 const std::string kCorpus = std::string(HDLX2_TEST_DATA_DIR) + "/conformance";
 
 // Warnings the reader and the variable-usage pass give for these valid sources, by file
-// (relative to the corpus).
+// (relative to the corpus). The host's severities leave out the warnings of ports left open.
 const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 {
     static const std::map<std::string, std::vector<std::string>> expected = {
@@ -57,25 +57,12 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"generate/q4_genvar_steps_case_items.sv", {"VERI-1212", "VERI-1212"}}, // unnamed loop bodies
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
         {"inst/q4_bind_targets.sv", {"VERI-1789"}},      // a bind of an instance path (not for synthesis)
-        {"inst/q4_instance_option_forms.sv", {"VERI-1927"}}, // an output left empty in a positional list
         {"inst/bind_alias.sv", {"VERI-1789"}},             // a bind of an instance path (not for synthesis)
-        {"inst/connections.sv", {"VERI-1927"}},            // an output left out of a positional list
-        {"inst/implicit_dot_star_mix.sv", {"VERI-1927"}},  // an input left empty in a positional list
-        // an output left empty in each of two positional lists
-        {"inst/mw_connect_styles_all.sv", {"VERI-1927", "VERI-1927"}},
-        {"inst/mw_instance_arrays_v95.v", {"VERI-1927"}}, // an input left empty in a positional list
-        // a port expression that cannot be named, and an empty port, left open
-        {"inst/nonansi_port_exprs.v", {"VERI-1927", "VERI-2435", "VERI-2435"}},
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
         {"inst/ansi_typed_port_rare.sv", {"VERI-1294"}},   // an ANSI port .q() with no expression
-        {"legacy/ol_dir_resetall_cells.v", {"VERI-1927"}}, // an input left open under a pull
         // a generate loop without begin and two unnamed loop bodies
         {"legacy/ol_hier_generate_unnamed.v", {"VERI-1212", "VERI-1212", "VERI-2329"}},
-        {"legacy/ol_hier_unconnected_ports.v", {"VERI-1927", "VERI-1927"}}, // outputs left open
         {"legacy/ol_lex_unsized_overflow.v", {"VERI-1208", "VERI-2271"}}, // a literal wider than its size, 2^31
-        {"legacy/ol_v95_port_references.v", {"VERI-2435"}}, // an empty port left open
-        {"legacy/zy_inst_header_port_exprs.v", {"VERI-1927"}}, // an unnamed port left out of a named list
-        {"legacy/v95_gates_udp_specify.v", {"VERI-1927"}}, // an output left out of a positional list
         {"interfaces/q4_interface_gen_items.sv", {"VERI-2549"}}, // a modport in a generate block is deprecated
         {"interfaces/q4_modport_port_kinds.sv", {"VERI-1294"}}, // a modport expression port without expression
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
@@ -83,14 +70,12 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
         // decimal digits past 2^31 that wrap to a negative integer
         {"lexical/zv_decimal_range_edges.sv", {"VERI-2271", "VERI-2271"}},
-        {"lexical/unconnected_pull.v", {"VERI-1927"}},     // an input left open under a pull
         {"lexical/pragma_line_resetall.v", {"VERI-2582", "VERI-2582"}},
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
         {"programs/program_items_every_kind.sv", {"VERI-1199"}}, // a body parameter becomes a localparam
         {"realistic/dpi_bind_cfg.sv", {"VERI-1789"}},      // a bind of an instance path (not for synthesis)
         {"realistic/dsp_ddc_sv.sv", {"VERI-2271"}},        // 2147483648 overflows to the least integer
         {"realistic/tb_sv2005_channel_env.sv", {"VERI-2461", "VERI-2461"}}, // $psprintf is no standard function
-        {"realistic/v2001_datapath.v", {"VERI-1927"}},     // an output left out of a positional list
         {"realistic/sva_operator_checks.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
         {"realistic/sva_iface_bind_props.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
         {"realistic/sva_temporal_lib_ip.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
@@ -468,12 +453,16 @@ std::string WriteMacroReset(const Corpus &corpus, const std::string &dir)
 BatchRuns RunBatch(const Batch &b, const std::string &reset, const std::string &print_stem)
 {
     BatchRuns runs;
-    const std::string first = print_stem + "a.sv", second = print_stem + "b.sv";
-    runs.run = RunTool(WithFiles({"-l", "--var-usage", "--print", first, "-m", b.mode, "-I", kCorpus + "/include"},
-                                 b.files, reset));
+    // A .sv file is SystemVerilog whatever its mode: the prints of Verilog batches are .v files.
+    const std::string extension = b.mode.rfind("sv", 0) == 0 ? ".sv" : ".v";
+    const std::string first = print_stem + "a" + extension, second = print_stem + "b" + extension;
+    // Verilog-AMS is the kernel's alone.
+    auto run = [&b](const std::vector<std::string> &args) { return b.mode == "ams" ? RunKernel(args) : RunTool(args); };
+    runs.run = run(WithFiles({"-l", "--var-usage", "--print", first, "-m", b.mode, "-I", kCorpus + "/include"},
+                             b.files, reset));
     runs.first = Read(first);
     if (runs.run.status != 0 || !b.round_trip) return runs;
-    runs.again = RunTool({"-l", "-m", b.mode, "--print", second, first});
+    runs.again = run({"-l", "-m", b.mode, "--print", second, first});
     runs.second = Read(second);
     return runs;
 }

@@ -28,7 +28,8 @@ std::string Bits32(long long value)
 
 std::string Int32(const std::string &name, long long value) { return "param " + name + " 32 " + Bits32(value); }
 
-// Runs hdlx2 --param-values on the source (written as NAME.sv) with the extra options.
+// Runs hdlx2 --param-values on the source (written as NAME.sv) with the extra options, on the
+// kernel's road: the tests pin the kernel's messages.
 ToolRun ParamValues(const std::string &stem, const std::string &source, const std::string &top,
                     const std::vector<std::string> &options = {})
 {
@@ -37,7 +38,7 @@ ToolRun ParamValues(const std::string &stem, const std::string &source, const st
     std::vector<std::string> args = {"-m", "sv2017"};
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), {"--param-values", "--top", top, path});
-    ToolRun run = RunTool(args);
+    ToolRun run = RunKernel(args);
     // Messages name the file by its path; the tests name it "F".
     for (std::string *text : {&run.out, &run.err}) {
         for (std::string::size_type at; (at = text->find(path)) != std::string::npos;) text->replace(at, path.size(), "F");
@@ -406,9 +407,16 @@ endmodule
     EXPECT_EQ(Line(lines, "A"), "param A value '{3,6}");
     EXPECT_EQ(Line(lines, "N"), Int32("N", 7));
 
-    const ToolRun unknown = ParamValues("unknown", "module top; endmodule\n", "nothere");
-    EXPECT_EQ(unknown.status, 1);
-    EXPECT_TRUE(HasLine(unknown.err, "hdlx2: unknown top unit 'nothere'")) << unknown.err;
+    // Both roads: an unknown top is an error, the known one still printed.
+    const std::string two = TempPath("two.sv");
+    WriteText(two, "module top #(parameter P = 2);\nendmodule\n");
+    for (const bool kernel : {true, false}) {
+        const std::vector<std::string> args = {"--param-values", "--top", "nothere", "--top", "top", two};
+        const ToolRun unknown = kernel ? RunKernel(args) : RunTool(args);
+        EXPECT_EQ(unknown.status, 1) << Show(args);
+        EXPECT_TRUE(HasLine(unknown.err, "hdlx2: top unit 'nothere' not found")) << unknown.err;
+        EXPECT_TRUE(HasLine(unknown.out, Int32("P", 2))) << unknown.out;
+    }
     const ToolRun no_top = RunTool({"--param-values", TempPath("none.v")});
     EXPECT_EQ(no_top.status, 2) << no_top.err;
 }

@@ -146,7 +146,7 @@ TEST_F(Hdlx2List, TableOfCases)
             paths.push_back(Write("f" + std::to_string(i) + ".v", c.texts[i]));
             args.push_back(paths.back());
         }
-        ToolRun run = RunTool(args);
+        ToolRun run = RunKernel(args);
         EXPECT_EQ(run.status, c.status) << run.err << run.out;
         for (const auto &[file, text] : c.diagnostics) {
             const std::string line = paths[file] + text;
@@ -167,7 +167,7 @@ TEST_F(Hdlx2List, ReadmeExampleListsItsUnitsAndOneTop)
     std::vector<std::string> args = {"-l", "-m", "sv2017"};
     for (const char *file : {"counter.v", "traffic_pkg.sv", "light_if.sv", "traffic.sv", "top.sv"})
         args.push_back(kExamples + "/counter/" + file);
-    ToolRun run = RunTool(args);
+    ToolRun run = RunKernel(args);
     EXPECT_EQ(run.status, 0) << run.err << run.out;
     std::vector<std::string> listing = Listing(run.out);
     std::vector<std::string> tops;
@@ -215,7 +215,7 @@ TEST_F(Hdlx2List, UserLibrariesSupplyMissingUnits)
         SCOPED_TRACE(c.what);
         std::vector<std::string> args = {"-l"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        ToolRun run = RunTool(args);
+        ToolRun run = RunKernel(args);
         EXPECT_EQ(run.status, 0) << run.err << run.out;
         EXPECT_EQ(run.out.find("WARNING"), std::string::npos) << run.out;
         EXPECT_EQ(Count(run.out, "Analyzing Verilog file '" + c.read + "'"), 1u) << run.out;
@@ -255,7 +255,7 @@ TEST_F(Hdlx2List, UserLibrariesWaitForTheLaterFiles)
         SCOPED_TRACE(c.what);
         std::vector<std::string> args = {"-l"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        ToolRun run = RunTool(args);
+        ToolRun run = RunKernel(args);
         EXPECT_EQ(run.status, 0) << run.err << run.out;
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(Count(run.out, "unit module mid "), 1u) << run.out;
@@ -289,7 +289,7 @@ TEST_F(Hdlx2List, UserLibraryUnitsReachWorkPackagesByPrefix)
         SCOPED_TRACE(c.what);
         std::vector<std::string> args = {"-l", "-m", "sv2017"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        ToolRun run = RunTool(args);
+        ToolRun run = RunKernel(args);
         EXPECT_EQ(run.status, 0) << run.err << run.out;
         EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
         EXPECT_EQ(Count(run.out, "Analyzing Verilog file '" + libfile + "'"), 1u) << run.out;
@@ -329,7 +329,7 @@ TEST_F(Hdlx2List, UserLibrariesSupplyInterfacesOfPorts)
         SCOPED_TRACE(c.what);
         std::vector<std::string> args = {"-l", "-m", "sv2017"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        ToolRun run = RunTool(args);
+        ToolRun run = RunKernel(args);
         EXPECT_EQ(run.status, 0) << run.err << run.out;
         EXPECT_EQ(run.out.find("WARNING"), std::string::npos) << run.out;
         EXPECT_EQ(Count(run.out, "Analyzing Verilog file '" + c.read + "'"), 1u) << run.out;

@@ -130,7 +130,7 @@ TEST_F(OrderToolTest, SortedOrderAnalysesWithoutErrors)
     }
     std::vector<std::string> args = {"-m", "sv2017", "-I", kSvDir + "/inc"};
     for (const std::string &file : Reversed(InDir(kSvDir, kSvFiles))) args.push_back(file);
-    ToolRun run = RunTool(args);
+    ToolRun run = RunKernel(args);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("cfg_pkg"), std::string::npos) << run.err;
 }
@@ -196,6 +196,116 @@ TEST_F(OrderToolTest, PrintOrderLines)
               "mylib.sub+instance\n"
               "4 e.vhd library=mylib declares=entity:e,secondary:e(rtl) uses=work.e=e.vhd,std.standard+package\n"
               "5 lib/sub.sv library=mylib discovered declares=module:sub uses=-\n");
+}
+
+// After every header form (ANSI, non-ANSI, a package import, parameter ports, both) and
+// every form of a first process or statement, the uses of the unit are recorded: instances,
+// classes, packages, interfaces and, with --mfcu, macros of another file. With the user given
+// first, --mfcu --sort orders each file after what it needs and the analysis is clean.
+TEST_F(OrderToolTest, EveryUseAfterEveryHeaderAndFirstStatementIsRecorded)
+{
+    Write("p.sv", "package p; typedef int t; endpackage\n");
+    Write("q.sv", "package q; typedef logic [3:0] n_t; endpackage\n");
+    Write("c.sv", "class C; endclass\n");
+    Write("sub.sv", "module sub; endmodule\n");
+    Write("ifc.sv", "interface ifc; endinterface\n");
+    Write("defs.sv", "`define W 8\n");
+    struct Header {
+        const char *name;
+        const char *text;
+        const char *port_declarations;
+    };
+    const Header headers[] = {
+        {"plain", "module top;", ""},
+        {"ansi", "module top (input logic clk);", ""},
+        {"non_ansi", "module top (clk);", "input clk;"},
+        {"import", "module top import p::*; ();", ""},
+        {"parameters", "module top #(parameter P = 1) ();", ""},
+        {"import_parameters", "module top import p::*; #(parameter P = 1) ();", ""},
+        {"import_parameters_ansi", "module top import p::*; #(parameter P = 1) (input logic clk);", ""},
+        {"import_parameters_non_ansi", "module top import p::*; #(parameter P = 1) (clk);", "input clk;"},
+        {"two_imports_type_parameter", "module top import p::*, q::*; #(parameter type T = int, int N = 2) ();", ""},
+    };
+    const char *const statements[] = {
+        "initial $display(\"x\");",
+        "initial begin $display(\"x\"); end",
+        "initial #1 $display(\"x\");",
+        "initial if (1) $display(\"a\"); else $display(\"b\");",
+        "initial case (1) 1: $display(\"a\"); default: ; endcase",
+        "initial for (int i = 0; i < 2; i++) $display(i);",
+        "initial repeat (2) $display(\"r\");",
+        "initial fork join",
+        "always #5 $display(\"x\");",
+        "always_comb begin end",
+        "final $display(\"f\");",
+        "logic w; assign w = 1'b0;",
+        "typedef int word_t;",
+        "parameter Q = 2;",
+        "localparam R = (3);",
+    };
+    const char *const uses = "  sub u_sub ();\n  C c_h;\n  q::n_t n_v;\n  ifc u_ifc ();\n  logic [`W-1:0] m_v;\n";
+    const char *const expected_uses[] = {"work.sub+instance", "work.C+class=", "work.q+package+class=",
+                                         "work.ifc+instance", "work.W+macro="};
+    struct Combination {
+        std::string file;
+        std::string name;
+    };
+    std::vector<Combination> combinations;
+    for (const Header &header : headers)
+        for (unsigned k = 0; k < sizeof statements / sizeof statements[0]; k++) {
+            const std::string name = std::string(header.name) + "_" + std::to_string(k);
+            combinations.push_back({Write("top_" + name + ".sv", std::string(header.text) + "\n  " + statements[k] +
+                                                                     "\n" + uses + "  " + header.port_declarations +
+                                                                     "\nendmodule\n"),
+                                    name});
+        }
+    std::vector<ToolRun> orders(combinations.size()), analyses(combinations.size());
+    RunOnThreads(combinations.size(), 8, [&](size_t i) {
+        std::vector<std::string> files = {combinations[i].file};
+        for (const char *other : {"defs.sv", "ifc.sv", "sub.sv", "c.sv", "q.sv", "p.sv"}) files.push_back(_dir + "/" + other);
+        std::vector<std::string> args = {"-m", "sv2017", "--mfcu", "--print-order"};
+        args.insert(args.end(), files.begin(), files.end());
+        orders[i] = RunTool(args);
+        args[3] = "--sort";
+        analyses[i] = RunTool(args);
+    });
+    for (size_t i = 0; i < combinations.size(); i++) {
+        SCOPED_TRACE(combinations[i].name);
+        EXPECT_EQ(orders[i].status, 0) << orders[i].err;
+        std::string top_line;
+        for (const std::string &line : Lines(orders[i].out))
+            if (line.find(" " + combinations[i].file + " ") != std::string::npos) top_line = line;
+        for (const char *use : expected_uses) EXPECT_NE(top_line.find(use), std::string::npos) << use << "\n" << top_line;
+        EXPECT_EQ(analyses[i].status, 0) << analyses[i].out << analyses[i].err;
+        EXPECT_EQ(analyses[i].err, "");
+        EXPECT_EQ(analyses[i].out.find("undefined macro"), std::string::npos) << analyses[i].out;
+    }
+}
+
+// Under --mfcu the files share their macros: a file that uses a macro of another file comes
+// after it, whatever the order given; a macro that no file defines stays a warning; each file
+// its own compilation unit records no macro use.
+TEST_F(OrderToolTest, MacroDefinitionsOrderTheirUsersInOneCompilationUnit)
+{
+    const std::string defs = Write("defs.sv", "`define W 8\n`define MAKE(n) wire [`W-1:0] n\n");
+    const std::string top = Write("top.sv", "module top; wire [`W-1:0] x; `MAKE(y); endmodule\n");
+    const std::string lone = Write("lone.sv", "module lone; wire [`NOWHERE-1:0] z; endmodule\n");
+    ToolRun order = RunTool({"--mfcu", "--print-order", top, defs});
+    EXPECT_EQ(order.status, 0) << order.err;
+    EXPECT_EQ(order.out, "1 " + defs + " library=work declares=macro:W,macro:MAKE uses=-\n2 " + top +
+                             " library=work declares=module:top uses=work.W+macro=" + defs + ",work.MAKE+macro=" + defs +
+                             "\n");
+    ToolRun analysed = RunTool({"--mfcu", "--sort", top, defs});
+    EXPECT_EQ(analysed.status, 0) << analysed.err;
+    EXPECT_EQ(analysed.out, "-- Analyzing Verilog file '" + defs + "' (VERI-1482)\n-- Analyzing Verilog file '" + top +
+                                "' (VERI-1482)\n");
+    ToolRun undefined = RunTool({"--mfcu", "--sort", lone, defs});
+    EXPECT_EQ(undefined.status, 0) << undefined.err;
+    EXPECT_NE(undefined.out.find("WARNING: use of undefined macro 'NOWHERE' (VERI-1158)"), std::string::npos)
+        << undefined.out;
+    ToolRun apart = RunTool({"--print-order", top, defs});
+    EXPECT_EQ(apart.out, "1 " + top + " library=work declares=module:top uses=-\n2 " + defs +
+                             " library=work declares=- uses=-\n");
 }
 
 TEST_F(OrderToolTest, CyclesAndScanErrors)

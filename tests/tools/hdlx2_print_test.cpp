@@ -51,18 +51,18 @@ protected:
 TEST_F(Hdlx2Print, PrintsTheWorkLibraryToAFileAndToStandardOutput)
 {
     const std::string out = _dir + "/printed.v";
-    ToolRun run = RunTool({"--print", out, _source});
+    ToolRun run = RunKernel({"--print", out, _source});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Read(out), kPrinted);
     EXPECT_EQ(run.err, "");
 
-    ToolRun to_stdout = RunTool({"--print=-", _source});
+    ToolRun to_stdout = RunKernel({"--print=-", _source});
     EXPECT_EQ(to_stdout.status, 0) << to_stdout.err;
     EXPECT_NE(to_stdout.out.find(kPrinted), std::string::npos) << to_stdout.out;
 
     // The printed text analyses and prints to itself.
     const std::string again = _dir + "/again.v";
-    ToolRun round = RunTool({"--print", again, out});
+    ToolRun round = RunKernel({"--print", again, out});
     EXPECT_EQ(round.status, 0) << round.err;
     EXPECT_EQ(Read(again), kPrinted);
 }
@@ -75,31 +75,59 @@ TEST_F(Hdlx2Print, LongTextReachesTheFileWhole)
     const std::string in = _dir + "/many.v";
     std::ofstream(in) << source;
     const std::string out = _dir + "/many_printed.v";
-    ToolRun run = RunTool({"--print", out, in});
+    ToolRun run = RunKernel({"--print", out, in});
     EXPECT_EQ(run.status, 0) << run.err;
-    ToolRun to_stdout = RunTool({"--print=-", in});
+    ToolRun to_stdout = RunKernel({"--print=-", in});
     const std::string printed = Read(out);
     EXPECT_GT(printed.size(), 250000u);
     EXPECT_NE(to_stdout.out.find(printed), std::string::npos);
     EXPECT_NE(printed.find("module m3999 (\n"), std::string::npos);
 }
 
-TEST_F(Hdlx2Print, DirectivesOfOneFileDoNotReachTheUnitsOfTheNext)
+// Three files, one that sets a directive and takes it back, one that sets it and leaves it set,
+// one without, in every order, with and without --mfcu: read back as one file, the print lists
+// the same units (each with the directives it had) and prints to itself.
+TEST_F(Hdlx2Print, DirectivesOfEveryUnitReadBackFromThePrint)
 {
-    const std::string timed = _dir + "/timed.v", strict = _dir + "/strict.v", plain = _dir + "/plain.v";
-    std::ofstream(timed) << "`timescale 1ns/1ps\nmodule t; endmodule\n";
-    std::ofstream(strict) << "`default_nettype none\nmodule s(input wire x); endmodule\n";
-    std::ofstream(plain) << "module p; assign y = 1'b1; endmodule\n";
-    const std::string out = _dir + "/printed.v", again = _dir + "/again.v";
-    ToolRun run = RunTool({"--print", out, timed, strict, plain});
-    ASSERT_EQ(run.status, 0) << run.err;
-    // Read back as one file, the printed text gives every unit the directives it had.
-    const std::string printed = Read(out);
-    EXPECT_NE(printed.find("`resetall\n`default_nettype none\nmodule s"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("`resetall\nmodule p"), std::string::npos) << printed;
-    ToolRun round = RunTool({"--print", again, out});
-    EXPECT_EQ(round.status, 0) << round.err;
-    EXPECT_EQ(Read(again), printed);
+    struct Case {
+        const char *what;
+        const char *sets_and_resets, *sets, *plain;
+    };
+    const Case cases[] = {
+        {"default_nettype",
+         "`default_nettype none\nmodule a1(input wire x); endmodule\n`default_nettype wire\n"
+         "module a2(input x); assign y = x; endmodule\n",
+         "`default_nettype none\nmodule b(input wire x); endmodule\n", "module c(input x); wire y = x; endmodule\n"},
+        {"timescale", "`timescale 1ns/1ps\nmodule a1; endmodule\n`resetall\nmodule a2; endmodule\n",
+         "`timescale 1us/1ns\nmodule b; endmodule\n", "module c; endmodule\n"},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> files = {_dir + "/a.v", _dir + "/b.v", _dir + "/c.v"};
+        std::ofstream(files[0]) << c.sets_and_resets;
+        std::ofstream(files[1]) << c.sets;
+        std::ofstream(files[2]) << c.plain;
+        do {
+            for (const bool one_unit : {false, true}) {
+                std::vector<std::string> args = files;
+                if (one_unit) args.insert(args.begin(), "--mfcu");
+                SCOPED_TRACE(std::string(c.what) + ": " + Show(args));
+                const std::string out = _dir + "/printed.v", again = _dir + "/again.v";
+                std::vector<std::string> listing = args, print = args;
+                listing.insert(listing.begin(), "-l");
+                print.insert(print.begin(), {"--print", out});
+                ToolRun listed = RunKernel(listing);
+                ASSERT_EQ(listed.status, 0) << listed.err;
+                ToolRun run = RunKernel(print);
+                ASSERT_EQ(run.status, 0) << run.err;
+                ToolRun relisted = RunKernel({"-l", out});
+                EXPECT_EQ(relisted.status, 0) << relisted.err;
+                EXPECT_EQ(UnitLines(relisted.out), UnitLines(listed.out)) << Read(out);
+                ToolRun round = RunKernel({"--print", again, out});
+                EXPECT_EQ(round.status, 0) << round.err;
+                EXPECT_EQ(Read(again), Read(out));
+            }
+        } while (std::next_permutation(files.begin(), files.end()));
+    }
 }
 
 // Each file has its compilation unit, yet the print of several is one file and so one
@@ -111,7 +139,7 @@ TEST_F(Hdlx2Print, CompilationUnitItemsOfSeveralFilesPrintAsTheOneTheyReadBackIn
     std::ofstream(first) << "module a; endmodule\nfunction automatic int one(); return 1; endfunction\n";
     std::ofstream(second) << "module b; endmodule\nlocalparam int K = 2;\nbind b a u_a ();\n";
     const std::string out = _dir + "/printed.sv", again = _dir + "/again.sv";
-    ToolRun run = RunTool({"-l", "--print", out, first, second});
+    ToolRun run = RunKernel({"-l", "--print", out, first, second});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string printed = Read(out);
     const size_t one = printed.find("function automatic int one"), k = printed.find("localparam int K");
@@ -120,13 +148,13 @@ TEST_F(Hdlx2Print, CompilationUnitItemsOfSeveralFilesPrintAsTheOneTheyReadBackIn
     EXPECT_LT(one, k);
     EXPECT_LT(k, printed.find("module b")) << printed;
     EXPECT_LT(printed.find("bind b a u_a"), printed.find("module b")) << printed;
-    ToolRun round = RunTool({"-l", "--print", again, out});
+    ToolRun round = RunKernel({"-l", "--print", again, out});
     EXPECT_EQ(round.status, 0) << round.err;
     EXPECT_EQ(Read(again), printed);
 
     // A `timescale of a unit between them keeps reaching the items after it: they print apart.
     std::ofstream(second) << "`timescale 1us/1ns\nmodule b; endmodule\nlocalparam int K = 2;\n";
-    ToolRun timed = RunTool({"--print", out, first, second});
+    ToolRun timed = RunKernel({"--print", out, first, second});
     ASSERT_EQ(timed.status, 0) << timed.err;
     const std::string apart = Read(out);
     EXPECT_LT(apart.find("module b"), apart.find("localparam int K")) << apart;
@@ -166,9 +194,9 @@ TEST_F(Hdlx2Print, UnitsUnderBeginKeywordsReadBackInTheSameMode)
         SCOPED_TRACE(c.what);
         const std::string source = _dir + "/k.v", out = _dir + "/printed.v", again = _dir + "/again.v";
         std::ofstream(source) << c.text;
-        ToolRun listed = RunTool({"-m", c.mode, "-l", source});
+        ToolRun listed = RunKernel({"-m", c.mode, "-l", source});
         ASSERT_EQ(listed.status, 0) << listed.err << listed.out;
-        ToolRun run = RunTool({"-m", c.mode, "--print", out, source});
+        ToolRun run = RunKernel({"-m", c.mode, "--print", out, source});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string printed = Read(out);
         size_t at = 0;
@@ -177,10 +205,10 @@ TEST_F(Hdlx2Print, UnitsUnderBeginKeywordsReadBackInTheSameMode)
             ASSERT_NE(found, std::string::npos) << part << "\n" << printed;
             at = found + part.size();
         }
-        ToolRun relisted = RunTool({"-m", c.mode, "-l", out});
+        ToolRun relisted = RunKernel({"-m", c.mode, "-l", out});
         EXPECT_EQ(relisted.status, 0) << relisted.err << relisted.out;
         EXPECT_EQ(UnitLines(relisted.out), UnitLines(listed.out)) << relisted.out;
-        ToolRun round = RunTool({"-m", c.mode, "--print", again, out});
+        ToolRun round = RunKernel({"-m", c.mode, "--print", again, out});
         EXPECT_EQ(round.status, 0) << round.err;
         EXPECT_EQ(Read(again), printed);
     }
@@ -213,11 +241,11 @@ TEST_F(Hdlx2Print, LongChainsPrintToTextThatReadsBackToItself)
         SCOPED_TRACE(c.what);
         const std::string in = _dir + "/chain.sv", out = _dir + "/chain_printed.sv", again = _dir + "/chain_again.sv";
         std::ofstream(in) << c.text;
-        ToolRun run = RunTool({"--print", out, in});
+        ToolRun run = RunKernel({"--print", out, in});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string printed = Read(out);
         EXPECT_NE(printed.find(c.printed), std::string::npos) << printed.substr(0, 400);
-        ToolRun round = RunTool({"--print", again, out});
+        ToolRun round = RunKernel({"--print", again, out});
         EXPECT_EQ(round.status, 0) << round.err;
         EXPECT_EQ(Read(again), printed);
     }
@@ -228,7 +256,7 @@ TEST_F(Hdlx2Print, UnwritableFileIsReported)
     // A file that cannot be made, and a device on which every write fails.
     for (const std::string &out : {_dir + "/no_such_dir/printed.v", std::string("/dev/full")}) {
         SCOPED_TRACE(out);
-        ToolRun run = RunTool({"--print", out, _source});
+        ToolRun run = RunKernel({"--print", out, _source});
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(HasLine(run.err, "hdlx2: cannot write '" + out + "'")) << run.err;
     }
@@ -237,7 +265,7 @@ TEST_F(Hdlx2Print, UnwritableFileIsReported)
 TEST_F(Hdlx2Print, SetChangesARuntimeVariableBeforeAnalysis)
 {
     const std::string out = _dir + "/printed.v";
-    ToolRun run = RunTool({"--set", "veri_preserve_literals=0", "--print", out, _source});
+    ToolRun run = RunKernel({"--set", "veri_preserve_literals=0", "--print", out, _source});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(Read(out).find("wire [7:0] w = 8'b0101 ; "), std::string::npos) << Read(out);
 
@@ -253,7 +281,7 @@ TEST_F(Hdlx2Print, SetChangesARuntimeVariableBeforeAnalysis)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Show(c.args));
-        ToolRun bad = RunTool(c.args);
+        ToolRun bad = RunKernel(c.args);
         EXPECT_EQ(bad.status, 2);
         EXPECT_TRUE(HasLine(bad.err, c.message)) << bad.err;
     }

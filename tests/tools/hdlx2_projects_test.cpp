@@ -67,10 +67,14 @@ std::vector<std::string> Listing(const ToolRun &run)
 
 // Work-library units with their node counts, sorted; a compilation unit takes its name from
 // its file, so it counts by kind alone.
+// The units of the given files and of the discovered ones (library mervel_work), which a
+// print names as given files.
 std::vector<std::string> WorkUnits(const ToolRun &run)
 {
     std::vector<std::string> units;
-    for (const std::string &line : Lines(run.out, "unit ")) {
+    for (std::string line : Lines(run.out, "unit ")) {
+        const std::string::size_type discovered = line.find("library='mervel_work'");
+        if (discovered != std::string::npos) line.replace(discovered, 21, "library='work'");
         if (line.find("library='work'") == std::string::npos) continue;
         units.push_back(line.rfind("unit $unit ", 0) == 0 ? "$unit " + line.substr(line.find(" ports=")) : line);
     }
@@ -182,8 +186,8 @@ const Project kCases[] = {
      {"unit package sd_types_pkg library='work' ports=0", "unit package sd_math_pkg library='work' ports=0",
       "unit package sd_cfg_pkg library='work' ports=0", "unit module sd_top library='work' ports=5",
       "unit module sd_filter library='work' ports=4", "unit package sd_hist_pkg library='work' ports=0",
-      "unit module sd_meter library='work' ports=4", "unit module sd_sat library='work' ports=2",
-      "unit module sd_peak_hold library='work' ports=4", "top sd_top library='work'"},
+      "unit module sd_meter library='mervel_work' ports=4", "unit module sd_sat library='mervel_work' ports=2",
+      "unit module sd_peak_hold library='mervel_work' ports=4", "top sd_top library='work'"},
      0, ""},
     // Bound assertion modules and checkers are no tops.
     {"bind_assert",

@@ -259,11 +259,12 @@ TEST_F(Hdlx2Realcode, WrongSourcesAreRefused)
          "(2): ERROR: mismatch in closing label 'n'; expected 'm' (VERI-1252)"},
         {"a missing semicolon in an always block", "v2001",
          "module m(input clk, input d, output reg q);\n  always @(posedge clk)\n    q <= d\nendmodule\n",
-         "(4): ERROR: syntax error near 'endmodule' (VERI-1137)"},
+         "(4): ERROR: syntax error near 'endmodule', expecting ';' (VERI-1137)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string source = Write("wrong.sv", c.text);
+        // A .sv file is SystemVerilog whatever its mode says: the Verilog cases are .v files.
+        const std::string source = Write(std::string(c.mode) == "v2001" ? "wrong.v" : "wrong.sv", c.text);
         ToolRun run = RunTool({"-m", c.mode, "-l", source});
         EXPECT_EQ(run.status, 1) << run.err;
         std::vector<std::string> errors = Diagnostics(run, "ERROR");

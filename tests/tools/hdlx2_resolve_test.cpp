@@ -61,7 +61,7 @@ protected:
     {
         SCOPED_TRACE(c.name);
         const std::string path = Write(std::string(c.name) + (c.mode[0] == 's' ? ".sv" : ".v"), c.source);
-        ToolRun run = RunTool({"-m", c.mode, path});
+        ToolRun run = RunKernel({"-m", c.mode, path});
         std::vector<std::string> want;
         for (const Expected &e : c.messages)
             want.push_back(path + "(" + std::to_string(e.line) + "): " + e.severity + ": " + e.text);

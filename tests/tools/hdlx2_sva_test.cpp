@@ -76,7 +76,7 @@ TEST_F(Hdlx2Sva, SyntaxErrorsByConstructAndEdition)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = Write("f.sv", c.text);
-        ToolRun run = RunTool({"-l", "-m", c.mode, path});
+        ToolRun run = RunKernel({"-l", "-m", c.mode, path});
         EXPECT_EQ(run.status, c.status) << run.err << run.out;
         if (*c.diagnostic) {
             const std::string line = path + c.diagnostic;
@@ -115,7 +115,7 @@ TEST_F(Hdlx2Sva, ClockChangeOnTheRightOfAnOverlappingImplicationByEdition)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.mode) + ": " + c.property);
         const std::string path = Write("flow.sv", head + "  assert property (" + c.property + ");\nendmodule\n");
-        ToolRun run = RunTool({"-m", c.mode, path});
+        ToolRun run = RunKernel({"-m", c.mode, path});
         EXPECT_EQ(run.status, c.diagnostic ? 1 : 0) << run.err << run.out;
         if (c.diagnostic) {
             const std::string line = path + c.diagnostic;
@@ -138,13 +138,13 @@ TEST_F(Hdlx2Sva, AssertionsAndLetsAreKeptInTheTree)
         "  sequence s; a ##1 b [*2]; endsequence\n",
         "  let both(x, y) = x & y;\n",
     };
-    ToolRun bare = RunTool({"-l", "-m", "sv2017", Write("bare.sv", head + "endmodule\n")});
+    ToolRun bare = RunKernel({"-l", "-m", "sv2017", Write("bare.sv", head + "endmodule\n")});
     ASSERT_EQ(bare.status, 0) << bare.err;
     const long without = Nodes(bare.out, "m");
     ASSERT_GT(without, 0) << bare.out;
     for (const char *item : items) {
         SCOPED_TRACE(item);
-        ToolRun run = RunTool({"-l", "-m", "sv2017", Write("with.sv", head + item + "endmodule\n")});
+        ToolRun run = RunKernel({"-l", "-m", "sv2017", Write("with.sv", head + item + "endmodule\n")});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_GT(Nodes(run.out, "m"), without + 2) << run.out;
     }
@@ -152,7 +152,7 @@ TEST_F(Hdlx2Sva, AssertionsAndLetsAreKeptInTheTree)
 
 TEST_F(Hdlx2Sva, HandshakeCheckersAnalyseAndPrintBack)
 {
-    ToolRun run = RunTool({"-l", "-m", "sv2017", kHandshake});
+    ToolRun run = RunKernel({"-l", "-m", "sv2017", kHandshake});
     EXPECT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
@@ -161,9 +161,9 @@ TEST_F(Hdlx2Sva, HandshakeCheckersAnalyseAndPrintBack)
 
     // The print analyses without error into the same node counts and prints to itself.
     const std::string once = dir + "/once.sv", twice = dir + "/twice.sv";
-    ToolRun print = RunTool({"-m", "sv2017", "--print", once, kHandshake});
+    ToolRun print = RunKernel({"-m", "sv2017", "--print", once, kHandshake});
     ASSERT_EQ(print.status, 0) << print.err;
-    ToolRun again = RunTool({"-l", "-m", "sv2017", "--print", twice, once});
+    ToolRun again = RunKernel({"-l", "-m", "sv2017", "--print", twice, once});
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(Nodes(again.out, "handshake_channel"), Nodes(run.out, "handshake_channel")) << again.out;
     EXPECT_EQ(Nodes(again.out, "arbiter_checks"), Nodes(run.out, "arbiter_checks")) << again.out;
@@ -190,10 +190,10 @@ TEST_F(Hdlx2Sva, PropertyAndOrPrintWithTheirSourceGrouping)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
         const std::string once = dir + "/once.sv", twice = dir + "/twice.sv";
-        ToolRun run = RunTool({"-m", "sv2017", "--print", once, Write("p.sv", head + c.item + "\nendmodule\n")});
+        ToolRun run = RunKernel({"-m", "sv2017", "--print", once, Write("p.sv", head + c.item + "\nendmodule\n")});
         ASSERT_EQ(run.status, 0) << run.err << run.out;
         EXPECT_NE(Read(once).find(c.printed), std::string::npos) << Read(once);
-        ToolRun again = RunTool({"-m", "sv2017", "--print", twice, once});
+        ToolRun again = RunKernel({"-m", "sv2017", "--print", twice, once});
         EXPECT_EQ(again.status, 0) << again.err << again.out;
         EXPECT_EQ(Read(twice), Read(once));
     }

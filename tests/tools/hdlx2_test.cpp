@@ -47,7 +47,7 @@ TEST(Hdlx2Tool, UsageErrorsExitWithTwoAndAnalyseNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Show(c.args));
-        ToolRun run = RunTool(c.args);
+        ToolRun run = RunKernel(c.args);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(HasLine(run.err, c.message)) << run.err;
         EXPECT_TRUE(HasLine(run.err, "Usage: hdlx2 [options] file...")) << run.err;
@@ -60,7 +60,7 @@ TEST(Hdlx2Tool, HelpPrintsTheUsageTextAndExitsWithZero)
     const std::vector<std::string> calls[] = {{"--help"}, {"-h"}, {kData + "/clean.v", "--help"}};
     for (const auto &args : calls) {
         SCOPED_TRACE(Show(args));
-        ToolRun run = RunTool(args);
+        ToolRun run = RunKernel(args);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out.rfind("Usage: hdlx2 [options] file...\n", 0), 0u) << run.out;
@@ -96,7 +96,7 @@ TEST(Hdlx2Tool, ExitStatusFollowsTheReportedErrors)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Show(c.args));
-        ToolRun run = RunTool(c.args);
+        ToolRun run = RunKernel(c.args);
         EXPECT_EQ(run.status, c.status);
         if (*c.err_text) {
             EXPECT_NE(run.err.find(c.err_text), std::string::npos) << run.err;
@@ -122,7 +122,7 @@ TEST(Hdlx2Tool, NestingPastTheParserStackIsASyntaxError)
         for (unsigned i = 0; i < c.levels; i++) text += "begin\n";
         for (unsigned i = 0; i < c.levels; i++) text += "end\n";
         std::ofstream(path) << text << "endmodule\n";
-        ToolRun run = RunTool({path});
+        ToolRun run = RunKernel({path});
         if (c.error) {
             EXPECT_EQ(run.status, 1);
             EXPECT_NE(run.err.find(path + c.error), std::string::npos) << run.err;
@@ -140,7 +140,7 @@ TEST(Hdlx2Tool, EveryModeNameIsAccepted)
         const std::vector<std::string> calls[] = {{"-m", mode, clean}, {std::string("--mode=") + mode, clean}};
         for (const auto &args : calls) {
             SCOPED_TRACE(Show(args));
-            ToolRun run = RunTool(args);
+            ToolRun run = RunKernel(args);
             EXPECT_EQ(run.status, 0);
             EXPECT_EQ(run.err, "");
             EXPECT_TRUE(HasLine(run.out, AnalyzingLine(clean))) << run.out;
@@ -159,7 +159,7 @@ TEST(Hdlx2Tool, ModeReachesTheReader)
     const Case cases[] = {{"ams", true}, {"v2001", false}, {"sv2017", false}, {"v95", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
-        ToolRun run = RunTool({"-m", c.mode, probe});
+        ToolRun run = RunKernel({"-m", c.mode, probe});
         bool mentioned = (run.out + run.err).find("__VAMS_ENABLE__") != std::string::npos;
         EXPECT_EQ(mentioned, !c.marker_known) << run.out << run.err;
         if (c.marker_known) {
@@ -200,7 +200,7 @@ TEST(Hdlx2Tool, UwireIsAVerilog2001KeywordOnlyOnRequest)
         std::vector<std::string> args = {"-m", c.mode};
         if (c.keyword_requested) args.insert(args.end(), {"--set", on});
         args.push_back(path);
-        ToolRun run = RunTool(args);
+        ToolRun run = RunKernel(args);
         SCOPED_TRACE(Show(args) + "\n" + *c.text + run.out + run.err);
         if (c.error) {
             EXPECT_EQ(run.status, 1);
@@ -298,7 +298,7 @@ TEST(Hdlx2Tool, EditionsReadLaterKeywordsAsNamesAndRefuseLaterConstructs)
     for (const auto &c : cases) {
         const std::string path = TempPath("edition");
         std::ofstream(path) << *c.text;
-        ToolRun run = RunTool({"-m", c.mode, path});
+        ToolRun run = RunKernel({"-m", c.mode, path});
         const std::string said = run.out + run.err;
         SCOPED_TRACE(std::string(c.mode) + "\n" + *c.text + said);
         if (c.message) {
@@ -343,7 +343,7 @@ TEST(Hdlx2Tool, ExtensionChoosesTheModeUnlessOneIsGiven)
             if (*order) args.push_back(order);
             args.push_back(path);
             SCOPED_TRACE(Show(args));
-            ToolRun run = RunTool(args);
+            ToolRun run = RunKernel(args);
             const bool quiet = (run.out + run.err).find("WARNING") == std::string::npos && run.err.empty();
             EXPECT_EQ(run.status == 0 && quiet, c.clean) << run.out << run.err;
         }
@@ -369,7 +369,7 @@ TEST(Hdlx2Tool, CommandLineMacrosReachTheReader)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Show(c.args));
-        ToolRun run = RunTool(c.args);
+        ToolRun run = RunKernel(c.args);
         bool mentioned = (run.out + run.err).find("'WIDTH'") != std::string::npos;
         EXPECT_EQ(mentioned, !c.defined) << run.out << run.err;
         if (c.defined) {
@@ -400,7 +400,7 @@ TEST(Hdlx2Tool, OneCompilationUnitAcrossFilesOnRequest)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Show(c.args));
-        ToolRun run = RunTool(c.args);
+        ToolRun run = RunKernel(c.args);
         EXPECT_EQ(run.out.find("undefined macro 'W'") == std::string::npos, c.shared) << run.out;
         if (c.shared) {
             EXPECT_EQ(run.status, 0);
@@ -418,7 +418,7 @@ TEST(Hdlx2Tool, IncludeDirectoriesAreSearched)
         {"-I", dir, file}, {"-I" + dir + "/", file}, {"--include", kData, "--include=" + dir, file}};
     for (const auto &args : calls) {
         SCOPED_TRACE(Show(args));
-        ToolRun run = RunTool(args);
+        ToolRun run = RunKernel(args);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
     }
@@ -431,7 +431,7 @@ TEST(Hdlx2Tool, CleanExampleAnalysesWithoutDiagnostics)
                                             dir + "/traffic.sv", dir + "/top.sv"};
     std::vector<std::string> args = {"-m", "sv2017"};
     args.insert(args.end(), files.begin(), files.end());
-    ToolRun run = RunTool(args);
+    ToolRun run = RunKernel(args);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     std::string expected;
@@ -442,7 +442,7 @@ TEST(Hdlx2Tool, CleanExampleAnalysesWithoutDiagnostics)
 TEST(Hdlx2Tool, ErrorExamplePrintsItsDiagnosticInConsoleFormat)
 {
     const std::string file = kExamples + "/errors/unclosed_comment.sv";
-    ToolRun run = RunTool({"-m", "sv2017", file});
+    ToolRun run = RunKernel({"-m", "sv2017", file});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(HasLine(run.err, file + "(10): ERROR: block comment was not closed (VERI-1202)")) << run.err;
     EXPECT_TRUE(HasLine(run.out, AnalyzingLine(file))) << run.out;
@@ -467,7 +467,7 @@ TEST(Hdlx2Tool, SeveralFilesInOneRun)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Show(c.files));
-        ToolRun run = RunTool(c.files);
+        ToolRun run = RunKernel(c.files);
         EXPECT_EQ(run.status, c.status);
         std::string::size_type at = 0;
         for (const std::string &file : c.files) {
@@ -522,7 +522,7 @@ TEST(Hdlx2Tool, MacroContinuationsAndPragmaExpressions)
         std::ofstream(path, std::ios::binary) << c.text;
         for (const char *mode : {"sv2017", "v2001"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
-            ToolRun run = RunTool({"-m", mode, path});
+            ToolRun run = RunKernel({"-m", mode, path});
             EXPECT_EQ(run.status, 0);
             EXPECT_EQ(run.err, "");
             std::string expected = AnalyzingLine(path) + "\n";
@@ -539,7 +539,7 @@ TEST(Hdlx2Tool, VerificationMacroLibraryAnalyses)
 {
     const std::string user = kData + "/macro_library/vlib_user.sv";
     const std::string library = kData + "/macro_library/vlib_macros.svh";
-    ToolRun run = RunTool({"-m", "sv2017", user});
+    ToolRun run = RunKernel({"-m", "sv2017", user});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, AnalyzingLine(user) + "\n" + user + "(2): INFO: analyzing included file '" + library +
@@ -606,7 +606,7 @@ TEST(Hdlx2Tool, UnitsAndDeclarationsReportThroughTheTree)
             std::ofstream out(path);
             out << c.text;
         }
-        ToolRun run = RunTool({"-m", c.mode, path});
+        ToolRun run = RunKernel({"-m", c.mode, path});
         EXPECT_EQ(run.status, c.status) << run.err << run.out;
         for (const std::string &line : c.lines)
             EXPECT_TRUE(HasLine(run.err, path + line) || HasLine(run.out, path + line)) << line << "\n" << run.err << run.out;

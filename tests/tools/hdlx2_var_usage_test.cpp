@@ -51,7 +51,7 @@ TEST(Hdlx2VarUsage, CorporaGiveNoMessageInEitherMode)
     for (const Case &c : cases) {
         for (const char *pass : {"--var-usage", "--var-usage=static", "--ram-candidates"}) {
             SCOPED_TRACE(c.file + " " + c.mode + " " + pass);
-            ToolRun run = RunTool({"-m", c.mode, "-I", kRealcode + "/include", pass, c.file});
+            ToolRun run = RunKernel({"-m", c.mode, "-I", kRealcode + "/include", pass, c.file});
             EXPECT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(Diagnostics(run), "");
         }
@@ -85,7 +85,7 @@ TEST(Hdlx2VarUsage, ConformanceCorpusInStaticModeKeepsToTheProcessDriverRule)
     namespace fs = std::filesystem;
     const std::vector<std::string> driver_ids = {"VERI-1924", "VERI-1971", "VERI-1972", "VERI-1318", "VERI-2402"};
     const std::map<std::string, std::vector<std::string>> expected = {
-        {"assigns/sv_assigns.sv", {"VERI-1924", "VERI-1971", "VERI-1972", "VERI-1972"}},
+        {"assigns/sv_assigns.sv", {"VERI-1924", "VERI-1971", "VERI-1972"}},
     };
     const std::regex define_re("`define\\s+(\\w+)");
     const std::regex state_re("`(default_nettype|timescale|resetall|unconnected_drive|celldefine|begin_keywords|"
@@ -129,7 +129,7 @@ TEST(Hdlx2VarUsage, ConformanceCorpusInStaticModeKeepsToTheProcessDriverRule)
             if (args.size() > 5) args.push_back(reset);
             args.push_back(kCorpus + "/" + file);
         }
-        results[i] = RunTool(args);
+        results[i] = RunKernel(args);
     });
     for (size_t i = 0; i < runs.size(); i++) {
         std::map<std::string, std::vector<std::string>> found;  // file: its message ids
@@ -180,7 +180,7 @@ TEST(Hdlx2VarUsage, OptionsParseAsDocumented)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Show(c.args));
-        ToolRun run = RunTool(c.args);
+        ToolRun run = RunKernel(c.args);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
     }

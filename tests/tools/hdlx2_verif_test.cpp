@@ -101,7 +101,7 @@ TEST_F(Hdlx2Verif, TableOfDiagnostics)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = Write("f.sv", c.text);
-        ToolRun run = RunTool({"-l", "-m", c.mode, path});
+        ToolRun run = RunKernel({"-l", "-m", c.mode, path});
         EXPECT_EQ(run.status, c.status) << run.err << run.out;
         const std::string all = run.err + run.out;
         EXPECT_EQ(Count(all, c.id), c.times) << all;
@@ -137,8 +137,8 @@ TEST_F(Hdlx2Verif, UnitsWithTheConstructsListMoreNodes)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ToolRun with = RunTool({"-l", "-m", "sv2017", Write("with.sv", c.with)});
-        ToolRun without = RunTool({"-l", "-m", "sv2017", Write("without.sv", c.without)});
+        ToolRun with = RunKernel({"-l", "-m", "sv2017", Write("with.sv", c.with)});
+        ToolRun without = RunKernel({"-l", "-m", "sv2017", Write("without.sv", c.without)});
         EXPECT_EQ(with.status, 0) << with.err << with.out;
         EXPECT_EQ(without.status, 0) << without.err << without.out;
         const long n_with = Nodes(with.out, "m"), n_without = Nodes(without.out, "m");
@@ -156,7 +156,7 @@ TEST_F(Hdlx2Verif, AmsUnitsAreListed)
                                              "endmodule\n"
                                              "paramset fast res; parameter real q = 2; .r = q; endparamset\n"
                                              "connectmodule cm(a, b); input a; output b; endmodule\n");
-    ToolRun run = RunTool({"-l", "-m", "ams", path});
+    ToolRun run = RunKernel({"-l", "-m", "ams", path});
     EXPECT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_NE(run.out.find("unit module res library='work' ports=2 "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("unit module fast library='work' ports=0 "), std::string::npos) << run.out;
@@ -183,7 +183,7 @@ TEST_F(Hdlx2Verif, IndirectBranchAssignmentsSolveForProbesDerivativesAndIntegral
         SCOPED_TRACE(c.left);
         const std::string path = Write("ib.vams", natures + "module m(in, out); input in; output out; electrical in, out;\n"
                                                             "analog V(out) : " + c.left + " == 0.0;\nendmodule\n");
-        ToolRun run = RunTool({"-m", "ams", path});
+        ToolRun run = RunKernel({"-m", "ams", path});
         const std::string all = run.out + run.err;
         if (*c.error) {
             EXPECT_EQ(run.status, 1) << all;
@@ -214,7 +214,7 @@ TEST_F(Hdlx2Verif, DisciplinedNetsTakeGroundAndNetKinds)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.items);
         const std::string path = Write("g.vams", natures + "module m; " + c.items + " endmodule\n");
-        ToolRun run = RunTool({"-m", "ams", path});
+        ToolRun run = RunKernel({"-m", "ams", path});
         const std::string all = run.out + run.err;
         if (*c.message) {
             EXPECT_NE(all.find(c.message), std::string::npos) << all;

@@ -39,7 +39,7 @@ protected:
         std::ofstream(_dir + "/" + name, std::ios::binary) << text;
     }
     // The program run in the test's directory.
-    ToolRun Run(const std::string &args) { return RunShell("cd '" + _dir + "' && '" + ToolPath() + "' " + args); }
+    ToolRun Run(const std::string &args) { return RunShell("cd '" + _dir + "' && '" + ToolPath() + "' --kernel " + args); }
     // GHDL's command (-a, --elab-run) in the test's directory, its library files in a directory
     // of their own.
     ToolRun Ghdl(const std::string &command, const std::string &args, const std::string &workdir)

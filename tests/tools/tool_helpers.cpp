@@ -87,6 +87,13 @@ ToolRun RunTool(const std::vector<std::string> &args)
     return Spawn(ToolPath(), argv);
 }
 
+ToolRun RunKernel(const std::vector<std::string> &args)
+{
+    std::vector<std::string> with = {"--kernel"};
+    with.insert(with.end(), args.begin(), args.end());
+    return RunTool(with);
+}
+
 ToolRun RunShell(const std::string &command) { return Spawn("/bin/sh", {"/bin/sh", "-c", command}); }
 
 std::string Show(const std::vector<std::string> &args)

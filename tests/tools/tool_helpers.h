@@ -14,8 +14,11 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs the program with args.
+// Runs the program with args: the host's road, as a user runs it.
 ToolRun RunTool(const std::vector<std::string> &args);
+// Runs the program with --kernel and args: the kernel's readers alone, for tests that pin the
+// kernel's own behaviour (its severities, the given order, AMS mode).
+ToolRun RunKernel(const std::vector<std::string> &args);
 // Runs a command line through /bin/sh.
 ToolRun RunShell(const std::string &command);
 // The program call as text, for traces.

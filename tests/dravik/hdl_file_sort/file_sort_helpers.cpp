@@ -110,6 +110,7 @@ std::string Uses(const HdlFile *file)
         if (d->GetFlags() & DEP_INSTANCE) use += "+instance";
         if (d->GetFlags() & DEP_PACKAGE) use += "+package";
         if (d->GetFlags() & DEP_CLASS) use += "+class";
+        if (d->GetFlags() & DEP_MACRO) use += "+macro";
         out += (out.empty() ? "" : " ") + use;
     }
     return out.empty() ? "-" : out;

@@ -162,7 +162,8 @@ TEST_F(VeriInputsTest, SourceMacrosEndWithTheirFileUnlessTheScopeKeepsThem)
     ASSERT_TRUE(hdl_file_sort::AddFile(one.c_str(), "work", 6, 0));
     EXPECT_STREQ(hdl_file_sort::GetMacroValue("TWO"), "a \n  b");
     ASSERT_TRUE(hdl_file_sort::AddFile(two.c_str(), "work", 6, 0));
-    EXPECT_EQ(Uses(LastFile()), "work.sub+instance");
+    // The files share their macros: the one defined by the other file is a use of it.
+    EXPECT_EQ(Uses(LastFile()), "work.SUB+macro work.sub+instance");
 
     // Command-line macros reach every file and survive an undef in the source.
     hdl_file_sort::ResetAll();

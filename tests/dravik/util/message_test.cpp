@@ -84,6 +84,9 @@ TEST_F(MessageTest, ErrorsAndWarningsArePrintedOncePerIdAndLocation)
         {"error without id", MESSAGE_ERROR, nullptr, l1, l1, 2},
     };
     for (const Row &row : rows) {
+        // A row's messages are no notes of the row before it (an info after a dropped
+        // error would be one).
+        MessagePrinter::Emit(MESSAGE_COMMENT, nullptr, 0, "next row");
         Got().clear();
         MessageType first = MessagePrinter::Emit(row.type, row.id, row.first, "text");
         MessageType second = MessagePrinter::Emit(row.type, row.id, row.second, "text");
@@ -103,6 +106,55 @@ TEST_F(MessageTest, ErrorsAndWarningsArePrintedOncePerIdAndLocation)
     MessagePrinter::ResetErrorCount();
     MessagePrinter::Emit(MESSAGE_WARNING, "TEST-1", l1, "text");
     EXPECT_EQ(Got().size(), 2u);
+}
+
+// The infos right after an error or warning are its notes. When it is dropped, they go with
+// it; when it is dropped as a repeat, so are its notes that repeat one printed before, while
+// a note at a new place still prints. Any other message ends the notes.
+TEST_F(MessageTest, NotesGoWithTheirMessage)
+{
+    const LineFileWord decl = LineFile::Encode("notes.v", 1), use = LineFile::Encode("notes.v", 2),
+                       other = LineFile::Encode("notes.v", 3);
+    MessagePrinter::SetTypeOfId("TEST-9", MESSAGE_IGNORE);
+    struct Step {
+        MessageType type;
+        const char *id;
+        LineFileWord at;
+        bool printed;
+    };
+    const Step steps[] = {
+        {MESSAGE_WARNING, "TEST-1", use, true},
+        {MESSAGE_INFO, "TEST-2", decl, true},     // its note
+        {MESSAGE_WARNING, "TEST-1", use, false},  // a repeat
+        {MESSAGE_INFO, "TEST-2", decl, false},    // its note repeated
+        {MESSAGE_INFO, "TEST-2", other, true},    // a note of the repeat at a new place
+        {MESSAGE_INFO, "TEST-2", decl, false},
+        {MESSAGE_COMMENT, nullptr, 0, true},      // the notes end
+        {MESSAGE_INFO, "TEST-2", decl, true},     // an info of its own prints every time
+        {MESSAGE_INFO, "TEST-2", decl, true},
+        {MESSAGE_WARNING, "TEST-9", use, false},  // ignored by its id
+        {MESSAGE_INFO, "TEST-2", other, false},   // its notes too, wherever they stand
+        {MESSAGE_INFO, nullptr, 0, false},
+        {MESSAGE_ERROR, "TEST-3", other, true},
+        {MESSAGE_INFO, "TEST-2", decl, true},     // a note of the printed error
+    };
+    for (unsigned i = 0; i < sizeof steps / sizeof steps[0]; i++) {
+        const Step &step = steps[i];
+        Got().clear();
+        const MessageType got = MessagePrinter::Emit(step.type, step.id, step.at, "text");
+        EXPECT_EQ(got, step.printed ? step.type : MESSAGE_IGNORE) << "step " << i;
+        EXPECT_EQ(Got().size(), step.printed ? 1u : 0u) << "step " << i;
+    }
+
+    // A warning repeated many times with its note prints the note once.
+    MessagePrinter::Emit(MESSAGE_COMMENT, nullptr, 0, "flood");
+    Got().clear();
+    for (unsigned i = 0; i < 1000; i++) {
+        MessagePrinter::Emit(MESSAGE_WARNING, "TEST-5", other, "again");
+        MessagePrinter::Emit(MESSAGE_INFO, "TEST-6", decl, "first declared here");
+    }
+    EXPECT_EQ(Got().size(), 2u);
+    MessagePrinter::ClearTypeOfId("TEST-9");
 }
 
 // One id printed at a hundred thousand places (a macro redefined as often) is printed at each,

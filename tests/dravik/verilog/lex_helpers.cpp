@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include "test_tmpdir.h"
@@ -136,6 +137,21 @@ std::vector<std::string> MessageCollector::Take()
     std::vector<std::string> taken;
     taken.swap(*g_messages);
     return taken;
+}
+
+void OnStackOf(size_t bytes, const std::function<void()> &work)
+{
+    pthread_attr_t attr;
+    ASSERT_EQ(pthread_attr_init(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
+    pthread_t thread;
+    auto run = [](void *arg) -> void * {
+        (*static_cast<const std::function<void()> *>(arg))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, run, const_cast<std::function<void()> *>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
 }
 
 void ResetReader()

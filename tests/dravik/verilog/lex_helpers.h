@@ -3,6 +3,8 @@
 #ifndef HDLX2_TESTS_LEX_HELPERS_H
 #define HDLX2_TESTS_LEX_HELPERS_H
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,11 @@ public:
     const std::vector<std::string> &Messages() const;
     std::vector<std::string> Take();
 };
+
+// Runs the work on a thread of its own with a stack of the size, as a host's worker thread.
+void OnStackOf(size_t bytes, const std::function<void()> &work);
+// The same with an 8 MB stack, the usual size of a main thread.
+inline void OnEightMegabyteStack(const std::function<void()> &work) { OnStackOf(8u << 20, work); }
 
 // Resets the reader, the scanner, the file tables and the message counters.
 void ResetReader();

@@ -3,7 +3,6 @@
 // scopes and formals, the dialect checks, deep input and damaged input.
 #include <gtest/gtest.h>
 
-#include <pthread.h>
 
 #include <functional>
 #include <string>
@@ -19,6 +18,7 @@
 #include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
+#include "lex_helpers.h"
 #include "parse_fixture.h"
 #include "tree_dump.h"
 
@@ -58,22 +58,6 @@ protected:
         return "";
     }
 };
-
-// Runs the work on a thread of its own with an 8 MB stack.
-void OnEightMegabyteStack(const std::function<void()> &work)
-{
-    pthread_attr_t attr;
-    ASSERT_EQ(pthread_attr_init(&attr), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attr, 8u << 20), 0);
-    pthread_t thread;
-    auto run = [](void *arg) -> void * {
-        (*static_cast<const std::function<void()> *>(arg))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attr, run, const_cast<std::function<void()> *>(&work)), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-}
 
 class NodeCounter : public VeriVisitor {
 public:

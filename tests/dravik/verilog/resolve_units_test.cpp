@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <pthread.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -26,6 +25,7 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriVisitor.h"
+#include "lex_helpers.h"
 #include "parse_fixture.h"
 
 namespace {
@@ -456,24 +456,6 @@ TEST_F(ResolveUnits, AnsiPortsInheritFromThePortBefore)
         EXPECT_TRUE(out->IsNet());
     }
 }
-
-// Runs the work on a thread of its own with a stack of the given size.
-void OnStackOf(size_t bytes, const std::function<void()> &work)
-{
-    pthread_attr_t attr;
-    ASSERT_EQ(pthread_attr_init(&attr), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
-    pthread_t thread;
-    auto run = [](void *arg) -> void * {
-        (*static_cast<const std::function<void()> *>(arg))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attr, run, const_cast<std::function<void()> *>(&work)), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-}
-
-void OnEightMegabyteStack(const std::function<void()> &work) { OnStackOf(8u << 20, work); }
 
 // Chains as deep as the parser takes them resolve and sign on an 8 MB stack: a left-deep
 // sum, an else-if chain, a ?: chain in its else branches and a procedural sum; ?: nested in

@@ -101,6 +101,52 @@ TEST_F(ScopeTest, SecondDeclarationIsRefusedAndForceKeepsBoth)
     EXPECT_EQ(scope.Declare(nullptr), 0u);
 }
 
+// A name looked up from deep in units nested in one another that no unit declares passes
+// the units on the way by their memos; a memo gives way to a declaration of the name anywhere
+// above, to its removal, to an import and to an owner of the name, so that every look-up
+// answers what the scopes hold at that moment.
+TEST_F(ScopeTest, LookUpThroughNestedUnitsFollowsDeclarationsAndImports)
+{
+    std::vector<VeriModuleId *> ids;
+    std::vector<std::unique_ptr<VeriScope>> units;
+    for (unsigned i = 0; i < 8; i++) {
+        ids.push_back(new VeriModuleId(Strings::dup(("u" + std::to_string(i)).c_str())));
+        units.push_back(std::make_unique<VeriScope>(i ? units.back().get() : nullptr, ids.back()));
+    }
+    VeriScope *deep = units.back().get();
+    VeriVariable *x = Var("x");
+    for (unsigned round = 0; round < 2; round++) {
+        EXPECT_EQ(deep->Find("x"), nullptr) << round;
+        EXPECT_EQ(units[4]->Find("x"), nullptr) << round;
+    }
+    ASSERT_TRUE(units[1]->Declare(x));
+    EXPECT_EQ(deep->Find("x"), x);
+    EXPECT_EQ(units[5]->Find("x"), x);
+    VeriVariable *nearer = Var("x");
+    ASSERT_TRUE(units[3]->Declare(nearer));
+    EXPECT_EQ(deep->Find("x"), nearer);
+    EXPECT_EQ(units[2]->Find("x"), x);
+    ASSERT_TRUE(units[3]->Undeclare(nearer));
+    ASSERT_TRUE(units[1]->Undeclare(x));
+    delete nearer;
+    delete x;
+    EXPECT_EQ(deep->Find("x"), nullptr);
+    // A package declaring the name, imported into a unit on the way.
+    Package p("p");
+    VeriVariable *px = Var("x");
+    ASSERT_TRUE(p.scope.Declare(px));
+    EXPECT_EQ(deep->Find("x"), nullptr);
+    units[2]->AddImport(&p.scope, nullptr, nullptr);
+    EXPECT_EQ(deep->Find("x"), px);
+    // A unit named as the name, when no scope declares it, is the answer.
+    EXPECT_EQ(deep->Find("u1"), ids[1]);
+    EXPECT_EQ(deep->Find("u6"), ids[6]);
+    for (unsigned i = (unsigned)ids.size(); i-- > 0;) {
+        units[i].reset();
+        delete ids[i];
+    }
+}
+
 TEST_F(ScopeTest, FullModuleWinsOverExternModuleDeclarations)
 {
     struct Case {

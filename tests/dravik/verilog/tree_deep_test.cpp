@@ -3,8 +3,6 @@
 // deeply nested conditional expressions and else-if chains.
 #include <gtest/gtest.h>
 
-#include <pthread.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,22 +14,6 @@
 #include "veri_file.h"
 
 namespace {
-
-// Runs the work on a thread of its own with an 8 MB stack.
-void OnEightMegabyteStack(const std::function<void()> &work)
-{
-    pthread_attr_t attr;
-    ASSERT_EQ(pthread_attr_init(&attr), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attr, 8u << 20), 0);
-    pthread_t thread;
-    auto run = [](void *arg) -> void * {
-        (*static_cast<const std::function<void()> *>(arg))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attr, run, const_cast<std::function<void()> *>(&work)), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-}
 
 class NodeCounter : public VeriVisitor {
 public:

@@ -50,9 +50,11 @@ struct FileSortPosition {
 
 // Reads at most size bytes into buffer: the count read, 0 at the end of the stream, -1 when
 // the stream turned bad. The scanners ask for more than a block while a long token is
-// unfinished, so that it takes few refills (each rescans the token).
-inline int FileSortRead(dravik_stream *stream, char *buffer, int size)
+// unfinished, so that it takes few refills (each rescans the token). With held_cr (the
+// stream's), a carriage return alone is read as a line end (dravik_read_source).
+inline int FileSortRead(dravik_stream *stream, char *buffer, int size, unsigned *held_cr = nullptr)
 {
+    if (held_cr) return dravik_read_source(stream, buffer, size, *held_cr);
     if (!stream || !buffer || size <= 0) return 0;
     if (stream->eof() || stream->fail()) return 0;
     stream->read(buffer, size);

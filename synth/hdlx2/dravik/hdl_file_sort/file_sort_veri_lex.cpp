@@ -13,6 +13,7 @@
 #include "Map.h"
 #include "Protect.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriTokens.h"
 #include "dravik_stream.h"
@@ -30,6 +31,7 @@ namespace {
 
 // Sizes of the scan's buffers and bounds of its inputs.
 constexpr unsigned kFileBufferSize = 262144;
+constexpr unsigned kReadChunk = 8192;  // one block of a read
 // An include nested this deep counts as an include that could not be opened: a file that
 // includes itself ends there with the recursion error.
 constexpr unsigned kMaxIncludeDepth = 200;
@@ -42,11 +44,15 @@ struct IncludeEntry {
     dravik_stream *stream;  // the includer's
     LineFileWord location;
     unsigned pending;
+    unsigned held_cr;
 };
 Array *s_includes = nullptr;             // IncludeEntry*; the top file's entry holds the empty state
 dravik_stream *s_stream = nullptr;
 FileSortPosition s_pos;
 unsigned s_include_depth = 0;
+unsigned s_held_cr = 0;      // a carriage return that ended the last read of the stream
+unsigned s_first_block = 0;  // the next read is the top file's first
+unsigned s_refused = 0;      // the top file is no source text
 
 // ---- Dialect and keywords ----
 unsigned s_dialect = 1;
@@ -87,6 +93,29 @@ unsigned long s_file_matches = 0;        // matches that reached text of the fil
 unsigned long s_total_matches = ~0UL;    // s_file_matches when the total last started again
 char *s_paste_prefix = nullptr;
 FileSortText s_macro_string;
+// With macro scope 0 the files share their macros, as one compilation unit: the macros the
+// file defines (declared by it) and those it uses without defining them (its dependencies),
+// each name once (owned copies).
+Set *s_own_macros = nullptr;
+Set *s_used_macros = nullptr;
+
+// A name entered once into a set of owned names made on first use; 1 when it was new.
+unsigned NoteName(Set *&names, const char *name)
+{
+    if (!names) names = new Set(STRING_HASH);
+    if (names->Get(name)) return 0;
+    names->Insert(Strings::dup(name));
+    return 1;
+}
+
+void FreeNames(Set *&names)
+{
+    if (!names) return;
+    SetIterator iter;
+    for (iter.First(names); SetItem *item = iter.Item(); iter.Next()) Strings::free((char *)item->Key());
+    delete names;
+    names = nullptr;
+}
 
 // ---- Pragmas ----
 char *s_trigger = nullptr;
@@ -279,6 +308,9 @@ void FreeDefinition()
 
 void FinishDefinition(char *body)
 {
+    if (s_define_name && hdl_file_sort::GetMacroScope() == 0 && !hdl_file_sort::IsCommandLineMacro(s_define_name) &&
+        NoteName(s_own_macros, s_define_name))
+        hdl_file_sort::AddDeclaredUnit(s_define_name, UNIT_MACRO);
     if (s_define_name) hdl_file_sort::DefineMacro(s_define_name, body, s_define_formals);
     Strings::free(body);
     FreeDefinition();
@@ -466,16 +498,33 @@ void file_sort_veri_scan::BeginKeywords(const char *text)
 
 int file_sort_veri_lex::ReadInput(char *buffer, int size)
 {
-    int got = FileSortRead(s_stream, buffer, size);
+    int got = FileSortRead(s_stream, buffer, size, &s_held_cr);
     if (got < 0) FatalError("input in flex scanner failed");
+    if (got > 0 && s_first_block) {
+        // A NUL byte in the first block: no source text. The file is refused as the analysis
+        // refuses such text, and nothing of it is read.
+        s_first_block = 0;
+        const char *nul = (const char *)memchr(buffer, 0, got < (int)kReadChunk ? (size_t)got : kReadChunk);
+        if (nul) {
+            unsigned line = 1;
+            for (const char *p = buffer; (p = (const char *)memchr(p, '\n', (size_t)(nul - p))); p++) line++;
+            hdl_file_sort::Error(LineFile::WithLineNumber(s_pos.location, line), "syntax error near %s",
+                                 "'non-printable character with the hex value '0x0''");
+            s_refused = 1;
+            return 0;
+        }
+    }
     return got > 0 ? got : 0;
 }
+
+unsigned file_sort_veri_lex::IsRefused() { return s_refused; }
 
 unsigned file_sort_veri_lex::PushInclude(dravik_stream *stream, const char *path)
 {
     if (!s_includes) s_includes = new Array(4);
-    s_includes->InsertLast(new IncludeEntry{s_stream, s_pos.location, s_pos.pending});
+    s_includes->InsertLast(new IncludeEntry{s_stream, s_pos.location, s_pos.pending, s_held_cr});
     s_stream = stream;
+    s_held_cr = 0;
     s_pos.location = LineFile::Encode(path, 1);
     s_pos.pending = 0;
     if (!FlexPushBuffer(kFileBufferSize)) FatalError("out of dynamic memory in yy_create_buffer()");
@@ -491,6 +540,7 @@ unsigned file_sort_veri_lex::PopInclude()
     s_pos.pending = entry->pending;
     if (s_includes->Size()) s_pos.location = entry->location;
     s_stream = entry->stream;
+    s_held_cr = entry->held_cr;
     delete entry;
     if (s_include_depth) s_include_depth--;
     return s_includes->Size() ? 0 : 1;
@@ -623,6 +673,8 @@ unsigned file_sort_veri_lex::OpenFile(const char *path)
     unsigned mode = hdl_file_sort::GetCurrentMode();
     s_dialect = (mode >= 1 && mode <= 7) ? mode : 1;
     PushInclude(stream, path);
+    s_first_block = 1;
+    s_refused = 0;
     if (HadFault()) {
         EndScan();
         return 0;
@@ -675,6 +727,8 @@ void file_sort_veri_lex::EndScan()
     s_expansion_total = 0;
     FreeString(s_paste_prefix);
     s_macro_string.Clear();
+    FreeNames(s_own_macros);
+    FreeNames(s_used_macros);
     s_block.Clear();
     ResetProtectFlags();
     s_in_common_block = s_in_tool_block = s_first_directive = 0;
@@ -1227,7 +1281,13 @@ void file_sort_veri_scan::MacroReference(const char *text, unsigned no_directive
     char *name = NameAfterBacktick(text);
     unsigned in_arguments = 0;
     const char *stored = nullptr, *value = nullptr, *formals = nullptr;
-    if (!no_directive && hdl_file_sort::IsDirective(name)) {
+    const unsigned directive = !no_directive && hdl_file_sort::IsDirective(name);
+    const unsigned predefined = Strings::equal(name, "__FILE__") || Strings::equal(name, "__LINE__");
+    // A macro of another file of the compilation unit, or of none.
+    if (!directive && !predefined && hdl_file_sort::GetMacroScope() == 0 && !hdl_file_sort::IsCommandLineMacro(name) &&
+        !(s_own_macros && s_own_macros->Get(name)) && NoteName(s_used_macros, name))
+        hdl_file_sort::AddDependency(Strings::dup(name), nullptr, DEP_MACRO);
+    if (directive) {
         // a directive name stands for nothing
     } else if (hdl_file_sort::FindMacro(name, &stored, &value, &formals)) {
         if (hdl_file_sort::CheckMacroRecursion(stored, value, nullptr)) {

@@ -33,6 +33,9 @@ public:
     // Reads every token of the file and records its facts; library goes with every
     // dependency that names no library of its own.
     static void CollectUnits(const char *library);
+    // 1 when the file's first block holds a NUL byte: it is no source text (an object file,
+    // say), and the scan refused it with the analysis's error and read nothing of it.
+    static unsigned IsRefused();
     static void EndScan();
     static void ResetUnitDepth();
 

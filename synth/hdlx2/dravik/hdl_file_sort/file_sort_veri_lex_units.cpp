@@ -32,6 +32,8 @@ unsigned s_ternary_colon = 0;  // the current token is the ":" of a "?"
 unsigned s_no_items = 0;    // in a gate instantiation or a modport declaration, up to its ";"
 unsigned s_assertion = 0;   // the process open is a concurrent assertion's action
 unsigned s_assertion_ended = 0;  // the current token follows the ";" of an assertion's action
+unsigned s_tokens_read = 0;    // tokens NextToken has made current, for telling which one is new
+unsigned s_cur_read = 0;       // the current token came from NextToken (not set by a read again)
 const char *s_library = nullptr;
 
 void Assign(Token &to, const Token &from)
@@ -57,6 +59,8 @@ void NextToken()
     Token *previous = s_cur;
     s_cur = s_prev;
     s_prev = previous;
+    s_tokens_read++;
+    s_cur_read = 1;
     if (s_unread_count) {
         Move(*s_cur, s_unread[--s_unread_count]);
         return;
@@ -77,6 +81,7 @@ void ReadAgainAfter(int code, const char *text)
     if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Move(s_unread[s_unread_count++], *s_cur);
     s_cur->code = code;
     s_cur->text.Set(text);
+    s_cur_read = 0;
 }
 
 // The current token is read again next, after the previous one.
@@ -85,6 +90,7 @@ void ReadAgain()
     if (s_cur->code <= 0) return;
     if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Move(s_unread[s_unread_count++], *s_cur);
     Assign(*s_cur, *s_prev);
+    s_cur_read = 0;
 }
 
 void Depend(const char *unit, const char *library, unsigned flags)
@@ -108,7 +114,8 @@ unsigned IsStatementStart(int token)
     case VERI_ENDFUNCTION: case VERI_ENDMODULE: case VERI_ENDPRIMITIVE: case VERI_ENDSPECIFY: case VERI_ENDTASK:
     case VERI_ENDCONFIG: case VERI_GENERATE: case VERI_ENDGENERATE: case VERI_ENDINTERFACE: case VERI_ENDCLASS:
     case VERI_ENDCLOCKING: case VERI_ENDPROGRAM: case VERI_ENDPROPERTY: case VERI_ENDSEQUENCE: case VERI_ENDGROUP:
-    case VERI_ENDCHECKER: case VERI_ENDNATURE: case VERI_ENDDISCIPLINE:
+    case VERI_ENDCHECKER: case VERI_ENDNATURE: case VERI_ENDDISCIPLINE: case VERI_JOIN: case VERI_JOIN_ANY:
+    case VERI_JOIN_NONE:
         return 1;
     default:
         return 0;
@@ -603,6 +610,21 @@ void End()
     SkipLabelAfter(VERI_END, "end");
 }
 
+// A ";": the end of a statement or item.
+void EndOfStatement()
+{
+    // A ";" inside the parentheses of a process's statement (a for header) ends nothing.
+    if (s_procedural == 1 && s_groups) return;
+    if (s_procedural == 1) {
+        s_procedural = 0;
+        s_assertion_ended = s_assertion;
+        s_assertion = 0;
+    }
+    s_groups = 0;
+    s_questions = 0;
+    s_no_items = 0;
+}
+
 void Dispatch()
 {
     const unsigned after_ternary_colon = s_ternary_colon, after_assertion = s_assertion_ended;
@@ -663,16 +685,7 @@ void Dispatch()
         if (s_procedural && --s_procedural == 1) s_procedural = 0;
         break;
     case VERI_SEMI:
-        // A ";" inside the parentheses of a process's statement (a for header) ends nothing.
-        if (s_procedural == 1 && s_groups) break;
-        if (s_procedural == 1) {
-            s_procedural = 0;
-            s_assertion_ended = s_assertion;
-            s_assertion = 0;
-        }
-        s_groups = 0;
-        s_questions = 0;
-        s_no_items = 0;
+        EndOfStatement();
         break;
     case VERI_AND: case VERI_NAND: case VERI_OR: case VERI_NOR: case VERI_XOR: case VERI_XNOR: case VERI_BUF:
     case VERI_NOT: case VERI_BUFIF0: case VERI_BUFIF1: case VERI_NOTIF0: case VERI_NOTIF1: case VERI_NMOS:
@@ -785,6 +798,8 @@ void file_sort_veri_scan::ResetRecogniser()
     s_no_items = 0;
     s_assertion = 0;
     s_assertion_ended = 0;
+    s_tokens_read = 0;
+    s_cur_read = 0;
 }
 
 void file_sort_veri_lex::ResetUnitDepth() { s_unit_depth = 0; }
@@ -796,7 +811,12 @@ void file_sort_veri_lex::CollectUnits(const char *library)
     for (;;) {
         NextToken();
         if (Cur() <= 0) break;
+        const unsigned read = s_tokens_read;
         Dispatch();
+        // A construct read up to its ";" (a parameter declaration, a typedef, an instance)
+        // ends its statement there as the ";" itself would: groups its tokens opened
+        // outside it, such as the "#(" of a parameter port list after a header import, close.
+        if (Cur() == VERI_SEMI && s_cur_read && s_tokens_read != read) EndOfStatement();
     }
     s_library = nullptr;
 }

@@ -301,6 +301,8 @@ unsigned FileNameMapKind() { return LineFile::CaseInsensitiveFileNames() ? STRIN
 // A declaration of kind matches a dependency's flags.
 unsigned KindMatches(unsigned kind, unsigned flags)
 {
+    if ((kind == UNIT_MACRO) != ((flags & DEP_MACRO) != 0)) return 0;
+    if (kind == UNIT_MACRO) return 1;
     if (kind == UNIT_PACKAGE || kind == UNIT_CONTEXT) return (flags & DEP_PACKAGE) ? 1 : 0;
     if (kind == UNIT_CLASS) return (flags & DEP_CLASS) ? 1 : 0;
     return (flags & (DEP_PACKAGE | DEP_CLASS)) ? 0 : 1;
@@ -637,6 +639,7 @@ HdlFile *hdl_file_sort::ScanFile(const char *path, const char *library)
         opened = file_sort_veri_lex::OpenFile(path);
         if (opened) {
             file_sort_veri_lex::CollectUnits(file->GetLibrary());
+            if (file_sort_veri_lex::IsRefused()) opened = 0;
             file_sort_veri_lex::EndScan();
         }
     }
@@ -1105,6 +1108,8 @@ void hdl_file_sort::IndexLibraryDirectories()
 unsigned hdl_file_sort::Discover(FileDependency *dependency, HdlFile *requirer, unsigned retry)
 {
     if (!dependency) return 0;
+    // No library file is named after a macro.
+    if (dependency->GetFlags() & DEP_MACRO) return 0;
     const char *unit = dependency->GetPrimaryUnit();
     if (IsKnownUnit(unit, dependency->GetLibrary())) return 1;
     const char *library = (IsWork(dependency->GetLibrary()) && requirer) ? requirer->GetLibrary()

@@ -50,7 +50,8 @@ enum UnitKind : unsigned {
     UNIT_CONFIGURATION = 10,
     UNIT_ENTITY = 11,
     UNIT_SECONDARY = 12,      // architecture or package body: primary name, blank, own name
-    UNIT_CONTEXT = 13
+    UNIT_CONTEXT = 13,
+    UNIT_MACRO = 14           // a macro a Verilog file defines, scanned with macro scope 0
 };
 
 // Flags of a dependency.
@@ -58,7 +59,8 @@ enum DependencyFlag : unsigned {
     DEP_COMPONENT = 2,  // VHDL component use: no ordering edge, still discovered
     DEP_INSTANCE = 4,   // Verilog instantiation: no ordering edge, still discovered
     DEP_PACKAGE = 8,    // needs a package (or VHDL context)
-    DEP_CLASS = 16      // needs a class or type
+    DEP_CLASS = 16,     // needs a class or type
+    DEP_MACRO = 32      // uses a macro the file does not define itself (macro scope 0)
 };
 
 // A unit looked for in a library; no unit name means the library as a whole.

@@ -19,6 +19,12 @@ unsigned total_error_count = 0;
 unsigned long emit_attempts = 0;
 unsigned long duplicate_attempts = 0;
 unsigned console_output = 1;
+unsigned console_to_stderr = 0;  // every console line on the standard error stream
+// The infos right after an error or warning are its notes. When it was dropped (1), they
+// are dropped with it; when it was dropped as a repeat (2), so is each note that repeats
+// one printed before (same id and location), so that a repeated message does not print
+// its notes again and again.
+unsigned notes_dropped = 0;
 
 // Message id (owned copy) -> type.
 Map *id_to_type = nullptr;
@@ -32,6 +38,9 @@ Map *id_to_format = nullptr;
 // look-up passes the few ids printed at that place, not every place an id was printed.
 Map *duplicates = nullptr;
 Set *duplicate_ids = nullptr;
+// The same for the infos printed with an id and a location: the notes that come after an
+// error or warning (see notes_dropped).
+Map *note_places = nullptr;
 
 MessageCallback message_callback = nullptr;
 
@@ -60,13 +69,12 @@ const char *TypePrefix(MessageType type)
     }
 }
 
-// 1 when this id was already printed at this location; otherwise records it and gives 0.
-unsigned SeenBefore(const char *id, LineFileWord location)
+// 1 when this id was already printed at this location (a place of the table); otherwise
+// records it and gives 0.
+unsigned SeenBefore(Map *&places, const char *id, LineFileWord location)
 {
-    if (!duplicates) {
-        duplicates = new Map(NUMBER_HASH, 383);
-        duplicate_ids = new Set(STRING_HASH, 383);
-    }
+    if (!places) places = new Map(NUMBER_HASH, 383);
+    if (!duplicate_ids) duplicate_ids = new Set(STRING_HASH, 383);
     const char *key = (const char *)duplicate_ids->Get(id);
     if (!key) {
         key = Strings::dup(id);
@@ -74,9 +82,9 @@ unsigned SeenBefore(const char *id, LineFileWord location)
     }
     // A number key's chain depends on all its bits, so one line of many files is not one chain.
     const void *place = Word((uintptr_t)location);
-    for (MapItem *item = duplicates->GetItem(place); item; item = duplicates->GetNextSameKeyItem(item))
+    for (MapItem *item = places->GetItem(place); item; item = places->GetNextSameKeyItem(item))
         if (item->Value() == key) return 1;
-    duplicates->Insert(place, key, 0, 1);
+    places->Insert(place, key, 0, 1);
     return 0;
 }
 
@@ -140,6 +148,7 @@ MessageType MessagePrinter::EmitV(MessageType type, const char *id, LineFileWord
     emit_attempts++;
     if (suppression_depth || error_count > ERROR_LIMIT) return MESSAGE_IGNORE;
 
+    const MessageType given = type;
     if (type_to_type) {
         MapItem *item = type_to_type->GetItem(Word(type));
         if (item) type = (MessageType)Num(item->Value());
@@ -148,7 +157,16 @@ MessageType MessagePrinter::EmitV(MessageType type, const char *id, LineFileWord
         MapItem *item = id_to_type->GetItem(id);
         if (item) type = (MessageType)Num(item->Value());
     }
-    if (type == MESSAGE_IGNORE) return type;
+    if (type == MESSAGE_IGNORE) {
+        if (given == MESSAGE_ERROR || given == MESSAGE_WARNING) notes_dropped = 1;
+        return type;
+    }
+    if (type == MESSAGE_INFO && notes_dropped == 1) return MESSAGE_IGNORE;
+    if (type == MESSAGE_INFO && id && location && SeenBefore(note_places, id, location) && notes_dropped == 2) {
+        duplicate_attempts++;
+        return MESSAGE_IGNORE;
+    }
+    if (type != MESSAGE_INFO) notes_dropped = 0;
 
     if (id && id_to_format) {
         MapItem *item = id_to_format->GetItem(id);
@@ -156,8 +174,9 @@ MessageType MessagePrinter::EmitV(MessageType type, const char *id, LineFileWord
     }
 
     if (location && id && (type == MESSAGE_ERROR || type == MESSAGE_WARNING)) {
-        if (SeenBefore(id, location)) {
+        if (SeenBefore(duplicates, id, location)) {
             duplicate_attempts++;
+            notes_dropped = 2;
             return MESSAGE_IGNORE;
         }
     }
@@ -180,7 +199,7 @@ MessageType MessagePrinter::EmitV(MessageType type, const char *id, LineFileWord
     }
 
     if (console_output) {
-        FILE *out = (type == MESSAGE_ERROR) ? stderr : stdout;
+        FILE *out = (type == MESSAGE_ERROR || console_to_stderr) ? stderr : stdout;
         const char *file = LineFile::GetFileName(location);
         if (file) fprintf(out, "%s(%u): ", file, LineFile::LineNumber(location));
         const char *prefix = TypePrefix(type);
@@ -270,6 +289,17 @@ void MessagePrinter::SetTypeOfType(MessageType type, MessageType new_type)
     type_to_type->Insert(Word(type), Word(new_type), 1);
 }
 
+MessageType MessagePrinter::GetTypeOfType(MessageType type)
+{
+    MapItem *item = type_to_type ? type_to_type->GetItem(Word(type)) : nullptr;
+    return item ? (MessageType)Num(item->Value()) : (MessageType)0;
+}
+
+void MessagePrinter::ClearTypeOfType(MessageType type)
+{
+    if (type_to_type) type_to_type->Remove(Word(type));
+}
+
 void MessagePrinter::ClearTypeOverrides()
 {
     if (id_to_type) {
@@ -318,11 +348,20 @@ void MessagePrinter::ClearDuplicateTable()
 {
     delete duplicates;
     duplicates = nullptr;
+    delete note_places;
+    note_places = nullptr;
+    notes_dropped = 0;
     FreeSetStrings(duplicate_ids);
     duplicate_ids = nullptr;
 }
 
+const char *MessagePrinter::TypePrefix(MessageType type) { return ::TypePrefix(type); }
+
 void MessagePrinter::SetConsoleOutput(unsigned on) { console_output = on ? 1 : 0; }
+
+void MessagePrinter::SetConsoleToStandardError(unsigned on) { console_to_stderr = on ? 1 : 0; }
+
+unsigned MessagePrinter::ConsoleToStandardError() { return console_to_stderr; }
 
 void MessagePrinter::SetMessageCallback(MessageCallback callback) { message_callback = callback; }
 

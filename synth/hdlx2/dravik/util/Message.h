@@ -66,6 +66,8 @@ public:
     static MessageType GetTypeOfId(const char *id);   // 0 when none
     static void ClearTypeOfId(const char *id);
     static void SetTypeOfType(MessageType type, MessageType new_type);
+    static MessageType GetTypeOfType(MessageType type);   // 0 when none
+    static void ClearTypeOfType(MessageType type);
     static void ClearTypeOverrides();                 // both override tables
 
     // ---- Replacement formats (the format text stays the caller's) ----
@@ -87,7 +89,13 @@ public:
     static void ClearDuplicateTable();
 
     // ---- Output ----
+    // "ERROR:", "WARNING:", "INFO:", "--" or "PROGRAM ERROR:"; null for other types.
+    static const char *TypePrefix(MessageType type);
     static void SetConsoleOutput(unsigned on);
+    // Console lines of every type on the standard error stream (on), or errors there and the
+    // others on the standard output (off, the start).
+    static void SetConsoleToStandardError(unsigned on);
+    static unsigned ConsoleToStandardError();
     static void SetMessageCallback(MessageCallback callback);
 
     // ---- Directives ----

@@ -1,5 +1,7 @@
 #include "dravik_stream.h"
 
+#include <cstring>
+
 #include "FileSystem.h"
 
 #include <cerrno>
@@ -219,4 +221,45 @@ dravik_stream *dravik_open_stream(dravik_stream_factory factory, const char *pat
         if (dravik_stream *stream = factory(path)) return stream;
     }
     return new dravik_ifstream(path);
+}
+
+int dravik_read_source(dravik_stream *stream, char *buffer, int size, unsigned &held_cr)
+{
+    if (!stream || !buffer || size <= 0) return 0;
+    if (held_cr && size < 2) {
+        // No room to look past it: it goes as it is.
+        held_cr = 0;
+        buffer[0] = '\r';
+        return 1;
+    }
+    int n = 0;
+    do {
+        if (held_cr) {
+            buffer[n++] = '\r';
+            held_cr = 0;
+        }
+        const bool ended = stream->eof() || stream->fail();
+        if (!ended && size > n) {
+            stream->read(buffer + n, size - n);
+            if (stream->bad()) return -1;
+            const int64_t got = stream->gcount();
+            if (got > 0) n += (int)(got > size - n ? size - n : got);
+        }
+        const bool more = !(stream->eof() || stream->fail());
+        for (int i = 0; i < n; i++) {
+            // To the next carriage return (most text has none).
+            const char *cr = static_cast<const char *>(memchr(buffer + i, '\r', (size_t)(n - i)));
+            if (!cr) break;
+            i = (int)(cr - buffer);
+            if (i + 1 < n) {
+                if (buffer[i + 1] != '\n') buffer[i] = '\n';
+            } else if (more) {
+                held_cr = 1;  // the next read tells a CR LF from a CR alone
+                n--;
+            } else {
+                buffer[i] = '\n';
+            }
+        }
+    } while (!n && held_cr);
+    return n;
 }

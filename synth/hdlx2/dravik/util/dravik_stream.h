@@ -121,4 +121,11 @@ std::istream *dravik_read_named_pipe(const char *path);
 // fail() on the result.
 dravik_stream *dravik_open_stream(dravik_stream_factory factory, const char *path);
 
+// Reads at most size bytes of source text into buffer, for a scanner: the count read, 0 at
+// the end of the stream, -1 when the stream turned bad. A carriage return alone ends a line
+// as a line feed or CR LF does: it is read as a line feed (CR LF stays as it is). A CR at the
+// end of a read waits for the next one in held_cr, which belongs to the stream (0 at its
+// start).
+int dravik_read_source(dravik_stream *stream, char *buffer, int size, unsigned &held_cr);
+
 #endif

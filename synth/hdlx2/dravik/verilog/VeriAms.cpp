@@ -59,7 +59,7 @@ VeriDisciplinedType::VeriDisciplinedType(unsigned type, unsigned signing, VeriRa
 
 VeriDisciplinedType::~VeriDisciplinedType()
 {
-    delete _discipline_name;
+    DeleteNode(_discipline_name);
     _discipline_name = nullptr;
 }
 
@@ -74,8 +74,8 @@ VeriAmsBranchContribution::VeriAmsBranchContribution(VeriExpression *target, Ver
 
 VeriAmsBranchContribution::~VeriAmsBranchContribution()
 {
-    delete _target;
-    delete _value;
+    DeleteNode(_target);
+    DeleteNode(_value);
     _target = _value = nullptr;
 }
 
@@ -86,8 +86,8 @@ VeriAmsIndirectBranchAssign::VeriAmsIndirectBranchAssign(VeriExpression *target,
 
 VeriAmsIndirectBranchAssign::~VeriAmsIndirectBranchAssign()
 {
-    delete _target;
-    delete _equation;
+    DeleteNode(_target);
+    DeleteNode(_equation);
     _target = _equation = nullptr;
 }
 
@@ -100,7 +100,7 @@ VeriAmsParamsetStmt::~VeriAmsParamsetStmt()
 {
     Strings::free(_param_name);
     _param_name = nullptr;
-    delete _value;
+    DeleteNode(_value);
     _value = nullptr;
     _param_id = nullptr;
 }
@@ -117,7 +117,7 @@ VeriAmsAliasParamDecl::~VeriAmsAliasParamDecl()
     VeriIdDef *alias = _alias;
     _alias = nullptr;
     DetachId(alias, nullptr);
-    delete _target;
+    DeleteNode(_target);
     _target = nullptr;
 }
 
@@ -125,7 +125,7 @@ VeriAmsAnalogBlock::VeriAmsAnalogBlock(VeriStatement *stmt) : _stmt(stmt) {}
 
 VeriAmsAnalogBlock::~VeriAmsAnalogBlock()
 {
-    delete _stmt;
+    DeleteNode(_stmt);
     _stmt = nullptr;
 }
 
@@ -177,7 +177,7 @@ VeriAmsNature::~VeriAmsNature()
 {
     if (_id && _id->GetNature() == this) _id->SetNature(nullptr);
     _id = nullptr;
-    delete _parent;
+    DeleteNode(_parent);
     _parent = nullptr;
     DeleteNodes(_attributes);
     _attributes = nullptr;
@@ -212,7 +212,7 @@ VeriAmsNatureBinding::~VeriAmsNatureBinding()
 {
     Strings::free(_keyword);
     _keyword = nullptr;
-    delete _nature;
+    DeleteNode(_nature);
     _nature = nullptr;
 }
 
@@ -222,8 +222,8 @@ VeriAmsAttributeOverride::VeriAmsAttributeOverride(VeriName *name, VeriExpressio
 
 VeriAmsAttributeOverride::~VeriAmsAttributeOverride()
 {
-    delete _name;
-    delete _value;
+    DeleteNode(_name);
+    DeleteNode(_value);
     _name = nullptr;
     _value = nullptr;
 }
@@ -232,8 +232,8 @@ VeriAmsDisciplineAttr::VeriAmsDisciplineAttr(VeriName *name, VeriExpression *val
 
 VeriAmsDisciplineAttr::~VeriAmsDisciplineAttr()
 {
-    delete _name;
-    delete _value;
+    DeleteNode(_name);
+    DeleteNode(_value);
     _name = nullptr;
     _value = nullptr;
 }
@@ -250,12 +250,12 @@ VeriAmsConnectInsertion::VeriAmsConnectInsertion(VeriName *module_name, int mode
 
 VeriAmsConnectInsertion::~VeriAmsConnectInsertion()
 {
-    delete _module_name;
+    DeleteNode(_module_name);
     _module_name = nullptr;
     DeleteNodes(_param_overrides);
     _param_overrides = nullptr;
-    delete _first_discipline;
-    delete _second_discipline;
+    DeleteNode(_first_discipline);
+    DeleteNode(_second_discipline);
     _first_discipline = _second_discipline = nullptr;
 }
 
@@ -268,7 +268,7 @@ VeriAmsConnectResolution::~VeriAmsConnectResolution()
 {
     DeleteNodes(_disciplines);
     _disciplines = nullptr;
-    delete _resolved;
+    DeleteNode(_resolved);
     _resolved = nullptr;
 }
 
@@ -278,8 +278,8 @@ VeriAmsNatureAttr::VeriAmsNatureAttr(VeriName *name, VeriExpression *value) : _n
 
 VeriAmsNatureAttr::~VeriAmsNatureAttr()
 {
-    delete _name;
-    delete _value;
+    DeleteNode(_name);
+    DeleteNode(_value);
     _name = nullptr;
     _value = nullptr;
 }
@@ -292,8 +292,8 @@ VeriAmsRangeConstraint::VeriAmsRangeConstraint(VeriExpression *low, VeriExpressi
 
 VeriAmsRangeConstraint::~VeriAmsRangeConstraint()
 {
-    delete _low;
-    delete _high;
+    DeleteNode(_low);
+    DeleteNode(_high);
     _low = _high = nullptr;
 }
 
@@ -307,7 +307,7 @@ VeriAmsParamSet::VeriAmsParamSet(VeriIdDef *id, VeriName *target_name, Array *it
 
 VeriAmsParamSet::~VeriAmsParamSet()
 {
-    delete _target_name;
+    DeleteNode(_target_name);
     _target_name = nullptr;
     DeleteNodes(_paramset_stmts);
     _paramset_stmts = nullptr;

@@ -32,8 +32,8 @@ Array *veri_copy::StringArray(const Array *strings)
 VeriTreeNode *veri_copy::AnyNode(const VeriTreeNode *node, VeriMapForCopy &id_map)
 {
     if (!node) return nullptr;
-    if (const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(node)) return item->CopyModuleItem(id_map);
-    if (const VeriExpression *expr = dynamic_cast<const VeriExpression *>(node)) return expr->CopyExpr(id_map);
+    if (const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(node)) return Item(item, id_map);
+    if (const VeriExpression *expr = dynamic_cast<const VeriExpression *>(node)) return Expr(expr, id_map);
     DRAVIK_ASSERT(!"node of no copied family");
     return nullptr;
 }
@@ -57,6 +57,15 @@ VeriMapForCopy::VeriMapForCopy(unsigned kind, unsigned init_size)
 
 VeriMapForCopy::~VeriMapForCopy()
 {
+    if (_eager_scopes) {
+        // Past a refusal, the scopes of the nodes left out: no copy owns them.
+        if (_refused) {
+            SetIterator iter;
+            for (iter.First(_eager_scopes); SetItem *item = iter.Item(); iter.Next())
+                delete static_cast<VeriScope *>(item->Key());
+        }
+        delete _eager_scopes;
+    }
     delete _modports;
     delete _copied_classes;
     delete _copied_data_decls;
@@ -69,6 +78,17 @@ VeriMapForCopy::~VeriMapForCopy()
     _id_value_table = nullptr;
     _renamed_unit_id = nullptr;
     _unit_copy_maps = nullptr;
+}
+
+void VeriMapForCopy::NoteEagerScope(VeriScope *copy)
+{
+    if (!_eager_scopes) _eager_scopes = new Set(POINTER_HASH, 16);
+    _eager_scopes->Insert(copy);
+}
+
+void VeriMapForCopy::ClaimScope(VeriScope *copy)
+{
+    if (_eager_scopes && copy) _eager_scopes->Remove(copy);
 }
 
 void *VeriMapForCopy::Repoint(const void *key) const
@@ -144,43 +164,83 @@ void VeriMapForCopy::MapScopeIds(VeriScope *old_scope, VeriScope *new_scope)
         if (void *new_id = new_decls->GetValue(item->Key())) Insert(item->Value(), new_id);
 }
 
+namespace {
+
+// Reverses the order of the entries of four pointers from first to the end of the array.
+void ReverseEntries(Array &work, unsigned first)
+{
+    const unsigned n = (work.Size() - first) / 4;
+    for (unsigned a = 0; a < n / 2; a++)
+        for (unsigned k = 0; k < 4; k++) {
+            const unsigned i = first + 4 * a + k, j = first + 4 * (n - 1 - a) + k;
+            void *t = work.At(i);
+            work.Insert(i, work.At(j));
+            work.Insert(j, t);
+        }
+}
+
+} // namespace
+
 void VeriMapForCopy::MapScopeTreeIds(VeriScope *old_scope, VeriScope *new_scope, VeriIdDef *skip_id,
                                      VeriScope *skip_scope)
 {
-    if (!old_scope || !new_scope || old_scope == new_scope || old_scope == skip_scope) return;
-    if (!Insert(old_scope, new_scope)) return;
-    Map *old_decls = old_scope->GetDeclarations();
-    Map *new_decls = new_scope->GetDeclarations();
-    if (old_decls && new_decls) {
-        MapIterator iter;
-        for (iter.First(old_decls); MapItem *item = iter.Item(); iter.Next()) {
-            if (item->Value() == skip_id) continue;
-            if (void *new_id = new_decls->GetValue(item->Key())) Insert(item->Value(), new_id);
+    // The two scope trees in pre-order, the walk kept on a list of its own so that deep
+    // nesting takes no stack: entries of four, a pair to map (old, new, skip id, skip scope)
+    // or a used scope to map to its earlier copy (null, used, null, null), the next one last.
+    Array work(16);
+    auto push = [&work](VeriScope *a, VeriScope *b, VeriIdDef *id, VeriScope *skip) {
+        work.InsertLast(a);
+        work.InsertLast(b);
+        work.InsertLast(id);
+        work.InsertLast(skip);
+    };
+    push(old_scope, new_scope, skip_id, skip_scope);
+    while (work.Size()) {
+        VeriScope *skip = static_cast<VeriScope *>(work.RemoveLast());
+        VeriIdDef *skipped_id = static_cast<VeriIdDef *>(work.RemoveLast());
+        VeriScope *to = static_cast<VeriScope *>(work.RemoveLast());
+        VeriScope *from = static_cast<VeriScope *>(work.RemoveLast());
+        if (!from) {
+            // A scope the copied one uses, mapped to its earlier copy unless already mapped.
+            MapItem *mapped = GetItem(to);
+            if (mapped && mapped->Value() != to) continue;
+            VeriScope *s = _earlier_scope_copies ? static_cast<VeriScope *>(_earlier_scope_copies->GetValue(to)) : nullptr;
+            if (!s || s == to) continue;
+            if (to->Owner() && s->Owner()) Insert(to->Owner(), s->Owner());
+            from = to;
+            to = s;
         }
-    }
-    if (Set *used = old_scope->GetDependsOn()) {
-        SetIterator iter;
-        for (iter.First(used); SetItem *item = iter.Item(); iter.Next()) {
-            VeriScope *u = static_cast<VeriScope *>(item->Key());
-            MapItem *mapped = GetItem(u);
-            if (mapped && mapped->Value() != u) continue;
-            VeriScope *s = _earlier_scope_copies ? static_cast<VeriScope *>(_earlier_scope_copies->GetValue(u)) : nullptr;
-            if (!s) s = u;
-            if (s != u) {
-                if (u->Owner() && s->Owner()) Insert(u->Owner(), s->Owner());
-                MapScopeTreeIds(u, s, nullptr, nullptr);
+        if (!to || from == to || from == skip) continue;
+        if (!Insert(from, to)) continue;
+        Map *old_decls = from->GetDeclarations();
+        Map *new_decls = to->GetDeclarations();
+        if (old_decls && new_decls) {
+            MapIterator iter;
+            for (iter.First(old_decls); MapItem *item = iter.Item(); iter.Next()) {
+                if (item->Value() == skipped_id) continue;
+                if (void *new_id = new_decls->GetValue(item->Key())) Insert(item->Value(), new_id);
             }
         }
-    }
-    Set *old_children = old_scope->GetChildren();
-    Set *new_children = new_scope->GetChildren();
-    if (old_children && new_children && old_children->Size() == new_children->Size()) {
-        SetIterator a, b;
-        a.First(old_children);
-        b.First(new_children);
-        for (; a.Item() && b.Item(); a.Next(), b.Next())
-            MapScopeTreeIds(static_cast<VeriScope *>(a.Item()->Key()), static_cast<VeriScope *>(b.Item()->Key()),
-                            skip_id, skip_scope);
+        // The children after the used scopes, each list in reverse: they come off in order.
+        Set *old_children = from->GetChildren();
+        Set *new_children = to->GetChildren();
+        if (old_children && new_children && old_children->Size() == new_children->Size()) {
+            const unsigned first = work.Size();
+            SetIterator a, b;
+            a.First(old_children);
+            b.First(new_children);
+            for (; a.Item() && b.Item(); a.Next(), b.Next())
+                push(static_cast<VeriScope *>(a.Item()->Key()), static_cast<VeriScope *>(b.Item()->Key()), skipped_id,
+                     skip);
+            ReverseEntries(work, first);
+        }
+        if (Set *used = from->GetDependsOn()) {
+            const unsigned first = work.Size();
+            SetIterator iter;
+            for (iter.First(used); SetItem *item = iter.Item(); iter.Next())
+                push(nullptr, static_cast<VeriScope *>(item->Key()), nullptr, nullptr);
+            ReverseEntries(work, first);
+        }
     }
 }
 
@@ -238,14 +298,52 @@ void ReResolveIds::VisitSelectedName(VeriSelectedName &node)
 
 // ---- Scopes ----
 
+namespace {
+
+// Child scopes whose copies wait (old scope, its copy map, in pairs) while an outer scope copy
+// runs: scopes nested deeper than the stack takes are copied one after the other by the
+// outermost copy. A waiting scope asked for meanwhile is copied then and found later.
+Array *waiting_scope_copies = nullptr;
+unsigned scope_copies = 0;
+
+} // namespace
+
 VeriScope *VeriScope::CopyScope(const VeriScope *old_scope, VeriMapForCopy &id_map)
+{
+    VeriScope *copy = MakeScopeCopy(old_scope, id_map, 0);
+    id_map.ClaimScope(copy);
+    return copy;
+}
+
+VeriScope *VeriScope::MakeScopeCopy(const VeriScope *old_scope, VeriMapForCopy &id_map, unsigned eager)
 {
     if (!old_scope) return nullptr;
     if (VeriScope *copy = static_cast<VeriScope *>(id_map.GetValue(old_scope))) return copy;
     if (id_map._earlier_scope_copies)
         if (VeriScope *earlier = static_cast<VeriScope *>(id_map._earlier_scope_copies->GetValue(old_scope)))
             return earlier;
-    return new VeriScope(*old_scope, id_map);
+    scope_copies++;
+    VeriScope *copy = new VeriScope(*old_scope, id_map);
+    if (eager) id_map.NoteEagerScope(copy);
+    if (--scope_copies) return copy;
+    while (waiting_scope_copies && waiting_scope_copies->Size()) {
+        VeriMapForCopy *map = static_cast<VeriMapForCopy *>(waiting_scope_copies->RemoveLast());
+        MakeScopeCopy(static_cast<const VeriScope *>(waiting_scope_copies->RemoveLast()), *map, 1);
+    }
+    delete waiting_scope_copies;
+    waiting_scope_copies = nullptr;
+    return copy;
+}
+
+void VeriScope::CopyChildScope(const VeriScope *child, VeriMapForCopy &id_map)
+{
+    if (VeriNode::StackHasRoom()) {
+        MakeScopeCopy(child, id_map, 1);
+        return;
+    }
+    if (!waiting_scope_copies) waiting_scope_copies = new Array(16);
+    waiting_scope_copies->InsertLast(const_cast<VeriScope *>(child));
+    waiting_scope_copies->InsertLast(&id_map);
 }
 
 namespace {
@@ -396,7 +494,7 @@ VeriScope::VeriScope(const VeriScope &old, VeriMapForCopy &id_map)
             const VeriScope *child = static_cast<const VeriScope *>(item->Key());
             const VeriIdDef *owner = child ? child->_owner : nullptr;
             if (owner && owner->IsModuleId() && !id_map.GetItem(owner)) continue;
-            CopyScope(child, id_map);
+            CopyChildScope(child, id_map);
         }
     }
 }
@@ -461,7 +559,20 @@ void VeriScope::CopyDeclarationDetails(VeriScope *new_scope, const VeriScope *ol
 
 void VeriScope::UpdateScopeLinks(const VeriScope *old_scope, VeriMapForCopy &id_map)
 {
-    if (!old_scope) return;
+    // The scope tree below is walked with a list of its own (copy, old scope, in pairs), so
+    // that deep nesting takes no stack.
+    Array work(16);
+    work.InsertLast(this);
+    work.InsertLast(const_cast<VeriScope *>(old_scope));
+    while (work.Size()) {
+        const VeriScope *old = static_cast<const VeriScope *>(work.RemoveLast());
+        VeriScope *scope = static_cast<VeriScope *>(work.RemoveLast());
+        if (old) scope->UpdateOwnLinks(old, id_map, this == old_scope, work);
+    }
+}
+
+void VeriScope::UpdateOwnLinks(const VeriScope *old_scope, VeriMapForCopy &id_map, unsigned in_place, Array &work)
+{
     auto update = [&id_map](const VeriScope *old_link, VeriScope *&link) {
         if (!link) return;
         if (old_link) {
@@ -495,10 +606,12 @@ void VeriScope::UpdateScopeLinks(const VeriScope *old_scope, VeriMapForCopy &id_
         VeriScope *child = static_cast<VeriScope *>(item->Key());
         VeriScope *copy = static_cast<VeriScope *>(id_map.GetValue(child));
         if (!copy) {
-            if (this != old_scope) continue;
+            // A scope updated in place (its own old scope) updates the children in place too.
+            if (!in_place) continue;
             copy = child;
         }
-        copy->UpdateScopeLinks(child, id_map);
+        work.InsertLast(copy);
+        work.InsertLast(child);
     }
 }
 
@@ -526,7 +639,8 @@ VeriTreeNode::VeriTreeNode(const VeriTreeNode &node, VeriMapForCopy &id_map) : V
 }
 
 VeriCommentNode::VeriCommentNode(const VeriCommentNode &node, VeriMapForCopy &id_map)
-    : VeriTreeNode(node, id_map), _comment_string(Dup(node._comment_string))
+    : VeriTreeNode(node, id_map), _comment_string(Dup(node._comment_string)), _column(node._column),
+      _sequence(node._sequence), _placement(node._placement)
 {
 }
 

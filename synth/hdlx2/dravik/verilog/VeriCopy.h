@@ -14,6 +14,7 @@
 class Array;
 class VeriIdDef;
 class VeriScope;
+class Set;
 class VeriModuleItem;
 
 class VeriMapForCopy final : public Map {
@@ -66,6 +67,14 @@ public:
         return was;
     }
 
+    // A copy left out a subtree past the stack's bound (veri_copy::Level): the scopes copied
+    // with their upper scope that no node took (theirs was left out) go with the map.
+    void NoteRefusal() { _refused = 1; }
+    // A scope copied with its upper scope, before the node that owns it is copied; a node that
+    // takes its scope copy claims it.
+    void NoteEagerScope(VeriScope *copy);
+    void ClaimScope(VeriScope *copy);
+
     Array *_modports;
     Map *_copied_classes;
     Map *_earlier_scope_copies;
@@ -77,6 +86,8 @@ public:
     Map *_member_tables;
 
 private:
+    Set *_eager_scopes = nullptr;  // scopes copied with their upper scope, not claimed yet
+    unsigned _refused = 0;
     // Substitutes the used scope by its earlier copy: owners paired, member tables merged,
     // the two scope trees paired.
     void SubstituteScope(VeriScope *used, VeriScope *substitute);

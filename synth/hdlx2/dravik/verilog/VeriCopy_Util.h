@@ -13,33 +13,43 @@
 
 namespace veri_copy {
 
+// Each child copied is a level of the walk: past the stack's bound it is left out (null).
+template <class Copy> inline auto Level(const VeriTreeNode *node, VeriMapForCopy &id_map, Copy copy) -> decltype(copy())
+{
+    if (!node) return nullptr;
+    VeriWalkLevel level(node);
+    if (level.Entered()) return copy();
+    id_map.NoteRefusal();
+    return nullptr;
+}
+
 template <class T> inline T *Expr(const T *expr, VeriMapForCopy &id_map)
 {
-    return expr ? static_cast<T *>(expr->CopyExpr(id_map)) : nullptr;
+    return Level(expr, id_map, [&] { return static_cast<T *>(expr->CopyExpr(id_map)); });
 }
 inline VeriName *Name(const VeriName *name, VeriMapForCopy &id_map)
 {
-    return name ? name->CopyName(id_map) : nullptr;
+    return Level(name, id_map, [&] { return name->CopyName(id_map); });
 }
 template <class T> inline T *NameAs(const T *name, VeriMapForCopy &id_map)
 {
-    return name ? static_cast<T *>(name->CopyName(id_map)) : nullptr;
+    return Level(name, id_map, [&] { return static_cast<T *>(name->CopyName(id_map)); });
 }
 inline VeriDataType *Type(const VeriDataType *type, VeriMapForCopy &id_map)
 {
-    return type ? type->CopyDataType(id_map) : nullptr;
+    return Level(type, id_map, [&] { return type->CopyDataType(id_map); });
 }
 inline VeriRange *Range(const VeriRange *range, VeriMapForCopy &id_map)
 {
-    return range ? range->CopyRange(id_map) : nullptr;
+    return Level(range, id_map, [&] { return range->CopyRange(id_map); });
 }
 template <class T> inline T *Item(const T *item, VeriMapForCopy &id_map)
 {
-    return item ? static_cast<T *>(item->CopyModuleItem(id_map)) : nullptr;
+    return Level(item, id_map, [&] { return static_cast<T *>(item->CopyModuleItem(id_map)); });
 }
 inline VeriStatement *Stmt(const VeriStatement *stmt, VeriMapForCopy &id_map)
 {
-    return stmt ? stmt->CopyStmt(id_map) : nullptr;
+    return Level(stmt, id_map, [&] { return stmt->CopyStmt(id_map); });
 }
 inline Array *Exprs(const Array *exprs, VeriMapForCopy &id_map)
 {

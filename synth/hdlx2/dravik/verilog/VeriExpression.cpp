@@ -22,37 +22,7 @@
 
 // ---- Deletion of children ----
 
-namespace {
-
-// Children waiting for deletion while an outer DeleteChild runs.
-Array *pending_deletions = nullptr;
-unsigned deleting = 0;
-
-} // namespace
-
-void VeriExpression::DeleteChild(VeriTreeNode *child)
-{
-    if (!child) return;
-    if (deleting) {
-        if (!pending_deletions) pending_deletions = new Array(16);
-        pending_deletions->InsertLast(child);
-        return;
-    }
-    deleting = 1;
-    delete child;
-    unsigned most = 0;
-    while (pending_deletions && pending_deletions->Size()) {
-        if (pending_deletions->Size() > most) most = pending_deletions->Size();
-        delete static_cast<VeriTreeNode *>(pending_deletions->RemoveLast());
-    }
-    // The list stays for the next deletion (nearly every node with children makes one),
-    // unless a deep tree made it large.
-    if (most > 1024) {
-        delete pending_deletions;
-        pending_deletions = nullptr;
-    }
-    deleting = 0;
-}
+void VeriExpression::DeleteChild(VeriTreeNode *child) { DeleteNode(child, 1); }
 
 void VeriExpression::DeleteChildren(Array *children)
 {

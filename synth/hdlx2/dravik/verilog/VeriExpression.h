@@ -47,8 +47,9 @@ public:
     // The expression as one item of a constraint block: itself and " ; ".
     virtual void PrettyPrintOperand(std::ostream &f, unsigned level) const;
 
-    // Deletes a child expression. Nested deletions are queued and run one after the other
-    // by the outermost call, so the stack depth does not grow with the tree's depth.
+    // Deletes a child expression. Nested deletions wait and run one after the other in the
+    // outermost call (VeriNode::DeleteNode), so the stack depth does not grow with the tree's
+    // depth.
     static void DeleteChild(VeriTreeNode *child);
     // Every non-null element through DeleteChild, then the Array. Null is ignored.
     static void DeleteChildren(Array *children);

@@ -304,9 +304,9 @@ VeriVariable::VeriVariable(char *name, VeriRange *dimensions)
 
 VeriVariable::~VeriVariable()
 {
-    delete _initial_value;
+    DeleteNode(_initial_value);
     _initial_value = nullptr;
-    delete _dimensions;
+    DeleteNode(_dimensions);
     _dimensions = nullptr;
     _data_type = nullptr;
     if (!_rare) return;
@@ -321,12 +321,12 @@ VeriVariable::~VeriVariable()
     }
     // With secondary flag 22 the elaboration values are borrowed.
     if (!IsSecondaryFlag22()) {
-        delete _rare->scope_value;
-        delete _rare->constraint;
+        DeleteNode(_rare->scope_value);
+        DeleteNode(_rare->constraint);
     }
     _rare->scope_value = nullptr;
     _rare->constraint = nullptr;
-    delete _rare->replacement_ref;
+    DeleteNode(_rare->replacement_ref);
     _rare->replacement_ref = nullptr;
     UnlinkFromRing();
     delete _rare;
@@ -502,7 +502,7 @@ VeriNamedPort::VeriNamedPort(char *name, VeriExpression *port_expr) : VeriVariab
 
 VeriNamedPort::~VeriNamedPort()
 {
-    delete _port_expr;
+    DeleteNode(_port_expr);
     _port_expr = nullptr;
 }
 
@@ -562,10 +562,10 @@ VeriParamId::~VeriParamId()
     LeaveEnum(_data_type, this);
     _data_type = nullptr;
     _actual_type = nullptr;
-    delete _dimensions;
-    delete _initial_value;
-    delete _scope_value;
-    delete _constraint;
+    DeleteNode(_dimensions);
+    DeleteNode(_initial_value);
+    DeleteNode(_scope_value);
+    DeleteNode(_constraint);
     _dimensions = nullptr;
     _initial_value = nullptr;
     _scope_value = nullptr;
@@ -834,12 +834,12 @@ VeriRange *VeriInstId::GetDimensionAt(unsigned level) const { return RangeAt(_di
 
 VeriInstId::~VeriInstId()
 {
-    delete _dimensions;
+    DeleteNode(_dimensions);
     _dimensions = nullptr;
     for (unsigned i = 0; i < _port_connects.Size(); i++) delete static_cast<VeriExpression *>(_port_connects.At(i));
     _port_connects.Reset();
-    delete _scope_value;
-    delete _constraint;
+    DeleteNode(_scope_value);
+    DeleteNode(_constraint);
     _scope_value = nullptr;
     _constraint = nullptr;
     _instantiation = nullptr;
@@ -856,8 +856,8 @@ VeriBlockId::VeriBlockId(char *name)
 VeriBlockId::~VeriBlockId()
 {
     CutRegionLinks(_scope, _decl, this);
-    delete _scope_value;
-    delete _constraint;
+    DeleteNode(_scope_value);
+    DeleteNode(_constraint);
     _scope_value = nullptr;
     _constraint = nullptr;
     Strings::free(_original_name);
@@ -886,9 +886,9 @@ VeriGenVarId::VeriGenVarId(char *name)
 
 VeriGenVarId::~VeriGenVarId()
 {
-    delete _initial_value;
-    delete _scope_value;
-    delete _constraint;
+    DeleteNode(_initial_value);
+    DeleteNode(_scope_value);
+    DeleteNode(_constraint);
     _initial_value = nullptr;
     _scope_value = nullptr;
     _constraint = nullptr;
@@ -934,7 +934,7 @@ VeriCovgOptionId::VeriCovgOptionId(char *name) : VeriIdDef(name), _type_or_value
 
 VeriCovgOptionId::~VeriCovgOptionId()
 {
-    delete _type_or_value;
+    DeleteNode(_type_or_value);
     _type_or_value = nullptr;
 }
 
@@ -965,8 +965,8 @@ VeriPatternId::VeriPatternId(char *name, VeriTreeNode *type_or_value)
 
 VeriPatternId::~VeriPatternId()
 {
-    delete _type_or_value;
-    delete _dimensions;
+    DeleteNode(_type_or_value);
+    DeleteNode(_dimensions);
     _type_or_value = nullptr;
     _dimensions = nullptr;
 }
@@ -1009,7 +1009,7 @@ VeriExpression *VeriPrototypeId::GetPrototypeExpression() const { return static_
 
 VeriPrototypeId::~VeriPrototypeId()
 {
-    delete _proto_node;
+    DeleteNode(_proto_node);
     _proto_node = nullptr;
     _actual_id = nullptr;
 }

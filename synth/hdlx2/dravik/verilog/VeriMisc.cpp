@@ -61,8 +61,8 @@ VeriAttributeSpec::VeriAttributeSpec(VeriIdRef *name, VeriExpression *value)
 
 VeriAttributeSpec::~VeriAttributeSpec()
 {
-    delete _name;
-    delete _value;
+    DeleteNode(_name);
+    DeleteNode(_value);
 }
 
 const char *VeriAttributeSpec::GetAttributeName() const { return _name ? _name->GetName() : nullptr; }
@@ -313,9 +313,9 @@ VeriCaseItem::~VeriCaseItem()
 {
     DeleteNodes(_conditions);
     _conditions = nullptr;
-    delete _stmt;
+    DeleteNode(_stmt);
     _stmt = nullptr;
-    delete _extra;
+    DeleteNode(_extra);
     _extra = nullptr;
     VeriScope *scope = _scope;
     _scope = nullptr;
@@ -331,7 +331,7 @@ VeriCaseOperatorItem::~VeriCaseOperatorItem()
 {
     DeleteNodes(_conditions);
     _conditions = nullptr;
-    delete _property_expr;
+    DeleteNode(_property_expr);
     _property_expr = nullptr;
 }
 
@@ -346,7 +346,7 @@ VeriGenerateCaseItem::~VeriGenerateCaseItem()
     DeleteNodes(_conditions);
     _conditions = nullptr;
     veri_item::ForgetBranchName(_scope, _item);
-    delete _item;
+    DeleteNode(_item);
     _item = nullptr;
     VeriScope *scope = _scope;
     _scope = nullptr;
@@ -365,7 +365,7 @@ VeriClockingDirection::VeriClockingDirection(unsigned direction, unsigned edge, 
 
 VeriClockingDirection::~VeriClockingDirection()
 {
-    delete _control;
+    DeleteNode(_control);
     _control = nullptr;
 }
 
@@ -396,7 +396,7 @@ VeriPath::~VeriPath()
     DeleteNodes(_in_terminals);
     DeleteNodes(_out_terminals);
     _in_terminals = _out_terminals = nullptr;
-    delete _data_source;
+    DeleteNode(_data_source);
     _data_source = nullptr;
 }
 
@@ -404,8 +404,8 @@ VeriNetRegAssign::VeriNetRegAssign(VeriExpression *lval, VeriExpression *val) : 
 
 VeriNetRegAssign::~VeriNetRegAssign()
 {
-    delete _lval;
-    delete _val;
+    DeleteNode(_lval);
+    DeleteNode(_val);
     _lval = _val = nullptr;
 }
 
@@ -416,8 +416,8 @@ VeriDefParamAssign::VeriDefParamAssign(VeriName *lval, VeriExpression *val) : _l
 
 VeriDefParamAssign::~VeriDefParamAssign()
 {
-    delete _lval;
-    delete _val;
+    DeleteNode(_lval);
+    DeleteNode(_val);
     _lval = nullptr;
     _val = nullptr;
 }
@@ -441,7 +441,7 @@ VeriUseClause::VeriUseClause(VeriName *cell_name, unsigned is_config, Array *par
 
 VeriUseClause::~VeriUseClause()
 {
-    delete _cell_name;
+    DeleteNode(_cell_name);
     _cell_name = nullptr;
     DeleteNodes(_param_assigns);
     _param_assigns = nullptr;
@@ -507,8 +507,8 @@ VeriCellConfig::VeriCellConfig(VeriName *cell_name, VeriUseClause *use_clause)
 
 VeriCellConfig::~VeriCellConfig()
 {
-    delete _cell_name;
-    delete _use_clause;
+    DeleteNode(_cell_name);
+    DeleteNode(_use_clause);
     _cell_name = nullptr;
     _use_clause = nullptr;
 }
@@ -530,8 +530,8 @@ VeriInstanceConfig::VeriInstanceConfig(VeriName *inst_name, VeriUseClause *use_c
 
 VeriInstanceConfig::~VeriInstanceConfig()
 {
-    delete _inst_name;
-    delete _use_clause;
+    DeleteNode(_inst_name);
+    DeleteNode(_use_clause);
     _inst_name = nullptr;
     _use_clause = nullptr;
 }
@@ -572,7 +572,7 @@ VeriProduction::~VeriProduction()
         if (id->GetProduction() == this) id->SetProduction(nullptr);
         id->DetachFromItem();
     }
-    delete _data_type;
+    DeleteNode(_data_type);
     _data_type = nullptr;
     DeleteNodes(_ports);
     DeleteNodes(_rules);
@@ -592,13 +592,13 @@ VeriProductionItem::VeriProductionItem(unsigned is_rand_join, VeriExpression *ra
 
 VeriProductionItem::~VeriProductionItem()
 {
-    delete _rand_join_expr;
+    DeleteNode(_rand_join_expr);
     _rand_join_expr = nullptr;
     DeleteNodes(_items);
     _items = nullptr;
-    delete _weight;
+    DeleteNode(_weight);
     _weight = nullptr;
-    delete _code_block;
+    DeleteNode(_code_block);
     _code_block = nullptr;
 }
 

@@ -279,7 +279,7 @@ VeriEnumConstraint::VeriEnumConstraint(VeriConstraint *base, Array *literals)
 
 VeriEnumConstraint::~VeriEnumConstraint()
 {
-    delete _base_constraint;
+    DeleteNode(_base_constraint);
     _base_constraint = nullptr;
 }
 
@@ -429,7 +429,7 @@ VeriAssocRangeConstraint::VeriAssocRangeConstraint(VeriConstraint *index_type)
 
 VeriAssocRangeConstraint::~VeriAssocRangeConstraint()
 {
-    delete _index_type;
+    DeleteNode(_index_type);
     _index_type = nullptr;
 }
 
@@ -476,8 +476,8 @@ VeriArrayConstraint::VeriArrayConstraint(VeriConstraint *index, VeriConstraint *
 
 VeriArrayConstraint::~VeriArrayConstraint()
 {
-    delete _index_constraint;
-    delete _element_constraint;
+    DeleteNode(_index_constraint);
+    DeleteNode(_element_constraint);
     _index_constraint = nullptr;
     _element_constraint = nullptr;
 }
@@ -887,7 +887,7 @@ VeriRecordConstraint::VeriRecordConstraint(Array *members, Map *member_ids, unsi
 
 VeriRecordConstraint::~VeriRecordConstraint()
 {
-    delete _base_constraint;
+    DeleteNode(_base_constraint);
     _base_constraint = nullptr;
 }
 

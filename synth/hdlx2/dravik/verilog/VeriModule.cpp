@@ -30,7 +30,7 @@ VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Arra
     : _id(id), _parameter_ports(parameter_ports), _ports(ports), _items(items), _scope(scope),
       _bound_instantiations(nullptr), _bound_set(nullptr), _flags(VeriNode::GetAnalysisMode() & 0xfu), _library(nullptr),
       _port_scope(nullptr), _header_items(nullptr), _parameters(nullptr), _port_ids(nullptr),
-      _compiler_directives(nullptr), _keywords_versions(0)
+      _compiler_directives(nullptr), _keywords_versions(0), _serial(NextSerial())
 {
     if (_id) _id->SetModule(this);
     // The pending import-by-use record belongs to the unit now.
@@ -38,6 +38,12 @@ VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Arra
 }
 
 VeriModule::~VeriModule() { DestroyUnit(); }
+
+unsigned long VeriModule::NextSerial()
+{
+    static unsigned long s_last_serial = 0;
+    return ++s_last_serial;
+}
 
 void VeriModule::DestroyUnit()
 {

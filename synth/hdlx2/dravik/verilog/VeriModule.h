@@ -127,7 +127,10 @@ public:
     void SetProcessed() final { _flags |= 1u << 7; }
 
     // ---- Printing of units (VeriPrettyPrint_Units.cpp) ----
+    // The directive lines that turn the state the text printed so far leaves in force into the
+    // unit's own; after the unit, the ends of its `celldefine and `unconnected_drive.
     void PrettyPrintDirectives(std::ostream &f, unsigned level) const;
+    void PrettyPrintDirectivesEnd(std::ostream &f, unsigned level) const;
     void PrettyPrintHeaderComments(std::ostream &f, unsigned level) const;
     void PrettyPrintPortList(std::ostream &f, unsigned level) const;
     // One ANSI port of the header; answers 1 when it ended its line.
@@ -137,6 +140,9 @@ public:
     // The unit's name (its identifier's), null without identifier.
     const char *Name() const;
     const char *GetName() const { return Name(); }
+    // A number no other unit of the process has had: units made at the address of a deleted
+    // one are told apart by it.
+    unsigned long GetSerial() const { return _serial; }
     unsigned GetAnalysisMode() const { return _flags & 0xf; }
     // The begin_keywords versions the unit was read under (veri_lex::BeginKeywordsVersions).
     unsigned GetKeywordsVersions() const { return _keywords_versions; }
@@ -177,6 +183,8 @@ protected:
     Array *_port_ids;
     Map *_compiler_directives;
     unsigned _keywords_versions;
+    unsigned long _serial;
+    static unsigned long NextSerial();
 };
 
 class VeriPackage : public VeriModule {

@@ -273,6 +273,48 @@ unsigned VeriTreeNode::AttachCommentToLastItem(Array *nodes, VeriCommentNode *co
     return 0;
 }
 
+const VeriTreeNode *VeriSubprogramDecl::LastBodyNode() const
+{
+    for (const Array *body : {_stmts, _decls})
+        for (unsigned i = body ? body->Size() : 0; i-- > 0;)
+            if (const VeriTreeNode *node = static_cast<const VeriTreeNode *>(body->At(i))) return node;
+    return nullptr;
+}
+
+const VeriTreeNode *VeriSubprogramDecl::FirstBodyNode() const
+{
+    for (const Array *body : {_decls, _stmts})
+        for (unsigned i = 0; body && i < body->Size(); i++)
+            if (const VeriTreeNode *node = static_cast<const VeriTreeNode *>(body->At(i))) return node;
+    return nullptr;
+}
+
+unsigned VeriSubprogramDecl::AddCommentsToLastStatement(Array *comments)
+{
+    // The reader gives a comment that ends the line of the body's last statement (or
+    // declaration) to the subprogram, read with its end keyword: it is the statement's.
+    VeriTreeNode *last = const_cast<VeriTreeNode *>(LastBodyNode());
+    if (!comments || !last) return 0;
+    const LineFileWord from = last->Linefile();
+    Array *mine = nullptr, *its = nullptr;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
+        if (!comment) continue;
+        const LineFileWord at = comment->Linefile();
+        const unsigned on_its_line = !comment->IsPlacedAfter() &&
+                                     LineFile::FileId(at) == LineFile::FileId(from) &&
+                                     LineFile::LineNumber(at) == LineFile::LineNumber(from);
+        if (on_its_line) comment->SetPlacement(VeriCommentNode::PLACED_AFTER);
+        Array *&into = on_its_line ? its : mine;
+        if (!into) into = new Array(2);
+        into->InsertLast(comment);
+    }
+    delete comments;
+    if (its && !last->AddCommentsToLastStatement(its)) last->AddComments(its, 0);
+    AddComments(mine, 0);
+    return 1;
+}
+
 // ==== Time literals ====
 
 namespace {
@@ -404,11 +446,11 @@ VeriDataDecl::~VeriDataDecl()
 {
     for (unsigned i = 0; i < _ids.Size(); i++) DetachId(static_cast<VeriIdDef *>(_ids.At(i)), _data_type);
     _ids.Reset();
-    delete _data_type;
+    DeleteNode(_data_type);
     _data_type = nullptr;
     VeriName *resolution_function = GetResolutionFunction();
     SetSideLink(nullptr);
-    delete resolution_function;
+    DeleteNode(resolution_function);
 }
 
 void VeriDataDecl::LinkId(VeriIdDef *id, unsigned full_form)
@@ -497,7 +539,7 @@ VeriNetDecl::VeriNetDecl(VeriDataType *net_data_type, VeriStrength *strength, Ar
 
 VeriNetDecl::~VeriNetDecl()
 {
-    delete _strength;
+    DeleteNode(_strength);
     _strength = nullptr;
     DeleteNodes(_delay);
     _delay = nullptr;
@@ -550,8 +592,8 @@ VeriClockingSigDecl::VeriClockingSigDecl(VeriClockingDirection *direction, VeriC
 
 VeriClockingSigDecl::~VeriClockingSigDecl()
 {
-    delete _direction;
-    delete _output_direction;
+    DeleteNode(_direction);
+    DeleteNode(_output_direction);
     _direction = _output_direction = nullptr;
 }
 
@@ -596,7 +638,7 @@ VeriSubprogramDecl::VeriSubprogramDecl(VeriSubprogramDecl *other)
 VeriSubprogramDecl::~VeriSubprogramDecl()
 {
     ReleaseId();
-    delete _name;
+    DeleteNode(_name);
     _name = nullptr;
     DeleteNodes(_ansi_io_list);
     DeleteNodes(_decls);
@@ -890,7 +932,7 @@ VeriFunctionDecl::~VeriFunctionDecl()
 {
     // The identifier lets go of the return type before it is deleted.
     ReleaseId();
-    delete _data_type;
+    DeleteNode(_data_type);
     _data_type = nullptr;
 }
 
@@ -1118,7 +1160,7 @@ VeriLetDecl::VeriLetDecl(VeriIdDef *id, Array *ansi_io_list, VeriExpression *exp
 
 VeriLetDecl::~VeriLetDecl()
 {
-    delete _expr;
+    DeleteNode(_expr);
     _expr = nullptr;
 }
 
@@ -1140,7 +1182,7 @@ VeriPropertyDecl::~VeriPropertyDecl()
 {
     DeleteNodes(_decls);
     _decls = nullptr;
-    delete _spec;
+    DeleteNode(_spec);
     _spec = nullptr;
     _elab_record = nullptr;
     delete _elab_map;
@@ -1252,8 +1294,8 @@ VeriTimeUnit::VeriTimeUnit(unsigned type, VeriExpression *literal, VeriExpressio
 
 VeriTimeUnit::~VeriTimeUnit()
 {
-    delete _literal;
-    delete _precision;
+    DeleteNode(_literal);
+    DeleteNode(_precision);
     _literal = _precision = nullptr;
 }
 
@@ -1263,7 +1305,7 @@ VeriNetAlias::VeriNetAlias(VeriExpression *left, Array *members) : _left(left), 
 
 VeriNetAlias::~VeriNetAlias()
 {
-    delete _left;
+    DeleteNode(_left);
     _left = nullptr;
     DeleteNodes(_members);
     _members = nullptr;
@@ -1276,7 +1318,7 @@ VeriContinuousAssign::VeriContinuousAssign(VeriStrength *strength, Array *delay,
 
 VeriContinuousAssign::~VeriContinuousAssign()
 {
-    delete _strength;
+    DeleteNode(_strength);
     _strength = nullptr;
     DeleteNodes(_delay);
     DeleteNodes(_net_assigns);
@@ -1287,7 +1329,7 @@ VeriAlwaysConstruct::VeriAlwaysConstruct(VeriStatement *stmt) : _stmt(stmt) {}
 
 VeriAlwaysConstruct::~VeriAlwaysConstruct()
 {
-    delete _stmt;
+    DeleteNode(_stmt);
     _stmt = nullptr;
 }
 
@@ -1303,6 +1345,6 @@ VeriInitialConstruct::VeriInitialConstruct(VeriStatement *stmt) : _stmt(stmt), _
 
 VeriInitialConstruct::~VeriInitialConstruct()
 {
-    delete _stmt;
+    DeleteNode(_stmt);
     _stmt = nullptr;
 }

@@ -74,7 +74,7 @@ VeriClass::~VeriClass()
     _constructor = nullptr;
     DeleteNodes(_parameter_decls);
     _parameter_decls = nullptr;
-    delete _base_class_name;
+    DeleteNode(_base_class_name);
     _base_class_name = nullptr;
     DeleteNodes(_interface_classes);
     _interface_classes = nullptr;
@@ -215,9 +215,9 @@ VeriCovergroup::~VeriCovergroup()
     DetachId(id, nullptr);
     DeleteNodes(_port_decls);
     _port_decls = nullptr;
-    delete _event;
+    DeleteNode(_event);
     _event = nullptr;
-    delete _sample_func;
+    DeleteNode(_sample_func);
     _sample_func = nullptr;
     DeleteNodes(_items);
     DeleteNodes(_implicit_coverpoints);
@@ -275,11 +275,11 @@ VeriCoverageSpec::~VeriCoverageSpec()
     VeriIdDef *id = _id;
     _id = nullptr;
     DetachId(id, _data_type);
-    delete _data_type;
+    DeleteNode(_data_type);
     _data_type = nullptr;
     DeleteNodes(_point_list);
     _point_list = nullptr;
-    delete _iff_expr;
+    DeleteNode(_iff_expr);
     _iff_expr = nullptr;
     DeleteNodes(_bins);
     DeleteNodes(_implicit_decls);
@@ -293,8 +293,8 @@ VeriCoverageOption::VeriCoverageOption(VeriExpression *option, VeriExpression *v
 
 VeriCoverageOption::~VeriCoverageOption()
 {
-    delete _option;
-    delete _value;
+    DeleteNode(_option);
+    DeleteNode(_value);
     _option = _value = nullptr;
 }
 
@@ -326,7 +326,7 @@ VeriClockingDecl::~VeriClockingDecl()
     VeriIdDef *id = _id;
     _id = nullptr;
     DetachId(id, nullptr);
-    delete _clocking_event;
+    DeleteNode(_clocking_event);
     _clocking_event = nullptr;
     DeleteNodes(_clocking_items);
     _clocking_items = nullptr;
@@ -351,7 +351,7 @@ VeriConstraintDecl::~VeriConstraintDecl()
     DeleteNodes(_constraint_blocks);
     _constraint_blocks = nullptr;
     _scope = nullptr;
-    delete _name;
+    DeleteNode(_name);
     _name = nullptr;
 }
 
@@ -427,7 +427,7 @@ VeriDefaultDisableIff::VeriDefaultDisableIff(VeriExpression *expr) : _expr(expr)
 
 VeriDefaultDisableIff::~VeriDefaultDisableIff()
 {
-    delete _expr;
+    DeleteNode(_expr);
     _expr = nullptr;
 }
 
@@ -443,9 +443,9 @@ VeriOperatorBinding::~VeriOperatorBinding()
     VeriIdDef *id = _id;
     _id = nullptr;
     DetachId(id, _data_type);
-    delete _data_type;
+    DeleteNode(_data_type);
     _data_type = nullptr;
-    delete _func_name;
+    DeleteNode(_func_name);
     _func_name = nullptr;
     DeleteNodes(_formal_types);
     _formal_types = nullptr;
@@ -471,9 +471,9 @@ VeriPathDecl::VeriPathDecl(unsigned ifnone, VeriExpression *cond, VeriPath *path
 
 VeriPathDecl::~VeriPathDecl()
 {
-    delete _cond;
+    DeleteNode(_cond);
     _cond = nullptr;
-    delete _path;
+    DeleteNode(_path);
     _path = nullptr;
     DeleteNodes(_delay);
     _delay = nullptr;

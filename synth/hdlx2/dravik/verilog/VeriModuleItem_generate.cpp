@@ -91,9 +91,9 @@ VeriModuleInstantiation::~VeriModuleInstantiation()
 {
     UnlinkInstances(&_insts, this);
     _insts.Reset();
-    delete _module_name;
+    DeleteNode(_module_name);
     _module_name = nullptr;
-    delete _strength;
+    DeleteNode(_strength);
     _strength = nullptr;
     DeleteNodes(_param_values);
     _param_values = nullptr;
@@ -144,7 +144,7 @@ VeriGateInstantiation::~VeriGateInstantiation()
     UnlinkInstances(_insts, this);
     delete _insts;
     _insts = nullptr;
-    delete _strength;
+    DeleteNode(_strength);
     _strength = nullptr;
     DeleteNodes(_delay);
     _delay = nullptr;
@@ -205,11 +205,11 @@ VeriGenerateConditional::VeriGenerateConditional(VeriExpression *if_expr, VeriMo
 
 VeriGenerateConditional::~VeriGenerateConditional()
 {
-    delete _if_expr;
+    DeleteNode(_if_expr);
     _if_expr = nullptr;
     veri_item::ForgetBranchName(_then_scope, _then_item);
     veri_item::ForgetBranchName(_else_scope, _else_item);
-    delete _then_item;
+    DeleteNode(_then_item);
     _then_item = nullptr;
     VeriScope *then_scope = _then_scope;
     _then_scope = nullptr;
@@ -232,7 +232,7 @@ VeriGenerateConditional::~VeriGenerateConditional()
             link->_else_item = nullptr;
             link->_else_scope = nullptr;
         }
-        delete item;
+        DeleteNode(item);
     }
     for (unsigned i = else_scopes.Size(); i-- > 0;) delete static_cast<VeriScope *>(else_scopes.At(i));
 }
@@ -278,7 +278,7 @@ VeriGenerateCase::VeriGenerateCase(unsigned case_style, VeriExpression *cond, Ar
 
 VeriGenerateCase::~VeriGenerateCase()
 {
-    delete _cond;
+    DeleteNode(_cond);
     _cond = nullptr;
     DeleteNodes(_case_items);
     _case_items = nullptr;
@@ -321,9 +321,29 @@ VeriGenerateFor::VeriGenerateFor(VeriModuleItem *initial, VeriExpression *cond, 
         _items = block->GetItems();
         Array *comments = block->TakeComments();
         VeriModuleItem *first = _items && _items->Size() ? static_cast<VeriModuleItem *>(_items->At(0)) : nullptr;
-        // Without a first item (an empty block) the comments stay with the loop.
-        if (first) first->AddComments(comments, 1);
-        else AddComments(comments, 0);
+        VeriModuleItem *last = _items && _items->Size() ? static_cast<VeriModuleItem *>(_items->GetLast()) : nullptr;
+        // Without a first item (an empty block) the comments stay with the loop. Those from the
+        // last item's line on follow the last item, the others lead the first; where they stood
+        // against the block says nothing of where they stand against those items.
+        Array *leading = nullptr, *trailing = nullptr;
+        for (unsigned i = 0; first && comments && i < comments->Size(); i++) {
+            VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
+            if (!comment) continue;
+            comment->SetPlacement(VeriCommentNode::PLACED_BY_LINE);
+            const LineFileWord at = comment->Linefile(), from = last ? last->Linefile() : 0;
+            const unsigned after_last = last && LineFile::FileId(at) == LineFile::FileId(from) &&
+                                        LineFile::LineNumber(at) >= LineFile::LineNumber(from);
+            Array *&into = after_last ? trailing : leading;
+            if (!into) into = new Array(2);
+            into->InsertLast(comment);
+        }
+        if (first) {
+            delete comments;
+            first->AddComments(leading, 1);
+            last->AddComments(trailing, 0);
+        } else {
+            AddComments(comments, 0);
+        }
         block->DeleteShell();
     }
     DeclareHiddenLabel(_scope, " gen_loop_label", this);
@@ -343,10 +363,10 @@ VeriGenerateFor::~VeriGenerateFor()
     VeriIdDef *block_id = _block_id;
     _block_id = nullptr;
     DetachId(block_id, nullptr);
-    delete _initial;
-    delete _rep;
+    DeleteNode(_initial);
+    DeleteNode(_rep);
     _initial = _rep = nullptr;
-    delete _cond;
+    DeleteNode(_cond);
     _cond = nullptr;
     DeleteNodes(_items);
     _items = nullptr;
@@ -465,7 +485,7 @@ VeriBindDirective::~VeriBindDirective()
     _target_mod_name = nullptr;
     DeleteNodes(_target_inst_list);
     _target_inst_list = nullptr;
-    delete _instantiation;
+    DeleteNode(_instantiation);
     _instantiation = nullptr;
     VeriScope *scope = _scope;
     _scope = nullptr;

@@ -31,7 +31,6 @@
 unsigned VeriTreeNode::_print_comments_off = 0;
 unsigned VeriTreeNode::_print_attributes_off = 0;
 unsigned VeriTreeNode::_print_list_limit = 0;
-unsigned VeriTreeNode::_print_last_default_nettype = 0;
 
 unsigned VeriTreeNode::PrintListLimit()
 {
@@ -45,7 +44,6 @@ unsigned VeriTreeNode::PrintListLimit()
 void VeriTreeNode::ResetPrinterState()
 {
     _print_list_limit = 0;
-    _print_last_default_nettype = 0;
     veri_print::ForgetPrintedDirectives();
 }
 
@@ -112,14 +110,19 @@ void WriteMemberName(std::ostream &f, const char *name)
 
 void Tok(std::ostream &f, unsigned token) { f << VeriNode::PrintToken(token); }
 
+// Each child printed is a level of the walk: past the stack's bound it is left out.
 void Node(std::ostream &f, const VeriTreeNode *node, unsigned level)
 {
-    if (node) node->PrettyPrint(f, level);
+    if (!node) return;
+    VeriWalkLevel walk(node);
+    if (walk.Entered()) node->PrettyPrint(f, level);
 }
 
 void Inline(std::ostream &f, const VeriTreeNode *node, unsigned level)
 {
-    if (node) node->PrettyPrintWithoutComments(f, level);
+    if (!node) return;
+    VeriWalkLevel walk(node);
+    if (walk.Entered()) node->PrettyPrintWithoutComments(f, level);
 }
 
 void Items(std::ostream &f, const Array *items, unsigned level)
@@ -149,7 +152,7 @@ void LoopIndexes(std::ostream &f, const Array *indexes, unsigned level)
     for (unsigned i = 0; indexes && i < indexes->Size(); i++) {
         if (i) f << ", ";
         if (const VeriTreeNode *var = static_cast<const VeriTreeNode *>(indexes->At(i)))
-            var->PrettyPrintWithoutComments(f, level);
+            Inline(f, var, level);
     }
 }
 
@@ -168,7 +171,7 @@ void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned lev
         Protected(f, stmt);
         return;
     }
-    stmt->PrettyPrintWithoutComments(f, level);
+    Inline(f, stmt, level);
     f << terminator;
     stmt->PrettyPrintPostComments(f, level, 1);
 }
@@ -223,6 +226,9 @@ LineFileWord ReferenceLocation(const VeriTreeNode *node, unsigned as_item)
 
 unsigned IsPostComment(const VeriCommentNode *comment, LineFileWord reference)
 {
+    // Where the reader saw it stand against the node's text, there it goes back.
+    if (comment->GetPlacement() == VeriCommentNode::PLACED_BEFORE) return 0;
+    if (comment->GetPlacement() != VeriCommentNode::PLACED_BY_LINE) return 1;
     LineFileWord at = comment->Linefile();
     return LineFile::FileId(at) == LineFile::FileId(reference) &&
            LineFile::LineNumber(at) >= LineFile::LineNumber(reference);
@@ -250,34 +256,23 @@ unsigned WriteComment(std::ostream &f, const VeriCommentNode *comment)
 
 } // namespace
 
-veri_print::EndLineComments::EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last)
+namespace {
+
+// A comment of a block's last statement on the line of the block's end (the context), after the
+// statement's own line.
+unsigned OnEndLine(const VeriTreeNode *last, const VeriCommentNode *comment, const void *block)
 {
-    if (!block || !last || VeriTreeNode::_print_comments_off) return;
-    Array *comments = last->GetComments();
-    const LineFileWord end = block->Linefile(), own = ReferenceLocation(last, 0);
-    for (unsigned i = 0; comments && i < comments->Size(); i++) {
-        const VeriCommentNode *comment = CommentAt(comments, i);
-        if (!comment) continue;
-        const LineFileWord at = comment->Linefile();
-        // On the end line, after the statement's own line.
-        if (LineFile::FileId(at) != LineFile::FileId(end) || LineFile::LineNumber(at) != LineFile::LineNumber(end) ||
-            !IsPostComment(comment, own) || LineFile::LineNumber(at) == LineFile::LineNumber(own))
-            continue;
-        if (!_hidden) {
-            _comments = comments;
-            _hidden = new Array(comments->Size());
-            for (unsigned j = 0; j < comments->Size(); j++) _hidden->InsertLast(nullptr);
-        }
-        _hidden->Insert(i, comments->At(i));
-        comments->Insert(i, nullptr);
-    }
+    const LineFileWord at = comment->Linefile(), end = static_cast<const VeriTreeNode *>(block)->Linefile();
+    const LineFileWord own = ReferenceLocation(last, 0);
+    return LineFile::FileId(at) == LineFile::FileId(end) && LineFile::LineNumber(at) == LineFile::LineNumber(end) &&
+           IsPostComment(comment, own) && LineFile::LineNumber(at) != LineFile::LineNumber(own);
 }
 
-veri_print::EndLineComments::~EndLineComments()
+} // namespace
+
+veri_print::EndLineComments::EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last)
+    : HiddenComments(block ? last : nullptr, OnEndLine, block)
 {
-    for (unsigned i = 0; _hidden && i < _hidden->Size(); i++)
-        if (_hidden->At(i)) _comments->Insert(i, _hidden->At(i));
-    delete _hidden;
 }
 
 unsigned veri_print::EndLineComments::Write(std::ostream &f) const
@@ -308,19 +303,25 @@ void VeriTreeNode::PrettyPrintPreComments(std::ostream &f, unsigned level) const
 
 int VeriTreeNode::PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned) const
 {
-    if (_print_comments_off) return 0;
-    const Array *comments = GetComments();
+    return veri_print::PostComments(f, this, level, 0);
+}
+
+int veri_print::PostComments(std::ostream &f, const VeriTreeNode *node, unsigned level, int after_name)
+{
+    if (VeriTreeNode::_print_comments_off) return 0;
+    const Array *comments = node->GetComments();
     if (!comments) return 0;
-    LineFileWord reference = ReferenceLocation(this, 0);
+    LineFileWord reference = ReferenceLocation(node, 0);
     int last_line = 0;
     unsigned first = 1;
     for (unsigned i = 0; i < comments->Size(); i++) {
         const VeriCommentNode *comment = CommentAt(comments, i);
         if (!comment || !IsPostComment(comment, reference)) continue;
+        if (after_name && (comment->GetPlacement() == VeriCommentNode::PLACED_AFTER_NAME) != (after_name > 0)) continue;
         if (first) f << " ";
         first = 0;
         last_line = (int)WriteComment(f, comment);
-        if (last_line) f << PrintLevel(level);
+        if (last_line) f << VeriNode::PrintLevel(level);
     }
     return last_line;
 }
@@ -355,7 +356,12 @@ int VeriModuleItem::PrettyPrintPostComments(std::ostream &f, unsigned level, uns
         for (unsigned i = 0; i < comments->Size(); i++) {
             const VeriCommentNode *comment = CommentAt(comments, i);
             if (!comment || !IsPostComment(comment, reference)) continue;
-            if (LineFile::LineNumber(comment->Linefile()) != LineFile::LineNumber(reference)) {
+            // One the reader saw end the line the item's text ends on ends it again; one on a
+            // later line is written on a line of its own.
+            const unsigned placement = comment->GetPlacement();
+            if (placement == VeriCommentNode::PLACED_BELOW ||
+                (placement != VeriCommentNode::PLACED_AFTER &&
+                 LineFile::LineNumber(comment->Linefile()) != LineFile::LineNumber(reference))) {
                 if (!last_line) Newline(f);
                 f << PrintLevel(level);
             }
@@ -368,6 +374,95 @@ int VeriModuleItem::PrettyPrintPostComments(std::ostream &f, unsigned level, uns
     return newline ? 1 : 0;
 }
 
+veri_print::HiddenComments::HiddenComments(const VeriTreeNode *node, Test hide, const void *context)
+{
+    Array *comments = node && hide && !VeriTreeNode::_print_comments_off ? node->GetComments() : nullptr;
+    for (unsigned i = 0; comments && i < comments->Size(); i++) {
+        const VeriCommentNode *comment = CommentAt(comments, i);
+        if (!comment || !hide(node, comment, context)) continue;
+        if (!_hidden) {
+            _comments = comments;
+            _hidden = new Array(comments->Size());
+            for (unsigned j = 0; j < comments->Size(); j++) _hidden->InsertLast(nullptr);
+        }
+        _hidden->Insert(i, comments->At(i));
+        comments->Insert(i, nullptr);
+    }
+}
+
+veri_print::HiddenComments::~HiddenComments()
+{
+    for (unsigned i = 0; _hidden && i < _hidden->Size(); i++)
+        if (_hidden->At(i)) _comments->Insert(i, _hidden->At(i));
+    delete _hidden;
+}
+
+int veri_print::CommentsAfterEnd(std::ostream &f, const VeriModuleItem *item, unsigned level, unsigned all)
+{
+    HiddenComments others(item, all ? nullptr : StoodElsewhere, nullptr);
+    std::ostringstream text;
+    const int ended = item->PrettyPrintPostComments(text, level, 1);
+    const std::string written = text.str();
+    if (!written.empty() && written[0] != '\n') f << " ";
+    f << written;
+    f.flush();
+    return ended;
+}
+
+unsigned veri_print::StoodAfterText(const VeriTreeNode *, const VeriCommentNode *comment, const void *)
+{
+    return comment->IsPlacedAfter();
+}
+
+unsigned veri_print::StoodElsewhere(const VeriTreeNode *, const VeriCommentNode *comment, const void *)
+{
+    return !comment->IsPlacedAfter();
+}
+
+namespace {
+
+// The place of a subprogram's comment after its header (SubprogramComments), the first body
+// item the context.
+unsigned SubprogramPlace(const VeriTreeNode *decl, const VeriCommentNode *comment, const void *first)
+{
+    if (comment->IsPlacedAfter()) return 2;
+    const LineFileWord line = comment->Linefile();
+    const LineFileWord body = first ? static_cast<const VeriTreeNode *>(first)->Linefile() : 0;
+    if (IsPostComment(comment, ReferenceLocation(decl, 1)) && body && LineFile::FileId(line) == LineFile::FileId(body) &&
+        LineFile::LineNumber(line) >= LineFile::LineNumber(body))
+        return 1;
+    return 0;
+}
+
+template <unsigned place> unsigned NotAtSubprogramPlace(const VeriTreeNode *decl, const VeriCommentNode *comment, const void *first)
+{
+    return IsPostComment(comment, ReferenceLocation(decl, 1)) && SubprogramPlace(decl, comment, first) != place;
+}
+
+} // namespace
+
+int veri_print::SubprogramComments(std::ostream &f, const VeriModuleItem *decl, const VeriTreeNode *first,
+                                   unsigned place, unsigned level)
+{
+    // After the header: those before the first body item's line; before the end keyword:
+    // those from that line on, each on a line of its own; after the end keyword: those the
+    // reader saw after the declaration's text.
+    if (place == 2) return CommentsAfterEnd(f, decl, level);
+    HiddenComments others(decl, place ? NotAtSubprogramPlace<1> : NotAtSubprogramPlace<0>, first);
+    if (!place) return decl->PrettyPrintPostComments(f, level, 1);
+    const Array *comments = VeriTreeNode::_print_comments_off ? nullptr : decl->GetComments();
+    const LineFileWord reference = ReferenceLocation(decl, 1);
+    int ended = 0;
+    for (unsigned i = 0; comments && i < comments->Size(); i++) {
+        const VeriCommentNode *comment = CommentAt(comments, i);
+        if (!comment || !IsPostComment(comment, reference)) continue;
+        f << VeriNode::PrintLevel(level + 1);
+        if (!WriteComment(f, comment)) Newline(f);
+        ended = 1;
+    }
+    return ended;
+}
+
 int VeriTreeNode::PrettyPrintInList(std::ostream &f, unsigned level, unsigned more) const
 {
     Array *comments = _print_comments_off ? nullptr : GetComments();
@@ -376,8 +471,20 @@ int VeriTreeNode::PrettyPrintInList(std::ostream &f, unsigned level, unsigned mo
         if (more) f << ", ";
         return 0;
     }
-    // The trailing comments go after the separator: hide them while the node prints.
+    // Trailing block comments stay before the separator, where they read back; a trailing line
+    // comment would take the separator with it, so the trailing comments go after it then:
+    // hide them while the node prints.
     LineFileWord reference = ReferenceLocation(this, 0);
+    unsigned line_comment = 0;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        const VeriCommentNode *comment = CommentAt(comments, i);
+        if (comment && IsPostComment(comment, reference) && !comment->IsBlockComment()) line_comment = 1;
+    }
+    if (!line_comment) {
+        PrettyPrintWithoutComments(f, level);
+        if (more) f << ", ";
+        return 0;
+    }
     Array taken(comments->Size());
     for (unsigned i = 0; i < comments->Size(); i++) {
         VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
@@ -522,20 +629,6 @@ unsigned InPragmaComment(const VeriTreeNode *node, const VeriAttributeSpec *spec
     return 1;
 }
 
-// After a declared name: " [" the dimensions "]" and " = " the initial value, each when there.
-void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, const VeriTreeNode *value, unsigned level)
-{
-    if (dimensions) {
-        f << " [";
-        dimensions->PrettyPrint(f, level);
-        f << "]";
-    }
-    if (value) {
-        f << " = ";
-        value->PrettyPrint(f, level);
-    }
-}
-
 // The attribute instance of the node that its pragma comment carries, one all of whose
 // attributes go into a comment: the instance the reader made of the node's pragma comments
 // (it has no place in the source) where there is one, else the first such group. The reader makes all
@@ -568,7 +661,7 @@ void WritePragmaComment(const VeriTreeNode *node, std::ostream &f, unsigned leve
     auto write = [&](const VeriAttributeSpec *attribute) {
         if (!InPragmaComment(node, attribute)) return;
         f << (count++ ? ", " : lead ? "/* dravik " : " /* dravik ");
-        attribute->PrettyPrint(f, level);
+        Node(f, attribute, level);
     };
     if (all) ForEachSpec(node, write);
     else ForEachInstanceAttribute(CommentInstance(node), write);
@@ -616,7 +709,7 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
         unsigned count = 0;
         ForEachInstanceAttribute(instance, [&](const VeriAttributeSpec *attribute) {
             f << (count++ ? ", " : "(* ");
-            attribute->PrettyPrint(f, level);
+            Node(f, attribute, level);
         });
         if (count) f << " *) ";
     }
@@ -648,7 +741,7 @@ void VeriAttributeInstance::PrettyPrint(std::ostream &f, unsigned level) const
         const char *name = spec ? spec->GetAttributeName() : nullptr;
         if (!name || name[0] == ' ') continue;
         f << (count++ ? ", " : "(* ");
-        spec->PrettyPrint(f, level);
+        Node(f, spec, level);
     }
     if (count) f << " *) ";
 }
@@ -656,9 +749,9 @@ void VeriAttributeInstance::PrettyPrint(std::ostream &f, unsigned level) const
 void VeriAttributeSpec::PrettyPrint(std::ostream &f, unsigned level) const
 {
     if (!_name) return;
-    _name->PrettyPrint(f, level);
+    Node(f, _name, level);
     f << "=";
-    if (_value) _value->PrettyPrint(f, level);
+    if (_value) Node(f, _value, level);
     else f << "1";
 }
 
@@ -674,7 +767,7 @@ void VeriTreeNode::PrettyPrintList(const Array *nodes, std::ostream &f, unsigned
         if (node && written) f << separator;
         ListBreak(f, i, level);
         if (!node) continue;
-        node->PrettyPrintWithoutComments(f, level);
+        Inline(f, node, level);
         written++;
     }
 }
@@ -695,7 +788,7 @@ void VeriTreeNode::PrettyPrintExprList(const Array *exprs, std::ostream &f, unsi
             f << "@(";
             close = ")";
         }
-        expr->PrettyPrintWithoutComments(f, level);
+        Inline(f, expr, level);
         if (close) f << close;
     }
 }
@@ -708,7 +801,7 @@ void VeriStatement::PrettyPrintLabel(std::ostream &f, unsigned level) const
     PrettyPrintAttributes(this, f, level);
     VeriIdDef *label = GetLabel();
     if (!label) return;
-    label->PrettyPrint(f, level);
+    Node(f, label, level);
     f << " : ";
 }
 
@@ -724,22 +817,48 @@ void VeriIdDef::PrettyPrintDecl(std::ostream &f, unsigned level) const
     PrettyPrintPragmaAttributes(this, f, level);
 }
 
+namespace {
+
+// A declared name, its unpacked dimensions and its initial value: the comments after the name
+// follow the dimensions, as the reader takes them, but those it saw between the name and the
+// dimensions.
+void WriteDeclaredName(std::ostream &f, const VeriIdDef *id, const VeriTreeNode *dimensions, const VeriTreeNode *value,
+                       unsigned level)
+{
+    if (!dimensions) {
+        id->VeriIdDef::PrettyPrintDecl(f, level);
+    } else {
+        id->PrettyPrintPreComments(f, level);
+        WriteName(f, PrintedName(id));
+        PostComments(f, id, level, 1);
+        VeriTreeNode::PrettyPrintPragmaAttributes(id, f, level);
+        f << " [";
+        Node(f, dimensions, level);
+        f << "]";
+        PostComments(f, id, level, -1);
+    }
+    if (value) {
+        f << " = ";
+        Node(f, value, level);
+    }
+}
+
+} // namespace
+
 void VeriVariable::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
-    VeriIdDef::PrettyPrintDecl(f, level);
-    WriteDimensionsAndValue(f, _dimensions, _initial_value, level);
+    WriteDeclaredName(f, this, _dimensions, _initial_value, level);
 }
 
 void VeriParamId::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
-    VeriIdDef::PrettyPrintDecl(f, level);
-    WriteDimensionsAndValue(f, _dimensions, _initial_value, level);
+    WriteDeclaredName(f, this, _dimensions, _initial_value, level);
     if (_value_ranges) {
         for (unsigned i = 0; i < _value_ranges->Size(); i++) {
             const VeriTreeNode *range = static_cast<const VeriTreeNode *>(_value_ranges->At(i));
             if (!range) continue;
             f << " ";
-            range->PrettyPrint(f, level);
+            Node(f, range, level);
         }
     }
 }
@@ -749,7 +868,7 @@ void VeriGenVarId::PrettyPrintDecl(std::ostream &f, unsigned level) const
     VeriIdDef::PrettyPrintDecl(f, level);
     if (_initial_value) {
         f << " = ";
-        _initial_value->PrettyPrint(f, level);
+        Node(f, _initial_value, level);
     }
 }
 
@@ -758,7 +877,7 @@ void VeriNamedPort::PrettyPrintDecl(std::ostream &f, unsigned level) const
     f << ".";
     VeriIdDef::PrettyPrintDecl(f, level);
     f << "(";
-    if (_port_expr) _port_expr->PrettyPrint(f, 0);
+    if (_port_expr) Node(f, _port_expr, 0);
     f << ") ";
 }
 
@@ -791,7 +910,7 @@ void VeriInstId::PrettyPrintDecl(std::ostream &f, unsigned level) const
     }
     if (_dimensions) {
         f << "[";
-        _dimensions->PrettyPrint(f, level);
+        Node(f, _dimensions, level);
         f << "]";
         f << " ";
     }
@@ -830,7 +949,7 @@ void VeriBinaryOperator::PrettyPrintOperand(std::ostream &f, unsigned level) con
         return;
     }
     PrettyPrintPreComments(f, level);
-    if (_left) _left->PrettyPrint(f, level);
+    if (_left) Node(f, _left, level);
     f << " " << PrintToken(VERI_RIGHTARROW) << " ";
     PrettyPrintPostComments(f, level, 1);
     PrettyPrintAttributes(this, f, level);
@@ -842,7 +961,7 @@ void VeriForeachOperator::PrettyPrintOperand(std::ostream &f, unsigned level) co
 {
     PrettyPrintPreComments(f, level);
     f << PrintToken(VERI_FOREACH) << " " << "(";
-    if (_array_name) _array_name->PrettyPrint(f, level);
+    if (_array_name) Node(f, _array_name, level);
     f << "[";
     LoopIndexes(f, _loop_indexes, level);
     f << " ]" << " ) ";
@@ -854,7 +973,7 @@ void VeriIfOperator::PrettyPrintOperand(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
     f << PrintToken(VERI_IF) << " " << "(";
-    if (_if_expr) _if_expr->PrettyPrint(f, level);
+    if (_if_expr) Node(f, _if_expr, level);
     f << ") ";
     PrettyPrintAttributes(this, f, level);
     if (_then_expr) _then_expr->PrettyPrintOperand(f, level);
@@ -919,23 +1038,12 @@ void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level,
     // Names print escaped only where the directive's keywords would take them.
     const unsigned outer_name_mode = s_name_mode;
     s_name_mode = veri_lex::KeywordsVersionMode(innermost);
-    unit->PrettyPrint(f, level);
+    Node(f, unit, level);
     s_name_mode = outer_name_mode;
     for (; depth; depth--) {
         f << "`end_keywords";
         Newline(f);
     }
-}
-
-// The compiler directives a unit was read under, as they print.
-std::string DirectivesText(const VeriModule *unit)
-{
-    std::ostringstream text;
-    MapIterator iter;
-    if (const Map *directives = unit->GetCompilerDirectives())
-        for (iter.First(directives); MapItem *item = iter.Item(); iter.Next())
-            if (const VeriTreeNode *directive = static_cast<const VeriTreeNode *>(item->Value())) directive->PrettyPrint(text, 0);
-    return text.str();
 }
 
 unsigned ContainsUnit(const Array &units, const VeriModule *unit)
@@ -949,8 +1057,8 @@ unsigned ContainsUnit(const Array &units, const VeriModule *unit)
 
 void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    VeriTreeNode::_print_last_default_nettype = 0;
-    veri_print::ForgetPrintedDirectives();
+    // The directive state in force carries over from the units printed before, also those of
+    // another library printed into the same text.
     if (_extern_module_table) {
         MapIterator iter;
         for (iter.First(_extern_module_table); MapItem *item = iter.Item(); iter.Next())
@@ -971,19 +1079,23 @@ void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
     // The compilation units of several files read back from the print as one, whose items
     // print together where the first of them stood: so they print together from the start.
     // They print apart, as they must, when one is read under begin_keywords or protected, or
-    // when a unit printed between them carries directives (a `timescale there would no
-    // longer reach the items moved before it).
+    // when it or a unit printed between them was read under other directives than the first
+    // (a `timescale there would no longer reach the items moved before it).
     Array merged;
     unsigned directives_between = 0;
     for (scan.First(_module_table); MapItem *item = scan.Item(); scan.Next()) {
         const VeriModule *unit = (const VeriModule *)item->Value();
         if (!unit || (unit->IsPackage() && !unit->IsCompilationUnit())) continue;
+        const unsigned other_directives =
+            merged.Size() &&
+            !veri_print::SameDirectiveState(unit->GetCompilerDirectives(),
+                                            static_cast<const VeriModule *>(merged.At(0))->GetCompilerDirectives());
         if (!unit->IsCompilationUnit()) {
-            if (merged.Size() && !DirectivesText(unit).empty()) directives_between = 1;
+            if (other_directives) directives_between = 1;
             continue;
         }
         if (!unit->GetItems() || !unit->GetItems()->Size()) continue;
-        if (unit->GetKeywordsVersions() || unit->IsProtected() || directives_between) {
+        if (unit->GetKeywordsVersions() || unit->IsProtected() || directives_between || other_directives) {
             merged.Reset();
             break;
         }
@@ -997,6 +1109,7 @@ void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
             if (!unit) continue;
             unsigned early = unit->IsPackage() && !unit->IsCompilationUnit();
             if ((pass == 0) != (early != 0)) continue;
+            VeriNode::BeginUnitWalks();
             if (merged.Size() && unit == merged.At(0)) veri_print::PrintCompilationUnits(f, level, merged);
             else if (!merged.Size() || !ContainsUnit(merged, unit)) PrintUnderKeywords(unit, f, level, mixed);
         }
@@ -1008,7 +1121,7 @@ void VeriAmsBranchId::PrettyPrintDecl(std::ostream &f, unsigned level) const
     VeriIdDef::PrettyPrintDecl(f, level);
     if (_dimensions) {
         f << " [";
-        _dimensions->PrettyPrint(f, level);
+        Node(f, _dimensions, level);
         f << " ]";
     }
 }

@@ -43,7 +43,7 @@ void WriteIdList(std::ostream &f, const Array *ids, const VeriDataType *type, un
         if (!id) continue;
         // A modport item answers for its actual, whose declaration parts are printed there.
         if (id->IsPrototypeId()) {
-            id->PrettyPrint(f, level + 1);
+            Node(f, id, level + 1);
             continue;
         }
         if (DeclaredElsewhere(id, type, kind)) {
@@ -51,7 +51,7 @@ void WriteIdList(std::ostream &f, const Array *ids, const VeriDataType *type, un
             const VeriRange *dims = id->GetDimensions();
             if (dims && kind != IdListKind::Net && !(kind == IdListKind::Data && VeriNode::IsAms())) {
                 f << " [";
-                dims->PrettyPrint(f, kind == IdListKind::AnsiPort ? level + 1 : level);
+                Node(f, dims, kind == IdListKind::AnsiPort ? level + 1 : level);
                 f << "]";
             }
             continue;
@@ -60,7 +60,7 @@ void WriteIdList(std::ostream &f, const Array *ids, const VeriDataType *type, un
             Newline(f);
             f << VeriNode::PrintLevel(level + 1);
         }
-        id->PrettyPrint(f, level + 1);
+        Node(f, id, level + 1);
     }
 }
 
@@ -74,7 +74,7 @@ unsigned WriteDisciplinedPortType(std::ostream &f, const VeriDataType *type, uns
     if (type->GetSigning()) f << VeriNode::PrintToken(type->GetSigning()) << " ";
     if (const VeriRange *dims = type->GetPackedDimensions()) {
         f << "[";
-        dims->PrettyPrint(f, level);
+        Node(f, dims, level);
         f << "] ";
     }
     return 1;
@@ -101,7 +101,7 @@ void WriteDelay(std::ostream &f, const Array *delay, unsigned level, unsigned ba
     const VeriExpression *only = delay->Size() == 1 ? static_cast<const VeriExpression *>(delay->At(0)) : nullptr;
     if (only && (only->IsStepLiteral() || (bare_value && IsBareDelayValue(only)))) {
         f << "#";
-        only->PrettyPrint(f, level);
+        Node(f, only, level);
         f << " ";
         return;
     }
@@ -170,7 +170,7 @@ void VeriDataDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) c
     }
     if (!WriteDisciplinedPortType(f, _data_type, dir, level)) {
         if (_data_type) {
-            _data_type->PrettyPrint(f, level);
+            Node(f, _data_type, level);
         } else if (_decl_type == VERI_TYPEDEF && _ids.Size() == 1 && _ids.At(0)) {
             // A forward type declaration.
             switch (static_cast<const VeriIdDef *>(_ids.At(0))->GetType()) {
@@ -187,7 +187,7 @@ void VeriDataDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) c
     WriteIdList(f, &_ids, _data_type, level, IdListKind::Data);
     if (VeriName *resolution_function = GetResolutionFunction()) {
         f << " " << PrintToken(VERI_WITH) << " ";
-        resolution_function->PrettyPrint(f, level + 1);
+        Node(f, resolution_function, level + 1);
     }
 }
 
@@ -211,7 +211,7 @@ void VeriNetDecl::PrettyPrint(std::ostream &f, unsigned level) const
         if (_data_type->GetSigning()) f << PrintToken(_data_type->GetSigning()) << " ";
         if (const VeriRange *dims = _data_type->GetPackedDimensions()) {
             f << "[";
-            dims->PrettyPrint(f, level);
+            Node(f, dims, level);
             f << "]" << " ";
         }
     }
@@ -272,7 +272,7 @@ void VeriNetRegAssign::PrettyPrint(std::ostream &f, unsigned level) const
     Node(f, _lval, level);
     if (_val) {
         f << " " << "=" << " ";
-        _val->PrettyPrint(f, level);
+        Node(f, _val, level);
     }
 }
 
@@ -386,14 +386,18 @@ void VeriFunctionDecl::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintAttributes(this, f, level);
     PrettyPrintWithoutComments(f, level);
     f << " ; ";
-    PrettyPrintPostComments(f, level, 1);
-    if (!_decls && !_stmts && IsPrototypeOnly(this)) return;
+    if (!_decls && !_stmts && IsPrototypeOnly(this)) {
+        PrettyPrintPostComments(f, level, 1);
+        return;
+    }
+    SubprogramComments(f, this, FirstBodyNode(), 0, level);
     Items(f, _decls, level + 1);
     if (!IsEmptyBody(_stmts)) Items(f, _stmts, level + 1);
     else if (_stmts && _stmts->Size()) WriteNoop(f, level + 1);
     else if ((_stmts || !_decls) && WritesNoopForNoStatement()) WriteNoop(f, level + 1);
+    SubprogramComments(f, this, FirstBodyNode(), 1, level);
     f << PrintLevel(level) << PrintToken(VERI_ENDFUNCTION);
-    Newline(f);
+    SubprogramComments(f, this, FirstBodyNode(), 2, level);
 }
 
 void VeriTaskDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) const
@@ -420,13 +424,17 @@ void VeriTaskDecl::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintAttributes(this, f, level);
     PrettyPrintWithoutComments(f, level);
     f << " ; ";
-    PrettyPrintPostComments(f, level, 1);
-    if (!_decls && !_stmts && IsPrototypeOnly(this)) return;
+    if (!_decls && !_stmts && IsPrototypeOnly(this)) {
+        PrettyPrintPostComments(f, level, 1);
+        return;
+    }
+    SubprogramComments(f, this, FirstBodyNode(), 0, level);
     Items(f, _decls, level + 1);
     if (!IsEmptyBody(_stmts)) Items(f, _stmts, level + 1);
     else if ((_stmts && _stmts->Size()) || WritesNoopForNoStatement()) WriteNoop(f, level + 1);
+    SubprogramComments(f, this, FirstBodyNode(), 1, level);
     f << PrintLevel(level) << PrintToken(VERI_ENDTASK);
-    Newline(f);
+    SubprogramComments(f, this, FirstBodyNode(), 2, level);
 }
 
 namespace {
@@ -554,7 +562,7 @@ void VeriLetDecl::PrettyPrint(std::ostream &f, unsigned level) const
     }
     if (_expr) {
         f << "= ";
-        _expr->PrettyPrint(f, level);
+        Node(f, _expr, level);
     }
     CloseItem(f, this, level, " ;");
 }
@@ -580,7 +588,7 @@ void VeriModportDecl::PrettyPrint(std::ostream &f, unsigned level) const
         ListBreak(f, i, level + 1);
         if (!port) continue;
         GroupOnlyScope group_only(port);
-        port->PrettyPrintWithoutComments(f, level + 1);
+        Inline(f, port, level + 1);
         written++;
     }
     f << ")";

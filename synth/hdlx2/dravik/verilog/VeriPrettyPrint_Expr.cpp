@@ -108,7 +108,7 @@ void WriteIndexed(std::ostream &f, const VeriTreeNode *node, const VeriTreeNode 
     Node(f, prefix, level);
     if (index) {
         f << "[";
-        index->PrettyPrint(f, level);
+        Node(f, index, level);
         f << "]";
     }
     node->PrettyPrintPostComments(f, level, 0);
@@ -264,7 +264,7 @@ void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
         f << PrintToken(_oper_type);
         if (_left) {
             f << "[ ";
-            _left->PrettyPrint(f, level);
+            Node(f, _left, level);
             f << "] ";
         }
         if (WritesOwnParentheses(_right)) {
@@ -329,7 +329,7 @@ void VeriSequenceConcat::PrettyPrint(std::ostream &f, unsigned level) const
         f << " " << PrintToken(VERI_CYCLE_DELAY);
         if (link->_cycle_delay_range && link->_cycle_delay_range->IsRange()) {
             f << "[";
-            link->_cycle_delay_range->PrettyPrint(f, level);
+            Node(f, link->_cycle_delay_range, level);
             f << "]";
         } else {
             f << "(";
@@ -400,7 +400,7 @@ void VeriIfOperator::PrettyPrint(std::ostream &f, unsigned level) const
     f << " ";
     if (_else_expr) {
         f << PrintToken(VERI_ELSE) << " ";
-        _else_expr->PrettyPrint(f, level);
+        Node(f, _else_expr, level);
     }
     PrettyPrintPostComments(f, level, 0);
 }
@@ -413,7 +413,7 @@ void VeriCaseOperator::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintToken(VERI_CASE);
     if (_cond) {
         f << " (";
-        _cond->PrettyPrint(f, level);
+        Node(f, _cond, level);
         f << ")";
     }
     Newline(f);
@@ -638,7 +638,7 @@ void VeriScopeName::PrettyPrint(std::ostream &f, unsigned level) const
     }
     if (_trailing_name) {
         f << ".";
-        _trailing_name->PrettyPrint(f, level);
+        Node(f, _trailing_name, level);
     }
     PrettyPrintPostComments(f, level, 0);
 }
@@ -729,7 +729,7 @@ void VeriMultiAssignmentPattern::PrettyPrint(std::ostream &f, unsigned level) co
 
 void VeriConcatItem::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    if (_member_label) _member_label->PrettyPrint(f, level);
+    if (_member_label) Node(f, _member_label, level);
     else f << PrintToken(VERI_DEFAULT) << " ";
     f << ":" << " ";
     Node(f, _expr, level);
@@ -763,7 +763,7 @@ void VeriNew::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintToken(VERI_NEW) << " ";
     if (_size_expr) {
         f << "[";
-        _size_expr->PrettyPrint(f, level);
+        Node(f, _size_expr, level);
         f << "] ";
     }
     if (_args) {
@@ -790,7 +790,7 @@ void VeriDelayOrEventControl::PrettyPrint(std::ostream &f, unsigned level) const
     if (!_event_control) return;
     if (_repeat_count) {
         f << PrintToken(VERI_REPEAT) << " (";
-        _repeat_count->PrettyPrint(f, level);
+        Node(f, _repeat_count, level);
         f << ") ";
     }
     // @name, @$name, @p::name and @name[i] (a clocking event without parentheses) keep their
@@ -854,7 +854,7 @@ void VeriEventExpression::PrettyPrint(std::ostream &f, unsigned level) const
     Node(f, _expr, level);
     if (_iff_condition) {
         f << " " << PrintToken(VERI_IFF) << " ";
-        _iff_condition->PrettyPrint(f, level);
+        Node(f, _iff_condition, level);
     }
 }
 
@@ -866,7 +866,7 @@ void VeriDataType::PrettyPrint(std::ostream &f, unsigned level) const
     if (_signing) f << PrintToken(_signing) << " ";
     if (_dimensions) {
         f << "[";
-        _dimensions->PrettyPrint(f, level);
+        Node(f, _dimensions, level);
         f << "] ";
     }
 }
@@ -886,7 +886,7 @@ void VeriEnum::PrettyPrint(std::ostream &f, unsigned level) const
     f << "} ";
     if (_dimensions) {
         f << "[";
-        _dimensions->PrettyPrint(f, level);
+        Node(f, _dimensions, level);
         f << "] ";
     }
 }
@@ -903,7 +903,7 @@ void VeriStructUnion::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintLevel(level) << "} ";
     if (_dimensions) {
         f << "[";
-        _dimensions->PrettyPrint(f, level);
+        Node(f, _dimensions, level);
         f << "] ";
     }
 }
@@ -918,7 +918,7 @@ void VeriTypeRef::PrettyPrint(std::ostream &f, unsigned level) const
     if (_signing) f << PrintToken(_signing) << " ";
     if (_dimensions) {
         f << "[";
-        _dimensions->PrettyPrint(f, level);
+        Node(f, _dimensions, level);
         f << "] ";
     }
 }
@@ -961,7 +961,7 @@ void VeriDotName::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPreComments(f, level);
     if (_name) {
         f << ".";
-        _name->PrettyPrint(f, level);
+        Node(f, _name, level);
     }
     PrettyPrintPostComments(f, level, 0);
 }

@@ -3,6 +3,8 @@
 // timing checks, UDP tables and bind directives. An else-if chain of conditional
 // generates prints in a loop.
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include "Array.h"
 #include "RuntimeVariables.h"
@@ -32,13 +34,32 @@ void WriteProcess(std::ostream &f, const VeriModuleItem *item, const char *keywo
     VeriTreeNode::PrettyPrintAttributes(item, f, level);
     f << keyword;
     VeriTreeNode::PrettyPrintPragmaAttributes(item, f, level);
-    item->PrettyPrintPostComments(f, level, 1);
+    // The process's own comments after its text stand after its statement: they end the
+    // statement's last line (on a line of their own when that line ends in a line comment).
+    std::ostringstream trailing;
+    const int ended = item->PrettyPrintPostComments(trailing, level, 0);
+    const std::string comments = trailing.str();
+    Newline(f);
+    std::ostringstream body;
+    std::ostream &out = comments.empty() ? f : body;
     if (stmt) {
-        stmt->PrettyPrint(f, level + 1);
+        Node(out, stmt, level + 1);
     } else {
-        f << VeriNode::PrintLevel(level + 1) << ";";
-        Newline(f);
+        out << VeriNode::PrintLevel(level + 1) << ";";
+        Newline(out);
     }
+    if (comments.empty()) return;
+    std::string text = body.str();
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    const size_t line_start = text.rfind('\n');
+    if (text.find("//", line_start == std::string::npos ? 0 : line_start) != std::string::npos) {
+        const size_t first = comments.find_first_not_of("\n ");
+        f << text << "\n" << VeriNode::PrintLevel(level) << comments.substr(first == std::string::npos ? 0 : first);
+    } else {
+        f << text << (comments[0] == '\n' ? "" : " ") << comments;
+    }
+    if (!ended) Newline(f);
+    else f.flush();
 }
 
 // A keyword block: the opening keyword in the item frame, the items one level deeper,
@@ -105,7 +126,7 @@ void VeriDefParamAssign::PrettyPrint(std::ostream &f, unsigned level) const
     Node(f, _lval, level);
     if (_val) {
         f << " " << "=" << " ";
-        _val->PrettyPrint(f, level);
+        Node(f, _val, level);
     }
 }
 
@@ -157,7 +178,7 @@ void WriteExplicitTypeParameters(std::ostream &f, const VeriModuleInstantiation 
         f << (written++ ? ", " : "#(");
         if (const VeriExpression *value = p->GetInitialValue()) {
             f << "." << (p->Name() ? p->Name() : "") << "(";
-            value->PrettyPrint(f, 0);
+            Node(f, value, 0);
             f << ")";
         }
     }
@@ -207,13 +228,13 @@ void VeriGenerateBlock::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintAttributes(this, f, level);
     // A label stands before "begin" only: "g : begin : g" is not legal.
     if (_block_id && _block_id->IsLabel()) {
-        _block_id->PrettyPrint(f, level);
+        Node(f, _block_id, level);
         f << " : ";
     }
     f << PrintToken(VERI_BEGIN);
     if (_block_id && !_block_id->IsLabel()) {
         f << " : ";
-        _block_id->PrettyPrint(f, level);
+        Node(f, _block_id, level);
     }
     Newline(f);
     Items(f, _items, level + 1);
@@ -231,13 +252,13 @@ unsigned OpenBranchBlock(std::ostream &f, const VeriScope *scope, unsigned m, un
     if (!b) return 0;
     f << VeriNode::PrintLevel(m);
     if (b->IsLabel()) {
-        b->PrettyPrint(f, level);
+        Node(f, b, level);
         f << ": ";
     }
     f << VeriNode::PrintToken(VERI_BEGIN);
     if (!b->IsLabel()) {
         f << ": ";
-        b->PrettyPrint(f, level);
+        Node(f, b, level);
     }
     Newline(f);
     return 1;
@@ -269,7 +290,7 @@ void VeriGenerateConditional::PrettyPrint(std::ostream &f, unsigned level) const
         node->PrettyPrintPostComments(f, n, 1);
         if (node->_then_item) {
             unsigned block = OpenBranchBlock(f, node->_then_scope, n + 1, n);
-            node->_then_item->PrettyPrint(f, block ? n + 2 : n + 1);
+            Node(f, node->_then_item, block ? n + 2 : n + 1);
             if (block) CloseBranchBlock(f, n + 1);
         } else {
             f << PrintLevel(n) << ";";
@@ -286,7 +307,7 @@ void VeriGenerateConditional::PrettyPrint(std::ostream &f, unsigned level) const
             n = item_level;
             continue;
         }
-        node->_else_item->PrettyPrint(f, item_level);
+        Node(f, node->_else_item, item_level);
         break;
     }
     for (unsigned i = closings.Size(); i-- > 0;) CloseBranchBlock(f, (unsigned)reinterpret_cast<unsigned long>(closings.At(i)));
@@ -317,7 +338,7 @@ void VeriGenerateCaseItem::PrettyPrint(std::ostream &f, unsigned level) const
     unsigned block = OpenBranchBlock(f, _scope, level + 1, level);
     const unsigned item_level = block ? level + 2 : level + 1;
     if (_item) {
-        _item->PrettyPrint(f, item_level);
+        Node(f, _item, item_level);
     } else {
         f << PrintLevel(item_level) << "; ";
         Newline(f);
@@ -347,18 +368,18 @@ void VeriGenerateFor::PrettyPrint(std::ostream &f, unsigned level) const
                                      ? static_cast<const VeriModuleItem *>(_items->At(0))
                                      : nullptr;
     if (body && body->GetClassId() == ID_VeriGenerateBlock) {
-        body->PrettyPrint(f, level);
+        Node(f, body, level);
         return;
     }
     f << PrintLevel(level);
     if (_block_id && _block_id->IsLabel()) {
-        _block_id->PrettyPrint(f, level);
+        Node(f, _block_id, level);
         f << " : ";
     }
     f << PrintToken(VERI_BEGIN);
     if (_block_id && !_block_id->IsLabel()) {
         f << " : ";
-        _block_id->PrettyPrint(f, level);
+        Node(f, _block_id, level);
     }
     Newline(f);
     Items(f, _items, level + 1);
@@ -378,7 +399,7 @@ void VeriPathDecl::PrettyPrint(std::ostream &f, unsigned level) const
     if (!OpenItemFrame(f, this, level)) return;
     if (_cond) {
         f << PrintToken(VERI_IF) << " (";
-        _cond->PrettyPrint(f, level);
+        Node(f, _cond, level);
         f << ") ";
     } else if (_ifnone) {
         f << PrintToken(VERI_IFNONE) << " ";
@@ -411,7 +432,7 @@ void VeriPath::PrettyPrint(std::ostream &f, unsigned level) const
         f << " ";
         if (_data_polarity) f << PrintToken(_data_polarity);
         f << ": ";
-        _data_source->PrettyPrint(f, level);
+        Node(f, _data_source, level);
         f << ")";
     } else {
         PrettyPrintExprList(_out_terminals, f, level + 1);
@@ -424,12 +445,12 @@ void VeriPathPulseVal::PrettyPrint(std::ostream &f, unsigned level) const
     if (!_reject_limit) return;
     if (_error_limit) {
         f << "(";
-        _reject_limit->PrettyPrint(f, level);
+        Node(f, _reject_limit, level);
         f << ",";
-        _error_limit->PrettyPrint(f, level);
+        Node(f, _error_limit, level);
         f << ")";
     } else {
-        _reject_limit->PrettyPrint(f, level);
+        Node(f, _reject_limit, level);
     }
 }
 
@@ -458,7 +479,7 @@ void VeriTimingCheckEvent::PrettyPrint(std::ostream &f, unsigned) const
     Node(f, _terminal_desc, 0);
     if (_condition) {
         f << " " << PrintToken(VERI_TRIPLE_AND) << " ";
-        _condition->PrettyPrint(f, 0);
+        Node(f, _condition, 0);
     }
 }
 
@@ -506,7 +527,7 @@ void VeriBindDirective::PrettyPrint(std::ostream &f, unsigned level) const
     f << " ";
     PrettyPrintPragmaAttributes(this, f, level);
     if (_instantiation) {
-        _instantiation->PrettyPrint(f, 0);
+        Node(f, _instantiation, 0);
     } else {
         f << ";";
         PrettyPrintPostComments(f, level, 1);

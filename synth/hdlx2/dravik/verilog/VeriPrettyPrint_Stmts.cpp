@@ -14,7 +14,12 @@ using namespace veri_print;
 
 namespace {
 
-unsigned IsNull(const VeriStatement *stmt) { return !stmt || stmt->IsNullStatement(); }
+// No statement, or a null statement without comments to print (one with comments prints itself
+// and them).
+unsigned IsNull(const VeriStatement *stmt)
+{
+    return !stmt || (stmt->IsNullStatement() && (VeriTreeNode::_print_comments_off || !stmt->GetComments()));
+}
 
 // The statement in its own line one level deeper, or "; " when there is none.
 void Branch(std::ostream &f, const VeriStatement *stmt, unsigned level, const char *empty)
@@ -24,7 +29,7 @@ void Branch(std::ostream &f, const VeriStatement *stmt, unsigned level, const ch
         Newline(f);
         return;
     }
-    stmt->PrettyPrint(f, level);
+    Node(f, stmt, level);
 }
 
 void Qualifiers(std::ostream &f, const VeriStatement *stmt)
@@ -81,7 +86,7 @@ void VeriDisable::PrettyPrint(std::ostream &f, unsigned level) const
 {
     if (!OpenStatement(f, this, level)) return;
     f << PrintToken(VERI_DISABLE) << " ";
-    if (_task_block_name) _task_block_name->PrettyPrint(f, level);
+    if (_task_block_name) Node(f, _task_block_name, level);
     else f << PrintToken(VERI_FORK) << " ";
     CloseStatement(f, this, level, " ;");
 }
@@ -109,7 +114,7 @@ void VeriNonBlockingAssign::PrettyPrint(std::ostream &f, unsigned level) const
     Node(f, _lval, level);
     f << " " << "<=" << " ";
     if (_control) {
-        _control->PrettyPrint(f, level);
+        Node(f, _control, level);
         f << " ";
     }
     f << " ";
@@ -125,7 +130,7 @@ void VeriBlockingAssign::PrettyPrintWithoutComments(std::ostream &f, unsigned le
     Node(f, _lval, level);
     f << " " << PrintToken((unsigned)_oper_type) << " ";
     if (_control) {
-        _control->PrettyPrint(f, level);
+        Node(f, _control, level);
         f << " ";
     }
     Node(f, _val, level);
@@ -241,13 +246,13 @@ void VeriSeqBlock::PrettyPrint(std::ostream &f, unsigned level) const
     if (Protected(f, this)) return;
     PrettyPrintLabel(f, level);
     if (_block_id && _block_id->IsLabel()) {
-        _block_id->PrettyPrint(f, level);
+        Node(f, _block_id, level);
         f << " : ";
     }
     f << PrintToken(VERI_BEGIN);
     if (_block_id && !_block_id->IsLabel()) {
         f << " : ";
-        _block_id->PrettyPrint(f, level);
+        Node(f, _block_id, level);
     }
     PrettyPrintPragmaAttributes(this, f, level);
     Newline(f);
@@ -259,7 +264,7 @@ void VeriSeqBlock::PrettyPrint(std::ostream &f, unsigned level) const
         for (unsigned i = 0; i < _stmts->Size(); i++) {
             const VeriStatement *stmt = static_cast<const VeriStatement *>(_stmts->At(i));
             if (stmt) {
-                stmt->PrettyPrint(f, level + 1);
+                Node(f, stmt, level + 1);
             } else {
                 f << PrintLevel(level + 1) << " ; ";
                 Newline(f);
@@ -279,7 +284,7 @@ void VeriParBlock::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintToken(VERI_FORK);
     if (_block_id) {
         f << " : ";
-        _block_id->PrettyPrint(f, level);
+        Node(f, _block_id, level);
     }
     PrettyPrintPragmaAttributes(this, f, level);
     Newline(f);
@@ -334,7 +339,7 @@ void VeriConditionalStatement::PrettyPrintWithoutComments(std::ostream &f, unsig
     PrettyPrintPragmaAttributes(this, f, level);
     PrettyPrintPostComments(f, level, 1);
     if (_then_stmt) {
-        _then_stmt->PrettyPrintWithoutComments(f, level + 1);
+        Inline(f, _then_stmt, level + 1);
         Newline(f);
     } else {
         f << PrintLevel(level + 1) << "; ";
@@ -343,7 +348,7 @@ void VeriConditionalStatement::PrettyPrintWithoutComments(std::ostream &f, unsig
     if (_else_stmt) {
         f << PrintLevel(level) << PrintToken(VERI_ELSE);
         Newline(f);
-        _else_stmt->PrettyPrintWithoutComments(f, level + 1);
+        Inline(f, _else_stmt, level + 1);
     }
 }
 
@@ -356,7 +361,7 @@ void VeriCaseStatement::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintToken((unsigned)_case_style);
     if (_cond) {
         f << " (";
-        _cond->PrettyPrint(f, level);
+        Node(f, _cond, level);
         f << ")";
     }
     const unsigned modifier = _case_type & 0x3fffffffu;
@@ -406,7 +411,7 @@ void VeriFor::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPragmaAttributes(this, f, level);
     PrettyPrintPostComments(f, level, 1);
     if (_stmt) {
-        _stmt->PrettyPrint(f, level + 1);
+        Node(f, _stmt, level + 1);
     } else {
         f << PrintLevel(level) << ";";
         Newline(f);
@@ -418,7 +423,7 @@ namespace {
 void LoopBody(std::ostream &f, const VeriStatement *body, unsigned level)
 {
     if (body) {
-        body->PrettyPrint(f, level + 1);
+        Node(f, body, level + 1);
     } else {
         f << VeriNode::PrintLevel(level + 1) << ";";
         Newline(f);
@@ -449,7 +454,7 @@ void VeriRepeat::PrettyPrintWithoutComments(std::ostream &f, unsigned level) con
     f << ")";
     PrettyPrintPragmaAttributes(this, f, level);
     PrettyPrintPostComments(f, level, 1);
-    if (_stmt) _stmt->PrettyPrintWithoutComments(f, level + 1);
+    if (_stmt) Inline(f, _stmt, level + 1);
 }
 
 void VeriWhile::PrettyPrint(std::ostream &f, unsigned level) const
@@ -504,7 +509,7 @@ void VeriForeach::PrettyPrint(std::ostream &f, unsigned level) const
     LoopIndexes(f, _loop_indexes, level);
     f << "])";
     Newline(f);
-    if (_stmt) _stmt->PrettyPrint(f, level + 1);
+    if (_stmt) Node(f, _stmt, level + 1);
     PrettyPrintPostComments(f, level, 1);
 }
 
@@ -523,7 +528,7 @@ void VeriDelayControlStatement::PrettyPrint(std::ostream &f, unsigned level) con
     }
     PrettyPrintPragmaAttributes(this, f, level);
     if (!IsNull(_stmt)) {
-        _stmt->PrettyPrint(f, _delay ? 0 : level);
+        Node(f, _stmt, _delay ? 0 : level);
         return;
     }
     f << ";";
@@ -543,7 +548,7 @@ void VeriEventControlStatement::PrettyPrint(std::ostream &f, unsigned level) con
     PrettyPrintPragmaAttributes(this, f, level);
     PrettyPrintPostComments(f, level, _at && !IsNull(_stmt) ? 1 : 0);
     if (!IsNull(_stmt)) {
-        _stmt->PrettyPrint(f, level);
+        Node(f, _stmt, level);
         return;
     }
     f << ";";
@@ -562,7 +567,7 @@ void VeriWait::PrettyPrint(std::ostream &f, unsigned level) const
         Node(f, _cond, level);
         f << ") ";
         if (!IsNull(_stmt)) {
-            _stmt->PrettyPrint(f, level + 1);
+            Node(f, _stmt, level + 1);
             return;
         }
         f << ";";
@@ -586,12 +591,12 @@ void VeriWaitOrder::PrettyPrint(std::ostream &f, unsigned level) const
     Newline(f);
     if (_then_stmt) {
         if (_then_stmt->IsNullStatement()) f << PrintLevel(level + 1) << "; ";
-        else _then_stmt->PrettyPrint(f, level + 1);
+        else Node(f, _then_stmt, level + 1);
     }
     if (_else_stmt) {
         f << PrintLevel(level) << PrintToken(VERI_ELSE);
         Newline(f);
-        _else_stmt->PrettyPrint(f, level + 1);
+        Node(f, _else_stmt, level + 1);
     }
     if (!_then_stmt && !_else_stmt) f << PrintLevel(level + 1) << "; ";
     PrettyPrintPostComments(f, level, 1);

@@ -25,7 +25,7 @@ void WriteAmsAttribute(std::ostream &f, const VeriName *name, const VeriExpressi
     Node(f, name, 0);
     if (value) {
         f << "= ";
-        value->PrettyPrint(f, 0);
+        Node(f, value, 0);
     }
     f << " ; ";
     Newline(f);
@@ -41,10 +41,10 @@ void WriteValueRanges(std::ostream &f, const Array *values, unsigned level, cons
         if (!value) continue;
         if (value->IsRange()) {
             f << "[ ";
-            value->PrettyPrint(f, level);
+            Node(f, value, level);
             f << close;
         } else {
-            value->PrettyPrint(f, level);
+            Node(f, value, level);
         }
     }
 }
@@ -53,7 +53,7 @@ void WriteIff(std::ostream &f, const VeriExpression *iff, unsigned level)
 {
     if (!iff) return;
     f << " " << VeriNode::PrintToken(VERI_IFF) << " " << "( ";
-    iff->PrettyPrint(f, level);
+    Node(f, iff, level);
     f << " )";
 }
 
@@ -87,12 +87,12 @@ void VeriAssertion::PrettyPrint(std::ostream &f, unsigned level) const
     const unsigned then_null = _then_stmt && _then_stmt->IsNullStatement();
     if ((!_then_stmt && !_else_stmt) || then_null) f << ";";
     PrettyPrintPostComments(f, level, 1);
-    if (_then_stmt && !then_null) _then_stmt->PrettyPrint(f, level + 1);
+    if (_then_stmt && !then_null) Node(f, _then_stmt, level + 1);
     if (_else_stmt) {
         f << PrintLevel(level) << PrintToken(VERI_ELSE);
         Newline(f);
         if (_else_stmt->IsNullStatement()) f << ";";
-        else _else_stmt->PrettyPrint(f, level + 1);
+        else Node(f, _else_stmt, level + 1);
     }
 }
 
@@ -120,7 +120,7 @@ void WriteAssertionDecl(std::ostream &f, const VeriModuleItem *decl, unsigned ke
     Items(f, decls, level + 1);
     if (spec) {
         f << VeriNode::PrintLevel(level);
-        spec->PrettyPrint(f, level + 1);
+        Node(f, spec, level + 1);
         f << "; ";
         Newline(f);
     }
@@ -243,11 +243,11 @@ void VeriCoverageSpec::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPreComments(f, level);
     PrettyPrintAttributes(this, f, level);
     if (_data_type) {
-        _data_type->PrettyPrint(f, level);
+        Node(f, _data_type, level);
         f << " ";
     }
     if (_id) {
-        _id->PrettyPrint(f, level);
+        Node(f, _id, level);
         f << " : ";
     }
     f << PrintToken(_type) << " ";
@@ -255,7 +255,7 @@ void VeriCoverageSpec::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintList(_point_list, f, level, nullptr);
     if (_iff_expr) {
         f << " " << PrintToken(VERI_IFF) << " ( ";
-        _iff_expr->PrettyPrint(f, level);
+        Node(f, _iff_expr, level);
         f << " ) ";
     }
     if (_bins) {
@@ -301,7 +301,7 @@ void VeriOpenRangeBinValue::PrettyPrint(std::ostream &f, unsigned level) const
     }
     if (_with_expr) {
         f << " " << PrintToken(VERI_WITH) << " " << "( ";
-        _with_expr->PrettyPrint(f, level);
+        Node(f, _with_expr, level);
         f << " )";
     }
     WriteIff(f, _iff_expr, level);
@@ -366,7 +366,7 @@ void VeriConstraintDecl::PrettyPrint(std::ostream &f, unsigned level) const
     for (unsigned q : qualifiers)
         if (GetQualifier(q)) f << PrintToken(q) << " ";
     f << PrintToken(VERI_CONSTRAINT) << " ";
-    if (_id) _id->PrettyPrint(f, level);
+    if (_id) Node(f, _id, level);
     else Node(f, _name, level);
     f << " ";
     PrettyPrintPragmaAttributes(this, f, level);
@@ -469,7 +469,7 @@ void VeriDistOperator::PrettyPrint(std::ostream &f, unsigned level) const
                 // An unweighted range keeps its brackets, as a weighted one does.
                 const unsigned range = item->IsRange();
                 if (range) f << "[";
-                item->PrettyPrint(f, level + 1);
+                Node(f, item, level + 1);
                 if (range) f << "]";
             }
         }
@@ -492,7 +492,7 @@ void VeriWithExpr::PrettyPrint(std::ostream &f, unsigned level) const
     f << " " << PrintToken(VERI_WITH) << " ";
     if (_with_expr && _with_expr->IsRange()) {
         f << "[ ";
-        _with_expr->PrettyPrint(f, level);
+        Node(f, _with_expr, level);
         f << "] ";
     } else {
         f << "( ";
@@ -551,7 +551,7 @@ void VeriProductionItem::PrettyPrint(std::ostream &f, unsigned level) const
         f << PrintLevel(level) << PrintToken(VERI_RAND) << " " << PrintToken(VERI_JOIN);
         if (_rand_join_expr) {
             f << "(";
-            _rand_join_expr->PrettyPrint(f, level + 1);
+            Node(f, _rand_join_expr, level + 1);
             f << ")";
         }
         Newline(f);
@@ -562,7 +562,7 @@ void VeriProductionItem::PrettyPrint(std::ostream &f, unsigned level) const
             const VeriTreeNode *item = static_cast<const VeriTreeNode *>(_items->At(i));
             if (!item) continue;
             if (written++) Newline(f);
-            item->PrettyPrintWithoutComments(f, level);
+            Inline(f, item, level);
         }
     }
     if (_weight) {
@@ -571,12 +571,12 @@ void VeriProductionItem::PrettyPrint(std::ostream &f, unsigned level) const
         const unsigned bare = (_weight->IsConst() && !_weight->IsStringLiteral()) || _weight->IsIdRef();
         f << ":=" << " ";
         if (!bare) f << "(";
-        _weight->PrettyPrint(f, level);
+        Node(f, _weight, level);
         if (!bare) f << ")";
     }
     Newline(f);
     if (_code_block) {
-        _code_block->PrettyPrint(f, level);
+        Node(f, _code_block, level);
         Newline(f);
     }
 }
@@ -612,7 +612,7 @@ void VeriAmsNature::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPragmaAttributes(this, f, level);
     if (_parent) {
         f << ": ";
-        _parent->PrettyPrint(f, level);
+        Node(f, _parent, level);
     }
     PrettyPrintPostComments(f, level, 1);
     Items(f, _attributes, level + 1);
@@ -801,7 +801,7 @@ void VeriAmsConnectInsertion::PrettyPrint(std::ostream &f, unsigned level) const
     if (_first_direction) f << " " << PrintToken(_first_direction);
     if (_first_discipline) {
         f << " ";
-        _first_discipline->PrettyPrint(f, level);
+        Node(f, _first_discipline, level);
     }
     if (_second_discipline) f << ", ";
     if (_second_direction) f << " " << PrintToken(_second_direction) << " ";
@@ -815,7 +815,7 @@ void VeriAmsConnectResolution::PrettyPrint(std::ostream &f, unsigned level) cons
     f << PrintLevel(level) << PrintToken(VERI_CONNECT) << " ";
     PrettyPrintList(_disciplines, f, level + 1, nullptr);
     f << " " << PrintToken(VERI_RESOLVETO) << " ";
-    if (_resolved) _resolved->PrettyPrint(f, level);
+    if (_resolved) Node(f, _resolved, level);
     else f << PrintToken(VERI_EXCLUDE);
     f << " ; ";
     Newline(f);
@@ -899,13 +899,13 @@ void VeriDisciplinedType::PrettyPrint(std::ostream &f, unsigned level) const
 {
     f << PrintToken(_type) << " ";
     if (_discipline_name) {
-        _discipline_name->PrettyPrint(f, level);
+        Node(f, _discipline_name, level);
         f << " ";
     }
     if (_signing) f << PrintToken(_signing) << " ";
     if (_dimensions) {
         f << "[";
-        _dimensions->PrettyPrint(f, level);
+        Node(f, _dimensions, level);
         f << "] ";
     }
 }

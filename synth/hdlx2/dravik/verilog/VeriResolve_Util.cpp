@@ -22,14 +22,20 @@ namespace VeriResolve {
 
 // ---- Child walkers ----
 
+// A child is resolved while the stack has room (the depth guard counts the levels of the
+// nodes that nest; these walkers bound every other level by the stack alone).
 void Expr(VeriExpression *expr, VeriScope *scope, unsigned context)
 {
-    if (expr) expr->Resolve(scope, context);
+    if (!expr) return;
+    if (VeriNode::StackHasRoom()) expr->Resolve(scope, context);
+    else depth_guard::Refuse(expr, "expression");
 }
 
 void Target(VeriExpression *expr, VeriScope *scope, unsigned context)
 {
-    if (expr) expr->ResolveAsTarget(scope, context);
+    if (!expr) return;
+    if (VeriNode::StackHasRoom()) expr->ResolveAsTarget(scope, context);
+    else depth_guard::Refuse(expr, "expression");
 }
 
 void Exprs(const Array *exprs, VeriScope *scope, unsigned context)
@@ -39,7 +45,9 @@ void Exprs(const Array *exprs, VeriScope *scope, unsigned context)
 
 void Item(VeriModuleItem *item, VeriScope *scope, unsigned context)
 {
-    if (item) item->Resolve(scope, context);
+    if (!item) return;
+    if (VeriNode::StackHasRoom()) item->Resolve(scope, context);
+    else depth_guard::Refuse(item, item->IsStatement() ? "statement" : "module item");
 }
 
 void Items(const Array *items, VeriScope *scope, unsigned context)
@@ -76,10 +84,8 @@ unsigned refusals = 0;
 
 unsigned depth_guard::Refuse(const VeriTreeNode *at, const char *what)
 {
-    if (!reported && at) at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", what, (int)kMaxDepth);
-    reported = 1;
     refusals++;
-    return 0;
+    return VeriNode::RefuseDeepWalk(at, what);
 }
 
 unsigned Refusals() { return refusals; }
@@ -107,6 +113,7 @@ uintptr_t ended_unit_start = kNoNote;
 
 void NoteUnitStart()
 {
+    VeriNode::BeginUnitWalks();
     if (!unit_starts) unit_starts = new Array(4);
     unit_starts->InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(MessagePrinter::ErrorCount())));
 }

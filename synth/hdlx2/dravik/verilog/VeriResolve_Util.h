@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "VeriTreeNode.h"
+
 class Array;
 class VeriIdDef;
 class VeriExpression;
@@ -70,33 +72,28 @@ void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, Veri
 // leaves them unresolved.
 void ResolveInlineConstraints(const VeriName *called, const Array *id_list, const Array *constraints, VeriScope *with_scope);
 
-// The depth guard of the recursive resolve and signature walks: Enter answers 0 (after
-// reporting once per walk, naming what recursed: "expression", "statement") when the
-// nesting limit is reached; every Enter that answered 1 is paired with a Leave. Both run for every node a walk enters, so they are in line; the
-// refusal is not.
+// The depth guard of the recursive resolve and signature walks: Enter answers 0 when the
+// nesting limit is reached or the stack has no room for a level (VeriNode::StackHasRoom),
+// after the refusal was reported (VeriNode::RefuseDeepWalk, naming what recursed:
+// "expression", "statement"); every Enter that answered 1 is paired with a Leave. Both run for
+// every node a walk enters, so they are in line; the refusal is not.
 namespace depth_guard {
 // Nesting of the recursive walks (sequence and property chains are walked in loops and
-// do not count); the stack budget keeps the walk inside an 8 MB stack whatever the frames
-// of the build cost.
-constexpr unsigned kMaxDepth = 10000;
-constexpr uintptr_t kStackBudget = 6u << 20;
+// do not count).
+constexpr unsigned kMaxDepth = VeriNode::kMaxWalkDepth;
 inline unsigned depth = 0;
-inline unsigned reported = 0;    // the refusal of this walk has been reported
-inline uintptr_t stack_base = 0; // frame address of the walk's outermost Enter
 // The type checks kept types of subtrees for this walk; they are dropped when the
 // outermost walk ends, as the tree and its declarations may change after it.
 inline unsigned types_kept = 0;
 void ForgetCheckedTypes();
-// Reports the refusal once per walk and counts it; answers 0.
+// Reports the refusal and counts it; answers 0.
 unsigned Refuse(const VeriTreeNode *at, const char *what);
 } // namespace depth_guard
 
 inline unsigned Enter(const VeriTreeNode *at, const char *what = "expression")
 {
     using namespace depth_guard;
-    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    if (!depth) stack_base = here;
-    if (depth >= kMaxDepth || (stack_base > here && stack_base - here > kStackBudget)) return Refuse(at, what);
+    if (depth >= kMaxDepth || !VeriNode::StackHasRoom()) return Refuse(at, what);
     depth++;
     return 1;
 }
@@ -104,9 +101,7 @@ inline void Leave()
 {
     using namespace depth_guard;
     if (depth) depth--;
-    if (depth) return;
-    reported = 0;
-    if (types_kept) ForgetCheckedTypes();
+    if (!depth && types_kept) ForgetCheckedTypes();
 }
 // Drops the type kept for a node that is deleted.
 void ForgetCheckedType(const VeriExpression *node);

@@ -3,6 +3,7 @@
 #include "VeriScope.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "Array.h"
 #include "KernelAssert.h"
@@ -295,13 +296,74 @@ namespace {
 // owners, imports, rare parts, a first declaration).
 unsigned long long pass_epoch = 1;
 
+// ---- Look-up memo of nested units ----
+// A name looked up from deep in units nested in one another (modules in modules) that no
+// unit on the way declares would walk every unit above. A unit scope nested two or more deep
+// keeps, for the names last looked up through it, the first scope above it that the walk
+// must ask again: the walks above it met no declaration of the name, no import, no class
+// hierarchy, no rare part and no owner of the name (so no answer there depends on where the
+// reference stands). The memo holds while no link, owner, import or rare part changed
+// (memo_epoch) and no identifier of the name's hash group was declared or undeclared
+// anywhere (name_epochs).
+constexpr unsigned kMemoSlots = 4096;
+constexpr unsigned kNameEpochs = 4096;
+constexpr unsigned kMemoNameLength = 48;
+struct LookupMemo {
+    const VeriScope *scope = nullptr;
+    unsigned hash = 0;
+    unsigned name_epoch = 0;
+    unsigned long long epoch = 0;
+    VeriScope *next = nullptr;  // null: the walk ends above
+    char name[kMemoNameLength];
+};
+LookupMemo *lookup_memos = nullptr;
+unsigned long long memo_epoch = 1;
+unsigned name_epochs[kNameEpochs];
+
+inline unsigned NameEpochSlot(unsigned hash) { return hash & (kNameEpochs - 1); }
+
+LookupMemo &MemoSlot(const VeriScope *scope, unsigned hash)
+{
+    if (!lookup_memos) lookup_memos = new LookupMemo[kMemoSlots];
+    const uintptr_t mixed = (reinterpret_cast<uintptr_t>(scope) >> 4) * 0x9E3779B97F4A7C15ull;
+    return lookup_memos[(static_cast<unsigned>(mixed >> 32) ^ hash) & (kMemoSlots - 1)];
+}
+
+// The memo of the name above the scope: 1 and the next scope to ask when it holds.
+unsigned RecalledMemo(const VeriScope *scope, const char *name, unsigned hash, VeriScope **next)
+{
+    if (!lookup_memos) return 0;
+    const LookupMemo &memo = MemoSlot(scope, hash);
+    if (memo.scope != scope || memo.hash != hash || memo.epoch != memo_epoch ||
+        memo.name_epoch != name_epochs[NameEpochSlot(hash)] || !Strings::equal(memo.name, name))
+        return 0;
+    *next = memo.next;
+    return 1;
+}
+
+void KeepMemo(const VeriScope *scope, const char *name, unsigned hash, VeriScope *next)
+{
+    const unsigned long length = Strings::len(name);
+    if (length >= kMemoNameLength) return;
+    LookupMemo &memo = MemoSlot(scope, hash);
+    memo.scope = scope;
+    memo.hash = hash;
+    memo.name_epoch = name_epochs[NameEpochSlot(hash)];
+    memo.epoch = memo_epoch;
+    memo.next = next;
+    memcpy(memo.name, name, length + 1);
+}
+
 } // namespace
 
 void VeriScope::ImportsChanged()
 {
     import_epoch++;
     pass_epoch++;
+    memo_epoch++;
 }
+
+void VeriScope::NameDeclaredOrUndeclared(unsigned hash) { name_epochs[NameEpochSlot(hash)]++; }
 
 namespace {
 
@@ -349,11 +411,13 @@ void VeriScope::LinksChanged()
 {
     links_epoch++;
     pass_epoch++;
+    memo_epoch++;
 }
 
 VeriScope::Rare *VeriScope::NewRare()
 {
     pass_epoch++;
+    memo_epoch++;
     return new Rare;
 }
 
@@ -811,6 +875,7 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
 void VeriScope::EnterDeclaration(VeriIdDef *id, unsigned force, unsigned hash)
 {
     _name_bits |= NameBit(hash);
+    NameDeclaredOrUndeclared(hash);
     if (force) _declarations->Insert(id->Name(), id, 0, force);
     else _declarations->InsertAbsent(id->Name(), id, hash);
 }
@@ -842,6 +907,7 @@ unsigned VeriScope::Undeclare(VeriIdDef *id)
     if (!id || !_declarations || !id->Name()) return 0;
     for (MapItem *item = _declarations->GetItem(id->Name()); item; item = _declarations->GetNextSameKeyItem(item)) {
         if (item->Value() != id) continue;
+        NameDeclaredOrUndeclared(StringKeyHash(id->Name()));
         unsigned result = _declarations->RemoveItem(item);
         if (id->_declaring_scope == this) id->_declaring_scope = nullptr;
         if (_flags & kImportedFrom) {
@@ -1180,16 +1246,49 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
         LabelLookup() { label_lookup = ++label_lookups; }
         ~LabelLookup() { label_lookup = outer; }
     } numbered;
-    for (VeriScope *scope = this; scope; scope = scope->NextAsked()) {
+    // The nested unit whose memo this walk is keeping: the walk above it met only scopes
+    // that answer nothing of the name wherever the reference stands.
+    const VeriScope *memo_from = nullptr;
+    const unsigned memos = !VeriNode::IsRtlElabMode();
+    VeriScope *next = nullptr;
+    for (VeriScope *scope = this; scope; scope = next) {
+        next = scope->NextAsked();
         // FindLocalHashed, the owner's kind asked once for this step and the last one. A
         // passed scope (the first one may be) could only answer a label of a scope above.
         if (!scope->SurelyMisses(hash) && !scope->PassedByLookUp())
-            if (VeriIdDef *d = scope->FindLocalExactHashed(name, hash, from, from_scope, 0)) return d;
+            if (VeriIdDef *d = scope->FindLocalExactHashed(name, hash, from, from_scope, 0)) {
+                if (memo_from) KeepMemo(memo_from, name, hash, scope);
+                return d;
+            }
         const unsigned unit = IsDesignUnitId(scope->_owner);
         if (unit)
             if (VeriIdDef *d = scope->FindInConvertedPackage(name)) return d;
-        if (scope->SearchesClassHierarchy())
+        const unsigned hierarchy = scope->SearchesClassHierarchy();
+        if (hierarchy)
             if (VeriIdDef *d = scope->FindInClassHierarchy(name, from, from_scope, 0)) return d;
+        // A nested unit, or a scope above the one keeping the memo of this walk.
+        const unsigned nested = unit && scope->_upper && scope->_upper->_upper;
+        if (memos && (memo_from || nested)) {
+            // Whether the question here answers nothing of the name, from wherever it is asked.
+            const unsigned quiet = !hierarchy && !scope->_imports && !scope->_rare &&
+                                   (!scope->_owner || unit || scope->_owner->IsBlockId()) &&
+                                   !(scope->_owner && Strings::equal(scope->_owner->Name(), name)) &&
+                                   !(unit && scope->_owner->GetModule() && scope->_owner->GetModule()->IsConvertedPackage()) &&
+                                   !(scope->_declarations && scope->MayHoldName(hash) &&
+                                     scope->_declarations->GetItemWithHash(name, hash));
+            if (memo_from && !quiet) {
+                KeepMemo(memo_from, name, hash, scope);
+                memo_from = nullptr;
+            }
+            if (quiet && nested) {
+                // A nested unit: the first one keeps the memo of this walk; the memo of each
+                // one met leads past the scopes that it found answer nothing.
+                if (!memo_from) memo_from = scope;
+                VeriScope *recalled = nullptr;
+                if (RecalledMemo(scope, name, hash, &recalled)) next = recalled;
+                continue;
+            }
+        }
         if (scope->_imports) {
             // The one identifier the name denotes through the scope's wildcard imports; seen
             // through two packages it is ambiguous there and the enclosing scopes decide.
@@ -1241,6 +1340,7 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
         }
         if (unit && Strings::equal(scope->_owner->Name(), name)) unit_of_name = scope->_owner;
     }
+    if (memo_from) KeepMemo(memo_from, name, hash, nullptr);
     return unit_of_name;
 }
 
@@ -1386,7 +1486,10 @@ void VeriScope::AddImport(VeriScope *package_scope, const char *name, const Veri
         }
     }
     const unsigned imported_before = _imports ? _imports->Size() : 0;
-    if (!_imports) pass_epoch++;
+    if (!_imports) {
+        pass_epoch++;
+        memo_epoch++;
+    }
     Map *names = NameMapOf(_imports, package_scope);
     package_scope->_flags |= kImportedFrom;
     if (names->GetItem(name ? name : WILDCARD)) return;

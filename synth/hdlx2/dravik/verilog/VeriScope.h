@@ -43,6 +43,9 @@ public:
     static void CopyDeclarationDetails(VeriScope *new_scope, const VeriScope *old_scope, VeriMapForCopy &id_map);
     // Re-points the class prefix and base-class scopes after a whole unit was copied.
     void UpdateScopeLinks(const VeriScope *old_scope, VeriMapForCopy &id_map);
+    // One scope's part of UpdateScopeLinks: its own links; the child scopes to update next
+    // go onto work (copy, old scope). In place: this is the old scope itself.
+    void UpdateOwnLinks(const VeriScope *old_scope, VeriMapForCopy &id_map, unsigned in_place, Array &work);
     VeriScope &operator=(const VeriScope &) = delete;
     // Kept in the kernel's block pool, as their storage is.
     static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
@@ -244,6 +247,9 @@ private:
 
     // Makes every scope's import index stale (VeriScope.cpp).
     static void ImportsChanged();
+    // An identifier of the name's hash was entered into or taken out of some scope: the
+    // look-up memos of such names no longer hold.
+    static void NameDeclaredOrUndeclared(unsigned hash);
     // The index of what the imports show, current, for a scope with many imports; null for
     // the others.
     ImportIndex *CurrentImportIndex() const;
@@ -282,6 +288,12 @@ private:
     [[gnu::noinline]] VeriIdDef *FindInConvertedPackage(const char *name) const;
     // Adds the child to the upper scope's children (tree copy).
     static void InsertChild(VeriScope *upper, VeriScope *child);
+    // The copy of a scope, made when the map has none; eager: for the children of a copied
+    // scope, before the node that owns it is copied (tree copy).
+    static VeriScope *MakeScopeCopy(const VeriScope *old_scope, VeriMapForCopy &id_map, unsigned eager);
+    // The eager copy of a child scope, or, past the stack's bound, its copy left to the
+    // outermost copy (tree copy).
+    static void CopyChildScope(const VeriScope *child, VeriMapForCopy &id_map);
     // Import and export name maps key on identifiers' own name strings: after a rename
     // every such key of the old string (in this unit and the units that use it,
     // transitively) is replaced by the new string, or removed when there is none.

@@ -64,9 +64,9 @@ VeriBlockingAssign::VeriBlockingAssign(VeriExpression *lval, VeriDelayOrEventCon
 
 VeriBlockingAssign::~VeriBlockingAssign()
 {
-    delete _lval;
-    delete _control;
-    delete _val;
+    DeleteNode(_lval);
+    DeleteNode(_control);
+    DeleteNode(_val);
     _lval = _val = nullptr;
     _control = nullptr;
 }
@@ -78,9 +78,9 @@ VeriNonBlockingAssign::VeriNonBlockingAssign(VeriExpression *lval, VeriDelayOrEv
 
 VeriNonBlockingAssign::~VeriNonBlockingAssign()
 {
-    delete _lval;
-    delete _control;
-    delete _val;
+    DeleteNode(_lval);
+    DeleteNode(_control);
+    DeleteNode(_val);
     _lval = _val = nullptr;
     _control = nullptr;
 }
@@ -102,7 +102,7 @@ VeriGenVarAssign::~VeriGenVarAssign()
     VeriIdDef *id = _id;
     _id = nullptr;
     DetachId(id, nullptr);
-    delete _value;
+    DeleteNode(_value);
     _value = nullptr;
 }
 
@@ -110,7 +110,7 @@ VeriAssign::VeriAssign(VeriNetRegAssign *assign) : _assign(assign) {}
 
 VeriAssign::~VeriAssign()
 {
-    delete _assign;
+    DeleteNode(_assign);
     _assign = nullptr;
 }
 
@@ -118,7 +118,7 @@ VeriDeAssign::VeriDeAssign(VeriExpression *lval) : _lval(lval) {}
 
 VeriDeAssign::~VeriDeAssign()
 {
-    delete _lval;
+    DeleteNode(_lval);
     _lval = nullptr;
 }
 
@@ -148,7 +148,7 @@ VeriTaskEnable::VeriTaskEnable(VeriName *task_name, Array *args)
 
 VeriTaskEnable::~VeriTaskEnable()
 {
-    delete _task_name;
+    DeleteNode(_task_name);
     _task_name = nullptr;
     DeleteNodes(_args);
     _args = nullptr;
@@ -188,8 +188,8 @@ VeriDelayControlStatement::VeriDelayControlStatement(VeriExpression *delay, Veri
 
 VeriDelayControlStatement::~VeriDelayControlStatement()
 {
-    delete _delay;
-    delete _stmt;
+    DeleteNode(_delay);
+    DeleteNode(_stmt);
     _delay = nullptr;
     _stmt = nullptr;
 }
@@ -204,7 +204,7 @@ VeriEventControlStatement::~VeriEventControlStatement()
 {
     DeleteNodes(_at);
     _at = nullptr;
-    delete _stmt;
+    DeleteNode(_stmt);
     _stmt = nullptr;
 }
 
@@ -215,9 +215,9 @@ VeriEventTrigger::VeriEventTrigger(unsigned trigger_type, VeriName *event_name, 
 
 VeriEventTrigger::~VeriEventTrigger()
 {
-    delete _control;
+    DeleteNode(_control);
     _control = nullptr;
-    delete _event_name;
+    DeleteNode(_event_name);
     _event_name = nullptr;
 }
 
@@ -231,8 +231,8 @@ VeriConditionalStatement::VeriConditionalStatement(VeriExpression *if_expr, Veri
 
 VeriConditionalStatement::~VeriConditionalStatement()
 {
-    delete _if_expr;
-    delete _then_stmt;
+    DeleteNode(_if_expr);
+    DeleteNode(_then_stmt);
     _if_expr = nullptr;
     _then_stmt = nullptr;
     // An else-if chain is taken apart link by link: each deletion sees no else.
@@ -246,7 +246,7 @@ VeriConditionalStatement::~VeriConditionalStatement()
             next = link->_else_stmt;
             link->_else_stmt = nullptr;
         }
-        delete stmt;
+        DeleteNode(stmt);
     }
 }
 
@@ -257,7 +257,7 @@ VeriCaseStatement::VeriCaseStatement(unsigned case_style, VeriExpression *cond, 
 
 VeriCaseStatement::~VeriCaseStatement()
 {
-    delete _cond;
+    DeleteNode(_cond);
     _cond = nullptr;
     DeleteNodes(_case_items);
     _case_items = nullptr;
@@ -325,14 +325,14 @@ VeriLoop::VeriLoop(VeriStatement *stmt, VeriScope *scope) : _stmt(stmt), _scope(
 
 VeriLoop::~VeriLoop()
 {
-    delete _stmt;
+    DeleteNode(_stmt);
     _stmt = nullptr;
     DeleteOwnScope(_scope);
 }
 
 VeriConditionLoop::~VeriConditionLoop()
 {
-    delete _cond;
+    DeleteNode(_cond);
     _cond = nullptr;
 }
 
@@ -365,7 +365,7 @@ VeriFor::~VeriFor()
     DeleteNodes(_initials);
     DeleteNodes(_reps);
     _initials = _reps = nullptr;
-    delete _cond;
+    DeleteNode(_cond);
     _cond = nullptr;
 }
 
@@ -376,7 +376,7 @@ VeriForeach::VeriForeach(VeriName *array, Array *loop_indexes, VeriStatement *st
 
 VeriForeach::~VeriForeach()
 {
-    delete _array;
+    DeleteNode(_array);
     _array = nullptr;
     delete _loop_indexes;
     _loop_indexes = nullptr;
@@ -390,8 +390,8 @@ VeriWait::VeriWait(VeriExpression *cond, VeriStatement *stmt) : _cond(cond), _st
 
 VeriWait::~VeriWait()
 {
-    delete _cond;
-    delete _stmt;
+    DeleteNode(_cond);
+    DeleteNode(_stmt);
     _cond = nullptr;
     _stmt = nullptr;
 }
@@ -405,8 +405,8 @@ VeriWaitOrder::~VeriWaitOrder()
 {
     DeleteNodes(_events);
     _events = nullptr;
-    delete _then_stmt;
-    delete _else_stmt;
+    DeleteNode(_then_stmt);
+    DeleteNode(_else_stmt);
     _then_stmt = _else_stmt = nullptr;
 }
 
@@ -414,7 +414,7 @@ VeriDisable::VeriDisable(VeriName *task_block_name) : _task_block_name(task_bloc
 
 VeriDisable::~VeriDisable()
 {
-    delete _task_block_name;
+    DeleteNode(_task_block_name);
     _task_block_name = nullptr;
 }
 
@@ -537,10 +537,10 @@ VeriAssertion::VeriAssertion(unsigned keyword, unsigned property_type, VeriExpre
 
 VeriAssertion::~VeriAssertion()
 {
-    delete _property_spec;
-    delete _then_stmt;
-    delete _else_stmt;
-    delete _inferred_clock;
+    DeleteNode(_property_spec);
+    DeleteNode(_then_stmt);
+    DeleteNode(_else_stmt);
+    DeleteNode(_inferred_clock);
     _property_spec = nullptr;
     _then_stmt = _else_stmt = nullptr;
     _inferred_clock = nullptr;
@@ -555,7 +555,7 @@ VeriJumpStatement::VeriJumpStatement(unsigned jump_token, VeriExpression *expr)
 
 VeriJumpStatement::~VeriJumpStatement()
 {
-    delete _expr;
+    DeleteNode(_expr);
     _expr = nullptr;
     _jump_target = nullptr;
 }
@@ -579,7 +579,7 @@ VeriSequentialInstantiation::~VeriSequentialInstantiation()
         if (inst && inst->GetModuleInstantiation() == this) inst->SetInstantiation(nullptr);
     }
     _insts.Reset();
-    delete _unit_name;
+    DeleteNode(_unit_name);
     _unit_name = nullptr;
     _library = nullptr;
 }
@@ -603,7 +603,7 @@ void VeriSequentialInstantiation::CollectInstantiatedUnits(Set *names, Set *visi
 
 VeriWithStmt::~VeriWithStmt()
 {
-    delete _left;
+    DeleteNode(_left);
     _left = nullptr;
     DeleteOwnScope(_scope);
 }
@@ -622,7 +622,7 @@ VeriArrayMethodCall::VeriArrayMethodCall(VeriStatement *left, VeriExpression *wi
 
 VeriArrayMethodCall::~VeriArrayMethodCall()
 {
-    delete _with_expr;
+    DeleteNode(_with_expr);
     _with_expr = nullptr;
 }
 
@@ -660,7 +660,7 @@ VeriRandsequence::VeriRandsequence(VeriName *start_prod, Array *productions, Ver
 
 VeriRandsequence::~VeriRandsequence()
 {
-    delete _start_prod;
+    DeleteNode(_start_prod);
     _start_prod = nullptr;
     DeleteNodes(_productions);
     _productions = nullptr;

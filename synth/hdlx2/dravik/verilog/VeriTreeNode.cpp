@@ -166,10 +166,48 @@ void VeriNode::SetGlobalClockingEvent(VeriDelayOrEventControl *event_control)
     }
 }
 
+// ---- Deletion ----
+
+namespace {
+
+// Nodes waiting for deletion while an outer deletion runs, and the deletions under way.
+Array *pending_deletions = nullptr;
+unsigned deleting = 0;
+
+} // namespace
+
+void VeriNode::DeleteNode(VeriNode *node, unsigned wait)
+{
+    if (!node) return;
+    if (deleting && (wait || !StackHasRoom())) {
+        if (!pending_deletions) pending_deletions = new Array(16);
+        pending_deletions->InsertLast(node);
+        return;
+    }
+    deleting++;
+    delete node;
+    if (deleting > 1) {
+        deleting--;
+        return;
+    }
+    unsigned most = 0;
+    while (pending_deletions && pending_deletions->Size()) {
+        if (pending_deletions->Size() > most) most = pending_deletions->Size();
+        delete static_cast<VeriNode *>(pending_deletions->RemoveLast());
+    }
+    // The list stays for the next deletion (nearly every node with children makes one),
+    // unless a deep tree made it large.
+    if (most > 1024) {
+        delete pending_deletions;
+        pending_deletions = nullptr;
+    }
+    deleting--;
+}
+
 void VeriNode::DeleteNodeArray(Array *nodes)
 {
     if (!nodes) return;
-    for (unsigned i = 0; i < nodes->Size(); i++) delete static_cast<VeriNode *>(nodes->At(i));
+    for (unsigned i = 0; i < nodes->Size(); i++) DeleteNode(static_cast<VeriNode *>(nodes->At(i)));
     delete nodes;
 }
 
@@ -464,13 +502,44 @@ void VeriTreeNode::ClearAttributeMap() { DeleteMapOfNodeArrays(attribute_map, at
 
 // ---- Comments ----
 
+namespace {
+
+// The reader's order of a comment, 0 for none (an empty slot, a comment made elsewhere).
+unsigned ReadOrder(const void *comment)
+{
+    return comment ? static_cast<const VeriCommentNode *>(comment)->GetSequence() : 0;
+}
+
+// Whether every comment of the array was read by the reader.
+unsigned AllRead(const Array *comments)
+{
+    for (unsigned i = 0; i < comments->Size(); i++)
+        if (!ReadOrder(comments->At(i))) return 0;
+    return 1;
+}
+
+} // namespace
+
 void VeriTreeNode::AddComments(Array *comments, int at_front)
 {
     if (!comments) return;
     Array *existing = AttachOrExisting(comment_map, comment_filter, this, comments);
     if (!existing) return;
-    if (at_front) existing->Prepend(comments);
-    else existing->Append(comments);
+    if (!AllRead(existing) || !AllRead(comments)) {
+        if (at_front) existing->Prepend(comments);
+        else existing->Append(comments);
+        delete comments;
+        return;
+    }
+    // Comments the reader read stay in the order it read them, wherever each came from: each
+    // goes before the first one read after it.
+    for (unsigned i = 0, at = 0; i < comments->Size(); i++) {
+        const unsigned order = ReadOrder(comments->At(i));
+        while (at < existing->Size() && ReadOrder(existing->At(at)) < order) at++;
+        if (at < existing->Size()) existing->InsertBefore(at, comments->At(i));
+        else existing->InsertLast(comments->At(i));
+        at++;
+    }
     delete comments;
 }
 

@@ -195,8 +195,12 @@ public:
     static VeriDelayOrEventControl *GetGlobalClockingEvent();
     static void SetGlobalClockingEvent(VeriDelayOrEventControl *event_control);
 
-    // Deletes every non-null node of the array through its virtual destructor, then the
-    // array. Null is ignored.
+    // Deletes a node (null is ignored). A deletion under way deletes the children the same
+    // way, so deep trees are taken apart within the stack: a child that the stack has no
+    // room for (any child, with wait) waits, and the outermost deletion deletes the waiting
+    // ones one after the other when its own node is gone.
+    static void DeleteNode(VeriNode *node, unsigned wait = 0);
+    // Every non-null node of the array through DeleteNode, then the array. Null is ignored.
     static void DeleteNodeArray(Array *nodes);
 
     // ---- Module-item services (VeriModuleItem.cpp, VeriMisc.cpp) ----
@@ -208,6 +212,29 @@ public:
     // One attribute instance (no location) of the scanner's pragma map, which is consumed;
     // null for a null or empty map.
     static Array *MakeAttributesFromPragmas(Map *pragmas);
+
+    // ---- Stack bound of the recursive walks (VeriTreeNode_Checks.cpp) ----
+    // Every recursive walk of a tree built from input (resolution, type checks, printing,
+    // copying, the variable-usage pass, visitors, deletion) goes a level deeper only while
+    // the calling thread's stack has room. The thread's stack is read once, and again when a
+    // walk runs on another thread or stack; a reserve below the bound is left for the work a
+    // level does before it asks again (messages, leaf queries).
+    static unsigned StackHasRoom()
+    {
+        const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+        if (reinterpret_cast<uintptr_t>(__builtin_thread_pointer()) != _stack_thread || here - _stack_low >= _stack_size)
+            return MeasureStack(here);
+        return here >= _stack_bound ? 1 : 0;
+    }
+    // The nesting the walks take at most, whatever the stack.
+    static constexpr unsigned kMaxWalkDepth = 10000;
+    // A walk refused at the node: the error "stack overflow on recursion of '%s'; limit of %d
+    // was exceeded" with what recursed ("expression", "statement"; null: told by the node)
+    // and kMaxWalkDepth, at the first refusal since the unit's walks began; answers 0.
+    static unsigned RefuseDeepWalk(const VeriTreeNode *at, const char *what);
+    // A unit's walks begin (its parse, its print, its variable-usage pass): its first
+    // refusal is reported again.
+    static void BeginUnitWalks() { _deep_walk_reported = 0; }
 
     // ---- Shared checks (VeriTreeNode_Checks.cpp) ----
     // Recursion guard of subprogram elaboration: 1 when pushed, 0 when refused (reported:
@@ -247,6 +274,34 @@ public:
     // The mask comes in clear and goes back clear.
     static void CheckCaseFullParallel(const Array *items, BitArray *mask, unsigned width, unsigned *parallel,
                                       unsigned *full);
+
+private:
+    // The stack read last (lowest address and size; size 0 before the first reading) and the
+    // lowest frame address a walk may reach on it.
+    static inline uintptr_t _stack_thread = 0;  // the thread it belongs to (its thread pointer)
+    static inline uintptr_t _stack_low = 0;
+    static inline uintptr_t _stack_size = 0;
+    static inline uintptr_t _stack_bound = 0;
+    static inline unsigned _deep_walk_reported = 0;
+    // Reads the calling thread's stack; answers StackHasRoom for the frame.
+    static unsigned MeasureStack(uintptr_t here);
+};
+
+// One level of a recursive walk that has no depth guard of its own (printing, copying, the
+// variable-usage pass, visitors): entered while the stack has room; refused past the bound
+// (reported through VeriNode::RefuseDeepWalk), and the walk then leaves the node out.
+class VeriWalkLevel {
+public:
+    explicit VeriWalkLevel(const VeriTreeNode *at, const char *what = nullptr) : _entered(VeriNode::StackHasRoom())
+    {
+        if (!_entered) VeriNode::RefuseDeepWalk(at, what);
+    }
+    VeriWalkLevel(const VeriWalkLevel &) = delete;
+    VeriWalkLevel &operator=(const VeriWalkLevel &) = delete;
+    unsigned Entered() const { return _entered; }
+
+private:
+    unsigned _entered;
 };
 
 class VeriTreeNode : public VeriNode {
@@ -417,14 +472,14 @@ public:
     static void PrettyPrintExprList(const Array *exprs, std::ostream &f, unsigned level);
     // The cached veri_print_max_comma_list_count (0 counts as 1).
     static unsigned PrintListLimit();
-    // Forgets the cached list limit and the last default net type printed.
+    // Forgets the cached list limit and the directive state the text printed so far leaves in
+    // force (a new text starts from none).
     static void ResetPrinterState();
     // Printer state: while set, no comment (resp. attribute group) is printed; the list
-    // limit cache (0: not read); the net type the output last set by `default_nettype.
+    // limit cache (0: not read).
     static unsigned _print_comments_off;
     static unsigned _print_attributes_off;
     static unsigned _print_list_limit;
-    static unsigned _print_last_default_nettype;
 
     // ---- Side tables of attributes and comments (VeriTreeNode.cpp) ----
     // The nodes given an entry in one of the two maps, as bits indexed by a hash of their
@@ -486,8 +541,36 @@ public:
     unsigned IsBlockComment() const;
     unsigned IsComplete() const;
 
+    // Where the reader saw the comment: the column of its first character (0 when not known)
+    // and its place in the order it read the comments in (0 for one it did not read).
+    unsigned GetColumn() const { return _column; }
+    unsigned GetSequence() const { return _sequence; }
+    void SetReadPosition(unsigned column, unsigned sequence)
+    {
+        _column = column;
+        _sequence = sequence;
+    }
+    // Where the comment stood against the text of the node it is attached to, when the reader
+    // knows: the printer writes it there rather than by its line.
+    // After the text it stands on the line the text ends on, or below it; a declared
+    // identifier has a second place after its text: between its name and its unpacked
+    // dimensions.
+    enum Placement : unsigned {
+        PLACED_BY_LINE = 0,
+        PLACED_BEFORE = 1,
+        PLACED_AFTER = 2,
+        PLACED_AFTER_NAME = 3,
+        PLACED_BELOW = 4
+    };
+    unsigned GetPlacement() const { return _placement; }
+    unsigned IsPlacedAfter() const { return _placement == PLACED_AFTER || _placement == PLACED_BELOW; }
+    void SetPlacement(unsigned placement) { _placement = placement; }
+
 protected:
     char *_comment_string;
+    unsigned _column = 0;
+    unsigned _sequence = 0;
+    unsigned _placement = PLACED_BY_LINE;
 };
 
 // One compiler directive with a value, as kept per compilation unit ("default_nettype"

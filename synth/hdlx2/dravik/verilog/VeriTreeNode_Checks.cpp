@@ -1,6 +1,9 @@
-// Shared checks of the tree base: the recursion guard of subprogram elaboration, the
-// product-overflow test, UDP table symbols, the assertion-control tasks, the width check
-// of streaming concatenations and the binary image of a constant value.
+// Shared checks of the tree base: the stack bound of the recursive walks, the recursion guard
+// of subprogram elaboration, the product-overflow test, UDP table symbols, the
+// assertion-control tasks, the width check of streaming concatenations and the binary image
+// of a constant value.
+#include <pthread.h>
+
 #include <cstdint>
 
 #include "Array.h"
@@ -13,9 +16,63 @@
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "VeriUtil_Stat.h"
+
+// ---- Stack bound of the recursive walks ----
+
+namespace {
+
+// Below the bound: a quarter of the stack, at most 256 KB, for the work of the deepest level.
+constexpr uintptr_t kStackReserve = 256u << 10;
+// A stack the thread cannot tell: the walks may go this far below the frame that asked.
+constexpr uintptr_t kUnknownStackSpan = 6u << 20;
+
+} // namespace
+
+unsigned VeriNode::MeasureStack(uintptr_t here)
+{
+    uintptr_t low = 0, size = 0;
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        void *address = nullptr;
+        size_t bytes = 0;
+        if (pthread_attr_getstack(&attr, &address, &bytes) == 0) {
+            low = reinterpret_cast<uintptr_t>(address);
+            size = bytes;
+        }
+        pthread_attr_destroy(&attr);
+    }
+    uintptr_t reserve = size / 4 < kStackReserve ? size / 4 : kStackReserve;
+    if (!size || here - low >= size) {
+        // Not on the stack the thread reports (or none reported): bounded from this frame;
+        // the frames up to 1 MB above it count as the same stack.
+        low = here > kUnknownStackSpan ? here - kUnknownStackSpan : 0;
+        size = here - low + (1u << 20);
+        reserve = 0;
+    }
+    _stack_thread = reinterpret_cast<uintptr_t>(__builtin_thread_pointer());
+    _stack_low = low;
+    _stack_size = size;
+    _stack_bound = low + reserve;
+    return here >= _stack_bound ? 1 : 0;
+}
+
+unsigned VeriNode::RefuseDeepWalk(const VeriTreeNode *at, const char *what)
+{
+    if (_deep_walk_reported || !at) return 0;
+    _deep_walk_reported = 1;
+    if (!what) {
+        const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(at);
+        what = !item ? "expression" : item->IsStatement() ? "statement" : "module item";
+    }
+    at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", what, static_cast<int>(kMaxWalkDepth));
+    return 0;
+}
+
+// ---- Recursion guard of subprogram elaboration ----
 
 namespace {
 

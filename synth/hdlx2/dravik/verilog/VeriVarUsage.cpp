@@ -294,9 +294,18 @@ void VeriVarUsage::CheckMixedBlockingNonBlocking(VeriIdDef *id, unsigned assignm
 
 // ==== Shared helpers ====
 
+// Each expression and item analysed is a level of the walk: past the stack's bound it is
+// left out.
 void VeriVarUsage::Expr(VeriExpression *expr, VeriVarUsageContext *context, unsigned kind)
 {
-    if (expr && kind != VAR_USAGE_NONE) expr->VarUsage(context, kind);
+    if (expr && kind != VAR_USAGE_NONE) Operand(expr, context, kind);
+}
+
+void VeriVarUsage::Operand(VeriExpression *expr, VeriVarUsageContext *context, unsigned kind)
+{
+    if (!expr) return;
+    VeriWalkLevel level(expr);
+    if (level.Entered()) expr->VarUsage(context, kind);
 }
 
 void VeriVarUsage::Exprs(const Array *exprs, VeriVarUsageContext *context, unsigned kind)
@@ -322,7 +331,8 @@ void VeriVarUsage::CallArguments(const Array *args, const Array *formals, VeriVa
 unsigned VeriVarUsage::Item(VeriModuleItem *item, VeriVarUsageContext *context, unsigned state)
 {
     if (!item) return state;
-    return item->VarUsage(context, state);
+    VeriWalkLevel level(item);
+    return level.Entered() ? item->VarUsage(context, state) : state;
 }
 
 unsigned VeriVarUsage::HasVariableType(const VeriIdDef *id) { return id && id->IsVar() && !id->IsNet() ? 1 : 0; }
@@ -440,6 +450,7 @@ void VeriModule::AnalyzeVarUsage()
     if (IsVarUsageDone()) return;
     _flags |= 1u << 4;
     VeriForgetGenerateScopeAnswers();
+    if (!VeriVarUsageState::nesting) VeriNode::BeginUnitWalks();
 
     const unsigned old_mode = VeriNode::GetAnalysisMode();
     unsigned mode = GetAnalysisMode();

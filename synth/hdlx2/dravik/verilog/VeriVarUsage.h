@@ -229,6 +229,8 @@ void CheckMixedBlockingNonBlocking(VeriIdDef *id, unsigned assignment_kind, cons
 // Analyses an expression (null is nothing) or every expression of an array.
 void Expr(VeriExpression *expr, VeriVarUsageContext *context, unsigned kind);
 void Exprs(const Array *exprs, VeriVarUsageContext *context, unsigned kind);
+// The same for an operand analysed with every kind, none included (a name's prefix).
+void Operand(VeriExpression *expr, VeriVarUsageContext *context, unsigned kind);
 // The actual arguments of a function call or task enable against the subprogram's formals
 // (null when unknown): actuals are read unless their formal is an output, and written where
 // it is an output or inout.

@@ -541,7 +541,9 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
             CoverageRules rules;
             rules.TraverseNode(item);
         } else if (item->IsClass()) {
-            VeriVarUsageClass(item);
+            // A nested class is a level of the walk: past the stack's bound it is left out.
+            VeriWalkLevel level(item);
+            if (level.Entered()) VeriVarUsageClass(item);
         } else if (!item->IsSequenceDecl() && !item->IsPropertyDecl() && !item->IsLetDecl()) {
             in_class(item);
         }

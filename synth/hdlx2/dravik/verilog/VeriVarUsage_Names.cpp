@@ -380,7 +380,7 @@ void VeriIndexedId::VarUsage(VeriVarUsageContext *context, unsigned kind)
     if (VeriVarUsageState::in_port_connection && prefix_kind == VAR_USAGE_PARTIAL_READ && _id && _id->IsUsed()) {
         // A partial read of an identifier already used here is not analysed again.
     } else if (_prefix) {
-        _prefix->VarUsage(context, prefix_kind);
+        VeriVarUsage::Operand(_prefix, context, prefix_kind);
     }
     ElementRamRules(_id, _index, context, kind, prefix_kind, this);
     QueueWriteIndex(*this, _index, context, kind);
@@ -407,7 +407,7 @@ void VeriIndexedMemoryId::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
     const unsigned prefix_kind = IndexedPrefixKind(kind);
-    if (_prefix) _prefix->VarUsage(context, prefix_kind);
+    VeriVarUsage::Operand(_prefix, context, prefix_kind);
     VeriIdDef *memory = _id;
     if (memory && kind != VAR_USAGE_SYSTEM_TASK_ARG && !InInitialWithoutEvent(context) &&
         (memory->IsDualPortRamCandidate() || memory->IsMultiPortRamCandidate())) {
@@ -483,7 +483,7 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // Without a resolved prefix, or through a generate block or an instance, the
     // elaboration resolves the name: only the prefix's own usage is recorded here.
     if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))
-        _prefix->VarUsage(context, prefix_kind);
+        VeriVarUsage::Operand(_prefix, context, prefix_kind);
     // Options that shape the coverage model are set in the covergroup declaration only.
     if ((kind == VAR_USAGE_BLOCKING_WRITE || kind == VAR_USAGE_CONCURRENT_WRITE) && prefix_id && _suffix)
         CheckCoverageOptionWrite(*this, prefix_id, _suffix);

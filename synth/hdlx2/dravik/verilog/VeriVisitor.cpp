@@ -254,7 +254,9 @@ void VeriAttributeSpec::Accept(VeriVisitor &visitor) { visitor.VisitAttributeSpe
 
 void VeriVisitor::TraverseNode(VeriTreeNode *node)
 {
-    if (node) node->Accept(*this);
+    if (!node) return;
+    VeriWalkLevel level(node);
+    if (level.Entered()) node->Accept(*this);
 }
 
 void VeriVisitor::TraverseMap(const Map *map)

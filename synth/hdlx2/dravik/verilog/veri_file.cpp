@@ -196,6 +196,7 @@ unsigned veri_file::AnalyzeFileInto(const char *path, unsigned mode, const char 
     if (!path) return 0;
     SetAnalysisMode(mode);
     MessagePrinter::ResetErrorCount();
+    VeriNode::BeginUnitWalks();
     if (lib_name) s_library_given = 1;
     // Without a library of the caller's, the library declaration that matches the path
     // best names the library and adds its include directories.
@@ -891,8 +892,9 @@ unsigned CheckRecursion(const char *outer, const char *body, Set *names, Set *ch
                     Strings::free(name);
                     continue;
                 }
-                // Each nested use is a level of the walk (and of the expansion): bounded.
-                if (names->Size() >= kMaxMacroNesting) {
+                // Each nested use is a level of the walk (and of the expansion): bounded, also
+                // by the stack.
+                if (names->Size() >= kMaxMacroNesting || !VeriNode::StackHasRoom()) {
                     Report(MESSAGE_ERROR, veri_lex::CurrentLinefile(nullptr, 0, 1),
                            "stack overflow on recursion of '%s'; limit of %d was exceeded", outer, (int)kMaxMacroNesting);
                     Strings::free(name);
@@ -1196,6 +1198,8 @@ void veri_file::AddIncludedFile(const char *path, LineFileWord location)
     s_included_files->Insert(key, (void *)location, 0, 1);
     s_include_sites->Insert(site, key, 0, 1);
 }
+
+const Map *veri_file::GetIncludedFiles() { return s_included_files; }
 
 void veri_file::AddAnalyzedFile(const char *path)
 {

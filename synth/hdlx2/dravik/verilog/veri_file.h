@@ -197,6 +197,10 @@ public:
     static void PopIncludeDirs();
     static char *FindIncludeFile(const char *name, LineFileWord location);
     static void AddIncludedFile(const char *path, LineFileWord location);
+    // Every file included so far: path -> LineFileWord of an include directive (a file
+    // included from several places has an item for each), in the order first included;
+    // null before the first include. Emptied by Reset.
+    static const Map *GetIncludedFiles();
     static void AddAnalyzedFile(const char *path);
     static LineFileWord FindLocationInFile(LineFileWord location, LineFileWord target);
     static LineFileWord FindIncludingLocation(LineFileWord location, LineFileWord *target);

@@ -53,10 +53,12 @@ struct InputRecord {
     unsigned pushed_back, pushed_back_line, hidden_count;
     LineFileWord location_word;
     char *absolute;  // the absolute path of the file, once an include has asked for it
+    unsigned held_cr;  // a carriage return that ended the last read of the stream
 };
 
 // ---- Inputs ----
 dravik_stream *s_stream = nullptr;          // the current input's stream (null for a text)
+unsigned s_held_cr = 0;                     // a carriage return ending its last read
 Array *s_inputs = nullptr;                   // InputRecord*, the suspended inputs
 unsigned s_include_depth = 0;
 uint32_t s_read_file_id = 0;                 // the file the current input reads (`line leaves it)
@@ -508,17 +510,14 @@ void veri_lex::SetParamsetFlag(unsigned flag) { s_paramset = flag; }
 int veri_lex::ReadInput(char *dest, int max)
 {
     if (!s_stream || !dest || max <= 0 || s_fatal) return 0;
-    if (s_stream->eof() || s_stream->fail()) return 0;
-    s_stream->read(dest, max);
-    if (s_stream->bad()) {
+    // A carriage return alone ends a line, as CR LF does.
+    const int n = dravik_read_source(s_stream, dest, max, s_held_cr);
+    if (n < 0) {
         // A lost stream ends this input: the error, then the end of the analysis.
         MessagePrinter::Emit(MESSAGE_ERROR, nullptr, CurrentLinefile(nullptr, 0, 1), "%s", "input in flex scanner failed");
         s_fatal = 1;
         return -1;
     }
-    int64_t count = s_stream->gcount();
-    if (count < 0) return 0;
-    int n = (int)(count > max ? max : count);
     if (n > 0 && dest[0] && RuntimeVariables::GetInt("dravik_produce_verbose_syntax_error_message"))
         s_captured_lines.Capture(dest, (unsigned long)n);
     return n;
@@ -753,9 +752,11 @@ void veri_lex::PushInput(dravik_stream *stream, const char *path, LineFileWord i
     record->hidden_count = s_hidden_count;
     record->location_word = s_location_word;
     record->absolute = nullptr;
+    record->held_cr = s_held_cr;
     s_inputs->InsertLast(record);
 
     s_stream = stream;
+    s_held_cr = 0;
     verilloc.first_line = verilloc.first_column = verilloc.last_line = verilloc.last_column = 1;
     if (path) {
         s_location_word = LineFile::Encode(path, 1);
@@ -785,6 +786,7 @@ unsigned veri_lex::PopInput()
     s_pushed_back_line = record->pushed_back_line;
     s_hidden_count = record->hidden_count;
     s_stream = record->stream;
+    s_held_cr = record->held_cr;
     verilloc.first_line = record->first_line;
     verilloc.first_column = record->first_column;
     verilloc.last_line = record->last_line;
@@ -1331,6 +1333,10 @@ void veri_lex::BeginComment(const char *opening)
     if (!s_capture_on || !s_capture_allowed) return;
     if (!s_comments) s_comments = new Array(1);
     VeriCommentNode *node = new VeriCommentNode(CurrentLinefile(nullptr, 0, 1));
+    // The reader's order of comments (never 0, which marks a comment it did not read).
+    static unsigned read = 0;
+    if (!++read) read = 1;
+    node->SetReadPosition((unsigned)verilloc.first_column, read);
     node->AppendCommentString(opening);
     s_comments->InsertLast(node);
 }

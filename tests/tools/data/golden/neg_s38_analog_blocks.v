@@ -1,4 +1,4 @@
-// hdlx2: -m ams
+// hdlx2: --kernel -m ams
 // What an analog block may hold: analog operators outside conditions, loops and event
 // controls that vary while the simulation runs, no delays or waits, no contributions under
 // an event control; analog operators and the initial_step event belong in analog blocks.

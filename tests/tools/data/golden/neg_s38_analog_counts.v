@@ -1,4 +1,4 @@
-// hdlx2: -m ams
+// hdlx2: --kernel -m ams
 // Analog operators, analog functions and analog events are called with the counts of
 // arguments they take; the counts they accept stay clean.
 nature Voltage; units = "V"; access = V; abstol = 1e-6; endnature

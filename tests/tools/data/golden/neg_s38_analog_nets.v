@@ -1,4 +1,4 @@
-// hdlx2: -m ams
+// hdlx2: --kernel -m ams
 // A net of a continuous discipline is driven by contributions and read through access
 // functions: a continuous or procedural assignment to it and a plain read of it are
 // refused, and so is an access function naming one net twice. Nets of a discrete discipline,

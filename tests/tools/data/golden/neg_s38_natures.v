@@ -1,4 +1,4 @@
-// hdlx2: -m ams
+// hdlx2: --kernel -m ams
 // A base nature sets abstol, access and units; a derived nature keeps its base's units and
 // access and derives from a nature; a discipline binds different natures for potential and
 // flow and overrides only abstol, ddt_nature and idt_nature.

@@ -1,4 +1,4 @@
-// hdlx2: -m ams
+// hdlx2: --kernel -m ams
 // The standard attributes desc and units take a string, op one of "yes" and "no",
 // multiplicity one of "multiply", "divide" and "none"; other attributes take anything.
 module s41_standard_attributes_clean;

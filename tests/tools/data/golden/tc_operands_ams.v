@@ -1,4 +1,4 @@
-// hdlx2: -m ams
+// hdlx2: --kernel -m ams
 // The analog mode accepts a real operand of the remainder operator, not of a shift.
 module tc_operands_ams;
   real r, y;

@@ -1,4 +1,4 @@
-// hdlx2: -m ams --var-usage
+// hdlx2: --kernel -m ams --var-usage
 // Verilog-AMS: contributions only in an analog block, absdelta not in one, and branch
 // terminals of equal vector sizes (a scalar terminal fits any) and continuous, compatible
 // disciplines: natures agree when one derives from the other, they share a base nature or

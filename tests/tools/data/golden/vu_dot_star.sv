@@ -1,4 +1,4 @@
-// hdlx2: -m sv2017 --var-usage
+// hdlx2: --kernel -m sv2017 --var-usage
 // '.*' connections drive and read what they find by name, as named connections do: an
 // output found through '.*' and a continuous assignment are two drivers; an output found
 // through '.*' and an always_ff are mixed drivers; formals with nothing of their name are

@@ -1,4 +1,4 @@
-// hdlx2: -m sv2017 --var-usage
+// hdlx2: --kernel -m sv2017 --var-usage
 // Drivers: a continuous and a procedural driver of one variable (an error; a warning when
 // the process stands in a generate branch), two continuous drivers, two drivers of
 // different bits, and a variable read before it is assigned in always_comb.

@@ -1,4 +1,4 @@
-// hdlx2: -m sv2017 --var-usage=static
+// hdlx2: --kernel -m sv2017 --var-usage=static
 // The alternatives of a generate if or case exclude each other: a variable driven in
 // each of them has one driver, one driven besides them too has two.
 module alternatives #(parameter int M = 0) (input logic a, b, output logic y, z, w);

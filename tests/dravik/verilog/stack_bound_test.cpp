@@ -1,0 +1,210 @@
+// Deep input on small stacks: every recursive walk of a tree built from input (resolution and
+// type checks, visitors, printing, copying, the variable-usage pass, deletion) is bounded by
+// the stack of the thread it runs on, as a host's worker thread with 1 MB. Past the bound
+// the construct gets one error and the analysis goes on with the next unit; nothing crashes,
+// under the sanitizers' large frames too. On an 8 MB stack the same input analyses cleanly.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Map.h"
+#include "Message.h"
+#include "VeriCopy.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriVisitor.h"
+#include "lex_helpers.h"
+#include "veri_file.h"
+
+namespace {
+
+constexpr size_t kWorkerStack = 1u << 20;
+constexpr size_t kTinyStack = 256u << 10;
+const std::string kRefusal = "VERI-1244 stack overflow on recursion of '";
+
+std::string Repeat(const std::string &text, unsigned n)
+{
+    std::string out;
+    out.reserve(text.size() * n);
+    for (unsigned i = 0; i < n; i++) out += text;
+    return out;
+}
+
+struct Shape {
+    const char *name;
+    std::string text;  // module m, deep; module next follows it
+};
+
+// Calls nested in arguments, concatenations nested in one another and ?: nested in
+// then-branches, at the depths that ran out of a 2 MB stack; blocks nested in blocks.
+std::vector<Shape> Shapes()
+{
+    const std::string next = "module next; wire x; wire x; endmodule\n";
+    return {
+        {"nested_calls", "module m; function integer f(input integer x); f = x; endfunction\nwire [31:0] w = " +
+                             Repeat("f(", 3600) + "1" + Repeat(")", 3600) + ";\nendmodule\n" + next},
+        {"nested_concatenations", "module m; wire a; wire w = " + Repeat("{", 7300) + "a" + Repeat("}", 7300) +
+                                      ";\nendmodule\n" + next},
+        {"then_branch_conditionals", "module m; wire a; wire w = " + Repeat("a ? ", 8700) + "1" + Repeat(" : 0", 8700) +
+                                         ";\nendmodule\n" + next},
+        {"nested_blocks", "module m; reg r; initial " + Repeat("begin ", 3000) + "r = 1; " + Repeat("end ", 3000) +
+                              "\nendmodule\n" + next},
+    };
+}
+
+unsigned Refusals(const std::vector<std::string> &messages)
+{
+    unsigned n = 0;
+    for (const std::string &m : messages) n += m.rfind("E " + kRefusal, 0) == 0;
+    return n;
+}
+
+unsigned Errors(const std::vector<std::string> &messages)
+{
+    unsigned n = 0;
+    for (const std::string &m : messages) n += m.rfind("E ", 0) == 0;
+    return n;
+}
+
+std::string Joined(const std::vector<std::string> &messages)
+{
+    std::string text;
+    for (const std::string &m : messages) text += m + "\n";
+    return text;
+}
+
+class NodeCounter : public VeriVisitor {
+public:
+    unsigned long nodes = 0;
+    void VisitTreeNode(VeriTreeNode &) override { nodes++; }
+};
+
+struct Analysis {
+    std::vector<std::string> messages;
+    bool deep_unit = false;   // module m is in the library
+    bool next_file = false;   // the unit of the file analysed after it is
+};
+
+unsigned Count(const std::vector<std::string> &messages, const std::string &text)
+{
+    unsigned n = 0;
+    for (const std::string &m : messages) n += m.find(text) != std::string::npos;
+    return n;
+}
+
+// Analyses the file, then another, on a thread with the stack, and deletes everything there.
+Analysis AnalyseOn(size_t stack, const std::string &path)
+{
+    const std::string other = WriteTempFile("other.v", "module other; endmodule\n");
+    Analysis result;
+    OnStackOf(stack, [&] {
+        ResetReader();
+        MessageCollector collector;
+        veri_file::Analyze(path.c_str(), VERILOG_2K, "work", 1);
+        veri_file::Analyze(other.c_str(), VERILOG_2K, "work", 1);
+        result.deep_unit = veri_file::GetModule("m", 1, "work") != nullptr;
+        result.next_file = veri_file::GetModule("other", 1, "work") != nullptr;
+        result.messages = collector.Take();
+        ResetReader();
+    });
+    return result;
+}
+
+TEST(StackBound, DeepShapesGiveOneErrorOnAWorkerStackAndAnalyseOnEightMegabytes)
+{
+    for (const Shape &shape : Shapes()) {
+        SCOPED_TRACE(shape.name);
+        const std::string path = WriteTempFile(std::string(shape.name) + ".v", shape.text);
+        const Analysis worker = AnalyseOn(kWorkerStack, path);
+        if (std::string(shape.name) != "nested_blocks") {
+            EXPECT_EQ(Refusals(worker.messages), 1u) << Joined(worker.messages);
+            EXPECT_FALSE(worker.deep_unit);
+        }
+        // The analysis goes on: the unit after the deep one is read (its warning comes), and
+        // the next file is analysed.
+        EXPECT_EQ(Count(worker.messages, "W VERI-2170 data object 'x' is already declared"), 1u) << Joined(worker.messages);
+        EXPECT_TRUE(worker.next_file) << Joined(worker.messages);
+        const Analysis main = AnalyseOn(8u << 20, path);
+        EXPECT_EQ(Errors(main.messages), 0u) << Joined(main.messages);
+        EXPECT_TRUE(main.deep_unit);
+        EXPECT_TRUE(main.next_file);
+    }
+}
+
+// A tree analysed on a big stack and walked on one too small for it: each walk leaves out
+// what it has no room for, with one error, and deleting the tree there takes it apart whole.
+TEST(StackBound, WalksOfADeepTreeOnATinyStackLeaveTheRestOutWithOneError)
+{
+    for (const Shape &shape : Shapes()) {
+        SCOPED_TRACE(shape.name);
+        const std::string path = WriteTempFile(std::string(shape.name) + ".v", shape.text);
+        VeriModule *unit = nullptr;
+        unsigned long all_nodes = 0;
+        std::string print;
+        OnEightMegabyteStack([&] {
+            ResetReader();
+            MessageCollector collector;
+            ASSERT_TRUE(veri_file::Analyze(path.c_str(), VERILOG_2K, "work", 1)) << Joined(collector.Take());
+            unit = veri_file::GetModule("m", 1, "work");
+            ASSERT_NE(unit, nullptr);
+            NodeCounter counter;
+            counter.TraverseNode(unit);
+            all_nodes = counter.nodes;
+            std::ostringstream out;
+            unit->PrettyPrint(out, 0);
+            print = out.str();
+        });
+        ASSERT_NE(unit, nullptr);
+        struct Walk {
+            const char *name;
+            std::function<void()> run;
+        };
+        unsigned long visited = 0;
+        std::string printed;
+        const Walk walks[] = {
+            {"visitor",
+             [&] {
+                 NodeCounter counter;
+                 counter.TraverseNode(unit);
+                 visited = counter.nodes;
+             }},
+            {"print",
+             [&] {
+                 std::ostringstream out;
+                 unit->PrettyPrint(out, 0);
+                 printed = out.str();
+             }},
+            {"copy",
+             [&] {
+                 VeriMapForCopy map(POINTER_HASH, 2);
+                 delete unit->CopyUnit(map);
+             }},
+            {"var_usage",
+             [&] {
+                 VeriNode::SetRtlElabMode();
+                 unit->AnalyzeVarUsage();
+             }},
+        };
+        for (const Walk &walk : walks) {
+            SCOPED_TRACE(walk.name);
+            std::vector<std::string> messages;
+            OnStackOf(kTinyStack, [&] {
+                // Each walk reports for itself (the same error at the same place would be a repeat).
+                VeriNode::BeginUnitWalks();
+                MessagePrinter::ClearDuplicateTable();
+                MessageCollector collector;
+                walk.run();
+                messages = collector.Take();
+            });
+            EXPECT_EQ(Refusals(messages), 1u) << Joined(messages);
+            EXPECT_EQ(Errors(messages), 1u) << Joined(messages);
+        }
+        EXPECT_LT(visited, all_nodes);
+        EXPECT_LT(printed.size(), print.size());
+        OnStackOf(kTinyStack, [] { ResetReader(); });
+    }
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The exported analyser through its API: refusal of analyze, re-analysis, registration across
+// runs and after the static-data cleanup, the runtime variables it sets, the parameter
+// conversions, the macro assignments, the conditional-analysis define file and its tables.
+#include "test_tmpdir.h"
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "basex.h"
+#include "fio.h"
+#include "hdb.h"
+#include "hdlx2_analyzer.h"
+#include "hdlx2_analyzer_impl.h"
+#include "host_test.h"
+#include "msg.h"
+#include "veri_file.h"
+#include "vhdl_file.h"
+
+namespace {
+
+using new_dravik::HDLX2_ANALYZER;
+
+class AnalyzerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host_test_reset();
+        host_test_record_messages(true);
+        host_test_capture_debug_log(true);
+        host_test_throw_internal_errors(true);
+        HDLX2_ANALYZER::delete_all_hdlx_static_data();
+        dir = hdlx2_test::MakeTempDir("analyzer");
+        ASSERT_FALSE(dir.empty());
+        // The host runs in its project's directory.
+        host_test_set_project_dir(dir);
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        saved_cwd = cwd;
+        ASSERT_TRUE(fio_change_directory(dir));
+    }
+    void TearDown() override
+    {
+        HDLX2_ANALYZER::delete_all_hdlx_static_data();
+        MessagePrinter::SetConsoleOutput(1);
+        MessagePrinter::SetMessageCallback(nullptr);
+        host_test_reset();
+        if (!saved_cwd.empty()) {
+            EXPECT_TRUE(fio_change_directory(saved_cwd));
+        }
+        hdlx2_test::RemoveTempDir(dir);
+    }
+    std::string Write(const std::string &name, const std::string &text)
+    {
+        const std::string path = dir + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    BASEX_SRC_FILE *File(const std::string &path) { return hdb_get_project_namespace()->add_source_file(path, 8, "work"); }
+    // The names of the entities registered into the info.
+    static std::vector<std::string> Names(BASEX_ANALYZE_INFO &info)
+    {
+        std::vector<std::string> names;
+        for (BASEX_ENTITY *entity : info.get_entities()) names.push_back(entity->get_name());
+        return names;
+    }
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> texts;
+        for (const HOST_POSTED_MESSAGE &m : host_test_posted_messages())
+            if (m.type == MSG_POST_TYPE_ERROR) texts.push_back(std::to_string(m.id) + " " + m.text);
+        return texts;
+    }
+    std::string dir;
+    std::string saved_cwd;
+};
+
+TEST_F(AnalyzerTest, AnalyzeIsRefusedWithAnInternalError)
+{
+    HDLX2_ANALYZER analyzer;
+    try {
+        analyzer.analyze(nullptr);
+        FAIL() << "analyze returned";
+    } catch (const HOST_INTERNAL_ERROR &error) {
+        EXPECT_NE(std::string(error.what()).find("Calling HDLX2_ANALYZER::analyze is not supported in the new Dravik, "
+                                                 "you must call auto_discover_and_analyze_files"),
+                  std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("synth/hdlx2/hdlx2_analyzer:138"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(AnalyzerTest, RegistrationAcrossRunsAndTheCleanup)
+{
+    HDB_NAMESPACE *ns = hdb_get_project_namespace();
+    Write("inc.vh", "wire w;\n");
+    std::vector<BASEX_SRC_FILE *> first{File(Write("a.v", "module a;\n`include \"inc.vh\"\nendmodule\n"))};
+    HDLX2_ANALYZER analyzer;
+    // A re-analysis registers nothing but records its included file.
+    EXPECT_TRUE(analyzer.re_analyze_source_file(first[0], ns));
+    EXPECT_EQ(analyzer.get_impl()->analyze_info, nullptr);
+    EXPECT_EQ(ns->get_entities().size(), 0u);
+    const std::string included = FIO_PATH(dir + "/inc.vh").fullpath();
+    ASSERT_NE(ns->find_source_file(included, nullptr), nullptr);
+    EXPECT_TRUE(ns->find_source_file(included, nullptr)->get_hdb_file()->has_flag(2));
+
+    BASEX_ANALYZE_INFO one;
+    EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&one, ns, &first, nullptr));
+    EXPECT_EQ(Names(one), std::vector<std::string>{"a"});  // re-analysed: a new unit
+    std::vector<BASEX_SRC_FILE *> second{File(Write("b.v", "module b; endmodule\n"))};
+    BASEX_ANALYZE_INFO two;
+    EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&two, ns, &second, nullptr));
+    EXPECT_EQ(Names(two), std::vector<std::string>{"b"});  // a stays registered
+    // The settings' values hold after a run; the cleanup gives back the kernel's defaults.
+    EXPECT_EQ(RuntimeVariables::GetInt("veri_minimum_ram_size"), 4u);
+    EXPECT_EQ(RuntimeVariables::GetInt("vhdl_minimum_ram_size"), 4u);
+    EXPECT_EQ(RuntimeVariables::GetInt("vhdl_alternate_block_index_separator"), 0u);
+    EXPECT_EQ(RuntimeVariables::GetInt("veri_create_onehot_fsms"), 0u);
+    EXPECT_EQ(RuntimeVariables::GetInt("dravik_produce_verbose_syntax_error_message"), 1u);
+    EXPECT_EQ(veri_file::GetImportLinefileCheck(), 0u);
+    HDLX2_ANALYZER::delete_all_hdlx_static_data();
+    EXPECT_EQ(RuntimeVariables::GetInt("veri_minimum_ram_size"), 32u);
+    EXPECT_EQ(RuntimeVariables::GetInt("veri_create_onehot_fsms"), 1u);
+    std::vector<BASEX_SRC_FILE *> both{first[0], second[0]};
+    BASEX_ANALYZE_INFO three;
+    EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&three, ns, &both, nullptr));
+    EXPECT_EQ(Names(three), (std::vector<std::string>{"a", "b"}));
+}
+
+// An unchanged project registers nothing new; a unit that a changed file replaces is a new unit,
+// also when it is made at the address of the deleted one.
+TEST_F(AnalyzerTest, ReplacedUnitsAreRegisteredAgain)
+{
+    HDB_NAMESPACE *ns = hdb_get_project_namespace();
+    std::vector<BASEX_SRC_FILE *> files{File(Write("r.v", "module r; endmodule\nmodule r2; endmodule\n"))};
+    HDLX2_ANALYZER analyzer;
+    BASEX_ANALYZE_INFO first, unchanged;
+    EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&first, ns, &files, nullptr));
+    EXPECT_EQ(Names(first), (std::vector<std::string>{"r", "r2"}));
+    EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&unchanged, ns, &files, nullptr));
+    EXPECT_EQ(Names(unchanged), std::vector<std::string>{});
+    for (int round = 0; round < 3; round++) {
+        SCOPED_TRACE(round);
+        Write("r.v", "module r(input a" + std::to_string(round) + "); endmodule\nmodule r2; endmodule\n");
+        BASEX_ANALYZE_INFO info;
+        EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&info, ns, &files, nullptr));
+        EXPECT_EQ(Names(info), (std::vector<std::string>{"r"}));
+    }
+}
+
+TEST_F(AnalyzerTest, ParameterConversions)
+{
+    struct Row {
+        std::string value, error_before;
+        bool verilog, result;
+        std::string value_after, error_after;
+    } rows[] = {
+        {"x+", "", true, false, "x+", "failed to translate parameter 'x+' to verilog"},
+        {"4'b1010", "", true, true, "4'b1010", ""},
+        {"4'b1010", "earlier", true, false, "4'b1010", "earlier"},  // converted all the same
+        {"1 + 2", "", false, false, "1 + 2", "failed to translate parameter '1 + 2' to vhdl"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.value);
+        std::string value = row.value, error = row.error_before;
+        const bool result = row.verilog ? HDLX2_ANALYZER::convert_kvn_parameter_to_verilog(value, error)
+                                        : HDLX2_ANALYZER::convert_kvn_parameter_to_vhdl(value, error);
+        EXPECT_EQ(result, row.result);
+        EXPECT_EQ(value, row.value_after);
+        EXPECT_EQ(error, row.error_after);
+    }
+}
+
+TEST_F(AnalyzerTest, MacroAssignments)
+{
+    struct Row {
+        std::string text;
+        bool defined;
+        std::string name, value, formals;
+        std::vector<int> errors;
+    } rows[] = {
+        {"W=8", true, "W", "8", "", {}},
+        {"W", true, "W", "", "", {}},
+        {"W = 8", true, "W", " 8", "", {}},
+        {"F(a,b)=a+b", true, "F", "a+b", "a,b", {}},
+        {"F( a , b )", true, "F", "", "a,b", {}},
+        {"F(a,1b)", false, "", "", "", {13547, 13547}},
+        {"F()", false, "", "", "", {13547, 13547}},
+        {"F(1)", false, "", "", "", {13547}},
+        {"F(a", false, "", "", "", {13547}},
+        {"1W=2", false, "", "", "", {13546}},
+        {"W X=1", false, "", "", "", {13546}},
+        {"=5", true, "", "5", "", {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.text);
+        host_test_clear_messages();
+        new_dravik::MACRO_DEFINITION definition;
+        EXPECT_EQ(new_dravik::parse_macro_assignment(row.text, definition), row.defined);
+        std::vector<int> ids;
+        for (const HOST_POSTED_MESSAGE &m : host_test_posted_messages()) ids.push_back(m.id);
+        EXPECT_EQ(ids, row.errors);
+        if (!row.defined) continue;
+        EXPECT_EQ(definition.name, row.name);
+        EXPECT_EQ(definition.value.value_or(""), row.value);
+        EXPECT_EQ(definition.formals.value_or(""), row.formals);
+    }
+    // "1W=2" names the character; "W X=1" the blank.
+    host_test_clear_messages();
+    new_dravik::MACRO_DEFINITION definition;
+    new_dravik::parse_macro_assignment("1W=2", definition);
+    ASSERT_EQ(host_test_posted_messages().size(), 1u);
+    EXPECT_EQ(host_test_posted_messages()[0].text,
+              "Verilog HDL Macro Definition syntax error: invalid character \"1\" in macro name \"1W\"");
+}
+
+TEST_F(AnalyzerTest, ConditionalAnalysisDefineFile)
+{
+    struct Row {
+        std::string text;
+        std::map<std::string, std::string> defines;
+        std::vector<int> messages;
+    } rows[] = {
+        {"; a comment\n# another\n\nA = \"x\" ; trailing\n", {{"A", "\"x\""}}, {}},
+        {"A=\"a;b\"\n", {{"A", "\"a;b\""}}, {}},
+        {"A=x\nB=\"x\nC=\"x\"\"\"\nD=\"y\"\n", {{"D", "\"y\""}}, {22489, 22489, 22489}},
+        {"1A=\"x\"\n_A=\"x\"\nA-B=\"x\"\nno equals\n", {}, {22489, 22489, 22489, 22489}},
+        {"A=\"1\"\nA=\"2\"\n", {{"A", "\"2\""}}, {22492}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.text);
+        host_test_clear_messages();
+        std::istringstream in(row.text);
+        const new_dravik::CondAnalysisDefines defines = new_dravik::parse_cond_analysis_defines(in);
+        const std::map<std::string, std::string> got(defines.begin(), defines.end());
+        EXPECT_EQ(got, row.defines);
+        std::vector<int> ids;
+        for (const HOST_POSTED_MESSAGE &m : host_test_posted_messages()) ids.push_back(m.id);
+        EXPECT_EQ(ids, row.messages);
+    }
+}
+
+TEST_F(AnalyzerTest, ConditionalAnalysisIdentifiers)
+{
+    auto before = hdlx2_get_vhdl_cond_analysis_variables();
+    EXPECT_EQ(before[0].size(), 5u);
+    EXPECT_EQ(before[0].count("VHDL_VERSION"), 0u);
+    EXPECT_TRUE(before[1].empty());
+    HDB_NAMESPACE *ns = hdb_get_project_namespace();
+    ns->find_section(14, "")->create_assignment(VHDL_COND_ANALYSIS_DEFINE_FILE, Write("defs.txt", "MINE=\"1\"\nTOOL_TYPE=\"X\"\n"));
+    hdlx2_set_vhdl_cond_analysis_variables(ns);
+    auto after = hdlx2_get_vhdl_cond_analysis_variables();
+    EXPECT_EQ(after[0]["TOOL_NAME"], "\"KALVANE\"");
+    EXPECT_EQ(after[0]["TOOL_TYPE"], "\"SYNTHESIS\"");
+    EXPECT_EQ(after[0]["TOOL_VERSION"], "\"1.0\"");
+    EXPECT_EQ(after[1].size(), 1u);
+    EXPECT_EQ(after[1]["MINE"], "\"1\"");
+
+    // The analyser may use conditional analysis once a call chose VHDL-2019.
+    HDLX2_ANALYZER analyzer;
+    EXPECT_FALSE(analyzer.may_use_vhdl_cond_analysis());
+    std::vector<BASEX_SRC_FILE *> files{ns->add_source_file(Write("e.vhd", "entity e is end entity;\n"), 5, "work")};
+    for (const char *version : {"VHDL87", "VHDL93", "VHDL_2008", "VHDL_2019"}) {
+        files[0]->get_hdb_file()->set_argument(1, version);
+        BASEX_ANALYZE_INFO info;
+        analyzer.auto_discover_and_analyze_files(&info, ns, &files, nullptr);
+        EXPECT_EQ(analyzer.may_use_vhdl_cond_analysis(), std::string(version) == "VHDL_2019") << version;
+    }
+    std::unique_ptr<BASEX_ANALYZER> clone(analyzer.clone(nullptr));
+    EXPECT_FALSE(static_cast<HDLX2_ANALYZER *>(clone.get())->may_use_vhdl_cond_analysis());
+}
+
+// The driver's tables: every row names a message or variable once where it must.
+TEST_F(AnalyzerTest, TablesOfTheDriver)
+{
+    std::vector<std::string> severities = {
+#define HDLX2_SEVERITY(table, setting, default_value, when, id, type) #table ":" id,
+#include "hdlx2_message_severities.def"
+#undef HDLX2_SEVERITY
+    };
+    EXPECT_EQ(severities.size(), 12u + 39u);
+    EXPECT_EQ(std::set<std::string>(severities.begin(), severities.end()).size(), severities.size());
+    std::vector<std::string> variables = {
+#define HDLX2_RUNTIME_STEP(kind, option, section, setting, default_value, variable, value) variable,
+#include "hdlx2_runtime_settings.def"
+#undef HDLX2_RUNTIME_STEP
+    };
+    EXPECT_EQ(variables.size(), 27u);
+    for (const std::string &name : variables) {
+        if (!name.empty()) {
+            EXPECT_TRUE(RuntimeVariables::IsDeclared(name.c_str())) << name;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,379 @@
+// hdlx2 as the host: the exported analyser orders the files, analyses them under the host's
+// severities and registers the units; the command line's assignments, file lists, the top and
+// its overrides, the records the host gets (--entities) and the port-interface XML.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <tinyxml2.h>
+
+#include "test_tmpdir.h"
+#include "tool_helpers.h"
+
+namespace {
+
+class Hdlx2Analyser : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = hdlx2_test::MakeTempDir("hdlx2_analyser");
+        ASSERT_FALSE(dir.empty());
+    }
+    void TearDown() override { hdlx2_test::RemoveTempDir(dir); }
+
+    std::string Write(const std::string &name, const std::string &text)
+    {
+        const std::string path = dir + "/" + name;
+        const std::string::size_type slash = path.rfind('/');
+        RunShell("mkdir -p '" + path.substr(0, slash) + "'");
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // Runs hdlx2 in the directory.
+    ToolRun Run(const std::string &args) { return RunShell("cd '" + dir + "' && '" + ToolPath() + "' " + args); }
+
+    // The lines of the text that begin with the prefix, the directory shown as "D".
+    std::vector<std::string> Lines(const std::string &text, const std::string &prefix) const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind(prefix, 0) != 0) continue;
+            for (size_t at; (at = line.find(dir)) != std::string::npos;) line.replace(at, dir.size(), "D");
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    std::string dir;
+};
+
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+// The analyser's road against the readers alone: order, severities, failures that do not stop.
+TEST_F(Hdlx2Analyser, HostRoadAgainstTheKernelRoad)
+{
+    Write("pk.sv", "package pk; typedef logic [3:0] t; endpackage\n");
+    Write("a.sv", "module a import pk::*; (input t x, output t y); assign y = x; endmodule\n");
+    Write("n.v", "module n #(parameter P) ();\n  initial begin reg x; end\nendmodule\n");
+    Write("f1.v", "module f1; endmodule\n");
+    Write("f2.v", "module f2; wire x endmodule\n");
+    Write("f3.v", "module f3; endmodule\n");
+    struct Row {
+        std::string args;
+        int status;
+        std::vector<std::string> present, absent;
+    } rows[] = {
+        {"a.sv pk.sv", 0, {"-- Analyzing Verilog file 'pk.sv' (VERI-1482)\n-- Analyzing Verilog file 'a.sv'"}, {"ERROR"}},
+        {"--kernel a.sv pk.sv", 1, {"a.sv(1): ERROR: 'pk' is not declared (VERI-1128)"}, {}},
+        {"-m v2001 n.v", 0,
+         {"n.v(1): WARNING: parameter initial value cannot be omitted in this mode of Verilog (VERI-1817)"},
+         {"VERI-1380", "ERROR"}},
+        {"--kernel -m v2001 n.v", 1,
+         {"n.v(1): ERROR: parameter initial value cannot be omitted in this mode of Verilog (VERI-1817)",
+          "ERROR: declarations are not allowed in an unnamed block (VERI-1380)"},
+         {}},
+        {"-l f1.v f2.v f3.v", 1, {"f2.v(1): ERROR: syntax error near 'endmodule'", "unit module f3 library='work'"}, {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.args);
+        const ToolRun run = Run(row.args);
+        EXPECT_EQ(run.status, row.status) << run.out << run.err;
+        for (const std::string &text : row.present) EXPECT_NE((run.out + run.err).find(text), std::string::npos) << text;
+        for (const std::string &text : row.absent) EXPECT_EQ((run.out + run.err).find(text), std::string::npos) << text;
+    }
+}
+
+TEST_F(Hdlx2Analyser, MultiFileUnitsAndAutoDiscovery)
+{
+    Write("d1.v", "`define W 4\nmodule d1; endmodule\n");
+    Write("d2.v", "module d2; wire [`W-1:0] x; endmodule\n");
+    Write("d3.v", "module d3; libm u(); endmodule\n");
+    Write("lib/libm.v", "module libm; endmodule\n");
+    ToolRun run = Run("--mfcu d1.v d2.v");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count(run.out + run.err, "(16668)"), 0u);
+    run = Run("--mfcu --discover lib -l d1.v d3.v");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count(run.out, "(16668)"), 1u) << run.out;
+    EXPECT_EQ(run.out.find("libm library"), std::string::npos) << "lib was searched";
+    run = Run("--discover lib -l d3.v");
+    EXPECT_TRUE(HasLine(run.out, "top d3 library='work'")) << run.out;
+    EXPECT_NE(run.out.find("unit module libm library='mervel_work'"), std::string::npos) << run.out;
+}
+
+TEST_F(Hdlx2Analyser, MacrosAndSettings)
+{
+    Write("f.v", "module f; endmodule\n");
+    Write("w.v", "module w; localparam [31:0] P = `W; wire [P-1:0] x; endmodule\n");
+    struct Row {
+        std::string args;
+        int status;
+        std::vector<std::string> err_lines;
+    } rows[] = {
+        {"-D 'W = 8' w.v", 0, {}},
+        {"-D 'F(a,1b)' f.v", 1,
+         {"ERROR: Verilog HDL Macro Definition error: invalid macro parameters \"a,\" for macro \"F\" (13547)",
+          "ERROR: Verilog HDL Macro Definition error: invalid macro parameters \"a,\" for macro \"F\" (13547)"}},
+        {"-D 1W=2 f.v", 1,
+         {"ERROR: Verilog HDL Macro Definition syntax error: invalid character \"1\" in macro name \"1W\" (13546)"}},
+        {"--set veri_minimum_ram_size=8 f.v", 0,
+         {"hdlx2: warning: runtime variable 'veri_minimum_ram_size' of --set is set by host setting 'hdlx2_min_ram_size'"}},
+        {"--set veri_loop_limit=77 f.v", 0, {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.args);
+        const ToolRun run = Run(row.args);
+        EXPECT_EQ(run.status, row.status) << run.err;
+        std::vector<std::string> got;
+        std::istringstream in(run.err);
+        for (std::string line; std::getline(in, line);) got.push_back(line);
+        EXPECT_EQ(got, row.err_lines);
+    }
+}
+
+// The standard libraries of --lib-dir 2: the files of the edition, the preferred mathematics
+// files, a missing file reported and the others analysed.
+TEST_F(Hdlx2Analyser, StandardLibrariesOfTheEdition)
+{
+    Write("std/stdlib/standard.vhd", "package p1 is end package;\n");
+    Write("std/ieee/1993/numeric_std.vhd", "package p2 is end package;\n");
+    Write("std/ieee/2008/numeric_std.vhd", "package p3 is end package;\n");
+    Write("std/ieee/2008/math_real_vhdl2008.vhd", "package p4 is end package;\n");
+    Write("std/ieee/1993/math_real_vhdl1993.vhd", "package p5 is end package;\n");
+    ASSERT_EQ(symlink((dir + "/nowhere.vhd").c_str(), (dir + "/std/stdlib/gone.vhd").c_str()), 0);
+    Write("e.vhd", "entity e is end entity;\n");
+    const std::vector<std::string> editions_1993 = {
+        "ordered D/std/ieee/1993/numeric_std.vhd library=ieee version=93",
+        "ordered D/std/ieee/2008/math_real_vhdl2008.vhd library=ieee version=2008",
+        "ordered D/std/stdlib/standard.vhd library=stdlib version=93"};
+    const std::vector<std::string> editions_2008 = {
+        "ordered D/std/ieee/2008/math_real_vhdl2008.vhd library=ieee version=2008",
+        "ordered D/std/ieee/2008/numeric_std.vhd library=ieee version=2008",
+        "ordered D/std/stdlib/standard.vhd library=stdlib version=2008"};
+    struct Row {
+        std::string edition;
+        std::vector<std::string> standard;
+        std::string own;
+    } rows[] = {{"87", editions_1993, "87"}, {"93", editions_1993, "93"}, {"2008", editions_2008, "2008"},
+                {"2019", editions_2008, "93"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.edition);
+        const ToolRun run = Run("--lib-dir 2=std --entities --vhdl-std " + row.edition + " e.vhd");
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(Lines(run.err, "ERROR"), std::vector<std::string>{"ERROR: Can't find standard library file "
+                                                                     "\"D/std/stdlib/gone.vhd\" (13257)"});
+        std::vector<std::string> want = row.standard;
+        want.push_back("ordered D/e.vhd library=work version=" + row.own);
+        EXPECT_EQ(Lines(run.out, "ordered "), want);
+    }
+}
+
+TEST_F(Hdlx2Analyser, EntitiesAndSourcesTheHostGets)
+{
+    Write("nest.sv", "module outer;\n  module inner; endmodule\n  inner u();\nendmodule\nmodule second;\n"
+                     "`include \"inc.vh\"\nendmodule\nmodule inner2; endmodule\n");
+    Write("inc.vh", "wire from_include;\n");
+    Write("d3.v", "module d3; libm u(); endmodule\n");
+    Write("lib/libm.v", "module libm; endmodule\n");
+    ToolRun run = Run("--entities --debug-log log.txt nest.sv");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> entities = {"entity outer library=work type=4 D/nest.sv(1)",
+                                               "entity second library=work type=4 D/nest.sv(5)",
+                                               "entity inner2 library=work type=4 D/nest.sv(8)",
+                                               "entity inner library=work type=4 D/nest.sv(2)"};
+    EXPECT_EQ(Lines(run.out, "entity "), entities);
+    EXPECT_EQ(Lines(run.out, "source "), std::vector<std::string>{"source inc.vh library="});
+    std::ifstream log(dir + "/log.txt");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_EQ(Count(text.str(), "****** HACK WARNING ******"), 1u) << text.str();
+    EXPECT_EQ(Run("--entities --debug-log log.txt nest.sv").out, run.out);
+
+    run = Run("--entities --setting hdlx2_allow_nested_modules=off nest.sv");
+    EXPECT_EQ(Lines(run.out, "entity "), std::vector<std::string>(entities.begin(), entities.begin() + 3));
+    run = Run("--entities --discover lib d3.v");
+    EXPECT_EQ(Lines(run.out, "entity "), (std::vector<std::string>{"entity d3 library=work type=4 D/d3.v(1)",
+                                                                    "entity libm library=mervel_work type=4 D/lib/libm.v(1)"}));
+    EXPECT_EQ(Lines(run.out, "source "), std::vector<std::string>{"source D/lib/libm.v library=mervel_work"});
+    EXPECT_EQ(Lines(run.out, "ordered "), (std::vector<std::string>{"ordered D/d3.v library=work version=",
+                                                                     "ordered D/lib/libm.v library=mervel_work version="}));
+}
+
+// File lists and the command line take the same forms.
+TEST_F(Hdlx2Analyser, FileListsAndTheCommandLineReadAlike)
+{
+    Write("sp ace/sp.v", "module sp; endmodule\n");
+    Write("inc/v.vh", "`define V2 2\n");
+    Write("src/iu.v", "module iu;\n`include \"v.vh\"\n  localparam P = `V2 + `A + `B;\nendmodule\n");
+    Write("ydir/ym.v", "module ym; endmodule\n");
+    Write("vlib.v", "module vm; endmodule\nmodule unused_vm; endmodule\n");
+    Write("src/user.v", "module user; ym a(); vm b(); endmodule\n");
+    Write("self.f", "-f self.f\n");
+    ::setenv("HDLX2_LIST_DIR", dir.c_str(), 1);
+    const std::vector<std::string> units = {"unit module sp library='work'", "unit module iu library='work'",
+                                            "unit module user library='work'"};
+    // One set of forms as a list (-f), as a list of its own directory (-F) and on the command line.
+    Write("forms.f", "// a comment\n\"${HDLX2_LIST_DIR}/sp ace/sp.v\" /* a block\n comment */ src/iu.v # to the end\n"
+                     "+incdir+inc+src\n+define+A=1+B=2\nsrc/user.v -y ydir -v vlib.v\n");
+    Write("sub/forms.F", "\"../sp ace/sp.v\" ../src/iu.v +incdir+../inc+../src +define+A=1+B=2 ../src/user.v "
+                         "-y ../ydir -v ../vlib.v\n");
+    const std::string command_line =
+        "'$HDLX2_LIST_DIR/sp ace/sp.v' src/iu.v +incdir+inc+src +define+A=1+B=2 src/user.v -y ydir -v vlib.v";
+    const std::string plain = "'sp ace/sp.v' src/iu.v -I inc -D A=1 -D B=2 src/user.v -y ydir +libext+.v -v vlib.v";
+    for (const std::string &args : {std::string("-l -f forms.f"), std::string("-l -F sub/forms.F"), "-l " + command_line,
+                                    "-l " + plain}) {
+        SCOPED_TRACE(args);
+        const ToolRun run = Run(args);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        for (const std::string &unit : units) EXPECT_NE(run.out.find(unit), std::string::npos) << unit << "\n" << run.out;
+        EXPECT_NE(run.out.find("unit module ym library="), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("unused_vm"), std::string::npos);
+    }
+    struct Bad {
+        std::string args;
+        int status;
+        std::string err;
+    } bad[] = {
+        {"'$NOPE/x.v'", 2, "hdlx2: environment variable 'NOPE' of '$NOPE/x.v' is not set"},
+        {"-f self.f", 2, "hdlx2: file list 'self.f' includes itself"},
+        {"+notimingchecks 'sp ace/sp.v'", 0, "hdlx2: warning: ignoring '+notimingchecks'"},
+    };
+    for (const Bad &b : bad) {
+        SCOPED_TRACE(b.args);
+        const ToolRun run = Run(b.args);
+        EXPECT_EQ(run.status, b.status) << run.err;
+        EXPECT_EQ(Count(run.err, b.err), 1u) << run.err;
+    }
+    // Lists nested past the limit.
+    for (int i = 0; i < 70; i++) Write("deep" + std::to_string(i) + ".f", "-f deep" + std::to_string(i + 1) + ".f\n");
+    EXPECT_NE(Run("-f deep0.f").err.find("is nested more than 64 deep"), std::string::npos);
+}
+
+TEST_F(Hdlx2Analyser, TopAndParameterOverrides)
+{
+    Write("d1.v", "module d1; endmodule\n");
+    Write("lib/libm.v", "module libm; endmodule\n");
+    ToolRun run = Run("--top libm --discover lib -l d1.v");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(HasLine(run.out, "top libm library='mervel_work'")) << run.out;
+    run = Run("--top nosuch d1.v");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(HasLine(run.err, "hdlx2: top unit 'nosuch' not found")) << run.err;
+    run = Run("--top d1 -G \"W=4'b+\" d1.v");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(HasLine(run.err, "hdlx2: failed to translate parameter '4'b+' to verilog")) << run.err;
+    run = Run("--top d1 -G \"W=4'b1010\" -G X=3+4 -l d1.v");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out, "override "), (std::vector<std::string>{"override W 4'b1010", "override X 3+4"}));
+    EXPECT_EQ(Run("--kernel --top d1 d1.v").status, 2);
+}
+
+struct XmlPort {
+    std::string name, direction, scalar;
+    int left = -99, right = -99;
+};
+
+// The ports of the file element of the document, read with an XML reader.
+std::vector<XmlPort> ReadPorts(const tinyxml2::XMLElement *file)
+{
+    std::vector<XmlPort> ports;
+    const tinyxml2::XMLElement *list = file ? file->FirstChildElement("ports") : nullptr;
+    for (const tinyxml2::XMLElement *port = list ? list->FirstChildElement("port") : nullptr; port;
+         port = port->NextSiblingElement("port")) {
+        XmlPort p{port->Attribute("name"), port->Attribute("direction"), port->Attribute("is_scalar")};
+        if (const tinyxml2::XMLElement *range = port->FirstChildElement("range")) {
+            p.left = range->IntAttribute("left_index");
+            p.right = range->IntAttribute("right_index");
+        }
+        ports.push_back(p);
+    }
+    return ports;
+}
+
+TEST_F(Hdlx2Analyser, PortInterfaceXml)
+{
+    Write("top.sv", "module Top #(parameter WIDTH = 8) (input [WIDTH-1:0] a, output [3:0] b, input c, ref int r,\n"
+                    "  inout [0:2] d);\nendmodule\n");
+    Write("a&b<c.v", "module \\a&b<c (input x); endmodule\n");
+    ToolRun run = Run("--port-xml out.xml top.sv 'a&b<c.v' missing.v");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::ifstream in(dir + "/out.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    // Three top-level elements and no declaration: read as a fragment.
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse(text.str().c_str()), tinyxml2::XML_SUCCESS) << text.str();
+    std::vector<std::string> tops;
+    for (const tinyxml2::XMLElement *e = doc.FirstChildElement(); e; e = e->NextSiblingElement()) tops.push_back(e->Name());
+    EXPECT_EQ(tops, (std::vector<std::string>{"kalvane", "generation_time", "ip_port_diff_info"}));
+    const tinyxml2::XMLElement *info = doc.FirstChildElement("ip_port_diff_info");
+    ASSERT_NE(info, nullptr);
+    const tinyxml2::XMLElement *first = info->FirstChildElement("file");
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first->FirstChildElement("module")->GetText(), "Top");
+    std::vector<std::string> got;
+    for (const XmlPort &p : ReadPorts(first))
+        got.push_back(p.name + " " + p.direction + " " + p.scalar + " " + std::to_string(p.left) + " " +
+                      std::to_string(p.right));
+    EXPECT_EQ(got, (std::vector<std::string>{"a input false 0 0", "b output false 3 0", "c input true -99 -99",
+                                             "r unknown true -99 -99", "d inout false 0 2"}));
+    const tinyxml2::XMLElement *second = first->NextSiblingElement("file");
+    ASSERT_NE(second, nullptr);
+    EXPECT_STREQ(second->Attribute("name"), "a&b<c.v");
+    EXPECT_STREQ(second->FirstChildElement("module")->GetText(), "a&b<c");
+    EXPECT_EQ(second->NextSiblingElement("file"), nullptr) << "a missing file has no element";
+}
+
+// For literal ranges the directions and widths are Yosys's; an altered file is caught.
+TEST_F(Hdlx2Analyser, PortXmlAgreesWithYosys)
+{
+    const std::string source = "module ports(input [7:0] a, input b, output [0:3] c, output reg [15:8] d, inout [1:0] e);\n"
+                               "endmodule\n";
+    Write("ports.v", source);
+    std::string altered = source;
+    altered.replace(altered.find("[0:3]"), 5, "[0:4]");
+    Write("altered/ports.v", altered);
+    auto yosys = [&](const std::string &file) {
+        RunShell("cd '" + dir + "' && yosys -q -p 'read_verilog " + file + "; write_json y.json' >/dev/null 2>&1");
+        std::ifstream in(dir + "/y.json");
+        std::map<std::string, std::pair<std::string, size_t>> ports;
+        if (!in) return ports;
+        const nlohmann::json json = nlohmann::json::parse(in);
+        for (const auto &[name, port] : json["modules"]["ports"]["ports"].items())
+            ports[name] = {port["direction"].get<std::string>(), port["bits"].size()};
+        return ports;
+    };
+    auto ours = [&](const std::string &file) {
+        Run("--port-xml x.xml " + file);
+        tinyxml2::XMLDocument doc;
+        doc.LoadFile((dir + "/x.xml").c_str());
+        std::map<std::string, std::pair<std::string, size_t>> ports;
+        const tinyxml2::XMLElement *info = doc.FirstChildElement("ip_port_diff_info");
+        for (const XmlPort &p : ReadPorts(info ? info->FirstChildElement("file") : nullptr)) {
+            const size_t width = p.scalar == "true" ? 1 : static_cast<size_t>(std::abs(p.left - p.right) + 1);
+            ports[p.name] = {p.direction, width};
+        }
+        return ports;
+    };
+    const auto expected = yosys("ports.v");
+    ASSERT_EQ(expected.size(), 5u);
+    EXPECT_EQ(ours("ports.v"), expected);
+    EXPECT_NE(ours("altered/ports.v"), expected);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// What hdlx2's command line asks for, and the pieces of the program that both of its roads
+// use: the analysis as the host's analyser does it (hdlx2_host_road.cpp), and the kernel's
+// readers alone (--kernel, hdlx2.cpp).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "basex.h"
+#include "hdlx2_host_messages.h"
+#include "hdlx2_order.h"
+
+struct Options : OrderRequest {
+    bool sort = false;
+    bool help = false;
+    bool list_units = false;
+    bool kernel = false;  // --kernel: the readers alone, in the given order, kernel severities
+    // The command-line user library: directories, library files and file extensions.
+    std::vector<std::string> library_dirs;
+    std::vector<std::string> library_files;
+    std::vector<std::string> library_extensions;
+    std::string print_file;  // --print: where the work library's text goes ("-": stdout)
+    std::vector<std::pair<std::string, unsigned>> settings;  // --set NAME=VALUE, in order
+    unsigned var_usage = 0;        // --var-usage: 1 RTL-elaboration mode, 2 static (=static)
+    bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
+    bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead
+    bool macro_usage = false;      // --macro-usage: print the reader's macro events
+    std::vector<std::string> macro_texts;  // -D as written
+    std::string mode_name;         // -m as written
+    std::string vhdl_std_name;     // --vhdl-std as written
+    std::string top;               // --top: the last one given, the host road's top
+    std::vector<std::string> tops; // every --top, in order
+    bool param_values = false;     // --param-values: print the parameter values of the --top units
+    std::vector<std::pair<std::string, std::string>> parameters;  // -G NAME=VALUE, in order
+    bool entities = false;         // --entities
+    std::string port_xml;          // --port-xml FILE
+    HostMessageOptions host_messages;  // --post-host-message, --arg, --list-host-messages
+};
+
+// ---- Outputs after the analysis (hdlx2.cpp) ----
+// "unit KIND NAME library='LIB' ports=P nodes=N" per unit, then "top NAME library='LIB'".
+void ListUnits();
+// The reader's libraries: the work library on the library list and the command-line user
+// library of -y, -v and --libext.
+void SetUpLibraries(const Options &options);
+bool PrintWorkLibrary(const Options &options);
+void RunVarUsage(const Options &options);
+void PrintMacroUsage(const BASEX_MACRO_USAGE_MAP &usage);
+
+// ---- The host's road (hdlx2_host_road.cpp) ----
+// Usage errors of options the road does not take; empty when there are none.
+std::string CheckHostRoad(const Options &options);
+// Analyses the files as the host does; answers the exit status.
+int RunAsHost(const Options &options);
+// Writes the port-interface XML of the files; answers the exit status.
+int RunPortXml(const Options &options);
