@@ -103,6 +103,25 @@ const char *const kFunctions = R"(module top;
   localparam IX = int_x(1);
   localparam GX = integer_x(1);
   localparam Q = with_queue(3);
+  function automatic integer in_case(input [3:0] s);
+    case (s) inside
+      [4'd1:4'd3]: return 1;
+      4'b1?00: return 2;
+      5, 7: return 3;
+      default: return 4;
+    endcase
+  endfunction
+  function automatic integer match_case(input [3:0] s);
+    case (s) matches
+      default: return 4;
+    endcase
+  endfunction
+  localparam I0 = in_case(2);
+  localparam I1 = in_case(4'b1100);
+  localparam I2 = in_case(7);
+  localparam I3 = in_case(0);
+  localparam I4 = in_case(4'b1001);
+  localparam M0 = match_case(1);
 endmodule
 )";
 
@@ -129,6 +148,15 @@ TEST(Hdlx2ConstEval, ConstantFunctions)
     EXPECT_TRUE(HasLine(run.out, "F(44): WARNING: queue in constant function is not supported for static elaboration (VERI-1269)"))
         << run.out;
     EXPECT_EQ(Line(lines, "Q"), "param Q none");
+    // case inside: ranges, and items that match as ==? does.
+    EXPECT_EQ(Line(lines, "I0"), Int32("I0", 1));
+    EXPECT_EQ(Line(lines, "I1"), Int32("I1", 2));
+    EXPECT_EQ(Line(lines, "I2"), Int32("I2", 3));
+    EXPECT_EQ(Line(lines, "I3"), Int32("I3", 4));
+    EXPECT_EQ(Line(lines, "I4"), Int32("I4", 4));
+    EXPECT_TRUE(HasLine(run.err, "F(69): ERROR: case matches statement is not supported for static elaboration (VERI-1269)"))
+        << run.err;
+    EXPECT_EQ(Line(lines, "M0"), "param M0 none");
 }
 
 TEST(Hdlx2ConstEval, LoopLimit)

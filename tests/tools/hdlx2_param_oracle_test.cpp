@@ -250,6 +250,32 @@ TEST(Hdlx2ParamOracle, GeneratedFunctionsAgreeWithIcarus)
     EXPECT_EQ(Compare("functions", decls, names), 300u);
 }
 
+// The name of the parameter a "param NAME ..." line is for.
+std::string NameOf(const std::string &line) { return line.substr(6, line.find(' ', 6) - 6); }
+
+// Runs hdlx2 on a module of the prelude and the rows' declarations and expects each row's line;
+// the rows up to `judged` are compared with Icarus too.
+void ExpectRows(const std::string &stem, const std::string &prelude,
+                const std::vector<std::pair<std::string, std::string>> &rows, size_t judged)
+{
+    std::vector<std::string> decls = {prelude}, names;
+    for (const auto &row : rows) decls.push_back(row.first);
+    std::string text = "module top;\n";
+    for (const std::string &d : decls) text += d + "\n";
+    const std::string source = TempPath((stem + ".sv").c_str());
+    WriteText(source, text + "endmodule\n");
+    const ToolRun ours = RunTool({"-m", "sv2017", "--param-values", "--top", "top", source});
+    EXPECT_EQ(ours.status, 0) << ours.err;
+    const std::map<std::string, std::string> got = ParamLines(ours.out);
+    for (const auto &row : rows) {
+        const std::string name = NameOf(row.second);
+        EXPECT_EQ(got.count(name) ? got.at(name) : "<none>", row.second) << row.first;
+    }
+    for (size_t i = 0; i < judged && i < rows.size(); i++) names.push_back(NameOf(rows[i].second));
+    decls.resize(judged + 1);
+    if (HasIcarus()) Compare(stem + "_icarus", decls, names);
+}
+
 // Fixed rows: reals rounded to integers, wide reals, strings into vectors, casts; the
 // integral ones are checked against Icarus too.
 TEST(Hdlx2ParamOracle, FixedRows)
@@ -276,37 +302,103 @@ TEST(Hdlx2ParamOracle, FixedRows)
         {"localparam w7 = {{0{1'b1}}, 2'b11};", "param w7 2 11"},
         {"localparam w8 = (-1) ** (-2147483647);", "param w8 32 11111111111111111111111111111111"},
         {"localparam w9 = 3 ** -2;", "param w9 32 00000000000000000000000000000000"},
-    };
-    const std::vector<std::pair<std::string, std::string>> reals = {
+        // Reals: not compared (Icarus prints no bits of a real).
         {"localparam real q1 = 7/2;", "param q1 real 3"},
         {"localparam real q2 = 7.0/2;", "param q2 real 3.5"},
         {"localparam real q3 = 2 ** -1.0;", "param q3 real 0.5"},
     };
-    std::vector<std::string> decls, names;
-    for (const auto &row : rows) {
-        decls.push_back(row.first);
-        names.push_back(row.second.substr(6, row.second.find(' ', 6) - 6));
-    }
-    std::vector<std::string> all = decls;
-    for (const auto &row : reals) all.push_back(row.first);
-    const std::string source = TempPath("fixed.sv");
-    WriteText(source, "module top;\n" + [&all] {
-        std::string text;
-        for (const std::string &d : all) text += d + "\n";
-        return text;
-    }() + "endmodule\n");
-    const ToolRun ours = RunTool({"-m", "sv2017", "--param-values", "--top", "top", source});
-    EXPECT_EQ(ours.status, 0) << ours.err;
-    const std::map<std::string, std::string> got = ParamLines(ours.out);
-    for (const auto &row : rows) {
-        const std::string name = row.second.substr(6, row.second.find(' ', 6) - 6);
-        EXPECT_EQ(got.count(name) ? got.at(name) : "<none>", row.second) << row.first;
-    }
-    for (const auto &row : reals) {
-        const std::string name = row.second.substr(6, row.second.find(' ', 6) - 6);
-        EXPECT_EQ(got.count(name) ? got.at(name) : "<none>", row.second) << row.first;
-    }
-    if (HasIcarus()) Compare("fixed_icarus", decls, names);
+    ExpectRows("fixed", "", rows, rows.size() - 3);
+}
+
+// Statements of constant functions: case, casez and casex items with x, z and ? bits,
+// local arrays, bit and part assignments, recursion, signed arithmetic and while loops.
+TEST(Hdlx2ParamOracle, FunctionStatementsAgreeWithIcarus)
+{
+    const char *const functions = R"(function automatic [7:0] dec(input [3:0] s);
+  case (s)
+    4'd0, 4'd1: dec = 8'h11;
+    4'd2: dec = 8'h22;
+    4'b1x00: dec = 8'hEE;
+    default: dec = 8'hFF;
+  endcase
+endfunction
+function automatic [7:0] dz(input [3:0] s);
+  casez (s)
+    4'b1???: dz = 1;
+    4'b01??: dz = 2;
+    4'b001z: dz = 3;
+    default: dz = 4;
+  endcase
+endfunction
+function automatic [7:0] dx(input [3:0] s);
+  casex (s)
+    4'b1x0x: dx = 1;
+    4'b0xx1: dx = 2;
+    default: dx = 3;
+  endcase
+endfunction
+function automatic integer arr(input integer n);
+  integer a [0:7];
+  integer i, s;
+  for (i = 0; i < 8; i = i + 1) a[i] = i * n;
+  s = 0;
+  for (i = 7; i >= 0; i = i - 2) s = s * 3 + a[i];
+  return s;
+endfunction
+function automatic [15:0] reverse(input [15:0] x);
+  reg [15:0] r;
+  integer i;
+  r = 0;
+  for (i = 0; i < 16; i = i + 1) r[15 - i] = x[i];
+  r[3:0] = ~r[7:4];
+  r[8 +: 4] = r[8 +: 4] ^ 4'b1010;
+  return r;
+endfunction
+function automatic integer fib(input integer n);
+  if (n < 2) return n;
+  return fib(n - 1) + fib(n - 2);
+endfunction
+function automatic signed [9:0] sgn(input signed [9:0] a, input [3:0] b);
+  sgn = (a >>> b) + a / 3 - (a % 7) * b;
+endfunction
+function automatic integer gcd(input integer a, input integer b);
+  integer t;
+  while (b != 0) begin
+    t = b; b = a % b; a = t;
+  end
+  return a;
+endfunction
+function automatic [31:0] crc(input [31:0] data);
+  reg [31:0] c;
+  integer i;
+  c = 32'hFFFFFFFF;
+  for (i = 0; i < 32; i = i + 1) c = (c[31] ^ data[i]) ? ((c << 1) ^ 32'h04C11DB7) : (c << 1);
+  return ~c;
+endfunction)";
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"localparam p0 = dec(0);", "param p0 8 00010001"},
+        {"localparam p1 = dec(2);", "param p1 8 00100010"},
+        {"localparam p2 = dec(4'b1x00);", "param p2 8 11101110"},
+        {"localparam p3 = dec(4'b1100);", "param p3 8 11111111"},
+        {"localparam p4 = dec(4'bxxxx);", "param p4 8 11111111"},
+        {"localparam z0 = dz(4'b1010);", "param z0 8 00000001"},
+        {"localparam z1 = dz(4'b0011);", "param z1 8 00000011"},
+        {"localparam z2 = dz(4'b0010);", "param z2 8 00000011"},
+        {"localparam z3 = dz(4'b001x);", "param z3 8 00000011"},
+        {"localparam z4 = dz(4'b0001);", "param z4 8 00000100"},
+        {"localparam x0 = dx(4'b1101);", "param x0 8 00000001"},
+        {"localparam x1 = dx(4'b0111);", "param x1 8 00000010"},
+        {"localparam x2 = dx(4'bzzzz);", "param x2 8 00000001"},
+        {"localparam x3 = dx(4'b0110);", "param x3 8 00000011"},
+        {"localparam q1 = arr(3);", "param q1 32 00000000000000000000001011011100"},
+        {"localparam q2 = reverse(16'hA5C3);", "param q2 16 1100100110100101"},
+        {"localparam q3 = fib(15);", "param q3 32 00000000000000000000001001100010"},
+        {"localparam q4 = sgn(-10'sd301, 4'd3);", "param q4 10 0101000101"},
+        {"localparam q5 = sgn(10'sd77, 4'd12);", "param q5 10 0000011001"},
+        {"localparam q6 = gcd(1071, 462);", "param q6 32 00000000000000000000000000010101"},
+        {"localparam q7 = crc(32'hDEADBEEF);", "param q7 32 11111000000001100101101001011000"},
+    };
+    ExpectRows("statements", functions, rows, rows.size());
 }
 
 } // namespace

@@ -303,7 +303,8 @@ unsigned VeriCaseStatement::StaticExecute(VeriConstEvalFrame *frame, unsigned qu
 {
     if (!frame) return 0;
     if (frame->IsJumpPending()) return 1;
-    if (_case_style == VERI_MATCHES) {
+    // The keyword (case, casex, casez, randcase) is the style; inside or matches is the type.
+    if (GetCaseType() == VERI_MATCHES) {
         if (!quiet) Error("%s is not supported for static elaboration", "case matches statement");
         return 0;
     }
@@ -374,7 +375,7 @@ unsigned VeriCaseStatement::StaticExecute(VeriConstEvalFrame *frame, unsigned qu
         for (unsigned k = 0; conditions && k < conditions->Size() && !matched; k++) {
             const VeriExpression *condition = static_cast<const VeriExpression *>(conditions->At(k));
             VeriBaseValue *item_value = condition ? condition->StaticEvaluate(size, frame, case_type, quiet) : nullptr;
-            if (!item_value && condition && _case_style == VERI_INSIDE && condition->IsRange()) {
+            if (!item_value && condition && GetCaseType() == VERI_INSIDE && condition->IsRange()) {
                 VeriMapForCopy copies(POINTER_HASH, 2);
                 Array *list = new Array(1);
                 list->InsertLast(condition->CopyExpr(copies));
@@ -396,7 +397,14 @@ unsigned VeriCaseStatement::StaticExecute(VeriConstEvalFrame *frame, unsigned qu
                 match = std::fabs(case_real - item_value->Real()) < 0.0001;
             } else {
                 char *bits = item_value->GetBinaryString();
-                match = bits && case_bits && BitStrings::CaseMatch(case_bits, bits, _case_type);
+                if (GetCaseType() == VERI_INSIDE) {
+                    // An item of case inside matches as ==? does: its x, z and ? bits match anything.
+                    char *truth = BitStrings::Equal(case_bits, bits, VERI_WILDEQUALITY);
+                    match = truth && truth[0] == '1';
+                    Strings::free(truth);
+                } else {
+                    match = bits && case_bits && BitStrings::CaseMatch(case_bits, bits, (unsigned)_case_style);
+                }
                 Strings::free(bits);
             }
             delete item_value;
