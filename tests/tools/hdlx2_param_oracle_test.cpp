@@ -302,12 +302,17 @@ TEST(Hdlx2ParamOracle, FixedRows)
         {"localparam w7 = {{0{1'b1}}, 2'b11};", "param w7 2 11"},
         {"localparam w8 = (-1) ** (-2147483647);", "param w8 32 11111111111111111111111111111111"},
         {"localparam w9 = 3 ** -2;", "param w9 32 00000000000000000000000000000000"},
-        // Reals: not compared (Icarus prints no bits of a real).
+        // Not compared: Icarus prints no bits of a real, nor of a string in a wider vector
+        // (its value there is the string with zero bits on the left).
+        {"localparam [23:0] s3 = \"AB\";", "param s3 24 000000000100000101000010"},
+        {"localparam [23:0] s4 = {2{\"x\"}};", "param s4 24 000000000111100001111000"},
         {"localparam real q1 = 7/2;", "param q1 real 3"},
         {"localparam real q2 = 7.0/2;", "param q2 real 3.5"},
         {"localparam real q3 = 2 ** -1.0;", "param q3 real 0.5"},
+        {"localparam q4 = 0 ? 2.5 : 4'd3;", "param q4 real 3"},
+        {"localparam q5 = (0 ? 1.5 : 2) + 1;", "param q5 real 3"},
     };
-    ExpectRows("fixed", "", rows, rows.size() - 3);
+    ExpectRows("fixed", "", rows, rows.size() - 7);
 }
 
 // Statements of constant functions: case, casez and casex items with x, z and ? bits,

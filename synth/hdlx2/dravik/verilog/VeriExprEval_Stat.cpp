@@ -297,7 +297,9 @@ VeriBaseValue *VeriExpression::FitValueToId(VeriBaseValue *value, VeriIdDef *id,
     // Strings of identifiers that are not strings.
     if (kind == VeriBaseValue::STRING) {
         if (token == VERI_STRING) return value;
-        if (!(cw % 8)) return value->Adjust((unsigned)cw, 0, 0, 0);
+        // Whole characters stay a string unless it is shorter than the width: a vector
+        // holds a shorter string with zero bits on the left.
+        if (!(cw % 8) && (!cw || value->NumOfChars() * 8ull >= cw)) return value->Adjust((unsigned)cw, 0, 0, 0);
         char *chars = BitStrings::AsciiToBin(value->GetBitString() ? value->GetBitString() : nullptr, 0);
         if (!chars) {
             char *bits = value->GetBinaryString();

@@ -997,6 +997,13 @@ VeriBaseValue *VeriQuestionColon::StaticEvaluate(int size, VeriConstEvalFrame *f
                 continue;
             }
             result = chosen->StaticEvaluate(size, frame, target, quiet);
+            // With a real operand on either side the result is real, whichever is chosen.
+            if (result && result->Type() != VeriBaseValue::REAL && result->Type() != VeriBaseValue::ARRAY &&
+                result->Type() != VeriBaseValue::ENUM && HasRealOperand(node, frame)) {
+                const double real = result->HasXZ() ? 0.0 : result->Real();
+                delete result;
+                return new VeriReal(real);
+            }
             break;
         }
         const VeriExpression *then_expr = node->GetThenExpression(), *else_expr = node->GetElseExpression();
