@@ -302,6 +302,8 @@ TEST(Hdlx2ParamOracle, FixedRows)
         {"localparam w7 = {{0{1'b1}}, 2'b11};", "param w7 2 11"},
         {"localparam w8 = (-1) ** (-2147483647);", "param w8 32 11111111111111111111111111111111"},
         {"localparam w9 = 3 ** -2;", "param w9 32 00000000000000000000000000000000"},
+        {"localparam l1 = 65'h1_0000_0000_0000_0000 && 1'b1;", "param l1 1 1"},
+        {"localparam l2 = 65'h1_0000_0000_0000_0000 || 1'bx;", "param l2 1 1"},
         // Not compared: Icarus prints no bits of a real, nor of a string in a wider vector
         // (its value there is the string with zero bits on the left).
         {"localparam [23:0] s3 = \"AB\";", "param s3 24 000000000100000101000010"},

@@ -587,13 +587,21 @@ static VeriBaseValue *CombineOperands(const VeriBinaryOperator *node, VeriBaseVa
         return nullptr;
     }
     if (left && (token == VERI_LOGAND || token == VERI_LOGOR)) {
-        const VeriInteger zero(0);
-        if (token == VERI_LOGAND && zero.IsEqual(left, 1)) {
+        // Every bit of the value is known zero (a wide value by all its bits, not its low word).
+        auto known_zero = [](const VeriBaseValue *value) -> unsigned {
+            if (value->Type() == VeriBaseValue::REAL) return value->Real() == 0.0;
+            if (value->Type() == VeriBaseValue::INTEGER) return value->Integer() == 0;
+            char *bits = value->GetBinaryString();
+            const unsigned zero = bits && BitStrings::IsZero(bits);
+            Strings::free(bits);
+            return zero;
+        };
+        if (token == VERI_LOGAND && known_zero(left)) {
             delete left;
             delete right_target;
             return eval_util::Bit(0);
         }
-        if (token == VERI_LOGOR && !left->HasXZ() && !zero.IsEqual(left, 1)) {
+        if (token == VERI_LOGOR && !left->HasXZ() && !known_zero(left)) {
             delete left;
             delete right_target;
             return eval_util::Bit(1);
