@@ -50,6 +50,7 @@
 #include "hdlx2_msg_handler_auto.h"
 #include "hdlx2_options.h"
 #include "hdlx2_order.h"
+#include "hdlx2_params.h"
 #include "hdlx2_startup.h"
 #include "hdlx2_std.h"
 #include "hdlx2_utility.h"
@@ -173,8 +174,9 @@ std::string UsageText()
         "      --discover DIR       look in DIR for files of units no given file declares\n"
         "                           (repeatable; the project's library directories, searched\n"
         "                           with auto-discovery on)\n"
-        "      --top NAME           the top unit: found in the --discover directories when no file\n"
-        "                           declares it, and an error when it is not found\n"
+        "      --top NAME           a top unit: found in the --discover directories when no file\n"
+        "                           declares it, and an error when it is not found (repeatable:\n"
+        "                           the last is the one discovery starts from)\n"
         "  -G NAME=VALUE            a parameter override of the top, converted into the top's\n"
         "                           language (repeatable)\n"
         "      --entities           print the host's records: 'entity NAME library=LIB type=N\n"
@@ -202,7 +204,11 @@ std::string UsageText()
         "      --message-level LEVEL\n"
         "                           the project's message level: low, medium (default) or high;\n"
         "                           the lower, the fewer host warnings and infos (implies\n"
-        "                           --host-messages)\n";
+        "                           --host-messages)\n"
+        "      --param-values       after analysis, print the value of every parameter of each --top\n"
+        "                           unit in declaration order, one line each: 'param NAME W BITS',\n"
+        "                           'param NAME real R', 'param NAME string \"TEXT\"',\n"
+        "                           'param NAME value IMAGE' or 'param NAME none'\n";
     text += host_options_help();
     text += HostMessagesHelp();
     text += "  -h, --help               print this text and exit\n";
@@ -269,6 +275,7 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
         return {};
     case 't':
         options.top = value;
+        options.tops.push_back(value);
         return {};
     case 'L':
         for (const char *level : {"low", "medium", "high"}) {
@@ -377,6 +384,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             options.macro_usage = true;
             continue;
         }
+        if (arg == "--param-values") {
+            options.param_values = true;
+            continue;
+        }
         if (arg == "--mfcu") {
             options.one_unit = true;
             continue;
@@ -425,6 +436,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     }
     if (options.files.empty() && !options.host_messages.Any()) return "no input file";
     AssignFileLibraries(options);
+    if (options.param_values && options.tops.empty()) return "option '--param-values' needs a top unit (--top UNIT)";
     return CheckHostMessages(options.host_messages);
 }
 
@@ -669,6 +681,8 @@ struct MacroUsage {
 };
 
 MacroUsage *s_macro_usage = nullptr;
+// Set when what follows the analysis failed (an unknown top unit).
+bool s_after_analysis_failed = false;
 
 }  // namespace
 
@@ -707,6 +721,7 @@ void AfterAnalysis(const Options &options)
     if (options.list_units) ListUnits();
     if (options.var_usage || options.ram_candidates) RunVarUsage(options);
     if (s_macro_usage) PrintMacroUsage(*s_macro_usage->info.get_macro_usage());
+    if (options.param_values && !PrintParameterValues(options.tops, options.work)) s_after_analysis_failed = true;
 }
 
 // Every source file is read through the host's file layer.
@@ -745,7 +760,8 @@ int Analyze(const Options &options)
     veri_file::EndCompilationUnit();
     AfterAnalysis(options);
 
-    if (MessagePrinter::TotalErrorCount() != errors_before || options.failed_already) failed = true;
+    if (MessagePrinter::TotalErrorCount() != errors_before || options.failed_already || s_after_analysis_failed)
+        failed = true;
     if (!options.print_file.empty() && !PrintWorkLibrary(options)) failed = true;
     const int status = failed ? kExitErrors : kExitClean;
     EndKeepingTrees(status);
@@ -819,8 +835,9 @@ int UsageError(const std::string &error)
 // The kernel's road takes the -D macros itself: NAME[=VALUE], NAME an identifier.
 std::string TakeKernelMacros(Options &options)
 {
-    if (options.entities || !options.top.empty() || !options.parameters.empty() || !options.port_xml.empty() ||
-        options.host_form)
+    // --top names the units --param-values shows; otherwise it is the host road's top.
+    if (options.entities || (!options.top.empty() && !options.param_values) || !options.parameters.empty() ||
+        !options.port_xml.empty() || options.host_form)
         return "options '--entities', '--top', '-G', '--port-xml' and '--host-messages' need the host's road (no "
                "--kernel, --print-order or --vhdl-tokens)";
     for (const std::string &text : options.macro_texts) {
@@ -887,7 +904,8 @@ int main(int argc, char **argv)
             return UsageError("option '--print' does not combine with --sort, --print-order or --discover");
         // The files come in dependency order; the rest is as for files given in order.
         SetUpLibraries(options);
-        return RunOrdered(options, [&options]() { AfterAnalysis(options); });
+        const int status = RunOrdered(options, [&options]() { AfterAnalysis(options); });
+        return status == kExitClean && s_after_analysis_failed ? kExitErrors : status;
     }
     return Analyze(options);
 }

@@ -22,6 +22,7 @@
 #include "hdlx2_analyzer.h"
 #include "hdlx2_ipxact_printer.h"
 #include "hdlx2_options.h"
+#include "hdlx2_params.h"
 #include "hdlx2_std.h"
 #include "msg.h"
 #include "veri_file.h"
@@ -237,11 +238,16 @@ int RunAsHost(const Options &given)
     veri_file::AddToLiblist(options.work.c_str());
     veri_file::ResolveUserLibraries();
 
-    const int top_language = options.top.empty() ? 1 : TopLanguage(options.top);
-    if (!top_language) {
-        fmt::print(stderr, "hdlx2: top unit '{}' not found\n", options.top);
-        failed = true;
+    std::vector<std::string> found_tops;
+    for (const std::string &top : options.tops) {
+        if (TopLanguage(top)) {
+            found_tops.push_back(top);
+        } else {
+            fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
+            failed = true;
+        }
     }
+    const int top_language = options.top.empty() ? 1 : TopLanguage(options.top);
     std::vector<std::pair<std::string, std::string>> overrides;
     for (const auto &[name, text] : options.parameters) {
         std::string value = text, error;
@@ -261,6 +267,7 @@ int RunAsHost(const Options &given)
     if (options.var_usage || options.ram_candidates) RunVarUsage(options);
     if (options.macro_usage) PrintMacroUsage(*info.get_macro_usage());
     if (options.entities) PrintEntities(info, ns, known_files);
+    if (options.param_values && !PrintParameterValues(found_tops, options.work)) failed = true;
     std::fflush(stdout);
     if (MessagePrinter::TotalErrorCount() != kernel_errors || msg_shown_error_count() != host_errors) failed = true;
     if (options.failed_already) failed = true;

@@ -31,7 +31,9 @@ struct Options : OrderRequest {
     std::vector<std::string> macro_texts;  // -D as written
     std::string mode_name;         // -m as written
     std::string vhdl_std_name;     // --vhdl-std as written
-    std::string top;               // --top
+    std::string top;               // --top: the last one given, the host road's top
+    std::vector<std::string> tops; // every --top, in order
+    bool param_values = false;     // --param-values: print the parameter values of the --top units
     std::vector<std::pair<std::string, std::string>> parameters;  // -G NAME=VALUE, in order
     bool entities = false;         // --entities
     std::string port_xml;          // --port-xml FILE

@@ -23,6 +23,24 @@ std::string TempPath(const char *stem)
     return path;
 }
 
+void WriteText(const std::string &path, const std::string &text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::map<std::string, std::string> ParamLines(const std::string &text)
+{
+    std::map<std::string, std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("param ", 0) != 0) continue;
+        const std::string::size_type end = line.find(' ', 6);
+        lines[line.substr(6, end == std::string::npos ? std::string::npos : end - 6)] = line;
+    }
+    return lines;
+}
+
 namespace {
 
 std::string ReadAndRemove(const std::string &path)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,3 +33,7 @@ bool HaveGhdl();
 void RunOnThreads(size_t count, unsigned workers, const std::function<void(size_t)> &job);
 // A new empty file in the test's temporary directory, named after the stem.
 std::string TempPath(const char *stem);
+// Writes the text to the file.
+void WriteText(const std::string &path, const std::string &text);
+// The "param NAME ..." lines of `--param-values` output by parameter name.
+std::map<std::string, std::string> ParamLines(const std::string &text);

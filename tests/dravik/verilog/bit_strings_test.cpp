@@ -192,7 +192,10 @@ TEST(BitStrings, EdgeCases)
                     Take(B::LessEqual("1000", "0111", 0)) + Take(B::GreaterThan("1000", "0111", 1));
          }, "100100"},
         {"relations widths differ", [] { return Take(B::LessThan("10", "1", 0)); }, "<null>"},
-        {"== x1 x0", [] { return Take(B::Equal("x1", "x0", 272)); }, "x"},
+        // Known bits that differ decide whatever unknown bits stand beside them.
+        {"== x1 x0", [] { return Take(B::Equal("x1", "x0", 272)); }, "0"},
+        {"== x1 x1", [] { return Take(B::Equal("x1", "x1", 272)); }, "x"},
+        {"==? x1 00", [] { return Take(B::Equal("x1", "00", 551)); }, "0"},
         {"== 1x 0x", [] { return Take(B::Equal("1x", "0x", 272)); }, "0"},
         {"=== 1X 1x", [] { return Take(B::Equal("1X", "1x", 270)); }, "1"},
         {"==? 1x 10", [] { return Take(B::Equal("1x", "10", 551)); }, "x"},

@@ -149,7 +149,7 @@ public:
     SizedExpression(int size, unsigned streaming) : _size(size), _streaming(streaming) {}
     unsigned GetClassId() const override { return 0; }
     unsigned IsStreamingConcat() const override { return _streaming; }
-    int SizeSign() const override { return _size; }
+    int64_t SizeSign(VeriConstEvalFrame *, const VeriConstraint *) const override { return _size; }
 
 private:
     int _size;

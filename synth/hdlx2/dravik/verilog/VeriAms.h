@@ -42,6 +42,7 @@ public:
     VeriAmsBuiltInFuncCall(unsigned function_token, Array *args);
     ~VeriAmsBuiltInFuncCall() override;
     unsigned GetClassId() const override { return ID_VeriAmsBuiltInFuncCall; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     // Counts its arguments; an analog operator other than ddx belongs in an analog block.
     void Resolve(VeriScope *scope, unsigned context) override;

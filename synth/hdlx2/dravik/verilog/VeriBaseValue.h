@@ -131,6 +131,11 @@ public:
     // Enumeration literal identifiers replaced through two maps (old -> new), either null.
     virtual void RemapEnumLiterals(const Map * /*first*/, const Map * /*second*/) {}
     virtual void SetInteger(int /*value*/) {}
+    // The combination of two values (both stay the caller's) under a binary operator token
+    // at the context size (negative: signed); warnings go to the node (may be null). New
+    // value or null (VeriExprEval_StatOperators.cpp).
+    static VeriBaseValue *BinaryOperate(const VeriBaseValue *left, const VeriBaseValue *right, int size,
+                                        unsigned operator_token, const VeriTreeNode *node);
     virtual ~VeriBaseValue() {}
     // The value fitted to a declared type; the target identifier (may be null) and the node
     // where a width warning goes.
@@ -314,6 +319,11 @@ class VeriEnumVal final : public VeriBaseValue {
 public:
     // Takes the value over.
     VeriEnumVal(VeriIdDef *literal, VeriBaseValue *value) : _id(literal), _value(value), _type(nullptr) {}
+    // The literal with the value its declaration gives it (EvaluateLiteralValue).
+    explicit VeriEnumVal(VeriIdDef *literal);
+    // Computes and stores the value of the literal from its declaration: literals written
+    // without a value take the previous one's plus one (VeriBaseValue_StatConstraints.cpp).
+    void EvaluateLiteralValue();
     ~VeriEnumVal() override;
 
     int Integer() const override { return _value ? _value->Integer() : 0; }
@@ -532,6 +542,38 @@ private:
     VeriBaseValue *_typ;
     VeriBaseValue *_max;
 };
+
+// ---- Parameter value tables (VeriExprEval_Stat.cpp) ----
+
+// The parameter values that static elaboration decides, visible to every constant
+// evaluation: a local pair of tables (value and constraint by parameter identifier) for one
+// bracket of elaboration work, and a persistent pair. Lookups try the local table first. The
+// tables own nothing they hold.
+class VeriParamValueTable {
+public:
+    VeriParamValueTable() = delete;
+    // Enters the value and the constraint (either may be null) of the identifier into the
+    // local or the persistent pair, replacing an entry of the identifier; both maps of the
+    // pair are made when missing.
+    static void Register(const VeriIdDef *id, VeriBaseValue *value, VeriConstraint *constraint, unsigned persistent);
+    static VeriBaseValue *GetValue(const VeriIdDef *id);
+    static VeriConstraint *GetConstraint(const VeriIdDef *id);
+    // The local maps themselves, for a bracket to save.
+    static Map *GetLocalValues();
+    static Map *GetLocalConstraints();
+    // Forgets the local maps (their saver keeps them); with free_persistent, deletes the
+    // persistent maps too.
+    static void Clear(unsigned free_persistent);
+    // Deletes the local maps and installs the saved ones (either may be null).
+    static void Restore(Map *values, Map *constraints);
+    // After a copy of a design unit: every entry whose identifier has a copy (old -> new) is
+    // entered under the copy too (VeriExprEval_StatReplace.cpp).
+    static void RemapIds(const Map *copy_map, unsigned persistent);
+};
+
+// The value of a unary operator (the value stays the caller's) at the size (negative:
+// signed): + - ! ~ and the reductions (VeriExprEval_StatOperators.cpp).
+VeriBaseValue *StaticUnaryOperate(const VeriBaseValue *value, int size, unsigned operator_token);
 
 // ---- Evaluation frames (VeriBaseValue_StatFrame.cpp) ----
 

@@ -116,13 +116,13 @@ VeriBaseValue *VeriBaseValue::Adjust(unsigned size, unsigned is_signed, unsigned
                                      unsigned two_state)
 {
     if (!size || Type() == REAL) return this;
+    const int64_t size_sign = SizeSign();
+    const uint64_t width = size_sign < 0 ? 0u - (uint64_t)size_sign : (uint64_t)size_sign;
+    if (!IsArray() && width == size && (size_sign < 0) == (is_signed != 0) && (!two_state || !HasXZ())) return this;
     if (size > BitStrings::WidthLimit()) {
         delete this;
         return nullptr;
     }
-    const int64_t size_sign = SizeSign();
-    const uint64_t width = size_sign < 0 ? 0u - (uint64_t)size_sign : (uint64_t)size_sign;
-    if (!IsArray() && width == size && (size_sign < 0) == (is_signed != 0) && (!two_state || !HasXZ())) return this;
     unsigned own = IsSigned();
     const char *stored = GetBitString();
     char *bits = stored ? Strings::dup(stored) : GetBinaryString(&own);

@@ -46,6 +46,8 @@ public:
     VeriConstVal(int size, const char *base, const char *digits);
     ~VeriConstVal() override;
     unsigned GetClassId() const override { return ID_VeriConstVal; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
@@ -114,6 +116,8 @@ public:
     explicit VeriIntVal(int num);
     ~VeriIntVal() override {}
     unsigned GetClassId() const override { return ID_VeriIntVal; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *, const VeriConstraint *) const override { return -32; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
@@ -143,6 +147,8 @@ public:
     explicit VeriRealVal(double num);
     ~VeriRealVal() override {}
     unsigned GetClassId() const override { return ID_VeriRealVal; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *, const VeriConstraint *) const override { return -64; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -171,6 +177,8 @@ public:
     explicit VeriTimeLiteral(char *literal);
     ~VeriTimeLiteral() override;
     unsigned GetClassId() const override { return ID_VeriTimeLiteral; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *, const VeriConstraint *) const override { return 64; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;

@@ -20,6 +20,8 @@ class VeriConstEvalFrame;
 class VeriDataFlow;
 class VeriValue;
 class TypeRange;
+class VeriBaseValue;
+class VeriExpression;
 
 class VeriConstraint : public VeriNode {
 public:
@@ -139,7 +141,22 @@ public:
         return 0;
     }
 
-    // ---- Constant values (VeriBaseValue_StatNumbers.cpp) ----
+    // ---- Constant values (VeriBaseValue_StatConstraints.cpp) ----
+    // A value of the type read from a bit string of its width (new, or null).
+    virtual VeriBaseValue *CreateConstValueFromBits(const char *bits) const;
+    // The empty aggregate an assignment pattern of the type fills (every element unset);
+    // per_bit asks an enumeration for one element per bit.
+    virtual VeriBaseValue *CreateArrayValue(unsigned per_bit) const;
+    // Whether the value's integer is a valid index of the type.
+    virtual unsigned IsConstIndexInRange(const VeriBaseValue *value) const;
+    // Applies one keyed item of an assignment pattern (a type key with its value, or a
+    // default item without) to the aggregate at the position; top is the type of the whole
+    // pattern; failed is set when an item has no value; covered holds the types a key filled.
+    // 1 when the item was applied somewhere.
+    virtual unsigned Constrain(VeriBaseValue *aggregate, const VeriExpression *expr, const VeriConstraint *key,
+                               const VeriBaseValue *key_value, unsigned position, VeriConstEvalFrame *frame,
+                               const VeriConstraint *top, unsigned *failed, unsigned quiet, unsigned check_only,
+                               Set *covered) const;
     // The value a variable of the type holds before its first assignment (new, owned by the
     // caller): its width of 0 bits for a two-state type, else of x bits; null for width 0.
     virtual VeriBaseValue *CreateDefaultConstValue(unsigned is_signed) const;
@@ -201,6 +218,13 @@ class VeriScalarTypeConstraint final : public VeriConstraint {
 public:
     explicit VeriScalarTypeConstraint(unsigned type);
     VeriConstraint *Copy() const override;
+    VeriBaseValue *CreateArrayValue(unsigned per_bit) const override;
+    unsigned IsConstIndexInRange(const VeriBaseValue *value) const override;
+    unsigned Constrain(VeriBaseValue *aggregate, const VeriExpression *expr, const VeriConstraint *key,
+                       const VeriBaseValue *key_value, unsigned position, VeriConstEvalFrame *frame,
+                       const VeriConstraint *top, unsigned *failed, unsigned quiet, unsigned check_only,
+                       Set *covered) const override;
+    VeriBaseValue *CreateDefaultConstValue(unsigned is_signed) const override;
     VeriConstraint *CreateBitConstraint() const override;
     unsigned GetType() const override { return _type; }
     unsigned IsIntegerType() const override;
@@ -253,6 +277,13 @@ public:
     VeriEnumConstraint(VeriConstraint *base, Array *literals);
     ~VeriEnumConstraint() override;
     VeriConstraint *Copy() const override;
+    VeriBaseValue *CreateArrayValue(unsigned per_bit) const override;
+    unsigned IsConstIndexInRange(const VeriBaseValue *value) const override;
+    unsigned Constrain(VeriBaseValue *aggregate, const VeriExpression *expr, const VeriConstraint *key,
+                       const VeriBaseValue *key_value, unsigned position, VeriConstEvalFrame *frame,
+                       const VeriConstraint *top, unsigned *failed, unsigned quiet, unsigned check_only,
+                       Set *covered) const override;
+    VeriBaseValue *CreateDefaultConstValue(unsigned is_signed) const override;
     VeriConstraint *CopyResolved(const Map *member_map) const override;
     VeriConstraint *GetElementConstraint() const override;
     VeriConstraint *GetIndexConstraint() const override;
@@ -308,6 +339,8 @@ public:
     enum { ASCENDING = 1, PACKED = 2, DYNAMIC = 4, QUEUE = 8, ASSOCIATIVE = 16 };
     VeriRangeConstraint(int left, int right);
     VeriConstraint *Copy() const override;
+    unsigned IsConstIndexInRange(const VeriBaseValue *value) const override;
+    VeriBaseValue *CreateDefaultConstValue(unsigned is_signed) const override;
     unsigned IsRangeConstraint() const final { return 1; }
     unsigned IsPacked() const final { return (_range_flags & PACKED) ? 1 : 0; }
     unsigned IsDynamic() const override { return (_range_flags & (DYNAMIC | QUEUE | ASSOCIATIVE)) ? 1 : 0; }
@@ -377,6 +410,14 @@ public:
     VeriArrayConstraint(VeriConstraint *index, VeriConstraint *element);
     ~VeriArrayConstraint() override;
     VeriConstraint *Copy() const override;
+    VeriBaseValue *CreateConstValueFromBits(const char *bits) const override;
+    VeriBaseValue *CreateArrayValue(unsigned per_bit) const override;
+    unsigned IsConstIndexInRange(const VeriBaseValue *value) const override;
+    unsigned Constrain(VeriBaseValue *aggregate, const VeriExpression *expr, const VeriConstraint *key,
+                       const VeriBaseValue *key_value, unsigned position, VeriConstEvalFrame *frame,
+                       const VeriConstraint *top, unsigned *failed, unsigned quiet, unsigned check_only,
+                       Set *covered) const override;
+    VeriBaseValue *CreateDefaultConstValue(unsigned is_signed) const override;
     VeriConstraint *CopyWithElements() const override;
     VeriConstraint *CopyResolved(const Map *member_map) const override;
     VeriConstraint *GetElementConstraint() const override { return _element_constraint; }
@@ -483,6 +524,13 @@ public:
                          VeriScope *scope);
     ~VeriRecordConstraint() override;
     VeriConstraint *Copy() const override;
+    VeriBaseValue *CreateConstValueFromBits(const char *bits) const override;
+    VeriBaseValue *CreateArrayValue(unsigned per_bit) const override;
+    unsigned Constrain(VeriBaseValue *aggregate, const VeriExpression *expr, const VeriConstraint *key,
+                       const VeriBaseValue *key_value, unsigned position, VeriConstEvalFrame *frame,
+                       const VeriConstraint *top, unsigned *failed, unsigned quiet, unsigned check_only,
+                       Set *covered) const override;
+    VeriBaseValue *CreateDefaultConstValue(unsigned is_signed) const override;
     VeriConstraint *CopyWithElements() const override;
     VeriConstraint *CopyResolved(const Map *member_map) const override;
     VeriConstraint *GetMemberConstraintByName(const char *name) const final;

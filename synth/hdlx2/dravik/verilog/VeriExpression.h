@@ -283,10 +283,13 @@ public:
     // Self-determined size in bits, where a literal fixes it.
     virtual unsigned EvaluateSize(VeriDataFlow * /*flow*/ = nullptr) const { return 0; }
 
-    // ---- Constant evaluation (VeriExprEval_Stat.cpp; root answers null) ----
+    // ---- Constant evaluation (VeriExprEval_Stat*.cpp; root answers null) ----
     // The constant value of the expression, owned by the caller; null when not constant.
+    // size: the context width, negative when signed, 0 for the expression's own; frame: the
+    // values of the identifiers an evaluation writes (may be null); target: the type that
+    // receives the value (may be null); quiet: a probe, which reports nothing.
     virtual VeriBaseValue *StaticEvaluate(int /*size*/, VeriConstEvalFrame * /*frame*/, VeriConstraint * /*target*/,
-                                          unsigned /*flags*/) const
+                                          unsigned /*quiet*/) const
     {
         return nullptr;
     }
@@ -302,6 +305,62 @@ public:
     // given (negative: signed); the elaboration flags are restored afterwards.
     VeriBaseValue *StaticEvaluateSized(int size, VeriConstEvalFrame *frame = nullptr,
                                        VeriConstraint *target = nullptr, unsigned flags = 0) const;
+    // The value (consumed) fitted to the declared type of the identifier it belongs to, on
+    // behalf of this expression (where messages go; its size is the default context width):
+    // the value itself or a new one; null only for no value or no bits. Sizes are signed
+    // widths, 0 to compute them.
+    VeriBaseValue *FitValueToId(VeriBaseValue *value, VeriIdDef *id, int context_size, VeriConstEvalFrame *frame,
+                                VeriConstraint *constraint = nullptr, int declared_size = 0) const;
+    // Stores the value (taken over in every case) into this target in the frame; 1 when
+    // done (VeriExprEval_StatSelects.cpp). The root refuses.
+    virtual unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const;
+    // A new literal expression spelling the value of the expression fitted to the
+    // identifier that receives it, or null (VeriExprEval_StatReplace.cpp). With value_out
+    // and id the fitted value is handed out instead of deleted; id_size is the identifier's
+    // own size when known.
+    virtual VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
+                                                       VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out,
+                                                       int id_size) const;
+    // StaticEvaluateToExpression without target and identifier in static-elaboration mode.
+    VeriExpression *EvaluateToExpressionInStaticMode(int size, VeriConstEvalFrame *frame, unsigned quiet) const;
+    // ---- Concatenations and patterns (VeriExprEval_StatConcat.cpp, _StatPatterns.cpp) ----
+    // The value of an element of a concatenation (a replication overrides it).
+    virtual VeriBaseValue *StaticEvaluateElement(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
+                                                 unsigned quiet) const
+    {
+        return StaticEvaluate(size, frame, target, quiet);
+    }
+    // The unpacked value of a concatenation or replication against an aggregate type; null
+    // for every other expression.
+    virtual VeriBaseValue *StaticEvaluateConcat(VeriConstraint * /*target*/, VeriConstEvalFrame * /*frame*/,
+                                                unsigned /*quiet*/) const
+    {
+        return nullptr;
+    }
+    // A keyed item of an assignment pattern stored into the aggregate value being built.
+    virtual void StaticEvaluateConcatItem(VeriBaseValue * /*value*/, VeriConstEvalFrame * /*frame*/,
+                                          VeriConstraint * /*target*/, unsigned /*quiet*/, unsigned * /*failed*/,
+                                          unsigned /*check_only*/, Set * /*covered*/) const
+    {
+    }
+    // The value of an assignment pattern (or of a plain element of one) against the target.
+    virtual VeriBaseValue *StaticEvaluateAssignmentPattern(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
+                                                           unsigned quiet, unsigned /*check_only*/) const
+    {
+        return StaticEvaluate(size, frame, target, quiet);
+    }
+    // The replacement of a pattern item against the target, or null; patterns replace
+    // their own items in place.
+    virtual VeriExpression *StaticEvaluatePatternItem(VeriConstraint *target, VeriConstEvalFrame *frame);
+    // ---- Ranges (VeriExpression_ElabSize.cpp) ----
+    // The constant bounds of a range and its width; 0 when they are not constant.
+    virtual unsigned EvaluateBounds(int64_t * /*left*/, int64_t * /*right*/, VeriConstEvalFrame * /*frame*/) const
+    {
+        return 0;
+    }
+    virtual unsigned EvaluateWidth(int * /*left*/, int * /*right*/, VeriConstEvalFrame * /*frame*/) const { return 0; }
+    // Whether the expression's value is real (the frame's constraints and caches consulted).
+    static unsigned HasRealOperand(const VeriExpression *expr, VeriConstEvalFrame *frame);
     // EvaluateType without touching the caller's frame; new constraint or null.
     VeriConstraint *EvaluateTypeInNewFrame(VeriConstEvalFrame *frame = nullptr, VeriDataFlow *flow = nullptr,
                                            const VeriConstraint *target = nullptr) const;
@@ -478,6 +537,23 @@ public:
     // just inside it.
     unsigned IsScopedReference() const;
 
+    // ---- Constant evaluation of names (VeriExprEval_Stat*.cpp) ----
+    // A name with a package or class scope prefix, called with the arguments when given.
+    virtual VeriBaseValue *StaticEvaluateTypeName(int /*size*/, VeriConstEvalFrame * /*frame*/,
+                                                  VeriConstraint * /*target*/, unsigned /*quiet*/,
+                                                  Array * /*args*/) const
+    {
+        return nullptr;
+    }
+    // The selected part of the whole value (neither taken nor deleted) by the indexes, the
+    // outermost last (the list is consumed); new value or null.
+    VeriBaseValue *StaticEvaluateSelect(Array *indexes, const VeriBaseValue *whole, const VeriConstraint *type,
+                                        VeriConstEvalFrame *frame, unsigned quiet) const;
+    // Writes the value (taken over) into the selected part of the whole value, in place;
+    // 1 when done.
+    unsigned StaticAssignSelect(Array *indexes, VeriBaseValue *whole, VeriConstEvalFrame *frame, VeriBaseValue *value,
+                                const VeriConstraint *type, unsigned quiet) const;
+
     // ---- Type checks (VeriExpression_CheckTypeNames.cpp) ----
     // Whether the identifier may stand where this name is used in the type-check context;
     // reports at this name (under the given name text) when it may not.
@@ -513,6 +589,10 @@ public:
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
+    unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriIdDef *ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const final;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) final;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
@@ -660,6 +740,11 @@ public:
     VeriIndexedId(VeriIdDef *id, VeriExpression *index);
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
+    VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
+    unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
@@ -708,6 +793,11 @@ public:
     VeriIndexedMemoryId(VeriIdDef *id, Array *indexes);
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
+    VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
+    unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
@@ -754,6 +844,10 @@ public:
     VeriSelectedName(VeriName *prefix, char *suffix);
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
+    unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) final;
@@ -824,6 +918,8 @@ public:
     VeriScopeName(VeriName *prefix, char *suffix, Array *param_values);
     ~VeriScopeName() override;
     unsigned GetClassId() const override { return ID_VeriScopeName; }
+    VeriBaseValue *StaticEvaluateTypeName(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet, Array *args) const override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     VeriIdDef *ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
@@ -860,6 +956,11 @@ public:
     VeriFunctionCall(VeriName *func_name, Array *args);
     ~VeriFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriFunctionCall; }
+    // A built-in method of a string or enumeration variable called in a constant expression.
+    VeriBaseValue *StaticEvaluateBuiltInMethod(VeriConstEvalFrame *frame, unsigned quiet) const;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
@@ -907,6 +1008,10 @@ public:
     VeriSystemFunctionCall(char *name, Array *args);
     ~VeriSystemFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriSystemFunctionCall; }
+    VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -948,6 +1053,9 @@ public:
     VeriUnaryOperator(unsigned oper_type, VeriExpression *arg);
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
@@ -1045,6 +1153,11 @@ public:
     VeriBinaryOperator(unsigned oper_type, VeriExpression *left, VeriExpression *right);
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
+    // The value of an inside operator: the left operand against the list of values and ranges.
+    VeriBaseValue *StaticEvaluateInside(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
@@ -1086,6 +1199,7 @@ public:
     VeriSequenceConcat(VeriExpression *left, VeriExpression *cycle_delay_range, VeriExpression *right);
     ~VeriSequenceConcat() override;
     unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1107,6 +1221,9 @@ public:
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) final;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
@@ -1181,6 +1298,10 @@ public:
     explicit VeriConcat(Array *exprs);
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
+    unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
+    VeriBaseValue *StaticEvaluateConcat(VeriConstraint *target, VeriConstEvalFrame *frame, unsigned quiet) const override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     unsigned CanBeAssignmentPattern(const VeriTypeInfo *target) const override;
@@ -1218,6 +1339,11 @@ public:
     VeriAssignmentPattern(VeriExpression *target_type, Array *exprs);
     ~VeriAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
+    VeriBaseValue *StaticEvaluateAssignmentPattern(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet, unsigned check_only) const override;
+    VeriExpression *StaticEvaluatePatternItem(VeriConstraint *target, VeriConstEvalFrame *frame) override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriExpression *ConvertToConcat() const override;
@@ -1251,6 +1377,8 @@ public:
     VeriStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *exprs);
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
+    unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
@@ -1277,6 +1405,12 @@ public:
     VeriMultiConcat(VeriExpression *repeat, Array *exprs);
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
+    VeriBaseValue *StaticEvaluateElement(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    VeriBaseValue *StaticEvaluateConcat(VeriConstraint *target, VeriConstEvalFrame *frame, unsigned quiet) const override;
+    // The packed replication of the items by the multiplier value (taken over).
+    VeriBaseValue *StaticReplicate(VeriBaseValue *multiplier, int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     unsigned CanBeAssignmentPattern(const VeriTypeInfo *target) const override;
@@ -1307,6 +1441,11 @@ public:
     VeriMultiAssignmentPattern(VeriExpression *target_type, VeriExpression *repeat, Array *exprs);
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
+    VeriBaseValue *StaticEvaluateAssignmentPattern(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet, unsigned check_only) const override;
+    VeriExpression *StaticEvaluatePatternItem(VeriConstraint *target, VeriConstEvalFrame *frame) override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriExpression *ConvertToConcat() const override;
@@ -1335,6 +1474,10 @@ public:
     VeriConcatItem(VeriExpression *member_label, VeriExpression *expr);
     ~VeriConcatItem() override;
     unsigned GetClassId() const override { return ID_VeriConcatItem; }
+    void StaticEvaluateConcatItem(VeriBaseValue *value, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet, unsigned *failed, unsigned check_only, Set *covered) const override;
+    VeriExpression *StaticEvaluatePatternItem(VeriConstraint *target, VeriConstEvalFrame *frame) override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
@@ -1362,6 +1505,10 @@ public:
     VeriCast(VeriExpression *target_type, VeriExpression *expr);
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
+    VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
@@ -1390,6 +1537,9 @@ public:
     VeriMinTypMaxExpr(VeriExpression *min_expr, VeriExpression *typ_expr, VeriExpression *max_expr);
     ~VeriMinTypMaxExpr() override;
     unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
+    unsigned IsSignedExpr() const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
@@ -1433,6 +1583,9 @@ public:
     // Deletes the whole chain after it, iteratively.
     ~VeriRange() override;
     unsigned GetClassId() const override { return ID_VeriRange; }
+    unsigned EvaluateBounds(int64_t *left, int64_t *right, VeriConstEvalFrame *frame) const override;
+    unsigned EvaluateWidth(int *left, int *right, VeriConstEvalFrame *frame) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
@@ -1595,6 +1748,7 @@ public:
     VeriTaggedUnion(VeriExpression *member, VeriExpression *expr);
     ~VeriTaggedUnion() override;
     unsigned GetClassId() const override { return ID_VeriTaggedUnion; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -1645,6 +1799,7 @@ public:
     VeriCondPredicate(VeriExpression *left, VeriExpression *right);
     ~VeriCondPredicate() override;
     unsigned GetClassId() const override { return ID_VeriCondPredicate; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -1671,6 +1826,8 @@ public:
     VeriIndexedExpr(VeriExpression *prefix, VeriExpression *index);
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
@@ -1839,6 +1996,9 @@ public:
     VeriPortConnect(char *port_ref_name, VeriExpression *connection);
     ~VeriPortConnect() override;
     unsigned GetClassId() const override { return ID_VeriPortConnect; }
+    VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
@@ -1947,6 +2107,8 @@ public:
     explicit VeriDataType(unsigned type, unsigned signing = 0, VeriRange *dimensions = nullptr);
     ~VeriDataType() override;
     unsigned GetClassId() const override { return ID_VeriDataType; }
+    VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) final;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
@@ -2076,6 +2238,7 @@ public:
     VeriNetDataType(unsigned net_type, VeriDataType *data_type);
     ~VeriNetDataType() override;
     unsigned GetClassId() const override { return ID_VeriNetDataType; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -2130,6 +2293,8 @@ public:
     VeriTypeRef(VeriName *type_name, unsigned signing, VeriRange *dimensions);
     ~VeriTypeRef() override;
     unsigned GetClassId() const override { return ID_VeriTypeRef; }
+    VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -2208,6 +2373,7 @@ public:
     VeriStructUnion(unsigned type, unsigned signing, VeriRange *dimensions, Array *decls, VeriScope *scope);
     ~VeriStructUnion() override;
     unsigned GetClassId() const override { return ID_VeriStructUnion; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -2265,6 +2431,7 @@ public:
     // The literals forget this enum as their data type.
     ~VeriEnum() override;
     unsigned GetClassId() const override { return ID_VeriEnum; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -2309,6 +2476,7 @@ public:
     explicit VeriTypeOperator(VeriExpression *expr);
     ~VeriTypeOperator() override;
     unsigned GetClassId() const override { return ID_VeriTypeOperator; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;

@@ -363,7 +363,7 @@ unsigned CheckRefActual(const VeriExpression *actual, const VeriExpression *conn
         const unsigned elaborating = Elaborating();
         if (formal_data && actual_data && Usable(actual_type) && Usable(formal_type) &&
             (elaborating || (!DataTypeMentionsParameter(formal_data) && !DataTypeMentionsParameter(actual_data)))) {
-            int formal_size = formal->SizeSign(), actual_size = actual_id->SizeSign();
+            int64_t formal_size = formal->SizeSign(), actual_size = actual->SizeSign();
             if (formal_size < 0) formal_size = -formal_size;
             if (actual_size < 0) actual_size = -actual_size;
             if (formal_size && actual_size && formal_size != actual_size)

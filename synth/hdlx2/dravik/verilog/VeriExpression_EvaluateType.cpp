@@ -11,6 +11,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriScope.h"
+#include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 
 namespace {
@@ -132,25 +133,13 @@ BinaryKind KindOfBinary(unsigned token)
     case VERI_REDXOR: case VERI_REDXNOR: case VERI_PLUS_ASSIGN: case VERI_MINUS_ASSIGN: case VERI_MUL_ASSIGN:
     case VERI_DIV_ASSIGN: case VERI_MOD_ASSIGN: case VERI_AND_ASSIGN: case VERI_OR_ASSIGN: case VERI_XOR_ASSIGN:
         return ARITHMETIC;
-    case VERI_GT: case VERI_LT: case VERI_GEQ: case VERI_LEQ: case VERI_CASEEQ: case VERI_CASENEQ: case VERI_LOGEQ:
-    case VERI_LOGNEQ: case VERI_LOGAND: case VERI_LOGOR: case VERI_LEADTO: case VERI_RIGHTARROW: case VERI_ALWAYS:
-    case VERI_AND: case VERI_DISABLE: case VERI_OR: case VERI_AT: case VERI_IFF: case VERI_COLON_EQUAL:
-    case VERI_COLON_SLASH: case VERI_INSIDE: case VERI_WILDEQUALITY: case VERI_WILDINEQUALITY:
-    case VERI_OVERLAPPED_IMPLICATION: case VERI_NON_OVERLAPPED_IMPLICATION: case VERI_OVERLAPPED_FOLLOWED_BY:
-    case VERI_NON_OVERLAPPED_FOLLOWED_BY: case VERI_CYCLE_DELAY: case VERI_CONSECUTIVE_REPEAT:
-    case VERI_NON_CONSECUTIVE_REPEAT: case VERI_GOTO_REPEAT: case VERI_INTERSECT: case VERI_THROUGHOUT:
-    case VERI_WITHIN: case VERI_LOG_EQUIVALENCE: case VERI_ACCEPT_ON: case VERI_REJECT_ON: case VERI_SYNC_ACCEPT_ON:
-    case VERI_SYNC_REJECT_ON: case VERI_NEXTTIME: case VERI_S_NEXTTIME: case VERI_IMPLIES: case VERI_UNTIL:
-    case VERI_S_UNTIL: case VERI_UNTIL_WITH: case VERI_S_UNTIL_WITH: case VERI_EVENTUALLY: case VERI_S_ALWAYS:
-    case VERI_S_EVENTUALLY:
-        return ONE_BIT;
     case VERI_LSHIFT: case VERI_RSHIFT: case VERI_ARITLSHIFT: case VERI_ARITRSHIFT: case VERI_EQUAL:
     case VERI_EQUAL_ASSIGN: case VERI_LSHIFT_ASSIGN: case VERI_RSHIFT_ASSIGN: case VERI_ALSHIFT_ASSIGN:
     case VERI_ARSHIFT_ASSIGN:
         return LEFT_ONLY;
     case VERI_POWER: return POWER;
     case VERI_INC_OP: case VERI_DEC_OP: return INC_DEC;
-    default: return NO_TYPE;
+    default: return IsOneBitBinaryToken(token) ? ONE_BIT : NO_TYPE;
     }
 }
 

@@ -14,6 +14,7 @@
 
 class VeriValue;
 class VeriConstraint;
+class VeriBaseValue;
 class VeriTypeInfo;
 class VeriConstEvalFrame;
 class VeriDataFlow;
@@ -265,6 +266,16 @@ public:
     virtual void ClearRecursionGuard() {}
     virtual unsigned HasRecursionGuard() const { return 0; }
 
+    // ---- Constant evaluation (VeriExprEval_Stat.cpp, VeriExpression_ElabSize.cpp) ----
+    // The value of the actual bound to a sequence or property formal; null for others.
+    virtual VeriBaseValue *StaticEvaluateFormal(VeriConstEvalFrame * /*frame*/, unsigned /*quiet*/) const { return nullptr; }
+    // The size and sign of the identifier asked in static-elaboration mode; the
+    // expression's when the identifier has none.
+    int64_t StaticSizeSign(VeriConstEvalFrame *frame, const VeriExpression *expr) const;
+    // The size and sign of what a type identifier names; a class or interface type counts
+    // its data members.
+    int64_t SizeSignOfType(VeriConstEvalFrame *frame) const;
+
     // ---- Usage marks, state-machine and RAM candidates (VeriId_Marks.cpp; root answers) ----
     virtual unsigned IsUsed() const { return 0; }
     virtual void SetUsed() {}
@@ -497,6 +508,7 @@ public:
     explicit VeriVariable(char *name, VeriRange *dimensions = nullptr);
     ~VeriVariable() override;
     unsigned GetClassId() const override { return ID_VeriVariable; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     // Signatures (VeriId_Signature.cpp).
@@ -739,6 +751,7 @@ public:
     explicit VeriTypeId(char *name, VeriRange *dimensions = nullptr);
     ~VeriTypeId() override;
     unsigned GetClassId() const override { return ID_VeriTypeId; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     void Accept(VeriVisitor &visitor) override;
     // Signatures (VeriId_Signature.cpp).
     unsigned CalculateSignature() const override;
@@ -830,6 +843,7 @@ public:
     VeriNamedPort(char *name, VeriExpression *port_expr);
     ~VeriNamedPort() override;
     unsigned GetClassId() const override { return ID_VeriNamedPort; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     // Signatures (VeriId_Signature.cpp).
@@ -855,6 +869,8 @@ public:
     explicit VeriSeqPropertyFormal(char *name, VeriRange *dimensions = nullptr);
     ~VeriSeqPropertyFormal() override;
     unsigned GetClassId() const override { return ID_VeriSeqPropertyFormal; }
+    VeriBaseValue *StaticEvaluateFormal(VeriConstEvalFrame *frame, unsigned quiet) const override;
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     void Accept(VeriVisitor &visitor) override;
     void SetActualType(VeriExpression *actual) override { _actual_type = actual; }
     VeriExpression *GetActualType() const override { return _actual_type; }
@@ -938,6 +954,7 @@ public:
     explicit VeriParamId(char *name);
     ~VeriParamId() override;
     unsigned GetClassId() const override { return ID_VeriParamId; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     void Accept(VeriVisitor &visitor) override;
     Array *GetValueRanges() const { return _value_ranges; }
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
@@ -1257,6 +1274,7 @@ public:
     VeriInstId(char *name, VeriRange *dimensions, Array *port_connects);
     ~VeriInstId() override;
     unsigned GetClassId() const override { return ID_VeriInstId; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     // Signatures (VeriId_Signature.cpp).
@@ -1367,6 +1385,7 @@ public:
     explicit VeriGenVarId(char *name);
     ~VeriGenVarId() override;
     unsigned GetClassId() const override { return ID_VeriGenVarId; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     // Signatures (VeriId_Signature.cpp).
@@ -1395,6 +1414,7 @@ public:
     explicit VeriLetId(char *name);
     ~VeriLetId() override;
     unsigned GetClassId() const override { return ID_VeriLetId; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     void Accept(VeriVisitor &visitor) override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
@@ -1623,6 +1643,7 @@ public:
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     explicit VeriAmsDisciplineId(char *name) : VeriIdDef(name), _discipline(nullptr) { NoteDisciplineMade(); }
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineId; }
+    int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     void Accept(VeriVisitor &visitor) override;
     unsigned IsAmsDisciplineId() const override { return 1; }
     VeriModuleItem *GetDiscipline() const override { return _discipline; }

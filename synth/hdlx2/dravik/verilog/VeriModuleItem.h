@@ -20,6 +20,8 @@
 #include "VeriTreeNode.h"
 
 class VeriLibrary;
+class VeriBaseValue;
+class VeriConstEvalFrame;
 class VeriModule;
 
 class VeriModuleItem : public VeriTreeNode {
@@ -80,6 +82,16 @@ public:
     // The item forgets its identifier without deleting it.
     virtual void ResetId() {}
     virtual void SetId(VeriIdDef * /*id*/) {}
+
+    // ---- Constant evaluation (VeriExprEval_StatFunctions.cpp, _StatStatements.cpp) ----
+    // The value of a call of this subprogram or let with the actual arguments, in a frame of
+    // its own; null for items that are not constant functions.
+    virtual VeriBaseValue *StaticEvaluateSubprogram(Array *args, VeriConstEvalFrame *frame, unsigned quiet) const;
+    // Executes the statement in the frame; 1 to go on, 0 when it failed.
+    virtual unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet);
+    // Enters the local variables of the declarations into the frame with their initial or
+    // default values; 0 when one is refused.
+    static unsigned DeclareLocals(const Array *decls, VeriConstEvalFrame *frame, unsigned quiet);
 
     // ---- Library binding ----
     // Registers the units this item instantiates as pending names of the user library
@@ -335,6 +347,7 @@ public:
     VeriDataDecl(unsigned decl_type, VeriDataType *data_type, VeriIdDef *id, VeriName *resolution_function = nullptr);
     ~VeriDataDecl() override;
     unsigned GetClassId() const override { return ID_VeriDataDecl; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -510,6 +523,9 @@ public:
     explicit VeriFunctionDecl(VeriFunctionDecl *other);
     ~VeriFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriFunctionDecl; }
+    VeriBaseValue *StaticEvaluateSubprogram(Array *args, VeriConstEvalFrame *frame, unsigned quiet) const override;
+    // Binds the actuals of a call to the formals in the call frame; 1 when done.
+    unsigned BindActuals(Array *actuals, VeriConstEvalFrame *caller, VeriConstEvalFrame *call, unsigned quiet) const;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -553,6 +569,7 @@ public:
                         VeriName *name, VeriScope *scope);
     ~VeriDPIFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriDPIFunctionDecl; }
+    VeriBaseValue *StaticEvaluateSubprogram(Array *args, VeriConstEvalFrame *frame, unsigned quiet) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDPIDecl() const override { return 1; }
@@ -661,6 +678,7 @@ public:
     VeriLetDecl(VeriIdDef *id, Array *ansi_io_list, VeriExpression *expr, VeriScope *scope);
     ~VeriLetDecl() override;
     unsigned GetClassId() const override { return ID_VeriLetDecl; }
+    VeriBaseValue *StaticEvaluateSubprogram(Array *args, VeriConstEvalFrame *frame, unsigned quiet) const override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;

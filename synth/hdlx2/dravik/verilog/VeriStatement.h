@@ -22,6 +22,8 @@ public:
     ~VeriStatement() override;
     void Accept(VeriVisitor &visitor) override;
     unsigned IsStatement() const final { return 1; }
+    // Statements without a constant execution report it (VeriExprEval_StatStatements.cpp).
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     VeriStatement *AsStatement() final { return this; }
     unsigned IsNullStatement() const override { return 0; }
     VeriStatement *GetStatement() const override { return nullptr; }
@@ -83,6 +85,7 @@ public:
     VeriBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val, unsigned oper_type);
     ~VeriBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriBlockingAssign; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -134,6 +137,7 @@ public:
     VeriGenVarAssign(VeriIdDef *id, VeriExpression *value, unsigned oper_type);
     ~VeriGenVarAssign() override;
     unsigned GetClassId() const override { return ID_VeriGenVarAssign; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -222,6 +226,7 @@ public:
     VeriTaskEnable(VeriName *task_name, Array *args);
     ~VeriTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriTaskEnable; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -249,6 +254,7 @@ public:
     VeriSystemTaskEnable(char *name, Array *args);
     ~VeriSystemTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriSystemTaskEnable; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -360,6 +366,7 @@ public:
     VeriConditionalStatement(VeriExpression *if_expr, VeriStatement *then_stmt, VeriStatement *else_stmt);
     ~VeriConditionalStatement() override;
     unsigned GetClassId() const override { return ID_VeriConditionalStatement; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -384,6 +391,7 @@ public:
     VeriCaseStatement(unsigned case_style, VeriExpression *cond, Array *case_items);
     ~VeriCaseStatement() override;
     unsigned GetClassId() const override { return ID_VeriCaseStatement; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -438,6 +446,7 @@ public:
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriForever(VeriStatement *stmt, VeriScope *scope) : VeriLoop(stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriForever; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -465,6 +474,7 @@ public:
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriRepeat(VeriExpression *count, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(count, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriRepeat; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -477,6 +487,7 @@ public:
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriWhile(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(cond, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriWhile; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -488,6 +499,7 @@ public:
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriDoWhile(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(cond, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriDoWhile; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -503,6 +515,7 @@ public:
     VeriFor(VeriModuleItem *initial, VeriExpression *cond, VeriStatement *rep, VeriStatement *stmt, VeriScope *scope);
     ~VeriFor() override;
     unsigned GetClassId() const override { return ID_VeriFor; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -526,6 +539,7 @@ public:
     VeriForeach(VeriName *array, Array *loop_indexes, VeriStatement *stmt, VeriScope *scope);
     ~VeriForeach() override;
     unsigned GetClassId() const override { return ID_VeriForeach; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     // Declares the loop variables' kinds and index types from the array (idempotent).
@@ -574,6 +588,7 @@ public:
     VeriWaitOrder(Array *events, VeriStatement *then_stmt, VeriStatement *else_stmt);
     ~VeriWaitOrder() override;
     unsigned GetClassId() const override { return ID_VeriWaitOrder; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -596,6 +611,7 @@ public:
     explicit VeriDisable(VeriName *task_block_name);
     ~VeriDisable() override;
     unsigned GetClassId() const override { return ID_VeriDisable; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -615,6 +631,7 @@ public:
     VeriSeqBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope);
     ~VeriSeqBlock() override;
     unsigned GetClassId() const override { return ID_VeriSeqBlock; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -649,6 +666,7 @@ public:
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriParBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope, unsigned closing_token);
     unsigned GetClassId() const override { return ID_VeriParBlock; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override { return VeriStatement::StaticExecute(frame, quiet); }
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSeqBlock() const override { return 0; }
@@ -668,6 +686,7 @@ public:
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriNullStatement() {}
     unsigned GetClassId() const override { return ID_VeriNullStatement; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
@@ -687,6 +706,7 @@ public:
                   VeriStatement *else_stmt, unsigned is_deferred);
     ~VeriAssertion() override;
     unsigned GetClassId() const override { return ID_VeriAssertion; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -740,6 +760,7 @@ public:
     VeriJumpStatement(unsigned jump_token, VeriExpression *expr);
     ~VeriJumpStatement() override;
     unsigned GetClassId() const override { return ID_VeriJumpStatement; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -816,6 +837,7 @@ public:
     VeriArrayMethodCall(VeriStatement *left, VeriExpression *with_expr);
     ~VeriArrayMethodCall() override;
     unsigned GetClassId() const override { return ID_VeriArrayMethodCall; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
@@ -836,6 +858,7 @@ public:
     VeriInlineConstraintStmt(VeriStatement *left, Array *constraint_block);
     ~VeriInlineConstraintStmt() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraintStmt; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -865,6 +888,7 @@ public:
     VeriRandsequence(VeriName *start_prod, Array *productions, VeriScope *scope);
     ~VeriRandsequence() override;
     unsigned GetClassId() const override { return ID_VeriRandsequence; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -888,6 +912,7 @@ public:
     VeriCodeBlock(Array *decl_items, Array *stmts, VeriScope *scope);
     ~VeriCodeBlock() override;
     unsigned GetClassId() const override { return ID_VeriCodeBlock; }
+    unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;

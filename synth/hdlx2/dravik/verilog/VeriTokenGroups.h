@@ -10,4 +10,25 @@ inline unsigned IsRepetitionToken(unsigned token)
     return token == VERI_CONSECUTIVE_REPEAT || token == VERI_NON_CONSECUTIVE_REPEAT || token == VERI_GOTO_REPEAT;
 }
 
+// The binary operators whose result is one bit whatever their operands: comparisons,
+// logical operators and the sequence and property operators.
+inline unsigned IsOneBitBinaryToken(unsigned token)
+{
+    switch (token) {
+    case VERI_GT: case VERI_LT: case VERI_GEQ: case VERI_LEQ: case VERI_CASEEQ: case VERI_CASENEQ: case VERI_LOGEQ:
+    case VERI_LOGNEQ: case VERI_LOGAND: case VERI_LOGOR: case VERI_LEADTO: case VERI_RIGHTARROW: case VERI_ALWAYS:
+    case VERI_AND: case VERI_DISABLE: case VERI_OR: case VERI_AT: case VERI_IFF: case VERI_COLON_EQUAL:
+    case VERI_COLON_SLASH: case VERI_INSIDE: case VERI_WILDEQUALITY: case VERI_WILDINEQUALITY:
+    case VERI_OVERLAPPED_IMPLICATION: case VERI_NON_OVERLAPPED_IMPLICATION: case VERI_OVERLAPPED_FOLLOWED_BY:
+    case VERI_NON_OVERLAPPED_FOLLOWED_BY: case VERI_CYCLE_DELAY: case VERI_CONSECUTIVE_REPEAT:
+    case VERI_NON_CONSECUTIVE_REPEAT: case VERI_GOTO_REPEAT: case VERI_INTERSECT: case VERI_THROUGHOUT:
+    case VERI_WITHIN: case VERI_LOG_EQUIVALENCE: case VERI_ACCEPT_ON: case VERI_REJECT_ON: case VERI_SYNC_ACCEPT_ON:
+    case VERI_SYNC_REJECT_ON: case VERI_NEXTTIME: case VERI_S_NEXTTIME: case VERI_IMPLIES: case VERI_UNTIL:
+    case VERI_S_UNTIL: case VERI_UNTIL_WITH: case VERI_S_UNTIL_WITH: case VERI_EVENTUALLY: case VERI_S_ALWAYS:
+    case VERI_S_EVENTUALLY:
+        return 1;
+    default: return 0;
+    }
+}
+
 #endif

@@ -24,6 +24,7 @@
 VeriScope *VeriNode::_present_scope = nullptr;
 VeriExpression *VeriNode::_present_clocking_event = nullptr;
 int VeriNode::_static_elab_mode = 0;
+unsigned VeriNode::_shallow_label_type_match = 0;
 int VeriNode::_rtl_elab_mode = 0;
 
 namespace {

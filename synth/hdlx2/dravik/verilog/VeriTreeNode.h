@@ -57,6 +57,7 @@ class VeriUseClause;
 class VeriConfigRule;
 class VeriBaseValue;
 class VeriConstraint;
+class VeriConstEvalFrame;
 class VeriPseudoTreeNode;
 class BitArray;
 class Net;
@@ -188,6 +189,9 @@ public:
     static void SetRtlElabMode();
     static int IsStaticElabMode() { return _static_elab_mode; }
     static int IsRtlElabMode() { return _rtl_elab_mode; }
+    // Set while an assignment pattern with a default item is evaluated: a type key then does
+    // not match inside packed dimensions.
+    static unsigned _shallow_label_type_match;
 
     // Global clocking record: the event control of the global clocking declaration.
     static VeriDelayOrEventControl *GetGlobalClockingEvent();
@@ -403,7 +407,13 @@ public:
     virtual unsigned IsAlwaysOrInitial() const { return 0; }
     virtual unsigned GetAlwaysKind() const { return 0; }
     // ---- RTL elaboration ----
-    virtual int SizeSign() const { return 0; }
+    // The self-determined width in bits, negated when signed; 0 when it cannot be told
+    // (VeriExpression_ElabSize.cpp). The frame gives the values of the identifiers that a
+    // constant evaluation is changing, the context is the type of the receiving object.
+    virtual int64_t SizeSign(VeriConstEvalFrame * /*frame*/ = nullptr, const VeriConstraint * /*context*/ = nullptr) const
+    {
+        return 0;
+    }
     // Wraps a type (ownership passes) in the array types of an unpacked dimension list, the
     // first dimension outermost; with marked_only, only the ranges marked unpacked. Messages
     // go to the node (VeriId_TypeInfo.cpp).
@@ -732,5 +742,8 @@ public:
 protected:
     VeriExpression *_value;
 };
+
+// The node's SizeSign computed in static-elaboration mode (VeriExpression_ElabSize.cpp).
+int64_t StaticSizeSign(const VeriTreeNode *node, VeriConstEvalFrame *frame, const VeriConstraint *context);
 
 #endif

@@ -186,10 +186,10 @@ void VeriNode::CheckStreamingWidths(const VeriExpression *target, const VeriExpr
     const unsigned target_streams = target->IsStreamingConcat();
     const unsigned value_streams = value->IsStreamingConcat();
     if (!target_streams && !value_streams) return;
-    const int st = target->SizeSign();
-    const int sv = value->SizeSign();
-    const int64_t wt = st < 0 ? -(int64_t)st : st;
-    const int64_t wv = sv < 0 ? -(int64_t)sv : sv;
+    const int64_t st = target->SizeSign();
+    const int64_t sv = value->SizeSign();
+    const int64_t wt = st < 0 ? -st : st;
+    const int64_t wv = sv < 0 ? -sv : sv;
     if (!wt || !wv) return;
     if (target_streams && wt > wv) target->Error("width of stream is larger than width of %s", "value");
     if (value_streams && wv > wt) value->Error("width of stream is larger than width of %s", "target");

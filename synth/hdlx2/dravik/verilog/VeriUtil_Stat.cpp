@@ -300,19 +300,24 @@ char EqualChar(const char *a, const char *b, unsigned long n, unsigned token)
         for (unsigned long i = 0; i < n; i++)
             if (Lower(a[i]) != Lower(b[i])) return '0';
         return '1';
-    case 272:
+    case 272: {
+        // A pair of known bits that differ decides; an unknown bit elsewhere does not.
+        char truth = '1';
         for (unsigned long i = 0; i < n; i++) {
-            if (!IsBinary(a[i]) || !IsBinary(b[i])) return 'x';
-            if (a[i] != b[i]) return '0';
+            if (!IsBinary(a[i]) || !IsBinary(b[i])) truth = 'x';
+            else if (a[i] != b[i]) return '0';
         }
-        return '1';
-    case 551:
+        return truth;
+    }
+    case 551: {
+        char truth = '1';
         for (unsigned long i = 0; i < n; i++) {
             if (IsXZ(b[i])) continue;
-            if (IsXZ(a[i])) return 'x';
-            if (a[i] != b[i]) return '0';
+            if (IsXZ(a[i])) truth = 'x';
+            else if (a[i] != b[i]) return '0';
         }
-        return '1';
+        return truth;
+    }
     default: return 0;
     }
 }

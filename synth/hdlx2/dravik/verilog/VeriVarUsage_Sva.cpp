@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "VeriTokens.h"
+#include "VeriUtil_Stat.h"
 
 #include "RuntimeVariables.h"
 #include "VeriBaseValue.h"
@@ -181,34 +182,20 @@ VeriModuleItem *VeriVarUsage::AssertionDeclaration(const VeriIdDef *id)
 unsigned VeriVarUsage::StaticInteger(const VeriExpression *expr, int *value)
 {
     if (!expr || expr->HasDollar()) return 0;
-    if (VeriBaseValue *evaluated = expr->StaticEvaluate(0, nullptr, nullptr, 0)) {
-        const unsigned ok = !evaluated->HasXZ() && evaluated->Type() != VeriBaseValue::REAL &&
-                            evaluated->Type() != VeriBaseValue::STRING;
-        if (ok) *value = evaluated->Integer();
-        delete evaluated;
-        return ok;
-    }
-    // Without a value from the evaluator: an integer literal, its negation, or a parameter
-    // whose value is one of these (followed a few levels).
-    int sign = 1;
-    for (unsigned depth = 0; expr && depth < 8; depth++) {
-        if (expr->IsIntVal()) {
-            // The negation of the smallest int has no int value: it is no static integer.
-            const int64_t signed_value = (int64_t)sign * expr->Integer();
-            if (signed_value < INT32_MIN || signed_value > INT32_MAX) return 0;
-            *value = (int)signed_value;
-            return 1;
-        }
-        if (expr->GetClassId() == ID_VeriUnaryOperator && expr->OperType() == VERI_MINUS) {
-            sign = -sign;
-            expr = expr->GetArg();
-            continue;
-        }
-        const VeriIdDef *id = expr->IsIdRef() ? expr->GetId() : nullptr;
-        if (!id || !id->IsParam()) return 0;
-        expr = id->GetInitialValue();
-    }
-    return 0;
+    // A signed expression is counted in 64 bits where values may be that wide, so that a
+    // value past the int range (the negation of the smallest int) is no static integer
+    // rather than one wrapped around.
+    const int64_t own = expr->SizeSign();
+    const int size = own < 0 && own >= -64 && BitStrings::WidthLimit() >= 64 ? -64 : 0;
+    VeriBaseValue *evaluated = expr->StaticEvaluate(size, nullptr, nullptr, 1);
+    if (!evaluated) return 0;
+    const unsigned kind = evaluated->Type();
+    const int64_t number = evaluated->Long();
+    const unsigned ok = !evaluated->HasXZ() && kind != VeriBaseValue::REAL && kind != VeriBaseValue::STRING &&
+                        number >= INT32_MIN && number <= INT32_MAX;
+    if (ok) *value = (int)number;
+    delete evaluated;
+    return ok;
 }
 
 void VeriVarUsage::CheckSvaRepetition(const VeriExpression *count)

@@ -1,0 +1,274 @@
+// Constant evaluation through the library: the parameter value tables and their brackets,
+// the elaboration flags around a sized evaluation, replacement of expressions by literal
+// expressions, mixed assignment patterns, unsupported system functions, default elements,
+// and the size and sign of expressions.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriConstVal.h"
+#include "VeriConstraint.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
+#include "VeriTreeNode.h"
+#include "parse_fixture.h"
+
+namespace {
+
+using Value = std::unique_ptr<VeriBaseValue>;
+
+std::string Take(char *text)
+{
+    std::string s = text ? text : "(null)";
+    Strings::free(text);
+    return s;
+}
+
+std::string Bits(const VeriBaseValue *value) { return value ? Take(value->GetBinaryString()) : "(none)"; }
+
+class ConstEval : public ParseFixture {
+protected:
+    ConstEval() : ParseFixture("const_eval") {}
+
+    void TearDown() override
+    {
+        VeriParamValueTable::Clear(1);
+        ParseFixture::TearDown();
+    }
+
+    // Analyses the module body (clean) and answers its scope.
+    VeriScope *Module(const std::string &body)
+    {
+        const std::string name = "m" + std::to_string(++units_);
+        const std::string text = "module " + name + ";\n" + body + "\nendmodule\n";
+        const std::vector<std::string> messages = Analyse(text, SYSTEM_VERILOG);
+        EXPECT_EQ(Errors(messages), 0u) << text << Join(messages);
+        VeriModule *unit = Unit(name.c_str());
+        scope_ = unit ? unit->LocalScope() : nullptr;
+        return scope_;
+    }
+
+    VeriIdDef *Id(const char *name) const
+    {
+        VeriIdDef *id = scope_ ? scope_->FindLocal(name) : nullptr;
+        EXPECT_NE(id, nullptr) << name;
+        return id;
+    }
+
+    const VeriExpression *Init(const char *name) const
+    {
+        VeriIdDef *id = Id(name);
+        return id ? id->GetInitialValue() : nullptr;
+    }
+
+    VeriScope *scope_ = nullptr;
+    unsigned units_ = 0;
+};
+
+TEST_F(ConstEval, LocalRegistrationHidesPersistentUntilRestore)
+{
+    ASSERT_TRUE(Module("localparam P = 1;"));
+    VeriIdDef *p = Id("P");
+    ASSERT_TRUE(p);
+    VeriIdRef ref(p);
+    Value persistent(new VeriInteger(5)), local(new VeriInteger(7));
+    VeriParamValueTable::Register(p, persistent.get(), nullptr, 1);
+    EXPECT_EQ(VeriParamValueTable::GetValue(p), persistent.get());
+
+    Map *saved_values = VeriParamValueTable::GetLocalValues();
+    Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
+    VeriParamValueTable::Clear(0);
+    VeriParamValueTable::Register(p, local.get(), nullptr, 0);
+    EXPECT_EQ(VeriParamValueTable::GetValue(p), local.get());
+    Value seen(ref.StaticEvaluate(0, nullptr, nullptr, 0));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->Integer(), 7);
+
+    VeriParamValueTable::Restore(saved_values, saved_constraints);
+    EXPECT_EQ(VeriParamValueTable::GetValue(p), persistent.get());
+    seen.reset(ref.StaticEvaluate(0, nullptr, nullptr, 0));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->Integer(), 5);
+
+    VeriParamValueTable::Clear(1);
+    EXPECT_EQ(VeriParamValueTable::GetValue(p), nullptr);
+    seen.reset(ref.StaticEvaluate(0, nullptr, nullptr, 0));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->Integer(), 1);
+}
+
+// Both elaboration flags come back as they were, whatever the evaluation gives: a value,
+// none, a warning or an error from a constant function.
+TEST_F(ConstEval, SizedEvaluationRestoresBothModeFlags)
+{
+    ASSERT_TRUE(Module("function automatic integer f(input integer n); return f(n + 1); endfunction\n"
+                       "localparam A = 2 + 3;\nlocalparam B = 8'd7 / 0;\nlocalparam C = f(1);\n"
+                       "localparam D = {1'bx{2'b01}};\nlocalparam E = 1.5;"));
+    const int saved_static = VeriNode::_static_elab_mode, saved_rtl = VeriNode::_rtl_elab_mode;
+    for (const char *name : {"A", "B", "C", "D", "E"}) {
+        const VeriExpression *init = Init(name);
+        ASSERT_TRUE(init) << name;
+        for (int is_static : {0, 1}) {
+            for (int is_rtl : {0, 1}) {
+                for (int size : {0, 8, -40}) {
+                    SCOPED_TRACE(std::string(name) + " static " + std::to_string(is_static) + " rtl " +
+                                 std::to_string(is_rtl) + " size " + std::to_string(size));
+                    MessageCollector collector;
+                    VeriNode::_static_elab_mode = is_static;
+                    VeriNode::_rtl_elab_mode = is_rtl;
+                    Value value(init->StaticEvaluateSized(size));
+                    EXPECT_EQ(VeriNode::IsStaticElabMode(), is_static);
+                    EXPECT_EQ(VeriNode::IsRtlElabMode(), is_rtl);
+                    EXPECT_EQ(value == nullptr, name[0] == 'C' || name[0] == 'D');
+                    collector.Take();
+                }
+            }
+        }
+    }
+    VeriNode::_static_elab_mode = saved_static;
+    VeriNode::_rtl_elab_mode = saved_rtl;
+}
+
+TEST_F(ConstEval, ExpressionsReplacedByLiterals)
+{
+    ASSERT_TRUE(Module("parameter logic [3:0] P = 2 + 3;\nparameter Q = -5;\nparameter signed [7:0] R = -3;\n"
+                       "parameter real S = 1.5 * 2;\nparameter string T = \"ab\";"));
+    struct Row {
+        const char *name;
+        const char *printed;
+    } rows[] = {{"P", "4'b0101"}, {"Q", "(-5)"}, {"R", "8'sb11111101"}, {"S", "3.0"}, {"T", "\"ab\""}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        VeriIdDef *id = Id(row.name);
+        const VeriExpression *init = id ? id->GetInitialValue() : nullptr;
+        ASSERT_TRUE(init);
+        VeriBaseValue *fitted = nullptr;
+        std::unique_ptr<VeriExpression> literal(init->StaticEvaluateToExpression(0, nullptr, nullptr, id, 0, &fitted, 0));
+        Value keep(fitted);
+        ASSERT_TRUE(literal);
+        EXPECT_EQ(Take(literal->PrettyPrintToString()), row.printed);
+        EXPECT_TRUE(fitted);
+        std::unique_ptr<VeriExpression> again(init->EvaluateToExpressionInStaticMode(0, nullptr, 0));
+        EXPECT_TRUE(again);
+    }
+}
+
+TEST_F(ConstEval, PackedDimensionOverTypeParameter)
+{
+    ASSERT_TRUE(Module("parameter type T = logic [3:0];\nparameter type U = T[7:0];"));
+    const VeriExpression *init = Init("U");
+    ASSERT_TRUE(init);
+    std::unique_ptr<VeriExpression> type(init->StaticEvaluateToExpression(0, nullptr, nullptr, nullptr, 0, nullptr, 0));
+    ASSERT_TRUE(type);
+    std::string printed = Take(type->PrettyPrintToString());
+    while (!printed.empty() && printed.back() == ' ') printed.pop_back();
+    EXPECT_EQ(printed, "logic [7:0][3:0]");
+}
+
+// A pattern mixing a keyed and a positional item, which analysis refuses, made directly.
+TEST_F(ConstEval, MixedPatternIsRefused)
+{
+    ASSERT_TRUE(Module("typedef struct packed { logic [3:0] a; logic [3:0] b; } s_t;\nlocalparam s_t S = '{a: 1, b: 2};"));
+    VeriIdDef *s = Id("S");
+    ASSERT_TRUE(s);
+    std::unique_ptr<VeriConstraint> target(s->CreateConstraintDispatch(nullptr, nullptr, 0));
+    ASSERT_TRUE(target);
+    Array *items = new Array(2);
+    items->InsertLast(new VeriConcatItem(new VeriIdRef(Strings::dup("a")), new VeriIntVal(1)));
+    items->InsertLast(new VeriIntVal(2));
+    VeriAssignmentPattern pattern(nullptr, items);
+    pattern.SetLinefile(Init("S")->GetLinefile());
+    MessageCollector collector;
+    Value value(pattern.StaticEvaluate(0, nullptr, target.get(), 0));
+    EXPECT_FALSE(value);
+    const std::vector<std::string> messages = collector.Take();
+    EXPECT_EQ(Count(messages, "VERI-1476 elements of assignment pattern cannot be mixed ordered and named"), 1u)
+        << Join(messages);
+}
+
+TEST_F(ConstEval, RandomIsNotConstant)
+{
+    ASSERT_TRUE(Module("integer x = $random;\ninteger y = $clog2(9);"));
+    MessageCollector collector;
+    Value value(Init("x")->StaticEvaluateSized(0));
+    EXPECT_FALSE(value);
+    const std::vector<std::string> messages = collector.Take();
+    EXPECT_EQ(Count(messages, "VERI-1141 system function call '$random' is not supported"), 1u) << Join(messages);
+    value.reset(Init("y")->StaticEvaluateSized(0));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->Integer(), 4);
+}
+
+// '{default: 0} over 100 elements is one default element, not 100 copies.
+TEST_F(ConstEval, DefaultPatternKeepsOneElement)
+{
+    ASSERT_TRUE(Module("localparam int A [100] = '{default: 0};\nlocalparam int B [4] = '{1: 5, default: 3};"));
+    VeriIdDef *a = Id("A");
+    ASSERT_TRUE(a);
+    VeriIdRef ref(a);
+    Value value(ref.StaticEvaluateSized(0));
+    value.reset(value ? ref.FitValueToId(value.release(), a, 0, nullptr) : nullptr);
+    ASSERT_TRUE(value);
+    ASSERT_EQ(value->Type(), VeriBaseValue::ARRAY);
+    EXPECT_EQ(value->NumOfElements(), 100u);
+    ASSERT_TRUE(value->GetDefaultElement());
+    EXPECT_EQ(value->GetDefaultElement()->Integer(), 0);
+    unsigned held = 0;
+    const Array *elements = value->GetElements();
+    for (unsigned i = 0; elements && i < elements->Size(); i++) held += elements->At(i) != nullptr;
+    EXPECT_EQ(held, 0u);
+    ASSERT_TRUE(value->GetElement(99));
+    EXPECT_EQ(value->GetElement(99)->Integer(), 0);
+
+    VeriIdDef *b = Id("B");
+    ASSERT_TRUE(b);
+    VeriIdRef bref(b);
+    value.reset(bref.StaticEvaluateSized(0));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(Take(value->CreatePrintImage()), "'{3,5,3,3}");
+}
+
+// Self-determined sizes (negative: signed) of analysed expressions.
+TEST_F(ConstEval, SizeAndSignOfExpressions)
+{
+    ASSERT_TRUE(Module("logic [7:0] v;\nlogic signed [4:0] s;\nint i;\n"
+                       "localparam A = 8'd1 + 16'sd2;\nlocalparam B = $signed(4'b1);\nlocalparam C = {2{3'b1}};\n"
+                       "localparam D = 8'd1 < 16'd2;\nlocalparam E = 4'd1 << 40;\nlocalparam F = 1'b1 ? 8'sd1 : 4'sd1;\n"
+                       "localparam G = 5'sd3 ** 8'd2;\nlocalparam H = -3;\nlocalparam I = 2'b10 * 3'sb1;\n"
+                       "localparam J = $bits(v);\nlocalparam K = 1.5 + 1;\nlocalparam L = \"abc\";\n"
+                       "localparam M = 4'b1 + 3'sb1 + 7'sd1;\nlocalparam N = {3'b1, 4'sd2};\nlocalparam O = &8'hff;"));
+    struct Row {
+        const char *name;
+        int64_t size_sign;
+    } rows[] = {{"A", 16}, {"B", -4}, {"C", 6},  {"D", 1},  {"E", 4},  {"F", -8}, {"G", -5}, {"H", -32}, {"I", 3},
+                {"J", -32}, {"K", -64}, {"L", 24}, {"M", 7}, {"N", 7}, {"O", 1}};
+    for (const Row &row : rows) {
+        const VeriExpression *init = Init(row.name);
+        ASSERT_TRUE(init) << row.name;
+        EXPECT_EQ(StaticSizeSign(init, nullptr, nullptr), row.size_sign) << row.name;
+        EXPECT_EQ(init->IsSignedExpr() != 0, row.size_sign < 0) << row.name;
+    }
+}
+
+// Enumeration values made from their literals, and default values of declared types.
+TEST_F(ConstEval, EnumerationLiteralsAndDefaults)
+{
+    ASSERT_TRUE(Module("typedef enum logic [2:0] {R, G = 5, B} e_t;\nlocalparam e_t P = B;\nlocalparam Q = G + 1;"));
+    VeriIdDef *b = Id("B");
+    ASSERT_TRUE(b);
+    VeriEnumVal literal(b);
+    ASSERT_TRUE(literal.GetEnumValue());
+    EXPECT_EQ(Bits(literal.GetEnumValue()), "110");
+    Value q(Init("Q")->StaticEvaluateSized(0));
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->Integer(), 6);
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+// --param-values of the host program: the values of the parameters of top units.
+#ifndef HDLX2_TOOL_PARAMS_H
+#define HDLX2_TOOL_PARAMS_H
+
+#include <string>
+#include <vector>
+
+// Evaluates every parameter of each named unit of the library, in declaration order, and
+// prints one line per parameter on standard output:
+//   param NAME W BITS          a value with bits (W its width, BITS most significant first)
+//   param NAME real R          a real (R reads back to the same double)
+//   param NAME string "TEXT"   the value of a string parameter
+//   param NAME value IMAGE     any other value
+//   param NAME none            no value
+// Answers false (after a message on standard error) when a unit is not in the library.
+bool PrintParameterValues(const std::vector<std::string> &tops, const std::string &library);
+
+#endif
