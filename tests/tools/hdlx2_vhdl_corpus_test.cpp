@@ -329,7 +329,9 @@ TEST_F(VhdlCorpusTest, UnitsAreListedWithTheirLibraries)
     Write("b.vhd", "package q is end;\n"
                    "entity top is end;\n"
                    "architecture s of top is begin u : entity l1.e port map (x => '0', y => open); end;\n");
-    ToolRun run = Run("-l a.vhd");
+    // The host's road takes the kernel's "analyzing" infos for debug-only messages: the kernel's
+    // road shows them.
+    ToolRun run = RunKernel("-l a.vhd");
     EXPECT_EQ(run.status, 0) << run.err;
     std::vector<std::string> infos, units;
     for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
