@@ -84,22 +84,50 @@ TEST_F(Hdlx2Print, LongTextReachesTheFileWhole)
     EXPECT_NE(printed.find("module m3999 (\n"), std::string::npos);
 }
 
-TEST_F(Hdlx2Print, DirectivesOfOneFileDoNotReachTheUnitsOfTheNext)
+// Three files, one that sets a directive and takes it back, one that sets it and leaves it set,
+// one without, in every order, with and without --mfcu: read back as one file, the print lists
+// the same units (each with the directives it had) and prints to itself.
+TEST_F(Hdlx2Print, DirectivesOfEveryUnitReadBackFromThePrint)
 {
-    const std::string timed = _dir + "/timed.v", strict = _dir + "/strict.v", plain = _dir + "/plain.v";
-    std::ofstream(timed) << "`timescale 1ns/1ps\nmodule t; endmodule\n";
-    std::ofstream(strict) << "`default_nettype none\nmodule s(input wire x); endmodule\n";
-    std::ofstream(plain) << "module p; assign y = 1'b1; endmodule\n";
-    const std::string out = _dir + "/printed.v", again = _dir + "/again.v";
-    ToolRun run = RunKernel({"--print", out, timed, strict, plain});
-    ASSERT_EQ(run.status, 0) << run.err;
-    // Read back as one file, the printed text gives every unit the directives it had.
-    const std::string printed = Read(out);
-    EXPECT_NE(printed.find("`resetall\n`default_nettype none\nmodule s"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("`resetall\nmodule p"), std::string::npos) << printed;
-    ToolRun round = RunKernel({"--print", again, out});
-    EXPECT_EQ(round.status, 0) << round.err;
-    EXPECT_EQ(Read(again), printed);
+    struct Case {
+        const char *what;
+        const char *sets_and_resets, *sets, *plain;
+    };
+    const Case cases[] = {
+        {"default_nettype",
+         "`default_nettype none\nmodule a1(input wire x); endmodule\n`default_nettype wire\n"
+         "module a2(input x); assign y = x; endmodule\n",
+         "`default_nettype none\nmodule b(input wire x); endmodule\n", "module c(input x); wire y = x; endmodule\n"},
+        {"timescale", "`timescale 1ns/1ps\nmodule a1; endmodule\n`resetall\nmodule a2; endmodule\n",
+         "`timescale 1us/1ns\nmodule b; endmodule\n", "module c; endmodule\n"},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> files = {_dir + "/a.v", _dir + "/b.v", _dir + "/c.v"};
+        std::ofstream(files[0]) << c.sets_and_resets;
+        std::ofstream(files[1]) << c.sets;
+        std::ofstream(files[2]) << c.plain;
+        do {
+            for (const bool one_unit : {false, true}) {
+                std::vector<std::string> args = files;
+                if (one_unit) args.insert(args.begin(), "--mfcu");
+                SCOPED_TRACE(std::string(c.what) + ": " + Show(args));
+                const std::string out = _dir + "/printed.v", again = _dir + "/again.v";
+                std::vector<std::string> listing = args, print = args;
+                listing.insert(listing.begin(), "-l");
+                print.insert(print.begin(), {"--print", out});
+                ToolRun listed = RunKernel(listing);
+                ASSERT_EQ(listed.status, 0) << listed.err;
+                ToolRun run = RunKernel(print);
+                ASSERT_EQ(run.status, 0) << run.err;
+                ToolRun relisted = RunKernel({"-l", out});
+                EXPECT_EQ(relisted.status, 0) << relisted.err;
+                EXPECT_EQ(UnitLines(relisted.out), UnitLines(listed.out)) << Read(out);
+                ToolRun round = RunKernel({"--print", again, out});
+                EXPECT_EQ(round.status, 0) << round.err;
+                EXPECT_EQ(Read(again), Read(out));
+            }
+        } while (std::next_permutation(files.begin(), files.end()));
+    }
 }
 
 // Each file has its compilation unit, yet the print of several is one file and so one

@@ -4,9 +4,12 @@
 // on faults of the printed form, and deep trees printed with a bounded stack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -467,7 +470,7 @@ TEST_F(PrintTest, CommentsEndingALineStayWithWhatTheyEnd)
         // A comment after endclass follows it, not the class header.
         {"a class's end",
          "package p;\n  class c; // head\n    int x;\n  endclass // tail\n  int y;\nendpackage\n",
-         {"    endclass\n    // tail\n    int y ;"}},
+         {"    endclass // tail\n    int y ;"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -475,6 +478,166 @@ TEST_F(PrintTest, CommentsEndingALineStayWithWhatTheyEnd)
         ASSERT_TRUE(p1.ok) << p1.errors;
         for (const char *text : c.printed) EXPECT_NE(p1.text.find(text), std::string::npos) << text << p1.text;
         Printed p2 = AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "ends_p1.sv");
+        EXPECT_EQ(p2.text, p1.text);
+    }
+}
+
+// The tokens of a text, parentheses left out (the print writes its own around operators): each
+// comment stands for itself.
+std::vector<std::string> Tokens(const std::string &text)
+{
+    std::vector<std::string> tokens;
+    static const char *const kPairs[] = {"==", "<=", ">=", "!=", "&&", "||", "::", "'{", "++", "->"};
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        size_t end = i + 1;
+        if (isspace((unsigned char)c)) {
+            i++;
+            continue;
+        }
+        if (text.compare(i, 2, "/*") == 0) {
+            end = text.find("*/", i + 2);
+            end = end == std::string::npos ? text.size() : end + 2;
+        } else if (text.compare(i, 2, "//") == 0) {
+            end = text.find('\n', i);
+            if (end == std::string::npos) end = text.size();
+        } else if (isalnum((unsigned char)c) || c == '_' || c == '$' || c == '\'' || c == '`') {
+            while (end < text.size() && (isalnum((unsigned char)text[end]) || text[end] == '_' || text[end] == '$' ||
+                                         text[end] == '\''))
+                end++;
+        } else if (c == '"') {
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+        } else {
+            for (const char *pair : kPairs)
+                if (text.compare(i, 2, pair) == 0) end = i + 2;
+        }
+        const std::string token = text.substr(i, end - i);
+        if (token != "(" && token != ")") tokens.push_back(token);
+        i = end;
+    }
+    return tokens;
+}
+
+bool IsComment(const std::string &token) { return token.compare(0, 2, "/*") == 0 || token.compare(0, 2, "//") == 0; }
+
+// Every comment of the text with the tokens it stands between: "before | comment | after".
+std::vector<std::string> CommentPlaces(const std::string &text)
+{
+    const std::vector<std::string> tokens = Tokens(text);
+    std::vector<std::string> places;
+    for (size_t i = 0; i < tokens.size(); i++) {
+        if (!IsComment(tokens[i])) continue;
+        size_t before = i, after = i;
+        while (before > 0 && IsComment(tokens[before - 1])) before--;
+        while (after < tokens.size() && IsComment(tokens[after])) after++;
+        places.push_back((before ? tokens[before - 1] : "") + " | " + tokens[i] + " | " +
+                         (after < tokens.size() ? tokens[after] : ""));
+    }
+    return places;
+}
+
+// With comments kept, each comment prints between the two tokens it stood between in the
+// source, and the print prints to itself: in port and argument lists, one-line processes,
+// function and task bodies, generate loops, declarations with unpacked dimensions, operands,
+// parameter lists and the ends of units. The reader took many of them with what followed them
+// or with the whole construct around them, and they moved one place on at every print.
+TEST_F(PrintTest, KeptCommentsStayBetweenTheirTokens)
+{
+    Set("veri_preserve_comments", 1);
+    const std::string sub = "module sub(input a, b, c, d); endmodule\n";
+    struct Case {
+        const char *what;
+        std::string source;
+    };
+    const Case cases[] = {
+        // Port lists.
+        {"before an ordered connection", sub + "module m(input a, b, c, d); sub u (a, b,  /* tiny */ c, d); endmodule\n"},
+        {"after an ordered connection", sub + "module m(input a, b, c, d); sub u (a, b /* after */, c, d); endmodule\n"},
+        {"before a named connection", sub + "module m(input a, b, c, d); sub u (.a(a), /* named */ .b(b), .c(c), .d(d)); endmodule\n"},
+        {"after a named connection", sub + "module m(input a, b, c, d); sub u (.a(a), .b(b) /* after */, .c(c), .d(d)); endmodule\n"},
+        {"inside a named connection", sub + "module m(input a, b, c, d); sub u (.a(a /* in */), .b(b), .c(c), .d(d)); endmodule\n"},
+        {"a line comment after a connection's comma",
+         sub + "module m(input a, b, c, d);\n  sub u (.a(a), // line after a\n         .b(b), .c(c), .d(d));\nendmodule\n"},
+        {"before an ANSI port", "module m(input a, /* before b */ input b, output y);\n  assign y = a & b;\nendmodule\n"},
+        {"after an ANSI port", "module m(input a, input b /* after b */, output y);\n  assign y = a & b;\nendmodule\n"},
+        {"before a non-ANSI port", "module m(a, /* b */ b, y);\n  input a, b; output y;\n  assign y = a;\nendmodule\n"},
+        {"in a parameter value list",
+         sub + "module m(input a, b, c, d);\n  sub #(.W(32), /* unsigned */ .S(1'b0)) u (a, b, c, d);\nendmodule\n"},
+        {"in a header parameter list",
+         "module m #(parameter int W = 32, // data width\n  parameter bit S = 1'b0 /* signed */) (input a);\nendmodule\n"},
+        // Argument lists.
+        {"before a function argument",
+         "module m(input a, b, output y);\n  function f(input x, input z); f = x & z; endfunction\n"
+         "  assign y = f(a, /* second */ b);\nendmodule\n"},
+        {"after a function argument",
+         "module m(input a, b, output y);\n  function f(input x, input z); f = x & z; endfunction\n"
+         "  assign y = f(a /* first */, b);\nendmodule\n"},
+        {"before a task argument",
+         "module m(input a, b);\n  task t(input x, input z); $display(x); endtask\n  initial t(a, /* arg */ b);\nendmodule\n"},
+        {"after the last system task argument", "module m(input a);\n  initial $display(\"%d\", a /* last */);\nendmodule\n"},
+        // One-line processes.
+        {"a line comment after a one-line always",
+         "module m(input clk, r, output reg [3:0] c);\n  always @(posedge clk) c <= r ? 0 : c + 1; // reset high\nendmodule\n"},
+        {"a block comment after a one-line always",
+         "module m(input clk, r, output reg [3:0] c);\n  always @(posedge clk) c <= r ? 0 : c + 1; /* reset high */\nendmodule\n"},
+        {"comments after one-line initial and always_ff",
+         "module m(input clk, output reg [3:0] c);\n  initial c = 0; // start\n  always_ff @(posedge clk) c <= c + 1; // count\nendmodule\n"},
+        {"after a delayed statement", "module m;\n  initial begin\n    #10 $display(\"done\"); // finish\n  end\nendmodule\n"},
+        {"after a null case item", "module m(input [1:0] op, output reg y);\n  always_comb case (op)\n    2'd0: y = 1;\n"
+                                   "    default: ; // nothing\n  endcase\nendmodule\n"},
+        // Function and task bodies.
+        {"between a target and its assignment in a function",
+         "module m(input [7:0] v, output [7:0] y);\n  function [7:0] f(input [7:0] v);\n    reg [7:0] r;\n    begin\n"
+         "      r[3:0] /* low */ = v;\n      f = r;\n    end\n  endfunction\n  assign y = f(v);\nendmodule\n"},
+        {"between a target and its assignment in always_comb",
+         "module m(input [7:0] v, output reg [7:0] y);\n  always_comb begin\n    y[3:0] /* low */ = v;\n    y[7:4] = 0;\n"
+         "  end\nendmodule\n"},
+        {"after a function's one statement",
+         "module m(input [7:0] v, output [7:0] y);\n  function [7:0] f(input [7:0] v);\n    f = v; // whole\n  endfunction\n"
+         "  assign y = f(v);\nendmodule\n"},
+        {"before a function's body and its end",
+         "module m(input [7:0] v, output [7:0] y);\n  function [7:0] f(input [7:0] v);\n    // before body\n    f = v;\n"
+         "    // before end\n  endfunction // f\n  assign y = f(v);\nendmodule\n"},
+        {"after a task's one statement",
+         "module m(input [7:0] v, output reg [7:0] y);\n  task t(input [7:0] x);\n    y = x; // set\n  endtask\n"
+         "  initial t(v);\nendmodule\n"},
+        {"between an assignment and its value in a task",
+         "module m(input [7:0] v, output reg [7:0] y);\n  task t(input [7:0] x);\n    begin\n      y = /* value */ x;\n"
+         "    end\n  endtask\n  initial t(v);\nendmodule\n"},
+        // Generate loops.
+        {"after the one item of a generate loop",
+         "module sub(input a, b); endmodule\nmodule m(input a, b);\n  genvar i;\n  for (i = 0; i < 2; i = i + 1) begin : g\n"
+         "    sub s (a, b);  // trailing\n    // commented out one\n    // commented out two\n  end\nendmodule\n"},
+        {"between the items of a generate loop",
+         "module sub(input a, b); endmodule\nmodule m(input a, b);\n  genvar i;\n  generate for (i = 0; i < 2; i = i + 1)"
+         " begin : g\n    // first\n    sub s (a, b);  // trailing\n    // commented out one\n    sub t (a, b);  // last\n"
+         "    // commented out two\n  end endgenerate\nendmodule\n"},
+        // Declarations with unpacked dimensions.
+        {"after unpacked dimensions", "module m;\n  reg [7:0] mem [0:3] /* keep */ ;\nendmodule\n"},
+        {"between a name and its dimensions", "module m;\n  reg [7:0] mem /* before dims */ [0:3];\nendmodule\n"},
+        {"after dimensions, before the next name", "module m;\n  wire [7:0] w [0:1] /* keep */, x;\nendmodule\n"},
+        {"after dimensions, before a value", "module m;\n  logic [7:0] mem [0:3] /* keep */ = '{default: 0};\nendmodule\n"},
+        {"after a declaration's end", "module m;\n  reg [7:0] mem [0:3]; // line after\nendmodule\n"},
+        // Members of structures and enumerations, elements of patterns.
+        {"after the members of a structure",
+         "package p;\n  typedef struct packed {\n    logic r;  // read\n    // the write enable\n    logic w;  // write\n"
+         "  } perm_t;\nendpackage\n"},
+        {"after the names of an enumeration",
+         "module m;\n  typedef enum logic [1:0] {\n    IDLE, // waiting\n    RUN   /* busy */\n  } state_t;\nendmodule\n"},
+        {"between the elements of a pattern",
+         "module m;\n  localparam logic [3:0] T [2] = '{4'b0001, // count\n    4'b1111}; // ctrl\nendmodule\n"},
+        // Operands and the ends of units.
+        {"between operands", "module m(input a, b, output y);\n  assign y = a & /* mask */ b | a /* left */ ^ b;\nendmodule\n"},
+        {"after a unit's end and at the end of the file",
+         "module m;\n  wire a; // a\nendmodule // m\ninterface i;\nendinterface /* i */\n// the last\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Printed p1 = AnalyzeAndPrint(c.source, SYSTEM_VERILOG, "kept.sv");
+        ASSERT_TRUE(p1.ok) << p1.errors;
+        EXPECT_EQ(CommentPlaces(p1.text), CommentPlaces(c.source)) << p1.text;
+        Printed p2 = AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "kept_p1.sv");
         EXPECT_EQ(p2.text, p1.text);
     }
 }
@@ -681,45 +844,162 @@ VeriModule *Unit(const char *name, std::vector<VeriCompilerDirective *> directiv
     return unit;
 }
 
-TEST_F(PrintTest, DirectivesAndTheLastDefaultNetType)
+// Before each unit the print writes what turns the directives in force at that point of the
+// printed text into the unit's own: a `resetall only where nothing else takes a directive back,
+// `default_nettype wire, `endcelldefine and `nounconnected_drive where they do.
+TEST_F(PrintTest, DirectivesBeforeAUnitAreWhatItsStateLacks)
 {
     VeriLibrary library("print_lib");
     library.AddModule(Unit("a", {new VeriCompilerDirectiveUnsigned("default_nettype", VERI_NONE, 1),
                                  new VeriCompilerDirective("celldefine")}));
     library.AddModule(Unit("b", {}));
+    library.AddModule(Unit("t1", {new VeriCompilerDirectiveString("timescale", "1ns/1ps"),
+                                  new VeriCompilerDirectiveUnsigned("unconnected_drive", VERI_PULL1, 1)}));
+    library.AddModule(Unit("t2", {new VeriCompilerDirectiveString("timescale", "1ns/1ps")}));
+    library.AddModule(Unit("t3", {new VeriCompilerDirectiveString("timescale", "1ps/1ps"),
+                                  new VeriCompilerDirectiveUnsigned("default_nettype", VERI_NONE, 1)}));
+    library.AddModule(Unit("t4", {new VeriCompilerDirectiveString("timescale", "1ps/1ps"),
+                                  new VeriCompilerDirectiveUnsigned("default_nettype", VERI_WIRE, 1)}));
+    library.AddModule(Unit("t5", {new VeriCompilerDirective("resetall"),
+                                  new VeriCompilerDirectiveUnsigned("default_nettype", VERI_TRI, 1)}));
+    library.AddModule(Unit("t6", {new VeriCompilerDirectiveUnsigned("default_nettype", VERI_TRI, 1),
+                                  new VeriCompilerDirectiveString("default_decay_time", "10")}));
+    library.AddModule(Unit("t7", {}));
+    // A default discipline's qualifier is its second word.
+    library.AddModule(Unit("t8", {new VeriCompilerDirectiveExpr("default_discipline", Ref("electrical")),
+                                  new VeriCompilerDirectiveUnsigned("default_qualifier", VERI_REG, 1)}));
     std::ostringstream first, second;
     library.PrettyPrint(first, 0);
-    library.PrettyPrint(second, 0);
     EXPECT_EQ(first.str(), "\n`default_nettype none\n`celldefine\nmodule a ;\nendmodule\n`endcelldefine\n\n\n"
-                           "\n`default_nettype wire\nmodule b ;\nendmodule\n\n\n");
-    // Output does not depend on earlier prints.
-    EXPECT_EQ(second.str(), first.str());
-
-    // A unit without a directive the unit printed before it set starts with `resetall, so
-    // that the directive does not reach it on reading back; the reader gives a `resetall to
-    // every unit after it, so from then on each unit starts with one.
-    VeriLibrary timed("print_lib3");
-    timed.AddModule(Unit("t1", {new VeriCompilerDirectiveString("timescale", "1ns/1ps")}));
-    timed.AddModule(Unit("t2", {}));
-    timed.AddModule(Unit("t3", {new VeriCompilerDirectiveString("timescale", "1ps/1ps"),
-                                new VeriCompilerDirectiveUnsigned("default_nettype", VERI_NONE, 1)}));
-    timed.AddModule(Unit("t4", {new VeriCompilerDirectiveString("timescale", "1ps/1ps")}));
-    timed.AddModule(Unit("t5", {new VeriCompilerDirective("resetall")}));
-    std::ostringstream timed_text;
-    timed.PrettyPrint(timed_text, 0);
-    EXPECT_EQ(timed_text.str(), "\n`timescale 1ns/1ps\nmodule t1 ;\nendmodule\n\n\n"
-                                "\n`resetall\nmodule t2 ;\nendmodule\n\n\n"
-                                "\n`resetall\n`timescale 1ps/1ps\n`default_nettype none\nmodule t3 ;\nendmodule\n\n\n"
-                                "\n`resetall\n`timescale 1ps/1ps\nmodule t4 ;\nendmodule\n\n\n"
-                                "\n`resetall\nmodule t5 ;\nendmodule\n\n\n");
+                           "\n`default_nettype wire\nmodule b ;\nendmodule\n\n\n"
+                           "\n`timescale 1ns/1ps\n`unconnected_drive pull1\nmodule t1 ;\nendmodule\n"
+                           "`nounconnected_drive\n\n\n"
+                           "\nmodule t2 ;\nendmodule\n\n\n"
+                           "\n`timescale 1ps/1ps\n`default_nettype none\nmodule t3 ;\nendmodule\n\n\n"
+                           "\n`default_nettype wire\nmodule t4 ;\nendmodule\n\n\n"
+                           "\n`resetall\n`default_nettype tri\nmodule t5 ;\nendmodule\n\n\n"
+                           "\n`default_decay_time 10\nmodule t6 ;\nendmodule\n\n\n"
+                           "\n`default_nettype wire\nmodule t7 ;\nendmodule\n\n\n"
+                           "\n`default_discipline electrical reg\nmodule t8 ;\nendmodule\n\n\n");
+    // The state in force carries over to the next print into the same text; a new text
+    // starts from none.
+    library.PrettyPrint(second, 0);
+    EXPECT_EQ(second.str().find("\n`resetall\n`default_nettype none\n`celldefine\nmodule a ;"), 0u) << second.str();
+    EXPECT_EQ(second.str().find("`default_decay_time"), std::string::npos) << second.str();
+    VeriTreeNode::ResetPrinterState();
+    std::ostringstream third;
+    library.PrettyPrint(third, 0);
+    EXPECT_EQ(third.str(), first.str());
 
     // Without a directive before, none is written.
+    VeriTreeNode::ResetPrinterState();
     VeriLibrary plain("print_lib2");
     plain.AddModule(Unit("c", {}));
-    plain.AddModule(Unit("d", {}));
+    plain.AddModule(Unit("d", {new VeriCompilerDirective("resetall")}));
     std::ostringstream text;
     plain.PrettyPrint(text, 0);
-    EXPECT_EQ(text.str().find("`default_nettype"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str(), "\nmodule c ;\nendmodule\n\n\n\nmodule d ;\nendmodule\n\n\n");
+}
+
+// The directive state of each unit, through its queries: the default net type and the other
+// directives it records, a `resetall (which leaves no state of its own) aside.
+std::string UnitState(const VeriModule *unit)
+{
+    std::vector<std::string> parts = {std::string("default_nettype=") + VeriNode::PrintToken(unit->GetDefaultNetType())};
+    MapIterator iter;
+    for (iter.First(unit->GetCompilerDirectives()); MapItem *item = iter.Item(); iter.Next()) {
+        const std::string name = (const char *)item->Key();
+        const VeriCompilerDirective *directive = static_cast<const VeriCompilerDirective *>(item->Value());
+        if (name == "resetall" || name == "default_nettype" || !directive) continue;
+        const char *text = directive->GetStringValue();
+        parts.push_back(name + "=" + (text ? text : std::to_string(directive->GetUnsignedValue())));
+    }
+    std::sort(parts.begin() + 1, parts.end());
+    std::string state;
+    for (const std::string &part : parts) state += part + " ";
+    return state;
+}
+
+// Every unit of the libraries by name, with its directive state.
+std::map<std::string, std::string> UnitStates(std::initializer_list<const char *> libraries)
+{
+    std::map<std::string, std::string> states;
+    for (const char *name : libraries) {
+        MapIterator iter;
+        VeriLibrary *library = veri_file::GetLibrary(name);
+        for (iter.First(library ? library->GetModuleTable() : nullptr); MapItem *item = iter.Item(); iter.Next())
+            if (const VeriModule *unit = static_cast<const VeriModule *>(item->Value())) states[unit->Name()] = UnitState(unit);
+    }
+    return states;
+}
+
+// Three files, one that sets a directive and takes it back, one that sets it and leaves it set,
+// one without, in every order, each file its own compilation unit or all of them one: the
+// print reads back into the same units with the same directive state and prints to itself.
+// Units of two libraries printed into one text read back as they were too.
+TEST_F(PrintTest, DirectiveStateOfEveryUnitReadsBackFromThePrint)
+{
+    struct Case {
+        const char *what;
+        const char *sets_and_resets, *sets, *plain;
+    };
+    const Case cases[] = {
+        {"default_nettype", "`default_nettype none\nmodule a1(input wire x); endmodule\n`default_nettype wire\nmodule a2; endmodule\n",
+         "`default_nettype none\nmodule b(input wire x); endmodule\n", "module c; endmodule\n"},
+        {"timescale", "`timescale 1ns/1ps\nmodule a1; endmodule\n`resetall\nmodule a2; endmodule\n",
+         "`timescale 1us/1ns\nmodule b; endmodule\n", "module c; endmodule\n"},
+        {"celldefine", "`celldefine\nmodule a1; endmodule\n`endcelldefine\nmodule a2; endmodule\n",
+         "`celldefine\nmodule b; endmodule\n", "module c; endmodule\n"},
+        {"unconnected_drive", "`unconnected_drive pull1\nmodule a1; endmodule\n`nounconnected_drive\nmodule a2; endmodule\n",
+         "`unconnected_drive pull0\nmodule b; endmodule\n", "module c; endmodule\n"},
+        {"several, on interfaces, packages and programs",
+         "`timescale 1ns/1ps\n`default_nettype none\ninterface a1; endinterface\n`resetall\n`default_nettype tri\n"
+         "package a2; endpackage\n",
+         "`default_nettype trireg\n`timescale 10ps/1ps\n`celldefine\nprogram b; endprogram\n",
+         "`resetall\nmodule c; endmodule\n"},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> files = {WriteTempFile("state_a.sv", c.sets_and_resets),
+                                          WriteTempFile("state_b.sv", c.sets), WriteTempFile("state_c.sv", c.plain)};
+        std::sort(files.begin(), files.end());
+        do {
+            for (unsigned per_file : {1u, 0u}) {
+                std::string order;
+                for (const std::string &file : files) order += " " + file.substr(file.rfind('/') + 1);
+                SCOPED_TRACE(std::string(c.what) + (per_file ? "" : ", one compilation unit") + ":" + order);
+                ResetReader();
+                {
+                    MessageCollector collector;
+                    for (const std::string &file : files)
+                        ASSERT_TRUE(veri_file::Analyze(file.c_str(), SYSTEM_VERILOG, "work", per_file));
+                    veri_file::EndCompilationUnit();
+                }
+                const std::map<std::string, std::string> states = UnitStates({"work"});
+                std::ostringstream p1;
+                veri_file::GetLibrary("work")->PrettyPrint(p1, 0);
+                Printed again = AnalyzeAndPrint(p1.str(), SYSTEM_VERILOG, "state_p1.sv");
+                ASSERT_TRUE(again.ok) << again.errors << p1.str();
+                EXPECT_EQ(again.text, p1.str());
+                ASSERT_TRUE(veri_file::Analyze(WriteTempFile("state_p1.sv", p1.str()).c_str(), SYSTEM_VERILOG, "work", 1));
+                veri_file::EndCompilationUnit();
+                EXPECT_EQ(UnitStates({"work"}), states) << p1.str();
+            }
+        } while (std::next_permutation(files.begin(), files.end()));
+    }
+
+    // Two libraries printed one after the other into one text.
+    ResetReader();
+    ASSERT_TRUE(veri_file::Analyze(WriteTempFile("state_b.sv", cases[0].sets).c_str(), SYSTEM_VERILOG, "lib1", 1));
+    ASSERT_TRUE(veri_file::Analyze(WriteTempFile("state_c.sv", cases[0].plain).c_str(), SYSTEM_VERILOG, "lib2", 1));
+    veri_file::EndCompilationUnit();
+    const std::map<std::string, std::string> states = UnitStates({"lib1", "lib2"});
+    std::ostringstream both;
+    veri_file::GetLibrary("lib1")->PrettyPrint(both, 0);
+    veri_file::GetLibrary("lib2")->PrettyPrint(both, 0);
+    ResetReader();
+    ASSERT_TRUE(veri_file::Analyze(WriteTempFile("state_both.sv", both.str()).c_str(), SYSTEM_VERILOG, "work", 1));
+    veri_file::EndCompilationUnit();
+    EXPECT_EQ(UnitStates({"work"}), states) << both.str();
 }
 
 // ---- Decisions ----

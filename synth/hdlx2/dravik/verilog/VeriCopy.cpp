@@ -639,7 +639,8 @@ VeriTreeNode::VeriTreeNode(const VeriTreeNode &node, VeriMapForCopy &id_map) : V
 }
 
 VeriCommentNode::VeriCommentNode(const VeriCommentNode &node, VeriMapForCopy &id_map)
-    : VeriTreeNode(node, id_map), _comment_string(Dup(node._comment_string))
+    : VeriTreeNode(node, id_map), _comment_string(Dup(node._comment_string)), _column(node._column),
+      _sequence(node._sequence), _placement(node._placement)
 {
 }
 

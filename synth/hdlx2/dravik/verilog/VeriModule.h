@@ -129,7 +129,10 @@ public:
     void SetProcessed() final { _flags |= 1u << 7; }
 
     // ---- Printing of units (VeriPrettyPrint_Units.cpp) ----
+    // The directive lines that turn the state the text printed so far leaves in force into the
+    // unit's own; after the unit, the ends of its `celldefine and `unconnected_drive.
     void PrettyPrintDirectives(std::ostream &f, unsigned level) const;
+    void PrettyPrintDirectivesEnd(std::ostream &f, unsigned level) const;
     void PrettyPrintHeaderComments(std::ostream &f, unsigned level) const;
     void PrettyPrintPortList(std::ostream &f, unsigned level) const;
     // One ANSI port of the header; answers 1 when it ended its line.

@@ -273,6 +273,48 @@ unsigned VeriTreeNode::AttachCommentToLastItem(Array *nodes, VeriCommentNode *co
     return 0;
 }
 
+const VeriTreeNode *VeriSubprogramDecl::LastBodyNode() const
+{
+    for (const Array *body : {_stmts, _decls})
+        for (unsigned i = body ? body->Size() : 0; i-- > 0;)
+            if (const VeriTreeNode *node = static_cast<const VeriTreeNode *>(body->At(i))) return node;
+    return nullptr;
+}
+
+const VeriTreeNode *VeriSubprogramDecl::FirstBodyNode() const
+{
+    for (const Array *body : {_decls, _stmts})
+        for (unsigned i = 0; body && i < body->Size(); i++)
+            if (const VeriTreeNode *node = static_cast<const VeriTreeNode *>(body->At(i))) return node;
+    return nullptr;
+}
+
+unsigned VeriSubprogramDecl::AddCommentsToLastStatement(Array *comments)
+{
+    // The reader gives a comment that ends the line of the body's last statement (or
+    // declaration) to the subprogram, read with its end keyword: it is the statement's.
+    VeriTreeNode *last = const_cast<VeriTreeNode *>(LastBodyNode());
+    if (!comments || !last) return 0;
+    const LineFileWord from = last->Linefile();
+    Array *mine = nullptr, *its = nullptr;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
+        if (!comment) continue;
+        const LineFileWord at = comment->Linefile();
+        const unsigned on_its_line = !comment->IsPlacedAfter() &&
+                                     LineFile::FileId(at) == LineFile::FileId(from) &&
+                                     LineFile::LineNumber(at) == LineFile::LineNumber(from);
+        if (on_its_line) comment->SetPlacement(VeriCommentNode::PLACED_AFTER);
+        Array *&into = on_its_line ? its : mine;
+        if (!into) into = new Array(2);
+        into->InsertLast(comment);
+    }
+    delete comments;
+    if (its && !last->AddCommentsToLastStatement(its)) last->AddComments(its, 0);
+    AddComments(mine, 0);
+    return 1;
+}
+
 // ==== Time literals ====
 
 namespace {

@@ -447,6 +447,10 @@ public:
     void SetLifetime(unsigned token) override { _flags = (_flags & ~0x3ffu) | (token & 0x3ffu); }
     unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
     unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
+    // The first and the last of the body's declarations and statements, null for none.
+    const VeriTreeNode *FirstBodyNode() const;
+    const VeriTreeNode *LastBodyNode() const;
+    unsigned AddCommentsToLastStatement(Array *comments) final;
     // The declaration this one took its identifier over from, while that one still
     // names the identifier.
     VeriSubprogramDecl *GetPrototype() const { return _prototype; }

@@ -321,9 +321,29 @@ VeriGenerateFor::VeriGenerateFor(VeriModuleItem *initial, VeriExpression *cond, 
         _items = block->GetItems();
         Array *comments = block->TakeComments();
         VeriModuleItem *first = _items && _items->Size() ? static_cast<VeriModuleItem *>(_items->At(0)) : nullptr;
-        // Without a first item (an empty block) the comments stay with the loop.
-        if (first) first->AddComments(comments, 1);
-        else AddComments(comments, 0);
+        VeriModuleItem *last = _items && _items->Size() ? static_cast<VeriModuleItem *>(_items->GetLast()) : nullptr;
+        // Without a first item (an empty block) the comments stay with the loop. Those from the
+        // last item's line on follow the last item, the others lead the first; where they stood
+        // against the block says nothing of where they stand against those items.
+        Array *leading = nullptr, *trailing = nullptr;
+        for (unsigned i = 0; first && comments && i < comments->Size(); i++) {
+            VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
+            if (!comment) continue;
+            comment->SetPlacement(VeriCommentNode::PLACED_BY_LINE);
+            const LineFileWord at = comment->Linefile(), from = last ? last->Linefile() : 0;
+            const unsigned after_last = last && LineFile::FileId(at) == LineFile::FileId(from) &&
+                                        LineFile::LineNumber(at) >= LineFile::LineNumber(from);
+            Array *&into = after_last ? trailing : leading;
+            if (!into) into = new Array(2);
+            into->InsertLast(comment);
+        }
+        if (first) {
+            delete comments;
+            first->AddComments(leading, 1);
+            last->AddComments(trailing, 0);
+        } else {
+            AddComments(comments, 0);
+        }
         block->DeleteShell();
     }
     DeclareHiddenLabel(_scope, " gen_loop_label", this);

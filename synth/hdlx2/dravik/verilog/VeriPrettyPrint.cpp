@@ -31,7 +31,6 @@
 unsigned VeriTreeNode::_print_comments_off = 0;
 unsigned VeriTreeNode::_print_attributes_off = 0;
 unsigned VeriTreeNode::_print_list_limit = 0;
-unsigned VeriTreeNode::_print_last_default_nettype = 0;
 
 unsigned VeriTreeNode::PrintListLimit()
 {
@@ -45,7 +44,6 @@ unsigned VeriTreeNode::PrintListLimit()
 void VeriTreeNode::ResetPrinterState()
 {
     _print_list_limit = 0;
-    _print_last_default_nettype = 0;
     veri_print::ForgetPrintedDirectives();
 }
 
@@ -228,6 +226,9 @@ LineFileWord ReferenceLocation(const VeriTreeNode *node, unsigned as_item)
 
 unsigned IsPostComment(const VeriCommentNode *comment, LineFileWord reference)
 {
+    // Where the reader saw it stand against the node's text, there it goes back.
+    if (comment->GetPlacement() == VeriCommentNode::PLACED_BEFORE) return 0;
+    if (comment->GetPlacement() != VeriCommentNode::PLACED_BY_LINE) return 1;
     LineFileWord at = comment->Linefile();
     return LineFile::FileId(at) == LineFile::FileId(reference) &&
            LineFile::LineNumber(at) >= LineFile::LineNumber(reference);
@@ -255,34 +256,23 @@ unsigned WriteComment(std::ostream &f, const VeriCommentNode *comment)
 
 } // namespace
 
-veri_print::EndLineComments::EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last)
+namespace {
+
+// A comment of a block's last statement on the line of the block's end (the context), after the
+// statement's own line.
+unsigned OnEndLine(const VeriTreeNode *last, const VeriCommentNode *comment, const void *block)
 {
-    if (!block || !last || VeriTreeNode::_print_comments_off) return;
-    Array *comments = last->GetComments();
-    const LineFileWord end = block->Linefile(), own = ReferenceLocation(last, 0);
-    for (unsigned i = 0; comments && i < comments->Size(); i++) {
-        const VeriCommentNode *comment = CommentAt(comments, i);
-        if (!comment) continue;
-        const LineFileWord at = comment->Linefile();
-        // On the end line, after the statement's own line.
-        if (LineFile::FileId(at) != LineFile::FileId(end) || LineFile::LineNumber(at) != LineFile::LineNumber(end) ||
-            !IsPostComment(comment, own) || LineFile::LineNumber(at) == LineFile::LineNumber(own))
-            continue;
-        if (!_hidden) {
-            _comments = comments;
-            _hidden = new Array(comments->Size());
-            for (unsigned j = 0; j < comments->Size(); j++) _hidden->InsertLast(nullptr);
-        }
-        _hidden->Insert(i, comments->At(i));
-        comments->Insert(i, nullptr);
-    }
+    const LineFileWord at = comment->Linefile(), end = static_cast<const VeriTreeNode *>(block)->Linefile();
+    const LineFileWord own = ReferenceLocation(last, 0);
+    return LineFile::FileId(at) == LineFile::FileId(end) && LineFile::LineNumber(at) == LineFile::LineNumber(end) &&
+           IsPostComment(comment, own) && LineFile::LineNumber(at) != LineFile::LineNumber(own);
 }
 
-veri_print::EndLineComments::~EndLineComments()
+} // namespace
+
+veri_print::EndLineComments::EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last)
+    : HiddenComments(block ? last : nullptr, OnEndLine, block)
 {
-    for (unsigned i = 0; _hidden && i < _hidden->Size(); i++)
-        if (_hidden->At(i)) _comments->Insert(i, _hidden->At(i));
-    delete _hidden;
 }
 
 unsigned veri_print::EndLineComments::Write(std::ostream &f) const
@@ -313,19 +303,25 @@ void VeriTreeNode::PrettyPrintPreComments(std::ostream &f, unsigned level) const
 
 int VeriTreeNode::PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned) const
 {
-    if (_print_comments_off) return 0;
-    const Array *comments = GetComments();
+    return veri_print::PostComments(f, this, level, 0);
+}
+
+int veri_print::PostComments(std::ostream &f, const VeriTreeNode *node, unsigned level, int after_name)
+{
+    if (VeriTreeNode::_print_comments_off) return 0;
+    const Array *comments = node->GetComments();
     if (!comments) return 0;
-    LineFileWord reference = ReferenceLocation(this, 0);
+    LineFileWord reference = ReferenceLocation(node, 0);
     int last_line = 0;
     unsigned first = 1;
     for (unsigned i = 0; i < comments->Size(); i++) {
         const VeriCommentNode *comment = CommentAt(comments, i);
         if (!comment || !IsPostComment(comment, reference)) continue;
+        if (after_name && (comment->GetPlacement() == VeriCommentNode::PLACED_AFTER_NAME) != (after_name > 0)) continue;
         if (first) f << " ";
         first = 0;
         last_line = (int)WriteComment(f, comment);
-        if (last_line) f << PrintLevel(level);
+        if (last_line) f << VeriNode::PrintLevel(level);
     }
     return last_line;
 }
@@ -360,7 +356,12 @@ int VeriModuleItem::PrettyPrintPostComments(std::ostream &f, unsigned level, uns
         for (unsigned i = 0; i < comments->Size(); i++) {
             const VeriCommentNode *comment = CommentAt(comments, i);
             if (!comment || !IsPostComment(comment, reference)) continue;
-            if (LineFile::LineNumber(comment->Linefile()) != LineFile::LineNumber(reference)) {
+            // One the reader saw end the line the item's text ends on ends it again; one on a
+            // later line is written on a line of its own.
+            const unsigned placement = comment->GetPlacement();
+            if (placement == VeriCommentNode::PLACED_BELOW ||
+                (placement != VeriCommentNode::PLACED_AFTER &&
+                 LineFile::LineNumber(comment->Linefile()) != LineFile::LineNumber(reference))) {
                 if (!last_line) Newline(f);
                 f << PrintLevel(level);
             }
@@ -373,6 +374,95 @@ int VeriModuleItem::PrettyPrintPostComments(std::ostream &f, unsigned level, uns
     return newline ? 1 : 0;
 }
 
+veri_print::HiddenComments::HiddenComments(const VeriTreeNode *node, Test hide, const void *context)
+{
+    Array *comments = node && hide && !VeriTreeNode::_print_comments_off ? node->GetComments() : nullptr;
+    for (unsigned i = 0; comments && i < comments->Size(); i++) {
+        const VeriCommentNode *comment = CommentAt(comments, i);
+        if (!comment || !hide(node, comment, context)) continue;
+        if (!_hidden) {
+            _comments = comments;
+            _hidden = new Array(comments->Size());
+            for (unsigned j = 0; j < comments->Size(); j++) _hidden->InsertLast(nullptr);
+        }
+        _hidden->Insert(i, comments->At(i));
+        comments->Insert(i, nullptr);
+    }
+}
+
+veri_print::HiddenComments::~HiddenComments()
+{
+    for (unsigned i = 0; _hidden && i < _hidden->Size(); i++)
+        if (_hidden->At(i)) _comments->Insert(i, _hidden->At(i));
+    delete _hidden;
+}
+
+int veri_print::CommentsAfterEnd(std::ostream &f, const VeriModuleItem *item, unsigned level, unsigned all)
+{
+    HiddenComments others(item, all ? nullptr : StoodElsewhere, nullptr);
+    std::ostringstream text;
+    const int ended = item->PrettyPrintPostComments(text, level, 1);
+    const std::string written = text.str();
+    if (!written.empty() && written[0] != '\n') f << " ";
+    f << written;
+    f.flush();
+    return ended;
+}
+
+unsigned veri_print::StoodAfterText(const VeriTreeNode *, const VeriCommentNode *comment, const void *)
+{
+    return comment->IsPlacedAfter();
+}
+
+unsigned veri_print::StoodElsewhere(const VeriTreeNode *, const VeriCommentNode *comment, const void *)
+{
+    return !comment->IsPlacedAfter();
+}
+
+namespace {
+
+// The place of a subprogram's comment after its header (SubprogramComments), the first body
+// item the context.
+unsigned SubprogramPlace(const VeriTreeNode *decl, const VeriCommentNode *comment, const void *first)
+{
+    if (comment->IsPlacedAfter()) return 2;
+    const LineFileWord line = comment->Linefile();
+    const LineFileWord body = first ? static_cast<const VeriTreeNode *>(first)->Linefile() : 0;
+    if (IsPostComment(comment, ReferenceLocation(decl, 1)) && body && LineFile::FileId(line) == LineFile::FileId(body) &&
+        LineFile::LineNumber(line) >= LineFile::LineNumber(body))
+        return 1;
+    return 0;
+}
+
+template <unsigned place> unsigned NotAtSubprogramPlace(const VeriTreeNode *decl, const VeriCommentNode *comment, const void *first)
+{
+    return IsPostComment(comment, ReferenceLocation(decl, 1)) && SubprogramPlace(decl, comment, first) != place;
+}
+
+} // namespace
+
+int veri_print::SubprogramComments(std::ostream &f, const VeriModuleItem *decl, const VeriTreeNode *first,
+                                   unsigned place, unsigned level)
+{
+    // After the header: those before the first body item's line; before the end keyword:
+    // those from that line on, each on a line of its own; after the end keyword: those the
+    // reader saw after the declaration's text.
+    if (place == 2) return CommentsAfterEnd(f, decl, level);
+    HiddenComments others(decl, place ? NotAtSubprogramPlace<1> : NotAtSubprogramPlace<0>, first);
+    if (!place) return decl->PrettyPrintPostComments(f, level, 1);
+    const Array *comments = VeriTreeNode::_print_comments_off ? nullptr : decl->GetComments();
+    const LineFileWord reference = ReferenceLocation(decl, 1);
+    int ended = 0;
+    for (unsigned i = 0; comments && i < comments->Size(); i++) {
+        const VeriCommentNode *comment = CommentAt(comments, i);
+        if (!comment || !IsPostComment(comment, reference)) continue;
+        f << VeriNode::PrintLevel(level + 1);
+        if (!WriteComment(f, comment)) Newline(f);
+        ended = 1;
+    }
+    return ended;
+}
+
 int VeriTreeNode::PrettyPrintInList(std::ostream &f, unsigned level, unsigned more) const
 {
     Array *comments = _print_comments_off ? nullptr : GetComments();
@@ -381,8 +471,20 @@ int VeriTreeNode::PrettyPrintInList(std::ostream &f, unsigned level, unsigned mo
         if (more) f << ", ";
         return 0;
     }
-    // The trailing comments go after the separator: hide them while the node prints.
+    // Trailing block comments stay before the separator, where they read back; a trailing line
+    // comment would take the separator with it, so the trailing comments go after it then:
+    // hide them while the node prints.
     LineFileWord reference = ReferenceLocation(this, 0);
+    unsigned line_comment = 0;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        const VeriCommentNode *comment = CommentAt(comments, i);
+        if (comment && IsPostComment(comment, reference) && !comment->IsBlockComment()) line_comment = 1;
+    }
+    if (!line_comment) {
+        PrettyPrintWithoutComments(f, level);
+        if (more) f << ", ";
+        return 0;
+    }
     Array taken(comments->Size());
     for (unsigned i = 0; i < comments->Size(); i++) {
         VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
@@ -525,20 +627,6 @@ unsigned InPragmaComment(const VeriTreeNode *node, const VeriAttributeSpec *spec
     for (const char *name : kCasePragmas)
         if (Strings::equal(spec->GetAttributeName(), name)) return 0;
     return 1;
-}
-
-// After a declared name: " [" the dimensions "]" and " = " the initial value, each when there.
-void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, const VeriTreeNode *value, unsigned level)
-{
-    if (dimensions) {
-        f << " [";
-        Node(f, dimensions, level);
-        f << "]";
-    }
-    if (value) {
-        f << " = ";
-        Node(f, value, level);
-    }
 }
 
 // The attribute instance of the node that its pragma comment carries, one all of whose
@@ -729,16 +817,42 @@ void VeriIdDef::PrettyPrintDecl(std::ostream &f, unsigned level) const
     PrettyPrintPragmaAttributes(this, f, level);
 }
 
+namespace {
+
+// A declared name, its unpacked dimensions and its initial value: the comments after the name
+// follow the dimensions, as the reader takes them, but those it saw between the name and the
+// dimensions.
+void WriteDeclaredName(std::ostream &f, const VeriIdDef *id, const VeriTreeNode *dimensions, const VeriTreeNode *value,
+                       unsigned level)
+{
+    if (!dimensions) {
+        id->VeriIdDef::PrettyPrintDecl(f, level);
+    } else {
+        id->PrettyPrintPreComments(f, level);
+        WriteName(f, PrintedName(id));
+        PostComments(f, id, level, 1);
+        VeriTreeNode::PrettyPrintPragmaAttributes(id, f, level);
+        f << " [";
+        Node(f, dimensions, level);
+        f << "]";
+        PostComments(f, id, level, -1);
+    }
+    if (value) {
+        f << " = ";
+        Node(f, value, level);
+    }
+}
+
+} // namespace
+
 void VeriVariable::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
-    VeriIdDef::PrettyPrintDecl(f, level);
-    WriteDimensionsAndValue(f, _dimensions, _initial_value, level);
+    WriteDeclaredName(f, this, _dimensions, _initial_value, level);
 }
 
 void VeriParamId::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
-    VeriIdDef::PrettyPrintDecl(f, level);
-    WriteDimensionsAndValue(f, _dimensions, _initial_value, level);
+    WriteDeclaredName(f, this, _dimensions, _initial_value, level);
     if (_value_ranges) {
         for (unsigned i = 0; i < _value_ranges->Size(); i++) {
             const VeriTreeNode *range = static_cast<const VeriTreeNode *>(_value_ranges->At(i));
@@ -932,17 +1046,6 @@ void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level,
     }
 }
 
-// The compiler directives a unit was read under, as they print.
-std::string DirectivesText(const VeriModule *unit)
-{
-    std::ostringstream text;
-    MapIterator iter;
-    if (const Map *directives = unit->GetCompilerDirectives())
-        for (iter.First(directives); MapItem *item = iter.Item(); iter.Next())
-            if (const VeriTreeNode *directive = static_cast<const VeriTreeNode *>(item->Value())) directive->PrettyPrint(text, 0);
-    return text.str();
-}
-
 unsigned ContainsUnit(const Array &units, const VeriModule *unit)
 {
     for (unsigned i = 0; i < units.Size(); i++)
@@ -954,8 +1057,8 @@ unsigned ContainsUnit(const Array &units, const VeriModule *unit)
 
 void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    VeriTreeNode::_print_last_default_nettype = 0;
-    veri_print::ForgetPrintedDirectives();
+    // The directive state in force carries over from the units printed before, also those of
+    // another library printed into the same text.
     if (_extern_module_table) {
         MapIterator iter;
         for (iter.First(_extern_module_table); MapItem *item = iter.Item(); iter.Next())
@@ -976,19 +1079,23 @@ void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
     // The compilation units of several files read back from the print as one, whose items
     // print together where the first of them stood: so they print together from the start.
     // They print apart, as they must, when one is read under begin_keywords or protected, or
-    // when a unit printed between them carries directives (a `timescale there would no
-    // longer reach the items moved before it).
+    // when it or a unit printed between them was read under other directives than the first
+    // (a `timescale there would no longer reach the items moved before it).
     Array merged;
     unsigned directives_between = 0;
     for (scan.First(_module_table); MapItem *item = scan.Item(); scan.Next()) {
         const VeriModule *unit = (const VeriModule *)item->Value();
         if (!unit || (unit->IsPackage() && !unit->IsCompilationUnit())) continue;
+        const unsigned other_directives =
+            merged.Size() &&
+            !veri_print::SameDirectiveState(unit->GetCompilerDirectives(),
+                                            static_cast<const VeriModule *>(merged.At(0))->GetCompilerDirectives());
         if (!unit->IsCompilationUnit()) {
-            if (merged.Size() && !DirectivesText(unit).empty()) directives_between = 1;
+            if (other_directives) directives_between = 1;
             continue;
         }
         if (!unit->GetItems() || !unit->GetItems()->Size()) continue;
-        if (unit->GetKeywordsVersions() || unit->IsProtected() || directives_between) {
+        if (unit->GetKeywordsVersions() || unit->IsProtected() || directives_between || other_directives) {
             merged.Reset();
             break;
         }

@@ -386,14 +386,18 @@ void VeriFunctionDecl::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintAttributes(this, f, level);
     PrettyPrintWithoutComments(f, level);
     f << " ; ";
-    PrettyPrintPostComments(f, level, 1);
-    if (!_decls && !_stmts && IsPrototypeOnly(this)) return;
+    if (!_decls && !_stmts && IsPrototypeOnly(this)) {
+        PrettyPrintPostComments(f, level, 1);
+        return;
+    }
+    SubprogramComments(f, this, FirstBodyNode(), 0, level);
     Items(f, _decls, level + 1);
     if (!IsEmptyBody(_stmts)) Items(f, _stmts, level + 1);
     else if (_stmts && _stmts->Size()) WriteNoop(f, level + 1);
     else if ((_stmts || !_decls) && WritesNoopForNoStatement()) WriteNoop(f, level + 1);
+    SubprogramComments(f, this, FirstBodyNode(), 1, level);
     f << PrintLevel(level) << PrintToken(VERI_ENDFUNCTION);
-    Newline(f);
+    SubprogramComments(f, this, FirstBodyNode(), 2, level);
 }
 
 void VeriTaskDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) const
@@ -420,13 +424,17 @@ void VeriTaskDecl::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintAttributes(this, f, level);
     PrettyPrintWithoutComments(f, level);
     f << " ; ";
-    PrettyPrintPostComments(f, level, 1);
-    if (!_decls && !_stmts && IsPrototypeOnly(this)) return;
+    if (!_decls && !_stmts && IsPrototypeOnly(this)) {
+        PrettyPrintPostComments(f, level, 1);
+        return;
+    }
+    SubprogramComments(f, this, FirstBodyNode(), 0, level);
     Items(f, _decls, level + 1);
     if (!IsEmptyBody(_stmts)) Items(f, _stmts, level + 1);
     else if ((_stmts && _stmts->Size()) || WritesNoopForNoStatement()) WriteNoop(f, level + 1);
+    SubprogramComments(f, this, FirstBodyNode(), 1, level);
     f << PrintLevel(level) << PrintToken(VERI_ENDTASK);
-    Newline(f);
+    SubprogramComments(f, this, FirstBodyNode(), 2, level);
 }
 
 namespace {

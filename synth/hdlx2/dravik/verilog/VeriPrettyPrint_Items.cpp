@@ -3,6 +3,8 @@
 // timing checks, UDP tables and bind directives. An else-if chain of conditional
 // generates prints in a loop.
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include "Array.h"
 #include "RuntimeVariables.h"
@@ -32,13 +34,32 @@ void WriteProcess(std::ostream &f, const VeriModuleItem *item, const char *keywo
     VeriTreeNode::PrettyPrintAttributes(item, f, level);
     f << keyword;
     VeriTreeNode::PrettyPrintPragmaAttributes(item, f, level);
-    item->PrettyPrintPostComments(f, level, 1);
+    // The process's own comments after its text stand after its statement: they end the
+    // statement's last line (on a line of their own when that line ends in a line comment).
+    std::ostringstream trailing;
+    const int ended = item->PrettyPrintPostComments(trailing, level, 0);
+    const std::string comments = trailing.str();
+    Newline(f);
+    std::ostringstream body;
+    std::ostream &out = comments.empty() ? f : body;
     if (stmt) {
-        Node(f, stmt, level + 1);
+        Node(out, stmt, level + 1);
     } else {
-        f << VeriNode::PrintLevel(level + 1) << ";";
-        Newline(f);
+        out << VeriNode::PrintLevel(level + 1) << ";";
+        Newline(out);
     }
+    if (comments.empty()) return;
+    std::string text = body.str();
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    const size_t line_start = text.rfind('\n');
+    if (text.find("//", line_start == std::string::npos ? 0 : line_start) != std::string::npos) {
+        const size_t first = comments.find_first_not_of("\n ");
+        f << text << "\n" << VeriNode::PrintLevel(level) << comments.substr(first == std::string::npos ? 0 : first);
+    } else {
+        f << text << (comments[0] == '\n' ? "" : " ") << comments;
+    }
+    if (!ended) Newline(f);
+    else f.flush();
 }
 
 // A keyword block: the opening keyword in the item frame, the items one level deeper,

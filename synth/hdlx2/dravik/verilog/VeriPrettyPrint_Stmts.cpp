@@ -14,7 +14,12 @@ using namespace veri_print;
 
 namespace {
 
-unsigned IsNull(const VeriStatement *stmt) { return !stmt || stmt->IsNullStatement(); }
+// No statement, or a null statement without comments to print (one with comments prints itself
+// and them).
+unsigned IsNull(const VeriStatement *stmt)
+{
+    return !stmt || (stmt->IsNullStatement() && (VeriTreeNode::_print_comments_off || !stmt->GetComments()));
+}
 
 // The statement in its own line one level deeper, or "; " when there is none.
 void Branch(std::ostream &f, const VeriStatement *stmt, unsigned level, const char *empty)

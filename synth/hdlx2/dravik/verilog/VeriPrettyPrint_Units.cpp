@@ -48,105 +48,185 @@ private:
     unsigned _set_scope;
 };
 
-const VeriCompilerDirective *Directive(const Map *directives, const char *name)
-{
-    return directives ? static_cast<const VeriCompilerDirective *>(directives->GetValue(name)) : nullptr;
-}
-
+// The unit's comments before its end keyword, the keyword, then the comments the reader saw
+// after the unit's text.
 void WriteUnitTail(std::ostream &f, const VeriModule *unit, unsigned level, unsigned end_token, unsigned extern_unit)
 {
-    unit->PrettyPrintPostComments(f, level, 0);
+    {
+        HiddenComments after(unit, extern_unit ? nullptr : StoodAfterText, nullptr);
+        unit->PrettyPrintPostComments(f, level, 0);
+    }
     if (!extern_unit) {
         f << VeriNode::PrintLevel(level) << VeriNode::PrintToken(end_token);
-        Newline(f);
+        CommentsAfterEnd(f, unit, level);
     }
 }
 
-// The names of the directives the last printed unit left in effect, each between line
-// ends ("\nname\n").
-char *s_directives_in_effect = nullptr;
+// ---- Directive state ----
+//
+// The reader keeps one table of directives in force while it reads a file and gives each unit a
+// copy of it. The printed text is one file, so the table a unit reads back with is the one the
+// text printed before it left: before each unit the printer writes what turns that table into
+// the unit's own. The model of that table maps a directive's name to its printed line.
 
-// Whether a directive left in effect is missing from the unit's directives.
-unsigned LacksDirectiveInEffect(const Map *directives)
+Map *s_in_force = nullptr;
+
+void ForgetInForce(MapItem *item)
 {
-    if (!s_directives_in_effect) return 0;
-    for (const char *name = s_directives_in_effect + 1; *name;) {
-        const char *end = strchr(name, '\n');
-        if (!end) break;
-        char *word = Strings::dup(name);
-        word[end - name] = 0;
-        const unsigned missing = Directive(directives, word) ? 0 : 1;
-        Strings::free(word);
-        if (missing) return 1;
-        name = end + 1;
-    }
-    return 0;
+    Strings::free((char *)item->Key());
+    Strings::free((char *)item->Value());
+    s_in_force->RemoveItem(item);
 }
 
-// A `resetall is in effect too: the reader gives it to every unit after it.
-void RememberDirectives(const Map *directives, unsigned reset)
+void SetInForce(const char *name, const char *line)
 {
-    veri_print::ForgetPrintedDirectives();
-    char *names = Strings::dup(reset ? "\nresetall\n" : "\n");
-    s_directives_in_effect = names;
-    if (!directives) return;
-    MapIterator iter;
-    for (iter.First(directives); MapItem *item = iter.Item(); iter.Next()) {
-        const char *name = (const char *)item->Key();
-        // `default_nettype is tracked on its own; a unit closes its `celldefine and
-        // `unconnected_drive itself.
-        if (!name || Strings::equal(name, "default_nettype") || Strings::equal(name, "celldefine") ||
-            Strings::equal(name, "unconnected_drive"))
-            continue;
-        char *longer = Strings::concat(names, name, "\n");
-        Strings::free(names);
-        s_directives_in_effect = names = longer;
-    }
+    if (!s_in_force) s_in_force = new Map(STRING_HASH);
+    if (MapItem *item = s_in_force->GetItem(name)) ForgetInForce(item);
+    s_in_force->Insert(Strings::dup(name), Strings::dup(line));
+}
+
+void ClearInForce(const char *name)
+{
+    if (MapItem *item = s_in_force ? s_in_force->GetItem(name) : nullptr) ForgetInForce(item);
+}
+
+const char *InForce(const char *name) { return s_in_force ? (const char *)s_in_force->GetValue(name) : nullptr; }
+
+// The directives a unit was read under that make up its state: a `resetall leaves nothing of
+// its own behind, and `default_nettype wire is what no directive gives. Null for any other.
+const VeriCompilerDirective *StateDirective(const MapItem *item)
+{
+    const char *name = (const char *)item->Key();
+    const VeriCompilerDirective *directive = static_cast<const VeriCompilerDirective *>(item->Value());
+    if (!name || !directive || Strings::equal(name, "resetall")) return nullptr;
+    if (Strings::equal(name, "default_nettype") && directive->GetUnsignedValue() == VERI_WIRE) return nullptr;
+    return directive;
+}
+
+const VeriCompilerDirective *StateDirective(const Map *directives, const char *name)
+{
+    MapItem *item = directives ? directives->GetItem(name) : nullptr;
+    return item ? StateDirective(item) : nullptr;
+}
+
+char *DirectiveLine(const VeriCompilerDirective *directive)
+{
+    std::ostringstream line;
+    Node(line, directive, 0);
+    return Strings::dup(line.str().c_str());
+}
+
+void WriteLine(std::ostream &f, const char *text)
+{
+    f << text;
+    Newline(f);
+}
+
+// Names in force that only `resetall takes away ("default_nettype" is set back to wire
+// instead, `celldefine and `unconnected_drive have their own ends; the optional directives
+// outlive even `resetall, so nothing in one file takes them back).
+unsigned ResetOnlyName(const char *name)
+{
+    return !Strings::equal(name, "default_nettype") && !Strings::equal(name, "celldefine") &&
+           !Strings::equal(name, "unconnected_drive") && !VeriCompilerDirective::IsOptionalDirective(name);
 }
 
 } // namespace
 
 void veri_print::ForgetPrintedDirectives()
 {
-    Strings::free(s_directives_in_effect);
-    s_directives_in_effect = nullptr;
+    if (!s_in_force) return;
+    MapIterator iter;
+    for (iter.First(s_in_force); MapItem *item = iter.Item(); iter.Next()) {
+        Strings::free((char *)item->Key());
+        Strings::free((char *)item->Value());
+    }
+    delete s_in_force;
+    s_in_force = nullptr;
+}
+
+unsigned veri_print::SameDirectiveState(const Map *one, const Map *other)
+{
+    for (unsigned pass = 0; pass < 2; pass++) {
+        const Map *from = pass ? other : one, *to = pass ? one : other;
+        MapIterator iter;
+        for (iter.First(from); MapItem *item = iter.Item(); iter.Next()) {
+            const VeriCompilerDirective *directive = StateDirective(item);
+            if (!directive) continue;
+            const VeriCompilerDirective *match = StateDirective(to, directive->GetName());
+            if (!match) return 0;
+            char *line = DirectiveLine(directive), *match_line = DirectiveLine(match);
+            const unsigned same = Strings::equal(line, match_line);
+            Strings::free(line);
+            Strings::free(match_line);
+            if (!same) return 0;
+        }
+    }
+    return 1;
 }
 
 // ---- Unit-level routines ----
 
 void VeriModule::PrettyPrintDirectives(std::ostream &f, unsigned) const
 {
-    // Directives stay in effect for the units read after them: a unit that lacks one the
-    // unit printed before it set starts with `resetall (unless it has its own).
-    unsigned &last = VeriTreeNode::_print_last_default_nettype;
-    const unsigned own_reset = Directive(_compiler_directives, "resetall") ? 1 : 0;
-    const unsigned reset = !own_reset && LacksDirectiveInEffect(_compiler_directives);
+    // What the unit lacks of the state in force goes first: the directives only `resetall
+    // takes back, then those with an end of their own; then whatever the unit has otherwise.
+    unsigned reset = 0;
+    MapIterator iter;
+    for (iter.First(s_in_force); MapItem *item = iter.Item(); iter.Next())
+        if (ResetOnlyName((const char *)item->Key()) && !StateDirective(_compiler_directives, (const char *)item->Key()))
+            reset = 1;
     if (reset) {
-        f << "`resetall";
-        Newline(f);
+        WriteLine(f, "`resetall");
+        for (iter.First(s_in_force); MapItem *item = iter.Item(); iter.Next())
+            if (!VeriCompilerDirective::IsOptionalDirective((const char *)item->Key())) ForgetInForce(item);
     }
-    // `resetall puts the default net type back to wire.
-    if ((reset || own_reset) && last) last = VERI_WIRE;
-    RememberDirectives(_compiler_directives, reset);
-    if (_compiler_directives) {
-        MapIterator iter;
-        for (iter.First(_compiler_directives); MapItem *item = iter.Item(); iter.Next())
-            if (const VeriTreeNode *directive = static_cast<const VeriTreeNode *>(item->Value())) Node(f, directive, 0);
+    static const char *const ended[][2] = {{"celldefine", "`endcelldefine"},
+                                           {"unconnected_drive", "`nounconnected_drive"},
+                                           {"default_nettype", "`default_nettype wire"}};
+    for (const auto &end : ended) {
+        if (!InForce(end[0]) || StateDirective(_compiler_directives, end[0])) continue;
+        WriteLine(f, end[1]);
+        ClearInForce(end[0]);
     }
-    const VeriCompilerDirective *nettype = Directive(_compiler_directives, "default_nettype");
-    const unsigned d = nettype ? nettype->GetUnsignedValue() : (unsigned)VERI_WIRE;
-    if (!last) {
-        if (nettype) last = d;
-        return;
+    // The qualifier of a default discipline is its second word, not a directive of its own.
+    const VeriCompilerDirective *qualifier = StateDirective(_compiler_directives, "default_qualifier");
+    char *qualifier_line = qualifier ? DirectiveLine(qualifier) : nullptr;
+    for (iter.First(_compiler_directives); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriCompilerDirective *directive = StateDirective(item);
+        if (!directive || directive == qualifier) continue;
+        char *line = DirectiveLine(directive);
+        const char *in_force = InForce(directive->GetName());
+        const unsigned discipline = Strings::equal(directive->GetName(), "default_discipline");
+        const unsigned qualified = discipline && qualifier_line && !Strings::equal(InForce("default_qualifier"), qualifier_line);
+        if (!in_force || !Strings::equal(in_force, line) || qualified) {
+            if (discipline && qualifier) {
+                f << "`" << directive->GetName() << " ";
+                Node(f, directive->GetExprValue(), 0);
+                f << " " << PrintToken(qualifier->GetUnsignedValue());
+                Newline(f);
+                SetInForce("default_qualifier", qualifier_line);
+            } else {
+                f << line;
+            }
+            SetInForce(directive->GetName(), line);
+        }
+        Strings::free(line);
     }
-    if (!nettype) {
-        if (last == VERI_WIRE) return;
-        f << "`default_nettype " << PrintToken(VERI_WIRE);
-        Newline(f);
-        last = VERI_WIRE;
-        return;
+    Strings::free(qualifier_line);
+}
+
+void VeriModule::PrettyPrintDirectivesEnd(std::ostream &f, unsigned) const
+{
+    // A cell or a pull reaches no further than its unit, as the source usually has it.
+    if (StateDirective(_compiler_directives, "celldefine")) {
+        WriteLine(f, "`endcelldefine");
+        ClearInForce("celldefine");
     }
-    last = d;
+    if (StateDirective(_compiler_directives, "unconnected_drive")) {
+        WriteLine(f, "`nounconnected_drive");
+        ClearInForce("unconnected_drive");
+    }
 }
 
 void VeriModule::PrettyPrintHeaderComments(std::ostream &f, unsigned) const
@@ -297,7 +377,6 @@ void VeriModule::PrettyPrint(std::ostream &f, unsigned level) const
     }
     UnitModeScope mode(this, _scope, 1);
     PrettyPrintDirectives(f, level);
-    const Map *directives = _compiler_directives;
     if (IsCompilationUnit()) {
         Items(f, _items, level);
     } else {
@@ -333,14 +412,7 @@ void VeriModule::PrettyPrint(std::ostream &f, unsigned level) const
         Items(f, _items, level + 1);
         WriteUnitTail(f, this, level, is_udp ? VERI_ENDPRIMITIVE : VERI_ENDMODULE, is_extern);
     }
-    if (Directive(directives, "celldefine")) {
-        f << "`endcelldefine";
-        Newline(f);
-    }
-    if (Directive(directives, "unconnected_drive")) {
-        f << "`nounconnected_drive";
-        Newline(f);
-    }
+    PrettyPrintDirectivesEnd(f, level);
     Newline(f);
     Newline(f);
 }
@@ -353,6 +425,7 @@ void WriteInterfaceOrProgram(std::ostream &f, const VeriModule *unit, unsigned l
                              const Array *ports, const Array *items, const VeriIdDef *id)
 {
     Newline(f);
+    if (!unit->IsProtected()) unit->PrettyPrintDirectives(f, level);
     f << VeriNode::PrintLevel(level);
     if (Protected(f, unit)) return;
     unit->PrettyPrintPreComments(f, level);
@@ -382,6 +455,7 @@ void WriteInterfaceOrProgram(std::ostream &f, const VeriModule *unit, unsigned l
     Newline(f);
     Items(f, items, level + 1);
     WriteUnitTail(f, unit, level, end_token, is_extern);
+    unit->PrettyPrintDirectivesEnd(f, level);
     Newline(f);
     Newline(f);
 }
@@ -425,6 +499,7 @@ void VeriPackage::PrettyPrint(std::ostream &f, unsigned level) const
         Newline(f);
         Items(f, _items, level + 1);
         WriteUnitTail(f, this, level, VERI_ENDPACKAGE, 0);
+        PrettyPrintDirectivesEnd(f, level);
     }
     Newline(f);
     Newline(f);
@@ -452,6 +527,7 @@ void veri_print::PrintCompilationUnits(std::ostream &f, unsigned level, const Ar
 void VeriChecker::PrettyPrint(std::ostream &f, unsigned level) const
 {
     Newline(f);
+    if (!IsProtected()) PrettyPrintDirectives(f, level);
     f << PrintLevel(level);
     if (Protected(f, this)) return;
     PrettyPrintPreComments(f, level);
@@ -470,6 +546,7 @@ void VeriChecker::PrettyPrint(std::ostream &f, unsigned level) const
     Newline(f);
     Items(f, _items, level + 1);
     WriteUnitTail(f, this, level, VERI_ENDCHECKER, 0);
+    PrettyPrintDirectivesEnd(f, level);
     Newline(f);
     Newline(f);
 }
@@ -509,7 +586,7 @@ void VeriClass::PrettyPrint(std::ostream &f, unsigned level) const
     // The class's own comments are those the reader gave it at its end (a comment on the
     // header line goes to the first item).
     f << PrintLevel(level) << PrintToken(VERI_ENDCLASS);
-    PrettyPrintPostComments(f, level, 1);
+    CommentsAfterEnd(f, this, level, 1);
 }
 
 // ---- Directives and timeunits ----
@@ -627,6 +704,7 @@ void VeriUseClause::PrettyPrint(std::ostream &f, unsigned level) const
 void VeriConfiguration::PrettyPrint(std::ostream &f, unsigned level) const
 {
     Newline(f);
+    if (!IsProtected()) PrettyPrintDirectives(f, level);
     f << PrintLevel(level);
     if (Protected(f, this)) return;
     UnitModeScope mode(this, _scope, 0);
@@ -649,6 +727,7 @@ void VeriConfiguration::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPostComments(f, level, 0);
     f << PrintLevel(level) << PrintToken(VERI_ENDCONFIG);
     Newline(f);
+    PrettyPrintDirectivesEnd(f, level);
     Newline(f);
     Newline(f);
 }

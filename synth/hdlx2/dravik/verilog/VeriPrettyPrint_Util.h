@@ -5,6 +5,7 @@
 #include <iosfwd>
 
 class Array;
+class Map;
 class VeriTreeNode;
 class VeriModuleItem;
 class VeriCommentNode;
@@ -31,6 +32,9 @@ void Node(std::ostream &f, const VeriTreeNode *node, unsigned level);
 void Inline(std::ostream &f, const VeriTreeNode *node, unsigned level);
 // PrettyPrint of every non-null element.
 void Items(std::ostream &f, const Array *items, unsigned level);
+// The node's comments after its text, as PrettyPrintPostComments writes them; with after_name
+// 1 only those the reader saw between a declared name and its dimensions, with -1 all others.
+int PostComments(std::ostream &f, const VeriTreeNode *node, unsigned level, int after_name);
 // "(" the comma list ")" when the list is there; nothing for null.
 void Args(std::ostream &f, const Array *args, unsigned level);
 // The wrap of comma lists: before element i (i > 0) when i is a multiple of the list
@@ -49,22 +53,42 @@ void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned lev
 // wherever a body is empty, so when it reads back as a comment it is not printed again.
 unsigned IsNoopComment(const VeriCommentNode *comment);
 
+// While it lives, the comments of the node that the test picks are hidden from its printing.
+class HiddenComments {
+public:
+    using Test = unsigned (*)(const VeriTreeNode *node, const VeriCommentNode *comment, const void *context);
+    HiddenComments(const VeriTreeNode *node, Test hide, const void *context);
+    ~HiddenComments();
+    HiddenComments(const HiddenComments &) = delete;
+    HiddenComments &operator=(const HiddenComments &) = delete;
+
+protected:
+    Array *_comments = nullptr; // the node's comment array, its hidden slots null
+    Array *_hidden = nullptr;   // slot -> hidden comment (null for a slot left alone)
+};
+// Tests of HiddenComments: the comments the reader saw after the node's text, and the others.
+unsigned StoodAfterText(const VeriTreeNode *node, const VeriCommentNode *comment, const void *context);
+unsigned StoodElsewhere(const VeriTreeNode *node, const VeriCommentNode *comment, const void *context);
+
 // The comments of a block's last statement that stand on the line of the block's end (the
 // reader gives a comment after "end" to the last statement): hidden from the statement
 // while it prints, written after "end" by Write, so that they stay after it.
-class EndLineComments {
+class EndLineComments : public HiddenComments {
 public:
     EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last);
-    ~EndLineComments();
-    EndLineComments(const EndLineComments &) = delete;
-    EndLineComments &operator=(const EndLineComments &) = delete;
     // Writes the comments after "end"; answers 1 when the last one ended the line.
     unsigned Write(std::ostream &f) const;
-
-private:
-    Array *_comments = nullptr; // the statement's comment array, its hidden slots null
-    Array *_hidden = nullptr;   // slot -> hidden comment (null for a slot left alone)
 };
+
+// After an item's end keyword, the comments the reader saw after its text (all its comments
+// after its text with all set), ending the line.
+int CommentsAfterEnd(std::ostream &f, const VeriModuleItem *item, unsigned level, unsigned all = 0);
+
+// The comments of a subprogram declaration at one of its places (each after the header's
+// text): 0 after the header (ending its line), 1 before the end keyword (each on a line of its
+// own), 2 after the end keyword (ending its line). first is the body's first item, if any.
+int SubprogramComments(std::ostream &f, const VeriModuleItem *decl, const VeriTreeNode *first, unsigned place,
+                       unsigned level);
 
 // Delay values: "#" and a lone step literal and " ", else "#(" the list ") ".
 void Delay(std::ostream &f, const Array *delay, unsigned level);
@@ -84,9 +108,12 @@ unsigned DisciplinedPortType(std::ostream &f, const VeriDataType *type, unsigned
 unsigned OpenItemFrame(std::ostream &f, const VeriModuleItem *item, unsigned level);
 void CloseItemFrame(std::ostream &f, const VeriModuleItem *item, unsigned level, const char *terminator);
 
-// Forgets the compiler directives the units printed so far left in effect (a new print
-// starts from none).
+// Forgets the compiler directives the text printed so far leaves in force (a new print
+// starts from none, as the reader starts a file).
 void ForgetPrintedDirectives();
+// Whether units read under the two directive maps have the same directive state (a
+// `resetall and `default_nettype wire count as nothing).
+unsigned SameDirectiveState(const Map *one, const Map *other);
 
 // Prints compilation units of several files as the one compilation unit their text reads back
 // into: the first unit's comments and directives, then the items of each in turn.

@@ -501,13 +501,44 @@ void VeriTreeNode::ClearAttributeMap() { DeleteMapOfNodeArrays(attribute_map, at
 
 // ---- Comments ----
 
+namespace {
+
+// The reader's order of a comment, 0 for none (an empty slot, a comment made elsewhere).
+unsigned ReadOrder(const void *comment)
+{
+    return comment ? static_cast<const VeriCommentNode *>(comment)->GetSequence() : 0;
+}
+
+// Whether every comment of the array was read by the reader.
+unsigned AllRead(const Array *comments)
+{
+    for (unsigned i = 0; i < comments->Size(); i++)
+        if (!ReadOrder(comments->At(i))) return 0;
+    return 1;
+}
+
+} // namespace
+
 void VeriTreeNode::AddComments(Array *comments, int at_front)
 {
     if (!comments) return;
     Array *existing = AttachOrExisting(comment_map, comment_filter, this, comments);
     if (!existing) return;
-    if (at_front) existing->Prepend(comments);
-    else existing->Append(comments);
+    if (!AllRead(existing) || !AllRead(comments)) {
+        if (at_front) existing->Prepend(comments);
+        else existing->Append(comments);
+        delete comments;
+        return;
+    }
+    // Comments the reader read stay in the order it read them, wherever each came from: each
+    // goes before the first one read after it.
+    for (unsigned i = 0, at = 0; i < comments->Size(); i++) {
+        const unsigned order = ReadOrder(comments->At(i));
+        while (at < existing->Size() && ReadOrder(existing->At(at)) < order) at++;
+        if (at < existing->Size()) existing->InsertBefore(at, comments->At(i));
+        else existing->InsertLast(comments->At(i));
+        at++;
+    }
     delete comments;
 }
 

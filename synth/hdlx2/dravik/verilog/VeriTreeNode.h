@@ -462,14 +462,14 @@ public:
     static void PrettyPrintExprList(const Array *exprs, std::ostream &f, unsigned level);
     // The cached veri_print_max_comma_list_count (0 counts as 1).
     static unsigned PrintListLimit();
-    // Forgets the cached list limit and the last default net type printed.
+    // Forgets the cached list limit and the directive state the text printed so far leaves in
+    // force (a new text starts from none).
     static void ResetPrinterState();
     // Printer state: while set, no comment (resp. attribute group) is printed; the list
-    // limit cache (0: not read); the net type the output last set by `default_nettype.
+    // limit cache (0: not read).
     static unsigned _print_comments_off;
     static unsigned _print_attributes_off;
     static unsigned _print_list_limit;
-    static unsigned _print_last_default_nettype;
 
     // ---- Side tables of attributes and comments (VeriTreeNode.cpp) ----
     // The nodes given an entry in one of the two maps, as bits indexed by a hash of their
@@ -531,8 +531,36 @@ public:
     unsigned IsBlockComment() const;
     unsigned IsComplete() const;
 
+    // Where the reader saw the comment: the column of its first character (0 when not known)
+    // and its place in the order it read the comments in (0 for one it did not read).
+    unsigned GetColumn() const { return _column; }
+    unsigned GetSequence() const { return _sequence; }
+    void SetReadPosition(unsigned column, unsigned sequence)
+    {
+        _column = column;
+        _sequence = sequence;
+    }
+    // Where the comment stood against the text of the node it is attached to, when the reader
+    // knows: the printer writes it there rather than by its line.
+    // After the text it stands on the line the text ends on, or below it; a declared
+    // identifier has a second place after its text: between its name and its unpacked
+    // dimensions.
+    enum Placement : unsigned {
+        PLACED_BY_LINE = 0,
+        PLACED_BEFORE = 1,
+        PLACED_AFTER = 2,
+        PLACED_AFTER_NAME = 3,
+        PLACED_BELOW = 4
+    };
+    unsigned GetPlacement() const { return _placement; }
+    unsigned IsPlacedAfter() const { return _placement == PLACED_AFTER || _placement == PLACED_BELOW; }
+    void SetPlacement(unsigned placement) { _placement = placement; }
+
 protected:
     char *_comment_string;
+    unsigned _column = 0;
+    unsigned _sequence = 0;
+    unsigned _placement = PLACED_BY_LINE;
 };
 
 // One compiler directive with a value, as kept per compilation unit ("default_nettype"

@@ -1333,6 +1333,10 @@ void veri_lex::BeginComment(const char *opening)
     if (!s_capture_on || !s_capture_allowed) return;
     if (!s_comments) s_comments = new Array(1);
     VeriCommentNode *node = new VeriCommentNode(CurrentLinefile(nullptr, 0, 1));
+    // The reader's order of comments (never 0, which marks a comment it did not read).
+    static unsigned read = 0;
+    if (!++read) read = 1;
+    node->SetReadPosition((unsigned)verilloc.first_column, read);
     node->AppendCommentString(opening);
     s_comments->InsertLast(node);
 }

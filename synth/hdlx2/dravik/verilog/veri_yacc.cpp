@@ -571,6 +571,171 @@ void veri_yacc::AddComments(VeriTreeNode *node, Array *comments)
     node->AddComments(comments, 0);
 }
 
+// ---- Where comments stood ----
+
+namespace {
+
+// Whether the comment stands at or after the end of the location (1) or before its start (-1),
+// in the location's file; 0 when it stands inside or the reader does not know.
+int SideOf(const VeriTreeNode *node, const VeriParseLocation &loc)
+{
+    const VeriCommentNode *comment = static_cast<const VeriCommentNode *>(node);
+    const LineFileWord at = comment ? comment->Linefile() : 0;
+    if (!comment || !comment->GetColumn() || loc.in_macro || loc.file_id <= 0 ||
+        LineFile::FileId(at) != (unsigned)loc.file_id)
+        return 0;
+    const int line = (int)LineFile::LineNumber(at), column = (int)comment->GetColumn();
+    if (line > loc.last_line || (line == loc.last_line && column >= loc.last_column)) return 1;
+    if (line < loc.first_line || (line == loc.first_line && column < loc.first_column)) return -1;
+    return 0;
+}
+
+// The statement a construct's text ends with, when it is one of the construct's own: that of
+// a process, an event or delay control, a wait or a loop (not a do-while, which ends with its
+// condition). Null for any other.
+VeriTreeNode *EndingStatement(VeriTreeNode *node)
+{
+    VeriModuleItem *item = dynamic_cast<VeriModuleItem *>(node);
+    if (!item || item->GetClassId() == ID_VeriDoWhile) return nullptr;
+    return item->GetStatement();
+}
+
+// The place after a node's text of a comment read after it: on the line the text ends on, or
+// below.
+unsigned AfterPlacement(const VeriCommentNode *comment, const VeriParseLocation &loc)
+{
+    return (int)LineFile::LineNumber(comment->Linefile()) > loc.last_line ? VeriCommentNode::PLACED_BELOW
+                                                                          : VeriCommentNode::PLACED_AFTER;
+}
+
+void Place(Array *comments, unsigned placement)
+{
+    for (unsigned i = 0; comments && i < comments->Size(); i++)
+        if (VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i))) comment->SetPlacement(placement);
+}
+
+} // namespace
+
+void veri_yacc::AddCommentsBefore(VeriTreeNode *node, Array *comments)
+{
+    Place(comments, VeriCommentNode::PLACED_BEFORE);
+    AddComments(node, comments);
+}
+
+void veri_yacc::AddCommentsAfter(VeriTreeNode *node, Array *comments, const VeriParseLocation *span)
+{
+    // Those that stood inside the node (read before a token of it, kept for a later place)
+    // go by their line.
+    const VeriParseLocation &loc = span ? *span : VeriParserEngine::PresentLocation();
+    for (unsigned i = 0; comments && i < comments->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
+        const int side = SideOf(comment, loc);
+        if (side) comment->SetPlacement(side > 0 ? AfterPlacement(comment, loc) : (unsigned)VeriCommentNode::PLACED_BEFORE);
+    }
+    AddComments(node, comments);
+}
+
+void veri_yacc::AddDeclaredIdComments(VeriTreeNode *id, Array *comments, const VeriParseLocation *name,
+                                      const VeriParseLocation *dimensions)
+{
+    for (unsigned i = 0; comments && i < comments->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
+        if (SideOf(comment, *name) < 0) comment->SetPlacement(VeriCommentNode::PLACED_BEFORE);
+        else if (dimensions && SideOf(comment, *dimensions) < 0) comment->SetPlacement(VeriCommentNode::PLACED_AFTER_NAME);
+        else if (SideOf(comment, dimensions ? *dimensions : *name) > 0)
+            comment->SetPlacement(AfterPlacement(comment, dimensions ? *dimensions : *name));
+    }
+    AddComments(id, comments);
+}
+
+void veri_yacc::ClaimComments(VeriTreeNode *node, unsigned placement, const VeriParseLocation *after,
+                              const VeriParseLocation *before)
+{
+    Array *pending = node && after && before ? veri_lex::TakeComments() : nullptr;
+    if (!pending) return;
+    Array *claimed = nullptr;
+    Array *rest = nullptr;
+    for (unsigned i = 0; i < pending->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(pending->At(i));
+        if (!comment) continue;
+        Array *&into = SideOf(comment, *after) > 0 && SideOf(comment, *before) < 0 ? claimed : rest;
+        if (!into) into = new Array(2);
+        into->InsertLast(comment);
+    }
+    delete pending;
+    Place(claimed, placement);
+    // One on a later line than the text it follows stands below it.
+    for (unsigned i = 0; placement == VeriCommentNode::PLACED_AFTER && claimed && i < claimed->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(claimed->At(i));
+        comment->SetPlacement(AfterPlacement(comment, *after));
+    }
+    AddComments(node, claimed);
+    if (rest) veri_lex::SetComments(rest);
+}
+
+void veri_yacc::ReclaimLeadingComments(VeriTreeNode *decl, const VeriParseLocation *start, VeriTreeNode *to,
+                                       const VeriParseLocation *after)
+{
+    // The place after a declared name took them; they stood before the whole declaration.
+    const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(decl);
+    const Array *ids = item ? item->GetIds() : nullptr;
+    VeriTreeNode *first = ids && ids->Size() ? static_cast<VeriTreeNode *>(ids->At(0)) : nullptr;
+    Array *comments = first && to && start ? first->TakeComments() : nullptr;
+    if (!comments) return;
+    Array *kept = nullptr, *moved = nullptr;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
+        if (!comment) continue;
+        const unsigned before = SideOf(comment, *start) < 0;
+        if (before) comment->SetPlacement(after ? AfterPlacement(comment, *after) : (unsigned)VeriCommentNode::PLACED_BEFORE);
+        Array *&into = before ? moved : kept;
+        if (!into) into = new Array(2);
+        into->InsertLast(comment);
+    }
+    delete comments;
+    first->AddComments(kept, 0);
+    to->AddComments(moved, 0);
+}
+
+void veri_yacc::ClaimMemberComments(Array *members, const VeriParseLocation *open, const VeriParseLocation *list,
+                                    const VeriParseLocation *close)
+{
+    if (!members || !members->Size()) return;
+    VeriTreeNode *first = static_cast<VeriTreeNode *>(members->GetFirst());
+    ReclaimLeadingComments(first, list, first, nullptr);
+    ClaimComments(first, VeriCommentNode::PLACED_BEFORE, open, list);
+    ClaimComments(static_cast<VeriTreeNode *>(members->GetLast()), VeriCommentNode::PLACED_AFTER, list, close);
+}
+
+void veri_yacc::ClaimListComments(Array *elements, const VeriParseLocation *open, const VeriParseLocation *list,
+                                  const VeriParseLocation *close)
+{
+    if (!elements || !elements->Size()) return;
+    if (open) ClaimComments(static_cast<VeriTreeNode *>(elements->GetFirst()), VeriCommentNode::PLACED_BEFORE, open, list);
+    ClaimComments(static_cast<VeriTreeNode *>(elements->GetLast()), VeriCommentNode::PLACED_AFTER, list, close);
+}
+
+void veri_yacc::ClaimParameterComments(Array *decls, const VeriParseLocation *open, const VeriParseLocation *list,
+                                       const VeriParseLocation *close)
+{
+    if (!decls || !decls->Size()) return;
+    if (open) ClaimComments(static_cast<VeriTreeNode *>(decls->GetFirst()), VeriCommentNode::PLACED_BEFORE, open, list);
+    const VeriModuleItem *last = static_cast<const VeriModuleItem *>(decls->GetLast());
+    const Array *ids = last ? last->GetIds() : nullptr;
+    VeriIdDef *id = ids && ids->Size() ? static_cast<VeriIdDef *>(ids->GetLast()) : nullptr;
+    VeriTreeNode *end = id && id->GetInitialValue() ? static_cast<VeriTreeNode *>(id->GetInitialValue()) : id;
+    ClaimComments(end, VeriCommentNode::PLACED_AFTER, list, close);
+}
+
+void veri_yacc::ClaimInfixComments(VeriTreeNode *target, VeriTreeNode *value, const VeriParseLocation *at_target,
+                                        const VeriParseLocation *at_operator, const VeriParseLocation *at_value,
+                                        const VeriParseLocation *at_end)
+{
+    ClaimComments(target, VeriCommentNode::PLACED_AFTER, at_target, at_operator);
+    ClaimComments(value, VeriCommentNode::PLACED_BEFORE, at_operator, at_value);
+    if (at_end) ClaimComments(value, VeriCommentNode::PLACED_AFTER, at_value, at_end);
+}
+
 void veri_yacc::AddTrailingComments(VeriTreeNode *node, Array *comments)
 {
     if (!comments) return;
@@ -597,6 +762,23 @@ void veri_yacc::AddTrailingComments(VeriTreeNode *node, Array *comments)
         }
     }
     delete comments;
+    // Those read after the node's text stand after it: after the statement that ends it, when
+    // it ends with one of its own (a process, an event or delay control, a loop).
+    const VeriParseLocation &loc = VeriParserEngine::PresentLocation();
+    VeriTreeNode *last = node;
+    while (VeriTreeNode *inner = EndingStatement(last)) last = inner;
+    Array *after = nullptr, *kept = nullptr;
+    for (unsigned i = 0; mine && i < mine->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(mine->At(i));
+        const unsigned stands_after = SideOf(comment, loc) > 0;
+        if (stands_after) comment->SetPlacement(AfterPlacement(comment, loc));
+        Array *&into = stands_after && last != node ? after : kept;
+        if (!into) into = new Array(2);
+        into->InsertLast(comment);
+    }
+    delete mine;
+    mine = kept;
+    if (after && !last->AddCommentsToLastStatement(after)) last->AddComments(after, 0);
     if (mine && !node->AddCommentsToLastStatement(mine)) node->AddComments(mine, 0);
     if (rest) {
         Array *pending = veri_lex::TakeComments();

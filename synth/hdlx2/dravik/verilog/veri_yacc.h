@@ -133,6 +133,41 @@ public:
 
     // ---- Comments, pragmas and attributes ----
     static void AddComments(VeriTreeNode *node, Array *comments);
+    // The comments of a place before the node (they stand before its text) and of a place
+    // after it: those read after the node's text (its span, by default the symbol just
+    // reduced) stand after it, those read before it before it.
+    static void AddCommentsBefore(VeriTreeNode *node, Array *comments);
+    static void AddCommentsAfter(VeriTreeNode *node, Array *comments, const VeriParseLocation *span = nullptr);
+    // The comments of the place after a declared name (and its unpacked dimensions): those
+    // read between the name and the dimensions stand after the name.
+    static void AddDeclaredIdComments(VeriTreeNode *id, Array *comments, const VeriParseLocation *name,
+                                      const VeriParseLocation *dimensions);
+    // The pending comments read after the end of one location and before the start of another
+    // (between two symbols of a rule) go to the node, with the placement given.
+    static void ClaimComments(VeriTreeNode *node, unsigned placement, const VeriParseLocation *after,
+                              const VeriParseLocation *before);
+    // The pending comments between the symbols of a list in parentheses: after the opening
+    // (when given) before the first element, before the closing (or the separator) after the
+    // last.
+    static void ClaimListComments(Array *elements, const VeriParseLocation *open, const VeriParseLocation *list,
+                                  const VeriParseLocation *close);
+    // The pending comments of an infix form (an assignment, a binary operator): between the
+    // left side and the operator after the left side, between the operator and the right side
+    // before the right side, between the right side and the end (when given) after it.
+    static void ClaimInfixComments(VeriTreeNode *target, VeriTreeNode *value, const VeriParseLocation *at_target,
+                                        const VeriParseLocation *at_operator, const VeriParseLocation *at_value,
+                                        const VeriParseLocation *at_end);
+    // The same for a list of parameter declarations (of a unit header): the comments after
+    // the last one go after the text that ends it (its last name or that name's value).
+    static void ClaimParameterComments(Array *decls, const VeriParseLocation *open, const VeriParseLocation *list,
+                                       const VeriParseLocation *close);
+    // The comments of the first name a declaration declares that stood before the declaration's
+    // start go to another node: after it (its text ending at after) or, without after, before it.
+    static void ReclaimLeadingComments(VeriTreeNode *decl, const VeriParseLocation *start, VeriTreeNode *to,
+                                       const VeriParseLocation *after);
+    // The comments before the first and after the last member declaration of a list in braces.
+    static void ClaimMemberComments(Array *members, const VeriParseLocation *open, const VeriParseLocation *list,
+                                    const VeriParseLocation *close);
     static void AddTrailingComments(VeriTreeNode *node, Array *comments);
     static Array *TakeComments();
     static Map *TakePragmas();

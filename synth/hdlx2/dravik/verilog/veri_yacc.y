@@ -672,7 +672,7 @@ veri_expr_parser_expr
     | disable_iff_property_expr
     | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
     | hier_ref parameter_value_assignment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedType(E($1), $2.word.array, nullptr); }
-    | "." "<identifier>" "(" named_connection_actual ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
+    | "." "<identifier>" "(" named_connection_actual ")" { veri_yacc::ClaimInfixComments(nullptr, $4.word.node, nullptr, &@3, &@4, &@5); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
     | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImplicitPortConnect($2.word.str); }
     | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
@@ -783,7 +783,7 @@ opt_extends_class
 
 opt_list_of_arguments
     : %empty { $$ = VeriParseValue(); }
-    | "(" list_of_arguments ")" { $$ = $2; }
+    | "(" list_of_arguments ")" { veri_yacc::ClaimListComments($2.word.array, &@1, &@2, &@3); $$ = $2; }
     ;
 
 opt_implements_class
@@ -832,15 +832,15 @@ opt_list_of_ports
 
 opt_list_of_parameters
     : %empty { $$ = VeriParseValue(); }
-    | "#" "(" parameters ")" { $$ = $3; veri_yacc::_param_keyword = 0; }
+    | "#" "(" parameters ")" { veri_yacc::ClaimParameterComments($3.word.array, &@2, &@3, &@4); $$ = $3; veri_yacc::_param_keyword = 0; }
     | "#" "(" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); if (!VeriNode::IsSystemVerilog()) { VeriTreeNode here; here.Warning("empty parameter declaration is only allowed in SystemVerilog mode"); } }
     ;
 
 parameters
     : ansi_parameter_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
     | param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(new VeriDataDecl(VERI_PARAMETER, nullptr, ID($1))); }
-    | parameters "," param_port_decl { $$ = $1; veri_yacc::AddIdToLastDecl($1.word.array, ID($3)); }
-    | parameters "," ansi_parameter_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
+    | parameters "," param_port_decl { veri_yacc::ClaimParameterComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = $1; veri_yacc::AddIdToLastDecl($1.word.array, ID($3)); }
+    | parameters "," ansi_parameter_decl { veri_yacc::ClaimParameterComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 ansi_parameter_decl
@@ -867,13 +867,13 @@ param_type
 ansi_port_decl_list
     : ansi_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
     | real_attr_inst ansi_port_decl { $$ = VeriParseValue(); veri_yacc::AddAttributes($2.word.node, $1.word.array); $$.word.array = veri_yacc::ListOf($2.word.node); }
-    | ansi_port_decl_list "," pre_comment ansi_port_identifier opt_pragma opt_comment { $$ = $1; VeriAnsiPortDecl *last = veri_yacc::LastAnsiDecl($1.word.array); if (last) { if ($4.word.node) last->AddPortId(ID($4)); veri_yacc::AddPragmas(last, $5.word.map); veri_yacc::AddComments(last, $3.word.array); veri_yacc::AddComments(last, $6.word.array); } else { VeriParserEngine::DeletePragmaMap($5.word.map); VeriTreeNode::DeleteNodeArray($3.word.array); VeriTreeNode::DeleteNodeArray($6.word.array); } }
+    | ansi_port_decl_list "," pre_comment ansi_port_identifier opt_pragma opt_comment { $$ = $1; VeriAnsiPortDecl *last = veri_yacc::LastAnsiDecl($1.word.array); if (last) { if ($4.word.node) last->AddPortId(ID($4)); veri_yacc::AddPragmas(last, $5.word.map); veri_yacc::AddComments(last, $3.word.array); veri_yacc::AddCommentsAfter(last, $6.word.array); } else { VeriParserEngine::DeletePragmaMap($5.word.map); VeriTreeNode::DeleteNodeArray($3.word.array); VeriTreeNode::DeleteNodeArray($6.word.array); } }
     | ansi_port_decl_list "," ansi_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     | ansi_port_decl_list "," real_attr_inst ansi_port_decl { $$ = VeriParseValue(); veri_yacc::AddAttributes($4.word.node, $3.word.array); $$.word.array = veri_yacc::Append($1.word.array, $4.word.node); }
     ;
 
 ansi_port_decl
-    : pre_comment plain_ansi_port_decl opt_pragma opt_comment { $$ = $2; veri_yacc::AddPragmas($2.word.node, $3.word.map); veri_yacc::AddComments($2.word.node, $1.word.array); veri_yacc::AddComments($2.word.node, $4.word.array); }
+    : pre_comment plain_ansi_port_decl opt_pragma opt_comment { $$ = $2; veri_yacc::AddPragmas($2.word.node, $3.word.map); veri_yacc::AddCommentsBefore($2.word.node, $1.word.array); veri_yacc::AddCommentsAfter($2.word.node, $4.word.array, &@2); }
     ;
 
 plain_ansi_port_decl
@@ -902,7 +902,7 @@ plain_ansi_port_decl
     ;
 
 class_parameter_value_assignment
-    : "#" "(" list_of_param_assignments ")" { $$ = $3; }
+    : "#" "(" list_of_param_assignments ")" { veri_yacc::ClaimListComments($3.word.array, &@2, &@3, &@4); $$ = $3; }
     ;
 
 ports
@@ -911,8 +911,8 @@ ports
     ;
 
 port
-    : pre_comment opt_port_expr opt_comment { $$ = $2; veri_yacc::AddComments($2.word.node, $1.word.array); veri_yacc::AddComments($2.word.node, $3.word.array); }
-    | pre_comment "." "<identifier>" "(" opt_port_expr ")" opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($3.word.str, E($5)); veri_yacc::StampLineInStartingMode($$.word.node, &@2); veri_yacc::StampLineInEndingMode($$.word.node, &@6); veri_yacc::AddComments($$.word.node, $1.word.array); veri_yacc::AddComments($$.word.node, $7.word.array); }
+    : pre_comment opt_port_expr opt_comment { $$ = $2; veri_yacc::AddCommentsBefore($2.word.node, $1.word.array); veri_yacc::AddCommentsAfter($2.word.node, $3.word.array, &@2); }
+    | pre_comment "." "<identifier>" "(" opt_port_expr ")" opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($3.word.str, E($5)); veri_yacc::StampLineInStartingMode($$.word.node, &@2); veri_yacc::StampLineInEndingMode($$.word.node, &@6); veri_yacc::AddCommentsBefore($$.word.node, $1.word.array); veri_yacc::AddCommentsAfter($$.word.node, $7.word.array); }
     ;
 
 opt_port_expr
@@ -1538,8 +1538,8 @@ list_of_param_decls
     ;
 
 plain_list_of_param_decls
-    : param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); veri_yacc::AddComments($1.word.node, veri_yacc::TakeComments()); }
-    | plain_list_of_param_decls "," opt_comment param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $4.word.node); veri_yacc::AddComments($4.word.node, $3.word.array); }
+    : param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); veri_yacc::AddCommentsAfter($1.word.node, veri_yacc::TakeComments(), &@1); }
+    | plain_list_of_param_decls "," opt_comment param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $4.word.node); veri_yacc::AddCommentsBefore($4.word.node, $3.word.array); }
     ;
 
 param_decl
@@ -1624,10 +1624,10 @@ ansi_port_identifier
     ;
 
 port_identifier
-    : hier_ref opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | hier_ref opt_comment "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | hier_ref wildcard_dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
-    | hier_ref wildcard_dimensions opt_comment "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    : hier_ref opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), nullptr, nullptr); veri_yacc::AddDeclaredIdComments($$.word.node, $2.word.array, &@1, nullptr); }
+    | hier_ref opt_comment "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), nullptr, E($4)); veri_yacc::AddDeclaredIdComments($$.word.node, $2.word.array, &@1, nullptr); }
+    | hier_ref wildcard_dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), UNPACKED($2), nullptr); veri_yacc::AddDeclaredIdComments($$.word.node, $3.word.array, &@1, &@2); }
+    | hier_ref wildcard_dimensions opt_comment "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), UNPACKED($2), E($5)); veri_yacc::AddDeclaredIdComments($$.word.node, $3.word.array, &@1, &@2); }
     ;
 
 /* ==== Data types ==== */
@@ -1647,18 +1647,18 @@ data_type_without_type_ref
     ;
 
 struct_union
-    : "struct" "packed" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_STRUCT, 0, 1, (unsigned)$3.word.num, $6.word.array, (VeriRange *)E($8)); }
-    | "union " opt_tagged "packed" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_UNION, (unsigned)$2.word.num, 1, (unsigned)$4.word.num, $7.word.array, (VeriRange *)E($9)); }
-    | "struct" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_STRUCT, 0, 0, (unsigned)$2.word.num, $5.word.array, (VeriRange *)E($7)); }
-    | "union " opt_tagged opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_UNION, (unsigned)$2.word.num, 0, (unsigned)$3.word.num, $6.word.array, (VeriRange *)E($8)); }
+    : "struct" "packed" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { veri_yacc::ClaimMemberComments($6.word.array, &@5, &@6, &@7); void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_STRUCT, 0, 1, (unsigned)$3.word.num, $6.word.array, (VeriRange *)E($8)); }
+    | "union " opt_tagged "packed" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { veri_yacc::ClaimMemberComments($7.word.array, &@6, &@7, &@8); void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_UNION, (unsigned)$2.word.num, 1, (unsigned)$4.word.num, $7.word.array, (VeriRange *)E($9)); }
+    | "struct" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { veri_yacc::ClaimMemberComments($5.word.array, &@4, &@5, &@6); void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_STRUCT, 0, 0, (unsigned)$2.word.num, $5.word.array, (VeriRange *)E($7)); }
+    | "union " opt_tagged opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { veri_yacc::ClaimMemberComments($6.word.array, &@5, &@6, &@7); void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_UNION, (unsigned)$2.word.num, 0, (unsigned)$3.word.num, $6.word.array, (VeriRange *)E($8)); }
     ;
 
 enum_type
-    : "enum" "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(0, 0, 0, nullptr, nullptr, $3.word.array, (VeriRange *)E($5)); }
-    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(1, (unsigned)$2.word.num, (unsigned)$3.word.num, (VeriRange *)E($4), nullptr, $6.word.array, (VeriRange *)E($8)); }
-    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); VeriRange *base = RANGE($2); $$.word.node = veri_yacc::MakeEnum(2, 0, 0, base, nullptr, $4.word.array, (VeriRange *)E($6)); }
-    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(3, 0, 0, (VeriRange *)E($3), E($2), $5.word.array, (VeriRange *)E($7)); }
-    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(4, 0, (unsigned)$2.word.num, (VeriRange *)E($3), nullptr, $5.word.array, (VeriRange *)E($7)); }
+    : "enum" "{" enum_decl_list "}" opt_pkd_dims { veri_yacc::ClaimListComments($3.word.array, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(0, 0, 0, nullptr, nullptr, $3.word.array, (VeriRange *)E($5)); }
+    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { veri_yacc::ClaimListComments($6.word.array, &@5, &@6, &@7); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(1, (unsigned)$2.word.num, (unsigned)$3.word.num, (VeriRange *)E($4), nullptr, $6.word.array, (VeriRange *)E($8)); }
+    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims { veri_yacc::ClaimListComments($4.word.array, &@3, &@4, &@5); $$ = VeriParseValue(); VeriRange *base = RANGE($2); $$.word.node = veri_yacc::MakeEnum(2, 0, 0, base, nullptr, $4.word.array, (VeriRange *)E($6)); }
+    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { veri_yacc::ClaimListComments($5.word.array, &@4, &@5, &@6); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(3, 0, 0, (VeriRange *)E($3), E($2), $5.word.array, (VeriRange *)E($7)); }
+    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { veri_yacc::ClaimListComments($5.word.array, &@4, &@5, &@6); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(4, 0, (unsigned)$2.word.num, (VeriRange *)E($3), nullptr, $5.word.array, (VeriRange *)E($7)); }
     ;
 
 data_type_or_void
@@ -1723,7 +1723,7 @@ casting_type
 
 enum_decl_list
     : enum_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
-    | enum_decl_list "," enum_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | enum_decl_list "," enum_identifier { veri_yacc::ClaimListComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 enum_identifier
@@ -1750,7 +1750,7 @@ enum_range_expr
 
 struct_union_member_list
     : struct_union_member { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
-    | struct_union_member_list struct_union_member { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
+    | struct_union_member_list struct_union_member { veri_yacc::ReclaimLeadingComments($2.word.node, &@2, $1.word.array && $1.word.array->Size() ? (VeriTreeNode *)$1.word.array->GetLast() : nullptr, &@1); $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 struct_union_member
@@ -1857,12 +1857,12 @@ decl_init
     ;
 
 variable_identifier
-    : hier_ref opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | hier_ref opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | hier_ref wildcard_dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
-    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
-    | hier_ref opt_comment decl_init new_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | hier_ref wildcard_dimensions opt_comment decl_init new_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    : hier_ref opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, nullptr); veri_yacc::AddDeclaredIdComments($$.word.node, $2.word.array, &@1, nullptr); }
+    | hier_ref opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, E($4)); veri_yacc::AddDeclaredIdComments($$.word.node, $2.word.array, &@1, nullptr); }
+    | hier_ref wildcard_dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), nullptr); veri_yacc::AddDeclaredIdComments($$.word.node, $3.word.array, &@1, &@2); }
+    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), E($5)); veri_yacc::AddDeclaredIdComments($$.word.node, $3.word.array, &@1, &@2); }
+    | hier_ref opt_comment decl_init new_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, E($4)); veri_yacc::AddDeclaredIdComments($$.word.node, $2.word.array, &@1, nullptr); }
+    | hier_ref wildcard_dimensions opt_comment decl_init new_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), E($5)); veri_yacc::AddDeclaredIdComments($$.word.node, $3.word.array, &@1, &@2); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed variable_identifier */
     ;
 
@@ -2074,10 +2074,10 @@ plain_list_of_net_ids
     ;
 
 net_identifier
-    : named_type opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | named_type dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
-    | named_type opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    : named_type opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, nullptr); veri_yacc::AddDeclaredIdComments($$.word.node, $2.word.array, &@1, nullptr); }
+    | named_type dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), nullptr); veri_yacc::AddDeclaredIdComments($$.word.node, $3.word.array, &@1, &@2); }
+    | named_type opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, E($4)); veri_yacc::AddDeclaredIdComments($$.word.node, $2.word.array, &@1, nullptr); }
+    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), E($5)); veri_yacc::AddDeclaredIdComments($$.word.node, $3.word.array, &@1, &@2); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_identifier */
     ;
 
@@ -2448,13 +2448,13 @@ parameter_value_assignment
 
 list_of_param_assignments
     : param_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
-    | list_of_param_assignments "," param_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | list_of_param_assignments "," param_assignment { veri_yacc::ClaimListComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 param_assignment
     : mintypmax_expr
     | "." "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, new VeriPortOpen()); }
-    | "." "<identifier>" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
+    | "." "<identifier>" "(" expr ")" { veri_yacc::ClaimInfixComments(nullptr, $4.word.node, nullptr, &@3, &@4, &@5); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | data_type_without_type_ref
     | hier_ref parameter_value_assignment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedType(E($1), $2.word.array, 0, nullptr, 0); }
     | "virtual" hier_ref class_parameter_value_assignment opt_dot_name { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVirtualType(E($2), $3.word.array, E($4)); }
@@ -2504,14 +2504,14 @@ port_connection_list
     ;
 
 port_connection
-    : plain_connection opt_comment { $$ = $1; veri_yacc::AddComments($1.word.node, $2.word.array); }
-    | real_attr_inst { } plain_connection opt_comment { $$ = $3; veri_yacc::AddAttributes($3.word.node, $1.word.array); veri_yacc::AddComments($3.word.node, $4.word.array); }
+    : plain_connection opt_comment { $$ = $1; veri_yacc::AddCommentsAfter($1.word.node, $2.word.array, &@1); }
+    | real_attr_inst { } plain_connection opt_comment { $$ = $3; veri_yacc::AddAttributes($3.word.node, $1.word.array); veri_yacc::AddCommentsAfter($3.word.node, $4.word.array, &@3); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed port_connection */
     ;
 
 plain_connection
     : ordered_connection
-    | "." "<identifier>" "(" named_connection_actual ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
+    | "." "<identifier>" "(" named_connection_actual ")" { veri_yacc::ClaimInfixComments(nullptr, $4.word.node, nullptr, &@3, &@4, &@5); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
     | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImplicitPortConnect($2.word.str); }
     | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
@@ -2714,12 +2714,12 @@ list_of_net_assignments
     ;
 
 net_assignment
-    : { veri_yacc::BeginNetAssignTarget(); } lvalue { veri_yacc::_implicit_net_context = 0; } "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriNetRegAssign(E($2), E($5)); }
+    : { veri_yacc::BeginNetAssignTarget(); } lvalue { veri_yacc::_implicit_net_context = 0; } "=" expr_or_tagged_id_expr { veri_yacc::ClaimInfixComments($2.word.node, $5.word.node, &@2, &@4, &@5, nullptr); $$ = VeriParseValue(); $$.word.node = new VeriNetRegAssign(E($2), E($5)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_assignment */
     ;
 
 net_reg_assignment
-    : lvalue "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriNetRegAssign(E($1), E($3)); }
+    : lvalue "=" expr_or_tagged_id_expr { veri_yacc::ClaimInfixComments($1.word.node, $3.word.node, &@1, &@2, &@3, nullptr); $$ = VeriParseValue(); $$.word.node = new VeriNetRegAssign(E($1), E($3)); }
     ;
 
 initial_construct
@@ -2818,9 +2818,9 @@ plain_statement
     ;
 
 blocking_assignment
-    : lvalue assignment_operator expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), (unsigned)$2.word.num); }
-    | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), (VeriDelayOrEventControl *)$3.word.node, E($4), 0); }
-    | lvalue "=" new_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), 0); }
+    : lvalue assignment_operator expr_or_tagged_id_expr ";" { veri_yacc::ClaimInfixComments($1.word.node, $3.word.node, &@1, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), (unsigned)$2.word.num); }
+    | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";" { veri_yacc::ClaimInfixComments($1.word.node, $4.word.node, &@1, &@2, &@4, &@5); $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), (VeriDelayOrEventControl *)$3.word.node, E($4), 0); }
+    | lvalue "=" new_expr ";" { veri_yacc::ClaimInfixComments($1.word.node, nullptr, &@1, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), 0); }
     ;
 
 new_expr
@@ -2860,8 +2860,8 @@ assignment_operator
     ;
 
 non_blocking_assignment
-    : lvalue "<=" expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriNonBlockingAssign(E($1), nullptr, E($3)); }
-    | lvalue "<=" delay_or_event_control expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriNonBlockingAssign(E($1), (VeriDelayOrEventControl *)$3.word.node, E($4)); }
+    : lvalue "<=" expr_or_tagged_id_expr ";" { veri_yacc::ClaimInfixComments($1.word.node, $3.word.node, &@1, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = new VeriNonBlockingAssign(E($1), nullptr, E($3)); }
+    | lvalue "<=" delay_or_event_control expr_or_tagged_id_expr ";" { veri_yacc::ClaimInfixComments($1.word.node, $4.word.node, &@1, &@2, &@4, &@5); $$ = VeriParseValue(); $$.word.node = new VeriNonBlockingAssign(E($1), (VeriDelayOrEventControl *)$3.word.node, E($4)); }
     ;
 
 procedural_continuous_assignment
@@ -2882,8 +2882,8 @@ task_enable
 
 task_enable_prefix
     : task_id { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), nullptr); }
-    | hier_ref open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $3.word.array); }
-    | hier_ref real_attr_inst open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $4.word.array); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
+    | hier_ref open_paren list_of_arguments ")" { veri_yacc::ClaimListComments($3.word.array, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $3.word.array); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" { veri_yacc::ClaimListComments($4.word.array, &@3, &@4, &@5); $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $4.word.array); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
     | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraintStmt(new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $3.word.array), $7.word.array); }
     | task_id "with" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraintStmt(new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), nullptr), $4.word.array); }
     | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithConstraint(new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $3.word.array), $7.word.array, $10.word.array); }
@@ -2896,7 +2896,7 @@ task_enable_prefix
 
 system_task_enable
     : system_task_id { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, nullptr); }
-    | system_task_id "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, $3.word.array); }
+    | system_task_id "(" list_of_arguments ")" { veri_yacc::ClaimListComments($3.word.array, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, $3.word.array); }
     | system_task_id "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, veri_yacc::ListOf($3.word.node)); }
     | system_task_id "(" data_type_without_type_ref "," expr ")" { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, veri_yacc::Append(veri_yacc::ListOf($3.word.node), $5.word.node)); }
     ;
@@ -3018,7 +3018,7 @@ pattern_without_expr
 
 pattern_list
     : pattern_element { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendPatternElement(nullptr, E($1)); }
-    | pattern_list "," pattern_element { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendPatternElement($1.word.array, E($3)); }
+    | pattern_list "," pattern_element { veri_yacc::ClaimListComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendPatternElement($1.word.array, E($3)); }
     ;
 
 pattern_element
@@ -3537,7 +3537,7 @@ expr
 
 expr_wo_primary
     : operator_expr
-    | expr "?" attr_inst expr ":" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
+    | expr "?" attr_inst expr ":" expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, &@5); veri_yacc::ClaimInfixComments(nullptr, E($6), &@4, &@5, &@6, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
     | "(" qc_cond_predicate ")" "?" attr_inst expr { veri_yacc::EndPredicateBranch(E($2)); } ":" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($2), $5.word.array, E($6), E($9)); }
     | inc_or_dec_expr
     | "(" lvalue assignment_operator expr_or_tagged_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($2), (unsigned)$3.word.num, nullptr, E($4)); E($$)->SetParenthesized(); }
@@ -3578,34 +3578,34 @@ operator_expr
     | "~|" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDNOR, $2.word.array, E($3)); }
     | "^" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDXOR, $2.word.array, E($3)); }
     | "~^" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDXNOR, $2.word.array, E($3)); }
-    | expr "+" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_PLUS, $3.word.array, E($4)); }
-    | expr "-" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MINUS, $3.word.array, E($4)); }
-    | expr "*" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MUL, $3.word.array, E($4)); }
-    | expr "/" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_DIV, $3.word.array, E($4)); }
-    | expr "%" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MOD, $3.word.array, E($4)); }
-    | expr "==" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGEQ, $3.word.array, E($4)); }
-    | expr "!=" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGNEQ, $3.word.array, E($4)); }
-    | expr "===" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_CASEEQ, $3.word.array, E($4)); }
-    | expr "!==" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_CASENEQ, $3.word.array, E($4)); }
-    | expr "&&" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGAND, $3.word.array, E($4)); }
-    | expr "||" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGOR, $3.word.array, E($4)); }
-    | expr "<" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LT, $3.word.array, E($4)); }
-    | expr ">" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_GT, $3.word.array, E($4)); }
-    | expr ">=" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_GEQ, $3.word.array, E($4)); }
-    | expr "<=" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LEQ, $3.word.array, E($4)); }
-    | expr "&" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDAND, $3.word.array, E($4)); }
-    | expr "|" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDOR, $3.word.array, E($4)); }
-    | expr "^" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDXOR, $3.word.array, E($4)); }
-    | expr "~^" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDXNOR, $3.word.array, E($4)); }
-    | expr "<<" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LSHIFT, $3.word.array, E($4)); }
-    | expr ">>" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_RSHIFT, $3.word.array, E($4)); }
-    | expr "**" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_POWER, $3.word.array, E($4)); }
-    | expr "<<<" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_ARITLSHIFT, $3.word.array, E($4)); }
-    | expr ">>>" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_ARITRSHIFT, $3.word.array, E($4)); }
-    | expr "==?" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_WILDEQUALITY, $3.word.array, E($4)); }
-    | expr "!=?" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_WILDINEQUALITY, $3.word.array, E($4)); }
-    | expr "-> " attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_RIGHTARROW, $3.word.array, E($4)); }
-    | expr "<-> " attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOG_EQUIVALENCE, $3.word.array, E($4)); }
+    | expr "+" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_PLUS, $3.word.array, E($4)); }
+    | expr "-" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MINUS, $3.word.array, E($4)); }
+    | expr "*" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MUL, $3.word.array, E($4)); }
+    | expr "/" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_DIV, $3.word.array, E($4)); }
+    | expr "%" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MOD, $3.word.array, E($4)); }
+    | expr "==" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGEQ, $3.word.array, E($4)); }
+    | expr "!=" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGNEQ, $3.word.array, E($4)); }
+    | expr "===" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_CASEEQ, $3.word.array, E($4)); }
+    | expr "!==" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_CASENEQ, $3.word.array, E($4)); }
+    | expr "&&" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGAND, $3.word.array, E($4)); }
+    | expr "||" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGOR, $3.word.array, E($4)); }
+    | expr "<" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LT, $3.word.array, E($4)); }
+    | expr ">" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_GT, $3.word.array, E($4)); }
+    | expr ">=" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_GEQ, $3.word.array, E($4)); }
+    | expr "<=" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LEQ, $3.word.array, E($4)); }
+    | expr "&" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDAND, $3.word.array, E($4)); }
+    | expr "|" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDOR, $3.word.array, E($4)); }
+    | expr "^" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDXOR, $3.word.array, E($4)); }
+    | expr "~^" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDXNOR, $3.word.array, E($4)); }
+    | expr "<<" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LSHIFT, $3.word.array, E($4)); }
+    | expr ">>" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_RSHIFT, $3.word.array, E($4)); }
+    | expr "**" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_POWER, $3.word.array, E($4)); }
+    | expr "<<<" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_ARITLSHIFT, $3.word.array, E($4)); }
+    | expr ">>>" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_ARITRSHIFT, $3.word.array, E($4)); }
+    | expr "==?" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_WILDEQUALITY, $3.word.array, E($4)); }
+    | expr "!=?" attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_WILDINEQUALITY, $3.word.array, E($4)); }
+    | expr "-> " attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_RIGHTARROW, $3.word.array, E($4)); }
+    | expr "<-> " attr_inst expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOG_EQUIVALENCE, $3.word.array, E($4)); }
     ;
 
 inc_or_dec_expr
@@ -3673,8 +3673,8 @@ exprs
     ;
 
 function_call_prefix
-    : hier_ref open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array); }
-    | hier_ref real_attr_inst open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), $2.word.array, $4.word.array); }
+    : hier_ref open_paren list_of_arguments ")" { veri_yacc::ClaimListComments($3.word.array, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" { veri_yacc::ClaimListComments($4.word.array, &@3, &@4, &@5); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), $2.word.array, $4.word.array); }
     ;
 
 open_paren
@@ -3687,7 +3687,7 @@ function_call
 
 system_function_call
     : system_func_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, nullptr); }
-    | system_func_id "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, $3.word.array); }
+    | system_func_id "(" list_of_arguments ")" { veri_yacc::ClaimListComments($3.word.array, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, $3.word.array); }
     | system_func_id "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::ListOf($3.word.node)); }
     | system_func_id "(" hier_ref parameter_value_assignment ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::ListOf(veri_yacc::MakeNamedType(E($3), $4.word.array, nullptr))); }
     | system_func_id "(" data_type_without_type_ref "," expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::Append(veri_yacc::ListOf($3.word.node), $5.word.node)); }
@@ -3695,7 +3695,7 @@ system_function_call
 
 list_of_arguments
     : argument { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
-    | list_of_arguments "," argument { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | list_of_arguments "," argument { veri_yacc::ClaimListComments($1.word.array, nullptr, &@1, &@2); veri_yacc::ClaimComments($3.word.node, VeriCommentNode::PLACED_BEFORE, &@2, &@3); $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 argument
@@ -3718,7 +3718,7 @@ argument
 
 concatenation
     : "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcat($2.word.array, 0, nullptr); }
-    | "'" "{" pattern_list "}" { $$ = VeriParseValue(); $$.word.node = new VeriAssignmentPattern(nullptr, $3.word.array); }
+    | "'" "{" pattern_list "}" { veri_yacc::ClaimListComments($3.word.array, &@2, &@3, &@4); $$ = VeriParseValue(); $$.word.node = new VeriAssignmentPattern(nullptr, $3.word.array); }
     ;
 
 multi_concatenation
@@ -3739,8 +3739,8 @@ multi_concat_elements
     ;
 
 concat_elements
-    : concat_element opt_comment { $$ = VeriParseValue(); veri_yacc::AddComments($1.word.node, $2.word.array); $$.word.array = veri_yacc::ListOf($1.word.node); }
-    | concat_elements "," concat_element opt_comment { $$ = VeriParseValue(); veri_yacc::AddComments($3.word.node, $4.word.array); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    : concat_element opt_comment { $$ = VeriParseValue(); veri_yacc::AddCommentsAfter($1.word.node, $2.word.array, &@1); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | concat_elements "," concat_element opt_comment { $$ = VeriParseValue(); veri_yacc::AddCommentsAfter($3.word.node, $4.word.array, &@3); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 concat_label

@@ -97,7 +97,7 @@ VeriModuleItem *veri_yacc::MakeParamsetItem(VeriModuleItem *item, Array *attribu
         AddAttributes(item, attributes);
         StampLineInStartingMode(item, location);
     }
-    AddComments(item, pre_comments);
+    AddCommentsBefore(item, pre_comments);
     AddTrailingComments(item, comments);
     return item;
 }

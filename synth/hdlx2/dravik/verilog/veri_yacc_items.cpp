@@ -40,7 +40,7 @@ VeriModuleItem *veri_yacc::WrapItem(VeriModuleItem *item, Array *attributes, Arr
         item->AddAttributeInstances(attributes, 0);
         StampLineInStartingMode(item, nullptr);
     }
-    AddComments(item, pre_comments);
+    AddCommentsBefore(item, pre_comments);
     AddPragmas(item, pragmas);
     AddTrailingComments(item, comments);
     if (closing_label) {
@@ -379,7 +379,7 @@ VeriStatement *veri_yacc::WrapStatement(VeriTreeNode *node, Array *attributes, A
         stmt->AddAttributeInstances(attributes, 0);
         StampLineInStartingMode(stmt, nullptr);
     }
-    AddComments(stmt, pre_comments);
+    AddCommentsBefore(stmt, pre_comments);
     AddTrailingComments(stmt, comments);
     return stmt;
 }

@@ -107,6 +107,8 @@ void MoveCommentsOnLine(VeriTreeNode *from, VeriTreeNode *to, const VeriTreeNode
         Array *&into = on ? moved : kept;
         if (!into) into = new Array(2);
         into->InsertLast(comment);
+        // It stands after the text of the construct it ends.
+        if (on) static_cast<VeriCommentNode *>(comment)->SetPlacement(VeriCommentNode::PLACED_AFTER);
     }
     delete comments;
     from->AddComments(kept, 0);

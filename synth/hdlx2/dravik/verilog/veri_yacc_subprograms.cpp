@@ -395,7 +395,7 @@ VeriModuleItem *veri_yacc::MakeFunctionItemDecl(VeriModuleItem *item, Array *att
     if (attributes && item) item->AddAttributeInstances(attributes, 0);
     else DeleteAttributeInstances(attributes);
     if (attributes) StampLineInStartingMode(item, nullptr);
-    AddComments(item, pre_comments);
+    AddCommentsBefore(item, pre_comments);
     AddTrailingComments(item, comments);
     return item;
 }

@@ -272,7 +272,7 @@ VeriModuleItem *veri_yacc::MakeSpecifyItem(Array *attributes, Array *pre_comment
         AddAttributes(item, attributes);
         StampLineInStartingMode(item, nullptr);
     }
-    AddComments(item, pre_comments);
+    AddCommentsBefore(item, pre_comments);
     AddTrailingComments(item, comments);
     return item;
 }

@@ -344,6 +344,24 @@ Array *veri_yacc::CreateEnumIds(Array *items)
         } else {
             delete init;
         }
+        // The item's comments go to the names it declares: those that stood before it to the
+        // first, the others to the last.
+        Array *comments = element->TakeComments();
+        if (comments && ids && ids->Size()) {
+            Array *before = nullptr, *after = nullptr;
+            for (unsigned j = 0; j < comments->Size(); j++) {
+                VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(j));
+                if (!comment) continue;
+                Array *&into = comment->GetPlacement() == VeriCommentNode::PLACED_BEFORE ? before : after;
+                if (!into) into = new Array(2);
+                into->InsertLast(comment);
+            }
+            delete comments;
+            static_cast<VeriTreeNode *>(ids->GetFirst())->AddComments(before, 0);
+            static_cast<VeriTreeNode *>(ids->GetLast())->AddComments(after, 0);
+        } else {
+            VeriTreeNode::DeleteNodeArray(comments);
+        }
         if (!result) {
             result = ids;
         } else if (ids) {

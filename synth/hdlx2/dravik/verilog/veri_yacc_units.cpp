@@ -28,6 +28,8 @@ Map *VeriYaccRegionTakeDirectives(void *region);
 void VeriYaccRegionScopeTaken(void *region);
 void VeriYaccRegionSetCopyMap(void *region, VeriMapForCopy *map);
 VeriMapForCopy *VeriYaccRegionTakeCopyMap(void *region);
+// The parser's lookahead token (0 once it has read the end of the input).
+extern int veri_yychar;
 
 VeriIdDef *veri_yacc::MakeUnitId(char *name, unsigned kind)
 {
@@ -329,11 +331,20 @@ VeriModuleItem *veri_yacc::AddRootItem(VeriModuleItem *item)
 void veri_yacc::FinishRootItem(VeriModuleItem *item, Array *pre_comments, Array *comments, unsigned had_attributes,
                                char *closing_label)
 {
-    AddComments(item, pre_comments);
+    AddCommentsBefore(item, pre_comments);
     AddTrailingComments(item, comments);
     if (!item) {
         Strings::free(closing_label);
         return;
+    }
+    // Read up to the end of the input, the comments after the last item have no later
+    // construct to wait for: they follow the item.
+    if (veri_yychar == 0) {
+        Array *rest = veri_lex::TakeComments();
+        for (unsigned i = 0; rest && i < rest->Size(); i++)
+            if (VeriCommentNode *comment = static_cast<VeriCommentNode *>(rest->At(i)))
+                comment->SetPlacement(VeriCommentNode::PLACED_BELOW);
+        item->AddComments(rest, 0);
     }
     if (had_attributes) StampLineInStartingMode(item, nullptr);
     if (closing_label) {
