@@ -406,7 +406,11 @@ void VeriAmsConnectModule::CheckConnectModule() const
 void VeriAmsConnectRule::Resolve(VeriScope *scope, unsigned context)
 {
     for (unsigned i = 0; _items && i < _items->Size(); i++)
-        if (VeriAmsConnectRuleItem *item = static_cast<VeriAmsConnectRuleItem *>(_items->At(i))) item->Resolve(scope, context);
+        if (VeriAmsConnectRuleItem *item = static_cast<VeriAmsConnectRuleItem *>(_items->At(i))) {
+            item->Resolve(scope, context);
+            // The connect module named, its parameters and ports, and the disciplines.
+            item->ResolveConnectModuleParams(scope);
+        }
     ResolveAttributes(scope);
 }
 

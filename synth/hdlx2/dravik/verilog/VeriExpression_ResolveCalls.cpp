@@ -365,7 +365,8 @@ void CheckArrayMethodWithoutWith(const VeriExpression *call, VeriExpression *pre
 // branches, which are no values. A dotted name ending in "branch" is an unnamed branch
 // reference, top.u.branch(a, b). Resolves the arguments and checks each terminal: of a
 // branch reference its discipline, of an access function the function's validity for it.
-// Answers whether the call is one and nothing was wrong with it.
+// Answers whether the call is one: an access function always (an invalid one is reported
+// here, its nets are no values to report again), a branch reference when nothing was wrong.
 unsigned ResolveAccessFunction(const VeriExpression *call, const VeriName *name, const Array *args, VeriScope *scope)
 {
     if (!VeriNode::IsAms() || !name || !args || !args->Size() || args->Size() > 2) return 0;
@@ -391,7 +392,6 @@ unsigned ResolveAccessFunction(const VeriExpression *call, const VeriName *name,
     }
     const unsigned errors = MessagePrinter::ErrorCount();
     const VeriIdDef *reference = nullptr;
-    unsigned all_count = 1;
     for (unsigned i = 0; i < terminals->Size(); i++) {
         const VeriIdDef *id = VeriAmsBranchDecl::TerminalId(static_cast<const VeriExpression *>(terminals->At(i)));
         if (!id) continue;
@@ -407,10 +407,10 @@ unsigned ResolveAccessFunction(const VeriExpression *call, const VeriName *name,
             if (mine && theirs && !mine->IsCompatible(theirs)) call->Error("disciplines for branch terminals should be compatible");
             continue;
         }
-        if (!id->IsValidAccessFunction(name->GetName(), call)) all_count = 0;
+        (void)id->IsValidAccessFunction(name->GetName(), call);
         if (terminals->Size() == 1 && id->IsGround()) call->Warning("illegal use of ground net '%s'", id->Name());
     }
-    return branch_reference ? (MessagePrinter::ErrorCount() == errors ? 1 : 0) : all_count;
+    return branch_reference ? (MessagePrinter::ErrorCount() == errors ? 1 : 0) : 1;
 }
 
 // Whether an actual of a let names only constants: parameters, genvars, types, functions,
