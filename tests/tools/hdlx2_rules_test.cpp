@@ -212,4 +212,31 @@ TEST_F(Hdlx2Rules, CheckerVariableWrites)
     Check("", "a.sv", "-m sv2017 --var-usage", cases);
 }
 
+// A pragma comment before a declaration gives its attribute to the net, the variable or
+// the named block declared after it, once the scope ends; a target the scope never declares
+// is warned where the pragma stood.
+TEST_F(Hdlx2Rules, AttributePragmasReachTheirTargets)
+{
+    const std::string text = "module m(input [1:0] s, input [3:0] d, output reg y);\n"
+                             "  // pragma attribute keep of w \"yes\"\n"
+                             "  wire w;\n"
+                             "  // synthesis attribute dont_touch r is true\n"
+                             "  reg r;\n"
+                             "  // synthesis infer_mux blk\n"
+                             "  always @* begin : blk\n"
+                             "    y = d[s];\n"
+                             "  end\n"
+                             "  // pragma attribute keep nothere 1\n"
+                             "endmodule\n";
+    for (const char *road : {"--kernel", "-m v2001"}) {
+        SCOPED_TRACE(road);
+        ToolRun run = Run("p.v", text, std::string(road) + " --print -");
+        EXPECT_EQ(Complaints(run), "p.v(10): WARNING: attribute target identifier 'nothere' not found in this scope (VERI-1407)\n");
+        EXPECT_NE(run.out.find("wire w /* dravik keep=\"yes\" */"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("reg r /* dravik dont_touch=\"true\" */"), std::string::npos) << run.out;
+        // The block's identifier and the block itself.
+        EXPECT_NE(run.out.find("(* infer_mux=1 *) begin : blk /* dravik infer_mux=1 */"), std::string::npos) << run.out;
+    }
+}
+
 } // namespace

@@ -58,6 +58,13 @@ public:
 
     unsigned GetClassId() const override { return ID_VeriIdDef; }
     void Accept(VeriVisitor &visitor) override;
+    // ---- Attributes of pragma comments (VeriId_Setters.cpp) ----
+    // Adds the attribute of that name with the value text (null: 1); "infer_mux" also goes
+    // to the item that declares the identifier.
+    void AddPragmaAttribute(const char *name, const char *value);
+    // A pragma comment naming the identifier: "infer_mux" on a block identifier goes to the
+    // block; any other pragma is ignored.
+    void ApplyPragma(const char *name, const char *value);
     // Prints PrettyPrintDecl: the name with its declaration parts.
     void PrettyPrint(std::ostream &f, unsigned level) const final;
     virtual void PrettyPrintDecl(std::ostream &f, unsigned level) const;
