@@ -255,6 +255,7 @@ public:
     VeriPrimitive(VeriIdDef *id, Array *ports, Array *items, VeriModuleItem *table, VeriScope *scope);
     ~VeriPrimitive() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriPrimitive; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsPrimitive() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 0; }
     unsigned GetKeyword() const override { return 350; }
