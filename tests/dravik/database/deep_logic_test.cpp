@@ -1,6 +1,7 @@
 // Deep logic does not deepen the stack: chains of 100,000 gates and of 100,000 multiplexers,
 // in a shuffled instance order, go through every pass and every deep net walk, with both
 // settings of the work-list switch.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -114,7 +115,13 @@ TEST_F(DeepLogicTest, LongChainOfBusStagesForWideInference)
             bits[i]->ConnectPort(n->AddPort(new Port(name.c_str(), DIR_OUT, 0)));
         }
         n->PostElaborationOptimize();
-        EXPECT_GT(n->NumOfInsts(), 0u) << iterative;
+        // Each stage's two gates became one wide operator of the bus: a wide AND or OR.
+        std::map<unsigned, unsigned> counts;
+        MapIterator iter;
+        for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+            counts[static_cast<Instance *>(item->Value())->Type()]++;
+        const std::map<unsigned, unsigned> expected = {{(unsigned)OPER_WIDE_AND, stages / 2}, {(unsigned)OPER_WIDE_OR, stages / 2}};
+        EXPECT_EQ(counts, expected) << iterative;
         delete n;
     }
 }

@@ -239,9 +239,10 @@ std::string CheckLibrary(const std::string &tag, std::set<std::string> *reached 
                 faults += where + "renamed copy prints differently:\n" + renamed_text;
         }
         // The original leaves the library and is deleted: the copy prints the same. A
-        // package or an interface stays (its users' names are bound into it): its copy is
-        // deleted instead.
-        if (!unit->IsPackage() && !unit->IsInterface()) {
+        // package, an interface or a module a paramset stands for stays (its users' names
+        // are bound into it): its copy is deleted instead.
+        const Set *dependants = unit->LocalScope() ? unit->LocalScope()->GetDependants() : nullptr;
+        if (!unit->IsPackage() && !unit->IsInterface() && !(dependants && dependants->Size())) {
             library->RemoveModule(unit);
             delete unit;
             if (Print(renamed) != renamed_text) faults += where + "renamed copy changed when the original went\n";
@@ -512,8 +513,8 @@ TEST_F(CopyClass, UnderItsOwnTakenNameBesideTheOldOne)
         VeriModule *package = nullptr;
         VeriModuleItem *cls = PackageClass(c.source, &package);
         ASSERT_NE(package, nullptr) << c.what;
-        // The reader does not yet keep class declarations among a package's items.
-        if (!cls) GTEST_SKIP() << c.what << ": the reader keeps no class item in the package yet";
+        // The reader keeps class declarations among a package's items.
+        ASSERT_NE(cls, nullptr) << c.what;
         Array *items = package->GetItems();
         const unsigned before = items->Size();
         VeriMapForCopy map(POINTER_HASH, 2);

@@ -108,12 +108,14 @@ TEST_F(IdSignatureTest, SelfReferenceContributesZeroAndGuardsAreCleared)
     const unsigned start = Mix(ID_VeriVariable, HashString("v"));
     EXPECT_EQ(first, Mix(Mix(Mix(Mix(start, 7), 0), 0), 0));
     EXPECT_EQ(v.CalculateSignature(), v.CalculateSignature());
+    EXPECT_EQ(v.CalculateSignature(), 0xC4B85B99u);
 
     VeriParamId p(Strings::dup("P"));
     SelfReference *value = new SelfReference;
     value->id = &p;
     p.SetInitialValueField(value);
     EXPECT_EQ(p.CalculateSignature(), p.CalculateSignature());
+    EXPECT_EQ(p.CalculateSignature(), 0xBACA5FDEu);
     EXPECT_FALSE(p.HasRecursionGuard());
 }
 

@@ -85,7 +85,6 @@ TEST_F(ItemClassTest, ClassItemsParametersAndConstructors)
     EXPECT_EQ(cls->FindMemberItem(other->GetId(), 0), other);
     EXPECT_EQ(cls->FindMemberItem(other->GetId(), VERI_CONSTRAINT), nullptr);
     b.DeleteUnit();
-    EXPECT_TRUE(true);
 }
 
 TEST_F(ItemClassTest, OutOfBlockConstructorsOfAnotherClassAreNotThisClassesOwn)

@@ -581,7 +581,9 @@ TEST_F(ParseTypes, VirtualInterfaceHeaderPorts)
          "  task t(input virtual ifc v, input a); h = v; endtask\n"
          "endmodule",
          nullptr},
-        {"module m(input ifc.mp p, input logic a);\n  virtual interface ifc.mp h;\nendmodule", nullptr},
+        // An interface port takes no direction; the virtual interface variable beside it is fine.
+        {"module m(input ifc.mp p, input logic a);\n  virtual interface ifc.mp h;\nendmodule",
+         "E VERI-2491 interface port 'p' cannot be declared with a direction"},
     };
     for (const auto &c : cases) {
         ResetReader();

@@ -373,9 +373,10 @@ TEST_F(ParseVerif, AmsValueRangesKeepBoundsAndKinds)
 TEST_F(ParseVerif, AmsUnitsAndItemsAreBuilt)
 {
     auto messages = Analyse("nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
+                            "nature Current; units = \"A\"; access = I; abstol = 1e-12; endnature\n"
                             "nature Vsub : electrical.potential; endnature\n"
-                            "discipline electrical; potential Voltage; potential.abstol = 1e-3; domain continuous;\n"
-                            "enddiscipline\n"
+                            "discipline electrical; potential Voltage; flow Current; potential.abstol = 1e-3;\n"
+                            "domain continuous; enddiscipline\n"
                             "module res(inout electrical p, inout electrical n);\n"
                             "  parameter real r = 1.0;\n"
                             "  branch (p, n) b1, b2;\n"

@@ -334,6 +334,8 @@ TEST_F(ResolveUnits, InitialBlocksCountInEveryMode)
         SCOPED_TRACE(rtl);
         EXPECT_NE(unit_signature("4'd1", rtl), unit_signature("4'd2", rtl));
         EXPECT_EQ(unit_signature("4'd1", rtl), unit_signature("4'd1", rtl));
+        // The initial block counts alike in either mode.
+        EXPECT_EQ(unit_signature("4'd1", rtl), 0x28C8E0AEu);
     }
 }
 

@@ -198,6 +198,34 @@ TEST_F(TreeVisitor, ModuleItemOverrideSeesEveryItemStatementAndUnitOnce)
     EXPECT_TRUE(directive_counter.seen.empty());
 }
 
+// A UDP reaches VisitPrimitive, and through it the walk of a unit: its initial statement and
+// its table.
+class PrimitiveCounter : public ItemCounter {
+public:
+    unsigned primitives = 0;
+    void VisitPrimitive(VeriPrimitive &node) override
+    {
+        primitives++;
+        ItemCounter::VisitPrimitive(node);
+    }
+};
+
+TEST_F(TreeVisitor, PrimitiveVisitWalksTheUnit)
+{
+    Analyze("primitive p(output reg o, input a);\n"
+            "  initial o = 0;\n"
+            "  table 0 : ? : 1; 1 : ? : 0; endtable\n"
+            "endprimitive\n",
+            VERILOG_2K);
+    VeriModule *p = Unit("p");
+    ASSERT_NE(p, nullptr);
+    PrimitiveCounter counter;
+    counter.TraverseNode(p);
+    EXPECT_EQ(counter.primitives, 1u);
+    const std::vector<std::string> expected = {"Primitive", "InitialConstruct", "BlockingAssign", "Table"};
+    EXPECT_EQ(counter.order, expected);
+}
+
 // Null children and null Array elements are skipped without a call; the hooks bracket the
 // children of each class level that has children (for expressions, their attributes first),
 // the node itself is met once.

@@ -155,6 +155,8 @@ public:
     VeriExpression *GetValue() const { return _value; }
     VeriIdDef *GetParamId() const { return _param_id; }
     void SetParamId(VeriIdDef *id) { _param_id = id; }
+    // The value, and the parameter named, looked up in the target module of the paramset.
+    void Resolve(VeriScope *scope, unsigned context) override;
 
 protected:
     char *_param_name;
@@ -178,6 +180,8 @@ public:
     unsigned IsDataDecl() const override { return 1; }
     VeriIdDef *GetId() const override { return _alias; }
     VeriName *GetTarget() const { return _target; }
+    // The alias stands for the parameter the target names.
+    void Resolve(VeriScope *scope, unsigned context) override;
 
 protected:
     VeriIdDef *_alias;
@@ -220,6 +224,14 @@ public:
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetBranchTerminals() const override { return _terminals; }
     Array *GetIds() const override { return _branch_ids; }
+    // Binds the terminals and checks their disciplines; a node named twice is reported.
+    void Resolve(VeriScope *scope, unsigned context) override;
+    // The net a terminal names: itself, the operand of a port branch <p>, the prefix of a
+    // selection; null for none.
+    static const VeriIdDef *TerminalId(const VeriExpression *terminal);
+    // The continuity and compatibility of the terminals' disciplines; in_var_usage counts
+    // the errors as the variable-usage pass's.
+    void CheckTerminalDisciplines(unsigned in_var_usage) const;
 
 protected:
     Array *_terminals;
@@ -238,6 +250,7 @@ public:
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     Array *GetItems() const override { return _items; }
+    void Resolve(VeriScope *scope, unsigned context) override;
 
 protected:
     VeriIdDef *_id;
@@ -246,6 +259,8 @@ protected:
 
 class VeriAmsDiscipline final : public VeriModuleItem {
 public:
+    // The discipline declaration an identifier names, or null.
+    static const VeriAmsDiscipline *Of(const VeriIdDef *id);
     unsigned ReplaceChildAmsDisciplineItem(VeriAmsDisciplineItem *old_node, VeriAmsDisciplineItem *new_node, unsigned delete_old) override;
     VeriAmsDiscipline(const VeriAmsDiscipline &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -260,6 +275,12 @@ public:
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     Array *GetDisciplineItems() const { return _items; }
+    // The nature identifier of the first potential (or flow) binding, or null.
+    VeriIdDef *GetBoundNatureId(unsigned potential) const;
+    // Whether a branch may join a terminal of the other discipline to one of this: a
+    // discipline without nature binding fits any; otherwise the same domain (continuous
+    // when none is bound) and compatible potential and flow natures where both bind them.
+    unsigned IsCompatible(const VeriAmsDiscipline *other) const;
 
 protected:
     VeriIdDef *_id;
@@ -287,6 +308,21 @@ public:
     VeriExpression *GetNatureAttribute(const char *name) const;
     // After an attribute was replaced; a repeated name is reported and the first stays.
     void RebuildAttributeMap();
+    // The nature this one derives from: a plain parent name, or the potential or flow nature
+    // of the discipline a parent written discipline.potential names (a prefix that is no
+    // discipline is reported); null without one.
+    VeriIdDef *GetParentNature() const;
+    // The last nature up the parent chain; null for a nature without parent.
+    VeriIdDef *GetBaseNature() const;
+    // The other nature (not this one) is on this nature's parent chain.
+    unsigned DerivesFrom(const VeriAmsNature *other) const;
+    // Related by derivation or a shared base, else the base natures (the natures themselves
+    // without one) have the same units text.
+    unsigned IsCompatible(const VeriAmsNature *other) const;
+    // This nature or an ancestor sets "access" to the name.
+    unsigned HasAccess(const char *name) const;
+    // The nature declaration an identifier names, or null.
+    static const VeriAmsNature *Of(const VeriIdDef *id);
 
 protected:
     VeriIdDef *_id;
@@ -399,6 +435,11 @@ public:
     VeriAmsConnectRuleItem(const VeriAmsConnectRuleItem &node, VeriMapForCopy &id_map);
     virtual VeriAmsConnectRuleItem *Copy(VeriMapForCopy &id_map) const = 0;
     void Accept(VeriVisitor &visitor) override;
+    // Binds the names of the item (names of the wrong kind stay unbound).
+    virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
+    // The checks of the item against its connect module and disciplines, which static
+    // elaboration runs once the units are known.
+    virtual void ResolveConnectModuleParams(VeriScope * /*scope*/) {}
 
 protected:
     VeriAmsConnectRuleItem() {}
@@ -424,6 +465,8 @@ public:
     VeriName *GetSecondDiscipline() const { return _second_discipline; }
     unsigned GetFirstDirection() const { return _first_direction; }
     unsigned GetSecondDirection() const { return _second_direction; }
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveConnectModuleParams(VeriScope *scope) override;
 
 protected:
     VeriName *_module_name;
@@ -448,6 +491,8 @@ public:
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetDisciplines() const { return _disciplines; }
     VeriName *GetResolved() const { return _resolved; }
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveConnectModuleParams(VeriScope *scope) override;
 
 protected:
     Array *_disciplines;
@@ -515,6 +560,9 @@ public:
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAmsConnectModule() const override { return 1; }
     unsigned GetKeyword() const override { return 730; }
+    // Two ports, of a continuous and a discrete discipline, in opposite directions or both
+    // inout.
+    void CheckConnectModule() const override;
 };
 
 class VeriAmsParamSet final : public VeriModule {
@@ -532,6 +580,11 @@ public:
     Array *GetDeclItems() const override { return _items; }
     VeriName *GetTargetName() const { return _target_name; }
     Array *GetParamsetStatements() const { return _paramset_stmts; }
+    // The unit's analysis, then the target module bound and the paramset statements resolved.
+    void FinishAnalysis() override;
+    // The module named by the target name (a paramset is followed to its own target); null
+    // when none is found.
+    VeriModule *GetTargetModule() const;
 
 protected:
     VeriName *_target_name;

@@ -5,6 +5,9 @@
 #include "Strings.h"
 #include "VeriAms.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriScope.h"
+#include "veri_file.h"
 #include "VeriResolve_Util.h"
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
@@ -215,6 +218,13 @@ void VeriAmsBranchContribution::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriResolve::Expr(_target, scope, 0);
     VeriResolve::Expr(_value, scope, 0);
+    // A paramset only sets the parameters of the module it stands for.
+    for (VeriScope *s = scope; s; s = s->Upper()) {
+        const VeriIdDef *owner = s->Owner();
+        if (!owner || !owner->IsAmsParamsetId()) continue;
+        Error("paramset shall not use %s", "contribution statement");
+        break;
+    }
 }
 
 void VeriAmsIndirectBranchAssign::Resolve(VeriScope *scope, unsigned /*context*/)
@@ -279,28 +289,6 @@ void VeriAmsAnalogEventExpr::Resolve(VeriScope *scope, unsigned context)
     ResolveAttributes(scope);
 }
 
-namespace {
-
-// The nature declaration an identifier names, or null.
-const VeriAmsNature *NatureOf(const VeriIdDef *id)
-{
-    const VeriModuleItem *decl = id && id->IsAmsNatureId() ? id->GetNature() : nullptr;
-    return decl && decl->GetClassId() == ID_VeriAmsNature ? static_cast<const VeriAmsNature *>(decl) : nullptr;
-}
-
-// The nature at the end of a parent chain of plain names; a ring stops at its length bound.
-const VeriAmsNature *BaseNatureOf(const VeriAmsNature *nature)
-{
-    for (unsigned depth = 0; nature && nature->GetParent() && depth < 64; depth++) {
-        const VeriAmsNature *parent = NatureOf(nature->GetParent()->GetId());
-        if (!parent) break;
-        nature = parent;
-    }
-    return nature;
-}
-
-} // namespace
-
 void VeriAmsNature::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     const char *name = _id && _id->Name() ? _id->Name() : "";
@@ -310,15 +298,17 @@ void VeriAmsNature::Resolve(VeriScope *scope, unsigned /*context*/)
         ResolveAttributes(scope);
         return;
     }
-    // A parent written as discipline.potential or discipline.flow is left to its discipline.
     if (_parent->GetClassId() == ID_VeriIdRef) {
         _parent->Resolve(scope, 65);
         const VeriIdDef *parent = _parent->GetId();
         if (parent && !parent->IsAmsNatureId()) Error("nature '%s' can only be derived from another nature", name);
+    } else {
+        // discipline.potential or discipline.flow: the prefix must name a discipline.
+        (void)GetParentNature();
     }
     if (GetNatureAttribute("units")) Error("derived nature '%s' cannot define or change attribute units", name);
     const VeriExpression *access = GetNatureAttribute("access");
-    const VeriAmsNature *base = BaseNatureOf(this);
+    const VeriAmsNature *base = Of(GetBaseNature());
     const VeriExpression *base_access = base && base != this ? base->GetNatureAttribute("access") : nullptr;
     if (access && base_access && access->GetName() && base_access->GetName() &&
         !Strings::equal(access->GetName(), base_access->GetName()))
@@ -330,22 +320,305 @@ void VeriAmsDiscipline::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     const char *name = _id && _id->Name() ? _id->Name() : "";
     const VeriIdDef *potential = nullptr, *flow = nullptr;
+    // A binding written (its nature name, which may name no nature), per potential and flow.
+    const VeriName *written[2] = {nullptr, nullptr};
     for (unsigned i = 0; _items && i < _items->Size(); i++) {
         const VeriAmsDisciplineItem *item = static_cast<const VeriAmsDisciplineItem *>(_items->At(i));
-        if (!item) continue;
-        if (item->IsNatureBinding() && item->GetBoundNature()) {
-            VeriName *nature = item->GetBoundNature();
-            nature->Resolve(scope, 23);
-            const char *keyword = item->GetBoundNatureName();
-            (keyword && Strings::equal(keyword, "flow") ? flow : potential) = nature->GetId();
-        } else if (item->IsAttributeOverride() && item->GetAttributeName()) {
-            const char *attribute = item->GetAttributeName()->GetSuffix();
-            if (attribute && !Strings::equal(attribute, "abstol") && !Strings::equal(attribute, "ddt_nature") &&
-                !Strings::equal(attribute, "idt_nature"))
-                item->Error("attribute '%s' cannot be overridden from discipline '%s'", attribute, name);
-        }
+        if (!item || !item->IsNatureBinding() || !item->GetBoundNature()) continue;
+        VeriName *nature = item->GetBoundNature();
+        nature->Resolve(scope, 23);
+        const unsigned is_flow = Strings::equal(item->GetBoundNatureName(), "flow");
+        (is_flow ? flow : potential) = nature->GetId();
+        if (!written[is_flow]) written[is_flow] = nature;
+    }
+    for (unsigned i = 0; _items && i < _items->Size(); i++) {
+        const VeriAmsDisciplineItem *item = static_cast<const VeriAmsDisciplineItem *>(_items->At(i));
+        if (!item || !item->IsAttributeOverride() || !item->GetAttributeName()) continue;
+        const VeriName *attribute_name = item->GetAttributeName();
+        const char *attribute = attribute_name->GetSuffix();
+        if (attribute && !Strings::equal(attribute, "abstol") && !Strings::equal(attribute, "ddt_nature") &&
+            !Strings::equal(attribute, "idt_nature"))
+            item->Error("attribute '%s' cannot be overridden from discipline '%s'", attribute, name);
+        // potential.abstol overrides an attribute of the potential nature, which must be bound.
+        const VeriExpression *prefix = attribute_name->GetPrefix();
+        const char *kind = prefix ? prefix->GetName() : nullptr;
+        const unsigned is_flow = Strings::equal(kind, "flow");
+        if (!attribute || (!is_flow && !Strings::equal(kind, "potential"))) continue;
+        if ((is_flow ? flow : potential) && (is_flow ? flow : potential)->IsAmsNatureId()) continue;
+        if (const VeriName *bound = written[is_flow])
+            item->Error("%s nature '%s' is not defined", kind, bound->GetName() ? bound->GetName() : "");
+        else
+            item->Error("%s nature is not specified in the discipline; attribute '%s' cannot be overridden", kind, attribute);
     }
     if (potential && potential == flow)
         Error("nature '%s' cannot be specified for both potential and flow in discipline '%s'", potential->Name(), name);
+    ResolveAttributes(scope);
+}
+
+void VeriAmsBranchDecl::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Exprs(_terminals, scope, 54);
+    for (unsigned i = 0; _branch_ids && i < _branch_ids->Size(); i++)
+        if (VeriIdDef *id = static_cast<VeriIdDef *>(_branch_ids->At(i))) id->Resolve(scope, 65);
+    ResolveAttributes(scope);
+    // A node named twice: a whole net (or port branch) named again, or one bit of a net
+    // selected twice alike.
+    Array nodes(2);
+    for (unsigned i = 0; _terminals && i < _terminals->Size(); i++) {
+        const VeriExpression *terminal = static_cast<const VeriExpression *>(_terminals->At(i));
+        if (!TerminalId(terminal)) continue;
+        char *text = terminal->PrettyPrintToString();
+        for (unsigned j = 0; j < nodes.Size(); j++) {
+            if (!Strings::equal(static_cast<const char *>(nodes.At(j)), text)) continue;
+            Warning("branch declaration contains the same node as branch terminals");
+            break;
+        }
+        nodes.InsertLast(text);
+    }
+    for (unsigned j = 0; j < nodes.Size(); j++) Strings::free(static_cast<char *>(nodes.At(j)));
+    CheckTerminalDisciplines(0);
+}
+
+// ==== Connect modules and connect rules ====
+
+void VeriAmsConnectModule::CheckConnectModule() const
+{
+    const char *name = Name() ? Name() : "";
+    const Array *ports = GetPorts();
+    if (!ports || ports->Size() != 2) {
+        Error("connect module '%s' should have two ports", name);
+        return;
+    }
+    const VeriIdDef *first = static_cast<const VeriIdDef *>(ports->At(0));
+    const VeriIdDef *second = static_cast<const VeriIdDef *>(ports->At(1));
+    if (!first || !second) return;
+    // One port is of the continuous domain, the other of the discrete one.
+    const VeriIdDef *first_discipline = first->GetTypeScopeOwner();
+    const VeriIdDef *second_discipline = second->GetTypeScopeOwner();
+    if (first_discipline && second_discipline &&
+        first_discipline->IsContinuousDiscipline() == second_discipline->IsContinuousDiscipline())
+        Error("illegal discipline for the ports in connect module '%s'", name);
+    const unsigned through = first->IsInout() && second->IsInout();
+    const unsigned across = (first->IsInput() && second->IsOutput()) || (first->IsOutput() && second->IsInput());
+    if (!through && !across) Error("illegal direction for the ports in connect module '%s'", name);
+}
+
+void VeriAmsConnectRule::Resolve(VeriScope *scope, unsigned context)
+{
+    for (unsigned i = 0; _items && i < _items->Size(); i++)
+        if (VeriAmsConnectRuleItem *item = static_cast<VeriAmsConnectRuleItem *>(_items->At(i))) {
+            item->Resolve(scope, context);
+            // The connect module named, its parameters and ports, and the disciplines.
+            item->ResolveConnectModuleParams(scope);
+        }
+    ResolveAttributes(scope);
+}
+
+namespace {
+
+// Resolves a discipline name; a name bound to anything else is unbound.
+void ResolveDisciplineName(VeriName *name, VeriScope *scope)
+{
+    if (!name) return;
+    name->Resolve(scope, 23);
+    const VeriIdDef *id = name->GetId();
+    if (id && !id->IsAmsDisciplineId()) name->SetReferencedVariable(nullptr);
+}
+
+// The discipline a name of a connect rule stands for, bound to it; a name that stays
+// unknown or names something else is reported. Null for none.
+VeriIdDef *BindDisciplineName(VeriName *name, VeriScope *scope)
+{
+    if (!name) return nullptr;
+    VeriIdDef *id = name->GetId();
+    const char *text = name->GetName();
+    if (!id && scope && text) id = scope->Find(text, name);
+    if (!id) {
+        name->Error("'%s' is not declared", text ? text : "");
+        return nullptr;
+    }
+    if (!id->IsAmsDisciplineId()) {
+        name->Error("'%s' is not a discipline identifier", id->Name());
+        return nullptr;
+    }
+    name->SetReferencedVariable(id);
+    return id;
+}
+
+const char *NameOf(const VeriIdDef *id) { return id && id->Name() ? id->Name() : ""; }
+
+} // namespace
+
+void VeriAmsConnectInsertion::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    if (_module_name) {
+        _module_name->Resolve(scope, 23);
+        const VeriIdDef *id = _module_name->GetId();
+        if (id && !id->IsAmsConnectModuleId()) {
+            _module_name->Warning("'%s' is not a connect module", id->Name());
+            _module_name->SetReferencedVariable(nullptr);
+        }
+    }
+    VeriResolve::Exprs(_param_overrides, scope, 9);
+    ResolveDisciplineName(_first_discipline, scope);
+    ResolveDisciplineName(_second_discipline, scope);
+}
+
+void VeriAmsConnectInsertion::ResolveConnectModuleParams(VeriScope *scope)
+{
+    const char *module_name = _module_name ? _module_name->GetName() : nullptr;
+    // The connect module: the unit the name is bound to, else the unit of that name in the
+    // library of the unit around the rule, else in the work library.
+    const VeriIdDef *module_id = _module_name ? _module_name->GetId() : nullptr;
+    VeriModule *module = module_id ? module_id->GetModule() : nullptr;
+    if (!module && module_name) {
+        const VeriIdDef *around_id = scope ? scope->GetContainingModule() : nullptr;
+        const VeriModule *around = around_id ? around_id->GetModule() : nullptr;
+        VeriLibrary *library = around && around->GetLibrary() ? around->GetLibrary() : veri_file::GetWorkLibrary();
+        if (!library) {
+            Warning("'%s' is not a connect module", module_name);
+            return;
+        }
+        module = library->GetModule(module_name, 1, 1);
+    }
+    if (!module || !module->IsAmsConnectModule()) {
+        if (module_name) Warning("'%s' is not a connect module", module_name);
+        return;
+    }
+    const char *name = module->Name() ? module->Name() : "";
+    const char *keyword = PrintToken(module->GetKeyword());
+    const Array *parameters = module->GetParameters();
+    const unsigned count = parameters ? parameters->Size() : 0;
+    for (unsigned i = 0; _param_overrides && i < _param_overrides->Size(); i++) {
+        const VeriExpression *override_value = static_cast<const VeriExpression *>(_param_overrides->At(i));
+        if (!override_value || override_value->IsPortOpen()) continue;
+        if (!count) override_value->Warning("%s does not expect any parameters", name);
+        const char *formal = override_value->GetNamedFormal();
+        if (!formal) {
+            if (i >= count) override_value->Error("%s '%s' does not have %d parameters", keyword, name, (int)(i + 1));
+            continue;
+        }
+        VeriIdDef *parameter = module->GetParameter(formal);
+        if (!parameter && module->LocalScope()) parameter = module->LocalScope()->FindLocal(formal);
+        if (!parameter) {
+            override_value->Error("%s '%s' does not have a parameter named %s", keyword, name, formal);
+        } else if (!parameter->IsParam()) {
+            override_value->Error("'%s' is not a parameter", parameter->Name());
+        } else if (parameter->GetKind() != VERI_PARAMETER) {
+            override_value->Error("%s '%s' cannot be overwritten", PrintToken(parameter->GetKind()), parameter->Name());
+        }
+    }
+    VeriIdDef *first = BindDisciplineName(_first_discipline, scope);
+    VeriIdDef *second = BindDisciplineName(_second_discipline, scope);
+    // Each port of the module is joined to the insertion's discipline of its own domain.
+    const Array *ports = module->GetPorts();
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriIdDef *port_discipline = port ? port->GetTypeScopeOwner() : nullptr;
+        if (!port_discipline) continue;
+        const VeriIdDef *mine = first && first->IsContinuousDiscipline() == port_discipline->IsContinuousDiscipline() ? first : second;
+        const VeriAmsDiscipline *decl = VeriAmsDiscipline::Of(mine);
+        const VeriAmsDiscipline *port_decl = VeriAmsDiscipline::Of(port_discipline);
+        if (decl && port_decl && !decl->IsCompatible(port_decl))
+            Error("discipline '%s' is not compatible with discipline '%s' of connect module port '%s'", NameOf(mine),
+                  NameOf(port_discipline), NameOf(port));
+    }
+    if (_first_direction && _second_direction) {
+        const unsigned through = _first_direction == VERI_INOUT && _second_direction == VERI_INOUT;
+        const unsigned across = (_first_direction == VERI_INPUT && _second_direction == VERI_OUTPUT) ||
+                                (_first_direction == VERI_OUTPUT && _second_direction == VERI_INPUT);
+        if (!through && !across) Error("illegal port direction override for connect module '%s'", name);
+    }
+}
+
+void VeriAmsConnectResolution::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    for (unsigned i = 0; _disciplines && i < _disciplines->Size(); i++)
+        ResolveDisciplineName(static_cast<VeriName *>(_disciplines->At(i)), scope);
+    ResolveDisciplineName(_resolved, scope);
+}
+
+void VeriAmsConnectResolution::ResolveConnectModuleParams(VeriScope *scope)
+{
+    const VeriIdDef *previous = nullptr;
+    for (unsigned i = 0; _disciplines && i < _disciplines->Size(); i++) {
+        VeriName *name = static_cast<VeriName *>(_disciplines->At(i));
+        const VeriIdDef *discipline = BindDisciplineName(name, scope);
+        if (!discipline) continue;
+        const VeriAmsDiscipline *decl = VeriAmsDiscipline::Of(discipline);
+        const VeriAmsDiscipline *previous_decl = VeriAmsDiscipline::Of(previous);
+        if (decl && previous_decl && !previous_decl->IsCompatible(decl))
+            name->Warning("connect resolution specified discipline '%s' is not compatible to discipline '%s'", NameOf(previous),
+                          NameOf(discipline));
+        previous = discipline;
+    }
+}
+
+// ==== Paramsets ====
+
+VeriModule *VeriAmsParamSet::GetTargetModule() const
+{
+    const VeriAmsParamSet *paramset = this;
+    // A chain of paramsets ends at a module; a ring ends at its length bound.
+    for (unsigned depth = 0; paramset && depth < 64; depth++) {
+        const VeriName *target = paramset->GetTargetName();
+        if (!target) return nullptr;
+        const VeriIdDef *id = target->GetId();
+        VeriModule *module = id ? id->GetModule() : nullptr;
+        if (!module && target->GetName()) {
+            VeriLibrary *work = veri_file::GetWorkLibrary();
+            module = work ? work->GetModule(target->GetName(), 1, 1) : nullptr;
+        }
+        if (!module || !module->IsParamset()) return module;
+        paramset = static_cast<const VeriAmsParamSet *>(module);
+    }
+    return nullptr;
+}
+
+void VeriAmsParamSet::FinishAnalysis()
+{
+    VeriModule::FinishAnalysis();
+    if (_target_name) {
+        const char *target = _target_name->GetName();
+        VeriLibrary *work = veri_file::GetWorkLibrary();
+        VeriModule *module = work && target ? work->GetModule(target, 1, 1) : nullptr;
+        VeriIdDef *id = module ? module->GetId() : nullptr;
+        _target_name->SetReferencedVariable(id);
+        if (id && module->LocalScope() && _scope && module != this) _scope->DependsOn(module->LocalScope());
+    }
+    VeriScope *saved_scope = VeriNode::_present_scope;
+    VeriNode::_present_scope = _scope;
+    for (unsigned i = 0; _paramset_stmts && i < _paramset_stmts->Size(); i++)
+        if (VeriModuleItem *stmt = static_cast<VeriModuleItem *>(_paramset_stmts->At(i))) stmt->Resolve(_scope, 65);
+    VeriNode::_present_scope = saved_scope;
+}
+
+void VeriAmsParamsetStmt::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Expr(_value, scope, 0);
+    if (!_param_name) return;
+    // The parameter of the module the nearest enclosing paramset stands for.
+    VeriScope *look = scope;
+    for (VeriScope *s = scope; s; s = s->Upper()) {
+        const VeriIdDef *owner = s->Owner();
+        const VeriModule *unit = owner && owner->IsAmsParamsetId() ? owner->GetModule() : nullptr;
+        if (!unit || !unit->IsParamset()) continue;
+        const VeriModule *target = static_cast<const VeriAmsParamSet *>(unit)->GetTargetModule();
+        look = target ? target->LocalScope() : nullptr;
+        break;
+    }
+    _param_id = look ? look->Find(_param_name, this) : nullptr;
+}
+
+void VeriAmsAliasParamDecl::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    if (!_target) return;
+    _target->Resolve(scope, 9);
+    VeriIdDef *target = _target->GetId();
+    if (target && !target->IsParam()) {
+        _target->Error("'%s' is not a parameter", target->Name());
+    } else if (target && _alias) {
+        _alias->SetActualId(target);
+    }
     ResolveAttributes(scope);
 }

@@ -96,6 +96,7 @@ VeriVariable::VeriVariable(const VeriVariable &old, VeriMapForCopy &id_map, unsi
     const Rare &old_rare = old.Seen();
     SetRare(&Rare::fsm_constants, CopyStringTable(old_rare.fsm_constants));
     if (old_rare.replacement_ref) SetRare(&Rare::replacement_ref, NameAs(old_rare.replacement_ref, id_map));
+    if (old_rare.covergroup_formal) SetCovergroupFormal();
     // A link is kept only to a copy: the old ring belongs to the old tree.
     if (copy_decl_parts && old_rare.linked_variable) {
         MapItem *item = id_map.GetItem(old_rare.linked_variable);

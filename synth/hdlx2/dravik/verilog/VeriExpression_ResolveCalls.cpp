@@ -6,6 +6,7 @@
 #include "Message.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriAms.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -361,11 +362,16 @@ void CheckArrayMethodWithoutWith(const VeriExpression *call, VeriExpression *pre
 
 // In AMS mode a call of no declared function with a plain name and one or two arguments is
 // an access function of a discipline, V(a) or I(a, b): its arguments name nets, ports and
-// branches, which are no values. Resolves them; answers whether the call is one.
+// branches, which are no values. A dotted name ending in "branch" is an unnamed branch
+// reference, top.u.branch(a, b). Resolves the arguments and checks each terminal: of a
+// branch reference its discipline, of an access function the function's validity for it.
+// Answers whether the call is one: an access function always (an invalid one is reported
+// here, its nets are no values to report again), a branch reference when nothing was wrong.
 unsigned ResolveAccessFunction(const VeriExpression *call, const VeriName *name, const Array *args, VeriScope *scope)
 {
-    if (!VeriNode::IsAms() || !name || name->GetClassId() != ID_VeriIdRef || !args || !args->Size() || args->Size() > 2)
-        return 0;
+    if (!VeriNode::IsAms() || !name || !args || !args->Size() || args->Size() > 2) return 0;
+    const unsigned branch_reference = name->GetPrefix() && Strings::equal(name->GetSuffix(), "branch");
+    if (!branch_reference && name->GetClassId() != ID_VeriIdRef) return 0;
     for (unsigned i = 0; i < args->Size(); i++)
         if (!args->At(i) || static_cast<const VeriExpression *>(args->At(i))->GetConnection() != args->At(i)) return 0;
     VeriResolve::Exprs(args, scope, 8);
@@ -377,7 +383,34 @@ unsigned ResolveAccessFunction(const VeriExpression *call, const VeriName *name,
     const VeriIdDef *second = plain ? arg1->GetId() : nullptr;
     if (first && first == second)
         call->Error("call to access function '%s' with repeated argument '%s'", name->GetName(), first->Name());
-    return 1;
+    // V(top.u.branch(a, b)): the terminals are those of the branch reference.
+    const Array *terminals = args;
+    const VeriExpression *inner = !branch_reference && arg0->IsFunctionCall() ? arg0->GetPrefix() : nullptr;
+    if (inner && inner->GetPrefix() && Strings::equal(inner->GetSuffix(), "branch") && arg0->GetArguments()) {
+        terminals = arg0->GetArguments();
+        if (args->Size() > 1) call->Error("access function can have one hierarchical unnamed branch reference");
+    }
+    const unsigned errors = MessagePrinter::ErrorCount();
+    const VeriIdDef *reference = nullptr;
+    for (unsigned i = 0; i < terminals->Size(); i++) {
+        const VeriIdDef *id = VeriAmsBranchDecl::TerminalId(static_cast<const VeriExpression *>(terminals->At(i)));
+        if (!id) continue;
+        if (branch_reference) {
+            const VeriIdDef *discipline = id->GetTypeScopeOwner();
+            if (!discipline) continue;
+            if (!reference) {
+                reference = discipline;
+                if (!discipline->IsContinuousDiscipline()) call->Error("branch terminal should belong to a continuous discipline");
+                continue;
+            }
+            const VeriAmsDiscipline *mine = VeriAmsDiscipline::Of(reference), *theirs = VeriAmsDiscipline::Of(discipline);
+            if (mine && theirs && !mine->IsCompatible(theirs)) call->Error("disciplines for branch terminals should be compatible");
+            continue;
+        }
+        (void)id->IsValidAccessFunction(name->GetName(), call);
+        if (terminals->Size() == 1 && id->IsGround()) call->Warning("illegal use of ground net '%s'", id->Name());
+    }
+    return branch_reference ? (MessagePrinter::ErrorCount() == errors ? 1 : 0) : 1;
 }
 
 // Whether an actual of a let names only constants: parameters, genvars, types, functions,

@@ -76,6 +76,7 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
     VeriIdDef *owner = scope ? scope->Owner() : nullptr;
     const unsigned in_unit = !subprogram && owner && owner->IsModuleId();
     if (_data_type) _data_type->Resolve(scope, _dir || subprogram ? 27 : 62);
+    if (_dir && in_unit && _qualifier != VERI_VIRTUAL) VeriResolve::CheckDirectedInterfacePort(_data_type, _ids);
     if (in_unit && TakesParameterValues(_data_type))
         _data_type->Error("unexpected parameter values in module port declaration");
     VeriItemChecks::NetDataType(_data_type, 0);

@@ -59,6 +59,13 @@ public:
 
     unsigned GetClassId() const override { return ID_VeriIdDef; }
     void Accept(VeriVisitor &visitor) override;
+    // ---- Attributes of pragma comments (VeriId_Setters.cpp) ----
+    // Adds the attribute of that name with the value text (null: 1); "infer_mux" also goes
+    // to the item that declares the identifier.
+    void AddPragmaAttribute(const char *name, const char *value);
+    // A pragma comment naming the identifier: "infer_mux" on a block identifier goes to the
+    // block; any other pragma is ignored.
+    void ApplyPragma(const char *name, const char *value);
     // Prints PrettyPrintDecl: the name with its declaration parts.
     void PrettyPrint(std::ostream &f, unsigned level) const final;
     virtual void PrettyPrintDecl(std::ostream &f, unsigned level) const;
@@ -298,6 +305,18 @@ public:
     virtual void SetUsageBit21() {}
     virtual void ClearUsageBit21() {}
     virtual unsigned IsUsageBit21() const { return 0; }
+    // Verilog-AMS usage: assigned in analog code, in digital code, inside an analog event
+    // control; used in analog code, in digital code.
+    virtual void SetAssignedInAnalog() {}
+    virtual unsigned IsAssignedInAnalog() const { return 0; }
+    virtual void SetAssignedInDigital() {}
+    virtual unsigned IsAssignedInDigital() const { return 0; }
+    virtual void SetUsedInAnalog() {}
+    virtual unsigned IsUsedInAnalog() const { return 0; }
+    virtual void SetUsedInDigital() {}
+    virtual unsigned IsUsedInDigital() const { return 0; }
+    virtual void SetAssignedInAnalogEvent() {}
+    virtual unsigned IsAssignedInAnalogEvent() const { return 0; }
     virtual void ResetVarUsageFlags() {}
     // One-hot state-machine candidates: the decision, once made, stays.
     virtual void CheckOnehotEncoding() {}
@@ -395,6 +414,13 @@ public:
     virtual unsigned IsAnalogNet() const { return 0; }
     // An AMS discipline whose domain is continuous (the default domain).
     virtual unsigned IsContinuousDiscipline() const { return 0; }
+    // The discipline identifier of an AMS net (a default discipline first) or of a branch
+    // (that of its first terminal with one); null otherwise (VeriAms_Disciplines.cpp).
+    virtual VeriIdDef *GetTypeScopeOwner() const { return nullptr; }
+    // Whether the access function of that name (V, I, potential ...) may probe this node or
+    // branch; an invalid one is reported at 'at' (null: the identifier) when the
+    // discipline binds natures.
+    unsigned IsValidAccessFunction(const char *function, const VeriTreeNode *at) const;
     virtual unsigned IsVirtualInterface() const { return 0; }
     // Listed in its design unit's port list.
     virtual unsigned IsUnitPort() const { return 0; }
@@ -574,8 +600,13 @@ public:
     void SetVariableBit26() final { _flags |= 1u << 26; }
     unsigned IsAssertionLocalVariable() const final { return (_flags >> 31) & 1; }
     void SetAssertionLocalVariable() final { _flags |= 1u << 31; }
-    unsigned IsCovergroupFormal() const final { return (_flags2 >> 4) & 1; }
-    void SetCovergroupFormal() final { _flags2 |= 1u << 4; }
+    // Kept apart from the flag words: bits 2 to 6 of the second are the analog usage marks.
+    unsigned IsCovergroupFormal() const final { return Seen().covergroup_formal; }
+    void SetCovergroupFormal() final
+    {
+        if (!_rare) _rare = new Rare;
+        _rare->covergroup_formal = 1;
+    }
     unsigned IsSecondaryFlag29() const final { return (_flags2 >> 29) & 1; }
     void SetSecondaryFlag29() final { _flags2 |= 1u << 29; }
     unsigned HasConstraintBlock() const final { return (_flags2 >> 31) & 1; }
@@ -618,6 +649,16 @@ public:
     void SetUsageBit21() final { _flags |= 1u << 21; }
     void ClearUsageBit21() override { _flags &= ~(1u << 21); }
     unsigned IsUsageBit21() const final { return (_flags >> 21) & 1; }
+    void SetAssignedInAnalog() final { _flags2 |= 1u << 2; }
+    unsigned IsAssignedInAnalog() const final { return (_flags2 >> 2) & 1; }
+    void SetAssignedInDigital() final { _flags2 |= 1u << 3; }
+    unsigned IsAssignedInDigital() const final { return (_flags2 >> 3) & 1; }
+    void SetUsedInAnalog() final { _flags2 |= 1u << 4; }
+    unsigned IsUsedInAnalog() const final { return (_flags2 >> 4) & 1; }
+    void SetUsedInDigital() final { _flags2 |= 1u << 5; }
+    unsigned IsUsedInDigital() const final { return (_flags2 >> 5) & 1; }
+    void SetAssignedInAnalogEvent() final { _flags2 |= 1u << 6; }
+    unsigned IsAssignedInAnalogEvent() const final { return (_flags2 >> 6) & 1; }
     void ResetVarUsageFlags() final;
     void VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNode *at) final;
     void CheckOnehotEncoding() final;
@@ -658,6 +699,7 @@ public:
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
     unsigned GetNetType() const final;
     unsigned IsGround() const final;
+    VeriIdDef *GetTypeScopeOwner() const override;
     unsigned HasClassType() const final;
     unsigned IsSigned() const override;
     unsigned IsSignedType() const final { return IsSigned(); }
@@ -680,6 +722,7 @@ protected:
         VeriConstraint *constraint = nullptr;
         VeriIdRef *replacement_ref = nullptr;
         const VeriRange *iterated_dimension = nullptr;
+        unsigned covergroup_formal = 0;
     };
     static const Rare kNoRare;
     const Rare &Seen() const { return _rare ? *_rare : kNoRare; }
@@ -934,6 +977,7 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _branch_decl = item; }
     void ResetModuleItem() override { _branch_decl = nullptr; }
     unsigned IsAmsBranchId() const override { return 1; }
+    VeriIdDef *GetTypeScopeOwner() const override;
 
 protected:
     VeriModuleItem *_branch_decl;

@@ -325,7 +325,8 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
             report->Error("'%s' is not a constant", name);
         return;
     case 54:   // branch_terminal
-        if (!IsAnalogNet()) report->Error("'%s' is not valid in a branch terminal", name);
+        // A net of a discrete discipline is refused by the branch's discipline check.
+        if (!IsAnalogNet() && !GetTypeScopeOwner()) report->Error("'%s' is not valid in a branch terminal", name);
         return;
     default: return;
     }

@@ -1,7 +1,9 @@
 // Setters of identifiers that check what they are given: the data type of a variable,
 // where a second declaration either completes the first (a port named in a non-ANSI
 // header) or is refused, and the completion of a forward-declared type.
+#include "Map.h"
 #include "RuntimeVariables.h"
+#include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -271,4 +273,26 @@ void VeriVariable::ApplyDefaultDiscipline(const VeriTreeNode *from)
     // Looked up where the declaration is being resolved.
     VeriIdDef *found = _present_scope ? _present_scope->Find(discipline, from) : nullptr;
     if (found) SetReplacementRef(found);
+}
+
+// ---- Attributes of pragma comments ----
+
+void VeriIdDef::AddPragmaAttribute(const char *name, const char *value)
+{
+    if (!name) return;
+    // Built as the attributes of pragmas before an item are: a value without location.
+    Map *pragmas = new Map(STRING_NOCASE_HASH);
+    pragmas->Insert(Strings::dup(name), Strings::dup(value));
+    AddAttributeInstances(MakeAttributesFromPragmas(pragmas), 0);
+    if (!Strings::equal(name, "infer_mux")) return;
+    if (IsBlockId()) ApplyPragma(name, value);
+    else if (VeriModuleItem *item = GetModuleItem()) item->AddAttribute("infer_mux", nullptr);
+}
+
+void VeriIdDef::ApplyPragma(const char *name, const char *value)
+{
+    (void)value;
+    VeriModuleItem *item = GetModuleItem();
+    if (!IsBlockId() || !Strings::equal(name, "infer_mux") || !item) return;
+    item->AddAttribute("infer_mux", nullptr);
 }

@@ -463,6 +463,7 @@ void VeriModule::FinishAnalysis()
     VeriModule *upper_unit = upper_owner ? upper_owner->GetModule() : nullptr;
     if (upper_unit && upper_unit != this && upper_unit->IsCompilationUnit() && upper_unit->GetLibrary())
         _scope->DependsOn(upper);
+    if (walk) CheckConnectModule();
     ResolveAttributes(_scope);
     if (walk) VeriItemChecks::GenerateBlockLabels(_items, _scope);
     if (walk) NameGenerateBlocks();

@@ -53,6 +53,8 @@ public:
     // The end-of-unit analysis: port ids and parameters collected, names of the port list
     // bound in the unit scope, the checks that need the whole unit.
     virtual void FinishAnalysis();
+    // The port rules of a Verilog-AMS connect module (nothing for other units).
+    virtual void CheckConnectModule() const {}
     // The ports and parameters of this definition against those of its extern declaration,
     // by position: missing ones are errors, other names and directions warnings.
     void MatchExternDeclaration(const VeriModule *prototype) const;
@@ -253,6 +255,7 @@ public:
     VeriPrimitive(VeriIdDef *id, Array *ports, Array *items, VeriModuleItem *table, VeriScope *scope);
     ~VeriPrimitive() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriPrimitive; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsPrimitive() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 0; }
     unsigned GetKeyword() const override { return 350; }

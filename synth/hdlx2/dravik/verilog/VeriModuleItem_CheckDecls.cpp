@@ -7,6 +7,7 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriConstraint.h"
 #include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
@@ -35,11 +36,29 @@ unsigned Usable(const VeriTypeInfo *type)
 
 } // namespace
 
+namespace {
+
+// A variable the declaration gives a static lifetime without writing it: of a task without
+// lifetime outside classes. Its initialiser runs once, which the lifetime is to say. (Static
+// functions with initialised variables are common enough in design code to be left alone.)
+unsigned IsImplicitlyStatic(const VeriDataDecl &decl, const VeriScope *scope)
+{
+    if (!VeriNode::IsSystemVerilog() || !scope || (scope->GetFlags() & 2u)) return 0;
+    if (decl.GetQualifier(VERI_AUTOMATIC) || decl.GetQualifier(VERI_STATIC)) return 0;
+    const VeriIdDef *subprogram = scope->GetContainingSubprogram();
+    if (!subprogram || !subprogram->IsTask()) return 0;
+    const VeriModuleItem *subprogram_decl = subprogram->GetModuleItem();
+    return subprogram_decl && !subprogram_decl->GetLifetime() && !scope->GetContainingClass() ? 1 : 0;
+}
+
+} // namespace
+
 void VeriItemChecks::DataDeclInitialValues(const VeriDataDecl &decl, const VeriScope *scope)
 {
     const VeriIdDef *owner = scope ? scope->Owner() : nullptr;
     const unsigned in_unit = owner && owner->IsModuleId();
     const unsigned in_generate = scope && (scope->GetFlags() & 2u);
+    const unsigned implicitly_static = IsImplicitlyStatic(decl, scope);
     const Array *ids = decl.GetIds();
     for (unsigned i = 0; ids && i < ids->Size(); i++) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
@@ -50,8 +69,24 @@ void VeriItemChecks::DataDeclInitialValues(const VeriDataDecl &decl, const VeriS
         const unsigned local_owner = owner && (owner->IsBlockId() || owner->IsFunction() || owner->IsTask());
         if (!VeriNode::IsSystemVerilog() && !VeriNode::IsAms() && local_owner && !in_generate && !id->GetDir())
             id->Warning("non-module variable '%s' cannot be initialized at declaration", name);
+        if (implicitly_static && !id->IsPort() && !id->IsAutomatic())
+            id->Warning("variable '%s' must explicitly be declared as automatic or static", name);
         if (in_unit && id->GetDir() == VERI_OUTPUT && !init->IsConstExpr())
             id->Warning("non-constant initial value of non-net output port '%s' is not allowed", name);
+    }
+}
+
+void VeriItemChecks::GroundNets(const VeriDataDecl &decl)
+{
+    if (NetTypeOf(decl.GetDataType()) != VERI_GROUND && decl.GetDeclType() != VERI_GROUND) return;
+    const Array *ids = decl.GetIds();
+    for (unsigned i = 0; ids && i < ids->Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
+        if (!id) continue;
+        // A net without a discipline takes one from what it connects to.
+        const VeriIdDef *discipline = id->GetTypeScopeOwner();
+        if (discipline && !discipline->IsContinuousDiscipline())
+            id->Error("ground '%s' should have continuous discipline", id->Name() ? id->Name() : "");
     }
 }
 
@@ -213,22 +248,55 @@ void VeriItemChecks::DefaultDisableIff(const VeriModuleItem &item, VeriScope *sc
     }
 }
 
+namespace {
+
+// The bits of an alias member, 0 when they are not known without elaboration.
+unsigned MemberBits(const VeriExpression *member)
+{
+    VeriConstraint *constraint = member->EvaluateTypeInNewFrame();
+    const unsigned bits = constraint ? constraint->NumOfBits() : 0;
+    delete constraint;
+    return bits;
+}
+
+// Members of one alias are of one type: compatible types of the same width.
+unsigned AliasCompatible(const VeriTypeInfo *first, unsigned first_bits, const VeriTypeInfo *type, const VeriExpression *member)
+{
+    if (!first || !type || first->IsTypeless() || type->IsTypeless() || first->IsTypeType() || type->IsTypeType()) return 1;
+    if (!first->IsTypeCompatible(type)) return 0;
+    const unsigned bits = first_bits ? MemberBits(member) : 0;
+    return !bits || bits == first_bits ? 1 : 0;
+}
+
+} // namespace
+
 void VeriItemChecks::NetAliasMembers(const VeriNetAlias &alias)
 {
     // Only nets are aliased: a member whose type is a variable's is refused (concatenations
     // are left to their elements' declarations).
     const Array *all = alias.GetMembers();
+    VeriTypeInfo *first_type = nullptr;
+    unsigned first_bits = 0;
     for (unsigned i = 0; i <= (all ? all->Size() : 0); i++) {
         VeriExpression *member = i ? static_cast<VeriExpression *>(all->At(i - 1)) : alias.GetLeft();
         if (!member || member->IsConcat()) continue;
         VeriTypeInfo *type = TypeOf(member);
         const unsigned variable = type && !type->IsTypeless() && !type->IsNetType() && type->IsVariableType();
-        delete type;
         if (variable) {
+            delete type;
             member->Error("aliasing can be done only on net types");
             break;
         }
+        if (!first_type) {
+            first_type = type;
+            first_bits = type ? MemberBits(member) : 0;
+            continue;
+        }
+        if (!AliasCompatible(first_type, first_bits, type, member))
+            member->Error("nets connected in alias statement must be type compatible");
+        delete type;
     }
+    delete first_type;
 
     const VeriExpression *left = alias.GetLeft();
     const VeriIdDef *first = left ? left->GetId() : nullptr;

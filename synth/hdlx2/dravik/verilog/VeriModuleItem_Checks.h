@@ -46,8 +46,11 @@ void DataDeclBefore(VeriDataDecl &decl, VeriScope *scope);
 void DataDeclTypes(const VeriDataDecl &decl);
 void NetDeclStrength(const VeriNetDecl &decl);
 // After the identifiers are resolved: initial values of variables outside design units in
-// the Verilog modes, non-constant initial values of output port variables.
+// the Verilog modes, of static variables without written lifetime, non-constant initial
+// values of output port variables.
 void DataDeclInitialValues(const VeriDataDecl &decl, const VeriScope *scope);
+// A ground net belongs to a continuous discipline.
+void GroundNets(const VeriDataDecl &decl);
 // The data type of a net (wire int, wire string ...): 4-state integral, or unpacked
 // aggregates of such; reg_allowed lets a reg element stand.
 void NetDataType(const VeriDataType *type, unsigned reg_allowed);

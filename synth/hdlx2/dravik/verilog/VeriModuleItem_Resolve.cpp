@@ -128,6 +128,9 @@ void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
         id->ResetDataType();
     }
     if (!typedef_decl) VeriItemChecks::DataDeclTypes(*this);
+    const VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    if (IsPortDecl() && owner && owner->IsModuleId() && !GetQualifier(VERI_VIRTUAL))
+        VeriResolve::CheckDirectedInterfacePort(_data_type, &_ids);
     if (VeriName *resolution_function = GetResolutionFunction()) {
         resolution_function->Resolve(scope, 23);
         VeriItemChecks::NettypeResolution(*this);
@@ -136,6 +139,7 @@ void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
     // Identifiers of a typedef name their type; others resolve their own expressions.
     if (!typedef_decl) ResolveIds(&_ids, scope, context == 65 ? 0 : context);
     if (!typedef_decl) VeriItemChecks::DataDeclInitialValues(*this, scope);
+    if (!typedef_decl) VeriItemChecks::GroundNets(*this);
     ResolveAttributes(scope);
 }
 

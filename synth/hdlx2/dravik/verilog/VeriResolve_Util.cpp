@@ -10,6 +10,8 @@
 #include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
@@ -17,8 +19,24 @@
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
 #include "VeriVisitor.h"
+#include "veri_file.h"
 
 namespace VeriResolve {
+
+void CheckDirectedInterfacePort(const VeriDataType *type, const Array *ids)
+{
+    // A name the port's scope left unbound may still name an interface of library "work"
+    // (bus_if, or bus_if.mp with a modport).
+    const VeriName *name = type && type->IsTypeRef() && !type->GetId() ? type->GetTypeName() : nullptr;
+    if (!name || name->GetId() || name->IsScopeName() || type->IsVirtualInterface()) return;
+    const VeriExpression *first = name;
+    while (first->GetPrefix()) first = first->GetPrefix();
+    VeriLibrary *work = veri_file::GetLibrary("work", 0, 1);
+    const VeriModule *unit = work && first->GetName() ? work->GetModule(first->GetName(), 1, 1) : nullptr;
+    const VeriIdDef *port = ids && ids->Size() ? static_cast<const VeriIdDef *>(ids->At(0)) : nullptr;
+    if (unit && unit->IsInterface() && port)
+        port->Error("interface port '%s' cannot be declared with a direction", port->Name() ? port->Name() : "");
+}
 
 // ---- Child walkers ----
 

@@ -44,6 +44,10 @@ inline unsigned InCodes(unsigned context)
 // elaboration (65).
 inline unsigned TakesSequence(unsigned context) { return InCodes<8, 37, 38, 50, 51, 52, 56, 58, 65>(context); }
 
+// A unit port with a direction whose type names an interface of library "work" (the
+// interface is no type, so the name stays unbound): reported at the first identifier.
+void CheckDirectedInterfacePort(const VeriDataType *type, const Array *ids);
+
 // Resolves an expression, an Array of expressions, an Array of items (null tolerated).
 void Expr(VeriExpression *expr, VeriScope *scope, unsigned context);
 void Target(VeriExpression *expr, VeriScope *scope, unsigned context);

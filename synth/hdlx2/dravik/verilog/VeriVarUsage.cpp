@@ -33,6 +33,8 @@ Map *VeriVarUsageState::bodies_done = nullptr;
 Set *VeriVarUsageState::functions_in_progress = nullptr;
 Set *VeriVarUsageState::formals_in_progress = nullptr;
 Map *VeriVarUsageState::local_actuals = nullptr;
+Map *VeriVarUsageState::checker_var_kinds = nullptr;
+Set *VeriVarUsageState::checker_ids = nullptr;
 VeriClassChains *VeriVarUsageState::class_chains = nullptr;
 Array *VeriVarUsageState::call_scopes = nullptr;
 Array *VeriVarUsageState::active_genvars = nullptr;
@@ -442,6 +444,46 @@ struct OwnedSets {
     }
 };
 
+// The variables of a checker under analysis with their rand or randc qualifier, and every
+// identifier it declares; those of an enclosing checker come back at the end.
+class CheckerTables {
+public:
+    explicit CheckerTables(const VeriModule &unit)
+        : _kinds(VeriVarUsageState::checker_var_kinds), _ids(VeriVarUsageState::checker_ids), _installed(unit.IsChecker())
+    {
+        if (!_installed) return;
+        Map *kinds = new Map(POINTER_HASH);
+        const Array *items = unit.GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+            if (!item || !item->IsDataDecl()) continue;
+            const unsigned kind = item->GetQualifier(VERI_RAND) ? VERI_RAND : item->GetQualifier(VERI_RANDC) ? VERI_RANDC : 0;
+            const Array *ids = item->GetIds();
+            for (unsigned j = 0; ids && j < ids->Size(); j++)
+                if (ids->At(j)) kinds->Insert(ids->At(j), (void *)(uintptr_t)kind);
+        }
+        Set *all = new Set(POINTER_HASH);
+        if (unit.LocalScope()) unit.LocalScope()->CollectAllIds(all);
+        VeriVarUsageState::checker_var_kinds = kinds;
+        VeriVarUsageState::checker_ids = all;
+    }
+    ~CheckerTables()
+    {
+        if (!_installed) return;
+        delete VeriVarUsageState::checker_var_kinds;
+        delete VeriVarUsageState::checker_ids;
+        VeriVarUsageState::checker_var_kinds = _kinds;
+        VeriVarUsageState::checker_ids = _ids;
+    }
+    CheckerTables(const CheckerTables &) = delete;
+    CheckerTables &operator=(const CheckerTables &) = delete;
+
+private:
+    Map *_kinds;
+    Set *_ids;
+    unsigned _installed;
+};
+
 } // namespace
 
 void VeriModule::AnalyzeVarUsage()
@@ -466,6 +508,7 @@ void VeriModule::AnalyzeVarUsage()
         VeriVarUsageGuard<unsigned> nesting(VeriVarUsageState::nesting, VeriVarUsageState::nesting + 1);
         OwnedSets sets;
         DriverTables tables;
+        CheckerTables checker_tables(*this);
 
         // Ports, then the ANSI port declarations and the items (parameter declarations are
         // items; they record nothing yet).

@@ -177,6 +177,8 @@ struct VeriVarUsageState {
     static Set *functions_in_progress;
     static Set *formals_in_progress;  // sequence, property and let formals whose actual is analysed
     static Map *local_actuals;        // local-variable formal -> actual of the call under analysis
+    static Map *checker_var_kinds;    // variables of the checker under analysis -> rand, randc or 0
+    static Set *checker_ids;          // every identifier of the checker under analysis
     static struct VeriClassChains *class_chains; // what the pass knows of chains of base classes
     static Array *call_scopes;        // the callers' scopes of the bodies under analysis, innermost last
     static Array *active_genvars;     // genvars of the enclosing generate loops, innermost last

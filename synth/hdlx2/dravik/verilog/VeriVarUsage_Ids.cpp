@@ -71,12 +71,56 @@ void MarkOutside(VeriIdDef *id)
     id->ClearUsageBit20();
 }
 
+// Where a write or a read happens: in analog code (inside an analog event control, for a
+// write) or in digital code. Without a context the code is digital.
+void MarkAnalogWrite(VeriIdDef *id, const Ctx *context)
+{
+    if (!context || !context->Has(Ctx::ANALOG)) {
+        id->SetAssignedInDigital();
+        return;
+    }
+    id->SetAssignedInAnalog();
+    if (context->Has(Ctx::ANALOG_EVENT)) id->SetAssignedInAnalogEvent();
+}
+
+void MarkAnalogUse(VeriIdDef *id, const Ctx *context)
+{
+    if (context && context->Has(Ctx::ANALOG)) id->SetUsedInAnalog();
+    else id->SetUsedInDigital();
+}
+
+// The writes a checker's variables may not take: a free (rand) variable is not assigned
+// by a blocking assignment or continuously, and no checker variable in an initial block.
+void CheckCheckerVariableWrite(const VeriIdDef *id, const Ctx *context, unsigned kind, const VeriTreeNode *at)
+{
+    const Map *kinds = VeriVarUsageState::checker_var_kinds;
+    const MapItem *item = kinds && at ? kinds->GetItem(id) : nullptr;
+    if (!item) return;
+    const unsigned in_assignment = context && context->Has(Ctx::IN_ASSIGNMENT);
+    const unsigned free_variable = item->Value() != nullptr;
+    const unsigned blocking = kind == VAR_USAGE_BLOCKING_WRITE || kind == VAR_USAGE_PARTIAL_BLOCKING_WRITE;
+    const unsigned concurrent = kind == VAR_USAGE_CONCURRENT_WRITE || kind == VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
+    if (free_variable && ((blocking && in_assignment) || (concurrent && !in_assignment)))
+        VeriVarUsageState::Error(at, "%s assignment to free checker variable '%s' is illegal",
+                                 in_assignment ? "blocking procedural" : "continuous", id->Name());
+    if ((blocking || concurrent) && context && context->Has(Ctx::INITIAL))
+        VeriVarUsageState::Error(at, "checker variable '%s' may not be assigned to in an 'initial' procedure", id->Name());
+}
+
 // A write recorded in a process or subprogram context.
 void RecordProceduralWrite(VeriIdDef *id, Ctx *context, unsigned index)
 {
     context->SetAssigned(index);
     if (context->Has(Ctx::IN_ASSERTION)) context->SetDefinitelyAssigned(index);
     id->SetAssigned();
+    MarkAnalogWrite(id, context);
+}
+
+// The end of a write that no process records: an assertion's write, then where it happened.
+void EndUnrecordedWrite(VeriIdDef *id, Ctx *context, unsigned index)
+{
+    if (context && context->Has(Ctx::IN_ASSERTION)) context->SetDefinitelyAssigned(index);
+    MarkAnalogWrite(id, context);
 }
 
 // Past this many scopes the walk of InGenerateScope keeps its answer for every scope it
@@ -124,6 +168,18 @@ void VeriIdDef::VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNo
     if (!IsVar() && !IsGenVar() && !IsParam()) return;
     const VeriTreeNode *report = at ? at : this;
     switch (kind) {
+    case VAR_USAGE_EVENT:
+        if (context && context->Has(Ctx::ANALOG)) break;
+        [[fallthrough]];
+    case VAR_USAGE_CONTINUOUS_READ:
+        // Digital code reads what analog code assigns only at the analog events.
+        if (IsAssignedInAnalog() && !IsAssignedInAnalogEvent())
+            VeriVarUsageState::Error(report, "'%s' is not assigned in analog event control", Name());
+        break;
+    case VAR_USAGE_CONTRIBUTION:
+        if (!IsAmsBranchId() && !GetTypeScopeOwner())
+            VeriVarUsageState::Error(report, "only a branch/analog net can be assigned to in a contribution statement");
+        break;
     case VAR_USAGE_BLOCKING_WRITE:
     case VAR_USAGE_PARTIAL_BLOCKING_WRITE:
         CheckAssignment(this, context, kind, report);
@@ -143,6 +199,7 @@ void VeriVariable::VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTre
 {
     if (kind == VAR_USAGE_NONE) return;
     if (IsFunction() && GetFunctionType() == VERI_VOID) return;
+    CheckCheckerVariableWrite(this, context, kind, at);
     VeriIdDef::VarUsage(context, kind, at);
     const VeriTreeNode *report = at ? static_cast<const VeriTreeNode *>(at) : this;
 
@@ -174,6 +231,7 @@ void VeriVariable::VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTre
         if (context && context->Has(Ctx::IN_ASSERTION)) context->SetRead(index);
         if (IsAssertionLocalVariable() && context && !context->IsDefinitelyAssigned(index) && at)
             VeriVarUsageState::Error(this, "local variable '%s' referenced in expression where it does not flow", Name());
+        MarkAnalogUse(this, context);
         break;
     case VAR_USAGE_CONCURRENT_WRITE:
     case VAR_USAGE_OUTSIDE_WRITE:
@@ -199,7 +257,7 @@ void VeriVariable::VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTre
         } else {
             SetAssignedBoth();
             VeriVarUsage::CheckMultipleDrivers(this, VAR_DRIVER_WHOLE, at);
-            if (context && context->Has(Ctx::IN_ASSERTION)) context->SetDefinitelyAssigned(index);
+            EndUnrecordedWrite(this, context, index);
         }
         break;
     case VAR_USAGE_PARTIAL_CONCURRENT_WRITE:
@@ -214,7 +272,7 @@ void VeriVariable::VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTre
         } else {
             SetAssignedBoth();
             VeriVarUsage::CheckMultipleDrivers(this, VAR_DRIVER_PARTIAL, at);
-            if (context && context->Has(Ctx::IN_ASSERTION)) context->SetDefinitelyAssigned(index);
+            EndUnrecordedWrite(this, context, index);
         }
         break;
     case VAR_USAGE_READ_WRITE:
@@ -222,6 +280,13 @@ void VeriVariable::VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTre
         MarkOutside(this);
         SetAssignedBit19();
         SetUsedBoth();
+        if (context && context->Has(Ctx::ANALOG)) {
+            SetAssignedInAnalog();
+            SetUsedInAnalog();
+        } else {
+            SetAssignedInDigital();
+            SetUsedInDigital();
+        }
         break;
     case VAR_USAGE_DECLARATION:
     case VAR_USAGE_SUBPROGRAM_NAME:
@@ -245,10 +310,12 @@ void VeriVariable::VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTre
         break;
     case VAR_USAGE_SYSTEM_TASK_ARG:
         if (context && !context->IsDefinitelyAssigned(index)) MarkOutside(this);
+        MarkAnalogUse(this, context);
         break;
     default:
         if (IsDualPortRamCandidate()) ClearDualPortRamCandidate();
         MarkOutside(this);
+        MarkAnalogUse(this, context);
         break;
     }
     // Every reference inside a generate block counts as a read.

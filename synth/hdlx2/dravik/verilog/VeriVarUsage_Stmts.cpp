@@ -118,6 +118,7 @@ unsigned VeriNonBlockingAssign::VarUsage(VeriVarUsageContext *context, unsigned 
     if (_control && !_control->IsCycleDelay() && prefix_id && prefix_id->IsClockingId())
         VeriVarUsageState::Error(this, "intra-assignment delay control is not allowed in an assignment to a clocking block output");
     if (VeriNode::IsAms() && _control) _control->VarUsage(context, VAR_USAGE_READ);
+    if (context && context->Has(VeriVarUsageContext::ANALOG)) Warning("non-blocking assignment is not allowed in analog block");
     VeriVarUsage::Expr(_val, context, VAR_USAGE_READ);
     Target(_lval, _val, context, VAR_USAGE_CONCURRENT_WRITE);
     if (_control && _control->IsCycleDelay() && !DrivesClockingBlock(_lval) &&

@@ -246,6 +246,7 @@ void VeriIdRef::Accept(VeriVisitor &visitor) { visitor.VisitIdRef(*this); }
 void VeriName::Accept(VeriVisitor &visitor) { visitor.VisitName(*this); }
 void VeriExpression::Accept(VeriVisitor &visitor) { visitor.VisitExpression(*this); }
 void VeriModule::Accept(VeriVisitor &visitor) { visitor.VisitModule(*this); }
+void VeriPrimitive::Accept(VeriVisitor &visitor) { visitor.VisitPrimitive(*this); }
 void VeriConfiguration::Accept(VeriVisitor &visitor) { visitor.VisitConfiguration(*this); }
 void VeriAttributeInstance::Accept(VeriVisitor &visitor) { visitor.VisitAttributeInstance(*this); }
 void VeriAttributeSpec::Accept(VeriVisitor &visitor) { visitor.VisitAttributeSpec(*this); }
@@ -2234,7 +2235,11 @@ void VeriVisitor::VisitConfiguration(VeriConfiguration &node)
 }
 
 // No node of this kind is built yet: nothing to walk.
-void VeriVisitor::VisitPrimitive(VeriPrimitive & /*node*/) {}
+void VeriVisitor::VisitPrimitive(VeriPrimitive &node)
+{
+    // A UDP walks as a module: its ports, declarations, initial statement and table.
+    VisitModule(node);
+}
 
 void VeriVisitor::VisitModule(VeriModule &node)
 {

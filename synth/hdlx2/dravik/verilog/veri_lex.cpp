@@ -18,6 +18,8 @@
 #include "SourceLineCapture.h"
 #include "Strings.h"
 #include "VeriTokens.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
@@ -1617,41 +1619,83 @@ void veri_lex::ReadCommentsAsHdl()
     s_comments_as_hdl = (n >= 2 && veritext[n - 1] == 'n') ? 1 : 0;
 }
 
+namespace {
+
+// The blank-delimited word at p (null at the end), p moved past it and the blanks after.
+char *NextPragmaWord(const char *&p)
+{
+    while (*p == ' ' || *p == '\t') p++;
+    const char *start = p;
+    while (*p && *p != ' ' && *p != '\t') p++;
+    if (p == start) return nullptr;
+    char *word = Strings::allocate((unsigned long)(p - start) + 1);
+    memcpy(word, start, (size_t)(p - start));
+    word[p - start] = 0;
+    while (*p == ' ' || *p == '\t') p++;
+    return word;
+}
+
+} // namespace
+
 void veri_lex::PragmaTargetAttribute(unsigned attribute_form)
 {
     if (PragmaAsComment()) return;
-    // The target is looked up in the parser's present scope; without one it is reported.
-    const char *p = veritext + (attribute_form ? 9 : 9);
-    while (*p == ' ' || *p == '\t') p++;
-    char *target = nullptr;
+    // "infer_mux name" or "attribute name [of] target [is] value": the target is looked up
+    // in the parser's present scope, else (for an attribute) as a unit of the work library;
+    // a target not declared yet is kept for its scope's end.
+    const char *p = veritext + 9;
+    char *name = nullptr, *target = nullptr, *value = nullptr;
     if (attribute_form) {
-        // attribute name [of] target ...
-        while (*p && *p != ' ' && *p != '\t') p++;
-        while (*p == ' ' || *p == '\t') p++;
-        const char *start = p;
-        while (*p && *p != ' ' && *p != '\t') p++;
-        target = Strings::allocate((unsigned long)(p - start) + 1);
-        memcpy(target, start, (size_t)(p - start));
-        target[p - start] = 0;
-        if (Strings::equal_nocase(target, "of")) {
-            Strings::free(target);
-            while (*p == ' ' || *p == '\t') p++;
-            start = p;
-            while (*p && *p != ' ' && *p != '\t') p++;
-            target = Strings::allocate((unsigned long)(p - start) + 1);
-            memcpy(target, start, (size_t)(p - start));
-            target[p - start] = 0;
-        }
-        PopState();
-        // A "*/" in the text ends the comment.
+        // A "*/" in the text ends the comment: the rest is read again.
         const char *close = strstr(veritext, "*/");
+        char *text = close ? Strings::allocate((unsigned long)(close - p) + 1) : Strings::dup(p);
+        if (close) {
+            memcpy(text, p, (size_t)(close - p));
+            text[close - p] = 0;
+        }
+        const char *q = text;
+        name = NextPragmaWord(q);
+        target = NextPragmaWord(q);
+        if (target && Strings::equal_nocase(target, "of")) {
+            Strings::free(target);
+            target = NextPragmaWord(q);
+        }
+        value = NextPragmaWord(q);
+        const unsigned is_form = value && Strings::equal_nocase(value, "is");
+        if (is_form) {
+            Strings::free(value);
+            value = Strings::dup(q);
+            // The rest of the line, without trailing blanks.
+            unsigned long n = Strings::len(value);
+            while (n && (value[n - 1] == ' ' || value[n - 1] == '\t' || value[n - 1] == '\r')) value[--n] = 0;
+        }
+        if (!is_form && Strings::equal(s_trigger, "exemplar")) {
+            char *swap = name;
+            name = target;
+            target = swap;
+        }
+        Strings::free(text);
+        PopState();
         if (close) PushBackText(close);
     } else {
+        name = Strings::dup("infer_mux");
+        while (*p == ' ' || *p == '\t') p++;
         target = Strings::dup(p);
     }
-    if (!VeriNode::_present_scope)
-        Report(MESSAGE_WARNING, "attribute target identifier '%s' not found in this scope", VeriNode::StripQuotes(target));
+    const char *wanted = target ? VeriNode::StripQuotes(target) : nullptr;
+    VeriScope *scope = veri_yacc::GetPresentScope();
+    VeriIdDef *id = scope && wanted ? scope->Find(wanted) : nullptr;
+    if (!id && attribute_form && wanted) {
+        VeriLibrary *work = veri_file::GetWorkLibrary();
+        VeriModule *unit = work ? work->GetModule(wanted, 1) : nullptr;
+        if (unit) id = unit->GetId();
+    }
+    if (id && name) id->AddPragmaAttribute(name, value);
+    else if (scope && name && wanted) veri_yacc::AddPendingAttributePragma(wanted, name, value);
+    else if (!scope) Report(MESSAGE_WARNING, "attribute target identifier '%s' not found in this scope", wanted ? wanted : "");
+    Strings::free(name);
     Strings::free(target);
+    Strings::free(value);
 }
 
 void veri_lex::EndPragmaWords()

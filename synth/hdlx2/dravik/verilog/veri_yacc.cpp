@@ -537,7 +537,7 @@ void veri_yacc::ApplyPendingAttributePragmas(VeriScope *scope, unsigned drop_oth
                 VeriModule *unit = work ? work->GetModule(target, 1) : nullptr;
                 if (unit) id = unit->GetId();
             }
-            if (id) id->AddAttribute((const char *)info->At(1), nullptr);
+            if (id) id->AddPragmaAttribute((const char *)info->At(1), (const char *)info->At(2));
             else ((VeriTreeNode *)info->At(3))->Warning("attribute target identifier '%s' not found in this scope", target);
             applied.InsertLast(item);
         }

@@ -495,7 +495,8 @@ public:
     static VeriIdDef *DeclarePsPort(VeriExpression *name, VeriRange *dims, VeriExpression *init, unsigned continued);
 
     // ---- User-defined primitives and statements (veri_yacc_procedural.cpp) ----
-    // The primitive's items: the port declarations, the initial statement, the table.
+    // The primitive's items: the port declarations, the initial statement (refused in a
+    // combinational UDP), the table.
     static Array *UdpItems(Array *port_decls, VeriModuleItem *initial, VeriModuleItem *table);
     static VeriModuleItem *MakeUdpRegDecl(VeriExpression *discipline, VeriExpression *name);
     // Table rows: input symbols gather in a kernel string (taken); a row joins the table.
@@ -506,6 +507,8 @@ public:
     // The syntax error near the text at the present location.
     static void ReportSyntaxErrorHere(const char *text);
     static VeriStatement *VoidCast(VeriStatement *stmt);
+    // always statement: a construct whose statement is empty is warned.
+    static VeriModuleItem *MakeAlwaysConstruct(VeriStatement *stmt);
     static VeriStatement *MakeArrayMethodCall(VeriStatement *call, Array *with_exprs);
     // primary with (expr): an array method call's with clause in an expression.
     static VeriExpression *MakeWithExpr(VeriExpression *left, Array *with_exprs);

@@ -2727,7 +2727,7 @@ initial_construct
     ;
 
 always_construct
-    : "always " statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriAlwaysConstruct(STMT($2)); }
+    : "always " statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAlwaysConstruct(STMT($2)); }
     ;
 
 generate_construct

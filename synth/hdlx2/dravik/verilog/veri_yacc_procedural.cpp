@@ -19,6 +19,13 @@
 Array *veri_yacc::UdpItems(Array *port_decls, VeriModuleItem *initial, VeriModuleItem *table)
 {
     Array *items = port_decls ? port_decls : new Array(2);
+    // Only a sequential UDP has a state to start: the statement of a combinational one is
+    // refused and left out (its output is no register to assign).
+    if (initial && table && table->IsTable() && static_cast<VeriTable *>(table)->IsCombinational()) {
+        initial->Error("combinational UDP cannot have an 'initial' statement");
+        delete initial;
+        initial = nullptr;
+    }
     if (initial) items->InsertLast(initial);
     if (table) items->InsertLast(table);
     return items;
@@ -263,4 +270,11 @@ VeriModuleItem *veri_yacc::MakeLabelledGenerateBlock(VeriIdDef *label, VeriParse
     }
     block_label.second = nullptr;
     return new VeriGenerateBlock(label ? label : inner, items, scope);
+}
+
+VeriModuleItem *veri_yacc::MakeAlwaysConstruct(VeriStatement *stmt)
+{
+    VeriModuleItem *construct = new VeriAlwaysConstruct(stmt);
+    if (!stmt || stmt->IsNullStatement()) construct->Warning("empty statement in %s", "always construct");
+    return construct;
 }

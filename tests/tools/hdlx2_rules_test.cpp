@@ -1,0 +1,242 @@
+// Analysis rules through the host program, each fixture beside its valid neighbour: the
+// Verilog-AMS rules (connect modules and connect rules, paramsets, branches, access
+// functions, ground nets, discipline overrides, analog and digital usage) with the kernel's
+// readers in AMS mode, and the SystemVerilog checks of declarations and processes on the
+// host's road. A fixture gives exactly its lines; its neighbour analyses without a word.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_tmpdir.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Case {
+    const char *what;
+    const char *bad;
+    std::vector<std::string> lines;  // the complaints of bad, in order at the fixture's line
+    const char *good;
+};
+
+class Hdlx2Rules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = hdlx2_test::MakeTempDir("hdlx2_rules");
+        ASSERT_FALSE(dir.empty());
+    }
+    void TearDown() override { hdlx2_test::RemoveTempDir(dir); }
+
+    // Writes the text as the named file and runs the program on it in the directory.
+    ToolRun Run(const std::string &name, const std::string &text, const std::string &options)
+    {
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+        return RunShell("cd '" + dir + "' && '" + ToolPath() + "' " + options + " '" + name + "'");
+    }
+
+    // The error and warning lines of both streams, without the unit refused after them.
+    static std::string Complaints(const ToolRun &run)
+    {
+        std::string found;
+        for (const std::string *text : {&run.out, &run.err}) {
+            std::istringstream in(*text);
+            for (std::string line; std::getline(in, line);)
+                if ((line.find(": ERROR: ") != std::string::npos || line.find(": WARNING: ") != std::string::npos ||
+                     line.find("Sanitizer") != std::string::npos) &&
+                    line.find("(VERI-1072)") == std::string::npos)
+                    found += line + "\n";
+        }
+        return found;
+    }
+
+    // Each case's fixture, then its neighbour, after the prelude.
+    void Check(const std::string &prelude, const std::string &name, const std::string &options, const std::vector<Case> &cases)
+    {
+        unsigned first = 1;
+        for (char c : prelude) first += c == '\n';
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            std::string expected;
+            for (const std::string &line : c.lines) expected += name + "(" + std::to_string(first) + "): " + line + "\n";
+            EXPECT_EQ(Complaints(Run(name, prelude + c.bad + "\n", options)), expected) << c.bad;
+            EXPECT_EQ(Complaints(Run(name, prelude + c.good + "\n", options)), "") << c.good;
+        }
+    }
+
+    std::string dir;
+};
+
+// Natures, a continuous and a discrete discipline, connect modules with and without
+// parameters and a plain module.
+const char *const kAmsPrelude =
+    "nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
+    "nature Current; units = \"A\"; access = I; abstol = 1e-12; endnature\n"
+    "nature Kelvin; units = \"K\"; access = Temp; abstol = 1e-3; endnature\n"
+    "discipline electrical; potential Voltage; flow Current; enddiscipline\n"
+    "discipline thermal; potential Kelvin; enddiscipline\n"
+    "discipline ddisc; domain discrete; enddiscipline\n"
+    "connectmodule cm(input ddisc d, output electrical a); parameter real p = 1.0; localparam real lp = 2.0; endmodule\n"
+    "connectmodule cn(input ddisc d, output electrical a); endmodule\n"
+    "module plain(input ddisc d); endmodule\n";
+
+TEST_F(Hdlx2Rules, AmsRulesAtAnalysis)
+{
+    const std::vector<Case> cases = {
+        {"a connect module of three ports", "connectmodule c3(input ddisc d, output electrical a, b); endmodule",
+         {"ERROR: connect module 'c3' should have two ports (VERI-2179)"},
+         "connectmodule c2(input ddisc d, output electrical a); endmodule"},
+        {"a connect module of two continuous ports", "connectmodule c2(input electrical d, output electrical a); endmodule",
+         {"ERROR: illegal discipline for the ports in connect module 'c2' (VERI-2180)"},
+         "connectmodule c2(inout ddisc d, inout electrical a); endmodule"},
+        {"a connect module of two inputs", "connectmodule c2(input ddisc d, input electrical a); endmodule",
+         {"ERROR: illegal direction for the ports in connect module 'c2' (VERI-2181)"},
+         "connectmodule c2(output ddisc d, input electrical a); endmodule"},
+        {"a connect rule naming a plain module", "connectrules r; connect plain; endconnectrules",
+         {"WARNING: 'plain' is not a connect module (VERI-2182)"}, "connectrules r; connect cm; endconnectrules"},
+        {"a parameter of a connect module without any", "connectrules r; connect cn #(.p(1)); endconnectrules",
+         {"WARNING: cn does not expect any parameters (VERI-1071)",
+          "ERROR: connectmodule 'cn' does not have a parameter named p (VERI-1184)"},
+         "connectrules r; connect cm #(.p(3)); endconnectrules"},
+        {"a parameter the connect module lacks", "connectrules r; connect cm #(.q(1)); endconnectrules",
+         {"ERROR: connectmodule 'cm' does not have a parameter named q (VERI-1184)"},
+         "connectrules r; connect cm #(.p(1)); endconnectrules"},
+        {"a local parameter set by a connect rule", "connectrules r; connect cm #(.lp(1)); endconnectrules",
+         {"ERROR: localparam 'lp' cannot be overwritten (VERI-1196)"}, "connectrules r; connect cm #(.p(1)); endconnectrules"},
+        {"a discipline override incompatible with the port's",
+         "connectrules r; connect cm input ddisc, output thermal; endconnectrules",
+         {"ERROR: discipline 'thermal' is not compatible with discipline 'electrical' of connect module port 'a' (VERI-2212)"},
+         "connectrules r; connect cm input ddisc, output electrical; endconnectrules"},
+        {"a direction override of two inputs", "connectrules r; connect cm input ddisc, input electrical; endconnectrules",
+         {"ERROR: illegal port direction override for connect module 'cm' (VERI-2213)"},
+         "connectrules r; connect cm output ddisc, input electrical; endconnectrules"},
+        {"a resolution of incompatible disciplines",
+         "connectrules r; connect electrical, thermal resolveto electrical; endconnectrules",
+         {"WARNING: connect resolution specified discipline 'electrical' is not compatible to discipline 'thermal' "
+          "(VERI-2214)"},
+         "connectrules r; connect electrical, electrical resolveto electrical; endconnectrules"},
+        {"a resolution naming a nature", "connectrules r; connect Voltage, electrical resolveto electrical; endconnectrules",
+         {"ERROR: 'Voltage' is not a discipline identifier (VERI-2152)"},
+         "connectrules r; connect thermal, thermal resolveto thermal; endconnectrules"},
+        {"a branch of one node twice", "module m(inout electrical p, n); branch (p, p) b; endmodule",
+         {"WARNING: branch declaration contains the same node as branch terminals (VERI-2169)"},
+         "module m(inout electrical p, n); branch (p, n) b; endmodule"},
+        {"an access function no nature of the discipline has", "module m(inout electrical p); analog Q(p) <+ 1; endmodule",
+         {"ERROR: invalid access function 'Q' for node/branch 'p' (VERI-2177)"},
+         "module m(inout electrical p); analog I(p) <+ 1; endmodule"},
+        {"an unnamed branch reference with a second argument",
+         "module m(inout electrical a, b); analog V(m.branch(a, b), a) <+ 1; endmodule",
+         {"ERROR: access function can have one hierarchical unnamed branch reference (VERI-2108)"},
+         "module m(inout electrical a, b); analog V(m.branch(a, b)) <+ 1; endmodule"},
+        {"a ground net probed alone", "module m(inout electrical a); electrical g; ground g; analog V(g) <+ 1; endmodule",
+         {"WARNING: illegal use of ground net 'g' (VERI-2216)"},
+         "module m(inout electrical a); electrical g; ground g; analog V(a, g) <+ 1; endmodule"},
+        {"a ground net of a discrete discipline", "module m; ddisc g; ground g; endmodule",
+         {"ERROR: ground 'g' should have continuous discipline (VERI-1898)"}, "module m; electrical g; ground g; endmodule"},
+        {"a contribution in a paramset",
+         "module m(inout electrical p); parameter real g = 1; endmodule "
+         "paramset ps m; parameter real k = 1; electrical q; .g = k; V(q) <+ k; endparamset",
+         {"ERROR: paramset shall not use contribution statement (VERI-2115)"},
+         "module m(inout electrical p); parameter real g = 1; endmodule "
+         "paramset ps m; parameter real k = 1; real q; .g = k; q = k; endparamset"},
+        {"an override of a potential nature never declared",
+         "discipline d2; potential Nope; potential.abstol = 1; enddiscipline",
+         {"ERROR: potential nature 'Nope' is not defined (VERI-2183)"},
+         "discipline d2; potential Voltage; potential.abstol = 1; enddiscipline"},
+        {"an override of a flow nature not bound", "discipline d3; flow.abstol = 1; enddiscipline",
+         {"ERROR: flow nature is not specified in the discipline; attribute 'abstol' cannot be overridden (VERI-2184)"},
+         "discipline d3; flow Current; flow.abstol = 1; enddiscipline"},
+    };
+    Check(kAmsPrelude, "a.vams", "--kernel -m ams", cases);
+}
+
+TEST_F(Hdlx2Rules, AmsUsageRules)
+{
+    const std::vector<Case> cases = {
+        {"a non-blocking assignment in an analog block", "module m(inout electrical p); real r; analog r <= 1; endmodule",
+         {"WARNING: non-blocking assignment is not allowed in analog block (VERI-2110)"},
+         "module m(inout electrical p); real r; analog r = 1; endmodule"},
+        {"a contribution to a net without discipline", "module m(inout electrical p); wire w; analog V(w) <+ 1; endmodule",
+         {"ERROR: only a branch/analog net can be assigned to in a contribution statement (VERI-1731)"},
+         "module m(inout electrical p); wire w; analog V(p) <+ 1; endmodule"},
+        {"digital code reading what analog code assigns outside an event",
+         "module m(inout electrical p); real r; wire w; analog r = V(p); assign w = r > 0; endmodule",
+         {"ERROR: 'r' is not assigned in analog event control (VERI-1855)"},
+         "module m(inout electrical p); real r; wire w; analog @(cross(V(p))) r = V(p); assign w = r > 0; endmodule"},
+    };
+    Check(kAmsPrelude, "a.vams", "--kernel -m ams --var-usage", cases);
+}
+
+TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
+{
+    const std::vector<Case> cases = {
+        {"an initialised variable of a static task", "module m; task t; int x = 1; endtask endmodule",
+         {"WARNING: variable 'x' must explicitly be declared as automatic or static (VERI-2013)"},
+         "module m; task t; static int x = 1; endtask task automatic u; int y = 1; endtask endmodule"},
+        {"an alias of nets of two widths", "module m; wire [3:0] a; wire [7:0] b; alias a = b; endmodule",
+         {"ERROR: nets connected in alias statement must be type compatible (VERI-1462)"},
+         "module m; wire [3:0] a; wire [3:0] b; alias a = b; endmodule"},
+        {"an always construct without a statement", "module m; always ; endmodule",
+         {"WARNING: empty statement in always construct (VERI-1988)", "WARNING: potential always loop found (VERI-1931)"},
+         "module m; logic c; always #1 c = ~c; endmodule"},
+        {"an interface port with a direction", "interface bus_if; endinterface module m(input bus_if p); endmodule",
+         {"ERROR: interface port 'p' cannot be declared with a direction (VERI-2491)"},
+         "interface bus_if; endinterface module m(bus_if p); endmodule"},
+        {"an initial statement of a combinational UDP",
+         "primitive p(output o, input a); initial o = 0; table 0 : 1; 1 : 0; endtable endprimitive",
+         {"ERROR: combinational UDP cannot have an 'initial' statement (VERI-1615)"},
+         "primitive p(output reg o, input a); initial o = 0; table 0 : ? : 1; 1 : ? : 0; endtable endprimitive"},
+        {"an interface port with a modport and a direction",
+         "interface bus_if; logic v; modport mp(input v); endinterface module m(ref bus_if.mp p); endmodule",
+         {"ERROR: interface port 'p' cannot be declared with a direction (VERI-2491)"},
+         "interface bus_if; logic v; modport mp(input v); endinterface module m(bus_if.mp p); endmodule"},
+    };
+    Check("", "a.sv", "-m sv2017", cases);
+}
+
+TEST_F(Hdlx2Rules, CheckerVariableWrites)
+{
+    const std::vector<Case> cases = {
+        {"a free checker variable written in an initial procedure",
+         "checker c(input logic clk); rand bit f; initial f = 1; endchecker",
+         {"ERROR: blocking procedural assignment to free checker variable 'f' is illegal (VERI-2260)",
+          "ERROR: checker variable 'f' may not be assigned to in an 'initial' procedure (VERI-2264)"},
+         "checker c(input logic clk); bit f; always_ff @(posedge clk) f <= 1; endchecker"},
+        {"a free checker variable driven continuously", "checker c(input logic clk); rand bit f; assign f = 1; endchecker",
+         {"ERROR: continuous assignment to free checker variable 'f' is illegal (VERI-2260)"},
+         "checker c(input logic clk); bit f; assign f = clk; endchecker"},
+    };
+    Check("", "a.sv", "-m sv2017 --var-usage", cases);
+}
+
+// A pragma comment before a declaration gives its attribute to the net, the variable or
+// the named block declared after it, once the scope ends; a target the scope never declares
+// is warned where the pragma stood.
+TEST_F(Hdlx2Rules, AttributePragmasReachTheirTargets)
+{
+    const std::string text = "module m(input [1:0] s, input [3:0] d, output reg y);\n"
+                             "  // pragma attribute keep of w \"yes\"\n"
+                             "  wire w;\n"
+                             "  // synthesis attribute dont_touch r is true\n"
+                             "  reg r;\n"
+                             "  // synthesis infer_mux blk\n"
+                             "  always @* begin : blk\n"
+                             "    y = d[s];\n"
+                             "  end\n"
+                             "  // pragma attribute keep nothere 1\n"
+                             "endmodule\n";
+    for (const char *road : {"--kernel", "-m v2001"}) {
+        SCOPED_TRACE(road);
+        ToolRun run = Run("p.v", text, std::string(road) + " --print -");
+        EXPECT_EQ(Complaints(run), "p.v(10): WARNING: attribute target identifier 'nothere' not found in this scope (VERI-1407)\n");
+        EXPECT_NE(run.out.find("wire w /* dravik keep=\"yes\" */"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("reg r /* dravik dont_touch=\"true\" */"), std::string::npos) << run.out;
+        // The block's identifier and the block itself.
+        EXPECT_NE(run.out.find("(* infer_mux=1 *) begin : blk /* dravik infer_mux=1 */"), std::string::npos) << run.out;
+    }
+}
+
+} // namespace
