@@ -99,6 +99,7 @@ struct Options : OrderRequest {
     bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead
     bool macro_usage = false;      // --macro-usage: print the reader's macro events
     bool param_values = false;     // --param-values: print the parameter values of the --top units
+    bool elaborate_static = false; // --elaborate-static: statically elaborate the --top units
     std::vector<std::string> tops; // --top UNIT, in order
 };
 
@@ -158,6 +159,9 @@ std::string UsageText()
         "                           events in order: 'macro PATH NAME EVENT...', an event being\n"
         "                           def@LINE, undef@LINE or ref@LINE=cmdline|defined|undefined\n"
         "      --top UNIT           a top unit of the work library (repeatable)\n"
+        "      --elaborate-static   after analysis, statically elaborate each --top unit (generates\n"
+        "                           expanded, instance and gate arrays broken up) before\n"
+        "                           --param-values and --print\n"
         "      --param-values       after analysis, print the value of every parameter of each --top\n"
         "                           unit in declaration order, one line each: 'param NAME W BITS',\n"
         "                           'param NAME real R', 'param NAME string \"TEXT\"',\n"
@@ -319,6 +323,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             options.macro_usage = true;
             continue;
         }
+        if (arg == "--elaborate-static") {
+            options.elaborate_static = true;
+            continue;
+        }
         if (arg == "--param-values") {
             options.param_values = true;
             continue;
@@ -367,6 +375,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     }
     if (options.files.empty()) return "no input file";
     if (options.param_values && options.tops.empty()) return "option '--param-values' needs a top unit (--top UNIT)";
+    if (options.elaborate_static && options.tops.empty())
+        return "option '--elaborate-static' needs a top unit (--top UNIT)";
     return {};
 }
 
@@ -580,6 +590,22 @@ void PrintMacroUsage(const BASEX_MACRO_USAGE_MAP &usage)
     }
 }
 
+// Statically elaborates each top unit; answers false for an unknown unit or an error.
+bool ElaborateTops(const Options &options)
+{
+    bool ok = true;
+    for (const std::string &top : options.tops) {
+        VeriModule *unit = veri_file::GetModule(top.c_str(), 1, options.work.c_str());
+        if (!unit) {
+            fmt::print(stderr, "hdlx2: unknown top unit '{}'\n", top);
+            ok = false;
+            continue;
+        }
+        if (!unit->StaticElaborate()) ok = false;
+    }
+    return ok;
+}
+
 // What follows the analysis of the files: the units still missing come from the user
 // libraries, then the unit listing, the variable-usage pass and the macro events where asked for.
 void AfterAnalysis(const Options &options)
@@ -588,6 +614,7 @@ void AfterAnalysis(const Options &options)
     if (options.list_units) ListUnits();
     if (options.var_usage || options.ram_candidates) RunVarUsage(options);
     if (s_macro_usage) PrintMacroUsage(*s_macro_usage->info.get_macro_usage());
+    if (options.elaborate_static && !ElaborateTops(options)) s_after_analysis_failed = true;
     if (options.param_values && !PrintParameterValues(options.tops, options.work)) s_after_analysis_failed = true;
 }
 

@@ -22,6 +22,7 @@
 class VeriLibrary;
 class VeriBaseValue;
 class VeriConstEvalFrame;
+class VeriGenerateElaborator;
 class VeriModule;
 
 class VeriModuleItem : public VeriTreeNode {
@@ -92,6 +93,15 @@ public:
     // Enters the local variables of the declarations into the frame with their initial or
     // default values; 0 when one is refused.
     static unsigned DeclareLocals(const Array *decls, VeriConstEvalFrame *frame, unsigned quiet);
+
+    // ---- Static elaboration (VeriGenElab_Stat*.cpp) ----
+    // Elaborates the item in its containing unit or block for the pseudo-tree nodes; 1 on
+    // success. Generate constructs expand in place, instance and gate arrays break up.
+    virtual unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes,
+                                         void *unit_map, void *context, Set *pending_defparams);
+    // The item's part of a generate expansion: a plain item is copied (copy flag 1) or moved
+    // and handed to the elaborator; generate constructs expand.
+    virtual void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope);
 
     // ---- Library binding ----
     // Registers the units this item instantiates as pending names of the user library
@@ -913,6 +923,8 @@ protected:
 
 class VeriModuleInstantiation final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -962,6 +974,8 @@ protected:
 
 class VeriGateInstantiation final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildInstId(VeriInstId *old_node, VeriInstId *new_node, unsigned delete_old) override;
@@ -994,6 +1008,9 @@ protected:
 // 'generate ... endgenerate'.
 class VeriGenerateConstruct final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
+    void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope) override;
     unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateConstruct(const VeriGenerateConstruct &node, VeriMapForCopy &id_map);
@@ -1020,6 +1037,9 @@ protected:
 // 'if (cond) ... else ...' generate; else-if chains are deleted in a loop.
 class VeriGenerateConditional final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
+    void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateConditional(const VeriGenerateConditional &node, VeriMapForCopy &id_map);
@@ -1054,6 +1074,9 @@ protected:
 
 class VeriGenerateCase final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
+    void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildGenerateCaseItem(VeriGenerateCaseItem *old_node, VeriGenerateCaseItem *new_node, unsigned delete_old) override;
     VeriGenerateCase(const VeriGenerateCase &node, VeriMapForCopy &id_map);
@@ -1083,6 +1106,9 @@ protected:
 
 class VeriGenerateFor final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
+    void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateFor(const VeriGenerateFor &node, VeriMapForCopy &id_map);
@@ -1125,6 +1151,9 @@ protected:
 
 class VeriGenerateBlock final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
+    void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope) override;
     unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateBlock(const VeriGenerateBlock &node, VeriMapForCopy &id_map);
