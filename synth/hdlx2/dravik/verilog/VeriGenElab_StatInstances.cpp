@@ -1,12 +1,428 @@
 // Static elaboration of instantiations: arrays of module instances and of gates break into
-// element instances, each with its own slice of the actuals.
-#include "Array.h"
-#include "VeriGenElab_Stat.h"
-#include "VeriModuleItem.h"
+// element instances (u[3], u[2], ... in range order), each with its own slice of every
+// actual; the actual of a port is cut by StaticElaborateActual.
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
-unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *, VeriLibrary *, Array *, void *, void *, Set *)
+#include "Array.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriConstVal.h"
+#include "VeriCopy.h"
+#include "VeriExpression.h"
+#include "VeriGenElab_Stat.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+
+namespace {
+
+// Widths and counts past this bound are a mismatch, never a wrap.
+const uint64_t kSizeBound = 0x7fffffffull;
+
+int Shown(uint64_t value) { return (int)(value > kSizeBound ? kSizeBound : value); }
+
+uint64_t Width(const VeriTreeNode *node)
 {
-    return 1;
+    const int64_t size = node ? node->SizeSign(nullptr, nullptr) : 0;
+    return size < 0 ? (uint64_t)-size : (uint64_t)size;
+}
+
+// The width rule: the whole actual to every instance (W = F) or one slice of F bits each
+// (W = F * C); anything else is reported.
+unsigned WidthAccepted(const VeriExpression *actual, uint64_t w, uint64_t f, uint64_t c, const VeriIdDef *formal)
+{
+    const uint64_t product = f && c > kSizeBound / f ? kSizeBound + 1 : f * c;
+    if (w == f || (w == product && product <= kSizeBound)) return 1;
+    if (formal && formal->Name())
+        actual->Error("width of actual %d differs from expected width of formal %d or %d for port '%s'", Shown(w), Shown(f),
+                      Shown(product), formal->Name());
+    else
+        actual->Error("width of actual %d differs from expected width of formal %d or %d", Shown(w), Shown(f), Shown(product));
+    return 0;
+}
+
+Array *Copies(const VeriExpression *actual, uint64_t count)
+{
+    Array *result = new Array(count ? (unsigned)count : 1);
+    for (uint64_t i = 0; i < count; i++) {
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        result->InsertLast(actual->CopyExpr(copies));
+    }
+    return result;
+}
+
+void DeleteExpressions(Array *list)
+{
+    for (unsigned i = 0; list && i < list->Size(); i++) delete static_cast<VeriExpression *>(list->At(i));
+    delete list;
+}
+
+// Groups of f consecutive pieces (taken over), each a new concatenation at the location.
+Array *Group(Array *bits, uint64_t f, const VeriTreeNode *at)
+{
+    Array *result = new Array(bits->Size() / (unsigned)f + 1);
+    for (unsigned i = 0; i + f <= bits->Size(); i += (unsigned)f) {
+        Array *members = new Array((unsigned)f);
+        for (unsigned j = 0; j < f; j++) members->InsertLast(bits->At(i + j));
+        VeriConcat *concat = new VeriConcat(members);
+        concat->SetLinefile(at->GetLinefile());
+        result->InsertLast(concat);
+    }
+    delete bits;
+    return result;
+}
+
+// The bit (hi == lo) or part select of the name from hi to lo.
+VeriExpression *Select(const VeriName *name, int64_t hi, int64_t lo, const VeriTreeNode *at)
+{
+    VeriMapForCopy copies(POINTER_HASH, 2);
+    VeriName *prefix = name->CopyName(copies);
+    VeriExpression *index = nullptr;
+    if (hi == lo) {
+        index = new VeriIntVal((int)hi);
+    } else {
+        index = new VeriRange(new VeriIntVal((int)hi), new VeriIntVal((int)lo));
+    }
+    index->SetLinefile(at->GetLinefile());
+    VeriIndexedId *select = new VeriIndexedId(prefix, index);
+    select->SetLinefile(at->GetLinefile());
+    return select;
+}
+
+// Slices of a packed range msb..lsb of width w: slice i (from the most significant end) of f
+// bits, as selects of the name.
+Array *SliceName(const VeriName *name, int64_t msb, int64_t lsb, uint64_t f, uint64_t c, const VeriTreeNode *at)
+{
+    Array *result = new Array((unsigned)c);
+    const int64_t step = msb >= lsb ? -1 : 1;
+    for (uint64_t i = 0; i < c; i++) {
+        const int64_t hi = msb + step * (int64_t)(i * f);
+        const int64_t lo = hi + step * (int64_t)(f - 1);
+        result->InsertLast(Select(name, hi, lo, at));
+    }
+    return result;
+}
+
+} // namespace
+
+// ---- Actuals ----
+
+Array *VeriExpression::StaticElaborateActual(unsigned, VeriIdDef *, unsigned, int, VeriPseudoTreeNode *, void *, void *,
+                                             int *, int, VeriPseudoTreeNode *) const
+{
+    return nullptr;
+}
+
+Array *VeriConst::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int, VeriPseudoTreeNode *,
+                                        void *, void *, int *, int, VeriPseudoTreeNode *) const
+{
+    const uint64_t f = formal_width;
+    if (!f) return nullptr;
+    const uint64_t w = Width(this);
+    const uint64_t c = count ? count : w;
+    if (w == f) return Copies(this, c);
+    if (!WidthAccepted(this, w, f, c, formal)) return nullptr;
+    VeriBaseValue *value = StaticEvaluate(0, nullptr, nullptr, 1);
+    if (!value || value->Type() == VeriBaseValue::REAL) {
+        delete value;
+        return nullptr;
+    }
+    unsigned is_signed = 0;
+    char *bits = value->GetBinaryString(&is_signed);
+    delete value;
+    if (!bits || strlen(bits) != w) {
+        Strings::free(bits);
+        return nullptr;
+    }
+    Array *result = new Array((unsigned)c);
+    char *piece = Strings::allocate(f + 1);
+    for (uint64_t i = 0; i < c; i++) {
+        memcpy(piece, bits + i * f, f);
+        piece[f] = 0;
+        for (char *p = piece; *p; p++) *p = *p == 'X' ? 'x' : *p == 'Z' ? 'z' : *p;
+        VeriConstVal *literal = new VeriConstVal((int)f, is_signed ? "'sb" : "'b", piece);
+        literal->SetLinefile(GetLinefile());
+        result->InsertLast(literal);
+    }
+    Strings::free(piece);
+    Strings::free(bits);
+    return result;
+}
+
+Array *VeriIdRef::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int, VeriPseudoTreeNode *,
+                                        void *, void *, int *, int, VeriPseudoTreeNode *) const
+{
+    const uint64_t f = formal_width;
+    if (!f) return nullptr;
+    const uint64_t w = Width(this);
+    const uint64_t c = count ? count : w;
+    if (w == f) return Copies(this, c);
+    if (!WidthAccepted(this, w, f, c, formal)) return nullptr;
+    const VeriIdDef *id = GetId();
+    const VeriDataType *type = id ? id->GetDataType() : nullptr;
+    const VeriRange *range = type ? type->GetDimensions() : nullptr;
+    int64_t msb = (int64_t)w - 1, lsb = 0;
+    if (range && !range->EvaluateBounds(&msb, &lsb, nullptr)) return nullptr;
+    return SliceName(this, msb, lsb, f, c, this);
+}
+
+Array *VeriIndexedId::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int,
+                                            VeriPseudoTreeNode *, void *, void *, int *, int, VeriPseudoTreeNode *) const
+{
+    const uint64_t f = formal_width;
+    if (!f || !GetPrefix()) return nullptr;
+    const uint64_t w = Width(this);
+    const uint64_t c = count ? count : w;
+    if (w == f) return Copies(this, c);
+    if (!WidthAccepted(this, w, f, c, formal)) return nullptr;
+    int64_t msb = 0, lsb = 0;
+    const VeriExpression *index = GetDimensions();
+    if (!index || !index->EvaluateBounds(&msb, &lsb, nullptr) || !GetPrefix()->AsName()) return nullptr;
+    const uint64_t span = (uint64_t)(msb >= lsb ? msb - lsb : lsb - msb) + 1;
+    if (span != w) return nullptr;
+    return SliceName(GetPrefix()->AsName(), msb, lsb, f, c, this);
+}
+
+Array *VeriConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int dims,
+                                         VeriPseudoTreeNode *node, void *c1, void *c2, int *, int interface_mode,
+                                         VeriPseudoTreeNode *resolve) const
+{
+    const uint64_t f = formal_width;
+    if (!f) return nullptr;
+    Array *bits = new Array(8);
+    for (unsigned i = 0; _exprs && i < _exprs->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(_exprs->At(i));
+        Array *split = element ? element->StaticElaborateActual(1, nullptr, 0, 0, node, c1, c2, nullptr, interface_mode, resolve) : nullptr;
+        if (!split) {
+            DeleteExpressions(bits);
+            return nullptr;
+        }
+        for (unsigned j = 0; j < split->Size(); j++) bits->InsertLast(split->At(j));
+        delete split;
+    }
+    (void)dims;
+    const uint64_t w = Width(this);
+    const uint64_t c = count ? count : w;
+    if (!WidthAccepted(this, w, f, c, formal) || bits->Size() != w) {
+        DeleteExpressions(bits);
+        return nullptr;
+    }
+    if (w == f) {
+        DeleteExpressions(bits);
+        return Copies(this, c);
+    }
+    if (f == 1) return bits;
+    return Group(bits, f, this);
+}
+
+Array *VeriMultiConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int,
+                                              VeriPseudoTreeNode *node, void *c1, void *c2, int *, int interface_mode,
+                                              VeriPseudoTreeNode *resolve) const
+{
+    const uint64_t f = formal_width;
+    if (!f || !_repeat || !_exprs || !_exprs->Size()) return nullptr;
+    VeriBaseValue *times = _repeat->StaticEvaluate(0, nullptr, nullptr, 1);
+    if (!times) return nullptr;
+    int64_t r = times->Integer();
+    delete times;
+    if (r <= 0) {
+        Warning("repetition multiplier must be positive");
+        r = 0;
+    }
+    Array *bits = new Array(8);
+    for (unsigned i = 0; i < _exprs->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(_exprs->At(i));
+        Array *split = element ? element->StaticElaborateActual(1, nullptr, 0, 0, node, c1, c2, nullptr, interface_mode, resolve) : nullptr;
+        if (!split) {
+            DeleteExpressions(bits);
+            return nullptr;
+        }
+        for (unsigned j = 0; j < split->Size(); j++) bits->InsertLast(split->At(j));
+        delete split;
+    }
+    const uint64_t w = Width(this);
+    const uint64_t c = count ? count : w;
+    if (!WidthAccepted(this, w, f, c, formal)) {
+        DeleteExpressions(bits);
+        return nullptr;
+    }
+    if (!r || f == w || bits->Size() * (uint64_t)r != w) {
+        DeleteExpressions(bits);
+        return Copies(this, c);
+    }
+    const unsigned once = bits->Size();
+    for (int64_t k = 1; k < r; k++)
+        for (unsigned j = 0; j < once; j++) {
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            bits->InsertLast(static_cast<VeriExpression *>(bits->At(j))->CopyExpr(copies));
+        }
+    if (f == 1) return bits;
+    return Group(bits, f, this);
+}
+
+// ---- Instance arrays ----
+
+namespace {
+
+// The element indices of the instance array, in element order (left to right in every
+// dimension, outer dimension first), as the texts "[i]" and "[i][j]"; false (reported) when
+// a range is not constant or the array is larger than the copy budget.
+bool ElementNames(const VeriIdDef *inst, std::vector<std::string> &names)
+{
+    names.assign(1, "");
+    for (unsigned level = 0;; level++) {
+        const VeriRange *range = inst->GetDimensionAt(level);
+        if (!range) break;
+        int64_t left = 0, right = 0;
+        if (!range->EvaluateBounds(&left, &right, nullptr)) {
+            range->Error("constant expression is required here");
+            return false;
+        }
+        const uint64_t size = (uint64_t)(left >= right ? left - right : right - left) + 1;
+        const uint64_t budget = VeriGenerateElaborator::CopyBudget();
+        const uint64_t total = names.size() * size;
+        if ((budget && total > budget) || total > kSizeBound) {
+            char text[64];
+            snprintf(text, sizeof text, "%" PRId64 ":%" PRId64, left, right);
+            inst->Error("illegal range [%s] in array instance '%s'", text, inst->Name() ? inst->Name() : "");
+            return false;
+        }
+        std::vector<std::string> longer;
+        longer.reserve(total);
+        const int64_t step = left >= right ? -1 : 1;
+        for (const std::string &prefix : names)
+            for (uint64_t i = 0; i < size; i++) longer.push_back(prefix + "[" + std::to_string(left + step * (int64_t)i) + "]");
+        names.swap(longer);
+    }
+    return true;
+}
+
+// The formal of a connection: by name, else by position among the unit's ports.
+VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connection, unsigned position)
+{
+    if (!unit) return nullptr;
+    if (const char *name = connection ? connection->GetNamedFormal() : nullptr)
+        return unit->LocalScope() ? unit->LocalScope()->FindLocal(name) : nullptr;
+    const Array *ports = unit->GetPorts();
+    return ports && position < ports->Size() ? static_cast<VeriIdDef *>(ports->At(position)) : nullptr;
+}
+
+} // namespace
+
+unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
+{
+    if (RuntimeVariables::GetInt("veri_preserve_array_instances")) return 1;
+    unsigned arrays = 0;
+    for (unsigned i = 0; i < _insts.Size(); i++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+        if (inst && inst->GetDimensionAt(0)) arrays = 1;
+    }
+    VeriScope *scope = container ? container->LocalScope() : nullptr;
+    if (!arrays || !scope) return 1;
+    VeriModule *unit = GetInstantiatedUnit();
+    const unsigned errors_before = MessagePrinter::ErrorCount();
+    Array *produced = new Array(4);
+    Array *made_ids = new Array(4);
+    unsigned ok = 1;
+    for (unsigned i = 0; i < _insts.Size() && ok; i++) {
+        VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
+        if (!inst) continue;
+        std::vector<std::string> names;
+        if (!inst->GetDimensionAt(0)) {
+            names.assign(1, "");
+        } else if (!ElementNames(inst, names)) {
+            ok = 0;
+            break;
+        }
+        const unsigned count = (unsigned)names.size();
+        // One actual per element for every connection.
+        const Array *connects = inst->GetPortConnects();
+        std::vector<Array *> actuals;
+        for (unsigned p = 0; connects && p < connects->Size() && ok; p++) {
+            const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(p));
+            const VeriExpression *actual = connection ? connection->GetConnection() : nullptr;
+            Array *pieces = nullptr;
+            if (actual && inst->GetDimensionAt(0) && Width(actual)) {
+                VeriIdDef *formal = FormalOf(unit, connection, p);
+                const uint64_t f = Width(formal);
+                pieces = actual->StaticElaborateActual((unsigned)f, formal, count, (int)inst->DimensionCount(), nullptr,
+                                                       nullptr, nullptr, nullptr, 0, nullptr);
+                if (!pieces && MessagePrinter::ErrorCount() == errors_before) {
+                    if (f && Width(actual) == f) pieces = Copies(actual, count);
+                    else if (f) WidthAccepted(actual, Width(actual), f, count, formal);
+                }
+                if (!pieces && f) ok = 0;
+            } else if (actual) {
+                pieces = Copies(actual, count);
+            }
+            actuals.push_back(pieces);
+        }
+        for (unsigned e = 0; e < count && ok; e++) {
+            Array *element_connects = new Array(connects && connects->Size() ? connects->Size() : 1);
+            for (unsigned p = 0; connects && p < connects->Size(); p++) {
+                const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(p));
+                VeriExpression *actual = actuals[p] ? static_cast<VeriExpression *>(actuals[p]->At(e)) : nullptr;
+                if (actuals[p]) actuals[p]->Insert(e, nullptr);
+                const char *formal_name = connection ? connection->GetNamedFormal() : nullptr;
+                if (formal_name) {
+                    VeriPortConnect *named = new VeriPortConnect(Strings::dup(formal_name), actual);
+                    named->SetLinefile(connection->GetLinefile());
+                    element_connects->InsertLast(named);
+                } else {
+                    element_connects->InsertLast(actual);
+                }
+            }
+            const std::string name = std::string(inst->Name() ? inst->Name() : "") + names[e];
+            VeriInstId *element = new VeriInstId(Strings::dup(name.c_str()), nullptr, element_connects);
+            element->SetLinefile(inst->GetLinefile());
+            if (inst->GetDimensionAt(0)) {
+                element->AddAttribute(" gen_elab_created", nullptr);
+                VeriIdRef *orig = new VeriIdRef(Strings::dup(inst->Name() ? inst->Name() : ""));
+                element->AddAttribute(" orig_array_name", orig);
+            }
+            made_ids->InsertLast(element);
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            VeriModuleInstantiation *single = new VeriModuleInstantiation(
+                _module_name ? _module_name->CopyName(copies) : nullptr, nullptr,
+                VeriExpression::CopyExpressionArray(_param_values, copies), element, nullptr);
+            single->SetLinefile(GetLinefile());
+            single->SetLibrary(_library);
+            produced->InsertLast(single);
+            if (!VeriGenerateElaborator::CountCopy(this)) ok = 0;
+        }
+        for (Array *pieces : actuals) DeleteExpressions(pieces);
+    }
+    // The elements take the array's place in the scope; a name taken already installs nothing.
+    for (unsigned i = 0; i < made_ids->Size() && ok; i++) {
+        VeriIdDef *element = static_cast<VeriIdDef *>(made_ids->At(i));
+        VeriIdDef *existing = scope->FindLocal(element->Name());
+        unsigned own = 0;
+        for (unsigned j = 0; existing && j < _insts.Size(); j++) own |= _insts.At(j) == existing;
+        if (existing && !own) {
+            element->Error("illegal duplicate name created during elaboration; '%s' cannot have multiple declarations", element->Name());
+            ok = 0;
+        }
+    }
+    if (!ok || MessagePrinter::ErrorCount() != errors_before) {
+        for (unsigned i = 0; i < produced->Size(); i++) delete static_cast<VeriModuleItem *>(produced->At(i));
+        delete produced;
+        delete made_ids;
+        return 0;
+    }
+    // The instantiation goes with its identifiers (this is deleted); the elements take their
+    // places in the scope.
+    const unsigned replaced = container->ReplaceModuleItemWithList(this, produced);
+    delete produced;
+    for (unsigned i = 0; i < made_ids->Size(); i++) scope->Declare(static_cast<VeriIdDef *>(made_ids->At(i)));
+    delete made_ids;
+    return replaced;
 }
 
 unsigned VeriGateInstantiation::StaticElaborateItem(VeriModuleItem *, VeriLibrary *, Array *, void *, void *, Set *)

@@ -133,6 +133,11 @@ unsigned VeriModule::StaticElaborate()
     Array nodes(1);
     nodes.InsertLast(top);
     VeriStaticElaborator::ElaborateItemUnderNodes(this, &nodes);
+    // With the generates expanded the genvars have no use left.
+    for (unsigned i = _items ? _items->Size() : 0; i-- > 0;) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(_items->At(i));
+        if (item && item->IsGenvarDecl()) ReplaceChildModuleItem(item, nullptr, 1);
+    }
     DesignStack::PopModule();
     delete top;
     return MessagePrinter::ErrorCount() == errors_before ? 1 : 0;
