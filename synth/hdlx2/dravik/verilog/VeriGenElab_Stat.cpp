@@ -247,7 +247,7 @@ unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *
     MapIterator iter;
     for (iter.First(source->GetDeclarations()); MapItem *item = iter.Item(); iter.Next()) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
-        if (!id || id->GetDeclaringScope() != source || id->IsGenVar()) continue;
+        if (!id || id->GetDeclaringScope() != source || id->IsGenVar() || id->IsGenerateLoopIndexParam()) continue;
         const char *name = id->Name();
         // Internal names, and the labels of nested blocks (their path carries them).
         if (!name || name[0] == ' ' || id->IsBlockId()) continue;
@@ -287,8 +287,9 @@ unsigned VeriGenerateElaborator::CopyDeclarationDetails(VeriScope *source)
         if (!copy || copy == id || id->GetDeclaringScope() != source) continue;
         if (const VeriExpression *initial = id->GetInitialValue())
             if (!copy->GetInitialValue()) copy->SetInitialValue(initial->CopyExpr(*_copy_map));
+        // An instance's dimensions come with its connections.
         if (const VeriRange *dims = id->GetDimensions())
-            if (!copy->GetDimensions()) copy->SetDimensions(dims->CopyRange(*_copy_map));
+            if (!copy->GetDimensions() && !copy->IsInst()) copy->SetDimensions(dims->CopyRange(*_copy_map));
         copy->CopyNamedPortExpr(id, *_copy_map);
         if (copy->IsInst()) copy->CopyPortConnects(id, *_copy_map);
     }
@@ -367,7 +368,7 @@ private:
     void Note(VeriExpression &node, const VeriIdDef *id)
     {
         int64_t value = 0;
-        if (!id || !id->IsGenVar()) return;
+        if (!id || (!id->IsGenVar() && !id->IsGenerateLoopIndexParam())) return;
         VeriTreeNode *parent = nullptr;
         for (unsigned i = _parents.Size(); i-- > 0 && !parent;)
             if (_parents.At(i) != &node) parent = static_cast<VeriTreeNode *>(_parents.At(i));
@@ -708,6 +709,9 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
     if (!elaborator) return;
     VeriConstEvalFrame *frame = elaborator->GetFrame();
     VeriIdDef *genvar = _initial ? _initial->GetId() : nullptr;
+    // Inside an enclosing loop's body the name may reach that loop's index parameter.
+    if (genvar && genvar->IsGenerateLoopIndexParam() && genvar->GetInitialValue())
+        if (VeriIdDef *index = genvar->GetInitialValue()->GetReferencedId()) genvar = index;
     if (genvar && frame->GetValue(genvar)) {
         Error("nested generate-for loop cannot be controlled by the same genvar '%s'", genvar->Name() ? genvar->Name() : "");
         return;
@@ -720,6 +724,9 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
         const Array *ids = _initial->GetIds();
         genvar = ids && ids->Size() ? static_cast<VeriIdDef *>(ids->At(0)) : nullptr;
     }
+    // The parameter that stands for the genvar inside the body.
+    VeriIdDef *index_param = genvar && _scope ? _scope->FindLocal(genvar->Name()) : nullptr;
+    if (index_param && !index_param->IsGenerateLoopIndexParam()) index_param = nullptr;
     const uint64_t limit = RuntimeVariables::GetInt("veri_loop_limit");
     uint64_t count = 1;
     VeriBaseValue *cond = elaborator->StaticEvaluate(_cond, 0, nullptr, nullptr);
@@ -740,6 +747,7 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
         }
         const int64_t value = held->Integer();
         elaborator->SetGenvarValue(genvar, value);
+        if (index_param) elaborator->SetGenvarValue(index_param, value);
         char text[48];
         const char *name = _block_id ? (_block_id->GetOriginalName() ? _block_id->GetOriginalName() : _block_id->Name()) : "";
         snprintf(text, sizeof text, "[%" PRId64 "]", value);
@@ -760,6 +768,7 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
         frame->RemoveValue(genvar);
         elaborator->RemoveGenvarValue(genvar);
     }
+    elaborator->RemoveGenvarValue(index_param);
 }
 
 // ---- Entries of the static elaboration of items ----

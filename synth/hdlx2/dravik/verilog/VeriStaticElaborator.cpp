@@ -100,17 +100,16 @@ unsigned VeriStaticElaborator::ElaborateItemUnderNodes(VeriModuleItem *container
 {
     Array *items = container ? container->GetItems() : nullptr;
     if (!items) return 1;
-    // The items as they stand: what an expansion installs is not elaborated again.
-    Array present(items->Size() ? items->Size() : 1);
-    for (unsigned i = 0; i < items->Size(); i++)
-        if (items->At(i)) present.InsertLast(items->At(i));
     const VeriPseudoTreeNode *node = nodes && nodes->Size() ? static_cast<VeriPseudoTreeNode *>(nodes->At(0)) : nullptr;
     const unsigned saved_depth = _instance_depth;
     _instance_depth = node ? node->GetDepth() : 0;
     unsigned ok = 1;
-    for (unsigned i = 0; i < present.Size(); i++) {
-        VeriModuleItem *item = static_cast<VeriModuleItem *>(present.At(i));
-        if (!item->StaticElaborateItem(container, container->GetLibrary(), nodes, nullptr, nullptr, nullptr)) ok = 0;
+    // The items in their live order: an item that is replaced leaves a null place followed by
+    // what it produced, which is elaborated next (the instance arrays of generated code
+    // break up; generated items hold no generate construct any more).
+    for (unsigned i = 0; i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item && !item->StaticElaborateItem(container, container->GetLibrary(), nodes, nullptr, nullptr, nullptr)) ok = 0;
     }
     // Null places left by replaced items go.
     for (unsigned i = items->Size(); i-- > 0;)

@@ -15,7 +15,7 @@ public:
     // The node of the top unit, without children; the caller deletes it.
     static VeriPseudoTreeNode *CreateTopNodes(VeriModule *top);
     // Statically elaborates every item of the unit or block under the nodes, each item once,
-    // in order (the items an expansion produces are not elaborated again); 1 when every
+    // in order, the items an expansion or a breaking produces right after it; 1 when every
     // item succeeded.
     static unsigned ElaborateItemUnderNodes(VeriModuleItem *container, Array *nodes);
     // The depth of the node of the instance being elaborated (generate and instance-array
