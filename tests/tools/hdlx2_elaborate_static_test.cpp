@@ -285,6 +285,9 @@ TEST(ElaborateStatic, Messages)
          "module sub(input [3:0] a); endmodule\nmodule top(input [11:0] v);\n  sub u[1:0] (.a(v));\nendmodule\n",
          {}, "F(3): ERROR: width of actual 12 differs from expected width of formal 4 or 8 for port 'a' (VERI-2052)", 1,
          "sub u [1:0]"},
+        {"gate_width",
+         "module top(input [3:0] a, input [2:0] c, output [3:0] y);\n  and g[3:0] (y, a, c);\nendmodule\n",
+         {}, "F(2): ERROR: actual bit length 3 differs from formal bit length 1 (VERI-1210)", 1, "and g [3:0] (y, a, c) ;"},
         {"array_too_large",
          "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
          {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},
@@ -302,6 +305,46 @@ TEST(ElaborateStatic, Messages)
             EXPECT_TRUE(Has(TopModule(e.print), c.kept)) << e.print;
         }
     }
+}
+
+// Gate arrays: Icarus simulates source and print alike over every input.
+TEST(ElaborateStatic, GateArraysSimulateAlike)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is needed";
+    const char *const source = R"(module top(input [3:0] a, input b, output [3:0] y, output [3:0] z, output [1:0] q);
+  and g[3:0] (y, a, b);
+  nand #1 h[0:3] (z, a, {a[0], a[1], a[2], a[3]});
+  xor x[1:0] (q, a[3:2], {2{b}});
+endmodule
+)";
+    const Elaborated e = Elaborate("gates", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    std::string print = e.print;
+    const std::string::size_type at = print.find("module top");
+    ASSERT_NE(at, std::string::npos);
+    print.replace(at, std::string("module top").size(), "module top_print");
+    EXPECT_FALSE(Has(print, "g [3:0]")) << print;
+    ToolDir dir;
+    const std::string bench = R"(module bench;
+  reg [3:0] a; reg b; integer n;
+  wire [3:0] y0, y1, z0, z1; wire [1:0] q0, q1;
+  top gold(a, b, y0, z0, q0);
+  top_print gate(a, b, y1, z1, q1);
+  initial begin
+    for (n = 0; n < 32; n = n + 1) begin
+      {a, b} = n; #2;
+      if (y0 !== y1 || z0 !== z1 || q0 !== q1) $display("FAIL %0d: %b %b %b / %b %b %b", n, y0, z0, q0, y1, z1, q1);
+    end
+    $display("done");
+  end
+endmodule
+)";
+    ASSERT_TRUE(WriteFile(dir.File("gold.v"), source));
+    ASSERT_TRUE(WriteFile(dir.File("gate.v"), print));
+    ASSERT_TRUE(WriteFile(dir.File("bench.v"), bench));
+    std::string log;
+    EXPECT_TRUE(IcarusSimulates(dir, {dir.File("gold.v"), dir.File("gate.v"), dir.File("bench.v")}, &log)) << log;
+    EXPECT_TRUE(Has(log, "done")) << log;
 }
 
 TEST(ElaborateStatic, UsageAndUnknownTop)

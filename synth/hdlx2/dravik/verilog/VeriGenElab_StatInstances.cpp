@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "VeriGenElab_Stat.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 
@@ -316,23 +318,34 @@ VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connection, un
 
 } // namespace
 
-unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
+// The actuals of one connection for the elements of an instance array: one per element,
+// or null (reported) when the connection cannot be split.
+using ActualsOf = std::function<Array *(const VeriExpression *connection, unsigned position, unsigned count,
+                                        const VeriIdDef *inst)>;
+// The single-instance item of one element, holding the element's identifier.
+using SingleItem = std::function<VeriModuleItem *(VeriInstId *element)>;
+
+namespace {
+
+// Breaks every array instance of the item into elements named after their indices, each
+// in an item of its own with its slice of every actual, and installs them in place of the
+// item (which is deleted). Nothing changes when a range or an actual is refused.
+unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModuleItem *container, const ActualsOf &actuals_of,
+                             const SingleItem &single_item)
 {
-    if (RuntimeVariables::GetInt("veri_preserve_array_instances")) return 1;
+    VeriScope *scope = container ? container->LocalScope() : nullptr;
     unsigned arrays = 0;
-    for (unsigned i = 0; i < _insts.Size(); i++) {
-        const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+    for (unsigned i = 0; i < insts.Size(); i++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts.At(i));
         if (inst && inst->GetDimensionAt(0)) arrays = 1;
     }
-    VeriScope *scope = container ? container->LocalScope() : nullptr;
-    if (!arrays || !scope) return 1;
-    VeriModule *unit = GetInstantiatedUnit();
+    if (!arrays || !scope || RuntimeVariables::GetInt("veri_preserve_array_instances")) return 1;
     const unsigned errors_before = MessagePrinter::ErrorCount();
-    Array *produced = new Array(4);
-    Array *made_ids = new Array(4);
+    Array produced(4);
+    Array made_ids(4);
     unsigned ok = 1;
-    for (unsigned i = 0; i < _insts.Size() && ok; i++) {
-        VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
+    for (unsigned i = 0; i < insts.Size() && ok; i++) {
+        VeriIdDef *inst = static_cast<VeriIdDef *>(insts.At(i));
         if (!inst) continue;
         std::vector<std::string> names;
         if (!inst->GetDimensionAt(0)) {
@@ -350,15 +363,8 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
             const VeriExpression *actual = connection ? connection->GetConnection() : nullptr;
             Array *pieces = nullptr;
             if (actual && inst->GetDimensionAt(0) && Width(actual)) {
-                VeriIdDef *formal = FormalOf(unit, connection, p);
-                const uint64_t f = Width(formal);
-                pieces = actual->StaticElaborateActual((unsigned)f, formal, count, (int)inst->DimensionCount(), nullptr,
-                                                       nullptr, nullptr, nullptr, 0, nullptr);
-                if (!pieces && MessagePrinter::ErrorCount() == errors_before) {
-                    if (f && Width(actual) == f) pieces = Copies(actual, count);
-                    else if (f) WidthAccepted(actual, Width(actual), f, count, formal);
-                }
-                if (!pieces && f) ok = 0;
+                pieces = actuals_of(connection, p, count, inst);
+                if (!pieces) ok = 0;
             } else if (actual) {
                 pieces = Copies(actual, count);
             }
@@ -366,7 +372,7 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         }
         for (unsigned e = 0; e < count && ok; e++) {
             Array *element_connects = new Array(connects && connects->Size() ? connects->Size() : 1);
-            for (unsigned p = 0; connects && p < connects->Size(); p++) {
+            for (unsigned p = 0; p < actuals.size(); p++) {
                 const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(p));
                 VeriExpression *actual = actuals[p] ? static_cast<VeriExpression *>(actuals[p]->At(e)) : nullptr;
                 if (actuals[p]) actuals[p]->Insert(e, nullptr);
@@ -384,48 +390,88 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
             element->SetLinefile(inst->GetLinefile());
             if (inst->GetDimensionAt(0)) {
                 element->AddAttribute(" gen_elab_created", nullptr);
-                VeriIdRef *orig = new VeriIdRef(Strings::dup(inst->Name() ? inst->Name() : ""));
-                element->AddAttribute(" orig_array_name", orig);
+                element->AddAttribute(" orig_array_name", new VeriIdRef(Strings::dup(inst->Name() ? inst->Name() : "")));
             }
-            made_ids->InsertLast(element);
-            VeriMapForCopy copies(POINTER_HASH, 2);
-            VeriModuleInstantiation *single = new VeriModuleInstantiation(
-                _module_name ? _module_name->CopyName(copies) : nullptr, nullptr,
-                VeriExpression::CopyExpressionArray(_param_values, copies), element, nullptr);
-            single->SetLinefile(GetLinefile());
-            single->SetLibrary(_library);
-            produced->InsertLast(single);
-            if (!VeriGenerateElaborator::CountCopy(this)) ok = 0;
+            made_ids.InsertLast(element);
+            VeriModuleItem *single = single_item(element);
+            single->SetLinefile(item->GetLinefile());
+            produced.InsertLast(single);
+            if (!VeriGenerateElaborator::CountCopy(item)) ok = 0;
         }
         for (Array *pieces : actuals) DeleteExpressions(pieces);
     }
-    // The elements take the array's place in the scope; a name taken already installs nothing.
-    for (unsigned i = 0; i < made_ids->Size() && ok; i++) {
-        VeriIdDef *element = static_cast<VeriIdDef *>(made_ids->At(i));
+    // A name taken already installs nothing.
+    for (unsigned i = 0; i < made_ids.Size() && ok; i++) {
+        VeriIdDef *element = static_cast<VeriIdDef *>(made_ids.At(i));
         VeriIdDef *existing = scope->FindLocal(element->Name());
         unsigned own = 0;
-        for (unsigned j = 0; existing && j < _insts.Size(); j++) own |= _insts.At(j) == existing;
+        for (unsigned j = 0; existing && j < insts.Size(); j++) own |= insts.At(j) == existing;
         if (existing && !own) {
             element->Error("illegal duplicate name created during elaboration; '%s' cannot have multiple declarations", element->Name());
             ok = 0;
         }
     }
     if (!ok || MessagePrinter::ErrorCount() != errors_before) {
-        for (unsigned i = 0; i < produced->Size(); i++) delete static_cast<VeriModuleItem *>(produced->At(i));
-        delete produced;
-        delete made_ids;
+        for (unsigned i = 0; i < produced.Size(); i++) delete static_cast<VeriModuleItem *>(produced.At(i));
         return 0;
     }
-    // The instantiation goes with its identifiers (this is deleted); the elements take their
-    // places in the scope.
-    const unsigned replaced = container->ReplaceModuleItemWithList(this, produced);
-    delete produced;
-    for (unsigned i = 0; i < made_ids->Size(); i++) scope->Declare(static_cast<VeriIdDef *>(made_ids->At(i)));
-    delete made_ids;
+    // The item goes with its identifiers; the elements take their places in the scope.
+    const unsigned replaced = container->ReplaceModuleItemWithList(item, &produced);
+    for (unsigned i = 0; i < made_ids.Size(); i++) scope->Declare(static_cast<VeriIdDef *>(made_ids.At(i)));
     return replaced;
 }
 
-unsigned VeriGateInstantiation::StaticElaborateItem(VeriModuleItem *, VeriLibrary *, Array *, void *, void *, Set *)
+} // namespace
+
+unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
 {
-    return 1;
+    VeriModule *unit = GetInstantiatedUnit();
+    const ActualsOf actuals_of = [unit](const VeriExpression *connection, unsigned position, unsigned count,
+                                        const VeriIdDef *inst) -> Array * {
+        const VeriExpression *actual = connection->GetConnection();
+        VeriIdDef *formal = FormalOf(unit, connection, position);
+        const uint64_t f = Width(formal);
+        if (!f) return Copies(actual, count);
+        const unsigned errors_before = MessagePrinter::ErrorCount();
+        Array *pieces = actual->StaticElaborateActual((unsigned)f, formal, count, (int)inst->DimensionCount(), nullptr,
+                                                      nullptr, nullptr, nullptr, 0, nullptr);
+        if (pieces || MessagePrinter::ErrorCount() != errors_before) return pieces;
+        // An expression that cannot be cut goes whole to every element, where its width allows.
+        if (Width(actual) == f) return Copies(actual, count);
+        WidthAccepted(actual, Width(actual), f, count, formal);
+        return nullptr;
+    };
+    const SingleItem single_item = [this](VeriInstId *element) -> VeriModuleItem * {
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        VeriModuleInstantiation *single = new VeriModuleInstantiation(
+            _module_name ? _module_name->CopyName(copies) : nullptr, _strength ? _strength->Copy(copies) : nullptr,
+            VeriExpression::CopyExpressionArray(_param_values, copies), element, nullptr);
+        single->SetLibrary(_library);
+        return single;
+    };
+    return BreakInstanceArrays(this, _insts, container, actuals_of, single_item);
+}
+
+// A gate terminal is one bit: an actual of one bit goes to every gate, one of as many bits
+// as gates gives each gate its bit; any other width leaves the array whole.
+unsigned VeriGateInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
+{
+    if (!_insts) return 1;
+    const ActualsOf actuals_of = [](const VeriExpression *connection, unsigned, unsigned count, const VeriIdDef *inst) -> Array * {
+        const VeriExpression *actual = connection->GetConnection();
+        const uint64_t w = Width(actual);
+        if (w == 1) return Copies(actual, count);
+        if (w != count) {
+            actual->Error("actual bit length %d differs from formal bit length %d", Shown(w), 1);
+            return nullptr;
+        }
+        return actual->StaticElaborateActual(1, nullptr, count, (int)inst->DimensionCount(), nullptr, nullptr, nullptr,
+                                             nullptr, 0, nullptr);
+    };
+    const SingleItem single_item = [this](VeriInstId *element) -> VeriModuleItem * {
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        return new VeriGateInstantiation(_inst_type, _strength ? _strength->Copy(copies) : nullptr,
+                                         VeriExpression::CopyExpressionArray(_delay, copies), element, nullptr);
+    };
+    return BreakInstanceArrays(this, *_insts, container, actuals_of, single_item);
 }
