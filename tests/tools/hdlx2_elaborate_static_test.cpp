@@ -127,6 +127,19 @@ module top(input [7:0] a, output [7:0] y);
   end
 endmodule
 )"},
+    {"implicit_ports", R"(module sub(input c, input [1:0] d, output q);
+  assign q = c ^ d[0] ^ d[1];
+endmodule
+module top(input c, input [1:0] d, output [1:0] q, output r);
+  genvar i;
+  for (i = 0; i < 2; i = i + 1) begin : g
+    wire c;
+    assign c = ~d[i];
+    sub u(.c, .d, .q(q[i]));
+  end
+  sub s(.*, .q(r));
+endmodule
+)"},
 };
 
 TEST(ElaborateStatic, PrintIsEquivalentToSource)
@@ -202,6 +215,15 @@ TEST(ElaborateStatic, Names)
          "module sub(input [3:0] p); endmodule\nmodule top(input [3:0] c);\n  sub u[0:1] (.p(c));\nendmodule\n",
          {"sub \\u[0]  (.p(c)) ;", "sub \\u[1]  (.p(c)) ;"},
          {}},
+        {"dot_name_in_loop",
+         "module sub(input c); endmodule\nmodule top(input c);\n  genvar i;\n"
+         "  for (i=0; i<2; i=i+1) begin : g wire c; sub u(.c); end\n  sub s(.c);\nendmodule\n",
+         {"sub \\g[0].u  (.c(\\g[0].c )) ;", "sub \\g[1].u  (.c(\\g[1].c )) ;", "sub s (.c(c)) ;"},
+         {}},
+        {"dot_star",
+         "module sub(input a, input b, output y); endmodule\nmodule top(input a, input b, output y);\n  sub s(.*);\nendmodule\n",
+         {"sub s (.a(a), .b(b), .y(y)) ;"},
+         {".*"}},
         {"array_in_loop",
          "module sub(input [1:0] p); endmodule\nmodule top(input [3:0] c);\n  genvar i;\n"
          "  for (i=0; i<2; i=i+1) begin : g sub u[1:0] (.p(c)); end\nendmodule\n",
@@ -285,6 +307,12 @@ TEST(ElaborateStatic, Messages)
          "module sub(input [3:0] a); endmodule\nmodule top(input [11:0] v);\n  sub u[1:0] (.a(v));\nendmodule\n",
          {}, "F(3): ERROR: width of actual 12 differs from expected width of formal 4 or 8 for port 'a' (VERI-2052)", 1,
          "sub u [1:0]"},
+        {"dot_star_unmatched",
+         "module sub(input a, input e); endmodule\nmodule top(input a);\n  sub s(.*);\nendmodule\n",
+         {}, "F(3): ERROR: 'e' is not found for implicit .* port connection (VERI-2367)", 1, ""},
+        {"dot_name_unmatched",
+         "module sub(input a, input e); endmodule\nmodule top(input a);\n  sub s(.a, .e);\nendmodule\n",
+         {}, "F(3): ERROR: 'e' is not found for implicit .name port connection (VERI-2367)", 1, ""},
         {"gate_width",
          "module top(input [3:0] a, input [2:0] c, output [3:0] y);\n  and g[3:0] (y, a, c);\nendmodule\n",
          {}, "F(2): ERROR: actual bit length 3 differs from formal bit length 1 (VERI-1210)", 1, "and g [3:0] (y, a, c) ;"},

@@ -423,8 +423,120 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
 
 } // namespace
 
+namespace {
+
+// What an implicit connection of the formal name reaches: with a generate prefix
+// (g[1].h[0].), the names under the prefix cut back one block at a time, then the name.
+VeriIdDef *FindImplicitActual(VeriScope *scope, Map *name_map, const std::string &prefix, const char *name)
+{
+    std::string path = prefix;
+    for (;;) {
+        const std::string candidate = path + name;
+        if (VeriIdDef *id = scope ? scope->FindLocal(candidate.c_str()) : nullptr) return id;
+        if (VeriIdDef *id = name_map ? static_cast<VeriIdDef *>(name_map->GetValue(candidate.c_str())) : nullptr) return id;
+        if (path.empty()) return nullptr;
+        // Cut the last block: g[1].h[0]. -> g[1].
+        path.pop_back();
+        const std::string::size_type dot = path.rfind('.');
+        path = dot == std::string::npos ? std::string() : path.substr(0, dot + 1);
+    }
+}
+
+VeriExpression *ReferenceTo(VeriIdDef *id, const char *name, unsigned by_name, const VeriTreeNode *at)
+{
+    VeriExpression *ref = by_name || !id ? new VeriIdRef(Strings::dup(id ? id->Name() : name)) : new VeriIdRef(id);
+    ref->SetLinefile(at->GetLinefile());
+    return ref;
+}
+
+} // namespace
+
+void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_name, Map *name_map, VeriIdDef *instance)
+{
+    if (!scope && !by_name) return;
+    VeriModule *unit = GetInstantiatedUnit();
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    if (!ports) return;
+    for (unsigned i = 0; i < _insts.Size(); i++) {
+        VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
+        if (!inst || (instance && inst != instance)) continue;
+        Array *connects = inst->GetPortConnects();
+        if (!connects) continue;
+        // The generate prefix of a generated instance: its name less the name before copying.
+        std::string prefix;
+        if (const VeriExpression *orig = inst->GetAttribute(" orig_id_name")) {
+            const char *before = orig->GetName();
+            const std::string name = inst->Name() ? inst->Name() : "";
+            if (before && name.size() > strlen(before)) prefix = name.substr(0, name.size() - strlen(before));
+        }
+        std::vector<VeriIdDef *> open;
+        for (unsigned p = 0; p < ports->Size(); p++) open.push_back(static_cast<VeriIdDef *>(ports->At(p)));
+        auto take = [&open](const char *name) {
+            for (VeriIdDef *&formal : open)
+                if (formal && formal->Name() && name && !strcmp(formal->Name(), name)) {
+                    formal = nullptr;
+                    return true;
+                }
+            return false;
+        };
+        int star = -1;
+        for (unsigned p = connects->Size(); p-- > 0;) {
+            VeriExpression *connection = static_cast<VeriExpression *>(connects->At(p));
+            if (!connection) {
+                if (p < open.size()) open[p] = nullptr;
+                continue;
+            }
+            if (connection->IsDotStar()) {
+                if (star >= 0) {
+                    delete static_cast<VeriExpression *>(connects->At((unsigned)star));
+                    connects->Remove((unsigned)star);
+                }
+                star = (int)p;
+                continue;
+            }
+            const char *name = connection->GetNamedFormal();
+            if (!name) {
+                if (p < open.size()) open[p] = nullptr;
+                continue;
+            }
+            take(name);
+            if (connection->GetConnection()) continue;
+            VeriIdDef *found = FindImplicitActual(scope, name_map, prefix, name);
+            if (!found && !by_name) {
+                connection->Error("'%s' is not found for implicit %s port connection", name, ".name");
+                continue;
+            }
+            connection->SetActual(ReferenceTo(found, name, by_name, connection));
+        }
+        if (star < 0) continue;
+        VeriExpression *dot_star = static_cast<VeriExpression *>(connects->At((unsigned)star));
+        unsigned first = 1;
+        for (VeriIdDef *formal : open) {
+            if (!formal || !formal->Name()) continue;
+            VeriIdDef *found = FindImplicitActual(scope, name_map, prefix, formal->Name());
+            VeriExpression *actual = nullptr;
+            if (found || by_name) {
+                actual = ReferenceTo(found, formal->Name(), by_name, dot_star);
+            } else {
+                actual = new VeriPortOpen();
+                actual->SetLinefile(dot_star->GetLinefile());
+                if (!formal->GetInitialValue())
+                    dot_star->Error("'%s' is not found for implicit %s port connection", formal->Name(), ".*");
+            }
+            VeriPortConnect *named = new VeriPortConnect(Strings::dup(formal->Name()), actual);
+            named->SetLinefile(dot_star->GetLinefile());
+            if (first) connects->Insert((unsigned)star, named);
+            else connects->InsertLast(named);
+            first = 0;
+        }
+        if (first) connects->Remove((unsigned)star);
+        delete dot_star;
+    }
+}
+
 unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
 {
+    ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
     VeriModule *unit = GetInstantiatedUnit();
     const ActualsOf actuals_of = [unit](const VeriExpression *connection, unsigned position, unsigned count,
                                         const VeriIdDef *inst) -> Array * {

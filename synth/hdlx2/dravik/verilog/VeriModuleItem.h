@@ -945,6 +945,11 @@ public:
     // The unit instantiated: the uselib library, the unit the name resolved to, then the
     // work library and the item's own library; null when none is analysed.
     VeriModule *GetInstantiatedUnit() const;
+    // Writes out the implicit connections (.name and .*) of the instance (every instance
+    // when null) as named connections to what the names reach in the scope: in generated
+    // code the names of the instance's own generate block first (g[1].clk before clk). By
+    // name, references are made by name only; the name map is searched after the scope.
+    void ExpandImplicitPorts(VeriScope *scope, unsigned by_name, Map *name_map, VeriIdDef *instance);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriModuleItem *AsModuleInstantiation() override { return this; }
     unsigned IsInstantiation() const override { return 1; }
