@@ -375,6 +375,47 @@ endmodule
     EXPECT_TRUE(Has(log, "done")) << log;
 }
 
+// Elaboration tasks report their text (an argument, never a format) and the instance path,
+// once however often the unit is elaborated, and nothing when told to ignore them.
+TEST(ElaborateStatic, ElaborationTasks)
+{
+    struct TaskCase {
+        const char *name;
+        const char *items;
+        std::vector<std::string> options;
+        std::vector<std::string> lines;  // the message lines; none for silence
+        int status;
+    };
+    const TaskCase cases[] = {
+        {"error_is_warning", "parameter P = 5;\n  if (P > 3) begin : chk $error(\"x\"); end", {},
+         {"F(3): WARNING: $error : x (VERI-2468)", "F(3): INFO: instance path is top (VERI-2485)"}, 0},
+        {"formatted", "parameter P = 5;\n  $warning(\"p=%0d %s\", P, \"a%sb\");", {},
+         {"F(3): WARNING: $warning : p=5 a%sb (VERI-2469)", "F(3): INFO: instance path is top (VERI-2485)"}, 0},
+        {"fatal_is_error", "$fatal(1, \"stop\");", {},
+         {"F(2): ERROR: $fatal : stop (VERI-2467)", "F(2): INFO: instance path is top (VERI-2485)"}, 1},
+        {"fatal_bad_finish", "$fatal(7, \"stop\");", {},
+         {"F(2): ERROR: first argument of $fatal is invalid; expected 0, 1 or 2 (VERI-1837)"}, 1},
+        {"ignored", "$error(\"x\");", {"--set", "veri_ignore_elaboration_system_task=1"}, {}, 0},
+    };
+    for (const TaskCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string("module top;\n  ") + c.items + "\nendmodule\n";
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--top", "top"});  // elaborated twice, reported once
+        const Elaborated e = Elaborate(c.name, source, "top", options);
+        // Errors go to standard error, warnings and infos to standard output.
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &line : c.lines) {
+            EXPECT_TRUE(Has(messages, line)) << line << "\n" << messages;
+            EXPECT_EQ(messages.find(line), messages.rfind(line)) << line << "\n" << messages;
+        }
+        if (c.lines.empty()) {
+            EXPECT_FALSE(Has(messages, "VERI-24")) << messages;
+        }
+    }
+}
+
 TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");

@@ -27,6 +27,7 @@
 #include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
@@ -812,4 +813,48 @@ unsigned VeriGenerateConstruct::StaticElaborateItem(VeriModuleItem *container, V
         return ok;
     }
     return VeriGenerateElaborator::Expand(_items, this, container, library, nodes, unit_map, context, pending);
+}
+
+// ---- Elaboration-time system tasks ----
+
+unsigned VeriSystemTaskEnable::StaticElaborateItem(VeriModuleItem *, VeriLibrary *, Array *nodes, void *, void *, Set *)
+{
+    if (RuntimeVariables::GetInt("veri_ignore_elaboration_system_task") || IsSystemTaskFlag31()) return 1;
+    const unsigned id = GetFunctionType();
+    if (id != VERI_SYS_CALL_FATAL && id != VERI_SYS_CALL_ERROR && id != VERI_SYS_CALL_WARNING && id != VERI_SYS_CALL_INFO)
+        return 1;
+    for (unsigned i = 0; nodes && i < nodes->Size(); i++) {
+        const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(nodes->At(i));
+        if (!node) continue;
+        // $fatal's first argument is the finish number, not printed.
+        Array rest(_args && _args->Size() ? _args->Size() : 1);
+        unsigned from = 0;
+        if (id == VERI_SYS_CALL_FATAL && _args && _args->Size()) {
+            const VeriExpression *finish = static_cast<const VeriExpression *>(_args->At(0));
+            VeriBaseValue *value = finish ? finish->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+            const int number = value && !value->HasXZ() ? value->Integer() : -1;
+            delete value;
+            if (number < 0 || number > 2) {
+                (finish ? (const VeriTreeNode *)finish : this)->Error("first argument of $%s is invalid; expected 0, 1 or 2", "fatal");
+                continue;
+            }
+            from = 1;
+        }
+        for (unsigned a = from; _args && a < _args->Size(); a++) rest.InsertLast(_args->At(a));
+        char *text = FormatArguments(&rest, VERI_SYS_CALL_DISPLAY, this, node, this);
+        if (!text) continue;
+        // The user's text is an argument, never a format.
+        switch (id) {
+        case VERI_SYS_CALL_FATAL: Error("$fatal : %s", text); break;
+        case VERI_SYS_CALL_ERROR: Warning("$error : %s", text); break;
+        case VERI_SYS_CALL_WARNING: Warning("$warning : %s", text); break;
+        default: Info("$info : %s", text); break;
+        }
+        Strings::free(text);
+        char *path = node->GetHierarchicalPath();
+        Info("instance path is %s", path ? path : "");
+        Strings::free(path);
+    }
+    SetSystemTaskFlag31();
+    return 1;
 }
