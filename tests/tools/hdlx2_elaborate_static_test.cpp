@@ -416,6 +416,31 @@ TEST(ElaborateStatic, ElaborationTasks)
     }
 }
 
+// Permissible values of parameters: a value outside is warned about, one inside is not.
+TEST(ElaborateStatic, ParameterValueRanges)
+{
+    struct RangeCase {
+        const char *declaration;
+        bool refused;
+    };
+    const RangeCase cases[] = {
+        {"parameter integer p = 10 from [0:10);", true},  {"parameter integer p = 10 from [0:10];", false},
+        {"parameter real p = 0 from (0:inf);", true},     {"parameter real p = 1e9 from (0:inf);", false},
+        {"parameter integer p = 5 exclude 5;", true},     {"parameter integer p = 2 exclude [1:3];", true},
+        {"parameter integer p = 4 exclude [1:3];", false},
+    };
+    for (const RangeCase &c : cases) {
+        SCOPED_TRACE(c.declaration);
+        const std::string path = TempPath("range.vams");
+        WriteText(path, std::string("module top;\n  ") + c.declaration + "\nendmodule\n");
+        const ToolRun run = RunTool({"-m", "ams", "--elaborate-static", "--top", "top", path});
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string messages = run.out + run.err;
+        EXPECT_EQ(Has(messages, "WARNING: value of parameter 'p' is not in the permissible range of values (VERI-2221)"),
+                  c.refused) << messages;
+    }
+}
+
 TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");

@@ -24,6 +24,20 @@ class VeriPseudoTreeNode;
 class VeriScope;
 class VeriTreeNode;
 
+class VeriAmsRangeConstraint;
+class VeriTypeInfo;
+
+// The checks of static elaboration that belong to no expansion.
+class VeriGenElab_Stat {
+public:
+    VeriGenElab_Stat() = delete;
+    // 1 when the value of the parameter lies in the range (or cannot be tested), 0 when it
+    // violates it; a string parameter whose range is no pattern of values is warned about
+    // and accepted.
+    static unsigned CheckParameterValueRange(const VeriAmsRangeConstraint *range, const VeriIdDef *param,
+                                             const VeriExpression *value, const VeriTypeInfo *type);
+};
+
 class VeriGenerateElaborator {
 public:
     VeriGenerateElaborator(VeriModuleItem *generate_item, VeriScope *module_scope, VeriPseudoTreeNode *node,

@@ -8,6 +8,7 @@
 #include "Map.h"
 #include "Message.h"
 #include "Strings.h"
+#include "VeriAms.h"
 #include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriGenElab_Stat.h"
@@ -16,6 +17,7 @@
 #include "VeriModule.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
+#include "VeriTypeInfo.h"
 
 unsigned VeriStaticElaborator::_instance_depth = 0;
 
@@ -120,12 +122,38 @@ unsigned VeriStaticElaborator::ElaborateItemUnderNodes(VeriModuleItem *container
 
 // ---- The unit's entry ----
 
+namespace {
+
+// Every parameter of the unit with permissible values is checked against its value.
+void CheckParameterValueRanges(const VeriScope *scope)
+{
+    MapIterator ids;
+    for (ids.First(scope ? scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+        const VeriParamId *param = id && id->IsParam() && id->GetClassId() == ID_VeriParamId ? static_cast<const VeriParamId *>(id) : nullptr;
+        const Array *ranges = param ? param->GetValueRanges() : nullptr;
+        if (!ranges || !ranges->Size()) continue;
+        VeriTypeInfo *type = param->CreateTypeInfo(nullptr);
+        for (unsigned i = 0; i < ranges->Size(); i++) {
+            const VeriAmsRangeConstraint *range = static_cast<const VeriAmsRangeConstraint *>(ranges->At(i));
+            if (!VeriGenElab_Stat::CheckParameterValueRange(range, param, param->GetInitialValue(), type)) {
+                param->Warning("value of parameter '%s' is not in the permissible range of values", param->Name() ? param->Name() : "");
+                break;
+            }
+        }
+        delete type;
+    }
+}
+
+} // namespace
+
 unsigned VeriModule::StaticElaborate()
 {
     const unsigned errors_before = MessagePrinter::ErrorCount();
     VeriPseudoTreeNode *top = VeriStaticElaborator::CreateTopNodes(this);
     if (!top) return 0;
     top->RegisterParameterValues();
+    CheckParameterValueRanges(LocalScope());
     VeriGenerateElaborator::StartCopyBudget();
     DesignStack::PushModule(GetLibrary() && GetLibrary()->GetName() ? GetLibrary()->GetName() : "work", Name(),
                             GetLinefile(), 1);
