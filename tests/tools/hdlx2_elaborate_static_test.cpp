@@ -441,6 +441,50 @@ TEST(ElaborateStatic, ParameterValueRanges)
     }
 }
 
+// Scoped mode: one region of new blocks g[0] ... g[3], each declaring its own w; a second
+// elaboration expands nothing; the print is still the source's design.
+TEST(ElaborateStatic, ScopedMode)
+{
+    const char *const source = R"(module top(input [3:0] a, output [3:0] y);
+  genvar i;
+  for (i = 0; i < 4; i = i + 1) begin : g
+    wire w;
+    assign w = a[i];
+    assign y[i] = w;
+    if (i == 1) begin : inner
+      wire x;
+    end
+  end
+endmodule
+)";
+    const std::vector<std::string> scoped = {"--set", "veri_alternative_generate_elab=1"};
+    const Elaborated once = Elaborate("scoped", source, "top", scoped);
+    ASSERT_EQ(once.run.status, 0) << once.run.err;
+    const std::string top = TopModule(once.print);
+    EXPECT_TRUE(InOrder(top, {"generate", "begin : \\g[0] ", "wire w ;", "assign y[0] = w ;", "begin : \\g[1] ",
+                              "begin : inner", "wire x ;", "begin : \\g[3] ", "assign y[3] = w ;", "endgenerate"}))
+        << top;
+    EXPECT_FALSE(Has(top, "for (")) << top;
+    EXPECT_EQ(top.find("endgenerate"), top.rfind("endgenerate")) << "one region\n" << top;
+    std::vector<std::string> twice = scoped;
+    twice.insert(twice.end(), {"--top", "top"});
+    const Elaborated again = Elaborate("scoped_twice", source, "top", twice);
+    EXPECT_EQ(again.run.status, 0) << again.run.err;
+    EXPECT_EQ(TopModule(again.print), top);
+    if (!HasProgram("yosys")) return;
+    ToolDir dir;
+    ASSERT_TRUE(WriteFile(dir.File("gold.v"), source));
+    ASSERT_TRUE(WriteFile(dir.File("gate.v"), once.print));
+    EquivCase c;
+    c.name = "scoped";
+    c.gold = dir.File("gold.v");
+    c.gate = dir.File("gate.v");
+    c.top = "top";
+    c.sv = true;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log;
+}
+
 TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");

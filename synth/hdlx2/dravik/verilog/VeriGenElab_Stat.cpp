@@ -159,6 +159,15 @@ unsigned VeriGenerateElaborator::Expand(Array *items, VeriModuleItem *generate_i
     for (iter.First(&elaborator._created_items); MapItem *entry = iter.Item(); iter.Next())
         if (!entry->Value()) moved.Insert(entry->Key());
     Array *produced = elaborator.TakeResult();
+    if (elaborator._alternative && produced->Size() &&
+        !RuntimeVariables::GetInt("veri_do_not_create_generate_construct_during_static_elab")) {
+        // Scoped mode: the new blocks in one region, which a later elaboration does not expand.
+        VeriGenerateConstruct *region = new VeriGenerateConstruct(produced);
+        region->SetLinefile(generate_item->GetLinefile());
+        region->AddAttribute(" static_elab_created_gen", nullptr);
+        produced = new Array(1);
+        produced->InsertLast(region);
+    }
     if (generate_item != container) DetachMovedItems(generate_item, moved);
     // The construct goes, its produced items take its place.
     const unsigned replaced = container->ReplaceModuleItemWithList(generate_item, produced);
@@ -241,7 +250,7 @@ void VeriGenerateElaborator::RemoveGenvarValue(const VeriIdDef *id)
 
 // ---- Declarations of a block ----
 
-unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *)
+unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *target)
 {
     if (!source) return 1;
     if (!_copy_map) return 0;
@@ -252,6 +261,20 @@ unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *
         const char *name = id->Name();
         // Internal names, and the labels of nested blocks (their path carries them).
         if (!name || name[0] == ' ' || id->IsBlockId()) continue;
+        if (_alternative) {
+            // Scoped mode: the copy keeps its name in the new block's scope.
+            VeriIdDef *copy = id->CopyId(*_copy_map, 0);
+            if (!copy) continue;
+            if (!target || !target->Declare(copy)) {
+                id->Error("illegal duplicate name created during elaboration; '%s' cannot have multiple declarations", name);
+                delete copy;
+                return 0;
+            }
+            copy->AddAttribute(" gen_elab_created", nullptr);
+            _decl_pairs.InsertLast(id);
+            _decl_pairs.InsertLast(copy);
+            continue;
+        }
         char *new_name = CreatePathName(name, nullptr);
         if ((_module_scope && _module_scope->FindLocal(new_name)) || (_new_ids && _new_ids->GetItem(new_name))) {
             id->Error("illegal duplicate name created during elaboration; '%s' cannot have multiple declarations", new_name);
@@ -306,7 +329,8 @@ void VeriGenerateElaborator::AddCreatedItem(VeriModuleItem *item, unsigned copy,
         _non_gen_item_copies->Insert(source, item, 1);
         return;
     }
-    _created_items.Insert(item, (void *)(uintptr_t)copy, 1);
+    if (_scope_items) _scope_items->Insert(item, (void *)(uintptr_t)copy, 1);
+    else _created_items.Insert(item, (void *)(uintptr_t)copy, 1);
     if (_block_items) _block_items->InsertLast(item);
     if (VeriIdDef *id = item->GetId()) id->AddAttribute(" inside_generate", nullptr, 0, 1);
     const Array *ids = item->GetIds();
@@ -502,11 +526,96 @@ void VeriGenerateElaborator::ElaborateBlockFlat(VeriIdDef *block_id, Array *item
 }
 
 void VeriGenerateElaborator::ElaborateBlockScoped(VeriIdDef *block_id, Array *items, VeriScope *source_scope,
-                                                  unsigned copy, VeriScope *context_scope, const char *,
-                                                  const VeriTreeNode *)
+                                                  unsigned copy, VeriScope *context_scope, const char *index_text,
+                                                  const VeriTreeNode *construct)
 {
-    // Scoped mode produces what flat mode produces; see the report of the unit.
-    ElaborateBlockFlat(block_id, items, source_scope, copy, context_scope, nullptr, 0);
+    if (_stopped) return;
+    if (!block_id && !index_text) {
+        // No block of its own: the items land in the scope being built.
+        ElaborateBlockFlat(nullptr, items, source_scope, copy, context_scope, nullptr, 0);
+        return;
+    }
+    if (source_scope && !CountCopy(_generate_item)) {
+        _stopped = 1;
+        return;
+    }
+    // The new block: base[index], base or [index].
+    const char *base = block_id ? (block_id->GetOriginalName() ? block_id->GetOriginalName() : block_id->Name()) : "";
+    char *name = Strings::concat(base ? base : "", index_text ? "[" : "", index_text ? index_text : "", index_text ? "]" : "");
+    VeriBlockId *new_id = new VeriBlockId(name);
+    new_id->SetLinefile(block_id ? block_id->GetLinefile() : construct->GetLinefile());
+    new_id->AddAttribute(" gen_elab_created", nullptr);
+    if (block_id) new_id->AddAttribute(" orig_id_name", new VeriIdRef(Strings::dup(base ? base : "")));
+    if (_current_scope == _module_scope) {
+        if (!_new_ids) _new_ids = new Map(STRING_HASH, 8);
+        if (_new_ids->GetItem(new_id->Name())) {
+            construct->Error("name conflict during elaboration for '%s'", new_id->Name());
+            delete new_id;
+            return;
+        }
+        _new_ids->Insert(new_id->Name(), new_id);
+    } else if (!_current_scope->DeclareBlockId(new_id)) {
+        construct->Error("name conflict during elaboration for '%s'", new_id->Name());
+        delete new_id;
+        return;
+    }
+    VeriScope *saved_scope = _current_scope;
+    Map *saved_scope_items = _scope_items;
+    Array *saved_block_items = _block_items;
+    VeriMapForCopy *saved_map = _copy_map;
+    const unsigned pairs_mark = _decl_pairs.Size();
+    VeriScope *scope = new VeriScope(_current_scope, new_id);
+    new_id->SetScopeOfDeclaredItem(scope);
+    _current_scope = scope;
+    _scope_items = new Map(POINTER_HASH, 4);
+    _block_items = new Array(items && items->Size() ? items->Size() : 1);
+    _copy_map = new VeriMapForCopy(POINTER_HASH, 2);
+    for (unsigned i = 0; i + 1 < _decl_pairs.Size(); i += 2) _copy_map->Insert(_decl_pairs.At(i), _decl_pairs.At(i + 1), 1);
+    const unsigned copied = CopyDeclarations(source_scope, scope);
+    if (copied) {
+        Map *saved_pairs = _non_gen_item_copies;
+        _non_gen_item_copies = new Map(POINTER_HASH, items && items->Size() ? items->Size() : 2);
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+            if (item && !item->IsGenerateFor() && !item->IsGenerateBlock() && !item->IsGenerateConditional() &&
+                !item->IsGenerateConstruct())
+                item->StaticElaborateGenerate(this, 1, context_scope);
+        }
+        if (source_scope) CopyDeclarationDetails(source_scope);
+        Map *pairs = _non_gen_item_copies;
+        _non_gen_item_copies = saved_pairs;
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+            if (!item) continue;
+            if (item->IsGenerateFor() || item->IsGenerateBlock() || item->IsGenerateConditional() || item->IsGenerateConstruct())
+                item->StaticElaborateGenerate(this, 1, context_scope);
+            else if (MapItem *made = pairs->GetItem(item))
+                AddCreatedItem(static_cast<VeriModuleItem *>(made->Value()), 1, nullptr);
+        }
+        MapIterator iter;
+        for (iter.First(pairs); MapItem *made = iter.Item(); iter.Next()) {
+            VeriModuleItem *copy_item = static_cast<VeriModuleItem *>(made->Value());
+            if (copy_item != made->Key() && !_scope_items->GetItem(copy_item)) delete copy_item;
+        }
+        delete pairs;
+        FinishBlockItems(_block_items);
+    }
+    delete _copy_map;
+    _copy_map = saved_map;
+    while (_decl_pairs.Size() > pairs_mark) _decl_pairs.RemoveLast();
+    delete _block_items;
+    _block_items = saved_block_items;
+    // The block holds what was produced in its scope.
+    Array *block_items = new Array(_scope_items->Size() ? _scope_items->Size() : 1);
+    MapIterator iter;
+    for (iter.First(_scope_items); MapItem *made = iter.Item(); iter.Next()) block_items->InsertLast(made->Key());
+    delete _scope_items;
+    _scope_items = saved_scope_items;
+    _current_scope = saved_scope;
+    VeriGenerateBlock *block = new VeriGenerateBlock(new_id, block_items, scope);
+    block->SetLinefile(construct->GetLinefile());
+    block->SetProcessed();
+    AddCreatedItem(block, 1, nullptr);
 }
 
 // ---- The items' part ----
@@ -540,11 +649,14 @@ void CopyBranch(VeriGenerateElaborator *elaborator, VeriModuleItem *item, VeriSc
     if (!item) return;
     if (item->IsGenerateBlock()) {
         VeriScope *own = item->LocalScope() ? item->LocalScope() : scope;
-        elaborator->ElaborateBlockFlat(item->GetId(), item->GetItems(), own, 1, own, nullptr, 0);
+        if (elaborator->IsAlternative()) elaborator->ElaborateBlockScoped(item->GetId(), item->GetItems(), own, 1, own, nullptr, item);
+        else elaborator->ElaborateBlockFlat(item->GetId(), item->GetItems(), own, 1, own, nullptr, 0);
         return;
     }
     BranchItems branch(item);
-    elaborator->ElaborateBlockFlat(scope ? scope->Owner() : nullptr, &branch.list, scope, 1, scope, nullptr, 0);
+    VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    if (elaborator->IsAlternative()) elaborator->ElaborateBlockScoped(owner, &branch.list, scope, 1, scope, nullptr, item);
+    else elaborator->ElaborateBlockFlat(owner, &branch.list, scope, 1, scope, nullptr, 0);
 }
 
 // A condition's truth: bits not all zero without x or z, or a real not 0.0.
@@ -686,7 +798,8 @@ void VeriGenerateBlock::StaticElaborateGenerate(VeriGenerateElaborator *elaborat
 {
     if (!elaborator) return;
     if (_scope) {
-        elaborator->ElaborateBlockFlat(_block_id, _items, _scope, 1, _scope, nullptr, 0);
+        if (elaborator->IsAlternative()) elaborator->ElaborateBlockScoped(_block_id, _items, _scope, 1, _scope, nullptr, this);
+        else elaborator->ElaborateBlockFlat(_block_id, _items, _scope, 1, _scope, nullptr, 0);
         return;
     }
     // A block without scope passes its items on.
@@ -752,9 +865,14 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
         char text[48];
         const char *name = _block_id ? (_block_id->GetOriginalName() ? _block_id->GetOriginalName() : _block_id->Name()) : "";
         snprintf(text, sizeof text, "[%" PRId64 "]", value);
-        elaborator->PushNamedPath(Strings::concat(name ? name : "", text));
-        elaborator->ElaborateBlockFlat(nullptr, _items, _scope, 1, _scope, genvar, value);
-        elaborator->PopNamedPath();
+        if (elaborator->IsAlternative()) {
+            snprintf(text, sizeof text, "%" PRId64, value);
+            elaborator->ElaborateBlockScoped(_block_id, _items, _scope, 1, _scope, text, this);
+        } else {
+            elaborator->PushNamedPath(Strings::concat(name ? name : "", text));
+            elaborator->ElaborateBlockFlat(nullptr, _items, _scope, 1, _scope, genvar, value);
+            elaborator->PopNamedPath();
+        }
         if (elaborator->IsStopped()) break;
         if (_rep && !_rep->StaticExecute(frame, 0)) {
             Error("failed to unroll non-static generate-for loop");
@@ -798,6 +916,14 @@ unsigned VeriGenerateFor::StaticElaborateItem(VeriModuleItem *container, VeriLib
 unsigned VeriGenerateBlock::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes,
                                                 void *unit_map, void *context, Set *pending)
 {
+    // A block that scoped expansion made is elaborated as it stands.
+    if (_is_processed && RuntimeVariables::GetInt("veri_alternative_generate_elab")) {
+        unsigned ok = 1;
+        for (unsigned i = 0; _items && i < _items->Size(); i++)
+            if (VeriModuleItem *item = static_cast<VeriModuleItem *>(_items->At(i)))
+                if (!item->StaticElaborateItem(this, library, nodes, unit_map, context, pending)) ok = 0;
+        return ok;
+    }
     BranchItems list(this);
     return VeriGenerateElaborator::Expand(&list.list, this, container, library, nodes, unit_map, context, pending);
 }
