@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "Array.h"
 #include "Map.h"
@@ -449,6 +450,56 @@ void VeriGenerateElaborator::FinishBlockItems(Array *items)
 
 // ---- Block copying ----
 
+VeriMapForCopy *VeriGenerateElaborator::PushBlockMap()
+{
+    VeriMapForCopy *saved = _copy_map;
+    _copy_map = new VeriMapForCopy(POINTER_HASH, 2);
+    for (unsigned i = 0; i + 1 < _decl_pairs.Size(); i += 2) _copy_map->Insert(_decl_pairs.At(i), _decl_pairs.At(i + 1), 1);
+    return saved;
+}
+
+void VeriGenerateElaborator::PopBlockMap(VeriMapForCopy *saved, unsigned pairs_mark)
+{
+    delete _copy_map;
+    _copy_map = saved;
+    while (_decl_pairs.Size() > pairs_mark) _decl_pairs.RemoveLast();
+}
+
+void VeriGenerateElaborator::CopyBlockItems(Array *items, unsigned copy, VeriScope *context_scope, VeriScope *source_scope)
+{
+    auto is_construct = [](const VeriModuleItem *item) {
+        return item->IsGenerateFor() || item->IsGenerateBlock() || item->IsGenerateConditional() || item->IsGenerateConstruct();
+    };
+    Map *saved_pairs = _non_gen_item_copies;
+    _non_gen_item_copies = new Map(POINTER_HASH, items && items->Size() ? items->Size() : 2);
+    // First pass: the plain items, so that the nested constructs below see their copies.
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item && !is_construct(item)) item->StaticElaborateGenerate(this, copy, context_scope);
+    }
+    if (source_scope) CopyDeclarationDetails(source_scope);
+    Map *pairs = _non_gen_item_copies;
+    _non_gen_item_copies = saved_pairs;
+    // Second pass, in item order: nested constructs expand, plain copies are registered.
+    for (unsigned i = 0; items && i < items->Size() && !_stopped; i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (!item) continue;
+        if (is_construct(item)) {
+            item->StaticElaborateGenerate(this, copy, context_scope);
+        } else if (MapItem *made = pairs->GetItem(item)) {
+            AddCreatedItem(static_cast<VeriModuleItem *>(made->Value()), copy, nullptr);
+        }
+    }
+    // Copies never registered (the expansion stopped before their turn) go.
+    const Map *registered = _scope_items ? _scope_items : &_created_items;
+    MapIterator iter;
+    for (iter.First(pairs); MapItem *made = iter.Item(); iter.Next()) {
+        VeriModuleItem *copy_item = static_cast<VeriModuleItem *>(made->Value());
+        if (copy_item != made->Key() && !registered->GetItem(copy_item)) delete copy_item;
+    }
+    delete pairs;
+}
+
 void VeriGenerateElaborator::ElaborateBlockFlat(VeriIdDef *block_id, Array *items, VeriScope *source_scope,
                                                 unsigned copy, VeriScope *context_scope, VeriIdDef *, int64_t)
 {
@@ -469,13 +520,9 @@ void VeriGenerateElaborator::ElaborateBlockFlat(VeriIdDef *block_id, Array *item
             return;
         }
         _block_items = new Array(items && items->Size() ? items->Size() : 1);
-        saved_map = _copy_map;
-        _copy_map = new VeriMapForCopy(POINTER_HASH, 2);
-        for (unsigned i = 0; i + 1 < _decl_pairs.Size(); i += 2) _copy_map->Insert(_decl_pairs.At(i), _decl_pairs.At(i + 1), 1);
+        saved_map = PushBlockMap();
         if (!CopyDeclarations(source_scope, nullptr)) {
-            delete _copy_map;
-            _copy_map = saved_map;
-            while (_decl_pairs.Size() > pairs_mark) _decl_pairs.RemoveLast();
+            PopBlockMap(saved_map, pairs_mark);
             delete _block_items;
             _block_items = saved_block_items;
             if (block_id) PopNamedPath();
@@ -483,42 +530,10 @@ void VeriGenerateElaborator::ElaborateBlockFlat(VeriIdDef *block_id, Array *item
         }
         copy = 1;
     }
-    Map *saved_pairs = _non_gen_item_copies;
-    _non_gen_item_copies = new Map(POINTER_HASH, items && items->Size() ? items->Size() : 2);
-    // First pass: the plain items, so that the nested constructs below see their copies.
-    for (unsigned i = 0; items && i < items->Size(); i++) {
-        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
-        if (item && !item->IsGenerateFor() && !item->IsGenerateBlock() && !item->IsGenerateConditional() &&
-            !item->IsGenerateConstruct())
-            item->StaticElaborateGenerate(this, copy, context_scope);
-    }
-    if (source_scope) CopyDeclarationDetails(source_scope);
-    Map *pairs = _non_gen_item_copies;
-    _non_gen_item_copies = saved_pairs;
-    // Second pass, in item order: nested constructs expand, plain copies are registered.
-    for (unsigned i = 0; items && i < items->Size() && !_stopped; i++) {
-        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
-        if (!item) continue;
-        if (item->IsGenerateFor() || item->IsGenerateBlock() || item->IsGenerateConditional() || item->IsGenerateConstruct()) {
-            item->StaticElaborateGenerate(this, copy, context_scope);
-        } else if (MapItem *made = pairs->GetItem(item)) {
-            AddCreatedItem(static_cast<VeriModuleItem *>(made->Value()), copy, nullptr);
-        }
-    }
-    if (_stopped) {
-        // Copies not yet registered are dropped here.
-        MapIterator iter;
-        for (iter.First(pairs); MapItem *made = iter.Item(); iter.Next()) {
-            VeriModuleItem *copy_item = static_cast<VeriModuleItem *>(made->Value());
-            if (copy_item != made->Key() && !_created_items.GetItem(copy_item)) delete copy_item;
-        }
-    }
-    delete pairs;
+    CopyBlockItems(items, copy, context_scope, source_scope);
     if (source_scope) {
         FinishBlockItems(_block_items);
-        delete _copy_map;
-        _copy_map = saved_map;
-        while (_decl_pairs.Size() > pairs_mark) _decl_pairs.RemoveLast();
+        PopBlockMap(saved_map, pairs_mark);
     }
     delete _block_items;
     _block_items = saved_block_items;
@@ -569,40 +584,13 @@ void VeriGenerateElaborator::ElaborateBlockScoped(VeriIdDef *block_id, Array *it
     _current_scope = scope;
     _scope_items = new Map(POINTER_HASH, 4);
     _block_items = new Array(items && items->Size() ? items->Size() : 1);
-    _copy_map = new VeriMapForCopy(POINTER_HASH, 2);
-    for (unsigned i = 0; i + 1 < _decl_pairs.Size(); i += 2) _copy_map->Insert(_decl_pairs.At(i), _decl_pairs.At(i + 1), 1);
+    PushBlockMap();
     const unsigned copied = CopyDeclarations(source_scope, scope);
     if (copied) {
-        Map *saved_pairs = _non_gen_item_copies;
-        _non_gen_item_copies = new Map(POINTER_HASH, items && items->Size() ? items->Size() : 2);
-        for (unsigned i = 0; items && i < items->Size(); i++) {
-            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
-            if (item && !item->IsGenerateFor() && !item->IsGenerateBlock() && !item->IsGenerateConditional() &&
-                !item->IsGenerateConstruct())
-                item->StaticElaborateGenerate(this, 1, context_scope);
-        }
-        if (source_scope) CopyDeclarationDetails(source_scope);
-        Map *pairs = _non_gen_item_copies;
-        _non_gen_item_copies = saved_pairs;
-        for (unsigned i = 0; items && i < items->Size(); i++) {
-            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
-            if (!item) continue;
-            if (item->IsGenerateFor() || item->IsGenerateBlock() || item->IsGenerateConditional() || item->IsGenerateConstruct())
-                item->StaticElaborateGenerate(this, 1, context_scope);
-            else if (MapItem *made = pairs->GetItem(item))
-                AddCreatedItem(static_cast<VeriModuleItem *>(made->Value()), 1, nullptr);
-        }
-        MapIterator iter;
-        for (iter.First(pairs); MapItem *made = iter.Item(); iter.Next()) {
-            VeriModuleItem *copy_item = static_cast<VeriModuleItem *>(made->Value());
-            if (copy_item != made->Key() && !_scope_items->GetItem(copy_item)) delete copy_item;
-        }
-        delete pairs;
+        CopyBlockItems(items, 1, context_scope, source_scope);
         FinishBlockItems(_block_items);
     }
-    delete _copy_map;
-    _copy_map = saved_map;
-    while (_decl_pairs.Size() > pairs_mark) _decl_pairs.RemoveLast();
+    PopBlockMap(saved_map, pairs_mark);
     delete _block_items;
     _block_items = saved_block_items;
     // The block holds what was produced in its scope.
@@ -720,32 +708,45 @@ unsigned SameCaseValue(const VeriBaseValue *a, const VeriBaseValue *b)
 
 } // namespace
 
+namespace {
+
+// The item a case keeps: the first whose condition matches, walking items and conditions in
+// order; without one, the last default item.
+VeriGenerateCaseItem *ChooseCaseItem(const Array *items, const std::function<unsigned(const VeriExpression *)> &matches)
+{
+    VeriGenerateCaseItem *fallback = nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriGenerateCaseItem *ci = static_cast<VeriGenerateCaseItem *>(items->At(i));
+        if (!ci) continue;
+        if (ci->IsDefault()) {
+            fallback = ci;
+            continue;
+        }
+        const Array *conds = ci->GetConditions();
+        for (unsigned j = 0; conds && j < conds->Size(); j++)
+            if (matches(static_cast<const VeriExpression *>(conds->At(j)))) return ci;
+    }
+    return fallback;
+}
+
+} // namespace
+
 void VeriGenerateCase::StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned, VeriScope *)
 {
     if (!elaborator || !_cond) return;
     VeriConstEvalFrame *frame = elaborator->GetFrame();
     VeriGenerateCaseItem *chosen = nullptr;
-    VeriGenerateCaseItem *fallback = nullptr;
-    const unsigned type_case = _cond->IsTypeOperator();
-    if (type_case) {
-        for (unsigned i = 0; _case_items && i < _case_items->Size() && !chosen; i++) {
-            VeriGenerateCaseItem *ci = static_cast<VeriGenerateCaseItem *>(_case_items->At(i));
-            if (!ci) continue;
-            if (ci->IsDefault()) {
-                fallback = ci;
-                continue;
-            }
-            const Array *conds = ci->GetConditions();
-            for (unsigned j = 0; conds && j < conds->Size() && !chosen; j++) {
-                VeriExpression *cond = static_cast<VeriExpression *>(conds->At(j));
-                VeriMapForCopy copies(POINTER_HASH, 2);
-                VeriBinaryOperator equal(VERI_LOGEQ, _cond->CopyExpr(copies), cond ? cond->CopyExpr(copies) : nullptr);
-                equal.SetLinefile(_cond->GetLinefile());
-                VeriBaseValue *value = elaborator->StaticEvaluate(&equal, 0, nullptr, nullptr);
-                if (value && value->Integer()) chosen = ci;
-                delete value;
-            }
-        }
+    if (_cond->IsTypeOperator()) {
+        // A type case: the item whose type compares equal.
+        chosen = ChooseCaseItem(_case_items, [this, elaborator](const VeriExpression *cond) -> unsigned {
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            VeriBinaryOperator equal(VERI_LOGEQ, _cond->CopyExpr(copies), cond ? cond->CopyExpr(copies) : nullptr);
+            equal.SetLinefile(_cond->GetLinefile());
+            VeriBaseValue *value = elaborator->StaticEvaluate(&equal, 0, nullptr, nullptr);
+            const unsigned match = value && value->Integer();
+            delete value;
+            return match;
+        });
     } else {
         // The widest of the case expression and every condition; signed only when all are.
         int64_t own = _cond->SizeSign(frame, nullptr);
@@ -769,28 +770,18 @@ void VeriGenerateCase::StaticElaborateGenerate(VeriGenerateElaborator *elaborato
             Error("generate-case expression is not constant");
             return;
         }
-        for (unsigned i = 0; _case_items && i < _case_items->Size() && !chosen; i++) {
-            VeriGenerateCaseItem *ci = static_cast<VeriGenerateCaseItem *>(_case_items->At(i));
-            if (!ci) continue;
-            if (ci->IsDefault()) {
-                fallback = ci;
-                continue;
+        chosen = ChooseCaseItem(_case_items, [elaborator, size, value](const VeriExpression *cond) -> unsigned {
+            VeriBaseValue *item_value = elaborator->StaticEvaluate(cond, size, nullptr, nullptr);
+            if (!item_value) {
+                if (cond) cond->Error("generate-case item condition is not constant");
+                return 0;
             }
-            const Array *conds = ci->GetConditions();
-            for (unsigned j = 0; conds && j < conds->Size() && !chosen; j++) {
-                const VeriExpression *cond = static_cast<const VeriExpression *>(conds->At(j));
-                VeriBaseValue *item_value = elaborator->StaticEvaluate(cond, size, nullptr, nullptr);
-                if (!item_value) {
-                    if (cond) cond->Error("generate-case item condition is not constant");
-                    continue;
-                }
-                if (SameCaseValue(value, item_value)) chosen = ci;
-                delete item_value;
-            }
-        }
+            const unsigned match = SameCaseValue(value, item_value);
+            delete item_value;
+            return match;
+        });
         delete value;
     }
-    if (!chosen) chosen = fallback;
     if (chosen) CopyBranch(elaborator, chosen->GetItem(), chosen->LocalScope());
 }
 
@@ -892,25 +883,34 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
 
 // ---- Entries of the static elaboration of items ----
 
+namespace {
+
+// A construct expands as the one-element list of itself.
+unsigned ExpandConstruct(VeriModuleItem *construct, VeriModuleItem *container, VeriLibrary *library, Array *nodes,
+                         void *unit_map, void *context, Set *pending)
+{
+    BranchItems list(construct);
+    return VeriGenerateElaborator::Expand(&list.list, construct, container, library, nodes, unit_map, context, pending);
+}
+
+} // namespace
+
 unsigned VeriGenerateConditional::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes,
                                                       void *unit_map, void *context, Set *pending)
 {
-    BranchItems list(this);
-    return VeriGenerateElaborator::Expand(&list.list, this, container, library, nodes, unit_map, context, pending);
+    return ExpandConstruct(this, container, library, nodes, unit_map, context, pending);
 }
 
 unsigned VeriGenerateCase::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes,
                                                void *unit_map, void *context, Set *pending)
 {
-    BranchItems list(this);
-    return VeriGenerateElaborator::Expand(&list.list, this, container, library, nodes, unit_map, context, pending);
+    return ExpandConstruct(this, container, library, nodes, unit_map, context, pending);
 }
 
 unsigned VeriGenerateFor::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes,
                                               void *unit_map, void *context, Set *pending)
 {
-    BranchItems list(this);
-    return VeriGenerateElaborator::Expand(&list.list, this, container, library, nodes, unit_map, context, pending);
+    return ExpandConstruct(this, container, library, nodes, unit_map, context, pending);
 }
 
 unsigned VeriGenerateBlock::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes,

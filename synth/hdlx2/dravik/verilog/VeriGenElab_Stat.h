@@ -100,6 +100,15 @@ private:
     Array *TakeResult();
     // Frees every produced item and identifier (nothing is installed).
     void DiscardResult();
+    // A block's own copy map, seeded with the declaration copies of the enclosing blocks;
+    // answers the enclosing map, which PopBlockMap puts back (with the pairs above the mark
+    // dropped).
+    VeriMapForCopy *PushBlockMap();
+    void PopBlockMap(VeriMapForCopy *saved, unsigned pairs_mark);
+    // The two passes over a block's items: plain items copied (source -> copy recorded), the
+    // declarations' details, then in item order nested constructs expanded and copies
+    // registered.
+    void CopyBlockItems(Array *items, unsigned copy, VeriScope *context_scope, VeriScope *source_scope);
     // Runs the genvar replacement and the re-pointing over the items produced for a block.
     void FinishBlockItems(Array *items);
 

@@ -112,6 +112,42 @@ Array *SliceName(const VeriName *name, int64_t msb, int64_t lsb, uint64_t f, uin
     return result;
 }
 
+// The width rule's first steps on an actual: no formal width answers null; the whole
+// actual for every instance (W = F) is the answer; a refused width answers null. 1 when the
+// caller cuts the actual into *c slices of F bits.
+unsigned NeedsSlices(const VeriExpression *actual, uint64_t f, unsigned count, const VeriIdDef *formal, uint64_t *c,
+                     Array **answer)
+{
+    *answer = nullptr;
+    if (!f) return 0;
+    const uint64_t w = Width(actual);
+    *c = count ? count : w;
+    if (w == f) {
+        *answer = Copies(actual, *c);
+        return 0;
+    }
+    return WidthAccepted(actual, w, f, *c, formal);
+}
+
+// Every element split into single bits, most significant first, in one list; null when an
+// element cannot be split.
+Array *SplitIntoBits(const Array *elements, VeriPseudoTreeNode *node, void *c1, void *c2, int interface_mode,
+                     VeriPseudoTreeNode *resolve)
+{
+    Array *bits = new Array(8);
+    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(elements->At(i));
+        Array *split = element ? element->StaticElaborateActual(1, nullptr, 0, 0, node, c1, c2, nullptr, interface_mode, resolve) : nullptr;
+        if (!split) {
+            DeleteExpressions(bits);
+            return nullptr;
+        }
+        for (unsigned j = 0; j < split->Size(); j++) bits->InsertLast(split->At(j));
+        delete split;
+    }
+    return bits;
+}
+
 } // namespace
 
 // ---- Actuals ----
@@ -126,11 +162,10 @@ Array *VeriConst::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal
                                         void *, void *, int *, int, VeriPseudoTreeNode *) const
 {
     const uint64_t f = formal_width;
-    if (!f) return nullptr;
-    const uint64_t w = Width(this);
-    const uint64_t c = count ? count : w;
-    if (w == f) return Copies(this, c);
-    if (!WidthAccepted(this, w, f, c, formal)) return nullptr;
+    uint64_t c = 0;
+    Array *answer = nullptr;
+    if (!NeedsSlices(this, f, count, formal, &c, &answer)) return answer;
+    const uint64_t w = f * c;
     VeriBaseValue *value = StaticEvaluate(0, nullptr, nullptr, 1);
     if (!value || value->Type() == VeriBaseValue::REAL) {
         delete value;
@@ -162,11 +197,10 @@ Array *VeriIdRef::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal
                                         void *, void *, int *, int, VeriPseudoTreeNode *) const
 {
     const uint64_t f = formal_width;
-    if (!f) return nullptr;
-    const uint64_t w = Width(this);
-    const uint64_t c = count ? count : w;
-    if (w == f) return Copies(this, c);
-    if (!WidthAccepted(this, w, f, c, formal)) return nullptr;
+    uint64_t c = 0;
+    Array *answer = nullptr;
+    if (!NeedsSlices(this, f, count, formal, &c, &answer)) return answer;
+    const uint64_t w = f * c;
     const VeriIdDef *id = GetId();
     const VeriDataType *type = id ? id->GetDataType() : nullptr;
     const VeriRange *range = type ? type->GetDimensions() : nullptr;
@@ -179,11 +213,10 @@ Array *VeriIndexedId::StaticElaborateActual(unsigned formal_width, VeriIdDef *fo
                                             VeriPseudoTreeNode *, void *, void *, int *, int, VeriPseudoTreeNode *) const
 {
     const uint64_t f = formal_width;
-    if (!f || !GetPrefix()) return nullptr;
-    const uint64_t w = Width(this);
-    const uint64_t c = count ? count : w;
-    if (w == f) return Copies(this, c);
-    if (!WidthAccepted(this, w, f, c, formal)) return nullptr;
+    uint64_t c = 0;
+    Array *answer = nullptr;
+    if (!GetPrefix() || !NeedsSlices(this, f, count, formal, &c, &answer)) return answer;
+    const uint64_t w = f * c;
     int64_t msb = 0, lsb = 0;
     const VeriExpression *index = GetDimensions();
     if (!index || !index->EvaluateBounds(&msb, &lsb, nullptr) || !GetPrefix()->AsName()) return nullptr;
@@ -192,24 +225,14 @@ Array *VeriIndexedId::StaticElaborateActual(unsigned formal_width, VeriIdDef *fo
     return SliceName(GetPrefix()->AsName(), msb, lsb, f, c, this);
 }
 
-Array *VeriConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int dims,
+Array *VeriConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int,
                                          VeriPseudoTreeNode *node, void *c1, void *c2, int *, int interface_mode,
                                          VeriPseudoTreeNode *resolve) const
 {
     const uint64_t f = formal_width;
     if (!f) return nullptr;
-    Array *bits = new Array(8);
-    for (unsigned i = 0; _exprs && i < _exprs->Size(); i++) {
-        const VeriExpression *element = static_cast<const VeriExpression *>(_exprs->At(i));
-        Array *split = element ? element->StaticElaborateActual(1, nullptr, 0, 0, node, c1, c2, nullptr, interface_mode, resolve) : nullptr;
-        if (!split) {
-            DeleteExpressions(bits);
-            return nullptr;
-        }
-        for (unsigned j = 0; j < split->Size(); j++) bits->InsertLast(split->At(j));
-        delete split;
-    }
-    (void)dims;
+    Array *bits = SplitIntoBits(_exprs, node, c1, c2, interface_mode, resolve);
+    if (!bits) return nullptr;
     const uint64_t w = Width(this);
     const uint64_t c = count ? count : w;
     if (!WidthAccepted(this, w, f, c, formal) || bits->Size() != w) {
@@ -238,17 +261,8 @@ Array *VeriMultiConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *
         Warning("repetition multiplier must be positive");
         r = 0;
     }
-    Array *bits = new Array(8);
-    for (unsigned i = 0; i < _exprs->Size(); i++) {
-        const VeriExpression *element = static_cast<const VeriExpression *>(_exprs->At(i));
-        Array *split = element ? element->StaticElaborateActual(1, nullptr, 0, 0, node, c1, c2, nullptr, interface_mode, resolve) : nullptr;
-        if (!split) {
-            DeleteExpressions(bits);
-            return nullptr;
-        }
-        for (unsigned j = 0; j < split->Size(); j++) bits->InsertLast(split->At(j));
-        delete split;
-    }
+    Array *bits = SplitIntoBits(_exprs, node, c1, c2, interface_mode, resolve);
+    if (!bits) return nullptr;
     const uint64_t w = Width(this);
     const uint64_t c = count ? count : w;
     if (!WidthAccepted(this, w, f, c, formal)) {
