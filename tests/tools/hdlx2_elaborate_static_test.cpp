@@ -174,6 +174,36 @@ TEST(ElaborateStatic, PrintIsEquivalentToSource)
     EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
 }
 
+// The $display lines of initial blocks in generated code (genvar values, widths of generated
+// nets) are the same multiset when Icarus runs the source and the print.
+TEST(ElaborateStatic, GeneratedDisplaysMatch)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    const char *const source = R"(module top;
+  genvar i, j;
+  for (i = 0; i < 3; i = i + 1) begin : g
+    wire [i:0] w;
+    for (j = 0; j < 2; j = j + 1) begin : h
+      initial $display("g %0d %0d %0d", i, j, $bits(w));
+    end
+    if (i[0]) begin : odd
+      initial $display("odd %0d %0d", i + 1, i[1]);
+    end
+  end
+endmodule
+)";
+    const Elaborated e = Elaborate("displays", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    ToolDir dir;
+    ASSERT_TRUE(WriteFile(dir.File("gold.sv"), source));
+    ASSERT_TRUE(WriteFile(dir.File("gate.sv"), e.print));
+    std::string gold, gate;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -g2012 -o gold.out gold.sv && vvp -n gold.out | sort", &gold), 0) << gold;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -g2012 -o gate.out gate.sv && vvp -n gate.out | sort", &gate), 0) << gate;
+    EXPECT_TRUE(Has(gold, "g 2 1 3")) << gold;
+    EXPECT_EQ(gate, gold);
+}
+
 // Names made by expansion and breaking (flat mode), as printed.
 struct NameCase {
     const char *name;
