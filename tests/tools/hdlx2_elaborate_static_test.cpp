@@ -254,6 +254,11 @@ TEST(ElaborateStatic, Names)
          "module sub(input a, input b, output y); endmodule\nmodule top(input a, input b, output y);\n  sub s(.*);\nendmodule\n",
          {"sub s (.a(a), .b(b), .y(y)) ;"},
          {".*"}},
+        {"temporary_net",
+         "module sub(input [1:0] p); endmodule\nmodule top(input [3:0] a, input [3:0] b);\n  wire tmp, tmp0;\n"
+         "  sub u[1:0] (.p(a ^ b));\nendmodule\n",
+         {"wire [3:0] tmp1 = (a ^ b) ;", "sub \\u[1]  (.p(tmp1[3:2])) ;", "sub \\u[0]  (.p(tmp1[1:0])) ;"},
+         {}},
         {"array_in_loop",
          "module sub(input [1:0] p); endmodule\nmodule top(input [3:0] c);\n  genvar i;\n"
          "  for (i=0; i<2; i=i+1) begin : g sub u[1:0] (.p(c)); end\nendmodule\n",
@@ -345,7 +350,7 @@ TEST(ElaborateStatic, Messages)
          {}, "F(3): ERROR: 'e' is not found for implicit .name port connection (VERI-2367)", 1, ""},
         {"gate_width",
          "module top(input [3:0] a, input [2:0] c, output [3:0] y);\n  and g[3:0] (y, a, c);\nendmodule\n",
-         {}, "F(2): ERROR: actual bit length 3 differs from formal bit length 1 (VERI-1210)", 1, "and g [3:0] (y, a, c) ;"},
+         {}, "F(2): WARNING: actual bit length 3 differs from formal bit length 1 (VERI-1210)", 0, "and g [3:0] (y, a, c) ;"},
         {"array_too_large",
          "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
          {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},
@@ -355,7 +360,7 @@ TEST(ElaborateStatic, Messages)
         const Elaborated e = Elaborate(c.name, c.source, "top", c.options);
         EXPECT_EQ(e.run.status, c.status) << e.run.err;
         if (*c.message) {
-            EXPECT_TRUE(HasLine(e.run.err, c.message)) << e.run.err;
+            EXPECT_TRUE(HasLine(e.run.out + e.run.err, c.message)) << e.run.out << e.run.err;
         } else {
             EXPECT_FALSE(Has(e.run.err, "ERROR")) << e.run.err;
         }
@@ -369,10 +374,12 @@ TEST(ElaborateStatic, Messages)
 TEST(ElaborateStatic, GateArraysSimulateAlike)
 {
     if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is needed";
-    const char *const source = R"(module top(input [3:0] a, input b, output [3:0] y, output [3:0] z, output [1:0] q);
+    const char *const source = R"(module top(input [3:0] a, input b, output [3:0] y, output [3:0] z, output [1:0] q,
+           output [3:0] w);
   and g[3:0] (y, a, b);
   nand #1 h[0:3] (z, a, {a[0], a[1], a[2], a[3]});
   xor x[1:0] (q, a[3:2], {2{b}});
+  or e[3:0] (w, a & {4{b}}, a[0]);
 endmodule
 )";
     const Elaborated e = Elaborate("gates", source);
@@ -385,13 +392,14 @@ endmodule
     ToolDir dir;
     const std::string bench = R"(module bench;
   reg [3:0] a; reg b; integer n;
-  wire [3:0] y0, y1, z0, z1; wire [1:0] q0, q1;
-  top gold(a, b, y0, z0, q0);
-  top_print gate(a, b, y1, z1, q1);
+  wire [3:0] y0, y1, z0, z1, w0, w1; wire [1:0] q0, q1;
+  top gold(a, b, y0, z0, q0, w0);
+  top_print gate(a, b, y1, z1, q1, w1);
   initial begin
     for (n = 0; n < 32; n = n + 1) begin
       {a, b} = n; #2;
-      if (y0 !== y1 || z0 !== z1 || q0 !== q1) $display("FAIL %0d: %b %b %b / %b %b %b", n, y0, z0, q0, y1, z1, q1);
+      if (y0 !== y1 || z0 !== z1 || q0 !== q1 || w0 !== w1)
+        $display("FAIL %0d: %b %b %b %b / %b %b %b %b", n, y0, z0, q0, w0, y1, z1, q1, w1);
     end
     $display("done");
   end

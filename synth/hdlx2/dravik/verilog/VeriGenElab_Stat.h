@@ -36,6 +36,11 @@ public:
     // and accepted.
     static unsigned CheckParameterValueRange(const VeriAmsRangeConstraint *range, const VeriIdDef *param,
                                              const VeriExpression *value, const VeriTypeInfo *type);
+    // Declares in the scope a net of the width (named tmp, or tmp0, tmp1 ... when taken)
+    // whose initial value is the expression (taken over) and appends its declaration to
+    // decls; 0 without expression or scope.
+    static unsigned CreateTemporaryNet(VeriScope *scope, unsigned width, unsigned is_signed, VeriExpression *expr,
+                                       VeriIdDef **id, Array *decls);
 };
 
 class VeriGenerateElaborator {

@@ -22,6 +22,7 @@
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriTokens.h"
 
 namespace {
 
@@ -127,6 +128,20 @@ unsigned NeedsSlices(const VeriExpression *actual, uint64_t f, unsigned count, c
         return 0;
     }
     return WidthAccepted(actual, w, f, *c, formal);
+}
+
+// A temporary net holding a copy of the expression, cut into count slices of f bits.
+Array *SliceTemporary(const VeriExpression *actual, uint64_t f, unsigned count, VeriScope *scope, Array *decls)
+{
+    VeriMapForCopy copies(POINTER_HASH, 2);
+    VeriIdDef *net = nullptr;
+    const int64_t size = actual->SizeSign(nullptr, nullptr);
+    if (!VeriGenElab_Stat::CreateTemporaryNet(scope, (unsigned)(f * count), size < 0, actual->CopyExpr(copies), &net, decls))
+        return nullptr;
+    VeriIdRef ref(net);
+    ref.SetLinefile(actual->GetLinefile());
+    const int64_t msb = (int64_t)(f * count) - 1;
+    return f * count == 1 ? Copies(&ref, count) : SliceName(&ref, msb, 0, f, count, actual);
 }
 
 // Every element split into single bits, most significant first, in one list; null when an
@@ -334,8 +349,9 @@ VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connection, un
 
 // The actuals of one connection for the elements of an instance array: one per element,
 // or null (reported) when the connection cannot be split.
+// Temporary nets that hold an expression's value go into decls.
 using ActualsOf = std::function<Array *(const VeriExpression *connection, unsigned position, unsigned count,
-                                        const VeriIdDef *inst)>;
+                                        const VeriIdDef *inst, VeriScope *scope, Array *decls)>;
 // The single-instance item of one element, holding the element's identifier.
 using SingleItem = std::function<VeriModuleItem *(VeriInstId *element)>;
 
@@ -357,6 +373,7 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
     const unsigned errors_before = MessagePrinter::ErrorCount();
     Array produced(4);
     Array made_ids(4);
+    Array temporaries(1);  // net declarations of temporary nets, first of the new items
     unsigned ok = 1;
     for (unsigned i = 0; i < insts.Size() && ok; i++) {
         VeriIdDef *inst = static_cast<VeriIdDef *>(insts.At(i));
@@ -377,7 +394,7 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
             const VeriExpression *actual = connection ? connection->GetConnection() : nullptr;
             Array *pieces = nullptr;
             if (actual && inst->GetDimensionAt(0) && Width(actual)) {
-                pieces = actuals_of(connection, p, count, inst);
+                pieces = actuals_of(connection, p, count, inst, scope, &temporaries);
                 if (!pieces) ok = 0;
             } else if (actual) {
                 pieces = Copies(actual, count);
@@ -427,8 +444,15 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
     }
     if (!ok || MessagePrinter::ErrorCount() != errors_before) {
         for (unsigned i = 0; i < produced.Size(); i++) delete static_cast<VeriModuleItem *>(produced.At(i));
+        for (unsigned i = 0; i < temporaries.Size(); i++) {
+            VeriModuleItem *decl = static_cast<VeriModuleItem *>(temporaries.At(i));
+            const Array *ids = decl->GetIds();
+            for (unsigned j = 0; ids && j < ids->Size(); j++) scope->Undeclare(static_cast<VeriIdDef *>(ids->At(j)));
+            delete decl;
+        }
         return 0;
     }
+    for (unsigned i = temporaries.Size(); i-- > 0;) produced.InsertFirst(temporaries.At(i));
     // The item goes with its identifiers; the elements take their places in the scope.
     const unsigned replaced = container->ReplaceModuleItemWithList(item, &produced);
     for (unsigned i = 0; i < made_ids.Size(); i++) scope->Declare(static_cast<VeriIdDef *>(made_ids.At(i)));
@@ -553,7 +577,7 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
     ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
     VeriModule *unit = GetInstantiatedUnit();
     const ActualsOf actuals_of = [unit](const VeriExpression *connection, unsigned position, unsigned count,
-                                        const VeriIdDef *inst) -> Array * {
+                                        const VeriIdDef *inst, VeriScope *scope, Array *decls) -> Array * {
         const VeriExpression *actual = connection->GetConnection();
         VeriIdDef *formal = FormalOf(unit, connection, position);
         const uint64_t f = Width(formal);
@@ -562,10 +586,13 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         Array *pieces = actual->StaticElaborateActual((unsigned)f, formal, count, (int)inst->DimensionCount(), nullptr,
                                                       nullptr, nullptr, nullptr, 0, nullptr);
         if (pieces || MessagePrinter::ErrorCount() != errors_before) return pieces;
-        // An expression that cannot be cut goes whole to every element, where its width allows.
-        if (Width(actual) == f) return Copies(actual, count);
-        WidthAccepted(actual, Width(actual), f, count, formal);
-        return nullptr;
+        // An expression that cannot be cut goes whole to every element, where its width allows,
+        // or an input's value is held by a temporary net that is cut instead.
+        const uint64_t w = Width(actual);
+        if (w == f) return Copies(actual, count);
+        if (!WidthAccepted(actual, w, f, count, formal)) return nullptr;
+        if (!formal || formal->GetDir() != VERI_INPUT) return nullptr;
+        return SliceTemporary(actual, f, count, scope, decls);
     };
     const SingleItem single_item = [this](VeriInstId *element) -> VeriModuleItem * {
         VeriMapForCopy copies(POINTER_HASH, 2);
@@ -583,16 +610,26 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
 unsigned VeriGateInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
 {
     if (!_insts) return 1;
-    const ActualsOf actuals_of = [](const VeriExpression *connection, unsigned, unsigned count, const VeriIdDef *inst) -> Array * {
+    const unsigned gate = _inst_type;
+    const ActualsOf actuals_of = [gate](const VeriExpression *connection, unsigned position, unsigned count,
+                                        const VeriIdDef *inst, VeriScope *scope, Array *decls) -> Array * {
         const VeriExpression *actual = connection->GetConnection();
         const uint64_t w = Width(actual);
         if (w == 1) return Copies(actual, count);
         if (w != count) {
-            actual->Error("actual bit length %d differs from formal bit length %d", Shown(w), 1);
+            actual->Warning("actual bit length %d differs from formal bit length %d", Shown(w), 1);
             return nullptr;
         }
-        return actual->StaticElaborateActual(1, nullptr, count, (int)inst->DimensionCount(), nullptr, nullptr, nullptr,
-                                             nullptr, 0, nullptr);
+        const unsigned errors_before = MessagePrinter::ErrorCount();
+        Array *bits = actual->StaticElaborateActual(1, nullptr, count, (int)inst->DimensionCount(), nullptr, nullptr,
+                                                    nullptr, nullptr, 0, nullptr);
+        if (bits || MessagePrinter::ErrorCount() != errors_before) return bits;
+        // An expression: an input takes its bits from a temporary net, an output cannot.
+        if (!position) {
+            actual->Warning("actual is illegally connected to an inout/output port of gate '%s'", PrintToken(gate));
+            return nullptr;
+        }
+        return SliceTemporary(actual, 1, count, scope, decls);
     };
     const SingleItem single_item = [this](VeriInstId *element) -> VeriModuleItem * {
         VeriMapForCopy copies(POINTER_HASH, 2);
@@ -600,4 +637,33 @@ unsigned VeriGateInstantiation::StaticElaborateItem(VeriModuleItem *container, V
                                          VeriExpression::CopyExpressionArray(_delay, copies), element, nullptr);
     };
     return BreakInstanceArrays(this, *_insts, container, actuals_of, single_item);
+}
+
+// ---- Temporary nets ----
+
+unsigned VeriGenElab_Stat::CreateTemporaryNet(VeriScope *scope, unsigned width, unsigned is_signed, VeriExpression *expr,
+                                              VeriIdDef **id, Array *decls)
+{
+    if (!expr || !scope) {
+        delete expr;
+        return 0;
+    }
+    VeriRange *range = nullptr;
+    if (width != 1) {
+        range = new VeriRange(new VeriIntVal((int)width - 1), new VeriIntVal(0));
+        range->SetLinefile(expr->GetLinefile());
+    }
+    std::string name = "tmp";
+    for (unsigned n = 0; scope->FindLocal(name.c_str()); n++) name = "tmp" + std::to_string(n);
+    VeriVariable *net = new VeriVariable(Strings::dup(name.c_str()));
+    net->SetLinefile(expr->GetLinefile());
+    scope->Declare(net);
+    net->SetInitialValue(expr);
+    *id = net;
+    Array *ids = new Array(1);
+    ids->InsertLast(net);
+    VeriNetDecl *decl = new VeriNetDecl(VERI_WIRE, nullptr, range, nullptr, ids, is_signed ? VERI_SIGNED : 0);
+    decl->SetLinefile(expr->GetLinefile());
+    if (decls) decls->InsertLast(decl);
+    return 1;
 }
