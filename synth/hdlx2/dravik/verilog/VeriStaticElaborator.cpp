@@ -160,8 +160,10 @@ unsigned VeriModule::StaticElaborate()
     Array nodes(1);
     nodes.InsertLast(top);
     VeriStaticElaborator::ElaborateItemUnderNodes(this, &nodes);
-    // With the generates expanded the genvars have no use left.
-    for (unsigned i = _items ? _items->Size() : 0; i-- > 0;) {
+    // With every generate expanded the genvars have no use left (after an error a construct
+    // may remain that still refers to them).
+    const unsigned expanded = MessagePrinter::ErrorCount() == errors_before;
+    for (unsigned i = expanded && _items ? _items->Size() : 0; i-- > 0;) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(_items->At(i));
         if (item && item->IsGenvarDecl()) ReplaceChildModuleItem(item, nullptr, 1);
     }
