@@ -205,6 +205,9 @@ std::string UsageText()
         "                           the project's message level: low, medium (default) or high;\n"
         "                           the lower, the fewer host warnings and infos (implies\n"
         "                           --host-messages)\n"
+        "      --elaborate-static   after analysis, statically elaborate each --top unit (generates\n"
+        "                           expanded, instance and gate arrays broken up) before\n"
+        "                           --param-values and --print\n"
         "      --param-values       after analysis, print the value of every parameter of each --top\n"
         "                           unit in declaration order, one line each: 'param NAME W BITS',\n"
         "                           'param NAME real R', 'param NAME string \"TEXT\"',\n"
@@ -384,6 +387,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             options.macro_usage = true;
             continue;
         }
+        if (arg == "--elaborate-static") {
+            options.elaborate_static = true;
+            continue;
+        }
         if (arg == "--param-values") {
             options.param_values = true;
             continue;
@@ -437,6 +444,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     if (options.files.empty() && !options.host_messages.Any()) return "no input file";
     AssignFileLibraries(options);
     if (options.param_values && options.tops.empty()) return "option '--param-values' needs a top unit (--top UNIT)";
+    if (options.elaborate_static && options.tops.empty())
+        return "option '--elaborate-static' needs a top unit (--top UNIT)";
     return CheckHostMessages(options.host_messages);
 }
 
@@ -721,6 +730,7 @@ void AfterAnalysis(const Options &options)
     if (options.list_units) ListUnits();
     if (options.var_usage || options.ram_candidates) RunVarUsage(options);
     if (s_macro_usage) PrintMacroUsage(*s_macro_usage->info.get_macro_usage());
+    if (options.elaborate_static && !ElaborateStaticTops(options.tops, options.work)) s_after_analysis_failed = true;
     if (options.param_values && !PrintParameterValues(options.tops, options.work)) s_after_analysis_failed = true;
 }
 
@@ -835,8 +845,10 @@ int UsageError(const std::string &error)
 // The kernel's road takes the -D macros itself: NAME[=VALUE], NAME an identifier.
 std::string TakeKernelMacros(Options &options)
 {
-    // --top names the units --param-values shows; otherwise it is the host road's top.
-    if (options.entities || (!options.top.empty() && !options.param_values) || !options.parameters.empty() ||
+    // --top names the units --param-values and --elaborate-static work on; otherwise it is the
+    // host road's top.
+    const bool tops_used = options.param_values || options.elaborate_static;
+    if (options.entities || (!options.top.empty() && !tops_used) || !options.parameters.empty() ||
         !options.port_xml.empty() || options.host_form)
         return "options '--entities', '--top', '-G', '--port-xml' and '--host-messages' need the host's road (no "
                "--kernel, --print-order or --vhdl-tokens)";

@@ -267,6 +267,7 @@ int RunAsHost(const Options &given)
     if (options.var_usage || options.ram_candidates) RunVarUsage(options);
     if (options.macro_usage) PrintMacroUsage(*info.get_macro_usage());
     if (options.entities) PrintEntities(info, ns, known_files);
+    if (options.elaborate_static && !ElaborateStaticTops(found_tops, options.work)) failed = true;
     if (options.param_values && !PrintParameterValues(found_tops, options.work)) failed = true;
     std::fflush(stdout);
     if (MessagePrinter::TotalErrorCount() != kernel_errors || msg_shown_error_count() != host_errors) failed = true;

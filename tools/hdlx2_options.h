@@ -34,6 +34,7 @@ struct Options : OrderRequest {
     std::string top;               // --top: the last one given, the host road's top
     std::vector<std::string> tops; // every --top, in order
     bool param_values = false;     // --param-values: print the parameter values of the --top units
+    bool elaborate_static = false; // --elaborate-static: statically elaborate the --top units
     std::vector<std::pair<std::string, std::string>> parameters;  // -G NAME=VALUE, in order
     bool entities = false;         // --entities
     std::string port_xml;          // --port-xml FILE

@@ -121,3 +121,19 @@ bool PrintParameterValues(const std::vector<std::string> &tops, const std::strin
     }
     return found_all;
 }
+
+bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string &library)
+{
+    bool ok = true;
+    for (const std::string &top : tops) {
+        VeriModule *unit = veri_file::GetModule(top.c_str(), 1, library.c_str());
+        if (!unit) unit = veri_file::GetModuleFromAnyLibrary(top.c_str(), 1, 0);
+        if (!unit) {
+            fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
+            ok = false;
+            continue;
+        }
+        if (!unit->StaticElaborate()) ok = false;
+    }
+    return ok;
+}

@@ -8,6 +8,9 @@
 
 class VeriConst : public VeriExpression {
 public:
+    Array *StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int array_dims,
+                                 VeriPseudoTreeNode *scope_node, void *context1, void *context2, int *dimension_check,
+                                 int interface_mode, VeriPseudoTreeNode *resolve_node) const override;
     VeriConst(const VeriConst &node, VeriMapForCopy &id_map);
     explicit VeriConst(LineFileWord linefile = 0) : VeriExpression(linefile) {}
     ~VeriConst() override {}

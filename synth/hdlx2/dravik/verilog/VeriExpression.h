@@ -359,6 +359,15 @@ public:
         return 0;
     }
     virtual unsigned EvaluateWidth(int * /*left*/, int * /*right*/, VeriConstEvalFrame * /*frame*/) const { return 0; }
+    // ---- Actuals of instance arrays (VeriGenElab_StatInstances.cpp) ----
+    // One new actual per instance, in instance order, for a formal of formal_width bits and
+    // count instances (0: the actual's own width): the whole actual for each, or consecutive
+    // slices of the formal's width from the most significant end; null (after a message,
+    // or silently for an expression this cannot split). The caller owns the Array and its
+    // expressions.
+    virtual Array *StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int array_dims,
+                                         VeriPseudoTreeNode *scope_node, void *context1, void *context2,
+                                         int *dimension_check, int interface_mode, VeriPseudoTreeNode *resolve_node) const;
     // Whether the expression's value is real (the frame's constraints and caches consulted).
     static unsigned HasRealOperand(const VeriExpression *expr, VeriConstEvalFrame *frame);
     // EvaluateType without touching the caller's frame; new constraint or null.
@@ -581,6 +590,9 @@ public:
 
 class VeriIdRef : public VeriName {
 public:
+    Array *StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int array_dims,
+                                 VeriPseudoTreeNode *scope_node, void *context1, void *context2, int *dimension_check,
+                                 int interface_mode, VeriPseudoTreeNode *resolve_node) const override;
     VeriIdRef(const VeriIdRef &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
     // Takes the name string over; the reference is unresolved.
@@ -731,6 +743,9 @@ protected:
 // name[index], name[left:right].
 class VeriIndexedId final : public VeriName {
 public:
+    Array *StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int array_dims,
+                                 VeriPseudoTreeNode *scope_node, void *context1, void *context2, int *dimension_check,
+                                 int interface_mode, VeriPseudoTreeNode *resolve_node) const override;
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriIndexedId(const VeriIndexedId &node, VeriMapForCopy &id_map);
@@ -1292,6 +1307,9 @@ protected:
 // {a, b, c}.
 class VeriConcat : public VeriExpression {
 public:
+    Array *StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int array_dims,
+                                 VeriPseudoTreeNode *scope_node, void *context1, void *context2, int *dimension_check,
+                                 int interface_mode, VeriPseudoTreeNode *resolve_node) const override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConcat(const VeriConcat &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1399,6 +1417,9 @@ protected:
 // {n{a, b}}.
 class VeriMultiConcat : public VeriExpression {
 public:
+    Array *StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int array_dims,
+                                 VeriPseudoTreeNode *scope_node, void *context1, void *context2, int *dimension_check,
+                                 int interface_mode, VeriPseudoTreeNode *resolve_node) const override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriMultiConcat(const VeriMultiConcat &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;

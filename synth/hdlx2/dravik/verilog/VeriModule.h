@@ -59,6 +59,9 @@ public:
     // by position: missing ones are errors, other names and directions warnings.
     void MatchExternDeclaration(const VeriModule *prototype) const;
     void Resolve(VeriScope *scope, unsigned context) final;
+    // Static elaboration of the unit as a top (VeriStaticElaborator.cpp): its parameters take
+    // their defaults, generates expand, instance and gate arrays break up; 1 without error.
+    unsigned StaticElaborate();
     // A fold of the walk of the whole unit (class ids, names, tokens and literals of its
     // nodes and where each level of children ends): two units sign alike when they were
     // written alike.

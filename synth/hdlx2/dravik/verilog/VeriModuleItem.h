@@ -22,6 +22,7 @@
 class VeriLibrary;
 class VeriBaseValue;
 class VeriConstEvalFrame;
+class VeriGenerateElaborator;
 class VeriModule;
 
 class VeriModuleItem : public VeriTreeNode {
@@ -92,6 +93,15 @@ public:
     // Enters the local variables of the declarations into the frame with their initial or
     // default values; 0 when one is refused.
     static unsigned DeclareLocals(const Array *decls, VeriConstEvalFrame *frame, unsigned quiet);
+
+    // ---- Static elaboration (VeriGenElab_Stat*.cpp) ----
+    // Elaborates the item in its containing unit or block for the pseudo-tree nodes; 1 on
+    // success. Generate constructs expand in place, instance and gate arrays break up.
+    virtual unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes,
+                                         void *unit_map, void *context, Set *pending_defparams);
+    // The item's part of a generate expansion: a plain item is copied (copy flag 1) or moved
+    // and handed to the elaborator; generate constructs expand.
+    virtual void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope);
 
     // ---- Library binding ----
     // Registers the units this item instantiates as pending names of the user library
@@ -917,6 +927,8 @@ protected:
 
 class VeriModuleInstantiation final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -937,6 +949,11 @@ public:
     // The unit instantiated: the uselib library, the unit the name resolved to, then the
     // work library and the item's own library; null when none is analysed.
     VeriModule *GetInstantiatedUnit() const;
+    // Writes out the implicit connections (.name and .*) of the instance (every instance
+    // when null) as named connections to what the names reach in the scope: in generated
+    // code the names of the instance's own generate block first (g[1].clk before clk). By
+    // name, references are made by name only; the name map is searched after the scope.
+    void ExpandImplicitPorts(VeriScope *scope, unsigned by_name, Map *name_map, VeriIdDef *instance);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriModuleItem *AsModuleInstantiation() override { return this; }
     unsigned IsInstantiation() const override { return 1; }
@@ -966,6 +983,8 @@ protected:
 
 class VeriGateInstantiation final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildInstId(VeriInstId *old_node, VeriInstId *new_node, unsigned delete_old) override;
@@ -998,6 +1017,9 @@ protected:
 // 'generate ... endgenerate'.
 class VeriGenerateConstruct final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
+    void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope) override;
     unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateConstruct(const VeriGenerateConstruct &node, VeriMapForCopy &id_map);
@@ -1024,6 +1046,9 @@ protected:
 // 'if (cond) ... else ...' generate; else-if chains are deleted in a loop.
 class VeriGenerateConditional final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
+    void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateConditional(const VeriGenerateConditional &node, VeriMapForCopy &id_map);
@@ -1058,6 +1083,9 @@ protected:
 
 class VeriGenerateCase final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
+    void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildGenerateCaseItem(VeriGenerateCaseItem *old_node, VeriGenerateCaseItem *new_node, unsigned delete_old) override;
     VeriGenerateCase(const VeriGenerateCase &node, VeriMapForCopy &id_map);
@@ -1087,6 +1115,9 @@ protected:
 
 class VeriGenerateFor final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
+    void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateFor(const VeriGenerateFor &node, VeriMapForCopy &id_map);
@@ -1129,6 +1160,9 @@ protected:
 
 class VeriGenerateBlock final : public VeriModuleItem {
 public:
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
+    void StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *context_scope) override;
     unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateBlock(const VeriGenerateBlock &node, VeriMapForCopy &id_map);

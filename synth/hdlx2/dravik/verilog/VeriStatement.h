@@ -255,6 +255,10 @@ public:
     ~VeriSystemTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriSystemTaskEnable; }
     unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
+    // An elaboration task ($fatal, $error, $warning, $info) reports its text once per node,
+    // then never again (VeriGenElab_Stat.cpp).
+    unsigned StaticElaborateItem(VeriModuleItem *container, VeriLibrary *library, Array *nodes, void *unit_map,
+                                 void *context, Set *pending_defparams) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -263,6 +267,7 @@ public:
     const char *GetName() const { return _name; }
     Array *GetArguments() const override { return _args; }
     unsigned GetFunctionType() const { return _function_type & 0x3fffffffu; }
+    // Bit 31: the elaboration task has reported.
     unsigned IsSystemTaskFlag31() const override { return _function_type >> 31; }
     void SetSystemTaskFlag31() override { _function_type |= 1u << 31; }
     void SetElaborationTask() override { _function_type |= 1u << 30; }

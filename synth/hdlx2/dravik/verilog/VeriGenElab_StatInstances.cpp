@@ -1,0 +1,669 @@
+// Static elaboration of instantiations: arrays of module instances and of gates break into
+// element instances (u[3], u[2], ... in range order), each with its own slice of every
+// actual; the actual of a port is cut by StaticElaborateActual.
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriConstVal.h"
+#include "VeriCopy.h"
+#include "VeriExpression.h"
+#include "VeriGenElab_Stat.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriMisc.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+
+namespace {
+
+// Widths and counts past this bound are a mismatch, never a wrap.
+const uint64_t kSizeBound = 0x7fffffffull;
+
+int Shown(uint64_t value) { return (int)(value > kSizeBound ? kSizeBound : value); }
+
+uint64_t Width(const VeriTreeNode *node)
+{
+    const int64_t size = node ? node->SizeSign(nullptr, nullptr) : 0;
+    return size < 0 ? (uint64_t)-size : (uint64_t)size;
+}
+
+// The width rule: the whole actual to every instance (W = F) or one slice of F bits each
+// (W = F * C); anything else is reported.
+unsigned WidthAccepted(const VeriExpression *actual, uint64_t w, uint64_t f, uint64_t c, const VeriIdDef *formal)
+{
+    const uint64_t product = f && c > kSizeBound / f ? kSizeBound + 1 : f * c;
+    if (w == f || (w == product && product <= kSizeBound)) return 1;
+    if (formal && formal->Name())
+        actual->Error("width of actual %d differs from expected width of formal %d or %d for port '%s'", Shown(w), Shown(f),
+                      Shown(product), formal->Name());
+    else
+        actual->Error("width of actual %d differs from expected width of formal %d or %d", Shown(w), Shown(f), Shown(product));
+    return 0;
+}
+
+Array *Copies(const VeriExpression *actual, uint64_t count)
+{
+    Array *result = new Array(count ? (unsigned)count : 1);
+    for (uint64_t i = 0; i < count; i++) {
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        result->InsertLast(actual->CopyExpr(copies));
+    }
+    return result;
+}
+
+void DeleteExpressions(Array *list)
+{
+    for (unsigned i = 0; list && i < list->Size(); i++) delete static_cast<VeriExpression *>(list->At(i));
+    delete list;
+}
+
+// Groups of f consecutive pieces (taken over), each a new concatenation at the location.
+Array *Group(Array *bits, uint64_t f, const VeriTreeNode *at)
+{
+    Array *result = new Array(bits->Size() / (unsigned)f + 1);
+    for (unsigned i = 0; i + f <= bits->Size(); i += (unsigned)f) {
+        Array *members = new Array((unsigned)f);
+        for (unsigned j = 0; j < f; j++) members->InsertLast(bits->At(i + j));
+        VeriConcat *concat = new VeriConcat(members);
+        concat->SetLinefile(at->GetLinefile());
+        result->InsertLast(concat);
+    }
+    delete bits;
+    return result;
+}
+
+// The bit (hi == lo) or part select of the name from hi to lo.
+VeriExpression *Select(const VeriName *name, int64_t hi, int64_t lo, const VeriTreeNode *at)
+{
+    VeriMapForCopy copies(POINTER_HASH, 2);
+    VeriName *prefix = name->CopyName(copies);
+    VeriExpression *index = nullptr;
+    if (hi == lo) {
+        index = new VeriIntVal((int)hi);
+    } else {
+        index = new VeriRange(new VeriIntVal((int)hi), new VeriIntVal((int)lo));
+    }
+    index->SetLinefile(at->GetLinefile());
+    VeriIndexedId *select = new VeriIndexedId(prefix, index);
+    select->SetLinefile(at->GetLinefile());
+    return select;
+}
+
+// Slices of a packed range msb..lsb of width w: slice i (from the most significant end) of f
+// bits, as selects of the name.
+Array *SliceName(const VeriName *name, int64_t msb, int64_t lsb, uint64_t f, uint64_t c, const VeriTreeNode *at)
+{
+    Array *result = new Array((unsigned)c);
+    const int64_t step = msb >= lsb ? -1 : 1;
+    for (uint64_t i = 0; i < c; i++) {
+        const int64_t hi = msb + step * (int64_t)(i * f);
+        const int64_t lo = hi + step * (int64_t)(f - 1);
+        result->InsertLast(Select(name, hi, lo, at));
+    }
+    return result;
+}
+
+// The width rule's first steps on an actual: no formal width answers null; the whole
+// actual for every instance (W = F) is the answer; a refused width answers null. 1 when the
+// caller cuts the actual into *c slices of F bits.
+unsigned NeedsSlices(const VeriExpression *actual, uint64_t f, unsigned count, const VeriIdDef *formal, uint64_t *c,
+                     Array **answer)
+{
+    *answer = nullptr;
+    if (!f) return 0;
+    const uint64_t w = Width(actual);
+    *c = count ? count : w;
+    if (w == f) {
+        *answer = Copies(actual, *c);
+        return 0;
+    }
+    return WidthAccepted(actual, w, f, *c, formal);
+}
+
+// A temporary net holding a copy of the expression, cut into count slices of f bits.
+Array *SliceTemporary(const VeriExpression *actual, uint64_t f, unsigned count, VeriScope *scope, Array *decls)
+{
+    VeriMapForCopy copies(POINTER_HASH, 2);
+    VeriIdDef *net = nullptr;
+    const int64_t size = actual->SizeSign(nullptr, nullptr);
+    if (!VeriGenElab_Stat::CreateTemporaryNet(scope, (unsigned)(f * count), size < 0, actual->CopyExpr(copies), &net, decls))
+        return nullptr;
+    VeriIdRef ref(net);
+    ref.SetLinefile(actual->GetLinefile());
+    const int64_t msb = (int64_t)(f * count) - 1;
+    return f * count == 1 ? Copies(&ref, count) : SliceName(&ref, msb, 0, f, count, actual);
+}
+
+// Every element split into single bits, most significant first, in one list; null when an
+// element cannot be split.
+Array *SplitIntoBits(const Array *elements, VeriPseudoTreeNode *node, void *c1, void *c2, int interface_mode,
+                     VeriPseudoTreeNode *resolve)
+{
+    Array *bits = new Array(8);
+    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(elements->At(i));
+        Array *split = element ? element->StaticElaborateActual(1, nullptr, 0, 0, node, c1, c2, nullptr, interface_mode, resolve) : nullptr;
+        if (!split) {
+            DeleteExpressions(bits);
+            return nullptr;
+        }
+        for (unsigned j = 0; j < split->Size(); j++) bits->InsertLast(split->At(j));
+        delete split;
+    }
+    return bits;
+}
+
+} // namespace
+
+// ---- Actuals ----
+
+Array *VeriExpression::StaticElaborateActual(unsigned, VeriIdDef *, unsigned, int, VeriPseudoTreeNode *, void *, void *,
+                                             int *, int, VeriPseudoTreeNode *) const
+{
+    return nullptr;
+}
+
+Array *VeriConst::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int, VeriPseudoTreeNode *,
+                                        void *, void *, int *, int, VeriPseudoTreeNode *) const
+{
+    const uint64_t f = formal_width;
+    uint64_t c = 0;
+    Array *answer = nullptr;
+    if (!NeedsSlices(this, f, count, formal, &c, &answer)) return answer;
+    const uint64_t w = f * c;
+    VeriBaseValue *value = StaticEvaluate(0, nullptr, nullptr, 1);
+    if (!value || value->Type() == VeriBaseValue::REAL) {
+        delete value;
+        return nullptr;
+    }
+    unsigned is_signed = 0;
+    char *bits = value->GetBinaryString(&is_signed);
+    delete value;
+    if (!bits || strlen(bits) != w) {
+        Strings::free(bits);
+        return nullptr;
+    }
+    Array *result = new Array((unsigned)c);
+    char *piece = Strings::allocate(f + 1);
+    for (uint64_t i = 0; i < c; i++) {
+        memcpy(piece, bits + i * f, f);
+        piece[f] = 0;
+        for (char *p = piece; *p; p++) *p = *p == 'X' ? 'x' : *p == 'Z' ? 'z' : *p;
+        VeriConstVal *literal = new VeriConstVal((int)f, is_signed ? "'sb" : "'b", piece);
+        literal->SetLinefile(GetLinefile());
+        result->InsertLast(literal);
+    }
+    Strings::free(piece);
+    Strings::free(bits);
+    return result;
+}
+
+Array *VeriIdRef::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int, VeriPseudoTreeNode *,
+                                        void *, void *, int *, int, VeriPseudoTreeNode *) const
+{
+    const uint64_t f = formal_width;
+    uint64_t c = 0;
+    Array *answer = nullptr;
+    if (!NeedsSlices(this, f, count, formal, &c, &answer)) return answer;
+    const uint64_t w = f * c;
+    const VeriIdDef *id = GetId();
+    const VeriDataType *type = id ? id->GetDataType() : nullptr;
+    const VeriRange *range = type ? type->GetDimensions() : nullptr;
+    int64_t msb = (int64_t)w - 1, lsb = 0;
+    if (range && !range->EvaluateBounds(&msb, &lsb, nullptr)) return nullptr;
+    return SliceName(this, msb, lsb, f, c, this);
+}
+
+Array *VeriIndexedId::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int,
+                                            VeriPseudoTreeNode *, void *, void *, int *, int, VeriPseudoTreeNode *) const
+{
+    const uint64_t f = formal_width;
+    uint64_t c = 0;
+    Array *answer = nullptr;
+    if (!GetPrefix() || !NeedsSlices(this, f, count, formal, &c, &answer)) return answer;
+    const uint64_t w = f * c;
+    int64_t msb = 0, lsb = 0;
+    const VeriExpression *index = GetDimensions();
+    if (!index || !index->EvaluateBounds(&msb, &lsb, nullptr) || !GetPrefix()->AsName()) return nullptr;
+    const uint64_t span = (uint64_t)(msb >= lsb ? msb - lsb : lsb - msb) + 1;
+    if (span != w) return nullptr;
+    return SliceName(GetPrefix()->AsName(), msb, lsb, f, c, this);
+}
+
+Array *VeriConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int,
+                                         VeriPseudoTreeNode *node, void *c1, void *c2, int *, int interface_mode,
+                                         VeriPseudoTreeNode *resolve) const
+{
+    const uint64_t f = formal_width;
+    if (!f) return nullptr;
+    Array *bits = SplitIntoBits(_exprs, node, c1, c2, interface_mode, resolve);
+    if (!bits) return nullptr;
+    const uint64_t w = Width(this);
+    const uint64_t c = count ? count : w;
+    if (!WidthAccepted(this, w, f, c, formal) || bits->Size() != w) {
+        DeleteExpressions(bits);
+        return nullptr;
+    }
+    if (w == f) {
+        DeleteExpressions(bits);
+        return Copies(this, c);
+    }
+    if (f == 1) return bits;
+    return Group(bits, f, this);
+}
+
+Array *VeriMultiConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int,
+                                              VeriPseudoTreeNode *node, void *c1, void *c2, int *, int interface_mode,
+                                              VeriPseudoTreeNode *resolve) const
+{
+    const uint64_t f = formal_width;
+    if (!f || !_repeat || !_exprs || !_exprs->Size()) return nullptr;
+    VeriBaseValue *times = _repeat->StaticEvaluate(0, nullptr, nullptr, 1);
+    if (!times) return nullptr;
+    int64_t r = times->Integer();
+    delete times;
+    if (r <= 0) {
+        Warning("repetition multiplier must be positive");
+        r = 0;
+    }
+    Array *bits = SplitIntoBits(_exprs, node, c1, c2, interface_mode, resolve);
+    if (!bits) return nullptr;
+    const uint64_t w = Width(this);
+    const uint64_t c = count ? count : w;
+    if (!WidthAccepted(this, w, f, c, formal)) {
+        DeleteExpressions(bits);
+        return nullptr;
+    }
+    if (!r || f == w || bits->Size() * (uint64_t)r != w) {
+        DeleteExpressions(bits);
+        return Copies(this, c);
+    }
+    const unsigned once = bits->Size();
+    for (int64_t k = 1; k < r; k++)
+        for (unsigned j = 0; j < once; j++) {
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            bits->InsertLast(static_cast<VeriExpression *>(bits->At(j))->CopyExpr(copies));
+        }
+    if (f == 1) return bits;
+    return Group(bits, f, this);
+}
+
+// ---- Instance arrays ----
+
+namespace {
+
+// The element indices of the instance array, in element order (left to right in every
+// dimension, outer dimension first), as the texts "[i]" and "[i][j]"; false (reported) when
+// a range is not constant or the array is larger than the copy budget.
+bool ElementNames(const VeriIdDef *inst, std::vector<std::string> &names)
+{
+    names.assign(1, "");
+    for (unsigned level = 0;; level++) {
+        const VeriRange *range = inst->GetDimensionAt(level);
+        if (!range) break;
+        int64_t left = 0, right = 0;
+        if (!range->EvaluateBounds(&left, &right, nullptr)) {
+            range->Error("constant expression is required here");
+            return false;
+        }
+        const uint64_t size = (uint64_t)(left >= right ? left - right : right - left) + 1;
+        const uint64_t budget = VeriGenerateElaborator::CopyBudget();
+        const uint64_t total = names.size() * size;
+        if ((budget && total > budget) || total > kSizeBound) {
+            char text[64];
+            snprintf(text, sizeof text, "%" PRId64 ":%" PRId64, left, right);
+            inst->Error("illegal range [%s] in array instance '%s'", text, inst->Name() ? inst->Name() : "");
+            return false;
+        }
+        std::vector<std::string> longer;
+        longer.reserve(total);
+        const int64_t step = left >= right ? -1 : 1;
+        for (const std::string &prefix : names)
+            for (uint64_t i = 0; i < size; i++) longer.push_back(prefix + "[" + std::to_string(left + step * (int64_t)i) + "]");
+        names.swap(longer);
+    }
+    return true;
+}
+
+// The formal of a connection: by name, else by position among the unit's ports.
+VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connection, unsigned position)
+{
+    if (!unit) return nullptr;
+    if (const char *name = connection ? connection->GetNamedFormal() : nullptr)
+        return unit->LocalScope() ? unit->LocalScope()->FindLocal(name) : nullptr;
+    const Array *ports = unit->GetPorts();
+    return ports && position < ports->Size() ? static_cast<VeriIdDef *>(ports->At(position)) : nullptr;
+}
+
+} // namespace
+
+// The actuals of one connection for the elements of an instance array: one per element,
+// or null (reported) when the connection cannot be split.
+// Temporary nets that hold an expression's value go into decls.
+using ActualsOf = std::function<Array *(const VeriExpression *connection, unsigned position, unsigned count,
+                                        const VeriIdDef *inst, VeriScope *scope, Array *decls)>;
+// The single-instance item of one element, holding the element's identifier.
+using SingleItem = std::function<VeriModuleItem *(VeriInstId *element)>;
+
+namespace {
+
+// Breaks every array instance of the item into elements named after their indices, each
+// in an item of its own with its slice of every actual, and installs them in place of the
+// item (which is deleted). Nothing changes when a range or an actual is refused.
+unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModuleItem *container, const ActualsOf &actuals_of,
+                             const SingleItem &single_item)
+{
+    VeriScope *scope = container ? container->LocalScope() : nullptr;
+    unsigned arrays = 0;
+    for (unsigned i = 0; i < insts.Size(); i++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts.At(i));
+        if (inst && inst->GetDimensionAt(0)) arrays = 1;
+    }
+    if (!arrays || !scope || RuntimeVariables::GetInt("veri_preserve_array_instances")) return 1;
+    const unsigned errors_before = MessagePrinter::ErrorCount();
+    Array produced(4);
+    Array made_ids(4);
+    Array temporaries(1);  // net declarations of temporary nets, first of the new items
+    unsigned ok = 1;
+    for (unsigned i = 0; i < insts.Size() && ok; i++) {
+        VeriIdDef *inst = static_cast<VeriIdDef *>(insts.At(i));
+        if (!inst) continue;
+        std::vector<std::string> names;
+        if (!inst->GetDimensionAt(0)) {
+            names.assign(1, "");
+        } else if (!ElementNames(inst, names)) {
+            ok = 0;
+            break;
+        }
+        const unsigned count = (unsigned)names.size();
+        // One actual per element for every connection.
+        const Array *connects = inst->GetPortConnects();
+        std::vector<Array *> actuals;
+        for (unsigned p = 0; connects && p < connects->Size() && ok; p++) {
+            const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(p));
+            const VeriExpression *actual = connection ? connection->GetConnection() : nullptr;
+            Array *pieces = nullptr;
+            if (actual && inst->GetDimensionAt(0) && Width(actual)) {
+                pieces = actuals_of(connection, p, count, inst, scope, &temporaries);
+                if (!pieces) ok = 0;
+            } else if (actual) {
+                pieces = Copies(actual, count);
+            }
+            actuals.push_back(pieces);
+        }
+        for (unsigned e = 0; e < count && ok; e++) {
+            Array *element_connects = new Array(connects && connects->Size() ? connects->Size() : 1);
+            for (unsigned p = 0; p < actuals.size(); p++) {
+                const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(p));
+                VeriExpression *actual = actuals[p] ? static_cast<VeriExpression *>(actuals[p]->At(e)) : nullptr;
+                if (actuals[p]) actuals[p]->Insert(e, nullptr);
+                const char *formal_name = connection ? connection->GetNamedFormal() : nullptr;
+                if (formal_name) {
+                    VeriPortConnect *named = new VeriPortConnect(Strings::dup(formal_name), actual);
+                    named->SetLinefile(connection->GetLinefile());
+                    element_connects->InsertLast(named);
+                } else {
+                    element_connects->InsertLast(actual);
+                }
+            }
+            const std::string name = std::string(inst->Name() ? inst->Name() : "") + names[e];
+            VeriInstId *element = new VeriInstId(Strings::dup(name.c_str()), nullptr, element_connects);
+            element->SetLinefile(inst->GetLinefile());
+            if (inst->GetDimensionAt(0)) {
+                element->AddAttribute(" gen_elab_created", nullptr);
+                element->AddAttribute(" orig_array_name", new VeriIdRef(Strings::dup(inst->Name() ? inst->Name() : "")));
+            }
+            made_ids.InsertLast(element);
+            VeriModuleItem *single = single_item(element);
+            single->SetLinefile(item->GetLinefile());
+            produced.InsertLast(single);
+            if (!VeriGenerateElaborator::CountCopy(item)) ok = 0;
+        }
+        for (Array *pieces : actuals) DeleteExpressions(pieces);
+    }
+    // A name taken already installs nothing.
+    for (unsigned i = 0; i < made_ids.Size() && ok; i++) {
+        VeriIdDef *element = static_cast<VeriIdDef *>(made_ids.At(i));
+        VeriIdDef *existing = scope->FindLocal(element->Name());
+        unsigned own = 0;
+        for (unsigned j = 0; existing && j < insts.Size(); j++) own |= insts.At(j) == existing;
+        if (existing && !own) {
+            element->Error("illegal duplicate name created during elaboration; '%s' cannot have multiple declarations", element->Name());
+            ok = 0;
+        }
+    }
+    if (!ok || MessagePrinter::ErrorCount() != errors_before) {
+        for (unsigned i = 0; i < produced.Size(); i++) delete static_cast<VeriModuleItem *>(produced.At(i));
+        for (unsigned i = 0; i < temporaries.Size(); i++) {
+            VeriModuleItem *decl = static_cast<VeriModuleItem *>(temporaries.At(i));
+            const Array *ids = decl->GetIds();
+            for (unsigned j = 0; ids && j < ids->Size(); j++) scope->Undeclare(static_cast<VeriIdDef *>(ids->At(j)));
+            delete decl;
+        }
+        return 0;
+    }
+    for (unsigned i = temporaries.Size(); i-- > 0;) produced.InsertFirst(temporaries.At(i));
+    // The item goes with its identifiers; the elements take their places in the scope.
+    const unsigned replaced = container->ReplaceModuleItemWithList(item, &produced);
+    for (unsigned i = 0; i < made_ids.Size(); i++) scope->Declare(static_cast<VeriIdDef *>(made_ids.At(i)));
+    return replaced;
+}
+
+} // namespace
+
+namespace {
+
+// What an implicit connection of the formal name reaches: with a generate prefix
+// (g[1].h[0].), the names under the prefix cut back one block at a time, then the name.
+VeriIdDef *FindImplicitActual(VeriScope *scope, Map *name_map, const std::string &prefix, const char *name)
+{
+    std::string path = prefix;
+    for (;;) {
+        const std::string candidate = path + name;
+        if (VeriIdDef *id = scope ? scope->FindLocal(candidate.c_str()) : nullptr) return id;
+        if (VeriIdDef *id = name_map ? static_cast<VeriIdDef *>(name_map->GetValue(candidate.c_str())) : nullptr) return id;
+        if (path.empty()) return nullptr;
+        // Cut the last block: g[1].h[0]. -> g[1].
+        path.pop_back();
+        const std::string::size_type dot = path.rfind('.');
+        path = dot == std::string::npos ? std::string() : path.substr(0, dot + 1);
+    }
+}
+
+VeriExpression *ReferenceTo(VeriIdDef *id, const char *name, unsigned by_name, const VeriTreeNode *at)
+{
+    VeriExpression *ref = by_name || !id ? new VeriIdRef(Strings::dup(id ? id->Name() : name)) : new VeriIdRef(id);
+    ref->SetLinefile(at->GetLinefile());
+    return ref;
+}
+
+} // namespace
+
+void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_name, Map *name_map, VeriIdDef *instance)
+{
+    if (!scope && !by_name) return;
+    VeriModule *unit = GetInstantiatedUnit();
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    if (!ports) return;
+    for (unsigned i = 0; i < _insts.Size(); i++) {
+        VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
+        if (!inst || (instance && inst != instance)) continue;
+        Array *connects = inst->GetPortConnects();
+        if (!connects) continue;
+        // The generate prefix of a generated instance: its name less the name before copying.
+        std::string prefix;
+        if (const VeriExpression *orig = inst->GetAttribute(" orig_id_name")) {
+            const char *before = orig->GetName();
+            const std::string name = inst->Name() ? inst->Name() : "";
+            if (before && name.size() > strlen(before)) prefix = name.substr(0, name.size() - strlen(before));
+        }
+        std::vector<VeriIdDef *> open;
+        for (unsigned p = 0; p < ports->Size(); p++) open.push_back(static_cast<VeriIdDef *>(ports->At(p)));
+        auto take = [&open](const char *name) {
+            for (VeriIdDef *&formal : open)
+                if (formal && formal->Name() && name && !strcmp(formal->Name(), name)) {
+                    formal = nullptr;
+                    return true;
+                }
+            return false;
+        };
+        int star = -1;
+        for (unsigned p = connects->Size(); p-- > 0;) {
+            VeriExpression *connection = static_cast<VeriExpression *>(connects->At(p));
+            if (!connection) {
+                if (p < open.size()) open[p] = nullptr;
+                continue;
+            }
+            if (connection->IsDotStar()) {
+                if (star >= 0) {
+                    delete static_cast<VeriExpression *>(connects->At((unsigned)star));
+                    connects->Remove((unsigned)star);
+                }
+                star = (int)p;
+                continue;
+            }
+            const char *name = connection->GetNamedFormal();
+            if (!name) {
+                if (p < open.size()) open[p] = nullptr;
+                continue;
+            }
+            take(name);
+            if (connection->GetConnection()) continue;
+            VeriIdDef *found = FindImplicitActual(scope, name_map, prefix, name);
+            if (!found && !by_name) {
+                connection->Error("'%s' is not found for implicit %s port connection", name, ".name");
+                continue;
+            }
+            connection->SetActual(ReferenceTo(found, name, by_name, connection));
+        }
+        if (star < 0) continue;
+        VeriExpression *dot_star = static_cast<VeriExpression *>(connects->At((unsigned)star));
+        unsigned first = 1;
+        for (VeriIdDef *formal : open) {
+            if (!formal || !formal->Name()) continue;
+            VeriIdDef *found = FindImplicitActual(scope, name_map, prefix, formal->Name());
+            VeriExpression *actual = nullptr;
+            if (found || by_name) {
+                actual = ReferenceTo(found, formal->Name(), by_name, dot_star);
+            } else {
+                actual = new VeriPortOpen();
+                actual->SetLinefile(dot_star->GetLinefile());
+                if (!formal->GetInitialValue())
+                    dot_star->Error("'%s' is not found for implicit %s port connection", formal->Name(), ".*");
+            }
+            VeriPortConnect *named = new VeriPortConnect(Strings::dup(formal->Name()), actual);
+            named->SetLinefile(dot_star->GetLinefile());
+            if (first) connects->Insert((unsigned)star, named);
+            else connects->InsertLast(named);
+            first = 0;
+        }
+        if (first) connects->Remove((unsigned)star);
+        delete dot_star;
+    }
+}
+
+unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
+{
+    ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
+    VeriModule *unit = GetInstantiatedUnit();
+    const ActualsOf actuals_of = [unit](const VeriExpression *connection, unsigned position, unsigned count,
+                                        const VeriIdDef *inst, VeriScope *scope, Array *decls) -> Array * {
+        const VeriExpression *actual = connection->GetConnection();
+        VeriIdDef *formal = FormalOf(unit, connection, position);
+        const uint64_t f = Width(formal);
+        if (!f) return Copies(actual, count);
+        const unsigned errors_before = MessagePrinter::ErrorCount();
+        Array *pieces = actual->StaticElaborateActual((unsigned)f, formal, count, (int)inst->DimensionCount(), nullptr,
+                                                      nullptr, nullptr, nullptr, 0, nullptr);
+        if (pieces || MessagePrinter::ErrorCount() != errors_before) return pieces;
+        // An expression that cannot be cut goes whole to every element, where its width allows,
+        // or an input's value is held by a temporary net that is cut instead.
+        const uint64_t w = Width(actual);
+        if (w == f) return Copies(actual, count);
+        if (!WidthAccepted(actual, w, f, count, formal)) return nullptr;
+        if (!formal || formal->GetDir() != VERI_INPUT) return nullptr;
+        return SliceTemporary(actual, f, count, scope, decls);
+    };
+    const SingleItem single_item = [this](VeriInstId *element) -> VeriModuleItem * {
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        VeriModuleInstantiation *single = new VeriModuleInstantiation(
+            _module_name ? _module_name->CopyName(copies) : nullptr, _strength ? _strength->Copy(copies) : nullptr,
+            VeriExpression::CopyExpressionArray(_param_values, copies), element, nullptr);
+        single->SetLibrary(_library);
+        return single;
+    };
+    return BreakInstanceArrays(this, _insts, container, actuals_of, single_item);
+}
+
+// A gate terminal is one bit: an actual of one bit goes to every gate, one of as many bits
+// as gates gives each gate its bit; any other width leaves the array whole.
+unsigned VeriGateInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
+{
+    if (!_insts) return 1;
+    const unsigned gate = _inst_type;
+    const ActualsOf actuals_of = [gate](const VeriExpression *connection, unsigned position, unsigned count,
+                                        const VeriIdDef *inst, VeriScope *scope, Array *decls) -> Array * {
+        const VeriExpression *actual = connection->GetConnection();
+        const uint64_t w = Width(actual);
+        if (w == 1) return Copies(actual, count);
+        if (w != count) {
+            actual->Warning("actual bit length %d differs from formal bit length %d", Shown(w), 1);
+            return nullptr;
+        }
+        const unsigned errors_before = MessagePrinter::ErrorCount();
+        Array *bits = actual->StaticElaborateActual(1, nullptr, count, (int)inst->DimensionCount(), nullptr, nullptr,
+                                                    nullptr, nullptr, 0, nullptr);
+        if (bits || MessagePrinter::ErrorCount() != errors_before) return bits;
+        // An expression: an input takes its bits from a temporary net, an output cannot.
+        if (!position) {
+            actual->Warning("actual is illegally connected to an inout/output port of gate '%s'", PrintToken(gate));
+            return nullptr;
+        }
+        return SliceTemporary(actual, 1, count, scope, decls);
+    };
+    const SingleItem single_item = [this](VeriInstId *element) -> VeriModuleItem * {
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        return new VeriGateInstantiation(_inst_type, _strength ? _strength->Copy(copies) : nullptr,
+                                         VeriExpression::CopyExpressionArray(_delay, copies), element, nullptr);
+    };
+    return BreakInstanceArrays(this, *_insts, container, actuals_of, single_item);
+}
+
+// ---- Temporary nets ----
+
+unsigned VeriGenElab_Stat::CreateTemporaryNet(VeriScope *scope, unsigned width, unsigned is_signed, VeriExpression *expr,
+                                              VeriIdDef **id, Array *decls)
+{
+    if (!expr || !scope) {
+        delete expr;
+        return 0;
+    }
+    VeriRange *range = nullptr;
+    if (width != 1) {
+        range = new VeriRange(new VeriIntVal((int)width - 1), new VeriIntVal(0));
+        range->SetLinefile(expr->GetLinefile());
+    }
+    std::string name = "tmp";
+    for (unsigned n = 0; scope->FindLocal(name.c_str()); n++) name = "tmp" + std::to_string(n);
+    VeriVariable *net = new VeriVariable(Strings::dup(name.c_str()));
+    net->SetLinefile(expr->GetLinefile());
+    scope->Declare(net);
+    net->SetInitialValue(expr);
+    *id = net;
+    Array *ids = new Array(1);
+    ids->InsertLast(net);
+    VeriNetDecl *decl = new VeriNetDecl(VERI_WIRE, nullptr, range, nullptr, ids, is_signed ? VERI_SIGNED : 0);
+    decl->SetLinefile(expr->GetLinefile());
+    if (decls) decls->InsertLast(decl);
+    return 1;
+}

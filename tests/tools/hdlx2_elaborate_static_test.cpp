@@ -1,0 +1,580 @@
+// Static elaboration of a top unit through `hdlx2 --elaborate-static --top TOP --print FILE`:
+// the printed unit proven equivalent to its source by Yosys and accepted by Icarus and
+// Verilator, the names that generate expansion and instance-array breaking make, the
+// branches selected, the messages, and inputs whose cost must stay bounded.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Elaborated {
+    ToolRun run;
+    std::string print;  // the printed work library
+};
+
+// Writes the source as STEM.sv and runs the static elaboration of top with the options;
+// messages name the file "F".
+Elaborated Elaborate(const std::string &stem, const std::string &source, const std::string &top = "top",
+                     const std::vector<std::string> &options = {})
+{
+    const std::string path = TempPath((stem + ".sv").c_str());
+    const std::string printed = TempPath((stem + "_print.sv").c_str());
+    WriteText(path, source);
+    std::vector<std::string> args = {"-m", "sv2017"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"--elaborate-static", "--top", top, "--print", printed, path});
+    Elaborated result;
+    result.run = RunTool(args);
+    for (std::string *text : {&result.run.out, &result.run.err})
+        for (std::string::size_type at; (at = text->find(path)) != std::string::npos;) text->replace(at, path.size(), "F");
+    result.print = ReadFile(printed);
+    return result;
+}
+
+bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+// Every part is in the text, each after the one before.
+bool InOrder(const std::string &text, const std::vector<std::string> &parts)
+{
+    std::string::size_type at = 0;
+    for (const std::string &part : parts) {
+        at = text.find(part, at);
+        if (at == std::string::npos) return false;
+        at += part.size();
+    }
+    return true;
+}
+
+// The text of module top in a printed library.
+std::string TopModule(const std::string &print)
+{
+    const std::string::size_type at = print.find("module top");
+    return at == std::string::npos ? std::string() : print.substr(at);
+}
+
+struct EquivFixture {
+    const char *name;
+    const char *source;
+};
+
+const EquivFixture kEquivFixtures[] = {
+    {"for_nested_if", R"(module top(input [7:0] a, output [7:0] y, output [3:0] z);
+  genvar i, j;
+  for (i = 0; i < 4; i = i + 1) begin : g
+    wire [1:0] w;
+    assign w = a[2*i+1:2*i] ^ {i[0], i[1]};
+    for (j = 0; j < 2; j = j + 1) begin : h
+      if (j == 0) begin : even
+        wire t;
+        assign t = w[j];
+        assign y[2*i+j] = t;
+      end else assign y[2*i+j] = ~w[j] ^ (i + 1 > 2);
+    end
+  end
+  function integer f(input integer n);
+    f = n * 3 % 4;
+  endfunction
+  for (i = 0; i < 4; i = i + 1) begin : r
+    assign z[i] = a[f(i)];
+  end
+endmodule
+)"},
+    {"case_regions", R"(module top(input [3:0] a, output [3:0] y);
+  parameter W = 10;
+  generate
+    case (W)
+      4'b1x10: assign y[0] = 1'b0;
+      4'b1010: begin : m
+        assign y[0] = a[0];
+      end
+      default: assign y[0] = a[1];
+    endcase
+    case (W + 1)
+      1, 2: assign y[1] = 1'b0;
+      default: begin : d
+        wire t;
+        assign t = a[2];
+        assign y[1] = t;
+      end
+    endcase
+    if (W > 20) assign y[3:2] = 2'b00;
+    else if (W > 5) assign y[3:2] = a[3:2];
+    else assign y[3:2] = 2'b11;
+  endgenerate
+endmodule
+)"},
+    {"instance_arrays", R"(module sub(input [3:0] a, input [1:0] k, output [3:0] y);
+  assign y = a ^ {k, k};
+endmodule
+module top(input [15:0] v, input [3:0] c, output [15:0] y, output [7:0] q, output [7:0] r);
+  sub u[3:0] (.a(v), .k(8'hA5), .y(y));
+  sub w[0:1] (v[7:0], {c[1:0], c[3:2]}, q);
+  sub x[1:0] (.a({v[3:0], v[7:4]}), .k({2{c[0], c[1]}}), .y(r));
+endmodule
+)"},
+    {"arrays_in_loops", R"(module sub(input [1:0] a, output [1:0] y);
+  assign y = {a[0], a[1]};
+endmodule
+module top(input [7:0] a, output [7:0] y);
+  genvar i;
+  for (i = 0; i < 2; i = i + 1) begin : g
+    sub u[1:0] (.a(a[4*i+3:4*i]), .y(y[4*i+3:4*i]));
+  end
+endmodule
+)"},
+    {"implicit_ports", R"(module sub(input c, input [1:0] d, output q);
+  assign q = c ^ d[0] ^ d[1];
+endmodule
+module top(input c, input [1:0] d, output [1:0] q, output r);
+  genvar i;
+  for (i = 0; i < 2; i = i + 1) begin : g
+    wire c;
+    assign c = ~d[i];
+    sub u(.c, .d, .q(q[i]));
+  end
+  sub s(.*, .q(r));
+endmodule
+)"},
+};
+
+TEST(ElaborateStatic, PrintIsEquivalentToSource)
+{
+    if (!HasProgram("yosys") || !HasProgram("iverilog")) GTEST_SKIP() << "yosys and iverilog are needed";
+    ToolDir dir;
+    std::vector<EquivCase> cases;
+    for (const EquivFixture &fixture : kEquivFixtures) {
+        SCOPED_TRACE(fixture.name);
+        const Elaborated e = Elaborate(fixture.name, fixture.source);
+        ASSERT_EQ(e.run.status, 0) << e.run.err;
+        const std::string top = TopModule(e.print);
+        for (const char *left : {"genvar", "generate", "for (", "if (", "case ("}) EXPECT_FALSE(Has(top, left)) << top;
+        const std::string gold = dir.File(std::string(fixture.name) + "_gold.sv");
+        const std::string gate = dir.File(std::string(fixture.name) + "_gate.sv");
+        ASSERT_TRUE(WriteFile(gold, fixture.source));
+        ASSERT_TRUE(WriteFile(gate, e.print));
+        std::string log;
+        EXPECT_TRUE(IcarusCompiles(dir, {gate}, &log)) << log;
+        if (HasProgram("verilator")) {
+            EXPECT_EQ(RunTool(dir.Path(), "verilator --lint-only -Wno-fatal -Wno-DECLFILENAME -Wno-UNUSED --top-module top '" + gate + "'", &log), 0) << log;
+        }
+        EquivCase c;
+        c.name = fixture.name;
+        c.gold = gold;
+        c.gate = gate;
+        c.top = "top";
+        c.sv = true;
+        cases.push_back(c);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
+}
+
+// The $display lines of initial blocks in generated code (genvar values, widths of generated
+// nets) are the same multiset when Icarus runs the source and the print.
+TEST(ElaborateStatic, GeneratedDisplaysMatch)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    const char *const source = R"(module top;
+  genvar i, j;
+  for (i = 0; i < 3; i = i + 1) begin : g
+    wire [i:0] w;
+    for (j = 0; j < 2; j = j + 1) begin : h
+      initial $display("g %0d %0d %0d", i, j, $bits(w));
+    end
+    if (i[0]) begin : odd
+      initial $display("odd %0d %0d", i + 1, i[1]);
+    end
+  end
+endmodule
+)";
+    const Elaborated e = Elaborate("displays", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    ToolDir dir;
+    ASSERT_TRUE(WriteFile(dir.File("gold.sv"), source));
+    ASSERT_TRUE(WriteFile(dir.File("gate.sv"), e.print));
+    std::string gold, gate;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -g2012 -o gold.out gold.sv && vvp -n gold.out | sort", &gold), 0) << gold;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -g2012 -o gate.out gate.sv && vvp -n gate.out | sort", &gate), 0) << gate;
+    EXPECT_TRUE(Has(gold, "g 2 1 3")) << gold;
+    EXPECT_EQ(gate, gold);
+}
+
+// Names made by expansion and breaking (flat mode), as printed.
+struct NameCase {
+    const char *name;
+    const char *source;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+};
+
+TEST(ElaborateStatic, Names)
+{
+    const NameCase cases[] = {
+        {"loop_block",
+         "module sub; endmodule\nmodule top;\n  genvar i;\n  for (i=0; i<4; i=i+1) begin : g wire w; sub u1(); end\nendmodule\n",
+         {"wire \\g[0].w  ;", "sub \\g[0].u1  () ;", "wire \\g[1].w  ;", "sub \\g[1].u1  () ;", "wire \\g[3].w  ;"},
+         {"\\g[4].w"}},
+        {"inner_block",
+         "module top;\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g if (i == 1) begin : inner wire x; end end\nendmodule\n",
+         {"wire \\g[1].inner.x  ;"},
+         {"\\g[0].inner.x"}},
+        {"negative_genvar",
+         "module top;\n  genvar i;\n  for (i=-1; i<1; i=i+1) begin : g wire w; end\nendmodule\n",
+         {"wire \\g[-1].w  ;", "wire \\g[0].w  ;"},
+         {}},
+        {"two_dimensions",
+         "module sub; endmodule\nmodule top;\n  sub u[1:0][2:3] ();\nendmodule\n",
+         {"sub \\u[1][2]  () ;", "sub \\u[1][3]  () ;", "sub \\u[0][2]  () ;", "sub \\u[0][3]  () ;"},
+         {}},
+        {"sliced_name",
+         "module sub(input [3:0] p); endmodule\nmodule top(input [15:0] v);\n  sub u[3:0] (.p(v));\nendmodule\n",
+         {"sub \\u[3]  (.p(v[15:12])) ;", "sub \\u[2]  (.p(v[11:8])) ;", "sub \\u[1]  (.p(v[7:4])) ;",
+          "sub \\u[0]  (.p(v[3:0])) ;"},
+         {}},
+        {"sliced_literal",
+         "module sub(input [1:0] p); endmodule\nmodule top;\n  sub u[3:0] (.p(8'hA5));\nendmodule\n",
+         {"sub \\u[3]  (.p(2'b10)) ;", "sub \\u[2]  (.p(2'b10)) ;", "sub \\u[1]  (.p(2'b01)) ;",
+          "sub \\u[0]  (.p(2'b01)) ;"},
+         {}},
+        {"whole_actual_each",
+         "module sub(input [3:0] p); endmodule\nmodule top(input [3:0] c);\n  sub u[0:1] (.p(c));\nendmodule\n",
+         {"sub \\u[0]  (.p(c)) ;", "sub \\u[1]  (.p(c)) ;"},
+         {}},
+        {"dot_name_in_loop",
+         "module sub(input c); endmodule\nmodule top(input c);\n  genvar i;\n"
+         "  for (i=0; i<2; i=i+1) begin : g wire c; sub u(.c); end\n  sub s(.c);\nendmodule\n",
+         {"sub \\g[0].u  (.c(\\g[0].c )) ;", "sub \\g[1].u  (.c(\\g[1].c )) ;", "sub s (.c(c)) ;"},
+         {}},
+        {"dot_star",
+         "module sub(input a, input b, output y); endmodule\nmodule top(input a, input b, output y);\n  sub s(.*);\nendmodule\n",
+         {"sub s (.a(a), .b(b), .y(y)) ;"},
+         {".*"}},
+        {"temporary_net",
+         "module sub(input [1:0] p); endmodule\nmodule top(input [3:0] a, input [3:0] b);\n  wire tmp, tmp0;\n"
+         "  sub u[1:0] (.p(a ^ b));\nendmodule\n",
+         {"wire [3:0] tmp1 = (a ^ b) ;", "sub \\u[1]  (.p(tmp1[3:2])) ;", "sub \\u[0]  (.p(tmp1[1:0])) ;"},
+         {}},
+        {"array_in_loop",
+         "module sub(input [1:0] p); endmodule\nmodule top(input [3:0] c);\n  genvar i;\n"
+         "  for (i=0; i<2; i=i+1) begin : g sub u[1:0] (.p(c)); end\nendmodule\n",
+         {"sub \\g[0].u[1]  (.p(c[3:2])) ;", "sub \\g[0].u[0]  (.p(c[1:0])) ;", "sub \\g[1].u[1]  (.p(c[3:2])) ;"},
+         {}},
+    };
+    for (const NameCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(c.name, c.source);
+        EXPECT_EQ(e.run.status, 0) << e.run.err;
+        const std::string top = TopModule(e.print);
+        EXPECT_TRUE(InOrder(top, c.present)) << top;
+        for (const std::string &line : c.absent) EXPECT_FALSE(Has(top, line)) << line << "\n" << top;
+    }
+}
+
+// Which branch a conditional or case keeps: the assignment to y that is left.
+struct SelectionCase {
+    const char *name;
+    const char *items;
+    const char *kept;
+};
+
+TEST(ElaborateStatic, Selection)
+{
+    const SelectionCase cases[] = {
+        {"x_is_false", "parameter P = 'bx;\n  if (P) assign y = 1; else assign y = 2;", "assign y = 2 ;"},
+        {"real_true", "parameter real P = 0.5;\n  if (P) assign y = 1; else assign y = 2;", "assign y = 1 ;"},
+        {"zero_no_else", "parameter P = 0;\n  if (P) assign y = 1;\n  assign y = 3;", "assign y = 3 ;"},
+        {"case_widened", "parameter W = 10;\n  case (W) 4'b1x10: assign y = 1; 4'b1010: assign y = 2; endcase", "assign y = 2 ;"},
+        {"case_first_wins", "parameter W = 3;\n  case (W) 1, 3: assign y = 1; 3: assign y = 2; endcase", "assign y = 1 ;"},
+        {"case_default", "parameter W = 7;\n  case (W) 1: assign y = 1; default: assign y = 5; 2: assign y = 2; endcase", "assign y = 5 ;"},
+        {"else_if_chain", "parameter W = 2;\n  if (W == 1) assign y = 1; else if (W == 2) assign y = 2; else assign y = 3;", "assign y = 2 ;"},
+    };
+    for (const SelectionCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string("module top(output [3:0] y);\n  ") + c.items + "\nendmodule\n";
+        const Elaborated e = Elaborate(c.name, source);
+        EXPECT_EQ(e.run.status, 0) << e.run.err;
+        const std::string top = TopModule(e.print);
+        EXPECT_TRUE(Has(top, c.kept)) << top;
+        // Exactly one assignment is left.
+        EXPECT_EQ(top.find("assign"), top.rfind("assign")) << top;
+    }
+}
+
+// Messages of expansion and breaking; an expansion with an error installs nothing.
+struct MessageCase {
+    const char *name;
+    const char *source;
+    std::vector<std::string> options;
+    const char *message;  // a line of standard error, "" for none
+    int status;
+    const char *kept;     // a text of top that must remain, "" for none
+};
+
+TEST(ElaborateStatic, Messages)
+{
+    const char *const four = "module top;\n  genvar i;\n  for (i=0; i<4; i=i+1) begin : g wire w; end\nendmodule\n";
+    const MessageCase cases[] = {
+        {"limit_reached", four, {"--set", "veri_loop_limit=4"}, "", 0, "wire \\g[3].w  ;"},
+        {"limit_exceeded", four, {"--set", "veri_loop_limit=3"},
+         "F(3): ERROR: loop count limit of 3 exceeded; condition is never false (VERI-1066)", 1, "for (i = 0;"},
+        {"same_genvar",
+         "module top;\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g\n    for (i=0; i<2; i=i+1) begin : h wire w; end\n  end\nendmodule\n",
+         {}, "F(4): ERROR: nested generate-for loop cannot be controlled by the same genvar 'i' (VERI-1454)", 1, "begin : h"},
+        {"loop_not_static",
+         "module sub; parameter P = 2; endmodule\nmodule top;\n  genvar i;\n  for (i=0; i<sub.P; i=i+1) begin : g wire w; end\nendmodule\n",
+         {}, "F(4): ERROR: failed to unroll non-static generate-for loop (VERI-1241)", 1, "begin : g"},
+        {"if_not_constant",
+         "module sub; parameter P = 2; endmodule\nmodule top;\n  if (sub.P) begin : t wire x; end else begin : e wire z; end\nendmodule\n",
+         {}, "F(3): ERROR: constant expression is required here (VERI-1240)", 1, "begin : t"},
+        {"case_not_constant",
+         "module sub; parameter P = 2; endmodule\nmodule top;\n  case (sub.P) 1: begin : c wire w; end endcase\nendmodule\n",
+         {}, "F(3): ERROR: generate-case expression is not constant (VERI-1034)", 1, "case (sub.P)"},
+        {"duplicate_name",
+         "module top;\n  wire \\g[0].w ;\n  genvar i;\n  for (i=0; i<1; i=i+1) begin : g wire w; end\nendmodule\n",
+         {}, "F(4): ERROR: illegal duplicate name created during elaboration; 'g[0].w' cannot have multiple declarations (VERI-1253)",
+         1, "begin : g"},
+        {"block_name_conflict",
+         "module top;\n  wire \\g[1] ;\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g wire w; end\nendmodule\n",
+         {"--set", "veri_alternative_generate_elab=1"},
+         "F(4): ERROR: name conflict during elaboration for 'g[1]' (VERI-1808)", 1, "genvar i ;"},
+        {"width_mismatch",
+         "module sub(input [3:0] a); endmodule\nmodule top(input [11:0] v);\n  sub u[1:0] (.a(v));\nendmodule\n",
+         {}, "F(3): ERROR: width of actual 12 differs from expected width of formal 4 or 8 for port 'a' (VERI-2052)", 1,
+         "sub u [1:0]"},
+        {"dot_star_unmatched",
+         "module sub(input a, input e); endmodule\nmodule top(input a);\n  sub s(.*);\nendmodule\n",
+         {}, "F(3): ERROR: 'e' is not found for implicit .* port connection (VERI-2367)", 1, ""},
+        {"dot_name_unmatched",
+         "module sub(input a, input e); endmodule\nmodule top(input a);\n  sub s(.a, .e);\nendmodule\n",
+         {}, "F(3): ERROR: 'e' is not found for implicit .name port connection (VERI-2367)", 1, ""},
+        {"gate_width",
+         "module top(input [3:0] a, input [2:0] c, output [3:0] y);\n  and g[3:0] (y, a, c);\nendmodule\n",
+         {}, "F(2): WARNING: actual bit length 3 differs from formal bit length 1 (VERI-1210)", 0, "and g [3:0] (y, a, c) ;"},
+        {"array_too_large",
+         "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
+         {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},
+    };
+    for (const MessageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(c.name, c.source, "top", c.options);
+        EXPECT_EQ(e.run.status, c.status) << e.run.err;
+        if (*c.message) {
+            EXPECT_TRUE(HasLine(e.run.out + e.run.err, c.message)) << e.run.out << e.run.err;
+        } else {
+            EXPECT_FALSE(Has(e.run.err, "ERROR")) << e.run.err;
+        }
+        if (*c.kept) {
+            EXPECT_TRUE(Has(TopModule(e.print), c.kept)) << e.print;
+        }
+    }
+}
+
+// Gate arrays: Icarus simulates source and print alike over every input.
+TEST(ElaborateStatic, GateArraysSimulateAlike)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is needed";
+    const char *const source = R"(module top(input [3:0] a, input b, output [3:0] y, output [3:0] z, output [1:0] q,
+           output [3:0] w);
+  and g[3:0] (y, a, b);
+  nand #1 h[0:3] (z, a, {a[0], a[1], a[2], a[3]});
+  xor x[1:0] (q, a[3:2], {2{b}});
+  or e[3:0] (w, a & {4{b}}, a[0]);
+endmodule
+)";
+    const Elaborated e = Elaborate("gates", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    std::string print = e.print;
+    const std::string::size_type at = print.find("module top");
+    ASSERT_NE(at, std::string::npos);
+    print.replace(at, std::string("module top").size(), "module top_print");
+    EXPECT_FALSE(Has(print, "g [3:0]")) << print;
+    ToolDir dir;
+    const std::string bench = R"(module bench;
+  reg [3:0] a; reg b; integer n;
+  wire [3:0] y0, y1, z0, z1, w0, w1; wire [1:0] q0, q1;
+  top gold(a, b, y0, z0, q0, w0);
+  top_print gate(a, b, y1, z1, q1, w1);
+  initial begin
+    for (n = 0; n < 32; n = n + 1) begin
+      {a, b} = n; #2;
+      if (y0 !== y1 || z0 !== z1 || q0 !== q1 || w0 !== w1)
+        $display("FAIL %0d: %b %b %b %b / %b %b %b %b", n, y0, z0, q0, w0, y1, z1, q1, w1);
+    end
+    $display("done");
+  end
+endmodule
+)";
+    ASSERT_TRUE(WriteFile(dir.File("gold.v"), source));
+    ASSERT_TRUE(WriteFile(dir.File("gate.v"), print));
+    ASSERT_TRUE(WriteFile(dir.File("bench.v"), bench));
+    std::string log;
+    EXPECT_TRUE(IcarusSimulates(dir, {dir.File("gold.v"), dir.File("gate.v"), dir.File("bench.v")}, &log)) << log;
+    EXPECT_TRUE(Has(log, "done")) << log;
+}
+
+// Elaboration tasks report their text (an argument, never a format) and the instance path,
+// once however often the unit is elaborated, and nothing when told to ignore them.
+TEST(ElaborateStatic, ElaborationTasks)
+{
+    struct TaskCase {
+        const char *name;
+        const char *items;
+        std::vector<std::string> options;
+        std::vector<std::string> lines;  // the message lines; none for silence
+        int status;
+    };
+    const TaskCase cases[] = {
+        {"error_is_warning", "parameter P = 5;\n  if (P > 3) begin : chk $error(\"x\"); end", {},
+         {"F(3): WARNING: $error : x (VERI-2468)", "F(3): INFO: instance path is top (VERI-2485)"}, 0},
+        {"formatted", "parameter P = 5;\n  $warning(\"p=%0d %s\", P, \"a%sb\");", {},
+         {"F(3): WARNING: $warning : p=5 a%sb (VERI-2469)", "F(3): INFO: instance path is top (VERI-2485)"}, 0},
+        {"fatal_is_error", "$fatal(1, \"stop\");", {},
+         {"F(2): ERROR: $fatal : stop (VERI-2467)", "F(2): INFO: instance path is top (VERI-2485)"}, 1},
+        {"fatal_bad_finish", "$fatal(7, \"stop\");", {},
+         {"F(2): ERROR: first argument of $fatal is invalid; expected 0, 1 or 2 (VERI-1837)"}, 1},
+        {"ignored", "$error(\"x\");", {"--set", "veri_ignore_elaboration_system_task=1"}, {}, 0},
+    };
+    for (const TaskCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string("module top;\n  ") + c.items + "\nendmodule\n";
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--top", "top"});  // elaborated twice, reported once
+        const Elaborated e = Elaborate(c.name, source, "top", options);
+        // Errors go to standard error, warnings and infos to standard output.
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &line : c.lines) {
+            EXPECT_TRUE(Has(messages, line)) << line << "\n" << messages;
+            EXPECT_EQ(messages.find(line), messages.rfind(line)) << line << "\n" << messages;
+        }
+        if (c.lines.empty()) {
+            EXPECT_FALSE(Has(messages, "VERI-24")) << messages;
+        }
+    }
+}
+
+// Permissible values of parameters: a value outside is warned about, one inside is not.
+TEST(ElaborateStatic, ParameterValueRanges)
+{
+    struct RangeCase {
+        const char *declaration;
+        bool refused;
+    };
+    const RangeCase cases[] = {
+        {"parameter integer p = 10 from [0:10);", true},  {"parameter integer p = 10 from [0:10];", false},
+        {"parameter real p = 0 from (0:inf);", true},     {"parameter real p = 1e9 from (0:inf);", false},
+        {"parameter integer p = 5 exclude 5;", true},     {"parameter integer p = 2 exclude [1:3];", true},
+        {"parameter integer p = 4 exclude [1:3];", false},
+    };
+    for (const RangeCase &c : cases) {
+        SCOPED_TRACE(c.declaration);
+        const std::string path = TempPath("range.vams");
+        WriteText(path, std::string("module top;\n  ") + c.declaration + "\nendmodule\n");
+        const ToolRun run = RunTool({"-m", "ams", "--elaborate-static", "--top", "top", path});
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string messages = run.out + run.err;
+        EXPECT_EQ(Has(messages, "WARNING: value of parameter 'p' is not in the permissible range of values (VERI-2221)"),
+                  c.refused) << messages;
+    }
+}
+
+// Scoped mode: one region of new blocks g[0] ... g[3], each declaring its own w; a second
+// elaboration expands nothing; the print is still the source's design.
+TEST(ElaborateStatic, ScopedMode)
+{
+    const char *const source = R"(module top(input [3:0] a, output [3:0] y);
+  genvar i;
+  for (i = 0; i < 4; i = i + 1) begin : g
+    wire w;
+    assign w = a[i];
+    assign y[i] = w;
+    if (i == 1) begin : inner
+      wire x;
+    end
+  end
+endmodule
+)";
+    const std::vector<std::string> scoped = {"--set", "veri_alternative_generate_elab=1"};
+    const Elaborated once = Elaborate("scoped", source, "top", scoped);
+    ASSERT_EQ(once.run.status, 0) << once.run.err;
+    const std::string top = TopModule(once.print);
+    EXPECT_TRUE(InOrder(top, {"generate", "begin : \\g[0] ", "wire w ;", "assign y[0] = w ;", "begin : \\g[1] ",
+                              "begin : inner", "wire x ;", "begin : \\g[3] ", "assign y[3] = w ;", "endgenerate"}))
+        << top;
+    EXPECT_FALSE(Has(top, "for (")) << top;
+    EXPECT_EQ(top.find("endgenerate"), top.rfind("endgenerate")) << "one region\n" << top;
+    std::vector<std::string> twice = scoped;
+    twice.insert(twice.end(), {"--top", "top"});
+    const Elaborated again = Elaborate("scoped_twice", source, "top", twice);
+    EXPECT_EQ(again.run.status, 0) << again.run.err;
+    EXPECT_EQ(TopModule(again.print), top);
+    if (!HasProgram("yosys")) return;
+    ToolDir dir;
+    ASSERT_TRUE(WriteFile(dir.File("gold.v"), source));
+    ASSERT_TRUE(WriteFile(dir.File("gate.v"), once.print));
+    EquivCase c;
+    c.name = "scoped";
+    c.gold = dir.File("gold.v");
+    c.gate = dir.File("gate.v");
+    c.top = "top";
+    c.sv = true;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log;
+}
+
+TEST(ElaborateStatic, UsageAndUnknownTop)
+{
+    const std::string path = TempPath("usage.v");
+    WriteText(path, "module top; endmodule\n");
+    const ToolRun usage = RunTool({"--elaborate-static", path});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_TRUE(Has(usage.err, "option '--elaborate-static' needs a top unit (--top UNIT)")) << usage.err;
+    const ToolRun unknown = RunTool({"--elaborate-static", "--top", "nothere", path});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_TRUE(Has(unknown.err, "hdlx2: unknown top unit 'nothere'")) << unknown.err;
+}
+
+// Inputs whose cost must stay bounded: the copy budget of nested loops, a huge instance
+// array and a deep else-if chain (9,000 levels: the parser's stack holds 10,000) under an
+// 8 MB stack.
+TEST(ElaborateStatic, BoundedFromSource)
+{
+    {
+        SCOPED_TRACE("nested loops");
+        const Elaborated e = Elaborate("budget", R"(module top;
+  genvar i, j, k;
+  for (i = 0; i < 100; i = i + 1) begin : a
+    for (j = 0; j < 100; j = j + 1) begin : b
+      for (k = 0; k < 100; k = k + 1) begin : c
+        wire w;
+      end
+    end
+  end
+endmodule
+)", "top", {"--set", "veri_loop_limit=100"});
+        EXPECT_EQ(e.run.status, 1);
+        EXPECT_TRUE(Has(e.run.err, "ERROR: loop count limit of 10000 exceeded; condition is never false (VERI-1066)")) << e.run.err;
+        EXPECT_FALSE(Has(e.print, "\\a[0].b[0].c[0].w")) << "nothing is installed";
+    }
+    {
+        SCOPED_TRACE("else-if chain");
+        std::string source = "module top(output [15:0] y);\n  parameter P = 8999;\n  ";
+        for (int i = 0; i < 9000; i++) source += "if (P == " + std::to_string(i) + ") assign y = " + std::to_string(i) + ";\n  else ";
+        source += "assign y = 0;\nendmodule\n";
+        const std::string path = TempPath("chain.v");
+        const std::string printed = TempPath("chain_print.v");
+        WriteText(path, source);
+        const ToolRun run = RunShell("ulimit -s 8192; '" + ToolPath() + "' --elaborate-static --top top --print '" + printed + "' '" + path + "'");
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string top = TopModule(ReadFile(printed));
+        EXPECT_TRUE(Has(top, "assign y = 8999 ;")) << top.substr(0, 400);
+        EXPECT_FALSE(Has(top, "if (")) << top.substr(0, 400);
+    }
+}
+
+} // namespace
