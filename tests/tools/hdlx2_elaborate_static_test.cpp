@@ -443,7 +443,8 @@ TEST(ElaborateStatic, ElaborationTasks)
         SCOPED_TRACE(c.name);
         const std::string source = std::string("module top;\n  ") + c.items + "\nendmodule\n";
         std::vector<std::string> options = c.options;
-        options.insert(options.end(), {"--top", "top"});  // elaborated twice, reported once
+        // The kernel's own message lines; elaborated twice, reported once.
+        options.insert(options.end(), {"--kernel", "--top", "top"});
         const Elaborated e = Elaborate(c.name, source, "top", options);
         // Errors go to standard error, warnings and infos to standard output.
         const std::string messages = e.run.out + e.run.err;
@@ -475,7 +476,7 @@ TEST(ElaborateStatic, ParameterValueRanges)
         SCOPED_TRACE(c.declaration);
         const std::string path = TempPath("range.vams");
         WriteText(path, std::string("module top;\n  ") + c.declaration + "\nendmodule\n");
-        const ToolRun run = RunTool({"-m", "ams", "--elaborate-static", "--top", "top", path});
+        const ToolRun run = RunTool({"--kernel", "-m", "ams", "--elaborate-static", "--top", "top", path});
         EXPECT_EQ(run.status, 0) << run.err;
         const std::string messages = run.out + run.err;
         EXPECT_EQ(Has(messages, "WARNING: value of parameter 'p' is not in the permissible range of values (VERI-2221)"),
@@ -536,7 +537,7 @@ TEST(ElaborateStatic, UsageAndUnknownTop)
     EXPECT_TRUE(Has(usage.err, "option '--elaborate-static' needs a top unit (--top UNIT)")) << usage.err;
     const ToolRun unknown = RunTool({"--elaborate-static", "--top", "nothere", path});
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_TRUE(Has(unknown.err, "hdlx2: unknown top unit 'nothere'")) << unknown.err;
+    EXPECT_TRUE(Has(unknown.err, "hdlx2: top unit 'nothere' not found")) << unknown.err;
 }
 
 // Inputs whose cost must stay bounded: the copy budget of nested loops, a huge instance
