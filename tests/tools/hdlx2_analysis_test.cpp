@@ -21,21 +21,8 @@ namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>;  // name, text
 
-class Hdlx2Analysis : public ::testing::Test {
+class Hdlx2Analysis : public ToolDirTest {
 protected:
-    void SetUp() override
-    {
-        dir = hdlx2_test::MakeTempDir("hdlx2_analysis");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override { hdlx2_test::RemoveTempDir(dir); }
-
-    std::string Write(const std::string &name, const std::string &text)
-    {
-        const std::string path = dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
 
     // Writes the files, then runs the program in the directory with the options and the
     // files named in the order given.
@@ -79,8 +66,6 @@ protected:
             if (line.rfind("unit ", 0) == 0) units.push_back(line.substr(0, line.find(" library=")));
         return units;
     }
-
-    std::string dir;
 };
 
 const char *const kColourHeader =

@@ -12,21 +12,8 @@
 
 namespace {
 
-class Hdlx2Host : public ::testing::Test {
+class Hdlx2Host : public ToolDirTest {
 protected:
-    void SetUp() override
-    {
-        dir = hdlx2_test::MakeTempDir("hdlx2_host");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override { hdlx2_test::RemoveTempDir(dir); }
-
-    std::string Write(const std::string &name, const std::string &text)
-    {
-        const std::string path = dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
 
     // The "macro " lines of standard output, the directory shown as "D".
     std::vector<std::string> MacroLines(const std::string &out) const
@@ -40,8 +27,6 @@ protected:
         }
         return lines;
     }
-
-    std::string dir;
 };
 
 TEST_F(Hdlx2Host, MacroUsageReportsTheReadersEventsInOrder)

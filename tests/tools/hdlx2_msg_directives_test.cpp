@@ -12,28 +12,13 @@
 
 namespace {
 
-class Hdlx2MsgDirectives : public ::testing::Test {
+class Hdlx2MsgDirectives : public ToolDirTest {
 protected:
-    void SetUp() override
-    {
-        dir = hdlx2_test::MakeTempDir("hdlx2_msg_directives");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override { hdlx2_test::RemoveTempDir(dir); }
-
-    std::string Write(const std::string &name, const std::string &text)
-    {
-        const std::string path = dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
     std::string Read(const std::string &path)
     {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-
-    std::string dir;
 };
 
 constexpr const char *kTruncated = "WARNING: Verilog HDL Expression warning at {}: literal value \"'b111\" truncated "

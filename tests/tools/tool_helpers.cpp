@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_tmpdir.h"
+
 extern char **environ;
 
 std::string TempPath(const char *stem)
@@ -123,4 +125,19 @@ void RunOnThreads(size_t count, unsigned workers, const std::function<void(size_
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < workers; w++) pool.emplace_back(worker);
     for (std::thread &t : pool) t.join();
+}
+
+void ToolDirTest::SetUp()
+{
+    dir = hdlx2_test::MakeTempDir("hdlx2_tool");
+    ASSERT_FALSE(dir.empty());
+}
+
+void ToolDirTest::TearDown() { hdlx2_test::RemoveTempDir(dir); }
+
+std::string ToolDirTest::Write(const std::string &name, const std::string &text)
+{
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
 }

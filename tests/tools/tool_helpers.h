@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 struct ToolRun {
     int status = -1;  // exit status, -1 when the program did not exit normally
     std::string out;
@@ -37,3 +39,14 @@ std::string TempPath(const char *stem);
 void WriteText(const std::string &path, const std::string &text);
 // The "param NAME ..." lines of `--param-values` output by parameter name.
 std::map<std::string, std::string> ParamLines(const std::string &text);
+
+// A test of the program over files it writes into a directory of its own, removed afterwards.
+class ToolDirTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes the file (bytes as given) under the directory; answers its path.
+    std::string Write(const std::string &name, const std::string &text);
+
+    std::string dir;
+};

@@ -28,21 +28,9 @@ namespace {
 // An operator-assignment token as its base operator.
 unsigned BaseToken(unsigned token)
 {
-    switch (token) {
-    case VERI_INC_OP: case VERI_PLUS_ASSIGN: return VERI_PLUS;
-    case VERI_DEC_OP: case VERI_MINUS_ASSIGN: return VERI_MINUS;
-    case VERI_MUL_ASSIGN: return VERI_MUL;
-    case VERI_DIV_ASSIGN: return VERI_DIV;
-    case VERI_MOD_ASSIGN: return VERI_MOD;
-    case VERI_AND_ASSIGN: return VERI_REDAND;
-    case VERI_OR_ASSIGN: return VERI_REDOR;
-    case VERI_XOR_ASSIGN: return VERI_REDXOR;
-    case VERI_LSHIFT_ASSIGN: return VERI_LSHIFT;
-    case VERI_RSHIFT_ASSIGN: return VERI_RSHIFT;
-    case VERI_ALSHIFT_ASSIGN: return VERI_ARITLSHIFT;
-    case VERI_ARSHIFT_ASSIGN: return VERI_ARITRSHIFT;
-    default: return token;
-    }
+    if (token == VERI_INC_OP) return VERI_PLUS;
+    if (token == VERI_DEC_OP) return VERI_MINUS;
+    return AssignmentBaseToken(token);
 }
 
 unsigned IsShift(unsigned token)

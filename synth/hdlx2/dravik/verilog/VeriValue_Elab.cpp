@@ -16,6 +16,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriScope.h"
+#include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "VeriValue_Util.h"
@@ -56,24 +57,7 @@ void rtl_value::SetAllX(VeriNonConstVal *value)
     for (unsigned i = 0; nets && i < nets->Size(); i++) nets->Insert(i, VeriNode::X());
 }
 
-unsigned rtl_value::BaseOperator(unsigned oper)
-{
-    switch (oper) {
-    case VERI_PLUS_ASSIGN: return VERI_PLUS;
-    case VERI_MINUS_ASSIGN: return VERI_MINUS;
-    case VERI_MUL_ASSIGN: return VERI_MUL;
-    case VERI_DIV_ASSIGN: return VERI_DIV;
-    case VERI_MOD_ASSIGN: return VERI_MOD;
-    case VERI_AND_ASSIGN: return VERI_REDAND;
-    case VERI_OR_ASSIGN: return VERI_REDOR;
-    case VERI_XOR_ASSIGN: return VERI_REDXOR;
-    case VERI_LSHIFT_ASSIGN: return VERI_LSHIFT;
-    case VERI_RSHIFT_ASSIGN: return VERI_RSHIFT;
-    case VERI_ALSHIFT_ASSIGN: return VERI_ARITLSHIFT;
-    case VERI_ARSHIFT_ASSIGN: return VERI_ARITRSHIFT;
-    default: return oper;
-    }
-}
+unsigned rtl_value::BaseOperator(unsigned oper) { return AssignmentBaseToken(oper); }
 
 const char *rtl_value::OperatorText(const VeriTreeNode *from) { return VeriNode::PrintToken(from->OperType()); }
 
