@@ -300,6 +300,18 @@ TEST_F(Hdlx2Analyser, VhdlEntitiesTopAndOverrides)
                                         "entity other library=work type=1 D/second.vhd(2)"}));
     EXPECT_EQ(Run("--entities units.vhd second.vhd").out, run.out);
 
+    // A discovered entity is registered in the discovery's library; a top may be one.
+    Write("vlib/sub.vhd", "entity sub is\n  port (a : in bit);\nend entity;\n");
+    Write("user.vhd", "entity user is end entity;\narchitecture rtl of user is\n"
+                      "  component sub port (a : in bit); end component;\n  signal s : bit;\n"
+                      "begin\n  u : sub port map (a => s);\nend architecture;\n");
+    run = Run("--entities --discover vlib --top sub user.vhd");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out, "entity "),
+              (std::vector<std::string>{"entity user library=work type=1 D/user.vhd(1)",
+                                        "entity sub library=mervel_work type=1 D/vlib/sub.vhd(1)"}));
+    EXPECT_EQ(Lines(run.out, "source "), std::vector<std::string>{"source D/vlib/sub.vhd library=mervel_work"});
+
     // An entity or a configuration is a top; a package is none.
     for (const char *top : {"top", "cfg"}) {
         run = Run(std::string("--top ") + top + " units.vhd");
