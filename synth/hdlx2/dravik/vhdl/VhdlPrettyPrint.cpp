@@ -78,40 +78,20 @@ void VhdlDesignator::PrettyPrint(std::ostream &out, unsigned /*level*/) const
     if (_name) out << _name;
 }
 
-void VhdlAll::PrettyPrint(std::ostream &out, unsigned /*level*/) const
-{
-    if (!PrintedProtected(*this, out)) out << "all";
-}
-
-void VhdlOthers::PrettyPrint(std::ostream &out, unsigned /*level*/) const
-{
-    if (!PrintedProtected(*this, out)) out << "others";
-}
-
-void VhdlUnaffected::PrettyPrint(std::ostream &out, unsigned /*level*/) const
-{
-    if (!PrintedProtected(*this, out)) out << "unaffected";
-}
-
-void VhdlOpen::PrettyPrint(std::ostream &out, unsigned /*level*/) const
-{
-    if (!PrintedProtected(*this, out)) out << "open";
-}
-
-void VhdlBox::PrettyPrint(std::ostream &out, unsigned /*level*/) const
-{
-    if (!PrintedProtected(*this, out)) out << "<>";
-}
-
-void VhdlDefault::PrettyPrint(std::ostream &out, unsigned /*level*/) const
-{
-    if (!PrintedProtected(*this, out)) out << " default ";
-}
-
-void VhdlNull::PrettyPrint(std::ostream &out, unsigned /*level*/) const
-{
-    if (!PrintedProtected(*this, out)) out << "null";
-}
+// Words that stand for themselves.
+#define VHDL_FIXED_WORD(node_class, word)                                          \
+    void node_class::PrettyPrint(std::ostream &out, unsigned /*level*/) const      \
+    {                                                                              \
+        if (!PrintedProtected(*this, out)) out << word;                            \
+    }
+VHDL_FIXED_WORD(VhdlAll, "all")
+VHDL_FIXED_WORD(VhdlOthers, "others")
+VHDL_FIXED_WORD(VhdlUnaffected, "unaffected")
+VHDL_FIXED_WORD(VhdlOpen, "open")
+VHDL_FIXED_WORD(VhdlBox, "<>")
+VHDL_FIXED_WORD(VhdlDefault, " default ")
+VHDL_FIXED_WORD(VhdlNull, "null")
+#undef VHDL_FIXED_WORD
 
 // The text holds an inner quotation mark once; printed, it stands twice.
 void VhdlStringLiteral::PrettyPrint(std::ostream &out, unsigned /*level*/) const
