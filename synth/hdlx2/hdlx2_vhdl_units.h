@@ -1,7 +1,6 @@
 // What the integration layer reads of analysed VHDL design units: the primary units of a
-// library with their kind and location, the ports of an entity, and the text of a parsed
-// expression. The VHDL reader holds no design-unit classes yet, so no library yields a unit
-// and no expression is parsed; the walks here are where those classes are read once they exist.
+// library with their kind and location, the ports of an entity, and the printed text of a
+// parsed expression.
 #ifndef HDLX2_VHDL_UNITS_H
 #define HDLX2_VHDL_UNITS_H
 
@@ -47,7 +46,7 @@ using HDLX2_PRIMITIVE_COMPONENT_CALLBACK = int (*)(const char *library, const ch
                                                    int has_lpm_type, const char *lpm_type);
 void hdlx2_vhdl_register_primitive_component_callback(HDLX2_PRIMITIVE_COMPONENT_CALLBACK callback);
 
-// Whether the VHDL scanner reads translate_off regions as text (the reader has no such flag yet).
+// Whether the VHDL scanner reads translate_off regions as text.
 void hdlx2_vhdl_set_ignore_translate_off(unsigned ignore);
 
 // The printed text of an expression that vhdl_file::AnalyzeExpr answered, which is deleted;

@@ -136,23 +136,44 @@ TEST_F(AnalyzerTest, RegistrationAcrossRunsAndTheCleanup)
 }
 
 // An unchanged project registers nothing new; a unit that a changed file replaces is a new unit,
-// also when it is made at the address of the deleted one.
+// also when it is made at the address of the deleted one. VHDL registers entities and
+// configurations only.
 TEST_F(AnalyzerTest, ReplacedUnitsAreRegisteredAgain)
 {
-    HDB_NAMESPACE *ns = hdb_get_project_namespace();
-    std::vector<BASEX_SRC_FILE *> files{File(Write("r.v", "module r; endmodule\nmodule r2; endmodule\n"))};
-    HDLX2_ANALYZER analyzer;
-    BASEX_ANALYZE_INFO first, unchanged;
-    EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&first, ns, &files, nullptr));
-    EXPECT_EQ(Names(first), (std::vector<std::string>{"r", "r2"}));
-    EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&unchanged, ns, &files, nullptr));
-    EXPECT_EQ(Names(unchanged), std::vector<std::string>{});
-    for (int round = 0; round < 3; round++) {
-        SCOPED_TRACE(round);
-        Write("r.v", "module r(input a" + std::to_string(round) + "); endmodule\nmodule r2; endmodule\n");
-        BASEX_ANALYZE_INFO info;
-        EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&info, ns, &files, nullptr));
-        EXPECT_EQ(Names(info), (std::vector<std::string>{"r"}));
+    struct Row {
+        std::string file;
+        int type;
+        std::string text, changed;  // changed: {} stands for the round
+        std::vector<std::string> first;
+    } rows[] = {
+        {"r.v", 8, "module r; endmodule\nmodule r2; endmodule\n",
+         "module r(input a{}); endmodule\nmodule r2; endmodule\n", {"r", "r2"}},
+        {"r.vhd", 5,
+         "entity r is end entity;\narchitecture a of r is begin end architecture;\npackage p is end package;\n"
+         "entity r2 is end entity;\nconfiguration c of r2 is for a end for; end configuration;\n",
+         "entity r is port (a{} : in bit); end entity;\npackage p is end package;\nentity r2 is end entity;\n",
+         {"r", "r2", "c"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.file);
+        HDLX2_ANALYZER::delete_all_hdlx_static_data();
+        HDB_NAMESPACE *ns = hdb_get_project_namespace();
+        std::vector<BASEX_SRC_FILE *> files{ns->add_source_file(Write(row.file, row.text), row.type, "work")};
+        HDLX2_ANALYZER analyzer;
+        BASEX_ANALYZE_INFO first, unchanged;
+        EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&first, ns, &files, nullptr));
+        EXPECT_EQ(Names(first), row.first);
+        EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&unchanged, ns, &files, nullptr));
+        EXPECT_EQ(Names(unchanged), std::vector<std::string>{});
+        for (int round = 0; round < 3; round++) {
+            SCOPED_TRACE(round);
+            std::string text = row.changed;
+            text.replace(text.find("{}"), 2, std::to_string(round));
+            Write(row.file, text);
+            BASEX_ANALYZE_INFO info;
+            EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&info, ns, &files, nullptr));
+            EXPECT_EQ(Names(info), (std::vector<std::string>{"r"}));
+        }
     }
 }
 
@@ -166,7 +187,8 @@ TEST_F(AnalyzerTest, ParameterConversions)
         {"x+", "", true, false, "x+", "failed to translate parameter 'x+' to verilog"},
         {"4'b1010", "", true, true, "4'b1010", ""},
         {"4'b1010", "earlier", true, false, "4'b1010", "earlier"},  // converted all the same
-        {"1 + 2", "", false, true, "1 + 2", ""},
+        {"1 + 2", "", false, true, "(1 + 2)", ""},  // the printed text of the expression
+        {"-a*16#F#", "earlier", false, false, "(- (a * 15))", "earlier"},
         {"1 +", "", false, false, "1 +", "failed to translate parameter '1 +' to vhdl"},
     };
     for (const Row &row : rows) {

@@ -283,6 +283,87 @@ TEST_F(Hdlx2Analyser, TopAndParameterOverrides)
     EXPECT_EQ(Run("--kernel --top d1 d1.v").status, 2);
 }
 
+// VHDL units reach the host as entities and configurations; a VHDL top takes its overrides as
+// printed VHDL, which GHDL accepts.
+TEST_F(Hdlx2Analyser, VhdlEntitiesTopAndOverrides)
+{
+    Write("units.vhd", "entity top is\n  generic (W : integer := 8);\nend entity;\n"
+                       "architecture rtl of top is begin end architecture;\n"
+                       "package pk is end package;\n"
+                       "configuration cfg of top is\n  for rtl\n  end for;\nend configuration;\n");
+    Write("second.vhd", "\nentity other is end entity;\n");
+    ToolRun run = Run("--entities units.vhd second.vhd");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out, "entity "),
+              (std::vector<std::string>{"entity top library=work type=1 D/units.vhd(1)",
+                                        "entity cfg library=work type=1 D/units.vhd(6)",
+                                        "entity other library=work type=1 D/second.vhd(2)"}));
+    EXPECT_EQ(Run("--entities units.vhd second.vhd").out, run.out);
+
+    // A discovered entity is registered in the discovery's library; a top may be one.
+    Write("vlib/sub.vhd", "entity sub is\n  port (a : in bit);\nend entity;\n");
+    Write("user.vhd", "entity user is end entity;\narchitecture rtl of user is\n"
+                      "  component sub port (a : in bit); end component;\n  signal s : bit;\n"
+                      "begin\n  u : sub port map (a => s);\nend architecture;\n");
+    run = Run("--entities --discover vlib --top sub user.vhd");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out, "entity "),
+              (std::vector<std::string>{"entity user library=work type=1 D/user.vhd(1)",
+                                        "entity sub library=mervel_work type=1 D/vlib/sub.vhd(1)"}));
+    EXPECT_EQ(Lines(run.out, "source "), std::vector<std::string>{"source D/vlib/sub.vhd library=mervel_work"});
+
+    // An entity or a configuration is a top; a package is none.
+    for (const char *top : {"top", "cfg"}) {
+        run = Run(std::string("--top ") + top + " units.vhd");
+        EXPECT_EQ(run.status, 0) << top << "\n" << run.err;
+    }
+    run = Run("--top pk units.vhd");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(HasLine(run.err, "hdlx2: top unit 'pk' not found")) << run.err;
+
+    struct Override {
+        std::string value, printed, type;
+    } overrides[] = {
+        {"4", "4", "integer"},
+        {"a+b*c", "(a + (b * c))", "integer"},
+        {"-a*16#F#", "(- (a * 15))", "integer"},
+        {"2**3 mod a", "((2 ** 3) mod a)", "integer"},
+        {"integer'high", "integer'high", "integer"},
+        {"2.5", "2.5", "real"},
+        {"1 ns", "1 ns", "time"},
+        {"'1'", "'1'", "bit"},
+        {"\"10\"\"1\"", "\"10\"\"1\"", "string"},
+        {"X\"AB\"", "X\"AB\"", "bit_vector"},
+        {"(1, others => a)", "(1,others => a)", "ints"},
+        {"ints'(0 => 2, 1 to 3 => 1)", "ints'((0 => 2,1 to 3 => 1))", "ints"},
+        {"f(1, b)", "f(1, b)", "integer"},
+    };
+    std::vector<std::string> args = {"-l", "--top", "top"};
+    for (size_t i = 0; i < std::size(overrides); i++)
+        args.insert(args.end(), {"-G", "G" + std::to_string(i) + "=" + overrides[i].value});
+    args.push_back(dir + "/units.vhd");
+    run = RunTool(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> want;
+    std::string package = "package judged is\n  constant a : integer := 1;\n  constant b : integer := 2;\n"
+                          "  constant c : integer := 3;\n  type ints is array (0 to 3) of integer;\n"
+                          "  function f(x, y : integer) return integer;\n";
+    for (size_t i = 0; i < std::size(overrides); i++) {
+        want.push_back("override G" + std::to_string(i) + " " + overrides[i].printed);
+        package += "  constant g" + std::to_string(i) + " : " + overrides[i].type + " := " + overrides[i].printed +
+                   ";\n";
+    }
+    EXPECT_EQ(Lines(run.out, "override "), want);
+    if (HaveGhdl()) {
+        Write("judged.vhd", package + "end package;\n");
+        const ToolRun ghdl = RunShell("cd '" + dir + "' && ghdl -a --std=93 judged.vhd");
+        EXPECT_EQ(ghdl.status, 0) << ghdl.err << package;
+    }
+    run = Run("--top top -G \"W=4'b+\" units.vhd");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(HasLine(run.err, "hdlx2: failed to translate parameter '4'b+' to vhdl")) << run.err;
+}
+
 struct XmlPort {
     std::string name, direction, scalar;
     int left = -99, right = -99;
@@ -337,6 +418,87 @@ TEST_F(Hdlx2Analyser, PortInterfaceXml)
     EXPECT_STREQ(second->Attribute("name"), "a&b<c.v");
     EXPECT_STREQ(second->FirstChildElement("module")->GetText(), "a&b<c");
     EXPECT_EQ(second->NextSiblingElement("file"), nullptr) << "a missing file has no element";
+}
+
+// VHDL ports with their ranges and types, through the standard libraries of the library
+// directory; the fixtures are valid VHDL to GHDL.
+TEST_F(Hdlx2Analyser, VhdlPortInterfaceXml)
+{
+    Write("lib/std/standard.vhd", "package standard is\n  type boolean is (false, true);\n  type bit is ('0', '1');\n"
+                                  "  type integer is range -2147483648 to 2147483647;\n"
+                                  "  subtype natural is integer range 0 to integer'high;\n"
+                                  "  type bit_vector is array (natural range <>) of bit;\nend package;\n");
+    Write("lib/ieee/std_logic_1164.vhd", "package std_logic_1164 is\n"
+                                         "  type std_ulogic is ('U', 'X', '0', '1', 'Z', 'W', 'L', 'H', '-');\n"
+                                         "  subtype std_logic is std_ulogic;\n"
+                                         "  type std_logic_vector is array (natural range <>) of std_logic;\n"
+                                         "end package;\n");
+    const std::vector<std::string> fixtures = {
+        Write("types.vhd", "library ieee;\nuse ieee.std_logic_1164.all;\npackage types is\n"
+                           "  subtype byte is std_logic_vector(7 downto 0);\n"
+                           "  type word is array (15 downto 0) of std_logic;\n"
+                           "  type grid is array (0 to 3, 0 to 1) of bit;\nend package;\n"),
+        Write("ports.vhd", "library ieee;\nuse ieee.std_logic_1164.all;\nuse work.types.all;\n"
+                           "entity Ports is\n  generic (W : integer := 8);\n"
+                           "  port (clk : in std_logic;\n        d : in std_logic_vector(7 downto 0);\n"
+                           "        q : out std_logic_vector(W-1 downto 0);\n        b : buffer bit_vector(0 to 3);\n"
+                           "        y : out byte;\n        w1, w2 : in word;\n        n : in integer range 0 to 7;\n"
+                           "        io : inout std_logic);\nend entity;\n"
+                           "architecture rtl of ports is\nbegin\nend architecture;\n"),
+        Write("g.vhd",
+              "use work.types.all;\nentity g is\n  port (s : in bit; m : in grid; t : in bit);\nend entity;\n"),
+    };
+    if (HaveGhdl())
+        for (const std::string &file : fixtures) {
+            const ToolRun ghdl = RunShell("cd '" + dir + "' && ghdl -a --std=93 '" + file + "'");
+            EXPECT_EQ(ghdl.status, 0) << file << "\n" << ghdl.err;
+        }
+    auto xml = [&](const std::string &files, int status) {
+        const ToolRun run = Run("--lib-dir 2=lib --port-xml out.xml " + files);
+        EXPECT_EQ(run.status, status) << files << "\n" << run.err;
+        std::ifstream in(dir + "/out.xml");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    // The last file decides: the entity-less package and the two-dimensional port fail.
+    xml("types.vhd g.vhd ports.vhd", 0);
+    const std::string text = xml("types.vhd ports.vhd", 0);
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse(text.c_str()), tinyxml2::XML_SUCCESS) << text;
+    const tinyxml2::XMLElement *info = doc.FirstChildElement("ip_port_diff_info");
+    const tinyxml2::XMLElement *types = info ? info->FirstChildElement("file") : nullptr;
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->FirstChildElement(), nullptr) << "a file without an entity has an empty element";
+    const tinyxml2::XMLElement *ports = types->NextSiblingElement("file");
+    ASSERT_NE(ports, nullptr);
+    EXPECT_STREQ(ports->FirstChildElement("module")->GetText(), "ports");
+    EXPECT_STREQ(ports->FirstChildElement("language")->GetText(), "\"VHDL_FILE\"");
+    std::vector<std::string> got;
+    const tinyxml2::XMLElement *list = ports->FirstChildElement("ports");
+    for (const tinyxml2::XMLElement *port = list ? list->FirstChildElement("port") : nullptr; port;
+         port = port->NextSiblingElement("port")) {
+        std::string line = std::string(port->Attribute("name")) + " " + port->Attribute("direction") + " " +
+                           port->Attribute("is_scalar");
+        if (const tinyxml2::XMLElement *range = port->FirstChildElement("range"))
+            line += " " + std::to_string(range->IntAttribute("left_index")) + ":" +
+                    std::to_string(range->IntAttribute("right_index"));
+        if (const tinyxml2::XMLElement *type = port->FirstChildElement("vhdl_port_type"))
+            line += std::string(" ") + type->GetText();
+        got.push_back(line);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "clk input true std_logic", "d input false 7:0 std_logic_vector",
+                       "q output false 0:0 std_logic_vector",  // the bounds' text read as numbers
+                       "b unknown false 0:3 bit_vector", "y output false 7:0 byte", "w1 input false 15:0 word",
+                       "w2 input false 15:0 word", "n input true integer", "io inout true std_logic"}));
+
+    // A port of two dimensions: its line is written, then the entity's output stops.
+    const std::string stopped = xml("types.vhd ports.vhd g.vhd", 1);
+    EXPECT_NE(stopped.find("\t\t\t<port name=\"m\" direction=\"input\" is_scalar=\"false\" >\n\t</file>\n"
+                           "</ip_port_diff_info>\n"),
+              std::string::npos)
+        << stopped;
 }
 
 // For literal ranges the directions and widths are Yosys's; an altered file is caught.

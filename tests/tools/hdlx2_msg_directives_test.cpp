@@ -136,9 +136,39 @@ TEST_F(Hdlx2MsgDirectives, DirectiveOnUnderTheLevel)
     }
 }
 
+// VHDL comments switch host ids as Verilog ones do: before a unit for the rest of the file,
+// inside one an error.
 TEST_F(Hdlx2MsgDirectives, VhdlDirectives)
 {
-    GTEST_SKIP() << "VHDL message directives need the VHDL lexer's directive comments";
+    const char *kTwice = "entity {0} is\nend entity;\nentity {0} is\n  port (x : in bit);\nend entity;\n";
+    auto twice = [&](const std::string &name) {
+        std::string text = kTwice;
+        for (size_t at; (at = text.find("{0}")) != std::string::npos;) text.replace(at, 3, name);
+        return text;
+    };
+    const std::string f1 = Write("f1.vhd", "-- mervel message_off 17552\n" + twice("a"));
+    const std::string f2 = Write("f2.vhd", twice("b"));
+    const ToolRun run = RunTool({"--host-messages", f1, f2});
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ(std::string::npos, run.out.find("f1.vhd(3)")) << run.out;
+    EXPECT_TRUE(HasLine(run.out, f2 + "(3): WARNING: VHDL warning at f2.vhd(3): overwriting existing primary unit b "
+                                      "(17552)"))
+        << run.out;
+
+    const std::string inside = Write("inside.vhd",
+                                     "entity w is\n"
+                                     "  port (a : in bit; o : out bit);\n"
+                                     "end entity;\n"
+                                     "architecture rtl of w is\n"
+                                     "begin\n"
+                                     "  -- mervel message_off 13468\n"
+                                     "  o <= a;\n"
+                                     "end architecture;\n");
+    const ToolRun error = RunTool({"--host-messages", inside});
+    EXPECT_EQ(1, error.status);
+    EXPECT_TRUE(HasLine(error.err, inside + "(6): ERROR: VHDL error at inside.vhd(6): message_off pragma cannot be "
+                                            "specified inside a design unit (19683)"))
+        << error.err;
 }
 
 }  // namespace

@@ -79,18 +79,24 @@ TEST_F(VhdlUnitsTest, TheSameTextTwiceKeepsTheUnitsAndSaysNothing)
     EXPECT_EQ(entity->GetSecondaryUnit("rtl"), architecture);
 }
 
+// A unit changed in any part, a declared name as much as an added port, is a new unit.
 TEST_F(VhdlUnitsTest, AChangedEntityReplacesTheOldOneAndItsArchitectureGoes)
 {
-    ASSERT_EQ(AnalyzeText("design.vhd", kDesign), 1u);
-    ResetMessagePrinterForTest();
-    ASSERT_EQ(AnalyzeText("changed.vhd", "entity e is port (x : in bit; y : out bit); end;\n"), 1u);
-    EXPECT_EQ(Messages(), "VHDL-1012 analyzing entity 'e'\n"
-                          "VHDL-1177 overwriting existing primary unit 'e'\n"
-                          "VHDL-1201 re-analyze unit 'rtl' since unit 'e' is overwritten or removed\n");
-    VhdlPrimaryUnit *entity = Work()->GetPrimUnit("e");
-    ASSERT_NE(entity, nullptr);
-    EXPECT_EQ(entity->NumOfSecondaryUnits(), 0u);
-    EXPECT_NE(Work()->GetPrimUnit("p"), nullptr);
+    for (const char *changed : {"entity e is port (x : in bit; y : out bit); end;\n",
+                                "entity e is port (z : in bit); end;\n"}) {
+        SCOPED_TRACE(changed);
+        vhdl_file::Reset();
+        ASSERT_EQ(AnalyzeText("design.vhd", kDesign), 1u);
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("changed.vhd", changed), 1u);
+        EXPECT_EQ(Messages(), "VHDL-1012 analyzing entity 'e'\n"
+                              "VHDL-1177 overwriting existing primary unit 'e'\n"
+                              "VHDL-1201 re-analyze unit 'rtl' since unit 'e' is overwritten or removed\n");
+        VhdlPrimaryUnit *entity = Work()->GetPrimUnit("e");
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->NumOfSecondaryUnits(), 0u);
+        EXPECT_NE(Work()->GetPrimUnit("p"), nullptr);
+    }
 }
 
 TEST_F(VhdlUnitsTest, APackageNamedLikeAnEntityIsRefusedAndTheEntityKept)

@@ -203,6 +203,8 @@ public:
     VHDL_CLASS_TAG(0xc0000008u)
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
+    // The index subtype definitions or the index constraint, one per dimension.
+    Array *GetIndexConstraint() const { return _index_constraint; }
 
 private:
     Array *_index_constraint;

@@ -165,6 +165,12 @@ void VhdlQualifiedExpression::CollectChildren(VhdlChildren &children) const
     children.Add(_aggregate);
 }
 
+VhdlDiscreteRange *VhdlExplicitSubtypeIndication::GetIndexRange(unsigned dimension) const
+{
+    if (dimension == 0 && _range_constraint && _range_constraint->IsRange()) return _range_constraint;
+    return _type_mark ? _type_mark->GetIndexRange(dimension) : nullptr;
+}
+
 VhdlRange::VhdlRange(VhdlExpression *left, unsigned dir, VhdlExpression *right) : _left(left), _right(right), _dir(dir) {}
 
 VhdlRange::~VhdlRange()

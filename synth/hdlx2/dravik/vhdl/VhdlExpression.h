@@ -49,6 +49,9 @@ public:
     virtual VhdlIdDef *ResolveUnitName();
     // An association's actual; an expression answers itself.
     virtual VhdlDiscreteRange *ActualPart() { return this; }
+    // The bounds of a range; null for other nodes.
+    virtual VhdlExpression *GetLeft() const { return nullptr; }
+    virtual VhdlExpression *GetRight() const { return nullptr; }
 };
 
 class VhdlExpression : public VhdlDiscreteRange {
@@ -62,6 +65,13 @@ public:
     explicit VhdlSubtypeIndication(LineFileWord location = 0) : VhdlExpression(location) {}
     // The name that gives the type (the indication itself for a name); null when none.
     virtual VhdlName *TypeMark() const { return nullptr; }
+    // The index range of a dimension that the indication itself constrains; null when it
+    // constrains none (a type mark: the type's declaration may, VhdlIdDef::GetIndexRange).
+    virtual VhdlDiscreteRange *GetIndexRange(unsigned dimension) const
+    {
+        (void)dimension;
+        return nullptr;
+    }
 };
 
 // A subtype indication with a resolution indication or a constraint.
@@ -70,10 +80,13 @@ public:
     VhdlExplicitSubtypeIndication(VhdlName *resolution_function, VhdlName *type_mark, VhdlDiscreteRange *range);
     ~VhdlExplicitSubtypeIndication() override;
     VHDL_CLASS_TAG(0xc0000067u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *TypeMark() const override { return _type_mark; }
     VhdlName *GetResolutionFunction() const { return _resolution_function; }
     VhdlDiscreteRange *GetRangeConstraint() const { return _range_constraint; }
+    // Its own range for dimension 0, else what its type mark constrains.
+    VhdlDiscreteRange *GetIndexRange(unsigned dimension) const override;
 
 private:
     VhdlName *_resolution_function;
@@ -145,6 +158,7 @@ public:
     VhdlOperator(VhdlExpression *left, unsigned oper, VhdlExpression *right);
     ~VhdlOperator() override;
     VHDL_CLASS_TAG(0xc0000016u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned NeedsSaveRegistration() const override { return 0; }
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
@@ -164,6 +178,7 @@ public:
     explicit VhdlAggregate(Array *element_assocs);
     ~VhdlAggregate() override;
     VHDL_CLASS_TAG(0xc0000098u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetElementAssocList() const { return _element_assoc_list; }
 
@@ -178,6 +193,7 @@ public:
     VhdlElementAssoc(Array *choices, VhdlExpression *expr);
     ~VhdlElementAssoc() override;
     VHDL_CLASS_TAG(0xc000009bu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsNamedAssociation() const override { return 1; }
     Array *GetChoices() const { return _choices; }
@@ -193,6 +209,7 @@ public:
     explicit VhdlAllocator(VhdlExpression *subtype);
     ~VhdlAllocator() override;
     VHDL_CLASS_TAG(0xc000007bu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetSubtype() const { return _subtype; }
 
@@ -206,6 +223,7 @@ public:
     VhdlQualifiedExpression(VhdlName *prefix, VhdlExpression *aggregate);
     ~VhdlQualifiedExpression() override;
     VHDL_CLASS_TAG(0xc0000022u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetPrefix() const { return _prefix; }
     VhdlExpression *GetAggregate() const { return _aggregate; }
@@ -221,12 +239,15 @@ public:
     VhdlRange(VhdlExpression *left, unsigned dir, VhdlExpression *right);
     ~VhdlRange() override;
     VHDL_CLASS_TAG(0xc0000063u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned NeedsSaveRegistration() const override { return 0; }
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     unsigned IsRange() const override { return 1; }
     VhdlExpression *GetLeftExpression() const { return _left; }
     VhdlExpression *GetRightExpression() const { return _right; }
+    VhdlExpression *GetLeft() const override { return _left; }
+    VhdlExpression *GetRight() const override { return _right; }
     unsigned GetDir() const { return _dir; }
 
 private:
@@ -241,6 +262,7 @@ public:
     VhdlAssocElement(VhdlName *formal, VhdlDiscreteRange *actual);
     ~VhdlAssocElement() override;
     VHDL_CLASS_TAG(0xc000001cu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *FormalPart() const override { return _formal; }
     VhdlDiscreteRange *ActualPart() override { return _actual; }

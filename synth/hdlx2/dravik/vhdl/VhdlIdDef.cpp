@@ -221,6 +221,29 @@ VHDL_TYPE_FIELD(VhdlIdDef *, ElementType, (), ())
 VHDL_TYPE_FIELD(unsigned, TotalNumOfDimensions, (), ())
 #undef VHDL_TYPE_FIELD
 
+VhdlDiscreteRange *VhdlIdDef::GetIndexRange(unsigned dimension) const
+{
+    const VhdlTreeNode *indication = _subtype_indication;
+    const VhdlIdDef *type = (_type && _type != this) ? _type : nullptr;
+    // Subtype chains are short; the bound keeps a malformed one from looping.
+    for (unsigned step = 0; step < 256; step++) {
+        if (const auto *subtype = dynamic_cast<const VhdlSubtypeIndication *>(indication))
+            if (VhdlDiscreteRange *range = subtype->GetIndexRange(dimension)) return range;
+        if (!type) return nullptr;
+        const VhdlDeclaration *decl = type->GetDecl();
+        if (const auto *full = dynamic_cast<const VhdlFullTypeDecl *>(decl)) {
+            const auto *array = dynamic_cast<const VhdlArrayTypeDef *>(full->GetTypeDef());
+            const Array *index = array ? array->GetIndexConstraint() : nullptr;
+            auto *range = (index && dimension < index->Size()) ? (VhdlDiscreteRange *)index->At(dimension) : nullptr;
+            return (range && range->IsRange()) ? range : nullptr;
+        }
+        indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        const VhdlIdDef *next = type->Type();
+        type = (next && next != type) ? next : nullptr;
+    }
+    return nullptr;
+}
+
 #define VHDL_ASK_TYPE_WITH(result, name, params, args) \
     result VhdlIdDef::name params const { return (_type && _type != this) ? _type->name args : (result)0; }
 VHDL_ASK_TYPE_WITH(VhdlIdDef *, IndexSubtypeAt, (unsigned index), (index))
@@ -761,6 +784,14 @@ void VhdlTypeId::DeclareEnumerationType(Map *literals)
 {
     _list = TakeMap(_list, literals);
     _kind = 3;
+}
+
+unsigned VhdlTypeId::NumOfDimensions() const
+{
+    if (!IsArrayType()) return 0;
+    const auto *full = dynamic_cast<const VhdlFullTypeDecl *>(_decl);
+    const auto *array = full ? dynamic_cast<const VhdlArrayTypeDef *>(full->GetTypeDef()) : nullptr;
+    return (array && array->GetIndexConstraint()) ? array->GetIndexConstraint()->Size() : 0;
 }
 
 void VhdlTypeId::DeclareConstrainedArrayType(Map *index_subtypes, VhdlIdDef *element_type, int /*locally_static*/,

@@ -60,6 +60,8 @@ public:
     unsigned GetClassId() const override { return 0xc00000a6u; }
     VhdlIdDef *AsIdDef() override { return this; }
     unsigned CalculateSignature() const override;
+    // An identifier inside a unit's walk counts by its name too, as on its own.
+    unsigned LocalSignature() const override { return CalculateSignature(); }
     void PrettyPrint(std::ostream &out, unsigned level) const override;
 
     // ---- Identifier operations (VhdlIdOperations.def), in slot order ----
@@ -99,6 +101,10 @@ public:
     // The subtype indication of the declaration that declared the object (not owned).
     VhdlTreeNode *GetSubtypeIndication() const { return _subtype_indication; }
     void SetSubtypeIndication(VhdlTreeNode *indication) { _subtype_indication = indication; }
+    // The index range of a dimension of the object's subtype: from its subtype indication,
+    // else from the subtypes its type mark names down to the array type's definition; null
+    // when none is written (an unconstrained array, an unknown type).
+    VhdlDiscreteRange *GetIndexRange(unsigned dimension) const;
 
 protected:
     // A declare or record operation asked of a class that cannot be declared so.
@@ -585,6 +591,8 @@ public:
     unsigned HasProtectedTypeBody() const override { return IsProtectedTypeBody(); }
     VhdlIdDef *ElementType() const override { return _kind == 5 || _kind == 6 ? _element_type : nullptr; }
     VhdlIdDef *DesignatedType() const override { return _kind == 8 || _kind == 9 ? _type : nullptr; }
+    // An array type's index count, from its definition.
+    unsigned NumOfDimensions() const override;
 
 protected:
     unsigned _kind = 0;

@@ -146,6 +146,12 @@ void VhdlSelectedName::CollectChildren(VhdlChildren &children) const
 
 const char *VhdlSelectedName::Name() const { return _suffix ? _suffix->Name() : nullptr; }
 
+VhdlDiscreteRange *VhdlIndexedName::GetIndexRange(unsigned dimension) const
+{
+    if (!_assoc_list || dimension >= _assoc_list->Size()) return nullptr;
+    return (VhdlDiscreteRange *)_assoc_list->At(dimension);
+}
+
 VhdlIndexedName::VhdlIndexedName(VhdlName *prefix, Array *assoc_list) : _prefix(prefix), _assoc_list(assoc_list) {}
 
 VhdlIndexedName::~VhdlIndexedName()

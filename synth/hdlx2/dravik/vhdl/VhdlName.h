@@ -42,6 +42,7 @@ class VhdlDesignator : public VhdlName {
 public:
     explicit VhdlDesignator(char *name, LineFileWord location = 0);
     ~VhdlDesignator() override;
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     const char *Name() const override { return _name; }
     unsigned LocalSignature() const override;
     VhdlIdDef *GetId() const override { return _single_id; }
@@ -65,18 +66,21 @@ class VhdlAll : public VhdlDesignator {
 public:
     VhdlAll();
     VHDL_CLASS_TAG(0xc0000015u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
 class VhdlOthers : public VhdlDesignator {
 public:
     VhdlOthers();
     VHDL_CLASS_TAG(0xc00000a4u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
 class VhdlUnaffected : public VhdlDesignator {
 public:
     VhdlUnaffected();
     VHDL_CLASS_TAG(0xc000009au)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
 // 'c', with its quotes.
@@ -91,6 +95,7 @@ class VhdlStringLiteral : public VhdlDesignator {
 public:
     explicit VhdlStringLiteral(char *text) : VhdlDesignator(text) {}
     VHDL_CLASS_TAG(0xc000009cu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned NeedsSaveRegistration() const override { return 0; }
 };
 
@@ -98,6 +103,7 @@ class VhdlBitStringLiteral : public VhdlStringLiteral {
 public:
     explicit VhdlBitStringLiteral(char *text) : VhdlStringLiteral(text) {}
     VHDL_CLASS_TAG(0xc000008eu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
 class VhdlLiteral : public VhdlExpression {
@@ -110,6 +116,7 @@ class VhdlInteger : public VhdlLiteral {
 public:
     explicit VhdlInteger(int64_t value) : _value(value) {}
     VHDL_CLASS_TAG(0xc000007du)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned LocalSignature() const override;
     int64_t GetValue() const { return _value; }
 
@@ -121,6 +128,7 @@ class VhdlReal : public VhdlLiteral {
 public:
     explicit VhdlReal(double value) : _value(value) {}
     VHDL_CLASS_TAG(0xc0000078u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned LocalSignature() const override;
     double GetValue() const { return _value; }
 
@@ -132,6 +140,7 @@ class VhdlNull : public VhdlLiteral {
 public:
     VhdlNull() {}
     VHDL_CLASS_TAG(0xc0000032u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
 // [abstract literal] unit
@@ -140,6 +149,7 @@ public:
     VhdlPhysicalLiteral(VhdlExpression *value, VhdlName *unit);
     ~VhdlPhysicalLiteral() override;
     VHDL_CLASS_TAG(0xc000002du)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetValue() const { return _value; }
     VhdlName *GetUnit() const { return _unit; }
@@ -155,6 +165,7 @@ public:
     VhdlSelectedName(VhdlName *prefix, VhdlName *suffix);
     ~VhdlSelectedName() override;
     VHDL_CLASS_TAG(0xc000002eu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned NeedsSaveRegistration() const override { return 0; }
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetPrefix() const override { return _prefix; }
@@ -173,11 +184,14 @@ public:
     VhdlIndexedName(VhdlName *prefix, Array *assoc_list);
     ~VhdlIndexedName() override;
     VHDL_CLASS_TAG(0xc0000009u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned NeedsSaveRegistration() const override { return 0; }
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetPrefix() const override { return _prefix; }
     Array *GetAssocList() const { return _assoc_list; }
     const char *Name() const override;
+    // The index constraint at that position.
+    VhdlDiscreteRange *GetIndexRange(unsigned dimension) const override;
 
 private:
     VhdlName *_prefix;
@@ -206,6 +220,7 @@ public:
     VhdlAttributeName(VhdlName *prefix, VhdlName *designator, VhdlExpression *expression);
     ~VhdlAttributeName() override;
     VHDL_CLASS_TAG(0xc00000a5u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetPrefix() const override { return _prefix; }
     VhdlName *GetDesignator() const { return _designator; }
@@ -279,6 +294,7 @@ class VhdlOpen : public VhdlName {
 public:
     VhdlOpen() {}
     VHDL_CLASS_TAG(0xc0000023u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned IsOpen() const override { return 1; }
 };
 
@@ -287,6 +303,7 @@ class VhdlBox : public VhdlName {
 public:
     VhdlBox() {}
     VHDL_CLASS_TAG(0xc00000a8u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned IsBox() const override { return 1; }
 };
 
@@ -295,6 +312,7 @@ class VhdlDefault : public VhdlName {
 public:
     VhdlDefault() {}
     VHDL_CLASS_TAG(0xc00000c0u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned IsDefault() const override { return 1; }
 };
 

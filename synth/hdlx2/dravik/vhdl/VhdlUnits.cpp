@@ -49,6 +49,8 @@ void VhdlNode::MarkPathDependentUnit(VhdlDesignUnit *unit)
 VhdlDesignUnit::VhdlDesignUnit(Array *context_clause, VhdlIdDef *id, VhdlScope *local_scope)
     : _id(id), _local_scope(local_scope), _context_clause(context_clause), _time_stamp((unsigned)time(nullptr))
 {
+    static unsigned long s_last_serial = 0;
+    _serial = ++s_last_serial;
     _directives_on = MessagePrinter::GetOnDirectives();
     _directives_off = MessagePrinter::GetOffDirectives();
     _flags = ((unsigned)vhdl_file::GetAnalysisDialect() & 0xf) << VHDL_UNIT_DIALECT_SHIFT;

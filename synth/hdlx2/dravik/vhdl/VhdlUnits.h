@@ -60,6 +60,9 @@ public:
     // The edition the unit was analysed under.
     unsigned GetDialect() const { return (_flags >> VHDL_UNIT_DIALECT_SHIFT) & 0xf; }
     unsigned GetTimeStamp() const { return _time_stamp; }
+    // A number no other unit of the process has had: units made at the address of a deleted
+    // one are told apart by it.
+    unsigned long GetSerial() const { return _serial; }
     const char *GetOriginName() const { return _origin_name; }
     // For a copied unit, the unit it was copied from; null for an analysed one.
     VhdlDesignUnit *GetOriginalUnit() const;
@@ -93,6 +96,7 @@ protected:
     char *_origin_name = nullptr;
     unsigned _time_stamp;
     unsigned _flags = 0;
+    unsigned long _serial;
 };
 
 class VhdlPrimaryUnit : public VhdlDesignUnit {

@@ -1,0 +1,98 @@
+// The VHDL source text of expressions: every operator in its own parentheses, literals as the
+// edition prints them, names, aggregates, associations and ranges; a long operator chain
+// prints without deep recursion.
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Message.h"
+#include "VhdlExpression.h"
+#include "vhdl_file.h"
+#include "vhdl_scan_helpers.h"
+
+namespace {
+
+class VhdlPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+    }
+    void TearDown() override
+    {
+        vhdl_file::SetAnalysisDialect(0);
+        vhdl_file::Reset();
+    }
+};
+
+// The printed text of the expression parsed under the dialect, printed under print_dialect
+// (the edition of the unit it stands in).
+std::string Printed(const std::string &text, int dialect = 0, int print_dialect = -1)
+{
+    VhdlExpression *expression = vhdl_file::AnalyzeExpr(text.c_str(), dialect, 0);
+    if (!expression) return "(no expression)";
+    const int saved = vhdl_file::GetAnalysisDialect();
+    vhdl_file::SetAnalysisDialect(print_dialect < 0 ? dialect : print_dialect);
+    std::ostringstream out;
+    expression->PrettyPrint(out, 0);
+    vhdl_file::SetAnalysisDialect(saved);
+    VhdlTreeNode::DeleteNode(expression);
+    return out.str();
+}
+
+TEST_F(VhdlPrinterTest, ExpressionsPrintAsSourceText)
+{
+    const struct {
+        const char *text, *printed;
+        int dialect, print_dialect = -1;
+    } rows[] = {
+        {"a + b * c", "(a + (b * c))", 0},
+        {"(a + b) * c", "((a + b) * c)", 0},
+        {"-a", "(- a)", 0},
+        {"not a and b", "((not a) and b)", 0},
+        {"abs x * 2", "((abs x) * 2)", 0},
+        {"?? a", "(?? a)", 3},
+        // Before VHDL-2019 a value prints within 32 bits.
+        {"3000000000", "3000000000", 4, 0},
+        {"4294967296", "2147483647", 4, 0},
+        {"4294967296", "4294967296", 4},
+        {"16#FF#", "255", 0},
+        {"2.50", "2.5", 0},
+        {"1.0e10", "10000000000.0", 0},
+        {"10 ns", "10 ns", 0},
+        {"'x'", "'x'", 0},
+        {"\"a\"\"b\"", "\"a\"\"b\"", 0},
+        {"\"\"", "\"\"", 0},
+        {"X\"0F\"", "X\"0F\"", 0},
+        {"rec.field.sub", "rec.field.sub", 0},
+        {"f(a, b => 2)", "f(a, b => 2)", 0},
+        {"v(7 downto 0)", "v(7 downto 0)", 0},
+        {"s'range", "s'range", 0},
+        {"s'length(1)", "s'length(1)", 0},
+        {"(others => '0')", "(others => '0')", 0},
+        {"(1 | 2 => a, 3 to 4 => b, c)", "(1|2 => a,3 to 4 => b,c)", 0},
+        {"t'(a, b)", "t'((a,b))", 0},
+        {"new t'(x)", "new t'(x)", 0},
+        {"null", "null", 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(Printed(row.text, row.dialect, row.print_dialect), row.printed);
+    }
+}
+
+// A left-deep chain as long as a generated parameter value may be.
+TEST_F(VhdlPrinterTest, ALongChainPrintsInALoop)
+{
+    const unsigned terms = 200000;
+    std::string text = "a";
+    for (unsigned i = 1; i < terms; i++) text += " + a";
+    std::string expected(terms - 1, '(');
+    expected += "a";
+    for (unsigned i = 1; i < terms; i++) expected += " + a)";
+    EXPECT_TRUE(Printed(text) == expected);
+}
+
+}  // namespace
