@@ -90,6 +90,7 @@ std::string Absolute(const std::string &path)
         joined = cwd;
         if (!path.empty()) joined.append("/").append(path);
     }
+    if (IsNormalAbsolute(joined)) return joined;
     const bool absolute = joined[0] == '/';
     std::string text = absolute ? "/" : "";
     std::vector<std::string::size_type> starts;  // where each kept part begins in text

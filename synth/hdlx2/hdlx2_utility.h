@@ -76,6 +76,8 @@ std::string_view hdlx2_format_view(const char *format, ...);
 template <typename... T>
 bool hdlx2_debug_line(MSG_D_LEVEL level, const char *format, const T &...args)
 {
+    // Nothing is formatted for a line the log does not take.
+    if (!MSG_D().is_enabled("HDLX2", level)) return false;
     const std::string_view view = hdlx2_format_view(format);
     const std::string text = hdlx2_safe_format(view.empty() ? "" : view.data(), args...);
     return hdlx2_debug_print(level, "%s", text.c_str());
