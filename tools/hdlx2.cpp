@@ -205,6 +205,12 @@ std::string UsageText()
         "                           the project's message level: low, medium (default) or high;\n"
         "                           the lower, the fewer host warnings and infos (implies\n"
         "                           --host-messages)\n"
+        "      --elaborate          after analysis, RTL-elaborate each --top (default: the top\n"
+        "                           units -l lists) into a netlist\n"
+        "  -o FILE                  with --elaborate: write the netlists, and all they\n"
+        "                           instantiate, to FILE as Verilog\n"
+        "      --stats              with --elaborate: print per netlist 'netlist NAME', then\n"
+        "                           'cell TYPE COUNT' per cell type it uses\n"
         "      --param-values       after analysis, print the value of every parameter of each --top\n"
         "                           unit in declaration order, one line each: 'param NAME W BITS',\n"
         "                           'param NAME real R', 'param NAME string \"TEXT\"',\n"
@@ -239,6 +245,9 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
             }
         }
         return fmt::format("unknown analysis mode '{}'", value);
+    case 'o':
+        options.output = value;
+        return {};
     case 'I':
         options.include_dirs.push_back(value);
         return {};
@@ -337,7 +346,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
                                                   {"--top", 't'},      {"--port-xml", 'x'},
                                                   {"--message-level", 'L'},
                                                   {"--vhdl-cond", 'c'}};
-    static constexpr std::string_view short_options = "mIDwyvG";
+    static constexpr std::string_view short_options = "mIDwyvGo";
 
     bool only_files = false;
     for (int i = 1; i < argc; i++) {
@@ -382,6 +391,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         }
         if (arg == "--macro-usage") {
             options.macro_usage = true;
+            continue;
+        }
+        if (arg == "--elaborate" || arg == "--stats") {
+            (arg == "--elaborate" ? options.elaborate : options.stats) = true;
             continue;
         }
         if (arg == "--param-values") {
@@ -436,6 +449,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     }
     if (options.files.empty() && !options.host_messages.Any()) return "no input file";
     AssignFileLibraries(options);
+    if ((!options.output.empty() || options.stats) && !options.elaborate)
+        return "options '-o' and '--stats' need '--elaborate'";
     if (options.param_values && options.tops.empty()) return "option '--param-values' needs a top unit (--top UNIT)";
     return CheckHostMessages(options.host_messages);
 }
@@ -837,8 +852,8 @@ std::string TakeKernelMacros(Options &options)
 {
     // --top names the units --param-values shows; otherwise it is the host road's top.
     if (options.entities || (!options.top.empty() && !options.param_values) || !options.parameters.empty() ||
-        !options.port_xml.empty() || options.host_form)
-        return "options '--entities', '--top', '-G', '--port-xml' and '--host-messages' need the host's road (no "
+        !options.port_xml.empty() || options.host_form || options.elaborate)
+        return "options '--entities', '--top', '-G', '--port-xml', '--elaborate' and '--host-messages' need the host's road (no "
                "--kernel, --print-order or --vhdl-tokens)";
     for (const std::string &text : options.macro_texts) {
         const std::string::size_type eq = text.find('=');

@@ -21,6 +21,7 @@
 #include "hdb.h"
 #include "hdlx2_analyzer.h"
 #include "hdlx2_ipxact_printer.h"
+#include "hdlx2_elaborate.h"
 #include "hdlx2_options.h"
 #include "hdlx2_params.h"
 #include "hdlx2_std.h"
@@ -268,6 +269,8 @@ int RunAsHost(const Options &given)
     if (options.macro_usage) PrintMacroUsage(*info.get_macro_usage());
     if (options.entities) PrintEntities(info, ns, known_files);
     if (options.param_values && !PrintParameterValues(found_tops, options.work)) failed = true;
+    if (options.elaborate && !failed && !ElaborateTops(found_tops, options.work, options.output, options.stats))
+        failed = true;
     std::fflush(stdout);
     if (MessagePrinter::TotalErrorCount() != kernel_errors || msg_shown_error_count() != host_errors) failed = true;
     if (options.failed_already) failed = true;

@@ -8,6 +8,8 @@
 
 class VeriConst : public VeriExpression {
 public:
+    // A literal's value: its constant bits, or a real (VeriConstVal_Elab.cpp).
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     VeriConst(const VeriConst &node, VeriMapForCopy &id_map);
     explicit VeriConst(LineFileWord linefile = 0) : VeriExpression(linefile) {}
     ~VeriConst() override {}
