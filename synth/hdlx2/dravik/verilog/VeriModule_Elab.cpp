@@ -134,7 +134,7 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
     VeriValue *value = source->Evaluate(context, nullptr, target->GetReferencedId(), nullptr);
     if (!value) return;
     value = elab_util::Fit(value, context);
-    if (source_size > target_size && !value->IsWithinSize(target_size, 0))
+    if (source_size > target_size && value->IsWithinSize(target_size, 0))
         at->Warning("expression size %d truncated to fit in target size %d", (int)source_size, (int)target_size);
     value->Resize(target_size);
     const VeriIdDef *id = target->GetReferencedId();
