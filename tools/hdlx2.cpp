@@ -852,9 +852,10 @@ std::string TakeKernelMacros(Options &options)
 {
     // --top names the units --param-values shows; otherwise it is the host road's top.
     if (options.entities || (!options.top.empty() && !options.param_values) || !options.parameters.empty() ||
-        !options.port_xml.empty() || options.host_form || options.elaborate)
-        return "options '--entities', '--top', '-G', '--port-xml', '--elaborate' and '--host-messages' need the host's road (no "
+        !options.port_xml.empty() || options.host_form)
+        return "options '--entities', '--top', '-G', '--port-xml' and '--host-messages' need the host's road (no "
                "--kernel, --print-order or --vhdl-tokens)";
+    if (options.elaborate) return "option '--elaborate' needs the host's road (no --kernel, --print-order or --vhdl-tokens)";
     for (const std::string &text : options.macro_texts) {
         const std::string::size_type eq = text.find('=');
         const std::string name = text.substr(0, eq);
