@@ -61,7 +61,7 @@ const Corpus kCorpus[] = {
     {"net_decl_assign", "input [3:0] a, input [3:0] b, output [4:0] y", 5, "wire [4:0] s = a + b; assign y = s;"},
     {"implicit_net", "input [3:0] a, output y", 1, "assign t = a[1] & a[2]; assign y = t | a[0];"},
     {"truncation", "input [7:0] a, input [7:0] b, output [3:0] y", 4, "assign y = a + b;"},
-    {"integer_var", "input [7:0] a, output [7:0] y", 8, "integer i; assign i = a * 3; assign y = i[9:2];"},
+    {"wide_intermediate", "input [7:0] a, output [7:0] y", 8, "wire signed [31:0] i; assign i = a * 3; assign y = i[9:2];"},
 };
 
 std::string ModuleText(const Corpus &c)
@@ -101,6 +101,73 @@ std::string Mutant(const Corpus &c, const std::string &netlist)
     text += std::string("module ") + c.name + "(" + c.ports + ");\n  wire [" + w + "-1:0] t;\n  " + c.name +
             "_core core(" + connections + ");\n  assign y = t ^ {{(" + w + "-1){1'b0}}, ^a};\nendmodule\n";
     return text;
+}
+
+
+// The netlists of the corpus in one file, each top renamed NAME_gate, each operator module once.
+std::string GateModules(const std::vector<std::string> &netlists)
+{
+    std::string text;
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < netlists.size(); i++) {
+        const std::string &netlist = netlists[i];
+        for (size_t at = netlist.find("\nmodule "); at != std::string::npos; at = netlist.find("\nmodule ", at + 1)) {
+            const size_t end = netlist.find("endmodule", at);
+            if (end == std::string::npos) break;
+            std::string block = netlist.substr(at + 1, end + 9 - at - 1);
+            const size_t name_end = block.find_first_of(" (", 7);
+            const std::string name = block.substr(7, name_end - 7);
+            if (name == kCorpus[i].name) {
+                block.replace(7, name.size(), name + "_gate");
+            } else {
+                bool known = false;
+                for (const std::string &s : seen) known = known || s == name;
+                if (known) continue;
+                seen.push_back(name);
+            }
+            text += block + "\n";
+        }
+    }
+    return text;
+}
+
+// A testbench driving every corpus module and its netlist with the same 1,000 random inputs
+// (fixed seed), printing FAIL where an output differs from a defined source output.
+std::string Testbench()
+{
+    std::string decls, body;
+    for (const Corpus &c : kCorpus) {
+        std::string gold = c.name, gate = std::string(c.name) + "_gate";
+        std::string gold_conn, gate_conn;
+        size_t start = 0;
+        const std::string ports = c.ports;
+        while (start < ports.size()) {
+            size_t end = ports.find(',', start);
+            if (end == std::string::npos) end = ports.size();
+            std::string piece = ports.substr(start, end - start);
+            while (!piece.empty() && piece.front() == ' ') piece.erase(0, 1);
+            const std::string name = piece.substr(piece.find_last_of(' ') + 1);
+            const std::string local = std::string(c.name) + "_" + name;
+            const bool input = piece.rfind("input", 0) == 0;
+            const std::string type = piece.substr(input ? 5 : 6, piece.size() - name.size() - (input ? 5 : 6));
+            if (input) {
+                decls += "  reg " + type + " " + local + ";\n";
+                body += "      " + local + " = $random(seed);\n";
+                gold_conn += (gold_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+                gate_conn += (gate_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+            } else {
+                decls += "  wire " + type + " " + local + ", " + local + "_g;\n";
+                gold_conn += (gold_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+                gate_conn += (gate_conn.empty() ? "." : ", .") + name + "(" + local + "_g)";
+                body += "      #1 if (^" + local + " !== 1'bx && " + local + " !== " + local + "_g) $display(\"FAIL " +
+                        c.name + " %h %h\", " + local + ", " + local + "_g);\n";
+            }
+            start = end + 1;
+        }
+        decls += "  " + gold + " " + gold + "_i(" + gold_conn + ");\n  " + gate + " " + gate + "_i(" + gate_conn + ");\n";
+    }
+    return "module tb;\n  integer seed = 60, k;\n" + decls + "  initial begin\n    for (k = 0; k < 1000; k = k + 1) begin\n" +
+           body + "    end\n    $display(\"DONE\");\n  end\nendmodule\n";
 }
 
 ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
@@ -149,6 +216,16 @@ TEST(Hdlx2Elaborate, CorpusProvenAndMutantsRefused)
         refused[i] = !ProveEquivalent(own, {proof}, &mutant_log);
     });
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kCorpus[i].name << " proven equal";
+    // Icarus traces of the sources and the netlists agree.
+    if (!HasProgram("iverilog")) return;
+    std::vector<std::string> netlists;
+    for (const EquivCase &proof : proofs) netlists.push_back(ReadFile(proof.gate));
+    const std::string gates = dir.File("gates.v"), bench = dir.File("tb.v");
+    WriteFile(gates, GateModules(netlists));
+    WriteFile(bench, Testbench());
+    std::string sim_log;
+    EXPECT_TRUE(IcarusSimulates(dir, {bench, gold, gates}, &sim_log)) << sim_log;
+    EXPECT_NE(sim_log.find("DONE"), std::string::npos) << sim_log;
 }
 
 TEST(Hdlx2Elaborate, WiredNetsJoinedByOneReduction)

@@ -108,6 +108,10 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port)
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
     }
+    if (as_port && !shape.has_range && shape.width > 1) {
+        id->Error("%s is not yet supported for synthesis", "a port of this type");
+        return 0;
+    }
     if (!elab_util::WidthFits(nullptr, shape.width)) {
         unsigned b = 0;
         elab_util::WidthLimit(&b);
