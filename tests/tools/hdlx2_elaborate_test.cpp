@@ -19,7 +19,7 @@ struct Corpus {
     const char *body;
 };
 
-// Every operator at mixed widths and signs, selects, concatenations, replications, '?:'
+// Every operator at mixed widths and signs, constant and variable selects, concatenations, replications, '?:'
 // chains, parameters, wired and partly driven targets.
 const Corpus kCorpus[] = {
     {"add_mixed", "input [3:0] a, input [5:0] b, output [6:0] y", 7, "assign y = a + b;"},
@@ -48,6 +48,11 @@ const Corpus kCorpus[] = {
     {"descending_selects", "input [0:7] a, output [4:0] y", 5, "assign y = {a[2:5], a[7]};"},
     {"indexed_part", "input [7:0] a, output [7:0] y", 8, "assign y = {a[2+:4], a[7-:4]};"},
     {"offset_range", "input [11:4] a, output [3:0] y", 4, "assign y = a[9:6] ^ {a[4], a[11], a[5+:2]};"},
+    {"variable_bit", "input [7:0] a, input [3:0] i, output [1:0] y", 2, "assign y = {a[i], a[i - 4'd3]};"},
+    {"variable_part_ascending", "input [0:7] a, input [2:0] i, output [2:0] y", 3, "assign y = a[i+:3];"},
+    {"variable_part_offset", "input [11:4] a, input [3:0] i, output [5:0] y", 6, "assign y = {a[i+:3], a[i-:3]};"},
+    {"variable_signed_index", "input [7:0] a, input signed [3:0] i, output [2:0] y", 3, "assign y = {a[i], a[i +: 2]};"},
+    {"variable_computed_index", "input [7:0] a, input [1:0] i, output [1:0] y", 2, "assign y = a[2*i +: 2];"},
     {"parameters", "input [7:0] a, input [7:0] b, output [8:0] y", 9,
      "localparam K = 5; parameter W = 3; assign y = a + b + K * W;"},
     {"signed_unsigned_mix", "input signed [3:0] a, input [3:0] b, output [15:0] y", 16,
@@ -164,7 +169,7 @@ std::string Testbench()
             }
             start = end + 1;
         }
-        decls += "  " + gold + " " + gold + "_i(" + gold_conn + ");\n  " + gate + " " + gate + "_i(" + gate_conn + ");\n";
+        decls += "  " + gold + " " + gold + "_gold_u(" + gold_conn + ");\n  " + gate + " " + gate + "_u(" + gate_conn + ");\n";
     }
     return "module tb;\n  integer seed = 60, k;\n" + decls + "  initial begin\n    for (k = 0; k < 1000; k = k + 1) begin\n" +
            body + "    end\n    $display(\"DONE\");\n  end\nendmodule\n";
@@ -260,7 +265,7 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
         {"wire a; wire [3:0] y; assign y = {32'h7fffffff{a}};", {}, "expression size is larger than 2**23 bits (VERI-1820)", true},
         {"wire a, y; always @* begin end", {}, "always construct is not yet supported for synthesis (VERI-1333)", true},
         {"wire [2:0] m [0:1];", {}, "a declaration of this type is not yet supported for synthesis (VERI-1333)", true},
-        {"wire [3:0] x; wire [1:0] i; wire y; assign y = x[i];", {}, "a select with a variable index is not yet supported for synthesis (VERI-1333)", true},
+        {"wire [3:0] x; wire [31:0] i; wire y; assign y = x[i];", {}, "a select with a variable index this wide is not yet supported for synthesis (VERI-1333)", true},
         {"wire [3:0] y; assign y = '{1, 2, 3, 4};", {"-m", "sv2017"}, "assignment pattern is not yet supported for synthesis (VERI-1333)", true},
     };
     for (const Case &c : cases) {

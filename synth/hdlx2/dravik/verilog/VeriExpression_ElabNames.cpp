@@ -65,8 +65,8 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
     if (!index->IsRange()) {
         long long i = 0;
         if (!ConstantInteger(index, &i)) {
-            name->Error("%s is not yet supported for synthesis", "a select with a variable index");
-            return 0;
+            span->width = 1;
+            return 2;
         }
         const long long offset = elab_util::OffsetOf(shape, i);
         if (offset < 0) {
@@ -80,6 +80,12 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
     }
     const unsigned token = index->GetRangeToken();
     long long a = 0, b = 0;
+    if ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && ConstantInteger(index->GetRight(), &b) &&
+        !ConstantInteger(index->GetLeft(), &a)) {
+        if (b < 1 || !elab_util::WidthFits(name, (unsigned long long)b)) return 0;
+        span->width = (unsigned)b;
+        return 2;
+    }
     if (!ConstantInteger(index->GetLeft(), &a) || !ConstantInteger(index->GetRight(), &b)) {
         name->Error("%s is not yet supported for synthesis", "a part-select with a variable index");
         return 0;
@@ -144,6 +150,50 @@ unsigned DriveSpan(const VeriExpression *at, VeriIdDef *id, const Span &span, Ve
     return 1;
 }
 
+// The widest variable index a select decodes.
+constexpr unsigned kMaxIndexBits = 16;
+
+// A select with a variable index (a bit, or width bits from a variable base with +: or -:):
+// each result bit chooses among the identifier's bits by the index value; index values
+// outside the range give x.
+VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, const VeriValue *value, unsigned width,
+                          VeriDataFlow *flow)
+{
+    const VeriExpression *index = name->GetDimensions();
+    const unsigned token = index->IsRange() ? index->GetRangeToken() : 0;
+    const VeriExpression *base = index->IsRange() ? index->GetLeft() : index;
+    VeriNonConstVal *nets = elab_util::Nets(base->Evaluate(0, flow, nullptr, nullptr));
+    if (!nets) return nullptr;
+    // Leading bits that carry nothing (zeros, copies of the sign) are not decoded.
+    if (!base->IsSignedExpr()) nets->ClearSigned();
+    nets->Minimize();
+    const unsigned bits = nets->Size(), is_signed = nets->IsSigned();
+    if (!bits || bits > kMaxIndexBits) {
+        delete nets;
+        name->Error("%s is not yet supported for synthesis", "a select with a variable index this wide");
+        return nullptr;
+    }
+    const long long count = 1ll << bits;
+    const bool descending = shape.left >= shape.right;
+    Array *result = new Array(width);
+    for (unsigned j = width; j-- > 0;) {
+        Array data((unsigned)count);
+        for (long long code = count; code-- > 0;) {
+            const long long v = is_signed && code >= count / 2 ? code - count : code;
+            // The indices the select covers, and the one of bit j from its least significant.
+            long long low = v, high = v;
+            if (token == VERI_PARTSELECT_UP) high = v + width - 1;
+            else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
+            const long long at = descending ? low + j : high - (long long)j;
+            const long long offset = elab_util::OffsetOf(shape, at);
+            data.InsertLast(offset < 0 ? VeriNode::X() : value->GetNet((unsigned)offset));
+        }
+        result->InsertLast(VeriNonConstVal::SelectBit(nets->GetNets(), &data, name));
+    }
+    delete nets;
+    return new VeriNonConstVal(result);
+}
+
 } // namespace
 
 // ---- Identifiers ----
@@ -180,10 +230,11 @@ VeriValue *VeriIndexedId::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const V
     VeriIdDef *id = SelectedId(this, &shape);
     if (!id) return nullptr;
     Span span;
-    if (!SelectSpan(this, id, shape, &span)) return nullptr;
+    const unsigned kind = SelectSpan(this, id, shape, &span);
+    if (!kind) return nullptr;
     VeriValue *value = id->EvaluateRead(flow);
     if (!value) return RefuseEvaluation("this kind of identifier");
-    VeriValue *nets = SpanOf(value, span);
+    VeriValue *nets = kind == 2 ? VariableSelect(this, shape, value, span.width, flow) : SpanOf(value, span);
     delete value;
     return nets;
 }
@@ -193,7 +244,9 @@ unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *, VeriValue *value, unsigne
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
     Span span;
-    if (!id || !SelectSpan(this, id, shape, &span) || span.offset < 0 || !id->GetElaboratedValue()) {
+    const unsigned kind = id ? SelectSpan(this, id, shape, &span) : 0;
+    if (kind == 2) Error("%s is not yet supported for synthesis", "an assignment target with a variable index");
+    if (kind != 1 || span.offset < 0 || !id->GetElaboratedValue()) {
         delete value;
         return 0;
     }
