@@ -2,6 +2,7 @@
 // written netlists Yosys proves equal to their sources (and whose mutants it refuses), the
 // joining of wired nets, the width and select messages, the refusal of what is not built,
 // and the bounds and determinism of the output.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,7 @@ std::string Mutant(const Corpus &c, const std::string &netlist)
 
 
 // The netlists of the corpus in one file, each top renamed NAME_gate, each operator module once.
-std::string GateModules(const std::vector<std::string> &netlists)
+std::string GateModules(const std::vector<Corpus> &corpus, const std::vector<std::string> &netlists)
 {
     std::string text;
     std::vector<std::string> seen;
@@ -122,7 +123,7 @@ std::string GateModules(const std::vector<std::string> &netlists)
             std::string block = netlist.substr(at + 1, end + 9 - at - 1);
             const size_t name_end = block.find_first_of(" (", 7);
             const std::string name = block.substr(7, name_end - 7);
-            if (name == kCorpus[i].name) {
+            if (name == corpus[i].name) {
                 block.replace(7, name.size(), name + "_gate");
             } else {
                 bool known = false;
@@ -138,10 +139,10 @@ std::string GateModules(const std::vector<std::string> &netlists)
 
 // A testbench driving every corpus module and its netlist with the same 1,000 random inputs
 // (fixed seed), printing FAIL where an output differs from a defined source output.
-std::string Testbench()
+std::string Testbench(const std::vector<Corpus> &corpus)
 {
     std::string decls, body;
-    for (const Corpus &c : kCorpus) {
+    for (const Corpus &c : corpus) {
         std::string gold = c.name, gate = std::string(c.name) + "_gate";
         std::string gold_conn, gate_conn;
         size_t start = 0;
@@ -173,6 +174,14 @@ std::string Testbench()
     }
     return "module tb;\n  integer seed = 60, k;\n" + decls + "  initial begin\n    for (k = 0; k < 1000; k = k + 1) begin\n" +
            body + "    end\n    $display(\"DONE\");\n  end\nendmodule\n";
+}
+
+// Compiles the bench with the source and the netlists as SystemVerilog and runs it; false
+// when either step fails (the output in *log).
+bool Simulate2012(const ToolDir &dir, const std::string &bench, const std::string &gold, const std::string &gates,
+                  std::string *log)
+{
+    return RunTool(dir.Path(), "iverilog -g2012 -o sim " + bench + " " + gold + " " + gates + " && vvp sim", log) == 0;
 }
 
 ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
@@ -226,11 +235,50 @@ TEST(Hdlx2Elaborate, CorpusProvenAndMutantsRefused)
     std::vector<std::string> netlists;
     for (const EquivCase &proof : proofs) netlists.push_back(ReadFile(proof.gate));
     const std::string gates = dir.File("gates.v"), bench = dir.File("tb.v");
-    WriteFile(gates, GateModules(netlists));
-    WriteFile(bench, Testbench());
+    const std::vector<Corpus> corpus(std::begin(kCorpus), std::end(kCorpus));
+    WriteFile(gates, GateModules(corpus, netlists));
+    WriteFile(bench, Testbench(corpus));
     std::string sim_log;
     EXPECT_TRUE(IcarusSimulates(dir, {bench, gold, gates}, &sim_log)) << sim_log;
     EXPECT_NE(sim_log.find("DONE"), std::string::npos) << sim_log;
+}
+
+// Casts Yosys does not read: the traces of source and netlist agree under Icarus.
+TEST(Hdlx2Elaborate, CastsAgreeInSimulation)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    const std::vector<Corpus> casts = {
+        {"size_casts", "input [3:0] a, input [3:0] b, output [7:0] y", 8, "assign y = 6'(a + b) + 8'(a);"},
+        {"type_cast", "input [7:0] a, input [7:0] b, output [3:0] y", 4, "typedef logic [3:0] nib; assign y = nib'(a * b);"},
+        {"narrowing_cast", "input [7:0] a, input [7:0] b, output [7:0] y", 8, "assign y = 3'(a) - 5'(b);"},
+    };
+    ToolDir dir;
+    std::string source;
+    for (const Corpus &c : casts) source += ModuleText(c);
+    const std::string gold = dir.File("casts.sv");
+    WriteFile(gold, source);
+    std::vector<std::string> netlists;
+    for (const Corpus &c : casts) {
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = Elaborate(gold, c.name, net);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.err << run.out;
+        netlists.push_back(ReadFile(net));
+    }
+    const std::string gates = dir.File("gates.v"), bench = dir.File("tb.v");
+    WriteFile(gates, GateModules(casts, netlists));
+    WriteFile(bench, Testbench(casts));
+    std::string log;
+    EXPECT_TRUE(Simulate2012(dir, bench, gold, gates, &log)) << log;
+    EXPECT_NE(log.find("DONE"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FAIL"), std::string::npos) << log;
+    // A mutant netlist is caught by the same bench.
+    std::vector<std::string> mutants = netlists;
+    mutants[0] = Mutant(casts[0], netlists[0]);
+    const size_t core = mutants[0].find("module size_casts_core");
+    ASSERT_NE(core, std::string::npos);
+    WriteFile(gates, GateModules(casts, mutants));
+    EXPECT_TRUE(Simulate2012(dir, bench, gold, gates, &log)) << log;
+    EXPECT_NE(log.find("FAIL size_casts"), std::string::npos) << log;
 }
 
 TEST(Hdlx2Elaborate, WiredNetsJoinedByOneReduction)

@@ -409,6 +409,37 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     return Fit(value, context);
 }
 
+// ---- Casts ----
+
+VeriValue *VeriCast::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const
+{
+    if (!_expr) return nullptr;
+    if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, context_id, target);
+    // The cast's width and sign; a type of bits only (no real, string or unpacked type).
+    const unsigned size = ElaboratedSize(flow), is_signed = IsSignedExpr();
+    VeriConstraint *type = EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+    const unsigned bits_only = type && !type->IsRealType() && !type->IsString() &&
+                               (!type->IsArrayConstraint() || type->IsPacked()) && type->NumOfBits() == size;
+    delete type;
+    if (!size || !bits_only || HasRealOperand(_expr, nullptr)) return RefuseEvaluation("this cast");
+    if (!elab_util::WidthFits(this, size)) return nullptr;
+    // The expression at the larger of both sizes with its own sign, then brought to the cast.
+    const unsigned own = _expr->ElaboratedSize(flow);
+    VeriValue *value = Fit(_expr->Evaluate(Context(own > size ? own : size, _expr->IsSignedExpr()), flow, nullptr, nullptr),
+                           Context(own > size ? own : size, _expr->IsSignedExpr()));
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return nullptr;
+    if (nets->HasXZ()) {
+        // A two-state type turns x and z into 0; that is not built here.
+        delete nets;
+        return RefuseEvaluation("a cast of a value with x or z bits");
+    }
+    nets->Resize(size);
+    if (is_signed) nets->SetSigned();
+    else nets->ClearSigned();
+    return nets;
+}
+
 // ---- System function calls ----
 
 VeriValue *VeriSystemFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
