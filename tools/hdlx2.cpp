@@ -208,6 +208,12 @@ std::string UsageText()
         "      --elaborate-static   after analysis, statically elaborate each --top unit (generates\n"
         "                           expanded, instance and gate arrays broken up) before\n"
         "                           --param-values and --print\n"
+        "      --elaborate          after analysis, RTL-elaborate each --top (default: the top\n"
+        "                           units -l lists) into a netlist\n"
+        "  -o FILE                  with --elaborate: write the netlists, and all they\n"
+        "                           instantiate, to FILE as Verilog\n"
+        "      --stats              with --elaborate: print per netlist 'netlist NAME', then\n"
+        "                           'cell TYPE COUNT' per cell type it uses\n"
         "      --param-values       after analysis, print the value of every parameter of each --top\n"
         "                           unit in declaration order, one line each: 'param NAME W BITS',\n"
         "                           'param NAME real R', 'param NAME string \"TEXT\"',\n"
@@ -242,6 +248,9 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
             }
         }
         return fmt::format("unknown analysis mode '{}'", value);
+    case 'o':
+        options.output = value;
+        return {};
     case 'I':
         options.include_dirs.push_back(value);
         return {};
@@ -340,7 +349,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
                                                   {"--top", 't'},      {"--port-xml", 'x'},
                                                   {"--message-level", 'L'},
                                                   {"--vhdl-cond", 'c'}};
-    static constexpr std::string_view short_options = "mIDwyvG";
+    static constexpr std::string_view short_options = "mIDwyvGo";
 
     bool only_files = false;
     for (int i = 1; i < argc; i++) {
@@ -389,6 +398,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         }
         if (arg == "--elaborate-static") {
             options.elaborate_static = true;
+            continue;
+        }
+        if (arg == "--elaborate" || arg == "--stats") {
+            (arg == "--elaborate" ? options.elaborate : options.stats) = true;
             continue;
         }
         if (arg == "--param-values") {
@@ -443,6 +456,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     }
     if (options.files.empty() && !options.host_messages.Any()) return "no input file";
     AssignFileLibraries(options);
+    if ((!options.output.empty() || options.stats) && !options.elaborate)
+        return "options '-o' and '--stats' need '--elaborate'";
     if (options.param_values && options.tops.empty()) return "option '--param-values' needs a top unit (--top UNIT)";
     if (options.elaborate_static && options.tops.empty())
         return "option '--elaborate-static' needs a top unit (--top UNIT)";
@@ -852,6 +867,7 @@ std::string TakeKernelMacros(Options &options)
         !options.port_xml.empty() || options.host_form)
         return "options '--entities', '--top', '-G', '--port-xml' and '--host-messages' need the host's road (no "
                "--kernel, --print-order or --vhdl-tokens)";
+    if (options.elaborate) return "option '--elaborate' needs the host's road (no --kernel, --print-order or --vhdl-tokens)";
     for (const std::string &text : options.macro_texts) {
         const std::string::size_type eq = text.find('=');
         const std::string name = text.substr(0, eq);

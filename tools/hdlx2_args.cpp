@@ -25,7 +25,7 @@ constexpr OptionShape kValueOptions[] = {
     {"-y", true},           {"-v", true},          {"--libext", false},   {"--print", false},    {"--set", false},
     {"--top", false},       {"-G", false},         {"--port-xml", false}, {"--settings", false}, {"--setting", false},
     {"--project", false},   {"--suppress", false}, {"--lib-dir", false},  {"--debug-log", false},
-    {"--debug-level", false},
+    {"--debug-level", false}, {"-o", true},
 };
 
 const OptionShape *ValueOption(std::string_view word)

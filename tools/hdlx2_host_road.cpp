@@ -21,6 +21,7 @@
 #include "hdb.h"
 #include "hdlx2_analyzer.h"
 #include "hdlx2_ipxact_printer.h"
+#include "hdlx2_elaborate.h"
 #include "hdlx2_options.h"
 #include "hdlx2_params.h"
 #include "hdlx2_std.h"
@@ -269,6 +270,8 @@ int RunAsHost(const Options &given)
     if (options.entities) PrintEntities(info, ns, known_files);
     if (options.elaborate_static && !ElaborateStaticTops(found_tops, options.work)) failed = true;
     if (options.param_values && !PrintParameterValues(found_tops, options.work)) failed = true;
+    if (options.elaborate && !failed && !ElaborateTops(found_tops, options.work, options.output, options.stats))
+        failed = true;
     std::fflush(stdout);
     if (MessagePrinter::TotalErrorCount() != kernel_errors || msg_shown_error_count() != host_errors) failed = true;
     if (options.failed_already) failed = true;

@@ -33,6 +33,9 @@ struct Options : OrderRequest {
     std::string vhdl_std_name;     // --vhdl-std as written
     std::string top;               // --top: the last one given, the host road's top
     std::vector<std::string> tops; // every --top, in order
+    bool elaborate = false;        // --elaborate: RTL-elaborate the tops
+    bool stats = false;            // --stats: count the cells of each netlist elaborated
+    std::string output;            // -o FILE: where the netlists go
     bool param_values = false;     // --param-values: print the parameter values of the --top units
     bool elaborate_static = false; // --elaborate-static: statically elaborate the --top units
     std::vector<std::pair<std::string, std::string>> parameters;  // -G NAME=VALUE, in order

@@ -79,9 +79,14 @@ TEST_F(TopUnit, ElaborationRefusals)
     unsigned answer = 1;
     EXPECT_TRUE(Elaborate(nullptr, &answer).empty());
     EXPECT_EQ(answer, 0u);
-    // A named interface port does not keep a unit from being a top; elaboration itself is
-    // not there yet, so no netlist comes back.
-    EXPECT_TRUE(Elaborate("named", &answer).empty());
+    // A named interface port does not keep a unit from being a top: the unit is compiled,
+    // and the port, not built yet, is refused, so no netlist comes back.
+    const std::vector<std::string> named = Elaborate("named", &answer);
+    ASSERT_FALSE(named.empty());
+    EXPECT_EQ(named[0].rfind("I VERI-1018 compiling module 'named'", 0), 0u) << named[0];
+    bool refused = false;
+    for (const std::string &message : named) refused = refused || message.rfind("E VERI-1333 ", 0) == 0;
+    EXPECT_TRUE(refused);
     EXPECT_EQ(answer, 0u);
 }
 

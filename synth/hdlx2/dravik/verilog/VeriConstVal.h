@@ -11,6 +11,8 @@ public:
     Array *StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int array_dims,
                                  VeriPseudoTreeNode *scope_node, void *context1, void *context2, int *dimension_check,
                                  int interface_mode, VeriPseudoTreeNode *resolve_node) const override;
+    // A literal's value: its constant bits, or a real (VeriConstVal_Elab.cpp).
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     VeriConst(const VeriConst &node, VeriMapForCopy &id_map);
     explicit VeriConst(LineFileWord linefile = 0) : VeriExpression(linefile) {}
     ~VeriConst() override {}

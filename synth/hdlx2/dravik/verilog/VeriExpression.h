@@ -14,6 +14,7 @@
 #include "VeriTreeNode.h"
 
 class VeriIdDef;
+class VeriValue;
 class VeriScope;
 class VeriConst;
 class VeriDataType;
@@ -282,6 +283,19 @@ public:
     virtual unsigned IsSignedExpr() const { return 0; }
     // Self-determined size in bits, where a literal fixes it.
     virtual unsigned EvaluateSize(VeriDataFlow * /*flow*/ = nullptr) const { return 0; }
+    // ---- RTL elaboration (VeriExpression_Elab*.cpp) ----
+    // The expression's value in the netlist under elaboration, owned by the caller, or null
+    // after an error. context: 0 self-determined, N > 0 N bits unsigned, -N N bits signed;
+    // flow: the procedural data flow (null in continuous context); context_id: the
+    // identifier receiving or compared with the value; target: the type it goes into.
+    virtual VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
+                                const VeriConstraint *target) const;
+    // Drives the target the expression names with value (consumed); 0 after an error.
+    virtual unsigned EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const;
+    // The self-determined size in bits (0: unknown).
+    unsigned ElaboratedSize(VeriDataFlow *flow) const;
+    // The error that the expression's kind is not yet built for RTL elaboration; null.
+    VeriValue *RefuseEvaluation(const char *kind) const;
 
     // ---- Constant evaluation (VeriExprEval_Stat*.cpp; root answers null) ----
     // The constant value of the expression, owned by the caller; null when not constant.
@@ -601,6 +615,8 @@ public:
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
+    unsigned EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const override;
     unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
@@ -755,6 +771,8 @@ public:
     VeriIndexedId(VeriIdDef *id, VeriExpression *index);
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
+    unsigned EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const override;
     VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
     unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
@@ -1023,6 +1041,7 @@ public:
     VeriSystemFunctionCall(char *name, Array *args);
     ~VeriSystemFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriSystemFunctionCall; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
@@ -1068,6 +1087,7 @@ public:
     VeriUnaryOperator(unsigned oper_type, VeriExpression *arg);
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     unsigned IsSignedExpr() const override;
@@ -1168,6 +1188,7 @@ public:
     VeriBinaryOperator(unsigned oper_type, VeriExpression *left, VeriExpression *right);
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     // The value of an inside operator: the left operand against the list of values and ranges.
     VeriBaseValue *StaticEvaluateInside(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
@@ -1236,6 +1257,7 @@ public:
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     unsigned IsSignedExpr() const override;
@@ -1316,6 +1338,8 @@ public:
     explicit VeriConcat(Array *exprs);
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
+    unsigned EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const override;
     unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
     VeriBaseValue *StaticEvaluateConcat(VeriConstraint *target, VeriConstEvalFrame *frame, unsigned quiet) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
@@ -1426,6 +1450,7 @@ public:
     VeriMultiConcat(VeriExpression *repeat, Array *exprs);
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     VeriBaseValue *StaticEvaluateElement(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     VeriBaseValue *StaticEvaluateConcat(VeriConstraint *target, VeriConstEvalFrame *frame, unsigned quiet) const override;
     // The packed replication of the items by the multiplier value (taken over).
@@ -1526,6 +1551,7 @@ public:
     VeriCast(VeriExpression *target_type, VeriExpression *expr);
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;

@@ -279,6 +279,16 @@ public:
     // The size and sign of the identifier asked in static-elaboration mode; the
     // expression's when the identifier has none.
     int64_t StaticSizeSign(VeriConstEvalFrame *frame, const VeriExpression *expr) const;
+    // ---- RTL elaboration values (VeriId_Elab.cpp) ----
+    // The identifier's value in the netlist under elaboration: its nets, or its constant for a
+    // parameter. AssignValue takes the value over (replacing the one before); EvaluateRead
+    // answers a copy owned by the caller (a parameter's constant evaluated on demand), null
+    // when the identifier has none; ClearValues drops every value (after a unit).
+    void AssignValue(VeriValue *value);
+    VeriValue *GetElaboratedValue() const;
+    VeriValue *EvaluateRead(VeriDataFlow *flow) const;
+    VeriValue *EvaluateValueOnDemand() const;
+    static void ClearValues();
     // The size and sign of what a type identifier names; a class or interface type counts
     // its data members.
     int64_t SizeSignOfType(VeriConstEvalFrame *frame) const;

@@ -775,4 +775,3 @@ void VeriModule::DeleteParameterOverrides(Map *overrides)
     delete overrides;
 }
 
-Netlist *VeriModule::Elaborate(const Map * /*overrides*/) { return nullptr; }

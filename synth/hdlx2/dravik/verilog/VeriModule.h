@@ -117,8 +117,11 @@ public:
     Map *SetParameterOverrides(const Map *overrides) const;
     // Frees a Map answered by SetParameterOverrides.
     static void DeleteParameterOverrides(Map *overrides);
-    // RTL elaboration of the unit (not built yet: no netlist).
-    virtual Netlist *Elaborate(const Map *overrides);
+    // RTL elaboration of the unit into a new netlist (cell named after the unit, in the
+    // library of the unit's library name): actual_params the parameter overrides (name ->
+    // expression), port_connects the instance's connections (null for a top unit),
+    // interface_only the ports alone. Null after errors (VeriModule_Elab.cpp).
+    virtual Netlist *Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only);
     // Variable-usage pass (VeriVarUsage.cpp): records how every identifier of the unit is
     // read and driven, reports the driver rules and decides RAM candidacy; once per unit.
     void AnalyzeVarUsage();

@@ -595,12 +595,15 @@ VeriNonConstVal *VeriNonConstVal::Modulo(VeriNonConstVal *a, VeriNonConstVal *b,
         }
     }
     if (a->Size() == b->Size() && SameNets(a, b)) return Folded(0, a, b);
+    const unsigned width = a->Size();
     a->Minimize();
     b->Minimize();
-    Array *outs = FreshNets(a->Size());
+    // The remainder operator's output is as wide as the divisor; the value keeps a's width.
+    Array *outs = FreshNets(b->Size());
     if (a->IsSigned()) Present()->AddRem(1, a->GetNets(), b->GetNets(), outs, from->Linefile());
     else Present()->AddMod(0, a->GetNets(), b->GetNets(), outs, from->Linefile());
     a->SetNets(outs);
+    a->Resize(width);
     delete b;
     return a;
 }

@@ -1614,7 +1614,7 @@ unsigned veri_file::ElaborateTopUnit(const char *unit_name, const char *lib_name
     }
     VeriNode::SetRtlElabMode();
     Map *values = unit->SetParameterOverrides(overrides);
-    Netlist *netlist = unit->Elaborate(values);
+    Netlist *netlist = unit->Elaborate(values, nullptr, 0);
     VeriModule::DeleteParameterOverrides(values);
     VeriNode::SetGlobalClockingEvent(nullptr);
     return netlist && MessagePrinter::TotalErrorCount() == total_errors ? 1 : 0;

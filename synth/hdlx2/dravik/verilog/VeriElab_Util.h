@@ -1,0 +1,49 @@
+// Helpers shared by the RTL elaboration of expressions, identifiers and units (not for
+// other users).
+#ifndef DRAVIK_VERI_ELAB_UTIL_H
+#define DRAVIK_VERI_ELAB_UTIL_H
+
+class VeriBaseValue;
+class VeriConstraint;
+class VeriExpression;
+class VeriIdDef;
+class VeriValue;
+class VeriNonConstVal;
+class Net;
+
+namespace elab_util {
+
+// A new RTL value of a constant (a real, or the bit string of any other kind), unsized or
+// unbased-unsized as asked; null for null.
+VeriValue *FromConstant(const VeriBaseValue *constant, unsigned unsized, unsigned unbased = 0);
+// Brings the value to the context word: a nonzero unsigned context clears the signed flag,
+// a nonzero context resizes.
+VeriValue *Fit(VeriValue *value, int context);
+// The widest vector elaboration builds: 2^min(veri_max_array_size, 31) bits, and b.
+unsigned long long WidthLimit(unsigned *b = nullptr);
+// Checks a width against the limit: the error "expression size is larger than 2**%d bits"
+// at the node and 0 when it passes it.
+unsigned WidthFits(const VeriExpression *at, unsigned long long width);
+// The value as nets (consumed); null for null.
+VeriNonConstVal *Nets(VeriValue *value);
+// The declared constraint of a net or variable and its packed range: left and right bound,
+// the width. 0 (with no constraint kept) when the identifier is not a packed bit vector.
+struct IdShape {
+    int left = 0;
+    int right = 0;
+    unsigned width = 0;
+    unsigned has_range = 0;  // declared with one packed dimension (a bus)
+    unsigned is_signed = 0;
+};
+unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
+// The offset from the least significant bit of index in the range, or -1 outside it.
+long long OffsetOf(const IdShape &shape, long long index);
+
+// The drivers of wand and wor nets: collected as the assignments come, joined by one
+// reduction per net (and, or) when the unit's items are done (build 0: dropped).
+void AddWiredDriver(Net *target, Net *source, unsigned net_type);
+void ResolveWiredDrivers(unsigned build);
+
+} // namespace elab_util
+
+#endif

@@ -1,0 +1,461 @@
+// RTL elaboration of operator expressions: the root of Evaluate (constant expressions
+// through the constant evaluator, other kinds refused), binary and unary operators, the
+// conditional operator and $signed/$unsigned. Left-deep operator chains and else-chains of
+// '?:' are walked in loops; other nesting is bounded by the stack guard.
+#include <vector>
+
+#include "Array.h"
+#include "Net.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriConstVal.h"
+#include "VeriConstraint.h"
+#include "VeriElab_Util.h"
+#include "VeriExprEval_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+
+namespace elab_util {
+
+VeriValue *FromConstant(const VeriBaseValue *constant, unsigned unsized, unsigned unbased)
+{
+    if (!constant) return nullptr;
+    if (constant->Type() == VeriBaseValue::REAL) return new VeriRealValue(constant->Real());
+    unsigned is_signed = 0;
+    char *bits = constant->GetBinaryString(&is_signed);
+    if (!bits) return nullptr;
+    VeriConstValue *value = new VeriConstValue(bits, is_signed || constant->IsSigned());
+    Strings::free(bits);
+    if (constant->Type() == VeriBaseValue::BASED_NUMBER && !is_signed) value->ClearSigned();
+    if (unbased) value->SetUnbasedUnsized();
+    else if (unsized) value->SetUnsized();
+    return value;
+}
+
+VeriValue *Fit(VeriValue *value, int context)
+{
+    if (!value || !context) return value;
+    if (context > 0) value->ClearSigned();
+    value->Resize(context < 0 ? 0u - (unsigned)context : (unsigned)context);
+    return value;
+}
+
+unsigned long long WidthLimit(unsigned *b)
+{
+    int bits = RuntimeVariables::GetInt("veri_max_array_size");
+    if (bits < 0 || bits > 31) bits = 31;
+    if (b) *b = (unsigned)bits;
+    return 1ull << bits;
+}
+
+unsigned WidthFits(const VeriExpression *at, unsigned long long width)
+{
+    unsigned b = 0;
+    if (width <= WidthLimit(&b)) return 1;
+    if (at) at->Error("expression size is larger than 2**%d bits", (int)b);
+    return 0;
+}
+
+VeriNonConstVal *Nets(VeriValue *value) { return value ? value->ToNonConstVal() : nullptr; }
+
+unsigned ShapeOf(const VeriIdDef *id, IdShape *shape)
+{
+    *shape = IdShape();
+    if (!id) return 0;
+    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    if (!constraint) return 0;
+    unsigned ok = 0;
+    if (!constraint->IsRealType() && !constraint->IsString() && (!constraint->IsArrayConstraint() || constraint->IsPacked())) {
+        shape->width = constraint->NumOfBits();
+        shape->is_signed = constraint->IsSigned() ? 1 : 0;
+        ok = shape->width ? 1 : 0;
+        if (constraint->IsArrayConstraint()) {
+            const VeriConstraint *element = constraint->GetElementConstraint();
+            if (!element || element->NumOfBits() == 1) {
+                shape->left = constraint->Left();
+                shape->right = constraint->Right();
+                shape->has_range = 1;
+            }
+        } else if (shape->width > 1 && !constraint->IsRecordConstraint() && !constraint->IsEnumConstraint()) {
+            shape->left = (int)shape->width - 1;
+            shape->right = 0;
+            shape->has_range = 1;
+        }
+    }
+    delete constraint;
+    return ok;
+}
+
+long long OffsetOf(const IdShape &shape, long long index)
+{
+    const long long left = shape.left, right = shape.right;
+    if (left >= right) return index >= right && index <= left ? index - right : -1;
+    return index >= left && index <= right ? right - index : -1;
+}
+
+} // namespace elab_util
+
+using elab_util::Fit;
+
+namespace {
+
+unsigned Magnitude(int context) { return context < 0 ? 0u - (unsigned)context : (unsigned)context; }
+int Context(unsigned size, unsigned is_signed)
+{
+    if (size > 0x7fffffffu) size = 0x7fffffffu;
+    return is_signed ? -(int)size : (int)size;
+}
+
+// Operator classes of binary operators for their operand contexts.
+enum OperClass { CONTEXT_BOTH, COMPARISON, LOGICAL, SHIFT, OTHER };
+
+OperClass ClassOf(unsigned oper)
+{
+    switch (oper) {
+    case VERI_MOD:
+    case VERI_PLUS:
+    case VERI_MINUS:
+    case VERI_MUL:
+    case VERI_DIV:
+    case VERI_REDAND:
+    case VERI_REDOR:
+    case VERI_REDXOR:
+    case VERI_REDXNOR: return CONTEXT_BOTH;
+    case VERI_GT:
+    case VERI_LT:
+    case VERI_GEQ:
+    case VERI_LEQ:
+    case VERI_CASEEQ:
+    case VERI_CASENEQ:
+    case VERI_LOGEQ:
+    case VERI_LOGNEQ:
+    case VERI_WILDEQUALITY:
+    case VERI_WILDINEQUALITY: return COMPARISON;
+    case VERI_LOGAND:
+    case VERI_LOGOR:
+    case VERI_RIGHTARROW:
+    case VERI_LOG_EQUIVALENCE: return LOGICAL;
+    case VERI_LSHIFT:
+    case VERI_RSHIFT:
+    case VERI_ARITLSHIFT:
+    case VERI_ARITRSHIFT:
+    case VERI_POWER: return SHIFT;
+    default: return OTHER;
+    }
+}
+
+// An operand's value at its context, null for none.
+VeriValue *Operand(const VeriExpression *operand, int context)
+{
+    if (!operand) return nullptr;
+    return Fit(operand->Evaluate(context, nullptr, nullptr, nullptr), context);
+}
+
+// The one-bit condition net of a value (consumed): its reduction with '|'.
+Net *ConditionNet(VeriValue *value, const VeriTreeNode *from)
+{
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return nullptr;
+    if (nets->Size() != 1) {
+        VeriBinaryOperator op(VERI_REDOR, nullptr, nullptr);
+        op.SetLinefile(from->GetLinefile());
+        nets = VeriNonConstVal::Reduction(nets, VERI_REDOR, &op);
+        if (!nets) return nullptr;
+    }
+    Net *net = nets->GetNet(0);
+    delete nets;
+    return net;
+}
+
+} // namespace
+
+// ---- The root ----
+
+unsigned VeriExpression::ElaboratedSize(VeriDataFlow * /*flow*/) const
+{
+    const int64_t size = SizeSign(nullptr, nullptr);
+    const uint64_t m = eval_util::Magnitude(size);
+    return m > 0xffffffffu ? 0xffffffffu : (unsigned)m;
+}
+
+VeriValue *VeriExpression::RefuseEvaluation(const char *kind) const
+{
+    Error("%s is not yet supported for synthesis", kind);
+    return nullptr;
+}
+
+VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *, VeriIdDef *, const VeriConstraint *) const
+{
+    // A constant expression of a kind not built here yet (a constant function call, a
+    // system function of constants) takes the constant evaluator's value.
+    if (IsConstExpr()) {
+        VeriBaseValue *constant = StaticEvaluateSized(context, nullptr, nullptr, 0);
+        if (constant) {
+            VeriValue *value = elab_util::FromConstant(constant, 0);
+            delete constant;
+            return value;
+        }
+    }
+    return RefuseEvaluation("this expression");
+}
+
+unsigned VeriExpression::EvaluateTarget(VeriDataFlow *, VeriValue *value, unsigned) const
+{
+    delete value;
+    Error("%s is not yet supported for synthesis", "this assignment target");
+    return 0;
+}
+
+// ---- Binary operators ----
+
+VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
+                                        const VeriConstraint *target) const
+{
+    if (GetClassId() != ID_VeriBinaryOperator) return RefuseEvaluation("sequence operator");
+    VeriWalkLevel level(this, "expression");
+    if (!level.Entered()) return nullptr;
+    const unsigned oper = OperType() & 0xfffu;
+    const OperClass kind = ClassOf(oper);
+    if (kind == OTHER) {
+        Warning("operator '%s' is not yet supported for synthesis", PrintToken(oper));
+        return nullptr;
+    }
+    if (HasRealOperand(this, nullptr)) {
+        if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, context_id, target);
+        return RefuseEvaluation("real operand");
+    }
+    if (!context) context = Context(ElaboratedSize(flow), IsSignedExpr());
+    const unsigned n = Magnitude(context);
+
+    if (kind == CONTEXT_BOTH) {
+        // A left-deep chain of operators of this class: each takes the same context.
+        std::vector<const VeriBinaryOperator *> chain;
+        const VeriExpression *left = this;
+        while (left && left->GetClassId() == ID_VeriBinaryOperator &&
+               ClassOf(left->OperType() & 0xfffu) == CONTEXT_BOTH) {
+            chain.push_back(static_cast<const VeriBinaryOperator *>(left));
+            left = left->GetLeft();
+        }
+        VeriValue *value = Operand(left, context);
+        for (size_t i = chain.size(); value && i-- > 0;) {
+            const VeriBinaryOperator *node = chain[i];
+            VeriValue *right = Operand(node->GetRight(), context);
+            if (!right) {
+                delete value;
+                return nullptr;
+            }
+            value = value->BinaryOperation(node, right);
+            value = Fit(value, context);
+        }
+        return value;
+    }
+
+    int left_context = 0, right_context = 0;
+    if (kind == COMPARISON) {
+        const unsigned ls = _left ? _left->ElaboratedSize(flow) : 0, rs = _right ? _right->ElaboratedSize(flow) : 0;
+        const unsigned both_signed = _left && _right && _left->IsSignedExpr() && _right->IsSignedExpr();
+        if (ls && rs) left_context = right_context = Context(ls > rs ? ls : rs, both_signed);
+    } else if (kind == SHIFT) {
+        left_context = context;
+    }
+    VeriIdDef *compared = nullptr;
+    VeriValue *left = Operand(_left, left_context);
+    if (!left) return nullptr;
+    if (kind == LOGICAL && left->IsConstant() && !left->HasXZ()) {
+        const unsigned zero = left->IsAllZero();
+        if ((oper == VERI_LOGOR && !zero) || (oper == VERI_LOGAND && zero) || (oper == VERI_RIGHTARROW && zero)) {
+            delete left;
+            return Fit(new VeriNonConstVal(oper == VERI_LOGAND ? Gnd() : Pwr()), context);
+        }
+    }
+    (void)compared;
+    VeriValue *right = Operand(_right, right_context);
+    if (!right) {
+        delete left;
+        return nullptr;
+    }
+    if (kind == COMPARISON && !left_context) {
+        // Sized from the values: the larger size, signed only when both are.
+        const unsigned size = left->Size() > right->Size() ? left->Size() : right->Size();
+        const unsigned both_signed = left->IsSigned() && right->IsSigned();
+        left = Fit(left, Context(size, both_signed));
+        right = Fit(right, Context(size, both_signed));
+    }
+    if (kind == SHIFT) left = elab_util::Nets(left);
+    VeriValue *result = left ? left->BinaryOperation(this, right) : (delete right, nullptr);
+    if (!result) return nullptr;
+    if (result->Size() != n && n) {
+        if (kind == COMPARISON || kind == LOGICAL) result->ClearSigned();
+        result->Resize(n);
+    }
+    return result;
+}
+
+// ---- Unary operators ----
+
+VeriValue *VeriUnaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+{
+    if (GetClassId() != ID_VeriUnaryOperator) return RefuseEvaluation("sequence operator");
+    if (!_arg) return nullptr;
+    VeriWalkLevel level(this, "expression");
+    if (!level.Entered()) return nullptr;
+    const unsigned oper = OperType() & 0xfffu;
+    int size = 0;
+    switch (oper) {
+    case VERI_PLUS:
+    case VERI_MINUS:
+    case VERI_REDNOT: size = context ? context : Context(_arg->ElaboratedSize(flow), _arg->IsSignedExpr()); break;
+    case VERI_LOGNOT:
+    case VERI_REDAND:
+    case VERI_REDOR:
+    case VERI_REDXOR:
+    case VERI_REDNAND:
+    case VERI_REDNOR:
+    case VERI_REDXNOR: size = 0; break;
+    default: Warning("operator '%s' is not yet supported for synthesis", PrintToken(oper)); return nullptr;
+    }
+    if (HasRealOperand(_arg, nullptr)) {
+        if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, nullptr, nullptr);
+        return RefuseEvaluation("real operand");
+    }
+    VeriValue *value = _arg->Evaluate(size, flow, nullptr, nullptr);
+    if (!value) return nullptr;
+    if (oper == VERI_REDNOT || (oper == VERI_MINUS && value->Size() < Magnitude(size))) value = elab_util::Nets(value);
+    value = Fit(value, size);
+    VeriValue *result = value ? value->UnaryOperation(this) : nullptr;
+    if (result && !size && context) result->ClearSigned();
+    return result;
+}
+
+// ---- The conditional operator ----
+
+VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
+                                       const VeriConstraint *target) const
+{
+    if (GetClassId() != ID_VeriQuestionColon) return RefuseEvaluation("property if-else");
+    if (!_if_expr) return nullptr;
+    if (!context) context = Context(ElaboratedSize(flow), IsSignedExpr());
+    // The else-chain: each level's condition net and its then value, innermost last.
+    struct Level {
+        Net *condition;
+        VeriValue *then_value;
+        const VeriQuestionColon *node;
+    };
+    std::vector<Level> levels;
+    VeriValue *tail = nullptr;
+    unsigned failed = 0;
+    const VeriExpression *at = this;
+    while (!failed) {
+        if (!at || at->GetClassId() != ID_VeriQuestionColon) {
+            tail = at ? Fit(at->Evaluate(context, flow, context_id, target), context) : nullptr;
+            failed = !tail;
+            break;
+        }
+        const VeriQuestionColon *node = static_cast<const VeriQuestionColon *>(at);
+        Net *condition = ConditionNet(node->_if_expr->Evaluate(0, flow, nullptr, nullptr), node->_if_expr);
+        if (!condition) {
+            failed = 1;
+            break;
+        }
+        if (condition == Gnd()) {
+            at = node->_else_expr;
+            continue;
+        }
+        VeriValue *then_value = Fit(node->_then_expr ? node->_then_expr->Evaluate(context, flow, context_id, target) : nullptr, context);
+        if (!then_value) {
+            failed = 1;
+            break;
+        }
+        if (condition == Pwr()) {
+            tail = then_value;
+            break;
+        }
+        levels.push_back({condition, then_value, node});
+        at = node->_else_expr;
+    }
+    if (failed) {
+        for (const Level &l : levels) delete l.then_value;
+        return nullptr;
+    }
+    VeriValue *value = tail;
+    for (size_t i = levels.size(); i-- > 0;) {
+        const Level &l = levels[i];
+        if (IsXOrZNet(l.condition)) {
+            // An unknown condition: bits equal in both constant arms stay, the others are x.
+            if (!value->IsConstant() || !l.then_value->IsConstant()) {
+                delete l.then_value;
+                continue;
+            }
+            VeriNonConstVal *one = elab_util::Nets(l.then_value), *zero = elab_util::Nets(value);
+            const unsigned is_signed = one->IsSigned() && zero->IsSigned();
+            for (unsigned bit = 0; bit < zero->Size(); bit++) {
+                Net *a = one->GetNet(bit), *b = zero->GetNet(bit);
+                zero->SetNet(bit, a == b && (a == Gnd() || a == Pwr()) ? a : X());
+            }
+            delete one;
+            if (!is_signed) zero->ClearSigned();
+            value = zero;
+            continue;
+        }
+        value = VeriValue::MergeUnderCondition(l.condition, value, l.then_value, l.node);
+        if (!value) {
+            for (size_t j = i; j-- > 0;) delete levels[j].then_value;
+            return nullptr;
+        }
+    }
+    return Fit(value, context);
+}
+
+// ---- Casts ----
+
+VeriValue *VeriCast::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const
+{
+    if (!_expr) return nullptr;
+    if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, context_id, target);
+    // The cast's width and sign; a type of bits only (no real, string or unpacked type).
+    const unsigned size = ElaboratedSize(flow), is_signed = IsSignedExpr();
+    VeriConstraint *type = EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+    const unsigned bits_only = type && !type->IsRealType() && !type->IsString() &&
+                               (!type->IsArrayConstraint() || type->IsPacked()) && type->NumOfBits() == size;
+    delete type;
+    if (!size || !bits_only || HasRealOperand(_expr, nullptr)) return RefuseEvaluation("this cast");
+    if (!elab_util::WidthFits(this, size)) return nullptr;
+    // The expression at the larger of both sizes with its own sign, then brought to the cast.
+    const unsigned own = _expr->ElaboratedSize(flow);
+    VeriValue *value = Fit(_expr->Evaluate(Context(own > size ? own : size, _expr->IsSignedExpr()), flow, nullptr, nullptr),
+                           Context(own > size ? own : size, _expr->IsSignedExpr()));
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return nullptr;
+    if (nets->HasXZ()) {
+        // A two-state type turns x and z into 0; that is not built here.
+        delete nets;
+        return RefuseEvaluation("a cast of a value with x or z bits");
+    }
+    nets->Resize(size);
+    if (is_signed) nets->SetSigned();
+    else nets->ClearSigned();
+    return nets;
+}
+
+// ---- System function calls ----
+
+VeriValue *VeriSystemFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
+                                            const VeriConstraint *target) const
+{
+    const unsigned function = GetFunctionType();
+    if (function == VERI_SYS_CALL_SIGNED || function == VERI_SYS_CALL_UNSIGNED) {
+        const VeriExpression *arg = _args && _args->Size() == 1 ? static_cast<const VeriExpression *>(_args->At(0)) : nullptr;
+        if (!arg) return nullptr;
+        // The argument is self-determined; the result takes its bits with the new sign.
+        VeriValue *value = elab_util::Nets(arg->Evaluate(0, flow, nullptr, nullptr));
+        if (!value) return nullptr;
+        if (function == VERI_SYS_CALL_SIGNED) value->SetSigned();
+        else value->ClearSigned();
+        return value;
+    }
+    if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, context_id, target);
+    return RefuseEvaluation("this system function call");
+}

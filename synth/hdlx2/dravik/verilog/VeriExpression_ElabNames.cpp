@@ -1,0 +1,419 @@
+// RTL elaboration of names, selects, concatenations and replications, and of the targets of
+// continuous assignments: an identifier, a constant bit or part select of one, and
+// concatenations of those.
+#include <vector>
+
+#include "Array.h"
+#include "Net.h"
+#include "RuntimeVariables.h"
+#include "VeriBaseValue.h"
+#include "VeriConstVal.h"
+#include "VeriConstraint.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+#include "Map.h"
+#include "Netlist.h"
+
+using elab_util::IdShape;
+
+namespace {
+
+// A constant integer of an expression, reported nothing; 0 when it is not constant or
+// has x or z bits.
+unsigned ConstantInteger(const VeriExpression *expr, long long *out)
+{
+    if (!expr || !expr->IsConstExpr()) return 0;
+    VeriBaseValue *value = expr->StaticEvaluateSized(0, nullptr, nullptr, 1);
+    if (!value) return 0;
+    unsigned ok = 0;
+    if (value->Type() != VeriBaseValue::REAL && !value->HasXZ()) {
+        *out = (long long)value->Long();
+        ok = 1;
+    }
+    delete value;
+    return ok;
+}
+
+// The identifier a select reads or writes, with its shape; null (with the error) when the
+// prefix is not a plain name of a packed net or variable.
+VeriIdDef *SelectedId(const VeriExpression *name, IdShape *shape)
+{
+    const VeriExpression *prefix = name->GetPrefix();
+    VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
+    if (!id || !elab_util::ShapeOf(id, shape) || !shape->has_range) {
+        name->Error("%s is not yet supported for synthesis", "this select");
+        return nullptr;
+    }
+    return id;
+}
+
+// The bits a select covers: width bits from offset above the least significant bit of the
+// identifier (the offset negative or the end beyond the top when it reaches outside).
+struct Span {
+    long long offset = 0;
+    unsigned width = 0;
+};
+
+// The span of a constant select; 0 after an error.
+unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, Span *span)
+{
+    const VeriExpression *index = name->GetDimensions();
+    if (!index) return 0;
+    if (!index->IsRange()) {
+        long long i = 0;
+        if (!ConstantInteger(index, &i)) {
+            span->width = 1;
+            return 2;
+        }
+        const long long offset = elab_util::OffsetOf(shape, i);
+        if (offset < 0) {
+            name->Warning("index %d is out of range [%d:%d] for '%s'", (int)i, shape.left, shape.right, id->Name());
+            span->offset = -1;
+        } else {
+            span->offset = offset;
+        }
+        span->width = 1;
+        return 1;
+    }
+    const unsigned token = index->GetRangeToken();
+    long long a = 0, b = 0;
+    if ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && ConstantInteger(index->GetRight(), &b) &&
+        !ConstantInteger(index->GetLeft(), &a)) {
+        if (b < 1 || !elab_util::WidthFits(name, (unsigned long long)b)) return 0;
+        span->width = (unsigned)b;
+        return 2;
+    }
+    if (!ConstantInteger(index->GetLeft(), &a) || !ConstantInteger(index->GetRight(), &b)) {
+        name->Error("%s is not yet supported for synthesis", "a part-select with a variable index");
+        return 0;
+    }
+    long long msb = a, lsb = b;
+    if (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) {
+        if (b < 1 || !elab_util::WidthFits(name, (unsigned long long)b)) return 0;
+        const long long low = token == VERI_PARTSELECT_UP ? a : a - b + 1;
+        const long long high = low + b - 1;
+        msb = shape.left >= shape.right ? high : low;
+        lsb = shape.left >= shape.right ? low : high;
+    } else if ((a >= b) != (shape.left >= shape.right) && a != b) {
+        name->Error("part-select direction is opposite from prefix index direction");
+        id->Info("see declaration of '%s'", id->Name());
+        return 0;
+    }
+    // The offsets of the two ends, outside the range too.
+    const long long lsb_off = shape.left >= shape.right ? lsb - shape.right : shape.right - lsb;
+    const long long msb_off = shape.left >= shape.right ? msb - shape.right : shape.right - msb;
+    span->offset = lsb_off;
+    span->width = (unsigned)(msb_off - lsb_off + 1);
+    if (lsb_off < 0 || msb_off >= (long long)shape.width)
+        name->Warning("index %d is out of range [%d:%d] for '%s'", (int)(lsb_off < 0 ? lsb : msb), shape.left, shape.right,
+                      id->Name());
+    return 1;
+}
+
+// The nets of a span of a value; bits outside it are x.
+VeriNonConstVal *SpanOf(const VeriValue *value, const Span &span)
+{
+    Array *nets = new Array(span.width);
+    for (unsigned k = span.width; k-- > 0;) {
+        const long long bit = span.offset < 0 && span.width == 1 ? -1 : span.offset + (long long)k;
+        Net *net = bit >= 0 && bit < (long long)value->Size() ? value->GetNet((unsigned)bit) : VeriNode::X();
+        nets->InsertLast(net);
+    }
+    return new VeriNonConstVal(nets);
+}
+
+// Drives the span of the identifier's nets from value (consumed, already of the span's width).
+unsigned DriveSpan(const VeriExpression *at, VeriIdDef *id, const Span &span, VeriValue *value, unsigned net_type)
+{
+    VeriValue *target = id->GetElaboratedValue();
+    VeriNonConstVal *source = elab_util::Nets(value);
+    if (!target || !source) {
+        delete source;
+        return 0;
+    }
+    for (unsigned k = 0; k < span.width; k++) {
+        const long long bit = span.offset + (long long)k;
+        if (bit < 0 || bit >= (long long)target->Size()) continue;
+        Net *into = target->GetNet((unsigned)bit), *from = source->GetNet(k);
+        if (!into || !from) continue;
+        if (net_type == VERI_WAND || net_type == VERI_WOR) {
+            // Wired nets collect their drivers; one reduction per bit joins them at the end.
+            elab_util::AddWiredDriver(into, from, net_type);
+        } else {
+            VeriNode::ConnectNets(into, from, at->GetLinefile());
+        }
+    }
+    delete source;
+    return 1;
+}
+
+// The widest variable index a select decodes.
+constexpr unsigned kMaxIndexBits = 16;
+
+// A select with a variable index (a bit, or width bits from a variable base with +: or -:):
+// each result bit chooses among the identifier's bits by the index value; index values
+// outside the range give x.
+VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, const VeriValue *value, unsigned width,
+                          VeriDataFlow *flow)
+{
+    const VeriExpression *index = name->GetDimensions();
+    const unsigned token = index->IsRange() ? index->GetRangeToken() : 0;
+    const VeriExpression *base = index->IsRange() ? index->GetLeft() : index;
+    VeriNonConstVal *nets = elab_util::Nets(base->Evaluate(0, flow, nullptr, nullptr));
+    if (!nets) return nullptr;
+    // Leading bits that carry nothing (zeros, copies of the sign) are not decoded.
+    if (!base->IsSignedExpr()) nets->ClearSigned();
+    nets->Minimize();
+    const unsigned bits = nets->Size(), is_signed = nets->IsSigned();
+    if (!bits || bits > kMaxIndexBits) {
+        delete nets;
+        name->Error("%s is not yet supported for synthesis", "a select with a variable index this wide");
+        return nullptr;
+    }
+    const long long count = 1ll << bits;
+    const bool descending = shape.left >= shape.right;
+    Array *result = new Array(width);
+    for (unsigned j = width; j-- > 0;) {
+        Array data((unsigned)count);
+        for (long long code = count; code-- > 0;) {
+            const long long v = is_signed && code >= count / 2 ? code - count : code;
+            // The indices the select covers, and the one of bit j from its least significant.
+            long long low = v, high = v;
+            if (token == VERI_PARTSELECT_UP) high = v + width - 1;
+            else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
+            const long long at = descending ? low + j : high - (long long)j;
+            const long long offset = elab_util::OffsetOf(shape, at);
+            data.InsertLast(offset < 0 ? VeriNode::X() : value->GetNet((unsigned)offset));
+        }
+        result->InsertLast(VeriNonConstVal::SelectBit(nets->GetNets(), &data, name));
+    }
+    delete nets;
+    return new VeriNonConstVal(result);
+}
+
+} // namespace
+
+// ---- Identifiers ----
+
+VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const
+{
+    if (GetClassId() != ID_VeriIdRef) return RefuseEvaluation("this name");
+    VeriIdDef *id = Id();
+    if (!id) return nullptr;
+    if (id->IsParam()) {
+        if (VeriValue *value = id->EvaluateRead(flow)) return value;
+        return VeriExpression::Evaluate(context, flow, context_id, target);
+    }
+    VeriValue *value = id->EvaluateRead(flow);
+    if (!value) return RefuseEvaluation("this kind of identifier");
+    return value;
+}
+
+unsigned VeriIdRef::EvaluateTarget(VeriDataFlow *, VeriValue *value, unsigned net_type) const
+{
+    VeriIdDef *id = Id();
+    const VeriValue *own = id && GetClassId() == ID_VeriIdRef ? id->GetElaboratedValue() : nullptr;
+    if (!own) return VeriExpression::EvaluateTarget(nullptr, value, net_type);
+    Span span;
+    span.width = own->Size();
+    return DriveSpan(this, id, span, value, net_type);
+}
+
+// ---- Selects ----
+
+VeriValue *VeriIndexedId::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+{
+    IdShape shape;
+    VeriIdDef *id = SelectedId(this, &shape);
+    if (!id) return nullptr;
+    Span span;
+    const unsigned kind = SelectSpan(this, id, shape, &span);
+    if (!kind) return nullptr;
+    VeriValue *value = id->EvaluateRead(flow);
+    if (!value) return RefuseEvaluation("this kind of identifier");
+    VeriValue *nets = kind == 2 ? VariableSelect(this, shape, value, span.width, flow) : SpanOf(value, span);
+    delete value;
+    return nets;
+}
+
+unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *, VeriValue *value, unsigned net_type) const
+{
+    IdShape shape;
+    VeriIdDef *id = SelectedId(this, &shape);
+    Span span;
+    const unsigned kind = id ? SelectSpan(this, id, shape, &span) : 0;
+    if (kind == 2) Error("%s is not yet supported for synthesis", "an assignment target with a variable index");
+    if (kind != 1 || span.offset < 0 || !id->GetElaboratedValue()) {
+        delete value;
+        return 0;
+    }
+    return DriveSpan(this, id, span, value, net_type);
+}
+
+// ---- Concatenations and replications ----
+
+namespace {
+
+// The replication count of a multiple concatenation; 0 after an error, *count 0 for a zero
+// replication.
+unsigned RepeatCount(const VeriExpression *concat, long long *count)
+{
+    if (!ConstantInteger(concat->GetRepeat(), count) || *count < 0) {
+        concat->Error("%s is not yet supported for synthesis", "a replication with a non-constant count");
+        return 0;
+    }
+    return 1;
+}
+
+// The items of a concatenation appended, the first the most significant; each item
+// self-determined. A zero replication adds nothing; *any set when an item added bits.
+VeriNonConstVal *AppendItems(const Array *items, VeriDataFlow *flow, unsigned *any, unsigned *failed)
+{
+    VeriNonConstVal *result = new VeriNonConstVal(new Array(4));
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+        if (!item) continue;
+        if (item->GetClassId() == ID_VeriMultiConcat) {
+            long long count = 0;
+            if (!RepeatCount(item, &count)) {
+                *failed = 1;
+                break;
+            }
+            if (!count) continue;
+        }
+        VeriNonConstVal *value = elab_util::Nets(item->Evaluate(0, flow, nullptr, nullptr));
+        if (!value) {
+            *failed = 1;
+            break;
+        }
+        if (!elab_util::WidthFits(item, (unsigned long long)result->Size() + value->Size())) {
+            delete value;
+            *failed = 1;
+            break;
+        }
+        *any = 1;
+        result = result->AppendValue(value);
+    }
+    if (*failed) {
+        delete result;
+        return nullptr;
+    }
+    result->ClearSigned();
+    return result;
+}
+
+} // namespace
+
+VeriValue *VeriConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+{
+    if (GetClassId() != ID_VeriConcat) return RefuseEvaluation(IsAssignmentPattern() ? "assignment pattern" : "streaming concatenation");
+    unsigned any = 0, failed = 0;
+    VeriNonConstVal *value = AppendItems(_exprs, flow, &any, &failed);
+    if (value && !any) {
+        Error("illegal to use all zero replications in concat");
+        delete value;
+        return nullptr;
+    }
+    return value;
+}
+
+unsigned VeriConcat::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
+{
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets || GetClassId() != ID_VeriConcat) return VeriExpression::EvaluateTarget(flow, nets, net_type);
+    // The items from the last (least significant) up.
+    unsigned offset = 0, ok = 1;
+    for (unsigned i = _exprs ? _exprs->Size() : 0; i-- > 0;) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(_exprs->At(i));
+        const unsigned size = item ? item->ElaboratedSize(flow) : 0;
+        if (!size) {
+            ok = 0;
+            break;
+        }
+        VeriValue *part = nets->SelectRange(size, offset, VeriNode::X());
+        offset += size;
+        if (!item->EvaluateTarget(flow, part, net_type)) ok = 0;
+    }
+    delete nets;
+    return ok;
+}
+
+VeriValue *VeriMultiConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+{
+    if (GetClassId() != ID_VeriMultiConcat) return RefuseEvaluation("assignment pattern");
+    long long count = 0;
+    if (!RepeatCount(this, &count)) return nullptr;
+    if (!count) {
+        Error("illegal to use all zero replications in concat");
+        return nullptr;
+    }
+    if (!elab_util::WidthFits(this, (unsigned long long)count)) return nullptr;
+    unsigned any = 0, failed = 0;
+    VeriNonConstVal *element = AppendItems(_exprs, flow, &any, &failed);
+    if (!element) return nullptr;
+    // The bits the replication makes, tested after the element is known.
+    const unsigned long long bits = (unsigned long long)count * element->Size();
+    if (!elab_util::WidthFits(this, bits)) {
+        delete element;
+        return nullptr;
+    }
+    Array *nets = new Array((unsigned)bits);
+    for (long long k = 0; k < count; k++)
+        for (unsigned b = 0; b < element->Size(); b++) nets->InsertLast(element->GetNets()->At(b));
+    delete element;
+    return new VeriNonConstVal(nets);
+}
+
+// ---- Wired nets ----
+
+namespace {
+
+struct WiredDrivers {
+    unsigned net_type;
+    Array sources;
+};
+// Net -> its drivers, in the order the assignments came; and the nets in that order.
+Map *s_wired = nullptr;
+Array *s_wired_order = nullptr;
+
+} // namespace
+
+void elab_util::AddWiredDriver(Net *target, Net *source, unsigned net_type)
+{
+    if (!s_wired) {
+        s_wired = new Map(POINTER_HASH);
+        s_wired_order = new Array(4);
+    }
+    WiredDrivers *drivers = static_cast<WiredDrivers *>(const_cast<void *>(s_wired->GetValue(target)));
+    if (!drivers) {
+        drivers = new WiredDrivers{net_type, Array(2)};
+        s_wired->Insert(target, drivers);
+        s_wired_order->InsertLast(target);
+    }
+    drivers->sources.InsertLast(source);
+}
+
+void elab_util::ResolveWiredDrivers(unsigned build)
+{
+    if (!s_wired) return;
+    Netlist *netlist = VeriNode::PresentNetlist();
+    for (unsigned i = 0; i < s_wired_order->Size(); i++) {
+        Net *target = static_cast<Net *>(s_wired_order->At(i));
+        WiredDrivers *drivers = static_cast<WiredDrivers *>(const_cast<void *>(s_wired->GetValue(target)));
+        if (build && netlist && drivers->sources.Size() == 1) {
+            VeriNode::ConnectNets(target, static_cast<Net *>(drivers->sources.At(0)), 0);
+        } else if (build && netlist) {
+            Net *output = target;
+            if (drivers->net_type == VERI_WAND) netlist->AddReduceAnd(&drivers->sources, &output, 0);
+            else netlist->AddReduceOr(&drivers->sources, &output, 0);
+        }
+        delete drivers;
+    }
+    delete s_wired;
+    delete s_wired_order;
+    s_wired = nullptr;
+    s_wired_order = nullptr;
+}

@@ -1,0 +1,62 @@
+// Values of identifiers during RTL elaboration: the nets of a net or variable, the constant
+// of a parameter. The values live in one table keyed by identifier for the span of a unit's
+// elaboration.
+#include "Map.h"
+#include "VeriBaseValue.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriValue_Elab.h"
+#include "VeriElab_Util.h"
+
+namespace {
+
+Map *s_values = nullptr;
+
+} // namespace
+
+void VeriIdDef::AssignValue(VeriValue *value)
+{
+    if (!s_values) s_values = new Map(POINTER_HASH);
+    MapItem *item = s_values->GetItem(this);
+    if (item) {
+        delete static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+        s_values->Remove(this);
+    }
+    if (value) s_values->Insert(this, value);
+}
+
+VeriValue *VeriIdDef::GetElaboratedValue() const
+{
+    return s_values ? static_cast<VeriValue *>(const_cast<void *>(s_values->GetValue(this))) : nullptr;
+}
+
+VeriValue *VeriIdDef::EvaluateRead(VeriDataFlow * /*flow*/) const
+{
+    if (const VeriValue *value = GetElaboratedValue()) return value->Copy();
+    if (IsParam()) return EvaluateValueOnDemand();
+    return nullptr;
+}
+
+VeriValue *VeriIdDef::EvaluateValueOnDemand() const
+{
+    if (!IsParam() || IsTypeParam()) return nullptr;
+    VeriIdRef ref(const_cast<VeriIdDef *>(this));
+    ref.SetLinefile(GetLinefile());
+    const int64_t own = StaticSizeSign(nullptr, nullptr);
+    const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
+    VeriBaseValue *constant = ref.StaticEvaluateSized(size, nullptr, nullptr, 0);
+    constant = ref.FitValueToId(constant, const_cast<VeriIdDef *>(this), size, nullptr);
+    VeriValue *value = elab_util::FromConstant(constant, 0);
+    delete constant;
+    return value;
+}
+
+void VeriIdDef::ClearValues()
+{
+    if (!s_values) return;
+    MapIterator iter;
+    for (iter.First(s_values); MapItem *item = iter.Item(); iter.Next())
+        delete static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+    delete s_values;
+    s_values = nullptr;
+}

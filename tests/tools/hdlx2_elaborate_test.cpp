@@ -1,0 +1,358 @@
+// RTL elaboration through `hdlx2 --elaborate -o`: a corpus of combinational modules whose
+// written netlists Yosys proves equal to their sources (and whose mutants it refuses), the
+// joining of wired nets, the width and select messages, the refusal of what is not built,
+// and the bounds and determinism of the output.
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Corpus {
+    const char *name;
+    const char *ports;  // the ANSI port list; the first port is the input a, the last the output y
+    unsigned y_width;
+    const char *body;
+};
+
+// Every operator at mixed widths and signs, constant and variable selects, concatenations, replications, '?:'
+// chains, parameters, wired and partly driven targets.
+const Corpus kCorpus[] = {
+    {"add_mixed", "input [3:0] a, input [5:0] b, output [6:0] y", 7, "assign y = a + b;"},
+    {"sub_chain", "input [3:0] a, input [3:0] b, output [4:0] y", 5, "assign y = a - b - 1 - a;"},
+    {"mul_signed", "input signed [3:0] a, input signed [5:0] b, output signed [9:0] y", 10, "assign y = a * b + 3;"},
+    {"mul_unsigned", "input [3:0] a, input [5:0] b, output [7:0] y", 8, "assign y = a * b;"},
+    {"div_mod", "input [7:0] a, input [3:0] b, output [11:0] y", 12, "assign y = {a / b, a % b};"},
+    {"mod_signed", "input signed [7:0] a, input signed [3:0] b, output signed [7:0] y", 8, "assign y = a % b;"},
+    {"mod_wide_divisor", "input [3:0] a, input [7:0] b, output [15:0] y", 16, "assign y = {a % b, a / b};"},
+    {"shifts", "input [7:0] a, input [2:0] s, output [23:0] y", 24, "assign y = {a << s, a >> s, $signed(a) >>> s};"},
+    {"shift_const", "input [7:0] a, output [15:0] y", 16, "assign y = {a << 3, a >>> 2};"},
+    {"compare_signed", "input signed [7:0] a, input [3:0] b, output [5:0] y", 6,
+     "assign y = {a < $signed(b), a < b, a == b, a != 8'hf0, a >= -3, a <= b};"},
+    {"compare_mixed_width", "input [3:0] a, input [7:0] b, output [2:0] y", 3, "assign y = {a > b, a === b, a !== b};"},
+    {"logical", "input [3:0] a, input [3:0] b, output [2:0] y", 3, "assign y = {a && b, !a || b[0], 1'b0 && a[1]};"},
+    {"bitwise", "input [3:0] a, input [5:0] b, output [5:0] y", 6, "assign y = (~a ^~ b) | (a & b) ^ b;"},
+    {"reductions", "input [4:0] a, output [5:0] y", 6, "assign y = {&a, |a, ^a, ~&a, ~|a, ~^a};"},
+    {"negation", "input [3:0] a, output [15:0] y", 16, "assign y = {-a, -$signed(a)};"},
+    {"unary_plus_not", "input [3:0] a, output [7:0] y", 8, "assign y = +a + ~a;"},
+    {"concat_repl", "input [7:0] a, output [19:0] y", 20, "assign y = {{2{a[3:0], a[7:4]}}, a[0], a[7], 2'b10};"},
+    {"nested_repl", "input [1:0] a, output [11:0] y", 12, "assign y = {3{{2{a}}}};"},
+    {"qc_chain", "input [1:0] a, input [3:0] b, input [3:0] c, output [3:0] y", 4,
+     "assign y = a == 0 ? b : a == 1 ? c : a == 2 ? b & c : 4'hx;"},
+    {"qc_const", "input a, input b, output [1:0] y", 2, "assign y = {a ? 1'b1 : b, 1'bx ? a : b};"},
+    {"qc_sized", "input [3:0] a, input s, output [7:0] y", 8, "assign y = s ? a + 4'd8 : 8'd200;"},
+    {"descending_selects", "input [0:7] a, output [4:0] y", 5, "assign y = {a[2:5], a[7]};"},
+    {"indexed_part", "input [7:0] a, output [7:0] y", 8, "assign y = {a[2+:4], a[7-:4]};"},
+    {"offset_range", "input [11:4] a, output [3:0] y", 4, "assign y = a[9:6] ^ {a[4], a[11], a[5+:2]};"},
+    {"variable_bit", "input [7:0] a, input [3:0] i, output [1:0] y", 2, "assign y = {a[i], a[i - 4'd3]};"},
+    {"variable_part_ascending", "input [0:7] a, input [2:0] i, output [2:0] y", 3, "assign y = a[i+:3];"},
+    {"variable_part_offset", "input [11:4] a, input [3:0] i, output [5:0] y", 6, "assign y = {a[i+:3], a[i-:3]};"},
+    {"variable_signed_index", "input [7:0] a, input signed [3:0] i, output [2:0] y", 3, "assign y = {a[i], a[i +: 2]};"},
+    {"variable_computed_index", "input [7:0] a, input [1:0] i, output [1:0] y", 2, "assign y = a[2*i +: 2];"},
+    {"parameters", "input [7:0] a, input [7:0] b, output [8:0] y", 9,
+     "localparam K = 5; parameter W = 3; assign y = a + b + K * W;"},
+    {"signed_unsigned_mix", "input signed [3:0] a, input [3:0] b, output [15:0] y", 16,
+     "assign y = {a + b, $unsigned(a + $signed(b))};"},
+    {"sum_of_slices", "input [15:0] a, output [3:0] y", 4, "assign y = a[15:12] + a[11:8] + a[7:4] + a[3:0];"},
+    {"concat_target", "input [3:0] a, output [3:0] y", 4,
+     "wire [3:0] t; assign t[1:0] = a[3:2]; assign t[3:2] = a[1:0]; assign {y[0], y[3:1]} = t;"},
+    {"wired_and_or", "input [3:0] a, input [3:0] b, output y", 1,
+     "wand w; assign w = a[0]; assign w = b[1]; assign w = a[3]; wor v; assign v = a[1]; assign v = b[2]; "
+     "assign y = w ^ v;"},
+    {"net_decl_assign", "input [3:0] a, input [3:0] b, output [4:0] y", 5, "wire [4:0] s = a + b; assign y = s;"},
+    {"implicit_net", "input [3:0] a, output y", 1, "assign t = a[1] & a[2]; assign y = t | a[0];"},
+    {"truncation", "input [7:0] a, input [7:0] b, output [3:0] y", 4, "assign y = a + b;"},
+    {"wide_intermediate", "input [7:0] a, output [7:0] y", 8, "wire signed [31:0] i; assign i = a * 3; assign y = i[9:2];"},
+};
+
+std::string ModuleText(const Corpus &c)
+{
+    return std::string("module ") + c.name + "(" + c.ports + ");\n  " + c.body + "\nendmodule\n";
+}
+
+// The input names of a port list (the words before each input's comma).
+std::vector<std::string> PortNames(const std::string &ports)
+{
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start < ports.size()) {
+        size_t end = ports.find(',', start);
+        if (end == std::string::npos) end = ports.size();
+        std::string piece = ports.substr(start, end - start);
+        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+        names.push_back(piece.substr(piece.find_last_of(' ') + 1));
+        start = end + 1;
+    }
+    return names;
+}
+
+// The netlist with its top renamed NAME_core under a wrapper that XORs output bit 0 with
+// the parity of the input a.
+std::string Mutant(const Corpus &c, const std::string &netlist)
+{
+    std::string text = netlist;
+    const std::string head = std::string("module ") + c.name + " (";
+    const size_t at = text.find(head);
+    if (at == std::string::npos) return {};
+    text.replace(at, head.size(), std::string("module ") + c.name + "_core (");
+    std::string connections;
+    for (const std::string &port : PortNames(c.ports))
+        connections += (connections.empty() ? "." : ", .") + port + "(" + (port == "y" ? "t" : port) + ")";
+    const std::string w = std::to_string(c.y_width);
+    text += std::string("module ") + c.name + "(" + c.ports + ");\n  wire [" + w + "-1:0] t;\n  " + c.name +
+            "_core core(" + connections + ");\n  assign y = t ^ {{(" + w + "-1){1'b0}}, ^a};\nendmodule\n";
+    return text;
+}
+
+
+// The netlists of the corpus in one file, each top renamed NAME_gate, each operator module once.
+std::string GateModules(const std::vector<Corpus> &corpus, const std::vector<std::string> &netlists)
+{
+    std::string text;
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < netlists.size(); i++) {
+        const std::string &netlist = netlists[i];
+        for (size_t at = netlist.find("\nmodule "); at != std::string::npos; at = netlist.find("\nmodule ", at + 1)) {
+            const size_t end = netlist.find("endmodule", at);
+            if (end == std::string::npos) break;
+            std::string block = netlist.substr(at + 1, end + 9 - at - 1);
+            const size_t name_end = block.find_first_of(" (", 7);
+            const std::string name = block.substr(7, name_end - 7);
+            if (name == corpus[i].name) {
+                block.replace(7, name.size(), name + "_gate");
+            } else {
+                bool known = false;
+                for (const std::string &s : seen) known = known || s == name;
+                if (known) continue;
+                seen.push_back(name);
+            }
+            text += block + "\n";
+        }
+    }
+    return text;
+}
+
+// A testbench driving every corpus module and its netlist with the same 1,000 random inputs
+// (fixed seed), printing FAIL where an output differs from a defined source output.
+std::string Testbench(const std::vector<Corpus> &corpus)
+{
+    std::string decls, body;
+    for (const Corpus &c : corpus) {
+        std::string gold = c.name, gate = std::string(c.name) + "_gate";
+        std::string gold_conn, gate_conn;
+        size_t start = 0;
+        const std::string ports = c.ports;
+        while (start < ports.size()) {
+            size_t end = ports.find(',', start);
+            if (end == std::string::npos) end = ports.size();
+            std::string piece = ports.substr(start, end - start);
+            while (!piece.empty() && piece.front() == ' ') piece.erase(0, 1);
+            const std::string name = piece.substr(piece.find_last_of(' ') + 1);
+            const std::string local = std::string(c.name) + "_" + name;
+            const bool input = piece.rfind("input", 0) == 0;
+            const std::string type = piece.substr(input ? 5 : 6, piece.size() - name.size() - (input ? 5 : 6));
+            if (input) {
+                decls += "  reg " + type + " " + local + ";\n";
+                body += "      " + local + " = $random(seed);\n";
+                gold_conn += (gold_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+                gate_conn += (gate_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+            } else {
+                decls += "  wire " + type + " " + local + ", " + local + "_g;\n";
+                gold_conn += (gold_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+                gate_conn += (gate_conn.empty() ? "." : ", .") + name + "(" + local + "_g)";
+                body += "      #1 if (^" + local + " !== 1'bx && " + local + " !== " + local + "_g) $display(\"FAIL " +
+                        c.name + " %h %h\", " + local + ", " + local + "_g);\n";
+            }
+            start = end + 1;
+        }
+        decls += "  " + gold + " " + gold + "_gold_u(" + gold_conn + ");\n  " + gate + " " + gate + "_u(" + gate_conn + ");\n";
+    }
+    return "module tb;\n  integer seed = 60, k;\n" + decls + "  initial begin\n    for (k = 0; k < 1000; k = k + 1) begin\n" +
+           body + "    end\n    $display(\"DONE\");\n  end\nendmodule\n";
+}
+
+// Compiles the bench with the source and the netlists as SystemVerilog and runs it; false
+// when either step fails (the output in *log).
+bool Simulate2012(const ToolDir &dir, const std::string &bench, const std::string &gold, const std::string &gates,
+                  std::string *log)
+{
+    return RunTool(dir.Path(), "iverilog -g2012 -o sim " + bench + " " + gold + " " + gates + " && vvp sim", log) == 0;
+}
+
+ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
+                  const std::vector<std::string> &extra = {})
+{
+    std::vector<std::string> args = {"--elaborate", "--top", top};
+    args.insert(args.end(), extra.begin(), extra.end());
+    if (!output.empty()) args.insert(args.end(), {"-o", output});
+    args.push_back(source);
+    return RunTool(args);
+}
+
+TEST(Hdlx2Elaborate, CorpusProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::string source;
+    for (const Corpus &c : kCorpus) source += ModuleText(c);
+    const std::string gold = dir.File("corpus.sv");
+    WriteFile(gold, source);
+    const size_t count = sizeof kCorpus / sizeof kCorpus[0];
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) { runs[i] = Elaborate(gold, kCorpus[i].name, dir.File(std::string(kCorpus[i].name) + "_net.v")); });
+    std::vector<EquivCase> proofs;
+    for (size_t i = 0; i < count; i++) {
+        const Corpus &c = kCorpus[i];
+        ASSERT_EQ(runs[i].status, 0) << c.name << "\n" << runs[i].err << runs[i].out;
+        EquivCase proof;
+        proof.name = c.name;
+        proof.gold = gold;
+        proof.gate = dir.File(std::string(c.name) + "_net.v");
+        proof.top = c.name;
+        proof.sv = true;
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    // Each mutant on its own: every one must be refused.
+    std::vector<int> refused(count, 0);
+    RunOnThreads(count, 4, [&](size_t i) {
+        ToolDir own;
+        EquivCase proof = proofs[i];
+        proof.gate = own.File("mutant.v");
+        WriteFile(proof.gate, Mutant(kCorpus[i], ReadFile(proofs[i].gate)));
+        std::string mutant_log;
+        refused[i] = !ProveEquivalent(own, {proof}, &mutant_log);
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kCorpus[i].name << " proven equal";
+    // Icarus traces of the sources and the netlists agree.
+    if (!HasProgram("iverilog")) return;
+    std::vector<std::string> netlists;
+    for (const EquivCase &proof : proofs) netlists.push_back(ReadFile(proof.gate));
+    const std::string gates = dir.File("gates.v"), bench = dir.File("tb.v");
+    const std::vector<Corpus> corpus(std::begin(kCorpus), std::end(kCorpus));
+    WriteFile(gates, GateModules(corpus, netlists));
+    WriteFile(bench, Testbench(corpus));
+    std::string sim_log;
+    EXPECT_TRUE(IcarusSimulates(dir, {bench, gold, gates}, &sim_log)) << sim_log;
+    EXPECT_NE(sim_log.find("DONE"), std::string::npos) << sim_log;
+}
+
+// Casts Yosys does not read: the traces of source and netlist agree under Icarus.
+TEST(Hdlx2Elaborate, CastsAgreeInSimulation)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    const std::vector<Corpus> casts = {
+        {"size_casts", "input [3:0] a, input [3:0] b, output [7:0] y", 8, "assign y = 6'(a + b) + 8'(a);"},
+        {"type_cast", "input [7:0] a, input [7:0] b, output [3:0] y", 4, "typedef logic [3:0] nib; assign y = nib'(a * b);"},
+        {"narrowing_cast", "input [7:0] a, input [7:0] b, output [7:0] y", 8, "assign y = 3'(a) - 5'(b);"},
+    };
+    ToolDir dir;
+    std::string source;
+    for (const Corpus &c : casts) source += ModuleText(c);
+    const std::string gold = dir.File("casts.sv");
+    WriteFile(gold, source);
+    std::vector<std::string> netlists;
+    for (const Corpus &c : casts) {
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = Elaborate(gold, c.name, net);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.err << run.out;
+        netlists.push_back(ReadFile(net));
+    }
+    const std::string gates = dir.File("gates.v"), bench = dir.File("tb.v");
+    WriteFile(gates, GateModules(casts, netlists));
+    WriteFile(bench, Testbench(casts));
+    std::string log;
+    EXPECT_TRUE(Simulate2012(dir, bench, gold, gates, &log)) << log;
+    EXPECT_NE(log.find("DONE"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FAIL"), std::string::npos) << log;
+    // A mutant netlist is caught by the same bench.
+    std::vector<std::string> mutants = netlists;
+    mutants[0] = Mutant(casts[0], netlists[0]);
+    const size_t core = mutants[0].find("module size_casts_core");
+    ASSERT_NE(core, std::string::npos);
+    WriteFile(gates, GateModules(casts, mutants));
+    EXPECT_TRUE(Simulate2012(dir, bench, gold, gates, &log)) << log;
+    EXPECT_NE(log.find("FAIL size_casts"), std::string::npos) << log;
+}
+
+TEST(Hdlx2Elaborate, WiredNetsJoinedByOneReduction)
+{
+    const std::string path = TempPath("wired.v");
+    WriteText(path, "module w(input a, b, c, output y, z);\n  wand y; wor z;\n  assign y = a; assign y = b;\n"
+                    "  assign z = b; assign z = c;\nendmodule\n");
+    const ToolRun run = Elaborate(path, "w", "", {"--stats"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(HasLine(run.out, "netlist w")) << run.out;
+    EXPECT_TRUE(HasLine(run.out, "cell OPER_REDUCE_AND 1")) << run.out;
+    EXPECT_TRUE(HasLine(run.out, "cell OPER_REDUCE_OR 1")) << run.out;
+}
+
+// Messages with their exact texts and ids; a source with an error writes no netlist.
+TEST(Hdlx2Elaborate, MessagesAndRefusals)
+{
+    struct Case {
+        const char *body;
+        std::vector<std::string> extra;
+        const char *message;
+        bool fails;
+    } cases[] = {
+        {"wire [3:0] r; assign r = 8'hff;", {}, "expression size 8 truncated to fit in target size 4 (VERI-1209)", false},
+        {"wire [3:0] r; wire [7:0] a; assign r = a;", {}, "expression size 8 truncated to fit in target size 4 (VERI-1209)", false},
+        {"wire [7:0] x; wire y; assign y = x[10];", {}, "index 10 is out of range [7:0] for 'x' (VERI-1216)", true},
+        {"wire [7:0] x; wire [3:0] y; assign y = x[2:5];", {}, "part-select direction is opposite from prefix index direction (VERI-1165)", true},
+        {"wire [7:0] x; wire [3:0] y; assign y = x[2:5];", {}, "INFO: see declaration of 'x' (VERI-1177)", true},
+        {"wire a; wire y; assign y = {0{a}};", {}, "illegal to use all zero replications in concat (VERI-1979)", true},
+        {"wire a; wire [65536:0] y; assign y = {65537{a}};", {"--set", "veri_max_array_size=16"},
+         "expression size is larger than 2**16 bits (VERI-1820)", true},
+        {"wire a; wire [3:0] y; assign y = {32'h7fffffff{a}};", {}, "expression size is larger than 2**23 bits (VERI-1820)", true},
+        {"wire a, y; always @* begin end", {}, "always construct is not yet supported for synthesis (VERI-1333)", true},
+        {"wire [2:0] m [0:1];", {}, "a declaration of this type is not yet supported for synthesis (VERI-1333)", true},
+        {"wire [3:0] x; wire [31:0] i; wire y; assign y = x[i];", {}, "a select with a variable index this wide is not yet supported for synthesis (VERI-1333)", true},
+        {"wire [3:0] y; assign y = '{1, 2, 3, 4};", {"-m", "sv2017"}, "assignment pattern is not yet supported for synthesis (VERI-1333)", true},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("msg.sv");
+        const std::string output = TempPath("msg_net.v");
+        std::remove(output.c_str());
+        WriteText(path, std::string("module m;\n  ") + c.body + "\nendmodule\n");
+        const ToolRun run = Elaborate(path, "m", output, c.extra);
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.body << "\n" << run.out << run.err;
+        EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.body;
+        EXPECT_EQ(ReadFile(output).empty(), c.fails) << c.body;
+    }
+    // A replication of 2^16 bits fits the limit of 16.
+    const std::string path = TempPath("fits.v");
+    WriteText(path, "module m(input a, output [65535:0] y);\n  assign y = {65536{a}};\nendmodule\n");
+    EXPECT_EQ(Elaborate(path, "m", TempPath("fits_net.v"), {"--set", "veri_max_array_size=16"}).status, 0);
+}
+
+TEST(Hdlx2Elaborate, PortsKeepTheirNamesAndTwoRunsAgree)
+{
+    const std::string path = TempPath("ports.v");
+    WriteText(path, "module p(a, b, y);\n  input [3:3] a;\n  input [0:2] b;\n  output [2:0] y;\n"
+                    "  assign y = {a, b[0:1]} ^ {3{a[3]}};\nendmodule\n");
+    const std::string first = TempPath("ports1.v"), second = TempPath("ports2.v");
+    ASSERT_EQ(Elaborate(path, "p", first).status, 0);
+    ASSERT_EQ(Elaborate(path, "p", second).status, 0);
+    const std::string text = ReadFile(first);
+    EXPECT_EQ(text, ReadFile(second));
+    EXPECT_NE(text.find("module p (a, b, y);"), std::string::npos) << text;
+    EXPECT_NE(text.find("input [3:3]a;"), std::string::npos) << text;
+    EXPECT_NE(text.find("input [0:2]b;"), std::string::npos) << text;
+}
+
+TEST(Hdlx2Elaborate, OptionsNeedElaborate)
+{
+    const std::string path = TempPath("opt.v");
+    WriteText(path, "module m; endmodule\n");
+    EXPECT_EQ(RunTool({"-o", TempPath("x.v"), path}).status, 2);
+    EXPECT_EQ(RunTool({"--stats", path}).status, 2);
+}
+
+} // namespace

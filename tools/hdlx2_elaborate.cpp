@@ -1,0 +1,106 @@
+// --elaborate of the host program: each top unit goes through the kernel's RTL elaboration;
+// the netlists are written with the Verilog netlist writer, or counted per cell type.
+#include "hdlx2_elaborate.h"
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "Array.h"
+#include "Cell.h"
+#include "Instance.h"
+#include "Library.h"
+#include "Libset.h"
+#include "Map.h"
+#include "Netlist.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriWrite.h"
+#include "veri_file.h"
+#include "veri_yacc.h"
+
+namespace {
+
+// The name of a cell type (CellTypes.def, SvaKinds.def).
+std::string CellTypeName(unsigned type)
+{
+    switch (type) {
+#define CELL_TYPE(name, number) \
+    case number: return #name;
+#include "CellTypes.def"
+#undef CELL_TYPE
+#define SVA_KIND(number, name) \
+    case number: return name;
+#include "SvaKinds.def"
+#undef SVA_KIND
+    default: return fmt::format("type{}", type);
+    }
+}
+
+void PrintStats(Netlist *netlist)
+{
+    std::map<unsigned, unsigned> counts;
+    MapIterator iter;
+    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+        counts[static_cast<Instance *>(const_cast<void *>(item->Value()))->Type()]++;
+    const char *name = netlist->Owner() && netlist->Owner()->Name() ? netlist->Owner()->Name() : "";
+    fmt::print("netlist {}\n", name);
+    for (const auto &[type, count] : counts) fmt::print("cell {} {}\n", CellTypeName(type), count);
+}
+
+} // namespace
+
+bool ElaborateTops(const std::vector<std::string> &tops, const std::string &library, const std::string &output,
+                   bool stats)
+{
+    // The units to elaborate and their libraries.
+    std::vector<std::pair<std::string, std::string>> units;
+    for (const std::string &top : tops) {
+        VeriModule *unit = veri_file::GetModule(top.c_str(), 1, library.c_str());
+        if (!unit) unit = veri_file::GetModuleFromAnyLibrary(top.c_str(), 1, 0);
+        if (!unit) {
+            fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
+            return false;
+        }
+        units.emplace_back(top, unit->GetLibrary() && unit->GetLibrary()->GetName() ? unit->GetLibrary()->GetName() : library);
+    }
+    if (tops.empty()) {
+        veri_file::RegisterTopUnits();
+        const Array *found = veri_yacc::GetTopUnits();
+        for (unsigned i = 0; found && i < found->Size(); i++) {
+            const VeriModule *unit = static_cast<const VeriModule *>(found->At(i));
+            if (unit && unit->Name())
+                units.emplace_back(unit->Name(), unit->GetLibrary() && unit->GetLibrary()->GetName()
+                                                     ? unit->GetLibrary()->GetName()
+                                                     : library);
+        }
+    }
+    std::vector<Netlist *> netlists;
+    bool ok = true;
+    for (const auto &[name, lib] : units) {
+        if (!veri_file::ElaborateTopUnit(name.c_str(), lib.c_str(), nullptr)) {
+            ok = false;
+            continue;
+        }
+        Library *cells = Libset::Global()->GetLibrary(lib.c_str(), 1);
+        Cell *cell = cells ? cells->GetCell(name.c_str(), 1) : nullptr;
+        Netlist *netlist = cell ? cell->GetNetlist("rtl", 1) : nullptr;
+        if (netlist) netlists.push_back(netlist);
+        else ok = false;
+    }
+    if (!ok) return false;
+    if (stats)
+        for (Netlist *netlist : netlists) PrintStats(netlist);
+    std::fflush(stdout);
+    if (output.empty()) return true;
+    // One top and what it instantiates; several tops: their library.
+    VeriWrite writer;
+    Library *cells = netlists.size() == 1 ? nullptr : netlists[0]->Owner()->Owner();
+    const unsigned written = cells ? writer.WriteLibraryFile(output.c_str(), cells)
+                                   : netlists.empty() ? 1 : writer.WriteNetlistFile(output.c_str(), netlists[0]);
+    if (!written) {
+        fmt::print(stderr, "hdlx2: cannot write '{}'\n", output);
+        return false;
+    }
+    return true;
+}
