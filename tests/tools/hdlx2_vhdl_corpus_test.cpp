@@ -247,6 +247,47 @@ TEST_F(VhdlCorpusTest, SyntaxErrorFixturesAreRefusedByBoth)
     }
 }
 
+// Declaration and association faults: GHDL refuses each, hdlx2 exits 1 with the message, and the
+// corrected twin passes both.
+TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
+{
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        const char *message;
+    } rows[] = {
+        {"a signal generic", "entity e is generic (signal g : bit); end;\n",
+         "entity e is generic (constant g : bit); end;\n", "'g' should be a constant (VHDL-1356)"},
+        {"a signal parameter with a default", "package p is procedure q (signal s : in bit := '0'); end;\n",
+         "package p is procedure q (signal s : in bit); end;\n",
+         "signal 's' cannot have a default expression (VHDL-1355)"},
+    };
+    const size_t n = sizeof rows / sizeof rows[0];
+    const bool ghdl = HaveGhdl();
+    std::vector<ToolRun> runs(2 * n), judges(2 * n);
+    for (size_t i = 0; i < n; i++) {
+        Write("fault" + std::to_string(i) + ".vhd", rows[i].faulty);
+        Write("twin" + std::to_string(i) + ".vhd", rows[i].corrected);
+    }
+    RunOnThreads(2 * n, 4, [&](size_t k) {
+        const std::string file = (k % 2 ? "twin" : "fault") + std::to_string(k / 2) + ".vhd";
+        runs[k] = Run("--vhdl-std 2008 " + file);
+        if (ghdl) judges[k] = Ghdl("08", file, "ghdl_" + std::to_string(k));
+    });
+    for (size_t i = 0; i < n; i++) {
+        SCOPED_TRACE(rows[i].what);
+        const ToolRun &fault = runs[2 * i], &twin = runs[2 * i + 1];
+        EXPECT_EQ(fault.status, 1) << fault.out << fault.err;
+        EXPECT_NE((fault.out + fault.err).find(rows[i].message), std::string::npos) << fault.out << fault.err;
+        EXPECT_EQ(twin.status, 0) << twin.out << twin.err;
+        EXPECT_TRUE(ProblemIds(twin).empty()) << twin.out << twin.err;
+        if (ghdl) {
+            EXPECT_NE(judges[2 * i].status, 0) << "ghdl accepts the fault";
+            EXPECT_EQ(judges[2 * i + 1].status, 0) << judges[2 * i + 1].out;
+        }
+    }
+}
+
 // The sources of GHDL's own libraries, located through the package manager.
 std::string GhdlSourceDir()
 {

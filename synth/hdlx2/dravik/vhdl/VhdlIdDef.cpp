@@ -657,27 +657,65 @@ void VhdlInterfaceId::DeclareInterfaceObject(VhdlIdDef *type, unsigned object_cl
     _default_value = default_value;
     _resolution_function = resolution_function;
     _mode_view = mode_view;
+    _declared = 1;
+    _checked = 0;
 }
+
+namespace {
+
+// The type a subtype (or a chain of them) stands for; the identifier itself for a type.
+const VhdlIdDef *TypeBehind(const VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) {
+        const VhdlIdDef *next = type->Type();
+        if (!next || next == type) break;
+        type = next;
+    }
+    return type;
+}
+
+} // namespace
 
 void VhdlInterfaceId::DeclareInterfaceChecks(unsigned kind)
 {
     if (!_mode && _object_class != 309) _mode = 318;
+    // The rules are checked once, on the declared class and mode: the early checks of a
+    // VHDL-2008 generic (before its declaration is read) and the second pass over a formal
+    // list only settle the defaults.
+    const unsigned report = _declared && !_checked;
+    if (report) _checked = 1;
+    const char *name = Name() ? Name() : "";
     switch (kind) {
     case 313:
-        _kind = 1;
-        _object_class = 301;
+    case 342: {
+        const unsigned wanted = kind == 313 ? 301 : 358;
+        if (report && _object_class && _object_class != wanted)
+            Error("'%s' should be a %s", name, KeywordName(wanted));
+        _kind = kind == 313 ? 1 : 2;
+        _object_class = wanted;
         break;
-    case 342:
-        _kind = 2;
-        _object_class = 358;
-        break;
+    }
     case 561:
     case 0:
         _kind = kind ? 3 : 0;
         if (!_object_class) _object_class = _mode == 318 ? 301 : 373;
+        if (report && _default_value) {
+            if (_object_class == 358) Error("%s '%s' cannot have a default expression", "signal", name);
+            else if (_object_class == 373 && _mode != 318)
+                Error("%s variable '%s' cannot have a default expression", KeywordName(_mode), name);
+        }
         break;
     default: break;
     }
+    if (!report) return;
+    if (_object_class == 301 && _mode && _mode != 318) Error("constant '%s' can only be of mode 'in'", name);
+    if (_signal_kind && _object_class != 358) Error("%s is only allowed on signals", KeywordName(_signal_kind));
+    const VhdlIdDef *type = TypeBehind(_type);
+    if (type && !IsVhdl87() && (_object_class == 301 || _object_class == 358) &&
+        (type->IsAccessType() || type->IsFileType()))
+        Error("formal %s '%s' cannot be of a file type or access type", KeywordName(_object_class), name);
+    if (type && _object_class == 309 && !type->IsFileType()) Error("formal file '%s' should be of a file type", name);
+    if (_default_value && _mode == 324) Error("linkage interface object '%s' cannot have a default expression", name);
 }
 
 unsigned VhdlInterfaceId::GetInterfaceKind() const

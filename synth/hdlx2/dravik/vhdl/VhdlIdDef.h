@@ -433,11 +433,11 @@ public:
     unsigned IsInterfaceOfKind(unsigned kind) const override { return GetInterfaceKind() == kind ? 1 : 0; }
     unsigned IsGeneric() const override { return _kind == 1; }
     unsigned IsPort() const override { return _kind == 2; }
-    unsigned IsSubprogramFormal() const override { return _kind == 3; }
+    unsigned IsSubprogramFormal() const override { return _kind == 0 || _kind == 3; }
     unsigned GetMode() const override { return _mode; }
     void SetMode(unsigned mode) override { _mode = mode; }
     unsigned GetObjectClass() const override { return _object_class; }
-    unsigned IsConstant() const override { return _object_class == 301; }
+    unsigned IsConstant() const override { return _object_class == 301 || _kind == 1; }
     unsigned IsSignal() const override { return _object_class == 358; }
     unsigned IsVariable() const override { return _object_class == 373; }
     unsigned IsFile() const override { return _object_class == 309; }
@@ -461,6 +461,8 @@ private:
     unsigned _mode = 0;          // mode token
     unsigned _object_class = 0;  // object class token
     unsigned _signal_kind = 0;   // signal kind token
+    unsigned _declared : 1 = 0;  // DeclareInterfaceObject has run
+    unsigned _checked : 1 = 0;   // the rules of the declaration have been checked
 };
 
 // ==== Subprograms ====

@@ -1,0 +1,121 @@
+// The identifier classes as analysis leaves them: interface objects with their default class
+// and mode and the rules that tie class, mode, default and type together.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Message.h"
+#include "VhdlIdDef.h"
+#include "VhdlLibrary.h"
+#include "VhdlScope.h"
+#include "VhdlUnits.h"
+#include "vhdl_file.h"
+#include "vhdl_scan_helpers.h"
+
+namespace {
+
+class VhdlIdentifiersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+    }
+    void TearDown() override { vhdl_file::Reset(); }
+
+    // The errors and warnings of the last analysis, one "ID text" a line.
+    static std::string Problems()
+    {
+        std::string lines;
+        for (const RecordedMessage &m : RecordedMessages())
+            if ((m.type == MESSAGE_ERROR || m.type == MESSAGE_WARNING || m.type == MESSAGE_PROGRAM_ERROR) &&
+                m.id != "VHDL-1284")
+                lines += m.id + " " + m.text + "\n";
+        return lines;
+    }
+    // The identifier of that name declared in the primary unit's own scope.
+    static VhdlIdDef *Declared(const char *unit, const char *name)
+    {
+        VhdlPrimaryUnit *primary = vhdl_file::GetLibrary("work", 1)->GetPrimUnit(unit);
+        VhdlScope *scope = primary ? primary->LocalScope() : nullptr;
+        return scope ? scope->FindLocal(name) : nullptr;
+    }
+};
+
+TEST_F(VhdlIdentifiersTest, InterfacesTakeTheirDefaultClassAndMode)
+{
+    ASSERT_EQ(AnalyzeText("d.vhd", "entity e is generic (g : integer := 1); port (a : bit; b : out bit); end;\n"
+                                   "package p is procedure q (x : bit; y : out bit; z : inout bit; signal s : bit); end;\n"),
+              1u)
+        << Problems();
+    VhdlIdDef *entity = Declared("e", "e");
+    VhdlIdDef *q = Declared("p", "q");
+    ASSERT_TRUE(q);
+    const struct {
+        const char *what;
+        VhdlIdDef *id;
+        unsigned constant, signal, variable, mode, kind;
+    } rows[] = {
+        {"a generic", entity ? entity->GetGenericAt(0) : Declared("e", "g"), 1, 0, 0, 318, 313},
+        {"a port without class or mode", Declared("e", "a"), 0, 1, 0, 318, 342},
+        {"an out port", Declared("e", "b"), 0, 1, 0, 340, 342},
+        {"a parameter without class or mode", q->GetArg(0), 1, 0, 0, 318, 0},
+        {"an out parameter", q->GetArg(1), 0, 0, 1, 340, 0},
+        {"an inout parameter", q->GetArg(2), 0, 0, 1, 320, 0},
+        {"a signal parameter", q->GetArg(3), 0, 1, 0, 318, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(row.id);
+        EXPECT_EQ(row.id->IsConstant(), row.constant);
+        EXPECT_EQ(row.id->IsSignal(), row.signal);
+        EXPECT_EQ(row.id->IsVariable(), row.variable);
+        EXPECT_EQ(row.id->GetMode(), row.mode);
+        EXPECT_EQ(row.id->GetInterfaceKind(), row.kind);
+    }
+}
+
+TEST_F(VhdlIdentifiersTest, InterfaceRulesAreReportedOnceAtTheInterface)
+{
+    const char *const kFileType = "package t is type ft is file of integer; type ptr is access integer; end;\n"
+                                  "use work.t.all;\n";
+    const struct {
+        const char *what;
+        std::string text;
+        int dialect;
+        const char *problems;
+    } rows[] = {
+        {"a signal generic", "entity e is generic (signal g : bit); end;\n", 3,
+         "VHDL-1356 'g' should be a constant\n"},
+        {"a signal generic in VHDL-93", "entity e is generic (signal g : bit); end;\n", 0,
+         "VHDL-1356 'g' should be a constant\n"},
+        {"a variable port", "entity e is port (variable v : inout bit); end;\n", 3, "VHDL-1356 'v' should be a signal\n"},
+        {"a signal parameter with a default", "package p is procedure q (signal s : in bit := '0'); end;\n", 3,
+         "VHDL-1355 signal 's' cannot have a default expression\n"},
+        {"an out variable with a default", "package p is procedure q (variable v : out bit := '0'); end;\n", 3,
+         "VHDL-1357 out variable 'v' cannot have a default expression\n"},
+        {"an out constant", "package p is procedure q (constant c : out bit); end;\n", 3,
+         "VHDL-1330 constant 'c' can only be of mode 'in'\n"},
+        {"bus on a variable", "package p is procedure q (variable v : inout bit bus); end;\n", 3,
+         "VHDL-1354 bus is only allowed on signals\n"},
+        {"a constant of an access type", std::string(kFileType) + "package p is function f (x : ptr) return integer; end;\n",
+         3, "VHDL-1337 formal constant 'x' cannot be of a file type or access type\n"},
+        {"a file of no file type", std::string(kFileType) + "package p is procedure q (file f : ptr); end;\n", 3,
+         "VHDL-1335 formal file 'f' should be of a file type\n"},
+        {"a linkage port with a default", "entity e is port (l : linkage bit := '0'); end;\n", 3,
+         "VHDL-1341 linkage interface object 'l' cannot have a default expression\n"},
+        {"the rules kept", std::string(kFileType) +
+             "package p is procedure q (file f : ft; variable v : inout ptr; signal s : bit; x : bit := '0'); end;\n"
+             "entity e is generic (constant g : bit := '0'); port (signal a : in bit := '0'; b : out bit); end;\n",
+         3, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        AnalyzeText("d.vhd", row.text, row.dialect);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+}
+
+} // namespace
