@@ -261,6 +261,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a signal parameter with a default", "package p is procedure q (signal s : in bit := '0'); end;\n",
          "package p is procedure q (signal s : in bit); end;\n",
          "signal 's' cannot have a default expression (VHDL-1355)"},
+        {"an operator symbol naming no operator", "package p is function \"xyz\" (l, r : bit) return bit; end;\n",
+         "package p is function \"xor\" (l, r : bit) return bit; end;\n",
+         "'\"xyz\"' is not a valid operator symbol (VHDL-1424)"},
+        {"a body whose parameter is named apart",
+         "package p is function f (x : integer) return integer; end;\n"
+         "package body p is function f (y : integer) return integer is begin return y; end; end;\n",
+         "package p is function f (x : integer) return integer; end;\n"
+         "package body p is function f (x : integer) return integer is begin return x; end; end;\n",
+         "subprogram 'f' does not conform with its declaration (VHDL-1413)"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();

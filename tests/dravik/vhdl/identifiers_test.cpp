@@ -118,4 +118,67 @@ TEST_F(VhdlIdentifiersTest, InterfaceRulesAreReportedOnceAtTheInterface)
     }
 }
 
+TEST_F(VhdlIdentifiersTest, OperatorSymbolsTakeTheirNumberOfParameters)
+{
+    const char *const kType = "package p is type t is (a, b);\n";
+    const struct {
+        const char *what;
+        std::string declarations;
+        int dialect;
+        const char *problems;
+    } rows[] = {
+        {"no operator", "function \"xyz\" (l, r : t) return t;\n", 3,
+         "VHDL-1424 '\"xyz\"' is not a valid operator symbol\n"},
+        {"a unary and in VHDL-2008", "function \"and\" (l : t) return t;\n", 3, ""},
+        {"a unary and in VHDL-93", "function \"and\" (l : t) return t;\n", 0, "VHDL-1311 '\"and\"' expects 2 arguments\n"},
+        {"a binary abs", "function \"abs\" (l, r : t) return t;\n", 3, "VHDL-1311 '\"abs\"' expects 1 arguments\n"},
+        {"a unary =", "function \"=\" (l : t) return boolean;\n", 3, "VHDL-1311 '\"=\"' expects 2 arguments\n"},
+        {"a ternary -", "function \"-\" (l, m, r : t) return t;\n", 3, "VHDL-1311 '\"-\"' expects 2 arguments\n"},
+        {"the operators kept", "function \"+\" (l : t) return t;\nfunction \"+\" (l, r : t) return t;\n"
+                               "function \"??\" (l : t) return boolean;\nfunction \"?<=\" (l, r : t) return t;\n",
+         3, ""},
+        {"a method - without parameters", "type pt is protected function \"-\" return t; end protected;\n", 3, ""},
+        {"a method + of two parameters", "type pt is protected function \"+\" (l, r : t) return t; end protected;\n", 3,
+         "VHDL-1311 '\"+\"' expects 1 arguments\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        AnalyzeText("d.vhd", kType + row.declarations + "end;\n", row.dialect);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+}
+
+TEST_F(VhdlIdentifiersTest, ABodyConformsWithTheDeclarationOfItsProfile)
+{
+    const struct {
+        const char *what;
+        const char *declarations;
+        const char *problems;
+    } rows[] = {
+        {"a parameter named apart", "function f (x : integer) return integer;\n"
+                                    "function f (y : integer) return integer is begin return y; end;\n",
+         "VHDL-1413 subprogram 'f' does not conform with its declaration\n"},
+        {"a procedure's second parameter", "procedure q (a : bit; b : out bit);\n"
+                                           "procedure q (a : bit; c : out bit) is begin c := a; end;\n",
+         "VHDL-1413 subprogram 'q' does not conform with its declaration\n"},
+        {"a body of another overload", "function f (x : integer) return integer;\n"
+                                       "function f (x : integer) return integer is begin return x; end;\n"
+                                       "function f (y : bit) return integer is begin return 0; end;\n",
+         ""},
+        {"a function and a procedure", "function f (x : integer) return integer;\n"
+                                       "procedure f (y : integer) is begin end;\n"
+                                       "function f (x : integer) return integer is begin return x; end;\n",
+         ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        AnalyzeText("d.vhd", std::string("entity e is end;\narchitecture a of e is\n") + row.declarations + "begin end;\n");
+        EXPECT_EQ(Problems(), row.problems);
+    }
+}
+
 } // namespace

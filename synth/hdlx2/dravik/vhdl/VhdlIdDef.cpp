@@ -739,6 +739,41 @@ VhdlSubprogramId::~VhdlSubprogramId()
 
 unsigned VhdlSubprogramId::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 0; }
 
+namespace {
+
+// The operator symbols a function may be named after, with the numbers of parameters they
+// take outside a protected type: 1 exactly one, 2 exactly two, 3 one or two (from VHDL-2008
+// also the logical operators), 0 no check.
+struct OperatorArity {
+    const char *designator;
+    unsigned arity;
+};
+constexpr OperatorArity kOperatorSymbols[] = {
+    {"\"and\"", 4}, {"\"or\"", 4},  {"\"nand\"", 4}, {"\"nor\"", 4}, {"\"xor\"", 4},  {"\"xnor\"", 4},
+    {"\"=\"", 2},   {"\"/=\"", 2},  {"\"<\"", 2},    {"\"<=\"", 2},  {"\">\"", 2},    {"\">=\"", 2},
+    {"\"sll\"", 2}, {"\"srl\"", 2}, {"\"sla\"", 2},  {"\"sra\"", 2}, {"\"rol\"", 2},  {"\"ror\"", 2},
+    {"\"+\"", 3},   {"\"-\"", 3},   {"\"&\"", 2},    {"\"*\"", 2},   {"\"/\"", 2},    {"\"mod\"", 2},
+    {"\"rem\"", 2}, {"\"**\"", 2},  {"\"abs\"", 1},  {"\"not\"", 1}, {"\",\"", 0},    {"\"??\"", 1},
+    {"\"?=\"", 2},  {"\"?/=\"", 2}, {"\"?>\"", 2},   {"\"?<\"", 2},  {"\"?>=\"", 2}, {"\"?<=\"", 2},
+};
+static_assert(sizeof kOperatorSymbols / sizeof kOperatorSymbols[0] == 36, "36 operator symbols");
+
+// Whether the present scope, or one around it, is a protected type's or its body's.
+unsigned InsideProtectedType()
+{
+    unsigned depth = 0;
+    for (const VhdlScope *scope = VhdlNode::_present_scope; scope && depth < 10000; scope = scope->Upper(), depth++) {
+        const VhdlIdDef *owner = scope->GetOwner();
+        if (!owner) continue;
+        const unsigned tag = owner->GetClassId();
+        if (tag == 0xc00000acu || tag == 0xc00000afu) return 1;
+        if (owner->IsDesignUnit()) return 0;
+    }
+    return 0;
+}
+
+} // namespace
+
 void VhdlSubprogramId::DeclareFunction(VhdlIdDef *return_type, Array *parameters, Array *generics)
 {
     _type = return_type;
@@ -746,6 +781,38 @@ void VhdlSubprogramId::DeclareFunction(VhdlIdDef *return_type, Array *parameters
     _args = parameters;
     SetGenerics(generics);
     _flags &= ~(1u << 26);
+    CheckOperatorProfile();
+}
+
+void VhdlSubprogramId::CheckOperatorProfile()
+{
+    const char *name = Name();
+    const unsigned long length = Strings::len(name);
+    if (length < 2 || name[0] != '"' || name[length - 1] != '"' || IsPredefinedOperator()) return;
+    const OperatorArity *found = nullptr;
+    for (const OperatorArity &entry : kOperatorSymbols)
+        if (Strings::equal(entry.designator, name)) found = &entry;
+    if (!found) {
+        Error("'%s' is not a valid operator symbol", name);
+        return;
+    }
+    // The object of a protected type's method supplies one operand.
+    const unsigned method = InsideProtectedType();
+    unsigned arity = found->arity;
+    if (arity == 4) arity = IsVhdl2008() ? 3 : 2;
+    const unsigned n = NumOfArgs();
+    switch (arity) {
+    case 1:
+        if (n != 1 - method) Error("'%s' expects %d arguments", name, (int)(1 - method));
+        break;
+    case 2:
+        if (n != 2 - method) Error("'%s' expects %d arguments", name, (int)(2 - method));
+        break;
+    case 3:
+        if (n + method < 1 || n + method > 2) Error("'%s' expects %d arguments", name, (int)(2 - method));
+        break;
+    default: break;
+    }
 }
 
 void VhdlSubprogramId::DeclareProcedure(Array *parameters, Array *generics)

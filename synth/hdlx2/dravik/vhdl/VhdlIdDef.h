@@ -493,6 +493,9 @@ public:
     VhdlSpecification *GetSpec() const override { return _spec; }
     void SetBody(VhdlSubprogramBody *body) override { _body = body; }
     VhdlSubprogramBody *GetBody() const override { return _body; }
+    // An operator symbol as designator: one of the operators, with the number of parameters
+    // it takes (one less for a method of a protected type).
+    void CheckOperatorProfile();
     // Marks the subprogram as being declared (its specification is being read).
     void MarkInDeclaration() { _flags |= 1u << 27; }
     // Directives of pragma comments: the built-in operation that implements calls (bits
