@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Message.h"
+#include "RuntimeVariables.h"
 #include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
 #include "VhdlScope.h"
@@ -179,6 +180,60 @@ TEST_F(VhdlIdentifiersTest, ABodyConformsWithTheDeclarationOfItsProfile)
         AnalyzeText("d.vhd", std::string("entity e is end;\narchitecture a of e is\n") + row.declarations + "begin end;\n");
         EXPECT_EQ(Problems(), row.problems);
     }
+}
+
+TEST_F(VhdlIdentifiersTest, InstancesAssociateTheirActualsWithTheFormals)
+{
+    const char *const kSub = "entity sub is generic (n : integer := 1); port (x : in bit_vector(1 downto 0); y : out bit); end;\n";
+    auto Top = [](const std::string &declarations, const std::string &instance) {
+        return "entity top is end;\narchitecture rtl of top is\n  signal v : bit_vector(1 downto 0); signal s : bit;\n" +
+               declarations + "begin\n  " + instance + "\nend;\n";
+    };
+    const char *const kPrimitive = "component prim generic (lpm_type : string); port (a : in bit; q : out bit); end component;\n";
+    const struct {
+        const char *what;
+        std::string text;
+        unsigned skip_full_checks;
+        const char *problems;
+    } rows[] = {
+        {"partial formals once each", kSub + Top("", "u : entity work.sub port map (x(0) => s, x(1) => s, y => s);"), 1, ""},
+        {"a partial formal left open", kSub + Top("", "u : entity work.sub port map (x(0) => s, x(1) => open, y => s);"),
+         1, "VHDL-1346 partially associated formal 'x' cannot have actual 'open'\n"},
+        {"a whole formal after a partial one", kSub + Top("", "u : entity work.sub port map (x(0) => s, x => v, y => s);"),
+         1, "VHDL-1082 formal 'x' is already associated\n"},
+        {"a generic named twice", kSub + Top("", "u : entity work.sub generic map (n => 1, n => 2) port map (v, s);"), 1,
+         "VHDL-1082 formal 'n' is already associated\n"},
+        {"three generics for one", kSub + Top("", "u : entity work.sub generic map (1, 2) port map (v, s);"), 1,
+         "VHDL-1347 'sub' has only 1 generics\n"},
+        {"an input port left open", kSub + Top("", "u : entity work.sub port map (x => open, y => s);"), 1,
+         "VHDL-1768 formal port 'x' has no actual or default value\n"},
+        {"a generic without default", "entity g is generic (n : integer); end;\n" + Top("", "u : entity work.g;"), 1,
+         "VHDL-1769 formal generic 'n' has no actual or default value\n"},
+        {"a conversion in the formal", kSub + Top("", "u : entity work.sub port map (x => v, f(y) => s);"), 1, ""},
+        {"a component with lpm_type left open", Top(kPrimitive, "u : prim port map (a => open, q => s);"), 1, ""},
+        {"the same without skipping", Top(kPrimitive, "u : prim port map (a => open, q => s);"), 0,
+         "VHDL-1769 formal generic 'lpm_type' has no actual or default value\n"
+         "VHDL-1768 formal port 'a' has no actual or default value\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        RuntimeVariables::SetInt("vhdl_skip_full_association_checks", row.skip_full_checks);
+        AnalyzeText("d.vhd", row.text);
+        RuntimeVariables::SetInt("vhdl_skip_full_association_checks", 1);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+}
+
+TEST_F(VhdlIdentifiersTest, AComponentOfLibraryWysiwygNeedsNoActuals)
+{
+    ASSERT_EQ(AnalyzeText("p.vhd", "package cells is component cell port (a : in bit; q : out bit); end component; end;\n",
+                          3, "wysiwyg"),
+              1u);
+    AnalyzeText("d.vhd", "library wysiwyg; use wysiwyg.cells.all;\nentity top is end;\n"
+                         "architecture rtl of top is signal s : bit; begin u : cell port map (q => s); end;\n");
+    EXPECT_EQ(Problems(), "");
 }
 
 } // namespace

@@ -250,11 +250,6 @@ void VhdlIdDef::SetGenerics(Array *generics) { delete generics; }
 
 VhdlIdDef *VhdlIdDef::GetEntityId() const { return const_cast<VhdlIdDef *>(this); }
 
-unsigned VhdlIdDef::AssociateActuals(Array * /*actuals*/, unsigned /*kind*/, unsigned /*check_missing*/,
-                                     VhdlTreeNode * /*from*/)
-{
-    return 1;
-}
 
 unsigned VhdlIdDef::GetInterfaceKind() const { return ~0u; }
 
