@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "VhdlIdDef.h"
@@ -234,6 +235,114 @@ TEST_F(VhdlIdentifiersTest, AComponentOfLibraryWysiwygNeedsNoActuals)
     AnalyzeText("d.vhd", "library wysiwyg; use wysiwyg.cells.all;\nentity top is end;\n"
                          "architecture rtl of top is signal s : bit; begin u : cell port map (q => s); end;\n");
     EXPECT_EQ(Problems(), "");
+}
+
+// A package STANDARD of the types the implicit operations use.
+const char kStandard[] = "package standard is\n"
+                         "  type boolean is (false, true);\n  type bit is ('0', '1');\n  type character is (nul, 'a');\n"
+                         "  type integer is range -2147483648 to 2147483647;\n"
+                         "  subtype natural is integer range 0 to integer'high;\n"
+                         "  subtype positive is integer range 1 to integer'high;\n"
+                         "  type real is range -1.0e308 to 1.0e308;\n"
+                         "  type string is array (positive range <>) of character;\n"
+                         "  type file_open_kind is (read_mode, write_mode, append_mode);\n"
+                         "  type file_open_status is (open_ok, status_error, name_error, mode_error);\n"
+                         "end;\n";
+
+// The implicit operations of a scope in declaration order: name(argument types)result, the
+// operator symbols without their quotes.
+std::string ImplicitOperations(const VhdlScope *scope)
+{
+    std::string list;
+    const Map *area = scope ? scope->DeclArea() : nullptr;
+    MapIterator iter;
+    auto type_name = [](const VhdlIdDef *id) -> std::string {
+        const VhdlIdDef *type = id && !id->IsType() ? id->Type() : id;
+        return type && type->Name() ? type->Name() : "?";
+    };
+    for (iter.First(area); MapItem *item = iter.Item(); iter.Next()) {
+        const VhdlIdDef *op = (const VhdlIdDef *)item->Value();
+        if (!op || !op->IsPredefinedOperator()) continue;
+        std::string name = op->Name();
+        if (name.size() > 1 && name[0] == '"') name = name.substr(1, name.size() - 2);
+        std::string args;
+        for (unsigned i = 0; i < op->NumOfArgs(); i++) args += (i ? "," : "") + type_name(op->GetArg(i));
+        list += (list.empty() ? "" : " ") + name + "(" + args + ")" + (op->IsFunction() ? type_name(op->Type()) : "");
+    }
+    return list;
+}
+
+TEST_F(VhdlIdentifiersTest, TypesDeclareTheirImplicitOperationsPerEdition)
+{
+    const struct {
+        const char *what;
+        int dialect;
+        const char *declaration;
+        const char *operations;
+    } rows[] = {
+        {"an enumeration in VHDL-93", 0, "type e is (x, y);",
+         "=(e,e)boolean /=(e,e)boolean <(e,e)boolean >(e,e)boolean <=(e,e)boolean >=(e,e)boolean"},
+        {"an enumeration in VHDL-2008", 3, "type e is (x, y);",
+         "=(e,e)boolean /=(e,e)boolean <(e,e)boolean >(e,e)boolean <=(e,e)boolean >=(e,e)boolean "
+         "minimum(e,e)e maximum(e,e)e to_string(e)string"},
+        {"an array of bit in VHDL-2008", 3, "type bv is array (natural range <>) of bit;",
+         "=(bv,bv)boolean /=(bv,bv)boolean ,(bit)bv "
+         "and(bv,bv)bv or(bv,bv)bv nand(bv,bv)bv nor(bv,bv)bv xor(bv,bv)bv xnor(bv,bv)bv "
+         "and(bv)bit or(bv)bit nand(bv)bit nor(bv)bit xor(bv)bit xnor(bv)bit "
+         "and(bv,bit)bv or(bv,bit)bv nand(bv,bit)bv nor(bv,bit)bv xor(bv,bit)bv xnor(bv,bit)bv "
+         "and(bit,bv)bv or(bit,bv)bv nand(bit,bv)bv nor(bit,bv)bv xor(bit,bv)bv xnor(bit,bv)bv not(bv)bv "
+         "<(bv,bv)boolean >(bv,bv)boolean <=(bv,bv)boolean >=(bv,bv)boolean minimum(bv,bv)bv maximum(bv,bv)bv "
+         "minimum(bv)bit maximum(bv)bit to_string(bv)string ?=(bv,bv)bit ?/=(bv,bv)bit "
+         "sll(bv,integer)bv srl(bv,integer)bv sla(bv,integer)bv sra(bv,integer)bv rol(bv,integer)bv ror(bv,integer)bv "
+         "&(bv,bv)bv &(bit,bv)bv &(bv,bit)bv &(bit,bit)bv"},
+        {"an array of bit in VHDL-93", 0, "type bv is array (natural range <>) of bit;",
+         "=(bv,bv)boolean /=(bv,bv)boolean ,(bit)bv "
+         "and(bv,bv)bv or(bv,bv)bv nand(bv,bv)bv nor(bv,bv)bv xor(bv,bv)bv xnor(bv,bv)bv not(bv)bv "
+         "<(bv,bv)boolean >(bv,bv)boolean <=(bv,bv)boolean >=(bv,bv)boolean "
+         "sll(bv,integer)bv srl(bv,integer)bv sla(bv,integer)bv sra(bv,integer)bv rol(bv,integer)bv ror(bv,integer)bv "
+         "&(bv,bv)bv &(bit,bv)bv &(bv,bit)bv &(bit,bit)bv"},
+        {"a two-dimensional array in VHDL-93", 0, "type m is array (natural range <>, natural range <>) of bit;",
+         // The anonymous row type "m " has only its own ",".
+         "=(m,m)boolean /=(m,m)boolean ,(bit)m  ,(m )m <(m,m)boolean >(m,m)boolean <=(m,m)boolean >=(m,m)boolean"},
+        {"a record", 3, "type r is record a : bit; b : integer; end record;",
+         "=(r,r)boolean /=(r,r)boolean ,(bit,integer)r"},
+        {"an access type", 3, "type a is access integer;", "=(a,a)boolean /=(a,a)boolean deallocate(a)"},
+        {"a file type in VHDL-93", 0, "type f is file of string;",
+         "=(f,f)boolean /=(f,f)boolean file_open(f,string) file_open(f,string,file_open_kind) "
+         "file_open(file_open_status,f,string,file_open_kind) file_open(file_open_status,f,string) file_close(f) "
+         "read(f,string,integer) write(f,string) endfile(f)boolean"},
+        {"a file type in VHDL-2008", 3, "type f is file of integer;",
+         "=(f,f)boolean /=(f,f)boolean file_open(f,string) file_open(f,string,file_open_kind) "
+         "file_open(file_open_status,f,string,file_open_kind) file_open(file_open_status,f,string) file_close(f) "
+         "flush(f) read(f,integer) write(f,integer) endfile(f)boolean"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, row.dialect, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", std::string("package p is ") + row.declaration + " end;\n", row.dialect), 1u)
+            << Problems();
+        VhdlPrimaryUnit *p = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p");
+        ASSERT_TRUE(p);
+        EXPECT_EQ(ImplicitOperations(p->LocalScope()), row.operations);
+    }
+}
+
+TEST_F(VhdlIdentifiersTest, PackageStandardGivesBitAndBooleanTheirEdges)
+{
+    for (const int dialect : {3, 0}) {
+        SCOPED_TRACE(dialect);
+        vhdl_file::Reset();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, dialect, "std"), 1u) << Problems();
+        const std::string ops = ImplicitOperations(vhdl_file::GetLibrary("std", 1)->GetPrimUnit("standard")->LocalScope());
+        const bool since2008 = dialect == 3;
+        for (const char *edge : {"rising_edge(bit)boolean", "falling_edge(bit)boolean", "rising_edge(boolean)boolean",
+                                 "falling_edge(boolean)boolean"})
+            EXPECT_EQ(ops.find(edge) != std::string::npos, since2008) << edge << "\n" << ops;
+        EXPECT_EQ(ops.find("to_string"), std::string::npos) << ops;
+        EXPECT_EQ(ops.find("minimum(integer,integer)integer") != std::string::npos, since2008) << ops;
+    }
 }
 
 } // namespace

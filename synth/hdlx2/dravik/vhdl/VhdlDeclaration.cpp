@@ -296,8 +296,15 @@ void VhdlArrayTypeDef::DeclareTypeFor(VhdlIdDef *type)
             (const VhdlTreeNode *)_index_constraint->At(i));
         if (index && index->GetRangeConstraint() && index->GetRangeConstraint()->IsBox()) unconstrained = 1;
     }
-    if (unconstrained) type->DeclareUnconstrainedArrayType(nullptr, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
-    else type->DeclareConstrainedArrayType(nullptr, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
+    // The index subtypes in dimension order, by name (an anonymous range has none).
+    Map *indices = new Map(STRING_HASH, _index_constraint && _index_constraint->Size() ? _index_constraint->Size() : 1);
+    for (unsigned i = 0; _index_constraint && i < _index_constraint->Size(); i++) {
+        VhdlIdDef *index = VhdlDeclaration::TypeOf(
+            dynamic_cast<const VhdlSubtypeIndication *>((const VhdlTreeNode *)_index_constraint->At(i)));
+        indices->Insert(index && index->Name() ? index->Name() : "", index, 0, 1);
+    }
+    if (unconstrained) type->DeclareUnconstrainedArrayType(indices, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
+    else type->DeclareConstrainedArrayType(indices, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
 }
 
 VhdlRecordTypeDef::VhdlRecordTypeDef(Array *element_decls, VhdlScope *scope) : _element_decls(element_decls), _scope(scope)

@@ -833,6 +833,12 @@ VhdlOperatorId::VhdlOperatorId(unsigned token)
 {
 }
 
+VhdlOperatorId::~VhdlOperatorId()
+{
+    if (!((_token >> 28) & 1) || !_args) return;
+    for (unsigned i = 0; i < _args->Size(); i++) delete (VhdlIdDef *)_args->At(i);
+}
+
 // ==== Types ====
 
 VhdlTypeId::~VhdlTypeId()
@@ -851,16 +857,42 @@ Map *TakeMap(Map *old_map, Map *new_map)
 
 } // namespace
 
+void VhdlTypeId::DeclareIntegerType()
+{
+    _kind = 1;
+    DeclareImplicitOperations();
+}
+
+void VhdlTypeId::DeclareRealType()
+{
+    _kind = 2;
+    DeclareImplicitOperations();
+}
+
+unsigned VhdlTypeId::NumOfDimensions() const { return IsArrayType() && _list ? _list->Size() : 0; }
+
+VhdlIdDef *VhdlTypeId::IndexSubtypeAt(unsigned index) const
+{
+    if (!IsArrayType() || !_list || index >= _list->Size()) return nullptr;
+    MapIterator iter;
+    unsigned position = 0;
+    for (iter.First(_list); MapItem *item = iter.Item(); iter.Next(), position++)
+        if (position == index) return (VhdlIdDef *)item->Value();
+    return nullptr;
+}
+
 void VhdlTypeId::DeclarePhysicalType(Map *units)
 {
     _list = TakeMap(_list, units);
     _kind = (GetStdType("time") == this) ? 10 : 4;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareEnumerationType(Map *literals)
 {
     _list = TakeMap(_list, literals);
     _kind = 3;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareConstrainedArrayType(Map *index_subtypes, VhdlIdDef *element_type, int /*locally_static*/,
@@ -869,6 +901,7 @@ void VhdlTypeId::DeclareConstrainedArrayType(Map *index_subtypes, VhdlIdDef *ele
     _list = TakeMap(_list, index_subtypes);
     _element_type = element_type;
     _kind = 6;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareUnconstrainedArrayType(Map *index_subtypes, VhdlIdDef *element_type, int /*locally_static*/,
@@ -877,18 +910,21 @@ void VhdlTypeId::DeclareUnconstrainedArrayType(Map *index_subtypes, VhdlIdDef *e
     _list = TakeMap(_list, index_subtypes);
     _element_type = element_type;
     _kind = 5;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareRecordType(Map *elements)
 {
     _list = TakeMap(_list, elements);
     _kind = 7;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareFileType(VhdlIdDef *type)
 {
     _type = type;
     _kind = 9;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareAccessType(VhdlIdDef *designated_type, unsigned /*locally_static*/,
@@ -896,6 +932,7 @@ void VhdlTypeId::DeclareAccessType(VhdlIdDef *designated_type, unsigned /*locall
 {
     _type = designated_type;
     _kind = 8;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareSubtypeOf(VhdlIdDef *type)

@@ -520,6 +520,8 @@ protected:
 class VhdlOperatorId : public VhdlSubprogramId {
 public:
     explicit VhdlOperatorId(unsigned token);
+    // Deletes the formals it made for itself.
+    ~VhdlOperatorId() override;
     unsigned GetClassId() const override { return 0xc0000025u; }
     unsigned IsPredefinedOperator() const override { return 1; }
     unsigned GetOperatorToken() const override { return _token & 0x0fffffffu; }
@@ -552,8 +554,8 @@ public:
     Map *GetTypeMap() const override { return _list; }
     Map *GetOwnTypeMap() const override { return _list; }
 
-    void DeclareIntegerType() override { _kind = 1; }
-    void DeclareRealType() override { _kind = 2; }
+    void DeclareIntegerType() override;
+    void DeclareRealType() override;
     void DeclarePhysicalType(Map *units) override;
     void DeclareEnumerationType(Map *literals) override;
     void DeclareConstrainedArrayType(Map *index_subtypes, VhdlIdDef *element_type, int locally_static,
@@ -589,6 +591,17 @@ public:
     unsigned HasProtectedType() const override { return IsProtectedType(); }
     unsigned HasProtectedTypeBody() const override { return IsProtectedTypeBody(); }
     VhdlIdDef *ElementType() const override { return _kind == 5 || _kind == 6 ? _element_type : nullptr; }
+    unsigned NumOfDimensions() const override;
+    VhdlIdDef *IndexSubtypeAt(unsigned index) const override;
+
+    // ---- Implicit operations (VhdlIdImplicit.cpp) ----
+    void DeclareImplicitOperations() override;
+    void DeclareOperator(unsigned token, VhdlIdDef *left_type, VhdlIdDef *right_type, VhdlIdDef *result_type) override;
+    void DeclareImplicitSubprogram(unsigned token, Array *arguments, unsigned owns_arguments,
+                                   unsigned is_function) override;
+    // The element type of an aggregate of the array: a new anonymous array of the lower
+    // dimensions for an array of two or more.
+    VhdlIdDef *AggregateElementType() const override;
     VhdlIdDef *DesignatedType() const override { return _kind == 8 || _kind == 9 ? _type : nullptr; }
 
 protected:
@@ -622,6 +635,8 @@ class VhdlAnonymousType : public VhdlTypeId {
 public:
     explicit VhdlAnonymousType(char *name) : VhdlTypeId(name) {}
     unsigned GetClassId() const override { return 0xc000003fu; }
+    // Only the aggregate operator.
+    void DeclareImplicitOperations() override;
     unsigned IsAnonymousType() const override { return 1; }
 };
 

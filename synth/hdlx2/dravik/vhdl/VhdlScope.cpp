@@ -34,12 +34,8 @@ VhdlScope::~VhdlScope()
     if (!_upper_scope) DeleteDependentUnits();
     UnlinkDependencies();
     vhdl_yacc::ScopeDeleted(this);
-    // The owned identifiers take themselves out of the declarations as they go.
-    if (_owned_ids) {
-        for (unsigned i = 0; i < _owned_ids->Size(); i++) delete (VhdlIdDef *)_owned_ids->At(i);
-        delete _owned_ids;
-        _owned_ids = nullptr;
-    }
+    // The declarations go first: the owned identifiers then need not take themselves out one
+    // by one (a walk along the thousands of "=" of a package of many types).
     if (_declarations) {
         MapIterator iter;
         for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
@@ -47,6 +43,12 @@ VhdlScope::~VhdlScope()
             if (id && id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
         }
         delete _declarations;
+        _declarations = nullptr;
+    }
+    if (_owned_ids) {
+        for (unsigned i = 0; i < _owned_ids->Size(); i++) delete (VhdlIdDef *)_owned_ids->At(i);
+        delete _owned_ids;
+        _owned_ids = nullptr;
     }
     if (_owner && _owner->LocalScope() == this) _owner->SetLocalScope(nullptr);
     delete _pending_ids;
