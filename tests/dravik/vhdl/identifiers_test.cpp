@@ -1,12 +1,16 @@
 // The identifier classes as analysis leaves them: interface objects with their default class
 // and mode and the rules that tie class, mode, default and type together.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
 #include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
 #include "VhdlScope.h"
@@ -25,6 +29,14 @@ protected:
     }
     void TearDown() override { vhdl_file::Reset(); }
 
+    // The errors and warnings of one text analysed afresh, one "ID text" a line.
+    static std::string ProblemsOf(const std::string &text, int dialect = 3)
+    {
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        AnalyzeText("d.vhd", text, dialect);
+        return Problems();
+    }
     // The errors and warnings of the last analysis, one "ID text" a line.
     static std::string Problems()
     {
@@ -77,6 +89,22 @@ TEST_F(VhdlIdentifiersTest, InterfacesTakeTheirDefaultClassAndMode)
     }
 }
 
+TEST_F(VhdlIdentifiersTest, InterfaceUsageMarksRoundTrip)
+{
+    VhdlInterfaceId port(Strings::dup("p"));
+    for (const unsigned flags : {0x0u, 0x1u, 0x2u, 0x80u, 0x83u}) {
+        port.SetVarUsageFlags(flags | 0x3cu);  // the bits an interface does not keep
+        EXPECT_EQ(port.GetVarUsageFlags(), flags);
+    }
+    port.SetVarUsageFlags(0);
+    RuntimeVariables::SetInt("vhdl_extract_multiport_rams", 0);
+    port.SetMultiPortRamCandidate();
+    RuntimeVariables::SetInt("vhdl_extract_multiport_rams", 1);
+    EXPECT_EQ(port.IsMultiPortRamCandidate(), 0u);
+    port.SetMultiPortRamCandidate();
+    EXPECT_EQ(port.IsMultiPortRamCandidate(), 1u);
+}
+
 TEST_F(VhdlIdentifiersTest, InterfaceRulesAreReportedOnceAtTheInterface)
 {
     const char *const kFileType = "package t is type ft is file of integer; type ptr is access integer; end;\n"
@@ -113,10 +141,7 @@ TEST_F(VhdlIdentifiersTest, InterfaceRulesAreReportedOnceAtTheInterface)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        vhdl_file::Reset();
-        ResetMessagePrinterForTest();
-        AnalyzeText("d.vhd", row.text, row.dialect);
-        EXPECT_EQ(Problems(), row.problems);
+        EXPECT_EQ(ProblemsOf(row.text, row.dialect), row.problems);
     }
 }
 
@@ -145,10 +170,7 @@ TEST_F(VhdlIdentifiersTest, OperatorSymbolsTakeTheirNumberOfParameters)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        vhdl_file::Reset();
-        ResetMessagePrinterForTest();
-        AnalyzeText("d.vhd", kType + row.declarations + "end;\n", row.dialect);
-        EXPECT_EQ(Problems(), row.problems);
+        EXPECT_EQ(ProblemsOf(kType + row.declarations + "end;\n", row.dialect), row.problems);
     }
 }
 
@@ -176,10 +198,8 @@ TEST_F(VhdlIdentifiersTest, ABodyConformsWithTheDeclarationOfItsProfile)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        vhdl_file::Reset();
-        ResetMessagePrinterForTest();
-        AnalyzeText("d.vhd", std::string("entity e is end;\narchitecture a of e is\n") + row.declarations + "begin end;\n");
-        EXPECT_EQ(Problems(), row.problems);
+        EXPECT_EQ(ProblemsOf(std::string("entity e is end;\narchitecture a of e is\n") + row.declarations + "begin end;\n"),
+                  row.problems);
     }
 }
 
@@ -218,12 +238,10 @@ TEST_F(VhdlIdentifiersTest, InstancesAssociateTheirActualsWithTheFormals)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        vhdl_file::Reset();
-        ResetMessagePrinterForTest();
         RuntimeVariables::SetInt("vhdl_skip_full_association_checks", row.skip_full_checks);
-        AnalyzeText("d.vhd", row.text);
+        const std::string problems = ProblemsOf(row.text);
         RuntimeVariables::SetInt("vhdl_skip_full_association_checks", 1);
-        EXPECT_EQ(Problems(), row.problems);
+        EXPECT_EQ(problems, row.problems);
     }
 }
 
@@ -342,6 +360,68 @@ TEST_F(VhdlIdentifiersTest, PackageStandardGivesBitAndBooleanTheirEdges)
             EXPECT_EQ(ops.find(edge) != std::string::npos, since2008) << edge << "\n" << ops;
         EXPECT_EQ(ops.find("to_string"), std::string::npos) << ops;
         EXPECT_EQ(ops.find("minimum(integer,integer)integer") != std::string::npos, since2008) << ops;
+    }
+}
+
+// Each overload of the name in the package: "arguments:marked" with the type of each argument.
+std::string Marks(const VhdlScope *scope, const char *name)
+{
+    Set ids(POINTER_HASH, 4);
+    scope->FindAllLocal(name, ids);
+    std::vector<std::string> overloads;
+    SetIterator iter;
+    for (iter.First(&ids); SetItem *item = iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)item->Key();
+        std::string text;
+        for (unsigned i = 0; i < id->NumOfArgs(); i++) text += std::string(i ? "," : "") + id->GetArg(i)->Type()->Name();
+        overloads.push_back(text + ":" + (id->IsVhdl2008Only() ? "2008" : "all"));
+    }
+    std::sort(overloads.begin(), overloads.end());
+    std::string list;
+    for (const std::string &overload : overloads) list += (list.empty() ? "" : " ") + overload;
+    return list;
+}
+
+TEST_F(VhdlIdentifiersTest, StandardPackagesMarkWhatVhdl2008Added)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("l.vhd",
+                          "package std_logic_1164 is\n"
+                          "  type std_ulogic is ('U', 'X', '0', '1');\n"
+                          "  type std_ulogic_vector is array (natural range <>) of std_ulogic;\n"
+                          "  function \"and\" (l, r : std_ulogic_vector) return std_ulogic_vector;\n"
+                          "  function \"and\" (l : std_ulogic_vector; r : std_ulogic) return std_ulogic_vector;\n"
+                          "  function \"and\" (l : std_ulogic_vector) return std_ulogic;\n"
+                          "  function to_string (v : std_ulogic_vector) return string;\n"
+                          "end;\n"
+                          "package numeric_bit is\n"
+                          "  type unsigned is array (natural range <>) of bit;\n"
+                          "  type signed is array (natural range <>) of bit;\n"
+                          "  function to_signed (arg : integer; size : natural) return signed;\n"
+                          "  function to_signed (arg : integer; size_res : signed) return signed;\n"
+                          "  function resize (arg : unsigned; new_size : natural) return unsigned;\n"
+                          "  function resize (arg, size_res : unsigned) return unsigned;\n"
+                          "  function minimum (l, r : unsigned) return unsigned;\n"
+                          "end;\n",
+                          3, "ieee"),
+              1u)
+        << Problems();
+    VhdlLibrary *ieee = vhdl_file::GetLibrary("ieee", 1);
+    const VhdlScope *logic = ieee->GetPrimUnit("std_logic_1164")->LocalScope();
+    const VhdlScope *numeric = ieee->GetPrimUnit("numeric_bit")->LocalScope();
+    EXPECT_EQ(Marks(logic, "\"and\""), "std_ulogic_vector,std_ulogic:2008 std_ulogic_vector,std_ulogic_vector:all "
+                                        "std_ulogic_vector:2008");
+    // The declared one and the implicit ones of both types.
+    EXPECT_EQ(Marks(logic, "to_string"), "std_ulogic:2008 std_ulogic_vector:2008 std_ulogic_vector:2008");
+    EXPECT_EQ(Marks(numeric, "to_signed"), "integer,natural:all integer,signed:2008");
+    EXPECT_EQ(Marks(numeric, "resize"), "unsigned,natural:all unsigned,unsigned:2008");
+    // Lookups of VHDL-93 pass over the marked declarations; those of VHDL-2008 see them.
+    for (const int dialect : {0, 3}) {
+        SCOPED_TRACE(dialect);
+        ASSERT_EQ(AnalyzeText("q.vhd", "package q is end;\n", dialect), 1u);
+        EXPECT_EQ(numeric->FindLocal("minimum") != nullptr, dialect == 3);
+        EXPECT_EQ(logic->FindLocal("to_string") != nullptr, dialect == 3);
+        EXPECT_TRUE(numeric->FindLocal("to_signed"));
     }
 }
 

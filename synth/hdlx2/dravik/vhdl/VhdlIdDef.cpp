@@ -713,6 +713,18 @@ void VhdlInterfaceId::DeclareInterfaceChecks(unsigned kind)
     if (_default_value && _mode == 324) Error("linkage interface object '%s' cannot have a default expression", name);
 }
 
+void VhdlInterfaceId::SetVarUsageFlags(unsigned flags)
+{
+    _used = flags & 1;
+    _assigned = (flags >> 1) & 1;
+    _multiport = (flags >> 7) & 1;
+}
+
+void VhdlInterfaceId::SetMultiPortRamCandidate()
+{
+    if (RuntimeVariables::GetInt("vhdl_extract_multiport_rams")) _multiport = 1;
+}
+
 unsigned VhdlInterfaceId::GetInterfaceKind() const
 {
     switch (_kind) {
@@ -955,6 +967,8 @@ void VhdlSubtypeId::DeclareSubtype(VhdlIdDef *type, VhdlIdDef *resolution_functi
     _flags = (unconstrained & 1) | ((locally_static & 1) << 1) |
              (((_flags >> 2) | locally_static | globally_static) & 1) << 2;
 }
+
+unsigned VhdlSubtypeId::IsNaturalSubtype() const { return Name() && Strings::equal(Name(), "natural") ? 1 : 0; }
 
 VhdlTreeNode *VhdlGenericTypeId::TakeActual()
 {

@@ -452,8 +452,28 @@ public:
     void SetDefaultValue(VhdlExpression *value) override { _default_value = value; }
     VhdlExpression *GetDefaultValue() const override { return _default_value; }
     unsigned HasDefaultValue() const override { return _default_value ? 1 : 0; }
+    // Usage marks: used, assigned, multi-port RAM candidate; passed by reference in a call.
+    unsigned HasVarUsageFlags() const override { return 1; }
+    void SetUsed() override { _used = 1; }
+    void SetUsedBoth() override { _used = 1; }
+    void SetAssigned() override { _assigned = 1; }
+    void SetAssignedBoth() override { _assigned = 1; }
+    unsigned IsUsed() const override { return _used; }
+    unsigned IsAssigned() const override { return _assigned; }
+    // Takes the packed usage byte: bit 0 used, bit 1 assigned, bit 7 multi-port RAM candidate.
+    void SetVarUsageFlags(unsigned flags) override;
+    unsigned IsMultiPortRamCandidate() const override { return _multiport; }
+    // Only while multi-port RAMs are extracted (vhdl_extract_multiport_rams).
+    void SetMultiPortRamCandidate() override;
+    void ClearMultiPortRamCandidate() override { _multiport = 0; }
+    void SetPassedByReference(unsigned by_reference) override { _by_reference = by_reference ? 1 : 0; }
+    unsigned IsPassedByReference() const override { return _by_reference; }
 
 private:
+    unsigned _used : 1 = 0;
+    unsigned _assigned : 1 = 0;
+    unsigned _multiport : 1 = 0;
+    unsigned _by_reference : 1 = 0;
     VhdlIdDef *_resolution_function = nullptr;
     VhdlExpression *_default_value = nullptr;  // not owned: the declaration's
     VhdlModeViewIndication *_mode_view = nullptr;
@@ -506,6 +526,9 @@ public:
     void SetSignedPragmaFunction() override { _flags |= 1u << 12; }
     unsigned HasLabelAppliesTo() const override { return (_flags >> 28) & 1; }
     void SetLabelAppliesTo() override { _flags |= 1u << 28; }
+    // Declared only from VHDL-2008 on: lookups of earlier editions pass it over.
+    unsigned IsVhdl2008Only() const override { return _vhdl2008_only; }
+    void SetVhdl2008Only() override { _vhdl2008_only = 1; }
 
 protected:
     Array *_args = nullptr;      // owned array of parameter identifiers
@@ -514,6 +537,7 @@ protected:
     VhdlSubprogramBody *_body = nullptr;
     VhdlScope *_local_scope = nullptr;
     unsigned _flags = 0;
+    unsigned _vhdl2008_only : 1 = 0;
 };
 
 // A predefined (implicitly declared) operator; named by the operator's designator.
@@ -569,6 +593,8 @@ public:
     void DeclareModeViewType(VhdlIdDef *type) override;
     void DeclareIncompleteType() override { _kind = 14; }
 
+    unsigned IsVhdl2008Only() const override { return _vhdl2008_only; }
+    void SetVhdl2008Only() override { _vhdl2008_only = 1; }
     unsigned IsIncompleteOrUnsetType() const override { return _kind == 0 || _kind == 14; }
     unsigned IsIncompleteType() const override { return _kind == 14; }
     unsigned IsIntegerType() const override { return _kind == 1; }
@@ -610,6 +636,7 @@ protected:
     VhdlIdDef *_element_type = nullptr;
     VhdlScope *_local_scope = nullptr;
     VhdlDeclaration *_decl = nullptr;
+    unsigned _vhdl2008_only : 1 = 0;
 };
 
 class VhdlSubtypeId : public VhdlIdDef {
@@ -624,11 +651,19 @@ public:
     VhdlIdDef *GetResolutionFunction() const override { return _resolution_function; }
     void SetDecl(VhdlDeclaration *decl) override { _decl = decl; }
     VhdlDeclaration *GetDecl() const override { return _decl; }
+    unsigned IsVhdl2008Only() const override { return _vhdl2008_only; }
+    void SetVhdl2008Only() override { _vhdl2008_only = 1; }
+    unsigned IsNaturalSubtype() const override;
+    // The type that stands for the subtype before VHDL-2008 (std_logic_vector's).
+    void SetPre2008Type(VhdlIdDef *type) override { _pre2008_type = type; }
+    unsigned HasPre2008Type() const override { return _pre2008_type ? 1 : 0; }
 
 private:
     VhdlIdDef *_resolution_function = nullptr;
     VhdlDeclaration *_decl = nullptr;
+    VhdlIdDef *_pre2008_type = nullptr;
     unsigned _flags = 0;
+    unsigned _vhdl2008_only : 1 = 0;
 };
 
 class VhdlAnonymousType : public VhdlTypeId {

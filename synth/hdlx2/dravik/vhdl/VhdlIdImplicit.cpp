@@ -2,6 +2,8 @@
 // and the edition in force, minimum, maximum and to_string, the file subprograms of a file
 // type, deallocate of an access type, and an aggregate operator "," for arrays and records.
 // They go into the present scope, which owns them; overload resolution finds them by name.
+#include <initializer_list>
+
 #include "Array.h"
 #include "HashKinds.h"
 #include "KernelAssert.h"

@@ -288,11 +288,28 @@ void VhdlScope::UndeclareOperatorsOf(VhdlIdDef *type)
 
 // ==== Lookup ====
 
+namespace {
+
+// The newest declaration of the name that the edition under analysis sees: one marked as
+// VHDL-2008 only is passed over before VHDL-2008.
+VhdlIdDef *Visible(const Map *declarations, const char *name)
+{
+    VhdlIdDef *id = declarations ? (VhdlIdDef *)declarations->GetValue(name) : nullptr;
+    if (!id || !id->IsVhdl2008Only() || VhdlNode::IsVhdl2008()) return id;
+    for (MapItem *item = declarations->GetItem(name); item; item = declarations->GetNextSameKeyItem(item)) {
+        VhdlIdDef *other = (VhdlIdDef *)item->Value();
+        if (other && !other->IsVhdl2008Only()) return other;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 VhdlIdDef *VhdlScope::FindLocal(const char *name) const
 {
     if (!name) return nullptr;
     if (_declarations)
-        if (VhdlIdDef *id = (VhdlIdDef *)_declarations->GetValue(name)) return id;
+        if (VhdlIdDef *id = Visible(_declarations, name)) return id;
     if (!_upper_scope && _extended_scope) return _extended_scope->FindLocal(name);
     return nullptr;
 }
@@ -302,7 +319,7 @@ VhdlIdDef *VhdlScope::Find(const char *name) const
     if (!name) return nullptr;
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_declarations)
-            if (VhdlIdDef *id = (VhdlIdDef *)scope->_declarations->GetValue(name)) return id;
+            if (VhdlIdDef *id = Visible(scope->_declarations, name)) return id;
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_extended_scope)
             if (VhdlIdDef *id = scope->_extended_scope->Find(name)) return id;
