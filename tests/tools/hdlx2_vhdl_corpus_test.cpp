@@ -247,6 +247,73 @@ TEST_F(VhdlCorpusTest, SyntaxErrorFixturesAreRefusedByBoth)
     }
 }
 
+// Declaration and association faults: GHDL refuses each, hdlx2 exits 1 with the message, and the
+// corrected twin passes both.
+TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
+{
+    const std::string kSub = "entity sub is port (a, b : in bit; c : out bit); end;\n"
+                             "architecture rtl of sub is begin c <= a and b; end;\n";
+    auto Instance = [](const std::string &map) {
+        return "entity top is end;\narchitecture rtl of top is\n  signal x, y, z, w : bit;\nbegin\n"
+               "  u : entity work.sub port map " + map + ";\nend;\n";
+    };
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;  // lines the output holds, each up to its end
+        bool kernel = false;
+    } rows[] = {
+        {"a signal generic", "entity e is generic (signal g : bit); end;\n",
+         "entity e is generic (constant g : bit); end;\n", "'g' should be a constant (VHDL-1356)"},
+        {"a signal parameter with a default", "package p is procedure q (signal s : in bit := '0'); end;\n",
+         "package p is procedure q (signal s : in bit); end;\n",
+         "signal 's' cannot have a default expression (VHDL-1355)"},
+        {"an operator symbol naming no operator", "package p is function \"xyz\" (l, r : bit) return bit; end;\n",
+         "package p is function \"xor\" (l, r : bit) return bit; end;\n",
+         "'\"xyz\"' is not a valid operator symbol (VHDL-1424)"},
+        {"a body whose parameter is named apart",
+         "package p is function f (x : integer) return integer; end;\n"
+         "package body p is function f (y : integer) return integer is begin return y; end; end;\n",
+         "package p is function f (x : integer) return integer; end;\n"
+         "package body p is function f (x : integer) return integer is begin return x; end; end;\n",
+         "subprogram 'f' does not conform with its declaration (VHDL-1413)"},
+        {"a positional actual after a named one", kSub + Instance("(a => x, y, c => z)"), kSub + Instance("(a => x, b => y, c => z)"),
+         "positional association cannot follow named association (VHDL-1187)"},
+        {"a formal named twice", kSub + Instance("(a => x, a => y, c => z)"), kSub + Instance("(a => x, b => y, c => z)"),
+         "formal 'a' is already associated (VHDL-1082)"},
+        {"four actuals for three ports", kSub + Instance("(x, y, z, w)"), kSub + Instance("(x, y, z)"),
+         "'sub' has only 3 ports (VHDL-1348)\n" + std::string(" 'sub' is declared here (VHDL-1259)")},
+        // The host takes a missing input for a warning; the kernel reports the error.
+        {"an input port without actual", kSub + Instance("(a => x, c => z)"), kSub + Instance("(a => x, b => y, c => z)"),
+         "formal port 'b' has no actual or default value (VHDL-1768)", true},
+    };
+    const size_t n = sizeof rows / sizeof rows[0];
+    const bool ghdl = HaveGhdl();
+    std::vector<ToolRun> runs(2 * n), judges(2 * n);
+    for (size_t i = 0; i < n; i++) {
+        Write("fault" + std::to_string(i) + ".vhd", rows[i].faulty);
+        Write("twin" + std::to_string(i) + ".vhd", rows[i].corrected);
+    }
+    RunOnThreads(2 * n, 4, [&](size_t k) {
+        const std::string file = (k % 2 ? "twin" : "fault") + std::to_string(k / 2) + ".vhd";
+        runs[k] = Run(std::string(rows[k / 2].kernel ? "--kernel " : "") + "--vhdl-std 2008 " + file);
+        if (ghdl) judges[k] = Ghdl("08", file, "ghdl_" + std::to_string(k));
+    });
+    for (size_t i = 0; i < n; i++) {
+        SCOPED_TRACE(rows[i].what);
+        const ToolRun &fault = runs[2 * i], &twin = runs[2 * i + 1];
+        EXPECT_EQ(fault.status, 1) << fault.out << fault.err;
+        for (const std::string &line : hdlx2_test::SplitLines(rows[i].message))
+            EXPECT_NE((fault.out + fault.err).find(line + "\n"), std::string::npos) << line << "\n" << fault.out << fault.err;
+        EXPECT_EQ(twin.status, 0) << twin.out << twin.err;
+        EXPECT_TRUE(ProblemIds(twin).empty()) << twin.out << twin.err;
+        if (ghdl) {
+            EXPECT_NE(judges[2 * i].status, 0) << "ghdl accepts the fault";
+            EXPECT_EQ(judges[2 * i + 1].status, 0) << judges[2 * i + 1].out;
+        }
+    }
+}
+
 // The sources of GHDL's own libraries, located through the package manager.
 std::string GhdlSourceDir()
 {

@@ -149,10 +149,70 @@ void VhdlSubprogramDecl::CollectChildren(VhdlChildren &children) const { childre
 
 VhdlIdDef *VhdlSubprogramDecl::GetId() const { return _spec ? _spec->GetId() : nullptr; }
 
+namespace {
+
+// Whether two type marks denote one type: the same type when both are known, else both
+// unknown and written alike.
+unsigned SameType(const VhdlIdDef *a, const VhdlIdDef *b, const VhdlTreeNode *mark_a, const VhdlTreeNode *mark_b)
+{
+    if (a || b) return a == b ? 1 : 0;
+    return mark_a && mark_b && mark_a->CalculateSignature() == mark_b->CalculateSignature() ? 1 : 0;
+}
+
+const VhdlTreeNode *ReturnMark(const VhdlIdDef *subprogram)
+{
+    const VhdlSpecification *spec = subprogram->GetSpec();
+    return spec ? spec->GetReturnType() : nullptr;
+}
+
+// Whether two subprograms have one profile: both functions or both procedures, of the same
+// result type and parameter types.
+unsigned SameProfile(const VhdlIdDef *a, const VhdlIdDef *b)
+{
+    if (a->IsProcedure() != b->IsProcedure() || a->NumOfArgs() != b->NumOfArgs()) return 0;
+    if (a->IsFunction() && !SameType(a->Type(), b->Type(), ReturnMark(a), ReturnMark(b))) return 0;
+    for (unsigned i = 0; i < a->NumOfArgs(); i++) {
+        const VhdlIdDef *pa = a->GetArg(i), *pb = b->GetArg(i);
+        if (!pa || !pb || !SameType(pa->Type(), pb->Type(), pa->GetSubtypeIndication(), pb->GetSubtypeIndication()))
+            return 0;
+    }
+    return 1;
+}
+
+// The earlier declaration without a body of the subprogram whose body declares id: in the
+// region of the body, or in the region that region extends (a package body's package).
+VhdlIdDef *EarlierDeclaration(const VhdlIdDef *id)
+{
+    const VhdlScope *scope = id->DeclaringScope();
+    for (unsigned pass = 0; scope && pass < 2; pass++, scope = scope->GetExtendedScope()) {
+        const Map *area = scope->DeclArea();
+        for (MapItem *item = area ? area->GetItem(id->Name()) : nullptr; item; item = area->GetNextSameKeyItem(item)) {
+            VhdlIdDef *earlier = (VhdlIdDef *)item->Value();
+            if (earlier && earlier != id && earlier->IsSubprogram() && !earlier->IsAlias() && !earlier->GetBody() &&
+                !earlier->IsPredefinedOperator() && SameProfile(earlier, id))
+                return earlier;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 VhdlSubprogramBody::VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Array *stmts)
     : _spec(spec), _decl_part(decls), _statement_part(stmts)
 {
-    if (VhdlIdDef *id = GetId()) id->SetBody(this);
+    VhdlIdDef *id = GetId();
+    if (!id) return;
+    id->SetBody(this);
+    // A body conforms with its declaration: of one profile, the parameters are named alike.
+    const VhdlIdDef *earlier = EarlierDeclaration(id);
+    if (!earlier) return;
+    for (unsigned i = 0; i < id->NumOfArgs(); i++) {
+        if (Strings::equal(id->GetArg(i)->Name(), earlier->GetArg(i)->Name())) continue;
+        id->Error("subprogram '%s' does not conform with its declaration", id->Name());
+        earlier->Info("'%s' is declared here", earlier->Name());
+        break;
+    }
 }
 
 VhdlSubprogramBody::~VhdlSubprogramBody()
@@ -236,8 +296,15 @@ void VhdlArrayTypeDef::DeclareTypeFor(VhdlIdDef *type)
             (const VhdlTreeNode *)_index_constraint->At(i));
         if (index && index->GetRangeConstraint() && index->GetRangeConstraint()->IsBox()) unconstrained = 1;
     }
-    if (unconstrained) type->DeclareUnconstrainedArrayType(nullptr, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
-    else type->DeclareConstrainedArrayType(nullptr, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
+    // The index subtypes in dimension order, by name (an anonymous range has none).
+    Map *indices = new Map(STRING_HASH, _index_constraint && _index_constraint->Size() ? _index_constraint->Size() : 1);
+    for (unsigned i = 0; _index_constraint && i < _index_constraint->Size(); i++) {
+        VhdlIdDef *index = VhdlDeclaration::TypeOf(
+            dynamic_cast<const VhdlSubtypeIndication *>((const VhdlTreeNode *)_index_constraint->At(i)));
+        indices->Insert(index && index->Name() ? index->Name() : "", index, 0, 1);
+    }
+    if (unconstrained) type->DeclareUnconstrainedArrayType(indices, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
+    else type->DeclareConstrainedArrayType(indices, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
 }
 
 VhdlRecordTypeDef::VhdlRecordTypeDef(Array *element_decls, VhdlScope *scope) : _element_decls(element_decls), _scope(scope)

@@ -273,11 +273,6 @@ void VhdlIdDef::SetGenerics(Array *generics) { delete generics; }
 
 VhdlIdDef *VhdlIdDef::GetEntityId() const { return const_cast<VhdlIdDef *>(this); }
 
-unsigned VhdlIdDef::AssociateActuals(Array * /*actuals*/, unsigned /*kind*/, unsigned /*check_missing*/,
-                                     VhdlTreeNode * /*from*/)
-{
-    return 1;
-}
 
 unsigned VhdlIdDef::GetInterfaceKind() const { return ~0u; }
 
@@ -680,27 +675,77 @@ void VhdlInterfaceId::DeclareInterfaceObject(VhdlIdDef *type, unsigned object_cl
     _default_value = default_value;
     _resolution_function = resolution_function;
     _mode_view = mode_view;
+    _declared = 1;
+    _checked = 0;
 }
+
+namespace {
+
+// The type a subtype (or a chain of them) stands for; the identifier itself for a type.
+const VhdlIdDef *TypeBehind(const VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) {
+        const VhdlIdDef *next = type->Type();
+        if (!next || next == type) break;
+        type = next;
+    }
+    return type;
+}
+
+} // namespace
 
 void VhdlInterfaceId::DeclareInterfaceChecks(unsigned kind)
 {
     if (!_mode && _object_class != 309) _mode = 318;
+    // The rules are checked once, on the declared class and mode: the early checks of a
+    // VHDL-2008 generic (before its declaration is read) and the second pass over a formal
+    // list only settle the defaults.
+    const unsigned report = _declared && !_checked;
+    if (report) _checked = 1;
+    const char *name = Name() ? Name() : "";
     switch (kind) {
     case 313:
-        _kind = 1;
-        _object_class = 301;
+    case 342: {
+        const unsigned wanted = kind == 313 ? 301 : 358;
+        if (report && _object_class && _object_class != wanted)
+            Error("'%s' should be a %s", name, KeywordName(wanted));
+        _kind = kind == 313 ? 1 : 2;
+        _object_class = wanted;
         break;
-    case 342:
-        _kind = 2;
-        _object_class = 358;
-        break;
+    }
     case 561:
     case 0:
         _kind = kind ? 3 : 0;
         if (!_object_class) _object_class = _mode == 318 ? 301 : 373;
+        if (report && _default_value) {
+            if (_object_class == 358) Error("%s '%s' cannot have a default expression", "signal", name);
+            else if (_object_class == 373 && _mode != 318)
+                Error("%s variable '%s' cannot have a default expression", KeywordName(_mode), name);
+        }
         break;
     default: break;
     }
+    if (!report) return;
+    if (_object_class == 301 && _mode && _mode != 318) Error("constant '%s' can only be of mode 'in'", name);
+    if (_signal_kind && _object_class != 358) Error("%s is only allowed on signals", KeywordName(_signal_kind));
+    const VhdlIdDef *type = TypeBehind(_type);
+    if (type && !IsVhdl87() && (_object_class == 301 || _object_class == 358) &&
+        (type->IsAccessType() || type->IsFileType()))
+        Error("formal %s '%s' cannot be of a file type or access type", KeywordName(_object_class), name);
+    if (type && _object_class == 309 && !type->IsFileType()) Error("formal file '%s' should be of a file type", name);
+    if (_default_value && _mode == 324) Error("linkage interface object '%s' cannot have a default expression", name);
+}
+
+void VhdlInterfaceId::SetVarUsageFlags(unsigned flags)
+{
+    _used = flags & 1;
+    _assigned = (flags >> 1) & 1;
+    _multiport = (flags >> 7) & 1;
+}
+
+void VhdlInterfaceId::SetMultiPortRamCandidate()
+{
+    if (RuntimeVariables::GetInt("vhdl_extract_multiport_rams")) _multiport = 1;
 }
 
 unsigned VhdlInterfaceId::GetInterfaceKind() const
@@ -724,6 +769,41 @@ VhdlSubprogramId::~VhdlSubprogramId()
 
 unsigned VhdlSubprogramId::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 0; }
 
+namespace {
+
+// The operator symbols a function may be named after, with the numbers of parameters they
+// take outside a protected type: 1 exactly one, 2 exactly two, 3 one or two (from VHDL-2008
+// also the logical operators), 0 no check.
+struct OperatorArity {
+    const char *designator;
+    unsigned arity;
+};
+constexpr OperatorArity kOperatorSymbols[] = {
+    {"\"and\"", 4}, {"\"or\"", 4},  {"\"nand\"", 4}, {"\"nor\"", 4}, {"\"xor\"", 4},  {"\"xnor\"", 4},
+    {"\"=\"", 2},   {"\"/=\"", 2},  {"\"<\"", 2},    {"\"<=\"", 2},  {"\">\"", 2},    {"\">=\"", 2},
+    {"\"sll\"", 2}, {"\"srl\"", 2}, {"\"sla\"", 2},  {"\"sra\"", 2}, {"\"rol\"", 2},  {"\"ror\"", 2},
+    {"\"+\"", 3},   {"\"-\"", 3},   {"\"&\"", 2},    {"\"*\"", 2},   {"\"/\"", 2},    {"\"mod\"", 2},
+    {"\"rem\"", 2}, {"\"**\"", 2},  {"\"abs\"", 1},  {"\"not\"", 1}, {"\",\"", 0},    {"\"??\"", 1},
+    {"\"?=\"", 2},  {"\"?/=\"", 2}, {"\"?>\"", 2},   {"\"?<\"", 2},  {"\"?>=\"", 2}, {"\"?<=\"", 2},
+};
+static_assert(sizeof kOperatorSymbols / sizeof kOperatorSymbols[0] == 36, "36 operator symbols");
+
+// Whether the present scope, or one around it, is a protected type's or its body's.
+unsigned InsideProtectedType()
+{
+    unsigned depth = 0;
+    for (const VhdlScope *scope = VhdlNode::_present_scope; scope && depth < 10000; scope = scope->Upper(), depth++) {
+        const VhdlIdDef *owner = scope->GetOwner();
+        if (!owner) continue;
+        const unsigned tag = owner->GetClassId();
+        if (tag == 0xc00000acu || tag == 0xc00000afu) return 1;
+        if (owner->IsDesignUnit()) return 0;
+    }
+    return 0;
+}
+
+} // namespace
+
 void VhdlSubprogramId::DeclareFunction(VhdlIdDef *return_type, Array *parameters, Array *generics)
 {
     _type = return_type;
@@ -731,6 +811,38 @@ void VhdlSubprogramId::DeclareFunction(VhdlIdDef *return_type, Array *parameters
     _args = parameters;
     SetGenerics(generics);
     _flags &= ~(1u << 26);
+    CheckOperatorProfile();
+}
+
+void VhdlSubprogramId::CheckOperatorProfile()
+{
+    const char *name = Name();
+    const unsigned long length = Strings::len(name);
+    if (length < 2 || name[0] != '"' || name[length - 1] != '"' || IsPredefinedOperator()) return;
+    const OperatorArity *found = nullptr;
+    for (const OperatorArity &entry : kOperatorSymbols)
+        if (Strings::equal(entry.designator, name)) found = &entry;
+    if (!found) {
+        Error("'%s' is not a valid operator symbol", name);
+        return;
+    }
+    // The object of a protected type's method supplies one operand.
+    const unsigned method = InsideProtectedType();
+    unsigned arity = found->arity;
+    if (arity == 4) arity = IsVhdl2008() ? 3 : 2;
+    const unsigned n = NumOfArgs();
+    switch (arity) {
+    case 1:
+        if (n != 1 - method) Error("'%s' expects %d arguments", name, (int)(1 - method));
+        break;
+    case 2:
+        if (n != 2 - method) Error("'%s' expects %d arguments", name, (int)(2 - method));
+        break;
+    case 3:
+        if (n + method < 1 || n + method > 2) Error("'%s' expects %d arguments", name, (int)(2 - method));
+        break;
+    default: break;
+    }
 }
 
 void VhdlSubprogramId::DeclareProcedure(Array *parameters, Array *generics)
@@ -756,6 +868,12 @@ VhdlOperatorId::VhdlOperatorId(unsigned token)
 {
 }
 
+VhdlOperatorId::~VhdlOperatorId()
+{
+    if (!((_token >> 28) & 1) || !_args) return;
+    for (unsigned i = 0; i < _args->Size(); i++) delete (VhdlIdDef *)_args->At(i);
+}
+
 // ==== Types ====
 
 VhdlTypeId::~VhdlTypeId()
@@ -774,16 +892,42 @@ Map *TakeMap(Map *old_map, Map *new_map)
 
 } // namespace
 
+void VhdlTypeId::DeclareIntegerType()
+{
+    _kind = 1;
+    DeclareImplicitOperations();
+}
+
+void VhdlTypeId::DeclareRealType()
+{
+    _kind = 2;
+    DeclareImplicitOperations();
+}
+
+unsigned VhdlTypeId::NumOfDimensions() const { return IsArrayType() && _list ? _list->Size() : 0; }
+
+VhdlIdDef *VhdlTypeId::IndexSubtypeAt(unsigned index) const
+{
+    if (!IsArrayType() || !_list || index >= _list->Size()) return nullptr;
+    MapIterator iter;
+    unsigned position = 0;
+    for (iter.First(_list); MapItem *item = iter.Item(); iter.Next(), position++)
+        if (position == index) return (VhdlIdDef *)item->Value();
+    return nullptr;
+}
+
 void VhdlTypeId::DeclarePhysicalType(Map *units)
 {
     _list = TakeMap(_list, units);
     _kind = (GetStdType("time") == this) ? 10 : 4;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareEnumerationType(Map *literals)
 {
     _list = TakeMap(_list, literals);
     _kind = 3;
+    DeclareImplicitOperations();
 }
 
 unsigned VhdlTypeId::NumOfDimensions() const
@@ -800,6 +944,7 @@ void VhdlTypeId::DeclareConstrainedArrayType(Map *index_subtypes, VhdlIdDef *ele
     _list = TakeMap(_list, index_subtypes);
     _element_type = element_type;
     _kind = 6;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareUnconstrainedArrayType(Map *index_subtypes, VhdlIdDef *element_type, int /*locally_static*/,
@@ -808,18 +953,21 @@ void VhdlTypeId::DeclareUnconstrainedArrayType(Map *index_subtypes, VhdlIdDef *e
     _list = TakeMap(_list, index_subtypes);
     _element_type = element_type;
     _kind = 5;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareRecordType(Map *elements)
 {
     _list = TakeMap(_list, elements);
     _kind = 7;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareFileType(VhdlIdDef *type)
 {
     _type = type;
     _kind = 9;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareAccessType(VhdlIdDef *designated_type, unsigned /*locally_static*/,
@@ -827,6 +975,7 @@ void VhdlTypeId::DeclareAccessType(VhdlIdDef *designated_type, unsigned /*locall
 {
     _type = designated_type;
     _kind = 8;
+    DeclareImplicitOperations();
 }
 
 void VhdlTypeId::DeclareSubtypeOf(VhdlIdDef *type)
@@ -849,6 +998,8 @@ void VhdlSubtypeId::DeclareSubtype(VhdlIdDef *type, VhdlIdDef *resolution_functi
     _flags = (unconstrained & 1) | ((locally_static & 1) << 1) |
              (((_flags >> 2) | locally_static | globally_static) & 1) << 2;
 }
+
+unsigned VhdlSubtypeId::IsNaturalSubtype() const { return Name() && Strings::equal(Name(), "natural") ? 1 : 0; }
 
 VhdlTreeNode *VhdlGenericTypeId::TakeActual()
 {

@@ -439,11 +439,11 @@ public:
     unsigned IsInterfaceOfKind(unsigned kind) const override { return GetInterfaceKind() == kind ? 1 : 0; }
     unsigned IsGeneric() const override { return _kind == 1; }
     unsigned IsPort() const override { return _kind == 2; }
-    unsigned IsSubprogramFormal() const override { return _kind == 3; }
+    unsigned IsSubprogramFormal() const override { return _kind == 0 || _kind == 3; }
     unsigned GetMode() const override { return _mode; }
     void SetMode(unsigned mode) override { _mode = mode; }
     unsigned GetObjectClass() const override { return _object_class; }
-    unsigned IsConstant() const override { return _object_class == 301; }
+    unsigned IsConstant() const override { return _object_class == 301 || _kind == 1; }
     unsigned IsSignal() const override { return _object_class == 358; }
     unsigned IsVariable() const override { return _object_class == 373; }
     unsigned IsFile() const override { return _object_class == 309; }
@@ -458,8 +458,28 @@ public:
     void SetDefaultValue(VhdlExpression *value) override { _default_value = value; }
     VhdlExpression *GetDefaultValue() const override { return _default_value; }
     unsigned HasDefaultValue() const override { return _default_value ? 1 : 0; }
+    // Usage marks: used, assigned, multi-port RAM candidate; passed by reference in a call.
+    unsigned HasVarUsageFlags() const override { return 1; }
+    void SetUsed() override { _used = 1; }
+    void SetUsedBoth() override { _used = 1; }
+    void SetAssigned() override { _assigned = 1; }
+    void SetAssignedBoth() override { _assigned = 1; }
+    unsigned IsUsed() const override { return _used; }
+    unsigned IsAssigned() const override { return _assigned; }
+    // Takes the packed usage byte: bit 0 used, bit 1 assigned, bit 7 multi-port RAM candidate.
+    void SetVarUsageFlags(unsigned flags) override;
+    unsigned IsMultiPortRamCandidate() const override { return _multiport; }
+    // Only while multi-port RAMs are extracted (vhdl_extract_multiport_rams).
+    void SetMultiPortRamCandidate() override;
+    void ClearMultiPortRamCandidate() override { _multiport = 0; }
+    void SetPassedByReference(unsigned by_reference) override { _by_reference = by_reference ? 1 : 0; }
+    unsigned IsPassedByReference() const override { return _by_reference; }
 
 private:
+    unsigned _used : 1 = 0;
+    unsigned _assigned : 1 = 0;
+    unsigned _multiport : 1 = 0;
+    unsigned _by_reference : 1 = 0;
     VhdlIdDef *_resolution_function = nullptr;
     VhdlExpression *_default_value = nullptr;  // not owned: the declaration's
     VhdlModeViewIndication *_mode_view = nullptr;
@@ -467,6 +487,8 @@ private:
     unsigned _mode = 0;          // mode token
     unsigned _object_class = 0;  // object class token
     unsigned _signal_kind = 0;   // signal kind token
+    unsigned _declared : 1 = 0;  // DeclareInterfaceObject has run
+    unsigned _checked : 1 = 0;   // the rules of the declaration have been checked
 };
 
 // ==== Subprograms ====
@@ -497,6 +519,9 @@ public:
     VhdlSpecification *GetSpec() const override { return _spec; }
     void SetBody(VhdlSubprogramBody *body) override { _body = body; }
     VhdlSubprogramBody *GetBody() const override { return _body; }
+    // An operator symbol as designator: one of the operators, with the number of parameters
+    // it takes (one less for a method of a protected type).
+    void CheckOperatorProfile();
     // Marks the subprogram as being declared (its specification is being read).
     void MarkInDeclaration() { _flags |= 1u << 27; }
     // Directives of pragma comments: the built-in operation that implements calls (bits
@@ -507,6 +532,9 @@ public:
     void SetSignedPragmaFunction() override { _flags |= 1u << 12; }
     unsigned HasLabelAppliesTo() const override { return (_flags >> 28) & 1; }
     void SetLabelAppliesTo() override { _flags |= 1u << 28; }
+    // Declared only from VHDL-2008 on: lookups of earlier editions pass it over.
+    unsigned IsVhdl2008Only() const override { return _vhdl2008_only; }
+    void SetVhdl2008Only() override { _vhdl2008_only = 1; }
 
 protected:
     Array *_args = nullptr;      // owned array of parameter identifiers
@@ -515,12 +543,15 @@ protected:
     VhdlSubprogramBody *_body = nullptr;
     VhdlScope *_local_scope = nullptr;
     unsigned _flags = 0;
+    unsigned _vhdl2008_only : 1 = 0;
 };
 
 // A predefined (implicitly declared) operator; named by the operator's designator.
 class VhdlOperatorId : public VhdlSubprogramId {
 public:
     explicit VhdlOperatorId(unsigned token);
+    // Deletes the formals it made for itself.
+    ~VhdlOperatorId() override;
     unsigned GetClassId() const override { return 0xc0000025u; }
     unsigned IsPredefinedOperator() const override { return 1; }
     unsigned GetOperatorToken() const override { return _token & 0x0fffffffu; }
@@ -553,8 +584,8 @@ public:
     Map *GetTypeMap() const override { return _list; }
     Map *GetOwnTypeMap() const override { return _list; }
 
-    void DeclareIntegerType() override { _kind = 1; }
-    void DeclareRealType() override { _kind = 2; }
+    void DeclareIntegerType() override;
+    void DeclareRealType() override;
     void DeclarePhysicalType(Map *units) override;
     void DeclareEnumerationType(Map *literals) override;
     void DeclareConstrainedArrayType(Map *index_subtypes, VhdlIdDef *element_type, int locally_static,
@@ -568,6 +599,8 @@ public:
     void DeclareModeViewType(VhdlIdDef *type) override;
     void DeclareIncompleteType() override { _kind = 14; }
 
+    unsigned IsVhdl2008Only() const override { return _vhdl2008_only; }
+    void SetVhdl2008Only() override { _vhdl2008_only = 1; }
     unsigned IsIncompleteOrUnsetType() const override { return _kind == 0 || _kind == 14; }
     unsigned IsIncompleteType() const override { return _kind == 14; }
     unsigned IsIntegerType() const override { return _kind == 1; }
@@ -590,6 +623,17 @@ public:
     unsigned HasProtectedType() const override { return IsProtectedType(); }
     unsigned HasProtectedTypeBody() const override { return IsProtectedTypeBody(); }
     VhdlIdDef *ElementType() const override { return _kind == 5 || _kind == 6 ? _element_type : nullptr; }
+    unsigned NumOfDimensions() const override;
+    VhdlIdDef *IndexSubtypeAt(unsigned index) const override;
+
+    // ---- Implicit operations (VhdlIdImplicit.cpp) ----
+    void DeclareImplicitOperations() override;
+    void DeclareOperator(unsigned token, VhdlIdDef *left_type, VhdlIdDef *right_type, VhdlIdDef *result_type) override;
+    void DeclareImplicitSubprogram(unsigned token, Array *arguments, unsigned owns_arguments,
+                                   unsigned is_function) override;
+    // The element type of an aggregate of the array: a new anonymous array of the lower
+    // dimensions for an array of two or more.
+    VhdlIdDef *AggregateElementType() const override;
     VhdlIdDef *DesignatedType() const override { return _kind == 8 || _kind == 9 ? _type : nullptr; }
     // An array type's index count, from its definition.
     unsigned NumOfDimensions() const override;
@@ -600,6 +644,7 @@ protected:
     VhdlIdDef *_element_type = nullptr;
     VhdlScope *_local_scope = nullptr;
     VhdlDeclaration *_decl = nullptr;
+    unsigned _vhdl2008_only : 1 = 0;
 };
 
 class VhdlSubtypeId : public VhdlIdDef {
@@ -614,17 +659,27 @@ public:
     VhdlIdDef *GetResolutionFunction() const override { return _resolution_function; }
     void SetDecl(VhdlDeclaration *decl) override { _decl = decl; }
     VhdlDeclaration *GetDecl() const override { return _decl; }
+    unsigned IsVhdl2008Only() const override { return _vhdl2008_only; }
+    void SetVhdl2008Only() override { _vhdl2008_only = 1; }
+    unsigned IsNaturalSubtype() const override;
+    // The type that stands for the subtype before VHDL-2008 (std_logic_vector's).
+    void SetPre2008Type(VhdlIdDef *type) override { _pre2008_type = type; }
+    unsigned HasPre2008Type() const override { return _pre2008_type ? 1 : 0; }
 
 private:
     VhdlIdDef *_resolution_function = nullptr;
     VhdlDeclaration *_decl = nullptr;
+    VhdlIdDef *_pre2008_type = nullptr;
     unsigned _flags = 0;
+    unsigned _vhdl2008_only : 1 = 0;
 };
 
 class VhdlAnonymousType : public VhdlTypeId {
 public:
     explicit VhdlAnonymousType(char *name) : VhdlTypeId(name) {}
     unsigned GetClassId() const override { return 0xc000003fu; }
+    // Only the aggregate operator.
+    void DeclareImplicitOperations() override;
     unsigned IsAnonymousType() const override { return 1; }
 };
 

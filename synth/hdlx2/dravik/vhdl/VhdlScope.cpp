@@ -34,12 +34,8 @@ VhdlScope::~VhdlScope()
     if (!_upper_scope) DeleteDependentUnits();
     UnlinkDependencies();
     vhdl_yacc::ScopeDeleted(this);
-    // The owned identifiers take themselves out of the declarations as they go.
-    if (_owned_ids) {
-        for (unsigned i = 0; i < _owned_ids->Size(); i++) delete (VhdlIdDef *)_owned_ids->At(i);
-        delete _owned_ids;
-        _owned_ids = nullptr;
-    }
+    // The declarations go first: the owned identifiers then need not take themselves out one
+    // by one (a walk along the thousands of "=" of a package of many types).
     if (_declarations) {
         MapIterator iter;
         for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
@@ -47,6 +43,12 @@ VhdlScope::~VhdlScope()
             if (id && id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
         }
         delete _declarations;
+        _declarations = nullptr;
+    }
+    if (_owned_ids) {
+        for (unsigned i = 0; i < _owned_ids->Size(); i++) delete (VhdlIdDef *)_owned_ids->At(i);
+        delete _owned_ids;
+        _owned_ids = nullptr;
     }
     if (_owner && _owner->LocalScope() == this) _owner->SetLocalScope(nullptr);
     delete _pending_ids;
@@ -286,11 +288,28 @@ void VhdlScope::UndeclareOperatorsOf(VhdlIdDef *type)
 
 // ==== Lookup ====
 
+namespace {
+
+// The newest declaration of the name that the edition under analysis sees: one marked as
+// VHDL-2008 only is passed over before VHDL-2008.
+VhdlIdDef *Visible(const Map *declarations, const char *name)
+{
+    VhdlIdDef *id = declarations ? (VhdlIdDef *)declarations->GetValue(name) : nullptr;
+    if (!id || !id->IsVhdl2008Only() || VhdlNode::IsVhdl2008()) return id;
+    for (MapItem *item = declarations->GetItem(name); item; item = declarations->GetNextSameKeyItem(item)) {
+        VhdlIdDef *other = (VhdlIdDef *)item->Value();
+        if (other && !other->IsVhdl2008Only()) return other;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 VhdlIdDef *VhdlScope::FindLocal(const char *name) const
 {
     if (!name) return nullptr;
     if (_declarations)
-        if (VhdlIdDef *id = (VhdlIdDef *)_declarations->GetValue(name)) return id;
+        if (VhdlIdDef *id = Visible(_declarations, name)) return id;
     if (!_upper_scope && _extended_scope) return _extended_scope->FindLocal(name);
     return nullptr;
 }
@@ -300,7 +319,7 @@ VhdlIdDef *VhdlScope::Find(const char *name) const
     if (!name) return nullptr;
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_declarations)
-            if (VhdlIdDef *id = (VhdlIdDef *)scope->_declarations->GetValue(name)) return id;
+            if (VhdlIdDef *id = Visible(scope->_declarations, name)) return id;
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_extended_scope)
             if (VhdlIdDef *id = scope->_extended_scope->Find(name)) return id;

@@ -148,6 +148,10 @@ VhdlComponentInstantiationStatement::VhdlComponentInstantiationStatement(VhdlNam
                                                                          Array *generic_map, Array *port_map)
     : _instantiated_unit(instantiated_unit), _generic_map(generic_map), _port_map(port_map)
 {
+    VhdlIdDef *unit = _instantiated_unit ? _instantiated_unit->ResolveUnitName() : nullptr;
+    if (!unit || !(unit->IsEntity() || unit->IsComponent() || unit->IsConfiguration())) return;
+    unit->AssociateActuals(_generic_map, 313, 0, this);
+    unit->AssociateActuals(_port_map, 342, 0, this);
 }
 
 VhdlComponentInstantiationStatement::~VhdlComponentInstantiationStatement()

@@ -208,6 +208,8 @@ public:
                     VhdlScope *local_scope);
     ~VhdlPackageDecl() override;
     VHDL_CLASS_TAG(0xc000001fu)
+    // Of the standard and IEEE packages: marks the declarations only VHDL-2008 and later have.
+    void MarkVhdl2008Declarations();
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsPackageDecl() const override { return 1; }
     Array *GetGenericClause() const override { return _generic_clause; }

@@ -1,0 +1,314 @@
+// The operations a type declaration declares implicitly: the predefined operators of its kind
+// and the edition in force, minimum, maximum and to_string, the file subprograms of a file
+// type, deallocate of an access type, and an aggregate operator "," for arrays and records.
+// They go into the present scope, which owns them; overload resolution finds them by name.
+#include <initializer_list>
+
+#include "Array.h"
+#include "HashKinds.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Strings.h"
+#include "VhdlIdDef.h"
+#include "VhdlScope.h"
+#include "vhdl_file.h"
+
+namespace {
+
+// The token codes of the implicit operations.
+enum : unsigned {
+    kConcat = 257, kTimes = 261, kPlus = 262, kComma = 263, kMinus = 264, kDivide = 266, kLess = 269, kEqual = 270,
+    kGreater = 271, kPower = 277, kNotEqual = 279, kGreaterEqual = 280, kLessEqual = 281, kAbs = 283, kAnd = 288,
+    kMod = 328, kNand = 329, kNor = 332, kNot = 333, kOr = 338, kRem = 351, kRol = 354, kRor = 355, kSla = 360,
+    kSll = 361, kSra = 362, kSrl = 363, kXnor = 378, kXor = 379, kMinimum = 550, kMaximum = 551, kCondition = 552,
+    kMatchEqual = 553, kMatchNotEqual = 554, kMatchGreater = 555, kMatchLess = 556, kMatchGreaterEqual = 557,
+    kMatchLessEqual = 558, kToString = 564, kRisingEdge = 958, kFallingEdge = 959, kDeallocate = 980,
+    kFileOpen = 981, kFileClose = 982, kRead = 983, kWrite = 984, kEndfile = 985, kFlush = 993
+};
+constexpr unsigned kLogical[] = {kAnd, kOr, kNand, kNor, kXor, kXnor};
+constexpr unsigned kOrdering[] = {kLess, kGreater, kLessEqual, kGreaterEqual};
+constexpr unsigned kShifts[] = {kSll, kSrl, kSla, kSra, kRol, kRor};
+constexpr unsigned kIn = 318, kOut = 340, kFile = 309;
+
+// The type a subtype (or a chain of them) stands for; the identifier itself for a type.
+VhdlIdDef *TypeOf(VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) {
+        VhdlIdDef *next = type->Type();
+        if (!next || next == type) break;
+        type = next;
+    }
+    return type;
+}
+
+// A formal of the subprogram form, appended to the list; none when its type is unknown.
+void AppendInterfaceId(Array *list, const char *name, VhdlIdDef *type, unsigned object_class, unsigned mode)
+{
+    if (!list || !name || !type) return;
+    VhdlIdDef *formal = new VhdlInterfaceId(Strings::dup(name));
+    formal->DeclareInterfaceObject(type, object_class, mode, 0, nullptr, 0, nullptr, 0, 0, nullptr);
+    list->InsertLast(formal);
+}
+
+// A function of the subprogram form: the formals and then the result type.
+void DeclareFunctionOf(VhdlIdDef *type, unsigned token, Array *formals, VhdlIdDef *result)
+{
+    if (!result) {
+        for (unsigned i = 0; i < formals->Size(); i++) delete (VhdlIdDef *)formals->At(i);
+        delete formals;
+        return;
+    }
+    formals->InsertLast(result);
+    type->DeclareImplicitSubprogram(token, formals, 1, 1);
+}
+
+} // namespace
+
+void VhdlTypeId::DeclareOperator(unsigned token, VhdlIdDef *left_type, VhdlIdDef *right_type, VhdlIdDef *result_type)
+{
+    if (!left_type || !result_type || !_present_scope) return;
+    Array *arguments = new Array(right_type ? 2 : 1);
+    arguments->InsertLast(left_type);
+    if (right_type) arguments->InsertLast(right_type);
+    VhdlOperatorId *op = new VhdlOperatorId(token);
+    op->DeclareFunction(result_type, arguments, nullptr);
+    _present_scope->DeclarePredefined(op);
+}
+
+void VhdlTypeId::DeclareImplicitSubprogram(unsigned token, Array *arguments, unsigned owns_arguments,
+                                           unsigned is_function)
+{
+    DRAVIK_ASSERT(arguments);
+    VhdlOperatorId *op = new VhdlOperatorId(token);
+    if (is_function) {
+        VhdlIdDef *result = (VhdlIdDef *)arguments->RemoveLast();
+        op->DeclareFunction(result, arguments, nullptr);
+    } else {
+        op->DeclareProcedure(arguments, nullptr);
+    }
+    if (owns_arguments) op->SetOwnsArguments();
+    if (_present_scope) _present_scope->DeclarePredefined(op);
+    else delete op;
+}
+
+VhdlIdDef *VhdlTypeId::AggregateElementType() const
+{
+    const unsigned dimensions = NumOfDimensions();
+    if (!IsArrayType()) return nullptr;
+    if (dimensions < 2) return ElementType();
+    VhdlTypeId *row = new VhdlAnonymousType(Strings::concat(Name() ? Name() : "", " "));
+    Map *indices = new Map(STRING_HASH, dimensions);
+    MapIterator iter;
+    unsigned position = 0;
+    for (iter.First(_list); MapItem *item = iter.Item(); iter.Next(), position++)
+        if (position >= 1) indices->Insert(item->Key(), item->Value(), 0, 1);
+    if (IsUnconstrainedArrayType()) row->DeclareUnconstrainedArrayType(indices, ElementType(), -1, -1);
+    else row->DeclareConstrainedArrayType(indices, ElementType(), -1, -1);
+    if (_present_scope) _present_scope->DeclarePredefined(row);
+    else delete row;
+    return row;
+}
+
+void VhdlAnonymousType::DeclareImplicitOperations() { DeclareOperator(kComma, AggregateElementType(), nullptr, this); }
+
+void VhdlTypeId::DeclareImplicitOperations()
+{
+    if (!_present_scope) return;
+    VhdlIdDef *const t = this;
+    VhdlIdDef *const boolean = GetStdType("boolean"), *const bit = GetStdType("bit");
+    VhdlIdDef *const integer = GetStdType("integer"), *const real = GetStdType("real");
+    VhdlIdDef *const string = GetStdType("string");
+    const unsigned since2008 = IsVhdl2008();
+    const unsigned array = IsArrayType();
+    const unsigned one_dimensional = array && NumOfDimensions() == 1;
+    VhdlIdDef *const e = array ? ElementType() : nullptr;
+    VhdlIdDef *const e_type = TypeOf(e);
+    const unsigned e_scalar = e_type && e_type->IsScalarType();
+
+    // 1, 2: equality; an access type gets only deallocate besides.
+    DeclareOperator(kEqual, t, t, boolean);
+    DeclareOperator(kNotEqual, t, t, boolean);
+    if (IsAccessType()) {
+        Array *arguments = new Array(1);
+        arguments->InsertLast(t);
+        DeclareImplicitSubprogram(kDeallocate, arguments, 0, 0);
+        return;
+    }
+    // 3, 4: the aggregate operators.
+    if (array) DeclareOperator(kComma, AggregateElementType(), nullptr, t);
+    if (IsRecordType()) {
+        Array *arguments = new Array(_list && _list->Size() ? _list->Size() : 1);
+        MapIterator iter;
+        for (iter.First(_list); MapItem *item = iter.Item(); iter.Next()) {
+            const VhdlIdDef *element = (const VhdlIdDef *)item->Value();
+            arguments->InsertLast(element ? element->Type() : nullptr);
+        }
+        VhdlOperatorId *op = new VhdlOperatorId(kComma);
+        op->DeclareFunction(t, arguments, nullptr);
+        _present_scope->DeclarePredefined(op);
+    }
+    // 5: logical operators of boolean, bit and their one-dimensional arrays.
+    const unsigned bit_or_boolean_array = one_dimensional && e_type && (e_type == bit || e_type == boolean);
+    if (t == boolean || t == bit || bit_or_boolean_array) {
+        for (unsigned token : kLogical) DeclareOperator(token, t, t, t);
+        if (array && since2008) {
+            for (unsigned token : kLogical) DeclareOperator(token, t, nullptr, e);
+            for (unsigned token : kLogical) DeclareOperator(token, t, e, t);
+            for (unsigned token : kLogical) DeclareOperator(token, e, t, t);
+        }
+        if (since2008 && t == bit) DeclareOperator(kCondition, t, nullptr, boolean);
+        DeclareOperator(kNot, t, nullptr, t);
+    }
+    // 6: ordering of scalars and of arrays of a discrete type.
+    if (IsScalarType() || (array && e_type && e_type->IsDiscreteType())) {
+        for (unsigned token : kOrdering) DeclareOperator(token, t, t, boolean);
+        if (since2008) {
+            for (unsigned token : {kMinimum, kMaximum}) {
+                Array *formals = new Array(3);
+                AppendInterfaceId(formals, "l", t, 0, kIn);
+                AppendInterfaceId(formals, "r", t, 0, kIn);
+                DeclareFunctionOf(t, token, formals, t);
+            }
+        }
+    }
+    // 7: the reductions to an element, to_string, and the edges of package STANDARD.
+    if (since2008) {
+        if (array && e_scalar) {
+            for (unsigned token : {kMinimum, kMaximum}) {
+                Array *formals = new Array(2);
+                AppendInterfaceId(formals, "l", t, 0, kIn);
+                DeclareFunctionOf(t, token, formals, e);
+            }
+        }
+        if (!vhdl_file::PresentUnitHasNoDependencies()) {
+            VhdlIdDef *x = one_dimensional ? e_type : array ? nullptr : t;
+            if (x && x->IsScalarType() && !x->IsAccessType() && string) {
+                Array *formals = new Array(2);
+                AppendInterfaceId(formals, "value", t, 0, kIn);
+                DeclareFunctionOf(t, kToString, formals, string);
+            }
+        } else if (t == boolean || t == bit) {
+            for (unsigned token : {kRisingEdge, kFallingEdge}) {
+                Array *formals = new Array(2);
+                AppendInterfaceId(formals, "s", t, 0, kIn);
+                DeclareFunctionOf(t, token, formals, boolean);
+            }
+        }
+    }
+    // 9: the matching operators of bit and std_ulogic and their one-dimensional arrays.
+    if (since2008) {
+        VhdlIdDef *x = one_dimensional ? e_type : array ? nullptr : t;
+        if (x && x->IsEnumerationType() &&
+            (x == bit || (x->Name() && Strings::equal(x->Name(), "std_ulogic")))) {
+            // The result is the element (or the type) as declared: std_ulogic for std_logic.
+            VhdlIdDef *result = array ? e : t;
+            DeclareOperator(kMatchEqual, t, t, result);
+            DeclareOperator(kMatchNotEqual, t, t, result);
+            if (!array) {
+                for (unsigned token : {kMatchGreater, kMatchLess, kMatchGreaterEqual, kMatchLessEqual})
+                    DeclareOperator(token, t, t, t);
+            }
+        }
+    }
+    // 10: shifts of one-dimensional arrays of bit and boolean.
+    if (bit_or_boolean_array)
+        for (unsigned token : kShifts) DeclareOperator(token, t, integer, t);
+    // 11: the adding and sign operators of numeric types.
+    const unsigned numeric = IsIntegerType() || IsRealType() || IsPhysicalType();
+    if (numeric) {
+        DeclareOperator(kPlus, t, t, t);
+        DeclareOperator(kMinus, t, t, t);
+        DeclareOperator(kPlus, t, nullptr, t);
+        DeclareOperator(kMinus, t, nullptr, t);
+        DeclareOperator(kAbs, t, nullptr, t);
+    }
+    // 12: concatenation.
+    if (one_dimensional) {
+        DeclareOperator(kConcat, t, t, t);
+        DeclareOperator(kConcat, e, t, t);
+        DeclareOperator(kConcat, t, e, t);
+        DeclareOperator(kConcat, e, e, t);
+    }
+    // 13: multiplying operators and exponentiation of integer and real types.
+    VhdlIdDef *const universal = (IsIntegerType() || IsRealType() || IsPhysicalType()) ? UniversalInteger() : nullptr;
+    if (IsIntegerType() || IsRealType()) {
+        DeclareOperator(kTimes, t, t, t);
+        DeclareOperator(kDivide, t, t, t);
+        if (IsRealType() && since2008) {
+            DeclareOperator(kTimes, t, integer, t);
+            DeclareOperator(kTimes, integer, t, t);
+            DeclareOperator(kDivide, t, integer, t);
+        }
+        if (IsUniversalInteger()) {
+            DeclareOperator(kPower, t, t, t);
+        } else {
+            DeclareOperator(kPower, t, integer, t);
+            DeclareOperator(kPower, universal, integer, universal);
+        }
+    }
+    // 14: physical types scaled by integers and reals.
+    if (IsPhysicalType()) {
+        DeclareOperator(kTimes, t, integer, t);
+        DeclareOperator(kTimes, t, real, t);
+        DeclareOperator(kTimes, integer, t, t);
+        DeclareOperator(kTimes, real, t, t);
+        DeclareOperator(kDivide, t, integer, t);
+        DeclareOperator(kDivide, t, real, t);
+        DeclareOperator(kDivide, t, t, universal);
+    }
+    // 15: mod and rem.
+    if (IsIntegerType() || IsRealType() || (IsPhysicalType() && since2008)) {
+        DeclareOperator(kMod, t, t, t);
+        DeclareOperator(kRem, t, t, t);
+    }
+    // 16: the universal real type scaled by the universal integer type.
+    if (IsUniversalReal()) {
+        DeclareOperator(kTimes, t, universal ? universal : UniversalInteger(), t);
+        DeclareOperator(kTimes, UniversalInteger(), t, t);
+        DeclareOperator(kDivide, t, UniversalInteger(), t);
+    }
+    // 17: the file subprograms.
+    if (IsFileType()) {
+        VhdlIdDef *const designated = DesignatedType();
+        VhdlIdDef *const open_kind = GetStdType("file_open_kind"), *const open_status = GetStdType("file_open_status");
+        auto procedure = [&](unsigned token, auto &&formals) {
+            Array *list = new Array(4);
+            formals(list);
+            DeclareImplicitSubprogram(token, list, 1, 0);
+        };
+        auto file = [&](Array *list) { AppendInterfaceId(list, "f", t, kFile, kIn); };
+        procedure(kFileOpen, [&](Array *list) {
+            file(list);
+            AppendInterfaceId(list, "external_name", string, 0, kIn);
+        });
+        procedure(kFileOpen, [&](Array *list) {
+            file(list);
+            AppendInterfaceId(list, "external_name", string, 0, kIn);
+            AppendInterfaceId(list, "open_kind", open_kind, 0, kIn);
+        });
+        procedure(kFileOpen, [&](Array *list) {
+            AppendInterfaceId(list, "status", open_status, 0, kOut);
+            file(list);
+            AppendInterfaceId(list, "external_name", string, 0, kIn);
+            AppendInterfaceId(list, "open_kind", open_kind, 0, kIn);
+        });
+        procedure(kFileOpen, [&](Array *list) {
+            AppendInterfaceId(list, "status", open_status, 0, kOut);
+            file(list);
+            AppendInterfaceId(list, "external_name", string, 0, kIn);
+        });
+        procedure(kFileClose, file);
+        if (since2008) procedure(kFlush, file);
+        procedure(kRead, [&](Array *list) {
+            file(list);
+            AppendInterfaceId(list, "value", designated, 0, kOut);
+            const VhdlIdDef *d = TypeOf(designated);
+            if (d && d->IsUnconstrainedArrayType()) AppendInterfaceId(list, "length", integer, 0, kOut);
+        });
+        Array *write = new Array(2);
+        write->InsertLast(t);
+        write->InsertLast(designated);
+        DeclareImplicitSubprogram(kWrite, write, 0, 0);
+        DeclareOperator(kEndfile, t, nullptr, boolean);
+    }
+}

@@ -1,0 +1,428 @@
+// The identifier classes as analysis leaves them: interface objects with their default class
+// and mode and the rules that tie class, mode, default and type together.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VhdlIdDef.h"
+#include "VhdlLibrary.h"
+#include "VhdlScope.h"
+#include "VhdlUnits.h"
+#include "vhdl_file.h"
+#include "vhdl_scan_helpers.h"
+
+namespace {
+
+class VhdlIdentifiersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+    }
+    void TearDown() override { vhdl_file::Reset(); }
+
+    // The errors and warnings of one text analysed afresh, one "ID text" a line.
+    static std::string ProblemsOf(const std::string &text, int dialect = 3)
+    {
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        AnalyzeText("d.vhd", text, dialect);
+        return Problems();
+    }
+    // The errors and warnings of the last analysis, one "ID text" a line.
+    static std::string Problems()
+    {
+        std::string lines;
+        for (const RecordedMessage &m : RecordedMessages())
+            if ((m.type == MESSAGE_ERROR || m.type == MESSAGE_WARNING || m.type == MESSAGE_PROGRAM_ERROR) &&
+                m.id != "VHDL-1284")
+                lines += m.id + " " + m.text + "\n";
+        return lines;
+    }
+    // The identifier of that name declared in the primary unit's own scope.
+    static VhdlIdDef *Declared(const char *unit, const char *name)
+    {
+        VhdlPrimaryUnit *primary = vhdl_file::GetLibrary("work", 1)->GetPrimUnit(unit);
+        VhdlScope *scope = primary ? primary->LocalScope() : nullptr;
+        return scope ? scope->FindLocal(name) : nullptr;
+    }
+};
+
+TEST_F(VhdlIdentifiersTest, InterfacesTakeTheirDefaultClassAndMode)
+{
+    ASSERT_EQ(AnalyzeText("d.vhd", "entity e is generic (g : integer := 1); port (a : bit; b : out bit); end;\n"
+                                   "package p is procedure q (x : bit; y : out bit; z : inout bit; signal s : bit); end;\n"),
+              1u)
+        << Problems();
+    VhdlIdDef *entity = Declared("e", "e");
+    VhdlIdDef *q = Declared("p", "q");
+    ASSERT_TRUE(q);
+    const struct {
+        const char *what;
+        VhdlIdDef *id;
+        unsigned constant, signal, variable, mode, kind;
+    } rows[] = {
+        {"a generic", entity ? entity->GetGenericAt(0) : Declared("e", "g"), 1, 0, 0, 318, 313},
+        {"a port without class or mode", Declared("e", "a"), 0, 1, 0, 318, 342},
+        {"an out port", Declared("e", "b"), 0, 1, 0, 340, 342},
+        {"a parameter without class or mode", q->GetArg(0), 1, 0, 0, 318, 0},
+        {"an out parameter", q->GetArg(1), 0, 0, 1, 340, 0},
+        {"an inout parameter", q->GetArg(2), 0, 0, 1, 320, 0},
+        {"a signal parameter", q->GetArg(3), 0, 1, 0, 318, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(row.id);
+        EXPECT_EQ(row.id->IsConstant(), row.constant);
+        EXPECT_EQ(row.id->IsSignal(), row.signal);
+        EXPECT_EQ(row.id->IsVariable(), row.variable);
+        EXPECT_EQ(row.id->GetMode(), row.mode);
+        EXPECT_EQ(row.id->GetInterfaceKind(), row.kind);
+    }
+}
+
+TEST_F(VhdlIdentifiersTest, InterfaceUsageMarksRoundTrip)
+{
+    VhdlInterfaceId port(Strings::dup("p"));
+    for (const unsigned flags : {0x0u, 0x1u, 0x2u, 0x80u, 0x83u}) {
+        port.SetVarUsageFlags(flags | 0x3cu);  // the bits an interface does not keep
+        EXPECT_EQ(port.GetVarUsageFlags(), flags);
+    }
+    port.SetVarUsageFlags(0);
+    RuntimeVariables::SetInt("vhdl_extract_multiport_rams", 0);
+    port.SetMultiPortRamCandidate();
+    RuntimeVariables::SetInt("vhdl_extract_multiport_rams", 1);
+    EXPECT_EQ(port.IsMultiPortRamCandidate(), 0u);
+    port.SetMultiPortRamCandidate();
+    EXPECT_EQ(port.IsMultiPortRamCandidate(), 1u);
+}
+
+TEST_F(VhdlIdentifiersTest, InterfaceRulesAreReportedOnceAtTheInterface)
+{
+    const char *const kFileType = "package t is type ft is file of integer; type ptr is access integer; end;\n"
+                                  "use work.t.all;\n";
+    const struct {
+        const char *what;
+        std::string text;
+        int dialect;
+        const char *problems;
+    } rows[] = {
+        {"a signal generic", "entity e is generic (signal g : bit); end;\n", 3,
+         "VHDL-1356 'g' should be a constant\n"},
+        {"a signal generic in VHDL-93", "entity e is generic (signal g : bit); end;\n", 0,
+         "VHDL-1356 'g' should be a constant\n"},
+        {"a variable port", "entity e is port (variable v : inout bit); end;\n", 3, "VHDL-1356 'v' should be a signal\n"},
+        {"a signal parameter with a default", "package p is procedure q (signal s : in bit := '0'); end;\n", 3,
+         "VHDL-1355 signal 's' cannot have a default expression\n"},
+        {"an out variable with a default", "package p is procedure q (variable v : out bit := '0'); end;\n", 3,
+         "VHDL-1357 out variable 'v' cannot have a default expression\n"},
+        {"an out constant", "package p is procedure q (constant c : out bit); end;\n", 3,
+         "VHDL-1330 constant 'c' can only be of mode 'in'\n"},
+        {"bus on a variable", "package p is procedure q (variable v : inout bit bus); end;\n", 3,
+         "VHDL-1354 bus is only allowed on signals\n"},
+        {"a constant of an access type", std::string(kFileType) + "package p is function f (x : ptr) return integer; end;\n",
+         3, "VHDL-1337 formal constant 'x' cannot be of a file type or access type\n"},
+        {"a file of no file type", std::string(kFileType) + "package p is procedure q (file f : ptr); end;\n", 3,
+         "VHDL-1335 formal file 'f' should be of a file type\n"},
+        {"a linkage port with a default", "entity e is port (l : linkage bit := '0'); end;\n", 3,
+         "VHDL-1341 linkage interface object 'l' cannot have a default expression\n"},
+        {"the rules kept", std::string(kFileType) +
+             "package p is procedure q (file f : ft; variable v : inout ptr; signal s : bit; x : bit := '0'); end;\n"
+             "entity e is generic (constant g : bit := '0'); port (signal a : in bit := '0'; b : out bit); end;\n",
+         3, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(ProblemsOf(row.text, row.dialect), row.problems);
+    }
+}
+
+TEST_F(VhdlIdentifiersTest, OperatorSymbolsTakeTheirNumberOfParameters)
+{
+    const char *const kType = "package p is type t is (a, b);\n";
+    const struct {
+        const char *what;
+        std::string declarations;
+        int dialect;
+        const char *problems;
+    } rows[] = {
+        {"no operator", "function \"xyz\" (l, r : t) return t;\n", 3,
+         "VHDL-1424 '\"xyz\"' is not a valid operator symbol\n"},
+        {"a unary and in VHDL-2008", "function \"and\" (l : t) return t;\n", 3, ""},
+        {"a unary and in VHDL-93", "function \"and\" (l : t) return t;\n", 0, "VHDL-1311 '\"and\"' expects 2 arguments\n"},
+        {"a binary abs", "function \"abs\" (l, r : t) return t;\n", 3, "VHDL-1311 '\"abs\"' expects 1 arguments\n"},
+        {"a unary =", "function \"=\" (l : t) return boolean;\n", 3, "VHDL-1311 '\"=\"' expects 2 arguments\n"},
+        {"a ternary -", "function \"-\" (l, m, r : t) return t;\n", 3, "VHDL-1311 '\"-\"' expects 2 arguments\n"},
+        {"the operators kept", "function \"+\" (l : t) return t;\nfunction \"+\" (l, r : t) return t;\n"
+                               "function \"??\" (l : t) return boolean;\nfunction \"?<=\" (l, r : t) return t;\n",
+         3, ""},
+        {"a method - without parameters", "type pt is protected function \"-\" return t; end protected;\n", 3, ""},
+        {"a method + of two parameters", "type pt is protected function \"+\" (l, r : t) return t; end protected;\n", 3,
+         "VHDL-1311 '\"+\"' expects 1 arguments\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(ProblemsOf(kType + row.declarations + "end;\n", row.dialect), row.problems);
+    }
+}
+
+TEST_F(VhdlIdentifiersTest, ABodyConformsWithTheDeclarationOfItsProfile)
+{
+    const struct {
+        const char *what;
+        const char *declarations;
+        const char *problems;
+    } rows[] = {
+        {"a parameter named apart", "function f (x : integer) return integer;\n"
+                                    "function f (y : integer) return integer is begin return y; end;\n",
+         "VHDL-1413 subprogram 'f' does not conform with its declaration\n"},
+        {"a procedure's second parameter", "procedure q (a : bit; b : out bit);\n"
+                                           "procedure q (a : bit; c : out bit) is begin c := a; end;\n",
+         "VHDL-1413 subprogram 'q' does not conform with its declaration\n"},
+        {"a body of another overload", "function f (x : integer) return integer;\n"
+                                       "function f (x : integer) return integer is begin return x; end;\n"
+                                       "function f (y : bit) return integer is begin return 0; end;\n",
+         ""},
+        {"a function and a procedure", "function f (x : integer) return integer;\n"
+                                       "procedure f (y : integer) is begin end;\n"
+                                       "function f (x : integer) return integer is begin return x; end;\n",
+         ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(ProblemsOf(std::string("entity e is end;\narchitecture a of e is\n") + row.declarations + "begin end;\n"),
+                  row.problems);
+    }
+}
+
+TEST_F(VhdlIdentifiersTest, InstancesAssociateTheirActualsWithTheFormals)
+{
+    const char *const kSub = "entity sub is generic (n : integer := 1); port (x : in bit_vector(1 downto 0); y : out bit); end;\n";
+    auto Top = [](const std::string &declarations, const std::string &instance) {
+        return "entity top is end;\narchitecture rtl of top is\n  signal v : bit_vector(1 downto 0); signal s : bit;\n" +
+               declarations + "begin\n  " + instance + "\nend;\n";
+    };
+    const char *const kPrimitive = "component prim generic (lpm_type : string); port (a : in bit; q : out bit); end component;\n";
+    const struct {
+        const char *what;
+        std::string text;
+        unsigned skip_full_checks;
+        const char *problems;
+    } rows[] = {
+        {"partial formals once each", kSub + Top("", "u : entity work.sub port map (x(0) => s, x(1) => s, y => s);"), 1, ""},
+        {"a partial formal left open", kSub + Top("", "u : entity work.sub port map (x(0) => s, x(1) => open, y => s);"),
+         1, "VHDL-1346 partially associated formal 'x' cannot have actual 'open'\n"},
+        {"a whole formal after a partial one", kSub + Top("", "u : entity work.sub port map (x(0) => s, x => v, y => s);"),
+         1, "VHDL-1082 formal 'x' is already associated\n"},
+        {"a generic named twice", kSub + Top("", "u : entity work.sub generic map (n => 1, n => 2) port map (v, s);"), 1,
+         "VHDL-1082 formal 'n' is already associated\n"},
+        {"three generics for one", kSub + Top("", "u : entity work.sub generic map (1, 2) port map (v, s);"), 1,
+         "VHDL-1347 'sub' has only 1 generics\n"},
+        {"an input port left open", kSub + Top("", "u : entity work.sub port map (x => open, y => s);"), 1,
+         "VHDL-1768 formal port 'x' has no actual or default value\n"},
+        {"a generic without default", "entity g is generic (n : integer); end;\n" + Top("", "u : entity work.g;"), 1,
+         "VHDL-1769 formal generic 'n' has no actual or default value\n"},
+        {"a conversion in the formal", kSub + Top("", "u : entity work.sub port map (x => v, f(y) => s);"), 1, ""},
+        {"a component with lpm_type left open", Top(kPrimitive, "u : prim port map (a => open, q => s);"), 1, ""},
+        {"the same without skipping", Top(kPrimitive, "u : prim port map (a => open, q => s);"), 0,
+         "VHDL-1769 formal generic 'lpm_type' has no actual or default value\n"
+         "VHDL-1768 formal port 'a' has no actual or default value\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        RuntimeVariables::SetInt("vhdl_skip_full_association_checks", row.skip_full_checks);
+        const std::string problems = ProblemsOf(row.text);
+        RuntimeVariables::SetInt("vhdl_skip_full_association_checks", 1);
+        EXPECT_EQ(problems, row.problems);
+    }
+}
+
+TEST_F(VhdlIdentifiersTest, AComponentOfLibraryWysiwygNeedsNoActuals)
+{
+    ASSERT_EQ(AnalyzeText("p.vhd", "package cells is component cell port (a : in bit; q : out bit); end component; end;\n",
+                          3, "wysiwyg"),
+              1u);
+    AnalyzeText("d.vhd", "library wysiwyg; use wysiwyg.cells.all;\nentity top is end;\n"
+                         "architecture rtl of top is signal s : bit; begin u : cell port map (q => s); end;\n");
+    EXPECT_EQ(Problems(), "");
+}
+
+// A package STANDARD of the types the implicit operations use.
+const char kStandard[] = "package standard is\n"
+                         "  type boolean is (false, true);\n  type bit is ('0', '1');\n  type character is (nul, 'a');\n"
+                         "  type integer is range -2147483648 to 2147483647;\n"
+                         "  subtype natural is integer range 0 to integer'high;\n"
+                         "  subtype positive is integer range 1 to integer'high;\n"
+                         "  type real is range -1.0e308 to 1.0e308;\n"
+                         "  type string is array (positive range <>) of character;\n"
+                         "  type file_open_kind is (read_mode, write_mode, append_mode);\n"
+                         "  type file_open_status is (open_ok, status_error, name_error, mode_error);\n"
+                         "end;\n";
+
+// The implicit operations of a scope in declaration order: name(argument types)result, the
+// operator symbols without their quotes.
+std::string ImplicitOperations(const VhdlScope *scope)
+{
+    std::string list;
+    const Map *area = scope ? scope->DeclArea() : nullptr;
+    MapIterator iter;
+    auto type_name = [](const VhdlIdDef *id) -> std::string {
+        const VhdlIdDef *type = id && !id->IsType() ? id->Type() : id;
+        return type && type->Name() ? type->Name() : "?";
+    };
+    for (iter.First(area); MapItem *item = iter.Item(); iter.Next()) {
+        const VhdlIdDef *op = (const VhdlIdDef *)item->Value();
+        if (!op || !op->IsPredefinedOperator()) continue;
+        std::string name = op->Name();
+        if (name.size() > 1 && name[0] == '"') name = name.substr(1, name.size() - 2);
+        std::string args;
+        for (unsigned i = 0; i < op->NumOfArgs(); i++) args += (i ? "," : "") + type_name(op->GetArg(i));
+        list += (list.empty() ? "" : " ") + name + "(" + args + ")" + (op->IsFunction() ? type_name(op->Type()) : "");
+    }
+    return list;
+}
+
+TEST_F(VhdlIdentifiersTest, TypesDeclareTheirImplicitOperationsPerEdition)
+{
+    const struct {
+        const char *what;
+        int dialect;
+        const char *declaration;
+        const char *operations;
+    } rows[] = {
+        {"an enumeration in VHDL-93", 0, "type e is (x, y);",
+         "=(e,e)boolean /=(e,e)boolean <(e,e)boolean >(e,e)boolean <=(e,e)boolean >=(e,e)boolean"},
+        {"an enumeration in VHDL-2008", 3, "type e is (x, y);",
+         "=(e,e)boolean /=(e,e)boolean <(e,e)boolean >(e,e)boolean <=(e,e)boolean >=(e,e)boolean "
+         "minimum(e,e)e maximum(e,e)e to_string(e)string"},
+        {"an array of bit in VHDL-2008", 3, "type bv is array (natural range <>) of bit;",
+         "=(bv,bv)boolean /=(bv,bv)boolean ,(bit)bv "
+         "and(bv,bv)bv or(bv,bv)bv nand(bv,bv)bv nor(bv,bv)bv xor(bv,bv)bv xnor(bv,bv)bv "
+         "and(bv)bit or(bv)bit nand(bv)bit nor(bv)bit xor(bv)bit xnor(bv)bit "
+         "and(bv,bit)bv or(bv,bit)bv nand(bv,bit)bv nor(bv,bit)bv xor(bv,bit)bv xnor(bv,bit)bv "
+         "and(bit,bv)bv or(bit,bv)bv nand(bit,bv)bv nor(bit,bv)bv xor(bit,bv)bv xnor(bit,bv)bv not(bv)bv "
+         "<(bv,bv)boolean >(bv,bv)boolean <=(bv,bv)boolean >=(bv,bv)boolean minimum(bv,bv)bv maximum(bv,bv)bv "
+         "minimum(bv)bit maximum(bv)bit to_string(bv)string ?=(bv,bv)bit ?/=(bv,bv)bit "
+         "sll(bv,integer)bv srl(bv,integer)bv sla(bv,integer)bv sra(bv,integer)bv rol(bv,integer)bv ror(bv,integer)bv "
+         "&(bv,bv)bv &(bit,bv)bv &(bv,bit)bv &(bit,bit)bv"},
+        {"an array of bit in VHDL-93", 0, "type bv is array (natural range <>) of bit;",
+         "=(bv,bv)boolean /=(bv,bv)boolean ,(bit)bv "
+         "and(bv,bv)bv or(bv,bv)bv nand(bv,bv)bv nor(bv,bv)bv xor(bv,bv)bv xnor(bv,bv)bv not(bv)bv "
+         "<(bv,bv)boolean >(bv,bv)boolean <=(bv,bv)boolean >=(bv,bv)boolean "
+         "sll(bv,integer)bv srl(bv,integer)bv sla(bv,integer)bv sra(bv,integer)bv rol(bv,integer)bv ror(bv,integer)bv "
+         "&(bv,bv)bv &(bit,bv)bv &(bv,bit)bv &(bit,bit)bv"},
+        {"a two-dimensional array in VHDL-93", 0, "type m is array (natural range <>, natural range <>) of bit;",
+         // The anonymous row type "m " has only its own ",".
+         "=(m,m)boolean /=(m,m)boolean ,(bit)m  ,(m )m <(m,m)boolean >(m,m)boolean <=(m,m)boolean >=(m,m)boolean"},
+        {"a record", 3, "type r is record a : bit; b : integer; end record;",
+         "=(r,r)boolean /=(r,r)boolean ,(bit,integer)r"},
+        {"an access type", 3, "type a is access integer;", "=(a,a)boolean /=(a,a)boolean deallocate(a)"},
+        {"a file type in VHDL-93", 0, "type f is file of string;",
+         "=(f,f)boolean /=(f,f)boolean file_open(f,string) file_open(f,string,file_open_kind) "
+         "file_open(file_open_status,f,string,file_open_kind) file_open(file_open_status,f,string) file_close(f) "
+         "read(f,string,integer) write(f,string) endfile(f)boolean"},
+        {"a file type in VHDL-2008", 3, "type f is file of integer;",
+         "=(f,f)boolean /=(f,f)boolean file_open(f,string) file_open(f,string,file_open_kind) "
+         "file_open(file_open_status,f,string,file_open_kind) file_open(file_open_status,f,string) file_close(f) "
+         "flush(f) read(f,integer) write(f,integer) endfile(f)boolean"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, row.dialect, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", std::string("package p is ") + row.declaration + " end;\n", row.dialect), 1u)
+            << Problems();
+        VhdlPrimaryUnit *p = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p");
+        ASSERT_TRUE(p);
+        EXPECT_EQ(ImplicitOperations(p->LocalScope()), row.operations);
+    }
+}
+
+TEST_F(VhdlIdentifiersTest, PackageStandardGivesBitAndBooleanTheirEdges)
+{
+    for (const int dialect : {3, 0}) {
+        SCOPED_TRACE(dialect);
+        vhdl_file::Reset();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, dialect, "std"), 1u) << Problems();
+        const std::string ops = ImplicitOperations(vhdl_file::GetLibrary("std", 1)->GetPrimUnit("standard")->LocalScope());
+        const bool since2008 = dialect == 3;
+        for (const char *edge : {"rising_edge(bit)boolean", "falling_edge(bit)boolean", "rising_edge(boolean)boolean",
+                                 "falling_edge(boolean)boolean"})
+            EXPECT_EQ(ops.find(edge) != std::string::npos, since2008) << edge << "\n" << ops;
+        EXPECT_EQ(ops.find("to_string"), std::string::npos) << ops;
+        EXPECT_EQ(ops.find("minimum(integer,integer)integer") != std::string::npos, since2008) << ops;
+    }
+}
+
+// Each overload of the name in the package: "arguments:marked" with the type of each argument.
+std::string Marks(const VhdlScope *scope, const char *name)
+{
+    Set ids(POINTER_HASH, 4);
+    scope->FindAllLocal(name, ids);
+    std::vector<std::string> overloads;
+    SetIterator iter;
+    for (iter.First(&ids); SetItem *item = iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)item->Key();
+        std::string text;
+        for (unsigned i = 0; i < id->NumOfArgs(); i++) text += std::string(i ? "," : "") + id->GetArg(i)->Type()->Name();
+        overloads.push_back(text + ":" + (id->IsVhdl2008Only() ? "2008" : "all"));
+    }
+    std::sort(overloads.begin(), overloads.end());
+    std::string list;
+    for (const std::string &overload : overloads) list += (list.empty() ? "" : " ") + overload;
+    return list;
+}
+
+TEST_F(VhdlIdentifiersTest, StandardPackagesMarkWhatVhdl2008Added)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("l.vhd",
+                          "package std_logic_1164 is\n"
+                          "  type std_ulogic is ('U', 'X', '0', '1');\n"
+                          "  type std_ulogic_vector is array (natural range <>) of std_ulogic;\n"
+                          "  function \"and\" (l, r : std_ulogic_vector) return std_ulogic_vector;\n"
+                          "  function \"and\" (l : std_ulogic_vector; r : std_ulogic) return std_ulogic_vector;\n"
+                          "  function \"and\" (l : std_ulogic_vector) return std_ulogic;\n"
+                          "  function to_string (v : std_ulogic_vector) return string;\n"
+                          "end;\n"
+                          "package numeric_bit is\n"
+                          "  type unsigned is array (natural range <>) of bit;\n"
+                          "  type signed is array (natural range <>) of bit;\n"
+                          "  function to_signed (arg : integer; size : natural) return signed;\n"
+                          "  function to_signed (arg : integer; size_res : signed) return signed;\n"
+                          "  function resize (arg : unsigned; new_size : natural) return unsigned;\n"
+                          "  function resize (arg, size_res : unsigned) return unsigned;\n"
+                          "  function minimum (l, r : unsigned) return unsigned;\n"
+                          "end;\n",
+                          3, "ieee"),
+              1u)
+        << Problems();
+    VhdlLibrary *ieee = vhdl_file::GetLibrary("ieee", 1);
+    const VhdlScope *logic = ieee->GetPrimUnit("std_logic_1164")->LocalScope();
+    const VhdlScope *numeric = ieee->GetPrimUnit("numeric_bit")->LocalScope();
+    EXPECT_EQ(Marks(logic, "\"and\""), "std_ulogic_vector,std_ulogic:2008 std_ulogic_vector,std_ulogic_vector:all "
+                                        "std_ulogic_vector:2008");
+    // The declared one and the implicit ones of both types.
+    EXPECT_EQ(Marks(logic, "to_string"), "std_ulogic:2008 std_ulogic_vector:2008 std_ulogic_vector:2008");
+    EXPECT_EQ(Marks(numeric, "to_signed"), "integer,natural:all integer,signed:2008");
+    EXPECT_EQ(Marks(numeric, "resize"), "unsigned,natural:all unsigned,unsigned:2008");
+    // Lookups of VHDL-93 pass over the marked declarations; those of VHDL-2008 see them.
+    for (const int dialect : {0, 3}) {
+        SCOPED_TRACE(dialect);
+        ASSERT_EQ(AnalyzeText("q.vhd", "package q is end;\n", dialect), 1u);
+        EXPECT_EQ(numeric->FindLocal("minimum") != nullptr, dialect == 3);
+        EXPECT_EQ(logic->FindLocal("to_string") != nullptr, dialect == 3);
+        EXPECT_TRUE(numeric->FindLocal("to_signed"));
+    }
+}
+
+} // namespace
