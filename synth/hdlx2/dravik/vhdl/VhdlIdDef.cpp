@@ -904,8 +904,6 @@ void VhdlTypeId::DeclareRealType()
     DeclareImplicitOperations();
 }
 
-unsigned VhdlTypeId::NumOfDimensions() const { return IsArrayType() && _list ? _list->Size() : 0; }
-
 VhdlIdDef *VhdlTypeId::IndexSubtypeAt(unsigned index) const
 {
     if (!IsArrayType() || !_list || index >= _list->Size()) return nullptr;
@@ -933,6 +931,7 @@ void VhdlTypeId::DeclareEnumerationType(Map *literals)
 unsigned VhdlTypeId::NumOfDimensions() const
 {
     if (!IsArrayType()) return 0;
+    if (_list && _list->Size()) return _list->Size();
     const auto *full = dynamic_cast<const VhdlFullTypeDecl *>(_decl);
     const auto *array = full ? dynamic_cast<const VhdlArrayTypeDef *>(full->GetTypeDef()) : nullptr;
     return (array && array->GetIndexConstraint()) ? array->GetIndexConstraint()->Size() : 0;

@@ -623,6 +623,7 @@ public:
     unsigned HasProtectedType() const override { return IsProtectedType(); }
     unsigned HasProtectedTypeBody() const override { return IsProtectedTypeBody(); }
     VhdlIdDef *ElementType() const override { return _kind == 5 || _kind == 6 ? _element_type : nullptr; }
+    // An array type's index count: its index subtypes, else the index constraint it was declared with.
     unsigned NumOfDimensions() const override;
     VhdlIdDef *IndexSubtypeAt(unsigned index) const override;
 
@@ -635,8 +636,6 @@ public:
     // dimensions for an array of two or more.
     VhdlIdDef *AggregateElementType() const override;
     VhdlIdDef *DesignatedType() const override { return _kind == 8 || _kind == 9 ? _type : nullptr; }
-    // An array type's index count, from its definition.
-    unsigned NumOfDimensions() const override;
 
 protected:
     unsigned _kind = 0;
