@@ -192,6 +192,20 @@ unsigned DeclaredInScopeBelow(const VeriScope *scope, const char *name, unsigned
     return 0;
 }
 
+// The scope that declares the members of a variable's class or of an interface port's
+// interface, also of a class with parameters the type model leaves open.
+const VeriScope *DeclaredScopeOfType(const VeriIdDef *id)
+{
+    const VeriDataType *data_type = id->GetDataType();
+    const VeriIdDef *type_id = data_type ? data_type->GetId() : nullptr;
+    if (type_id && type_id->LocalScope()) return type_id->LocalScope();
+    const VeriName *type_name = data_type ? data_type->GetTypeName() : nullptr;
+    const char *unit_name = type_name && type_name->GetClassId() == ID_VeriIdRef ? type_name->GetName() : nullptr;
+    VeriLibrary *library = unit_name ? veri_file::GetWorkLibrary() : nullptr;
+    VeriModule *unit = library ? library->GetModule(unit_name, 1) : nullptr;
+    return unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
+}
+
 // A member that the prefix's structure, union or class does not declare, or any member of an
 // integral variable. Only a variable (or a coverage option) of a type known here is looked at:
 // instances, ports of interfaces, parameters and types left to elaboration (a class with
@@ -299,6 +313,15 @@ void AssertionReference(const VeriIdDef *id, const VeriTreeNode *ref, const Ctx 
 
 } // namespace
 
+VeriIdDef *VeriVarUsage::MemberOfOpenType(const VeriSelectedName *name)
+{
+    const VeriExpression *prefix = name ? name->GetPrefix() : nullptr;
+    const VeriIdDef *prefix_id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetId() : nullptr;
+    if (!prefix_id || !name->GetSuffix() || !prefix_id->IsVar() || prefix_id->IsParam()) return nullptr;
+    const VeriScope *scope = DeclaredScopeOfType(prefix_id);
+    return scope ? scope->FindLocal(name->GetSuffix()) : nullptr;
+}
+
 void VeriVarUsage::CheckCalledMember(const VeriName *name, const VeriVarUsageContext *context)
 {
     if (!name || name->GetClassId() != ID_VeriSelectedName || name->GetId() || name->GetFunctionType()) return;
@@ -346,6 +369,13 @@ void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // A sampled value is taken in the preponed region, where no local variable has a value.
     if (VeriVarUsageState::sampled_value_depth && id->IsAssertionLocalVariable())
         VeriVarUsageState::Error(this, "use of local variable '%s' in sampled value function is illegal", id->Name());
+    // An automatic has no value in the preponed region, where the sampled value is taken.
+    if (VeriVarUsageState::sampled_value_depth && id->IsAutomatic() && !id->IsAssertionLocalVariable()) {
+        if (!id->IsFunction())
+            VeriVarUsageState::Error(this, "use of automatic variable '%s' in sampled value function is illegal", id->Name());
+        else if (VeriNode::IsSystemVerilog2009())
+            Warning("reference of automatic function '%s' is not allowed in %s", id->Name(), "sampled value function");
+    }
     AssertionReference(id, this, context, kind);
     // A genvar has a value only inside the generate loop it controls. Subprogram bodies count
     // their loops afresh, so a function inside a generate loop is told by the loop nesting.
@@ -501,6 +531,10 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     if (prefix_id && !_id && _suffix && !query && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
         CheckModportVisibility(*this, prefix_id);
     if (prefix_id && !_id && !query) CheckMemberDeclared(*this, prefix_id, context);
+    // An analog block assigns only what its own module declares.
+    if (_suffix && (kind == VAR_USAGE_BLOCKING_WRITE || kind == VAR_USAGE_ANALOG_WRITE) && context &&
+        context->Has(Ctx::ANALOG))
+        Warning("hierarchical assignment of a variable from another scope or module is not allowed in analog block");
     VeriIdDef *suffix = _id;
     // An assertion local variable lives in one evaluation attempt of its sequence or property:
     // no name reaches it from outside.
@@ -516,8 +550,19 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         const VeriScope *scope = clocking ? clocking->LocalScope() : nullptr;
         suffix = scope ? scope->FindLocal(_suffix) : nullptr;
     }
-    if (!prefix_id || !suffix) return;
     const unsigned write = kind >= VAR_USAGE_BLOCKING_WRITE && kind <= VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
+    // A member of a handle or a port of an interface that resolution left to elaboration is
+    // still known to be a parameter or a let by its declaration.
+    const VeriIdDef *member = suffix;
+    if (!member && prefix_id && _suffix && !query && !(prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId()))
+        member = VeriTypeInfo::FindMemberOfName(_prefix, _suffix);
+    if (!member && !query) member = VeriVarUsage::MemberOfOpenType(this);
+    if (member && write && member->IsParam())
+        VeriVarUsageState::Error(this, "parameter '%s' cannot be used on the left hand side of assignment", member->Name());
+    // A let stands for its expression where it is named; no path reaches into it.
+    if (member && member->IsLetId() && !scope_name)
+        VeriVarUsageState::Error(this, "illegal hierarchical reference to 'let' declaration '%s'", member->Name());
+    if (!prefix_id || !suffix) return;
     // A function reached through a handle or scope is called, not assigned ('h.f = 1'); its
     // own body may set its return value.
     const VeriScope *present = VeriNode::_present_scope;
@@ -528,6 +573,7 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
                                  keyword == VERI_THIS || keyword == VERI_SUPER ? VeriNode::PrintToken(keyword) : prefix_id->Name(),
                                  _suffix, "function");
     }
+
 
     // Clocking blocks: inputs are not driven, outputs not read, signals driven only by
     // non-blocking assignments.
