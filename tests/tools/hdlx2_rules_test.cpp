@@ -251,6 +251,30 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          {"ERROR: no associated actual for formal 'b' (VERI-1908)"},
          "interface I; function int f(int a, int b); return a + b; endfunction endinterface "
          "module m(I p); int y; initial y = p.f(1, 2); endmodule"},
+        {"a modport of an array of interfaces without an index",
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2](); c x(.p(u.mp)); endmodule",
+         {"ERROR: modport 'mp' is selected inside interface array 'u' without indexing (VERI-2238)"},
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2](); c x(.p(u[1].mp)); endmodule"},
+        {"a modport of a two-dimensional array of interfaces with one index",
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2][2](); c x(.p(u[1].mp)); endmodule",
+         {"ERROR: modport 'mp' is selected inside interface array 'u' without indexing (VERI-2238)"},
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2][2](); c x(.p(u[1][0].mp)); endmodule"},
+        {"a modport of an array of interfaces with a range",
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2](); c x(.p(u[0:1].mp)); endmodule",
+         {"WARNING: range is not allowed in a prefix (VERI-1363)",
+          "ERROR: modport 'mp' is selected inside interface array 'u' with range indexing (VERI-2238)"},
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2](); c x(.p(u[0].mp)); endmodule"},
+        {"a checker reading an element of a queue declared outside it",
+         "int q[$]; checker c(input logic ck); bit b; always_ff @(posedge ck) b <= q[0]; endchecker",
+         {"WARNING: elements or members of dynamic variables not declared in checker will not be referenced in checker "
+          "(VERI-2590)"},
+         "int q[4]; checker c(input logic ck); bit b; always_ff @(posedge ck) b <= q[0]; endchecker"},
     };
     Check("", "a.sv", "-m sv2017 --var-usage", cases);
     const std::vector<Case> sv2009 = {

@@ -118,6 +118,15 @@ unsigned IsDynamicPrefix(VeriExpression *prefix)
     return dynamic;
 }
 
+// A checker samples only what it declares: an element of a dynamic variable of the unit
+// around it is not seen.
+unsigned ElementOfOuterDynamic(const VeriIdDef *id, VeriExpression *prefix)
+{
+    const Set *checker_ids = VeriVarUsageState::checker_ids;
+    if (!checker_ids || !id || id->IsParam() || checker_ids->GetItem(id) || VeriVarUsageState::in_cast) return 0;
+    return IsDynamicPrefix(prefix);
+}
+
 } // namespace
 
 namespace {
@@ -204,6 +213,41 @@ const VeriScope *DeclaredScopeOfType(const VeriIdDef *id)
     VeriLibrary *library = unit_name ? veri_file::GetWorkLibrary() : nullptr;
     VeriModule *unit = library ? library->GetModule(unit_name, 1) : nullptr;
     return unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
+}
+
+// A modport of an array of interfaces is selected in one element: the prefix gives an index
+// for every dimension, the last no range.
+void CheckModportOfInterfaceArray(const VeriSelectedName &name, const VeriIdDef *prefix_id)
+{
+    const VeriExpression *prefix = name.GetPrefix();
+    const unsigned dimensions = prefix_id->DimensionCount();
+    if (!prefix || !name.GetSuffix() || !dimensions || !(prefix_id->IsInst() || (prefix_id->IsPort() && prefix_id->IsVar())))
+        return;
+    const VeriScope *scope = nullptr;
+    if (prefix_id->IsInst()) {
+        const VeriModuleItem *instantiation = prefix_id->GetModuleInstantiation();
+        const VeriName *unit_name = instantiation ? instantiation->GetModuleName() : nullptr;
+        VeriLibrary *library = unit_name && unit_name->GetName() ? veri_file::GetWorkLibrary() : nullptr;
+        const VeriModule *unit = library ? library->GetModule(unit_name->GetName(), 1) : nullptr;
+        scope = unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
+    } else {
+        scope = DeclaredScopeOfType(prefix_id);
+    }
+    const VeriIdDef *modport = scope ? scope->FindLocal(name.GetSuffix()) : nullptr;
+    if (!modport || !modport->IsModportId()) return;
+    unsigned indexes = 0;
+    const VeriExpression *last = nullptr;
+    if (const Array *list = prefix->GetIndexes()) {
+        indexes = list->Size();
+        last = indexes ? static_cast<const VeriExpression *>(list->At(indexes - 1)) : nullptr;
+    } else if (prefix->GetClassId() == ID_VeriIndexedId) {
+        last = prefix->GetDimensions();
+        indexes = last ? 1 : 0;
+    }
+    const unsigned range = last && last->IsRange();
+    if (indexes != dimensions || range)
+        VeriVarUsageState::Error(&name, "modport '%s' is selected inside interface array '%s' %s indexing", modport->Name(),
+                                 prefix_id->Name(), range ? "with range" : "without");
 }
 
 // A member that the prefix's structure, union or class does not declare, or any member of an
@@ -416,6 +460,8 @@ void VeriIndexedId::VarUsage(VeriVarUsageContext *context, unsigned kind)
     QueueWriteIndex(*this, _index, context, kind);
     if (_id && !_id->IsParam() && OutsideProcedural(context, kind) && IsDynamicPrefix(_prefix))
         VeriVarUsageState::Error(this, "elements of dynamic variables are only allowed in procedural blocks");
+    else if (ElementOfOuterDynamic(_id ? _id : _prefix ? _prefix->GetId() : nullptr, _prefix))
+        Warning("elements or members of dynamic variables not declared in checker will not be referenced in checker");
     // An element of a dynamic array or queue has no storage a continuous driver could hold;
     // non-blocking assignments are warned about where they are checked.
     if ((kind == VAR_USAGE_CONCURRENT_WRITE || kind == VAR_USAGE_PARTIAL_CONCURRENT_WRITE) && _id && !_id->IsParam() &&
@@ -510,6 +556,7 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         prefix_kind = context && context->Has(Ctx::IN_ASSERTION) ? (unsigned)VAR_USAGE_SEQUENCE : (unsigned)VAR_USAGE_READ;
         SequenceMethodContext(this, kind);
     }
+    if (prefix_id) CheckModportOfInterfaceArray(*this, prefix_id);
     // Without a resolved prefix, or through a generate block or an instance, the
     // elaboration resolves the name: only the prefix's own usage is recorded here.
     if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))
