@@ -275,8 +275,21 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          {"WARNING: elements or members of dynamic variables not declared in checker will not be referenced in checker "
           "(VERI-2590)"},
          "int q[4]; checker c(input logic ck); bit b; always_ff @(posedge ck) b <= q[0]; endchecker"},
+        {"a variable of an extern module never defined", "extern module e(input a); module m; e x; endmodule",
+         {"ERROR: 'e' is declared as extern and is not fully defined (VERI-2081)"},
+         "extern module e(input a); module e(input a); endmodule module m; e x; endmodule"},
     };
     Check("", "a.sv", "-m sv2017 --var-usage", cases);
+    // Levels that static evaluation decides; a level held in a variable is left to the run.
+    const std::vector<Case> levels = {
+        {"a negative level of $dumpvars", "module m; initial $dumpvars(-1, m); endmodule",
+         {"ERROR: first argument level of system task dumpvars must be a positive integer (VERI-1636)"},
+         "module m; integer l; initial $dumpvars(0, m); initial $dumpvars(l, m); endmodule"},
+        {"a level of $asserton with an x bit", "module m; initial $asserton(1'bx); endmodule",
+         {"ERROR: first argument level of system task asserton must be a positive integer (VERI-1636)"},
+         "module m; initial $asserton(2 - 1); endmodule"},
+    };
+    Check("", "a.sv", "-m sv2017 --var-usage=static", levels);
     const std::vector<Case> sv2009 = {
         {"an automatic function sampled",
          "module m(input clk); logic y; function automatic logic f(); return 1; endfunction "

@@ -390,6 +390,12 @@ void VeriVarUsage::UndeclaredTypeName(const VeriIdRef &ref, const VeriVarUsageCo
     const VeriIdDef *unit = present->GetContainingModule();
     const VeriScope *unit_scope = unit ? unit->LocalScope() : nullptr;
     if (!unit_scope || DeclaredInScopeBelow(unit_scope, name, 0)) return;
+    // An extern declaration promises a unit the library does not hold yet.
+    if (VeriModule *prototype = work ? work->GetExternModule(name, 1, 0) : nullptr) {
+        VeriVarUsageState::Error(&ref, "'%s' is declared as extern and is not fully defined", name);
+        prototype->Info("'%s' is declared here", name);
+        return;
+    }
     VeriVarUsageState::Error(&ref, "'%s' is not declared", name);
 }
 
