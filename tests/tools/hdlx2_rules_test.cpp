@@ -198,6 +198,13 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
          "interface bus_if; logic v; modport mp(input v); endinterface module m(ref bus_if.mp p); endmodule",
          {"ERROR: interface port 'p' cannot be declared with a direction (VERI-2491)"},
          "interface bus_if; logic v; modport mp(input v); endinterface module m(bus_if.mp p); endmodule"},
+        {"a cross of one coverpoint twice",
+         "module m(input clk); logic [1:0] a; covergroup cg @(posedge clk); ca: coverpoint a; cr: cross ca, ca; endgroup "
+         "endmodule",
+         {"WARNING: coverpoint or variable identifier 'ca' cannot appear more than once in cross coverage (VERI-2416)",
+          "ERROR: illegal duplicate member 'ca' appears in implicit structure type 'CrossValType' (VERI-2437)"},
+         "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); ca: coverpoint a; cr: cross ca, b; endgroup "
+         "endmodule"},
     };
     Check("", "a.sv", "-m sv2017", cases);
 }
@@ -238,7 +245,7 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
         {"a let of an interface named through a port",
          "interface I; logic v; let l = v; endinterface module m(I p); logic y; assign y = p.l; endmodule",
          {"ERROR: illegal hierarchical reference to 'let' declaration 'l' (VERI-2205)"},
-         "interface I; logic v; let l = v; endinterface module m(I p); logic y; assign y = p.v; endmodule"},
+         "interface I; logic v; let l = v; endinterface module m(I p); I u(); logic y; assign y = p.v ^ u.l; endmodule"},
         {"a method of a class with parameters called without an actual",
          "class C #(int N = 1); function int f(int a, int b); return a + b; endfunction endclass "
          "module m; C #(2) h; int y; initial y = h.f(1); endmodule",

@@ -606,8 +606,10 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     const unsigned write = kind >= VAR_USAGE_BLOCKING_WRITE && kind <= VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
     // A member of a handle or a port of an interface that resolution left to elaboration is
     // still known to be a parameter or a let by its declaration.
-    const VeriIdDef *member = suffix;
-    if (!member && prefix_id && _suffix && !query && !(prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId()))
+    // A name through an instance, a unit or a block reaches the object itself, let or not.
+    const unsigned through_scope = prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId());
+    const VeriIdDef *member = through_scope ? nullptr : suffix;
+    if (!member && prefix_id && _suffix && !query && !through_scope)
         member = VeriTypeInfo::FindMemberOfName(_prefix, _suffix);
     if (!member && !query) member = VeriVarUsage::MemberOfOpenType(this);
     if (member && write && member->IsParam())
