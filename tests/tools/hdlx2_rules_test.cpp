@@ -166,6 +166,11 @@ TEST_F(Hdlx2Rules, AmsUsageRules)
          "module m(inout electrical p); real r; wire w; analog r = V(p); assign w = r > 0; endmodule",
          {"ERROR: 'r' is not assigned in analog event control (VERI-1855)"},
          "module m(inout electrical p); real r; wire w; analog @(cross(V(p))) r = V(p); assign w = r > 0; endmodule"},
+        {"an analog block assigning a variable of an instance",
+         "module c; real r; endmodule module m(inout electrical p); c u(); analog u.r = 1; endmodule",
+         {"WARNING: hierarchical assignment of a variable from another scope or module is not allowed in analog block "
+          "(VERI-2111)"},
+         "module c; real r; endmodule module m(inout electrical p); c u(); real r; analog r = 1; endmodule"},
     };
     Check(kAmsPrelude, "a.vams", "--kernel -m ams --var-usage", cases);
 }
@@ -193,6 +198,13 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
          "interface bus_if; logic v; modport mp(input v); endinterface module m(ref bus_if.mp p); endmodule",
          {"ERROR: interface port 'p' cannot be declared with a direction (VERI-2491)"},
          "interface bus_if; logic v; modport mp(input v); endinterface module m(bus_if.mp p); endmodule"},
+        {"a cross of one coverpoint twice",
+         "module m(input clk); logic [1:0] a; covergroup cg @(posedge clk); ca: coverpoint a; cr: cross ca, ca; endgroup "
+         "endmodule",
+         {"WARNING: coverpoint or variable identifier 'ca' cannot appear more than once in cross coverage (VERI-2416)",
+          "ERROR: illegal duplicate member 'ca' appears in implicit structure type 'CrossValType' (VERI-2437)"},
+         "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); ca: coverpoint a; cr: cross ca, b; endgroup "
+         "endmodule"},
     };
     Check("", "a.sv", "-m sv2017", cases);
 }
@@ -210,6 +222,90 @@ TEST_F(Hdlx2Rules, CheckerVariableWrites)
          "checker c(input logic clk); bit f; assign f = clk; endchecker"},
     };
     Check("", "a.sv", "-m sv2017 --var-usage", cases);
+}
+
+// References and calls that resolution leaves to elaboration (through a class with
+// parameters or an interface port) and sampled values of automatics, in the usage pass.
+TEST_F(Hdlx2Rules, NameReferencesAndCalls)
+{
+    const std::vector<Case> cases = {
+        {"an automatic variable sampled",
+         "module m(input clk); logic y; always @(posedge clk) begin automatic logic x; x = y; "
+         "y <= $rose(x, @(posedge clk)); end endmodule",
+         {"ERROR: use of automatic variable 'x' in sampled value function is illegal (VERI-2560)"},
+         "module m(input clk); logic y, x; always @(posedge clk) begin x = y; y <= $rose(x, @(posedge clk)); end endmodule"},
+        {"a parameter of a class with parameters written through a handle",
+         "class C #(parameter P = 1); int v; endclass module m; C #(2) h; initial h.P = 2; endmodule",
+         {"ERROR: parameter 'P' cannot be used on the left hand side of assignment (VERI-2455)"},
+         "class C #(parameter P = 1); int v; endclass module m; C #(2) h; int y; initial begin h.v = 2; y = h.P; end endmodule"},
+        {"a parameter of an interface written through a port",
+         "interface I; parameter P = 1; logic v; endinterface module m(I p); initial p.P = 2; endmodule",
+         {"ERROR: parameter 'P' cannot be used on the left hand side of assignment (VERI-2455)"},
+         "interface I; parameter P = 1; logic v; endinterface module m(I p); initial p.v = p.P; endmodule"},
+        {"a let of an interface named through a port",
+         "interface I; logic v; let l = v; endinterface module m(I p); logic y; assign y = p.l; endmodule",
+         {"ERROR: illegal hierarchical reference to 'let' declaration 'l' (VERI-2205)"},
+         "interface I; logic v; let l = v; endinterface module m(I p); I u(); logic y; assign y = p.v ^ u.l; endmodule"},
+        {"a method of a class with parameters called without an actual",
+         "class C #(int N = 1); function int f(int a, int b); return a + b; endfunction endclass "
+         "module m; C #(2) h; int y; initial y = h.f(1); endmodule",
+         {"ERROR: no associated actual for formal 'b' (VERI-1908)"},
+         "class C #(int N = 1); function int f(int a, int b = 0); return a + b; endfunction endclass "
+         "module m; C #(2) h; int y; initial y = h.f(1) + h.f(.b(2), .a(1)); endmodule"},
+        {"a function of an interface called through a port without an actual",
+         "interface I; function int f(int a, int b); return a + b; endfunction endinterface "
+         "module m(I p); int y; initial y = p.f(.a(1)); endmodule",
+         {"ERROR: no associated actual for formal 'b' (VERI-1908)"},
+         "interface I; function int f(int a, int b); return a + b; endfunction endinterface "
+         "module m(I p); int y; initial y = p.f(1, 2); endmodule"},
+        {"a modport of an array of interfaces without an index",
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2](); c x(.p(u.mp)); endmodule",
+         {"ERROR: modport 'mp' is selected inside interface array 'u' without indexing (VERI-2238)"},
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2](); c x(.p(u[1].mp)); endmodule"},
+        {"a modport of a two-dimensional array of interfaces with one index",
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2][2](); c x(.p(u[1].mp)); endmodule",
+         {"ERROR: modport 'mp' is selected inside interface array 'u' without indexing (VERI-2238)"},
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2][2](); c x(.p(u[1][0].mp)); endmodule"},
+        {"a modport of an array of interfaces with a range",
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2](); c x(.p(u[0:1].mp)); endmodule",
+         {"WARNING: range is not allowed in a prefix (VERI-1363)",
+          "ERROR: modport 'mp' is selected inside interface array 'u' with range indexing (VERI-2238)"},
+         "interface I; logic v; modport mp(input v); endinterface module c(I.mp p); endmodule "
+         "module m; I u[2](); c x(.p(u[0].mp)); endmodule"},
+        {"a checker reading an element of a queue declared outside it",
+         "int q[$]; checker c(input logic ck); bit b; always_ff @(posedge ck) b <= q[0]; endchecker",
+         {"WARNING: elements or members of dynamic variables not declared in checker will not be referenced in checker "
+          "(VERI-2590)"},
+         "int q[4]; checker c(input logic ck); bit b; always_ff @(posedge ck) b <= q[0]; endchecker"},
+        {"a variable of an extern module never defined", "extern module e(input a); module m; e x; endmodule",
+         {"ERROR: 'e' is declared as extern and is not fully defined (VERI-2081)"},
+         "extern module e(input a); module e(input a); endmodule module m; e x; endmodule"},
+    };
+    Check("", "a.sv", "-m sv2017 --var-usage", cases);
+    // Levels that static evaluation decides; a level held in a variable is left to the run.
+    const std::vector<Case> levels = {
+        {"a negative level of $dumpvars", "module m; initial $dumpvars(-1, m); endmodule",
+         {"ERROR: first argument level of system task dumpvars must be a positive integer (VERI-1636)"},
+         "module m; integer l; initial $dumpvars(0, m); initial $dumpvars(l, m); endmodule"},
+        {"a level of $asserton with an x bit", "module m; initial $asserton(1'bx); endmodule",
+         {"ERROR: first argument level of system task asserton must be a positive integer (VERI-1636)"},
+         "module m; initial $asserton(2 - 1); endmodule"},
+    };
+    Check("", "a.sv", "-m sv2017 --var-usage=static", levels);
+    const std::vector<Case> sv2009 = {
+        {"an automatic function sampled",
+         "module m(input clk); logic y; function automatic logic f(); return 1; endfunction "
+         "always @(posedge clk) y <= $rose(f(), @(posedge clk)); endmodule",
+         {"WARNING: reference of automatic function 'f' is not allowed in sampled value function (VERI-2566)"},
+         "module m(input clk); logic y; function logic f(); return 1; endfunction "
+         "always @(posedge clk) y <= $rose(f(), @(posedge clk)); endmodule"},
+    };
+    Check("", "a.sv", "-m sv2009 --var-usage", sv2009);
 }
 
 // A pragma comment before a declaration gives its attribute to the net, the variable or

@@ -10,6 +10,7 @@
 
 class VeriIdDef;
 class VeriExpression;
+class VeriSelectedName;
 class VeriAnsiPortDecl;
 class VeriIdRef;
 class VeriName;
@@ -238,6 +239,9 @@ void Operand(VeriExpression *expr, VeriVarUsageContext *context, unsigned kind);
 // it is an output or inout.
 void CallArguments(const Array *args, const Array *formals, VeriVarUsageContext *context);
 // A method called through a variable (h.f()) that the variable's class does not declare.
+// The member a selected name reaches through a variable of a class with parameters or through
+// an interface port, which resolution leaves to elaboration: null when there is none.
+VeriIdDef *MemberOfOpenType(const VeriSelectedName *name);
 void CheckCalledMember(const VeriName *name, const VeriVarUsageContext *context);
 // A unit's ANSI port declaration: interface ports without a direction, default values read.
 void AnsiPortDecl(const VeriAnsiPortDecl *decl);

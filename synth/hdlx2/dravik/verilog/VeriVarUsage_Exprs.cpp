@@ -304,6 +304,27 @@ void CheckWritingFormals(const VeriFunctionCall &call, const VeriIdDef *function
 
 } // namespace
 
+namespace {
+
+// Each formal of the subprogram with neither an actual nor a default value.
+void CheckUnboundCallFormals(const VeriIdDef *callee, const Array *args)
+{
+    const Array *formals = callee && (callee->IsFunction() || callee->IsTask()) ? callee->GetPortIds() : nullptr;
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        if (!formal || formal->GetInitialValue()) continue;
+        unsigned given = args && i < args->Size() && args->At(i) &&
+                         !static_cast<const VeriExpression *>(args->At(i))->GetNamedFormal();
+        for (unsigned j = 0; !given && args && j < args->Size(); j++) {
+            const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(j));
+            given = arg && Strings::equal(arg->GetNamedFormal(), formal->Name()) && arg->GetConnection();
+        }
+        if (!given) VeriVarUsageState::Error(formal, "no associated actual for formal '%s'", formal->Name());
+    }
+}
+
+} // namespace
+
 void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
@@ -312,6 +333,11 @@ void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
         VeriVarUsage::CallOfDeclaration(function, _args, this, context, kind);
         return;
     }
+    // An automatic function has no value in the preponed region, where a sampled value is taken.
+    if (VeriVarUsageState::sampled_value_depth && function && function->IsFunction() && function->IsAutomatic() &&
+        VeriNode::IsSystemVerilog2009())
+        _func_name->Warning("reference of automatic function '%s' is not allowed in %s", function->Name(),
+                            "sampled value function");
     // A method call reads its object (the prefix of the name).
     if (_func_name && _func_name->GetPrefix()) VeriVarUsage::Expr(_func_name->GetPrefix(), context, VAR_USAGE_PARTIAL_READ);
     VeriVarUsage::CheckCalledMember(_func_name, context);
@@ -320,6 +346,10 @@ void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
     if ((kind == VAR_USAGE_CONTINUOUS_READ || kind == VAR_USAGE_EVENT) && function && function->IsFunction())
         CheckWritingFormals(*this, function, kind);
     VeriVarUsage::CallArguments(_args, formals, context);
+    // A method of a class with parameters, or a function of an interface port, is left unbound
+    // by resolution: its formals are matched here.
+    if (!function && _func_name && _func_name->GetClassId() == ID_VeriSelectedName)
+        CheckUnboundCallFormals(VeriVarUsage::MemberOfOpenType(static_cast<const VeriSelectedName *>(_func_name)), _args);
 }
 
 namespace {

@@ -118,6 +118,15 @@ unsigned IsDynamicPrefix(VeriExpression *prefix)
     return dynamic;
 }
 
+// A checker samples only what it declares: an element of a dynamic variable of the unit
+// around it is not seen.
+unsigned ElementOfOuterDynamic(const VeriIdDef *id, VeriExpression *prefix)
+{
+    const Set *checker_ids = VeriVarUsageState::checker_ids;
+    if (!checker_ids || !id || id->IsParam() || checker_ids->GetItem(id) || VeriVarUsageState::in_cast) return 0;
+    return IsDynamicPrefix(prefix);
+}
+
 } // namespace
 
 namespace {
@@ -190,6 +199,55 @@ unsigned DeclaredInScopeBelow(const VeriScope *scope, const char *name, unsigned
         if (child && (child->FindLocal(name) || DeclaredInScopeBelow(child, name, depth + 1))) return 1;
     }
     return 0;
+}
+
+// The scope that declares the members of a variable's class or of an interface port's
+// interface, also of a class with parameters the type model leaves open.
+const VeriScope *DeclaredScopeOfType(const VeriIdDef *id)
+{
+    const VeriDataType *data_type = id->GetDataType();
+    const VeriIdDef *type_id = data_type ? data_type->GetId() : nullptr;
+    if (type_id && type_id->LocalScope()) return type_id->LocalScope();
+    const VeriName *type_name = data_type ? data_type->GetTypeName() : nullptr;
+    const char *unit_name = type_name && type_name->GetClassId() == ID_VeriIdRef ? type_name->GetName() : nullptr;
+    VeriLibrary *library = unit_name ? veri_file::GetWorkLibrary() : nullptr;
+    VeriModule *unit = library ? library->GetModule(unit_name, 1) : nullptr;
+    return unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
+}
+
+// A modport of an array of interfaces is selected in one element: the prefix gives an index
+// for every dimension, the last no range.
+void CheckModportOfInterfaceArray(const VeriSelectedName &name, const VeriIdDef *prefix_id)
+{
+    const VeriExpression *prefix = name.GetPrefix();
+    const unsigned dimensions = prefix_id->DimensionCount();
+    if (!prefix || !name.GetSuffix() || !dimensions || !(prefix_id->IsInst() || (prefix_id->IsPort() && prefix_id->IsVar())))
+        return;
+    const VeriScope *scope = nullptr;
+    if (prefix_id->IsInst()) {
+        const VeriModuleItem *instantiation = prefix_id->GetModuleInstantiation();
+        const VeriName *unit_name = instantiation ? instantiation->GetModuleName() : nullptr;
+        VeriLibrary *library = unit_name && unit_name->GetName() ? veri_file::GetWorkLibrary() : nullptr;
+        const VeriModule *unit = library ? library->GetModule(unit_name->GetName(), 1) : nullptr;
+        scope = unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
+    } else {
+        scope = DeclaredScopeOfType(prefix_id);
+    }
+    const VeriIdDef *modport = scope ? scope->FindLocal(name.GetSuffix()) : nullptr;
+    if (!modport || !modport->IsModportId()) return;
+    unsigned indexes = 0;
+    const VeriExpression *last = nullptr;
+    if (const Array *list = prefix->GetIndexes()) {
+        indexes = list->Size();
+        last = indexes ? static_cast<const VeriExpression *>(list->At(indexes - 1)) : nullptr;
+    } else if (prefix->GetClassId() == ID_VeriIndexedId) {
+        last = prefix->GetDimensions();
+        indexes = last ? 1 : 0;
+    }
+    const unsigned range = last && last->IsRange();
+    if (indexes != dimensions || range)
+        VeriVarUsageState::Error(&name, "modport '%s' is selected inside interface array '%s' %s indexing", modport->Name(),
+                                 prefix_id->Name(), range ? "with range" : "without");
 }
 
 // A member that the prefix's structure, union or class does not declare, or any member of an
@@ -299,6 +357,15 @@ void AssertionReference(const VeriIdDef *id, const VeriTreeNode *ref, const Ctx 
 
 } // namespace
 
+VeriIdDef *VeriVarUsage::MemberOfOpenType(const VeriSelectedName *name)
+{
+    const VeriExpression *prefix = name ? name->GetPrefix() : nullptr;
+    const VeriIdDef *prefix_id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetId() : nullptr;
+    if (!prefix_id || !name->GetSuffix() || !prefix_id->IsVar() || prefix_id->IsParam()) return nullptr;
+    const VeriScope *scope = DeclaredScopeOfType(prefix_id);
+    return scope ? scope->FindLocal(name->GetSuffix()) : nullptr;
+}
+
 void VeriVarUsage::CheckCalledMember(const VeriName *name, const VeriVarUsageContext *context)
 {
     if (!name || name->GetClassId() != ID_VeriSelectedName || name->GetId() || name->GetFunctionType()) return;
@@ -323,6 +390,12 @@ void VeriVarUsage::UndeclaredTypeName(const VeriIdRef &ref, const VeriVarUsageCo
     const VeriIdDef *unit = present->GetContainingModule();
     const VeriScope *unit_scope = unit ? unit->LocalScope() : nullptr;
     if (!unit_scope || DeclaredInScopeBelow(unit_scope, name, 0)) return;
+    // An extern declaration promises a unit the library does not hold yet.
+    if (VeriModule *prototype = work ? work->GetExternModule(name, 1, 0) : nullptr) {
+        VeriVarUsageState::Error(&ref, "'%s' is declared as extern and is not fully defined", name);
+        prototype->Info("'%s' is declared here", name);
+        return;
+    }
     VeriVarUsageState::Error(&ref, "'%s' is not declared", name);
 }
 
@@ -346,6 +419,13 @@ void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // A sampled value is taken in the preponed region, where no local variable has a value.
     if (VeriVarUsageState::sampled_value_depth && id->IsAssertionLocalVariable())
         VeriVarUsageState::Error(this, "use of local variable '%s' in sampled value function is illegal", id->Name());
+    // An automatic has no value in the preponed region, where the sampled value is taken.
+    if (VeriVarUsageState::sampled_value_depth && id->IsAutomatic() && !id->IsAssertionLocalVariable()) {
+        if (!id->IsFunction())
+            VeriVarUsageState::Error(this, "use of automatic variable '%s' in sampled value function is illegal", id->Name());
+        else if (VeriNode::IsSystemVerilog2009())
+            Warning("reference of automatic function '%s' is not allowed in %s", id->Name(), "sampled value function");
+    }
     AssertionReference(id, this, context, kind);
     // A genvar has a value only inside the generate loop it controls. Subprogram bodies count
     // their loops afresh, so a function inside a generate loop is told by the loop nesting.
@@ -386,6 +466,8 @@ void VeriIndexedId::VarUsage(VeriVarUsageContext *context, unsigned kind)
     QueueWriteIndex(*this, _index, context, kind);
     if (_id && !_id->IsParam() && OutsideProcedural(context, kind) && IsDynamicPrefix(_prefix))
         VeriVarUsageState::Error(this, "elements of dynamic variables are only allowed in procedural blocks");
+    else if (ElementOfOuterDynamic(_id ? _id : _prefix ? _prefix->GetId() : nullptr, _prefix))
+        Warning("elements or members of dynamic variables not declared in checker will not be referenced in checker");
     // An element of a dynamic array or queue has no storage a continuous driver could hold;
     // non-blocking assignments are warned about where they are checked.
     if ((kind == VAR_USAGE_CONCURRENT_WRITE || kind == VAR_USAGE_PARTIAL_CONCURRENT_WRITE) && _id && !_id->IsParam() &&
@@ -480,6 +562,7 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         prefix_kind = context && context->Has(Ctx::IN_ASSERTION) ? (unsigned)VAR_USAGE_SEQUENCE : (unsigned)VAR_USAGE_READ;
         SequenceMethodContext(this, kind);
     }
+    if (prefix_id) CheckModportOfInterfaceArray(*this, prefix_id);
     // Without a resolved prefix, or through a generate block or an instance, the
     // elaboration resolves the name: only the prefix's own usage is recorded here.
     if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))
@@ -501,6 +584,10 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     if (prefix_id && !_id && _suffix && !query && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
         CheckModportVisibility(*this, prefix_id);
     if (prefix_id && !_id && !query) CheckMemberDeclared(*this, prefix_id, context);
+    // An analog block assigns only what its own module declares.
+    if (_suffix && (kind == VAR_USAGE_BLOCKING_WRITE || kind == VAR_USAGE_ANALOG_WRITE) && context &&
+        context->Has(Ctx::ANALOG))
+        Warning("hierarchical assignment of a variable from another scope or module is not allowed in analog block");
     VeriIdDef *suffix = _id;
     // An assertion local variable lives in one evaluation attempt of its sequence or property:
     // no name reaches it from outside.
@@ -516,8 +603,21 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         const VeriScope *scope = clocking ? clocking->LocalScope() : nullptr;
         suffix = scope ? scope->FindLocal(_suffix) : nullptr;
     }
-    if (!prefix_id || !suffix) return;
     const unsigned write = kind >= VAR_USAGE_BLOCKING_WRITE && kind <= VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
+    // A member of a handle or a port of an interface that resolution left to elaboration is
+    // still known to be a parameter or a let by its declaration.
+    // A name through an instance, a unit or a block reaches the object itself, let or not.
+    const unsigned through_scope = prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId());
+    const VeriIdDef *member = through_scope ? nullptr : suffix;
+    if (!member && prefix_id && _suffix && !query && !through_scope)
+        member = VeriTypeInfo::FindMemberOfName(_prefix, _suffix);
+    if (!member && !query) member = VeriVarUsage::MemberOfOpenType(this);
+    if (member && write && member->IsParam())
+        VeriVarUsageState::Error(this, "parameter '%s' cannot be used on the left hand side of assignment", member->Name());
+    // A let stands for its expression where it is named; no path reaches into it.
+    if (member && member->IsLetId() && !scope_name)
+        VeriVarUsageState::Error(this, "illegal hierarchical reference to 'let' declaration '%s'", member->Name());
+    if (!prefix_id || !suffix) return;
     // A function reached through a handle or scope is called, not assigned ('h.f = 1'); its
     // own body may set its return value.
     const VeriScope *present = VeriNode::_present_scope;
@@ -528,6 +628,7 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
                                  keyword == VERI_THIS || keyword == VERI_SUPER ? VeriNode::PrintToken(keyword) : prefix_id->Name(),
                                  _suffix, "function");
     }
+
 
     // Clocking blocks: inputs are not driven, outputs not read, signals driven only by
     // non-blocking assignments.

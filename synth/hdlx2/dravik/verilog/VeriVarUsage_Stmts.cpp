@@ -5,6 +5,7 @@
 #include "VeriTokens.h"
 
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -401,9 +402,32 @@ unsigned VeriTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
     return state;
 }
 
+namespace {
+
+// A level argument that static evaluation finds negative or with x or z bits. A level it
+// cannot evaluate (a variable) is left to the run.
+unsigned IsInvalidLevel(const VeriExpression *level)
+{
+    if (!level || (level->GetClassId() == ID_VeriIdRef && !level->GetId())) return 0;
+    int value = 0;
+    if (VeriVarUsage::StaticInteger(level, &value)) return value < 0;
+    VeriBaseValue *evaluated = level->StaticEvaluate(0, nullptr, nullptr, 1);
+    const unsigned xz = evaluated && evaluated->HasXZ();
+    delete evaluated;
+    return xz;
+}
+
+} // namespace
+
 unsigned VeriSystemTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
+    // The first argument of these tasks is a depth of the hierarchy, 0 for all of it.
+    if (VeriNode::IsStaticElabMode() && _args && _args->Size() &&
+        (Strings::equal(_name, "dumpvars") || Strings::equal(_name, "assertkill") || Strings::equal(_name, "assertoff") ||
+         Strings::equal(_name, "asserton")) &&
+        IsInvalidLevel(static_cast<const VeriExpression *>(_args->At(0))))
+        VeriVarUsageState::Error(this, "first argument level of system task %s must be a positive integer", _name);
     // After its level, $dumpvars names the scopes and variables to dump.
     if (Strings::equal(_name, "dumpvars")) {
         for (unsigned i = 1; _args && i < _args->Size(); i++) {
