@@ -205,9 +205,11 @@ std::string UsageText()
         "                           the project's message level: low, medium (default) or high;\n"
         "                           the lower, the fewer host warnings and infos (implies\n"
         "                           --host-messages)\n"
-        "      --elaborate-static   after analysis, statically elaborate each --top unit (generates\n"
-        "                           expanded, instance and gate arrays broken up) before\n"
-        "                           --param-values and --print\n"
+        "      --elaborate-static   after analysis, statically elaborate the --top units (default: the\n"
+        "                           tops -l lists) with their instance trees (generates expanded,\n"
+        "                           instance and gate arrays broken up) before --param-values and\n"
+        "                           --print\n"
+        "      --hier               with --elaborate-static, print the instance tree (info lines)\n"
         "      --param-values       after analysis, print the value of every parameter of each --top\n"
         "                           unit in declaration order, one line each: 'param NAME W BITS',\n"
         "                           'param NAME real R', 'param NAME string \"TEXT\"',\n"
@@ -391,6 +393,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             options.elaborate_static = true;
             continue;
         }
+        if (arg == "--hier") {
+            options.settings.emplace_back("veri_print_hierarchy_during_static_elab", 1u);
+            continue;
+        }
         if (arg == "--param-values") {
             options.param_values = true;
             continue;
@@ -444,8 +450,6 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     if (options.files.empty() && !options.host_messages.Any()) return "no input file";
     AssignFileLibraries(options);
     if (options.param_values && options.tops.empty()) return "option '--param-values' needs a top unit (--top UNIT)";
-    if (options.elaborate_static && options.tops.empty())
-        return "option '--elaborate-static' needs a top unit (--top UNIT)";
     return CheckHostMessages(options.host_messages);
 }
 
