@@ -240,6 +240,8 @@ TEST(StaticTree, Instances)
         {"package", "package p; endpackage\nmodule top; p u(); endmodule\n", 1, "ERROR: illegal instantiation of package 'p' (VERI-1913)"},
         {"module_in_checker", "module sub; endmodule\nchecker chk; sub s(); endchecker\nmodule top; chk c(); endmodule\n", 1,
          "ERROR: checker 'chk' cannot instantiate 'sub' because it is not a checker (VERI-2069)"},
+        {"genvar_outside_loop", "module top(output [3:0] y);\n  genvar i;\n  assign y = i;\nendmodule\n", 1,
+         "i.sv(3): ERROR: invalid context for genvar 'i' (VERI-1289)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

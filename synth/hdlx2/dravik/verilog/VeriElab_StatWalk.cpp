@@ -11,12 +11,15 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
+#include "VeriVisitor.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -41,6 +44,23 @@ bool IsComplexItem(const VeriModuleItem *item)
            item->GetClassId() == ID_VeriGenerateCase || item->IsBindDirective();
 }
 
+// A genvar has a value only inside the generate loop it controls: a reference met outside
+// generate constructs is an error (not in Verilog-AMS).
+class GenvarContext : public VeriVisitor {
+public:
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetId();
+        if (id && id->IsGenVar()) node.Error("invalid context for genvar '%s'", id->Name() ? id->Name() : "");
+        VeriVisitor::VisitIdRef(node);
+    }
+    void VisitGenerateBlock(VeriGenerateBlock &) override {}
+    void VisitGenerateFor(VeriGenerateFor &) override {}
+    void VisitGenerateCase(VeriGenerateCase &) override {}
+    void VisitGenerateConditional(VeriGenerateConditional &) override {}
+    void VisitGenerateConstruct(VeriGenerateConstruct &) override {}
+};
+
 } // namespace
 
 unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
@@ -64,11 +84,16 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     VeriPseudoTreeNode *saved_node = _current_node;
     _current_node = node;
     unsigned complex = 0;
+    const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
     const Array *items = unit->GetItems();
     for (unsigned i = 0; items && i < items->Size() && !_stopped; i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (!item) continue;
         if (IsComplexItem(item)) complex = 1;
+        if (check_genvars && !item->IsGenvarDecl()) {
+            GenvarContext check;
+            item->Accept(check);
+        }
         if (item->GetClassId() != ID_VeriModuleInstantiation) continue;
         const Array *instances = item->GetInstances();
         for (unsigned j = 0; instances && j < instances->Size() && !_stopped; j++) {
