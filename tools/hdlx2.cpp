@@ -205,9 +205,11 @@ std::string UsageText()
         "                           the project's message level: low, medium (default) or high;\n"
         "                           the lower, the fewer host warnings and infos (implies\n"
         "                           --host-messages)\n"
-        "      --elaborate-static   after analysis, statically elaborate each --top unit (generates\n"
-        "                           expanded, instance and gate arrays broken up) before\n"
-        "                           --param-values and --print\n"
+        "      --elaborate-static   after analysis, statically elaborate the --top units (default: the\n"
+        "                           tops -l lists) with their instance trees (generates expanded,\n"
+        "                           instance and gate arrays broken up) before --param-values and\n"
+        "                           --print\n"
+        "      --hier               with --elaborate-static, print the instance tree (info lines)\n"
         "      --elaborate          after analysis, RTL-elaborate each --top (default: the top\n"
         "                           units -l lists) into a netlist\n"
         "  -o FILE                  with --elaborate: write the netlists, and all they\n"
@@ -404,6 +406,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             (arg == "--elaborate" ? options.elaborate : options.stats) = true;
             continue;
         }
+        if (arg == "--hier") {
+            options.settings.emplace_back("veri_print_hierarchy_during_static_elab", 1u);
+            continue;
+        }
         if (arg == "--param-values") {
             options.param_values = true;
             continue;
@@ -459,8 +465,6 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     if ((!options.output.empty() || options.stats) && !options.elaborate)
         return "options '-o' and '--stats' need '--elaborate'";
     if (options.param_values && options.tops.empty()) return "option '--param-values' needs a top unit (--top UNIT)";
-    if (options.elaborate_static && options.tops.empty())
-        return "option '--elaborate-static' needs a top unit (--top UNIT)";
     return CheckHostMessages(options.host_messages);
 }
 

@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include "Array.h"
 #include "Map.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
@@ -18,8 +19,10 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriScope.h"
+#include "VeriStaticElaborator.h"
 #include "VeriTokens.h"
 #include "veri_file.h"
+#include "veri_yacc.h"
 
 namespace {
 
@@ -125,6 +128,7 @@ bool PrintParameterValues(const std::vector<std::string> &tops, const std::strin
 bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string &library)
 {
     bool ok = true;
+    Array units(tops.size() + 1);
     for (const std::string &top : tops) {
         VeriModule *unit = veri_file::GetModule(top.c_str(), 1, library.c_str());
         if (!unit) unit = veri_file::GetModuleFromAnyLibrary(top.c_str(), 1, 0);
@@ -133,7 +137,15 @@ bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string
             ok = false;
             continue;
         }
-        if (!unit->StaticElaborate()) ok = false;
+        units.InsertLast(unit);
     }
-    return ok;
+    // Without --top, the tops of the analysed design, in the order the unit listing gives.
+    if (tops.empty()) {
+        veri_file::RegisterTopUnits();
+        const Array *found = veri_yacc::GetTopUnits();
+        for (unsigned i = 0; found && i < found->Size(); i++) units.InsertLast(found->At(i));
+    }
+    if (!ok) return false;
+    VeriStaticElaborator elaborator(&units, nullptr);
+    return elaborator.Run() != 0;
 }

@@ -15,9 +15,10 @@
 // Answers false (after a message on standard error) when a unit is not in the library.
 bool PrintParameterValues(const std::vector<std::string> &tops, const std::string &library);
 
-// Statically elaborates each named unit of the library (generates expanded, instance and gate
-// arrays broken up); answers false for a unit not found (after a message on standard error)
-// or an elaboration error.
+// Statically elaborates the named units of the library (without names, every top of the
+// analysed design) in one elaboration with their instance trees (generates expanded, instance
+// and gate arrays broken up); answers false for a unit not found (after a message on standard
+// error) or an elaboration error.
 bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string &library);
 
 #endif

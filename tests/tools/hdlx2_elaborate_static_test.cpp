@@ -532,9 +532,9 @@ TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");
     WriteText(path, "module top; endmodule\n");
-    const ToolRun usage = RunTool({"--elaborate-static", path});
-    EXPECT_EQ(usage.status, 2);
-    EXPECT_TRUE(Has(usage.err, "option '--elaborate-static' needs a top unit (--top UNIT)")) << usage.err;
+    // Without --top the design's own tops are elaborated.
+    const ToolRun all = RunTool({"--elaborate-static", path});
+    EXPECT_EQ(all.status, 0) << all.err;
     const ToolRun unknown = RunTool({"--elaborate-static", "--top", "nothere", path});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_TRUE(Has(unknown.err, "hdlx2: top unit 'nothere' not found")) << unknown.err;

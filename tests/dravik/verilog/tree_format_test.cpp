@@ -109,7 +109,7 @@ public:
 
 class FakeInstance : public VeriPseudoTreeNode {
 public:
-    char *HierPathName() const override { return Strings::dup("top.u1"); }
+    char *GetHierarchicalPath() const override { return Strings::dup("top.u1"); }
 };
 
 class TreeFormatTest : public TreeBaseTest {

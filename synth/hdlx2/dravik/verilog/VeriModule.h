@@ -59,9 +59,14 @@ public:
     // by position: missing ones are errors, other names and directions warnings.
     void MatchExternDeclaration(const VeriModule *prototype) const;
     void Resolve(VeriScope *scope, unsigned context) final;
-    // Static elaboration of the unit as a top (VeriStaticElaborator.cpp): its parameters take
-    // their defaults, generates expand, instance and gate arrays break up; 1 without error.
-    unsigned StaticElaborate();
+    // Static elaboration of the unit as a top with its instance tree (VeriElab_Stat.cpp):
+    // the parameters of the overrides (name -> VeriExpression, may be null) take those values,
+    // generates expand, instance and gate arrays break up; the elaborated tops are appended
+    // to top_units (may be null). Inside a running elaboration (whatever nested says) the unit
+    // is elaborated below the current node; *unique_out (may be null) is set when a unique
+    // copy was made below a VHDL node. 1 without error.
+    unsigned StaticElaborate(Map *overrides = nullptr, Array *top_units = nullptr, unsigned nested = 1,
+                             unsigned *unique_out = nullptr);
     // A fold of the walk of the whole unit (class ids, names, tokens and literals of its
     // nodes and where each level of children ends): two units sign alike when they were
     // written alike.

@@ -1,26 +1,97 @@
-// The static elaborator's least part: the top node of the instance tree and the walk that
-// statically elaborates the items of a unit under its nodes.
+// The static elaborator: the top units, the pseudo instance tree below them, the module walk
+// that builds the tree, the phases that elaborate the units under their nodes, and the
+// hierarchy print.
 #ifndef DRAVIK_VERI_STATIC_ELABORATOR_H
 #define DRAVIK_VERI_STATIC_ELABORATOR_H
 
 class Array;
+class Map;
+class Set;
+class VeriIdDef;
+class VeriLibrary;
 class VeriModule;
 class VeriModuleItem;
 class VeriPseudoTreeNode;
 
 class VeriStaticElaborator {
 public:
-    VeriStaticElaborator() = delete;
+    // An elaborator of the top units (in order; a unit given twice reaches PrepareTopUnits)
+    // with parameter overrides of the tops (name -> VeriExpression, not owned, may be null).
+    // The new object is the current elaborator until it is destroyed.
+    VeriStaticElaborator(const Array *tops, Map *overrides);
+    VeriStaticElaborator(VeriModule *top, Map *overrides);
+    ~VeriStaticElaborator();
+    VeriStaticElaborator(const VeriStaticElaborator &) = delete;
+    VeriStaticElaborator &operator=(const VeriStaticElaborator &) = delete;
 
-    // The node of the top unit, without children; the caller deletes it.
-    static VeriPseudoTreeNode *CreateTopNodes(VeriModule *top);
+    // The elaborator in force, or null.
+    static VeriStaticElaborator *GetCurrent() { return _current; }
+
+    // The phases: prepare the tops, build the tree, elaborate, print, clean up; 1 when no
+    // error was counted.
+    unsigned Run();
+    // Appends the unit of every top node (not packages, compilation units or interfaces).
+    void GetTopModules(Array *out) const;
+    // Elaborates the unit inside this elaborator below the node (a top when null) under the
+    // instance name (the unit's name when null); 1 when no error was counted.
+    unsigned ElaborateUnitUnderNode(VeriPseudoTreeNode *node, VeriModule *unit, Map *overrides, Array *top_units,
+                                    const char *instance_name);
+    // Every unit the elaborated design uses, each once, in walk order (tops first).
+    const Array *GetUsedUnits() const { return _used_units; }
+    VeriPseudoTreeNode *GetCurrentNode() const { return _current_node; }
+
+    // The top unit's node with the tree of its instances below it, or null.
+    VeriPseudoTreeNode *CreateTopNodes(VeriModule *top);
     // Statically elaborates every item of the unit or block under the nodes, each item once,
     // in order, the items an expansion or a breaking produces right after it; 1 when every
     // item succeeded.
     static unsigned ElaborateItemUnderNodes(VeriModuleItem *container, Array *nodes);
-    // The depth of the node of the instance being elaborated (generate and instance-array
-    // visits set it).
+
+    // Nested unit walks open below the top, and the depth at which the recursion test runs
+    // (doubling after each test that finds none, up to kDepthCeiling).
     static unsigned _instance_depth;
+    static unsigned _depth_limit;
+    // Past this many levels an instance chain is refused: the walk would exhaust the stack.
+    static constexpr unsigned kDepthCeiling = 3200;
+    // Passes of the hierarchy phase before it gives up.
+    static constexpr unsigned kPassLimit = 1000;
+
+    // The walk of one unit under the node, and the handler of one instance identifier of a
+    // module instantiation below it (in VeriElab_StatWalk.cpp).
+    unsigned WalkUnit(VeriPseudoTreeNode *node);  // 1 when the unit cannot be a shared leaf
+    void HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation);
+
+private:
+    void Init(Map *overrides);
+    // Tops: the ones that can be elaborated alone (interface-port rules), duplicates dropped.
+    Array *CollectTopUnits(const Array *tops) const;
+    unsigned PrepareTopUnits();
+    // Builds the tree anew below every top; 0 after an error.
+    unsigned BuildPseudoTree();
+    // Passes: every unit whose nodes take its own parameter values is elaborated once, then
+    // the tree is built again to take in what expansion made; 0 after an error.
+    unsigned ProcessHierarchy();
+    unsigned ElaborateUnit(VeriModule *unit, VeriPseudoTreeNode *node);
+    void ClearTables();
+    void ForgetUnknownUnits();
+    static void ResetStatics();
+
+    Array *_top_mods = nullptr;     // the top units, in order
+    Array *_top_nodes = nullptr;    // their nodes, owned
+    Map *_top_param_overrides;      // not owned
+    VeriLibrary *_top_library = nullptr;
+    Map *_mod_map_tab = nullptr;    // unit -> Set of its nodes (owned sets)
+    Set *_elaborated = nullptr;     // units elaborated by this run
+    Array *_used_units = nullptr;   // every unit a node stands for, in walk order
+    Set *_used_set = nullptr;
+    Set *_leaf_units = nullptr;     // parameterless leaf units whose first node stands for all
+    Set *_unknown_units = nullptr;  // names of unknown units with a node in this tree (owned copies)
+    Set *_reported = nullptr;       // instantiations of unknown units warned about
+    VeriPseudoTreeNode *_current_node = nullptr;
+    unsigned _stopped = 0;          // a recursion or depth error unwinds the walk
+    VeriStaticElaborator *_previous = nullptr;
+
+    static VeriStaticElaborator *_current;
 };
 
 #endif

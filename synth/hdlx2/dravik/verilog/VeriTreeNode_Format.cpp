@@ -255,7 +255,7 @@ char *VeriNode::FormatSpecifier(const char **format, const VeriTreeNode *enclosi
     }
     case 'l': return LibraryText(enclosing);
     case 'm': {
-        char *path = instance ? instance->HierPathName() : nullptr;
+        char *path = instance ? instance->GetHierarchicalPath() : nullptr;
         if (instance) return path ? path : Strings::dup("");
         if (call) call->Warning("formatting with %%%c is ignored", 'm');
         return Strings::dup("");

@@ -1,0 +1,381 @@
+// The static elaborator's driver: construction and the settings it reads, the top units,
+// the phases (tree building, the hierarchy passes that elaborate the units under their
+// nodes), the hierarchy print and the unit's entry points.
+#include "VeriStaticElaborator.h"
+
+#include "Array.h"
+#include "DesignStack.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriAms.h"
+#include "VeriBaseValue.h"
+#include "VeriExpression.h"
+#include "VeriGenElab_Stat.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriPseudoTreeNode.h"
+#include "VeriScope.h"
+#include "VeriTypeInfo.h"
+
+unsigned VeriStaticElaborator::_instance_depth = 0;
+unsigned VeriStaticElaborator::_depth_limit = 50;
+VeriStaticElaborator *VeriStaticElaborator::_current = nullptr;
+
+namespace {
+
+// Static-elaboration mode as it was before the outermost elaborator switched it on.
+int s_mode_before = 0;
+
+const char *LibraryName(const VeriModule *unit)
+{
+    const VeriLibrary *library = unit ? unit->GetLibrary() : nullptr;
+    return library && library->GetName() ? library->GetName() : "";
+}
+
+// Every parameter of the unit with permissible values is checked against its value.
+void CheckParameterValueRanges(const VeriScope *scope)
+{
+    MapIterator ids;
+    for (ids.First(scope ? scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+        const VeriParamId *param = id && id->IsParam() && id->GetClassId() == ID_VeriParamId ? static_cast<const VeriParamId *>(id) : nullptr;
+        const Array *ranges = param ? param->GetValueRanges() : nullptr;
+        if (!ranges || !ranges->Size()) continue;
+        VeriTypeInfo *type = param->CreateTypeInfo(nullptr);
+        for (unsigned i = 0; i < ranges->Size(); i++) {
+            const VeriAmsRangeConstraint *range = static_cast<const VeriAmsRangeConstraint *>(ranges->At(i));
+            if (!VeriGenElab_Stat::CheckParameterValueRange(range, param, param->GetInitialValue(), type)) {
+                param->Warning("value of parameter '%s' is not in the permissible range of values", param->Name() ? param->Name() : "");
+                break;
+            }
+        }
+        delete type;
+    }
+}
+
+// True when a node of the unit's set came from an instantiation with a parameter value list:
+// the unit then needs a copy of its own, which this elaboration does not make.
+bool AnyNodeOverridden(const Set *nodes)
+{
+    SetIterator it;
+    for (it.First(nodes); SetItem *item = it.Item(); it.Next()) {
+        const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(item->Key());
+        const VeriModuleItem *instantiation = node ? node->GetInstantiation() : nullptr;
+        const Array *values = instantiation ? instantiation->GetParameterValues() : nullptr;
+        if (values && values->Size()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- Construction and the settings ----
+
+VeriStaticElaborator::VeriStaticElaborator(const Array *tops, Map *overrides) : _top_param_overrides(overrides)
+{
+    Init(overrides);
+    _top_mods = CollectTopUnits(tops);
+    const VeriModule *first = _top_mods && _top_mods->Size() ? static_cast<const VeriModule *>(_top_mods->At(0)) : nullptr;
+    _top_library = first ? first->GetLibrary() : nullptr;
+}
+
+VeriStaticElaborator::VeriStaticElaborator(VeriModule *top, Map *overrides) : _top_param_overrides(overrides)
+{
+    Init(overrides);
+    Array tops(1);
+    if (top) tops.InsertLast(top);
+    _top_mods = CollectTopUnits(&tops);
+    _top_library = top ? top->GetLibrary() : nullptr;
+}
+
+void VeriStaticElaborator::Init(Map *)
+{
+    _previous = _current;
+    if (!_previous) {
+        s_mode_before = VeriNode::_static_elab_mode;
+        _instance_depth = 0;
+        const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth_in_static_elab");
+        _depth_limit = limit > 0 ? (unsigned)limit : 50;
+    }
+    VeriNode::SetStaticElabMode();
+    _current = this;
+    _top_nodes = new Array(2);
+    _mod_map_tab = new Map(POINTER_HASH, 16);
+    _elaborated = new Set(POINTER_HASH, 16);
+    _used_units = new Array(16);
+    _used_set = new Set(POINTER_HASH, 16);
+    _leaf_units = new Set(POINTER_HASH, 16);
+    _unknown_units = new Set(STRING_HASH, 4);
+    _reported = new Set(POINTER_HASH, 4);
+}
+
+VeriStaticElaborator::~VeriStaticElaborator()
+{
+    ClearTables();
+    delete _mod_map_tab;
+    delete _top_nodes;
+    delete _top_mods;
+    delete _elaborated;
+    delete _used_units;
+    delete _used_set;
+    delete _leaf_units;
+    delete _unknown_units;
+    delete _reported;
+    _current = _previous;
+    if (!_current) ResetStatics();
+}
+
+void VeriStaticElaborator::ResetStatics()
+{
+    _instance_depth = 0;
+    _depth_limit = 50;
+    VeriNode::_static_elab_mode = s_mode_before;
+}
+
+// The tree and the tables that record it: every node set and every top node.
+void VeriStaticElaborator::ClearTables()
+{
+    MapIterator sets;
+    for (sets.First(_mod_map_tab); MapItem *item = sets.Item(); sets.Next()) delete static_cast<Set *>(item->Value());
+    if (_mod_map_tab) _mod_map_tab->Reset();
+    for (unsigned i = 0; _top_nodes && i < _top_nodes->Size(); i++) delete static_cast<VeriPseudoTreeNode *>(_top_nodes->At(i));
+    if (_top_nodes) _top_nodes->Reset();
+    if (_leaf_units) _leaf_units->Reset();
+    ForgetUnknownUnits();
+    _current_node = nullptr;
+}
+
+void VeriStaticElaborator::ForgetUnknownUnits()
+{
+    SetIterator names;
+    for (names.First(_unknown_units); SetItem *item = names.Item(); names.Next()) Strings::free(static_cast<char *>(item->Key()));
+    if (_unknown_units) _unknown_units->Reset();
+}
+
+// ---- Tops ----
+
+Array *VeriStaticElaborator::CollectTopUnits(const Array *tops) const
+{
+    const int generic_only = RuntimeVariables::GetInt("veri_elaborate_top_level_modules_having_interface_ports");
+    Array *result = nullptr;
+    for (unsigned i = 0; tops && i < tops->Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(tops->At(i));
+        if (!unit) continue;
+        const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
+        char *ports = generic_only ? (unit->HasGenericInterfacePorts(1, nullptr) ? unit->GetGenericInterfacePortNames(1, nullptr, nullptr) : nullptr)
+                                   : unit->GetInterfacePortNames();
+        if (ports) {
+            const VeriIdDef *id = unit->GetId();
+            const VeriTreeNode *at = id ? static_cast<const VeriTreeNode *>(id) : unit;
+            if (generic_only)
+                at->Warning("%s '%s' having generic interface port(s) (%s) cannot be elaborated by itself", keyword ? keyword : "module",
+                            unit->Name() ? unit->Name() : "", ports);
+            else
+                at->Warning("%s '%s' having interface port(s) (%s) cannot be elaborated by itself", keyword ? keyword : "module",
+                            unit->Name() ? unit->Name() : "", ports);
+            Strings::free(ports);
+            continue;
+        }
+        if (!result) result = new Array(tops->Size());
+        result->InsertLast(unit);
+    }
+    return result;
+}
+
+unsigned VeriStaticElaborator::PrepareTopUnits()
+{
+    Set seen(POINTER_HASH, 4);
+    for (unsigned i = 0; _top_mods && i < _top_mods->Size();) {
+        VeriModule *unit = static_cast<VeriModule *>(_top_mods->At(i));
+        if (seen.Get(unit)) {
+            const char *name = unit->Name() ? unit->Name() : "";
+            unit->Warning("top-level design unit '%s' was specified more than once; ignoring '%s' of library '%s'", name, name,
+                          LibraryName(unit));
+            _top_mods->Remove(i);
+            continue;
+        }
+        seen.Insert(unit);
+        i++;
+    }
+    const int default_suffix = RuntimeVariables::GetInt("veri_copy_top_before_static_elab");
+    for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(_top_mods->At(i));
+        if (const VeriIdDef *id = unit->GetId()) {
+            char *name = Strings::concat(unit->Name() ? unit->Name() : "", default_suffix ? "_default" : "");
+            id->Info("compiling module '%s'", name);
+            Strings::free(name);
+        }
+        if (MessagePrinter::ErrorCount()) return 0;
+    }
+    return 1;
+}
+
+// ---- Phases ----
+
+VeriPseudoTreeNode *VeriStaticElaborator::CreateTopNodes(VeriModule *top)
+{
+    if (!top) return nullptr;
+    VeriPseudoTreeNode *node = new VeriPseudoTreeNode(top, top->Name(), nullptr);
+    WalkUnit(node);
+    return node;
+}
+
+unsigned VeriStaticElaborator::BuildPseudoTree()
+{
+    ClearTables();
+    _stopped = 0;
+    for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
+        VeriPseudoTreeNode *node = CreateTopNodes(static_cast<VeriModule *>(_top_mods->At(i)));
+        if (node) _top_nodes->InsertLast(node);
+        if (MessagePrinter::ErrorCount()) return 0;
+    }
+    return 1;
+}
+
+unsigned VeriStaticElaborator::ElaborateUnit(VeriModule *unit, VeriPseudoTreeNode *node)
+{
+    const unsigned errors_before = MessagePrinter::ErrorCount();
+    VeriPseudoTreeNode *saved_node = _current_node;
+    _current_node = node;
+    node->RegisterParameterValues();
+    CheckParameterValueRanges(unit->LocalScope());
+    VeriGenerateElaborator::StartCopyBudget();
+    DesignStack::PushModule(LibraryName(unit)[0] ? LibraryName(unit) : "work", unit->Name(), unit->GetLinefile(), 1);
+    Array nodes(1);
+    nodes.InsertLast(node);
+    ElaborateItemUnderNodes(unit, &nodes);
+    // With every generate expanded the genvars have no use left (after an error a construct
+    // may remain that still refers to them).
+    Array *items = unit->GetItems();
+    const unsigned expanded = MessagePrinter::ErrorCount() == errors_before;
+    for (unsigned i = expanded && items ? items->Size() : 0; i-- > 0;) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item && item->IsGenvarDecl()) unit->ReplaceChildModuleItem(item, nullptr, 1);
+    }
+    DesignStack::PopModule();
+    node->RestoreParameterValues();
+    _current_node = saved_node;
+    return expanded;
+}
+
+unsigned VeriStaticElaborator::ProcessHierarchy()
+{
+    for (unsigned pass = 0;; pass++) {
+        if (pass == kPassLimit) {
+            const VeriModule *first = _top_mods && _top_mods->Size() ? static_cast<const VeriModule *>(_top_mods->At(0)) : nullptr;
+            if (first) first->Error("loop count limit of %d exceeded; condition is never false", (int)kPassLimit);
+            return 0;
+        }
+        // The units not elaborated yet, in the order the walk met them.
+        Array pending(4);
+        for (unsigned i = 0; i < _used_units->Size(); i++) {
+            VeriModule *unit = static_cast<VeriModule *>(_used_units->At(i));
+            if (_elaborated->Get(unit) || unit->IsPrimitive()) continue;
+            const Set *nodes = static_cast<const Set *>(_mod_map_tab->GetValue(unit));
+            if (!nodes || !nodes->Size() || AnyNodeOverridden(nodes)) continue;
+            pending.InsertLast(unit);
+        }
+        if (!pending.Size()) return 1;
+        for (unsigned i = 0; i < pending.Size(); i++) {
+            VeriModule *unit = static_cast<VeriModule *>(pending.At(i));
+            _elaborated->Insert(unit);
+            const Set *nodes = static_cast<const Set *>(_mod_map_tab->GetValue(unit));
+            ElaborateUnit(unit, static_cast<VeriPseudoTreeNode *>(nodes->GetAt(0)));
+            if (MessagePrinter::ErrorCount()) return 0;
+        }
+        // What expansion made (generated instances, broken arrays) joins the tree.
+        if (!BuildPseudoTree()) return 0;
+    }
+}
+
+unsigned VeriStaticElaborator::Run()
+{
+    if (!PrepareTopUnits()) return 0;
+    if (!_top_mods || !_top_mods->Size()) {
+        MessagePrinter::Emit(MESSAGE_ERROR, VeriNode::GetMessageId("no top level module/unit found, elaboration aborted"), 0,
+                             "no top level module/unit found, elaboration aborted");
+        return 0;
+    }
+    if (BuildPseudoTree()) ProcessHierarchy();
+    if (!MessagePrinter::ErrorCount() && RuntimeVariables::GetInt("veri_print_hierarchy_during_static_elab")) {
+        MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "Printing full hierarchy\n");
+        for (unsigned i = 0; i < _top_nodes->Size(); i++)
+            static_cast<const VeriPseudoTreeNode *>(_top_nodes->At(i))->PrintHierarchy(nullptr, 0);
+        MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "\n");
+    }
+    return MessagePrinter::ErrorCount() ? 0 : 1;
+}
+
+void VeriStaticElaborator::GetTopModules(Array *out) const
+{
+    for (unsigned i = 0; out && _top_nodes && i < _top_nodes->Size(); i++) {
+        VeriModule *unit = static_cast<const VeriPseudoTreeNode *>(_top_nodes->At(i))->GetUnit();
+        if (unit && !unit->IsPackage() && !unit->IsCompilationUnit() && !unit->IsInterface()) out->InsertLast(unit);
+    }
+}
+
+unsigned VeriStaticElaborator::ElaborateUnitUnderNode(VeriPseudoTreeNode *node, VeriModule *unit, Map *, Array *top_units,
+                                                      const char *instance_name)
+{
+    if (!unit) return 1;
+    const unsigned errors_before = MessagePrinter::ErrorCount();
+    if (const VeriIdDef *id = unit->GetId()) id->Info("compiling module '%s'", unit->Name() ? unit->Name() : "");
+    const char *name = instance_name ? instance_name : unit->Name();
+    VeriPseudoTreeNode *own = node ? node->FindChild(name) : nullptr;
+    if (!own) {
+        own = new VeriPseudoTreeNode(unit, name, node);
+        if (!node) _top_nodes->InsertLast(own);
+    }
+    VeriPseudoTreeNode *saved_node = _current_node;
+    _instance_depth++;
+    WalkUnit(own);
+    _instance_depth--;
+    if (MessagePrinter::ErrorCount() == errors_before && !_elaborated->Get(unit)) {
+        _elaborated->Insert(unit);
+        ElaborateUnit(unit, own);
+    }
+    _current_node = saved_node;
+    if (top_units) top_units->InsertLast(unit);
+    return MessagePrinter::ErrorCount() == errors_before ? 1 : 0;
+}
+
+unsigned VeriStaticElaborator::ElaborateItemUnderNodes(VeriModuleItem *container, Array *nodes)
+{
+    Array *items = container ? container->GetItems() : nullptr;
+    if (!items) return 1;
+    const VeriPseudoTreeNode *node = nodes && nodes->Size() ? static_cast<VeriPseudoTreeNode *>(nodes->At(0)) : nullptr;
+    const unsigned saved_depth = _instance_depth;
+    _instance_depth = node ? node->GetDepth() : 0;
+    unsigned ok = 1;
+    // The items in their live order: an item that is replaced leaves a null place followed by
+    // what it produced, which is elaborated next (the instance arrays of generated code
+    // break up; generated items hold no generate construct any more).
+    for (unsigned i = 0; i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item && !item->StaticElaborateItem(container, container->GetLibrary(), nodes, nullptr, nullptr, nullptr)) ok = 0;
+    }
+    // Null places left by replaced items go.
+    for (unsigned i = items->Size(); i-- > 0;)
+        if (!items->At(i)) items->Remove(i);
+    _instance_depth = saved_depth;
+    return ok;
+}
+
+// ---- The unit's entry ----
+
+unsigned VeriModule::StaticElaborate(Map *overrides, Array *top_units, unsigned, unsigned *unique_out)
+{
+    if (unique_out) *unique_out = 0;
+    // Inside a running elaboration the unit is elaborated below its current node; the
+    // elaborator in force belongs to its maker.
+    if (VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent())
+        return current->ElaborateUnitUnderNode(current->GetCurrentNode(), this, overrides, top_units, nullptr);
+    VeriStaticElaborator elaborator(this, overrides);
+    const unsigned ok = elaborator.Run();
+    elaborator.GetTopModules(top_units);
+    return ok;
+}

@@ -1,0 +1,185 @@
+// The module walk that builds the pseudo instance tree, and the instantiation handler with
+// its recursion limits: every named instance of a module instantiation gets a node of the
+// unit it instantiates (unknown units once, parameterless leaf units once), and the unit is
+// walked below it.
+#include "VeriStaticElaborator.h"
+
+#include "Array.h"
+#include "DesignStack.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriPseudoTreeNode.h"
+#include "VeriScope.h"
+#include "VeriVisitor.h"
+#include "veri_file.h"
+
+namespace {
+
+// True when the unit declares a parameter of its own.
+bool HasParameters(const VeriModule *unit)
+{
+    const VeriScope *scope = unit->LocalScope();
+    MapIterator ids;
+    for (ids.First(scope ? scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+        if (id && id->IsParam() && !id->IsEnumLiteral() && id->GetDeclaringScope() == scope) return true;
+    }
+    return false;
+}
+
+// True for items whose presence keeps a unit from being shared as a leaf: gates, classes,
+// generate constructs (their instances appear after expansion) and bind directives.
+bool IsComplexItem(const VeriModuleItem *item)
+{
+    return item->GetClassId() == ID_VeriGateInstantiation || item->IsClass() || item->IsGenerateConstruct() ||
+           item->IsGenerateFor() || item->IsGenerateConditional() || item->IsGenerateBlock() ||
+           item->GetClassId() == ID_VeriGenerateCase || item->IsBindDirective();
+}
+
+// A genvar has a value only inside the generate loop it controls: a reference met outside
+// generate constructs is an error (not in Verilog-AMS).
+class GenvarContext : public VeriVisitor {
+public:
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetId();
+        if (id && id->IsGenVar()) node.Error("invalid context for genvar '%s'", id->Name() ? id->Name() : "");
+        VeriVisitor::VisitIdRef(node);
+    }
+    void VisitGenerateBlock(VeriGenerateBlock &) override {}
+    void VisitGenerateFor(VeriGenerateFor &) override {}
+    void VisitGenerateCase(VeriGenerateCase &) override {}
+    void VisitGenerateConditional(VeriGenerateConditional &) override {}
+    void VisitGenerateConstruct(VeriGenerateConstruct &) override {}
+};
+
+} // namespace
+
+unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
+{
+    VeriModule *unit = node ? node->GetUnit() : nullptr;
+    if (!unit) return 0;
+    Set *nodes = static_cast<Set *>(_mod_map_tab->GetValue(unit));
+    if (!nodes) {
+        nodes = new Set(POINTER_HASH, 2);
+        _mod_map_tab->Insert(unit, nodes);
+    }
+    nodes->Insert(node);
+    if (!_used_set->Get(unit)) {
+        _used_set->Insert(unit);
+        _used_units->InsertLast(unit);
+    }
+    if (unit->IsPrimitive()) return 0;
+    const VeriLibrary *library = unit->GetLibrary();
+    DesignStack::PushModule(library && library->GetName() ? library->GetName() : nullptr, unit->Name(),
+                            unit->GetLinefile(), unit->IsPackage());
+    VeriPseudoTreeNode *saved_node = _current_node;
+    _current_node = node;
+    unsigned complex = 0;
+    const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
+    const Array *items = unit->GetItems();
+    for (unsigned i = 0; items && i < items->Size() && !_stopped; i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (!item) continue;
+        if (IsComplexItem(item)) complex = 1;
+        if (check_genvars && !item->IsGenvarDecl()) {
+            GenvarContext check;
+            item->Accept(check);
+        }
+        if (item->GetClassId() != ID_VeriModuleInstantiation) continue;
+        const Array *instances = item->GetInstances();
+        for (unsigned j = 0; instances && j < instances->Size() && !_stopped; j++) {
+            VeriIdDef *instance = static_cast<VeriIdDef *>(instances->At(j));
+            if (!instance) continue;
+            // Instance arrays get their nodes once they are broken into elements.
+            if (instance->DimensionCount()) {
+                complex = 1;
+                continue;
+            }
+            HandleInstance(node, instance, item);
+        }
+    }
+    _current_node = saved_node;
+    DesignStack::PopModule();
+    return complex;
+}
+
+void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation)
+{
+    if (!parent || !instance || !instantiation || _stopped) return;
+    const char *name = instance->Name();
+    if (!name || parent->FindChild(name)) return;  // unnamed, or the name is declared twice
+    VeriModule *unit = instance->GetInstantiatedUnit();
+    const char *unit_name = instantiation->GetInstantiatedUnitName();
+    DesignStack::PushInstance(name, instance->GetLinefile());
+    if (unit && unit->IsPackage()) {
+        instantiation->Error("illegal instantiation of %s '%s'", "package", unit->Name() ? unit->Name() : "");
+        DesignStack::PopInstance();
+        return;
+    }
+    // A checker instantiates checkers only.
+    if (!unit || !unit->IsChecker()) {
+        for (const VeriPseudoTreeNode *up = parent; up; up = up->GetParent()) {
+            const VeriModule *owner = up->GetUnit();
+            if (!owner || (!owner->IsChecker() && !owner->IsProgram())) continue;
+            const char *shown = unit_name ? unit_name : name;
+            if (owner->IsChecker())
+                instantiation->Error("checker '%s' cannot instantiate '%s' because it is not a checker", owner->Name() ? owner->Name() : "", shown);
+            else
+                instantiation->Error("'%s' is not a checker and cannot be instantiated in program '%s'", shown, owner->Name() ? owner->Name() : "");
+            break;
+        }
+    }
+    const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
+    if (!unit) {
+        // An unknown unit: its first instance gets a node and the warning, later ones nothing.
+        const char *key = unit_name ? unit_name : "";
+        if (!_unknown_units->Get(key)) {
+            _unknown_units->Insert(Strings::dup(key));
+            (void)new VeriPseudoTreeNode(nullptr, name, parent, instance);
+            // The tree is built again after each pass: the warning comes once a run.
+            if (!_reported->Get(instantiation)) {
+                _reported->Insert(instantiation);
+                instantiation->Warning("instantiating unknown module '%s'", key);
+            }
+        }
+        DesignStack::PopInstance();
+        return;
+    }
+    // A parameterless leaf unit is walked once; its further instances share the first node.
+    if (!uniquify_all && _leaf_units->Get(unit)) {
+        DesignStack::PopInstance();
+        return;
+    }
+    VeriPseudoTreeNode *node = new VeriPseudoTreeNode(unit, name, parent, instance);
+    // The recursion test runs each time the depth reaches the limit; a legal hierarchy
+    // doubles the limit, up to the depth the walk's stack allows.
+    if (++_instance_depth >= _depth_limit) {
+        const char *repeated = nullptr;
+        if (node->IsRecursiveInstance(&repeated)) {
+            instantiation->Error("illegal recursive instantiation of instance '%s'", repeated ? repeated : name);
+            _stopped = 1;
+        } else if (_depth_limit >= kDepthCeiling) {
+            instantiation->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", name, (int)kDepthCeiling);
+            _stopped = 1;
+        } else {
+            _depth_limit = _depth_limit * 2 > kDepthCeiling ? kDepthCeiling : _depth_limit * 2;
+        }
+    }
+    const unsigned complex = _stopped ? 1 : WalkUnit(node);
+    _instance_depth--;
+    if (!complex && !uniquify_all && !node->ChildCount() && !HasParameters(unit) && !unit->IsInterface()) {
+        char *ports = unit->GetInterfacePortNames();
+        if (!ports) _leaf_units->Insert(unit);
+        Strings::free(ports);
+    }
+    DesignStack::PopInstance();
+}

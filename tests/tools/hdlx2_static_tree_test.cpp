@@ -1,0 +1,254 @@
+// The instance tree of static elaboration through `hdlx2 --elaborate-static [--top T] [--hier]`:
+// the tree lines, the tops chosen and refused, recursion and depth limits, and the instances
+// that get no node or an error.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t count = 0;
+    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) count++;
+    return count;
+}
+
+// The lines of the text that start with the prefix, in order.
+std::vector<std::string> LinesWith(const std::string &text, const std::string &prefix)
+{
+    std::vector<std::string> lines;
+    std::string::size_type at = 0;
+    while (at < text.size()) {
+        std::string::size_type end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+// Runs the kernel's road on the source written as NAME; file names in messages stay as given.
+ToolRun Kernel(const std::string &name, const std::string &source, const std::vector<std::string> &options)
+{
+    const std::string path = TempPath(name.c_str());
+    WriteText(path, source);
+    std::vector<std::string> args = {"-m", "sv2017", "--elaborate-static"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(path);
+    ToolRun run = RunKernel(args);
+    for (std::string *text : {&run.out, &run.err})
+        for (std::string::size_type at; (at = text->find(path)) != std::string::npos;) text->replace(at, path.size(), name);
+    return run;
+}
+
+// A chain of n distinct modules m0 -> m1 -> ... -> mn.
+std::string Chain(int n)
+{
+    std::string source;
+    for (int i = 0; i < n; i++)
+        source += "module m" + std::to_string(i) + "(input a); m" + std::to_string(i + 1) + " u(a); endmodule\n";
+    return source + "module m" + std::to_string(n) + "(input a); endmodule\n";
+}
+
+const char kTwoLevels[] = "module sub #(parameter A = 1, B = 2) (input a, output y);\n"
+                          "  assign y = a;\n"
+                          "endmodule\n"
+                          "module top(input a, output y);\n"
+                          "  wire w1;\n"
+                          "  wire w2;\n"
+                          "  wire w3;\n"
+                          "  wire w4;\n"
+                          "  wire w5;\n"
+                          "  wire w6;\n"
+                          "  wire w7;\n"
+                          "  sub #(8, 16) u1 (a, y);\n"
+                          "endmodule\n";
+
+TEST(StaticTree, HierarchyLines)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"plain", {}, {"INFO: top", "INFO:      |---- sub(Verilog:work) : top.u1  // Instance File-line: t.v (12) "}},
+        {"kept_list",
+         {"--set", "veri_preserve_parameter_override_list=1"},
+         {"INFO: top", "INFO:      |---- sub(Verilog:work) : top.u1  ( #(8, 16) ) // Instance File-line: t.v (12) "}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = {"--top", "top", "--hier"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const ToolRun run = Kernel("t.v", kTwoLevels, options);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> tree = LinesWith(run.out + run.err, "INFO: ");
+        tree.erase(std::remove_if(tree.begin(), tree.end(),
+                                  [](const std::string &line) { return line == "INFO: " || Has(line, "Printing full hierarchy"); }),
+                   tree.end());
+        EXPECT_EQ(tree, c.lines) << run.out << run.err;
+    }
+}
+
+// The paths of the tree are the %m paths a simulator prints, with shared leaves left out:
+// the second instance of a plain leaf shares the first's node, a leaf holding a gate does not.
+TEST(StaticTree, PathsMatchSimulator)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    const std::string source = "module gl(input a, output y); not g(y, a); initial $display(\"%m\"); endmodule\n"
+                               "module mid(input a, output y); wire b; gl g1(a, b); gl g2(b, y);\n"
+                               "  initial $display(\"%m\"); endmodule\n"
+                               "module top(input a, output y); wire b; mid m1(a, b); mid m2(b, y);\n"
+                               "  initial $display(\"%m\"); endmodule\n";
+    const ToolRun run = Kernel("p.v", source, {"--top", "top", "--hier"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> paths;
+    for (const std::string &line : LinesWith(run.out + run.err, "INFO: ")) {
+        const std::string::size_type colon = line.find(" : ");
+        if (line == "INFO: top") paths.push_back("top");
+        if (colon == std::string::npos) continue;
+        paths.push_back(line.substr(colon + 3, line.find(' ', colon + 3) - colon - 3));
+    }
+    const std::string path = TempPath("p_sim.v");
+    const std::string binary = TempPath("p_sim.vvp");
+    WriteText(path, source);
+    const ToolRun sim = RunShell("iverilog -o '" + binary + "' '" + path + "' && vvp -n '" + binary + "'");
+    ASSERT_EQ(sim.status, 0) << sim.err;
+    std::vector<std::string> printed;
+    for (std::string::size_type at = 0; at < sim.out.size();) {
+        std::string::size_type end = sim.out.find('\n', at);
+        if (end == std::string::npos) end = sim.out.size();
+        if (end > at) printed.push_back(sim.out.substr(at, end - at));
+        at = end + 1;
+    }
+    std::sort(paths.begin(), paths.end());
+    std::sort(printed.begin(), printed.end());
+    EXPECT_EQ(paths, printed) << run.err;
+}
+
+TEST(StaticTree, Tops)
+{
+    const char *const design = "interface bus; logic x; endinterface\n"
+                               "module gen(interface i); endmodule\n"
+                               "module top; endmodule\n"
+                               "module other; endmodule\n";
+    struct Case {
+        const char *name;
+        std::vector<std::string> options;
+        int status;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    } const cases[] = {
+        {"twice",
+         {"--top", "top", "--top", "top"},
+         0,
+         {"d.sv(3): WARNING: top-level design unit 'top' was specified more than once; ignoring 'top' of library 'work' (VERI-1409)",
+          "d.sv(3): INFO: compiling module 'top' (VERI-1018)"},
+         {}},
+        {"generic_interface_port",
+         {"--top", "gen"},
+         1,
+         {"d.sv(2): WARNING: module 'gen' having generic interface port(s) (i) cannot be elaborated by itself (VERI-1871)",
+          "ERROR: no top level module/unit found, elaboration aborted (VERI-2056)"},
+         {"compiling module 'gen'"}},
+        {"generic_beside_another",
+         {"--top", "gen", "--top", "top"},
+         0,
+         {"d.sv(3): INFO: compiling module 'top' (VERI-1018)"},
+         {"VERI-2056"}},
+        {"copied_top_name",
+         {"--top", "top", "--set", "veri_copy_top_before_static_elab=1"},
+         0,
+         {"d.sv(3): INFO: compiling module 'top_default' (VERI-1018)"},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Kernel("d.sv", design, c.options);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        const std::string all = run.out + run.err;
+        for (const std::string &line : c.present) EXPECT_TRUE(HasLine(all, line)) << all;
+        for (const std::string &part : c.absent) EXPECT_FALSE(Has(all, part)) << all;
+        EXPECT_EQ(Count(all, "(VERI-1018)"), c.status ? 0u : 1u) << all;
+    }
+    // Without --top every top of the design is compiled, in the order the listing gives.
+    const ToolRun all = Kernel("d.sv", "module b; endmodule\nmodule a; endmodule\nmodule c; a u(); endmodule\n", {});
+    EXPECT_EQ(all.status, 0) << all.err;
+    const std::vector<std::string> compiled = LinesWith(all.out + all.err, "d.sv(");
+    EXPECT_EQ(compiled, (std::vector<std::string>{"d.sv(1): INFO: compiling module 'b' (VERI-1018)",
+                                                  "d.sv(3): INFO: compiling module 'c' (VERI-1018)"}))
+        << all.out << all.err;
+}
+
+TEST(StaticTree, Recursion)
+{
+    const std::string deep = Chain(3300);
+    struct Case {
+        const char *name;
+        std::string source;
+        std::vector<std::string> options;
+        int status;
+        std::string message;  // expected exactly once; empty: no warning or error at all
+    } const cases[] = {
+        {"self", "module r(input a, output y); r u(a, y); endmodule\n", {"--top", "r"}, 1,
+         "ERROR: illegal recursive instantiation of instance 'u' (VERI-1236)"},
+        {"mutual", "module a(input i); b ub(i); endmodule\nmodule b(input i); a ua(i); endmodule\n", {"--top", "a"}, 1,
+         "ERROR: illegal recursive instantiation of instance 'ua' (VERI-1236)"},
+        {"chain_120", Chain(120), {"--top", "m0"}, 0, ""},
+        {"chain_30_low_limit", Chain(30), {"--top", "m0", "--set", "veri_max_hierarchy_depth_in_static_elab=10"}, 0, ""},
+        {"chain_2000", Chain(2000), {"--top", "m0"}, 0, ""},
+        {"chain_too_deep", deep, {"--top", "m0"}, 1, "ERROR: stack overflow on recursion of 'u'; limit of 3200 was exceeded (VERI-1244)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = TempPath((std::string(c.name) + ".v").c_str());
+        WriteText(path, c.source);
+        std::string command = "ulimit -s 8192; timeout 60 '" + ToolPath() + "' --kernel --elaborate-static";
+        for (const std::string &option : c.options) command += " '" + option + "'";
+        const ToolRun run = RunShell(command + " '" + path + "'");
+        EXPECT_EQ(run.status, c.status) << run.err.substr(0, 2000);
+        const std::string all = run.out + run.err;
+        if (c.message.empty()) {
+            EXPECT_FALSE(Has(all, "ERROR")) << all.substr(0, 2000);
+            EXPECT_FALSE(Has(all, "WARNING")) << all.substr(0, 2000);
+        } else {
+            EXPECT_EQ(Count(all, c.message), 1u) << all.substr(0, 2000);
+            EXPECT_EQ(Count(all, "ERROR"), 1u) << all.substr(0, 2000);
+        }
+    }
+}
+
+TEST(StaticTree, Instances)
+{
+    struct Case {
+        const char *name;
+        const char *source;
+        int status;
+        const char *message;  // expected exactly once
+    } const cases[] = {
+        {"unknown_twice", "module top(input a); nosuch n1(a); nosuch n2(a); endmodule\n", 0,
+         "WARNING: instantiating unknown module 'nosuch' (VERI-1063)"},
+        {"package", "package p; endpackage\nmodule top; p u(); endmodule\n", 1, "ERROR: illegal instantiation of package 'p' (VERI-1913)"},
+        {"module_in_checker", "module sub; endmodule\nchecker chk; sub s(); endchecker\nmodule top; chk c(); endmodule\n", 1,
+         "ERROR: checker 'chk' cannot instantiate 'sub' because it is not a checker (VERI-2069)"},
+        {"genvar_outside_loop", "module top(output [3:0] y);\n  genvar i;\n  assign y = i;\nendmodule\n", 1,
+         "i.sv(3): ERROR: invalid context for genvar 'i' (VERI-1289)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Kernel("i.sv", c.source, {"--top", "top"});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(Count(run.out + run.err, c.message), 1u) << run.out << run.err;
+    }
+}
+
+} // namespace
