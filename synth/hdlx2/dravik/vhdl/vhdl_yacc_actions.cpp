@@ -346,7 +346,10 @@ void vhdl_yacc::ArchitectureHeader(VhdlIdDef *id, VhdlName *entity_name)
             entity_name->Error("'%s' is not an entity", entity_text);
         }
     }
-    Declared(id);
+    // The architecture's name is no homograph of the entity's declarations (a port or generic
+    // may share it): it is declared only where the entity declares nothing of that name.
+    const VhdlScope *entity_scope = entity ? entity->LocalScope() : nullptr;
+    if (!entity_scope || !entity_scope->FindLocal(id->Name())) Declared(id);
     if (ImplicitLabels() && entity && entity->LocalScope()) {
         // After the implicit labels the entity's own statements took.
         unsigned n = 0;
