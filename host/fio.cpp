@@ -31,28 +31,16 @@ FilesState &State()
     return *state;
 }
 
-// The working directory, read once: the host changes it only through fio_change_directory.
-const fs::path &WorkingDirectory(bool refresh = false)
+// The working directory as generic text, read once: the host changes it only through
+// fio_change_directory.
+const std::string &WorkingDirectory(bool refresh = false)
 {
-    static auto *cwd = new fs::path;
+    static auto *cwd = new std::string;
     if (cwd->empty() || refresh) {
         std::error_code error;
-        *cwd = fs::current_path(error);
+        *cwd = fs::current_path(error).generic_string();
     }
     return *cwd;
-}
-
-// The working directory as generic text, read with it.
-const std::string &WorkingDirectoryText()
-{
-    static auto *text = new std::string;
-    static auto *from = new fs::path;
-    const fs::path &cwd = WorkingDirectory();
-    if (*from != cwd || text->empty()) {
-        *from = cwd;
-        *text = cwd.generic_string();
-    }
-    return *text;
 }
 
 // The path made absolute against the working directory and normalised lexically as
@@ -78,7 +66,7 @@ bool IsNormalAbsolute(const std::string &path)
 std::string Absolute(const std::string &path)
 {
     if (IsNormalAbsolute(path)) return path;
-    const std::string &cwd = WorkingDirectoryText();
+    const std::string &cwd = WorkingDirectory();
     if ((path.empty() || path == ".") && IsNormalAbsolute(cwd)) return cwd;
     std::string joined;
     if (!path.empty() && path[0] == '/') {

@@ -78,18 +78,26 @@ std::string ValueLine(const VeriIdDef *param, const VeriBaseValue *value)
     return fmt::format("param {} value {}", name, Take(image));
 }
 
+// The top unit of that name: of the library first (discovery files its units in a library of
+// their own, so then of any library); null after a message on standard error.
+VeriModule *FindTopUnit(const std::string &top, const std::string &library)
+{
+    VeriModule *unit = veri_file::GetModule(top.c_str(), 1, library.c_str());
+    if (!unit) unit = veri_file::GetModuleFromAnyLibrary(top.c_str(), 1, 0);
+    if (!unit) fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
+    return unit;
+}
+
 } // namespace
 
 bool PrintParameterValues(const std::vector<std::string> &tops, const std::string &library)
 {
     bool found_all = true;
     for (const std::string &top : tops) {
-        // A unit of the work library first; discovery files its units in a library of their own.
-        VeriModule *unit = veri_file::GetModule(top.c_str(), 1, library.c_str());
-        if (!unit) unit = veri_file::GetModuleFromAnyLibrary(top.c_str(), 1, 0);
+        VeriModule *unit = FindTopUnit(top, library);
         const VeriScope *scope = unit ? unit->LocalScope() : nullptr;
         if (!scope) {
-            fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
+            if (unit) fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
             found_all = false;
             continue;
         }
@@ -130,10 +138,8 @@ bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string
     bool ok = true;
     Array units(tops.size() + 1);
     for (const std::string &top : tops) {
-        VeriModule *unit = veri_file::GetModule(top.c_str(), 1, library.c_str());
-        if (!unit) unit = veri_file::GetModuleFromAnyLibrary(top.c_str(), 1, 0);
+        VeriModule *unit = FindTopUnit(top, library);
         if (!unit) {
-            fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
             ok = false;
             continue;
         }
