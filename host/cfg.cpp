@@ -5,15 +5,19 @@
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <string_view>
 
 #include "host_internal.h"
 #include "host_test.h"
 
 namespace {
 
+// Looked up by the name's text as given: the analyser asks for settings per file.
+using SETTINGS = std::map<std::string, std::string, std::less<>>;
+
 struct SettingsState {
-    std::map<std::string, std::string> from_files;
-    std::map<std::string, std::string> from_command_line;
+    SETTINGS from_files;
+    SETTINGS from_command_line;
     bool regtest = false;
     std::string version;
     std::string date;
@@ -29,9 +33,10 @@ const std::string *Find(const char *name)
 {
     if (!name) return nullptr;
     const SettingsState &state = State();
-    auto found = state.from_command_line.find(name);
+    const std::string_view key(name);
+    auto found = state.from_command_line.find(key);
     if (found != state.from_command_line.end()) return &found->second;
-    found = state.from_files.find(name);
+    found = state.from_files.find(key);
     return found != state.from_files.end() ? &found->second : nullptr;
 }
 

@@ -217,6 +217,7 @@ void FIO_FIND::find_close()
 }
 
 std::string fio_get_unc_full_path(const char *path) { return path && *path ? Absolute(path) : std::string(); }
+std::string fio_get_unc_full_path(const std::string &path) { return path.empty() ? std::string() : Absolute(path); }
 
 // ---- Directories ----
 

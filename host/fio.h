@@ -62,6 +62,7 @@ private:
 
 // The full path of a file for opening (the plain absolute path on this platform).
 std::string fio_get_unc_full_path(const char *path);
+std::string fio_get_unc_full_path(const std::string &path);
 
 // ---- Directories of the project and the tool ----
 // The project's directory: that of the --project file, else the working directory.

@@ -192,7 +192,12 @@ template class HDB_DERIVED_OPTION<ACF_ENUM>;
 // ---- Source files ----
 
 HDB_SOURCE_FILE::HDB_SOURCE_FILE(std::string path, int type)
-    : m_path(std::move(path)), m_fullpath(FIO_PATH(m_path).fullpath()), m_type(type)
+    : m_path(std::move(path)), m_fullpath(fio_get_unc_full_path(m_path)), m_type(type)
+{
+}
+
+HDB_SOURCE_FILE::HDB_SOURCE_FILE(std::string path, int type, std::string fullpath)
+    : m_path(std::move(path)), m_fullpath(std::move(fullpath)), m_type(type)
 {
 }
 
@@ -282,17 +287,24 @@ HDB_ENTITY *HDB_NAMESPACE::find_entity(const std::string &name, const std::strin
 
 BASEX_SRC_FILE *HDB_NAMESPACE::add_source_file(const std::string &path, int type, const std::string &library)
 {
-    if (BASEX_SRC_FILE *existing = find_source_file(FIO_PATH(path).fullpath(), library.c_str())) return existing;
-    m_files.push_back(std::make_unique<HDB_SOURCE_FILE>(path, type));
+    std::string fullpath = fio_get_unc_full_path(path);
+    if (BASEX_SRC_FILE *existing = find_normal_source_file(fullpath, library.c_str())) return existing;
+    std::vector<BASEX_SRC_FILE *> &same_path = m_files_by_path[fullpath];
+    m_files.push_back(std::make_unique<HDB_SOURCE_FILE>(path, type, std::move(fullpath)));
     m_files.back()->set_library(library);
     m_file_wrappers.push_back(std::make_unique<BASEX_SRC_FILE>(m_files.back().get()));
-    m_files_by_path[m_files.back()->get_fullpath()].push_back(m_file_wrappers.back().get());
+    same_path.push_back(m_file_wrappers.back().get());
     return m_file_wrappers.back().get();
 }
 
 BASEX_SRC_FILE *HDB_NAMESPACE::find_source_file(const std::string &fullpath, const char *library) const
 {
-    auto found = m_files_by_path.find(FIO_PATH(fullpath).fullpath());
+    return find_normal_source_file(fio_get_unc_full_path(fullpath), library);
+}
+
+BASEX_SRC_FILE *HDB_NAMESPACE::find_normal_source_file(const std::string &fullpath, const char *library) const
+{
+    auto found = m_files_by_path.find(fullpath);
     if (found == m_files_by_path.end()) return nullptr;
     for (BASEX_SRC_FILE *wrapper : found->second)
         if (!library || wrapper->get_hdb_file()->get_library() == library) return wrapper;

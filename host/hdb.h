@@ -97,6 +97,8 @@ private:
 class HDB_SOURCE_FILE {
 public:
     HDB_SOURCE_FILE(std::string path, int type);
+    // The same with the full path of the path known already.
+    HDB_SOURCE_FILE(std::string path, int type, std::string fullpath);
     const std::string &get_path() const { return m_path; }
     // The full path as it was when the record was made.
     const std::string &get_fullpath() const { return m_fullpath; }
@@ -267,6 +269,7 @@ private:
     std::vector<std::unique_ptr<HDB_SOURCE_FILE>> m_files;
     std::vector<std::unique_ptr<BASEX_SRC_FILE>> m_file_wrappers;
     std::unordered_map<std::string, std::vector<BASEX_SRC_FILE *>> m_files_by_path;  // full path -> records
+    BASEX_SRC_FILE *find_normal_source_file(const std::string &fullpath, const char *library) const;
 };
 
 // The project of this process (--project), made on first use.

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,7 +80,7 @@ std::string Joined(const std::vector<std::string> &items)
 std::string Absolute(const std::string &path)
 {
     if (path.empty() || path[0] == '/') return path;
-    return FIO_PATH(path).fullpath();
+    return fio_get_unc_full_path(path);
 }
 
 // The host runs in its project's directory: when --project names another, the paths of the
@@ -121,10 +121,10 @@ void AssignFromCommandLine(const Options &options, HDB_NAMESPACE *ns)
 std::vector<BASEX_SRC_FILE *> SourceFiles(const Options &options, HDB_NAMESPACE *ns)
 {
     std::vector<BASEX_SRC_FILE *> files;
-    std::set<std::string> seen;
+    std::unordered_set<std::string> seen;
     for (size_t i = 0; i < options.files.size(); i++) {
         const std::string &path = options.files[i];
-        if (!seen.insert(FIO_PATH(path).fullpath()).second) continue;
+        if (!seen.insert(fio_get_unc_full_path(path)).second) continue;
         const int type = FileType(path);
         BASEX_SRC_FILE *file = ns->add_source_file(path, type, LibraryOfFile(options, i));
         const char *version = nullptr;

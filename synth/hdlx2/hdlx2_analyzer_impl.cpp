@@ -73,10 +73,14 @@ std::string FullPath(BASEX_SRC_FILE *file)
     return path;
 }
 
-// The path a reader or the ordering gets: project-relative when it lies in the project.
-std::string ProjectPath(const std::string &path)
+// The path a reader or the ordering gets: project-relative when it lies in the project
+// directory (given as found by gen_get_project_dir_path).
+std::string ProjectPath(const std::string &path, const std::string &project)
 {
-    return !path.empty() && path[0] == '/' ? gen_get_relative_path_if_starts_with_project_dir(path) : path;
+    if (path.size() > project.size() + 1 && path[0] == '/' && path.compare(0, project.size(), project) == 0 &&
+        path[project.size()] == '/')
+        return path.substr(project.size() + 1);
+    return path;
 }
 
 void AddToLibraryLists(const char *library)
@@ -222,11 +226,12 @@ static bool analyze_files_in_given_order(HDB_NAMESPACE *ns, const std::vector<BA
     bool result = true;
     bool first_verilog = true;
     std::string previous;
+    const std::string project = gen_get_project_dir_path();
     for (BASEX_SRC_FILE *file : files) {
         if (!file) continue;
         // The readers get the paths the dependency pass gives them: messages and compilation
         // units name the files alike in every mode.
-        const std::string path = ProjectPath(FullPath(file));
+        const std::string path = ProjectPath(FullPath(file), project);
         const std::string library = LibraryOf(file, false);
         if (file->get_type() == kVhdlFileType) {
             if (!vhdl_file::Analyze(path.c_str(), library.c_str(), file_vhdl_version(file, ns))) result = false;
@@ -307,11 +312,12 @@ bool HDLX2_ANALYZER_IMPL::analyze_files(BASEX_ANALYZE_INFO *info, HDB_NAMESPACE 
         for (const std::string &name : BasicPrimitiveNames()) hdl_file_sort::AddKnownUnit(name.c_str(), nullptr);
 
     const bool work_only = cfg_is_on("hdlx2_register_search_dirs_to_mervel_work_only", true);
+    const std::string project = gen_get_project_dir_path();
     KTL_HASH libraries;
     for (BASEX_SRC_FILE *file : list) {
         if (!file) continue;
         const std::string given = FullPath(file);
-        const std::string path = FIO_PATH(ProjectPath(given)).fullpath();
+        const std::string path = fio_get_unc_full_path(ProjectPath(given, project));
         const std::string library = LibraryOf(file, true);
         if (!work_only && libraries.insert(library).inserted) {
             debug_registering_library_dirs(library.c_str());
@@ -352,7 +358,7 @@ bool HDLX2_ANALYZER_IMPL::analyze_files(BASEX_ANALYZE_INFO *info, HDB_NAMESPACE 
         }
         if (mode.multi_file && !mode.forced && !record->IsMarked()) continue;
         if (ordered) ordered->add_file(absolute, library ? library : "", vhdl_version_text(record), true);
-        const std::string path = ProjectPath(absolute);
+        const std::string path = ProjectPath(absolute, project);
         if (record->IsVhdl()) {
             if (!vhdl_file::Analyze(path.c_str(), library, static_cast<int>(record->GetVhdlMode()))) result = false;
         } else if (record->IsVerilog()) {

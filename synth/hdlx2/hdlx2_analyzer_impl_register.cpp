@@ -106,8 +106,16 @@ const char *NameOf(const VeriModule *unit) { return unit && unit->Name() ? unit-
 std::vector<VeriModule *> NestedUnits(const VeriModule *unit)
 {
     std::vector<VeriModule *> found;
+    // Most units nest none: their items are looked at once, without a walk.
+    const Array *top_items = unit ? unit->GetItems() : nullptr;
+    bool any = false;
+    for (unsigned i = 0; top_items && !any && i < top_items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(top_items->At(i));
+        any = item && item->IsModule();
+    }
+    if (!any) return found;
     std::vector<std::pair<const Array *, unsigned>> stack;
-    stack.emplace_back(unit ? unit->GetItems() : nullptr, 0);
+    stack.emplace_back(top_items, 0);
     while (!stack.empty()) {
         auto &[items, next] = stack.back();
         if (!items || next >= items->Size()) {
@@ -214,8 +222,9 @@ BASEX_ENTITY *create_entity(HDB_NAMESPACE *ns, BASEX_SRC_FILE *file, MSG_LOCATIO
     auto *entity = new HDLX_ENTITY(file ? file->get_hdb_file() : nullptr, location, name, nullptr, type, library);
     if (ns) ns->insert_entity(entity);
     BASEX_ENTITY *wrapper = new BASEX_HDB_ENTITY(entity);
-    hdlx2_debug_line(MSG_D_LEVEL_2, "Created entity %s library %s", wrapper->get_name().c_str(),
-                     wrapper->get_library().c_str());
+    if (MSG_D().is_enabled("HDLX2", MSG_D_LEVEL_2))
+        hdlx2_debug_line(MSG_D_LEVEL_2, "Created entity %s library %s", wrapper->get_name().c_str(),
+                         wrapper->get_library().c_str());
     return wrapper;
 }
 
@@ -251,22 +260,24 @@ void register_new_verilog_units(HDLX2_ANALYZER_IMPL *impl, HDB_NAMESPACE *ns)
         }
         KTL_HASH names;
         MapIterator units;
+        REGISTERED_UNITS *registered = found != registry.end() ? &found->second : nullptr;
         for (units.First(library->GetModuleTable()); MapItem *item = units.Item(); units.Next()) {
             VeriModule *unit = static_cast<VeriModule *>(const_cast<void *>(item->Value()));
             if (!unit) continue;
-            auto [place, made] = registry.try_emplace(library_name);
-            if (made) hdlx2_debug_line(MSG_D_LEVEL_3, "Creating a module set for library %s", library_name);
-            if (!place->second.insert(unit->GetSerial())) continue;
+            if (!registered) {
+                hdlx2_debug_line(MSG_D_LEVEL_3, "Creating a module set for library %s", library_name);
+                registered = &registry[library_name];
+            }
+            if (!registered->insert(unit->GetSerial())) continue;
             hdlx2_debug_line(MSG_D_LEVEL_3, "Inserted module name %s", NameOf(unit));
             register_verilog_unit(impl, unit, library_name, ns);
             if (allow_nested) names.insert(NameOf(unit));
         }
-        auto set = registry.find(library_name);
-        if (!allow_nested || set == registry.end()) continue;
+        if (!allow_nested || !registered) continue;
         // Units inserted by the walk are reached by it too.
-        for (size_t i = 0; i < set->second.order.size(); i++) {
-            auto unit = live.find(set->second.order[i]);
-            if (unit != live.end()) RegisterNestedModules(impl, unit->second, library_name, set->second, names, ns);
+        for (size_t i = 0; i < registered->order.size(); i++) {
+            auto unit = live.find(registered->order[i]);
+            if (unit != live.end()) RegisterNestedModules(impl, unit->second, library_name, *registered, names, ns);
         }
     }
     // A library that is gone takes its registrations with it.

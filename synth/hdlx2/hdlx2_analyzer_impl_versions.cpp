@@ -2,6 +2,8 @@
 // and the VHDL standard libraries.
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <vector>
 #include <strings.h>
 
 #include "Message.h"
@@ -61,8 +63,12 @@ int RaiseVerilogVersion(int version)
 
 bool Allowed(int variable, int value)
 {
-    const std::vector<int> allowed = acf_get_variable_enum_value_types(variable, false, kDeviceFamilyArgument);
-    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+    // The host's values of a variable are fixed while it runs; every file asks.
+    static auto *tables = new std::map<int, std::vector<int>>;
+    auto found = tables->find(variable);
+    if (found == tables->end())
+        found = tables->emplace(variable, acf_get_variable_enum_value_types(variable, false, kDeviceFamilyArgument)).first;
+    return std::find(found->second.begin(), found->second.end(), value) != found->second.end();
 }
 
 void ReportIllegalArgument(BASEX_SRC_FILE *file)

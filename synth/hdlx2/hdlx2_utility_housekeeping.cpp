@@ -7,6 +7,7 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "cfg.h"
+#include "fio.h"
 #include "hdb.h"
 #include "hdl_file_sort.h"
 #include "hdlx2_analyzer_impl.h"
@@ -77,6 +78,12 @@ void register_search_directory(const char *directory, const char *library, bool 
         for (char &c : copy)
             if (c == '\\') c = '/';
         hdlx2_debug_line(MSG_D_LEVEL_4, "Converted path: %s to %s", directory, copy.c_str());
+    }
+    // A directory that is not there holds no unit: with it registered, the ordering would look
+    // for every dependency of every file in it.
+    if (!FIO_FILE_SYSTEM::is_directory(FIO_PATH(copy))) {
+        hdlx2_debug_line(MSG_D_LEVEL_3, "Search directory %s does not exist: not registered", copy.c_str());
+        return;
     }
     hdl_file_sort::AddLibraryDirectory(copy.c_str(), library);
     if (!corefunction) return;

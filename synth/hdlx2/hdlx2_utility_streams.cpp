@@ -8,6 +8,7 @@
 
 #include "main_env.h"
 #include "msg.h"
+#include "osi.h"
 
 static MEM_INITIALIZER s_mem_initializer("HDLX2");
 
@@ -50,7 +51,9 @@ dravik_stream *hdlx2_istream_new(const char *path)
         stream->m_file = file;
         // A directory opens as a file here and would fail at its first read: it fails to open,
         // as a missing file does.
-        if (path && !FIO_FILE_SYSTEM::is_directory(FIO_PATH(path))) file->open(path, std::ios::in);
+        OSI_STATUS status{};
+        const bool directory = path && osi_status(path, &status) == 0 && (status.mode & OSI_S_IFMT) == OSI_S_IFDIR;
+        if (path && *path && !directory) file->open(path, std::ios::in);
         if (!file->is_open()) {
             file->setstate(std::ios::failbit);
             return stream;

@@ -76,7 +76,9 @@ std::vector<HDLX2_VHDL_PORT> hdlx2_vhdl_entity_ports(const HDLX2_VHDL_UNIT &enti
 
 std::optional<std::string> hdlx2_vhdl_expression_text(VhdlExpression *expression) { return PrintedText(expression); }
 
-// The VHDL reader asks no primitive-component question of the host yet.
-void hdlx2_vhdl_register_primitive_component_callback(HDLX2_PRIMITIVE_COMPONENT_CALLBACK /*callback*/) {}
+void hdlx2_vhdl_register_primitive_component_callback(HDLX2_PRIMITIVE_COMPONENT_CALLBACK callback)
+{
+    vhdl_file::RegisterPrimitiveComponentCallback(callback);
+}
 
 void hdlx2_vhdl_set_ignore_translate_off(unsigned ignore) { vhdl_file::SetIgnoreTranslateOff(ignore); }

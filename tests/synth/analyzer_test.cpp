@@ -4,6 +4,7 @@
 #include "test_tmpdir.h"
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "hdb.h"
 #include "hdlx2_analyzer.h"
 #include "hdlx2_analyzer_impl.h"
+#include "main_env.h"
 #include "host_test.h"
 #include "msg.h"
 #include "veri_file.h"
@@ -174,6 +176,45 @@ TEST_F(AnalyzerTest, ReplacedUnitsAreRegisteredAgain)
             EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&info, ns, &files, nullptr));
             EXPECT_EQ(Names(info), (std::vector<std::string>{"r"}));
         }
+    }
+}
+
+// With the corefunction library on, the VHDL reader asks the host whether a component is a
+// primitive: a component of the library's module list is none, so its missing actuals are
+// reported; the other component with lpm_type stays a primitive.
+TEST_F(AnalyzerTest, ModulesOfTheListAreNoPrimitiveComponents)
+{
+    ASSERT_EQ(::mkdir((dir + "/lib12").c_str(), 0777), 0);
+    Write("lib12/lpm_verilog.txt", "# modules\nlpm_add_sub\n");
+    const std::string text =
+        "entity top is end;\narchitecture rtl of top is\n  signal s : bit;\n"
+        "  component lpm_add_sub generic (lpm_type : string := \"LPM_ADD_SUB\"); port (x : in bit; q : out bit); end component;\n"
+        "  component lpm_mult generic (lpm_type : string := \"LPM_MULT\"); port (y : in bit; q : out bit); end component;\n"
+        "begin\n  u : lpm_add_sub port map (x => open, q => s);\n  v : lpm_mult port map (y => open, q => s);\nend;\n";
+    for (const bool corefunctions : {false, true}) {
+        SCOPED_TRACE(corefunctions);
+        HDLX2_ANALYZER::delete_all_hdlx_static_data();
+        host_test_clear_messages();
+        host_test_set_library_path(12, dir + "/lib12");
+        host_test_set_setting("hdlx2_enable_new_corefunctions", corefunctions ? "on" : "off");
+        HOST_DEVICE device;
+        device.family = 28;
+        host_set_device(device);
+        HDB_NAMESPACE *ns = hdb_get_project_namespace();
+        std::vector<BASEX_SRC_FILE *> files{ns->add_source_file(Write("top.vhd", text), 5, "work")};
+        HDLX2_ANALYZER analyzer;
+        BASEX_ANALYZE_INFO info;
+        analyzer.auto_discover_and_analyze_files(&info, ns, &files, nullptr);
+        // The host posts the kernel's finding as a warning.
+        std::vector<std::string> open_ports;
+        for (const HOST_POSTED_MESSAGE &m : host_test_posted_messages())
+            if (m.text.find("has no actual or default value") != std::string::npos) open_ports.push_back(m.text);
+        if (!corefunctions) {
+            EXPECT_TRUE(open_ports.empty());
+            continue;
+        }
+        ASSERT_EQ(open_ports.size(), 1u);
+        EXPECT_NE(open_ports[0].find("'x'"), std::string::npos) << open_ports[0];
     }
 }
 

@@ -7,20 +7,45 @@
 
 void SourceLineCapture::Capture(const char *data, unsigned long count)
 {
-    const char *open = (_lines && _lines->Size()) ? (const char *)_lines->GetLast() : nullptr;
-    const unsigned long open_length = open ? Strings::len(open) : 0;
+    // The unfinished last line of the text before: what follows its last newline.
+    const char *open = _text;
+    if (_text)
+        for (const char *p = _text + _length; p > _text; p--)
+            if (p[-1] == '\n') {
+                open = p;
+                break;
+            }
+    unsigned long open_length = _text ? (unsigned long)(_text + _length - open) : 0;
+    // Characters past the bound are dropped from their line anyway.
+    if (_longest && open_length > _longest) open_length = _longest;
+    const unsigned first_line = _text ? _first_line + _newlines : 1;
     char *text = Strings::allocate(open_length + count);
     if (open_length) memcpy(text, open, open_length);
-    const unsigned first_line = (_lines && _lines->Size()) ? _first_line + _lines->Size() - 1 : 1;
-    Array *lines = new Array(16);
-    lines->InsertLast(text);
-    unsigned long length = open_length;  // of the line being filled
-    char *out = text + open_length;
-    for (unsigned long i = 0; i < count; i++) {
-        const char c = data[i];
+    if (count) memcpy(text + open_length, data, count);
+    text[open_length + count] = 0;
+    unsigned newlines = 0;
+    for (const char *p = data, *end = data + count; (p = (const char *)memchr(p, '\n', (unsigned long)(end - p))); p++)
+        newlines++;
+    Clear();
+    _text = text;
+    _length = open_length + count;
+    _newlines = newlines;
+    _first_line = first_line;
+}
+
+void SourceLineCapture::Split() const
+{
+    if (_lines || !_text) return;
+    char *out = Strings::allocate(_length);
+    _split = out;
+    _lines = new Array(_newlines + 1);
+    _lines->InsertLast(out);
+    unsigned long length = 0;  // of the line being filled
+    for (unsigned long i = 0; i < _length; i++) {
+        const char c = _text[i];
         if (c == '\n') {
             *out++ = 0;
-            lines->InsertLast(out);
+            _lines->InsertLast(out);
             length = 0;
         } else if (!_longest || length < _longest) {
             *out++ = (c == '\t' || c == '\r') ? ' ' : c;
@@ -28,24 +53,25 @@ void SourceLineCapture::Capture(const char *data, unsigned long count)
         }
     }
     *out = 0;
-    Clear();
-    _text = text;
-    _lines = lines;
-    _first_line = first_line;
 }
 
 const char *SourceLineCapture::Line(unsigned number) const
 {
-    if (!_lines || number < _first_line || number - _first_line >= _lines->Size()) return nullptr;
+    if (!_text || number < _first_line || number - _first_line > _newlines) return nullptr;
+    Split();
     return (const char *)_lines->At(number - _first_line);
 }
 
 void SourceLineCapture::Clear()
 {
-    Strings::free(_text);
-    _text = nullptr;
+    Strings::free(_split);
+    _split = nullptr;
     delete _lines;
     _lines = nullptr;
+    Strings::free(_text);
+    _text = nullptr;
+    _length = 0;
+    _newlines = 0;
     _first_line = 0;
 }
 

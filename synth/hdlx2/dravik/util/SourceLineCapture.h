@@ -8,6 +8,8 @@ class Array;
 // The unfinished last line of the previous chunk leads each chunk; tabs and carriage returns
 // read as blanks. A bound on the kept length of a line keeps the work of a chunk in proportion
 // to the chunk: without one, a line longer than a chunk is copied again with every chunk.
+// A chunk is kept as read and split into lines only when a line is asked for: almost every
+// input is read without a syntax error to show.
 class SourceLineCapture {
 public:
     // longest_line 0: every line is kept whole.
@@ -24,10 +26,15 @@ public:
     void Clear();
 
 private:
+    void Split() const;
+
     unsigned long _longest;
-    char *_text = nullptr;   // the lines, each ended by a NUL
-    Array *_lines = nullptr; // pointers into _text
-    unsigned _first_line = 0;
+    char *_text = nullptr;      // the open line before the chunk, then the chunk, as read
+    unsigned long _length = 0;  // of _text
+    unsigned _newlines = 0;     // in _text
+    unsigned _first_line = 0;   // the number of _text's first line
+    mutable char *_split = nullptr;   // _text's lines, each ended by a NUL (made by Split)
+    mutable Array *_lines = nullptr;  // pointers into _split
 };
 
 // The list of a parser message "..., expecting ; or is" as a syntax error shows it after its

@@ -1,6 +1,8 @@
 #include "VhdlIdDef.h"
 
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include "Array.h"
 #include "KernelAssert.h"
@@ -572,7 +574,20 @@ unsigned VhdlComponentId::IsPrimitiveComponent(const VhdlIdDef *id)
     if (!id || !id->IsComponent() || !RuntimeVariables::GetInt("vhdl_skip_full_association_checks")) return 0;
     const char *library = id->GetContainingLibraryName();
     const VhdlIdDef *lpm_type = id->GetGeneric("lpm_type");
-    return ((library && Strings::equal_nocase(library, "wysiwyg")) || lpm_type) ? 1 : 0;
+    if (!vhdl_file::HasPrimitiveComponentCallback())
+        return ((library && Strings::equal_nocase(library, "wysiwyg")) || lpm_type) ? 1 : 0;
+    // The host decides, given the generic's default as VHDL text.
+    const VhdlExpression *value = lpm_type ? lpm_type->GetDefaultValue() : nullptr;
+    std::string text;
+    if (value) {
+        std::ostringstream out;
+        value->PrettyPrint(out, 0);
+        text = out.str();
+    }
+    return vhdl_file::CallPrimitiveComponentCallback(library, id->Name(), nullptr, lpm_type ? 1 : 0,
+                                                     value ? text.c_str() : nullptr)
+               ? 1
+               : 0;
 }
 
 VhdlLabelId::~VhdlLabelId()

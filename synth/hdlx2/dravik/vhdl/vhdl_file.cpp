@@ -37,6 +37,7 @@ Set *s_search_order = nullptr;               // owned library names
 Array *s_file_search_paths = nullptr;        // owned directories
 Map *s_long_names = nullptr;                 // owned long name -> owned replacement
 dravik_stream_factory s_stream_factory = nullptr;
+vhdl_file::PrimitiveComponentCallback s_primitive_component_callback = nullptr;
 VhdlExpression *s_parsed_expression = nullptr;
 Protect *s_protect = nullptr;
 char *s_edit_marker_comment = nullptr;
@@ -292,6 +293,20 @@ void vhdl_file::RegisterInputStreamFactory(dravik_stream_factory factory) { s_st
 dravik_stream *vhdl_file::OpenInputStream(const char *path)
 {
     return (s_stream_factory && path) ? s_stream_factory(path) : nullptr;
+}
+
+void vhdl_file::RegisterPrimitiveComponentCallback(PrimitiveComponentCallback callback)
+{
+    s_primitive_component_callback = callback;
+}
+
+unsigned vhdl_file::HasPrimitiveComponentCallback() { return s_primitive_component_callback ? 1 : 0; }
+
+int vhdl_file::CallPrimitiveComponentCallback(const char *library, const char *component, Netlist *netlist,
+                                              int has_lpm_type, const char *lpm_type_text)
+{
+    if (!s_primitive_component_callback) return 0;
+    return s_primitive_component_callback(library, component, netlist, has_lpm_type, lpm_type_text);
 }
 
 void vhdl_file::SetProtect(Protect *protect) { s_protect = protect; }

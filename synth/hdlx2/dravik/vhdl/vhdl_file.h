@@ -11,6 +11,7 @@
 
 class Array;
 class Map;
+class Netlist;
 class Protect;
 class Set;
 class VhdlExpression;
@@ -88,6 +89,19 @@ public:
     static Protect *GetProtect();
     // With the flag set, translate_off and synthesis_off pragmas are plain comments.
     static void SetIgnoreTranslateOff(unsigned flag);
+
+    // ---- The host's primitive components ----
+    // Whether a component stands for a target primitive (non-zero) or not, given the library of
+    // the unit that declares it (or null), its name, the netlist under elaboration (or null),
+    // whether it has a generic lpm_type and that generic's printed default (or null).
+    typedef int (*PrimitiveComponentCallback)(const char *library, const char *component, Netlist *netlist,
+                                              int has_lpm_type, const char *lpm_type_text);
+    // Replaces the callback (null: none); it stays until replaced.
+    static void RegisterPrimitiveComponentCallback(PrimitiveComponentCallback callback);
+    static unsigned HasPrimitiveComponentCallback();
+    // The callback's answer; 0 without one.
+    static int CallPrimitiveComponentCallback(const char *library, const char *component, Netlist *netlist,
+                                              int has_lpm_type, const char *lpm_type_text);
 
     // ---- Conditional-analysis identifiers ----
     // Values are VHDL text: a string value keeps its double quotes. Names ignore case.

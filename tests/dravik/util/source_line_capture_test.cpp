@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SourceLineCapture.h"
+
+namespace {
+
+std::string LineOf(const SourceLineCapture &capture, unsigned number)
+{
+    const char *line = capture.Line(number);
+    return line ? line : "<none>";
+}
+
+struct CaptureCase {
+    const char *name;
+    unsigned long longest;
+    std::vector<std::string> chunks;
+    std::vector<std::pair<unsigned, std::string>> lines;  // line number -> text after the last chunk
+};
+
+} // namespace
+
+TEST(SourceLineCaptureTest, LinesOfTheLastChunk)
+{
+    const CaptureCase cases[] = {
+        {"one chunk", 0, {"ab\tc\r\nde"}, {{0, "<none>"}, {1, "ab c "}, {2, "de"}, {3, "<none>"}}},
+        {"open line carried", 0, {"ab\nde", "f\ngh"}, {{1, "<none>"}, {2, "def"}, {3, "gh"}, {4, "<none>"}}},
+        {"line over three chunks", 0, {"a\tb", "cd", "e\n"}, {{1, "a bcde"}, {2, ""}, {3, "<none>"}}},
+        {"chunk without newline", 0, {"x\n", "yz"}, {{1, "<none>"}, {2, "yz"}}},
+        {"bound cuts the open line", 3, {"abcdef", "gh\nxy"}, {{1, "abc"}, {2, "xy"}}},
+        {"bound over three chunks", 3, {"ab", "cd", "ef\nlonger"}, {{1, "abc"}, {2, "lon"}}},
+        {"bound keeps short lines", 8, {"a\r", "\nb\tc\n"}, {{1, "a "}, {2, "b c"}, {3, ""}}},
+        {"newline at the chunk's end", 0, {"p\n", "\nq\n"}, {{1, "<none>"}, {2, ""}, {3, "q"}, {4, ""}}},
+    };
+    for (const CaptureCase &c : cases) {
+        SourceLineCapture capture(c.longest);
+        for (const std::string &chunk : c.chunks) {
+            // Lines asked for between chunks must not survive the next chunk.
+            (void)capture.Line(1);
+            capture.Capture(chunk.data(), chunk.size());
+        }
+        for (const auto &[number, text] : c.lines) EXPECT_EQ(LineOf(capture, number), text) << c.name << " line " << number;
+        capture.Clear();
+        EXPECT_EQ(LineOf(capture, 1), "<none>") << c.name;
+    }
+}
+
+// However the text before it was cut into chunks, the lines of the last chunk read alike.
+TEST(SourceLineCaptureTest, CutsOfTheInputReadAlike)
+{
+    const std::string text = "module m;\n\twire a;\r\n  assign a = 1'b0; // long line here\nendmodule";
+    for (unsigned long longest : {0ul, 6ul}) {
+        SourceLineCapture whole(longest);
+        whole.Capture(text.data(), text.size());
+        for (size_t cut = 1; cut < text.size(); cut++) {
+            for (size_t second = cut + 1; second < text.size(); second++) {
+                SourceLineCapture pieces(longest);
+                pieces.Capture(text.data(), cut);
+                pieces.Capture(text.data() + cut, second - cut);
+                pieces.Capture(text.data() + second, text.size() - second);
+                // The last chunk begins on the line of text[second].
+                unsigned first = 1;
+                for (size_t i = 0; i < second; i++) first += text[i] == '\n';
+                for (unsigned line = first; line <= 4; line++)
+                    ASSERT_EQ(LineOf(pieces, line), LineOf(whole, line))
+                        << "cuts " << cut << "," << second << " bound " << longest << " line " << line;
+                ASSERT_EQ(LineOf(pieces, first - 1), "<none>");
+            }
+        }
+    }
+}
