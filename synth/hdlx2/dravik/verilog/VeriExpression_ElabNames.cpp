@@ -19,11 +19,7 @@
 
 using elab_util::IdShape;
 
-namespace {
-
-// A constant integer of an expression, reported nothing; 0 when it is not constant or
-// has x or z bits.
-unsigned ConstantInteger(const VeriExpression *expr, long long *out)
+unsigned elab_util::ConstantInteger(const VeriExpression *expr, long long *out)
 {
     if (!expr || !expr->IsConstExpr()) return 0;
     VeriBaseValue *value = expr->StaticEvaluateSized(0, nullptr, nullptr, 1);
@@ -36,6 +32,10 @@ unsigned ConstantInteger(const VeriExpression *expr, long long *out)
     delete value;
     return ok;
 }
+
+namespace {
+
+using elab_util::ConstantInteger;
 
 // The identifier a select reads or writes, with its shape; null (with the error) when the
 // prefix is not a plain name of a packed net or variable.
@@ -307,17 +307,22 @@ VeriNonConstVal *AppendItems(const Array *items, VeriDataFlow *flow, unsigned *a
 
 } // namespace
 
-VeriValue *VeriConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+VeriNonConstVal *elab_util::EvaluateConcatItems(const VeriExpression *at, const Array *items, VeriDataFlow *flow)
 {
-    if (GetClassId() != ID_VeriConcat) return RefuseEvaluation(IsAssignmentPattern() ? "assignment pattern" : "streaming concatenation");
     unsigned any = 0, failed = 0;
-    VeriNonConstVal *value = AppendItems(_exprs, flow, &any, &failed);
+    VeriNonConstVal *value = AppendItems(items, flow, &any, &failed);
     if (value && !any) {
-        Error("illegal to use all zero replications in concat");
+        at->Error("illegal to use all zero replications in concat");
         delete value;
         return nullptr;
     }
     return value;
+}
+
+// Also the value of an assignment pattern without a type: its items concatenated.
+VeriValue *VeriConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+{
+    return elab_util::EvaluateConcatItems(this, _exprs, flow);
 }
 
 unsigned VeriConcat::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
@@ -341,9 +346,9 @@ unsigned VeriConcat::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsign
     return ok;
 }
 
+// Also the value of a replicated assignment pattern without a type.
 VeriValue *VeriMultiConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
 {
-    if (GetClassId() != ID_VeriMultiConcat) return RefuseEvaluation("assignment pattern");
     long long count = 0;
     if (!RepeatCount(this, &count)) return nullptr;
     if (!count) {

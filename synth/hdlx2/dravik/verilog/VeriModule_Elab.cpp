@@ -13,6 +13,7 @@
 #include "Netlist.h"
 #include "Port.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -126,16 +127,21 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port)
 void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source)
 {
     if (!target || !source) return;
-    const unsigned target_size = target->ElaboratedSize(nullptr), source_size = source->ElaboratedSize(nullptr);
+    const unsigned target_size = target->ElaboratedSize(nullptr);
     if (!target_size) {
         target->Error("%s is not yet supported for synthesis", "this assignment target");
         return;
     }
+    // A pattern takes the target's type and width; a stream is measured against the target.
+    VeriConstraint *type = elab_util::NeedsTargetType(source) ? target->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
+    const unsigned sized_by_target = type || source->IsStreamingConcat();
+    const unsigned source_size = sized_by_target ? target_size : source->ElaboratedSize(nullptr);
     const unsigned size = target_size > source_size ? target_size : source_size;
     const unsigned is_signed = source->IsSignedExpr();
     int context = (int)(size > 0x7fffffffu ? 0x7fffffffu : size);
     if (is_signed) context = -context;
-    VeriValue *value = source->Evaluate(context, nullptr, target->GetReferencedId(), nullptr);
+    VeriValue *value = source->Evaluate(context, nullptr, target->GetReferencedId(), type);
+    delete type;
     if (!value) return;
     value = elab_util::Fit(value, context);
     if (source_size > target_size && value->IsWithinSize(target_size, 0))
