@@ -180,8 +180,9 @@ std::string GateModules(const std::vector<Corpus> &corpus, const std::vector<std
 }
 
 // A testbench driving every corpus module and its netlist with the same 1,000 random inputs
-// (fixed seed), printing FAIL where an output differs from a defined source output.
-std::string Testbench(const std::vector<Corpus> &corpus)
+// (fixed seed), printing FAIL where an output differs from a defined source output (exact:
+// from the source output, x and z included).
+std::string Testbench(const std::vector<Corpus> &corpus, bool exact = false)
 {
     std::string decls, body;
     for (const Corpus &c : corpus) {
@@ -207,7 +208,8 @@ std::string Testbench(const std::vector<Corpus> &corpus)
                 decls += "  wire " + type + " " + local + ", " + local + "_g;\n";
                 gold_conn += (gold_conn.empty() ? "." : ", .") + name + "(" + local + ")";
                 gate_conn += (gate_conn.empty() ? "." : ", .") + name + "(" + local + "_g)";
-                body += "      #1 if (^" + local + " !== 1'bx && " + local + " !== " + local + "_g) $display(\"FAIL " +
+                const std::string defined = exact ? "" : "^" + local + " !== 1'bx && ";
+                body += "      #1 if (" + defined + local + " !== " + local + "_g) $display(\"FAIL " +
                         c.name + " %h %h\", " + local + ", " + local + "_g);\n";
             }
             start = end + 1;
@@ -326,6 +328,66 @@ TEST(Hdlx2Elaborate, CastsAgreeInSimulation)
     WriteFile(gates, GateModules(casts, mutants));
     EXPECT_TRUE(Simulate2012(dir, bench, gold, gates, &log)) << log;
     EXPECT_NE(log.find("FAIL size_casts"), std::string::npos) << log;
+}
+
+// A path to Z gives tri-state drivers, feedback a latch (none with veri_break_loops=0); the
+// traces of source and netlist agree exactly, z and held values included, and a mutant's
+// do not.
+TEST(Hdlx2Elaborate, TriStateDriversAndLatches)
+{
+    const std::vector<Corpus> drivers = {
+        {"tristate", "input [3:0] a, input en, output [3:0] y", 4, "assign y = en ? a : 4'bz;"},
+        {"latch", "input a, input d, output y", 1, "assign y = a ? d : y;"},
+        {"latch_reset", "input [1:0] a, input en, input r, output [1:0] y", 2, "assign y = r ? 2'b01 : en ? a : y;"},
+    };
+    const struct {
+        const char *top;
+        std::vector<std::string> extra;
+        std::vector<std::string> lines;
+        const char *absent;
+    } stats[] = {
+        {"tristate", {}, {"cell PRIM_TRI 4"}, "PRIM_DLATCH"},
+        {"latch", {}, {"cell PRIM_DLATCH 1"}, "PRIM_TRI"},
+        {"latch_reset", {}, {"cell PRIM_DLATCH 2"}, "PRIM_TRI"},
+        {"latch", {"--set", "veri_break_loops=0"}, {"netlist latch"}, "PRIM_DLATCH"},
+    };
+    ToolDir dir;
+    std::string source;
+    for (const Corpus &c : drivers) source += ModuleText(c);
+    const std::string gold = dir.File("drivers.v");
+    WriteFile(gold, source);
+    for (const auto &s : stats) {
+        std::vector<std::string> extra = s.extra;
+        extra.push_back("--stats");
+        const ToolRun run = Elaborate(gold, s.top, "", extra);
+        ASSERT_EQ(run.status, 0) << s.top << "\n" << run.err;
+        for (const std::string &line : s.lines) EXPECT_TRUE(HasLine(run.out, line)) << s.top << "\n" << run.out;
+        EXPECT_EQ(run.out.find(s.absent), std::string::npos) << s.top << "\n" << run.out;
+        const bool latch = std::string(s.top) != "tristate" && s.extra.empty();
+        EXPECT_EQ((run.out + run.err).find("latch inferred for net y") != std::string::npos, latch) << s.top << run.err;
+    }
+    if (!HasProgram("iverilog")) return;
+    std::vector<std::string> netlists;
+    for (const Corpus &c : drivers) {
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = Elaborate(gold, c.name, net);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        netlists.push_back(ReadFile(net));
+    }
+    const std::string gates = dir.File("gates.v"), bench = dir.File("tb.v");
+    WriteFile(gates, GateModules(drivers, netlists));
+    WriteFile(bench, Testbench(drivers, true));
+    std::string log;
+    EXPECT_TRUE(IcarusSimulates(dir, {bench, gold, gates}, &log)) << log;
+    EXPECT_NE(log.find("DONE"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FAIL"), std::string::npos) << log;
+    for (size_t i = 0; i < drivers.size(); i++) {
+        std::vector<std::string> mutants = netlists;
+        mutants[i] = Mutant(drivers[i], netlists[i]);
+        WriteFile(gates, GateModules(drivers, mutants));
+        EXPECT_TRUE(Simulate2012(dir, bench, gold, gates, &log)) << log;
+        EXPECT_NE(log.find(std::string("FAIL ") + drivers[i].name + " "), std::string::npos) << drivers[i].name << "\n" << log;
+    }
 }
 
 TEST(Hdlx2Elaborate, WiredNetsJoinedByOneReduction)

@@ -129,24 +129,31 @@ VeriNonConstVal *SpanOf(const VeriValue *value, const Span &span)
 unsigned DriveSpan(const VeriExpression *at, VeriIdDef *id, const Span &span, VeriValue *value, unsigned net_type)
 {
     VeriValue *target = id->GetElaboratedValue();
-    VeriNonConstVal *source = elab_util::Nets(value);
+    VeriValue *source = elab_util::Nets(value);
     if (!target || !source) {
         delete source;
         return 0;
     }
-    for (unsigned k = 0; k < span.width; k++) {
-        const long long bit = span.offset + (long long)k;
-        if (bit < 0 || bit >= (long long)target->Size()) continue;
-        Net *into = target->GetNet((unsigned)bit), *from = source->GetNet(k);
-        if (!into || !from) continue;
-        if (net_type == VERI_WAND || net_type == VERI_WOR) {
-            // Wired nets collect their drivers; one reduction per bit joins them at the end.
-            elab_util::AddWiredDriver(into, from, net_type);
-        } else {
-            VeriNode::ConnectNets(into, from, at->GetLinefile());
+    // Bits below the target are cut off the source's low end; those above, by DriveNets.
+    long long offset = span.offset;
+    unsigned width = span.width;
+    if (offset < 0) {
+        const unsigned long long cut = (unsigned long long)-offset;
+        if (cut >= width) {
+            delete source;
+            return 1;
         }
+        VeriValue *part = source->SelectRange(width - (unsigned)cut, (unsigned)cut, VeriNode::X());
+        delete source;
+        source = part;
+        width -= (unsigned)cut;
+        offset = 0;
     }
-    delete source;
+    if (offset >= (long long)target->Size()) {
+        delete source;
+        return 1;
+    }
+    target->DriveNets(source, net_type, width, (unsigned)offset, 0, at);
     return 1;
 }
 
