@@ -330,9 +330,9 @@ TEST(Hdlx2Elaborate, CastsAgreeInSimulation)
     EXPECT_NE(log.find("FAIL size_casts"), std::string::npos) << log;
 }
 
-// A path to Z gives tri-state drivers, feedback a latch (none with veri_break_loops=0); the
-// traces of source and netlist agree exactly, z and held values included, and a mutant's
-// do not.
+// A path to Z gives tri-state drivers, feedback a latch (with set and reset once the netlist
+// passes ran; none with veri_break_loops=0); the traces of source and netlist agree exactly,
+// z and held values included, and a mutant's do not.
 TEST(Hdlx2Elaborate, TriStateDriversAndLatches)
 {
     const std::vector<Corpus> drivers = {
@@ -347,8 +347,8 @@ TEST(Hdlx2Elaborate, TriStateDriversAndLatches)
         const char *absent;
     } stats[] = {
         {"tristate", {}, {"cell PRIM_TRI 4"}, "PRIM_DLATCH"},
-        {"latch", {}, {"cell PRIM_DLATCH 1"}, "PRIM_TRI"},
-        {"latch_reset", {}, {"cell PRIM_DLATCH 2"}, "PRIM_TRI"},
+        {"latch", {}, {"cell PRIM_DLATCHRS 1"}, "PRIM_TRI"},
+        {"latch_reset", {}, {"cell PRIM_DLATCHRS 2"}, "PRIM_TRI"},
         {"latch", {"--set", "veri_break_loops=0"}, {"netlist latch"}, "PRIM_DLATCH"},
     };
     ToolDir dir;

@@ -226,9 +226,11 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         if (item->IsImportDecl() || item->GetClassId() == ID_VeriTimeUnit) continue;
         item->Error("%s is not yet supported for synthesis", ItemKind(item));
     }
-    const unsigned failed = MessagePrinter::ErrorCount() != errors;
-    elab_util::ResolveWiredDrivers(!failed);
+    elab_util::ResolveWiredDrivers(MessagePrinter::ErrorCount() == errors);
     netlist->ResolveWiredNets();
+    // The netlist passes run on a unit without errors; they report through the error count.
+    if (MessagePrinter::ErrorCount() == errors) netlist->PostElaborationOptimize();
+    const unsigned failed = MessagePrinter::ErrorCount() != errors;
     VeriIdDef::ClearValues();
     db_node_static_object_type::RestoreGlobals(&saved);
     if (failed) {
