@@ -427,6 +427,7 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
         {"logic [2:0][7:0] v; assign v = '{2{8'd1, 8'd2}};", {"-m", "sv2017"}, "expression has 4 elements; expected 3 (VERI-1479)", true},
         {"logic [0:0] v; assign v = '{2147483647{1'b0}};", {"-m", "sv2017"}, "expression has 2147483647 elements; expected 1 (VERI-1479)", true},
         {"logic [1:0][3:0] v; wire [3:0] a; assign v = '{2: a, default: 0};", {"-m", "sv2017"}, "out of range index label for array literal (VERI-1480)", true},
+        {"logic [1:0][3:0] v; wire [3:0] a; assign v = '{1: a};", {"-m", "sv2017"}, "some element(s) in assignment pattern is missing (VERI-1478)", true},
         {"typedef struct packed { logic [3:0] h, l; } t; t v; wire [3:0] a; assign v = '{h: a, l: a, h: ~a};", {"-m", "sv2017"},
          "assignment pattern key h is already covered (VERI-1481)", false},
         {"wire [7:0] a; wire [3:0] y; assign y = {<<{a}};", {"-m", "sv2017"}, "width of stream is larger than width of target (VERI-1467)", true},
