@@ -35,7 +35,8 @@ measure() {
   local best="" cpu run
   for ((run = 0; run < ${BENCH_RUNS:-3}; run++)); do
     /usr/bin/time -f '%U %S' -o "$work/time" "$@" > "$work/out" 2>&1 || true
-    cpu=$(awk '{print $1 + $2}' "$work/time")
+    # The last line: a failed run's status line comes first.
+    cpu=$(awk 'END {print $1 + $2}' "$work/time")
     if [ -z "$best" ] || awk -v a="$cpu" -v b="$best" 'BEGIN {exit !(a < b)}'; then best=$cpu; fi
   done
   echo "$best"

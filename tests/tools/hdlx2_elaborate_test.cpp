@@ -18,6 +18,7 @@ struct Corpus {
     const char *ports;  // the ANSI port list; the first port is the input a, the last the output y
     unsigned y_width;
     const char *body;
+    const char *model = nullptr;  // the same function in plain Verilog, for constructs the judges do not read
 };
 
 // Every operator at mixed widths and signs, constant and variable selects, concatenations, replications, '?:'
@@ -68,11 +69,52 @@ const Corpus kCorpus[] = {
     {"implicit_net", "input [3:0] a, output y", 1, "assign t = a[1] & a[2]; assign y = t | a[0];"},
     {"truncation", "input [7:0] a, input [7:0] b, output [3:0] y", 4, "assign y = a + b;"},
     {"wide_intermediate", "input [7:0] a, output [7:0] y", 8, "wire signed [31:0] i; assign i = a * 3; assign y = i[9:2];"},
+    // Assignment patterns, streams and inside, judged against plain models.
+    {"pattern_member_default", "input [3:0] a, input [3:0] b, output [7:0] y", 8,
+     "typedef struct packed { logic [3:0] hi; logic [1:0] mid; logic [1:0] lo; } s_t; s_t s; "
+     "assign s = '{lo: a[1:0], default: 2'b10}; assign y = s ^ b;",
+     "assign y = {4'b0010, 2'b10, a[1:0]} ^ b;"},
+    {"pattern_positional", "input [3:0] a, input [3:0] b, output [7:0] y", 8,
+     "typedef struct packed { logic [3:0] hi; logic [1:0] mid; logic [1:0] lo; } s_t; s_t t; "
+     "assign t = '{b, a[3:2], 2'b01}; assign y = t;",
+     "assign y = {b, a[3:2], 2'b01};"},
+    {"pattern_index_keys", "input [3:0] a, input [3:0] b, output [7:0] y", 8,
+     "logic [3:0][1:0] v; assign v = '{3: a[1:0], 0: b[3:2], default: 2'b11}; assign y = v;",
+     "assign y = {a[1:0], 2'b11, 2'b11, b[3:2]};"},
+    {"pattern_type_keys", "input [7:0] a, input [3:0] b, input s, output [27:0] y", 28,
+     "typedef logic [3:0] nib_t; typedef struct packed { logic [3:0] x; byte n; } in_t; "
+     "typedef struct packed { in_t p; logic [3:0] q; byte r; logic [3:0] w; } out_t; out_t o; "
+     "assign o = '{byte: a, nib_t: b, default: 4'b0}; "
+     "assign y = s ? o : out_t'{p: '{x: 4'hc, n: ~a}, r: 8'h5a, default: b};",
+     "assign y = s ? {b, a, b, a, b} : {4'hc, ~a, b, 8'h5a, b};"},
+    {"pattern_in_condition", "input [3:0] a, input s, output [7:0] y", 8,
+     "typedef struct packed { logic [3:0] h; logic [3:0] l; } t; t v; "
+     "assign v = s ? '{h: a, l: ~a} : '{default: a}; assign y = v;",
+     "assign y = s ? {a, ~a} : {a, a};"},
+    {"pattern_replicated", "input [1:0] a, output [7:0] y", 8, "logic [3:0][1:0] v; assign v = '{4{a}}; assign y = v;",
+     "assign y = {4{a}};"},
+    {"pattern_integer_bits", "input [1:0] a, output [31:0] y", 32,
+     "int i; assign i = '{0: a[0], 1: a[1], 31: 1'b1, default: 1'b0}; assign y = i;",
+     "assign y = {1'b1, 29'b0, a[1], a[0]};"},
+    {"pattern_signed_member", "input [7:0] a, output [11:0] y", 12,
+     "typedef struct packed { logic signed [7:0] s; logic [3:0] u; } t; t v; "
+     "assign v = '{s: $signed(a[3:0]), u: a[7:4]}; assign y = v;",
+     "assign y = {{4{a[3]}}, a[3:0], a[7:4]};"},
+    {"stream_slices", "input [3:0] a, input [5:0] b, output [19:0] y", 20, "assign y = {{<<{a, b}}, {<<4{a, b}}};",
+     "wire [9:0] x = {a, b}; "
+     "assign y = {x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[3:0], x[7:4], x[9:8]};"},
+    {"stream_into_wider", "input [3:0] a, output [15:0] y", 16,
+     "wire [7:0] l, r; assign l = {>>{a}}; assign r = {<<byte{a, ~a}}; assign y = {l, r};",
+     "assign y = {a, 4'b0, a, ~a};"},
+    {"inside_items", "input [3:0] a, input [3:0] b, output [2:0] y", 3,
+     "assign y = {a inside {4'd1, [4'd5:4'd7], b}, b inside {[a:4'd12]}, a inside {4'b1?0?}};",
+     "assign y = {a == 1 || (a >= 5 && a <= 7) || a == b, b >= a && b <= 12, a[3] == 1 && a[1] == 0};"},
 };
 
-std::string ModuleText(const Corpus &c)
+std::string ModuleText(const Corpus &c, bool model = false)
 {
-    return std::string("module ") + c.name + "(" + c.ports + ");\n  " + c.body + "\nendmodule\n";
+    return std::string("module ") + c.name + "(" + c.ports + ");\n  " + (model && c.model ? c.model : c.body) +
+           "\nendmodule\n";
 }
 
 // The input names of a port list (the words before each input's comma).
@@ -138,8 +180,9 @@ std::string GateModules(const std::vector<Corpus> &corpus, const std::vector<std
 }
 
 // A testbench driving every corpus module and its netlist with the same 1,000 random inputs
-// (fixed seed), printing FAIL where an output differs from a defined source output.
-std::string Testbench(const std::vector<Corpus> &corpus)
+// (fixed seed), printing FAIL where an output differs from a defined source output (exact:
+// from the source output, x and z included).
+std::string Testbench(const std::vector<Corpus> &corpus, bool exact = false)
 {
     std::string decls, body;
     for (const Corpus &c : corpus) {
@@ -165,7 +208,8 @@ std::string Testbench(const std::vector<Corpus> &corpus)
                 decls += "  wire " + type + " " + local + ", " + local + "_g;\n";
                 gold_conn += (gold_conn.empty() ? "." : ", .") + name + "(" + local + ")";
                 gate_conn += (gate_conn.empty() ? "." : ", .") + name + "(" + local + "_g)";
-                body += "      #1 if (^" + local + " !== 1'bx && " + local + " !== " + local + "_g) $display(\"FAIL " +
+                const std::string defined = exact ? "" : "^" + local + " !== 1'bx && ";
+                body += "      #1 if (" + defined + local + " !== " + local + "_g) $display(\"FAIL " +
                         c.name + " %h %h\", " + local + ", " + local + "_g);\n";
             }
             start = end + 1;
@@ -198,13 +242,18 @@ TEST(Hdlx2Elaborate, CorpusProvenAndMutantsRefused)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ToolDir dir;
-    std::string source;
-    for (const Corpus &c : kCorpus) source += ModuleText(c);
-    const std::string gold = dir.File("corpus.sv");
-    WriteFile(gold, source);
+    // The sources are elaborated; the proofs and traces judge the netlists against the models.
+    std::string source, models;
+    for (const Corpus &c : kCorpus) {
+        source += ModuleText(c);
+        models += ModuleText(c, true);
+    }
+    const std::string elaborated = dir.File("corpus.sv"), gold = dir.File("models.sv");
+    WriteFile(elaborated, source);
+    WriteFile(gold, models);
     const size_t count = sizeof kCorpus / sizeof kCorpus[0];
     std::vector<ToolRun> runs(count);
-    RunOnThreads(count, 4, [&](size_t i) { runs[i] = Elaborate(gold, kCorpus[i].name, dir.File(std::string(kCorpus[i].name) + "_net.v")); });
+    RunOnThreads(count, 4, [&](size_t i) { runs[i] = Elaborate(elaborated, kCorpus[i].name, dir.File(std::string(kCorpus[i].name) + "_net.v")); });
     std::vector<EquivCase> proofs;
     for (size_t i = 0; i < count; i++) {
         const Corpus &c = kCorpus[i];
@@ -281,6 +330,66 @@ TEST(Hdlx2Elaborate, CastsAgreeInSimulation)
     EXPECT_NE(log.find("FAIL size_casts"), std::string::npos) << log;
 }
 
+// A path to Z gives tri-state drivers, feedback a latch (with set and reset once the netlist
+// passes ran; none with veri_break_loops=0); the traces of source and netlist agree exactly,
+// z and held values included, and a mutant's do not.
+TEST(Hdlx2Elaborate, TriStateDriversAndLatches)
+{
+    const std::vector<Corpus> drivers = {
+        {"tristate", "input [3:0] a, input en, output [3:0] y", 4, "assign y = en ? a : 4'bz;"},
+        {"latch", "input a, input d, output y", 1, "assign y = a ? d : y;"},
+        {"latch_reset", "input [1:0] a, input en, input r, output [1:0] y", 2, "assign y = r ? 2'b01 : en ? a : y;"},
+    };
+    const struct {
+        const char *top;
+        std::vector<std::string> extra;
+        std::vector<std::string> lines;
+        const char *absent;
+    } stats[] = {
+        {"tristate", {}, {"cell PRIM_TRI 4"}, "PRIM_DLATCH"},
+        {"latch", {}, {"cell PRIM_DLATCHRS 1"}, "PRIM_TRI"},
+        {"latch_reset", {}, {"cell PRIM_DLATCHRS 2"}, "PRIM_TRI"},
+        {"latch", {"--set", "veri_break_loops=0"}, {"netlist latch"}, "PRIM_DLATCH"},
+    };
+    ToolDir dir;
+    std::string source;
+    for (const Corpus &c : drivers) source += ModuleText(c);
+    const std::string gold = dir.File("drivers.v");
+    WriteFile(gold, source);
+    for (const auto &s : stats) {
+        std::vector<std::string> extra = s.extra;
+        extra.push_back("--stats");
+        const ToolRun run = Elaborate(gold, s.top, "", extra);
+        ASSERT_EQ(run.status, 0) << s.top << "\n" << run.err;
+        for (const std::string &line : s.lines) EXPECT_TRUE(HasLine(run.out, line)) << s.top << "\n" << run.out;
+        EXPECT_EQ(run.out.find(s.absent), std::string::npos) << s.top << "\n" << run.out;
+        const bool latch = std::string(s.top) != "tristate" && s.extra.empty();
+        EXPECT_EQ((run.out + run.err).find("latch inferred for net y") != std::string::npos, latch) << s.top << run.err;
+    }
+    if (!HasProgram("iverilog")) return;
+    std::vector<std::string> netlists;
+    for (const Corpus &c : drivers) {
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = Elaborate(gold, c.name, net);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        netlists.push_back(ReadFile(net));
+    }
+    const std::string gates = dir.File("gates.v"), bench = dir.File("tb.v");
+    WriteFile(gates, GateModules(drivers, netlists));
+    WriteFile(bench, Testbench(drivers, true));
+    std::string log;
+    EXPECT_TRUE(IcarusSimulates(dir, {bench, gold, gates}, &log)) << log;
+    EXPECT_NE(log.find("DONE"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FAIL"), std::string::npos) << log;
+    for (size_t i = 0; i < drivers.size(); i++) {
+        std::vector<std::string> mutants = netlists;
+        mutants[i] = Mutant(drivers[i], netlists[i]);
+        WriteFile(gates, GateModules(drivers, mutants));
+        EXPECT_TRUE(Simulate2012(dir, bench, gold, gates, &log)) << log;
+        EXPECT_NE(log.find(std::string("FAIL ") + drivers[i].name + " "), std::string::npos) << drivers[i].name << "\n" << log;
+    }
+}
+
 TEST(Hdlx2Elaborate, WiredNetsJoinedByOneReduction)
 {
     const std::string path = TempPath("wired.v");
@@ -314,7 +423,17 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
         {"wire a, y; always @* begin end", {}, "always construct is not yet supported for synthesis (VERI-1333)", true},
         {"wire [2:0] m [0:1];", {}, "a declaration of this type is not yet supported for synthesis (VERI-1333)", true},
         {"wire [3:0] x; wire [31:0] i; wire y; assign y = x[i];", {}, "a select with a variable index this wide is not yet supported for synthesis (VERI-1333)", true},
-        {"wire [3:0] y; assign y = '{1, 2, 3, 4};", {"-m", "sv2017"}, "assignment pattern is not yet supported for synthesis (VERI-1333)", true},
+        {"wire [3:0] y; assign y = '{1, 2, 3, 4};", {"-m", "sv2017"}, "expression size 3 truncated to fit in target size 1 (VERI-1209)", false},
+        {"logic [2:0][7:0] v; assign v = '{2{8'd1, 8'd2}};", {"-m", "sv2017"}, "expression has 4 elements; expected 3 (VERI-1479)", true},
+        {"logic [0:0] v; assign v = '{2147483647{1'b0}};", {"-m", "sv2017"}, "expression has 2147483647 elements; expected 1 (VERI-1479)", true},
+        {"logic [1:0][3:0] v; wire [3:0] a; assign v = '{2: a, default: 0};", {"-m", "sv2017"}, "out of range index label for array literal (VERI-1480)", true},
+        {"logic [1:0][3:0] v; wire [3:0] a; assign v = '{1: a};", {"-m", "sv2017"}, "some element(s) in assignment pattern is missing (VERI-1478)", true},
+        {"typedef struct packed { logic [3:0] h, l; } t; t v; wire [3:0] a; assign v = '{h: a, l: a, h: ~a};", {"-m", "sv2017"},
+         "assignment pattern key h is already covered (VERI-1481)", false},
+        {"wire [7:0] a; wire [3:0] y; assign y = {<<{a}};", {"-m", "sv2017"}, "width of stream is larger than width of target (VERI-1467)", true},
+        {"wire [7:0] a, y; assign y = {<<0{a}};", {"-m", "sv2017"}, "size of an unpacked array must be a positive value (VERI-1343)", true},
+        {"wire [3:0] a; wire y; assign y = a inside {[4'd7:4'd3]};", {"-m", "sv2017"},
+         "empty range with constant bounds; low-bound and high-bound may be reversed (VERI-2024)", false},
     };
     for (const Case &c : cases) {
         const std::string path = TempPath("msg.sv");

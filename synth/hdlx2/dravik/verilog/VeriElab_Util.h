@@ -39,6 +39,17 @@ unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
 // The offset from the least significant bit of index in the range, or -1 outside it.
 long long OffsetOf(const IdShape &shape, long long index);
 
+// A constant integer of an expression, reported nothing; 0 when it is not constant or has
+// x or z bits.
+unsigned ConstantInteger(const VeriExpression *expr, long long *out);
+// The items of a concatenation appended (the first the most significant, each item
+// self-determined, zero replications dropped), unsigned; null after an error, and with the
+// error "illegal to use all zero replications in concat" at `at` when nothing is left.
+VeriNonConstVal *EvaluateConcatItems(const VeriExpression *at, const class Array *items, class VeriDataFlow *flow);
+// Whether a continuous assignment's right side takes its target's type: an assignment
+// pattern, or a '?:' chain with one among its values.
+unsigned NeedsTargetType(const VeriExpression *source);
+
 // The drivers of wand and wor nets: collected as the assignments come, joined by one
 // reduction per net (and, or) when the unit's items are done (build 0: dropped).
 void AddWiredDriver(Net *target, Net *source, unsigned net_type);

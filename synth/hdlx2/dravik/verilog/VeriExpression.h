@@ -1189,6 +1189,8 @@ public:
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
     VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
+    // The RTL value of an inside operator: one bit, the left operand against the list.
+    VeriValue *EvaluateInside(VeriDataFlow *flow) const;
     // The value of an inside operator: the left operand against the list of values and ranges.
     VeriBaseValue *StaticEvaluateInside(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
@@ -1381,6 +1383,7 @@ public:
     VeriAssignmentPattern(VeriExpression *target_type, Array *exprs);
     ~VeriAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     VeriBaseValue *StaticEvaluateAssignmentPattern(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet, unsigned check_only) const override;
     VeriExpression *StaticEvaluatePatternItem(VeriConstraint *target, VeriConstEvalFrame *frame) override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
@@ -1419,6 +1422,7 @@ public:
     VeriStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *exprs);
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
@@ -1487,6 +1491,7 @@ public:
     VeriMultiAssignmentPattern(VeriExpression *target_type, VeriExpression *repeat, Array *exprs);
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     VeriBaseValue *StaticEvaluateAssignmentPattern(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet, unsigned check_only) const override;
     VeriExpression *StaticEvaluatePatternItem(VeriConstraint *target, VeriConstEvalFrame *frame) override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;

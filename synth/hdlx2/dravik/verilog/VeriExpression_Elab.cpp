@@ -218,6 +218,15 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
     VeriWalkLevel level(this, "expression");
     if (!level.Entered()) return nullptr;
     const unsigned oper = OperType() & 0xfffu;
+    if (oper == VERI_INSIDE) {
+        VeriValue *truth = EvaluateInside(flow);
+        const unsigned n = Magnitude(context);
+        if (truth && n) {
+            truth->ClearSigned();
+            truth->Resize(n);
+        }
+        return truth;
+    }
     const OperClass kind = ClassOf(oper);
     if (kind == OTHER) {
         Warning("operator '%s' is not yet supported for synthesis", PrintToken(oper));

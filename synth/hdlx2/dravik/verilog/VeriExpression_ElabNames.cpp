@@ -19,11 +19,7 @@
 
 using elab_util::IdShape;
 
-namespace {
-
-// A constant integer of an expression, reported nothing; 0 when it is not constant or
-// has x or z bits.
-unsigned ConstantInteger(const VeriExpression *expr, long long *out)
+unsigned elab_util::ConstantInteger(const VeriExpression *expr, long long *out)
 {
     if (!expr || !expr->IsConstExpr()) return 0;
     VeriBaseValue *value = expr->StaticEvaluateSized(0, nullptr, nullptr, 1);
@@ -36,6 +32,10 @@ unsigned ConstantInteger(const VeriExpression *expr, long long *out)
     delete value;
     return ok;
 }
+
+namespace {
+
+using elab_util::ConstantInteger;
 
 // The identifier a select reads or writes, with its shape; null (with the error) when the
 // prefix is not a plain name of a packed net or variable.
@@ -129,24 +129,31 @@ VeriNonConstVal *SpanOf(const VeriValue *value, const Span &span)
 unsigned DriveSpan(const VeriExpression *at, VeriIdDef *id, const Span &span, VeriValue *value, unsigned net_type)
 {
     VeriValue *target = id->GetElaboratedValue();
-    VeriNonConstVal *source = elab_util::Nets(value);
+    VeriValue *source = elab_util::Nets(value);
     if (!target || !source) {
         delete source;
         return 0;
     }
-    for (unsigned k = 0; k < span.width; k++) {
-        const long long bit = span.offset + (long long)k;
-        if (bit < 0 || bit >= (long long)target->Size()) continue;
-        Net *into = target->GetNet((unsigned)bit), *from = source->GetNet(k);
-        if (!into || !from) continue;
-        if (net_type == VERI_WAND || net_type == VERI_WOR) {
-            // Wired nets collect their drivers; one reduction per bit joins them at the end.
-            elab_util::AddWiredDriver(into, from, net_type);
-        } else {
-            VeriNode::ConnectNets(into, from, at->GetLinefile());
+    // Bits below the target are cut off the source's low end; those above, by DriveNets.
+    long long offset = span.offset;
+    unsigned width = span.width;
+    if (offset < 0) {
+        const unsigned long long cut = (unsigned long long)-offset;
+        if (cut >= width) {
+            delete source;
+            return 1;
         }
+        VeriValue *part = source->SelectRange(width - (unsigned)cut, (unsigned)cut, VeriNode::X());
+        delete source;
+        source = part;
+        width -= (unsigned)cut;
+        offset = 0;
     }
-    delete source;
+    if (offset >= (long long)target->Size()) {
+        delete source;
+        return 1;
+    }
+    target->DriveNets(source, net_type, width, (unsigned)offset, 0, at);
     return 1;
 }
 
@@ -307,17 +314,22 @@ VeriNonConstVal *AppendItems(const Array *items, VeriDataFlow *flow, unsigned *a
 
 } // namespace
 
-VeriValue *VeriConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+VeriNonConstVal *elab_util::EvaluateConcatItems(const VeriExpression *at, const Array *items, VeriDataFlow *flow)
 {
-    if (GetClassId() != ID_VeriConcat) return RefuseEvaluation(IsAssignmentPattern() ? "assignment pattern" : "streaming concatenation");
     unsigned any = 0, failed = 0;
-    VeriNonConstVal *value = AppendItems(_exprs, flow, &any, &failed);
+    VeriNonConstVal *value = AppendItems(items, flow, &any, &failed);
     if (value && !any) {
-        Error("illegal to use all zero replications in concat");
+        at->Error("illegal to use all zero replications in concat");
         delete value;
         return nullptr;
     }
     return value;
+}
+
+// Also the value of an assignment pattern without a type: its items concatenated.
+VeriValue *VeriConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+{
+    return elab_util::EvaluateConcatItems(this, _exprs, flow);
 }
 
 unsigned VeriConcat::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
@@ -341,9 +353,9 @@ unsigned VeriConcat::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsign
     return ok;
 }
 
+// Also the value of a replicated assignment pattern without a type.
 VeriValue *VeriMultiConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
 {
-    if (GetClassId() != ID_VeriMultiConcat) return RefuseEvaluation("assignment pattern");
     long long count = 0;
     if (!RepeatCount(this, &count)) return nullptr;
     if (!count) {

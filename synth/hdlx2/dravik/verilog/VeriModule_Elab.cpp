@@ -13,6 +13,7 @@
 #include "Netlist.h"
 #include "Port.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -126,16 +127,21 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port)
 void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source)
 {
     if (!target || !source) return;
-    const unsigned target_size = target->ElaboratedSize(nullptr), source_size = source->ElaboratedSize(nullptr);
+    const unsigned target_size = target->ElaboratedSize(nullptr);
     if (!target_size) {
         target->Error("%s is not yet supported for synthesis", "this assignment target");
         return;
     }
+    // A pattern takes the target's type and width; a stream is measured against the target.
+    VeriConstraint *type = elab_util::NeedsTargetType(source) ? target->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
+    const unsigned sized_by_target = type || source->IsStreamingConcat();
+    const unsigned source_size = sized_by_target ? target_size : source->ElaboratedSize(nullptr);
     const unsigned size = target_size > source_size ? target_size : source_size;
     const unsigned is_signed = source->IsSignedExpr();
     int context = (int)(size > 0x7fffffffu ? 0x7fffffffu : size);
     if (is_signed) context = -context;
-    VeriValue *value = source->Evaluate(context, nullptr, target->GetReferencedId(), nullptr);
+    VeriValue *value = source->Evaluate(context, nullptr, target->GetReferencedId(), type);
+    delete type;
     if (!value) return;
     value = elab_util::Fit(value, context);
     if (source_size > target_size && value->IsWithinSize(target_size, 0))
@@ -220,9 +226,11 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         if (item->IsImportDecl() || item->GetClassId() == ID_VeriTimeUnit) continue;
         item->Error("%s is not yet supported for synthesis", ItemKind(item));
     }
-    const unsigned failed = MessagePrinter::ErrorCount() != errors;
-    elab_util::ResolveWiredDrivers(!failed);
+    elab_util::ResolveWiredDrivers(MessagePrinter::ErrorCount() == errors);
     netlist->ResolveWiredNets();
+    // The netlist passes run on a unit without errors; they report through the error count.
+    if (MessagePrinter::ErrorCount() == errors) netlist->PostElaborationOptimize();
+    const unsigned failed = MessagePrinter::ErrorCount() != errors;
     VeriIdDef::ClearValues();
     db_node_static_object_type::RestoreGlobals(&saved);
     if (failed) {

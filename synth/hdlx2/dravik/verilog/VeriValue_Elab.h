@@ -282,6 +282,9 @@ public:
     VeriValue *Copy() const override;
     VeriValue *SelectRange(unsigned value_size, unsigned lsb_offset, Net *fill) const override;
     void SetRange(VeriValue *value, unsigned value_size, unsigned lsb_offset) override;
+    // VeriValue_ElabDrive.cpp: latches for feedback, tri-state drivers for Z paths.
+    void DriveNets(VeriValue *source, unsigned net_type, unsigned value_size, unsigned lsb_offset, unsigned force,
+                   const VeriTreeNode *from) override;
     VeriValue *UnaryOperation(const VeriTreeNode *from) override;
     VeriValue *BinaryOperation(const VeriTreeNode *from, VeriValue *right) override;
     VeriValue *BinaryOperationOnRight(const VeriTreeNode *from, VeriValue *left) override;

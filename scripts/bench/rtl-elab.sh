@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Usage: bash scripts/bench/rtl-elab.sh [N...]   (default 25000 100000)
+#
+# RTL elaboration of combinational designs: `hdlx2 --elaborate` of a module of N continuous
+# assignments (operators at mixed widths, constant and variable selects, concatenations,
+# replications, '?:', packed structures) against `yosys -p "read_verilog -sv F; hierarchy
+# -top T; proc"` on the same file when yosys is installed. Prints processor seconds of the
+# user's build (build/tools/hdlx2, or BENCH_HDLX2; a Release build gives the figures that
+# count), the ratio against the smallest N, yosys' seconds and how many times faster hdlx2 is,
+# and the errors. Then a sum of BENCH_TERMS (default 1000000) terms in one assignment: its
+# seconds and peak memory. Linear growth keeps 4N within 4.4x of N. Not a test.
+#
+# BENCH_RUNS (default 3) sets the number of runs; the best is kept. BENCH_COUNT=instructions
+# counts instructions with callgrind instead (hdlx2 only).
+set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
+cd "$(dirname "$0")/../.."
+source scripts/bench/common.sh
+bench_hdlx2 rtl-elab
+source scripts/bench/measure.sh
+tool=$(cd "$(dirname "$hdlx2")" && pwd)/$(basename "$hdlx2")
+counts=("$@")
+[ ${#counts[@]} -gt 0 ] || counts=(25000 100000)
+unit=$(measure_unit)
+yosys_tool=$(command -v yosys || true)
+[ "$bench_count" = time ] || yosys_tool=""
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bench_rtl_elab.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# A module of n assignments: each wire reads the inputs and the wires before it.
+generate() {
+  awk -v n="$1" 'BEGIN {
+    print "module top(input [15:0] a, input [15:0] b, input [3:0] s, output [15:0] y);"
+    print "  typedef struct packed { logic [7:0] h; logic [7:0] l; } pair_t;"
+    printf "  wire [15:0] w0 = a ^ b;\n  wire [15:0] w1 = a + b;\n"
+    for (i = 2; i < n; i++) {
+      p = "w" (i - 1); q = "w" (i - 2); k = i % 6
+      if (k == 0) printf "  wire [15:0] w%d = %s + %s - a;\n", i, p, q
+      else if (k == 1) printf "  wire [15:0] w%d = {%s[7:0], %s[15:8]} ^ %s ^ {2{b[%d:%d]}};\n", i, p, p, q, i % 8 + 7, i % 8
+      else if (k == 2) printf "  wire [15:0] w%d = %s[s] ? %s : %s & b;\n", i, p, q, p
+      else if (k == 3) printf "  wire [15:0] w%d = %s < %s ? %s >> s : {%s[s +: 4], %s[11:0]};\n", i, p, q, p, q, p
+      else if (k == 4) printf "  wire [15:0] w%d = {%s[3:0], %s[15:4]} | {16{|a}};\n", i, p, q
+      else printf "  pair_t w%d;\n  assign w%d = {%s[15:8] | a[7:0], %s[7:0]};\n", i, i, p, q
+    }
+    printf "  assign y = w%d;\nendmodule\n", n - 1
+  }' > "$2"
+}
+
+printf "%-8s %8s %7s %9s %9s %s\n" "n" "$unit" "ratio" "yosys s" "faster" "errors"
+base=""
+for n in "${counts[@]}"; do
+  file="$work/design$n.sv"
+  generate "$n" "$file"
+  best=$(measure "$work" "$tool" --elaborate --top top "$file")
+  errors=$(grep -c ': ERROR: ' "$work/out" || true)
+  [ -n "$base" ] || base=$best
+  ys="-"
+  faster="-"
+  if [ -n "$yosys_tool" ]; then
+    ys=$(measure "$work" "$yosys_tool" -q -p "read_verilog -sv $file; hierarchy -top top; proc")
+    faster=$(awk -v h="$best" -v y="$ys" 'BEGIN {printf "%.1f", (h > 0 ? y / h : 0)}')
+    if grep -q 'ERROR' "$work/out"; then ys="failed"; faster="-"; fi
+  fi
+  awk -v n="$n" -v s="$best" -v b="$base" -v y="$ys" -v f="$faster" -v e="$errors" \
+    'BEGIN {printf "%-8d %8.2f %7.2f %9s %9s %d\n", n, s, (b > 0 ? s / b : 0), y, f, e}'
+done
+
+# One assignment of a long sum: the left-deep chain is walked in a loop.
+terms=${BENCH_TERMS:-1000000}
+file="$work/sum.v"
+awk -v n="$terms" 'BEGIN {
+  print "module sum(input [7:0] a, input [7:0] b, output [7:0] y);"
+  printf "  assign y = a"
+  for (i = 1; i < n; i++) printf (i % 2 ? " + b" : " + a")
+  print ";\nendmodule"
+}' > "$file"
+/usr/bin/time -f '%U %S %M' -o "$work/sum" "$tool" --elaborate --top sum "$file" > "$work/out" 2>&1 || true
+errors=$(grep -c ': ERROR: ' "$work/out" || true)
+awk -v n="$terms" -v e="$errors" 'END {printf "sum of %d terms: %.2f cpu s, %d KB peak, %d errors\n", n, $1 + $2, $3, e}' "$work/sum"

@@ -1,0 +1,592 @@
+// RTL elaboration of assignment patterns ('{...}, '{n{...}}, T'{...}) into packed types,
+// of streaming concatenations ({<< s {...}}, {>> {...}}) and of the inside operator.
+//
+// A pattern into a packed type fills one slot per position of the type (the members of a
+// structure, the elements of an array, the bits of a vector or integer type), the first
+// position the most significant; the slots' nets appended are the value. Keyed items name
+// their slot (a member, an index); type keys and default: fill what is left, recursing into
+// structure members and arrays of multi-bit elements that no type key matches.
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Net.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriConstraint.h"
+#include "VeriCopy.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+
+using elab_util::Fit;
+
+namespace {
+
+int Context(unsigned size, unsigned is_signed)
+{
+    if (size > 0x7fffffffu) size = 0x7fffffffu;
+    return is_signed ? -(int)size : (int)size;
+}
+
+// Whether some bit of the type holds four states.
+unsigned IsFourStateType(const VeriConstraint *type)
+{
+    while (type && type->IsArrayConstraint() && type->GetElementConstraint()) type = type->GetElementConstraint();
+    if (!type) return 1;
+    if (type->IsRecordConstraint()) {
+        for (unsigned i = 0; i < type->Length(); i++)
+            if (IsFourStateType(type->GetElementConstraintAt(i))) return 1;
+        return 0;
+    }
+    return type->IsTwoState() ? 0 : 1;
+}
+
+// Equivalent packed types: as many bits, the same sign and the same states.
+unsigned SameType(const VeriConstraint *a, const VeriConstraint *b)
+{
+    return a && b && a->IsPacked() && b->IsPacked() && a->NumOfBits() == b->NumOfBits() &&
+           !a->IsSigned() == !b->IsSigned() && IsFourStateType(a) == IsFourStateType(b);
+}
+
+// A type whose parts default: and type keys reach one by one: a structure, or an array of
+// multi-bit elements.
+unsigned IsComposite(const VeriConstraint *type)
+{
+    if (!type) return 0;
+    if (type->IsRecordConstraint()) return 1;
+    const VeriConstraint *element = type->IsArrayConstraint() ? type->GetElementConstraint() : nullptr;
+    return element && (element->NumOfBits() > 1 || element->IsRecordConstraint() || element->IsArrayConstraint());
+}
+
+// The positions of a packed type: members, elements or bits, the first the most significant.
+class Layout {
+public:
+    explicit Layout(const VeriConstraint *type) : _type(type)
+    {
+        if (type->IsRecordConstraint() || (type->IsArrayConstraint() && type->GetElementConstraint())) {
+            _count = type->Length();
+        } else {
+            _count = type->NumOfBits();
+            _bit = new VeriScalarTypeConstraint(IsFourStateType(type) ? VERI_REG : VERI_BIT);
+        }
+    }
+    ~Layout() { delete _bit; }
+    Layout(const Layout &) = delete;
+    Layout &operator=(const Layout &) = delete;
+    unsigned Count() const { return _count; }
+    const VeriConstraint *At(unsigned i) const { return _bit ? _bit : _type->GetElementConstraintAt(i); }
+    unsigned Width(unsigned i) const
+    {
+        const VeriConstraint *c = At(i);
+        return c ? c->NumOfBits() : 0;
+    }
+    // The position of an index key; 0 (with the error) outside the range.
+    unsigned IndexPosition(long long index, unsigned *position) const
+    {
+        long long low = 0, high = (long long)_count - 1;
+        if (const VeriConstraint *range = _type->GetIndexConstraint()) {
+            low = range->Low();
+            high = range->High();
+        } else if (_type->IsArrayConstraint()) {
+            low = _type->Low();
+            high = _type->High();
+        }
+        if (index < low || index > high) return 0;
+        *position = _type->PosOf((int)index);
+        return *position < _count;
+    }
+
+private:
+    const VeriConstraint *_type;
+    unsigned _count = 0;
+    VeriConstraint *_bit = nullptr;
+};
+
+// A value of width x bits.
+VeriNonConstVal *AllX(unsigned width)
+{
+    Array *nets = new Array(width);
+    for (unsigned i = 0; i < width; i++) nets->InsertLast(VeriNode::X());
+    return new VeriNonConstVal(nets);
+}
+
+// An item's value brought to an element of n bits (consumed): nets, the truncation warning
+// when it does not fit, resized, with the element's sign.
+VeriNonConstVal *ToElement(VeriValue *value, const VeriConstraint *element, const VeriTreeNode *at)
+{
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets || !element) return nets;
+    const unsigned n = element->NumOfBits();
+    if (n && n < nets->Size() && nets->IsWithinSize(n, element->IsSigned()))
+        at->Warning("expression size %d truncated to fit in target size %d", (int)nets->MinimumSize(), (int)n);
+    if (n) nets->Resize(n);
+    if (element->IsSigned()) nets->SetSigned();
+    else nets->ClearSigned();
+    return nets;
+}
+
+// An item evaluated into an element: the context is the larger of the element's and the
+// item's own width, with the item's sign.
+VeriNonConstVal *EvaluateElement(const VeriExpression *item, const VeriConstraint *element, VeriDataFlow *flow,
+                                 VeriIdDef *id)
+{
+    const unsigned n = element ? element->NumOfBits() : 0, own = item->ElaboratedSize(flow);
+    const int context = Context(n > own ? n : own, item->IsSignedExpr());
+    return ToElement(Fit(item->Evaluate(context, flow, id, element), context), element, item);
+}
+
+// Whether a key names a type (a data type, a type name or a type parameter).
+unsigned IsTypeKey(const VeriExpression *label)
+{
+    if (!label) return 0;
+    if (label->IsDataType()) return 1;
+    const VeriIdDef *id = label->GetReferencedId();
+    return id && (id->IsTypeParam());
+}
+
+// The type keys and the default of a pattern, which fill what the other items leave.
+struct Fillers {
+    std::vector<VeriConstraint *> types;  // owned
+    std::vector<const VeriExpression *> type_values;
+    const VeriExpression *default_value = nullptr;
+    ~Fillers()
+    {
+        for (VeriConstraint *t : types) delete t;
+    }
+};
+
+// The value of an element no item named, from the type keys (the last one matching), else
+// part by part for composite types, else the default; null when nothing fills it.
+VeriNonConstVal *FillElement(const VeriConstraint *element, const Fillers &fillers, VeriDataFlow *flow)
+{
+    if (!element) return nullptr;
+    for (size_t k = fillers.types.size(); k-- > 0;)
+        if (SameType(fillers.types[k], element)) return EvaluateElement(fillers.type_values[k], element, flow, nullptr);
+    if (!fillers.types.empty() && IsComposite(element)) {
+        VeriWalkLevel level(fillers.type_values[0], "assignment pattern");
+        if (!level.Entered()) return nullptr;
+        Layout parts(element);
+        VeriNonConstVal *result = new VeriNonConstVal(new Array(parts.Count()));
+        for (unsigned i = 0; i < parts.Count(); i++) {
+            VeriNonConstVal *part = FillElement(parts.At(i), fillers, flow);
+            if (!part) {
+                delete result;
+                return nullptr;
+            }
+            result = result->AppendValue(part);
+        }
+        return result;
+    }
+    if (fillers.default_value) return EvaluateElement(fillers.default_value, element, flow, nullptr);
+    return nullptr;
+}
+
+// The text of a member or index key, for the repeated-key warning.
+std::string KeyText(const VeriExpression *label)
+{
+    long long index = 0;
+    if (elab_util::ConstantInteger(label, &index)) return std::to_string(index);
+    return label->GetName() ? label->GetName() : "";
+}
+
+// The slots of a pattern into a packed type, filled item by item.
+class PatternSlots {
+public:
+    explicit PatternSlots(const VeriConstraint *type) : _type(type), _layout(type), _slots(_layout.Count(), nullptr)
+    {
+    }
+    ~PatternSlots()
+    {
+        for (VeriNonConstVal *v : _slots) delete v;
+    }
+    PatternSlots(const PatternSlots &) = delete;
+    PatternSlots &operator=(const PatternSlots &) = delete;
+    const Layout &GetLayout() const { return _layout; }
+
+    // Places a positional item at position i (past the slots: 0).
+    unsigned PlacePositional(const VeriExpression *item, unsigned i, VeriDataFlow *flow, VeriIdDef *id)
+    {
+        if (i >= _slots.size()) return 0;
+        VeriNonConstVal *value = EvaluateElement(item, _layout.At(i), flow, id);
+        delete _slots[i];
+        _slots[i] = value;
+        return value ? 1 : 0;
+    }
+    // Places a member or index keyed item; 0 after an error.
+    unsigned PlaceKeyed(const VeriExpression *item, VeriDataFlow *flow)
+    {
+        const VeriExpression *label = item->GetMemberLabel(), *expr = item->GetExpr();
+        if (!expr) return 0;
+        unsigned position = 0;
+        if (_type->IsRecordConstraint()) {
+            const char *name = label->GetName();
+            if (!name || !_type->GetMemberConstraintByName(name)) {
+                item->Warning("illegal concat label for %s", "array/struct literals");
+                return 1;
+            }
+            position = _type->GetMemberPosition(name);
+        } else {
+            long long index = 0;
+            if (!elab_util::ConstantInteger(label, &index)) {
+                label->Error("%s is not yet supported for synthesis", "a pattern key that is not a constant");
+                return 0;
+            }
+            if (!_layout.IndexPosition(index, &position)) {
+                item->Error("out of range index label for array literal");
+                return 1;
+            }
+        }
+        if (position >= _slots.size()) return 1;
+        VeriNonConstVal *value = EvaluateElement(expr, _layout.At(position), flow, nullptr);
+        delete _slots[position];
+        _slots[position] = value;
+        return value ? 1 : 0;
+    }
+    // Fills the empty slots from the type keys and the default; the number left empty.
+    unsigned Fill(const Fillers &fillers, VeriDataFlow *flow)
+    {
+        unsigned empty = 0;
+        for (unsigned i = 0; i < _slots.size(); i++) {
+            if (_slots[i]) continue;
+            if (fillers.default_value || !fillers.types.empty()) _slots[i] = FillElement(_layout.At(i), fillers, flow);
+            if (!_slots[i]) empty++;
+        }
+        return empty;
+    }
+    // The value: the slots' nets, the first the most significant; an empty slot is x.
+    VeriNonConstVal *Take(unsigned is_signed)
+    {
+        VeriNonConstVal *result = new VeriNonConstVal(new Array(_type->NumOfBits()));
+        for (unsigned i = 0; i < _slots.size(); i++) {
+            VeriNonConstVal *slot = _slots[i];
+            _slots[i] = nullptr;
+            if (!slot) slot = AllX(_layout.Width(i));
+            result = result->AppendValue(slot);
+        }
+        if (is_signed) result->SetSigned();
+        return result;
+    }
+
+private:
+    const VeriConstraint *_type;
+    Layout _layout;
+    std::vector<VeriNonConstVal *> _slots;
+};
+
+// The pattern's type: its explicit type (new, in *owned) or the target's; null (with the
+// message) when it is not a packed type this elaboration builds.
+const VeriConstraint *PatternType(const VeriExpression *pattern, VeriDataFlow *flow, const VeriConstraint *target,
+                                  VeriConstraint **owned)
+{
+    *owned = nullptr;
+    const VeriConstraint *type = target;
+    if (const VeriExpression *explicit_type = pattern->GetTargetType()) type = *owned = explicit_type->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+    if (!type) return nullptr;
+    if (type->GetRecordToken() == VERI_UNION && !pattern->GetTargetType()) {
+        pattern->Error("illegal assignment of structure literals to union");
+        return nullptr;
+    }
+    if (!type->IsPacked() || type->IsRealType() || type->IsString() || type->GetRecordToken() == VERI_UNION) {
+        pattern->Error("%s is not yet supported for synthesis", "an assignment pattern of this type");
+        return nullptr;
+    }
+    if (!type->NumOfBits() || !elab_util::WidthFits(pattern, type->NumOfBits())) return nullptr;
+    return type;
+}
+
+unsigned IsPatternKind(const VeriExpression *expr) { return expr->IsAssignmentPattern() || expr->IsMultiAssignmentPattern(); }
+
+} // namespace
+
+// ---- Assignment patterns ----
+
+VeriValue *VeriAssignmentPattern::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
+                                           const VeriConstraint *target) const
+{
+    VeriWalkLevel level(this, "assignment pattern");
+    if (!level.Entered()) return nullptr;
+    VeriConstraint *owned = nullptr;
+    if (!_target_type && !target) return VeriConcat::Evaluate(context, flow, context_id, target);
+    const VeriConstraint *type = PatternType(this, flow, target, &owned);
+    if (!type) {
+        delete owned;
+        return nullptr;
+    }
+    PatternSlots slots(type);
+    const unsigned count = slots.GetLayout().Count();
+    // Keyed items: type keys and default: first, then member and index keys, in their order.
+    Fillers fillers;
+    std::vector<const VeriExpression *> keyed;
+    unsigned positional = 0, failed = 0;
+    for (unsigned i = 0; _exprs && i < _exprs->Size() && !failed; i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(_exprs->At(i));
+        if (!item) continue;
+        if (!item->IsConcatItem()) {
+            positional++;
+            continue;
+        }
+        const VeriExpression *label = item->GetMemberLabel();
+        if (!label) {
+            if (fillers.default_value) item->Warning("more than one default value found in literal");
+            else fillers.default_value = item->GetExpr();
+        } else if (IsTypeKey(label)) {
+            VeriConstraint *key = label->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+            if (!key) {
+                failed = 1;
+                break;
+            }
+            fillers.types.push_back(key);
+            fillers.type_values.push_back(item->GetExpr());
+        } else {
+            keyed.push_back(item);
+        }
+    }
+    if (!failed && positional && (!keyed.empty() || !fillers.types.empty())) {
+        Error("elements of %s cannot be mixed ordered and named", "assignment pattern");
+        failed = 1;
+    }
+    if (!failed && !keyed.empty()) {
+        Set texts(STRING_HASH);
+        std::vector<std::string> seen;
+        seen.reserve(keyed.size());
+        for (const VeriExpression *item : keyed) {
+            seen.push_back(KeyText(item->GetMemberLabel()));
+            if (!texts.Insert(seen.back().c_str()))
+                item->Warning("assignment pattern key %s is already covered", seen.back().c_str());
+        }
+        for (const VeriExpression *item : keyed)
+            if (!slots.PlaceKeyed(item, flow)) failed = 1;
+    }
+    unsigned position = 0;
+    for (unsigned i = 0; !failed && positional && _exprs && i < _exprs->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(_exprs->At(i));
+        if (!item || item->IsConcatItem()) continue;
+        if (position < count && !slots.PlacePositional(item, position, flow, context_id)) failed = 1;
+        position++;
+    }
+    VeriValue *result = nullptr;
+    if (!failed) {
+        const unsigned empty = slots.Fill(fillers, flow);
+        if (positional && !fillers.default_value && positional != count) {
+            Error("expression has %d elements; expected %d", (int)positional, (int)count);
+        } else if (empty && !positional) {
+            Error("some element(s) in %s is missing", "assignment pattern");
+        }
+        result = slots.Take(context < 0 || (!context && IsSignedExpr()));
+    }
+    delete owned;
+    return result;
+}
+
+VeriValue *VeriMultiAssignmentPattern::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
+                                                const VeriConstraint *target) const
+{
+    if (!_repeat) return nullptr;
+    VeriWalkLevel level(this, "assignment pattern");
+    if (!level.Entered()) return nullptr;
+    if (!_target_type && !target) return VeriMultiConcat::Evaluate(context, flow, context_id, target);
+    VeriConstraint *owned = nullptr;
+    const VeriConstraint *type = PatternType(this, flow, target, &owned);
+    if (!type) {
+        delete owned;
+        return nullptr;
+    }
+    VeriValue *multiplier = _repeat->IsConstExpr() ? _repeat->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    VeriValue *result = nullptr;
+    if (!multiplier || !multiplier->IsConstant()) {
+        _repeat->Error("repetition multiplier is not constant");
+    } else if (multiplier->HasXZ()) {
+        Warning("repetition multiplier contains 'x'");
+        result = AllX(context < 0 ? 0u - (unsigned)context : (unsigned)context);
+    } else if (multiplier->LongInteger() < 1) {
+        Warning("multi-assignment pattern with zero or negative multiplier");
+    } else {
+        const long long r = multiplier->LongInteger();
+        PatternSlots slots(type);
+        const unsigned count = slots.GetLayout().Count();
+        const unsigned items = _exprs ? _exprs->Size() : 0;
+        unsigned failed = 0, position = 0;
+        for (unsigned i = 0; i < items && !failed; i++) {
+            const VeriExpression *item = static_cast<const VeriExpression *>(_exprs->At(i));
+            if (item && item->IsConcatItem()) {
+                item->Error("%s is not yet supported for synthesis", "a keyed item in a replicated assignment pattern");
+                failed = 1;
+            }
+        }
+        // The items r times, stopping where the positions pass the slots.
+        for (long long k = 0; k < r && !failed && position < count; k++) {
+            for (unsigned i = 0; i < items && position < count && !failed; i++, position++) {
+                const VeriExpression *item = static_cast<const VeriExpression *>(_exprs->At(i));
+                if (item && !slots.PlacePositional(item, position, flow, context_id)) failed = 1;
+            }
+        }
+        if (!failed) {
+            const long long total = items && r > LLONG_MAX / items ? LLONG_MAX : r * (long long)items;
+            if (total != (long long)count)
+                Error("expression has %d elements; expected %d", (int)(total > INT_MAX ? INT_MAX : total), (int)count);
+            result = slots.Take(context < 0 || (!context && IsSignedExpr()));
+        }
+    }
+    delete multiplier;
+    delete owned;
+    return result;
+}
+
+unsigned elab_util::NeedsTargetType(const VeriExpression *source)
+{
+    // A pattern, or a '?:' chain with a pattern as one of its values.
+    const VeriExpression *at = source;
+    while (at && at->GetClassId() == ID_VeriQuestionColon) {
+        if (at->GetThenExpression() && IsPatternKind(at->GetThenExpression())) return 1;
+        at = at->GetElseExpression();
+    }
+    return at && IsPatternKind(at);
+}
+
+// ---- Streaming concatenations ----
+
+VeriValue *VeriStreamingConcat::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *target) const
+{
+    VeriWalkLevel level(this, "streaming concatenation");
+    if (!level.Entered()) return nullptr;
+    const unsigned c = ElaboratedSize(flow);
+    const unsigned d = context ? (context < 0 ? 0u - (unsigned)context : (unsigned)context) : (target ? target->NumOfBits() : 0);
+    if (d && d < c) {
+        Error("width of stream is larger than width of %s", "target");
+        return nullptr;
+    }
+    // The streamed items as one packed concatenation.
+    VeriNonConstVal *nets = elab_util::EvaluateConcatItems(this, _exprs, flow);
+    if (!nets) return nullptr;
+    nets->Resize(c);
+    nets->ClearSigned();
+    unsigned slice = 1;
+    if (_slice_size) {
+        long long s = 0;
+        const VeriIdDef *id = _slice_size->GetReferencedId();
+        if (_slice_size->IsDataType() || (id && id->IsTypeParam())) {
+            s = _slice_size->ElaboratedSize(flow);
+        } else if (!elab_util::ConstantInteger(_slice_size, &s)) {
+            _slice_size->Error("'%s' is not a constant", "slice_size");
+            s = 1;
+        } else if (s < 1) {
+            _slice_size->Error("size of an unpacked array must be a positive value");
+            s = 1;
+        }
+        slice = s > 0 && s <= 0x7fffffff ? (unsigned)s : 1;
+    }
+    if (GetStreamOperator() == VERI_LSHIFT) {
+        // Slices from the least significant end become the most significant part, each
+        // keeping its bit order; the narrower remainder comes last.
+        Array *reordered = new Array(c);
+        for (unsigned low = 0; low < c; low += slice) {
+            const unsigned width = c - low < slice ? c - low : slice;
+            for (unsigned b = width; b-- > 0;) reordered->InsertLast(nets->GetNet(low + b));
+        }
+        delete nets;
+        nets = new VeriNonConstVal(reordered);
+    }
+    if (d > c) {
+        VeriNonConstVal *zeros = new VeriNonConstVal(VeriNode::Gnd());
+        zeros->Resize(d - c);
+        nets = nets->AppendValue(zeros);
+    }
+    return nets;
+}
+
+// ---- inside ----
+
+namespace {
+
+// A comparison of copies of the left value and an operand at their common width, as
+// operator oper; null when the operand gives nothing.
+VeriValue *CompareWith(const VeriExpression *at, const VeriValue *left, unsigned left_size, unsigned left_signed,
+                       const VeriExpression *operand, unsigned oper, VeriDataFlow *flow)
+{
+    const unsigned size = operand->ElaboratedSize(flow);
+    const unsigned both_signed = left_signed && operand->IsSignedExpr();
+    const int context = Context(size > left_size ? size : left_size, both_signed);
+    VeriValue *right = Fit(operand->Evaluate(context, flow, nullptr, nullptr), context);
+    if (!right) return nullptr;
+    VeriValue *copy = Fit(left->Copy(), context);
+    VeriBinaryOperator node(oper, nullptr, nullptr);
+    node.SetLinefile(at->GetLinefile());
+    return copy->BinaryOperation(&node, right);
+}
+
+// Combines two truth values with oper (|| or &&), either may be null.
+VeriValue *Combine(VeriValue *a, VeriValue *b, unsigned oper, const VeriExpression *at)
+{
+    if (!a) return b;
+    if (!b) return a;
+    VeriBinaryOperator node(oper, nullptr, nullptr);
+    node.SetLinefile(at->GetLinefile());
+    return a->BinaryOperation(&node, b);
+}
+
+} // namespace
+
+VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
+{
+    if (!_left || !_right) return nullptr;
+    const Array *items = _right->IsConcat() ? _right->GetExpressions() : nullptr;
+    if (!items) return RefuseEvaluation("this inside operator");
+    const unsigned left_size = _left->ElaboratedSize(flow), left_signed = _left->IsSignedExpr();
+    VeriValue *left = _left->Evaluate(Context(left_size, left_signed), flow, nullptr, nullptr);
+    if (!left) return nullptr;
+    VeriValue *result = nullptr;
+    unsigned failed = 0;
+    for (unsigned i = 0; i < items->Size() && !failed; i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+        if (!item) continue;
+        VeriValue *truth = nullptr;
+        if (item->IsRange()) {
+            const VeriExpression *lo = item->GetLeft(), *hi = item->GetRight();
+            if (!lo || !hi) {
+                failed = 1;
+                break;
+            }
+            const unsigned lo_any = lo->HasDollar(), hi_any = hi->HasDollar();
+            long long l = 0, h = 0;
+            if (!lo_any && !hi_any && elab_util::ConstantInteger(lo, &l) && elab_util::ConstantInteger(hi, &h) && h < l) {
+                item->Warning("empty range with constant bounds; low-bound and high-bound may be reversed");
+                truth = new VeriNonConstVal(VeriNode::Gnd());
+            } else if (lo_any && hi_any) {
+                truth = new VeriNonConstVal(VeriNode::Pwr());
+            } else {
+                VeriValue *above = lo_any ? nullptr : CompareWith(item, left, left_size, left_signed, lo, VERI_GEQ, flow);
+                VeriValue *below = hi_any ? nullptr : CompareWith(item, left, left_size, left_signed, hi, VERI_LEQ, flow);
+                if ((!lo_any && !above) || (!hi_any && !below)) {
+                    delete above;
+                    delete below;
+                    failed = 1;
+                    break;
+                }
+                truth = Combine(above, below, VERI_LOGAND, item);
+            }
+        } else if (item->IsConcat() || item->IsAssignmentPattern() || item->IsMultiAssignmentPattern()) {
+            item->Error("%s is not yet supported for synthesis", "an inside item of an unpacked type");
+            failed = 1;
+            break;
+        } else {
+            truth = CompareWith(item, left, left_size, left_signed, item, VERI_WILDEQUALITY, flow);
+        }
+        if (!truth) {
+            failed = 1;
+            break;
+        }
+        result = Combine(result, truth, VERI_LOGOR, this);
+    }
+    if (failed) {
+        delete result;
+        delete left;
+        return nullptr;
+    }
+    if (!result) return left;
+    delete left;
+    return result;
+}

@@ -1,0 +1,109 @@
+// Driving the declared nets of a target from a computed value: latches where a bit's new
+// value depends on the bit itself, tri-state drivers where a path yields Z, wired nets
+// joined by their reduction, every other bit connected.
+#include "Array.h"
+#include "Instance.h"
+#include "Map.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "VeriElab_Util.h"
+#include "VeriTokens.h"
+#include "VeriTreeNode.h"
+#include "VeriValue_Elab.h"
+
+namespace {
+
+// Whether some source bit's logic is shared with another bit (then the drive-condition
+// extraction rebuilds what it changes instead of editing it in place).
+unsigned SharesLogic(const VeriNonConstVal *source)
+{
+    if (source->GetFlagBit2()) return 1;
+    Set seen(POINTER_HASH, source->Size() + 1);
+    for (unsigned i = 0; i < source->Size(); i++) {
+        const Net *net = static_cast<const Net *>(source->GetNets()->At(i));
+        if (!net) continue;
+        Set visited(POINTER_HASH, 4);
+        const Net *traced = net->TraceThroughBuffers(&visited);
+        if (!traced) traced = net;
+        if (VeriNode::IsConstantNet(traced)) continue;
+        if (!seen.Insert(traced)) return 1;
+    }
+    return 0;
+}
+
+// The net that drives target from source once feedback is cut: a latch (with the warning at
+// from), the asynchronous value, the data itself; null when the bit is never driven.
+Net *BreakLoop(Net *target, Net *source, unsigned shared, LineFileWord linefile, const VeriTreeNode *from)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    Net *condition = nullptr, *async_value = nullptr;
+    Net *data = source->ExtractAsyncSetReset(&condition, &async_value);
+    if (!condition) condition = VeriNode::Gnd();
+    if (!async_value) async_value = VeriNode::X();
+    Net *enable = nullptr;
+    if (data) {
+        Map done(POINTER_HASH), results(POINTER_HASH);
+        data = data->ExtractDriveCondition(target, &enable, 0, shared, &done, &results, 1);
+    }
+    if (!enable) enable = VeriNode::Pwr();
+    Net *gnd = VeriNode::Gnd(), *pwr = VeriNode::Pwr();
+    enable = enable->Simplify(&gnd, &pwr);
+    condition = condition->Simplify(&gnd, &pwr);
+    if (!data || !enable || !condition || (enable == VeriNode::Gnd() && condition == VeriNode::Gnd())) return nullptr;
+    if (condition == VeriNode::Pwr()) return async_value;
+    if (enable == VeriNode::Pwr() && condition == VeriNode::Gnd()) return data;
+    Net *latch = netlist->Dlatch(data, enable, async_value, condition, linefile);
+    if (Instance *inst = latch ? latch->Driver() : nullptr) inst->SetRegisterName(target, nullptr);
+    if (from) from->Warning("latch inferred for net %s", target->Name() ? target->Name() : "");
+    return latch;
+}
+
+} // namespace
+
+void VeriNonConstVal::DriveNets(VeriValue *source, unsigned net_type, unsigned value_size, unsigned lsb_offset,
+                                unsigned /*force*/, const VeriTreeNode *from)
+{
+    const unsigned size = Size();
+    // Errors are not tested here: the unit's elaboration drops its netlist after errors of
+    // its own, and errors elsewhere must not leave this netlist undriven.
+    if (!_nets || lsb_offset >= size) {
+        delete source;
+        return;
+    }
+    unsigned n = value_size ? value_size : (lsb_offset ? 0 : size);
+    if (lsb_offset + (unsigned long long)n > size) n = size - lsb_offset;
+    VeriNonConstVal *nets = n && source ? source->ToNonConstVal() : (delete source, nullptr);
+    if (!nets) return;
+    nets->Resize(n);
+    const unsigned wired = net_type == VERI_WAND || net_type == VERI_WOR || net_type == VERI_TRIAND || net_type == VERI_TRIOR;
+    const unsigned break_loops = RuntimeVariables::GetInt("veri_break_loops") != 0;
+    const unsigned shared = wired ? 0 : SharesLogic(nets);
+    LineFileWord linefile = from ? from->GetLinefile() : 0;
+    for (unsigned i = 0; i < n; i++) {
+        Net *target = static_cast<Net *>(_nets->At(size - n - lsb_offset + i));
+        Net *driven = static_cast<Net *>(nets->GetNets()->At(i));
+        if (!target || !driven || target == driven) continue;
+        if (!linefile) linefile = driven->Linefile();
+        if (wired) {
+            // Wired nets collect their drivers; one reduction per net joins them at the end.
+            elab_util::AddWiredDriver(target, driven, net_type == VERI_WAND || net_type == VERI_TRIAND ? VERI_WAND : VERI_WOR);
+            continue;
+        }
+        if (break_loops && !IsConstantNet(driven) && driven->DependsOn(target, nullptr, 1, nullptr)) {
+            driven = BreakLoop(target, driven, shared, linefile, from);
+            if (!driven) continue;
+        }
+        if (!IsConstantNet(driven) && driven->DependsOn(nullptr, nullptr, 1, nullptr)) {
+            // The paths that yield Z become the enable of a tri-state driver.
+            Net *enable = nullptr;
+            Map done(POINTER_HASH), results(POINTER_HASH);
+            Net *data = driven->ExtractDriveCondition(nullptr, &enable, 1, shared, &done, &results, 1);
+            if (data && enable) driven = PresentNetlist()->Tristate(data, enable, linefile);
+            else if (data) driven = data;
+        }
+        ConnectNets(target, driven, linefile);
+    }
+    delete nets;
+}
