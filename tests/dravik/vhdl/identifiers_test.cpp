@@ -235,6 +235,13 @@ TEST_F(VhdlIdentifiersTest, InstancesAssociateTheirActualsWithTheFormals)
         {"the same without skipping", Top(kPrimitive, "u : prim port map (a => open, q => s);"), 0,
          "VHDL-1769 formal generic 'lpm_type' has no actual or default value\n"
          "VHDL-1768 formal port 'a' has no actual or default value\n"},
+        {"a formal the entity does not have", kSub + Top("", "u : entity work.sub port map (x => v, z => s);"), 1,
+         "VHDL-1084 formal z is not declared\n"},
+        // Names ignore letter case: the unit and its formals are found however they are written.
+        {"names in other letter case", kSub + Top("", "u : entity work.SUB port map (X => v, Y => s, x => v);"), 1,
+         "VHDL-1082 formal 'x' is already associated\n"},
+        {"a component in other letter case", Top(kPrimitive, "u : PRIM generic map (\"x\") port map (A => s, Q => s, B => s);"),
+         0, "VHDL-1084 formal b is not declared\n"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

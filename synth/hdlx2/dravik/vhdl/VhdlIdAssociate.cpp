@@ -86,7 +86,10 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
             const VhdlName *designator = FormalDesignator(formal_part);
             formal = designator ? FormalNamed(callee, scope, designator->Name()) : nullptr;
             if (!formal) {
-                // A conversion function or a name this analysis does not resolve.
+                // A simple name must be one of the formals; anything else may be a conversion
+                // function, which this analysis does not resolve.
+                if (designator == formal_part && scope && designator->Name())
+                    element->Error("formal %s is not declared", designator->Name());
                 complete = 0;
                 break;
             }

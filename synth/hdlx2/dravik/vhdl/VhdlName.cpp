@@ -88,6 +88,11 @@ VhdlDesignator::~VhdlDesignator() { Strings::free(_name); }
 
 unsigned VhdlDesignator::LocalSignature() const { return Mix(TagHash(this), _name ? StringKeyHash(_name) : 0); }
 
+VhdlIdRef::VhdlIdRef(char *name, LineFileWord location) : VhdlDesignator(name, location)
+{
+    if (_name && _name[0] != '\\' && _name[0] != '"' && _name[0] != '\'') Strings::to_lower(_name);
+}
+
 VhdlIdRef::VhdlIdRef(VhdlIdDef *id) : VhdlDesignator(Strings::dup(id ? id->Name() : nullptr))
 {
     _single_id = id;

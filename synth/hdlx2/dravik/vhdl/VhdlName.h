@@ -56,7 +56,8 @@ protected:
 // A simple name, or a reference to an identifier.
 class VhdlIdRef : public VhdlDesignator {
 public:
-    explicit VhdlIdRef(char *name, LineFileWord location = 0) : VhdlDesignator(name, location) {}
+    // The text is kept lower-cased (VHDL names ignore case) unless it is an extended identifier.
+    explicit VhdlIdRef(char *name, LineFileWord location = 0);
     explicit VhdlIdRef(VhdlIdDef *id);
     VHDL_CLASS_TAG(0xc0000080u)
     unsigned NeedsSaveRegistration() const override { return 0; }
