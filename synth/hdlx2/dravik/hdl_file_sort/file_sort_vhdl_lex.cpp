@@ -573,8 +573,15 @@ int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
             if (overflow) zeros = UINT64_MAX;
         }
     }
-    const unsigned long_mode = s_mode == HDL_VHDL_2019 && base == 10;
-    const uint64_t limit = long_mode ? (1ull << 63) : (1ull << 31);
+    // A decimal literal passes at any size: whether its value fits depends on the library it
+    // is analysed into (a standard package may declare types of 64 bits), which the analysis
+    // itself decides. Based literals keep the edition's bound.
+    if (!based) {
+        Strings::free(text);
+        s_token_text = written;
+        return Token(VHDL_INTEGER);
+    }
+    const uint64_t limit = s_mode == HDL_VHDL_2019 && base == 10 ? (1ull << 63) : (1ull << 31);
     uint64_t value = 0;
     unsigned overflow = 0;
     const char *stop = nullptr;
