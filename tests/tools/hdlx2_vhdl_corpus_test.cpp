@@ -67,8 +67,7 @@ protected:
         return _dir + "/" + name;
     }
     ToolRun Run(const std::string &args) { return RunShell("cd " + Quote(_dir) + " && " + Quote(ToolPath()) + " " + args); }
-    // The VHDL reader alone: the host's road first scans the files for their order, and that
-    // scan reports decimal literals above 2**31-1 with a message of its own.
+    // The VHDL reader alone, without the host's scan of the files for their order.
     ToolRun RunKernel(const std::string &args) { return Run("--kernel " + args); }
     // ghdl -a in the edition, its library files in a directory of their own.
     ToolRun Ghdl(const std::string &std, const std::string &files, const std::string &workdir)
@@ -364,9 +363,12 @@ TEST_F(VhdlCorpusTest, GhdlLibrarySourcesAnalyse)
          1,
          {"19 VHDL-1576", "342 VHDL-1576", "393 VHDL-1576", "822 VHDL-1576", "1556 VHDL-1284"}},
     };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.edition);
-        ToolRun run = RunKernel("-l --vhdl-std " + std::string(row.edition) + row.args);
+    // On both roads: the host's scan for the order passes the standard package's decimal
+    // literals beyond 32 bits as the reader does.
+    for (const auto &row : rows) for (const bool kernel : {true, false}) {
+        SCOPED_TRACE(std::string(row.edition) + (kernel ? " --kernel" : " host"));
+        const std::string args = "-l --vhdl-std " + std::string(row.edition) + row.args;
+        ToolRun run = kernel ? RunKernel(args) : Run(args);
         EXPECT_EQ(run.status, row.status) << run.err;
         std::vector<std::string> problems;
         for (const std::string &line : hdlx2_test::SplitLines(run.err)) {

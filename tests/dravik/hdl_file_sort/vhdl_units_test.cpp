@@ -125,18 +125,25 @@ TEST_F(VhdlUnitsTest, LiteralAndIdentifierChecks)
         {"constant c : integer := _a;", kVhdl93, "SORT-1005 illegal identifier '_a'\n"},
         {"constant c : integer := a_;", kVhdl93, "SORT-1005 illegal identifier 'a_'\n"},
         {"constant c : integer := 2147483647;", kVhdl93, ""},
-        {"constant c : integer := 2147483648;", kVhdl93, "SORT-1008 literal 2147483648 exceeds maximum integer value\n"},
+        // A decimal literal passes at any size: the analysis decides whether its type holds it.
+        {"constant c : integer := 2147483648;", kVhdl93, ""},
+        {"constant c : integer := 18446744073709551616;", kVhdl2008, ""},
+        {"constant c : integer := 1E2000000000;", kVhdl87, ""},
         {"constant c : integer := -2147483648;", kVhdl93, ""},
         {"constant c : integer := 9223372036854775807;", kVhdl2019, ""},
-        {"constant c : integer := 9223372036854775808;", kVhdl2019,
-         "SORT-1008 literal 9223372036854775808 exceeds maximum integer value\n"},
+        {"constant c : integer := 9223372036854775808;", kVhdl2019, ""},
+        {"constant c : integer := 16#8000_0000#;", kVhdl93, "SORT-1008 literal 16#8000_0000# exceeds maximum integer value\n"},
+        {"constant c : integer := 10#9223372036854775807#;", kVhdl2019, ""},
+        {"constant c : integer := 10#9223372036854775808#;", kVhdl2019,
+         "SORT-1008 literal 10#9223372036854775808# exceeds maximum integer value\n"},
         {"constant c : integer := 16#FFFFFFFF#;", kVhdl2019, "SORT-1008 literal 16#FFFFFFFF# exceeds maximum integer value\n"},
         {"constant c : integer := 17#1#;", kVhdl93, "SORT-1006 base value 17 must be at least two and at most sixteen\n"},
         {"constant c : integer := 1#0#;", kVhdl93, "SORT-1006 base value 1 must be at least two and at most sixteen\n"},
         {"constant c : integer := 2#102#;", kVhdl93, "SORT-1009 digit '2' is larger than the base of 2#102#\n"},
         {"constant c : integer := 1E-3;", kVhdl93, "SORT-1007 exponent of an integer literal cannot be negative\n"},
         {"constant c : integer := 1E9;", kVhdl93, ""},
-        {"constant c : integer := 3E9;", kVhdl93, "SORT-1008 literal 3E9 exceeds maximum integer value\n"},
+        {"constant c : integer := 3E9;", kVhdl93, ""},
+        {"constant c : integer := 2#1#E31;", kVhdl93, "SORT-1008 literal 2#1#E31 exceeds maximum integer value\n"},
         {"constant c : integer := 0E2000000000;", kVhdl93, ""},
         {"constant c : real := 2#1.2#;", kVhdl93, "SORT-1009 digit '2' is larger than the base of 2#1.2#\n"},
         {"constant c : real := 1.5E-3;", kVhdl93, ""},
@@ -162,9 +169,9 @@ TEST_F(VhdlUnitsTest, LiteralAndIdentifierChecks)
 // An exponent of two thousand million: the value is decided from the digit count at once.
 TEST_F(VhdlUnitsTest, HugeExponentIsReportedAtOnce)
 {
-    HdlFile *file = ScanText("package p is constant c : integer := 1E2000000000; end;", kVhdl93, "huge.vhd");
+    HdlFile *file = ScanText("package p is constant c : integer := 2#1#E2000000000; end;", kVhdl93, "huge.vhd");
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(Messages(), "SORT-1008 literal 1E2000000000 exceeds maximum integer value\n");
+    EXPECT_EQ(Messages(), "SORT-1008 literal 2#1#E2000000000 exceeds maximum integer value\n");
 }
 
 TEST_F(VhdlUnitsTest, ConditionalAnalysisChooses2019Branches)

@@ -69,9 +69,9 @@ BlockPool::BlockPool(size_t reserve)
     _next_run = _base;
     _run_class = table;
     _mapped = range;
-#ifdef MADV_HUGEPAGE
-    madvise(_base, bytes, MADV_HUGEPAGE);
-#endif
+    // No transparent huge pages are asked for: where free memory is short (a page cache that
+    // fills the rest), each huge page waits for the system to compact memory, which cost more
+    // than the zeroing of the pages itself and grew faster than the memory used.
 }
 
 BlockPool::~BlockPool()

@@ -5,8 +5,7 @@
 // carved in order from one reserved address range. Sizes up to 256 bytes round up to a
 // multiple of 8 (the alignment of every block); larger ones to a quarter step of their power
 // of two (320, 384, 448, 512, 640, ...), so that a growing table keeps to the pool as well.
-// The range is backed by transparent huge pages where the system offers them, so that the
-// first touch of fresh memory costs one page fault per 2 MiB rather than per 4 KiB. A freed
+// A freed
 // block goes on the free list of its size and is the next one of that size handed out; runs
 // are never given back. Larger blocks, and every block when the range cannot be reserved,
 // come from operator new and go back to operator delete. Not thread-safe, as the kernel is not.

@@ -50,7 +50,37 @@ const VhdlWord kWords[] = {
 #include "FileSortVhdlWords.def"
 #undef SORT_VHDL_WORD
 };
-Map *s_words = nullptr;  // lower-case word -> const VhdlWord*
+constexpr unsigned kWordCount = sizeof kWords / sizeof kWords[0];
+static_assert(kWordCount == 106, "the file scan knows 106 VHDL reserved words");
+
+// The reserved words by a hash of their text, open addressing in a table a power of two large
+// and at most a quarter full: every word of every file is looked up.
+constexpr unsigned kWordSlots = 512;
+static_assert(kWordSlots >= 4 * kWordCount, "the word table stays sparse");
+
+// The hash of the characters of a word, as Word computes it while it lowers their case.
+constexpr unsigned WordHashStep(unsigned hash, char c) { return (hash ^ (unsigned char)c) * 16777619u; }
+constexpr unsigned kWordHashStart = 2166136261u;
+
+struct WordSlots {
+    const VhdlWord *at[kWordSlots] = {};
+};
+
+const WordSlots &WordTable()
+{
+    static const WordSlots table = [] {
+        WordSlots slots;
+        for (const VhdlWord &word : kWords) {
+            unsigned hash = kWordHashStart;
+            for (const char *c = word.text; *c; c++) hash = WordHashStep(hash, *c);
+            unsigned i = hash & (kWordSlots - 1);
+            while (slots.at[i]) i = (i + 1) & (kWordSlots - 1);
+            slots.at[i] = &word;
+        }
+        return slots;
+    }();
+    return table;
+}
 
 // ---- Input and locations ----
 dravik_stream *s_stream = nullptr;
@@ -83,13 +113,13 @@ void ClearBlockFlags() { s_key_block = s_data_block = s_digest_block = s_licence
 
 unsigned HasBlockComments() { return (s_edition & (E2008 | E2019 | EPSL)) ? 1 : 0; }
 
-const VhdlWord *LookupWord(const char *lower)
+// The reserved word of a lower-case text of that length and hash; null for other words.
+const VhdlWord *LookupWord(const char *lower, unsigned long length, unsigned hash)
 {
-    if (!s_words) {
-        s_words = new Map(STRING_HASH, 211);
-        for (const VhdlWord &word : kWords) s_words->Insert(word.text, &word);
-    }
-    return (const VhdlWord *)s_words->GetValue(lower);
+    const WordSlots &slots = WordTable();
+    for (unsigned i = hash & (kWordSlots - 1); const VhdlWord *word = slots.at[i]; i = (i + 1) & (kWordSlots - 1))
+        if (!strncmp(word->text, lower, length) && !word->text[length]) return word;
+    return nullptr;
 }
 
 unsigned IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || (unsigned char)c == 0xA0; }
@@ -482,12 +512,20 @@ void file_sort_vhdl_scan::EndKeyBlock()
 int file_sort_vhdl_scan::Word()
 {
     char *text = file_sort_vhdltext;
-    const unsigned long n = Strings::len(text);
-    if (text[0] == '_' || text[n - 1] == '_' || strstr(text, "__"))
+    const unsigned long n = (unsigned long)file_sort_vhdlleng;
+    unsigned doubled = 0;
+    for (unsigned long i = 1; i < n && !doubled; i++) doubled = text[i] == '_' && text[i - 1] == '_';
+    if (text[0] == '_' || text[n - 1] == '_' || doubled)
         hdl_file_sort::Error(s_pos.location, "illegal identifier '%s'", text);
-    Strings::to_lower(text);
+    // The lower case (Latin-1 capitals too, not the times sign) and the hash of it, at once.
+    unsigned hash = kWordHashStart;
+    for (unsigned long i = 0; i < n; i++) {
+        unsigned char c = (unsigned char)text[i];
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) text[i] = (char)(c += 0x20);
+        hash = WordHashStep(hash, (char)c);
+    }
     s_token_text = text;
-    const VhdlWord *word = LookupWord(text);
+    const VhdlWord *word = LookupWord(text, n, hash);
     if (word && (word->editions & s_edition)) return Token(word->token);
     return Token(VHDL_IDENTIFIER);
 }
@@ -573,8 +611,15 @@ int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
             if (overflow) zeros = UINT64_MAX;
         }
     }
-    const unsigned long_mode = s_mode == HDL_VHDL_2019 && base == 10;
-    const uint64_t limit = long_mode ? (1ull << 63) : (1ull << 31);
+    // A decimal literal passes at any size: whether its value fits depends on the library it
+    // is analysed into (a standard package may declare types of 64 bits), which the analysis
+    // itself decides. Based literals keep the edition's bound.
+    if (!based) {
+        Strings::free(text);
+        s_token_text = written;
+        return Token(VHDL_INTEGER);
+    }
+    const uint64_t limit = s_mode == HDL_VHDL_2019 && base == 10 ? (1ull << 63) : (1ull << 31);
     uint64_t value = 0;
     unsigned overflow = 0;
     const char *stop = nullptr;
@@ -681,9 +726,11 @@ int file_sort_vhdl_scan::CharacterLiteral()
 
 namespace {
 
+// A token of the recogniser. Its text is the scanner's, valid until the next token is read:
+// whatever keeps a text longer copies it.
 struct RecogniserToken {
     int code = 0;
-    FileSortText text;
+    const char *text = "";
 };
 
 RecogniserToken s_current;
@@ -692,19 +739,31 @@ unsigned s_paren_depth = 0;
 unsigned s_configuration_level = 0;  // _nesting inside the configuration declaration, 0 outside
 
 int Cur() { return s_current.code; }
-const char *CurText() { return s_current.text.Text(); }
+const char *CurText() { return s_current.text; }
+
+// The current token is read once more by the next Advance (the recogniser looked one token
+// ahead and leaves it to the main loop). It counts as read again: its nesting is counted again
+// as a rescan of its text would, without scanning it twice.
+unsigned s_read_again = 0;
+
+void ReadAgain() { s_read_again = 1; }
 
 void Advance()
 {
-    s_previous.code = s_current.code;
-    s_previous.text.Set(s_current.text.Text());
+    s_previous = s_current;
+    if (s_read_again) {
+        s_read_again = 0;
+        if (s_current.code > 0) file_sort_vhdl_scan::Token(s_current.code);
+        return;
+    }
     if (s_current.code > 0) {
         s_current.code = file_sort_vhdllex();
         if (s_current.code < 0) s_current.code = 0;
     } else {
         s_current.code = 0;
     }
-    s_current.text.Set(s_current.code ? file_sort_vhdl_lex::TokenText() : "");
+    const char *text = s_current.code ? file_sort_vhdl_lex::TokenText() : nullptr;
+    s_current.text = text ? text : "";
 }
 
 void SkipThroughSemicolon()
@@ -885,7 +944,7 @@ void Package()
         }
     }
     RaiseNesting();
-    if (Cur() == VHDL_END) file_sort_vhdl_lex::PushBackText(CurText());
+    if (Cur() == VHDL_END) ReadAgain();
 }
 
 void Use()
@@ -960,7 +1019,7 @@ void Identifier()
         file_sort_vhdl_lex::HandleName(name.Text(), 1, file_sort_vhdl_lex::ENTITY_KIND);
         return;
     }
-    file_sort_vhdl_lex::PushBackText(CurText());
+    ReadAgain();
 }
 
 } // namespace
@@ -997,8 +1056,6 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
         break;
     }
     const int ending = Cur();
-    FileSortText ending_text;
-    ending_text.Set(CurText());
     const unsigned visible = hdl_file_sort::IsVisibleLibrary(f.Text());
     const unsigned has_s = identifiers >= 2;
     const unsigned has_t = identifiers >= 3;
@@ -1006,11 +1063,11 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
     if (selected && !visible) {
         if ((previous_at_call == VHDL_COLON && ending == VHDL_SEMI) || (previous_at_call == VHDL_USE && ending == VHDL_ALL))
             DependInVisibleLibraries(f.Text(), DEP_PACKAGE);
-        PushBackText(ending_text.Text());
+        ReadAgain();
         return;
     }
     if (selected && !dotted) {
-        PushBackText(ending_text.Text());
+        ReadAgain();
         return;
     }
     FileSortText library, unit;
@@ -1073,13 +1130,14 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
     } else if (selected && kind == ENTITY_KIND && ending != VHDL_ALL && !has_t) {
         Depend(has_unit ? unit.Text() : nullptr, library_text, 0);
     }
-    PushBackText(ending_text.Text());
+    ReadAgain();
 }
 
 int file_sort_vhdl_lex::CollectUnits()
 {
     s_current.code = 1;  // no token: the first one read has nothing before it
-    s_current.text.Set("");
+    s_current.text = "";
+    s_read_again = 0;
     s_previous.code = 0;
     s_paren_depth = 0;
     s_configuration_level = 0;

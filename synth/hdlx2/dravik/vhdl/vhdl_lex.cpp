@@ -499,7 +499,9 @@ int vhdl_lex::Word()
     unsigned editions = 0;
     const unsigned keyword = VhdlNode::ReservedWordToken(vhdltext, (unsigned long)vhdlleng, &editions);
     if (keyword && (editions & EditionBit())) return Token((int)keyword);
-    if (vhdltext[0] == '_' || vhdltext[vhdlleng - 1] == '_' || memmem(vhdltext, (size_t)vhdlleng, "__", 2)) {
+    unsigned doubled = 0;
+    for (int i = 1; i < vhdlleng && !doubled; i++) doubled = vhdltext[i] == '_' && vhdltext[i - 1] == '_';
+    if (vhdltext[0] == '_' || vhdltext[vhdlleng - 1] == '_' || doubled) {
         VhdlTreeNode node(s_line_word);
         node.Error("illegal identifier '%s'", vhdltext);
     }
