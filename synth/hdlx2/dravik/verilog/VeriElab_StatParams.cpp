@@ -95,6 +95,7 @@ char *TypeImage(const VeriExpression *type)
     }
     out[n] = 0;
     Strings::free(text);
+    while (n && out[n - 1] == '_') out[--n] = 0;
     return out;
 }
 
@@ -113,7 +114,10 @@ char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param)
 {
     if (!expression) return nullptr;
-    const int size = ClampSize(param->StaticSizeSign(nullptr, expression));
+    // A parameter without type or packed dimension takes the value's own width.
+    const VeriDataType *type = param->GetDataType();
+    const bool typed = type && (type->GetType() || type->GetDimensions());
+    const int size = ClampSize(typed ? param->StaticSizeSign(nullptr, expression) : expression->SizeSign(nullptr, nullptr));
     VeriBaseValue *value = expression->StaticEvaluateSized(size, nullptr, nullptr, 0);
     return expression->FitValueToId(value, param, size, nullptr);
 }
@@ -561,7 +565,13 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     // names them again).
     if (is_copy && (!given || RuntimeVariables::GetInt("veri_preserve_parameter_override_list"))) return unit;
     const bool needs_default = parent && !is_copy && HoldsGenerateConstructs(base);
-    if (!given && !needs_default && !uniquify_all) return unit;
+    bool missing_default = false;
+    const Array *own_params = base->GetParameters();
+    for (unsigned i = 0; !is_copy && own_params && i < own_params->Size(); i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(own_params->At(i));
+        if (param && !param->IsTypeParam() && !param->GetInitialValue()) missing_default = true;
+    }
+    if (!given && !needs_default && !uniquify_all && !missing_default) return unit;
     if (uniquify_all && !given && !needs_default && !parent) return unit;
     KeepPristine(base);
     VeriModule *pristine = Pristine(base);
