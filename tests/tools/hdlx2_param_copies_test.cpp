@@ -230,6 +230,21 @@ TEST_F(ParamCopies, ListAndEvaluationMessages)
          "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
          "module top(output y); m #(.A(17'd5)) u (.y(y)); endmodule\n",
          {"--set", "veri_max_array_size=4"}, "expression size is larger than 2**4 bits", 1},
+        {"enum_xz_in_two_state", "module top(output y); typedef enum bit [1:0] {A = 2'b1x} e; assign y = 0; endmodule\n",
+         {}, "(VERI-1259)", 1},
+        {"enum_implicit_after_xz", "module top(output y); typedef enum logic [1:0] {A = 2'bx0, B} e; assign y = 0; endmodule\n",
+         {}, "(VERI-1260)", 1},
+        {"enum_implicit_past_range", "module top(output y); typedef enum bit [1:0] {A = 3, B} e; assign y = 0; endmodule\n",
+         {}, "(VERI-1628)", 1},
+        {"enum_duplicate", "module top(output y); typedef enum int {A = 1, B = 1} e; assign y = 0; endmodule\n",
+         {}, "(VERI-1319)", 1},
+        {"enum_width", "module top(output y); typedef enum logic [3:0] {A = 3'd1} e; assign y = 0; endmodule\n",
+         {}, "width (3) must match enum width (4)", 1},
+        // The values of the instance's own parameters: only the copy with P = 3 runs past the range.
+        {"enum_per_instance",
+         "module m #(parameter P = 1) (output y); typedef enum bit [1:0] {A = P, B} e; assign y = 0; endmodule\n"
+         "module top(output a, b); m #(.P(3)) u1 (.y(a)); m #(.P(2)) u2 (.y(b)); endmodule\n",
+         {}, "(VERI-1628)", 1},
         {"size_at_limit",
          "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
          "module top(output y); m #(.A(16'd5)) u (.y(y)); endmodule\n",

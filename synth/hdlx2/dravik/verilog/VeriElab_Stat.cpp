@@ -238,6 +238,7 @@ unsigned VeriStaticElaborator::ElaborateUnit(VeriModule *unit, VeriPseudoTreeNod
     KeepPristine(unit);
     node->RegisterParameterValues();
     CheckParameterValueRanges(unit->LocalScope());
+    CheckEnumValues(unit);
     VeriGenerateElaborator::StartCopyBudget();
     DesignStack::PushModule(LibraryName(unit)[0] ? LibraryName(unit) : "work", unit->Name(), unit->GetLinefile(), 1);
     Array nodes(1);

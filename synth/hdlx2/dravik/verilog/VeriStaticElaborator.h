@@ -52,6 +52,9 @@ public:
     // in order, the items an expansion or a breaking produces right after it; 1 when every
     // item succeeded.
     static unsigned ElaborateItemUnderNodes(VeriModuleItem *container, Array *nodes);
+    // The enumeration literals of the unit evaluated under the values registered for its node,
+    // each checked against its base type (VeriElab_StatEnums.cpp).
+    static void CheckEnumValues(VeriModule *unit);
 
     // Nested unit walks open below the top, and the depth at which the recursion test runs
     // (doubling after each test that finds none, up to kDepthCeiling).
