@@ -119,6 +119,10 @@ TEST_F(ParamCopies, CopyNames)
          "module top #(parameter P = 1) (output [3:0] y); assign y = P; endmodule\n",
          {"-G", "P=3", "--set", "veri_do_not_copy_top_level_module_for_param_change=1"},
          {"top"}},
+        {"top_copied_before",
+         "module top #(parameter P = 1) (output [3:0] y); assign y = P; endmodule\n",
+         {"--set", "veri_copy_top_before_static_elab=1"},
+         {"top_default"}},
         {"type_parameter",
          "module m #(parameter type T = bit) (output T y); assign y = '1; endmodule\n"
          "module top(output [7:0] a, output int b); m #(.T(logic [7:0])) u1 (.y(a)); m #(.T(int signed)) u2 (.y(b)); endmodule\n",

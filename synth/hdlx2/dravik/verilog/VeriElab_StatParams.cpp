@@ -4,6 +4,8 @@
 // sets share it) under a unique name, and the instantiations re-pointed at their units.
 #include "VeriStaticElaborator.h"
 
+#include <cstdio>
+
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
@@ -137,6 +139,31 @@ bool SameValues(const ValueSet *set, const Array *values, const Array *images)
     return true;
 }
 
+// A text that equal value sets of one base unit share: the unit's address, then each value's
+// kind, signedness and bits (or image) and each type image.
+char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
+{
+    char address[32];
+    snprintf(address, sizeof address, "%p", static_cast<const void *>(base));
+    char *key = Strings::dup(address);
+    for (unsigned i = 0; i < values->Size(); i++) {
+        const VeriBaseValue *value = static_cast<const VeriBaseValue *>(values->At(i));
+        char *text = nullptr;
+        char kind[16] = "-";
+        if (value) {
+            snprintf(kind, sizeof kind, "%u%c", value->Type(), value->IsSigned() ? 's' : 'u');
+            text = value->Type() == VeriBaseValue::REAL || value->Type() == VeriBaseValue::STRING ? value->CreatePrintImage()
+                                                                                                 : value->GetBinaryString();
+        }
+        const char *image = static_cast<const char *>(images->At(i));
+        char *longer = Strings::concat(key, "|", kind, text ? text : "", image ? "|" : "", image ? image : "");
+        Strings::free(text);
+        Strings::free(key);
+        key = longer;
+    }
+    return key;
+}
+
 const char *Keyword(const VeriModule *unit)
 {
     const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
@@ -261,7 +288,7 @@ void VeriStaticElaborator::KeepPristine(VeriModule *unit)
 {
     if (!unit || IsStaticElabCopy(unit) || unit->IsPrimitive() || unit->IsPackage()) return;
     const Array *params = unit->GetParameters();
-    if (!params || !params->Size()) return;
+    if ((!params || !params->Size()) && !RuntimeVariables::GetInt("veri_uniquify_all_instances")) return;
     if (!_pristine) _pristine = new Map(POINTER_HASH, 16);
     if (_pristine->GetItem(unit)) return;
     VeriMapForCopy map(POINTER_HASH, 2);
@@ -408,11 +435,15 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         Strings::free(name);
         return unit;
     }
-    if (!_value_sets) _value_sets = new Map(POINTER_HASH, 16);
-    Array *sets = static_cast<Array *>(_value_sets->GetValue(base));
+    // The sets of the base unit whose values print alike, found by their key.
+    if (!_value_sets) _value_sets = new Map(STRING_HASH, 16);
+    char *key = ValueKey(base, values, images);
+    Array *sets = static_cast<Array *>(_value_sets->GetValue(key));
     if (!sets) {
-        sets = new Array(4);
-        _value_sets->Insert(base, sets);
+        sets = new Array(1);
+        _value_sets->Insert(key, sets);
+    } else {
+        Strings::free(key);
     }
     // Distinct values never share a copy; equal ones do.
     for (unsigned i = 0; !uniquify_all && i < sets->Size(); i++) {
@@ -588,17 +619,21 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
 
 VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
 {
-    if (!top || !_top_param_overrides || !_top_param_overrides->Size()) return top;
+    // Under veri_copy_top_before_static_elab the top is elaborated in a copy of its own.
+    const unsigned copy_top = top && !top->IsPackage() && RuntimeVariables::GetInt("veri_copy_top_before_static_elab");
+    if (!top || ((!_top_param_overrides || !_top_param_overrides->Size()) && !copy_top)) return top;
     const Array *params = top->GetParameters();
     Array actuals(4);
     unsigned any = 0;
     for (unsigned i = 0; params && i < params->Size(); i++) {
         const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
-        VeriExpression *value = param && param->Name() ? static_cast<VeriExpression *>(_top_param_overrides->GetValue(param->Name())) : nullptr;
+        VeriExpression *value = param && param->Name() && _top_param_overrides
+                                    ? static_cast<VeriExpression *>(_top_param_overrides->GetValue(param->Name()))
+                                    : nullptr;
         actuals.InsertLast(value);
         if (value) any = 1;
     }
-    if (!any) return top;
+    if (!any && !copy_top) return top;
     KeepPristine(top);
     Array listed(4);
     Array *values = EvaluateValueSet(Pristine(top), &actuals, &listed, top);
@@ -617,7 +652,7 @@ VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
         }
         DeleteValues(values);
     } else {
-        target = UnitForValues(top, top, values, &listed, top, 0);
+        target = UnitForValues(top, top, values, &listed, top, copy_top);
     }
     for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
     return target;
@@ -684,6 +719,7 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     delete _pristine;
     _pristine = nullptr;
     for (it.First(_value_sets); MapItem *item = it.Item(); it.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
         Array *sets = static_cast<Array *>(item->Value());
         for (unsigned i = 0; i < sets->Size(); i++) {
             ValueSet *set = static_cast<ValueSet *>(sets->At(i));
