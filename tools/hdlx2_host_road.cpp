@@ -269,7 +269,7 @@ int RunAsHost(const Options &given)
     if (options.macro_usage) PrintMacroUsage(*info.get_macro_usage());
     if (options.entities) PrintEntities(info, ns, known_files);
     bool usage_error = false;
-    if (options.elaborate_static && !ElaborateStaticTops(found_tops, options.work, overrides, &usage_error)) failed = true;
+    if (options.elaborate_static && !ElaborateStaticTops(found_tops, options.work, options.parameters, &usage_error)) failed = true;
     if (usage_error) {
         EndKeepingTrees(2);
         new_dravik::HDLX2_ANALYZER::delete_all_hdlx_static_data();

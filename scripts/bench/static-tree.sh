@@ -4,7 +4,7 @@
 # How building the instance tree of static elaboration grows: `hdlx2 --elaborate-static` of
 # a top with N instances spread over 64 units that each hold a gate (so that no instance
 # shares another's node), of a chain of N/10 distinct modules, and of a top with N instances
-# of a parameterised cell (16 widths, each cell instantiating two parameterised leaves: 16
+# of a parameterised stage (16 widths, each stage instantiating two parameterised leaves: 16
 # copies of each, the other instances sharing them). Prints processor seconds
 # of the user's build (build/tools/hdlx2, or BENCH_HDLX2), the ratio of time and peak memory
 # against the smallest N and the errors. Linear growth keeps 4N within 4.4x of N. With yosys
@@ -43,11 +43,11 @@ for shape in wide chain param; do
     elif [ "$shape" = param ]; then
       awk -v n="$n" 'BEGIN {
         print "module leaf #(parameter W = 1) (input [W-1:0] a, output [W-1:0] y); assign y = ~a; endmodule"
-        print "module cell #(parameter W = 1) (input [W-1:0] a, output [W-1:0] y);"
+        print "module stage #(parameter W = 1) (input [W-1:0] a, output [W-1:0] y);"
         print "  wire [W-1:0] t; leaf #(.W(W)) l1 (a, t); leaf #(W) l2 (t, y);"
         print "endmodule"
         print "module top(input [15:0] a);"
-        for (i = 0; i < n; i++) printf "  wire [%d:0] w%d; cell #(.W(%d)) c%d (a[%d:0], w%d);\n", i % 16, i, i % 16 + 1, i, i % 16, i
+        for (i = 0; i < n; i++) printf "  wire [%d:0] w%d; stage #(.W(%d)) c%d (a[%d:0], w%d);\n", i % 16, i, i % 16 + 1, i, i % 16, i
         print "endmodule"
       }' > "$file"
       top=top

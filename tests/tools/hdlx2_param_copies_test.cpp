@@ -164,6 +164,14 @@ endmodule
     EXPECT_FALSE(Has(print, "module sub ")) << print;
 }
 
+// A -G value that does not read as an expression is a usage error.
+TEST_F(ParamCopies, UnreadableTopValue)
+{
+    const ToolRun run = Elaborate("module top #(parameter W = 1) (output [3:0] y); assign y = W; endmodule\n", {"-G", "W=(3"});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_TRUE(Has(run.err, "cannot read the value '(3' of -G W")) << run.err;
+}
+
 // A failed run leaves no copy: the units and their lists stay as analysed.
 TEST_F(ParamCopies, FailedRunLeavesNoCopy)
 {
