@@ -635,9 +635,14 @@ bool PrintWorkLibrary(const Options &options)
 {
     VeriTreeNode::ResetPrinterState();
     VeriLibrary *library = veri_file::GetLibrary(options.work.c_str());
+    // After static elaboration the print is the elaborated design.
+    auto print = [&](std::ostream &out) {
+        if (HasElaboratedDesign()) PrintElaboratedDesign(out, options.work);
+        else if (library) library->PrettyPrint(out, 0);
+    };
     if (options.print_file == "-") {
         std::ostringstream text;
-        if (library) library->PrettyPrint(text, 0);
+        print(text);
         fmt::print("{}", text.view());
         std::fflush(stdout);
         return true;
@@ -646,7 +651,7 @@ bool PrintWorkLibrary(const Options &options)
     std::ostream out(&buffer);
     // An unopened file still has the library printed, for the printer's own messages.
     std::ostringstream discarded;
-    if (library) library->PrettyPrint(buffer.IsOpen() ? out : discarded, 0);
+    print(buffer.IsOpen() ? static_cast<std::ostream &>(out) : discarded);
     if (!buffer.Close() || !out) {
         fmt::print(stderr, "hdlx2: cannot write '{}'\n", options.print_file);
         return false;

@@ -268,7 +268,13 @@ int RunAsHost(const Options &given)
     if (options.var_usage || options.ram_candidates) RunVarUsage(options);
     if (options.macro_usage) PrintMacroUsage(*info.get_macro_usage());
     if (options.entities) PrintEntities(info, ns, known_files);
-    if (options.elaborate_static && !ElaborateStaticTops(found_tops, options.work)) failed = true;
+    bool usage_error = false;
+    if (options.elaborate_static && !ElaborateStaticTops(found_tops, options.work, options.parameters, &usage_error)) failed = true;
+    if (usage_error) {
+        EndKeepingTrees(2);
+        new_dravik::HDLX2_ANALYZER::delete_all_hdlx_static_data();
+        return 2;
+    }
     if (options.param_values && !PrintParameterValues(found_tops, options.work)) failed = true;
     if (options.elaborate && !failed && !ElaborateTops(found_tops, options.work, options.output, options.stats))
         failed = true;

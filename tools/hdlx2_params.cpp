@@ -3,6 +3,7 @@
 // and registered for the parameters after it.
 #include "hdlx2_params.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriScope.h"
 #include "VeriStaticElaborator.h"
@@ -90,51 +92,94 @@ VeriModule *FindTopUnit(const std::string &top, const std::string &library)
 
 } // namespace
 
+namespace {
+
+// The units of the last successful static elaboration: tops first, then in instantiation
+// order, each once. Empty when none ran.
+std::vector<VeriModule *> s_elaborated;
+bool s_elaborated_design = false;
+
+// One line per parameter of the unit, evaluated in declaration order under the values
+// registered for the ones before it.
+void PrintUnitValues(const VeriModule *unit)
+{
+    const VeriScope *scope = unit->LocalScope();
+    // The values are registered, as static elaboration registers them, for the span of
+    // the unit's bracket.
+    Map *saved_values = VeriParamValueTable::GetLocalValues();
+    Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
+    VeriParamValueTable::Clear(0);
+    std::vector<std::unique_ptr<VeriBaseValue>> values;
+    MapIterator ids;
+    for (ids.First(scope ? scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
+        if (!id || !id->IsParam() || id->IsEnumLiteral() || id->GetDeclaringScope() != scope) continue;
+        VeriBaseValue *value = nullptr;
+        if (!id->IsTypeParam()) {
+            VeriIdRef ref(id);
+            ref.SetLinefile(id->GetLinefile());
+            const int64_t own = id->StaticSizeSign(nullptr, nullptr);
+            const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
+            value = ref.StaticEvaluateSized(size, nullptr, nullptr, 0);
+            value = ref.FitValueToId(value, id, size, nullptr);
+        }
+        const std::string line = ValueLine(id, value) + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+        if (value) {
+            VeriParamValueTable::Register(id, value, nullptr, 0);
+            values.emplace_back(value);
+        }
+    }
+    VeriParamValueTable::Restore(saved_values, saved_constraints);
+}
+
+} // namespace
+
 bool PrintParameterValues(const std::vector<std::string> &tops, const std::string &library)
 {
+    // After static elaboration: every unit of the elaborated design, each under its name.
+    if (s_elaborated_design) {
+        for (const VeriModule *unit : s_elaborated) {
+            const std::string line = fmt::format("unit {}\n", unit->Name() ? unit->Name() : "");
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            PrintUnitValues(unit);
+        }
+        return true;
+    }
     bool found_all = true;
     for (const std::string &top : tops) {
         VeriModule *unit = FindTopUnit(top, library);
-        const VeriScope *scope = unit ? unit->LocalScope() : nullptr;
-        if (!scope) {
+        if (!unit || !unit->LocalScope()) {
             if (unit) fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
             found_all = false;
             continue;
         }
-        // The values are registered, as static elaboration registers them, for the span of
-        // the unit's bracket.
-        Map *saved_values = VeriParamValueTable::GetLocalValues();
-        Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
-        VeriParamValueTable::Clear(0);
-        std::vector<std::unique_ptr<VeriBaseValue>> values;
-        MapIterator ids;
-        for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
-            VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
-            if (!id || !id->IsParam() || id->IsEnumLiteral() || id->GetDeclaringScope() != scope) continue;
-            VeriBaseValue *value = nullptr;
-            if (!id->IsTypeParam()) {
-                VeriIdRef ref(id);
-                ref.SetLinefile(id->GetLinefile());
-                const int64_t own = id->StaticSizeSign(nullptr, nullptr);
-                const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
-                value = ref.StaticEvaluateSized(size, nullptr, nullptr, 0);
-                value = ref.FitValueToId(value, id, size, nullptr);
-            }
-            const std::string line = ValueLine(id, value) + "\n";
-            std::fwrite(line.data(), 1, line.size(), stdout);
-            std::fflush(stdout);
-            if (value) {
-                VeriParamValueTable::Register(id, value, nullptr, 0);
-                values.emplace_back(value);
-            }
-        }
-        VeriParamValueTable::Restore(saved_values, saved_constraints);
+        PrintUnitValues(unit);
     }
     return found_all;
 }
 
-bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string &library)
+bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string &library,
+                         const std::vector<std::pair<std::string, std::string>> &overrides, bool *usage_error)
 {
+    if (usage_error) *usage_error = false;
+    s_elaborated.clear();
+    s_elaborated_design = false;
+    // -G values are read as expressions of the mode in force.
+    Map values(STRING_HASH, 4);
+    std::vector<std::unique_ptr<VeriExpression>> owned;
+    for (const auto &[name, text] : overrides) {
+        VeriExpression *value = veri_file::AnalyzeExpr(text.c_str(), veri_file::GetAnalysisMode(), 0);
+        if (!value) {
+            fmt::print(stderr, "hdlx2: cannot read the value '{}' of -G {}\n", text, name);
+            if (usage_error) *usage_error = true;
+            return false;
+        }
+        owned.emplace_back(value);
+        // A name given again takes the later value.
+        values.Insert(name.c_str(), value, 1);
+    }
     bool ok = true;
     Array units(tops.size() + 1);
     for (const std::string &top : tops) {
@@ -152,6 +197,34 @@ bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string
         for (unsigned i = 0; found && i < found->Size(); i++) units.InsertLast(found->At(i));
     }
     if (!ok) return false;
-    VeriStaticElaborator elaborator(&units, nullptr);
-    return elaborator.Run() != 0;
+    VeriStaticElaborator elaborator(&units, values.Size() ? &values : nullptr);
+    if (!elaborator.Run()) return false;
+    Array design(16);
+    elaborator.GetDesignUnits(&design);
+    for (unsigned i = 0; i < design.Size(); i++) s_elaborated.push_back(static_cast<VeriModule *>(design.At(i)));
+    s_elaborated_design = true;
+    return true;
+}
+
+bool HasElaboratedDesign() { return s_elaborated_design; }
+
+void PrintElaboratedDesign(std::ostream &out, const std::string &library)
+{
+    VeriLibrary *work = veri_file::GetLibrary(library.c_str());
+    const Map *table = work ? work->GetModuleTable() : nullptr;
+    // Packages first, then the compilation units and the units of the design, in library order.
+    for (unsigned pass = 0; pass < 2; pass++) {
+        MapIterator iter;
+        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+            VeriModule *unit = static_cast<VeriModule *>(item->Value());
+            if (!unit) continue;
+            const bool early = unit->IsPackage() && !unit->IsCompilationUnit();
+            if ((pass == 0) != early) continue;
+            if (!early && !unit->IsCompilationUnit() &&
+                std::find(s_elaborated.begin(), s_elaborated.end(), unit) == s_elaborated.end())
+                continue;
+            VeriNode::BeginUnitWalks();
+            unit->PrettyPrint(out, 0);
+        }
+    }
 }

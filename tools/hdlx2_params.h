@@ -2,7 +2,9 @@
 #ifndef HDLX2_TOOL_PARAMS_H
 #define HDLX2_TOOL_PARAMS_H
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Evaluates every parameter of each named unit of the library, in declaration order, and
@@ -19,6 +21,16 @@ bool PrintParameterValues(const std::vector<std::string> &tops, const std::strin
 // analysed design) in one elaboration with their instance trees (generates expanded, instance
 // and gate arrays broken up); answers false for a unit not found (after a message on standard
 // error) or an elaboration error.
-bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string &library);
+// -G values (NAME, VALUE text) go to every top that declares NAME; a value that does not read
+// as an expression sets *usage_error (may be null).
+bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string &library,
+                         const std::vector<std::pair<std::string, std::string>> &overrides = {},
+                         bool *usage_error = nullptr);
+
+// After a successful static elaboration, --param-values prints "unit NAME" and its parameter
+// lines for every unit of the design (tops first, then in instantiation order, each once), and
+// --print writes the packages, compilation units and those units of the library only.
+bool HasElaboratedDesign();
+void PrintElaboratedDesign(std::ostream &out, const std::string &library);
 
 #endif

@@ -80,10 +80,10 @@ TEST(StaticTree, HierarchyLines)
         std::vector<std::string> options;
         std::vector<std::string> lines;
     } const cases[] = {
-        {"plain", {}, {"INFO: top", "INFO:      |---- sub(Verilog:work) : top.u1  // Instance File-line: t.v (12) "}},
+        {"plain", {}, {"INFO: top", "INFO:      |---- sub(A=8,B=16)(Verilog:work) : top.u1  // Instance File-line: t.v (12) "}},
         {"kept_list",
          {"--set", "veri_preserve_parameter_override_list=1"},
-         {"INFO: top", "INFO:      |---- sub(Verilog:work) : top.u1  ( #(8, 16) ) // Instance File-line: t.v (12) "}},
+         {"INFO: top", "INFO:      |---- sub(A=8,B=16)(Verilog:work) : top.u1  ( #(8, 16) ) // Instance File-line: t.v (12) "}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

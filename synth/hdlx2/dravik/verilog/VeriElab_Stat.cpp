@@ -57,20 +57,6 @@ void CheckParameterValueRanges(const VeriScope *scope)
     }
 }
 
-// True when a node of the unit's set came from an instantiation with a parameter value list:
-// the unit then needs a copy of its own, which this elaboration does not make.
-bool AnyNodeOverridden(const Set *nodes)
-{
-    SetIterator it;
-    for (it.First(nodes); SetItem *item = it.Item(); it.Next()) {
-        const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(item->Key());
-        const VeriModuleItem *instantiation = node ? node->GetInstantiation() : nullptr;
-        const Array *values = instantiation ? instantiation->GetParameterValues() : nullptr;
-        if (values && values->Size()) return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // ---- Construction and the settings ----
@@ -115,6 +101,7 @@ void VeriStaticElaborator::Init(Map *)
 
 VeriStaticElaborator::~VeriStaticElaborator()
 {
+    FinishCopies(MessagePrinter::ErrorCount() ? 0 : 1);
     ClearTables();
     delete _mod_map_tab;
     delete _top_nodes;
@@ -211,6 +198,12 @@ unsigned VeriStaticElaborator::PrepareTopUnits()
         }
         if (MessagePrinter::ErrorCount()) return 0;
     }
+    // The tops' override values: a top whose values change is elaborated in its copy.
+    for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(_top_mods->At(i));
+        _top_mods->Insert(i, UnitForTop(unit));
+        if (MessagePrinter::ErrorCount()) return 0;
+    }
     return 1;
 }
 
@@ -241,8 +234,11 @@ unsigned VeriStaticElaborator::ElaborateUnit(VeriModule *unit, VeriPseudoTreeNod
     const unsigned errors_before = MessagePrinter::ErrorCount();
     VeriPseudoTreeNode *saved_node = _current_node;
     _current_node = node;
+    // The unit as analysed stays at hand for the copies of other value sets.
+    KeepPristine(unit);
     node->RegisterParameterValues();
     CheckParameterValueRanges(unit->LocalScope());
+    CheckEnumValues(unit);
     VeriGenerateElaborator::StartCopyBudget();
     DesignStack::PushModule(LibraryName(unit)[0] ? LibraryName(unit) : "work", unit->Name(), unit->GetLinefile(), 1);
     Array nodes(1);
@@ -276,7 +272,7 @@ unsigned VeriStaticElaborator::ProcessHierarchy()
             VeriModule *unit = static_cast<VeriModule *>(_used_units->At(i));
             if (_elaborated->Get(unit) || unit->IsPrimitive()) continue;
             const Set *nodes = static_cast<const Set *>(_mod_map_tab->GetValue(unit));
-            if (!nodes || !nodes->Size() || AnyNodeOverridden(nodes)) continue;
+            if (!nodes || !nodes->Size()) continue;
             pending.InsertLast(unit);
         }
         if (!pending.Size()) return 1;
@@ -307,7 +303,15 @@ unsigned VeriStaticElaborator::Run()
             static_cast<const VeriPseudoTreeNode *>(_top_nodes->At(i))->PrintHierarchy(nullptr, 0);
         MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "\n");
     }
-    return MessagePrinter::ErrorCount() ? 0 : 1;
+    const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
+    // A failed run leaves no copy: nothing of the run is used any more.
+    if (!ok) {
+        ClearTables();
+        _used_units->Reset();
+        _used_set->Reset();
+    }
+    FinishCopies(ok);
+    return ok;
 }
 
 void VeriStaticElaborator::GetTopModules(Array *out) const

@@ -138,6 +138,8 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
             break;
         }
     }
+    // The unit that stands for the instance's parameter values.
+    unit = UnitForInstance(parent, instance, instantiation, unit);
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     if (!unit) {
         // An unknown unit: its first instance gets a node and the warning, later ones nothing.

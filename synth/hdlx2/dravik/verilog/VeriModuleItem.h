@@ -964,6 +964,19 @@ public:
     Array *GetParamValues() const { return _param_values; }
     Array *GetParameterValues() const override { return _param_values; }
     VeriName *GetModuleName() const override { return _module_name; }
+    // Each installs its argument and hands back what it replaced (the caller owns it).
+    VeriName *SwapModuleName(VeriName *name)
+    {
+        VeriName *old = _module_name;
+        _module_name = name;
+        return old;
+    }
+    Array *SwapParamValues(Array *values)
+    {
+        Array *old = _param_values;
+        _param_values = values;
+        return old;
+    }
     const char *GetInstantiatedUnitName() const override;
     VeriLibrary *GetLibrary() const override { return _library; }
     void SetLibrary(VeriLibrary *library) override { _library = library; }

@@ -11,7 +11,11 @@ class VeriIdDef;
 class VeriLibrary;
 class VeriModule;
 class VeriModuleItem;
+class VeriTreeNode;
 class VeriPseudoTreeNode;
+class VeriMapForCopy;
+class VeriExpression;
+class VeriBaseValue;
 
 class VeriStaticElaborator {
 public:
@@ -38,6 +42,8 @@ public:
                                     const char *instance_name);
     // Every unit the elaborated design uses, each once, in walk order (tops first).
     const Array *GetUsedUnits() const { return _used_units; }
+    // The units of the finished tree, each once: the tops' first, then in instantiation order.
+    void GetDesignUnits(Array *out) const;
     VeriPseudoTreeNode *GetCurrentNode() const { return _current_node; }
 
     // The top unit's node with the tree of its instances below it, or null.
@@ -46,6 +52,9 @@ public:
     // in order, the items an expansion or a breaking produces right after it; 1 when every
     // item succeeded.
     static unsigned ElaborateItemUnderNodes(VeriModuleItem *container, Array *nodes);
+    // The enumeration literals of the unit evaluated under the values registered for its node,
+    // each checked against its base type (VeriElab_StatEnums.cpp).
+    static void CheckEnumValues(VeriModule *unit);
 
     // Nested unit walks open below the top, and the depth at which the recursion test runs
     // (doubling after each test that finds none, up to kDepthCeiling).
@@ -61,6 +70,23 @@ public:
     unsigned WalkUnit(VeriPseudoTreeNode *node);  // 1 when the unit cannot be a shared leaf
     void HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation);
 
+    // ---- Parameter values and unit copies (VeriElab_StatParams.cpp) ----
+    // Records a copy the elaborator made of the source unit (the map that made it is not kept).
+    void RegisterModuleCopy(VeriModule *copy, VeriModule *source, VeriMapForCopy *copy_map);
+    // The elaborator made a copy of that name / of the unit under the name unit + "_default".
+    bool IsElaboratorCopy(const char *name) const;
+    bool HasDefaultCopy(const VeriModule *unit) const;
+    // The unit is a copy the elaborator made.
+    bool IsStaticElabCopy(const VeriModule *unit) const;
+    // The unit the instance of the instantiation below the parent's node stands for: the unit
+    // itself when its parameters keep their own values, else the copy of that value set (made
+    // on first use, equal sets sharing one). The instantiation is re-pointed at that unit and
+    // loses its override list.
+    VeriModule *UnitForInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation,
+                                VeriModule *unit);
+    // The top's override values (name -> VeriExpression) applied: the top in place or its copy.
+    VeriModule *UnitForTop(VeriModule *top);
+
 private:
     void Init(Map *overrides);
     // Tops: the ones that can be elaborated alone (interface-port rules), duplicates dropped.
@@ -75,6 +101,23 @@ private:
     void ClearTables();
     void ForgetUnknownUnits();
     static void ResetStatics();
+    // After the run: the override lists that re-pointing removed are deleted (success) or the
+    // instantiations get their names and lists back and every copy goes (failure).
+    void FinishCopies(unsigned ok);
+    // An unmodified copy of the base unit, taken before the elaborator first changes it.
+    VeriModule *Pristine(VeriModule *base);
+    void KeepPristine(VeriModule *unit);
+    VeriModule *BaseOf(VeriModule *unit) const;
+    // A name for a new copy: the candidate, else candidate + "_" + n, free in the library and
+    // among the elaborator's copies; null when none can be had.
+    char *FreeCopyName(const VeriModule *base, const char *candidate) const;
+    // The copy of the pristine unit under the name with the values (one per overridable
+    // parameter, null to keep the default) as the parameters' values; null after VERI-1808.
+    VeriModule *MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at);
+    void Repoint(VeriModuleItem *instantiation, VeriModule *target);
+    // The value set of one use of the base unit: the memo's unit for it, made when missing.
+    VeriModule *UnitForValues(VeriModule *base, VeriModule *unit, Array *values, Array *listed, const VeriTreeNode *at,
+                              unsigned needs_default);
 
     Array *_top_mods = nullptr;     // the top units, in order
     Array *_top_nodes = nullptr;    // their nodes, owned
@@ -90,6 +133,15 @@ private:
     VeriPseudoTreeNode *_current_node = nullptr;
     unsigned _stopped = 0;          // a recursion or depth error unwinds the walk
     VeriStaticElaborator *_previous = nullptr;
+    Map *_copies_by_name = nullptr;  // copy name -> copy
+    Map *_copy_origins = nullptr;    // copy -> the unit copied
+    Array *_copies = nullptr;        // every copy, in the order made
+    Map *_pristine = nullptr;        // base unit -> its unmodified copy (owned, in no library)
+    Map *_value_sets = nullptr;      // base unit -> Array of value sets (owned)
+    Array *_repointed = nullptr;     // re-pointed instantiations with what they had (owned records)
+    Map *_long_names = nullptr;      // long copy name -> its short replacement (both owned)
+    Map *_uniq_counters = nullptr;   // unit name (owned) -> next _uniq_ number
+    Set *_default_units = nullptr;   // base units that have a "_default" copy
 
     static VeriStaticElaborator *_current;
 };

@@ -1,0 +1,746 @@
+// Parameter values and unit copies of static elaboration: the override list of an
+// instantiation (or the top's overrides) applied to the unit's parameters, the values of
+// every parameter evaluated under them, one copy of the unit per distinct value set (equal
+// sets share it) under a unique name, and the instantiations re-pointed at their units.
+#include "VeriStaticElaborator.h"
+
+#include <cstdio>
+
+#include "Array.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriCopy.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriPseudoTreeNode.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+
+namespace {
+
+// One value set of a base unit and the unit that stands for it.
+struct ValueSet {
+    Array *values;       // per overridable parameter: its value (owned), null for a type parameter
+    Array *images;       // per overridable parameter: a type parameter's type image (owned), else null
+    VeriModule *unit;    // the base unit itself or its copy
+};
+
+// A re-pointed instantiation and what it had before.
+struct Repointed {
+    VeriModuleInstantiation *instantiation;
+    VeriName *name;      // owned
+    Array *values;       // owned (with the expressions)
+};
+
+void DeleteValues(Array *values)
+{
+    for (unsigned i = 0; values && i < values->Size(); i++) delete static_cast<VeriBaseValue *>(values->At(i));
+    delete values;
+}
+
+void DeleteImages(Array *images)
+{
+    for (unsigned i = 0; images && i < images->Size(); i++) Strings::free(static_cast<char *>(images->At(i)));
+    delete images;
+}
+
+void DeleteExpressions(Array *values)
+{
+    for (unsigned i = 0; values && i < values->Size(); i++) delete static_cast<VeriExpression *>(values->At(i));
+    delete values;
+}
+
+int ClampSize(int64_t size)
+{
+    return size > 0x7fffffff ? 0x7fffffff : size < -0x7fffffff ? -0x7fffffff : (int)size;
+}
+
+// The unit holds constructs whose expansion depends on the values: its default instances
+// are elaborated in a copy, so that the unit stays as analysed.
+bool HoldsGenerateConstructs(const VeriModule *unit)
+{
+    const Array *items = unit ? unit->GetItems() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (!item) continue;
+        if (item->IsGenerateConstruct() || item->IsGenerateFor() || item->IsGenerateConditional() ||
+            item->IsGenerateBlock() || item->GetClassId() == ID_VeriGenerateCase || item->IsClass() || item->IsModule())
+            return true;
+    }
+    return false;
+}
+
+// The image of a type in a unit name: keyword, signing, then each packed dimension.
+char *TypeImage(const VeriExpression *type)
+{
+    char *text = type ? type->PrettyPrintToString() : nullptr;
+    if (!text) return Strings::dup("");
+    // Blanks around brackets and colons go; the others become "_".
+    char *out = Strings::dup(text);
+    unsigned n = 0;
+    for (const char *p = text; *p; p++) {
+        if (*p == ' ' || *p == '\n' || *p == '\t') {
+            const char next = p[1];
+            const char prev = n ? out[n - 1] : 0;
+            if (next == '[' || next == ']' || next == ':' || next == ' ' || prev == '[' || prev == ':' || prev == '_' || !prev) continue;
+            out[n++] = '_';
+            continue;
+        }
+        out[n++] = *p;
+    }
+    out[n] = 0;
+    Strings::free(text);
+    while (n && out[n - 1] == '_') out[--n] = 0;
+    return out;
+}
+
+// The text of a value in a unit name.
+char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
+{
+    VeriExpression *literal = value ? value->CreateExpression(at) : nullptr;
+    char *text = literal ? literal->PrettyPrintToString() : nullptr;
+    delete literal;
+    if (!text) return Strings::dup("");
+    return text;
+}
+
+// The value of the expression for the parameter: at the parameter's width (or the
+// expression's own when the parameter has no type), fitted to the parameter's type.
+VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param)
+{
+    if (!expression) return nullptr;
+    // A parameter without type or packed dimension takes the value's own width.
+    const VeriDataType *type = param->GetDataType();
+    const bool typed = type && (type->GetType() || type->GetDimensions());
+    const int size = ClampSize(typed ? param->StaticSizeSign(nullptr, expression) : expression->SizeSign(nullptr, nullptr));
+    VeriBaseValue *value = expression->StaticEvaluateSized(size, nullptr, nullptr, 0);
+    return expression->FitValueToId(value, param, size, nullptr);
+}
+
+bool SameImages(const char *a, const char *b) { return (!a && !b) || (a && b && Strings::equal(a, b)); }
+
+bool SameValues(const ValueSet *set, const Array *values, const Array *images)
+{
+    if (set->values->Size() != values->Size()) return false;
+    for (unsigned i = 0; i < values->Size(); i++) {
+        const VeriBaseValue *a = static_cast<const VeriBaseValue *>(set->values->At(i));
+        const VeriBaseValue *b = static_cast<const VeriBaseValue *>(values->At(i));
+        if ((a == nullptr) != (b == nullptr)) return false;
+        if (a && !a->IsEqual(b, 0)) return false;
+        if (!SameImages(static_cast<const char *>(set->images->At(i)), static_cast<const char *>(images->At(i)))) return false;
+    }
+    return true;
+}
+
+// A text that equal value sets of one base unit share: the unit's address, then each value's
+// kind, signedness and bits (or image) and each type image.
+char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
+{
+    char address[32];
+    snprintf(address, sizeof address, "%p", static_cast<const void *>(base));
+    char *key = Strings::dup(address);
+    for (unsigned i = 0; i < values->Size(); i++) {
+        const VeriBaseValue *value = static_cast<const VeriBaseValue *>(values->At(i));
+        char *text = nullptr;
+        char kind[16] = "-";
+        if (value) {
+            snprintf(kind, sizeof kind, "%u%c", value->Type(), value->IsSigned() ? 's' : 'u');
+            text = value->Type() == VeriBaseValue::REAL || value->Type() == VeriBaseValue::STRING ? value->CreatePrintImage()
+                                                                                                 : value->GetBinaryString();
+        }
+        const char *image = static_cast<const char *>(images->At(i));
+        char *longer = Strings::concat(key, "|", kind, text ? text : "", image ? "|" : "", image ? image : "");
+        Strings::free(text);
+        Strings::free(key);
+        key = longer;
+    }
+    return key;
+}
+
+const char *Keyword(const VeriModule *unit)
+{
+    const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
+    return keyword ? keyword : "module";
+}
+
+// The overridable parameter of that name, or null.
+VeriIdDef *ParameterNamed(const Array *params, const char *name)
+{
+    for (unsigned i = 0; params && name && i < params->Size(); i++) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        if (param && Strings::equal(param->Name(), name)) return param;
+    }
+    return nullptr;
+}
+
+unsigned IndexOf(const Array *params, const VeriIdDef *param)
+{
+    for (unsigned i = 0; params && i < params->Size(); i++)
+        if (params->At(i) == param) return i;
+    return 0;
+}
+
+// The list applied to the unit's overridable parameters: actuals[i] the expression given for
+// parameter i (not owned), null when none. Messages for what cannot be applied.
+void ApplyOverrideList(const VeriModule *unit, const Array *list, const VeriIdDef *instance, Array *actuals)
+{
+    const Array *params = unit->GetParameters();
+    const unsigned count = params ? params->Size() : 0;
+    for (unsigned i = 0; i < count; i++) actuals->InsertLast(nullptr);
+    const char *unit_name = unit->Name() ? unit->Name() : "";
+    for (unsigned i = 0; list && i < list->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(list->At(i));
+        if (!element) continue;
+        const char *formal = element->GetClassId() == ID_VeriPortConnect ? element->GetNamedFormal() : nullptr;
+        const VeriExpression *actual = formal ? element->GetConnection() : element;
+        VeriIdDef *param = nullptr;
+        if (!count && (formal || actual)) {
+            element->Warning("%s does not expect any parameters", Keyword(unit));
+            return;
+        }
+        if (formal) {
+            param = ParameterNamed(params, formal);
+            if (!param) {
+                const VeriScope *scope = unit->LocalScope();
+                VeriIdDef *found = scope ? scope->FindLocal(formal) : nullptr;
+                if (!found) {
+                    if (unit->IsInterface())
+                        element->Error("interface '%s' does not have a parameter named '%s'", unit_name, formal);
+                    else
+                        element->Error("%s '%s' does not have a parameter named %s", Keyword(unit), unit_name, formal);
+                } else if (!found->IsParam() || found->IsEnumLiteral()) {
+                    element->Error("'%s' is not a parameter", formal);
+                } else {
+                    const char *kind = VeriNode::PrintToken(found->GetKind());
+                    element->Error("%s '%s' cannot be overwritten", kind ? kind : "localparam", formal);
+                }
+                continue;
+            }
+            // The first of repeated names stands.
+            if (actuals->At(IndexOf(params, param))) continue;
+        } else {
+            if (i >= count) {
+                const char *shown = instance && instance->Name() ? instance->Name() : unit_name;
+                element->Warning("too many parameters for %s instance '%s'", Keyword(unit), shown);
+                continue;
+            }
+            param = static_cast<VeriIdDef *>(params->At(i));
+        }
+        if (!param || !actual || actual->IsPortOpen()) continue;
+        actuals->Insert(IndexOf(params, param), const_cast<VeriExpression *>(actual));
+    }
+}
+
+} // namespace
+
+// ---- The copy registry ----
+
+void VeriStaticElaborator::RegisterModuleCopy(VeriModule *copy, VeriModule *source, VeriMapForCopy *)
+{
+    if (!copy || !copy->Name()) return;
+    if (!_copies_by_name) {
+        _copies_by_name = new Map(STRING_HASH, 16);
+        _copy_origins = new Map(POINTER_HASH, 16);
+        _copies = new Array(16);
+    }
+    _copies_by_name->Insert(copy->Name(), copy);
+    _copy_origins->Insert(copy, source);
+    _copies->InsertLast(copy);
+}
+
+bool VeriStaticElaborator::IsElaboratorCopy(const char *name) const
+{
+    return name && _copies_by_name && _copies_by_name->GetValue(name);
+}
+
+bool VeriStaticElaborator::IsStaticElabCopy(const VeriModule *unit) const
+{
+    return unit && _copy_origins && _copy_origins->GetItem(unit);
+}
+
+bool VeriStaticElaborator::HasDefaultCopy(const VeriModule *unit) const
+{
+    if (!unit || !unit->Name()) return false;
+    char *name = Strings::concat(unit->Name(), "_default");
+    const bool found = IsElaboratorCopy(name);
+    Strings::free(name);
+    return found;
+}
+
+VeriModule *VeriStaticElaborator::BaseOf(VeriModule *unit) const
+{
+    for (unsigned guard = 0; unit && _copy_origins && guard < 1000000; guard++) {
+        VeriModule *origin = static_cast<VeriModule *>(_copy_origins->GetValue(unit));
+        if (!origin) break;
+        unit = origin;
+    }
+    return unit;
+}
+
+void VeriStaticElaborator::KeepPristine(VeriModule *unit)
+{
+    if (!unit || IsStaticElabCopy(unit) || unit->IsPrimitive() || unit->IsPackage()) return;
+    const Array *params = unit->GetParameters();
+    if ((!params || !params->Size()) && !RuntimeVariables::GetInt("veri_uniquify_all_instances")) return;
+    if (!_pristine) _pristine = new Map(POINTER_HASH, 16);
+    if (_pristine->GetItem(unit)) return;
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriModule *copy = unit->CopyUnit(map);
+    if (copy) copy->SetLibrary(unit->GetLibrary());
+    _pristine->Insert(unit, copy);
+}
+
+VeriModule *VeriStaticElaborator::Pristine(VeriModule *base)
+{
+    VeriModule *kept = _pristine ? static_cast<VeriModule *>(_pristine->GetValue(base)) : nullptr;
+    return kept ? kept : base;
+}
+
+// ---- Names ----
+
+char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *candidate) const
+{
+    VeriLibrary *library = base->GetLibrary();
+    auto taken = [&](const char *name) {
+        if (IsElaboratorCopy(name)) return true;
+        if (library && library->GetModule(name, 1, 1)) return true;
+        const VeriScope *scope = base->LocalScope();
+        const VeriScope *enclosing = scope ? scope->Upper() : nullptr;
+        return enclosing && !library && enclosing->FindLocal(name);
+    };
+    if (!taken(candidate)) return Strings::dup(candidate);
+    for (unsigned n = 1; n < 1000000; n++) {
+        char *number = Strings::itoa((int)n);
+        char *name = Strings::concat(candidate, "_", number);
+        Strings::free(number);
+        if (!taken(name)) return name;
+        Strings::free(name);
+    }
+    return nullptr;
+}
+
+VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at)
+{
+    // A name of 200 characters or more is replaced, the same long name always the same way.
+    char *wanted = Strings::dup(name);
+    if (RuntimeVariables::GetInt("veri_do_not_create_long_module_names") && Strings::len(wanted) >= 200) {
+        if (!_long_names) _long_names = new Map(STRING_HASH, 4);
+        const char *known = static_cast<const char *>(_long_names->GetValue(wanted));
+        char *replacement = nullptr;
+        if (known) {
+            replacement = Strings::dup(known);
+        } else {
+            char *number = Strings::itoa((int)_long_names->Size() + 1);
+            replacement = Strings::concat(base->Name() ? base->Name() : "", "_renamed_due_excessive_length_", number);
+            Strings::free(number);
+            _long_names->Insert(Strings::dup(wanted), Strings::dup(replacement));
+        }
+        Strings::free(wanted);
+        wanted = replacement;
+    }
+    char *free_name = FreeCopyName(base, wanted);
+    VeriModule *pristine = Pristine(base);
+    VeriMapForCopy map(POINTER_HASH, 2);
+    map.SetStaticElabMark();
+    VeriModule *copy = free_name ? static_cast<VeriModule *>(pristine->CopyWithName(free_name, map, 1)) : nullptr;
+    if (!copy || !copy->Name() || !Strings::equal(copy->Name(), free_name)) {
+        // The copy could not have the name it was given: it does not stand.
+        if (copy) {
+            if (VeriLibrary *library = copy->GetLibrary()) library->RemoveModule(copy);
+            delete copy;
+        }
+        (at ? at : static_cast<const VeriTreeNode *>(base))->Error("name conflict during elaboration for '%s'", wanted);
+        Strings::free(wanted);
+        Strings::free(free_name);
+        return nullptr;
+    }
+    Strings::free(wanted);
+    Strings::free(free_name);
+    RegisterModuleCopy(copy, base, &map);
+    // The given values become the parameters' own.
+    const Array *params = pristine->GetParameters();
+    for (unsigned i = 0; values && params && i < params->Size() && i < values->Size(); i++) {
+        const VeriBaseValue *value = static_cast<const VeriBaseValue *>(values->At(i));
+        VeriIdDef *param = map.RepointAs(static_cast<VeriIdDef *>(params->At(i)));
+        if (!value || !param) continue;
+        VeriExpression *literal = value->CreateExpression(param);
+        if (literal) param->SetInitialValue(literal);
+    }
+    return copy;
+}
+
+void VeriStaticElaborator::Repoint(VeriModuleItem *item, VeriModule *target)
+{
+    if (!item || item->GetClassId() != ID_VeriModuleInstantiation || !target || !target->GetId()) return;
+    VeriModuleInstantiation *instantiation = static_cast<VeriModuleInstantiation *>(item);
+    const unsigned keep_list = RuntimeVariables::GetInt("veri_preserve_parameter_override_list") ? 1 : 0;
+    const Array *list = instantiation->GetParamValues();
+    if (instantiation->GetInstantiatedUnit() == target && (keep_list || !list)) return;
+    Repointed *record = new Repointed{instantiation, nullptr, nullptr};
+    VeriIdRef *name = new VeriIdRef(target->GetId());
+    name->SetLinefile(instantiation->GetModuleName() ? instantiation->GetModuleName()->GetLinefile() : instantiation->GetLinefile());
+    record->name = instantiation->SwapModuleName(name);
+    if (!keep_list) record->values = instantiation->SwapParamValues(nullptr);
+    if (!_repointed) _repointed = new Array(16);
+    _repointed->InsertLast(record);
+}
+
+// ---- Value sets ----
+
+VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *unit, Array *values, Array *listed,
+                                                const VeriTreeNode *at, unsigned needs_default)
+{
+    VeriModule *pristine = Pristine(base);
+    const Array *params = pristine->GetParameters();
+    Array *images = new Array(values->Size());
+    for (unsigned i = 0; i < values->Size(); i++) images->InsertLast(nullptr);
+    // The name: the parameters given a value other than their default, in declaration order.
+    const unsigned plain = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? 1 : 0;
+    char *name = Strings::dup(base->Name() ? base->Name() : "");
+    unsigned entries = 0;
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        const char *image_in = static_cast<const char *>(listed->At(i));
+        if (!image_in) continue;
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        if (param->IsTypeParam()) images->Insert(i, Strings::dup(image_in));
+        char *image = Strings::dup(image_in);
+        for (char *p = image; *p; p++) {
+            if (plain ? !((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')) : (*p == ' ' || *p == '\n'))
+                *p = '_';
+        }
+        char *longer = plain ? Strings::concat(name, "_", param->Name(), "_", image)
+                             : Strings::concat(name, entries ? "," : "(", param->Name(), "=", image);
+        Strings::free(image);
+        Strings::free(name);
+        name = longer;
+        entries++;
+    }
+    if (entries && !plain) {
+        char *longer = Strings::concat(name, ")");
+        Strings::free(name);
+        name = longer;
+    }
+    const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
+    if (!uniquify_all && !entries && !needs_default) {
+        // The unit's own values: the unit itself (a copy keeps its values).
+        DeleteValues(values);
+        DeleteImages(images);
+        Strings::free(name);
+        return unit;
+    }
+    // The sets of the base unit whose values print alike, found by their key.
+    if (!_value_sets) _value_sets = new Map(STRING_HASH, 16);
+    char *key = ValueKey(base, values, images);
+    Array *sets = static_cast<Array *>(_value_sets->GetValue(key));
+    if (!sets) {
+        sets = new Array(1);
+        _value_sets->Insert(key, sets);
+    } else {
+        Strings::free(key);
+    }
+    // Distinct values never share a copy; equal ones do.
+    for (unsigned i = 0; !uniquify_all && i < sets->Size(); i++) {
+        const ValueSet *set = static_cast<const ValueSet *>(sets->At(i));
+        if (!SameValues(set, values, images)) continue;
+        DeleteValues(values);
+        DeleteImages(images);
+        Strings::free(name);
+        return set->unit;
+    }
+    if (uniquify_all) {
+        if (!_uniq_counters) _uniq_counters = new Map(STRING_HASH, 4);
+        const char *key = base->Name() ? base->Name() : "";
+        const unsigned next = (unsigned)(uintptr_t)_uniq_counters->GetValue(key);
+        unsigned k = next ? next : 1;
+        char *candidate = nullptr;
+        VeriLibrary *library = base->GetLibrary();
+        for (;; k++) {
+            char *number = Strings::itoa((int)k);
+            candidate = Strings::concat(key, "_uniq_", number);
+            Strings::free(number);
+            if (!(library && library->GetModule(candidate, 1, 1)) && !IsElaboratorCopy(candidate)) break;
+            Strings::free(candidate);
+        }
+        if (MapItem *item = _uniq_counters->GetItem(key)) _uniq_counters->Insert(item->Key(), (void *)(uintptr_t)(k + 1), 1);
+        else _uniq_counters->Insert(Strings::dup(key), (void *)(uintptr_t)(k + 1));
+        Strings::free(name);
+        name = candidate;
+    } else if (!entries) {
+        Strings::free(name);
+        name = Strings::concat(base->Name() ? base->Name() : "", "_default");
+    }
+    VeriModule *copy = MakeCopy(base, name, values, at);
+    Strings::free(name);
+    if (!copy) {
+        DeleteValues(values);
+        DeleteImages(images);
+        return unit;
+    }
+    if (!entries && !uniquify_all) {
+        if (!_default_units) _default_units = new Set(POINTER_HASH, 4);
+        _default_units->Insert(base);
+    }
+    sets->InsertLast(new ValueSet{values, images, copy});
+    return copy;
+}
+
+// The values of every overridable parameter of the pristine unit under the actuals; listed
+// gets, per parameter, the image of a given value that differs from what its default gives
+// (owned strings), else null. Null after an error.
+static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array *listed, const VeriTreeNode *at)
+{
+    const Array *params = pristine->GetParameters();
+    const unsigned count = params ? params->Size() : 0;
+    Map *saved_values = VeriParamValueTable::GetLocalValues();
+    Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
+    VeriParamValueTable::Clear(0);
+    Array *values = new Array(count ? count : 1);
+    for (unsigned i = 0; i < count; i++) {
+        values->InsertLast(nullptr);
+        listed->InsertLast(nullptr);
+    }
+    const unsigned errors_before = MessagePrinter::ErrorCount();
+    int limit = RuntimeVariables::GetInt("veri_max_array_size");
+    if (limit < 0 || limit > 31) limit = 31;
+    // Given values first: the defaults that follow see them.
+    for (unsigned i = 0; i < count; i++) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
+        if (!param || !actual) continue;
+        if (param->IsTypeParam()) {
+            if (!actual->IsDataType() && !actual->GetId()) {
+                actual->Error("actual for type parameter '%s' should be a data type", param->Name() ? param->Name() : "");
+                continue;
+            }
+            char *image = TypeImage(actual);
+            char *own = TypeImage(param->GetInitialValue());
+            if (!Strings::equal(image, own)) listed->Insert(i, image);
+            else Strings::free(image);
+            Strings::free(own);
+            continue;
+        }
+        const VeriIdDef *named = actual->GetId();
+        if (actual->IsDataType() || (named && (named->IsTypeParam() || named->GetClassId() == ID_VeriTypeId || named->IsClassOrInterfaceType()))) {
+            actual->Error("value for parameter '%s' is not constant", param->Name() ? param->Name() : " ");
+            continue;
+        }
+        const int64_t width = actual->SizeSign(nullptr, nullptr);
+        const uint64_t magnitude = width < 0 ? (uint64_t)(-width) : (uint64_t)width;
+        if (magnitude > ((uint64_t)1 << limit)) {
+            actual->Error("expression size is larger than 2**%d bits", limit);
+            continue;
+        }
+        VeriBaseValue *value = EvaluateFor(actual, param);
+        if (!value) {
+            actual->Error("value for parameter '%s' is not constant", param->Name() ? param->Name() : " ");
+            continue;
+        }
+        values->Insert(i, value);
+        VeriParamValueTable::Register(param, value, nullptr, 0);
+    }
+    // The other parameters from their defaults.
+    Array own_values(count ? count : 1);
+    for (unsigned i = 0; i < count && MessagePrinter::ErrorCount() == errors_before; i++) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        if (!param || param->IsTypeParam() || values->At(i)) continue;
+        if (!param->GetInitialValue()) {
+            param->Error("parameter '%s' has no actual or default value", param->Name() ? param->Name() : "");
+            break;
+        }
+        VeriIdRef ref(param);
+        ref.SetLinefile(param->GetLinefile());
+        const int size = ClampSize(param->StaticSizeSign(nullptr, nullptr));
+        VeriBaseValue *value = ref.FitValueToId(ref.StaticEvaluateSized(size, nullptr, nullptr, 0), param, size, nullptr);
+        if (!value) continue;
+        own_values.InsertLast(value);
+        VeriParamValueTable::Register(param, value, nullptr, 0);
+    }
+    // A given value enters the name unless its default, under the other values, gives it too.
+    for (unsigned i = 0; i < count && MessagePrinter::ErrorCount() == errors_before; i++) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        const VeriBaseValue *given = static_cast<const VeriBaseValue *>(values->At(i));
+        if (!param || !given) continue;
+        VeriBaseValue *def = EvaluateFor(param->GetInitialValue(), param);
+        if (!def || !def->IsEqual(given, 0)) listed->Insert(i, ValueImage(given, at));
+        delete def;
+    }
+    for (unsigned i = 0; i < own_values.Size(); i++) delete static_cast<VeriBaseValue *>(own_values.At(i));
+    VeriParamValueTable::Restore(saved_values, saved_constraints);
+    if (MessagePrinter::ErrorCount() != errors_before) {
+        DeleteValues(values);
+        for (unsigned i = 0; i < listed->Size(); i++) Strings::free(static_cast<char *>(listed->At(i)));
+        listed->Reset();
+        return nullptr;
+    }
+    return values;
+}
+
+VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation,
+                                                  VeriModule *unit)
+{
+    if (!unit || unit->IsPrimitive() || unit->IsPackage() || !instantiation) return unit;
+    if (parent && parent->GetUnit()) KeepPristine(parent->GetUnit());
+    const Array *list = instantiation->GetParameterValues();
+    const bool given = list && list->Size();
+    const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
+    VeriModule *base = BaseOf(unit);
+    const bool is_copy = base != unit;
+    // A copy already stands for its values (a list kept by veri_preserve_parameter_override_list
+    // names them again).
+    if (is_copy && (!given || RuntimeVariables::GetInt("veri_preserve_parameter_override_list"))) return unit;
+    const bool needs_default = parent && !is_copy && HoldsGenerateConstructs(base);
+    bool missing_default = false;
+    const Array *own_params = base->GetParameters();
+    for (unsigned i = 0; !is_copy && own_params && i < own_params->Size(); i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(own_params->At(i));
+        if (param && !param->IsTypeParam() && !param->GetInitialValue()) missing_default = true;
+    }
+    if (!given && !needs_default && !uniquify_all && !missing_default) return unit;
+    if (uniquify_all && !given && !needs_default && !parent) return unit;
+    KeepPristine(base);
+    VeriModule *pristine = Pristine(base);
+    Array actuals(4);
+    ApplyOverrideList(pristine, given ? list : nullptr, instance, &actuals);
+    Array listed(4);
+    Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation);
+    if (!values) return unit;
+    VeriModule *target = UnitForValues(base, unit, values, &listed, instantiation, needs_default ? 1 : 0);
+    for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
+    Repoint(instantiation, target);
+    return target;
+}
+
+VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
+{
+    // Under veri_copy_top_before_static_elab the top is elaborated in a copy of its own.
+    const unsigned copy_top = top && !top->IsPackage() && RuntimeVariables::GetInt("veri_copy_top_before_static_elab");
+    if (!top || ((!_top_param_overrides || !_top_param_overrides->Size()) && !copy_top)) return top;
+    const Array *params = top->GetParameters();
+    Array actuals(4);
+    unsigned any = 0;
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        VeriExpression *value = param && param->Name() && _top_param_overrides
+                                    ? static_cast<VeriExpression *>(_top_param_overrides->GetValue(param->Name()))
+                                    : nullptr;
+        actuals.InsertLast(value);
+        if (value) any = 1;
+    }
+    if (!any && !copy_top) return top;
+    KeepPristine(top);
+    Array listed(4);
+    Array *values = EvaluateValueSet(Pristine(top), &actuals, &listed, top);
+    if (!values) return top;
+    unsigned entries = 0;
+    for (unsigned i = 0; i < listed.Size(); i++)
+        if (listed.At(i)) entries++;
+    VeriModule *target = top;
+    if (entries && RuntimeVariables::GetInt("veri_do_not_copy_top_level_module_for_param_change")) {
+        // The top is elaborated in place with the values.
+        for (unsigned i = 0; params && i < params->Size() && i < values->Size(); i++) {
+            const VeriBaseValue *value = static_cast<const VeriBaseValue *>(values->At(i));
+            VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+            VeriExpression *literal = value && param ? value->CreateExpression(param) : nullptr;
+            if (literal) param->SetInitialValue(literal);
+        }
+        DeleteValues(values);
+    } else {
+        target = UnitForValues(top, top, values, &listed, top, copy_top);
+    }
+    for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
+    return target;
+}
+
+void VeriStaticElaborator::GetDesignUnits(Array *out) const
+{
+    if (!out) return;
+    Set seen(POINTER_HASH, 16);
+    Array pending(16);
+    for (unsigned i = 0; _top_nodes && i < _top_nodes->Size(); i++) {
+        VeriModule *unit = static_cast<const VeriPseudoTreeNode *>(_top_nodes->At(i))->GetUnit();
+        if (unit && !seen.Get(unit)) {
+            seen.Insert(unit);
+            out->InsertLast(unit);
+        }
+    }
+    // Depth first without recursion, children in order.
+    for (unsigned i = _top_nodes ? _top_nodes->Size() : 0; i-- > 0;) pending.InsertLast(_top_nodes->At(i));
+    while (pending.Size()) {
+        const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(pending.RemoveLast());
+        VeriModule *unit = node->GetUnit();
+        if (unit && !seen.Get(unit)) {
+            seen.Insert(unit);
+            out->InsertLast(unit);
+        }
+        for (unsigned i = node->ChildCount(); i-- > 0;) pending.InsertLast(node->GetChild(i));
+    }
+}
+
+// ---- The end of a run ----
+
+void VeriStaticElaborator::FinishCopies(unsigned ok)
+{
+    for (unsigned i = _repointed ? _repointed->Size() : 0; i-- > 0;) {
+        Repointed *record = static_cast<Repointed *>(_repointed->At(i));
+        if (ok) {
+            delete record->name;
+            DeleteExpressions(record->values);
+        } else {
+            delete record->instantiation->SwapModuleName(record->name);
+            if (record->values) DeleteExpressions(record->instantiation->SwapParamValues(record->values));
+        }
+        delete record;
+    }
+    delete _repointed;
+    _repointed = nullptr;
+    if (!ok) {
+        // A failed run leaves no copy.
+        for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {
+            VeriModule *copy = static_cast<VeriModule *>(_copies->At(i));
+            if (VeriLibrary *library = copy->GetLibrary()) library->RemoveModule(copy);
+            delete copy;
+        }
+    }
+    delete _copies;
+    _copies = nullptr;
+    delete _copies_by_name;
+    _copies_by_name = nullptr;
+    delete _copy_origins;
+    _copy_origins = nullptr;
+    MapIterator it;
+    for (it.First(_pristine); MapItem *item = it.Item(); it.Next()) delete static_cast<VeriModule *>(item->Value());
+    delete _pristine;
+    _pristine = nullptr;
+    for (it.First(_value_sets); MapItem *item = it.Item(); it.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+        Array *sets = static_cast<Array *>(item->Value());
+        for (unsigned i = 0; i < sets->Size(); i++) {
+            ValueSet *set = static_cast<ValueSet *>(sets->At(i));
+            DeleteValues(set->values);
+            DeleteImages(set->images);
+            delete set;
+        }
+        delete sets;
+    }
+    delete _value_sets;
+    _value_sets = nullptr;
+    for (it.First(_long_names); MapItem *item = it.Item(); it.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+        Strings::free(static_cast<char *>(item->Value()));
+    }
+    delete _long_names;
+    _long_names = nullptr;
+    for (it.First(_uniq_counters); MapItem *item = it.Item(); it.Next())
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    delete _uniq_counters;
+    _uniq_counters = nullptr;
+    delete _default_units;
+    _default_units = nullptr;
+}

@@ -1,0 +1,433 @@
+// Parameter values and unit copies of `hdlx2 --elaborate-static`: the names of the copies
+// that override lists and -G values make, the messages of lists that cannot be applied, and
+// Yosys's own parameter elaboration (`chparam`, which `hierarchy -chparam` runs; this Yosys
+// asserts on the latter for designs with generate blocks) as the judge of the printed design.
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+    return n;
+}
+
+// The "unit NAME" lines of --param-values, in order.
+std::vector<std::string> Units(const std::string &out)
+{
+    std::vector<std::string> units;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("unit ", 0) == 0) units.push_back(line.substr(5));
+    return units;
+}
+
+class ParamCopies : public ToolDirTest {
+protected:
+    // Elaborates top of the source with the options; the print goes to p.v.
+    ToolRun Elaborate(const std::string &source, const std::vector<std::string> &options, const std::string &top = "top")
+    {
+        const std::string path = Write("src.sv", source);
+        std::vector<std::string> args = {"-m", "sv2017"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), {"--elaborate-static", "--top", top, "--param-values", "--print", dir + "/p.v", path});
+        return RunTool(args);
+    }
+};
+
+const char kTwoValues[] = R"(module m #(parameter P = 1) (input [P-1:0] a, output [P-1:0] y);
+  assign y = a;
+endmodule
+module top(input [4:0] a, output [4:0] y, z, w);
+  m #(.P(4)) u1 (.a(a[3:0]), .y(y[3:0]));
+  m #(.P(4)) u2 (.a(a[3:0]), .y(z[3:0]));
+  m #(.P(5)) u3 (.a(a), .y(w));
+endmodule
+)";
+
+const char kGenerateUnit[] = R"(module m #(parameter P = 2) (output [P-1:0] y);
+  genvar i;
+  for (i = 0; i < P; i = i + 1) begin : g
+    assign y[i] = 1'b1;
+  end
+endmodule
+module top(output [1:0] y);
+  m u (.y(y));
+endmodule
+)";
+
+TEST_F(ParamCopies, CopyNames)
+{
+    const std::string long_value = std::string(210, '1');
+    struct Case {
+        const char *name;
+        std::string source;
+        std::vector<std::string> options;
+        std::vector<std::string> units;
+    } const cases[] = {
+        {"equal_sets_share", kTwoValues, {}, {"top", "m(P=4)", "m(P=5)"}},
+        {"generate_unit_default", kGenerateUnit, {}, {"top", "m_default"}},
+        // A user unit of the name pushes the copy to a free one; the user unit stays.
+        {"default_name_taken", std::string(kGenerateUnit) + "module m_default; endmodule\n", {}, {"top", "m_default_1"}},
+        {"override_equal_to_default",
+         "module m #(parameter P = 8) (output [P-1:0] y); assign y = 0; endmodule\n"
+         "module top(output [7:0] y); m #(8) u (.y(y)); endmodule\n",
+         {},
+         {"top", "m"}},
+        {"non_escaped",
+         "module m #(parameter P = 4'b0) (output [3:0] y); assign y = P; endmodule\n"
+         "module top(output [3:0] y); m #(.P(4'b1010)) u (.y(y)); endmodule\n",
+         {"--set", "veri_create_non_escaped_names=1"},
+         {"top", "m_P_4_b1010"}},
+        {"uniquify_all_skips_taken",
+         "module m #(parameter P = 1) (output y); assign y = P; endmodule\n"
+         "module m_uniq_1; endmodule\n"
+         "module top(output a, b); m u1 (.y(a)); m u2 (.y(b)); endmodule\n",
+         {"--set", "veri_uniquify_all_instances=1"},
+         {"top", "m_uniq_2", "m_uniq_3"}},
+        {"long_name",
+         "module m #(parameter [209:0] P = 0) (output y); assign y = P[0]; endmodule\n"
+         "module top(output a, b); m #(.P(210'b" + long_value + ")) u1 (.y(a));\n"
+         "  m #(.P(210'b" + long_value + ")) u2 (.y(b)); endmodule\n",
+         {},
+         {"top", "m_renamed_due_excessive_length_1"}},
+        // Names whose images agree still get two copies.
+        {"distinct_values_never_share",
+         "module m #(parameter S = \"x\") (output y); initial $display(\"%s\", S); assign y = 1'b0; endmodule\n"
+         "module top(output a, b); m #(.S(\"a b\")) u1 (.y(a)); m #(.S(\"a_b\")) u2 (.y(b)); endmodule\n",
+         {},
+         {"top", "m(S=\"a_b\")", "m(S=\"a_b\")_1"}},
+        {"repeated_name_first_stands",
+         "module m #(parameter P = 0) (output [1:0] y); assign y = P; endmodule\n"
+         "module top(output [1:0] y); m #(.P(1), .P(2)) u (.y(y)); endmodule\n",
+         {},
+         {"top", "m(P=1)"}},
+        {"top_value", "module top #(parameter P = 1) (output [3:0] y); assign y = P; endmodule\n", {"-G", "P=3"}, {"top(P=3)"}},
+        {"top_value_in_place",
+         "module top #(parameter P = 1) (output [3:0] y); assign y = P; endmodule\n",
+         {"-G", "P=3", "--set", "veri_do_not_copy_top_level_module_for_param_change=1"},
+         {"top"}},
+        {"top_copied_before",
+         "module top #(parameter P = 1) (output [3:0] y); assign y = P; endmodule\n",
+         {"--set", "veri_copy_top_before_static_elab=1"},
+         {"top_default"}},
+        {"type_parameter",
+         "module m #(parameter type T = bit) (output T y); assign y = '1; endmodule\n"
+         "module top(output [7:0] a, output int b); m #(.T(logic [7:0])) u1 (.y(a)); m #(.T(int signed)) u2 (.y(b)); endmodule\n",
+         {},
+         {"top", "m(T=logic[7:0])", "m(T=int_signed)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Elaborate(c.source, c.options);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Units(run.out), c.units) << run.out << run.err;
+    }
+}
+
+// Each copy lists its own values; the top's copy takes the -G value.
+TEST_F(ParamCopies, ParamValuesPerUnit)
+{
+    const ToolRun run = Elaborate(R"(module sub #(parameter W = 1) (input [W-1:0] a, output [W-1:0] y);
+  assign y = a;
+endmodule
+module top #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y, output [2*W-1:0] z);
+  sub #(.W(W)) u (.a(a), .y(y));
+  sub #(W*2) v (.a({a, a}), .y(z));
+endmodule
+)",
+                                  {"-G", "W=8"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string values;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("unit ", 0) == 0 || line.rfind("param ", 0) == 0) values += line + "\n";
+    EXPECT_EQ(values, "unit top(W=8)\nparam W 32 00000000000000000000000000001000\n"
+                       "unit sub(W=8)\nparam W 32 00000000000000000000000000001000\n"
+                       "unit sub(W=16)\nparam W 32 00000000000000000000000000010000\n");
+    // No list is left and the print holds the copies only.
+    const std::string print = ReadFile(dir + "/p.v");
+    EXPECT_FALSE(Has(print, "#(.W(W))")) << print;
+    EXPECT_FALSE(Has(print, "module top ")) << print;
+    EXPECT_FALSE(Has(print, "module sub ")) << print;
+}
+
+// A -G value that does not read as an expression is a usage error.
+TEST_F(ParamCopies, UnreadableTopValue)
+{
+    const ToolRun run = Elaborate("module top #(parameter W = 1) (output [3:0] y); assign y = W; endmodule\n", {"-G", "W=(3"});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_TRUE(Has(run.err, "cannot read the value '(3' of -G W")) << run.err;
+}
+
+// A failed run leaves no copy: the units and their lists stay as analysed.
+TEST_F(ParamCopies, FailedRunLeavesNoCopy)
+{
+    const ToolRun run = Elaborate(R"(module m #(parameter P = 1) (output [3:0] y);
+  assign y = P;
+endmodule
+module top(output [3:0] a, b);
+  m #(.P(4)) u1 (.y(a));
+  m #(.Q(5)) u2 (.y(b));
+endmodule
+)",
+                                  {});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Has(run.err + run.out, "(VERI-1184)")) << run.err;
+    const std::string print = ReadFile(dir + "/p.v");
+    EXPECT_TRUE(Has(print, "m #(.P(4)) u1")) << print;
+    EXPECT_FALSE(Has(print, "m(P=4)")) << print;
+}
+
+TEST_F(ParamCopies, ListAndEvaluationMessages)
+{
+    const std::string wider = "{(2**23+1){1'b1}}";
+    struct Case {
+        const char *name;
+        std::string source;
+        std::vector<std::string> options;
+        const char *id;  // the message, exactly once
+        int status;
+    } const cases[] = {
+        {"too_many",
+         "module m #(parameter A = 1, B = 2) (output y); assign y = 0; endmodule\n"
+         "module top(output y); m #(1, 2, 3) u (.y(y)); endmodule\n",
+         {}, "(VERI-1150)", 0},
+        {"no_parameters",
+         "module m(output y); assign y = 0; endmodule\nmodule top(output y); m #(1) u (.y(y)); endmodule\n",
+         {}, "(VERI-1071)", 0},
+        {"missing_name",
+         "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
+         "module top(output y); m #(.Z(1)) u (.y(y)); endmodule\n",
+         {}, "(VERI-1184)", 1},
+        {"missing_name_interface",
+         "interface i #(parameter A = 1); endinterface\nmodule top; i #(.Z(1)) u (); endmodule\n",
+         {}, "(VERI-2065)", 1},
+        {"localparam_named",
+         "module m #(parameter A = 1) (output y); localparam L = 2; assign y = 0; endmodule\n"
+         "module top(output y); m #(.L(1)) u (.y(y)); endmodule\n",
+         {}, "(VERI-1196)", 1},
+        {"not_a_parameter",
+         "module m #(parameter A = 1) (output y); wire w; assign y = 0; endmodule\n"
+         "module top(output y); m #(.w(1)) u (.y(y)); endmodule\n",
+         {}, "(VERI-1262)", 1},
+        {"type_as_value",
+         "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
+         "module top #(parameter type T = bit) (output y); m #(.A(T)) u (.y(y)); endmodule\n",
+         {}, "(VERI-1159)", 1},
+        {"value_for_type",
+         "module m #(parameter type T = bit) (output y); assign y = 0; endmodule\n"
+         "module top(output y); m #(.T(3)) u (.y(y)); endmodule\n",
+         {}, "(VERI-1309)", 1},
+        {"no_default",
+         "module m #(parameter A) (output y); assign y = 0; endmodule\nmodule top(output y); m u (.y(y)); endmodule\n",
+         {}, "(VERI-1794)", 1},
+        {"too_wide",
+         "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
+         "module top(output y); m #(.A(" + wider + ")) u (.y(y)); endmodule\n",
+         {}, "(VERI-1820)", 1},
+        {"size_limit_read",
+         "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
+         "module top(output y); m #(.A(17'd5)) u (.y(y)); endmodule\n",
+         {"--set", "veri_max_array_size=4"}, "expression size is larger than 2**4 bits", 1},
+        {"enum_xz_in_two_state", "module top(output y); typedef enum bit [1:0] {A = 2'b1x} e; assign y = 0; endmodule\n",
+         {}, "(VERI-1259)", 1},
+        {"enum_implicit_after_xz", "module top(output y); typedef enum logic [1:0] {A = 2'bx0, B} e; assign y = 0; endmodule\n",
+         {}, "(VERI-1260)", 1},
+        {"enum_implicit_past_range", "module top(output y); typedef enum bit [1:0] {A = 3, B} e; assign y = 0; endmodule\n",
+         {}, "(VERI-1628)", 1},
+        {"enum_duplicate", "module top(output y); typedef enum int {A = 1, B = 1} e; assign y = 0; endmodule\n",
+         {}, "(VERI-1319)", 1},
+        {"enum_width", "module top(output y); typedef enum logic [3:0] {A = 3'd1} e; assign y = 0; endmodule\n",
+         {}, "width (3) must match enum width (4)", 1},
+        // The values of the instance's own parameters: only the copy with P = 3 runs past the range.
+        {"enum_per_instance",
+         "module m #(parameter P = 1) (output y); typedef enum bit [1:0] {A = P, B} e; assign y = 0; endmodule\n"
+         "module top(output a, b); m #(.P(3)) u1 (.y(a)); m #(.P(2)) u2 (.y(b)); endmodule\n",
+         {}, "(VERI-1628)", 1},
+        {"size_at_limit",
+         "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
+         "module top(output y); m #(.A(16'd5)) u (.y(y)); endmodule\n",
+         {"--set", "veri_max_array_size=4"}, "(VERI-1018)", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Elaborate(c.source, c.options);
+        EXPECT_EQ(run.status, c.status) << run.out << run.err;
+        EXPECT_EQ(Count(run.out + run.err, c.id), 1u) << run.out << run.err;
+    }
+}
+
+// ---- The Yosys judge ----
+
+struct JudgeCase {
+    const char *name;
+    const char *source;
+    std::vector<std::pair<std::string, std::string>> values;  // -G NAME=VALUE, in order
+};
+
+const JudgeCase kJudgeCases[] = {
+    {"widths", R"(module sub #(parameter W = 1) (input [W-1:0] a, output [W-1:0] y);
+  localparam D = W * 2;
+  wire [D-1:0] t = {a, ~a};
+  assign y = t[D-1:W] ^ t[W-1:0];
+endmodule
+module top #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y, output [2*W-1:0] z);
+  sub #(.W(W)) u (.a(a), .y(y));
+  sub #(W*2) v (.a({a, a}), .y(z));
+endmodule
+)",
+     {{"W", "3"}}},
+    {"widths_8", nullptr, {{"W", "8"}}},
+    {"generate", R"(module leaf #(parameter K = 1) (input [7:0] a, output [7:0] y);
+  assign y = a + K;
+endmodule
+module top #(parameter N = 2) (input [7:0] a, output [7:0] y, output [7:0] z);
+  wire [7:0] c [0:N];
+  assign c[0] = a;
+  genvar i;
+  for (i = 0; i < N; i = i + 1) begin : g
+    leaf #(.K(i + 2)) l (.a(c[i]), .y(c[i+1]));
+  end
+  assign y = c[N];
+  if (N > 2) begin : big
+    leaf #(.K(N * 3)) b (.a(a), .y(z));
+  end else begin : little
+    assign z = ~a;
+  end
+endmodule
+)",
+     {{"N", "3"}}},
+    {"generate_1", nullptr, {{"N", "1"}}},
+    {"clog2_typed_two", R"(module cnt #(parameter D = 2, parameter [3:0] K = 4'd1, parameter U = 7)
+  (input [$clog2(D)-1:0] a, output [$clog2(D)+3:0] y);
+  assign y = {K, a} + U;
+endmodule
+module top #(parameter D = 4, parameter [3:0] K = 4'd3) (input [$clog2(D)-1:0] a, output [$clog2(D)+3:0] y, output [$clog2(2*D)+3:0] z);
+  cnt #(.D(D), .K(K)) c1 (.a(a), .y(y));
+  cnt #(.U(2), .D(D * 2), .K(K + 1)) c2 (.a({1'b0, a}), .y(z));
+endmodule
+)",
+     {{"D", "16"}, {"K", "9"}}},
+    {"nested", R"(module leaf #(parameter W = 1) (input [W-1:0] a, output [W-1:0] y);
+  assign y = {a[0], a[W-1:1]};
+endmodule
+module mid #(parameter W = 2) (input [W-1:0] a, output [2*W-1:0] y);
+  leaf #(W*2) l (.a({a, ~a}), .y(y));
+endmodule
+module top #(parameter W = 3) (input [W:0] a, output [2*W+1:0] y, output [3:0] z);
+  mid #(.W(W+1)) m1 (.a(a), .y(y));
+  mid m2 (.a(a[1:0]), .y(z));
+endmodule
+)",
+     {{"W", "5"}}},
+};
+
+const char *SourceOf(size_t i)
+{
+    while (!kJudgeCases[i].source) i--;
+    return kJudgeCases[i].source;
+}
+
+// The modules Yosys lists for the base unit (its $paramod modules and the unit itself), and
+// the units of the print for it.
+size_t YosysCount(const std::string &ls, const std::string &base)
+{
+    size_t n = 0;
+    std::istringstream lines(ls);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string name = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        // Long parameter sets are named by a hash: $paramod$HASH\base.
+        const std::string tail = "\\" + base;
+        const bool hashed = name.rfind("$paramod$", 0) == 0 && name.size() > tail.size() &&
+                            name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+        if (name == base || name.rfind("$paramod\\" + base + "\\", 0) == 0 || hashed) n++;
+    }
+    return n;
+}
+
+size_t PrintCount(const std::string &ls, const std::string &base)
+{
+    size_t n = 0;
+    std::istringstream lines(ls);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string name = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        if (name == base || name.rfind(base + "(", 0) == 0 || name == base + "_default") n++;
+    }
+    return n;
+}
+
+TEST_F(ParamCopies, YosysChparamJudge)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";
+    std::string script;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < sizeof kJudgeCases / sizeof kJudgeCases[0]; i++) {
+        const JudgeCase &c = kJudgeCases[i];
+        SCOPED_TRACE(c.name);
+        const std::string src = Write(std::string(c.name) + "_src.sv", SourceOf(i));
+        const std::string print = dir + "/" + c.name + "_p.v";
+        std::vector<std::string> args = {"-m", "sv2017"};
+        std::string chparam;
+        for (const auto &[name, value] : c.values) {
+            args.insert(args.end(), {"-G", name + "=" + value});
+            chparam += "chparam -set " + name + " " + value + " top\n";
+        }
+        args.insert(args.end(), {"--elaborate-static", "--top", "top", "--print", print, src});
+        const ToolRun run = RunTool(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string n = c.name;
+        script += "log CASE " + n + "\ndesign -reset\nread_verilog -sv " + src + "\n" + chparam + "hierarchy -top top" +
+                  "\ntee -q -o " + n + "_gold.ls ls\nproc\nflatten\nrename -top gold\ndesign -stash gold\n"
+                  "read_verilog -sv " + print + "\nhierarchy -auto-top\ntee -q -o " + n + "_gate.ls ls\n"
+                  "select -assert-none $paramod*\nproc\nflatten\nrename -top gate\ndesign -stash gate\n"
+                  "design -copy-from gold -as gold gold\ndesign -copy-from gate -as gate gate\n"
+                  "equiv_make gold gate equiv\nhierarchy -top equiv\nequiv_simple\nequiv_induct\nequiv_status -assert\n";
+        names.push_back(n);
+    }
+    WriteFile(dir + "/judge.ys", script);
+    std::string log;
+    ASSERT_EQ(RunTool(dir, "yosys -q -s judge.ys", &log), 0) << log;
+    // Copies against the modules Yosys derives, per base unit.
+    for (const std::string &n : names) {
+        SCOPED_TRACE(n);
+        const std::string gold = ReadFile(dir + "/" + n + "_gold.ls");
+        const std::string gate = ReadFile(dir + "/" + n + "_gate.ls");
+        for (const char *base : {"sub", "leaf", "cnt", "mid"}) EXPECT_EQ(YosysCount(gold, base), PrintCount(gate, base)) << base << "\n" << gold << gate;
+    }
+}
+
+// The judge catches a print that differs: a source with one condition changed.
+TEST_F(ParamCopies, YosysJudgeCatchesAChangedCondition)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";
+    std::string changed = kJudgeCases[2].source;
+    const std::string from = "if (N > 2)";
+    changed.replace(changed.find(from), from.size(), "if (N > 3)");
+    const std::string src = Write("gold.sv", kJudgeCases[2].source);
+    const std::string other = Write("changed.sv", changed);
+    const std::string print = dir + "/p.v";
+    const ToolRun run = RunTool({"-m", "sv2017", "-G", "N=3", "--elaborate-static", "--top", "top", "--print", print, other});
+    ASSERT_EQ(run.status, 0) << run.err;
+    WriteFile(dir + "/judge.ys", "read_verilog -sv " + src + "\nchparam -set N 3 top\nhierarchy -top top\nproc\nflatten\nrename -top gold\n"
+                                 "design -stash gold\nread_verilog -sv " + print + "\nhierarchy -auto-top\nproc\nflatten\n"
+                                 "rename -top gate\ndesign -stash gate\ndesign -copy-from gold -as gold gold\n"
+                                 "design -copy-from gate -as gate gate\nequiv_make gold gate equiv\nhierarchy -top equiv\n"
+                                 "equiv_simple\nequiv_induct\nequiv_status -assert\n");
+    std::string log;
+    EXPECT_NE(RunTool(dir, "yosys -q -s judge.ys", &log), 0) << log;
+}
+
+} // namespace
