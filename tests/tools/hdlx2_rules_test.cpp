@@ -181,6 +181,13 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
         {"an initialised variable of a static task", "module m; task t; int x = 1; endtask endmodule",
          {"WARNING: variable 'x' must explicitly be declared as automatic or static (VERI-2013)"},
          "module m; task t; static int x = 1; endtask task automatic u; int y = 1; endtask endmodule"},
+        {"an initialised variable of a static function",
+         "module m; function int f(); int x = 1; return x; endfunction endmodule",
+         {"WARNING: variable 'x' must explicitly be declared as automatic or static (VERI-2013)"},
+         "module m; function automatic int f(); int x = 1; return x; endfunction "
+         "sequence s; int y = 1; (1, y = 2); endsequence endmodule "
+         "module automatic n; function int g(); int z = 1; return z; endfunction endmodule "
+         "class C; function int h(); int w = 1; return w; endfunction endclass"},
         {"an alias of nets of two widths", "module m; wire [3:0] a; wire [7:0] b; alias a = b; endmodule",
          {"ERROR: nets connected in alias statement must be type compatible (VERI-1462)"},
          "module m; wire [3:0] a; wire [3:0] b; alias a = b; endmodule"},
