@@ -289,6 +289,14 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          {"WARNING: elements or members of dynamic variables not declared in checker will not be referenced in checker "
           "(VERI-2590)"},
          "int q[4]; checker c(input logic ck); bit b; always_ff @(posedge ck) b <= q[0]; endchecker"},
+        {"a type named through an instance",
+         "module s; typedef int t; endmodule module m; s u(); u.t x; endmodule",
+         {"ERROR: hierarchical name cannot be used as type in this context (VERI-2450)"},
+         "interface I; typedef int t; logic v; modport mp(input v); endinterface "
+         "module m(I p, interface.mp q); typedef p.t pt; typedef q.t qt; pt x; endmodule"},
+        {"a type named through a name never declared", "module m; zz.t x; endmodule",
+         {"ERROR: 'zz' is not declared (VERI-1128)"},
+         "package P; typedef int t; endpackage module m; P::t x; endmodule"},
         {"a variable of an extern module never defined", "extern module e(input a); module m; e x; endmodule",
          {"ERROR: 'e' is declared as extern and is not fully defined (VERI-2081)"},
          "extern module e(input a); module e(input a); endmodule module m; e x; endmodule"},
