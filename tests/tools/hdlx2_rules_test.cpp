@@ -171,6 +171,10 @@ TEST_F(Hdlx2Rules, AmsUsageRules)
          {"WARNING: hierarchical assignment of a variable from another scope or module is not allowed in analog block "
           "(VERI-2111)"},
          "module c; real r; endmodule module m(inout electrical p); c u(); real r; analog r = 1; endmodule"},
+        {"a node alias outside an analog initial block",
+         "module m(inout electrical p, q); integer r; analog r = $analog_node_alias(p, \"m.q\"); endmodule",
+         {"ERROR: System function '$analog_node_alias' cannot be used outside the analog initial block (VERI-2116)"},
+         "module m(inout electrical p, q); integer r; analog initial r = $analog_node_alias(p, \"m.q\"); endmodule"},
     };
     Check(kAmsPrelude, "a.vams", "--kernel -m ams --var-usage", cases);
 }
