@@ -293,6 +293,12 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          {"WARNING: elements or members of dynamic variables not declared in checker will not be referenced in checker "
           "(VERI-2590)"},
          "int q[4]; checker c(input logic ck); bit b; always_ff @(posedge ck) b <= q[0]; endchecker"},
+        {"a clocking output read in the with clause of an array method statement",
+         "module m(input clk); int q[$]; logic o; clocking cb @(posedge clk); output o; endclocking "
+         "initial q.sort() with (item + cb.o); endmodule",
+         {"ERROR: clocking block output signal 'o' cannot be read (VERI-2196)"},
+         "module m(input clk); int q[$]; logic o; clocking cb @(posedge clk); output o; endclocking "
+         "initial q.sort() with (item + o); endmodule"},
         {"a type named through an instance",
          "module s; typedef int t; endmodule module m; s u(); u.t x; endmodule",
          {"ERROR: hierarchical name cannot be used as type in this context (VERI-2450)"},
