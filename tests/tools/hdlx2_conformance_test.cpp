@@ -35,6 +35,11 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 {
     static const std::map<std::string, std::vector<std::string>> expected = {
         {"classes/class_params_body.sv", {"VERI-2419"}},   // a class-body parameter becomes a localparam
+        // an initialised variable of a function without lifetime, outside classes
+        {"classes/derived_in_containers.sv", {"VERI-2013"}},
+        {"dpi/dpi_exports_tasks_functions.sv", {"VERI-2013"}},
+        {"subprogs/mw_header_forms_every.sv", {"VERI-2013"}},
+        {"subprogs/q4_tf_port_item_forms.sv", {"VERI-2013"}},
         {"classes/ifc_class_params_empty.sv", {"VERI-2419"}}, // a body parameter of an interface class is local
         {"classes/cls_iface_param_typedef_scope.sv", {"VERI-2419"}}, // likewise
         // operator overloading is read but not supported

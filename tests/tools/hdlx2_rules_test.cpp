@@ -171,6 +171,10 @@ TEST_F(Hdlx2Rules, AmsUsageRules)
          {"WARNING: hierarchical assignment of a variable from another scope or module is not allowed in analog block "
           "(VERI-2111)"},
          "module c; real r; endmodule module m(inout electrical p); c u(); real r; analog r = 1; endmodule"},
+        {"a node alias outside an analog initial block",
+         "module m(inout electrical p, q); integer r; analog r = $analog_node_alias(p, \"m.q\"); endmodule",
+         {"ERROR: System function '$analog_node_alias' cannot be used outside the analog initial block (VERI-2116)"},
+         "module m(inout electrical p, q); integer r; analog initial r = $analog_node_alias(p, \"m.q\"); endmodule"},
     };
     Check(kAmsPrelude, "a.vams", "--kernel -m ams --var-usage", cases);
 }
@@ -181,6 +185,13 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
         {"an initialised variable of a static task", "module m; task t; int x = 1; endtask endmodule",
          {"WARNING: variable 'x' must explicitly be declared as automatic or static (VERI-2013)"},
          "module m; task t; static int x = 1; endtask task automatic u; int y = 1; endtask endmodule"},
+        {"an initialised variable of a static function",
+         "module m; function int f(); int x = 1; return x; endfunction endmodule",
+         {"WARNING: variable 'x' must explicitly be declared as automatic or static (VERI-2013)"},
+         "module m; function automatic int f(); int x = 1; return x; endfunction "
+         "sequence s; int y = 1; (1, y = 2); endsequence endmodule "
+         "module automatic n; function int g(); int z = 1; return z; endfunction endmodule "
+         "class C; function int h(); int w = 1; return w; endfunction endclass"},
         {"an alias of nets of two widths", "module m; wire [3:0] a; wire [7:0] b; alias a = b; endmodule",
          {"ERROR: nets connected in alias statement must be type compatible (VERI-1462)"},
          "module m; wire [3:0] a; wire [3:0] b; alias a = b; endmodule"},
@@ -282,6 +293,20 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          {"WARNING: elements or members of dynamic variables not declared in checker will not be referenced in checker "
           "(VERI-2590)"},
          "int q[4]; checker c(input logic ck); bit b; always_ff @(posedge ck) b <= q[0]; endchecker"},
+        {"a clocking output read in the with clause of an array method statement",
+         "module m(input clk); int q[$]; logic o; clocking cb @(posedge clk); output o; endclocking "
+         "initial q.sort() with (item + cb.o); endmodule",
+         {"ERROR: clocking block output signal 'o' cannot be read (VERI-2196)"},
+         "module m(input clk); int q[$]; logic o; clocking cb @(posedge clk); output o; endclocking "
+         "initial q.sort() with (item + o); endmodule"},
+        {"a type named through an instance",
+         "module s; typedef int t; endmodule module m; s u(); u.t x; endmodule",
+         {"ERROR: hierarchical name cannot be used as type in this context (VERI-2450)"},
+         "interface I; typedef int t; logic v; modport mp(input v); endinterface "
+         "module m(I p, interface.mp q); typedef p.t pt; typedef q.t qt; pt x; endmodule"},
+        {"a type named through a name never declared", "module m; zz.t x; endmodule",
+         {"ERROR: 'zz' is not declared (VERI-1128)"},
+         "package P; typedef int t; endpackage module m; P::t x; endmodule"},
         {"a variable of an extern module never defined", "extern module e(input a); module m; e x; endmodule",
          {"ERROR: 'e' is declared as extern and is not fully defined (VERI-2081)"},
          "extern module e(input a); module e(input a); endmodule module m; e x; endmodule"},

@@ -38,15 +38,15 @@ unsigned Usable(const VeriTypeInfo *type)
 
 namespace {
 
-// A variable the declaration gives a static lifetime without writing it: of a task without
-// lifetime outside classes. Its initialiser runs once, which the lifetime is to say. (Static
-// functions with initialised variables are common enough in design code to be left alone.)
+// A variable the declaration gives a static lifetime without writing it: of a task or a
+// function without lifetime outside classes. Its initialiser runs once, which the lifetime is
+// to say. The local variables of sequences and properties are assigned at each attempt.
 unsigned IsImplicitlyStatic(const VeriDataDecl &decl, const VeriScope *scope)
 {
     if (!VeriNode::IsSystemVerilog() || !scope || (scope->GetFlags() & 2u)) return 0;
     if (decl.GetQualifier(VERI_AUTOMATIC) || decl.GetQualifier(VERI_STATIC)) return 0;
     const VeriIdDef *subprogram = scope->GetContainingSubprogram();
-    if (!subprogram || !subprogram->IsTask()) return 0;
+    if (!subprogram || subprogram->IsSequenceDeclId() || subprogram->IsPropertyDeclId()) return 0;
     const VeriModuleItem *subprogram_decl = subprogram->GetModuleItem();
     return subprogram_decl && !subprogram_decl->GetLifetime() && !scope->GetContainingClass() ? 1 : 0;
 }

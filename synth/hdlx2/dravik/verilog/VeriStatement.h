@@ -848,6 +848,7 @@ public:
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriExpression *GetArrayMethodWith() const override { return _with_expr; }
     void Resolve(VeriScope *scope, unsigned context) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
 
 protected:
     VeriExpression *_with_expr;

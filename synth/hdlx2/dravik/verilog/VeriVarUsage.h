@@ -248,6 +248,9 @@ void AnsiPortDecl(const VeriAnsiPortDecl *decl);
 // The type name of a declaration that resolution left unbound: "'%s' is not declared" unless a
 // unit of the work library, or a scope inside the unit, bears the name.
 void UndeclaredTypeName(const VeriIdRef &ref, const VeriVarUsageContext *context);
+// A dotted type name whose first name resolution left unbound: "hierarchical name cannot be
+// used as type in this context" when the name is declared, else "'%s' is not declared".
+void HierarchicalTypeName(const VeriSelectedName &name, const VeriVarUsageContext *context);
 // Analyses an item or statement and answers its flow state (null passes the state).
 unsigned Item(VeriModuleItem *item, VeriVarUsageContext *context, unsigned state);
 // The identifier is a variable whose data type is not a net type.

@@ -417,6 +417,13 @@ void VeriSystemFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kin
             Strings::free(text);
         }
     }
+    // A node alias is made once, before the analog simulation starts.
+    static const char *const aliases[] = {"analog_node_alias", "analog_port_alias"};
+    if (IsOneOf(name, aliases) && !(context && context->Has(Ctx::ANALOG) && context->Has(Ctx::INITIAL))) {
+        char *text = Strings::concat("$", name);
+        VeriVarUsageState::Error(this, "System function '%s' cannot be used outside %s", text, "the analog initial block");
+        Strings::free(text);
+    }
     VeriVarUsageGuard<unsigned> depth(VeriVarUsageState::sampled_value_depth,
                                       VeriVarUsageState::sampled_value_depth + sampled);
     const Array *args = GetArguments();

@@ -283,6 +283,8 @@ unsigned VeriDataDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
     const VeriName *type_name = type && type->IsTypeRef() ? type->GetTypeName() : nullptr;
     if (type_name && type_name->GetClassId() == ID_VeriIdRef && !type_name->GetId())
         VeriVarUsage::UndeclaredTypeName(*static_cast<const VeriIdRef *>(type_name), context);
+    else if (type_name && type_name->GetClassId() == ID_VeriSelectedName)
+        VeriVarUsage::HierarchicalTypeName(*static_cast<const VeriSelectedName *>(type_name), context);
     const unsigned force_ram = GetAttribute("force_ram") ? 1 : 0;
     for (unsigned i = 0; i < _ids.Size(); i++) {
         VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));

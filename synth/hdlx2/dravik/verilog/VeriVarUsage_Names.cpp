@@ -376,27 +376,72 @@ void VeriVarUsage::CheckCalledMember(const VeriName *name, const VeriVarUsageCon
 
 
 
+namespace {
+
+// A name resolution left unbound that is still to be reported: outside continuous code, not a
+// reserved word of a later edition, not a unit of the work library and not declared in a
+// block of the unit (elaboration binds those).
+unsigned UnboundNameToReport(const char *name, const VeriVarUsageContext *context)
+{
+    const VeriScope *present = VeriNode::_present_scope;
+    if (!name || !present || (context && !context->IsProcedural())) return 0;
+    // A reserved word of a later edition (uwire, logic ...) names a type of that edition.
+    if (VeriNode::IsKeyword(name, 5) || VeriNode::IsKeyword(name, 6)) return 0;
+    VeriLibrary *work = veri_file::GetWorkLibrary();
+    if (work && work->GetModule(name, 1, 1)) return 0;
+    const VeriIdDef *unit = present->GetContainingModule();
+    const VeriScope *unit_scope = unit ? unit->LocalScope() : nullptr;
+    return unit_scope && !DeclaredInScopeBelow(unit_scope, name, 0) ? 1 : 0;
+}
+
+} // namespace
+
 // The type name of a declaration that resolution left unbound names nothing unless it is a
 // unit of the work library or a block of the unit declares it (elaboration binds those).
 void VeriVarUsage::UndeclaredTypeName(const VeriIdRef &ref, const VeriVarUsageContext *context)
 {
     const char *name = ref.GetName();
-    const VeriScope *present = VeriNode::_present_scope;
-    if (!name || !present || (context && !context->IsProcedural())) return;
-    // A reserved word of a later edition (uwire, logic ...) names a type of that edition.
-    if (VeriNode::IsKeyword(name, 5) || VeriNode::IsKeyword(name, 6)) return;
-    VeriLibrary *work = veri_file::GetWorkLibrary();
-    if (work && work->GetModule(name, 1, 1)) return;
-    const VeriIdDef *unit = present->GetContainingModule();
-    const VeriScope *unit_scope = unit ? unit->LocalScope() : nullptr;
-    if (!unit_scope || DeclaredInScopeBelow(unit_scope, name, 0)) return;
+    if (!UnboundNameToReport(name, context)) return;
     // An extern declaration promises a unit the library does not hold yet.
+    VeriLibrary *work = veri_file::GetWorkLibrary();
     if (VeriModule *prototype = work ? work->GetExternModule(name, 1, 0) : nullptr) {
         VeriVarUsageState::Error(&ref, "'%s' is declared as extern and is not fully defined", name);
         prototype->Info("'%s' is declared here", name);
         return;
     }
     VeriVarUsageState::Error(&ref, "'%s' is not declared", name);
+}
+
+namespace {
+
+// A port of the unit around the present scope: of an interface type, its type names are
+// reached through it (a port of another type has none).
+unsigned IsPortOfPresentUnit(const VeriIdDef *id)
+{
+    if (id->IsPort() || id->IsInterfacePort()) return 1;
+    const VeriIdDef *unit = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
+    const Array *ports = unit ? unit->GetPortIds() : nullptr;
+    for (unsigned i = 0; ports && i < ports->Size(); i++)
+        if (ports->At(i) == id) return 1;
+    return 0;
+}
+
+} // namespace
+
+// A dotted type name whose first name resolution left unbound: a type is reached through a
+// package or class scope or a port of an interface, never through an instance or a variable.
+void VeriVarUsage::HierarchicalTypeName(const VeriSelectedName &name, const VeriVarUsageContext *context)
+{
+    const VeriExpression *root = &name;
+    while (root->GetClassId() == ID_VeriSelectedName && root->GetPrefix()) root = root->GetPrefix();
+    if (root == &name || root->GetClassId() != ID_VeriIdRef || root->GetId()) return;
+    const VeriIdRef &ref = *static_cast<const VeriIdRef *>(root);
+    if (!UnboundNameToReport(ref.GetName(), context)) return;
+    const VeriIdDef *found = VeriNode::_present_scope->Find(ref.GetName(), &ref);
+    if (!found)
+        VeriVarUsageState::Error(&ref, "'%s' is not declared", ref.GetName());
+    else if (!IsPortOfPresentUnit(found))
+        VeriVarUsageState::Error(&name, "hierarchical name cannot be used as type in this context");
 }
 
 void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)

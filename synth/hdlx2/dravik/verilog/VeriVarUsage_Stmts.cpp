@@ -419,6 +419,17 @@ unsigned IsInvalidLevel(const VeriExpression *level)
 
 } // namespace
 
+// 'q.sort() with (item.key)': the call in the with scope, where 'item' is declared, then
+// the with expression, read for every element.
+unsigned VeriArrayMethodCall::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, _scope ? _scope : VeriNode::_present_scope);
+    VeriVarUsage::Item(_left, context, state);
+    VeriVarUsage::Expr(_with_expr, context, VAR_USAGE_READ);
+    return state;
+}
+
 unsigned VeriSystemTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
