@@ -411,8 +411,8 @@ TEST_F(VhdlIdentifiersTest, StandardPackagesMarkWhatVhdl2008Added)
     const VhdlScope *numeric = ieee->GetPrimUnit("numeric_bit")->LocalScope();
     EXPECT_EQ(Marks(logic, "\"and\""), "std_ulogic_vector,std_ulogic:2008 std_ulogic_vector,std_ulogic_vector:all "
                                         "std_ulogic_vector:2008");
-    // The declared one and the implicit ones of both types.
-    EXPECT_EQ(Marks(logic, "to_string"), "std_ulogic:2008 std_ulogic_vector:2008 std_ulogic_vector:2008");
+    // The implicit one of std_ulogic and the declared one, which hides the implicit one of its type.
+    EXPECT_EQ(Marks(logic, "to_string"), "std_ulogic:2008 std_ulogic_vector:2008");
     EXPECT_EQ(Marks(numeric, "to_signed"), "integer,natural:all integer,signed:2008");
     EXPECT_EQ(Marks(numeric, "resize"), "unsigned,natural:all unsigned,unsigned:2008");
     // Lookups of VHDL-93 pass over the marked declarations; those of VHDL-2008 see them.
@@ -426,3 +426,102 @@ TEST_F(VhdlIdentifiersTest, StandardPackagesMarkWhatVhdl2008Added)
 }
 
 } // namespace
+
+// The subprograms of one region against the declarations of their name: overloads stand
+// beside each other, a homograph is refused unless it completes an earlier declaration, and a
+// homograph of a predefined operator hides it. The types are known (package STANDARD first).
+TEST_F(VhdlIdentifiersTest, SubprogramHomographsOfARegion)
+{
+    const struct {
+        const char *what;
+        const char *declarations;
+        const char *problems;
+    } rows[] = {
+        {"two bodies of one profile", "function f (a : integer) return bit is begin return '0'; end;\n"
+                                      "function f (b : integer) return bit is begin return '1'; end;\n",
+         "VHDL-1005 a homograph of 'f' is already declared in this region\n"},
+        {"parameters of one base type", "function f (a : integer) return bit is begin return '0'; end;\n"
+                                        "function f (b : natural) return bit is begin return '1'; end;\n",
+         "VHDL-1005 a homograph of 'f' is already declared in this region\n"},
+        {"two procedures without parameters", "procedure q is begin end;\nprocedure q is begin end;\n",
+         "VHDL-1005 a homograph of 'q' is already declared in this region\n"},
+        {"a function of a literal's type without parameters", "type t is (x, y);\n"
+                                                              "function x return t is begin return y; end;\n",
+         "VHDL-1005 a homograph of 'x' is already declared in this region\n"},
+        {"a function named like a signal", "signal f : bit;\nfunction f return bit is begin return '0'; end;\n",
+         "VHDL-1223 'f' is already declared in this region\n"},
+        {"a body whose parameter is of another subtype", "function f (a : integer) return bit;\n"
+                                                         "function f (a : natural) return bit is begin return '0'; end;\n",
+         "VHDL-1413 subprogram 'f' does not conform with its declaration\n"},
+        // Neighbours that stand beside each other.
+        {"overloads by parameter type", "function f (a : integer) return bit is begin return '0'; end;\n"
+                                        "function f (a : bit) return bit is begin return a; end;\n"
+                                        "function f (a, b : integer) return bit is begin return '0'; end;\n", ""},
+        {"overloads by result type", "function f (a : integer) return bit is begin return '0'; end;\n"
+                                     "function f (a : integer) return integer is begin return a; end;\n", ""},
+        {"a function and a procedure of one parameter list",
+         "function f (a : integer) return bit is begin return '0'; end;\nprocedure f (a : integer) is begin end;\n", ""},
+        {"a literal and a function of another result type",
+         "type t is (x, y);\nfunction x return integer is begin return 1; end;\n", ""},
+        {"a literal and a function with a parameter", "type t is (x, y);\nfunction x (a : bit) return t is begin return y; end;\n",
+         ""},
+        {"a declaration, its body and an overload", "function f (a : integer) return bit;\n"
+                                                    "function f (a : integer) return bit is begin return '0'; end;\n"
+                                                    "function f (a : bit) return bit is begin return a; end;\n", ""},
+        {"an explicit operator over the predefined one",
+         "type t is (x, y);\nfunction \"=\" (l, r : t) return boolean is begin return true; end;\n", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        AnalyzeText("d.vhd", std::string("entity e is end;\narchitecture a of e is\n") + row.declarations + "begin end;\n", 3);
+        std::string problems = Problems();
+        EXPECT_EQ(problems, row.problems);
+    }
+}
+
+// A package's subprogram and its body in the package body: the declaration stays the one
+// visible, it is given the body, and an explicit "=" of the package's type leaves no predefined
+// "=" beside it. Re-analysing either unit, then the reset, leave nothing dangling.
+TEST_F(VhdlIdentifiersTest, ADeclarationIsGivenItsBody)
+{
+    const std::string package = "package p is\n  type t is (x, y);\n  function \"=\" (l, r : t) return boolean;\n"
+                                "  function f (a : integer) return bit;\n  procedure q (a : integer);\nend;\n";
+    const std::string body = "package body p is\n"
+                             "  function \"=\" (l, r : t) return boolean is begin return true; end;\n"
+                             "  function f (a : integer) return bit is begin return '0'; end;\n"
+                             "  procedure q (a : integer) is begin end;\nend;\n";
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("b.vhd", body, 3), 1u) << Problems();
+    EXPECT_EQ(Problems(), "");
+    VhdlPrimaryUnit *p = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p");
+    ASSERT_TRUE(p && p->NumOfSecondaryUnits() == 1);
+    VhdlScope *body_scope = p->GetSecondaryUnitAt(0)->LocalScope();
+    ASSERT_TRUE(body_scope);
+    for (const char *name : {"f", "q", "\"=\""}) {
+        SCOPED_TRACE(name);
+        VhdlIdDef *declared = Declared("p", name);
+        ASSERT_TRUE(declared);
+        EXPECT_FALSE(declared->IsPredefinedOperator());
+        EXPECT_TRUE(declared->GetBody());
+        // Inside the body the name still stands for the declaration alone.
+        Set visible(POINTER_HASH);
+        body_scope->FindAllLocal(name, visible);
+        EXPECT_EQ(visible.Size(), 0u);
+        EXPECT_EQ(body_scope->FindLocal(name), declared);
+    }
+    const std::string operations = " " + ImplicitOperations(p->LocalScope());
+    EXPECT_EQ(operations.find(" =(t,t)"), std::string::npos) << operations;
+    EXPECT_NE(operations.find(" /=(t,t)"), std::string::npos) << operations;
+    // The body again: the old body goes and the declaration takes the new one.
+    ASSERT_EQ(AnalyzeText("b.vhd", body, 3), 1u) << Problems();
+    ASSERT_TRUE(Declared("p", "f"));
+    EXPECT_TRUE(Declared("p", "f")->GetBody());
+    // The package again, then its body.
+    ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("b.vhd", body, 3), 1u) << Problems();
+    EXPECT_EQ(Problems(), "");
+}

@@ -12,12 +12,14 @@
 namespace {
 
 // Whether a second declaration of a name may stand beside the first: overloadable names,
-// library names, the units of a secondary unit and the one it extends, and the deferred and
-// full declarations of a constant.
+// library names, a design unit's name and a declaration inside the unit (which hides it), the
+// units of a secondary unit and the one it extends, and the deferred and full declarations of
+// a constant.
 unsigned MayStandBeside(VhdlIdDef *existing, VhdlIdDef *id, unsigned in_extended_scope)
 {
     if (!existing->IsHomograph(id, 0) || !id->IsHomograph(existing, 0)) return 1;
     if (existing->IsLibrary() || id->IsLibrary()) return 1;
+    if (existing->IsDesignUnit() != id->IsDesignUnit()) return 1;
     if (in_extended_scope && existing->IsDesignUnit() && id->IsDesignUnit()) return 1;
     return 0;
 }
