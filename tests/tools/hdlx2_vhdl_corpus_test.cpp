@@ -314,6 +314,69 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     }
 }
 
+// The host's package STANDARD of the edition is there in a plain run on either road: two
+// bodies whose parameters are of one base type (a subtype of STANDARD and its type) are
+// homographs, and names of STANDARD that the edition lacks leave their overloads apart. A file
+// given into library std stands instead of it.
+TEST_F(VhdlCorpusTest, ThePackageStandardOfTheEditionIsBuiltIn)
+{
+    auto Bodies = [](const std::string &first, const std::string &second) {
+        return "entity e is end;\narchitecture a of e is\n"
+               "  function f (x : " + first + ") return integer is begin return 1; end;\n"
+               "  function f (x : " + second + ") return integer is begin return 2; end;\nbegin\nend;\n";
+    };
+    // The homograph, then the architecture it is in.
+    const char *const kRefused = "VHDL-1005 VHDL-1284";
+    const struct {
+        const char *what, *hdlx2_std, *ghdl_std;  // no GHDL judge without ghdl_std
+        std::string text;
+        const char *ids;
+    } rows[] = {
+        {"TIME and DELAY_LENGTH in VHDL-93", "93", "93", Bodies("time", "delay_length"), kRefused},
+        {"TIME and INTEGER in VHDL-93", "93", "93", Bodies("time", "integer"), ""},
+        {"INTEGER and POSITIVE in VHDL-87", "87", "87", Bodies("integer", "positive"), kRefused},
+        {"CHARACTER and STRING in VHDL-87", "87", "87", Bodies("character", "string"), ""},
+        {"INTEGER_VECTOR twice in VHDL-2008", "2008", "08", Bodies("integer_vector", "integer_vector"), kRefused},
+        {"INTEGER_VECTOR and REAL_VECTOR in VHDL-2008", "2008", "08", Bodies("integer_vector", "real_vector"), ""},
+        {"FILE_ORIGIN_KIND twice in VHDL-2019", "2019", "", Bodies("file_origin_kind", "file_origin_kind"), kRefused},
+        {"FILE_ORIGIN_KIND twice in VHDL-2008, which lacks it", "2008", "", Bodies("file_origin_kind", "file_origin_kind"), ""},
+    };
+    const size_t n = sizeof rows / sizeof rows[0];
+    const bool ghdl = HaveGhdl();
+    std::vector<ToolRun> runs(2 * n), judges(n);
+    for (size_t i = 0; i < n; i++) Write("row" + std::to_string(i) + ".vhd", rows[i].text);
+    RunOnThreads(2 * n, 4, [&](size_t k) {
+        const size_t i = k / 2;
+        const std::string file = "row" + std::to_string(i) + ".vhd";
+        runs[k] = Run(std::string(k % 2 ? "--kernel " : "") + "-l --vhdl-std " + rows[i].hdlx2_std + " " + file);
+        if (ghdl && k % 2 == 0 && *rows[i].ghdl_std) judges[i] = Ghdl(rows[i].ghdl_std, file, "ghdl_std" + std::to_string(i));
+    });
+    for (size_t k = 0; k < 2 * n; k++) {
+        const auto &row = rows[k / 2];
+        SCOPED_TRACE(std::string(row.what) + (k % 2 ? " (kernel)" : " (host)"));
+        std::string ids;
+        for (const std::string &id : ProblemIds(runs[k])) ids += (ids.empty() ? "" : " ") + id;
+        EXPECT_EQ(ids, row.ids) << runs[k].out << runs[k].err;
+        EXPECT_EQ(runs[k].status, *row.ids ? 1 : 0);
+        EXPECT_TRUE(HasLine(runs[k].out, "unit package standard library='std' ports=0")) << runs[k].out;
+        if (k % 2 == 0 && ghdl && *row.ghdl_std) {
+            EXPECT_EQ(judges[k / 2].status != 0, *row.ids != 0) << judges[k / 2].out;
+        }
+    }
+    // A package STANDARD of the user's own, given into library std: the one listed, and its
+    // (missing) types leave the two bodies apart.
+    Write("standard.vhd", "package standard is\nend;\n");
+    for (const char *road : {"", "--kernel "}) {
+        SCOPED_TRACE(*road ? "kernel" : "host");
+        ToolRun run = Run(std::string(road) + "-l --vhdl-std 93 -w std standard.vhd -w work row0.vhd");
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
+        size_t listed = 0;
+        for (const std::string &line : hdlx2_test::SplitLines(run.out)) listed += line.rfind("unit package standard ", 0) == 0;
+        EXPECT_EQ(listed, 1u) << run.out;
+    }
+}
+
 // The sources of GHDL's own libraries, located through the package manager.
 std::string GhdlSourceDir()
 {
@@ -406,7 +469,9 @@ TEST_F(VhdlCorpusTest, UnitsAreListedWithTheirLibraries)
         if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) units.push_back(line);
     }
     EXPECT_EQ(infos, (std::vector<std::string>{"(VHDL-1012)", "(VHDL-1010)", "(VHDL-1014)", "(VHDL-1013)"}));
-    EXPECT_EQ(units, (std::vector<std::string>{"unit entity e library='work' ports=2",
+    // The host's package STANDARD comes first, in library std.
+    EXPECT_EQ(units, (std::vector<std::string>{"unit package standard library='std' ports=0",
+                                               "unit entity e library='work' ports=2",
                                                "unit architecture e(rtl) library='work' ports=0",
                                                "unit package p library='work' ports=0",
                                                "unit package_body p library='work' ports=0", "top e library='work'"}));
@@ -416,7 +481,8 @@ TEST_F(VhdlCorpusTest, UnitsAreListedWithTheirLibraries)
     units.clear();
     for (const std::string &line : hdlx2_test::SplitLines(run.out))
         if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) units.push_back(line);
-    EXPECT_EQ(units, (std::vector<std::string>{"unit entity e library='l1' ports=2",
+    EXPECT_EQ(units, (std::vector<std::string>{"unit package standard library='std' ports=0",
+                                               "unit entity e library='l1' ports=2",
                                                "unit architecture e(rtl) library='l1' ports=0",
                                                "unit package p library='l1' ports=0",
                                                "unit package_body p library='l1' ports=0",
