@@ -257,10 +257,20 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         return "entity top is end;\narchitecture rtl of top is\n  signal x, y, z, w : bit;\nbegin\n"
                "  u : entity work.sub port map " + map + ";\nend;\n";
     };
+    // Calls of subprograms that their names alone denote (g has a defaulted parameter).
+    const std::string kPackage = "package p is\n  function f (x, y : integer) return integer;\n"
+                                 "  function g (x : integer; y : integer := 0) return integer;\n"
+                                 "  procedure q (a : integer; r : out integer);\nend;\n";
+    auto Call = [](const std::string &call) {
+        return "use work.p.all;\nentity c is end;\narchitecture rtl of c is\nbegin\n  process\n"
+               "    variable n : integer;\n  begin\n    n := " + call + ";\n    wait;\n  end process;\nend;\n";
+    };
     const struct {
         const char *what;
         std::string faulty, corrected;
         std::string message;  // lines the output holds, each up to its end
+        // The host takes a missing input port or parameter for a warning: the kernel's road
+        // reports the error.
         bool kernel = false;
     } rows[] = {
         {"a signal generic", "entity e is generic (signal g : bit); end;\n",
@@ -283,7 +293,18 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "formal 'a' is already associated (VHDL-1082)"},
         {"four actuals for three ports", kSub + Instance("(x, y, z, w)"), kSub + Instance("(x, y, z)"),
          "'sub' has only 3 ports (VHDL-1348)\n" + std::string(" 'sub' is declared here (VHDL-1259)")},
-        // The host takes a missing input for a warning; the kernel reports the error.
+        {"a parameter named twice in a call", kPackage + Call("f(x => 1, x => 2)"), kPackage + Call("f(x => 1, y => 2)"),
+         "formal 'x' is already associated (VHDL-1082)"},
+        {"a positional actual after a named one in a call", kPackage + Call("f(x => 1, 2)"), kPackage + Call("f(y => 2, x => 1)"),
+         "positional association cannot follow named association (VHDL-1187)"},
+        {"three actuals for two parameters", kPackage + Call("f(1, 2, 3)"), kPackage + Call("f(1, 2)"),
+         "'f' expects 2 arguments (VHDL-1311)\n" + std::string(" 'f' is declared here (VHDL-1259)")},
+        {"a parameter without actual", kPackage + Call("f(y => 2)"), kPackage + Call("f(1, 2) + g(3)"),
+         "formal 'x' has no actual or default value (VHDL-1081)", true},
+        {"an out parameter without actual", kPackage + Call("0;\n    q(1)"), kPackage + Call("0;\n    q(1, n)"),
+         "formal 'r' of mode 'out' must have an associated actual (VHDL-1437)"},
+        {"a procedure called without its actual", kPackage + Call("0;\n    q"), kPackage + Call("0;\n    q(r => n, a => 1)"),
+         "formal 'a' has no actual or default value (VHDL-1081)", true},
         {"an input port without actual", kSub + Instance("(a => x, c => z)"), kSub + Instance("(a => x, b => y, c => z)"),
          "formal port 'b' has no actual or default value (VHDL-1768)", true},
     };

@@ -525,3 +525,63 @@ TEST_F(VhdlIdentifiersTest, ADeclarationIsGivenItsBody)
     ASSERT_EQ(AnalyzeText("b.vhd", body, 3), 1u) << Problems();
     EXPECT_EQ(Problems(), "");
 }
+
+// Calls of a subprogram that its name alone denotes are associated with its parameters; a
+// name of several declarations, or a function whose result a call might index, is left alone.
+TEST_F(VhdlIdentifiersTest, CallsOfASoleSubprogramAssociateTheirActuals)
+{
+    const std::string package = "package p is\n"
+                                "  function f (x, y : integer) return integer;\n"
+                                "  procedure q (a : integer; r : out integer);\n"
+                                "  procedure s (v : bit_vector(1 downto 0));\n"
+                                "  function o (x : integer) return integer;\n  function o (x : bit) return integer;\n"
+                                "  function h (x : integer := 0) return bit_vector;\n"
+                                "end;\n";
+    const struct {
+        const char *what;
+        const char *statements;
+        const char *problems;
+    } rows[] = {
+        {"a parameter named twice", "n := f(x => 1, x => 2);",
+         "VHDL-1082 formal 'x' is already associated\nVHDL-1081 formal 'y' has no actual or default value\n"},
+        {"a positional actual after a named one", "n := f(x => 1, 2);",
+         "VHDL-1187 positional association cannot follow named association\n"},
+        {"one actual too many", "n := f(1, 2, 3);", "VHDL-1311 'f' expects 2 arguments\n"},
+        {"a parameter left out", "n := f(y => 1);", "VHDL-1081 formal 'x' has no actual or default value\n"},
+        {"an out parameter left out", "q(1);", "VHDL-1437 formal 'r' of mode 'out' must have an associated actual\n"},
+        {"a procedure called without actuals", "q;",
+         "VHDL-1081 formal 'a' has no actual or default value\n"
+         "VHDL-1437 formal 'r' of mode 'out' must have an associated actual\n"},
+        {"a partial formal with open", "s(v(0) => '1', v(1) => open);",
+         "VHDL-1346 partially associated formal 'v' cannot have actual 'open'\n"},
+        // Neighbours that pass.
+        {"named actuals in reverse order", "n := f(y => 2, x => 1); q(r => n, a => 1);", ""},
+        {"partial formals once each", "s(v(0) => '1', v(1) => '0');", ""},
+        {"an overloaded name", "n := o(1, 2, 3);", ""},
+        {"a function whose defaults allow indexing its result", "b := h(1, 2);", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+        AnalyzeText("c.vhd",
+                    std::string("use work.p.all;\nentity e is end;\narchitecture a of e is\nbegin\n  process\n"
+                                "    variable n : integer;\n    variable b : bit;\n  begin\n    ") +
+                        row.statements + "\n    wait;\n  end process;\nend;\n",
+                    3);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+    // Inside the package body the calls reach the declarations, their bodies linked, and a
+    // function may call itself.
+    vhdl_file::Reset();
+    ResetMessagePrinterForTest();
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd", "package p is function f (x : integer) return integer; end;\n"
+                                   "package body p is\n  function f (x : integer) return integer is\n  begin\n"
+                                   "    if x = 0 then return 1; end if;\n    return f(x => x - 1);\n  end;\nend;\n",
+                          3),
+              1u);
+    EXPECT_EQ(Problems(), "");
+}

@@ -358,6 +358,30 @@ void VhdlScope::FindAllLocal(const char *name, Set &ids) const
         if (item->Value()) ids.Insert(item->Value());
 }
 
+void VhdlScope::FindAllVisible(const char *name, Set &ids) const
+{
+    if (!name) return;
+    // A secondary unit's chain leads to the unit it extends, which extends none: two levels.
+    const VhdlScope *chains[2] = {this, nullptr};
+    for (unsigned chain = 0; chain < 2 && chains[chain]; chain++) {
+        for (const VhdlScope *scope = chains[chain]; scope && ids.Size() < 2; scope = scope->_upper_scope) {
+            scope->FindAllLocal(name, ids);
+            if (scope->_extended_scope && !chain) chains[1] = scope->_extended_scope;
+            if (scope->_visible_ids)
+                for (MapItem *item = scope->_visible_ids->GetItem(name); item;
+                     item = scope->_visible_ids->GetNextSameKeyItem(item))
+                    if (item->Value()) ids.Insert(item->Value());
+            for (unsigned i = 0; scope->_use_clauses && i + 1 < scope->_use_clauses->Size(); i += 2) {
+                const VhdlScope *used = (const VhdlScope *)scope->_use_clauses->At(i);
+                const char *only = (const char *)scope->_use_clauses->At(i + 1);
+                if (!used || (only && !Strings::equal(only, name))) continue;
+                used->FindAllLocal(name, ids);
+                if (!used->_upper_scope && used->_extended_scope) used->_extended_scope->FindAllLocal(name, ids);
+            }
+        }
+    }
+}
+
 unsigned VhdlScope::Contains(const VhdlIdDef *id, unsigned search_outer) const
 {
     if (!id || !id->Name()) return 0;

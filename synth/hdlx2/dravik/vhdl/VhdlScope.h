@@ -96,6 +96,10 @@ public:
     VhdlIdDef *FindInUseClauses(const char *name, VhdlScope **found_in) const;
     // Adds every identifier declared here under the name to the set.
     void FindAllLocal(const char *name, Set &ids) const;
+    // Adds the identifiers of the name visible here to the set: every one declared along the
+    // enclosing chain, in the scopes the chain extends and in the scopes its use clauses name;
+    // stops once the set holds two (enough to tell a name that denotes one declaration).
+    void FindAllVisible(const char *name, Set &ids) const;
     // Whether the identifier is declared here (or, with search_outer, in an enclosing scope).
     unsigned Contains(const VhdlIdDef *id, unsigned search_outer) const;
 
