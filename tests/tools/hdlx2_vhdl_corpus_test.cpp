@@ -261,6 +261,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     const std::string kPackage = "package p is\n  function f (x, y : integer) return integer;\n"
                                  "  function g (x : integer; y : integer := 0) return integer;\n"
                                  "  procedure q (a : integer; r : out integer);\nend;\n";
+    const std::string kWaits = "package p is procedure w (t : time); end;\n"
+                               "package body p is procedure w (t : time) is begin wait for t; end; end;\nuse work.p.all;\n";
     auto Call = [](const std::string &call) {
         return "use work.p.all;\nentity c is end;\narchitecture rtl of c is\nbegin\n  process\n"
                "    variable n : integer;\n  begin\n    n := " + call + ";\n    wait;\n  end process;\nend;\n";
@@ -303,6 +305,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "formal 'x' has no actual or default value (VHDL-1081)", true},
         {"an out parameter without actual", kPackage + Call("0;\n    q(1)"), kPackage + Call("0;\n    q(1, n)"),
          "formal 'r' of mode 'out' must have an associated actual (VHDL-1437)"},
+        {"a waiting procedure called from a function",
+         kWaits + "package b is function f return integer; end;\n"
+                  "package body b is function f return integer is begin w(1 ns); return 1; end; end;\n",
+         kWaits + "package b is procedure g; end;\npackage body b is procedure g is begin w(1 ns); end; end;\n",
+         "wait statement is not allowed inside a function (VHDL-1433)"},
+        {"a waiting procedure called from a process with a sensitivity list",
+         kWaits + "entity d is end;\narchitecture r of d is signal s : bit; begin process (s) begin w(1 ns); end process; end;\n",
+         kWaits + "entity d is end;\narchitecture r of d is signal s : bit; begin process begin w(1 ns); end process; end;\n",
+         "process cannot have both a wait statement and a sensitivity list (VHDL-1195)"},
         {"a procedure called without its actual", kPackage + Call("0;\n    q"), kPackage + Call("0;\n    q(r => n, a => 1)"),
          "formal 'a' has no actual or default value (VHDL-1081)", true},
         {"an input port without actual", kSub + Instance("(a => x, c => z)"), kSub + Instance("(a => x, b => y, c => z)"),

@@ -585,3 +585,49 @@ TEST_F(VhdlIdentifiersTest, CallsOfASoleSubprogramAssociateTheirActuals)
               1u);
     EXPECT_EQ(Problems(), "");
 }
+
+// A wait statement, written or in a called procedure, is refused in a function and in a process
+// with a sensitivity list; a procedure that waits may be declared anywhere and called from a
+// process without one.
+TEST_F(VhdlIdentifiersTest, WaitStatementsReachTheirCallers)
+{
+    const char *const kFunction = "VHDL-1433 wait statement is not allowed inside a function\n";
+    const char *const kSensitive = "VHDL-1195 process cannot have both a wait statement and a sensitivity list\n";
+    const struct {
+        const char *what;
+        const char *declarations, *statements;
+        const char *problems;
+    } rows[] = {
+        {"a wait in a function", "function f return integer is begin wait for 1 ns; return 1; end;\n", "", kFunction},
+        {"a waiting procedure called from a function",
+         "function f return integer is begin w(1 ns); return 1; end;\n", "", kFunction},
+        {"a waiting procedure called through another", "procedure v is begin w(1 ns); end;\n"
+                                                       "function f return integer is begin v; return 1; end;\n",
+         "", kFunction},
+        {"a wait in a process with a sensitivity list", "", "process (s) begin wait for 1 ns; end process;\n", kSensitive},
+        {"a waiting procedure called from such a process", "", "process (s) begin w(1 ns); end process;\n", kSensitive},
+        {"two waits in a function, reported once", "function f return integer is begin wait; wait; return 1; end;\n", "",
+         kFunction},
+        // Neighbours that pass.
+        {"a waiting procedure called from a process", "", "process begin w(1 ns); end process;\n", ""},
+        {"a procedure without wait called from a function", "procedure v is begin end;\n"
+                                                            "function f return integer is begin v; return 1; end;\n",
+         "", ""},
+        {"a waiting procedure declared in a process with a sensitivity list", "",
+         "process (s) procedure v is begin wait for 1 ns; end; begin end process;\n", ""},
+    };
+    const std::string package = "package p is procedure w (t : time); end;\n"
+                                "package body p is procedure w (t : time) is begin wait for t; end; end;\n";
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+        AnalyzeText("c.vhd",
+                    std::string("use work.p.all;\nentity e is end;\narchitecture a of e is\n  signal s : bit;\n") +
+                        row.declarations + "begin\n" + row.statements + "end;\n",
+                    3);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+}

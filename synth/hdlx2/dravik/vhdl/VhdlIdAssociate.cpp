@@ -7,7 +7,9 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
+#include "VhdlSpecification.h"
 #include "VhdlIdDef.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
@@ -124,6 +126,13 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
             element->Error("formal '%s' is already associated", formal->Name());
         const VhdlDiscreteRange *actual = element ? element->ActualPart() : nullptr;
         if (actual && !actual->IsOpen()) associated.Insert(formal->Name());
+    }
+    // A called procedure that waits makes its caller wait.
+    if (IsProcedure() && kind != 313 && kind != 342 && _present_scope) {
+        const VhdlSubprogramBody *body = GetBody();
+        const VhdlSpecification *spec = body ? body->GetSpec() : nullptr;
+        const VhdlScope *body_scope = spec ? spec->LocalScope() : nullptr;
+        if (body_scope && (body_scope->GetFlags() & VHDL_SCOPE_WAIT)) _present_scope->MarkWaitStatement(anchor);
     }
     if (context || !complete || primitive) return 1;
     const unsigned count = NumOfFormals(callee, kind);

@@ -161,10 +161,10 @@ VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
     if (visible.Size() != 1) return nullptr;
     VhdlIdDef *id = (VhdlIdDef *)visible.GetLast();
     if (!id || !id->IsSubprogram() || id->IsPredefinedOperator() || id->IsAlias() || id->IsGeneric() ||
-        id->HasSourceDecl() || id->GetGenerics() || !id->GetSpec() || !id->NumOfArgs())
+        id->HasSourceDecl() || id->GetGenerics() || !id->GetSpec())
         return nullptr;
-    // A function whose parameters all have defaults may be called without them and its
-    // result indexed: such a name is left to resolution.
+    // A function whose parameters all have defaults (or that has none) may be called without
+    // actuals and its result indexed: such a name is left to resolution.
     if (id->IsFunction()) {
         unsigned defaults = 0;
         for (unsigned i = 0; i < id->NumOfArgs(); i++) defaults += id->GetArg(i) && id->GetArg(i)->HasDefaultValue();

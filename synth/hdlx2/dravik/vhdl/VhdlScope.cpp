@@ -170,6 +170,25 @@ VhdlScope *VhdlScope::GetContainingProcessScope()
     return nullptr;
 }
 
+void VhdlScope::MarkWaitStatement(const VhdlTreeNode *at)
+{
+    for (VhdlScope *scope = this; scope; scope = scope->_upper_scope) {
+        const VhdlIdDef *owner = scope->_owner;
+        if (owner && owner->IsSubprogram()) {
+            if (owner->IsFunction() && at && !(scope->_flags & VHDL_SCOPE_WAIT))
+                at->Error("wait statement is not allowed inside a function");
+            scope->_flags |= VHDL_SCOPE_WAIT;
+            return;
+        }
+        if (scope->_flags & VHDL_SCOPE_PROCESS) {
+            if ((scope->_flags & VHDL_SCOPE_SENSITIVITY) && at && !(scope->_flags & VHDL_SCOPE_WAIT))
+                at->Error("process cannot have both a wait statement and a sensitivity list");
+            scope->_flags |= VHDL_SCOPE_WAIT;
+            return;
+        }
+    }
+}
+
 // ==== Declarations ====
 
 unsigned VhdlScope::Declare(VhdlIdDef *id)

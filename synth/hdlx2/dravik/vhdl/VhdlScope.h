@@ -65,6 +65,11 @@ public:
     // The owner of the nearest scope, this one or an enclosing one, owned by a subprogram.
     VhdlIdDef *GetContainingSubprogram() const;
     VhdlScope *GetContainingProcessScope();
+    // A wait statement here, written or in a called procedure: the nearest scope owned by a
+    // subprogram is marked as holding one ("wait statement is not allowed inside a function"
+    // when it is a function's), else the nearest process scope ("process cannot have both a
+    // wait statement and a sensitivity list" when it has one); messages at the node.
+    void MarkWaitStatement(const VhdlTreeNode *at);
 
     // ---- Declarations ----
     // Enters the identifier unless a homograph of it is declared here already (error

@@ -413,6 +413,7 @@ void VhdlReportStatement::CollectChildren(VhdlChildren &children) const
 VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *condition, VhdlExpression *timeout)
     : _sensitivity_clause(sensitivity_clause), _condition(condition), _timeout(timeout)
 {
+    if (_present_scope) _present_scope->MarkWaitStatement(this);
 }
 
 VhdlWaitStatement::~VhdlWaitStatement()
