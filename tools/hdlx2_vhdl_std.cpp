@@ -5,19 +5,18 @@
 // command line is given into that library.
 #include "hdlx2_vhdl_std.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "Message.h"
 #include "dravik_stream.h"
+#include "hdlx2_std.h"
 #include "hdlx2_utility.h"
 #include "vhdl_file.h"
 
 namespace {
 
 constexpr const char *kStandardPath = "standard.vhd";
-constexpr const char *kStdLibrary = "std";
 
 // The reader's dialects: 1 VHDL-1987, 0 VHDL-1993, 2 VHDL-2000, 3 VHDL-2008, 4 VHDL-2019,
 // 6 VHDL-2008 read with PSL.
@@ -97,34 +96,12 @@ std::string StandardText(int dialect)
     return text;
 }
 
-// Serves the package text to the reader, every other path through the host's file layer.
-class TextStream : public dravik_stream {
-public:
-    explicit TextStream(std::string text) : _text(std::move(text)) {}
-    bool read(char *buffer, int32_t count) override
-    {
-        const size_t n = std::min(static_cast<size_t>(count < 0 ? 0 : count), _text.size() - _pos);
-        std::memcpy(buffer, _text.data() + _pos, n);
-        _pos += n;
-        _gcount = static_cast<int64_t>(n);
-        return true;
-    }
-    int64_t gcount() override { return _gcount; }
-    bool eof() override { return _pos == _text.size(); }
-    bool fail() override { return false; }
-    bool bad() override { return false; }
-
-private:
-    std::string _text;
-    size_t _pos = 0;
-    int64_t _gcount = 0;
-};
-
 int s_dialect = 0;
 
+// Serves the package text to the reader, every other path through the host's file layer.
 dravik_stream *ServeStandard(const char *path)
 {
-    if (path && std::strcmp(path, kStandardPath) == 0) return new TextStream(StandardText(s_dialect));
+    if (path && std::strcmp(path, kStandardPath) == 0) return NewTextStream(StandardText(s_dialect));
     return hdlx2_istream_new(path);
 }
 
