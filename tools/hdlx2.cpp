@@ -55,6 +55,7 @@
 #include "hdlx2_std.h"
 #include "hdlx2_utility.h"
 #include "hdlx2_vhdl_list.h"
+#include "hdlx2_vhdl_std.h"
 #include "host_options.h"
 #include "msg.h"
 #include "veri_file.h"
@@ -782,6 +783,7 @@ int Analyze(const Options &options)
         veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
     SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
+    if (NeedsVhdlStandardPackage(options)) LoadVhdlStandardPackage(VhdlDialectOfMode(options.vhdl_mode));
     for (size_t i = 0; i < options.files.size(); i++) {
         const std::string &file = options.files[i];
         const char *library = LibraryOfFile(options, i).c_str();

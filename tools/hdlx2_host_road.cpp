@@ -25,6 +25,7 @@
 #include "hdlx2_options.h"
 #include "hdlx2_params.h"
 #include "hdlx2_std.h"
+#include "hdlx2_vhdl_std.h"
 #include "msg.h"
 #include "veri_file.h"
 #include "vhdl_file.h"
@@ -220,6 +221,7 @@ int RunAsHost(const Options &given)
     std::vector<BASEX_SRC_FILE *> files = SourceFiles(options, ns);
     SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
+    if (NeedsVhdlStandardPackage(options)) LoadVhdlStandardPackage(VhdlDialectOfMode(options.vhdl_mode));
     // The files are in a library named work, the discovered ones in mervel_work: the library
     // list names libraries by their names, so that the discovered units reach the packages of work.
     RuntimeVariables::SetInt("veri_consider_work_as_lib_named_work_for_liblist", 1);

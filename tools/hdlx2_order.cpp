@@ -1,5 +1,6 @@
 #include "hdlx2_order.h"
 #include "hdlx2_std.h"
+#include "hdlx2_vhdl_std.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +198,7 @@ int RunOrdered(const OrderRequest &request, const std::function<void()> &after_a
         for (const auto &[name, value] : request.macros)
             veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
         if (AnyFileInSystemVerilog(request)) LoadStdPackage();
+        if (NeedsVhdlStandardPackage(request)) LoadVhdlStandardPackage(VhdlDialectOfMode(request.vhdl_mode));
         std::string previous_library;
         for (unsigned i = 0; hdl_file_sort::GetSortedFile(i, &file); i++) {
             if (file->IsVhdl()) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "FileSystem.h"
 #include "Message.h"
@@ -63,10 +64,10 @@ constexpr std::string_view kStdText = R"(package std;
 endpackage
 )";
 
-// Serves the package text to the reader.
+// Serves a package text to the reader.
 class TextStream : public dravik_stream {
 public:
-    explicit TextStream(std::string_view text) : _text(text) {}
+    explicit TextStream(std::string text) : _text(std::move(text)) {}
     bool read(char *buffer, int32_t count) override
     {
         size_t n = std::min(static_cast<size_t>(count < 0 ? 0 : count), _text.size() - _pos);
@@ -81,19 +82,21 @@ public:
     bool bad() override { return false; }
 
 private:
-    std::string_view _text;
+    std::string _text;
     size_t _pos = 0;
     int64_t _gcount = 0;
 };
 
 dravik_stream *ServeStdPackage(const char *path)
 {
-    return path && std::strcmp(path, kStdPath) == 0 ? new TextStream(kStdText) : nullptr;
+    return path && std::strcmp(path, kStdPath) == 0 ? NewTextStream(std::string(kStdText)) : nullptr;
 }
 
 }  // namespace
 
 const char *const kStdLibrary = "std";
+
+dravik_stream *NewTextStream(std::string text) { return new TextStream(std::move(text)); }
 
 bool IsBuiltInStdPath(const std::string &path)
 {

@@ -4,9 +4,13 @@
 #include <string>
 
 class VeriLibrary;
+class dravik_stream;
 
 // The library that holds package std.
 extern const char *const kStdLibrary;
+
+// A stream that serves the text to a reader (the built-in packages' texts).
+dravik_stream *NewTextStream(std::string text);
 
 // Whether the library is the one LoadStdPackage fills.
 bool IsBuiltInStdLibrary(const VeriLibrary *library);

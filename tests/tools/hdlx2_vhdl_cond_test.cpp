@@ -23,13 +23,13 @@ std::string Quote(const std::string &text)
     return quoted + "'";
 }
 
-// The "unit ..." lines of -l.
+// The "unit ..." lines of -l, but for the host's package STANDARD in library std.
 std::string UnitLines(const std::string &out)
 {
     std::string units;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("unit ", 0) == 0) units += line + "\n";
+        if (line.rfind("unit ", 0) == 0 && line.find(" library='std' ") == std::string::npos) units += line + "\n";
     return units;
 }
 

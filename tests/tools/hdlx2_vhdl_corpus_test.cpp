@@ -256,10 +256,22 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         return "entity top is end;\narchitecture rtl of top is\n  signal x, y, z, w : bit;\nbegin\n"
                "  u : entity work.sub port map " + map + ";\nend;\n";
     };
+    // Calls of subprograms that their names alone denote (g has a defaulted parameter).
+    const std::string kPackage = "package p is\n  function f (x, y : integer) return integer;\n"
+                                 "  function g (x : integer; y : integer := 0) return integer;\n"
+                                 "  procedure q (a : integer; r : out integer);\nend;\n";
+    const std::string kWaits = "package p is procedure w (t : time); end;\n"
+                               "package body p is procedure w (t : time) is begin wait for t; end; end;\nuse work.p.all;\n";
+    auto Call = [](const std::string &call) {
+        return "use work.p.all;\nentity c is end;\narchitecture rtl of c is\nbegin\n  process\n"
+               "    variable n : integer;\n  begin\n    n := " + call + ";\n    wait;\n  end process;\nend;\n";
+    };
     const struct {
         const char *what;
         std::string faulty, corrected;
         std::string message;  // lines the output holds, each up to its end
+        // The host takes a missing input port or parameter for a warning: the kernel's road
+        // reports the error.
         bool kernel = false;
     } rows[] = {
         {"a signal generic", "entity e is generic (signal g : bit); end;\n",
@@ -282,7 +294,27 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "formal 'a' is already associated (VHDL-1082)"},
         {"four actuals for three ports", kSub + Instance("(x, y, z, w)"), kSub + Instance("(x, y, z)"),
          "'sub' has only 3 ports (VHDL-1348)\n" + std::string(" 'sub' is declared here (VHDL-1259)")},
-        // The host takes a missing input for a warning; the kernel reports the error.
+        {"a parameter named twice in a call", kPackage + Call("f(x => 1, x => 2)"), kPackage + Call("f(x => 1, y => 2)"),
+         "formal 'x' is already associated (VHDL-1082)"},
+        {"a positional actual after a named one in a call", kPackage + Call("f(x => 1, 2)"), kPackage + Call("f(y => 2, x => 1)"),
+         "positional association cannot follow named association (VHDL-1187)"},
+        {"three actuals for two parameters", kPackage + Call("f(1, 2, 3)"), kPackage + Call("f(1, 2)"),
+         "'f' expects 2 arguments (VHDL-1311)\n" + std::string(" 'f' is declared here (VHDL-1259)")},
+        {"a parameter without actual", kPackage + Call("f(y => 2)"), kPackage + Call("f(1, 2) + g(3)"),
+         "formal 'x' has no actual or default value (VHDL-1081)", true},
+        {"an out parameter without actual", kPackage + Call("0;\n    q(1)"), kPackage + Call("0;\n    q(1, n)"),
+         "formal 'r' of mode 'out' must have an associated actual (VHDL-1437)"},
+        {"a waiting procedure called from a function",
+         kWaits + "package b is function f return integer; end;\n"
+                  "package body b is function f return integer is begin w(1 ns); return 1; end; end;\n",
+         kWaits + "package b is procedure g; end;\npackage body b is procedure g is begin w(1 ns); end; end;\n",
+         "wait statement is not allowed inside a function (VHDL-1433)"},
+        {"a waiting procedure called from a process with a sensitivity list",
+         kWaits + "entity d is end;\narchitecture r of d is signal s : bit; begin process (s) begin w(1 ns); end process; end;\n",
+         kWaits + "entity d is end;\narchitecture r of d is signal s : bit; begin process begin w(1 ns); end process; end;\n",
+         "process cannot have both a wait statement and a sensitivity list (VHDL-1195)"},
+        {"a procedure called without its actual", kPackage + Call("0;\n    q"), kPackage + Call("0;\n    q(r => n, a => 1)"),
+         "formal 'a' has no actual or default value (VHDL-1081)", true},
         {"an input port without actual", kSub + Instance("(a => x, c => z)"), kSub + Instance("(a => x, b => y, c => z)"),
          "formal port 'b' has no actual or default value (VHDL-1768)", true},
     };
@@ -310,6 +342,69 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
             EXPECT_NE(judges[2 * i].status, 0) << "ghdl accepts the fault";
             EXPECT_EQ(judges[2 * i + 1].status, 0) << judges[2 * i + 1].out;
         }
+    }
+}
+
+// The host's package STANDARD of the edition is there in a plain run on either road: two
+// bodies whose parameters are of one base type (a subtype of STANDARD and its type) are
+// homographs, and names of STANDARD that the edition lacks leave their overloads apart. A file
+// given into library std stands instead of it.
+TEST_F(VhdlCorpusTest, ThePackageStandardOfTheEditionIsBuiltIn)
+{
+    auto Bodies = [](const std::string &first, const std::string &second) {
+        return "entity e is end;\narchitecture a of e is\n"
+               "  function f (x : " + first + ") return integer is begin return 1; end;\n"
+               "  function f (x : " + second + ") return integer is begin return 2; end;\nbegin\nend;\n";
+    };
+    // The homograph, then the architecture it is in.
+    const char *const kRefused = "VHDL-1005 VHDL-1284";
+    const struct {
+        const char *what, *hdlx2_std, *ghdl_std;  // no GHDL judge without ghdl_std
+        std::string text;
+        const char *ids;
+    } rows[] = {
+        {"TIME and DELAY_LENGTH in VHDL-93", "93", "93", Bodies("time", "delay_length"), kRefused},
+        {"TIME and INTEGER in VHDL-93", "93", "93", Bodies("time", "integer"), ""},
+        {"INTEGER and POSITIVE in VHDL-87", "87", "87", Bodies("integer", "positive"), kRefused},
+        {"CHARACTER and STRING in VHDL-87", "87", "87", Bodies("character", "string"), ""},
+        {"INTEGER_VECTOR twice in VHDL-2008", "2008", "08", Bodies("integer_vector", "integer_vector"), kRefused},
+        {"INTEGER_VECTOR and REAL_VECTOR in VHDL-2008", "2008", "08", Bodies("integer_vector", "real_vector"), ""},
+        {"FILE_ORIGIN_KIND twice in VHDL-2019", "2019", "", Bodies("file_origin_kind", "file_origin_kind"), kRefused},
+        {"FILE_ORIGIN_KIND twice in VHDL-2008, which lacks it", "2008", "", Bodies("file_origin_kind", "file_origin_kind"), ""},
+    };
+    const size_t n = sizeof rows / sizeof rows[0];
+    const bool ghdl = HaveGhdl();
+    std::vector<ToolRun> runs(2 * n), judges(n);
+    for (size_t i = 0; i < n; i++) Write("row" + std::to_string(i) + ".vhd", rows[i].text);
+    RunOnThreads(2 * n, 4, [&](size_t k) {
+        const size_t i = k / 2;
+        const std::string file = "row" + std::to_string(i) + ".vhd";
+        runs[k] = Run(std::string(k % 2 ? "--kernel " : "") + "-l --vhdl-std " + rows[i].hdlx2_std + " " + file);
+        if (ghdl && k % 2 == 0 && *rows[i].ghdl_std) judges[i] = Ghdl(rows[i].ghdl_std, file, "ghdl_std" + std::to_string(i));
+    });
+    for (size_t k = 0; k < 2 * n; k++) {
+        const auto &row = rows[k / 2];
+        SCOPED_TRACE(std::string(row.what) + (k % 2 ? " (kernel)" : " (host)"));
+        std::string ids;
+        for (const std::string &id : ProblemIds(runs[k])) ids += (ids.empty() ? "" : " ") + id;
+        EXPECT_EQ(ids, row.ids) << runs[k].out << runs[k].err;
+        EXPECT_EQ(runs[k].status, *row.ids ? 1 : 0);
+        EXPECT_TRUE(HasLine(runs[k].out, "unit package standard library='std' ports=0")) << runs[k].out;
+        if (k % 2 == 0 && ghdl && *row.ghdl_std) {
+            EXPECT_EQ(judges[k / 2].status != 0, *row.ids != 0) << judges[k / 2].out;
+        }
+    }
+    // A package STANDARD of the user's own, given into library std: the one listed, and its
+    // (missing) types leave the two bodies apart.
+    Write("standard.vhd", "package standard is\nend;\n");
+    for (const char *road : {"", "--kernel "}) {
+        SCOPED_TRACE(*road ? "kernel" : "host");
+        ToolRun run = Run(std::string(road) + "-l --vhdl-std 93 -w std standard.vhd -w work row0.vhd");
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
+        size_t listed = 0;
+        for (const std::string &line : hdlx2_test::SplitLines(run.out)) listed += line.rfind("unit package standard ", 0) == 0;
+        EXPECT_EQ(listed, 1u) << run.out;
     }
 }
 
@@ -408,7 +503,9 @@ TEST_F(VhdlCorpusTest, UnitsAreListedWithTheirLibraries)
         if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) units.push_back(line);
     }
     EXPECT_EQ(infos, (std::vector<std::string>{"(VHDL-1012)", "(VHDL-1010)", "(VHDL-1014)", "(VHDL-1013)"}));
-    EXPECT_EQ(units, (std::vector<std::string>{"unit entity e library='work' ports=2",
+    // The host's package STANDARD comes first, in library std.
+    EXPECT_EQ(units, (std::vector<std::string>{"unit package standard library='std' ports=0",
+                                               "unit entity e library='work' ports=2",
                                                "unit architecture e(rtl) library='work' ports=0",
                                                "unit package p library='work' ports=0",
                                                "unit package_body p library='work' ports=0", "top e library='work'"}));
@@ -418,7 +515,8 @@ TEST_F(VhdlCorpusTest, UnitsAreListedWithTheirLibraries)
     units.clear();
     for (const std::string &line : hdlx2_test::SplitLines(run.out))
         if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) units.push_back(line);
-    EXPECT_EQ(units, (std::vector<std::string>{"unit entity e library='l1' ports=2",
+    EXPECT_EQ(units, (std::vector<std::string>{"unit package standard library='std' ports=0",
+                                               "unit entity e library='l1' ports=2",
                                                "unit architecture e(rtl) library='l1' ports=0",
                                                "unit package p library='l1' ports=0",
                                                "unit package_body p library='l1' ports=0",

@@ -418,8 +418,8 @@ TEST_F(VhdlIdentifiersTest, StandardPackagesMarkWhatVhdl2008Added)
     const VhdlScope *numeric = ieee->GetPrimUnit("numeric_bit")->LocalScope();
     EXPECT_EQ(Marks(logic, "\"and\""), "std_ulogic_vector,std_ulogic:2008 std_ulogic_vector,std_ulogic_vector:all "
                                         "std_ulogic_vector:2008");
-    // The declared one and the implicit ones of both types.
-    EXPECT_EQ(Marks(logic, "to_string"), "std_ulogic:2008 std_ulogic_vector:2008 std_ulogic_vector:2008");
+    // The implicit one of std_ulogic and the declared one, which hides the implicit one of its type.
+    EXPECT_EQ(Marks(logic, "to_string"), "std_ulogic:2008 std_ulogic_vector:2008");
     EXPECT_EQ(Marks(numeric, "to_signed"), "integer,natural:all integer,signed:2008");
     EXPECT_EQ(Marks(numeric, "resize"), "unsigned,natural:all unsigned,unsigned:2008");
     // Lookups of VHDL-93 pass over the marked declarations; those of VHDL-2008 see them.
@@ -433,3 +433,208 @@ TEST_F(VhdlIdentifiersTest, StandardPackagesMarkWhatVhdl2008Added)
 }
 
 } // namespace
+
+// The subprograms of one region against the declarations of their name: overloads stand
+// beside each other, a homograph is refused unless it completes an earlier declaration, and a
+// homograph of a predefined operator hides it. The types are known (package STANDARD first).
+TEST_F(VhdlIdentifiersTest, SubprogramHomographsOfARegion)
+{
+    const struct {
+        const char *what;
+        const char *declarations;
+        const char *problems;
+    } rows[] = {
+        {"two bodies of one profile", "function f (a : integer) return bit is begin return '0'; end;\n"
+                                      "function f (b : integer) return bit is begin return '1'; end;\n",
+         "VHDL-1005 a homograph of 'f' is already declared in this region\n"},
+        {"parameters of one base type", "function f (a : integer) return bit is begin return '0'; end;\n"
+                                        "function f (b : natural) return bit is begin return '1'; end;\n",
+         "VHDL-1005 a homograph of 'f' is already declared in this region\n"},
+        {"two procedures without parameters", "procedure q is begin end;\nprocedure q is begin end;\n",
+         "VHDL-1005 a homograph of 'q' is already declared in this region\n"},
+        {"a function of a literal's type without parameters", "type t is (x, y);\n"
+                                                              "function x return t is begin return y; end;\n",
+         "VHDL-1005 a homograph of 'x' is already declared in this region\n"},
+        {"a function named like a signal", "signal f : bit;\nfunction f return bit is begin return '0'; end;\n",
+         "VHDL-1223 'f' is already declared in this region\n"},
+        {"a body whose parameter is of another subtype", "function f (a : integer) return bit;\n"
+                                                         "function f (a : natural) return bit is begin return '0'; end;\n",
+         "VHDL-1413 subprogram 'f' does not conform with its declaration\n"},
+        // Neighbours that stand beside each other.
+        {"overloads by parameter type", "function f (a : integer) return bit is begin return '0'; end;\n"
+                                        "function f (a : bit) return bit is begin return a; end;\n"
+                                        "function f (a, b : integer) return bit is begin return '0'; end;\n", ""},
+        {"overloads by result type", "function f (a : integer) return bit is begin return '0'; end;\n"
+                                     "function f (a : integer) return integer is begin return a; end;\n", ""},
+        {"a function and a procedure of one parameter list",
+         "function f (a : integer) return bit is begin return '0'; end;\nprocedure f (a : integer) is begin end;\n", ""},
+        {"a literal and a function of another result type",
+         "type t is (x, y);\nfunction x return integer is begin return 1; end;\n", ""},
+        {"a literal and a function with a parameter", "type t is (x, y);\nfunction x (a : bit) return t is begin return y; end;\n",
+         ""},
+        {"a declaration, its body and an overload", "function f (a : integer) return bit;\n"
+                                                    "function f (a : integer) return bit is begin return '0'; end;\n"
+                                                    "function f (a : bit) return bit is begin return a; end;\n", ""},
+        {"an explicit operator over the predefined one",
+         "type t is (x, y);\nfunction \"=\" (l, r : t) return boolean is begin return true; end;\n", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        AnalyzeText("d.vhd", std::string("entity e is end;\narchitecture a of e is\n") + row.declarations + "begin end;\n", 3);
+        std::string problems = Problems();
+        EXPECT_EQ(problems, row.problems);
+    }
+}
+
+// A package's subprogram and its body in the package body: the declaration stays the one
+// visible, it is given the body, and an explicit "=" of the package's type leaves no predefined
+// "=" beside it. Re-analysing either unit, then the reset, leave nothing dangling.
+TEST_F(VhdlIdentifiersTest, ADeclarationIsGivenItsBody)
+{
+    const std::string package = "package p is\n  type t is (x, y);\n  function \"=\" (l, r : t) return boolean;\n"
+                                "  function f (a : integer) return bit;\n  procedure q (a : integer);\nend;\n";
+    const std::string body = "package body p is\n"
+                             "  function \"=\" (l, r : t) return boolean is begin return true; end;\n"
+                             "  function f (a : integer) return bit is begin return '0'; end;\n"
+                             "  procedure q (a : integer) is begin end;\nend;\n";
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("b.vhd", body, 3), 1u) << Problems();
+    EXPECT_EQ(Problems(), "");
+    VhdlPrimaryUnit *p = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p");
+    ASSERT_TRUE(p && p->NumOfSecondaryUnits() == 1);
+    VhdlScope *body_scope = p->GetSecondaryUnitAt(0)->LocalScope();
+    ASSERT_TRUE(body_scope);
+    for (const char *name : {"f", "q", "\"=\""}) {
+        SCOPED_TRACE(name);
+        VhdlIdDef *declared = Declared("p", name);
+        ASSERT_TRUE(declared);
+        EXPECT_FALSE(declared->IsPredefinedOperator());
+        EXPECT_TRUE(declared->GetBody());
+        // Inside the body the name still stands for the declaration alone.
+        Set visible(POINTER_HASH);
+        body_scope->FindAllLocal(name, visible);
+        EXPECT_EQ(visible.Size(), 0u);
+        EXPECT_EQ(body_scope->FindLocal(name), declared);
+    }
+    const std::string operations = " " + ImplicitOperations(p->LocalScope());
+    EXPECT_EQ(operations.find(" =(t,t)"), std::string::npos) << operations;
+    EXPECT_NE(operations.find(" /=(t,t)"), std::string::npos) << operations;
+    // The body again: the old body goes and the declaration takes the new one.
+    ASSERT_EQ(AnalyzeText("b.vhd", body, 3), 1u) << Problems();
+    ASSERT_TRUE(Declared("p", "f"));
+    EXPECT_TRUE(Declared("p", "f")->GetBody());
+    // The package again, then its body.
+    ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("b.vhd", body, 3), 1u) << Problems();
+    EXPECT_EQ(Problems(), "");
+}
+
+// Calls of a subprogram that its name alone denotes are associated with its parameters; a
+// name of several declarations, or a function whose result a call might index, is left alone.
+TEST_F(VhdlIdentifiersTest, CallsOfASoleSubprogramAssociateTheirActuals)
+{
+    const std::string package = "package p is\n"
+                                "  function f (x, y : integer) return integer;\n"
+                                "  procedure q (a : integer; r : out integer);\n"
+                                "  procedure s (v : bit_vector(1 downto 0));\n"
+                                "  function o (x : integer) return integer;\n  function o (x : bit) return integer;\n"
+                                "  function h (x : integer := 0) return bit_vector;\n"
+                                "end;\n";
+    const struct {
+        const char *what;
+        const char *statements;
+        const char *problems;
+    } rows[] = {
+        {"a parameter named twice", "n := f(x => 1, x => 2);",
+         "VHDL-1082 formal 'x' is already associated\nVHDL-1081 formal 'y' has no actual or default value\n"},
+        {"a positional actual after a named one", "n := f(x => 1, 2);",
+         "VHDL-1187 positional association cannot follow named association\n"},
+        {"one actual too many", "n := f(1, 2, 3);", "VHDL-1311 'f' expects 2 arguments\n"},
+        {"a parameter left out", "n := f(y => 1);", "VHDL-1081 formal 'x' has no actual or default value\n"},
+        {"an out parameter left out", "q(1);", "VHDL-1437 formal 'r' of mode 'out' must have an associated actual\n"},
+        {"a procedure called without actuals", "q;",
+         "VHDL-1081 formal 'a' has no actual or default value\n"
+         "VHDL-1437 formal 'r' of mode 'out' must have an associated actual\n"},
+        {"a partial formal with open", "s(v(0) => '1', v(1) => open);",
+         "VHDL-1346 partially associated formal 'v' cannot have actual 'open'\n"},
+        // Neighbours that pass.
+        {"named actuals in reverse order", "n := f(y => 2, x => 1); q(r => n, a => 1);", ""},
+        {"partial formals once each", "s(v(0) => '1', v(1) => '0');", ""},
+        {"an overloaded name", "n := o(1, 2, 3);", ""},
+        {"a function whose defaults allow indexing its result", "b := h(1, 2);", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+        AnalyzeText("c.vhd",
+                    std::string("use work.p.all;\nentity e is end;\narchitecture a of e is\nbegin\n  process\n"
+                                "    variable n : integer;\n    variable b : bit;\n  begin\n    ") +
+                        row.statements + "\n    wait;\n  end process;\nend;\n",
+                    3);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+    // Inside the package body the calls reach the declarations, their bodies linked, and a
+    // function may call itself.
+    vhdl_file::Reset();
+    ResetMessagePrinterForTest();
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd", "package p is function f (x : integer) return integer; end;\n"
+                                   "package body p is\n  function f (x : integer) return integer is\n  begin\n"
+                                   "    if x = 0 then return 1; end if;\n    return f(x => x - 1);\n  end;\nend;\n",
+                          3),
+              1u);
+    EXPECT_EQ(Problems(), "");
+}
+
+// A wait statement, written or in a called procedure, is refused in a function and in a process
+// with a sensitivity list; a procedure that waits may be declared anywhere and called from a
+// process without one.
+TEST_F(VhdlIdentifiersTest, WaitStatementsReachTheirCallers)
+{
+    const char *const kFunction = "VHDL-1433 wait statement is not allowed inside a function\n";
+    const char *const kSensitive = "VHDL-1195 process cannot have both a wait statement and a sensitivity list\n";
+    const struct {
+        const char *what;
+        const char *declarations, *statements;
+        const char *problems;
+    } rows[] = {
+        {"a wait in a function", "function f return integer is begin wait for 1 ns; return 1; end;\n", "", kFunction},
+        {"a waiting procedure called from a function",
+         "function f return integer is begin w(1 ns); return 1; end;\n", "", kFunction},
+        {"a waiting procedure called through another", "procedure v is begin w(1 ns); end;\n"
+                                                       "function f return integer is begin v; return 1; end;\n",
+         "", kFunction},
+        {"a wait in a process with a sensitivity list", "", "process (s) begin wait for 1 ns; end process;\n", kSensitive},
+        {"a waiting procedure called from such a process", "", "process (s) begin w(1 ns); end process;\n", kSensitive},
+        {"two waits in a function, reported once", "function f return integer is begin wait; wait; return 1; end;\n", "",
+         kFunction},
+        // Neighbours that pass.
+        {"a waiting procedure called from a process", "", "process begin w(1 ns); end process;\n", ""},
+        {"a procedure without wait called from a function", "procedure v is begin end;\n"
+                                                            "function f return integer is begin v; return 1; end;\n",
+         "", ""},
+        {"a waiting procedure declared in a process with a sensitivity list", "",
+         "process (s) procedure v is begin wait for 1 ns; end; begin end process;\n", ""},
+    };
+    const std::string package = "package p is procedure w (t : time); end;\n"
+                                "package body p is procedure w (t : time) is begin wait for t; end; end;\n";
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+        AnalyzeText("c.vhd",
+                    std::string("use work.p.all;\nentity e is end;\narchitecture a of e is\n  signal s : bit;\n") +
+                        row.declarations + "begin\n" + row.statements + "end;\n",
+                    3);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+}

@@ -141,36 +141,27 @@ void VhdlContextReference::CollectChildren(VhdlChildren &children) const { child
 
 // ==== Subprograms ====
 
-VhdlSubprogramDecl::VhdlSubprogramDecl(VhdlSpecification *spec) : _spec(spec) {}
-
-VhdlSubprogramDecl::~VhdlSubprogramDecl() { DeleteNode(_spec); }
-
-void VhdlSubprogramDecl::CollectChildren(VhdlChildren &children) const { children.Add(_spec); }
-
-VhdlIdDef *VhdlSubprogramDecl::GetId() const { return _spec ? _spec->GetId() : nullptr; }
-
 namespace {
 
-// Whether two type marks denote one type: the same type when both are known, else both
-// unknown and written alike.
+// Whether two type marks denote one type: the same type when both are known (the generic
+// types of a generic subprogram's declaration and body by name), else both unknown and written
+// alike.
 unsigned SameType(const VhdlIdDef *a, const VhdlIdDef *b, const VhdlTreeNode *mark_a, const VhdlTreeNode *mark_b)
 {
+    if (a && b && a->IsGenericType() && b->IsGenericType()) return Strings::equal(a->Name(), b->Name());
     if (a || b) return a == b ? 1 : 0;
     return mark_a && mark_b && mark_a->CalculateSignature() == mark_b->CalculateSignature() ? 1 : 0;
 }
 
-const VhdlTreeNode *ReturnMark(const VhdlIdDef *subprogram)
-{
-    const VhdlSpecification *spec = subprogram->GetSpec();
-    return spec ? spec->GetReturnType() : nullptr;
-}
+const VhdlTreeNode *ReturnMark(const VhdlSpecification *spec) { return spec ? spec->GetReturnType() : nullptr; }
 
 // Whether two subprograms have one profile: both functions or both procedures, of the same
 // result type and parameter types.
-unsigned SameProfile(const VhdlIdDef *a, const VhdlIdDef *b)
+unsigned SameProfile(const VhdlIdDef *a, const VhdlSpecification *spec_a, const VhdlIdDef *b,
+                     const VhdlSpecification *spec_b)
 {
     if (a->IsProcedure() != b->IsProcedure() || a->NumOfArgs() != b->NumOfArgs()) return 0;
-    if (a->IsFunction() && !SameType(a->Type(), b->Type(), ReturnMark(a), ReturnMark(b))) return 0;
+    if (a->IsFunction() && !SameType(a->Type(), b->Type(), ReturnMark(spec_a), ReturnMark(spec_b))) return 0;
     for (unsigned i = 0; i < a->NumOfArgs(); i++) {
         const VhdlIdDef *pa = a->GetArg(i), *pb = b->GetArg(i);
         if (!pa || !pb || !SameType(pa->Type(), pb->Type(), pa->GetSubtypeIndication(), pb->GetSubtypeIndication()))
@@ -179,46 +170,108 @@ unsigned SameProfile(const VhdlIdDef *a, const VhdlIdDef *b)
     return 1;
 }
 
-// The earlier declaration without a body of the subprogram whose body declares id: in the
-// region of the body, or in the region that region extends (a package body's package).
-VhdlIdDef *EarlierDeclaration(const VhdlIdDef *id)
+// The declaration (without body) that a subprogram specification completes or repeats: a
+// homograph, or of a profile written alike when its types are unknown.
+unsigned IsEarlierDeclaration(VhdlIdDef *earlier, VhdlIdDef *id, const VhdlSpecification *spec)
 {
-    const VhdlScope *scope = id->DeclaringScope();
-    for (unsigned pass = 0; scope && pass < 2; pass++, scope = scope->GetExtendedScope()) {
+    if (!earlier->IsSubprogram() || earlier->IsPredefinedOperator() || earlier->GetBody()) return 0;
+    return id->IsHomograph(earlier, 0) || SameProfile(earlier, earlier->GetSpec(), id, spec);
+}
+
+// The specification's subprogram against the declarations of its name in its region (for the
+// top scope of a secondary unit also in the region it extends): a homograph predefined operator
+// of the region gives way to it; the earlier declaration of the same subprogram stays visible
+// and the two identifiers take each other's specification (the body then finds the
+// declaration); any other homograph is an error and the new identifier is taken out.
+void LinkWithEarlierDeclarations(VhdlSpecification *spec)
+{
+    VhdlIdDef *id = spec ? spec->GetId() : nullptr;
+    VhdlScope *own = id ? id->DeclaringScope() : nullptr;
+    if (!own || !id->Name() || id->GetSpec() != spec) return;
+    VhdlScope *scope = own;
+    for (unsigned pass = 0; scope && pass < 2; pass++, scope = own->Upper() ? nullptr : own->GetExtendedScope()) {
         const Map *area = scope->DeclArea();
-        for (MapItem *item = area ? area->GetItem(id->Name()) : nullptr; item; item = area->GetNextSameKeyItem(item)) {
-            VhdlIdDef *earlier = (VhdlIdDef *)item->Value();
-            if (earlier && earlier != id && earlier->IsSubprogram() && !earlier->IsAlias() && !earlier->GetBody() &&
-                !earlier->IsPredefinedOperator() && SameProfile(earlier, id))
-                return earlier;
+        Array others(4);
+        for (MapItem *item = area ? area->GetItem(id->Name()) : nullptr; item; item = area->GetNextSameKeyItem(item))
+            if (item->Value() && item->Value() != id) others.InsertLast(item->Value());
+        for (unsigned i = 0; i < others.Size(); i++) {
+            VhdlIdDef *other = (VhdlIdDef *)others.At(i);
+            if (other->IsAlias()) continue;
+            if (other->IsPredefinedOperator()) {
+                // Only the region's own operators: another unit's scope is not changed.
+                if (!pass && id->IsHomograph(other, 0)) {
+                    scope->Undeclare(other);
+                    id->SetOverridesPredefinedOperator();
+                }
+                continue;
+            }
+            if (IsEarlierDeclaration(other, id, spec)) {
+                VhdlSpecification *earlier_spec = other->GetSpec();
+                // A declaration that stands for another one already is left as it is.
+                if (!earlier_spec || earlier_spec->GetId() != other) return;
+                other->SetSpec(spec);
+                id->SetSpec(earlier_spec);
+                own->Undeclare(id);
+                if (!id->GetPragmaFunction() && other->GetPragmaFunction())
+                    id->SetPragmaFunction(other->GetPragmaFunction());
+                return;
+            }
+            if ((other->IsSubprogram() || other->IsEnumerationLiteral()) && id->IsHomograph(other, 0) &&
+                other->IsHomograph(id, 0)) {
+                id->Error("a homograph of '%s' is already declared in this region", id->Name());
+                other->Info("'%s' is declared here", other->Name());
+                own->Undeclare(id);
+                return;
+            }
         }
     }
-    return nullptr;
+}
+
+// The earlier declaration a subprogram's identifier was linked with, null when none.
+VhdlIdDef *LinkedDeclaration(const VhdlIdDef *id, const VhdlSpecification *spec)
+{
+    const VhdlSpecification *linked = id ? id->GetSpec() : nullptr;
+    return linked && linked != spec ? linked->GetId() : nullptr;
 }
 
 } // namespace
 
+VhdlSubprogramDecl::VhdlSubprogramDecl(VhdlSpecification *spec) : _spec(spec) { LinkWithEarlierDeclarations(spec); }
+
+VhdlSubprogramDecl::~VhdlSubprogramDecl() { DeleteNode(_spec); }
+
+void VhdlSubprogramDecl::CollectChildren(VhdlChildren &children) const { children.Add(_spec); }
+
+VhdlIdDef *VhdlSubprogramDecl::GetId() const { return _spec ? _spec->GetId() : nullptr; }
+
 VhdlSubprogramBody::VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Array *stmts)
     : _spec(spec), _decl_part(decls), _statement_part(stmts)
 {
+    LinkWithEarlierDeclarations(spec);
     VhdlIdDef *id = GetId();
     if (!id) return;
     id->SetBody(this);
-    // A body conforms with its declaration: of one profile, the parameters are named alike.
-    const VhdlIdDef *earlier = EarlierDeclaration(id);
+    VhdlIdDef *earlier = LinkedDeclaration(id, spec);
     if (!earlier) return;
-    for (unsigned i = 0; i < id->NumOfArgs(); i++) {
-        if (Strings::equal(id->GetArg(i)->Name(), earlier->GetArg(i)->Name())) continue;
-        id->Error("subprogram '%s' does not conform with its declaration", id->Name());
-        earlier->Info("'%s' is declared here", earlier->Name());
-        break;
-    }
+    // Calls find the body through the declaration they resolve to.
+    earlier->SetBody(this);
+    if (id->GetPragmaFunction()) earlier->SetPragmaFunction(id->GetPragmaFunction());
+    if (id->IsSignedPragmaFunction()) earlier->SetSignedPragmaFunction();
+    // A body conforms with its declaration: of one profile, the parameters are named alike.
+    unsigned conforms = SameProfile(earlier, id->GetSpec(), id, spec);
+    for (unsigned i = 0; conforms && i < id->NumOfArgs(); i++)
+        conforms = Strings::equal(id->GetArg(i)->Name(), earlier->GetArg(i)->Name());
+    if (conforms) return;
+    id->Error("subprogram '%s' does not conform with its declaration", id->Name());
+    earlier->Info("'%s' is declared here", earlier->Name());
 }
 
 VhdlSubprogramBody::~VhdlSubprogramBody()
 {
     VhdlIdDef *id = GetId();
     if (id && id->GetBody() == this) id->SetBody(nullptr);
+    VhdlIdDef *earlier = LinkedDeclaration(id, _spec);
+    if (earlier && earlier->GetBody() == this) earlier->SetBody(nullptr);
     DeleteNode(_spec);
     DeleteNodes(_decl_part);
     DeleteNodes(_statement_part);

@@ -1,12 +1,15 @@
 // Association of actuals to formals: the generic and port maps of instantiations (and the
-// generic maps of packages and protected types) pair each element with its formal, by name or
-// by position, and report the faults of the list and the formals left without an actual.
+// generic maps of packages and protected types) and the actuals of subprogram calls pair each
+// element with its formal, by name or by position, and report the faults of the list and the
+// formals left without an actual.
 #include "Array.h"
 #include "HashKinds.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
+#include "VhdlSpecification.h"
 #include "VhdlIdDef.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
@@ -127,12 +130,28 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
         const VhdlDiscreteRange *actual = element ? element->ActualPart() : nullptr;
         if (actual && !actual->IsOpen()) associated.Insert(formal->Name());
     }
+    // A called procedure that waits makes its caller wait.
+    if (IsProcedure() && kind != 313 && kind != 342 && _present_scope) {
+        const VhdlSubprogramBody *body = GetBody();
+        const VhdlSpecification *spec = body ? body->GetSpec() : nullptr;
+        const VhdlScope *body_scope = spec ? spec->LocalScope() : nullptr;
+        if (body_scope && (body_scope->GetFlags() & VHDL_SCOPE_WAIT)) _present_scope->MarkWaitStatement(anchor);
+    }
     if (context || !complete || primitive) return 1;
     const unsigned count = NumOfFormals(callee, kind);
     for (unsigned i = 0; i < count; i++) {
         const VhdlIdDef *formal = FormalAt(callee, kind, i);
         if (!formal || !formal->Name() || associated.GetItem(formal->Name())) continue;
-        if (!formal->IsInput() || formal->HasDefaultValue()) continue;
+        if (formal->HasDefaultValue()) continue;
+        if (!formal->IsInput()) {
+            // An out or inout parameter needs a variable or signal to write.
+            if (kind != 313 && kind != 342 && (formal->IsOutput() || formal->IsInout())) {
+                anchor->Error("formal '%s' of mode '%s' must have an associated actual", formal->Name(),
+                              KeywordName(formal->GetMode()));
+                formal->Info("'%s' is declared here", formal->Name());
+            }
+            continue;
+        }
         if (kind == 342) anchor->Error("formal port '%s' has no actual or default value", formal->Name());
         else if (kind == 313) anchor->Error("formal generic '%s' has no actual or default value", formal->Name());
         else anchor->Error("formal '%s' has no actual or default value", formal->Name());

@@ -782,7 +782,48 @@ VhdlSubprogramId::~VhdlSubprogramId()
     ReleaseScope(_local_scope, this);
 }
 
-unsigned VhdlSubprogramId::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 0; }
+namespace {
+
+// The base type of a type or subtype: along the subtypes' types to the type that is its own
+// type (subtype chains are short; the bound keeps a malformed one from looping).
+const VhdlIdDef *BaseOf(const VhdlIdDef *type)
+{
+    for (unsigned step = 0; type && step < 256; step++) {
+        const VhdlIdDef *above = type->Type();
+        if (!above || above == type) return type;
+        type = above;
+    }
+    return type;
+}
+
+// Whether two types of profiles match: both known and of one base type, or generic types of
+// one name. An unknown type matches nothing: the profiles then tell nothing apart.
+unsigned ProfileTypesMatch(const VhdlIdDef *a, const VhdlIdDef *b)
+{
+    if (!a || !b) return 0;
+    if (a->IsGenericType() && b->IsGenericType()) return Strings::equal(a->Name(), b->Name());
+    return BaseOf(a) == BaseOf(b) ? 1 : 0;
+}
+
+} // namespace
+
+// Other declarations of the name are homographs of a subprogram; another subprogram or an
+// enumeration literal only when its profile is the same: both procedures or both of one result
+// type, with parameters of the same types (and, when asked, the same signal class).
+unsigned VhdlSubprogramId::IsHomograph(VhdlIdDef *other, unsigned compare_signal_kind) const
+{
+    if (!other || (!other->IsSubprogram() && !other->IsEnumerationLiteral())) return 1;
+    if (other->IsProcedure() != IsProcedure()) return 0;
+    if (!IsProcedure() && !ProfileTypesMatch(Type(), other->Type())) return 0;
+    const unsigned count = NumOfArgs();
+    if (count != other->NumOfArgs()) return 0;
+    for (unsigned i = 0; i < count; i++) {
+        const VhdlIdDef *mine = GetArg(i), *theirs = other->GetArg(i);
+        if (!mine || !theirs || !ProfileTypesMatch(mine->Type(), theirs->Type())) return 0;
+        if (compare_signal_kind && mine->IsSignal() != theirs->IsSignal()) return 0;
+    }
+    return 1;
+}
 
 namespace {
 
@@ -1064,7 +1105,14 @@ void VhdlProtectedTypeBodyId::DeclareProtectedTypeBody(VhdlProtectedTypeDefBody 
 
 // ==== Literals, units and elements ====
 
-unsigned VhdlEnumerationId::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 0; }
+// A literal is a homograph of other declarations of its name, and of a literal or a
+// parameterless function of its own type.
+unsigned VhdlEnumerationId::IsHomograph(VhdlIdDef *other, unsigned /*compare_signal_kind*/) const
+{
+    if (!other || (!other->IsSubprogram() && !other->IsEnumerationLiteral())) return 1;
+    if (_type && !ProfileTypesMatch(_type, other->Type())) return 0;
+    return other->NumOfArgs() ? 0 : 1;
+}
 
 void VhdlEnumerationId::DeclareEnumerationLiteral(VhdlIdDef *type, unsigned position)
 {

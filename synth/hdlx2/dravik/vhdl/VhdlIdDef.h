@@ -500,7 +500,8 @@ public:
     unsigned GetClassId() const override { return 0xc0000096u; }
     unsigned GetEntityClass() const override { return IsProcedure() ? 344 : 311; }
     unsigned IsSubprogram() const override { return 1; }
-    // Subprograms overload one another: a second one of a name is no homograph here.
+    // Subprograms overload one another: another subprogram or a literal is a homograph only
+    // when its profile is the same (types matched by base type; unknown types never match).
     unsigned IsHomograph(VhdlIdDef *other, unsigned compare_signal_kind) const override;
     VhdlScope *LocalScope() const override { return _local_scope; }
     void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }
@@ -769,7 +770,8 @@ public:
     unsigned GetClassId() const override { return 0xc0000091u; }
     unsigned GetEntityClass() const override { return 325; }
     unsigned IsEnumerationLiteral() const override { return 1; }
-    // Literals overload one another and subprograms.
+    // Literals overload one another and subprograms: a homograph only of a literal or a
+    // parameterless function of its own type.
     unsigned IsHomograph(VhdlIdDef *other, unsigned compare_signal_kind) const override;
     void DeclareEnumerationLiteral(VhdlIdDef *type, unsigned position) override;
     uint64_t Position() const override { return _flags & 0xfffffu; }

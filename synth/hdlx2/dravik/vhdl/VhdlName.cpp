@@ -4,6 +4,7 @@
 
 #include "Array.h"
 #include "HashKinds.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
@@ -157,7 +158,31 @@ VhdlDiscreteRange *VhdlIndexedName::GetIndexRange(unsigned dimension) const
     return (VhdlDiscreteRange *)_assoc_list->At(dimension);
 }
 
-VhdlIndexedName::VhdlIndexedName(VhdlName *prefix, Array *assoc_list) : _prefix(prefix), _assoc_list(assoc_list) {}
+VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
+{
+    if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || !_present_scope) return nullptr;
+    Set visible(POINTER_HASH, 2);
+    _present_scope->FindAllVisible(name->Name(), visible);
+    if (visible.Size() != 1) return nullptr;
+    VhdlIdDef *id = (VhdlIdDef *)visible.GetLast();
+    if (!id || !id->IsSubprogram() || id->IsPredefinedOperator() || id->IsAlias() || id->IsGeneric() ||
+        id->HasSourceDecl() || id->GetGenerics() || !id->GetSpec())
+        return nullptr;
+    // A function whose parameters all have defaults (or that has none) may be called without
+    // actuals and its result indexed: such a name is left to resolution.
+    if (id->IsFunction()) {
+        unsigned defaults = 0;
+        for (unsigned i = 0; i < id->NumOfArgs(); i++) defaults += id->GetArg(i) && id->GetArg(i)->HasDefaultValue();
+        if (defaults == id->NumOfArgs()) return nullptr;
+    }
+    return id;
+}
+
+VhdlIndexedName::VhdlIndexedName(VhdlName *prefix, Array *assoc_list) : _prefix(prefix), _assoc_list(assoc_list)
+{
+    // A call of a subprogram that the name alone denotes: its actuals against its parameters.
+    if (VhdlIdDef *callee = SoleCallee(prefix)) callee->AssociateActuals(assoc_list, 0, 0, this);
+}
 
 VhdlIndexedName::~VhdlIndexedName()
 {

@@ -35,6 +35,10 @@ public:
     VhdlIdDef *ResolveBlockSpecification();
     // Whether the name is a predefined attribute that takes a parameter.
     static unsigned IsParameterAttributeName(const char *name);
+    // The subprogram a call names, when its name is a simple name that denotes one declaration
+    // alone (visible in the present scope), a subprogram whose calls can be told from other
+    // readings of the name; null otherwise (overloads and the rest are left to resolution).
+    static VhdlIdDef *SoleCallee(const VhdlName *name);
 };
 
 // A name made of one word: the text and, once resolved, the identifier.

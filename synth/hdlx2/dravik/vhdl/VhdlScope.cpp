@@ -12,12 +12,14 @@
 namespace {
 
 // Whether a second declaration of a name may stand beside the first: overloadable names,
-// library names, the units of a secondary unit and the one it extends, and the deferred and
-// full declarations of a constant.
+// library names, a design unit's name and a declaration inside the unit (which hides it), the
+// units of a secondary unit and the one it extends, and the deferred and full declarations of
+// a constant.
 unsigned MayStandBeside(VhdlIdDef *existing, VhdlIdDef *id, unsigned in_extended_scope)
 {
     if (!existing->IsHomograph(id, 0) || !id->IsHomograph(existing, 0)) return 1;
     if (existing->IsLibrary() || id->IsLibrary()) return 1;
+    if (existing->IsDesignUnit() != id->IsDesignUnit()) return 1;
     if (in_extended_scope && existing->IsDesignUnit() && id->IsDesignUnit()) return 1;
     return 0;
 }
@@ -166,6 +168,25 @@ VhdlScope *VhdlScope::GetContainingProcessScope()
     for (VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_flags & VHDL_SCOPE_PROCESS) return scope;
     return nullptr;
+}
+
+void VhdlScope::MarkWaitStatement(const VhdlTreeNode *at)
+{
+    for (VhdlScope *scope = this; scope; scope = scope->_upper_scope) {
+        const VhdlIdDef *owner = scope->_owner;
+        if (owner && owner->IsSubprogram()) {
+            if (owner->IsFunction() && at && !(scope->_flags & VHDL_SCOPE_WAIT))
+                at->Error("wait statement is not allowed inside a function");
+            scope->_flags |= VHDL_SCOPE_WAIT;
+            return;
+        }
+        if (scope->_flags & VHDL_SCOPE_PROCESS) {
+            if ((scope->_flags & VHDL_SCOPE_SENSITIVITY) && at && !(scope->_flags & VHDL_SCOPE_WAIT))
+                at->Error("process cannot have both a wait statement and a sensitivity list");
+            scope->_flags |= VHDL_SCOPE_WAIT;
+            return;
+        }
+    }
 }
 
 // ==== Declarations ====
@@ -354,6 +375,30 @@ void VhdlScope::FindAllLocal(const char *name, Set &ids) const
     if (!name || !_declarations) return;
     for (MapItem *item = _declarations->GetItem(name); item; item = _declarations->GetNextSameKeyItem(item))
         if (item->Value()) ids.Insert(item->Value());
+}
+
+void VhdlScope::FindAllVisible(const char *name, Set &ids) const
+{
+    if (!name) return;
+    // A secondary unit's chain leads to the unit it extends, which extends none: two levels.
+    const VhdlScope *chains[2] = {this, nullptr};
+    for (unsigned chain = 0; chain < 2 && chains[chain]; chain++) {
+        for (const VhdlScope *scope = chains[chain]; scope && ids.Size() < 2; scope = scope->_upper_scope) {
+            scope->FindAllLocal(name, ids);
+            if (scope->_extended_scope && !chain) chains[1] = scope->_extended_scope;
+            if (scope->_visible_ids)
+                for (MapItem *item = scope->_visible_ids->GetItem(name); item;
+                     item = scope->_visible_ids->GetNextSameKeyItem(item))
+                    if (item->Value()) ids.Insert(item->Value());
+            for (unsigned i = 0; scope->_use_clauses && i + 1 < scope->_use_clauses->Size(); i += 2) {
+                const VhdlScope *used = (const VhdlScope *)scope->_use_clauses->At(i);
+                const char *only = (const char *)scope->_use_clauses->At(i + 1);
+                if (!used || (only && !Strings::equal(only, name))) continue;
+                used->FindAllLocal(name, ids);
+                if (!used->_upper_scope && used->_extended_scope) used->_extended_scope->FindAllLocal(name, ids);
+            }
+        }
+    }
 }
 
 unsigned VhdlScope::Contains(const VhdlIdDef *id, unsigned search_outer) const

@@ -65,6 +65,11 @@ public:
     // The owner of the nearest scope, this one or an enclosing one, owned by a subprogram.
     VhdlIdDef *GetContainingSubprogram() const;
     VhdlScope *GetContainingProcessScope();
+    // A wait statement here, written or in a called procedure: the nearest scope owned by a
+    // subprogram is marked as holding one ("wait statement is not allowed inside a function"
+    // when it is a function's), else the nearest process scope ("process cannot have both a
+    // wait statement and a sensitivity list" when it has one); messages at the node.
+    void MarkWaitStatement(const VhdlTreeNode *at);
 
     // ---- Declarations ----
     // Enters the identifier unless a homograph of it is declared here already (error
@@ -96,6 +101,10 @@ public:
     VhdlIdDef *FindInUseClauses(const char *name, VhdlScope **found_in) const;
     // Adds every identifier declared here under the name to the set.
     void FindAllLocal(const char *name, Set &ids) const;
+    // Adds the identifiers of the name visible here to the set: every one declared along the
+    // enclosing chain, in the scopes the chain extends and in the scopes its use clauses name;
+    // stops once the set holds two (enough to tell a name that denotes one declaration).
+    void FindAllVisible(const char *name, Set &ids) const;
     // Whether the identifier is declared here (or, with search_outer, in an enclosing scope).
     unsigned Contains(const VhdlIdDef *id, unsigned search_outer) const;
 

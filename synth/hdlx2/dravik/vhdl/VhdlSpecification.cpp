@@ -27,7 +27,14 @@ VhdlSubprogramSpecification::VhdlSubprogramSpecification(VhdlIdDef *id, Array *g
 
 VhdlSubprogramSpecification::~VhdlSubprogramSpecification()
 {
-    if (_id && _id->GetSpec() == this) _id->SetSpec(nullptr);
+    if (_id) {
+        // A declaration and its repetition or body hold each other's specification: the one
+        // left gets its own back.
+        VhdlSpecification *linked = _id->GetSpec();
+        VhdlIdDef *other = linked && linked != this ? linked->GetId() : nullptr;
+        if (other && other->GetSpec() == this) other->SetSpec(linked);
+        _id->SetSpec(nullptr);
+    }
     DeleteNode(_id);
     DeleteNodes(_generics);
     DeleteNodes(_generic_map);

@@ -169,7 +169,11 @@ void VhdlComponentInstantiationStatement::CollectChildren(VhdlChildren &children
     children.AddList(_port_map);
 }
 
-VhdlProcedureCallStatement::VhdlProcedureCallStatement(VhdlName *call) : _call(call) {}
+VhdlProcedureCallStatement::VhdlProcedureCallStatement(VhdlName *call) : _call(call)
+{
+    // A call without actuals (one with actuals was associated as an indexed name).
+    if (VhdlIdDef *callee = VhdlName::SoleCallee(call)) callee->AssociateActuals(nullptr, 0, 0, this);
+}
 
 VhdlProcedureCallStatement::~VhdlProcedureCallStatement() { DeleteNode(_call); }
 
@@ -409,6 +413,7 @@ void VhdlReportStatement::CollectChildren(VhdlChildren &children) const
 VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *condition, VhdlExpression *timeout)
     : _sensitivity_clause(sensitivity_clause), _condition(condition), _timeout(timeout)
 {
+    if (_present_scope) _present_scope->MarkWaitStatement(this);
 }
 
 VhdlWaitStatement::~VhdlWaitStatement()
