@@ -408,6 +408,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         }
         if (arg == "--hier") {
             options.settings.emplace_back("veri_print_hierarchy_during_static_elab", 1u);
+            options.hier = true;
             continue;
         }
         if (arg == "--param-values") {

@@ -970,6 +970,10 @@ public:
     unsigned IsMultipleInstantiation() const override;
     void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
     void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+    // RTL elaboration: each instance's unit elaborated with the instance's parameter values
+    // into its cell, and an instance of it made in the present netlist and connected. The
+    // defparam tables are not used yet (null).
+    void ElaborateGenerate(Map *defparams, Map *split_defparams) const;
 
 protected:
     void Init(Array *param_values, VeriIdDef *first, Array *more_insts);

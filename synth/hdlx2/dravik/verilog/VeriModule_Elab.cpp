@@ -1,14 +1,18 @@
-// RTL elaboration of a unit into a netlist, for a module of declarations and continuous
-// assignments: ports from the port identifiers, nets for every net and variable (implicit
-// nets too), parameters evaluated on demand, the continuous and net-declaration assignments
-// driving their targets. Any other item is refused, so that every netlist written is the
-// unit's whole logic.
+// RTL elaboration of a unit into a netlist, for a module of declarations, continuous
+// assignments and module instances: ports from the port identifiers, nets for every net and
+// variable (implicit nets too), the parameter values of the elaboration registered for its
+// span, the continuous and net-declaration assignments driving their targets, instances of
+// the cells of the instantiated units. One cell per unit and parameter values, shared by its
+// instances. Any other item is refused, so that every netlist written is the unit's whole
+// logic.
 #include "Array.h"
 #include "Cell.h"
 #include "Library.h"
 #include "Libset.h"
 #include "Map.h"
 #include "Message.h"
+#include "RuntimeVariables.h"
+#include "VeriBaseValue.h"
 #include "Net.h"
 #include "Netlist.h"
 #include "Port.h"
@@ -145,34 +149,193 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
     target->EvaluateTarget(nullptr, value, id ? id->GetNetType() : 0);
 }
 
+// A parameter whose declaration gives a type keyword, a packed range or a named type takes
+// a value at its own width; any other takes the value's own width.
+unsigned IsTypedParameter(const VeriIdDef *id)
+{
+    const VeriDataType *type = id->GetDataType();
+    return type && (type->GetType() || type->GetPackedDimensions() || type->GetTypeName()) ? 1 : 0;
+}
+
+// Registers a value of every value parameter of the unit for the span of its elaboration,
+// in declaration order (a value sees the ones before it): the override when the map has one
+// for it, else its own. The values go into values (the caller deletes them).
+void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values)
+{
+    const Array *params = unit->GetParameters();
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(params->At(i));
+        if (!id || id->IsTypeParam()) continue;
+        const VeriExpression *actual =
+            overrides && id->Name() ? static_cast<const VeriExpression *>(overrides->GetValue(id->Name())) : nullptr;
+        VeriIdRef ref(id);
+        ref.SetLinefile(id->GetLinefile());
+        const int64_t own = id->StaticSizeSign(nullptr, nullptr);
+        const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
+        VeriBaseValue *value = nullptr;
+        if (actual) {
+            const unsigned typed = IsTypedParameter(id);
+            value = actual->StaticEvaluateSized(typed ? size : 0, nullptr, nullptr, 0);
+            if (typed) value = ref.FitValueToId(value, id, size, nullptr);
+        } else {
+            value = ref.StaticEvaluateSized(size, nullptr, nullptr, 0);
+            value = ref.FitValueToId(value, id, size, nullptr);
+        }
+        if (!value) continue;
+        VeriParamValueTable::Register(id, value, nullptr, 0);
+        values->InsertLast(value);
+    }
+}
+
+// The netlists RTL elaboration made: netlist -> the serial of the unit (a new one per
+// analysis) and the default-form cell name of its parameter values (the key a later
+// instance must match to share the netlist).
+struct MadeNetlist {
+    unsigned long serial;
+    char *key;
+};
+Map *s_made = nullptr;
+// The (unit, key) pairs being elaborated, outermost first: an instance of one of them is a
+// recursive instantiation.
+Array *s_active = nullptr;
+Netlist *s_last_top = nullptr;
+
+MadeNetlist *MadeOf(const Netlist *netlist)
+{
+    return s_made && netlist ? static_cast<MadeNetlist *>(const_cast<void *>(s_made->GetValue(netlist))) : nullptr;
+}
+
+void ForgetMade(const Netlist *netlist)
+{
+    MadeNetlist *made = MadeOf(netlist);
+    if (!made) return;
+    s_made->Remove(netlist);
+    Strings::free(made->key);
+    delete made;
+}
+
+// The netlist of a cell that an elaboration of the unit with that key can share: the "rtl"
+// view made from this very unit with the same key.
+Netlist *Shareable(const Cell *cell, const VeriModule *unit, const char *key)
+{
+    Netlist *netlist = cell ? cell->GetNetlist("rtl", 1) : nullptr;
+    const MadeNetlist *made = MadeOf(netlist);
+    return made && made->serial == unit->GetSerial() && Strings::equal(made->key, key) ? netlist : nullptr;
+}
+
+// A cell left by an earlier elaboration of a unit of the same name and key (the unit has been
+// analysed again since) whose netlist nothing instantiates: it is replaced.
+unsigned IsStale(const Cell *cell, const VeriModule *unit, const char *key)
+{
+    Netlist *netlist = cell ? cell->GetNetlist("rtl", 1) : nullptr;
+    const MadeNetlist *made = MadeOf(netlist);
+    if (!made) return cell && cell->NumOfNetlists() == 0;
+    return made->serial != unit->GetSerial() && Strings::equal(made->key, key) && !netlist->NumOfRefs();
+}
+
+struct CellQuery {
+    Library *library;
+    const VeriModule *unit;
+    const char *key;
+};
+
+// A cell name is taken when a cell of that name holds a netlist of other parameter values.
+unsigned CellNameTaken(const char *name, void *data)
+{
+    const CellQuery *query = static_cast<const CellQuery *>(data);
+    const Cell *cell = query->library->GetCell(name, 1);
+    return cell && !Shareable(cell, query->unit, query->key) && !IsStale(cell, query->unit, query->key);
+}
+
+unsigned IsActive(const VeriModule *unit, const char *key)
+{
+    for (unsigned i = 0; s_active && i + 1 < s_active->Size(); i += 2)
+        if (s_active->At(i) == unit && Strings::equal(static_cast<const char *>(s_active->At(i + 1)), key)) return 1;
+    return 0;
+}
+
 } // namespace
+
+Netlist *VeriModule::LastTopNetlist() { return s_last_top; }
 
 Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only)
 {
-    const unsigned errors = MessagePrinter::ErrorCount();
-    Info("compiling module '%s'", Name());
-    if (!IsVarUsageDone()) AnalyzeVarUsage();
-    if (HasVarUsageErrors()) return nullptr;
-    if ((actual_params && actual_params->Size()) || port_connects) {
-        Error("%s is not yet supported for synthesis", "elaboration with parameter overrides or connections");
+    const unsigned depth = s_active ? s_active->Size() / 2 : 0;
+    if (!depth) s_last_top = nullptr;
+    if (port_connects) {
+        Error("%s is not yet supported for synthesis", "elaboration with connections");
         return nullptr;
     }
-    // The cell named after the unit, in the library named after the unit's library.
+    const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
+    if ((int)depth >= limit || !StackHasRoom()) {
+        Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), limit);
+        return nullptr;
+    }
+    if (!IsVarUsageDone()) AnalyzeVarUsage();
+    if (HasVarUsageErrors()) return nullptr;
+    MapIterator overrides;
+    for (overrides.First(actual_params); MapItem *entry = overrides.Item(); overrides.Next()) {
+        const VeriIdDef *param = entry->Key() ? GetParameter(static_cast<const char *>(entry->Key())) : nullptr;
+        if (param && param->IsTypeParam()) {
+            Error("%s is not yet supported for synthesis", "a type parameter override");
+            return nullptr;
+        }
+    }
+    // The parameter values of this elaboration, registered for its span.
+    Map *saved_values = VeriParamValueTable::GetLocalValues();
+    Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
+    VeriParamValueTable::Clear(0);
+    Array values(4);
+    RegisterParameters(this, actual_params, &values);
+    auto restore_parameters = [&]() {
+        VeriParamValueTable::Restore(saved_values, saved_constraints);
+        for (unsigned i = 0; i < values.Size(); i++) delete static_cast<VeriBaseValue *>(values.At(i));
+    };
+
+    // The cell named after the unit and its parameter values, in the library named after the
+    // unit's library; a cell of the same unit and values is shared.
     const char *library_name = GetLibrary() && GetLibrary()->GetName() ? GetLibrary()->GetName() : "work";
     Library *library = Libset::Global()->GetLibrary(library_name, 1);
     if (!library) library = Libset::Global()->AddLibrary(new Library(library_name, 0));
-    if (Cell *old = library->GetCell(Name(), 1)) {
+    char *key = CreateUnitCellName(Name(), actual_params, this, 0);
+    if (IsActive(this, key)) {
+        Error("illegal recursive %s instantiation of '%s'", PrintToken(GetKeyword()), Name());
+        Strings::free(key);
+        restore_parameters();
+        return nullptr;
+    }
+    char *base = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? CreateUnitCellName(Name(), actual_params, this, 1)
+                                                                           : Strings::dup(key);
+    CellQuery query{library, this, key};
+    char *cell_name = UniquifyCellName(base, this, CellNameTaken, &query);
+    Strings::free(base);
+    if (Cell *old = library->GetCell(cell_name, 1)) {
+        if (Netlist *shared = Shareable(old, this, key)) {
+            Strings::free(key);
+            Strings::free(cell_name);
+            restore_parameters();
+            if (!depth) s_last_top = shared;
+            return shared;
+        }
+        ForgetMade(old->GetNetlist("rtl", 1));
         library->RemoveCell(old);
         delete old;
     }
-    Cell *cell = library->AddCell(new Cell(Name(), GetLinefile()));
+    Info("compiling module '%s'", Name());
+    Cell *cell = library->AddCell(new Cell(cell_name, GetLinefile()));
+    Strings::free(cell_name);
     Netlist *netlist = cell->AddNetlist(new Netlist("rtl", GetLinefile()));
+    if (!s_active) s_active = new Array(8);
+    s_active->InsertLast(this);
+    s_active->InsertLast(key);
 
+    const unsigned errors = MessagePrinter::ErrorCount();
     db_node_static_object_type saved;
     db_node_static_object_type::SaveGlobals(&saved);
     db_node_static_object_type present(netlist, netlist->Gnd(), netlist->Pwr(), netlist->X(), netlist->Z());
     db_node_static_object_type::RestoreGlobals(&present);
-
+    void *outer_values = elab_util::TakeIdValues();
+    void *outer_wired = elab_util::TakeWiredDrivers();
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -192,6 +355,10 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(_items->At(i));
         if (!item) continue;
+        if (item->GetClassId() == ID_VeriModuleInstantiation) {
+            static_cast<const VeriModuleInstantiation *>(item)->ElaborateGenerate(nullptr, nullptr);
+            continue;
+        }
         if (item->GetClassId() == ID_VeriContinuousAssign) {
             const Array *assigns = item->GetNetAssigns();
             for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
@@ -223,13 +390,25 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     const unsigned failed = MessagePrinter::ErrorCount() != errors;
     elab_util::ResolveWiredDrivers(!failed);
     netlist->ResolveWiredNets();
-    VeriIdDef::ClearValues();
+    elab_util::PutBackWiredDrivers(outer_wired);
+    elab_util::PutBackIdValues(outer_values);
     db_node_static_object_type::RestoreGlobals(&saved);
+    restore_parameters();
+    s_active->Remove(s_active->Size() - 1);
+    s_active->Remove(s_active->Size() - 1);
+    if (!s_active->Size()) {
+        delete s_active;
+        s_active = nullptr;
+    }
     if (failed) {
+        Strings::free(key);
         Info("%s '%s' remains a black box due to errors in its contents", "module", Name());
         library->RemoveCell(cell);
         delete cell;
         return nullptr;
     }
+    if (!s_made) s_made = new Map(POINTER_HASH);
+    s_made->Insert(netlist, new MadeNetlist{GetSerial(), key});
+    if (!depth) s_last_top = netlist;
     return netlist;
 }

@@ -1,0 +1,277 @@
+// RTL elaboration of module instantiations: the parameter values of each instance are
+// evaluated in the instantiating unit, the instantiated unit is elaborated with them into
+// its cell (one per unit and parameter values), and an instance of that cell is made in the
+// present netlist, its ports connected by position, by name, through '.name' and '.*'.
+// What is not built yet (instance arrays, instances of units that are not found or not
+// modules, type parameter values) is refused, never left out silently.
+#include <cstdio>
+
+#include "Array.h"
+#include "Instance.h"
+#include "Map.h"
+#include "Message.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "Port.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriCopy.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriValue_Elab.h"
+
+namespace {
+
+void DeleteParameterValues(Map *values)
+{
+    if (!values) return;
+    MapIterator iter;
+    for (iter.First(values); MapItem *entry = iter.Item(); iter.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
+        delete static_cast<VeriExpression *>(const_cast<void *>(entry->Value()));
+    }
+    delete values;
+}
+
+// The parameter at a position of the parameter value list: the value parameters that are
+// not local, in declaration order.
+VeriIdDef *OverridableParameterAt(const VeriModule *unit, unsigned position)
+{
+    const Array *params = unit->GetParameters();
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        if (!param || param->IsLocalParam()) continue;
+        if (!position--) return param;
+    }
+    return nullptr;
+}
+
+// The parameter values of an instance (parameter name -> constant expression), evaluated in
+// the instantiating unit: a literal keeps its text (veri_preserve_literals), any other value
+// becomes the literal of its constant. Null without values; refused values are reported and
+// left out.
+Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriModule *unit, const VeriIdDef *inst)
+{
+    if (!entries || !entries->Size()) return nullptr;
+    const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
+    if (!OverridableParameterAt(unit, 0)) {
+        at->Error("%s does not expect any parameters", keyword);
+        return nullptr;
+    }
+    Map *values = new Map(STRING_HASH);
+    const unsigned preserve = RuntimeVariables::GetInt("veri_preserve_literals");
+    for (unsigned i = 0; i < entries->Size(); i++) {
+        const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
+        if (!entry) continue;
+        const char *formal = entry->GetNamedFormal();
+        const VeriExpression *actual = formal ? entry->GetConnection() : entry;
+        VeriIdDef *param = nullptr;
+        if (formal) {
+            param = unit->GetParameter(formal);
+            if (!param || !param->IsParam()) {
+                entry->Error("%s '%s' does not have a parameter named %s", keyword, unit->Name(), formal);
+                continue;
+            }
+            if (param->IsLocalParam()) {
+                entry->Error("%s '%s' cannot be overwritten", "localparam", formal);
+                continue;
+            }
+        } else {
+            param = OverridableParameterAt(unit, i);
+            if (!param) {
+                entry->Error("too many parameters for %s instance '%s'", keyword, inst->Name() ? inst->Name() : "");
+                break;
+            }
+        }
+        if (!actual || actual->IsPortOpen() || values->GetItem(param->Name())) continue;
+        if (param->IsTypeParam()) {
+            actual->Error("%s is not yet supported for synthesis", "a type parameter value");
+            continue;
+        }
+        VeriExpression *constant = nullptr;
+        if (preserve && actual->IsConst() && !actual->IsRealVal()) {
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            constant = actual->CopyExpr(copies);
+        } else {
+            VeriBaseValue *value = actual->StaticEvaluateSized(0, nullptr, nullptr, 1);
+            constant = value ? value->CreateExpression(actual) : nullptr;
+            delete value;
+        }
+        if (!constant) {
+            actual->Error("value for parameter '%s' is not constant", param->Name());
+            continue;
+        }
+        constant->SetLinefile(actual->GetLinefile());
+        values->Insert(Strings::dup(param->Name()), constant);
+    }
+    return values;
+}
+
+// Connects one port of the instance to its actual. An input is driven as an assignment of
+// the actual to the port would drive it; an output drives the actual as an assignment of
+// the port to it; an inout joins the actual's nets.
+void ConnectPort(const VeriIdDef *formal, const VeriExpression *actual, Instance *instance, Netlist *child)
+{
+    const char *name = formal->Name();
+    PortBus *bus = child->GetPortBus(name, 0);
+    Port *port = bus ? nullptr : child->GetPort(name, 0);
+    if (!bus && !port) return;
+    const unsigned width = bus ? bus->Size() : 1;
+    const unsigned dir = bus ? bus->GetDir() : port->GetDir();
+    if (dir == DIR_OUT) {
+        const unsigned target_size = actual->ElaboratedSize(nullptr);
+        if (!target_size) {
+            actual->Error("%s is not yet supported for synthesis", "this output port connection");
+            return;
+        }
+        Netlist *parent = instance->Owner();
+        Array *nets = new Array(width);
+        for (unsigned k = 0; k < width; k++) {
+            Port *bit = bus ? bus->GetPortAt(k) : port;
+            char *net_name = Strings::concat(instance->Name(), ".", bit ? bit->Name() : name);
+            Net *net = parent->AddNet(new Net(net_name, actual->GetLinefile()));
+            Strings::free(net_name);
+            if (bit) instance->Connect(bit, net, actual->GetLinefile());
+            nets->InsertLast(net);
+        }
+        VeriValue *value = new VeriNonConstVal(nets);
+        value->Resize(target_size);
+        const VeriIdDef *id = actual->GetReferencedId();
+        actual->EvaluateTarget(nullptr, value, id ? id->GetNetType() : 0);
+        return;
+    }
+    int context = 0;
+    if (dir == DIR_IN) {
+        const unsigned source_size = actual->ElaboratedSize(nullptr);
+        const unsigned size = width > source_size ? width : source_size;
+        context = (int)(size > 0x7fffffffu ? 0x7fffffffu : size);
+        if (actual->IsSignedExpr()) context = -context;
+    }
+    VeriValue *value = actual->Evaluate(context, nullptr, nullptr, nullptr);
+    if (!value) return;
+    if (dir == DIR_IN) {
+        value = elab_util::Fit(value, context);
+        value->Resize(width);
+    }
+    if (bus) value->ConnectPortBus(instance, bus);
+    else value->ConnectPort(instance, port);
+    delete value;
+}
+
+// The actual of each port of the unit, by the instance's connections: positional, or by
+// name (named connections, '.name', and '.*' for the ports not connected otherwise, by the
+// identifier of that name visible at the instance). Null entries are open ports. References
+// made for '.name' and '.*' go into made (the caller deletes them).
+void MapActuals(const VeriModule *unit, const VeriIdDef *inst, const Array *formals, Array *actuals, Array *made)
+{
+    const Array *connects = inst->GetPortConnects();
+    unsigned named = 0;
+    const VeriExpression *star = nullptr;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        if (!c) continue;
+        if (c->GetNamedFormal() || c->IsDotName() || c->IsDotStar()) named = 1;
+        if (c->IsDotStar()) star = c;
+        if (!named) break;
+    }
+    const unsigned count = formals ? formals->Size() : 0;
+    if (!named && connects && connects->Size() > count) {
+        inst->Error("'%s' requires %d arguments", unit->Name(), (int)count);
+    }
+    for (unsigned k = 0; k < count; k++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
+        const VeriExpression *actual = nullptr;
+        unsigned found = 0;
+        if (!named) {
+            actual = connects && k < connects->Size() ? static_cast<const VeriExpression *>(connects->At(k)) : nullptr;
+            found = 1;
+        }
+        for (unsigned i = 0; named && formal && connects && i < connects->Size() && !found; i++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+            if (!c) continue;
+            if (c->GetNamedFormal() && Strings::equal(c->GetNamedFormal(), formal->Name())) {
+                actual = c->GetConnection();
+                found = 1;
+            } else if (c->IsDotName() && c->GetPortName() && Strings::equal(c->GetPortName()->GetName(), formal->Name())) {
+                actual = c->GetPortName();
+                found = 1;
+            }
+        }
+        if (!found && star && formal) {
+            VeriScope *scope = star->GetDotStarScope();
+            VeriIdDef *id = scope ? scope->Find(formal->Name()) : nullptr;
+            if (id) {
+                VeriIdRef *ref = new VeriIdRef(id);
+                ref->SetLinefile(star->GetLinefile());
+                made->InsertLast(ref);
+                actual = ref;
+            }
+        }
+        if (actual && actual->IsPortOpen()) actual = nullptr;
+        actuals->InsertLast(const_cast<VeriExpression *>(actual));
+    }
+}
+
+// The name of an unnamed instance of the unit: "unnamed_instance_UNIT_N", the first N the
+// netlist does not know.
+char *UnnamedInstanceName(const Netlist *netlist, const char *unit_name)
+{
+    for (unsigned n = 0;; n++) {
+        char number[16];
+        snprintf(number, sizeof number, "%u", n);
+        char *name = Strings::concat("unnamed_instance_", unit_name, "_", number);
+        if (!netlist->GetInst(name)) return name;
+        Strings::free(name);
+    }
+}
+
+} // namespace
+
+void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*split_defparams*/) const
+{
+    if (MessagePrinter::ErrorCount() || !_module_name) return;
+    VeriModule *unit = GetInstantiatedUnit();
+    if (!unit) {
+        Error("%s is not yet supported for synthesis", "an instance of a unit that is not found");
+        return;
+    }
+    if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsPrimitive() ||
+        unit->IsParamset()) {
+        Error("%s is not yet supported for synthesis", "an instance of this kind of unit");
+        return;
+    }
+    Netlist *parent = PresentNetlist();
+    if (!parent) return;
+    const unsigned one_level = RuntimeVariables::GetInt("veri_one_level_elaboration");
+    for (unsigned i = 0; i < _insts.Size(); i++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+        if (!inst || MessagePrinter::ErrorCount()) continue;
+        if (inst->GetDimensions()) {
+            inst->Error("%s is not yet supported for synthesis", "an instance array");
+            continue;
+        }
+        if (!inst->Name() || !*inst->Name()) Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
+        const unsigned errors = MessagePrinter::ErrorCount();
+        Map *values = ParameterValues(this, _param_values, unit, inst);
+        Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
+        DeleteParameterValues(values);
+        if (!child) continue;
+        char *name = inst->Name() && *inst->Name() ? Strings::dup(inst->Name()) : UnnamedInstanceName(parent, unit->Name());
+        Instance *instance = parent->AddInst(new Instance(name, child, inst->GetLinefile()));
+        Strings::free(name);
+        const Array *formals = unit->GetPorts();
+        Array actuals(formals ? formals->Size() : 1), made(1);
+        MapActuals(unit, inst, formals, &actuals, &made);
+        for (unsigned k = 0; k < actuals.Size(); k++) {
+            const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
+            const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(k));
+            if (formal && actual) ConnectPort(formal, actual, instance, child);
+        }
+        for (unsigned k = 0; k < made.Size(); k++) delete static_cast<VeriExpression *>(made.At(k));
+    }
+}
