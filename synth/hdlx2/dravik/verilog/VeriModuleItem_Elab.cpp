@@ -163,6 +163,26 @@ void ConnectPort(const VeriIdDef *formal, const VeriExpression *actual, Instance
     delete value;
 }
 
+// The name a reference was written with.
+const char *RefName(const VeriExpression *ref)
+{
+    const VeriIdDef *id = ref->GetReferencedId();
+    return id && id->Name() ? id->Name() : ref->GetName();
+}
+
+// A reference to the identifier named like the formal that is visible at the instance (null
+// when none is), for '.name' and '.*'; kept in made.
+const VeriExpression *ImplicitActual(const VeriIdDef *formal, const VeriExpression *at, Array *made)
+{
+    VeriScope *scope = at->GetDotStarScope() ? at->GetDotStarScope() : VeriNode::_present_scope;
+    VeriIdDef *id = scope && formal->Name() ? scope->Find(formal->Name()) : nullptr;
+    if (!id) return nullptr;
+    VeriIdRef *ref = new VeriIdRef(id);
+    ref->SetLinefile(at->GetLinefile());
+    made->InsertLast(ref);
+    return ref;
+}
+
 // The actual of each port of the unit, by the instance's connections: positional, or by
 // name (named connections, '.name', and '.*' for the ports not connected otherwise, by the
 // identifier of that name visible at the instance). Null entries are open ports. References
@@ -195,23 +215,15 @@ void MapActuals(const VeriModule *unit, const VeriIdDef *inst, const Array *form
             const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
             if (!c) continue;
             if (c->GetNamedFormal() && Strings::equal(c->GetNamedFormal(), formal->Name())) {
-                actual = c->GetConnection();
+                // '.name' has no connection: the identifier of that name.
+                actual = c->GetConnection() ? c->GetConnection() : ImplicitActual(formal, c, made);
                 found = 1;
-            } else if (c->IsDotName() && c->GetPortName() && Strings::equal(c->GetPortName()->GetName(), formal->Name())) {
+            } else if (c->IsDotName() && c->GetPortName() && Strings::equal(RefName(c->GetPortName()), formal->Name())) {
                 actual = c->GetPortName();
                 found = 1;
             }
         }
-        if (!found && star && formal) {
-            VeriScope *scope = star->GetDotStarScope();
-            VeriIdDef *id = scope ? scope->Find(formal->Name()) : nullptr;
-            if (id) {
-                VeriIdRef *ref = new VeriIdRef(id);
-                ref->SetLinefile(star->GetLinefile());
-                made->InsertLast(ref);
-                actual = ref;
-            }
-        }
+        if (!found && star && formal) actual = ImplicitActual(formal, star, made);
         if (actual && actual->IsPortOpen()) actual = nullptr;
         actuals->InsertLast(const_cast<VeriExpression *>(actual));
     }

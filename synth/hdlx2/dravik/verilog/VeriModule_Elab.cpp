@@ -267,7 +267,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         return nullptr;
     }
     const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
-    if ((int)depth >= limit || !StackHasRoom()) {
+    if ((int)depth > limit || !StackHasRoom()) {
         Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), limit);
         return nullptr;
     }
@@ -336,6 +336,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     db_node_static_object_type::RestoreGlobals(&present);
     void *outer_values = elab_util::TakeIdValues();
     void *outer_wired = elab_util::TakeWiredDrivers();
+    VeriScope *outer_scope = _present_scope;
+    _present_scope = _scope;
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -392,6 +394,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     netlist->ResolveWiredNets();
     elab_util::PutBackWiredDrivers(outer_wired);
     elab_util::PutBackIdValues(outer_values);
+    _present_scope = outer_scope;
     db_node_static_object_type::RestoreGlobals(&saved);
     restore_parameters();
     s_active->Remove(s_active->Size() - 1);
