@@ -21,6 +21,7 @@ struct Design {
     const char *gate_top;             // the top's cell in the netlist when it is not the top's name
     const char *mutate_from;          // a change of the source the netlist must not match
     const char *mutate_to;
+    const char *library = "";         // units given to both sides (not to the elaboration)
 };
 
 const Design kDesigns[] = {
@@ -112,6 +113,25 @@ const Design kDesigns[] = {
      "  pair p(.a(a[1:0]), .b(2'b10), .y(z));\n"
      "endmodule\n",
      {}, "", "", "2'b10", "2'b11"},
+    {"instance_arrays", "top",
+     "module cell2 #(parameter W = 2) (input [W-1:0] a, input c, output [W-1:0] y);\n"
+     "  assign y = a ^ {W{c}};\n"
+     "endmodule\n"
+     "module top(input [7:0] a, input c, input [3:0] cs, output [7:0] y, output [5:0] z);\n"
+     "  cell2 u[3:0] (.a(a), .c(cs), .y(y));\n"
+     "  cell2 #(3) v[0:1] (.a(a[5:0]), .c(c), .y(z));\n"
+     "endmodule\n",
+     {}, "", "", ".c(cs)", ".c({cs[0], cs[3:1]})"},
+    // A unit that is not found becomes an empty view connected by name; both sides are then
+    // given the same unit.
+    {"unknown_unit", "top",
+     "module top(input a, input [3:0] b, output y, output [3:0] z);\n"
+     "  ext u1(.i(a), .o(y));\n"
+     "  ext u2(.i(b[0]), .o(z[0]));\n"
+     "  assign z[3:1] = b[3:1];\n"
+     "endmodule\n",
+     {}, "", "", ".i(b[0])", ".i(b[1])",
+     "module ext(input i, output o);\n  assign o = ~i;\nendmodule\n"},
 };
 
 ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
@@ -148,9 +168,10 @@ TEST(Hdlx2ElaborateHier, DesignsProvenAndChangedSourcesRefuted)
         const Design &d = kDesigns[i];
         const std::string source = dir.File(std::string(d.name) + ".sv");
         ASSERT_TRUE(WriteFile(source, d.source));
+        ASSERT_TRUE(WriteFile(dir.File(std::string(d.name) + "_gold.sv"), std::string(d.source) + d.library));
         ASSERT_NE(std::string(d.source).find(d.mutate_from), std::string::npos) << d.name;
         proofs[i].name = d.name;
-        proofs[i].gold = source;
+        proofs[i].gold = dir.File(std::string(d.name) + "_gold.sv");
         proofs[i].gate = dir.File(std::string(d.name) + "_net.v");
         proofs[i].top = d.top;
         proofs[i].gold_chparam = d.chparam;
@@ -159,9 +180,13 @@ TEST(Hdlx2ElaborateHier, DesignsProvenAndChangedSourcesRefuted)
     }
     std::vector<ToolRun> runs(count);
     RunOnThreads(count, 4, [&](size_t i) {
-        runs[i] = Elaborate(proofs[i].gold, kDesigns[i].top, proofs[i].gate, GArgs(kDesigns[i].params));
+        runs[i] = Elaborate(dir.File(std::string(kDesigns[i].name) + ".sv"), kDesigns[i].top, proofs[i].gate,
+                            GArgs(kDesigns[i].params));
     });
-    for (size_t i = 0; i < count; i++) ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
+    for (size_t i = 0; i < count; i++) {
+        ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
+        ASSERT_TRUE(WriteFile(proofs[i].gate, ReadFile(proofs[i].gate) + kDesigns[i].library));
+    }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
     // The changed source of each design is refuted against the same netlist.
@@ -173,7 +198,7 @@ TEST(Hdlx2ElaborateHier, DesignsProvenAndChangedSourcesRefuted)
         changed.replace(changed.find(kDesigns[i].mutate_from), std::string(kDesigns[i].mutate_from).size(),
                         kDesigns[i].mutate_to);
         proof.gold = own.File("changed.sv");
-        WriteFile(proof.gold, changed);
+        WriteFile(proof.gold, changed + kDesigns[i].library);
         std::string mutant_log;
         refuted[i] = !ProveEquivalent(own, {proof}, &mutant_log);
     });
