@@ -205,6 +205,45 @@ TEST(Hdlx2ElaborateHier, DesignsProvenAndChangedSourcesRefuted)
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed source of " << kDesigns[i].name << " proven equal";
 }
 
+// Inout ports join the nets of their actuals: two tri-state drivers on one bus, in units of
+// their own, and drivers of pulled and supply nets give the same Icarus traces (z and x
+// included) from the source and the netlist over 1,000 random vectors.
+TEST(Hdlx2ElaborateHier, InoutPortsTraceAlike)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("tri.v"), net = dir.File("tri_net.v"), bench = dir.File("tb.v");
+    WriteFile(source,
+              "module drv(input en, input [1:0] d, inout [1:0] io, output [1:0] r);\n"
+              "  assign io = en ? d : 2'bzz;\n"
+              "  assign r = io;\n"
+              "endmodule\n"
+              "module top(input en1, input en2, input [1:0] d1, input [1:0] d2, inout [1:0] bus,\n"
+              "    output [1:0] r1, output [1:0] r2, output [1:0] r3, output [1:0] r4, output [1:0] r5);\n"
+              "  tri1 [1:0] up;\n  tri0 [1:0] down;\n  supply1 [1:0] high;\n"
+              "  drv u1(en1, d1, bus, r1);\n"
+              "  drv u2(.en(en2), .d(d2), .io(bus), .r(r2));\n"
+              "  drv u3(en1, d2, up, r3);\n"
+              "  drv u4(en2, d1, down, r4);\n"
+              "  assign r5 = high & d1;\n"
+              "endmodule\n");
+    WriteFile(bench, "module tb;\n  reg en1, en2; reg [1:0] d1, d2; wire [1:0] bus, r1, r2, r3, r4, r5;\n"
+                     "  integer k, seed = 64;\n  top t(en1, en2, d1, d2, bus, r1, r2, r3, r4, r5);\n"
+                     "  initial begin\n    for (k = 0; k < 1000; k = k + 1) begin\n"
+                     "      {en1, en2, d1, d2} = $random(seed);\n"
+                     "      #1 $display(\"%b %b %b %b %b %b %b\", {en1, en2, d1, d2}, bus, r1, r2, r3, r4, r5);\n"
+                     "    end\n  end\nendmodule\n");
+    const ToolRun run = Elaborate(source, "top", net);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string gold, gate;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gold.vvp tb.v tri.v && vvp -n gold.vvp", &gold), 0) << gold;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gate.vvp tb.v tri_net.v && vvp -n gate.vvp", &gate), 0) << gate;
+    EXPECT_EQ(Count(gold, "\n"), 1000u);
+    EXPECT_NE(gold.find(" zz "), std::string::npos);
+    EXPECT_NE(gold.find(" xx "), std::string::npos);
+    EXPECT_EQ(gold, gate);
+}
+
 // One cell per unit and parameter values: the instance tree names each instance's cell and
 // counts the instance paths bound to it; each cell is compiled and written once.
 TEST(Hdlx2ElaborateHier, CellsPerParameterValues)

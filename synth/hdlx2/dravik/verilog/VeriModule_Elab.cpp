@@ -122,7 +122,26 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port)
         id->Error("expression size is larger than 2**%d bits", (int)b);
         return 0;
     }
-    id->AssignValue(CreateIdNets(netlist, id, shape, as_port, as_port ? PortDirection(id->GetDir()) : 0));
+    const unsigned net_type = id->IsNet() ? id->GetNetType() : 0;
+    const unsigned supply = net_type == VERI_SUPPLY0 || net_type == VERI_SUPPLY1;
+    if (as_port && supply) {
+        id->Error("%s is not yet supported for synthesis", "a port of a supply net type");
+        return 0;
+    }
+    VeriNonConstVal *value = CreateIdNets(netlist, id, shape, as_port, as_port ? PortDirection(id->GetDir()) : 0);
+    // Supply nets carry their constant; tri0 and tri1 nets are pulled down or up, their
+    // drivers winning over the pull.
+    const unsigned pulled = net_type == VERI_TRI0 || net_type == VERI_TRI1;
+    for (unsigned k = 0; (supply || pulled) && k < value->Size(); k++) {
+        Net *net = value->GetNet(k);
+        if (!net) continue;
+        Net *source = net_type == VERI_SUPPLY0 ? VeriNode::Gnd()
+                      : net_type == VERI_SUPPLY1 ? VeriNode::Pwr()
+                      : net_type == VERI_TRI0    ? netlist->Pulldown(id->GetLinefile())
+                                                 : netlist->Pullup(id->GetLinefile());
+        VeriNode::ConnectNets(net, source, id->GetLinefile());
+    }
+    id->AssignValue(value);
     return 1;
 }
 
