@@ -96,6 +96,15 @@ const Design kDesigns[] = {
      "  ext #(.W(4)) u3(.a(a), .y(t));\n"
      "endmodule\n",
      {}, "", "", "input signed [3:0] a", "input [3:0] a"},
+    {"signed_outputs", "top",
+     "module neg(input [3:0] a, output signed [3:0] y);\n"
+     "  assign y = -a;\n"
+     "endmodule\n"
+     "module top(input [3:0] a, output [7:0] y, output [2:0] z);\n"
+     "  neg u1(a, y);\n"
+     "  neg u2(.a(~a), .y(z));\n"
+     "endmodule\n",
+     {}, "", "", "output signed [3:0] y", "output [3:0] y"},
     {"shared_cells_in_depth", "top",
      "module bit_and(input a, input b, output y);\n"
      "  assign y = a & b;\n"

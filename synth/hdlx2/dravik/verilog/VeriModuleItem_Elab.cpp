@@ -153,6 +153,8 @@ void ConnectPort(const VeriIdDef *formal, const VeriExpression *actual, const Ar
             }
         }
         VeriValue *value = new VeriNonConstVal(nets);
+        const DesignObj *declared = bus ? static_cast<const DesignObj *>(bus) : static_cast<const DesignObj *>(port);
+        if (declared->GetAtt(" signed_port")) value->SetSigned();
         value->Resize(actual_size);
         const VeriIdDef *id = actual->GetReferencedId();
         actual->EvaluateTarget(nullptr, value, id ? id->GetNetType() : 0);

@@ -7,6 +7,7 @@
 // logic.
 #include "Array.h"
 #include "Cell.h"
+#include "DesignObj.h"
 #include "Library.h"
 #include "Libset.h"
 #include "Map.h"
@@ -101,6 +102,12 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
     }
     VeriNonConstVal *value = new VeriNonConstVal(nets);
     if (shape.is_signed) value->SetSigned();
+    // A signed output extends its sign into a wider actual of an instance.
+    if (port && shape.is_signed) {
+        DesignObj *object = shape.has_range ? static_cast<DesignObj *>(netlist->GetPortBus(name))
+                                            : static_cast<DesignObj *>(netlist->GetPort(name));
+        if (object) object->AddAtt(new Att(" signed_port", "1"));
+    }
     return value;
 }
 
