@@ -210,9 +210,12 @@ std::string UsageText()
         "                           tops -l lists) with their instance trees (generates expanded,\n"
         "                           instance and gate arrays broken up) before --param-values and\n"
         "                           --print\n"
-        "      --hier               with --elaborate-static, print the instance tree (info lines)\n"
+        "      --hier               with --elaborate-static, print the instance tree (info lines);\n"
+        "                           with --elaborate, one line per instance path, depth first:\n"
+        "                           'inst PATH cell='CELL' uses=N' (N: the paths bound to CELL)\n"
         "      --elaborate          after analysis, RTL-elaborate each --top (default: the top\n"
-        "                           units -l lists) into a netlist\n"
+        "                           units -l lists) with the -G overrides into a netlist per unit\n"
+        "                           and parameter values\n"
         "  -o FILE                  with --elaborate: write the netlists, and all they\n"
         "                           instantiate, to FILE as Verilog\n"
         "      --stats              with --elaborate: print per netlist 'netlist NAME', then\n"
@@ -409,6 +412,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         }
         if (arg == "--hier") {
             options.settings.emplace_back("veri_print_hierarchy_during_static_elab", 1u);
+            options.hier = true;
             continue;
         }
         if (arg == "--param-values") {

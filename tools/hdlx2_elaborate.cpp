@@ -1,8 +1,10 @@
-// --elaborate of the host program: each top unit goes through the kernel's RTL elaboration;
-// the netlists are written with the Verilog netlist writer, or counted per cell type.
+// --elaborate of the host program: each top unit goes through the kernel's RTL elaboration
+// (with the -G overrides); the netlists are written with the Verilog netlist writer,
+// counted per cell type, or their instance tree printed.
 #include "hdlx2_elaborate.h"
 
 #include <map>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -48,10 +50,52 @@ void PrintStats(Netlist *netlist)
     for (const auto &[type, count] : counts) fmt::print("cell {} {}\n", CellTypeName(type), count);
 }
 
+// A netlist of the design's own units (not an operator or a primitive).
+bool IsUnitNetlist(const Netlist *netlist) { return netlist && !netlist->IsOperator() && !netlist->IsPrimitive(); }
+
+// Visits every instance path below the tops, depth first, each top first, instances in the
+// order they were made: visit(path, netlist). A loop with its own stack, for deep designs.
+template <typename Visit>
+void WalkInstances(const std::vector<std::pair<std::string, Netlist *>> &tops, Visit visit)
+{
+    struct Level {
+        std::string path;
+        Netlist *netlist;
+    };
+    for (const auto &[name, top] : tops) {
+        std::vector<Level> stack{{name, top}};
+        while (!stack.empty()) {
+            Level level = std::move(stack.back());
+            stack.pop_back();
+            visit(level.path, level.netlist);
+            std::vector<Level> children;
+            MapIterator iter;
+            for (iter.First(level.netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+                Instance *inst = static_cast<Instance *>(const_cast<void *>(item->Value()));
+                Netlist *view = inst ? inst->View() : nullptr;
+                if (IsUnitNetlist(view)) children.push_back({level.path + "." + (inst->Name() ? inst->Name() : ""), view});
+            }
+            for (auto child = children.rbegin(); child != children.rend(); ++child) stack.push_back(std::move(*child));
+        }
+    }
+}
+
+// "inst PATH cell='CELL' uses=N" per instance path, N the paths bound to the cell's netlist.
+void PrintHierarchy(const std::vector<std::pair<std::string, Netlist *>> &tops)
+{
+    std::map<const Netlist *, unsigned> uses;
+    WalkInstances(tops, [&uses](const std::string &, Netlist *netlist) { uses[netlist]++; });
+    WalkInstances(tops, [&uses](const std::string &path, Netlist *netlist) {
+        const char *cell = netlist->Owner() && netlist->Owner()->Name() ? netlist->Owner()->Name() : "";
+        fmt::print("inst {} cell='{}' uses={}\n", path, cell, uses[netlist]);
+    });
+}
+
 } // namespace
 
-bool ElaborateTops(const std::vector<std::string> &tops, const std::string &library, const std::string &output,
-                   bool stats)
+bool ElaborateTops(const std::vector<std::string> &tops, const std::string &library,
+                   const std::vector<std::pair<std::string, std::string>> &overrides, const std::string &output,
+                   bool stats, bool hier)
 {
     // The units to elaborate and their libraries.
     std::vector<std::pair<std::string, std::string>> units;
@@ -75,22 +119,29 @@ bool ElaborateTops(const std::vector<std::string> &tops, const std::string &libr
                                                      : library);
         }
     }
+    // The -G overrides, name -> value text, for every top.
+    Map values(STRING_HASH);
+    for (const auto &[name, text] : overrides) values.Insert(name.c_str(), text.c_str(), 1);
     std::vector<Netlist *> netlists;
+    std::vector<std::pair<std::string, Netlist *>> roots;
     bool ok = true;
     for (const auto &[name, lib] : units) {
-        if (!veri_file::ElaborateTopUnit(name.c_str(), lib.c_str(), nullptr)) {
+        if (!veri_file::ElaborateTopUnit(name.c_str(), lib.c_str(), overrides.empty() ? nullptr : &values)) {
             ok = false;
             continue;
         }
-        Library *cells = Libset::Global()->GetLibrary(lib.c_str(), 1);
-        Cell *cell = cells ? cells->GetCell(name.c_str(), 1) : nullptr;
-        Netlist *netlist = cell ? cell->GetNetlist("rtl", 1) : nullptr;
-        if (netlist) netlists.push_back(netlist);
-        else ok = false;
+        Netlist *netlist = VeriModule::LastTopNetlist();
+        if (netlist) {
+            netlists.push_back(netlist);
+            roots.emplace_back(name, netlist);
+        } else {
+            ok = false;
+        }
     }
     if (!ok) return false;
     if (stats)
         for (Netlist *netlist : netlists) PrintStats(netlist);
+    if (hier) PrintHierarchy(roots);
     std::fflush(stdout);
     if (output.empty()) return true;
     // One top and what it instantiates; several tops: their library.

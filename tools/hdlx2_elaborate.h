@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-// Elaborates each top (none given: the top units the listing shows) from library; writes
-// the netlists to output when it is not empty and prints the counts when stats is set.
-// False after an error (nothing is written then).
-bool ElaborateTops(const std::vector<std::string> &tops, const std::string &library, const std::string &output,
-                   bool stats);
+// Elaborates each top (none given: the top units the listing shows) from library with the
+// parameter overrides (name, Verilog value text); writes each top's netlist and all below it
+// to output when it is not empty, prints the counts when stats is set and the instance tree
+// when hier is set. False after an error (nothing is written then).
+bool ElaborateTops(const std::vector<std::string> &tops, const std::string &library,
+                   const std::vector<std::pair<std::string, std::string>> &overrides, const std::string &output,
+                   bool stats, bool hier);

@@ -278,7 +278,8 @@ int RunAsHost(const Options &given)
         return 2;
     }
     if (options.param_values && !PrintParameterValues(found_tops, options.work)) failed = true;
-    if (options.elaborate && !failed && !ElaborateTops(found_tops, options.work, options.output, options.stats))
+    if (options.elaborate && !failed &&
+        !ElaborateTops(found_tops, options.work, overrides, options.output, options.stats, options.hier))
         failed = true;
     std::fflush(stdout);
     if (MessagePrinter::TotalErrorCount() != kernel_errors || msg_shown_error_count() != host_errors) failed = true;

@@ -35,6 +35,7 @@ struct Options : OrderRequest {
     std::vector<std::string> tops; // every --top, in order
     bool elaborate = false;        // --elaborate: RTL-elaborate the tops
     bool stats = false;            // --stats: count the cells of each netlist elaborated
+    bool hier = false;             // --hier: print the instance tree
     std::string output;            // -o FILE: where the netlists go
     bool param_values = false;     // --param-values: print the parameter values of the --top units
     bool elaborate_static = false; // --elaborate-static: statically elaborate the --top units

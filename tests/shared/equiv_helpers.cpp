@@ -83,9 +83,11 @@ bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, st
         script += "log CASE " + c.name + "\n";
         script += "design -reset\n";
         const std::string read = c.sv ? "read_verilog -sv " : "read_verilog ";
-        script += read + c.gold + "\n" + prep + c.top + "\nmemory\nopt_clean\nasync2sync\nrename " + c.top +
+        const std::string chparam = c.gold_chparam.empty() ? "" : "chparam " + c.gold_chparam + " " + c.top + "\n";
+        const std::string gate_top = c.gate_top.empty() ? c.top : c.gate_top;
+        script += read + c.gold + "\n" + chparam + prep + c.top + "\nmemory\nopt_clean\nasync2sync\nrename " + c.top +
                   " gold\ndesign -stash gold\n";
-        script += read + c.gate + "\n" + prep + c.top + "\nmemory\nopt_clean\nasync2sync\nrename " + c.top +
+        script += read + c.gate + "\n" + prep + gate_top + "\nmemory\nopt_clean\nasync2sync\nrename " + gate_top +
                   " gate\ndesign -stash gate\n";
         script += "design -copy-from gold -as gold gold\ndesign -copy-from gate -as gate gate\n";
         if (c.induction && c.registers_by_name) {

@@ -53,6 +53,10 @@ struct EquivCase {
     // Sequential, with induction: the registers of the two sides correspond by name, and the
     // proof is structural (signals matched by name, each proven by induction) instead of a miter.
     bool registers_by_name = false;
+    // Parameter values of the gold top ("-set N 3", given to chparam) and the gate's top
+    // module when it is named otherwise (a cell named after its parameter values).
+    std::string gold_chparam = "";
+    std::string gate_top = "";
 };
 // Proves every case in one Yosys run; false (with the log) when any case fails.
 bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, std::string *log);

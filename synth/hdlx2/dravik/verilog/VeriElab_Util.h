@@ -54,6 +54,12 @@ unsigned NeedsTargetType(const VeriExpression *source);
 // reduction per net (and, or) when the unit's items are done (build 0: dropped).
 void AddWiredDriver(Net *target, Net *source, unsigned net_type);
 void ResolveWiredDrivers(unsigned build);
+// The pending wired drivers and the identifier values of the unit being elaborated, taken
+// away while an instantiated unit is elaborated and put back after it (null: none).
+void *TakeWiredDrivers();
+void PutBackWiredDrivers(void *saved);
+void *TakeIdValues();
+void PutBackIdValues(void *saved);
 
 } // namespace elab_util
 

@@ -429,3 +429,31 @@ void elab_util::ResolveWiredDrivers(unsigned build)
     s_wired = nullptr;
     s_wired_order = nullptr;
 }
+
+namespace {
+
+struct SavedWired {
+    Map *wired;
+    Array *order;
+};
+
+} // namespace
+
+void *elab_util::TakeWiredDrivers()
+{
+    if (!s_wired) return nullptr;
+    SavedWired *saved = new SavedWired{s_wired, s_wired_order};
+    s_wired = nullptr;
+    s_wired_order = nullptr;
+    return saved;
+}
+
+void elab_util::PutBackWiredDrivers(void *saved)
+{
+    ResolveWiredDrivers(0);
+    SavedWired *held = static_cast<SavedWired *>(saved);
+    if (!held) return;
+    s_wired = held->wired;
+    s_wired_order = held->order;
+    delete held;
+}

@@ -60,3 +60,16 @@ void VeriIdDef::ClearValues()
     delete s_values;
     s_values = nullptr;
 }
+
+void *elab_util::TakeIdValues()
+{
+    Map *saved = s_values;
+    s_values = nullptr;
+    return saved;
+}
+
+void elab_util::PutBackIdValues(void *saved)
+{
+    VeriIdDef::ClearValues();
+    s_values = static_cast<Map *>(saved);
+}

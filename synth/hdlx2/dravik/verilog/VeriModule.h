@@ -122,11 +122,15 @@ public:
     Map *SetParameterOverrides(const Map *overrides) const;
     // Frees a Map answered by SetParameterOverrides.
     static void DeleteParameterOverrides(Map *overrides);
-    // RTL elaboration of the unit into a new netlist (cell named after the unit, in the
-    // library of the unit's library name): actual_params the parameter overrides (name ->
-    // expression), port_connects the instance's connections (null for a top unit),
-    // interface_only the ports alone. Null after errors (VeriModule_Elab.cpp).
+    // RTL elaboration of the unit into a netlist (cell named after the unit and its parameter
+    // values, in the library of the unit's library name; an earlier netlist of the same unit
+    // and values is answered again): actual_params the parameter overrides (name -> constant
+    // expression), port_connects the instance's connections (null: connected by the
+    // instantiating unit), interface_only the ports alone. Null after errors
+    // (VeriModule_Elab.cpp).
     virtual Netlist *Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only);
+    // The netlist the last outermost Elaborate answered (null after a failure).
+    static Netlist *LastTopNetlist();
     // Variable-usage pass (VeriVarUsage.cpp): records how every identifier of the unit is
     // read and driven, reports the driver rules and decides RAM candidacy; once per unit.
     void AnalyzeVarUsage();

@@ -983,6 +983,19 @@ public:
     unsigned IsMultipleInstantiation() const override;
     void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
     void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+    // RTL elaboration: each instance's unit elaborated with the instance's parameter values
+    // into its cell, and an instance of it made in the present netlist and connected. The
+    // defparam tables are not used yet (null).
+    void ElaborateGenerate(Map *defparams, Map *split_defparams) const;
+    // The empty view of a unit that is not found, in the cell named after it: "NamedPorts"
+    // with one inout port (bus) per named connection of the instance, " unknown_design" set;
+    // one view for every instance of the unit. Null for positional connections (not built).
+    Netlist *ElaborateUnknownModuleInstance(Map *values, VeriIdDef *inst) const;
+
+private:
+    void ElaborateUnknownInstances() const;
+
+public:
 
 protected:
     void Init(Array *param_values, VeriIdDef *first, Array *more_insts);

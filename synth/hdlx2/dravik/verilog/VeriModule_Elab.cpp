@@ -1,14 +1,19 @@
-// RTL elaboration of a unit into a netlist, for a module of declarations and continuous
-// assignments: ports from the port identifiers, nets for every net and variable (implicit
-// nets too), parameters evaluated on demand, the continuous and net-declaration assignments
-// driving their targets. Any other item is refused, so that every netlist written is the
-// unit's whole logic.
+// RTL elaboration of a unit into a netlist, for a module of declarations, continuous
+// assignments and module instances: ports from the port identifiers, nets for every net and
+// variable (implicit nets too), the parameter values of the elaboration registered for its
+// span, the continuous and net-declaration assignments driving their targets, instances of
+// the cells of the instantiated units. One cell per unit and parameter values, shared by its
+// instances. Any other item is refused, so that every netlist written is the unit's whole
+// logic.
 #include "Array.h"
 #include "Cell.h"
+#include "DesignObj.h"
 #include "Library.h"
 #include "Libset.h"
 #include "Map.h"
 #include "Message.h"
+#include "RuntimeVariables.h"
+#include "VeriBaseValue.h"
 #include "Net.h"
 #include "Netlist.h"
 #include "Port.h"
@@ -98,6 +103,12 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
     }
     VeriNonConstVal *value = new VeriNonConstVal(nets);
     if (shape.is_signed) value->SetSigned();
+    // A signed output extends its sign into a wider actual of an instance.
+    if (port && shape.is_signed) {
+        DesignObj *object = shape.has_range ? static_cast<DesignObj *>(netlist->GetPortBus(name))
+                                            : static_cast<DesignObj *>(netlist->GetPort(name));
+        if (object) object->AddAtt(new Att(" signed_port", "1"));
+    }
     return value;
 }
 
@@ -119,7 +130,26 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port)
         id->Error("expression size is larger than 2**%d bits", (int)b);
         return 0;
     }
-    id->AssignValue(CreateIdNets(netlist, id, shape, as_port, as_port ? PortDirection(id->GetDir()) : 0));
+    const unsigned net_type = id->IsNet() ? id->GetNetType() : 0;
+    const unsigned supply = net_type == VERI_SUPPLY0 || net_type == VERI_SUPPLY1;
+    if (as_port && supply) {
+        id->Error("%s is not yet supported for synthesis", "a port of a supply net type");
+        return 0;
+    }
+    VeriNonConstVal *value = CreateIdNets(netlist, id, shape, as_port, as_port ? PortDirection(id->GetDir()) : 0);
+    // Supply nets carry their constant; tri0 and tri1 nets are pulled down or up, their
+    // drivers winning over the pull.
+    const unsigned pulled = net_type == VERI_TRI0 || net_type == VERI_TRI1;
+    for (unsigned k = 0; (supply || pulled) && k < value->Size(); k++) {
+        Net *net = value->GetNet(k);
+        if (!net) continue;
+        Net *source = net_type == VERI_SUPPLY0 ? VeriNode::Gnd()
+                      : net_type == VERI_SUPPLY1 ? VeriNode::Pwr()
+                      : net_type == VERI_TRI0    ? netlist->Pulldown(id->GetLinefile())
+                                                 : netlist->Pullup(id->GetLinefile());
+        VeriNode::ConnectNets(net, source, id->GetLinefile());
+    }
+    id->AssignValue(value);
     return 1;
 }
 
@@ -151,34 +181,195 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
     target->EvaluateTarget(nullptr, value, id ? id->GetNetType() : 0);
 }
 
+// A parameter whose declaration gives a type keyword, a packed range or a named type takes
+// a value at its own width; any other takes the value's own width.
+unsigned IsTypedParameter(const VeriIdDef *id)
+{
+    const VeriDataType *type = id->GetDataType();
+    return type && (type->GetType() || type->GetPackedDimensions() || type->GetTypeName()) ? 1 : 0;
+}
+
+// Registers a value of every value parameter of the unit for the span of its elaboration,
+// in declaration order (a value sees the ones before it): the override when the map has one
+// for it, else its own. The values go into values (the caller deletes them).
+void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values)
+{
+    const Array *params = unit->GetParameters();
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(params->At(i));
+        if (!id || id->IsTypeParam()) continue;
+        const VeriExpression *actual =
+            overrides && id->Name() ? static_cast<const VeriExpression *>(overrides->GetValue(id->Name())) : nullptr;
+        VeriIdRef ref(id);
+        ref.SetLinefile(id->GetLinefile());
+        const int64_t own = id->StaticSizeSign(nullptr, nullptr);
+        const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
+        VeriBaseValue *value = nullptr;
+        if (actual) {
+            const unsigned typed = IsTypedParameter(id);
+            value = actual->StaticEvaluateSized(typed ? size : 0, nullptr, nullptr, 0);
+            if (typed) value = ref.FitValueToId(value, id, size, nullptr);
+        } else {
+            value = ref.StaticEvaluateSized(size, nullptr, nullptr, 0);
+            value = ref.FitValueToId(value, id, size, nullptr);
+        }
+        if (!value) continue;
+        VeriParamValueTable::Register(id, value, nullptr, 0);
+        values->InsertLast(value);
+    }
+}
+
+// The netlists RTL elaboration made: netlist -> the serial of the unit (a new one per
+// analysis) and the default-form cell name of its parameter values (the key a later
+// instance must match to share the netlist).
+struct MadeNetlist {
+    unsigned long serial;
+    char *key;
+};
+Map *s_made = nullptr;
+// The (unit, key) pairs being elaborated, outermost first: an instance of one of them is a
+// recursive instantiation.
+Array *s_active = nullptr;
+Netlist *s_last_top = nullptr;
+
+MadeNetlist *MadeOf(const Netlist *netlist)
+{
+    return s_made && netlist ? static_cast<MadeNetlist *>(const_cast<void *>(s_made->GetValue(netlist))) : nullptr;
+}
+
+void ForgetMade(const Netlist *netlist)
+{
+    MadeNetlist *made = MadeOf(netlist);
+    if (!made) return;
+    s_made->Remove(netlist);
+    Strings::free(made->key);
+    delete made;
+}
+
+// The netlist of a cell that an elaboration of the unit with that key can share: the "rtl"
+// view made from this very unit with the same key.
+Netlist *Shareable(const Cell *cell, const VeriModule *unit, const char *key)
+{
+    Netlist *netlist = cell ? cell->GetNetlist("rtl", 1) : nullptr;
+    const MadeNetlist *made = MadeOf(netlist);
+    return made && made->serial == unit->GetSerial() && Strings::equal(made->key, key) ? netlist : nullptr;
+}
+
+// A cell left by an earlier elaboration of a unit of the same name and key (the unit has been
+// analysed again since) whose netlist nothing instantiates: it is replaced.
+unsigned IsStale(const Cell *cell, const VeriModule *unit, const char *key)
+{
+    Netlist *netlist = cell ? cell->GetNetlist("rtl", 1) : nullptr;
+    const MadeNetlist *made = MadeOf(netlist);
+    if (!made) return cell && cell->NumOfNetlists() == 0;
+    return made->serial != unit->GetSerial() && Strings::equal(made->key, key) && !netlist->NumOfRefs();
+}
+
+struct CellQuery {
+    Library *library;
+    const VeriModule *unit;
+    const char *key;
+};
+
+// A cell name is taken when a cell of that name holds a netlist of other parameter values.
+unsigned CellNameTaken(const char *name, void *data)
+{
+    const CellQuery *query = static_cast<const CellQuery *>(data);
+    const Cell *cell = query->library->GetCell(name, 1);
+    return cell && !Shareable(cell, query->unit, query->key) && !IsStale(cell, query->unit, query->key);
+}
+
+unsigned IsActive(const VeriModule *unit, const char *key)
+{
+    for (unsigned i = 0; s_active && i + 1 < s_active->Size(); i += 2)
+        if (s_active->At(i) == unit && Strings::equal(static_cast<const char *>(s_active->At(i + 1)), key)) return 1;
+    return 0;
+}
+
 } // namespace
+
+Netlist *VeriModule::LastTopNetlist() { return s_last_top; }
 
 Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only)
 {
-    const unsigned errors = MessagePrinter::ErrorCount();
-    Info("compiling module '%s'", Name());
-    if (!IsVarUsageDone()) AnalyzeVarUsage();
-    if (HasVarUsageErrors()) return nullptr;
-    if ((actual_params && actual_params->Size()) || port_connects) {
-        Error("%s is not yet supported for synthesis", "elaboration with parameter overrides or connections");
+    const unsigned depth = s_active ? s_active->Size() / 2 : 0;
+    if (!depth) s_last_top = nullptr;
+    if (port_connects) {
+        Error("%s is not yet supported for synthesis", "elaboration with connections");
         return nullptr;
     }
-    // The cell named after the unit, in the library named after the unit's library.
+    const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
+    if ((int)depth > limit || !StackHasRoom()) {
+        Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), limit);
+        return nullptr;
+    }
+    if (!IsVarUsageDone()) AnalyzeVarUsage();
+    if (HasVarUsageErrors()) return nullptr;
+    MapIterator overrides;
+    for (overrides.First(actual_params); MapItem *entry = overrides.Item(); overrides.Next()) {
+        const VeriIdDef *param = entry->Key() ? GetParameter(static_cast<const char *>(entry->Key())) : nullptr;
+        if (param && param->IsTypeParam()) {
+            Error("%s is not yet supported for synthesis", "a type parameter override");
+            return nullptr;
+        }
+    }
+    // The parameter values of this elaboration, registered for its span.
+    Map *saved_values = VeriParamValueTable::GetLocalValues();
+    Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
+    VeriParamValueTable::Clear(0);
+    Array values(4);
+    RegisterParameters(this, actual_params, &values);
+    auto restore_parameters = [&]() {
+        VeriParamValueTable::Restore(saved_values, saved_constraints);
+        for (unsigned i = 0; i < values.Size(); i++) delete static_cast<VeriBaseValue *>(values.At(i));
+    };
+
+    // The cell named after the unit and its parameter values, in the library named after the
+    // unit's library; a cell of the same unit and values is shared.
     const char *library_name = GetLibrary() && GetLibrary()->GetName() ? GetLibrary()->GetName() : "work";
     Library *library = Libset::Global()->GetLibrary(library_name, 1);
     if (!library) library = Libset::Global()->AddLibrary(new Library(library_name, 0));
-    if (Cell *old = library->GetCell(Name(), 1)) {
+    char *key = CreateUnitCellName(Name(), actual_params, this, 0);
+    if (IsActive(this, key)) {
+        Error("illegal recursive %s instantiation of '%s'", PrintToken(GetKeyword()), Name());
+        Strings::free(key);
+        restore_parameters();
+        return nullptr;
+    }
+    char *base = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? CreateUnitCellName(Name(), actual_params, this, 1)
+                                                                           : Strings::dup(key);
+    CellQuery query{library, this, key};
+    char *cell_name = UniquifyCellName(base, this, CellNameTaken, &query);
+    Strings::free(base);
+    if (Cell *old = library->GetCell(cell_name, 1)) {
+        if (Netlist *shared = Shareable(old, this, key)) {
+            Strings::free(key);
+            Strings::free(cell_name);
+            restore_parameters();
+            if (!depth) s_last_top = shared;
+            return shared;
+        }
+        ForgetMade(old->GetNetlist("rtl", 1));
         library->RemoveCell(old);
         delete old;
     }
-    Cell *cell = library->AddCell(new Cell(Name(), GetLinefile()));
+    Info("compiling module '%s'", Name());
+    Cell *cell = library->AddCell(new Cell(cell_name, GetLinefile()));
+    Strings::free(cell_name);
     Netlist *netlist = cell->AddNetlist(new Netlist("rtl", GetLinefile()));
+    if (!s_active) s_active = new Array(8);
+    s_active->InsertLast(this);
+    s_active->InsertLast(key);
 
+    const unsigned errors = MessagePrinter::ErrorCount();
     db_node_static_object_type saved;
     db_node_static_object_type::SaveGlobals(&saved);
     db_node_static_object_type present(netlist, netlist->Gnd(), netlist->Pwr(), netlist->X(), netlist->Z());
     db_node_static_object_type::RestoreGlobals(&present);
-
+    void *outer_values = elab_util::TakeIdValues();
+    void *outer_wired = elab_util::TakeWiredDrivers();
+    VeriScope *outer_scope = _present_scope;
+    _present_scope = _scope;
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -198,6 +389,10 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(_items->At(i));
         if (!item) continue;
+        if (item->GetClassId() == ID_VeriModuleInstantiation) {
+            static_cast<const VeriModuleInstantiation *>(item)->ElaborateGenerate(nullptr, nullptr);
+            continue;
+        }
         if (item->GetClassId() == ID_VeriContinuousAssign) {
             const Array *assigns = item->GetNetAssigns();
             for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
@@ -231,13 +426,26 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     // The netlist passes run on a unit without errors; they report through the error count.
     if (MessagePrinter::ErrorCount() == errors) netlist->PostElaborationOptimize();
     const unsigned failed = MessagePrinter::ErrorCount() != errors;
-    VeriIdDef::ClearValues();
+    elab_util::PutBackWiredDrivers(outer_wired);
+    elab_util::PutBackIdValues(outer_values);
+    _present_scope = outer_scope;
     db_node_static_object_type::RestoreGlobals(&saved);
+    restore_parameters();
+    s_active->Remove(s_active->Size() - 1);
+    s_active->Remove(s_active->Size() - 1);
+    if (!s_active->Size()) {
+        delete s_active;
+        s_active = nullptr;
+    }
     if (failed) {
+        Strings::free(key);
         Info("%s '%s' remains a black box due to errors in its contents", "module", Name());
         library->RemoveCell(cell);
         delete cell;
         return nullptr;
     }
+    if (!s_made) s_made = new Map(POINTER_HASH);
+    s_made->Insert(netlist, new MadeNetlist{GetSerial(), key});
+    if (!depth) s_last_top = netlist;
     return netlist;
 }

@@ -19,6 +19,7 @@
 #include "Message.h"
 
 class Map;
+class VeriModule;
 class Set;
 class Array;
 class SaveRestore;
@@ -311,6 +312,16 @@ public:
     // Joins source into target and answers the net that carries both (target for a null
     // argument): merged in one netlist, through a buffer across netlists or into a package.
     static Net *ConnectNets(Net *target, Net *source, LineFileWord linefile);
+    // The cell name of a unit elaborated with the overrides (parameter name -> constant
+    // expression, in the unit's parameter order; null: none): "unit(P=V,...)", or
+    // "unit_P_V..." with veri_create_non_escaped_names; overrides equal to the parameter's
+    // default are left out. A new string.
+    static char *CreateUnitCellName(const char *unit_name, const Map *overrides, const VeriModule *unit,
+                                    unsigned non_escaped);
+    // The name, or the name with "_c", then "_c1", "_c2", ... when the name is taken by
+    // another unit of the unit's library or taken(name) answers 1. A new string.
+    static char *UniquifyCellName(const char *name, const VeriModule *unit, unsigned (*taken)(const char *, void *),
+                                  void *data);
 
 private:
     // The stack read last (lowest address and size; size 0 before the first reading) and the

@@ -1,6 +1,8 @@
 // RTL elaboration services of the tree nodes: the elaboration globals, the one-bit gate
-// builders with constant folding, the classification and matching of nets and the joining
-// of two nets.
+// builders with constant folding, the classification and matching of nets, the joining
+// of two nets and the cell names of units elaborated with parameter values.
+#include <cctype>
+
 #include "Array.h"
 #include "DesignObj.h"
 #include "Instance.h"
@@ -9,7 +11,13 @@
 #include "Port.h"
 #include "PortRef.h"
 #include "RuntimeVariables.h"
+#include "Map.h"
 #include "Set.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
 #include "VeriTreeNode.h"
 
 Netlist *VeriNode::_present_netlist = nullptr;
@@ -283,4 +291,70 @@ Net *VeriNode::ConnectNets(Net *target, Net *source, LineFileWord linefile)
     delete out;
     buffer->Connect(port, target);
     return target;
+}
+
+// ---- Cell names ----
+
+namespace {
+
+// The text of a parameter value in a cell name: the expression's text, blanks as "_"; in the
+// non-escaped form every character that is not alphanumeric as "_".
+char *ValueText(const VeriExpression *value, unsigned non_escaped)
+{
+    char *text = value->ToString();
+    if (!text) text = value->PrettyPrintToString();
+    if (!text) return Strings::dup("");
+    for (char *c = text; *c; c++)
+        if (*c == ' ' || (non_escaped && !std::isalnum(static_cast<unsigned char>(*c)))) *c = '_';
+    return text;
+}
+
+void Append(char **name, const char *a, const char *b = nullptr, const char *c = nullptr, const char *d = nullptr)
+{
+    char *longer = Strings::concat(*name, a, b, c, d);
+    Strings::free(*name);
+    *name = longer;
+}
+
+} // namespace
+
+char *VeriNode::CreateUnitCellName(const char *unit_name, const Map *overrides, const VeriModule *unit,
+                                   unsigned non_escaped)
+{
+    char *name = Strings::dup(unit_name ? unit_name : "");
+    unsigned written = 0;
+    const Array *params = unit ? unit->GetParameters() : nullptr;
+    for (unsigned i = 0; overrides && params && i < params->Size(); i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        const VeriExpression *value =
+            param && param->Name() ? static_cast<const VeriExpression *>(overrides->GetValue(param->Name())) : nullptr;
+        if (!value || value->IsSameConstant(param->GetInitialValue())) continue;
+        char *text = ValueText(value, non_escaped);
+        if (non_escaped) Append(&name, "_", param->Name(), "_", text);
+        else Append(&name, written ? "," : "(", param->Name(), "=", text);
+        Strings::free(text);
+        written++;
+    }
+    if (written && !non_escaped) Append(&name, ")");
+    return name;
+}
+
+char *VeriNode::UniquifyCellName(const char *name, const VeriModule *unit, unsigned (*taken)(const char *, void *),
+                                 void *data)
+{
+    VeriLibrary *library = unit ? unit->GetLibrary() : nullptr;
+    auto in_use = [&](const char *candidate) {
+        const VeriModule *other = library ? library->GetModule(candidate, 1, 0) : nullptr;
+        if (other && other != unit) return 1u;
+        return taken && taken(candidate, data) ? 1u : 0u;
+    };
+    if (!name || !in_use(name)) return Strings::dup(name ? name : "");
+    char *candidate = Strings::concat(name, "_c");
+    for (unsigned n = 1; in_use(candidate); n++) {
+        Strings::free(candidate);
+        char number[16];
+        snprintf(number, sizeof number, "%u", n);
+        candidate = Strings::concat(name, "_c", number);
+    }
+    return candidate;
 }

@@ -1,0 +1,426 @@
+// RTL elaboration of module instantiations: the parameter values of each instance are
+// evaluated in the instantiating unit, the instantiated unit is elaborated with them into
+// its cell (one per unit and parameter values), and an instance of that cell is made in the
+// present netlist, its ports connected by position, by name, through '.name' and '.*'.
+// Instance arrays make one instance per element. What is not built yet (instances of units
+// that are not found or not modules, type parameter values) is refused, never left out
+// silently.
+#include <cstdio>
+#include <cstring>
+
+#include "Array.h"
+#include "Cell.h"
+#include "DesignObj.h"
+#include "Instance.h"
+#include "Library.h"
+#include "Map.h"
+#include "Message.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "Port.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriCopy.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriValue_Elab.h"
+
+namespace {
+
+void DeleteParameterValues(Map *values)
+{
+    if (!values) return;
+    MapIterator iter;
+    for (iter.First(values); MapItem *entry = iter.Item(); iter.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
+        delete static_cast<VeriExpression *>(const_cast<void *>(entry->Value()));
+    }
+    delete values;
+}
+
+// The parameter at a position of the parameter value list: the value parameters that are
+// not local, in declaration order.
+VeriIdDef *OverridableParameterAt(const VeriModule *unit, unsigned position)
+{
+    const Array *params = unit->GetParameters();
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        if (!param || param->IsLocalParam()) continue;
+        if (!position--) return param;
+    }
+    return nullptr;
+}
+
+// The parameter values of an instance (parameter name -> constant expression), evaluated in
+// the instantiating unit: a literal keeps its text (veri_preserve_literals), any other value
+// becomes the literal of its constant. Null without values; refused values are reported and
+// left out.
+Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriModule *unit, const VeriIdDef *inst)
+{
+    if (!entries || !entries->Size()) return nullptr;
+    const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
+    if (!OverridableParameterAt(unit, 0)) {
+        at->Error("%s does not expect any parameters", keyword);
+        return nullptr;
+    }
+    Map *values = new Map(STRING_HASH);
+    const unsigned preserve = RuntimeVariables::GetInt("veri_preserve_literals");
+    for (unsigned i = 0; i < entries->Size(); i++) {
+        const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
+        if (!entry) continue;
+        const char *formal = entry->GetNamedFormal();
+        const VeriExpression *actual = formal ? entry->GetConnection() : entry;
+        VeriIdDef *param = nullptr;
+        if (formal) {
+            param = unit->GetParameter(formal);
+            if (!param || !param->IsParam()) {
+                entry->Error("%s '%s' does not have a parameter named %s", keyword, unit->Name(), formal);
+                continue;
+            }
+            if (param->IsLocalParam()) {
+                entry->Error("%s '%s' cannot be overwritten", "localparam", formal);
+                continue;
+            }
+        } else {
+            param = OverridableParameterAt(unit, i);
+            if (!param) {
+                entry->Error("too many parameters for %s instance '%s'", keyword, inst->Name() ? inst->Name() : "");
+                break;
+            }
+        }
+        if (!actual || actual->IsPortOpen() || values->GetItem(param->Name())) continue;
+        if (param->IsTypeParam()) {
+            actual->Error("%s is not yet supported for synthesis", "a type parameter value");
+            continue;
+        }
+        VeriExpression *constant = nullptr;
+        if (preserve && actual->IsConst() && !actual->IsRealVal()) {
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            constant = actual->CopyExpr(copies);
+        } else {
+            VeriBaseValue *value = actual->StaticEvaluateSized(0, nullptr, nullptr, 1);
+            constant = value ? value->CreateExpression(actual) : nullptr;
+            delete value;
+        }
+        if (!constant) {
+            actual->Error("value for parameter '%s' is not constant", param->Name());
+            continue;
+        }
+        constant->SetLinefile(actual->GetLinefile());
+        values->Insert(Strings::dup(param->Name()), constant);
+    }
+    return values;
+}
+
+// Connects one port of every element of an instance array (one element: an instance) to
+// its actual. An actual as wide as the port times the elements is cut into one slice per
+// element, the first element taking the most significant one; any other actual goes to every
+// element. An input is driven as an assignment of the actual to the port would drive it; an
+// output drives the actual as an assignment of the port to it; an inout joins the actual's
+// nets.
+void ConnectPort(const VeriIdDef *formal, const VeriExpression *actual, const Array &elements, Netlist *child)
+{
+    const char *name = formal->Name();
+    PortBus *bus = child->GetPortBus(name, 0);
+    Port *port = bus ? nullptr : child->GetPort(name, 0);
+    if (!bus && !port) return;
+    const unsigned width = bus ? bus->Size() : 1;
+    const unsigned dir = bus ? bus->GetDir() : port->GetDir();
+    const unsigned count = elements.Size();
+    const unsigned actual_size = actual->ElaboratedSize(nullptr);
+    const unsigned sliced = count > 1 && (unsigned long long)width * count == actual_size;
+    if (dir == DIR_OUT) {
+        if (!actual_size || (count > 1 && !sliced)) {
+            actual->Error("%s is not yet supported for synthesis", "this output port connection");
+            return;
+        }
+        Array *nets = new Array(width * count);
+        for (unsigned e = 0; e < count; e++) {
+            Instance *instance = static_cast<Instance *>(elements.At(e));
+            Netlist *parent = instance->Owner();
+            for (unsigned k = 0; k < width; k++) {
+                Port *bit = bus ? bus->GetPortAt(k) : port;
+                char *net_name = Strings::concat(instance->Name(), ".", bit ? bit->Name() : name);
+                Net *net = parent->AddNet(new Net(net_name, actual->GetLinefile()));
+                Strings::free(net_name);
+                if (bit) instance->Connect(bit, net, actual->GetLinefile());
+                nets->InsertLast(net);
+            }
+        }
+        VeriValue *value = new VeriNonConstVal(nets);
+        const DesignObj *declared = bus ? static_cast<const DesignObj *>(bus) : static_cast<const DesignObj *>(port);
+        if (declared->GetAtt(" signed_port")) value->SetSigned();
+        value->Resize(actual_size);
+        const VeriIdDef *id = actual->GetReferencedId();
+        actual->EvaluateTarget(nullptr, value, id ? id->GetNetType() : 0);
+        return;
+    }
+    int context = 0;
+    if (dir == DIR_IN && !sliced) {
+        const unsigned size = width > actual_size ? width : actual_size;
+        context = (int)(size > 0x7fffffffu ? 0x7fffffffu : size);
+        if (actual->IsSignedExpr()) context = -context;
+    }
+    VeriValue *value = actual->Evaluate(context, nullptr, nullptr, nullptr);
+    if (!value) return;
+    if (dir == DIR_IN && !sliced) {
+        value = elab_util::Fit(value, context);
+        value->Resize(width);
+    }
+    for (unsigned e = 0; e < count; e++) {
+        Instance *instance = static_cast<Instance *>(elements.At(e));
+        VeriValue *part = sliced ? value->SelectRange(width, (count - 1 - e) * width, VeriNode::X()) : value->Copy();
+        if (!part) continue;
+        if (bus) part->ConnectPortBus(instance, bus);
+        else part->ConnectPort(instance, port);
+        delete part;
+    }
+    delete value;
+}
+
+// The name a reference was written with.
+const char *RefName(const VeriExpression *ref)
+{
+    const VeriIdDef *id = ref->GetReferencedId();
+    return id && id->Name() ? id->Name() : ref->GetName();
+}
+
+// A reference to the identifier named like the formal that is visible at the instance (null
+// when none is), for '.name' and '.*'; kept in made.
+const VeriExpression *ImplicitActual(const VeriIdDef *formal, const VeriExpression *at, Array *made)
+{
+    VeriScope *scope = at->GetDotStarScope() ? at->GetDotStarScope() : VeriNode::_present_scope;
+    VeriIdDef *id = scope && formal->Name() ? scope->Find(formal->Name()) : nullptr;
+    if (!id) return nullptr;
+    VeriIdRef *ref = new VeriIdRef(id);
+    ref->SetLinefile(at->GetLinefile());
+    made->InsertLast(ref);
+    return ref;
+}
+
+// The actual of each port of the unit, by the instance's connections: positional, or by
+// name (named connections, '.name', and '.*' for the ports not connected otherwise, by the
+// identifier of that name visible at the instance). Null entries are open ports. References
+// made for '.name' and '.*' go into made (the caller deletes them).
+void MapActuals(const VeriModule *unit, const VeriIdDef *inst, const Array *formals, Array *actuals, Array *made)
+{
+    const Array *connects = inst->GetPortConnects();
+    unsigned named = 0;
+    const VeriExpression *star = nullptr;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        if (!c) continue;
+        if (c->GetNamedFormal() || c->IsDotName() || c->IsDotStar()) named = 1;
+        if (c->IsDotStar()) star = c;
+        if (!named) break;
+    }
+    const unsigned count = formals ? formals->Size() : 0;
+    if (!named && connects && connects->Size() > count) {
+        inst->Error("'%s' requires %d arguments", unit->Name(), (int)count);
+    }
+    for (unsigned k = 0; k < count; k++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
+        const VeriExpression *actual = nullptr;
+        unsigned found = 0;
+        if (!named) {
+            actual = connects && k < connects->Size() ? static_cast<const VeriExpression *>(connects->At(k)) : nullptr;
+            found = 1;
+        }
+        for (unsigned i = 0; named && formal && connects && i < connects->Size() && !found; i++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+            if (!c) continue;
+            if (c->GetNamedFormal() && Strings::equal(c->GetNamedFormal(), formal->Name())) {
+                // '.name' has no connection: the identifier of that name.
+                actual = c->GetConnection() ? c->GetConnection() : ImplicitActual(formal, c, made);
+                found = 1;
+            } else if (c->IsDotName() && c->GetPortName() && Strings::equal(RefName(c->GetPortName()), formal->Name())) {
+                actual = c->GetPortName();
+                found = 1;
+            }
+        }
+        if (!found && star && formal) actual = ImplicitActual(formal, star, made);
+        if (actual && actual->IsPortOpen()) actual = nullptr;
+        actuals->InsertLast(const_cast<VeriExpression *>(actual));
+    }
+}
+
+// The name of an unnamed instance of the unit: "unnamed_instance_UNIT_N", the first N the
+// netlist does not know.
+char *UnnamedInstanceName(const Netlist *netlist, const char *unit_name)
+{
+    for (unsigned n = 0;; n++) {
+        char number[16];
+        snprintf(number, sizeof number, "%u", n);
+        char *name = Strings::concat("unnamed_instance_", unit_name, "_", number);
+        if (!netlist->GetInst(name)) return name;
+        Strings::free(name);
+    }
+}
+
+// The format of one index step of an instance-array element name: db_instance_array_naming_style
+// when it holds one "%s" followed by one "%d" and no other conversion, else "%s[%d]".
+const char *ArrayNamingStyle()
+{
+    const char *style = RuntimeVariables::GetString("db_instance_array_naming_style");
+    if (!style) return "%s[%d]";
+    const char *s_at = strstr(style, "%s");
+    const char *d_at = s_at ? strstr(s_at + 2, "%d") : nullptr;
+    unsigned conversions = 0;
+    for (const char *c = style; *c; c++)
+        if (*c == '%') conversions++;
+    return s_at && d_at && conversions == 2 && strlen(style) < 32 ? style : "%s[%d]";
+}
+
+} // namespace
+
+void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*split_defparams*/) const
+{
+    if (MessagePrinter::ErrorCount() || !_module_name) return;
+    VeriModule *unit = GetInstantiatedUnit();
+    if (!unit) {
+        ElaborateUnknownInstances();
+        return;
+    }
+    if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsPrimitive() ||
+        unit->IsParamset()) {
+        Error("%s is not yet supported for synthesis", "an instance of this kind of unit");
+        return;
+    }
+    Netlist *parent = PresentNetlist();
+    if (!parent) return;
+    const unsigned one_level = RuntimeVariables::GetInt("veri_one_level_elaboration");
+    for (unsigned i = 0; i < _insts.Size(); i++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+        if (!inst || MessagePrinter::ErrorCount()) continue;
+        // The element indices of an instance array, left bound first.
+        int left = 0, right = 0;
+        const VeriRange *range = inst->GetDimensions();
+        if (range && (range->GetNext() || !range->EvaluateWidth(&left, &right, nullptr))) {
+            inst->Error("%s is not yet supported for synthesis", "this instance array range");
+            continue;
+        }
+        const unsigned long long count = (unsigned long long)(left > right ? (long long)left - right : (long long)right - left) + 1;
+        if (range && count > 100ull * (unsigned long long)RuntimeVariables::GetInt("veri_loop_limit")) {
+            char text[48];
+            snprintf(text, sizeof text, "%d:%d", left, right);
+            inst->Error("illegal range [%s] in array instance '%s'", text, inst->Name() ? inst->Name() : "");
+            continue;
+        }
+        if (!inst->Name() || !*inst->Name()) Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
+        const unsigned errors = MessagePrinter::ErrorCount();
+        Map *values = ParameterValues(this, _param_values, unit, inst);
+        Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
+        DeleteParameterValues(values);
+        if (!child) continue;
+        char *base = inst->Name() && *inst->Name() ? Strings::dup(inst->Name()) : UnnamedInstanceName(parent, unit->Name());
+        const char *style = ArrayNamingStyle();
+        Array elements((unsigned)count);
+        for (unsigned long long e = 0; e < count; e++) {
+            char *name = nullptr;
+            if (range) {
+                const int index = left > right ? left - (int)e : left + (int)e;
+                char suffix[64];
+                snprintf(suffix, sizeof suffix, style, "", index);
+                name = Strings::concat(base, suffix);
+            } else {
+                name = Strings::dup(base);
+            }
+            elements.InsertLast(parent->AddInst(new Instance(name, child, inst->GetLinefile())));
+            Strings::free(name);
+        }
+        Strings::free(base);
+        const Array *formals = unit->GetPorts();
+        Array actuals(formals ? formals->Size() : 1), made(1);
+        MapActuals(unit, inst, formals, &actuals, &made);
+        for (unsigned k = 0; k < actuals.Size(); k++) {
+            const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
+            const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(k));
+            if (formal && actual) ConnectPort(formal, actual, elements, child);
+        }
+        for (unsigned k = 0; k < made.Size(); k++) delete static_cast<VeriExpression *>(made.At(k));
+    }
+}
+
+Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map * /*values*/, VeriIdDef *inst) const
+{
+    const char *unit_name = GetInstantiatedUnitName();
+    Netlist *present = PresentNetlist();
+    Library *library = present && present->Owner() ? present->Owner()->Owner() : nullptr;
+    if (!inst || !unit_name || !library) return nullptr;
+    const Array *connects = inst->GetPortConnects();
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        if (c && !c->GetNamedFormal()) {
+            c->Error("%s is not yet supported for synthesis", "a positional connection of an unknown unit");
+            return nullptr;
+        }
+    }
+    Cell *cell = library->GetCell(unit_name, 1);
+    if (!cell) cell = library->AddCell(new Cell(unit_name, GetLinefile()));
+    Netlist *view = cell->GetNetlist("NamedPorts", 1);
+    if (!view) {
+        if (connects && connects->Size()) Warning("instantiating unknown module '%s'", unit_name);
+        else Warning("instantiating unknown empty module '%s'", unit_name);
+        view = cell->AddNetlist(new Netlist("NamedPorts", 0));
+        view->AddAtt(new Att(" unknown_design", "1"));
+        view->AddAtt(new Att(" cell_name", unit_name));
+    }
+    // A port (bus) per connection, as wide as its actual.
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        const char *name = c ? c->GetNamedFormal() : nullptr;
+        if (!name || view->GetPort(name) || view->GetPortBus(name)) continue;
+        const VeriExpression *actual = c->GetConnection();
+        const unsigned width = actual && !actual->IsPortOpen() ? actual->ElaboratedSize(nullptr) : 1;
+        if (width <= 1) {
+            view->AddPort(new Port(name, DIR_INOUT, 0));
+            continue;
+        }
+        PortBus *bus = view->AddPortBus(new PortBus(name, (int)width - 1, 0, DIR_INOUT, 0));
+        for (int index = (int)width - 1; index >= 0; index--) {
+            char *number = Strings::itoa(index);
+            char *bit = Strings::concat(name, "[", number, "]");
+            Strings::free(number);
+            bus->AddPort(view->AddPort(new Port(bit, DIR_INOUT, 0)));
+            Strings::free(bit);
+        }
+    }
+    return view;
+}
+
+void VeriModuleInstantiation::ElaborateUnknownInstances() const
+{
+    Netlist *parent = PresentNetlist();
+    for (unsigned i = 0; parent && i < _insts.Size(); i++) {
+        VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
+        if (!inst || MessagePrinter::ErrorCount()) continue;
+        if (inst->GetDimensions()) {
+            inst->Error("%s is not yet supported for synthesis", "an instance array of an unknown unit");
+            continue;
+        }
+        Netlist *view = ElaborateUnknownModuleInstance(nullptr, inst);
+        if (!view) continue;
+        char *name = inst->Name() && *inst->Name() ? Strings::dup(inst->Name())
+                                                    : UnnamedInstanceName(parent, GetInstantiatedUnitName());
+        Instance *instance = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
+        Strings::free(name);
+        const Array *connects = inst->GetPortConnects();
+        for (unsigned k = 0; connects && k < connects->Size(); k++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(k));
+            const VeriExpression *actual = c ? c->GetConnection() : nullptr;
+            if (!actual || actual->IsPortOpen()) continue;
+            PortBus *bus = view->GetPortBus(c->GetNamedFormal());
+            Port *port = bus ? nullptr : view->GetPort(c->GetNamedFormal());
+            VeriValue *value = actual->Evaluate(0, nullptr, nullptr, nullptr);
+            if (!value) continue;
+            if (bus) value->ConnectPortBus(instance, bus);
+            else if (port) value->ConnectPort(instance, port);
+            delete value;
+        }
+    }
+}

@@ -1,0 +1,388 @@
+// RTL elaboration of designs of several units through `hdlx2 --elaborate`: multi-module
+// designs whose written netlists Yosys proves equal to their sources (a changed source
+// refuted), the cells made per unit and parameter values and shared by their instances, the
+// instance tree of --hier, and the limits of recursive and deep hierarchies.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Design {
+    const char *name;
+    const char *top;
+    const char *source;
+    std::vector<std::string> params;  // -G NAME=VALUE of the top
+    const char *chparam;              // the same values for Yosys ("-set N 3"), or ""
+    const char *gate_top;             // the top's cell in the netlist when it is not the top's name
+    const char *mutate_from;          // a change of the source the netlist must not match
+    const char *mutate_to;
+    const char *library = "";         // units given to both sides (not to the elaboration)
+};
+
+const Design kDesigns[] = {
+    {"parameter_values", "top",
+     "module inv #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);\n"
+     "  assign y = ~a;\n"
+     "endmodule\n"
+     "module top #(parameter N = 2) (input [7:0] a, input [3:0] b, output [7:0] y, output [3:0] z,\n"
+     "    output [3:0] q, output [7:0] r);\n"
+     "  inv #(.W(8)) u1(.a(a), .y(y));\n"
+     "  inv u2(b, z);\n"
+     "  inv #(4) u3(.a(b ^ 4'h3), .y(q));\n"
+     "  inv #(8) u4(.a(a + N), .y(r));\n"
+     "  inv #(.W(8)) u5(.a(a), .y());\n"
+     "endmodule\n",
+     {"N=3"}, "-set N 3", "\\top(N=3)", "a + N", "a - N"},
+    {"concatenated_actuals", "top",
+     "module add #(parameter W = 4) (input [W-1:0] a, input [W-1:0] b, output [W:0] s);\n"
+     "  assign s = a + b;\n"
+     "endmodule\n"
+     "module top(input [5:0] x, input [2:0] c, output [3:0] p, output [6:0] q, output [2:0] t);\n"
+     "  add #(.W(5)) u1(.a({x[1:0], c}), .b(5'd9), .s({p[1:0], q[3:0]}));\n"
+     "  add #(.W(3)) u2(.a(x[5:3]), .b(c), .s({t, p[3:2]}));\n"
+     "  assign q[6:4] = x[2:0] & c;\n"
+     "endmodule\n",
+     {}, "", "", "5'd9", "5'd8"},
+    {"implicit_connections", "top",
+     "module mix(input [3:0] a, input [3:0] b, input s, output [3:0] y);\n"
+     "  assign y = s ? a : b;\n"
+     "endmodule\n"
+     "module top(input [3:0] a, input [3:0] b, input s, output [3:0] y, output [3:0] w);\n"
+     "  mix u1(.*);\n"
+     "  mix u2(.a, .b(a), .s(~s), .y(w));\n"
+     "endmodule\n",
+     {}, "", "", ".b(a)", ".b(b)"},
+    {"nested_parameters", "top",
+     "module leaf #(parameter K = 1, parameter W = 4) (input [W-1:0] a, output [W-1:0] y);\n"
+     "  localparam L = K * 2;\n"
+     "  assign y = a + L;\n"
+     "endmodule\n"
+     "module mid #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y, output [W-1:0] z);\n"
+     "  leaf #(.W(W), .K(W - 1)) l1(.a(a), .y(y));\n"
+     "  leaf #(3, W) l2(.a(a), .y(z));\n"
+     "endmodule\n"
+     "module top(input [5:0] a, input [3:0] b, output [5:0] y, output [5:0] z, output [3:0] v, output [3:0] w);\n"
+     "  mid #(.W(6)) m1(a, y, z);\n"
+     "  mid m2(b, v, w);\n"
+     "endmodule\n",
+     {}, "", "", "K * 2", "K * 3"},
+    {"wired_outputs", "top",
+     "module pass(input [1:0] a, output [1:0] y);\n"
+     "  assign y = a;\n"
+     "endmodule\n"
+     "module top(input [1:0] a, input [1:0] b, output [1:0] y, output [1:0] z);\n"
+     "  wand [1:0] w;\n"
+     "  wor [1:0] v;\n"
+     "  pass u1(a, w);\n"
+     "  pass u2(b, w);\n"
+     "  pass u3(a, v);\n"
+     "  pass u4(b, v);\n"
+     "  assign y = w;\n"
+     "  assign z = v;\n"
+     "endmodule\n",
+     {}, "", "", "wor [1:0] v", "wand [1:0] v"},
+    {"signed_actuals", "top",
+     "module ext #(parameter W = 8) (input [W-1:0] a, output [W-1:0] y);\n"
+     "  assign y = a;\n"
+     "endmodule\n"
+     "module top(input signed [3:0] a, input [3:0] b, output [7:0] y, output [7:0] z, output [1:0] t);\n"
+     "  ext u1(.a(a), .y(y));\n"
+     "  ext u2(.a(b), .y(z));\n"
+     "  ext #(.W(4)) u3(.a(a), .y(t));\n"
+     "endmodule\n",
+     {}, "", "", "input signed [3:0] a", "input [3:0] a"},
+    {"signed_outputs", "top",
+     "module neg(input [3:0] a, output signed [3:0] y);\n"
+     "  assign y = -a;\n"
+     "endmodule\n"
+     "module top(input [3:0] a, output [7:0] y, output [2:0] z);\n"
+     "  neg u1(a, y);\n"
+     "  neg u2(.a(~a), .y(z));\n"
+     "endmodule\n",
+     {}, "", "", "output signed [3:0] y", "output [3:0] y"},
+    {"shared_cells_in_depth", "top",
+     "module bit_and(input a, input b, output y);\n"
+     "  assign y = a & b;\n"
+     "endmodule\n"
+     "module pair(input [1:0] a, input [1:0] b, output [1:0] y);\n"
+     "  bit_and h(a[1], b[1], y[1]);\n"
+     "  bit_and l(a[0], b[0], y[0]);\n"
+     "endmodule\n"
+     "module quad(input [3:0] a, input [3:0] b, output [3:0] y);\n"
+     "  pair h(a[3:2], b[3:2], y[3:2]);\n"
+     "  pair l(a[1:0], b[1:0], y[1:0]);\n"
+     "endmodule\n"
+     "module top(input [3:0] a, input [3:0] b, output [3:0] y, output [1:0] z);\n"
+     "  quad q(a, b, y);\n"
+     "  pair p(.a(a[1:0]), .b(2'b10), .y(z));\n"
+     "endmodule\n",
+     {}, "", "", "2'b10", "2'b11"},
+    {"instance_arrays", "top",
+     "module cell2 #(parameter W = 2) (input [W-1:0] a, input c, output [W-1:0] y);\n"
+     "  assign y = a ^ {W{c}};\n"
+     "endmodule\n"
+     "module top(input [7:0] a, input c, input [3:0] cs, output [7:0] y, output [5:0] z);\n"
+     "  cell2 u[3:0] (.a(a), .c(cs), .y(y));\n"
+     "  cell2 #(3) v[0:1] (.a(a[5:0]), .c(c), .y(z));\n"
+     "endmodule\n",
+     {}, "", "", ".c(cs)", ".c({cs[0], cs[3:1]})"},
+    // A unit that is not found becomes an empty view connected by name; both sides are then
+    // given the same unit.
+    {"unknown_unit", "top",
+     "module top(input a, input [3:0] b, output y, output [3:0] z);\n"
+     "  ext u1(.i(a), .o(y));\n"
+     "  ext u2(.i(b[0]), .o(z[0]));\n"
+     "  assign z[3:1] = b[3:1];\n"
+     "endmodule\n",
+     {}, "", "", ".i(b[0])", ".i(b[1])",
+     "module ext(input i, output o);\n  assign o = ~i;\nendmodule\n"},
+};
+
+ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
+                  const std::vector<std::string> &extra = {})
+{
+    std::vector<std::string> args = {"--elaborate", "--top", top};
+    args.insert(args.end(), extra.begin(), extra.end());
+    if (!output.empty()) args.insert(args.end(), {"-o", output});
+    args.push_back(source);
+    return RunTool(args);
+}
+
+std::vector<std::string> GArgs(const std::vector<std::string> &params)
+{
+    std::vector<std::string> args;
+    for (const std::string &p : params) args.insert(args.end(), {"-G", p});
+    return args;
+}
+
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+    return n;
+}
+
+TEST(Hdlx2ElaborateHier, DesignsProvenAndChangedSourcesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    const size_t count = sizeof kDesigns / sizeof kDesigns[0];
+    std::vector<EquivCase> proofs(count);
+    for (size_t i = 0; i < count; i++) {
+        const Design &d = kDesigns[i];
+        const std::string source = dir.File(std::string(d.name) + ".sv");
+        ASSERT_TRUE(WriteFile(source, d.source));
+        ASSERT_TRUE(WriteFile(dir.File(std::string(d.name) + "_gold.sv"), std::string(d.source) + d.library));
+        ASSERT_NE(std::string(d.source).find(d.mutate_from), std::string::npos) << d.name;
+        proofs[i].name = d.name;
+        proofs[i].gold = dir.File(std::string(d.name) + "_gold.sv");
+        proofs[i].gate = dir.File(std::string(d.name) + "_net.v");
+        proofs[i].top = d.top;
+        proofs[i].gold_chparam = d.chparam;
+        proofs[i].gate_top = d.gate_top;
+        proofs[i].sv = true;
+    }
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        runs[i] = Elaborate(dir.File(std::string(kDesigns[i].name) + ".sv"), kDesigns[i].top, proofs[i].gate,
+                            GArgs(kDesigns[i].params));
+    });
+    for (size_t i = 0; i < count; i++) {
+        ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
+        ASSERT_TRUE(WriteFile(proofs[i].gate, ReadFile(proofs[i].gate) + kDesigns[i].library));
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    // The changed source of each design is refuted against the same netlist.
+    std::vector<int> refuted(count, 0);
+    RunOnThreads(count, 4, [&](size_t i) {
+        ToolDir own;
+        EquivCase proof = proofs[i];
+        std::string changed = kDesigns[i].source;
+        changed.replace(changed.find(kDesigns[i].mutate_from), std::string(kDesigns[i].mutate_from).size(),
+                        kDesigns[i].mutate_to);
+        proof.gold = own.File("changed.sv");
+        WriteFile(proof.gold, changed + kDesigns[i].library);
+        std::string mutant_log;
+        refuted[i] = !ProveEquivalent(own, {proof}, &mutant_log);
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed source of " << kDesigns[i].name << " proven equal";
+}
+
+// Inout ports join the nets of their actuals: two tri-state drivers on one bus, in units of
+// their own, and drivers of pulled and supply nets give the same Icarus traces (z and x
+// included) from the source and the netlist over 1,000 random vectors.
+TEST(Hdlx2ElaborateHier, InoutPortsTraceAlike)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("tri.v"), net = dir.File("tri_net.v"), bench = dir.File("tb.v");
+    WriteFile(source,
+              "module drv(input en, input [1:0] d, inout [1:0] io, output [1:0] r);\n"
+              "  assign io = en ? d : 2'bzz;\n"
+              "  assign r = io;\n"
+              "endmodule\n"
+              "module top(input en1, input en2, input [1:0] d1, input [1:0] d2, inout [1:0] bus,\n"
+              "    output [1:0] r1, output [1:0] r2, output [1:0] r3, output [1:0] r4, output [1:0] r5);\n"
+              "  tri1 [1:0] up;\n  tri0 [1:0] down;\n  supply1 [1:0] high;\n"
+              "  drv u1(en1, d1, bus, r1);\n"
+              "  drv u2(.en(en2), .d(d2), .io(bus), .r(r2));\n"
+              "  drv u3(en1, d2, up, r3);\n"
+              "  drv u4(en2, d1, down, r4);\n"
+              "  assign r5 = high & d1;\n"
+              "endmodule\n");
+    WriteFile(bench, "module tb;\n  reg en1, en2; reg [1:0] d1, d2; wire [1:0] bus, r1, r2, r3, r4, r5;\n"
+                     "  integer k, seed = 64;\n  top t(en1, en2, d1, d2, bus, r1, r2, r3, r4, r5);\n"
+                     "  initial begin\n    for (k = 0; k < 1000; k = k + 1) begin\n"
+                     "      {en1, en2, d1, d2} = $random(seed);\n"
+                     "      #1 $display(\"%b %b %b %b %b %b %b\", {en1, en2, d1, d2}, bus, r1, r2, r3, r4, r5);\n"
+                     "    end\n  end\nendmodule\n");
+    const ToolRun run = Elaborate(source, "top", net);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string gold, gate;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gold.vvp tb.v tri.v && vvp -n gold.vvp", &gold), 0) << gold;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gate.vvp tb.v tri_net.v && vvp -n gate.vvp", &gate), 0) << gate;
+    EXPECT_EQ(Count(gold, "\n"), 1000u);
+    EXPECT_NE(gold.find(" zz "), std::string::npos);
+    EXPECT_NE(gold.find(" xx "), std::string::npos);
+    EXPECT_EQ(gold, gate);
+}
+
+// One cell per unit and parameter values: the instance tree names each instance's cell and
+// counts the instance paths bound to it; each cell is compiled and written once.
+TEST(Hdlx2ElaborateHier, CellsPerParameterValues)
+{
+    ToolDir dir;
+    const std::string source = dir.File("cells.v");
+    WriteFile(source,
+              "module m #(parameter W = 4, parameter S = \"x\") (input [W-1:0] a, output [W-1:0] y);\n"
+              "  assign y = a ^ (S == \"a-b\");\n"
+              "endmodule\n"
+              "module top #(parameter N = 1) (input [7:0] a, input [3:0] b, output [7:0] y1, output [7:0] y2,\n"
+              "    output [7:0] y3, output [3:0] y4, output [3:0] y5, output [3:0] y6, output [3:0] y7);\n"
+              "  m #(.W(8)) u1(a, y1);\n"
+              "  m #(.W(8)) u2(a, y2);\n"
+              "  m #(8) u3(a, y3);\n"
+              "  m u4(b, y4);\n"
+              "  m #(.W(4)) u5(b, y5);\n"
+              "  m #(.S(\"a-b\")) u6(b, y6);\n"
+              "  m #(.S(\"a.b\")) u7(b, y7);\n"
+              "endmodule\n");
+    struct Case {
+        std::vector<std::string> extra;
+        std::vector<std::string> lines;  // --hier lines expected
+        std::vector<std::string> modules;  // module headers expected once in the netlist
+    };
+    const Case cases[] = {
+        {{},
+         {"inst top cell='top' uses=1", "inst top.u1 cell='m(W=8)' uses=3", "inst top.u2 cell='m(W=8)' uses=3",
+          "inst top.u3 cell='m(W=8)' uses=3", "inst top.u4 cell='m' uses=2", "inst top.u5 cell='m' uses=2",
+          "inst top.u6 cell='m(S=\"a-b\")' uses=1", "inst top.u7 cell='m(S=\"a.b\")' uses=1"},
+         {"module top (", "module \\m(W=8)  (", "module m (", "module \\m(S=\"a-b\")  (", "module \\m(S=\"a.b\")  ("}},
+        // Non-escaped names: "a-b" and "a.b" both read a_b, and stay two cells.
+        {{"--set", "veri_create_non_escaped_names=1"},
+         {"inst top.u1 cell='m_W_8' uses=3", "inst top.u4 cell='m' uses=2", "inst top.u6 cell='m_S__a_b_' uses=1",
+          "inst top.u7 cell='m_S__a_b__c' uses=1"},
+         {"module m_W_8 (", "module m_S__a_b_ (", "module m_S__a_b__c ("}},
+        {{"-G", "N=3"}, {"inst top cell='top(N=3)' uses=1", "inst top.u1 cell='m(W=8)' uses=3"}, {"module \\top(N=3)  ("}},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> extra = c.extra;
+        extra.push_back("--hier");
+        const std::string net = dir.File("cells_net.v");
+        const ToolRun run = Elaborate(source, "top", net, extra);
+        ASSERT_EQ(run.status, 0) << Show(extra) << run.err;
+        for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
+        EXPECT_EQ(Count(run.out, "inst "), 8u) << run.out;
+        EXPECT_EQ(Count(run.out + run.err, "compiling module 'm'"), 4u) << run.out << run.err;
+        const std::string written = ReadFile(net);
+        for (const std::string &module : c.modules) EXPECT_EQ(Count(written, module), 1u) << module << "\n" << written;
+    }
+}
+
+// A unit that instantiates itself is refused once and nothing is written; a chain of units
+// elaborates up to the hierarchy depth limit and is refused beyond it.
+TEST(Hdlx2ElaborateHier, RecursionAndDepthLimits)
+{
+    ToolDir dir;
+    const std::string self = dir.File("self.v");
+    WriteFile(self, "module r(input a, output y);\n  r u(a, y);\nendmodule\n");
+    const ToolRun recursive = Elaborate(self, "r", dir.File("self_net.v"));
+    EXPECT_EQ(recursive.status, 1);
+    EXPECT_EQ(Count(recursive.err, "illegal recursive module instantiation of 'r' (VERI-1261)"), 1u) << recursive.err;
+    EXPECT_TRUE(ReadFile(dir.File("self_net.v")).empty());
+
+    // A chain of n units m0 .. m(n-1), the last one a buffer.
+    auto chain = [&dir](unsigned n) {
+        std::string text;
+        for (unsigned i = 0; i + 1 < n; i++)
+            text += "module m" + std::to_string(i) + "(input [1:0] a, output [1:0] y);\n  m" + std::to_string(i + 1) +
+                    " u(.a(a ^ 2'b01), .y(y));\nendmodule\n";
+        text += "module m" + std::to_string(n - 1) + "(input [1:0] a, output [1:0] y);\n  assign y = a;\nendmodule\n";
+        const std::string path = dir.File("chain" + std::to_string(n) + ".v");
+        WriteFile(path, text);
+        return path;
+    };
+    struct Case {
+        unsigned units;
+        std::vector<std::string> extra;
+        bool passes;
+        const char *message;
+    };
+    const Case cases[] = {
+        {1001, {}, true, ""},
+        {1002, {}, false, "stack overflow on recursion of 'm1001'; limit of 1000 was exceeded (VERI-1244)"},
+        {6, {"--set", "veri_max_hierarchy_depth=5"}, true, ""},
+        {7, {"--set", "veri_max_hierarchy_depth=5"}, false, "limit of 5 was exceeded (VERI-1244)"},
+    };
+    for (const Case &c : cases) {
+        const std::string net = dir.File("chain_net.v");
+        const ToolRun run = RunShell("ulimit -s 8192 && '" + ToolPath() + "' --elaborate --top m0 -o '" + net + "' " +
+                                     [&] {
+                                         std::string s;
+                                         for (const std::string &e : c.extra) s += e + " ";
+                                         return s;
+                                     }() +
+                                     "'" + chain(c.units) + "'");
+        EXPECT_EQ(run.status, c.passes ? 0 : 1) << c.units << "\n" << run.err.substr(0, 2000);
+        if (c.passes) {
+            EXPECT_EQ(Count(ReadFile(net), "\nmodule "), c.units) << c.units;
+        } else {
+            EXPECT_EQ(Count(run.err, c.message), 1u) << c.units << "\n" << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+        }
+    }
+}
+
+// Parameter values the instantiated unit cannot take are refused with a message, and the run fails.
+TEST(Hdlx2ElaborateHier, ParameterValueRefusals)
+{
+    ToolDir dir;
+    struct Case {
+        const char *instance;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"two #(1, 2, 3) u(a, y);", "too many parameters for module instance 'u' (VERI-1150)"},
+        {"two #(.C(1)) u(a, y);", "module 'two' does not have a parameter named C"},
+        {"two #(.L(1)) u(a, y);", "localparam 'L' cannot be overwritten"},
+        {"none #(1) u(a, y);", "module does not expect any parameters"},
+    };
+    for (const Case &c : cases) {
+        const std::string source = dir.File("refusal.v");
+        WriteFile(source, std::string("module two #(parameter A = 1, parameter B = 2) (input a, output y);\n"
+                                      "  localparam L = 3;\n  assign y = a;\nendmodule\n"
+                                      "module none(input a, output y);\n  assign y = a;\nendmodule\n"
+                                      "module top(input a, output y);\n  ") +
+                              c.instance + "\nendmodule\n");
+        const ToolRun run = Elaborate(source, "top", dir.File("refusal_net.v"));
+        EXPECT_EQ(run.status, 1) << c.instance << "\n" << run.err;
+        EXPECT_EQ(Count(run.err, c.message), 1u) << c.instance << "\n" << run.err;
+    }
+}
+
+}  // namespace
