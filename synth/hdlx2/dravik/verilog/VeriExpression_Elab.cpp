@@ -148,10 +148,10 @@ OperClass ClassOf(unsigned oper)
 }
 
 // An operand's value at its context, null for none.
-VeriValue *Operand(const VeriExpression *operand, int context)
+VeriValue *Operand(const VeriExpression *operand, int context, VeriDataFlow *flow)
 {
     if (!operand) return nullptr;
-    return Fit(operand->Evaluate(context, nullptr, nullptr, nullptr), context);
+    return Fit(operand->Evaluate(context, flow, nullptr, nullptr), context);
 }
 
 // The one-bit condition net of a value (consumed): its reduction with '|'.
@@ -239,10 +239,10 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
             chain.push_back(static_cast<const VeriBinaryOperator *>(left));
             left = left->GetLeft();
         }
-        VeriValue *value = Operand(left, context);
+        VeriValue *value = Operand(left, context, flow);
         for (size_t i = chain.size(); value && i-- > 0;) {
             const VeriBinaryOperator *node = chain[i];
-            VeriValue *right = Operand(node->GetRight(), context);
+            VeriValue *right = Operand(node->GetRight(), context, flow);
             if (!right) {
                 delete value;
                 return nullptr;
@@ -262,7 +262,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         left_context = context;
     }
     VeriIdDef *compared = nullptr;
-    VeriValue *left = Operand(_left, left_context);
+    VeriValue *left = Operand(_left, left_context, flow);
     if (!left) return nullptr;
     if (kind == LOGICAL && left->IsConstant() && !left->HasXZ()) {
         const unsigned zero = left->IsAllZero();
@@ -272,7 +272,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         }
     }
     (void)compared;
-    VeriValue *right = Operand(_right, right_context);
+    VeriValue *right = Operand(_right, right_context, flow);
     if (!right) {
         delete left;
         return nullptr;

@@ -5,6 +5,7 @@
 // unit's whole logic.
 #include "Array.h"
 #include "Cell.h"
+#include "VeriDataFlow.h"
 #include "Library.h"
 #include "Libset.h"
 #include "Map.h"
@@ -173,6 +174,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     db_node_static_object_type present(netlist, netlist->Gnd(), netlist->Pwr(), netlist->X(), netlist->Z());
     db_node_static_object_type::RestoreGlobals(&present);
 
+    elab_process::StartUnit();
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -215,6 +217,10 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
                 ref.SetLinefile(initial->GetLinefile());
                 ElaborateAssign(initial, &ref, initial);
             }
+            continue;
+        }
+        if (item->GetClassId() == ID_VeriAlwaysConstruct) {
+            elab_process::ElaborateConstruct(item);
             continue;
         }
         if (item->IsImportDecl() || item->GetClassId() == ID_VeriTimeUnit) continue;
