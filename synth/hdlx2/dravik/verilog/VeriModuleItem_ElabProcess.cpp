@@ -8,7 +8,6 @@
 #include "Message.h"
 #include "Net.h"
 #include "Netlist.h"
-#include "Port.h"
 #include "RuntimeVariables.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
@@ -23,16 +22,10 @@ namespace {
 unsigned s_errors_at_start = 0;
 unsigned s_kind = 0;
 
-// The name of a net's bus, else the net's own name.
-const char *BusName(const Net *net)
-{
-    return net->Bus() && net->Bus()->Name() ? net->Bus()->Name() : net->Name();
-}
-
 // The driver of one target bit: the source, or, where the source depends on the target
 // through multiplexers (the bit is held on some paths), a latch enabled where it is not;
 // null when the bit is never driven.
-Net *LatchOrSource(Net *target, Net *source, const VeriTreeNode *from)
+Net *LatchOrSource(const VeriIdDef *id, Net *target, Net *source, const VeriTreeNode *from)
 {
     if (!RuntimeVariables::GetInt("veri_break_loops") || !source->DependsOn(target, nullptr, 0, nullptr)) return source;
     Net *async_cond = nullptr, *async_value = nullptr;
@@ -51,12 +44,12 @@ Net *LatchOrSource(Net *target, Net *source, const VeriTreeNode *from)
     from->Warning("latch inferred for net %s", target->Name());
     if (s_kind == VERI_ALWAYS_COMB)
         from->Warning("'%s' inside always_comb block does not represent combinational logic",
-                      target->IsUserDeclared() ? BusName(target) : "behavior");
+                      target->IsUserDeclared() ? id->Name() : "behavior");
     return q;
 }
 
 // Drives the identifier's nets from the process's final value (consumed).
-void DriveProcessValue(VeriValue *target, VeriValue *value, const VeriTreeNode *from)
+void DriveProcessValue(const VeriIdDef *id, VeriValue *target, VeriValue *value, const VeriTreeNode *from)
 {
     VeriNonConstVal *source = elab_util::Nets(value);
     if (!source) return;
@@ -64,7 +57,7 @@ void DriveProcessValue(VeriValue *target, VeriValue *value, const VeriTreeNode *
     for (unsigned bit = target->Size(); bit-- > 0;) {
         Net *into = target->GetNet(bit), *net = source->GetNet(bit);
         if (!into || !net || into == net) continue;
-        Net *driven = LatchOrSource(into, net, from);
+        Net *driven = LatchOrSource(id, into, net, from);
         if (driven && driven != into) VeriNode::ConnectNets(into, driven, from->Linefile());
     }
     delete source;
@@ -113,7 +106,7 @@ void ElaborateConstruct(const VeriModuleItem *construct)
         if (!target || !final_value) continue;
         VeriValue *value = final_value->Copy();
         if (clock) value->CreateFlipFlops(clock, target, target, construct);
-        DriveProcessValue(target, value, construct);
+        DriveProcessValue(id, target, value, construct);
     }
     s_kind = 0;
 }

@@ -316,17 +316,25 @@ Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigne
     return match;
 }
 
-// Marks the values a constant item covers (its don't-care bits free) in a table of 2^w
-// entries; 0 when the item is not constant.
-unsigned MarkCovered(const VeriNonConstVal *item, unsigned x_dc, unsigned z_dc, std::vector<char> *covered)
+// Marks the values of the case value's variable bits (at positions) that a constant item
+// covers, its don't-care bits free; an item whose bit differs from a constant bit of the
+// case value covers nothing. 0 when the item is not constant.
+unsigned MarkCovered(const VeriNonConstVal *value, const VeriNonConstVal *item, const std::vector<unsigned> &positions,
+                     unsigned x_dc, unsigned z_dc, std::vector<char> *covered)
 {
-    const unsigned w = item->Size();
+    auto dont_care = [&](const Net *n) { return (n == VeriNode::X() && x_dc) || (n == VeriNode::Z() && z_dc); };
     unsigned base = 0, free = 0;
-    for (unsigned bit = 0; bit < w; bit++) {
-        const Net *i = item->GetNet(bit);
-        if (i == VeriNode::Pwr()) base |= 1u << bit;
-        else if ((i == VeriNode::X() && x_dc) || (i == VeriNode::Z() && z_dc)) free |= 1u << bit;
-        else if (i != VeriNode::Gnd()) return 0;
+    for (unsigned bit = 0; bit < item->Size(); bit++) {
+        const Net *i = item->GetNet(bit), *v = value->GetNet(bit);
+        if (!dont_care(i) && !VeriNode::IsConstantNet(i)) return 0;
+        if (!VeriNode::IsConstantNet(v)) continue;
+        if (!dont_care(i) && !dont_care(v) && i != v) return 1;
+    }
+    for (unsigned k = 0; k < positions.size(); k++) {
+        const Net *i = item->GetNet(positions[k]);
+        if (i == VeriNode::Pwr()) base |= 1u << k;
+        else if (dont_care(i)) free |= 1u << k;
+        else if (i != VeriNode::Gnd()) return 1;
     }
     for (unsigned v = 0; v < covered->size(); v++)
         if ((v & ~free) == base) (*covered)[v] = 1;
@@ -377,9 +385,21 @@ void ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     VeriNonConstVal *value = elab_util::Nets(elab_util::Fit(expr->Evaluate(context, flow, nullptr, nullptr), context));
     if (!value) return;
     value->Resize(size);
+    // Coverage is counted over the bits of the case value that are distinct nets.
+    std::vector<unsigned> positions;
+    unsigned all_constant = 1;
+    {
+        Map seen_nets(POINTER_HASH, 8);
+        for (unsigned bit = 0; bit < value->Size() && all_constant; bit++) {
+            Net *n = value->GetNet(bit);
+            if (VeriNode::IsConstantNet(n)) continue;
+            if (!seen_nets.Insert(n, n)) all_constant = 0;
+            positions.push_back(bit);
+        }
+        if (positions.size() > kMaxCoverageBits) all_constant = 0;
+    }
     std::vector<char> covered;
-    unsigned all_constant = size <= kMaxCoverageBits;
-    if (all_constant) covered.assign((size_t)1 << size, 0);
+    if (all_constant) covered.assign((size_t)1 << positions.size(), 0);
     std::vector<Branch> branches;
     const VeriCaseItem *default_item = nullptr;
     unsigned always = 0;
@@ -402,7 +422,7 @@ void ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
                 return;
             }
             choice->Resize(size);
-            if (all_constant && !MarkCovered(choice, x_dc, z_dc, &covered)) all_constant = 0;
+            if (all_constant && !MarkCovered(value, choice, positions, x_dc, z_dc, &covered)) all_constant = 0;
             match = item->OrNets(match, MatchNet(value, choice, x_dc, z_dc, item));
             delete choice;
         }
