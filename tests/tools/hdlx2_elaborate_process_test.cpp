@@ -83,6 +83,23 @@ const Design kDesigns[] = {
     {"for_continue", "input [7:0] a, output reg [5:0] y", false,
      "always_comb begin y = 0; for (int i = 0; i < 8; i++) begin if (!a[i]) continue; y += i; end end",
      "integer i; always @* begin y = 0; for (i = 0; i < 8; i = i + 1) if (a[i]) y = y + i; end"},
+    // Functions and tasks, inlined.
+    {"function_loop", "input [7:0] a, output [3:0] y", false,
+     "function automatic [3:0] first_one(input [7:0] v);\n    integer i;\n    begin first_one = 4'd8; "
+     "for (i = 7; i >= 0; i = i - 1) if (v[i]) first_one = i; end\n  endfunction\n  assign y = first_one(a);"},
+    {"function_early_return", "input [7:0] a, output [3:0] y", false,
+     "function automatic [3:0] first_one(input [7:0] v);\n    for (int i = 0; i < 8; i++) if (v[i]) return i;\n"
+     "    return 4'd8;\n  endfunction\n  assign y = first_one(a);",
+     "function automatic [3:0] first_one(input [7:0] v);\n    integer i;\n    begin first_one = 4'd8; "
+     "for (i = 7; i >= 0; i = i - 1) if (v[i]) first_one = i; end\n  endfunction\n  assign y = first_one(a);"},
+    {"task_two_outputs", "input [7:0] a, output reg [7:0] y", false,
+     "task split(input [7:0] v, output [3:0] hi, output [3:0] lo);\n    begin hi = v[7:4] ^ v[3:0]; lo = v[3:0]; end\n"
+     "  endtask\n  always @* split(a, y[7:4], y[3:0]);"},
+    {"function_in_clocked", "input clk, input [3:0] a, output reg [3:0] y", true,
+     "function [3:0] inc(input [3:0] v); inc = v + 1; endfunction\n  always @(posedge clk) y <= inc(a) ^ y;"},
+    {"recursion_constant_depth", "input [7:0] a, output [7:0] y", false,
+     "function automatic [7:0] sum_to(input [3:0] n);\n    if (n == 0) sum_to = 0; else sum_to = n + sum_to(n - 1);\n"
+     "  endfunction\n  assign y = sum_to(4'd5) + a;"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)
@@ -320,6 +337,9 @@ TEST(Hdlx2ElaborateProcess, Messages)
          "default case should appear only once (VERI-1020)", true},
         {"reg q; wire a; always @* begin q = a; fork q = 0; join end", {}, "parallel fork-join block is ignored (VERI-1092)",
          false},
+        {"wire [31:0] y; function automatic integer f(input integer n); if (n == 0) f = 0; else f = f(n - 1) + 1; "
+         "endfunction\n  assign y = f(901);",
+         {}, "stack overflow on recursion of 'f'; limit of 900 was exceeded (VERI-1244)", true},
         {"reg q; wire a; initial q = a;", {}, "initial construct is not yet supported for synthesis (VERI-1333)", true},
         {"reg q; wire a; always @* begin : b disable b; end", {}, "disable statement is not yet supported for synthesis (VERI-1333)",
          true},

@@ -120,6 +120,12 @@ unsigned Stopped();
 // The kind of the always construct under elaboration (VERI_ALWAYS_COMB, VERI_ALWAYS_FF,
 // VERI_ALWAYS_LATCH, 0 for a plain always or an initial construct).
 unsigned CurrentKind();
+// Runs a function or task body for a call at from in a flow of its own below flow (null
+// at a continuous assignment): the inputs bound from the actuals (evaluated in flow), the
+// body elaborated, returns landed. The call flow is the caller's to delete; null (with a
+// message) when the call cannot be inlined.
+VeriDataFlow *CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
+                             const VeriTreeNode *from);
 // Marks the start of a unit's elaboration (the error count statements compare with).
 void StartUnit();
 

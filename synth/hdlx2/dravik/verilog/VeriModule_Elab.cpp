@@ -219,6 +219,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             }
             continue;
         }
+        // Functions and tasks are elaborated where they are called.
+        if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl) continue;
         if (item->GetClassId() == ID_VeriAlwaysConstruct) {
             elab_process::ElaborateConstruct(item);
             continue;

@@ -25,7 +25,7 @@
 namespace {
 
 // Statements nest at most this deep (else-if chains and case items do not count).
-constexpr unsigned kMaxNesting = 1000;
+constexpr unsigned kMaxNesting = 2000;
 unsigned s_nesting = 0;
 
 class NestingGuard {
@@ -544,7 +544,7 @@ void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow)
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
         if (!decl || Stopped(flow)) continue;
-        if (!decl->IsDataDecl()) {
+        if (!decl->IsDataDecl() && !decl->IsPortDecl()) {
             Refuse(decl, "this declaration in a procedural block");
             return;
         }
@@ -712,18 +712,61 @@ void ElaborateJump(const VeriStatement *stmt, VeriDataFlow *flow)
 {
     if (Stopped(flow)) return;
     const VeriJumpStatement *jump = static_cast<const VeriJumpStatement *>(stmt);
-    if (jump->GetJumpToken() == VERI_RETURN || !jump->GetJumpTarget() || !flow) {
+    VeriIdDef *target = jump->GetJumpTarget();
+    if (!target || !flow) {
         Refuse(stmt, "this jump statement");
         return;
     }
-    flow->Jump(jump->GetJumpTarget(), nullptr, stmt);
+    if (jump->GetJumpToken() == VERI_RETURN && jump->GetExpression()) {
+        // The value lands on the function's return variable.
+        VeriIdRef ref(target);
+        ref.SetLinefile(stmt->GetLinefile());
+        ElaborateAssignment(stmt, &ref, jump->GetExpression(), 0, nullptr, 1, flow);
+        if (elab_process::Stopped()) return;
+    }
+    flow->Jump(target, nullptr, stmt);
+}
+
+// Calls nested deeper than veri_max_stack_depth are refused (recursion without end).
+unsigned s_call_depth = 0;
+
+void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    const VeriName *name = stmt->GetTaskName();
+    VeriIdDef *task = name ? name->GetId() : nullptr;
+    const VeriModuleItem *decl = task ? task->GetModuleItem() : nullptr;
+    if (!decl || decl->GetClassId() != ID_VeriTaskDecl || !flow) {
+        Refuse(stmt, "task enable");
+        return;
+    }
+    VeriDataFlow *call = elab_process::CallSubprogram(decl, stmt->GetArguments(), flow, stmt);
+    if (!call) return;
+    // Outputs are written back to their actuals.
+    const Array *formals = decl->GetPorts(), *actuals = stmt->GetArguments();
+    for (unsigned i = 0; formals && actuals && i < formals->Size() && i < actuals->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
+        if (!formal || !actual || formal->IsInput()) continue;
+        const VeriValue *value = call->GetValue(formal);
+        VeriNonConstVal *nets = value ? elab_util::Nets(value->Copy()) : nullptr;
+        const unsigned n = actual->ElaboratedSize(flow);
+        if (!nets || !n) {
+            delete nets;
+            continue;
+        }
+        nets->Resize(n);
+        nets->ClearFlagBits2And3();
+        nets->SetFlagBit2();
+        actual->EvaluateTarget(flow, nets, 0);
+    }
+    delete call;
 }
 
 // The kind named in the refusal of a statement not built yet.
 const char *StatementKind(unsigned class_id)
 {
     switch (class_id) {
-    case ID_VeriTaskEnable: return "task enable";
     case ID_VeriForeach: return "foreach loop";
     case ID_VeriDisable: return "disable statement";
     case ID_VeriAssertion: return "assertion";
@@ -761,6 +804,7 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
     case ID_VeriForever:
     case ID_VeriRepeat: ElaborateLoop(stmt, flow); return;
     case ID_VeriJumpStatement: ElaborateJump(stmt, flow); return;
+    case ID_VeriTaskEnable: ElaborateTaskEnable(stmt, flow); return;
     case ID_VeriNullStatement: return;
     case ID_VeriSystemTaskEnable: return;  // simulation output and control build no logic
     case ID_VeriParBlock: Warning("parallel fork-join block is ignored"); return;
@@ -776,4 +820,76 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
         return;
     default: Refuse(this, StatementKind(GetClassId())); return;
     }
+}
+
+VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
+                                           const VeriTreeNode *from)
+{
+    VeriIdDef *subprogram = decl->GetId();
+    if (!subprogram || ::Stopped(flow)) return nullptr;
+    const unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
+    if (s_call_depth >= limit) {
+        from->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", subprogram->Name(), (int)limit);
+        return nullptr;
+    }
+    const VeriSubprogramDecl *body = static_cast<const VeriSubprogramDecl *>(decl);
+    const Array *formals = decl->GetPorts();
+    VeriDataFlow *call = new VeriDataFlow(flow, decl->LocalScope(), nullptr, 0);
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
+        const VeriExpression *actual =
+            actuals && i < actuals->Size() ? static_cast<const VeriExpression *>(actuals->At(i)) : nullptr;
+        if (!formal) continue;
+        if (formal->IsInout() || (formal->IsOutput() && decl->GetClassId() == ID_VeriFunctionDecl) || !actual ||
+            actual->GetClassId() == ID_VeriPortConnect) {
+            Refuse(actual ? static_cast<const VeriTreeNode *>(actual) : from, "this subprogram argument");
+            delete call;
+            return nullptr;
+        }
+        if (!formal->IsInput()) continue;
+        // The actual is read in the caller's flow, at the larger of both sizes.
+        VeriIdRef ref(formal);
+        ref.SetLinefile(actual->GetLinefile());
+        const unsigned n = ref.ElaboratedSize(call), a = actual->ElaboratedSize(flow);
+        const int context = Context(n > a ? n : a, actual->IsSignedExpr());
+        VeriNonConstVal *value =
+            n ? elab_util::Nets(elab_util::Fit(actual->Evaluate(context, flow, nullptr, nullptr), context)) : nullptr;
+        if (!value) {
+            if (!n) Refuse(actual, "this subprogram argument");
+            delete call;
+            return nullptr;
+        }
+        value->Resize(n);
+        value->ClearFlagBits2And3();
+        value->SetFlagBit2();
+        call->Assign(formal, value, 0, 0);
+    }
+    if (::Stopped(call)) {
+        delete call;
+        return nullptr;
+    }
+    s_call_depth++;
+    ElaborateLocalDecls(body->GetDecls(), call);
+    const Array *stmts = body->GetStatements();
+    for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
+        const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
+        if (s && !::Stopped(call)) s->ElaborateInDataFlow(call);
+    }
+    s_call_depth--;
+    if (elab_process::Stopped()) {
+        delete call;
+        return nullptr;
+    }
+    call->LandJumps(subprogram, from);
+    // Writes to variables outside the subprogram are not carried out of the call.
+    MapIterator iter;
+    for (iter.First(call->OwnValues()); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        if (id->GetElaboratedValue()) {
+            Refuse(from, "a subprogram that assigns a variable outside it");
+            delete call;
+            return nullptr;
+        }
+    }
+    return call;
 }
