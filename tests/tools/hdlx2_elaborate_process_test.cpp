@@ -108,21 +108,6 @@ std::string DesignText(const Design &d, bool reference = false)
     return std::string("module ") + d.name + "(" + d.ports + ");\n  " + body + "\nendmodule\n";
 }
 
-// The names of the ports of an ANSI port list.
-std::vector<std::string> PortNamesOf(const std::string &ports)
-{
-    std::vector<std::string> names;
-    size_t start = 0;
-    while (start <= ports.size()) {
-        size_t end = ports.find(',', start);
-        if (end == std::string::npos) end = ports.size();
-        const std::string piece = ports.substr(start, end - start);
-        names.push_back(piece.substr(piece.find_last_of(' ') + 1));
-        start = end + 1;
-    }
-    return names;
-}
-
 // The netlist with its top under a wrapper whose output y is the netlist's y with bit 0
 // flipped where the parity of a is 1.
 std::string Mutant(const Design &d, const std::string &netlist)
@@ -137,7 +122,7 @@ std::string Mutant(const Design &d, const std::string &netlist)
         const size_t r = ports.find(reg);
         if (r != std::string::npos) ports.replace(r, reg.size(), "output ");
     }
-    for (const std::string &port : PortNamesOf(d.ports))
+    for (const std::string &port : AnsiPortNames(d.ports))
         connections += (connections.empty() ? "." : ", .") + port + "(" + (port == "y" ? "inner_y" : port) + ")";
     text += std::string("module ") + d.name + "(" + ports + ");\n  wire [$bits(y)-1:0] inner_y;\n  " + d.name +
             "_inner inner(" + connections + ");\n  assign y = inner_y ^ ^a;\nendmodule\n";
@@ -147,11 +132,7 @@ std::string Mutant(const Design &d, const std::string &netlist)
 ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
                   const std::vector<std::string> &extra = {})
 {
-    std::vector<std::string> args = {"--elaborate", "--top", top};
-    args.insert(args.end(), extra.begin(), extra.end());
-    if (!output.empty()) args.insert(args.end(), {"-o", output});
-    args.push_back(source);
-    return RunTool(args);
+    return RunElaborate(source, top, output, extra);
 }
 
 EquivCase ProofOf(const Design &d, const std::string &gold, const std::string &gate)

@@ -75,22 +75,6 @@ std::string ModuleText(const Corpus &c)
     return std::string("module ") + c.name + "(" + c.ports + ");\n  " + c.body + "\nendmodule\n";
 }
 
-// The input names of a port list (the words before each input's comma).
-std::vector<std::string> PortNames(const std::string &ports)
-{
-    std::vector<std::string> names;
-    size_t start = 0;
-    while (start < ports.size()) {
-        size_t end = ports.find(',', start);
-        if (end == std::string::npos) end = ports.size();
-        std::string piece = ports.substr(start, end - start);
-        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
-        names.push_back(piece.substr(piece.find_last_of(' ') + 1));
-        start = end + 1;
-    }
-    return names;
-}
-
 // The netlist with its top renamed NAME_core under a wrapper that XORs output bit 0 with
 // the parity of the input a.
 std::string Mutant(const Corpus &c, const std::string &netlist)
@@ -101,7 +85,7 @@ std::string Mutant(const Corpus &c, const std::string &netlist)
     if (at == std::string::npos) return {};
     text.replace(at, head.size(), std::string("module ") + c.name + "_core (");
     std::string connections;
-    for (const std::string &port : PortNames(c.ports))
+    for (const std::string &port : AnsiPortNames(c.ports))
         connections += (connections.empty() ? "." : ", .") + port + "(" + (port == "y" ? "t" : port) + ")";
     const std::string w = std::to_string(c.y_width);
     text += std::string("module ") + c.name + "(" + c.ports + ");\n  wire [" + w + "-1:0] t;\n  " + c.name +
@@ -187,11 +171,7 @@ bool Simulate2012(const ToolDir &dir, const std::string &bench, const std::strin
 ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
                   const std::vector<std::string> &extra = {})
 {
-    std::vector<std::string> args = {"--elaborate", "--top", top};
-    args.insert(args.end(), extra.begin(), extra.end());
-    if (!output.empty()) args.insert(args.end(), {"-o", output});
-    args.push_back(source);
-    return RunTool(args);
+    return RunElaborate(source, top, output, extra);
 }
 
 TEST(Hdlx2Elaborate, CorpusProvenAndMutantsRefused)

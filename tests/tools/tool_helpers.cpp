@@ -141,3 +141,28 @@ std::string ToolDirTest::Write(const std::string &name, const std::string &text)
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
+
+ToolRun RunElaborate(const std::string &source, const std::string &top, const std::string &output,
+                     const std::vector<std::string> &extra)
+{
+    std::vector<std::string> args = {"--elaborate", "--top", top};
+    args.insert(args.end(), extra.begin(), extra.end());
+    if (!output.empty()) args.insert(args.end(), {"-o", output});
+    args.push_back(source);
+    return RunTool(args);
+}
+
+std::vector<std::string> AnsiPortNames(const std::string &ports)
+{
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start < ports.size()) {
+        size_t end = ports.find(',', start);
+        if (end == std::string::npos) end = ports.size();
+        std::string piece = ports.substr(start, end - start);
+        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+        names.push_back(piece.substr(piece.find_last_of(' ') + 1));
+        start = end + 1;
+    }
+    return names;
+}

@@ -96,8 +96,25 @@ long long OffsetOf(const IdShape &shape, long long index)
     return index >= left && index <= right ? right - index : -1;
 }
 
+// The one-bit condition net of a value (consumed): its reduction with '|'.
+Net *ConditionNet(VeriValue *value, const VeriTreeNode *from)
+{
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return nullptr;
+    if (nets->Size() != 1) {
+        VeriBinaryOperator op(VERI_REDOR, nullptr, nullptr);
+        op.SetLinefile(from->GetLinefile());
+        nets = VeriNonConstVal::Reduction(nets, VERI_REDOR, &op);
+        if (!nets) return nullptr;
+    }
+    Net *net = nets->GetNet(0);
+    delete nets;
+    return net;
+}
+
 } // namespace elab_util
 
+using elab_util::ConditionNet;
 using elab_util::Fit;
 
 namespace {
@@ -152,22 +169,6 @@ VeriValue *Operand(const VeriExpression *operand, int context, VeriDataFlow *flo
 {
     if (!operand) return nullptr;
     return Fit(operand->Evaluate(context, flow, nullptr, nullptr), context);
-}
-
-// The one-bit condition net of a value (consumed): its reduction with '|'.
-Net *ConditionNet(VeriValue *value, const VeriTreeNode *from)
-{
-    VeriNonConstVal *nets = elab_util::Nets(value);
-    if (!nets) return nullptr;
-    if (nets->Size() != 1) {
-        VeriBinaryOperator op(VERI_REDOR, nullptr, nullptr);
-        op.SetLinefile(from->GetLinefile());
-        nets = VeriNonConstVal::Reduction(nets, VERI_REDOR, &op);
-        if (!nets) return nullptr;
-    }
-    Net *net = nets->GetNet(0);
-    delete nets;
-    return net;
 }
 
 } // namespace

@@ -64,24 +64,10 @@ int Context(unsigned size, unsigned is_signed)
     return is_signed ? -magnitude : magnitude;
 }
 
-// The one-bit condition of an expression in the flow: its reduction with '|'; null after
-// an error.
+// The one-bit condition of an expression in the flow; null after an error.
 Net *ConditionOf(const VeriExpression *expr, VeriDataFlow *flow)
 {
-    VeriNonConstVal *nets = elab_util::Nets(expr->Evaluate(0, flow, nullptr, nullptr));
-    if (!nets || !nets->Size()) {
-        delete nets;
-        return nullptr;
-    }
-    if (nets->Size() != 1) {
-        VeriBinaryOperator op(VERI_REDOR, nullptr, nullptr);
-        op.SetLinefile(expr->GetLinefile());
-        nets = VeriNonConstVal::Reduction(nets, VERI_REDOR, &op);
-        if (!nets) return nullptr;
-    }
-    Net *net = nets->GetNet(0);
-    delete nets;
-    return net;
+    return elab_util::ConditionNet(expr->Evaluate(0, flow, nullptr, nullptr), expr);
 }
 
 unsigned IsFalse(const Net *net)
