@@ -188,6 +188,121 @@ TEST(Hdlx2ElaborateProcess, DesignsProvenAndMutantsRefused)
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kDesigns[i].name << " proven equal";
 }
 
+// The netlists in one file, each top renamed NAME_gate and each cell module kept once.
+std::string GateFile(const std::vector<const Design *> &designs, const std::vector<std::string> &netlists)
+{
+    std::string text;
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < netlists.size(); i++) {
+        const std::string &netlist = netlists[i];
+        const std::string text_of = "\n" + netlist;
+        for (size_t at = text_of.find("\nmodule "); at != std::string::npos; at = text_of.find("\nmodule ", at + 1)) {
+            const size_t end = text_of.find("endmodule", at);
+            if (end == std::string::npos) break;
+            std::string block = text_of.substr(at + 1, end + 9 - at - 1);
+            const size_t name_end = block.find_first_of(" (", 7);
+            const std::string name = block.substr(7, name_end - 7);
+            if (name == designs[i]->name) {
+                block.replace(7, name.size(), name + "_gate");
+            } else {
+                bool known = false;
+                for (const std::string &s : seen) known = known || s == name;
+                if (known) continue;
+                seen.push_back(name);
+            }
+            text += block + "\n";
+        }
+    }
+    return text;
+}
+
+// A bench running every design with state and its netlist on one clock for 10,000 cycles
+// of random inputs (fixed seed), the inputs changing away from both clock edges; after the
+// first cycle a defined source output that differs prints FAIL.
+std::string SequentialBench(const std::vector<const Design *> &designs)
+{
+    std::string decls, drive, check;
+    for (const Design *d : designs) {
+        std::string gold_conn, gate_conn;
+        const std::string ports = d->ports;
+        size_t start = 0;
+        while (start < ports.size()) {
+            size_t end = ports.find(',', start);
+            if (end == std::string::npos) end = ports.size();
+            std::string piece = ports.substr(start, end - start);
+            while (!piece.empty() && piece.front() == ' ') piece.erase(0, 1);
+            const std::string name = piece.substr(piece.find_last_of(' ') + 1);
+            const bool input = piece.rfind("input", 0) == 0;
+            std::string type = piece.substr(0, piece.size() - name.size());
+            for (const char *word : {"input", "output", "reg", "logic"}) {
+                const size_t w = type.find(word);
+                if (w != std::string::npos) type.erase(w, std::string(word).size());
+            }
+            const std::string local = std::string(d->name) + "_" + name;
+            if (name == "clk") {
+                gold_conn += std::string(gold_conn.empty() ? "" : ", ") + ".clk(clk)";
+                gate_conn += std::string(gate_conn.empty() ? "" : ", ") + ".clk(clk)";
+            } else if (input) {
+                decls += "  reg " + type + " " + local + ";\n";
+                drive += "      " + local + " = $random(seed);\n";
+                gold_conn += (gold_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+                gate_conn += (gate_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+            } else {
+                decls += "  wire " + type + " " + local + ", " + local + "_g;\n";
+                gold_conn += (gold_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+                gate_conn += (gate_conn.empty() ? "." : ", .") + name + "(" + local + "_g)";
+                check += "      if (k > 0 && ^" + local + " !== 1'bx && " + local + " !== " + local + "_g) $display(\"FAIL " +
+                         d->name + " %0d %h %h\", k, " + local + ", " + local + "_g);\n";
+            }
+            start = end + 1;
+        }
+        decls += std::string("  ") + d->name + " " + d->name + "_gold_u(" + gold_conn + ");\n  " + d->name + "_gate " +
+                 d->name + "_gate_u(" + gate_conn + ");\n";
+    }
+    return "module tb;\n  integer seed = 61, k;\n  reg clk = 0;\n" + decls +
+           "  initial begin\n    for (k = 0; k < 10000; k = k + 1) begin\n" + drive + "      #1;\n" + check +
+           "      clk = 1; #1;\n" + check + "      clk = 0; #1;\n" + check + "    end\n    $display(\"DONE\");\n  end\nendmodule\n";
+}
+
+// The designs with state: their netlists and sources give the same traces under Icarus, and
+// a mutant netlist does not.
+TEST(Hdlx2ElaborateProcess, SequentialTracesAgree)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    // A reset to a signal's value follows the signal while the reset holds in the netlist (an
+    // asynchronous load), in simulation of the source only at the edges: it is proven, not traced.
+    std::vector<const Design *> designs;
+    for (const Design &d : kDesigns)
+        if (d.has_state && !d.reference && std::string(d.name) != "async_reset_value") designs.push_back(&d);
+    ToolDir dir;
+    std::string source;
+    for (const Design *d : designs) source += DesignText(*d);
+    const std::string gold = dir.File("state.sv"), gates = dir.File("gates.v"), tb = dir.File("tb.v");
+    WriteFile(gold, source);
+    std::vector<std::string> netlists(designs.size());
+    std::vector<ToolRun> runs(designs.size());
+    RunOnThreads(designs.size(), 4, [&](size_t i) {
+        runs[i] = Elaborate(gold, designs[i]->name, dir.File(std::string(designs[i]->name) + "_net.v"));
+    });
+    for (size_t i = 0; i < designs.size(); i++) {
+        ASSERT_EQ(runs[i].status, 0) << designs[i]->name << runs[i].out << runs[i].err;
+        netlists[i] = ReadFile(dir.File(std::string(designs[i]->name) + "_net.v"));
+    }
+    WriteFile(tb, SequentialBench(designs));
+    auto simulate = [&](const std::vector<std::string> &texts, std::string *log) {
+        WriteFile(gates, GateFile(designs, texts));
+        return RunTool(dir.Path(), "iverilog -g2012 -o sim " + tb + " " + gold + " " + gates + " && vvp sim", log) == 0;
+    };
+    std::string log;
+    ASSERT_TRUE(simulate(netlists, &log)) << log;
+    EXPECT_NE(log.find("DONE"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FAIL"), std::string::npos) << log.substr(0, 3000);
+    std::vector<std::string> mutants = netlists;
+    mutants[0] = Mutant(*designs[0], netlists[0]);
+    ASSERT_TRUE(simulate(mutants, &log)) << log;
+    EXPECT_NE(log.find(std::string("FAIL ") + designs[0]->name), std::string::npos) << log.substr(0, 3000);
+}
+
 // Loops Yosys does not read: every input value gives the same outputs from the source and
 // the netlist under Icarus, and a mutant netlist is caught.
 TEST(Hdlx2ElaborateProcess, LoopsAgreeInSimulation)
