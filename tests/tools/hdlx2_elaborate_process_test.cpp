@@ -191,29 +191,9 @@ TEST(Hdlx2ElaborateProcess, DesignsProvenAndMutantsRefused)
 // The netlists in one file, each top renamed NAME_gate and each cell module kept once.
 std::string GateFile(const std::vector<const Design *> &designs, const std::vector<std::string> &netlists)
 {
-    std::string text;
-    std::vector<std::string> seen;
-    for (size_t i = 0; i < netlists.size(); i++) {
-        const std::string &netlist = netlists[i];
-        const std::string text_of = "\n" + netlist;
-        for (size_t at = text_of.find("\nmodule "); at != std::string::npos; at = text_of.find("\nmodule ", at + 1)) {
-            const size_t end = text_of.find("endmodule", at);
-            if (end == std::string::npos) break;
-            std::string block = text_of.substr(at + 1, end + 9 - at - 1);
-            const size_t name_end = block.find_first_of(" (", 7);
-            const std::string name = block.substr(7, name_end - 7);
-            if (name == designs[i]->name) {
-                block.replace(7, name.size(), name + "_gate");
-            } else {
-                bool known = false;
-                for (const std::string &s : seen) known = known || s == name;
-                if (known) continue;
-                seen.push_back(name);
-            }
-            text += block + "\n";
-        }
-    }
-    return text;
+    std::vector<std::string> tops;
+    for (const Design *d : designs) tops.push_back(d->name);
+    return RenamedGateModules(tops, netlists);
 }
 
 // A bench running every design with state and its netlist on one clock for 10,000 cycles

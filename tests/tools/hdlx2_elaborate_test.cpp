@@ -97,28 +97,9 @@ std::string Mutant(const Corpus &c, const std::string &netlist)
 // The netlists of the corpus in one file, each top renamed NAME_gate, each operator module once.
 std::string GateModules(const std::vector<Corpus> &corpus, const std::vector<std::string> &netlists)
 {
-    std::string text;
-    std::vector<std::string> seen;
-    for (size_t i = 0; i < netlists.size(); i++) {
-        const std::string &netlist = netlists[i];
-        for (size_t at = netlist.find("\nmodule "); at != std::string::npos; at = netlist.find("\nmodule ", at + 1)) {
-            const size_t end = netlist.find("endmodule", at);
-            if (end == std::string::npos) break;
-            std::string block = netlist.substr(at + 1, end + 9 - at - 1);
-            const size_t name_end = block.find_first_of(" (", 7);
-            const std::string name = block.substr(7, name_end - 7);
-            if (name == corpus[i].name) {
-                block.replace(7, name.size(), name + "_gate");
-            } else {
-                bool known = false;
-                for (const std::string &s : seen) known = known || s == name;
-                if (known) continue;
-                seen.push_back(name);
-            }
-            text += block + "\n";
-        }
-    }
-    return text;
+    std::vector<std::string> tops;
+    for (const Corpus &c : corpus) tops.push_back(c.name);
+    return RenamedGateModules(tops, netlists);
 }
 
 // A testbench driving every corpus module and its netlist with the same 1,000 random inputs

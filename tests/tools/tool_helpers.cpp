@@ -166,3 +166,27 @@ std::vector<std::string> AnsiPortNames(const std::string &ports)
     }
     return names;
 }
+
+std::string RenamedGateModules(const std::vector<std::string> &tops, const std::vector<std::string> &netlists)
+{
+    std::string text;
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < netlists.size() && i < tops.size(); i++) {
+        const std::string netlist = "\n" + netlists[i];
+        for (size_t at = netlist.find("\nmodule "); at != std::string::npos; at = netlist.find("\nmodule ", at + 1)) {
+            const size_t end = netlist.find("endmodule", at);
+            if (end == std::string::npos) break;
+            std::string block = netlist.substr(at + 1, end + 9 - at - 1);
+            const size_t name_end = block.find_first_of(" (", 7);
+            const std::string name = block.substr(7, name_end - 7);
+            if (name == tops[i]) {
+                block.replace(7, name.size(), name + "_gate");
+            } else {
+                if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+                seen.push_back(name);
+            }
+            text += block + "\n";
+        }
+    }
+    return text;
+}

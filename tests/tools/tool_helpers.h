@@ -26,6 +26,9 @@ ToolRun RunElaborate(const std::string &source, const std::string &top, const st
                      const std::vector<std::string> &extra = {});
 // The names of the ports of an ANSI port list ("input [3:0] a, output y": a, y).
 std::vector<std::string> AnsiPortNames(const std::string &ports);
+// Written netlists in one text: the top module of netlist i (named tops[i]) renamed
+// tops[i] + "_gate", every other module kept once.
+std::string RenamedGateModules(const std::vector<std::string> &tops, const std::vector<std::string> &netlists);
 // Runs a command line through /bin/sh.
 ToolRun RunShell(const std::string &command);
 // The program call as text, for traces.
