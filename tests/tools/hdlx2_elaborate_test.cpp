@@ -117,22 +117,6 @@ std::string ModuleText(const Corpus &c, bool model = false)
            "\nendmodule\n";
 }
 
-// The input names of a port list (the words before each input's comma).
-std::vector<std::string> PortNames(const std::string &ports)
-{
-    std::vector<std::string> names;
-    size_t start = 0;
-    while (start < ports.size()) {
-        size_t end = ports.find(',', start);
-        if (end == std::string::npos) end = ports.size();
-        std::string piece = ports.substr(start, end - start);
-        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
-        names.push_back(piece.substr(piece.find_last_of(' ') + 1));
-        start = end + 1;
-    }
-    return names;
-}
-
 // The netlist with its top renamed NAME_core under a wrapper that XORs output bit 0 with
 // the parity of the input a.
 std::string Mutant(const Corpus &c, const std::string &netlist)
@@ -143,7 +127,7 @@ std::string Mutant(const Corpus &c, const std::string &netlist)
     if (at == std::string::npos) return {};
     text.replace(at, head.size(), std::string("module ") + c.name + "_core (");
     std::string connections;
-    for (const std::string &port : PortNames(c.ports))
+    for (const std::string &port : AnsiPortNames(c.ports))
         connections += (connections.empty() ? "." : ", .") + port + "(" + (port == "y" ? "t" : port) + ")";
     const std::string w = std::to_string(c.y_width);
     text += std::string("module ") + c.name + "(" + c.ports + ");\n  wire [" + w + "-1:0] t;\n  " + c.name +
@@ -155,28 +139,9 @@ std::string Mutant(const Corpus &c, const std::string &netlist)
 // The netlists of the corpus in one file, each top renamed NAME_gate, each operator module once.
 std::string GateModules(const std::vector<Corpus> &corpus, const std::vector<std::string> &netlists)
 {
-    std::string text;
-    std::vector<std::string> seen;
-    for (size_t i = 0; i < netlists.size(); i++) {
-        const std::string &netlist = netlists[i];
-        for (size_t at = netlist.find("\nmodule "); at != std::string::npos; at = netlist.find("\nmodule ", at + 1)) {
-            const size_t end = netlist.find("endmodule", at);
-            if (end == std::string::npos) break;
-            std::string block = netlist.substr(at + 1, end + 9 - at - 1);
-            const size_t name_end = block.find_first_of(" (", 7);
-            const std::string name = block.substr(7, name_end - 7);
-            if (name == corpus[i].name) {
-                block.replace(7, name.size(), name + "_gate");
-            } else {
-                bool known = false;
-                for (const std::string &s : seen) known = known || s == name;
-                if (known) continue;
-                seen.push_back(name);
-            }
-            text += block + "\n";
-        }
-    }
-    return text;
+    std::vector<std::string> tops;
+    for (const Corpus &c : corpus) tops.push_back(c.name);
+    return RenamedGateModules(tops, netlists);
 }
 
 // A testbench driving every corpus module and its netlist with the same 1,000 random inputs
@@ -231,11 +196,7 @@ bool Simulate2012(const ToolDir &dir, const std::string &bench, const std::strin
 ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
                   const std::vector<std::string> &extra = {})
 {
-    std::vector<std::string> args = {"--elaborate", "--top", top};
-    args.insert(args.end(), extra.begin(), extra.end());
-    if (!output.empty()) args.insert(args.end(), {"-o", output});
-    args.push_back(source);
-    return RunTool(args);
+    return RunElaborate(source, top, output, extra);
 }
 
 TEST(Hdlx2Elaborate, CorpusProvenAndMutantsRefused)
@@ -420,7 +381,7 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
         {"wire a; wire [65536:0] y; assign y = {65537{a}};", {"--set", "veri_max_array_size=16"},
          "expression size is larger than 2**16 bits (VERI-1820)", true},
         {"wire a; wire [3:0] y; assign y = {32'h7fffffff{a}};", {}, "expression size is larger than 2**23 bits (VERI-1820)", true},
-        {"wire a, y; always @* begin end", {}, "always construct is not yet supported for synthesis (VERI-1333)", true},
+        {"reg y; initial y = 0;", {}, "initial construct is not yet supported for synthesis (VERI-1333)", true},
         {"wire [2:0] m [0:1];", {}, "a declaration of this type is not yet supported for synthesis (VERI-1333)", true},
         {"wire [3:0] x; wire [31:0] i; wire y; assign y = x[i];", {}, "a select with a variable index this wide is not yet supported for synthesis (VERI-1333)", true},
         {"wire [3:0] y; assign y = '{1, 2, 3, 4};", {"-m", "sv2017"}, "expression size 3 truncated to fit in target size 1 (VERI-1209)", false},

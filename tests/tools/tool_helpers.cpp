@@ -141,3 +141,52 @@ std::string ToolDirTest::Write(const std::string &name, const std::string &text)
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
+
+ToolRun RunElaborate(const std::string &source, const std::string &top, const std::string &output,
+                     const std::vector<std::string> &extra)
+{
+    std::vector<std::string> args = {"--elaborate", "--top", top};
+    args.insert(args.end(), extra.begin(), extra.end());
+    if (!output.empty()) args.insert(args.end(), {"-o", output});
+    args.push_back(source);
+    return RunTool(args);
+}
+
+std::vector<std::string> AnsiPortNames(const std::string &ports)
+{
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start < ports.size()) {
+        size_t end = ports.find(',', start);
+        if (end == std::string::npos) end = ports.size();
+        std::string piece = ports.substr(start, end - start);
+        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+        names.push_back(piece.substr(piece.find_last_of(' ') + 1));
+        start = end + 1;
+    }
+    return names;
+}
+
+std::string RenamedGateModules(const std::vector<std::string> &tops, const std::vector<std::string> &netlists)
+{
+    std::string text;
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < netlists.size() && i < tops.size(); i++) {
+        const std::string netlist = "\n" + netlists[i];
+        for (size_t at = netlist.find("\nmodule "); at != std::string::npos; at = netlist.find("\nmodule ", at + 1)) {
+            const size_t end = netlist.find("endmodule", at);
+            if (end == std::string::npos) break;
+            std::string block = netlist.substr(at + 1, end + 9 - at - 1);
+            const size_t name_end = block.find_first_of(" (", 7);
+            const std::string name = block.substr(7, name_end - 7);
+            if (name == tops[i]) {
+                block.replace(7, name.size(), name + "_gate");
+            } else {
+                if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+                seen.push_back(name);
+            }
+            text += block + "\n";
+        }
+    }
+    return text;
+}

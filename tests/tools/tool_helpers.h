@@ -21,6 +21,14 @@ ToolRun RunTool(const std::vector<std::string> &args);
 // Runs the program with --kernel and args: the kernel's readers alone, for tests that pin the
 // kernel's own behaviour (its severities, the given order, AMS mode).
 ToolRun RunKernel(const std::vector<std::string> &args);
+// hdlx2 --elaborate --top top [extra] [-o output] source.
+ToolRun RunElaborate(const std::string &source, const std::string &top, const std::string &output,
+                     const std::vector<std::string> &extra = {});
+// The names of the ports of an ANSI port list ("input [3:0] a, output y": a, y).
+std::vector<std::string> AnsiPortNames(const std::string &ports);
+// Written netlists in one text: the top module of netlist i (named tops[i]) renamed
+// tops[i] + "_gate", every other module kept once.
+std::string RenamedGateModules(const std::vector<std::string> &tops, const std::vector<std::string> &netlists);
 // Runs a command line through /bin/sh.
 ToolRun RunShell(const std::string &command);
 // The program call as text, for traces.

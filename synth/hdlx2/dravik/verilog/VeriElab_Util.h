@@ -10,6 +10,7 @@ class VeriIdDef;
 class VeriValue;
 class VeriNonConstVal;
 class Net;
+class VeriTreeNode;
 
 namespace elab_util {
 
@@ -24,6 +25,8 @@ unsigned long long WidthLimit(unsigned *b = nullptr);
 // Checks a width against the limit: the error "expression size is larger than 2**%d bits"
 // at the node and 0 when it passes it.
 unsigned WidthFits(const VeriExpression *at, unsigned long long width);
+// The one-bit condition net of a value (consumed): its reduction with '|'; null for none.
+Net *ConditionNet(VeriValue *value, const VeriTreeNode *from);
 // The value as nets (consumed); null for null.
 VeriNonConstVal *Nets(VeriValue *value);
 // The declared constraint of a net or variable and its packed range: left and right bound,

@@ -989,6 +989,8 @@ public:
     VeriFunctionCall(VeriName *func_name, Array *args);
     ~VeriFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriFunctionCall; }
+    // A call of a user function, its body inlined in a data flow of its own (VeriExpression_ElabCalls.cpp).
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     // A built-in method of a string or enumeration variable called in a constant expression.
     VeriBaseValue *StaticEvaluateBuiltInMethod(VeriConstEvalFrame *frame, unsigned quiet) const;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;

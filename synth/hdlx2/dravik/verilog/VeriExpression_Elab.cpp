@@ -96,8 +96,25 @@ long long OffsetOf(const IdShape &shape, long long index)
     return index >= left && index <= right ? right - index : -1;
 }
 
+// The one-bit condition net of a value (consumed): its reduction with '|'.
+Net *ConditionNet(VeriValue *value, const VeriTreeNode *from)
+{
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return nullptr;
+    if (nets->Size() != 1) {
+        VeriBinaryOperator op(VERI_REDOR, nullptr, nullptr);
+        op.SetLinefile(from->GetLinefile());
+        nets = VeriNonConstVal::Reduction(nets, VERI_REDOR, &op);
+        if (!nets) return nullptr;
+    }
+    Net *net = nets->GetNet(0);
+    delete nets;
+    return net;
+}
+
 } // namespace elab_util
 
+using elab_util::ConditionNet;
 using elab_util::Fit;
 
 namespace {
@@ -148,26 +165,10 @@ OperClass ClassOf(unsigned oper)
 }
 
 // An operand's value at its context, null for none.
-VeriValue *Operand(const VeriExpression *operand, int context)
+VeriValue *Operand(const VeriExpression *operand, int context, VeriDataFlow *flow)
 {
     if (!operand) return nullptr;
-    return Fit(operand->Evaluate(context, nullptr, nullptr, nullptr), context);
-}
-
-// The one-bit condition net of a value (consumed): its reduction with '|'.
-Net *ConditionNet(VeriValue *value, const VeriTreeNode *from)
-{
-    VeriNonConstVal *nets = elab_util::Nets(value);
-    if (!nets) return nullptr;
-    if (nets->Size() != 1) {
-        VeriBinaryOperator op(VERI_REDOR, nullptr, nullptr);
-        op.SetLinefile(from->GetLinefile());
-        nets = VeriNonConstVal::Reduction(nets, VERI_REDOR, &op);
-        if (!nets) return nullptr;
-    }
-    Net *net = nets->GetNet(0);
-    delete nets;
-    return net;
+    return Fit(operand->Evaluate(context, flow, nullptr, nullptr), context);
 }
 
 } // namespace
@@ -248,10 +249,10 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
             chain.push_back(static_cast<const VeriBinaryOperator *>(left));
             left = left->GetLeft();
         }
-        VeriValue *value = Operand(left, context);
+        VeriValue *value = Operand(left, context, flow);
         for (size_t i = chain.size(); value && i-- > 0;) {
             const VeriBinaryOperator *node = chain[i];
-            VeriValue *right = Operand(node->GetRight(), context);
+            VeriValue *right = Operand(node->GetRight(), context, flow);
             if (!right) {
                 delete value;
                 return nullptr;
@@ -271,7 +272,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         left_context = context;
     }
     VeriIdDef *compared = nullptr;
-    VeriValue *left = Operand(_left, left_context);
+    VeriValue *left = Operand(_left, left_context, flow);
     if (!left) return nullptr;
     if (kind == LOGICAL && left->IsConstant() && !left->HasXZ()) {
         const unsigned zero = left->IsAllZero();
@@ -281,7 +282,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         }
     }
     (void)compared;
-    VeriValue *right = Operand(_right, right_context);
+    VeriValue *right = Operand(_right, right_context, flow);
     if (!right) {
         delete left;
         return nullptr;

@@ -9,6 +9,7 @@
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
+#include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -201,6 +202,93 @@ VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, cons
     return new VeriNonConstVal(result);
 }
 
+// A select whose index is a variable holding a constant in the data flow (a loop index):
+// its span as for a constant select; 0 when the index is not constant there.
+unsigned ConstantSpanInFlow(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, unsigned width,
+                            VeriDataFlow *flow, Span *span)
+{
+    const VeriExpression *index = name->GetDimensions();
+    const unsigned token = index->IsRange() ? index->GetRangeToken() : 0;
+    const VeriExpression *base = index->IsRange() ? index->GetLeft() : index;
+    VeriValue *value = base->Evaluate(0, flow, nullptr, nullptr);
+    if (!value || !value->IsConstant() || value->HasXZ()) {
+        delete value;
+        return 0;
+    }
+    const long long v = value->IsSigned() ? (long long)value->LongInteger() : (long long)(uint64_t)value->LongInteger();
+    delete value;
+    long long low = v, high = v;
+    if (token == VERI_PARTSELECT_UP) high = v + width - 1;
+    else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
+    const long long lsb = shape.left >= shape.right ? low : high;
+    const long long msb = shape.left >= shape.right ? high : low;
+    // The offsets of the two ends, outside the range too (bits there read as x).
+    const long long lsb_off = shape.left >= shape.right ? lsb - shape.right : shape.right - lsb;
+    const long long msb_off = shape.left >= shape.right ? msb - shape.right : shape.right - msb;
+    if (lsb_off < 0 || msb_off >= (long long)shape.width)
+        name->Warning("index %d is out of range [%d:%d] for '%s'", (int)(lsb_off < 0 ? lsb : msb), shape.left,
+                      shape.right, id->Name());
+    span->offset = width == 1 && (lsb_off < 0 || lsb_off >= (long long)shape.width) ? -1 : lsb_off;
+    span->width = width;
+    return 1;
+}
+
+// A write through a variable index in a data flow: each bit of the identifier that the
+// index can reach takes the value's bit where the index selects it, and keeps its value
+// elsewhere.
+unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, unsigned width,
+                              VeriValue *value, VeriDataFlow *flow)
+{
+    const VeriExpression *index = name->GetDimensions();
+    const unsigned token = index->IsRange() ? index->GetRangeToken() : 0;
+    const VeriExpression *base = index->IsRange() ? index->GetLeft() : index;
+    VeriNonConstVal *source = elab_util::Nets(value);
+    VeriNonConstVal *nets = source ? elab_util::Nets(base->Evaluate(0, flow, nullptr, nullptr)) : nullptr;
+    VeriValue *local = nets ? flow->GetLocalValue(id) : nullptr;
+    if (!local) {
+        delete source;
+        delete nets;
+        return 0;
+    }
+    if (!base->IsSignedExpr()) nets->ClearSigned();
+    nets->Minimize();
+    const unsigned bits = nets->Size(), is_signed = nets->IsSigned();
+    if (!bits || bits > kMaxIndexBits) {
+        delete source;
+        delete nets;
+        name->Error("%s is not yet supported for synthesis", "a select with a variable index this wide");
+        return 0;
+    }
+    source->Resize(width);
+    if (source->GetFlagBit2()) local->SetFlagBit2();
+    if (source->GetFlagBit3()) local->SetFlagBit3();
+    const long long count = 1ll << bits;
+    const bool descending = shape.left >= shape.right;
+    for (long long code = 0; code < count; code++) {
+        const long long v = is_signed && code >= count / 2 ? code - count : code;
+        // The select: the index nets equal to the code.
+        Net *hit = VeriNode::Pwr();
+        for (unsigned b = 0; b < bits; b++) {
+            Net *n = nets->GetNet(b);
+            hit = name->AndNets(hit, ((code >> b) & 1) ? n : name->InvertNet(n));
+        }
+        if (hit == VeriNode::Gnd()) continue;
+        long long low = v, high = v;
+        if (token == VERI_PARTSELECT_UP) high = v + width - 1;
+        else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
+        for (unsigned j = 0; j < width; j++) {
+            const long long at = descending ? low + j : high - (long long)j;
+            const long long offset = elab_util::OffsetOf(shape, at);
+            if (offset < 0) continue;
+            Net *old = local->GetNet((unsigned)offset);
+            local->SetNet((unsigned)offset, name->MuxNets(old, source->GetNet(j), hit));
+        }
+    }
+    delete source;
+    delete nets;
+    return 1;
+}
+
 } // namespace
 
 // ---- Identifiers ----
@@ -219,9 +307,10 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
     return value;
 }
 
-unsigned VeriIdRef::EvaluateTarget(VeriDataFlow *, VeriValue *value, unsigned net_type) const
+unsigned VeriIdRef::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
     VeriIdDef *id = Id();
+    if (flow && id && GetClassId() == ID_VeriIdRef && !id->IsParam()) return flow->Assign(id, value, 0, 0);
     const VeriValue *own = id && GetClassId() == ID_VeriIdRef ? id->GetElaboratedValue() : nullptr;
     if (!own) return VeriExpression::EvaluateTarget(nullptr, value, net_type);
     Span span;
@@ -237,21 +326,31 @@ VeriValue *VeriIndexedId::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const V
     VeriIdDef *id = SelectedId(this, &shape);
     if (!id) return nullptr;
     Span span;
-    const unsigned kind = SelectSpan(this, id, shape, &span);
+    unsigned kind = SelectSpan(this, id, shape, &span);
     if (!kind) return nullptr;
     VeriValue *value = id->EvaluateRead(flow);
     if (!value) return RefuseEvaluation("this kind of identifier");
+    if (kind == 2 && flow && ConstantSpanInFlow(this, id, shape, span.width, flow, &span)) kind = 1;
     VeriValue *nets = kind == 2 ? VariableSelect(this, shape, value, span.width, flow) : SpanOf(value, span);
     delete value;
     return nets;
 }
 
-unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *, VeriValue *value, unsigned net_type) const
+unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
     Span span;
-    const unsigned kind = id ? SelectSpan(this, id, shape, &span) : 0;
+    unsigned kind = id ? SelectSpan(this, id, shape, &span) : 0;
+    if (flow && kind == 2 && ConstantSpanInFlow(this, id, shape, span.width, flow, &span)) kind = 1;
+    if (flow && kind == 2) return VariableTargetInFlow(this, id, shape, span.width, value, flow);
+    if (flow && kind == 1) {
+        if (span.offset < 0) {
+            delete value;
+            return 0;
+        }
+        return flow->Assign(id, value, span.width, (unsigned)span.offset);
+    }
     if (kind == 2) Error("%s is not yet supported for synthesis", "an assignment target with a variable index");
     if (kind != 1 || span.offset < 0 || !id->GetElaboratedValue()) {
         delete value;

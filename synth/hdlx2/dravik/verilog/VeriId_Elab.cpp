@@ -3,6 +3,7 @@
 // elaboration.
 #include "Map.h"
 #include "VeriBaseValue.h"
+#include "VeriDataFlow.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriValue_Elab.h"
@@ -30,8 +31,9 @@ VeriValue *VeriIdDef::GetElaboratedValue() const
     return s_values ? static_cast<VeriValue *>(const_cast<void *>(s_values->GetValue(this))) : nullptr;
 }
 
-VeriValue *VeriIdDef::EvaluateRead(VeriDataFlow * /*flow*/) const
+VeriValue *VeriIdDef::EvaluateRead(VeriDataFlow *flow) const
 {
+    if (flow && !IsParam()) return flow->GetReadValue(this, nullptr);
     if (const VeriValue *value = GetElaboratedValue()) return value->Copy();
     if (IsParam()) return EvaluateValueOnDemand();
     return nullptr;

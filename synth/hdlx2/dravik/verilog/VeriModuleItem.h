@@ -25,8 +25,14 @@ class VeriConstEvalFrame;
 class VeriGenerateElaborator;
 class VeriModule;
 
+class VeriDataFlow;
+
 class VeriModuleItem : public VeriTreeNode {
 public:
+    // ---- RTL elaboration of statements (VeriStatement_Elab.cpp) ----
+    // Elaborates the statement into the data flow of its process (null: none is active).
+    virtual void ElaborateInDataFlow(VeriDataFlow *flow) const;
+
     // ---- Tree editing (VeriReplace.cpp) ----
     // Adds a port (name copied; the data type and port expression taken over) and answers
     // its identifier, or null; prepend makes it the first port.

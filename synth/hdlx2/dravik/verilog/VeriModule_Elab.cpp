@@ -19,6 +19,7 @@
 #include "Port.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
+#include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -370,6 +371,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_wired = elab_util::TakeWiredDrivers();
     VeriScope *outer_scope = _present_scope;
     _present_scope = _scope;
+    elab_process::StartUnit();
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -416,6 +418,12 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
                 ref.SetLinefile(initial->GetLinefile());
                 ElaborateAssign(initial, &ref, initial);
             }
+            continue;
+        }
+        // Functions and tasks are elaborated where they are called.
+        if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl) continue;
+        if (item->GetClassId() == ID_VeriAlwaysConstruct) {
+            elab_process::ElaborateConstruct(item);
             continue;
         }
         if (item->IsImportDecl() || item->GetClassId() == ID_VeriTimeUnit) continue;

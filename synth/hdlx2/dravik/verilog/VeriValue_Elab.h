@@ -342,6 +342,9 @@ public:
     unsigned IsFixedSize() const override { return (_flags & FIXED_SIZE) ? 1 : 0; }
     void SetFixedSize() override { _flags |= FIXED_SIZE; }
     void SetNetFlags(unsigned flags) override { _flags |= flags; }
+    // Each bit the process does not hold (its data differs from the own or the other
+    // value's bit) becomes the output of a flip-flop on clock (VeriValue_ElabFlipFlops.cpp).
+    void CreateFlipFlops(Net *clock, const VeriValue *own, const VeriValue *other, const VeriTreeNode *from) override;
 
     // ---- Operations added by net values, in their order ----
     // This value's bits become the 2^n decoded outputs of the input nets (output v at

@@ -1,0 +1,134 @@
+// The data flow of procedural code under RTL elaboration: for every identifier assigned so
+// far, the value it holds at the present point of the code. Branches run in child flows
+// that merge back into their parent as multiplexers, flip-flops and asynchronous controls;
+// jumps (break, continue) park the values they leave with in goto areas until control
+// lands at their target.
+#ifndef DRAVIK_VERI_DATA_FLOW_H
+#define DRAVIK_VERI_DATA_FLOW_H
+
+#include "Map.h"
+
+class Array;
+class Net;
+class VeriIdDef;
+class VeriModuleItem;
+class VeriScope;
+class VeriTreeNode;
+class VeriValue;
+
+// The values at a jump to one target, and the condition under which it is taken.
+class VeriGotoArea {
+public:
+    VeriGotoArea(const VeriIdDef *target, Net *condition);
+    virtual ~VeriGotoArea();
+    VeriGotoArea(const VeriGotoArea &) = delete;
+    VeriGotoArea &operator=(const VeriGotoArea &) = delete;
+
+    const VeriIdDef *Target() const { return _target; }
+    Net *Condition() const { return _condition; }
+    void SetCondition(Net *condition) { _condition = condition; }
+    // Identifier to value (owned), in insertion order.
+    Map *Values() { return &_values; }
+    VeriValue *GetValue(const VeriIdDef *id) const;
+    void SetValue(const VeriIdDef *id, VeriValue *value);
+
+private:
+    const VeriIdDef *_target;
+    Net *_condition;  // the jump is taken when 1; null: always
+    Map _values;
+};
+
+class VeriDataFlow {
+public:
+    VeriDataFlow(VeriDataFlow *parent, VeriScope *subprogram_scope, Net *clock, unsigned is_initial);
+    virtual ~VeriDataFlow();
+    VeriDataFlow(const VeriDataFlow &) = delete;
+    VeriDataFlow &operator=(const VeriDataFlow &) = delete;
+
+    VeriDataFlow *Parent() const { return _parent; }
+    Net *Clock() const { return _clock; }
+    void SetClock(Net *clock) { _clock = clock; }
+    // The edge nets of the governing event control (the nearest flow that has some).
+    const Array *FindEdges() const;
+    Array *Edges() const { return _edges; }
+    // Takes the array (null: none); the old one is deleted.
+    void SetEdges(Array *edges);
+    unsigned IsDead() const { return (_flags & DEAD) ? 1 : 0; }
+    void SetDead() { _flags |= DEAD; }
+    unsigned IsInitial() const { return (_flags & INITIAL) ? 1 : 0; }
+    unsigned IsClocked() const;
+    void SetClocked();
+    void ClearClocked();
+    unsigned IsBothEdges() const;
+    void SetBothEdges() { _flags |= BOTH_EDGES; }
+
+    // The own values, identifier to value, in the order of their first assignment.
+    const Map *OwnValues() const { return &_values; }
+    // The value a merge or an assignment sees: the nearest own value up to the root, else
+    // the identifier's elaborated nets. Still its holder's.
+    VeriValue *GetValue(const VeriIdDef *id) const;
+    // The value a read sees (a copy, owned by the caller): as GetValue, passing over values
+    // of non-blocking assignments; VERI-1070 at from when such a value is also blocking.
+    VeriValue *GetReadValue(const VeriIdDef *id, const VeriTreeNode *from) const;
+    // The own value, made from a copy of GetValue when missing; null only without one.
+    VeriValue *GetLocalValue(const VeriIdDef *id);
+    // Replaces the own value (taken; null is ignored).
+    void SetValue(const VeriIdDef *id, VeriValue *value);
+    void RemoveValue(const VeriIdDef *id);
+    unsigned IsAssigned(const VeriIdDef *id) const;
+    // An assignment (value taken): the whole value (width 0), else width bits from offset
+    // above the least significant bit of the identifier's present value. 0 when nothing
+    // was assigned.
+    unsigned Assign(const VeriIdDef *id, VeriValue *value, unsigned width, unsigned offset);
+
+    // Jumps: to target under condition (null: always; the flow becomes dead).
+    void Jump(const VeriIdDef *target, Net *condition, const VeriTreeNode *from);
+    // Merges the area of target back into this flow (nothing without one); revives the flow.
+    void LandJumps(const VeriIdDef *target, const VeriTreeNode *from);
+    unsigned HasGotoAreas() const { return _goto_areas.Size() ? 1 : 0; }
+
+    // Merges the two branches of an if (either may be null: the branch assigns nothing)
+    // under condition; with a clock, the else branch is clocked first and the then branch
+    // overrides the register asynchronously.
+    void MergeConditional(Net *condition, Net *clock, VeriDataFlow *then_flow, VeriDataFlow *else_flow,
+                          const VeriTreeNode *from);
+
+private:
+    enum { DEAD = 1u << 1, INITIAL = 1u << 2, CLOCKED = 1u << 3, BOTH_EDGES = 1u << 5 };
+    // The value from before this flow: GetValue on the parent, else the elaborated nets.
+    VeriValue *OuterValue(const VeriIdDef *id) const;
+    void AddGotoArea(VeriGotoArea *area, const VeriTreeNode *from);
+
+    Map _values;
+    VeriDataFlow *_parent;
+    Array *_edges;
+    Map _goto_areas;  // target to area (owned), in order
+    VeriScope *_subprogram_scope;
+    Net *_clock;
+    unsigned _flags;
+};
+
+namespace elab_process {
+
+// Elaborates an always or initial construct of the unit under elaboration: its body in a
+// root flow, the final values clocked when the process has one edge, then driven onto the
+// identifiers' nets (latches where a value keeps its own nets).
+void ElaborateConstruct(const VeriModuleItem *construct);
+// Whether an error has been reported since the unit's elaboration began: statements then
+// elaborate nothing more.
+unsigned Stopped();
+// The kind of the always construct under elaboration (VERI_ALWAYS_COMB, VERI_ALWAYS_FF,
+// VERI_ALWAYS_LATCH, 0 for a plain always or an initial construct).
+unsigned CurrentKind();
+// Runs a function or task body for a call at from in a flow of its own below flow (null
+// at a continuous assignment): the inputs bound from the actuals (evaluated in flow), the
+// body elaborated, returns landed. The call flow is the caller's to delete; null (with a
+// message) when the call cannot be inlined.
+VeriDataFlow *CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
+                             const VeriTreeNode *from);
+// Marks the start of a unit's elaboration (the error count statements compare with).
+void StartUnit();
+
+} // namespace elab_process
+
+#endif

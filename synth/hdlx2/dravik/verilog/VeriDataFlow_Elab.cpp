@@ -1,0 +1,380 @@
+// The data flow of procedural code: lookups through the parent chain, the jump areas of
+// break and continue, and the merge of the two branches of an if.
+#include "VeriDataFlow.h"
+
+#include "Array.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Net.h"
+#include "VeriId.h"
+#include "VeriTreeNode.h"
+#include "VeriValue_Elab.h"
+
+namespace {
+
+VeriValue *ValueOf(const MapItem *item)
+{
+    return static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+}
+
+const VeriIdDef *IdOf(const MapItem *item)
+{
+    return static_cast<const VeriIdDef *>(item->Key());
+}
+
+void DeleteValues(Map *map)
+{
+    MapIterator iter;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) delete ValueOf(item);
+    map->Reset();
+}
+
+// Replaces a map entry's value (the old one deleted; the new one taken).
+void Store(Map *map, const VeriIdDef *id, VeriValue *value)
+{
+    MapItem *item = map->GetItem(id);
+    if (item) {
+        delete ValueOf(item);
+        map->Insert(id, value, 1);
+    } else {
+        map->Insert(id, value);
+    }
+}
+
+// Appends the keys of map not in ids yet, in order.
+void Gather(const Map *map, Array *ids, Map *seen)
+{
+    MapIterator iter;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
+        if (seen->Insert(item->Key(), item->Key())) ids->InsertLast(item->Key());
+    }
+}
+
+VeriValue *CopyOf(const VeriValue *value)
+{
+    return value ? value->Copy() : nullptr;
+}
+
+} // namespace
+
+// ---- Goto areas ----
+
+VeriGotoArea::VeriGotoArea(const VeriIdDef *target, Net *condition)
+    : _target(target), _condition(condition), _values(POINTER_HASH, 2)
+{
+}
+
+VeriGotoArea::~VeriGotoArea()
+{
+    DeleteValues(&_values);
+}
+
+VeriValue *VeriGotoArea::GetValue(const VeriIdDef *id) const
+{
+    return static_cast<VeriValue *>(_values.GetValue(id));
+}
+
+void VeriGotoArea::SetValue(const VeriIdDef *id, VeriValue *value)
+{
+    if (value) Store(&_values, id, value);
+}
+
+// ---- Construction and lookups ----
+
+VeriDataFlow::VeriDataFlow(VeriDataFlow *parent, VeriScope *subprogram_scope, Net *clock, unsigned is_initial)
+    : _values(POINTER_HASH, 2), _parent(parent), _edges(nullptr), _goto_areas(POINTER_HASH, 2),
+      _subprogram_scope(subprogram_scope), _clock(clock), _flags(0)
+{
+    if (is_initial) _flags |= INITIAL;
+    if (parent) {
+        _flags |= parent->_flags & INITIAL;
+        if (!_clock) _clock = parent->_clock;
+    }
+    if (_clock) _flags |= CLOCKED;
+}
+
+VeriDataFlow::~VeriDataFlow()
+{
+    DeleteValues(&_values);
+    MapIterator iter;
+    for (iter.First(&_goto_areas); MapItem *item = iter.Item(); iter.Next())
+        delete static_cast<VeriGotoArea *>(const_cast<void *>(item->Value()));
+    delete _edges;
+}
+
+const Array *VeriDataFlow::FindEdges() const
+{
+    for (const VeriDataFlow *flow = this; flow; flow = flow->_parent)
+        if (flow->_edges) return flow->_edges;
+    return nullptr;
+}
+
+void VeriDataFlow::SetEdges(Array *edges)
+{
+    delete _edges;
+    _edges = edges;
+}
+
+unsigned VeriDataFlow::IsClocked() const
+{
+    for (const VeriDataFlow *flow = this; flow; flow = flow->_parent)
+        if (flow->_clock || (flow->_flags & CLOCKED)) return 1;
+    return 0;
+}
+
+void VeriDataFlow::SetClocked()
+{
+    for (VeriDataFlow *flow = this; flow; flow = flow->_parent) flow->_flags |= CLOCKED;
+}
+
+void VeriDataFlow::ClearClocked()
+{
+    for (VeriDataFlow *flow = this; flow; flow = flow->_parent)
+        if (!flow->_clock) flow->_flags &= ~(unsigned)CLOCKED;
+}
+
+unsigned VeriDataFlow::IsBothEdges() const
+{
+    for (const VeriDataFlow *flow = this; flow; flow = flow->_parent)
+        if (flow->_flags & BOTH_EDGES) return 1;
+    return 0;
+}
+
+VeriValue *VeriDataFlow::GetValue(const VeriIdDef *id) const
+{
+    for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
+        if (VeriValue *value = static_cast<VeriValue *>(flow->_values.GetValue(id))) return value;
+    }
+    return id ? id->GetElaboratedValue() : nullptr;
+}
+
+VeriValue *VeriDataFlow::OuterValue(const VeriIdDef *id) const
+{
+    return _parent ? _parent->GetValue(id) : id->GetElaboratedValue();
+}
+
+VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *from) const
+{
+    for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
+        const VeriValue *value = static_cast<const VeriValue *>(flow->_values.GetValue(id));
+        if (!value) continue;
+        if (!value->GetFlagBit3()) return value->Copy();
+        if (value->GetFlagBit2()) {
+            const VeriTreeNode *at = from ? from : id;
+            at->Error("mixed blocking and non-blocking assignments on '%s' is not supported", id->Name());
+            return nullptr;
+        }
+    }
+    return CopyOf(id ? id->GetElaboratedValue() : nullptr);
+}
+
+VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)
+{
+    if (VeriValue *own = static_cast<VeriValue *>(_values.GetValue(id))) return own;
+    VeriValue *outer = GetValue(id);
+    if (!outer) return nullptr;
+    VeriValue *copy = outer->Copy();
+    _values.Insert(id, copy);
+    return copy;
+}
+
+void VeriDataFlow::SetValue(const VeriIdDef *id, VeriValue *value)
+{
+    if (id && value) Store(&_values, id, value);
+}
+
+void VeriDataFlow::RemoveValue(const VeriIdDef *id)
+{
+    if (MapItem *item = _values.GetItem(id)) {
+        delete ValueOf(item);
+        _values.Remove(id);
+    }
+    MapIterator iter;
+    for (iter.First(&_goto_areas); MapItem *item = iter.Item(); iter.Next()) {
+        Map *values = static_cast<VeriGotoArea *>(const_cast<void *>(item->Value()))->Values();
+        if (MapItem *entry = values->GetItem(id)) {
+            delete ValueOf(entry);
+            values->Remove(id);
+        }
+    }
+}
+
+unsigned VeriDataFlow::IsAssigned(const VeriIdDef *id) const
+{
+    for (const VeriDataFlow *flow = this; flow; flow = flow->_parent)
+        if (flow->_values.GetItem(id)) return 1;
+    return 0;
+}
+
+unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned width, unsigned offset)
+{
+    if (!id || !value) {
+        delete value;
+        return 0;
+    }
+    if (!width) {
+        const VeriValue *present = GetValue(id);
+        if (present && present->Size() != value->Size()) value->Resize(present->Size());
+        SetValue(id, value);
+        return 1;
+    }
+    VeriValue *local = GetLocalValue(id);
+    if (!local || offset >= local->Size()) {
+        delete value;
+        return 0;
+    }
+    if (value->GetFlagBit2()) local->SetFlagBit2();
+    if (value->GetFlagBit3()) local->SetFlagBit3();
+    if (offset + width > local->Size()) width = local->Size() - offset;
+    value->Resize(width);
+    local->SetRange(value, width, offset);
+    return 1;
+}
+
+// ---- Jumps ----
+
+void VeriDataFlow::Jump(const VeriIdDef *target, Net *condition, const VeriTreeNode *from)
+{
+    if (!target || !from || condition == VeriNode::Gnd()) return;
+    if (condition == VeriNode::Pwr()) condition = nullptr;
+    VeriGotoArea *area = new VeriGotoArea(target, condition);
+    MapIterator iter;
+    for (iter.First(&_values); MapItem *item = iter.Item(); iter.Next()) {
+        area->SetValue(IdOf(item), condition ? ValueOf(item)->Copy() : ValueOf(item));
+    }
+    if (!condition) {
+        _values.Reset();
+        SetDead();
+    }
+    AddGotoArea(area, from);
+}
+
+void VeriDataFlow::AddGotoArea(VeriGotoArea *area, const VeriTreeNode *from)
+{
+    DRAVIK_ASSERT(from && "from");
+    MapIterator iter;
+    for (iter.First(&_values); MapItem *item = iter.Item(); iter.Next()) {
+        if (!area->GetValue(IdOf(item))) area->SetValue(IdOf(item), ValueOf(item)->Copy());
+    }
+    // An earlier jump elsewhere excludes this one.
+    for (iter.First(&_goto_areas); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriGotoArea *other = static_cast<const VeriGotoArea *>(item->Value());
+        if (other->Target() == area->Target() || !other->Condition()) continue;
+        Net *not_other = from->InvertNet(other->Condition());
+        area->SetCondition(area->Condition() ? from->AndNets(area->Condition(), not_other) : not_other);
+    }
+    VeriGotoArea *old = static_cast<VeriGotoArea *>(_goto_areas.GetValue(area->Target()));
+    if (!old) {
+        _goto_areas.Insert(area->Target(), area);
+        return;
+    }
+    // A second jump to the target: it applies where the earlier one was not taken.
+    Net *c_old = old->Condition();
+    Array ids(4);
+    Map seen(POINTER_HASH, 4);
+    Gather(area->Values(), &ids, &seen);
+    Gather(old->Values(), &ids, &seen);
+    for (unsigned i = 0; i < ids.Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+        VeriValue *v_new = area->GetValue(id) ? area->GetValue(id)->Copy() : CopyOf(OuterValue(id));
+        VeriValue *v_old = old->GetValue(id) ? old->GetValue(id)->Copy() : CopyOf(OuterValue(id));
+        if (!v_new || !v_old) {
+            delete v_new;
+            delete v_old;
+            continue;
+        }
+        if (c_old) {
+            old->SetValue(id, VeriValue::MergeUnderCondition(c_old, v_new, v_old, from));
+        } else {
+            delete v_new;
+            old->SetValue(id, v_old);
+        }
+    }
+    old->SetCondition(c_old && area->Condition() ? from->OrNets(c_old, area->Condition()) : nullptr);
+    delete area;
+}
+
+void VeriDataFlow::LandJumps(const VeriIdDef *target, const VeriTreeNode *from)
+{
+    VeriGotoArea *area = static_cast<VeriGotoArea *>(_goto_areas.GetValue(target));
+    if (!area) return;
+    _goto_areas.Remove(target);
+    MapIterator iter;
+    for (iter.First(&_values); MapItem *item = iter.Item(); iter.Next()) {
+        if (!area->GetValue(IdOf(item))) area->SetValue(IdOf(item), CopyOf(OuterValue(IdOf(item))));
+    }
+    Net *c = area->Condition();
+    const unsigned dead = IsDead();
+    Map *values = area->Values();
+    for (iter.First(values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = IdOf(item);
+        VeriValue *v_area = ValueOf(item);
+        iter.SetValue(nullptr);
+        VeriValue *v_cur = GetValue(id);
+        if (c && !dead && v_cur) v_area = VeriValue::MergeUnderCondition(c, v_cur->Copy(), v_area, from);
+        if (v_area) SetValue(id, v_area);
+    }
+    values->Reset();
+    delete area;
+    _flags &= ~(unsigned)DEAD;
+}
+
+// ---- Merging the branches of an if ----
+
+void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *then_flow, VeriDataFlow *else_flow,
+                                    const VeriTreeNode *from)
+{
+    Array ids(4), targets(2);
+    Map seen(POINTER_HASH, 4), seen_targets(POINTER_HASH, 2);
+    VeriDataFlow *branches[2] = {then_flow, else_flow};
+    for (VeriDataFlow *branch : branches) {
+        if (!branch || branch == this) continue;
+        Gather(&branch->_values, &ids, &seen);
+        MapIterator iter;
+        for (iter.First(&branch->_goto_areas); MapItem *item = iter.Item(); iter.Next()) {
+            Gather(static_cast<VeriGotoArea *>(const_cast<void *>(item->Value()))->Values(), &ids, &seen);
+            if (seen_targets.Insert(item->Key(), item->Key())) targets.InsertLast(item->Key());
+        }
+    }
+    // Jumps out of either branch: one area per target, taken under the branch's condition.
+    for (unsigned k = 0; k < targets.Size(); k++) {
+        const VeriIdDef *target = static_cast<const VeriIdDef *>(targets.At(k));
+        VeriGotoArea *t_area = then_flow ? static_cast<VeriGotoArea *>(then_flow->_goto_areas.GetValue(target)) : nullptr;
+        VeriGotoArea *e_area = else_flow ? static_cast<VeriGotoArea *>(else_flow->_goto_areas.GetValue(target)) : nullptr;
+        Net *t = t_area ? (t_area->Condition() ? t_area->Condition() : VeriNode::Pwr()) : VeriNode::Gnd();
+        Net *e = e_area ? (e_area->Condition() ? e_area->Condition() : VeriNode::Pwr()) : VeriNode::Gnd();
+        Net *cond = from->MuxNets(e, t, condition);
+        VeriGotoArea *area = new VeriGotoArea(target, cond == VeriNode::Pwr() ? nullptr : cond);
+        for (unsigned i = 0; i < ids.Size(); i++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+            VeriValue *v_t = t_area ? CopyOf(t_area->GetValue(id) ? t_area->GetValue(id) : GetValue(id)) : nullptr;
+            VeriValue *v_e = e_area ? CopyOf(e_area->GetValue(id) ? e_area->GetValue(id) : GetValue(id)) : nullptr;
+            VeriValue *merged = v_t && v_e ? VeriValue::MergeUnderCondition(condition, v_e, v_t, from) : v_t ? v_t : v_e;
+            area->SetValue(id, merged);
+        }
+        AddGotoArea(area, from);
+    }
+    const unsigned live = !(then_flow && then_flow->IsDead()) || !(else_flow && else_flow->IsDead());
+    if (!live) {
+        SetDead();
+        return;
+    }
+    for (unsigned i = 0; i < ids.Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+        VeriValue *own = GetValue(id);
+        if (!own) continue;
+        const unsigned size = own->Size();
+        VeriValue *v_then = CopyOf(then_flow ? then_flow->GetValue(id) : own);
+        VeriValue *v_else = CopyOf(else_flow ? else_flow->GetValue(id) : own);
+        if (!v_then || !v_else) {
+            delete v_then;
+            delete v_else;
+            continue;
+        }
+        if (clock) v_else->CreateFlipFlops(clock, own, v_then, from);
+        VeriValue *result = VeriValue::MergeUnderCondition(condition, v_else, v_then, from);
+        if (!result) continue;
+        if (result->Size() != size) result->Resize(size);
+        SetValue(id, result);
+    }
+}

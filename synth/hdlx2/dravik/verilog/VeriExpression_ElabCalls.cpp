@@ -1,0 +1,32 @@
+// RTL elaboration of calls of user functions: the body is inlined in a data flow below the
+// caller's, and the value its return variable ends with is the call's value.
+#include "VeriDataFlow.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriValue_Elab.h"
+
+VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
+                                      const VeriConstraint *target) const
+{
+    const VeriExpression *name = GetPrefix();
+    VeriIdDef *function = name ? name->GetId() : nullptr;
+    const VeriModuleItem *decl = function ? function->GetModuleItem() : nullptr;
+    if (!decl || decl->GetClassId() != ID_VeriFunctionDecl) return VeriExpression::Evaluate(context, flow, context_id, target);
+    VeriDataFlow *call = elab_process::CallSubprogram(decl, GetArguments(), flow, this);
+    if (!call) return nullptr;
+    const VeriValue *result = call->GetValue(function);
+    VeriValue *value = result ? result->Copy() : nullptr;
+    delete call;
+    if (!value) {
+        Error("%s is not yet supported for synthesis", "a function call without a return value");
+        return nullptr;
+    }
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return nullptr;
+    nets->ClearFlagBits2And3();
+    if (IsSignedExpr()) nets->SetSigned();
+    else nets->ClearSigned();
+    return elab_util::Fit(nets, context);
+}

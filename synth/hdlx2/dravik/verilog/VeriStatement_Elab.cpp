@@ -1,0 +1,881 @@
+// RTL elaboration of procedural statements into the data flow of their process:
+// assignments replace flow values, if and case run their branches in child flows merged as
+// multiplexers (or, under an edge-tested condition, as asynchronous controls of registers),
+// event controls give the process its edges, loops unroll with their limits, break and
+// continue jump. Chains of else-if and case items are walked in loops; other nesting is
+// bounded. Statements not built yet are refused with a message, never elaborated wrongly.
+#include <vector>
+
+#include "Array.h"
+#include "Map.h"
+#include "Message.h"
+#include "Net.h"
+#include "RuntimeVariables.h"
+#include "VeriDataFlow.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+
+namespace {
+
+// Statements nest at most this deep (else-if chains and case items do not count).
+constexpr unsigned kMaxNesting = 2000;
+unsigned s_nesting = 0;
+
+class NestingGuard {
+public:
+    explicit NestingGuard(const VeriTreeNode *at) : _entered(s_nesting < kMaxNesting)
+    {
+        if (_entered) {
+            s_nesting++;
+        } else if (!elab_process::Stopped()) {
+            at->Error("%s is not yet supported for synthesis", "statements nested this deeply");
+        }
+    }
+    ~NestingGuard()
+    {
+        if (_entered) s_nesting--;
+    }
+    unsigned Entered() const { return _entered; }
+
+private:
+    unsigned _entered;
+};
+
+unsigned Stopped(const VeriDataFlow *flow)
+{
+    return elab_process::Stopped() || (flow && flow->IsDead());
+}
+
+void Refuse(const VeriTreeNode *at, const char *what)
+{
+    at->Error("%s is not yet supported for synthesis", what);
+}
+
+int Context(unsigned size, unsigned is_signed)
+{
+    const int magnitude = (int)(size > 0x7fffffffu ? 0x7fffffffu : size);
+    return is_signed ? -magnitude : magnitude;
+}
+
+// The one-bit condition of an expression in the flow; null after an error.
+Net *ConditionOf(const VeriExpression *expr, VeriDataFlow *flow)
+{
+    return elab_util::ConditionNet(expr->Evaluate(0, flow, nullptr, nullptr), expr);
+}
+
+unsigned IsFalse(const Net *net)
+{
+    return net == VeriNode::Gnd() || net == VeriNode::X() || net == VeriNode::Z();
+}
+
+// A statement as the single statement of an unnamed block without declarations.
+const VeriStatement *Unwrap(const VeriStatement *stmt)
+{
+    while (stmt && stmt->GetClassId() == ID_VeriSeqBlock && !stmt->GetId() && !stmt->GetLabel() &&
+           (!stmt->GetDeclItems() || !stmt->GetDeclItems()->Size()) && stmt->GetStatements() &&
+           stmt->GetStatements()->Size() == 1) {
+        stmt = static_cast<const VeriStatement *>(stmt->GetStatements()->At(0));
+    }
+    return stmt;
+}
+
+// ---- Chains of branches ----
+
+struct Branch {
+    Net *condition;
+    const VeriStatement *stmt;
+};
+
+// Elaborates "if (c0) s0 else if (c1) s1 ... else last" with the conditions already known:
+// each branch in a child flow of the else flow before it, merged back from the innermost.
+void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, const VeriStatement *last,
+                    const VeriTreeNode *from)
+{
+    std::vector<VeriDataFlow *> thens, elses;
+    std::vector<Net *> conditions;
+    VeriDataFlow *current = flow;
+    for (const Branch &b : branches) {
+        if (Stopped(current)) break;
+        if (b.condition == VeriNode::Pwr()) {
+            last = b.stmt;
+            break;
+        }
+        if (IsFalse(b.condition)) continue;
+        VeriDataFlow *then_flow = new VeriDataFlow(current, nullptr, nullptr, 0);
+        if (b.stmt) b.stmt->ElaborateInDataFlow(then_flow);
+        VeriDataFlow *else_flow = new VeriDataFlow(current, nullptr, nullptr, 0);
+        thens.push_back(then_flow);
+        elses.push_back(else_flow);
+        conditions.push_back(b.condition);
+        current = else_flow;
+    }
+    if (last && !Stopped(current)) last->ElaborateInDataFlow(current);
+    for (size_t i = thens.size(); i-- > 0;) {
+        VeriDataFlow *parent = i ? elses[i - 1] : flow;
+        if (!elab_process::Stopped()) parent->MergeConditional(conditions[i], nullptr, thens[i], elses[i], from);
+        delete thens[i];
+        delete elses[i];
+    }
+}
+
+// ---- Assignments ----
+
+void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target, const VeriExpression *rhs,
+                         unsigned oper, const VeriDelayOrEventControl *control, unsigned blocking, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    if (!flow) {
+        Refuse(stmt, "a procedural assignment outside a process");
+        return;
+    }
+    if (!target && (oper == VERI_INC_OP || oper == VERI_DEC_OP)) target = rhs;
+    if (!target || (!rhs && oper != VERI_INC_OP && oper != VERI_DEC_OP)) return;
+    if (oper && oper != VERI_EQUAL_ASSIGN && oper != VERI_INC_OP && oper != VERI_DEC_OP && oper != VERI_PLUS_ASSIGN &&
+        oper != VERI_MINUS_ASSIGN) {
+        Refuse(stmt, "this assignment operator");
+        return;
+    }
+    const Array *edges = flow->Edges();
+    if ((edges && edges->Size() > 1) || flow->IsBothEdges())
+        stmt->Warning("assignment under multiple clock edges is not supported for synthesis");
+    const unsigned n = target->ElaboratedSize(flow);
+    if (!n) {
+        Refuse(target, "this assignment target");
+        return;
+    }
+    VeriValue *value = nullptr;
+    if (oper == VERI_INC_OP || oper == VERI_DEC_OP || oper == VERI_PLUS_ASSIGN || oper == VERI_MINUS_ASSIGN) {
+        // The target's value (left) with the right side or 1, at the larger of both sizes.
+        const unsigned a = rhs && rhs != target ? rhs->ElaboratedSize(flow) : 1;
+        const unsigned is_signed = target->IsSignedExpr() && (!rhs || rhs == target || rhs->IsSignedExpr());
+        const int context = Context(n > a ? n : a, is_signed);
+        VeriValue *left = elab_util::Fit(target->Evaluate(context, flow, nullptr, nullptr), context);
+        VeriValue *right = rhs && rhs != target ? elab_util::Fit(rhs->Evaluate(context, flow, nullptr, nullptr), context)
+                                                : elab_util::Fit(new VeriNonConstVal(VeriNode::Pwr()), context);
+        if (!left || !right) {
+            delete left;
+            delete right;
+            return;
+        }
+        VeriBinaryOperator op(oper == VERI_INC_OP || oper == VERI_PLUS_ASSIGN ? VERI_PLUS : VERI_MINUS, nullptr, nullptr);
+        op.SetLinefile(stmt->GetLinefile());
+        value = elab_util::Fit(left->BinaryOperation(&op, right), context);
+    } else {
+        const unsigned a = rhs->ElaboratedSize(flow);
+        const int context = Context(n > a ? n : a, rhs->IsSignedExpr());
+        value = elab_util::Fit(rhs->Evaluate(context, flow, target->GetReferencedId(), nullptr), context);
+        if (value && a > n && value->IsWithinSize(n, 0))
+            stmt->Warning("expression size %d truncated to fit in target size %d", (int)a, (int)n);
+    }
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return;
+    nets->Resize(n);
+    nets->ClearFlagBits2And3();
+    if (blocking) nets->SetFlagBit2();
+    else nets->SetFlagBit3();
+    target->EvaluateTarget(flow, nets, 0);
+    if (control) {
+        if (control->GetEventControl()) {
+            control->Warning("%s is not yet supported for synthesis", "event control in this context");
+        } else {
+            control->Warning("delay control is not supported for synthesis");
+        }
+    }
+}
+
+// ---- If statements ----
+
+void ElaborateIfChain(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    std::vector<Branch> branches;
+    const VeriStatement *last = stmt;
+    // The chain is collected first; its conditions read the values before any branch.
+    while (last && last->GetClassId() == ID_VeriConditionalStatement && last->GetIfExpr()) {
+        Net *c = ConditionOf(last->GetIfExpr(), flow);
+        if (!c) return;
+        branches.push_back({c, last->GetThenStatement()});
+        if (c == VeriNode::Pwr()) {
+            last = nullptr;
+            break;
+        }
+        last = Unwrap(last->GetElseStatement());
+    }
+    ElaborateChain(flow, branches, last, stmt);
+}
+
+// An if under several pending edges: the condition must test one of them (an asynchronous
+// control); the else branch is clocked by the edge left when only one is.
+void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array *edges)
+{
+    const VeriExpression *cond = stmt->GetIfExpr();
+    Net *c = ConditionOf(cond, flow);
+    if (!c) return;
+    if (VeriNode::IsConstantNet(c)) {
+        const VeriStatement *taken = c == VeriNode::Pwr() ? stmt->GetThenStatement() : stmt->GetElseStatement();
+        if (taken) taken->ElaborateInDataFlow(flow);
+        return;
+    }
+    unsigned found = edges->Size(), inverted = 0;
+    for (unsigned i = 0; i < edges->Size() && found == edges->Size(); i++) {
+        const Net *edge = static_cast<const Net *>(edges->At(i));
+        if (VeriNode::NetsMatch(c, edge, 0)) {
+            found = i;
+        } else if (VeriNode::NetsMatch(c, edge, 1)) {
+            found = i;
+            inverted = 1;
+        }
+    }
+    if (found == edges->Size()) {
+        cond->Error("if-condition does not match any sensitivity list edge");
+        return;
+    }
+    Array *rest = new Array(edges->Size());
+    for (unsigned i = 0; i < edges->Size(); i++)
+        if (i != found) rest->InsertLast(edges->At(i));
+    const VeriStatement *then_stmt = stmt->GetThenStatement(), *else_stmt = stmt->GetElseStatement();
+    if (inverted) {
+        cond->Warning("invert of if-condition matches sensitivity list edge; this is unconventional");
+        const VeriStatement *t = then_stmt;
+        then_stmt = else_stmt;
+        else_stmt = t;
+        c = stmt->InvertNet(c);
+    }
+    Net *clock = rest->Size() == 1 ? static_cast<Net *>(rest->At(0)) : nullptr;
+    if (clock) flow->SetClocked();
+    VeriDataFlow then_flow(flow, nullptr, nullptr, 0);
+    if (then_stmt) then_stmt->ElaborateInDataFlow(&then_flow);
+    VeriDataFlow else_flow(flow, nullptr, clock, 0);
+    if (!clock) {
+        else_flow.SetEdges(rest);
+        rest = nullptr;
+    }
+    if (else_stmt) {
+        else_stmt->ElaborateInDataFlow(&else_flow);
+    } else if (!clock && else_flow.Edges() && else_flow.Edges()->Size() > 1) {
+        stmt->Warning("assignment under multiple clock edges is not supported for synthesis");
+    }
+    delete rest;
+    if (!elab_process::Stopped()) flow->MergeConditional(c, clock, &then_flow, &else_flow, stmt);
+    flow->ClearClocked();
+}
+
+void ElaborateIf(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (!stmt->GetIfExpr() || Stopped(flow)) return;
+    if (!flow) {
+        stmt->Error("statement outside sequential area is not supported for synthesis");
+        return;
+    }
+    if (flow->IsBothEdges()) stmt->Warning("assignment under multiple clock edges is not supported for synthesis");
+    const Array *edges = flow->Edges();
+    if (!flow->Clock() && edges && edges->Size()) {
+        ElaborateEdgeIf(stmt, flow, edges);
+        return;
+    }
+    ElaborateIfChain(stmt, flow);
+}
+
+// ---- Case statements ----
+
+// The net that is 1 when the case value matches the item value bit by bit; x and z bits of
+// either side are don't-cares as the case kind says, and never match otherwise.
+Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigned x_dc, unsigned z_dc,
+              const VeriTreeNode *from)
+{
+    Net *match = VeriNode::Pwr();
+    for (unsigned bit = 0; bit < value->Size() && match != VeriNode::Gnd(); bit++) {
+        Net *v = value->GetNet(bit), *i = item->GetNet(bit);
+        const unsigned v_dc = (v == VeriNode::X() && x_dc) || (v == VeriNode::Z() && z_dc);
+        const unsigned i_dc = (i == VeriNode::X() && x_dc) || (i == VeriNode::Z() && z_dc);
+        if (v_dc || i_dc) continue;
+        if (VeriNode::IsXOrZNet(v) || VeriNode::IsXOrZNet(i) || !v || !i) return VeriNode::Gnd();
+        Net *eq = i == VeriNode::Pwr() ? v : i == VeriNode::Gnd() ? from->InvertNet(v) : from->XnorNets(v, i);
+        match = from->AndNets(match, eq);
+    }
+    return match;
+}
+
+// Marks the values of the case value's variable bits (at positions) that a constant item
+// covers, its don't-care bits free; an item whose bit differs from a constant bit of the
+// case value covers nothing. 0 when the item is not constant.
+unsigned MarkCovered(const VeriNonConstVal *value, const VeriNonConstVal *item, const std::vector<unsigned> &positions,
+                     unsigned x_dc, unsigned z_dc, std::vector<char> *covered)
+{
+    auto dont_care = [&](const Net *n) { return (n == VeriNode::X() && x_dc) || (n == VeriNode::Z() && z_dc); };
+    unsigned base = 0, free = 0;
+    for (unsigned bit = 0; bit < item->Size(); bit++) {
+        const Net *i = item->GetNet(bit), *v = value->GetNet(bit);
+        if (!dont_care(i) && !VeriNode::IsConstantNet(i)) return 0;
+        if (!VeriNode::IsConstantNet(v)) continue;
+        if (!dont_care(i) && !dont_care(v) && i != v) return 1;
+    }
+    for (unsigned k = 0; k < positions.size(); k++) {
+        const Net *i = item->GetNet(positions[k]);
+        if (i == VeriNode::Pwr()) base |= 1u << k;
+        else if (dont_care(i)) free |= 1u << k;
+        else if (i != VeriNode::Gnd()) return 1;
+    }
+    for (unsigned v = 0; v < covered->size(); v++)
+        if ((v & ~free) == base) (*covered)[v] = 1;
+    return 1;
+}
+
+// The widest case value whose coverage is counted value by value.
+constexpr unsigned kMaxCoverageBits = 16;
+
+void ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    const VeriCaseStatement *node = static_cast<const VeriCaseStatement *>(stmt);
+    const VeriExpression *expr = node->GetCondition();
+    if (!expr || Stopped(flow)) return;
+    if (!flow) {
+        stmt->Error("statement outside sequential area is not supported for synthesis");
+        return;
+    }
+    if (node->GetCaseType() == VERI_MATCHES || node->GetCaseType() == VERI_INSIDE) {
+        Refuse(stmt, node->GetCaseType() == VERI_MATCHES ? "case matches statement" : "case inside statement");
+        return;
+    }
+    const unsigned style = node->GetCaseStyle();
+    const unsigned x_dc = style == VERI_CASEX, z_dc = style == VERI_CASEX || style == VERI_CASEZ;
+    const Array *items = node->GetCaseItems();
+    // Context: the widest of the case expression and the item expressions.
+    unsigned size = expr->ElaboratedSize(flow), all_signed = expr->IsSignedExpr();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
+        const Array *conds = item ? item->GetConditions() : nullptr;
+        for (unsigned k = 0; conds && k < conds->Size(); k++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
+            if (!c) continue;
+            if (c->IsRange()) {
+                Refuse(c, "a range in a case item");
+                return;
+            }
+            const unsigned s = c->ElaboratedSize(flow);
+            if (s > size) size = s;
+            if (!c->IsSignedExpr()) all_signed = 0;
+        }
+    }
+    if (!size) {
+        Refuse(expr, "this case expression");
+        return;
+    }
+    const int context = Context(size, all_signed);
+    VeriNonConstVal *value = elab_util::Nets(elab_util::Fit(expr->Evaluate(context, flow, nullptr, nullptr), context));
+    if (!value) return;
+    value->Resize(size);
+    // Coverage is counted over the bits of the case value that are distinct nets.
+    std::vector<unsigned> positions;
+    unsigned all_constant = 1;
+    {
+        Map seen_nets(POINTER_HASH, 8);
+        for (unsigned bit = 0; bit < value->Size() && all_constant; bit++) {
+            Net *n = value->GetNet(bit);
+            if (VeriNode::IsConstantNet(n)) continue;
+            if (!seen_nets.Insert(n, n)) all_constant = 0;
+            positions.push_back(bit);
+        }
+        if (positions.size() > kMaxCoverageBits) all_constant = 0;
+    }
+    std::vector<char> covered;
+    if (all_constant) covered.assign((size_t)1 << positions.size(), 0);
+    std::vector<Branch> branches;
+    const VeriCaseItem *default_item = nullptr;
+    unsigned always = 0;
+    for (unsigned i = 0; items && i < items->Size() && !always; i++) {
+        const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
+        if (!item) continue;
+        if (item->IsDefault()) {
+            if (default_item) item->Error("default case should appear only once");
+            default_item = item;
+            continue;
+        }
+        Net *match = VeriNode::Gnd();
+        const Array *conds = item->GetConditions();
+        for (unsigned k = 0; k < conds->Size(); k++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
+            if (!c) continue;
+            VeriNonConstVal *choice = elab_util::Nets(elab_util::Fit(c->Evaluate(context, flow, nullptr, nullptr), context));
+            if (!choice) {
+                delete value;
+                return;
+            }
+            choice->Resize(size);
+            if (all_constant && !MarkCovered(value, choice, positions, x_dc, z_dc, &covered)) all_constant = 0;
+            match = item->OrNets(match, MatchNet(value, choice, x_dc, z_dc, item));
+            delete choice;
+        }
+        if (match == VeriNode::Pwr()) always = 1;
+        branches.push_back({match, item->GetStatement()});
+    }
+    delete value;
+    if (elab_process::Stopped()) return;
+    unsigned full = always;
+    if (!full && all_constant) {
+        full = 1;
+        for (char c : covered) full = full && c;
+    }
+    const VeriStatement *last = nullptr;
+    if (full) {
+        // The last item that can match takes every value left: the default never runs.
+        while (!branches.empty() && IsFalse(branches.back().condition)) branches.pop_back();
+        if (!branches.empty()) {
+            last = branches.back().stmt;
+            branches.pop_back();
+        }
+    } else if (default_item) {
+        last = default_item->GetStatement();
+    }
+    ElaborateChain(flow, branches, last, stmt);
+}
+
+// ---- Event controls ----
+
+void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    if (!flow) {
+        stmt->Error("statement outside sequential area is not supported for synthesis");
+        return;
+    }
+    if (!flow->IsInitial() && (flow->Clock() || flow->Edges()))
+        stmt->Error("multiple event control statements is not supported for synthesis");
+    // The terms, with 'or' operands taken apart.
+    std::vector<const VeriExpression *> terms, pending;
+    const Array *list = stmt->GetAt();
+    for (unsigned i = list ? list->Size() : 0; i-- > 0;) pending.push_back(static_cast<const VeriExpression *>(list->At(i)));
+    while (!pending.empty()) {
+        const VeriExpression *term = pending.back();
+        pending.pop_back();
+        if (!term) continue;
+        if (term->GetClassId() == ID_VeriBinaryOperator && (term->OperType() & 0xfffu) == VERI_OR) {
+            pending.push_back(term->GetRight());
+            pending.push_back(term->GetLeft());
+            continue;
+        }
+        terms.push_back(term);
+    }
+    Map kinds(POINTER_HASH, 5);
+    Array *edges = new Array(2);
+    unsigned level = 0, both = 0;
+    for (const VeriExpression *term : terms) {
+        const unsigned edge = term->GetClassId() == ID_VeriEventExpression ? term->GetEdge() : 0;
+        const unsigned kind = edge == VERI_POSEDGE ? 1 : edge == VERI_NEGEDGE ? 2 : edge == VERI_EDGE ? 3 : 0;
+        if ((kind && level) || (!kind && edges->Size())) {
+            term->Warning("no support for synthesis of mixed edge and level triggers; assuming level triggers only.");
+            edges->Reset();
+            level = 1;
+            continue;
+        }
+        if (!kind) {
+            level = 1;
+            continue;
+        }
+        const VeriExpression *signal = term->GetExpr();
+        VeriIdDef *id = signal ? signal->GetReferencedId() : nullptr;
+        if (id) {
+            const unsigned old = (unsigned)(unsigned long)kinds.GetValue(id);
+            const unsigned seen = kinds.GetItem(id) != nullptr;
+            kinds.Insert(id, (void *)(unsigned long)(old | kind), 1);
+            if ((old | kind) == 3) both = 1;
+            if (seen) continue;
+        }
+        if (term->GetIffCondition()) {
+            Refuse(term, "an iff condition of an event");
+            break;
+        }
+        VeriNonConstVal *nets = signal ? elab_util::Nets(signal->Evaluate(0, flow, nullptr, nullptr)) : nullptr;
+        if (!nets || !nets->Size()) {
+            delete nets;
+            break;
+        }
+        if (nets->Size() > 1)
+            term->Warning("edge of vector '%s' is only sensitive to the least significant bit", id ? id->Name() : "");
+        Net *net = nets->GetNet(0);
+        delete nets;
+        if (kind == 3) both = 1;
+        // A falling edge is the rising edge of the inverse.
+        edges->InsertLast(kind == 2 ? term->InvertNet(net) : net);
+    }
+    if (elab_process::Stopped()) {
+        delete edges;
+        return;
+    }
+    if (level && elab_process::CurrentKind() == VERI_ALWAYS_FF) stmt->Warning("always_ff block does not infer flop");
+    if (both) flow->SetBothEdges();
+    if (edges->Size() == 1) {
+        flow->SetClock(static_cast<Net *>(edges->At(0)));
+        flow->SetClocked();
+    }
+    if (edges->Size()) {
+        flow->SetEdges(edges);
+    } else {
+        delete edges;
+    }
+    if (const VeriStatement *body = stmt->GetStatement()) body->ElaborateInDataFlow(flow);
+}
+
+// ---- Blocks ----
+
+// The declared initial values of a block's (or a loop's) local variables, assigned in order.
+void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow)
+{
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
+        if (!decl || Stopped(flow)) continue;
+        if (!decl->IsDataDecl() && !decl->IsPortDecl()) {
+            Refuse(decl, "this declaration in a procedural block");
+            return;
+        }
+        if (decl->IsTypedefDecl() || decl->IsParameterDecl() || decl->IsLocalparamDecl()) continue;
+        const Array *ids = decl->GetIds();
+        for (unsigned k = 0; ids && k < ids->Size(); k++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(k));
+            const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
+            if (!initial) continue;
+            VeriIdRef ref(id);
+            ref.SetLinefile(initial->GetLinefile());
+            ElaborateAssignment(initial, &ref, initial, 0, nullptr, 1, flow);
+        }
+    }
+}
+
+void ElaborateBlock(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    ElaborateLocalDecls(stmt->GetDeclItems(), flow);
+    const Array *stmts = stmt->GetStatements();
+    for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
+        const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
+        if (s && !Stopped(flow)) s->ElaborateInDataFlow(flow);
+    }
+    if (flow && stmt->GetId()) flow->LandJumps(stmt->GetId(), stmt);
+}
+
+// ---- Loops and jumps ----
+
+const VeriIdDef *LoopLabel(const VeriStatement *loop, const char *name)
+{
+    const VeriScope *scope = loop->LocalScope();
+    return scope ? scope->FindLocal(name) : nullptr;
+}
+
+// Counts one iteration against veri_loop_limit; 0 (with the message) past it.
+unsigned CountIteration(unsigned *count, const VeriTreeNode *at, unsigned forever)
+{
+    const unsigned limit = RuntimeVariables::GetInt("veri_loop_limit");
+    ++*count;
+    if (limit && *count > limit) {
+        if (forever) at->Error("loop count limit of %d was exceeded; forever loop never breaks", (int)limit);
+        else at->Error("loop count limit of %d exceeded; condition is never false", (int)limit);
+        return 0;
+    }
+    if (!limit && *count % 10000 == 0) at->Info("loop count exceeds %d, while no loop limit is set", (int)*count);
+    return 1;
+}
+
+// The loop condition of one iteration: null to stop; a non-constant net makes the exit a
+// jump taken where it is 0.
+Net *IterationCondition(const VeriStatement *loop, const VeriExpression *cond, VeriDataFlow *flow, unsigned count,
+                        const VeriIdDef *exit)
+{
+    Net *c = ConditionOf(cond, flow);
+    if (!c || IsFalse(c)) return nullptr;
+    if (c != VeriNode::Pwr()) {
+        const unsigned limit = RuntimeVariables::GetInt("veri_nonconst_loop_limit");
+        if (limit && count > limit) {
+            cond->Error("non-constant loop count limit %d exceeded", (int)limit);
+            return nullptr;
+        }
+        flow->Jump(exit, loop->InvertNet(c), loop);
+    }
+    return c;
+}
+
+void ElaborateBody(const VeriStatement *loop, VeriDataFlow *flow, const VeriIdDef *cont)
+{
+    if (const VeriStatement *body = loop->GetStatement()) body->ElaborateInDataFlow(flow);
+    if (cont) flow->LandJumps(cont, loop);
+}
+
+void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    if (!flow) {
+        loop->Error("statement outside sequential area is not supported for synthesis");
+        return;
+    }
+    const VeriIdDef *exit = LoopLabel(loop, " loop_label"), *cont = LoopLabel(loop, " continue_label");
+    if (!exit || !cont) {
+        Refuse(loop, "this loop");
+        return;
+    }
+    unsigned count = 0;
+    switch (loop->GetClassId()) {
+    case ID_VeriFor: {
+        const VeriFor *node = static_cast<const VeriFor *>(loop);
+        const Array *initials = node->GetInitials();
+        for (unsigned i = 0; initials && i < initials->Size(); i++) {
+            const VeriModuleItem *init = static_cast<const VeriModuleItem *>(initials->At(i));
+            if (!init) continue;
+            if (init->IsDataDecl()) {
+                Array one(1);
+                one.InsertLast(init);
+                ElaborateLocalDecls(&one, flow);
+            } else {
+                init->ElaborateInDataFlow(flow);
+            }
+        }
+        if (!node->GetCondition()) break;
+        while (!Stopped(flow)) {
+            if (!CountIteration(&count, node->GetCondition(), 0)) break;
+            if (!IterationCondition(loop, node->GetCondition(), flow, count, exit)) break;
+            ElaborateBody(loop, flow, cont);
+            const Array *steps = node->GetRepetitions();
+            for (unsigned i = 0; steps && i < steps->Size(); i++) {
+                const VeriModuleItem *step = static_cast<const VeriModuleItem *>(steps->At(i));
+                if (step && !Stopped(flow)) step->ElaborateInDataFlow(flow);
+            }
+        }
+        break;
+    }
+    case ID_VeriWhile: {
+        const VeriExpression *cond = static_cast<const VeriWhile *>(loop)->GetCondition();
+        while (cond && !Stopped(flow)) {
+            if (!CountIteration(&count, cond, 0)) break;
+            if (!IterationCondition(loop, cond, flow, count, exit)) break;
+            ElaborateBody(loop, flow, cont);
+        }
+        break;
+    }
+    case ID_VeriDoWhile: {
+        const VeriExpression *cond = static_cast<const VeriDoWhile *>(loop)->GetCondition();
+        while (cond && !Stopped(flow)) {
+            if (!CountIteration(&count, cond, 0)) break;
+            ElaborateBody(loop, flow, cont);
+            if (Stopped(flow) || !IterationCondition(loop, cond, flow, count, exit)) break;
+        }
+        break;
+    }
+    case ID_VeriForever:
+        while (!Stopped(flow)) {
+            if (!CountIteration(&count, loop, 1)) break;
+            ElaborateBody(loop, flow, cont);
+        }
+        break;
+    case ID_VeriRepeat: {
+        const VeriExpression *expr = static_cast<const VeriRepeat *>(loop)->GetCondition();
+        VeriValue *times = expr ? expr->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+        if (!times) break;
+        if (!times->IsConstant()) {
+            delete times;
+            Refuse(expr, "a repeat loop with a non-constant count");
+            return;
+        }
+        const unsigned xz = times->HasXZ();
+        const long long n = xz ? 0 : (times->IsSigned() ? (long long)times->LongInteger() : (long long)(uint64_t)times->LongInteger());
+        delete times;
+        if (n < 0) expr->Warning("repeat expression should evaluate to non-negative value");
+        for (long long i = 0; i < n && !Stopped(flow); i++) {
+            if (!CountIteration(&count, expr, 0)) break;
+            ElaborateBody(loop, flow, cont);
+        }
+        break;
+    }
+    default: Refuse(loop, "this loop"); return;
+    }
+    flow->LandJumps(exit, loop);
+}
+
+void ElaborateJump(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    const VeriJumpStatement *jump = static_cast<const VeriJumpStatement *>(stmt);
+    VeriIdDef *target = jump->GetJumpTarget();
+    if (!target || !flow) {
+        Refuse(stmt, "this jump statement");
+        return;
+    }
+    if (jump->GetJumpToken() == VERI_RETURN && jump->GetExpression()) {
+        // The value lands on the function's return variable.
+        VeriIdRef ref(target);
+        ref.SetLinefile(stmt->GetLinefile());
+        ElaborateAssignment(stmt, &ref, jump->GetExpression(), 0, nullptr, 1, flow);
+        if (elab_process::Stopped()) return;
+    }
+    flow->Jump(target, nullptr, stmt);
+}
+
+// Calls nested deeper than veri_max_stack_depth are refused (recursion without end).
+unsigned s_call_depth = 0;
+
+void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    const VeriName *name = stmt->GetTaskName();
+    VeriIdDef *task = name ? name->GetId() : nullptr;
+    const VeriModuleItem *decl = task ? task->GetModuleItem() : nullptr;
+    if (!decl || decl->GetClassId() != ID_VeriTaskDecl || !flow) {
+        Refuse(stmt, "task enable");
+        return;
+    }
+    VeriDataFlow *call = elab_process::CallSubprogram(decl, stmt->GetArguments(), flow, stmt);
+    if (!call) return;
+    // Outputs are written back to their actuals.
+    const Array *formals = decl->GetPorts(), *actuals = stmt->GetArguments();
+    for (unsigned i = 0; formals && actuals && i < formals->Size() && i < actuals->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
+        if (!formal || !actual || formal->IsInput()) continue;
+        const VeriValue *value = call->GetValue(formal);
+        VeriNonConstVal *nets = value ? elab_util::Nets(value->Copy()) : nullptr;
+        const unsigned n = actual->ElaboratedSize(flow);
+        if (!nets || !n) {
+            delete nets;
+            continue;
+        }
+        nets->Resize(n);
+        nets->ClearFlagBits2And3();
+        nets->SetFlagBit2();
+        actual->EvaluateTarget(flow, nets, 0);
+    }
+    delete call;
+}
+
+// The kind named in the refusal of a statement not built yet.
+const char *StatementKind(unsigned class_id)
+{
+    switch (class_id) {
+    case ID_VeriForeach: return "foreach loop";
+    case ID_VeriDisable: return "disable statement";
+    case ID_VeriAssertion: return "assertion";
+    case ID_VeriForce: return "force statement";
+    default: return "this statement";
+    }
+}
+
+} // namespace
+
+void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
+{
+    if (Stopped(flow)) return;
+    NestingGuard guard(this);
+    if (!guard.Entered()) return;
+    const VeriStatement *stmt = static_cast<const VeriStatement *>(this);
+    switch (GetClassId()) {
+    case ID_VeriBlockingAssign: {
+        const VeriBlockingAssign *a = static_cast<const VeriBlockingAssign *>(this);
+        ElaborateAssignment(stmt, a->GetTarget(), a->GetValue(), a->OperType(), a->GetControl(), 1, flow);
+        return;
+    }
+    case ID_VeriNonBlockingAssign: {
+        const VeriNonBlockingAssign *a = static_cast<const VeriNonBlockingAssign *>(this);
+        ElaborateAssignment(stmt, a->GetLValue(), a->GetValue(), 0, a->GetControl(), 0, flow);
+        return;
+    }
+    case ID_VeriConditionalStatement: ElaborateIf(stmt, flow); return;
+    case ID_VeriCaseStatement: ElaborateCase(stmt, flow); return;
+    case ID_VeriEventControlStatement: ElaborateEventControl(stmt, flow); return;
+    case ID_VeriSeqBlock: ElaborateBlock(stmt, flow); return;
+    case ID_VeriFor:
+    case ID_VeriWhile:
+    case ID_VeriDoWhile:
+    case ID_VeriForever:
+    case ID_VeriRepeat: ElaborateLoop(stmt, flow); return;
+    case ID_VeriJumpStatement: ElaborateJump(stmt, flow); return;
+    case ID_VeriTaskEnable: ElaborateTaskEnable(stmt, flow); return;
+    case ID_VeriNullStatement: return;
+    case ID_VeriSystemTaskEnable: return;  // simulation output and control build no logic
+    case ID_VeriParBlock: Warning("parallel fork-join block is ignored"); return;
+    case ID_VeriEventTrigger: Warning("event trigger is ignored"); return;
+    case ID_VeriWait: Warning("wait statement is ignored for synthesis"); return;
+    case ID_VeriAssign: Error("assign statement is not supported for synthesis"); return;
+    case ID_VeriDeAssign: Error("deassign statement is not supported for synthesis"); return;
+    case ID_VeriRelease: Error("'release' statement is not supported for synthesis"); return;
+    case ID_VeriDelayControlStatement:
+        if (const VeriExpression *delay = static_cast<const VeriDelayControlStatement *>(this)->GetDelay())
+            delay->Warning("delay control is not supported for synthesis");
+        if (const VeriStatement *body = stmt->GetStatement()) body->ElaborateInDataFlow(flow);
+        return;
+    default: Refuse(this, StatementKind(GetClassId())); return;
+    }
+}
+
+VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
+                                           const VeriTreeNode *from)
+{
+    VeriIdDef *subprogram = decl->GetId();
+    if (!subprogram || ::Stopped(flow)) return nullptr;
+    const unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
+    if (s_call_depth >= limit) {
+        from->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", subprogram->Name(), (int)limit);
+        return nullptr;
+    }
+    const VeriSubprogramDecl *body = static_cast<const VeriSubprogramDecl *>(decl);
+    const Array *formals = decl->GetPorts();
+    VeriDataFlow *call = new VeriDataFlow(flow, decl->LocalScope(), nullptr, 0);
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
+        const VeriExpression *actual =
+            actuals && i < actuals->Size() ? static_cast<const VeriExpression *>(actuals->At(i)) : nullptr;
+        if (!formal) continue;
+        if (formal->IsInout() || (formal->IsOutput() && decl->GetClassId() == ID_VeriFunctionDecl) || !actual ||
+            actual->GetClassId() == ID_VeriPortConnect) {
+            Refuse(actual ? static_cast<const VeriTreeNode *>(actual) : from, "this subprogram argument");
+            delete call;
+            return nullptr;
+        }
+        if (!formal->IsInput()) continue;
+        // The actual is read in the caller's flow, at the larger of both sizes.
+        VeriIdRef ref(formal);
+        ref.SetLinefile(actual->GetLinefile());
+        const unsigned n = ref.ElaboratedSize(call), a = actual->ElaboratedSize(flow);
+        const int context = Context(n > a ? n : a, actual->IsSignedExpr());
+        VeriNonConstVal *value =
+            n ? elab_util::Nets(elab_util::Fit(actual->Evaluate(context, flow, nullptr, nullptr), context)) : nullptr;
+        if (!value) {
+            if (!n) Refuse(actual, "this subprogram argument");
+            delete call;
+            return nullptr;
+        }
+        value->Resize(n);
+        value->ClearFlagBits2And3();
+        value->SetFlagBit2();
+        call->Assign(formal, value, 0, 0);
+    }
+    if (::Stopped(call)) {
+        delete call;
+        return nullptr;
+    }
+    s_call_depth++;
+    ElaborateLocalDecls(body->GetDecls(), call);
+    const Array *stmts = body->GetStatements();
+    for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
+        const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
+        if (s && !::Stopped(call)) s->ElaborateInDataFlow(call);
+    }
+    s_call_depth--;
+    if (elab_process::Stopped()) {
+        delete call;
+        return nullptr;
+    }
+    call->LandJumps(subprogram, from);
+    // Writes to variables outside the subprogram are not carried out of the call.
+    MapIterator iter;
+    for (iter.First(call->OwnValues()); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        if (id->GetElaboratedValue()) {
+            Refuse(from, "a subprogram that assigns a variable outside it");
+            delete call;
+            return nullptr;
+        }
+    }
+    return call;
+}

@@ -1,0 +1,495 @@
+// RTL elaboration of always constructs through `hdlx2 --elaborate -o`: clocked and
+// combinational processes whose written netlists Yosys proves equal to their sources (by
+// induction for the ones with state) while a mutant of each is refused; the flip-flops,
+// latches and multiplexers the statistics count; the messages of processes and loops; deep
+// else-if chains.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Design {
+    const char *name;
+    const char *ports;  // ANSI port list; every design reads an input a and drives an output y
+    bool has_state;     // registers or latches: proven by induction
+    const char *body;
+    // The same behaviour written for the judges where they cannot read the body (break,
+    // continue); null: the body itself.
+    const char *reference = nullptr;
+};
+
+const Design kDesigns[] = {
+    // Flip-flops: asynchronous reset and set, synchronous reset, clock enables, partial writes.
+    {"async_low_reset", "input clk, input rst_n, input en, input [3:0] a, output reg [3:0] y", true,
+     "always @(posedge clk or negedge rst_n) if (!rst_n) y <= 4'd5; else if (en) y <= a;"},
+    {"async_set", "input clk, input set, input [3:0] a, output reg [3:0] y", true,
+     "always @(posedge clk or posedge set) if (set) y <= 4'hf; else y <= a ^ y;"},
+    {"async_reset_value", "input clk, input rst, input [3:0] a, input [3:0] b, output reg [3:0] y", true,
+     "always @(posedge clk or posedge rst) begin if (rst) y <= b; else y <= a; end"},
+    {"sync_reset", "input clk, input rst, input [3:0] a, output reg [3:0] y", true,
+     "always @(posedge clk) if (rst) y <= 0; else y <= y + a;"},
+    {"clock_enable_ff", "input clk, input en, input [3:0] a, output logic [3:0] y", true,
+     "always_ff @(posedge clk) if (en) y <= a;"},
+    {"partial_bits", "input clk, input en, input [3:0] a, output reg [7:0] y", true,
+     "always @(posedge clk) begin y[3:0] <= a; if (en) y[7:4] <= ~a; end"},
+    {"negedge_clock", "input clk, input [3:0] a, output reg [3:0] y", true, "always @(negedge clk) y <= a + 4'd1;"},
+    {"nested_if_seq", "input clk, input rst_n, input [1:0] s, input [3:0] a, output reg [3:0] y", true,
+     "always @(posedge clk or negedge rst_n)\n    if (!rst_n) y <= 0;\n    else if (s[0]) begin if (s[1]) y <= a; "
+     "else y <= y + 1; end"},
+    {"blocking_then_nonblocking", "input clk, input [3:0] a, output reg [3:0] y", true,
+     "reg [3:0] t; always @(posedge clk) begin t = y + a; y <= t; t = 0; end"},
+    {"nonblocking_swap", "input clk, input rst, input [3:0] a, output [7:0] y", true,
+     "reg [3:0] p, q; assign y = {p, q};\n  always @(posedge clk) if (rst) begin p <= a; q <= ~a; end else begin "
+     "p <= q; q <= p; end"},
+    {"state_case", "input clk, input rst, input [1:0] a, output reg [1:0] y", true,
+     "always @(posedge clk or posedge rst)\n    if (rst) y <= 0;\n    else case (y)\n      2'd0: if (a[0]) y <= 1;\n"
+     "      2'd1: y <= 2;\n      2'd2: y <= a[1] ? 2'd0 : 2'd3;\n      default: y <= 0;\n    endcase"},
+    // Latches.
+    {"latch_if", "input en, input [3:0] a, output reg [3:0] y", true, "always @* if (en) y = a;"},
+    {"always_latch_nb", "input en, input [3:0] a, output logic [3:0] y", true, "always_latch if (en) y <= a;"},
+    // Multiplexers and selectors from if and case.
+    {"if_else_mux", "input s, input [3:0] a, input [3:0] b, output reg [3:0] y", false,
+     "always @(a or b or s) if (s) y = a; else y = b;"},
+    {"else_if_chain", "input [2:0] s, input [3:0] a, input [3:0] b, output reg [3:0] y", false,
+     "always @* if (s[0]) y = a; else if (s[1]) y = b; else if (s[2]) y = a & b; else y = 4'd9;"},
+    {"case_default", "input [1:0] s, input [3:0] a, input [3:0] b, output reg [3:0] y", false,
+     "always @* case (s) 2'd0: y = a; 2'd1: y = b; 2'd2, 2'd3: y = a - b; default: y = 0; endcase"},
+    {"case_full_no_default", "input [1:0] s, input [3:0] a, output reg [3:0] y", false,
+     "always_comb case (s) 0: y = a; 1: y = ~a; 2: y = a << 1; 3: y = a >> 1; endcase"},
+    {"casez_priority", "input [3:0] a, output reg [1:0] y", false,
+     "always @* casez (a) 4'b1???: y = 3; 4'b01??: y = 2; 4'b001?: y = 1; default: y = 0; endcase"},
+    {"casex_items", "input [3:0] a, output reg [1:0] y", false,
+     "always @* casex (a) 4'b1x0x: y = 1; 4'bx1x1: y = 2; default: y = 0; endcase"},
+    {"case_variable_items", "input [3:0] a, input [3:0] b, input [3:0] c, output reg [1:0] y", false,
+     "always @* case (a) b: y = 1; c: y = 2; default: y = 3; endcase"},
+    {"default_then_local", "input [3:0] a, input [3:0] b, output reg [3:0] y", false,
+     "always @* begin : blk reg [3:0] t; t = a ^ b; y = 0; if (a[0]) y = t; end"},
+    {"variable_index_write", "input [2:0] a, input v, output reg [7:0] y", false,
+     "always @* begin y = 8'h0f; y[a] = v; end"},
+    // Loops.
+    {"for_reverse_popcount", "input [7:0] a, output reg [11:0] y", false,
+     "integer i; always @* begin y[3:0] = 0; for (i = 0; i < 8; i = i + 1) begin y[4 + i] = a[7 - i]; "
+     "y[3:0] = y[3:0] + a[i]; end end"},
+    {"repeat_loop", "input [3:0] a, output reg [5:0] y", false, "always @* begin y = 1; repeat (3) y = y + a; end"},
+    {"for_break", "input [7:0] a, output reg [3:0] y", false,
+     "always_comb begin y = 0; for (int i = 0; i < 8; i++) begin if (a[i]) break; y = y + 1; end end",
+     "reg done; integer i; always @* begin y = 0; done = 0; for (i = 0; i < 8; i = i + 1) begin if (a[i]) done = 1; "
+     "if (!done) y = y + 1; end end"},
+    {"for_continue", "input [7:0] a, output reg [5:0] y", false,
+     "always_comb begin y = 0; for (int i = 0; i < 8; i++) begin if (!a[i]) continue; y += i; end end",
+     "integer i; always @* begin y = 0; for (i = 0; i < 8; i = i + 1) if (a[i]) y = y + i; end"},
+    // Functions and tasks, inlined.
+    {"function_loop", "input [7:0] a, output [3:0] y", false,
+     "function automatic [3:0] first_one(input [7:0] v);\n    integer i;\n    begin first_one = 4'd8; "
+     "for (i = 7; i >= 0; i = i - 1) if (v[i]) first_one = i; end\n  endfunction\n  assign y = first_one(a);"},
+    {"function_early_return", "input [7:0] a, output [3:0] y", false,
+     "function automatic [3:0] first_one(input [7:0] v);\n    for (int i = 0; i < 8; i++) if (v[i]) return i;\n"
+     "    return 4'd8;\n  endfunction\n  assign y = first_one(a);",
+     "function automatic [3:0] first_one(input [7:0] v);\n    integer i;\n    begin first_one = 4'd8; "
+     "for (i = 7; i >= 0; i = i - 1) if (v[i]) first_one = i; end\n  endfunction\n  assign y = first_one(a);"},
+    {"task_two_outputs", "input [7:0] a, output reg [7:0] y", false,
+     "task split(input [7:0] v, output [3:0] hi, output [3:0] lo);\n    begin hi = v[7:4] ^ v[3:0]; lo = v[3:0]; end\n"
+     "  endtask\n  always @* split(a, y[7:4], y[3:0]);"},
+    {"function_in_clocked", "input clk, input [3:0] a, output reg [3:0] y", true,
+     "function [3:0] inc(input [3:0] v); inc = v + 1; endfunction\n  always @(posedge clk) y <= inc(a) ^ y;"},
+    {"recursion_constant_depth", "input [7:0] a, output [7:0] y", false,
+     "function automatic [7:0] sum_to(input [3:0] n);\n    if (n == 0) sum_to = 0; else sum_to = n + sum_to(n - 1);\n"
+     "  endfunction\n  assign y = sum_to(4'd5) + a;"},
+};
+
+std::string DesignText(const Design &d, bool reference = false)
+{
+    const char *body = reference && d.reference ? d.reference : d.body;
+    return std::string("module ") + d.name + "(" + d.ports + ");\n  " + body + "\nendmodule\n";
+}
+
+// The netlist with its top under a wrapper whose output y is the netlist's y with bit 0
+// flipped where the parity of a is 1.
+std::string Mutant(const Design &d, const std::string &netlist)
+{
+    std::string text = netlist;
+    const std::string head = std::string("module ") + d.name + " (";
+    const size_t at = text.find(head);
+    if (at == std::string::npos) return {};
+    text.replace(at, head.size(), std::string("module ") + d.name + "_inner (");
+    std::string ports = d.ports, connections;
+    for (const std::string &reg : {std::string("output reg "), std::string("output logic ")}) {
+        const size_t r = ports.find(reg);
+        if (r != std::string::npos) ports.replace(r, reg.size(), "output ");
+    }
+    for (const std::string &port : AnsiPortNames(d.ports))
+        connections += (connections.empty() ? "." : ", .") + port + "(" + (port == "y" ? "inner_y" : port) + ")";
+    text += std::string("module ") + d.name + "(" + ports + ");\n  wire [$bits(y)-1:0] inner_y;\n  " + d.name +
+            "_inner inner(" + connections + ");\n  assign y = inner_y ^ ^a;\nendmodule\n";
+    return text;
+}
+
+ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
+                  const std::vector<std::string> &extra = {})
+{
+    return RunElaborate(source, top, output, extra);
+}
+
+EquivCase ProofOf(const Design &d, const std::string &gold, const std::string &gate)
+{
+    EquivCase proof;
+    proof.name = d.name;
+    proof.gold = gold;
+    proof.gate = gate;
+    proof.top = d.name;
+    proof.sv = true;
+    if (d.has_state) {
+        proof.steps = 20;
+        proof.induction = true;
+        proof.strict_x = true;
+    }
+    return proof;
+}
+
+TEST(Hdlx2ElaborateProcess, DesignsProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::string source, reference;
+    for (const Design &d : kDesigns) {
+        source += DesignText(d);
+        reference += DesignText(d, true);
+    }
+    const std::string sources = dir.File("designs.sv"), gold = dir.File("reference.sv");
+    WriteFile(sources, source);
+    WriteFile(gold, reference);
+    const size_t count = sizeof kDesigns / sizeof kDesigns[0];
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        runs[i] = Elaborate(sources, kDesigns[i].name, dir.File(std::string(kDesigns[i].name) + "_net.v"));
+    });
+    std::vector<EquivCase> proofs;
+    for (size_t i = 0; i < count; i++) {
+        ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << kDesigns[i].name << runs[i].out;
+        proofs.push_back(ProofOf(kDesigns[i], gold, dir.File(std::string(kDesigns[i].name) + "_net.v")));
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    std::vector<int> refused(count, 0);
+    RunOnThreads(count, 4, [&](size_t i) {
+        ToolDir own;
+        EquivCase proof = proofs[i];
+        proof.gate = own.File("mutant.v");
+        WriteFile(proof.gate, Mutant(kDesigns[i], ReadFile(proofs[i].gate)));
+        std::string mutant_log;
+        refused[i] = !ProveEquivalent(own, {proof}, &mutant_log);
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kDesigns[i].name << " proven equal";
+}
+
+// The netlists in one file, each top renamed NAME_gate and each cell module kept once.
+std::string GateFile(const std::vector<const Design *> &designs, const std::vector<std::string> &netlists)
+{
+    std::vector<std::string> tops;
+    for (const Design *d : designs) tops.push_back(d->name);
+    return RenamedGateModules(tops, netlists);
+}
+
+// A bench running every design with state and its netlist on one clock for 10,000 cycles
+// of random inputs (fixed seed), the inputs changing away from both clock edges; after the
+// first cycle a defined source output that differs prints FAIL.
+std::string SequentialBench(const std::vector<const Design *> &designs)
+{
+    std::string decls, drive, check;
+    for (const Design *d : designs) {
+        std::string gold_conn, gate_conn;
+        const std::string ports = d->ports;
+        size_t start = 0;
+        while (start < ports.size()) {
+            size_t end = ports.find(',', start);
+            if (end == std::string::npos) end = ports.size();
+            std::string piece = ports.substr(start, end - start);
+            while (!piece.empty() && piece.front() == ' ') piece.erase(0, 1);
+            const std::string name = piece.substr(piece.find_last_of(' ') + 1);
+            const bool input = piece.rfind("input", 0) == 0;
+            std::string type = piece.substr(0, piece.size() - name.size());
+            for (const char *word : {"input", "output", "reg", "logic"}) {
+                const size_t w = type.find(word);
+                if (w != std::string::npos) type.erase(w, std::string(word).size());
+            }
+            const std::string local = std::string(d->name) + "_" + name;
+            if (name == "clk") {
+                gold_conn += std::string(gold_conn.empty() ? "" : ", ") + ".clk(clk)";
+                gate_conn += std::string(gate_conn.empty() ? "" : ", ") + ".clk(clk)";
+            } else if (input) {
+                decls += "  reg " + type + " " + local + ";\n";
+                drive += "      " + local + " = $random(seed);\n";
+                gold_conn += (gold_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+                gate_conn += (gate_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+            } else {
+                decls += "  wire " + type + " " + local + ", " + local + "_g;\n";
+                gold_conn += (gold_conn.empty() ? "." : ", .") + name + "(" + local + ")";
+                gate_conn += (gate_conn.empty() ? "." : ", .") + name + "(" + local + "_g)";
+                check += "      if (k > 0 && ^" + local + " !== 1'bx && " + local + " !== " + local + "_g) $display(\"FAIL " +
+                         d->name + " %0d %h %h\", k, " + local + ", " + local + "_g);\n";
+            }
+            start = end + 1;
+        }
+        decls += std::string("  ") + d->name + " " + d->name + "_gold_u(" + gold_conn + ");\n  " + d->name + "_gate " +
+                 d->name + "_gate_u(" + gate_conn + ");\n";
+    }
+    return "module tb;\n  integer seed = 61, k;\n  reg clk = 0;\n" + decls +
+           "  initial begin\n    for (k = 0; k < 10000; k = k + 1) begin\n" + drive + "      #1;\n" + check +
+           "      clk = 1; #1;\n" + check + "      clk = 0; #1;\n" + check + "    end\n    $display(\"DONE\");\n  end\nendmodule\n";
+}
+
+// The designs with state: their netlists and sources give the same traces under Icarus, and
+// a mutant netlist does not.
+TEST(Hdlx2ElaborateProcess, SequentialTracesAgree)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    // A reset to a signal's value follows the signal while the reset holds in the netlist (an
+    // asynchronous load), in simulation of the source only at the edges: it is proven, not traced.
+    std::vector<const Design *> designs;
+    for (const Design &d : kDesigns)
+        if (d.has_state && !d.reference && std::string(d.name) != "async_reset_value") designs.push_back(&d);
+    ToolDir dir;
+    std::string source;
+    for (const Design *d : designs) source += DesignText(*d);
+    const std::string gold = dir.File("state.sv"), gates = dir.File("gates.v"), tb = dir.File("tb.v");
+    WriteFile(gold, source);
+    std::vector<std::string> netlists(designs.size());
+    std::vector<ToolRun> runs(designs.size());
+    RunOnThreads(designs.size(), 4, [&](size_t i) {
+        runs[i] = Elaborate(gold, designs[i]->name, dir.File(std::string(designs[i]->name) + "_net.v"));
+    });
+    for (size_t i = 0; i < designs.size(); i++) {
+        ASSERT_EQ(runs[i].status, 0) << designs[i]->name << runs[i].out << runs[i].err;
+        netlists[i] = ReadFile(dir.File(std::string(designs[i]->name) + "_net.v"));
+    }
+    WriteFile(tb, SequentialBench(designs));
+    auto simulate = [&](const std::vector<std::string> &texts, std::string *log) {
+        WriteFile(gates, GateFile(designs, texts));
+        return RunTool(dir.Path(), "iverilog -g2012 -o sim " + tb + " " + gold + " " + gates + " && vvp sim", log) == 0;
+    };
+    std::string log;
+    ASSERT_TRUE(simulate(netlists, &log)) << log;
+    EXPECT_NE(log.find("DONE"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FAIL"), std::string::npos) << log.substr(0, 3000);
+    std::vector<std::string> mutants = netlists;
+    mutants[0] = Mutant(*designs[0], netlists[0]);
+    ASSERT_TRUE(simulate(mutants, &log)) << log;
+    EXPECT_NE(log.find(std::string("FAIL ") + designs[0]->name), std::string::npos) << log.substr(0, 3000);
+}
+
+// Loops Yosys does not read: every input value gives the same outputs from the source and
+// the netlist under Icarus, and a mutant netlist is caught.
+TEST(Hdlx2ElaborateProcess, LoopsAgreeInSimulation)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    const std::vector<Design> loops = {
+        {"while_loop", "input [5:0] a, output reg [5:0] y", false,
+         "integer i; always @* begin i = 0; while (i < 6) begin y[i] = a[5 - i] ^ a[i]; i = i + 1; end end"},
+        {"do_while_loop", "input [5:0] a, output reg [7:0] y", false,
+         "integer k; always @* begin y = 0; k = 0; do begin y = y + (a >> k); k = k + 1; end while (k < 3); end"},
+    };
+    ToolDir dir;
+    std::string source, gates, bench = "module tb;\n  reg [5:0] a;\n  integer v;\n";
+    for (const Design &d : loops) source += DesignText(d);
+    const std::string gold = dir.File("loops.sv");
+    WriteFile(gold, source);
+    std::string checks;
+    for (const Design &d : loops) {
+        const std::string net = dir.File(std::string(d.name) + "_net.v");
+        const ToolRun run = Elaborate(gold, d.name, net);
+        ASSERT_EQ(run.status, 0) << d.name << "\n" << run.out << run.err;
+        std::string text = ReadFile(net);
+        const std::string head = std::string("module ") + d.name + " (";
+        ASSERT_NE(text.find(head), std::string::npos) << text;
+        text.replace(text.find(head), head.size(), std::string("module ") + d.name + "_gate (");
+        gates += text;
+        bench += std::string("  wire [7:0] ") + d.name + "_y, " + d.name + "_g;\n  " + d.name + " " + d.name +
+                 "_u(.a(a), .y(" + d.name + "_y));\n  " + d.name + "_gate " + d.name + "_gu(.a(a), .y(" + d.name + "_g));\n";
+        checks += std::string("      #1 if (") + d.name + "_y !== " + d.name + "_g) $display(\"FAIL " + d.name +
+                  " %h %h %h\", a, " + d.name + "_y, " + d.name + "_g);\n";
+    }
+    bench += "  initial begin\n    for (v = 0; v < 64; v = v + 1) begin\n      a = v;\n" + checks +
+             "    end\n    $display(\"DONE\");\n  end\nendmodule\n";
+    const std::string tb = dir.File("tb.v"), gate_file = dir.File("gates.v");
+    WriteFile(tb, bench);
+    auto simulate = [&](const std::string &netlists, std::string *log) {
+        WriteFile(gate_file, netlists);
+        return RunTool(dir.Path(), "iverilog -g2012 -o sim " + tb + " " + gold + " " + gate_file + " && vvp sim", log) == 0;
+    };
+    std::string log;
+    EXPECT_TRUE(simulate(gates, &log)) << log;
+    EXPECT_NE(log.find("DONE"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FAIL"), std::string::npos) << log;
+    // A mutant: the first netlist under a wrapper that inverts its output bit 0.
+    std::string mutant = gates;
+    const std::string head = "module while_loop_gate (";
+    ASSERT_NE(mutant.find(head), std::string::npos);
+    mutant.replace(mutant.find(head), head.size(), "module while_loop_core (");
+    mutant += "module while_loop_gate(input [5:0] a, output [5:0] y);\n  wire [5:0] t;\n"
+              "  while_loop_core core(.a(a), .y(t));\n  assign y = t ^ 6'd1;\nendmodule\n";
+    ASSERT_TRUE(simulate(mutant, &log)) << log;
+    EXPECT_NE(log.find("FAIL while_loop"), std::string::npos) << log;
+}
+
+// The cells a process gives, counted by --stats, and the messages that come with them.
+TEST(Hdlx2ElaborateProcess, InferredCells)
+{
+    struct Case {
+        const char *ports;
+        const char *body;
+        std::vector<std::string> lines;     // lines --stats prints
+        std::vector<std::string> absent;    // lines it must not print
+        std::vector<std::string> messages;  // texts in the output
+    } cases[] = {
+        {"input clk, rst_n, en, input [3:0] d, output reg [3:0] q",
+         "always @(posedge clk or negedge rst_n) if (!rst_n) q <= 4'd5; else if (en) q <= d;",
+         {"cell PRIM_DFF 4", "cell PRIM_MUX 4"}, {"cell PRIM_DLATCH"}, {}},
+        {"input clk, input [7:0] d, output reg [7:0] q", "always @(posedge clk) q[7:4] <= d[3:0];",
+         {"cell PRIM_DFF 4"}, {}, {}},
+        {"input clk, input [7:0] d, output reg [7:0] q", "always @(posedge clk) q <= d;", {"cell OPER_WIDE_DFF 1"},
+         {"cell PRIM_DFF"}, {}},
+        {"input en, input [3:0] d, output reg [3:0] q", "always @* if (en) q = d;", {"cell PRIM_DLATCH 4"}, {},
+         {"latch inferred for net q[3] (VERI-9006)"}},
+        {"input en, input [3:0] d, output logic [3:0] q", "always_comb if (en) q = d;", {"cell PRIM_DLATCH 4"}, {},
+         {"'q' inside always_comb block does not represent combinational logic (VERI-1899)"}},
+        {"input en, input [3:0] d, output reg [3:0] q", "always @* if (en) q = d; else q = ~d;", {},
+         {"cell PRIM_DLATCH"}, {}},
+        {"input en, input [3:0] d, output reg [3:0] q", "always @* case (en) 1'b1: q = d; default: q = 0; endcase",
+         {}, {"cell PRIM_DLATCH"}, {}},
+        {"input en, input [3:0] d, output reg [3:0] q", "always @* begin : b reg [3:0] t; if (en) t = d; q = d; end",
+         {}, {"cell PRIM_DLATCH"}, {}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("cells.sv");
+        WriteText(path, std::string("module m(") + c.ports + ");\n  " + c.body + "\nendmodule\n");
+        std::vector<std::string> extra = {"--stats", "-m", "sv2017"};
+        if (std::string(c.lines.empty() ? "" : c.lines[0]).find("WIDE") != std::string::npos)
+            extra.insert(extra.end(), {"--set", "db_infer_wide_operators=1"});
+        const ToolRun run = Elaborate(path, "m", "", extra);
+        ASSERT_EQ(run.status, 0) << c.body << "\n" << run.out << run.err;
+        const std::string all = run.out + run.err;
+        for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << c.body << "\n" << run.out;
+        for (const std::string &line : c.absent)
+            EXPECT_EQ(run.out.find(line), std::string::npos) << c.body << "\n" << run.out;
+        for (const std::string &text : c.messages) EXPECT_NE(all.find(text), std::string::npos) << c.body << "\n" << all;
+    }
+}
+
+// Messages of processes and loops with their exact texts; an error writes no netlist.
+TEST(Hdlx2ElaborateProcess, Messages)
+{
+    struct Case {
+        const char *body;
+        std::vector<std::string> extra;
+        const char *message;
+        bool fails;
+    } cases[] = {
+        {"reg [3:0] x; wire [3:0] a, b, y; assign y = x;\n  always @(posedge a[0]) begin x[0] <= a[0]; x[1] = b[1]; x = x + 1; end",
+         {}, "mixed blocking and non-blocking assignments on 'x' is not supported (VERI-1070)", true},
+        {"reg q; wire c, r, d; always @(posedge c or posedge r) q <= d;", {},
+         "assignment under multiple clock edges is not supported for synthesis (VERI-1466)", false},
+        {"reg q; wire c, r, d, e; always @(posedge c or posedge r) if (e) q <= d;", {},
+         "if-condition does not match any sensitivity list edge (VERI-1167)", true},
+        {"reg q; wire c, r, d; always @(posedge c or posedge r) if (!r) q <= d; else q <= 0;", {},
+         "invert of if-condition matches sensitivity list edge; this is unconventional (VERI-2548)", false},
+        {"reg q; wire c, d, e; always @(posedge c or d) q <= e;", {},
+         "no support for synthesis of mixed edge and level triggers; assuming level triggers only. (VERI-1084)", false},
+        {"logic q; wire c, d; always_ff @(c) q <= d;", {}, "always_ff block does not infer flop (VERI-2600)", false},
+        {"reg [3:0] y; wire [3:0] a; always @* begin y = 0; while (a != y) y = y + 1; end", {},
+         "non-constant loop count limit 250 exceeded (VERI-2568)", true},
+        {"reg [3:0] y; always @* begin y = 0; forever y = y + 1; end", {},
+         "loop count limit of 5000 was exceeded; forever loop never breaks (VERI-1282)", true},
+        {"reg [3:0] y; integer i; always @* begin y = 0; for (i = 0; i < 5; i = i + 1) y = y + 1; end",
+         {"--set", "veri_loop_limit=4"}, "loop count limit of 4 exceeded; condition is never false (VERI-1066)", true},
+        {"reg [3:0] y; always @* begin y = 0; repeat (-1) y = y + 1; end", {},
+         "repeat expression should evaluate to non-negative value (VERI-1561)", false},
+        {"reg [1:0] y; wire [1:0] s; always @* case (s) 0: y = 1; default: y = 2; default: y = 3; endcase", {},
+         "default case should appear only once (VERI-1020)", true},
+        {"reg q; wire a; always @* begin q = a; fork q = 0; join end", {}, "parallel fork-join block is ignored (VERI-1092)",
+         false},
+        {"wire [31:0] y; function automatic integer f(input integer n); if (n == 0) f = 0; else f = f(n - 1) + 1; "
+         "endfunction\n  assign y = f(901);",
+         {}, "stack overflow on recursion of 'f'; limit of 900 was exceeded (VERI-1244)", true},
+        {"reg q; wire a; initial q = a;", {}, "initial construct is not yet supported for synthesis (VERI-1333)", true},
+        {"reg q; wire a; always @* begin : b disable b; end", {}, "disable statement is not yet supported for synthesis (VERI-1333)",
+         true},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("msg.sv");
+        const std::string output = TempPath("msg_net.v");
+        std::remove(output.c_str());
+        WriteText(path, std::string("module m;\n  ") + c.body + "\nendmodule\n");
+        std::vector<std::string> extra = {"-m", "sv2017"};
+        extra.insert(extra.end(), c.extra.begin(), c.extra.end());
+        const ToolRun run = Elaborate(path, "m", output, extra);
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.body << "\n" << run.out << run.err;
+        EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.body << "\n" << run.out << run.err;
+        EXPECT_EQ(ReadFile(output).empty(), c.fails) << c.body;
+    }
+}
+
+// Repeat counts that give no iterations, and a huge count stopped by the loop limit at once.
+TEST(Hdlx2ElaborateProcess, RepeatCountsAndLimit)
+{
+    for (const char *count : {"0", "-1", "1'bx"}) {
+        const std::string path = TempPath("rep.v");
+        WriteText(path, std::string("module m(input [3:0] a, output reg [3:0] y);\n  always @* begin y = a; repeat (") +
+                            count + ") y = y + 1; end\nendmodule\n");
+        const ToolRun run = Elaborate(path, "m", "", {"--stats"});
+        ASSERT_EQ(run.status, 0) << count << run.out << run.err;
+        EXPECT_EQ(run.out.find("OPER_"), std::string::npos) << count << run.out;
+    }
+    const std::string path = TempPath("huge.v");
+    WriteText(path, "module m(input [3:0] a, output reg [3:0] y);\n  always @* begin y = a; repeat (32'h7fffffff) "
+                    "y = y ^ a; end\nendmodule\n");
+    const ToolRun run = Elaborate(path, "m", "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE((run.out + run.err).find("loop count limit of 5000 exceeded; condition is never false (VERI-1066)"),
+              std::string::npos)
+        << run.out << run.err;
+}
+
+// A long else-if chain elaborates (walked in a loop, not by recursion) and two runs agree.
+// The parser's stack takes chains below 10,000 levels.
+TEST(Hdlx2ElaborateProcess, LongElseIfChain)
+{
+    constexpr int kChain = 9000;
+    std::string body = "always @* begin\n    if (s == 0) y = 0;\n";
+    for (int i = 1; i < kChain; i++) body += "    else if (s == " + std::to_string(i) + ") y = " + std::to_string(i % 7) + ";\n";
+    body += "    else y = 7;\n  end";
+    const std::string path = TempPath("chain.v");
+    WriteText(path, "module m(input [15:0] s, output reg [2:0] y);\n  " + body + "\nendmodule\n");
+    const std::string first = TempPath("chain1.v"), second = TempPath("chain2.v");
+    const ToolRun run = Elaborate(path, "m", first);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    ASSERT_EQ(Elaborate(path, "m", second).status, 0);
+    const std::string text = ReadFile(first);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text, ReadFile(second));
+}
+
+// Statements nested beyond the bound are refused with a message, not a crash.
+TEST(Hdlx2ElaborateProcess, DeepNestingRefused)
+{
+    std::string open, close;
+    for (int i = 0; i < 1500; i++) {
+        open += "if (a[" + std::to_string(i % 4) + "]) begin ";
+        close += " end";
+    }
+    const std::string path = TempPath("deep.v");
+    WriteText(path, "module m(input [3:0] a, output reg y);\n  always @* begin y = 0; " + open + "y = 1;" + close +
+                        " end\nendmodule\n");
+    const ToolRun run = Elaborate(path, "m", "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE((run.out + run.err).find("statements nested this deeply is not yet supported for synthesis (VERI-1333)"),
+              std::string::npos)
+        << run.out.substr(0, 2000) << run.err.substr(0, 2000);
+}
+
+} // namespace
