@@ -337,7 +337,8 @@ TEST(Hdlx2ElaborateProcess, LoopsAgreeInSimulation)
     EXPECT_NE(log.find("FAIL while_loop"), std::string::npos) << log;
 }
 
-// The cells a process gives, counted by --stats, and the messages that come with them.
+// The cells a process gives, counted by --stats, and the messages that come with them. The netlist
+// passes give registers and latches their set/reset form.
 TEST(Hdlx2ElaborateProcess, InferredCells)
 {
     struct Case {
@@ -349,14 +350,14 @@ TEST(Hdlx2ElaborateProcess, InferredCells)
     } cases[] = {
         {"input clk, rst_n, en, input [3:0] d, output reg [3:0] q",
          "always @(posedge clk or negedge rst_n) if (!rst_n) q <= 4'd5; else if (en) q <= d;",
-         {"cell PRIM_DFF 4", "cell PRIM_MUX 4"}, {"cell PRIM_DLATCH"}, {}},
+         {"cell PRIM_DFFRS 4", "cell PRIM_MUX 4"}, {"cell PRIM_DLATCH"}, {}},
         {"input clk, input [7:0] d, output reg [7:0] q", "always @(posedge clk) q[7:4] <= d[3:0];",
-         {"cell PRIM_DFF 4"}, {}, {}},
-        {"input clk, input [7:0] d, output reg [7:0] q", "always @(posedge clk) q <= d;", {"cell OPER_WIDE_DFF 1"},
+         {"cell PRIM_DFFRS 4"}, {}, {}},
+        {"input clk, input [7:0] d, output reg [7:0] q", "always @(posedge clk) q <= d;", {"cell OPER_WIDE_DFFRS 1"},
          {"cell PRIM_DFF"}, {}},
-        {"input en, input [3:0] d, output reg [3:0] q", "always @* if (en) q = d;", {"cell PRIM_DLATCH 4"}, {},
+        {"input en, input [3:0] d, output reg [3:0] q", "always @* if (en) q = d;", {"cell PRIM_DLATCHRS 4"}, {},
          {"latch inferred for net q[3] (VERI-9006)"}},
-        {"input en, input [3:0] d, output logic [3:0] q", "always_comb if (en) q = d;", {"cell PRIM_DLATCH 4"}, {},
+        {"input en, input [3:0] d, output logic [3:0] q", "always_comb if (en) q = d;", {"cell PRIM_DLATCHRS 4"}, {},
          {"'q' inside always_comb block does not represent combinational logic (VERI-1899)"}},
         {"input en, input [3:0] d, output reg [3:0] q", "always @* if (en) q = d; else q = ~d;", {},
          {"cell PRIM_DLATCH"}, {}},
