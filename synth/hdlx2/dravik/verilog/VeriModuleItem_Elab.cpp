@@ -317,7 +317,8 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
         DeleteParameterValues(values);
         if (!child) continue;
-        char *base = inst->Name() && *inst->Name() ? Strings::dup(inst->Name()) : UnnamedInstanceName(parent, unit->Name());
+        char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
+                                                   : UnnamedInstanceName(parent, unit->Name());
         const char *style = ArrayNamingStyle();
         Array elements((unsigned)count);
         for (unsigned long long e = 0; e < count; e++) {

@@ -1,0 +1,244 @@
+// Generate constructs in RTL elaboration through `hdlx2 --elaborate`: loops (nested,
+// labelled or not, counting down), if- and case-generates with instances, assignments and
+// always blocks inside, whose written netlists Yosys proves equal to their sources while a
+// changed source is refuted; the generated scopes in the --hier paths, and the iteration
+// limits of one loop and of a whole unit.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Design {
+    const char *name;
+    const char *source;       // the top is "top"
+    bool has_state;           // registers: proven by induction
+    const char *mutate_from;  // a change of the source the netlist must not match
+    const char *mutate_to;
+};
+
+const Design kDesigns[] = {
+    {"labelled_loop_reverses",
+     "module top(input [7:0] a, output [7:0] y);\n"
+     "  genvar i;\n"
+     "  for (i = 0; i < 8; i = i + 1) begin : g\n"
+     "    wire t;\n"
+     "    assign t = a[7 - i];\n"
+     "    assign y[i] = t;\n"
+     "  end\n"
+     "endmodule\n",
+     false, "a[7 - i]", "a[i]"},
+    {"nested_loops_xor_matrix",
+     "module top(input [3:0] a, input [3:0] b, output [15:0] y);\n"
+     "  genvar i, j;\n"
+     "  generate\n"
+     "    for (i = 0; i < 4; i = i + 1) begin\n"
+     "      for (j = 0; j < 4; j = j + 1) begin : col\n"
+     "        wire w = a[i] ^ b[j];\n"
+     "        assign y[i * 4 + j] = w;\n"
+     "      end\n"
+     "    end\n"
+     "  endgenerate\n"
+     "endmodule\n",
+     false, "a[i] ^ b[j]", "a[j] ^ b[i]"},
+    {"down_counting_instances",
+     "module leaf #(parameter K = 0) (input [3:0] a, output [3:0] y);\n"
+     "  assign y = a + K;\n"
+     "endmodule\n"
+     "module top(input [3:0] a, output [15:0] y);\n"
+     "  genvar i;\n"
+     "  for (i = 3; i >= 0; i = i - 1) begin : blk\n"
+     "    if (i % 2 == 0) begin : even\n"
+     "      leaf #(.K(i)) u(.a(a), .y(y[i * 4 +: 4]));\n"
+     "    end else begin : odd\n"
+     "      assign y[i * 4 +: 4] = ~a;\n"
+     "    end\n"
+     "  end\n"
+     "endmodule\n",
+     false, "i % 2 == 0", "i % 2 == 1"},
+    {"else_if_chain_on_parameter",
+     "module top #(parameter W = 3) (input [3:0] a, input [3:0] b, output [3:0] y);\n"
+     "  if (W == 1) begin : one\n"
+     "    assign y = a;\n"
+     "  end else if (W == 3) begin : three\n"
+     "    assign y = a & b;\n"
+     "  end else begin : other\n"
+     "    assign y = a | b;\n"
+     "  end\n"
+     "endmodule\n",
+     false, "a & b", "a ^ b"},
+    {"unknown_condition_takes_else",
+     "module top(input [3:0] a, output [3:0] y);\n"
+     "  if (1'bx) assign y = a;\n"
+     "  else assign y = ~a;\n"
+     "endmodule\n",
+     false, "~a;", "a;"},
+    {"casez_generate",
+     "module top #(parameter [1:0] M = 2'd3) (input [3:0] a, input [3:0] b, output [3:0] y);\n"
+     "  case (M)\n"
+     "    2'b0?: begin : low assign y = a + b; end\n"
+     "    2'b10: begin : mid assign y = a - b; end\n"
+     "    default: begin : high assign y = a * b; end\n"
+     "  endcase\n"
+     "endmodule\n",
+     false, "a * b", "a + b"},
+    {"case_generate_items_and_default",
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"
+     "  localparam P = 2;\n"
+     "  case (P)\n"
+     "    0, 1: assign y = 0;\n"
+     "    2: assign y = a << 1;\n"
+     "    default: assign y = a;\n"
+     "  endcase\n"
+     "  case (P + 5)\n"
+     "    1: assign z = a;\n"
+     "    default: assign z = a >> 1;\n"
+     "  endcase\n"
+     "endmodule\n",
+     false, "a << 1", "a << 2"},
+    {"always_blocks_per_iteration",
+     "module top(input [3:0] a, input [3:0] b, output reg [3:0] y);\n"
+     "  genvar i;\n"
+     "  for (i = 0; i < 4; i++) begin : bit_\n"
+     "    always @* if (a[i]) y[i] = b[3 - i]; else y[i] = b[i];\n"
+     "  end\n"
+     "endmodule\n",
+     false, "b[3 - i]", "~b[3 - i]"},
+    {"registers_in_generate",
+     "module top(input clk, input rst, input [3:0] a, output reg [3:0] y);\n"
+     "  genvar i;\n"
+     "  for (i = 0; i < 4; i = i + 1) begin : r\n"
+     "    always @(posedge clk or posedge rst)\n"
+     "      if (rst) y[i] <= i % 2; else y[i] <= a[i] ^ y[(i + 1) % 4];\n"
+     "  end\n"
+     "endmodule\n",
+     true, "<= i % 2", "<= 0"},
+};
+
+TEST(Hdlx2ElaborateGenerate, DesignsProvenAndChangedSourcesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    const size_t count = sizeof kDesigns / sizeof kDesigns[0];
+    std::vector<EquivCase> proofs(count);
+    for (size_t i = 0; i < count; i++) {
+        const Design &d = kDesigns[i];
+        ASSERT_NE(std::string(d.source).find(d.mutate_from), std::string::npos) << d.name;
+        proofs[i].name = d.name;
+        proofs[i].gold = dir.File(std::string(d.name) + ".sv");
+        proofs[i].gate = dir.File(std::string(d.name) + "_net.v");
+        proofs[i].top = "top";
+        proofs[i].sv = true;
+        if (d.has_state) {
+            proofs[i].steps = 20;
+            proofs[i].induction = true;
+            proofs[i].strict_x = true;
+        }
+        ASSERT_TRUE(WriteFile(proofs[i].gold, d.source));
+    }
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) { runs[i] = RunElaborate(proofs[i].gold, "top", proofs[i].gate); });
+    for (size_t i = 0; i < count; i++) {
+        ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << kDesigns[i].name << runs[i].out;
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    std::vector<int> refuted(count, 0);
+    RunOnThreads(count, 4, [&](size_t i) {
+        ToolDir own;
+        EquivCase proof = proofs[i];
+        std::string changed = kDesigns[i].source;
+        changed.replace(changed.find(kDesigns[i].mutate_from), std::string(kDesigns[i].mutate_from).size(),
+                        kDesigns[i].mutate_to);
+        proof.gold = own.File("changed.sv");
+        WriteFile(proof.gold, changed);
+        std::string changed_log;
+        refuted[i] = !ProveEquivalent(own, {proof}, &changed_log);
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed source of " << kDesigns[i].name << " proven equal";
+}
+
+// The instance paths of --hier name the generated scopes as the simulator's %m does from
+// the leaves: loop iterations with and without a label, a negative index, named branches.
+TEST(Hdlx2ElaborateGenerate, HierPathsNameGeneratedScopes)
+{
+    ToolDir dir;
+    const std::string source = dir.File("paths.sv");
+    WriteFile(source,
+              "module leaf(input a, output y);\n"
+              "  assign y = a;\n"
+              "`ifdef SIM\n"
+              "  initial $display(\"PATH %m\");\n"
+              "`endif\n"
+              "endmodule\n"
+              "module top(input [3:0] a, output [3:0] y, output [1:0] z, output w);\n"
+              "  genvar i;\n"
+              "  for (i = 0; i < 4; i = i + 1) begin : blk\n"
+              "    leaf u(.a(a[i]), .y(y[i]));\n"
+              "  end\n"
+              "  for (i = -1; i <= 0; i = i + 1) begin : g\n"
+              "    if (i < 0) begin : neg leaf u(.a(a[0]), .y(z[0])); end\n"
+              "    else begin : pos leaf u(.a(a[1]), .y(z[1])); end\n"
+              "  end\n"
+              "  case (2) 2: begin : two leaf u(.a(a[2]), .y(w)); end endcase\n"
+              "endmodule\n");
+    const ToolRun run = RunTool({"--elaborate", "--top", "top", "--hier", "-o", dir.File("net.v"), source});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    std::vector<std::string> expected = {"top.blk[0].u", "top.blk[1].u", "top.blk[2].u", "top.blk[3].u",
+                                         "top.g[-1].neg.u", "top.g[0].pos.u", "top.two.u"};
+    for (const std::string &path : expected)
+        EXPECT_NE(run.out.find("inst " + path + " cell='leaf'"), std::string::npos) << path << "\n" << run.out;
+    if (!HasProgram("iverilog")) return;
+    const ToolRun sim = RunShell("cd '" + dir.Path() + "' && iverilog -g2012 -DSIM -o sim paths.sv && vvp -n sim");
+    ASSERT_EQ(sim.status, 0) << sim.err << sim.out;
+    for (const std::string &path : expected) EXPECT_NE(sim.out.find("PATH " + path + "\n"), std::string::npos) << sim.out;
+}
+
+// The iteration limits: one loop runs at most veri_loop_limit iterations, and all loops of
+// a unit together at most 100 times that, so that nested loops cannot multiply past it.
+TEST(Hdlx2ElaborateGenerate, LoopLimitsAndPortConditions)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *limit;
+        const char *message;  // null: elaborates without error
+    };
+    const Case cases[] = {
+        {"ten_at_ten", "for (i = 0; i < 10; i = i + 1) begin : g end", "10", nullptr},
+        {"eleven_at_ten", "for (i = 0; i < 11; i = i + 1) begin : g end", "10",
+         "loop count limit of 10 exceeded; condition is never false (VERI-1066)"},
+        {"no_limit", "for (i = 0; i < 20000; i = i + 1) begin : g end", "0", nullptr},
+        {"nested_budget",
+         "for (i = 0; i < 100; i = i + 1) begin : g for (j = 0; j < 100; j = j + 1) begin : h "
+         "for (k = 0; k < 100; k = k + 1) begin : m end end end",
+         "100", "loop count limit of 10000 exceeded; condition is never false (VERI-1066)"},
+        // Conditions on ports are refused by the analysis already.
+        {"port_condition", "if (a[0]) assign y = a; else assign y = ~a;", "10", "'a' is not a constant (VERI-1188)"},
+        {"port_case", "case (a) 0: assign y = a; default: assign y = ~a; endcase", "10", "'a' is not a constant (VERI-1188)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        const bool drives = std::string(c.body).find("assign") != std::string::npos;
+        WriteFile(source, std::string("module top(input [3:0] a, output [3:0] y);\n  genvar i, j, k;\n  ") + c.body +
+                              (drives ? "\n" : "\n  assign y = a;\n") + "endmodule\n");
+        const ToolRun run = RunTool({"--elaborate", "--top", "top", "--set", std::string("veri_loop_limit=") + c.limit, "-o",
+                                     dir.File(std::string(c.name) + ".v"), source});
+        const std::string text = run.out + run.err;
+        if (!c.message) {
+            EXPECT_EQ(run.status, 0) << c.name << "\n" << text;
+            EXPECT_EQ(text.find("ERROR"), std::string::npos) << c.name << "\n" << text;
+        } else {
+            EXPECT_NE(run.status, 0) << c.name << "\n" << text;
+            EXPECT_NE(text.find(c.message), std::string::npos) << c.name << "\n" << text;
+        }
+    }
+}
+
+} // namespace
