@@ -1,8 +1,9 @@
 // Generate constructs in RTL elaboration through `hdlx2 --elaborate`: loops (nested,
 // labelled or not, counting down), if- and case-generates with instances, assignments and
 // always blocks inside, whose written netlists Yosys proves equal to their sources while a
-// changed source is refuted; the generated scopes in the --hier paths, and the iteration
-// limits of one loop and of a whole unit.
+// changed source is refuted, and gate primitives (1 to 4 inputs, several outputs, arrays,
+// wired outputs); the generated scopes in the --hier paths, the iteration limits of one loop
+// and of a whole unit, and gate terminal widths.
 #include <string>
 #include <vector>
 
@@ -17,9 +18,14 @@ struct Design {
     const char *name;
     const char *source;       // the top is "top"
     bool has_state;           // registers: proven by induction
-    const char *mutate_from;  // a change of the source the netlist must not match
+    const char *mutate_from;  // a change of the reference the netlist must not match
     const char *mutate_to;
+    // The same behaviour written for the judge where it cannot read the source (gate
+    // arrays); null: the source itself.
+    const char *reference = nullptr;
 };
+
+std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
 
 const Design kDesigns[] = {
     {"labelled_loop_reverses",
@@ -117,6 +123,55 @@ const Design kDesigns[] = {
      "  end\n"
      "endmodule\n",
      true, "<= i % 2", "<= 0"},
+    // Gate primitives.
+    {"gates_one_to_four_inputs",
+     "module top(input [3:0] a, input [3:0] b, output [5:0] y);\n"
+     "  and g1 (y[0], a[0]);\n"
+     "  nand g2 (y[1], a[0], a[1], a[2], a[3]);\n"
+     "  xnor g3 (y[2], a[1], b[1], b[2]);\n"
+     "  or (y[3], a[2], b[2]);\n"
+     "  nor (y[4], b[3]);\n"
+     "  xor (y[5], a[3], b[0], a[1], b[2]);\n"
+     "endmodule\n",
+     false, "nand g2", "and g2"},
+    {"buf_not_several_outputs",
+     "module top(input [1:0] a, output [4:0] y);\n"
+     "  buf b1 (y[0], y[1], y[2], a[0]);\n"
+     "  not n1 (y[3], y[4], a[1]);\n"
+     "endmodule\n",
+     false, "not n1", "buf n1"},
+    {"gate_arrays",
+     "module top(input [3:0] a, input [3:0] b, input c, output [3:0] x, output [3:0] n);\n"
+     "  xor ga[3:0] (x, a, b);\n"
+     "  nor gn[0:3] (n, a, c);\n"
+     "endmodule\n",
+     false, "(a | {4{c}})", "(b | {4{c}})",
+     "module top(input [3:0] a, input [3:0] b, input c, output [3:0] x, output [3:0] n);\n"
+     "  assign x = a ^ b;\n"
+     "  assign n = ~(a | {4{c}});\n"
+     "endmodule\n"},
+    {"wired_gate_outputs",
+     "module top(input [3:0] a, output y, output z);\n"
+     "  wand w;\n"
+     "  wor v;\n"
+     "  and (w, a[0], a[1]);\n"
+     "  or (w, a[2], a[3]);\n"
+     "  xor (v, a[0], a[3]);\n"
+     "  nand (v, a[1], a[2]);\n"
+     "  assign y = w;\n"
+     "  assign z = v;\n"
+     "endmodule\n",
+     false, "wand w", "wor w"},
+    {"gates_in_generate",
+     "module top(input [3:0] a, input [3:0] b, output [3:0] y);\n"
+     "  genvar i;\n"
+     "  for (i = 0; i < 4; i = i + 1) begin : g\n"
+     "    wire t;\n"
+     "    nand u (t, a[i], b[3 - i]);\n"
+     "    not v (y[i], t);\n"
+     "  end\n"
+     "endmodule\n",
+     false, "b[3 - i]", "b[i]"},
 };
 
 TEST(Hdlx2ElaborateGenerate, DesignsProvenAndChangedSourcesRefuted)
@@ -127,9 +182,9 @@ TEST(Hdlx2ElaborateGenerate, DesignsProvenAndChangedSourcesRefuted)
     std::vector<EquivCase> proofs(count);
     for (size_t i = 0; i < count; i++) {
         const Design &d = kDesigns[i];
-        ASSERT_NE(std::string(d.source).find(d.mutate_from), std::string::npos) << d.name;
+        ASSERT_NE(ReferenceOf(d).find(d.mutate_from), std::string::npos) << d.name;
         proofs[i].name = d.name;
-        proofs[i].gold = dir.File(std::string(d.name) + ".sv");
+        proofs[i].gold = dir.File(std::string(d.name) + "_gold.sv");
         proofs[i].gate = dir.File(std::string(d.name) + "_net.v");
         proofs[i].top = "top";
         proofs[i].sv = true;
@@ -138,10 +193,13 @@ TEST(Hdlx2ElaborateGenerate, DesignsProvenAndChangedSourcesRefuted)
             proofs[i].induction = true;
             proofs[i].strict_x = true;
         }
-        ASSERT_TRUE(WriteFile(proofs[i].gold, d.source));
+        ASSERT_TRUE(WriteFile(dir.File(std::string(d.name) + ".sv"), d.source));
+        ASSERT_TRUE(WriteFile(proofs[i].gold, ReferenceOf(d)));
     }
     std::vector<ToolRun> runs(count);
-    RunOnThreads(count, 4, [&](size_t i) { runs[i] = RunElaborate(proofs[i].gold, "top", proofs[i].gate); });
+    RunOnThreads(count, 4, [&](size_t i) { 
+        runs[i] = RunElaborate(dir.File(std::string(kDesigns[i].name) + ".sv"), "top", proofs[i].gate);
+    });
     for (size_t i = 0; i < count; i++) {
         ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
         EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << kDesigns[i].name << runs[i].out;
@@ -152,7 +210,7 @@ TEST(Hdlx2ElaborateGenerate, DesignsProvenAndChangedSourcesRefuted)
     RunOnThreads(count, 4, [&](size_t i) {
         ToolDir own;
         EquivCase proof = proofs[i];
-        std::string changed = kDesigns[i].source;
+        std::string changed = ReferenceOf(kDesigns[i]);
         changed.replace(changed.find(kDesigns[i].mutate_from), std::string(kDesigns[i].mutate_from).size(),
                         kDesigns[i].mutate_to);
         proof.gold = own.File("changed.sv");
@@ -200,7 +258,8 @@ TEST(Hdlx2ElaborateGenerate, HierPathsNameGeneratedScopes)
 }
 
 // The iteration limits: one loop runs at most veri_loop_limit iterations, and all loops of
-// a unit together at most 100 times that, so that nested loops cannot multiply past it.
+// a unit together at most 100 times that, so that nested loops cannot multiply past it; gate
+// terminals of the wrong width.
 TEST(Hdlx2ElaborateGenerate, LoopLimitsAndPortConditions)
 {
     struct Case {
@@ -218,6 +277,9 @@ TEST(Hdlx2ElaborateGenerate, LoopLimitsAndPortConditions)
          "for (i = 0; i < 100; i = i + 1) begin : g for (j = 0; j < 100; j = j + 1) begin : h "
          "for (k = 0; k < 100; k = k + 1) begin : m end end end",
          "100", "loop count limit of 10000 exceeded; condition is never false (VERI-1066)"},
+        {"gate_array_width", "and g[3:0] (y, a, a[1:0]);", "10", "width 2 of actual differs from width 4 of formal (VERI-1902)"},
+        {"gate_output_width", "wire [1:0] w; and g (w, a[0], a[1]); assign y = w;", "10",
+         "primitive output connection must be a scalar var or net (VERI-1678)"},
         // Conditions on ports are refused by the analysis already.
         {"port_condition", "if (a[0]) assign y = a; else assign y = ~a;", "10", "'a' is not a constant (VERI-1188)"},
         {"port_case", "case (a) 0: assign y = a; default: assign y = ~a; endcase", "10", "'a' is not a constant (VERI-1188)"},

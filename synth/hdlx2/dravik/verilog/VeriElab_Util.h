@@ -72,6 +72,8 @@ void ElaborateUnitItem(const VeriModuleItem *item);
 // New nets of a net or variable declared in a generated scope (named with the scope path);
 // 0 after the refusal.
 unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);
+// A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
+void ElaborateGateInstantiation(const VeriModuleItem *item);
 // The path of the generated scopes being elaborated, each name followed by '.', empty at the
 // unit level; prefixed to the names of the nets and instances made there.
 const char *ScopePrefix();

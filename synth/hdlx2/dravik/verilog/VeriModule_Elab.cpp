@@ -299,6 +299,10 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         elab_generate::Elaborate(item);
         return;
     }
+    if (item->GetClassId() == ID_VeriGateInstantiation) {
+        elab_util::ElaborateGateInstantiation(item);
+        return;
+    }
     if (item->GetClassId() == ID_VeriModuleInstantiation) {
         static_cast<const VeriModuleInstantiation *>(item)->ElaborateGenerate(nullptr, nullptr);
         return;
