@@ -259,14 +259,15 @@ TEST(Hdlx2ElaborateGenerate, HierPathsNameGeneratedScopes)
 
 // The iteration limits: one loop runs at most veri_loop_limit iterations, and all loops of
 // a unit together at most 100 times that, so that nested loops cannot multiply past it; gate
-// terminals of the wrong width.
-TEST(Hdlx2ElaborateGenerate, LoopLimitsAndPortConditions)
+// terminals of the wrong width; constructs synthesis refuses (an error) or drops (a warning).
+TEST(Hdlx2ElaborateGenerate, LimitsWidthsAndRefusals)
 {
     struct Case {
         const char *name;
         const char *body;
         const char *limit;
         const char *message;  // null: elaborates without error
+        bool fails = true;    // the message is an error
     };
     const Case cases[] = {
         {"ten_at_ten", "for (i = 0; i < 10; i = i + 1) begin : g end", "10", nullptr},
@@ -277,9 +278,14 @@ TEST(Hdlx2ElaborateGenerate, LoopLimitsAndPortConditions)
          "for (i = 0; i < 100; i = i + 1) begin : g for (j = 0; j < 100; j = j + 1) begin : h "
          "for (k = 0; k < 100; k = k + 1) begin : m end end end",
          "100", "loop count limit of 10000 exceeded; condition is never false (VERI-1066)"},
-        {"gate_array_width", "and g[3:0] (y, a, a[1:0]);", "10", "width 2 of actual differs from width 4 of formal (VERI-1902)"},
+        {"gate_array_width", "wire [3:0] w; and g[3:0] (w, a, a[1:0]); assign y = w;", "10", "width 2 of actual differs from width 4 of formal (VERI-1902)"},
         {"gate_output_width", "wire [1:0] w; and g (w, a[0], a[1]); assign y = w;", "10",
          "primitive output connection must be a scalar var or net (VERI-1678)"},
+        // Constructs refused or dropped.
+        {"specify_block", "specify (a => y) = 1; endspecify assign y = a;", "10",
+         "Found a non-synthesizable construct \"specify\". If this construct is not required for design elaboration it "
+         "must be wrapped in `no_translate synthesis pragmas (VERI-9009)"},
+        {"final_block", "final $display(\"x\"); assign y = a;", "10", "final block is ignored for synthesis (VERI-1143)", false},
         // Conditions on ports are refused by the analysis already.
         {"port_condition", "if (a[0]) assign y = a; else assign y = ~a;", "10", "'a' is not a constant (VERI-1188)"},
         {"port_case", "case (a) 0: assign y = a; default: assign y = ~a; endcase", "10", "'a' is not a constant (VERI-1188)"},
@@ -293,12 +299,54 @@ TEST(Hdlx2ElaborateGenerate, LoopLimitsAndPortConditions)
         const ToolRun run = RunTool({"--elaborate", "--top", "top", "--set", std::string("veri_loop_limit=") + c.limit, "-o",
                                      dir.File(std::string(c.name) + ".v"), source});
         const std::string text = run.out + run.err;
-        if (!c.message) {
-            EXPECT_EQ(run.status, 0) << c.name << "\n" << text;
-            EXPECT_EQ(text.find("ERROR"), std::string::npos) << c.name << "\n" << text;
-        } else {
-            EXPECT_NE(run.status, 0) << c.name << "\n" << text;
+        const bool fails = c.message && c.fails;
+        EXPECT_EQ(run.status != 0, fails) << c.name << "\n" << text;
+        EXPECT_EQ(text.find("ERROR") != std::string::npos, fails) << c.name << "\n" << text;
+        if (c.message) {
             EXPECT_NE(text.find(c.message), std::string::npos) << c.name << "\n" << text;
+        }
+    }
+}
+
+
+// Tri-state gates (bufif0/1, notif0/1, single and in an array) give the same Icarus values,
+// z included, from the source and the netlist for every input; a netlist whose first buffer
+// takes the inverted control does not.
+TEST(Hdlx2ElaborateGenerate, TristateGatesTraceAlike)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("tri.v");
+    WriteFile(source, "module top(input [3:0] a, input [3:0] e, output [3:0] y, output [1:0] w);\n"
+                      "  bufif1 (y[0], a[0], e[0]);\n"
+                      "  bufif0 (y[1], a[1], e[1]);\n"
+                      "  notif1 (y[2], a[2], e[2]);\n"
+                      "  notif0 (y[3], a[3], e[3]);\n"
+                      "  bufif0 t[1:0] (w, a[3:2], e[0]);\n"
+                      "endmodule\n");
+    const ToolRun run = RunElaborate(source, "top", dir.File("net.v"));
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const std::string bench = "module tb;\n  reg [3:0] a, e;\n  wire [3:0] y, yg;\n  wire [1:0] w, wg;\n  integer k;\n"
+                              "  top gold(.a(a), .e(e), .y(y), .w(w));\n  top_gate gate(.a(a), .e(e), .y(yg), .w(wg));\n"
+                              "  initial begin\n    for (k = 0; k < 256; k = k + 1) begin\n      {a, e} = k; #1;\n"
+                              "      if (y !== yg || w !== wg) $display(\"FAIL %h %b %b %b %b\", k, y, yg, w, wg);\n"
+                              "    end\n    $display(\"DONE\");\n  end\nendmodule\n";
+    const std::string netlist = ReadFile(dir.File("net.v"));
+    for (int mutant = 0; mutant < 2; mutant++) {
+        std::string gate = netlist;
+        if (mutant) {
+            // Bit 0 enabled by the inverted control.
+            const size_t at = gate.find("bufif1 (y[0], a[0], e[0])");
+            ASSERT_NE(at, std::string::npos) << gate;
+            gate.replace(at, std::string("bufif1 (y[0], a[0], e[0])").size(), "bufif0 (y[0], a[0], e[0])");
+        }
+        WriteFile(dir.File("gate.v"), RenamedGateModules({"top"}, {gate}));
+        WriteFile(dir.File("tb.v"), bench);
+        std::string log;
+        const bool same = IcarusSimulates(dir, {source, dir.File("gate.v"), dir.File("tb.v")}, &log);
+        EXPECT_EQ(same, mutant == 0) << log;
+        if (!mutant) {
+            EXPECT_NE(log.find("DONE"), std::string::npos) << log;
         }
     }
 }

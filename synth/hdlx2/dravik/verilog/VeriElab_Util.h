@@ -74,6 +74,9 @@ void ElaborateUnitItem(const VeriModuleItem *item);
 unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);
 // A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
 void ElaborateGateInstantiation(const VeriModuleItem *item);
+// A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;
+// 0 for any other item.
+unsigned ReportRefusedConstruct(const VeriModuleItem *item);
 // The path of the generated scopes being elaborated, each name followed by '.', empty at the
 // unit level; prefixed to the names of the nets and instances made there.
 const char *ScopePrefix();

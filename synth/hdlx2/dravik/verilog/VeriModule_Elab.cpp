@@ -299,6 +299,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         elab_generate::Elaborate(item);
         return;
     }
+    if (elab_util::ReportRefusedConstruct(item)) return;
     if (item->GetClassId() == ID_VeriGateInstantiation) {
         elab_util::ElaborateGateInstantiation(item);
         return;
