@@ -281,6 +281,13 @@ TEST(Hdlx2ElaborateGenerate, LimitsWidthsAndRefusals)
         {"gate_array_width", "wire [3:0] w; and g[3:0] (w, a, a[1:0]); assign y = w;", "10", "width 2 of actual differs from width 4 of formal (VERI-1902)"},
         {"gate_output_width", "wire [1:0] w; and g (w, a[0], a[1]); assign y = w;", "10",
          "primitive output connection must be a scalar var or net (VERI-1678)"},
+        // Array elements share the unit's budget with the loop iterations: 10 + 10 * 100 > 1000.
+        {"array_past_budget", "wire [1000:0] w; and g[1000:0] (w, a[0], a[1]); assign y = w[3:0];", "10",
+         "illegal range [1000:0] in array instance 'g' (VERI-2494)"},
+        {"arrays_in_loop_past_budget",
+         "for (i = 0; i < 10; i = i + 1) begin : l wire [99:0] w; and g[99:0] (w, a[0], a[1]); end assign y = a;", "10",
+         "illegal range [99:0] in array instance 'g' (VERI-2494)"},
+        {"array_without_limit", "wire [3:0] w; and g[3:0] (w, a, a); assign y = w;", "0", nullptr},
         // Constructs refused or dropped.
         {"specify_block", "specify (a => y) = 1; endspecify assign y = a;", "10",
          "Found a non-synthesizable construct \"specify\". If this construct is not required for design elaboration it "

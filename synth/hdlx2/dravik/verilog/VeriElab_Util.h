@@ -72,6 +72,10 @@ void ElaborateUnitItem(const VeriModuleItem *item);
 // New nets of a net or variable declared in a generated scope (named with the scope path);
 // 0 after the refusal.
 unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);
+// The element indices of an instance or gate array, left bound first, and their number (1,
+// both bounds 0, for a single instance); 0 after the error for a range that is not one
+// constant dimension or whose elements do not fit the unit's budget (CountAgainstBudget).
+unsigned InstanceArrayRange(const VeriIdDef *inst, int *left, int *right, unsigned long long *count);
 // A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
 void ElaborateGateInstantiation(const VeriModuleItem *item);
 // A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;
@@ -89,6 +93,9 @@ namespace elab_generate {
 
 unsigned IsGenerateItem(const VeriModuleItem *item);
 void Elaborate(const VeriModuleItem *item);
+// Counts n generate iterations or array elements against the unit's budget of 100 times
+// veri_loop_limit (5,000 when it is 0); 0, counting nothing, when they do not fit.
+unsigned CountAgainstBudget(unsigned long long n);
 // The scope path and the iteration budget of one unit's elaboration: started with the unit
 // (the enclosing unit's state returned) and handed back after its items.
 void *StartUnit();

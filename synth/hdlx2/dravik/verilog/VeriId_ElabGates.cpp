@@ -109,18 +109,9 @@ void ElaborateGate(const VeriGateInstantiation *item, const VeriIdDef *inst)
     if (!netlist || !terminals || !terminals->Size()) return;
     const unsigned gate = item->GetGateType();
     int left = 0, right = 0;
+    unsigned long long count = 1;
     const VeriRange *range = inst->GetDimensions();
-    if (range && (range->GetNext() || !range->EvaluateWidth(&left, &right, nullptr))) {
-        inst->Error("%s is not yet supported for synthesis", "this instance array range");
-        return;
-    }
-    const unsigned long long count = (unsigned long long)(left > right ? (long long)left - right : (long long)right - left) + 1;
-    if (range && count > 100ull * (unsigned long long)RuntimeVariables::GetInt("veri_loop_limit")) {
-        char text[48];
-        snprintf(text, sizeof text, "%d:%d", left, right);
-        inst->Error("illegal range [%s] in array instance '%s'", text, inst->Name() ? inst->Name() : "");
-        return;
-    }
+    if (!elab_util::InstanceArrayRange(inst, &left, &right, &count)) return;
     const unsigned length = (unsigned)count;
     const Family family = FamilyOf(gate);
     const unsigned inputs_count = terminals->Size() - 1;
@@ -188,6 +179,27 @@ void ElaborateGate(const VeriGateInstantiation *item, const VeriIdDef *inst)
 }
 
 } // namespace
+
+unsigned elab_util::InstanceArrayRange(const VeriIdDef *inst, int *left, int *right, unsigned long long *count)
+{
+    *left = *right = 0;
+    *count = 1;
+    const VeriRange *range = inst->GetDimensions();
+    if (!range) return 1;
+    if (range->GetNext() || !range->EvaluateWidth(left, right, nullptr)) {
+        inst->Error("%s is not yet supported for synthesis", "this instance array range");
+        return 0;
+    }
+    *count = (unsigned long long)(*left > *right ? (long long)*left - *right : (long long)*right - *left) + 1;
+    // The elements count against the unit's budget of generate iterations and array elements.
+    if (!elab_generate::CountAgainstBudget(*count)) {
+        char text[48];
+        snprintf(text, sizeof text, "%d:%d", *left, *right);
+        inst->Error("illegal range [%s] in array instance '%s'", text, inst->Name() ? inst->Name() : "");
+        return 0;
+    }
+    return 1;
+}
 
 void elab_util::ElaborateGateInstantiation(const VeriModuleItem *item)
 {

@@ -261,7 +261,6 @@ void ElaborateFor(const VeriGenerateFor *loop)
         return;
     }
     const int limit = RuntimeVariables::GetInt("veri_loop_limit");
-    const unsigned long long budget = IterationBudget();
     const char *label = LabelOf(loop->GetId());
     unsigned long long count = 0;
     VeriBaseValue *registered = nullptr;
@@ -286,8 +285,8 @@ void ElaborateFor(const VeriGenerateFor *loop)
             condition->Error("loop count limit of %d exceeded; condition is never false", limit);
             break;
         }
-        if (++s_iterations > budget) {
-            condition->Error("loop count limit of %d exceeded; condition is never false", ClampToInt(budget));
+        if (!elab_generate::CountAgainstBudget(1)) {
+            condition->Error("loop count limit of %d exceeded; condition is never false", ClampToInt(IterationBudget()));
             break;
         }
         const int64_t at = IndexOf(frame, genvar);
@@ -319,6 +318,14 @@ void ElaborateFor(const VeriGenerateFor *loop)
 } // namespace
 
 const char *elab_util::ScopePrefix() { return s_prefix ? s_prefix : ""; }
+
+unsigned elab_generate::CountAgainstBudget(unsigned long long n)
+{
+    const unsigned long long budget = IterationBudget();
+    if (s_iterations > budget || n > budget - s_iterations) return 0;
+    s_iterations += n;
+    return 1;
+}
 
 unsigned elab_generate::IsGenerateItem(const VeriModuleItem *item)
 {
