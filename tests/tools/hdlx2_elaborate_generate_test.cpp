@@ -106,6 +106,20 @@ const Design kDesigns[] = {
      "  endcase\n"
      "endmodule\n",
      false, "a << 1", "a << 2"},
+    {"genvar_in_loop_widths_and_localparams",
+     "module top(input [7:0] a, output [7:0] y, output [3:0] z);\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    localparam P = i * 2;\n"
+     "    assign y[P +: 2] = {a[P], a[P + 1]};\n"
+     "  end\n"
+     "  genvar k;\n"
+     "  for (k = 0; k < 4; k = k + 1) begin : h\n"
+     "    wire [k:0] w;\n"
+     "    assign w = a[k:0];\n"
+     "    assign z[k] = ^w;\n"
+     "  end\n"
+     "endmodule\n",
+     false, "wire [k:0] w", "wire [0:0] w"},
     {"always_blocks_per_iteration",
      "module top(input [3:0] a, input [3:0] b, output reg [3:0] y);\n"
      "  genvar i;\n"
