@@ -11,6 +11,8 @@ class VeriValue;
 class VeriNonConstVal;
 class Net;
 class VeriTreeNode;
+class VeriModuleItem;
+class Netlist;
 
 namespace elab_util {
 
@@ -64,6 +66,41 @@ void PutBackWiredDrivers(void *saved);
 void *TakeIdValues();
 void PutBackIdValues(void *saved);
 
+// One item of a unit's body (instances, assignments, processes, generate constructs), in
+// item order; generate constructs elaborate the items they select through it.
+void ElaborateUnitItem(const VeriModuleItem *item);
+// New nets of a net or variable declared in a generated scope (named with the scope path);
+// 0 after the refusal.
+unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);
+// The element indices of an instance or gate array, left bound first, and their number (1,
+// both bounds 0, for a single instance); 0 after the error for a range that is not one
+// constant dimension or whose elements do not fit the unit's budget (CountAgainstBudget).
+unsigned InstanceArrayRange(const VeriIdDef *inst, int *left, int *right, unsigned long long *count);
+// A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
+void ElaborateGateInstantiation(const VeriModuleItem *item);
+// A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;
+// 0 for any other item.
+unsigned ReportRefusedConstruct(const VeriModuleItem *item);
+// The path of the generated scopes being elaborated, each name followed by '.', empty at the
+// unit level; prefixed to the names of the nets and instances made there.
+const char *ScopePrefix();
+
 } // namespace elab_util
+
+// Generate constructs in RTL elaboration (VeriModuleItem_ElabGenerate.cpp): loops unrolled and
+// branches chosen while the unit's netlist is built.
+namespace elab_generate {
+
+unsigned IsGenerateItem(const VeriModuleItem *item);
+void Elaborate(const VeriModuleItem *item);
+// Counts n generate iterations or array elements against the unit's budget of 100 times
+// veri_loop_limit (5,000 when it is 0); 0, counting nothing, when they do not fit.
+unsigned CountAgainstBudget(unsigned long long n);
+// The scope path and the iteration budget of one unit's elaboration: started with the unit
+// (the enclosing unit's state returned) and handed back after its items.
+void *StartUnit();
+void EndUnit(void *outer);
+
+} // namespace elab_generate
 
 #endif

@@ -299,25 +299,17 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         if (!inst || MessagePrinter::ErrorCount()) continue;
         // The element indices of an instance array, left bound first.
         int left = 0, right = 0;
+        unsigned long long count = 1;
         const VeriRange *range = inst->GetDimensions();
-        if (range && (range->GetNext() || !range->EvaluateWidth(&left, &right, nullptr))) {
-            inst->Error("%s is not yet supported for synthesis", "this instance array range");
-            continue;
-        }
-        const unsigned long long count = (unsigned long long)(left > right ? (long long)left - right : (long long)right - left) + 1;
-        if (range && count > 100ull * (unsigned long long)RuntimeVariables::GetInt("veri_loop_limit")) {
-            char text[48];
-            snprintf(text, sizeof text, "%d:%d", left, right);
-            inst->Error("illegal range [%s] in array instance '%s'", text, inst->Name() ? inst->Name() : "");
-            continue;
-        }
+        if (!elab_util::InstanceArrayRange(inst, &left, &right, &count)) continue;
         if (!inst->Name() || !*inst->Name()) Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
         const unsigned errors = MessagePrinter::ErrorCount();
         Map *values = ParameterValues(this, _param_values, unit, inst);
         Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
         DeleteParameterValues(values);
         if (!child) continue;
-        char *base = inst->Name() && *inst->Name() ? Strings::dup(inst->Name()) : UnnamedInstanceName(parent, unit->Name());
+        char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
+                                                   : UnnamedInstanceName(parent, unit->Name());
         const char *style = ArrayNamingStyle();
         Array elements((unsigned)count);
         for (unsigned long long e = 0; e < count; e++) {

@@ -66,7 +66,8 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
                               unsigned direction)
 {
     Array *nets = new Array(shape.width);
-    const char *name = id->Name();
+    char *full_name = Strings::concat(elab_util::ScopePrefix(), id->Name());
+    const char *name = full_name;
     if (!shape.has_range) {
         Net *net = netlist->AddNet(new Net(name, id->GetLinefile()));
         if (port) net->ConnectPort(netlist->AddPort(new Port(name, direction, id->GetLinefile())));
@@ -110,6 +111,7 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
                                             : static_cast<DesignObj *>(netlist->GetPort(name));
         if (object) object->AddAtt(new Att(" signed_port", "1"));
     }
+    Strings::free(full_name);
     return value;
 }
 
@@ -289,6 +291,60 @@ unsigned IsActive(const VeriModule *unit, const char *key)
 
 } // namespace
 
+// One item of a unit's body, in item order.
+void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
+{
+    if (!item) return;
+    if (elab_generate::IsGenerateItem(item)) {
+        elab_generate::Elaborate(item);
+        return;
+    }
+    if (elab_util::ReportRefusedConstruct(item)) return;
+    if (item->GetClassId() == ID_VeriGateInstantiation) {
+        elab_util::ElaborateGateInstantiation(item);
+        return;
+    }
+    if (item->GetClassId() == ID_VeriModuleInstantiation) {
+        static_cast<const VeriModuleInstantiation *>(item)->ElaborateGenerate(nullptr, nullptr);
+        return;
+    }
+    if (item->GetClassId() == ID_VeriContinuousAssign) {
+        const Array *assigns = item->GetNetAssigns();
+        for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
+            const VeriNetRegAssign *assign = static_cast<const VeriNetRegAssign *>(assigns->At(k));
+            if (assign) ElaborateAssign(assign, assign->GetLValue(), assign->GetRValue());
+        }
+        return;
+    }
+    if (item->IsDataDecl()) {
+        if (item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl()) return;
+        const Array *decl_ids = item->GetIds();
+        for (unsigned k = 0; decl_ids && k < decl_ids->Size(); k++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(decl_ids->At(k));
+            const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
+            if (!initial) continue;
+            if (!id->IsNet()) {
+                initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
+                continue;
+            }
+            VeriIdRef ref(id);
+            ref.SetLinefile(initial->GetLinefile());
+            ElaborateAssign(initial, &ref, initial);
+        }
+        return;
+    }
+    // Functions and tasks are elaborated where they are called.
+    if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl) return;
+    if (item->GetClassId() == ID_VeriAlwaysConstruct) {
+        elab_process::ElaborateConstruct(item);
+        return;
+    }
+    if (item->IsImportDecl() || item->GetClassId() == ID_VeriTimeUnit) return;
+    item->Error("%s is not yet supported for synthesis", ItemKind(item));
+}
+
+unsigned elab_util::ElaborateDeclaration(Netlist *netlist, VeriIdDef *id) { return ElaborateDecl(netlist, id, 0); }
+
 Netlist *VeriModule::LastTopNetlist() { return s_last_top; }
 
 Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only)
@@ -372,6 +428,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     VeriScope *outer_scope = _present_scope;
     _present_scope = _scope;
     elab_process::StartUnit();
+    void *outer_generate = elab_generate::StartUnit();
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -388,47 +445,9 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         if (id->IsFunction() || id->IsTask() || id->IsGenVar()) continue;
         ElaborateDecl(netlist, id, 0);
     }
-    for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++) {
-        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(_items->At(i));
-        if (!item) continue;
-        if (item->GetClassId() == ID_VeriModuleInstantiation) {
-            static_cast<const VeriModuleInstantiation *>(item)->ElaborateGenerate(nullptr, nullptr);
-            continue;
-        }
-        if (item->GetClassId() == ID_VeriContinuousAssign) {
-            const Array *assigns = item->GetNetAssigns();
-            for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
-                const VeriNetRegAssign *assign = static_cast<const VeriNetRegAssign *>(assigns->At(k));
-                if (assign) ElaborateAssign(assign, assign->GetLValue(), assign->GetRValue());
-            }
-            continue;
-        }
-        if (item->IsDataDecl()) {
-            if (item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl()) continue;
-            const Array *decl_ids = item->GetIds();
-            for (unsigned k = 0; decl_ids && k < decl_ids->Size(); k++) {
-                VeriIdDef *id = static_cast<VeriIdDef *>(decl_ids->At(k));
-                const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
-                if (!initial) continue;
-                if (!id->IsNet()) {
-                    initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
-                    continue;
-                }
-                VeriIdRef ref(id);
-                ref.SetLinefile(initial->GetLinefile());
-                ElaborateAssign(initial, &ref, initial);
-            }
-            continue;
-        }
-        // Functions and tasks are elaborated where they are called.
-        if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl) continue;
-        if (item->GetClassId() == ID_VeriAlwaysConstruct) {
-            elab_process::ElaborateConstruct(item);
-            continue;
-        }
-        if (item->IsImportDecl() || item->GetClassId() == ID_VeriTimeUnit) continue;
-        item->Error("%s is not yet supported for synthesis", ItemKind(item));
-    }
+    for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
+        elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
+    elab_generate::EndUnit(outer_generate);
     elab_util::ResolveWiredDrivers(MessagePrinter::ErrorCount() == errors);
     netlist->ResolveWiredNets();
     // The netlist passes run on a unit without errors; they report through the error count.

@@ -1,0 +1,375 @@
+// Generate constructs in RTL elaboration through `hdlx2 --elaborate`: loops (nested,
+// labelled or not, counting down), if- and case-generates with instances, assignments and
+// always blocks inside, whose written netlists Yosys proves equal to their sources while a
+// changed source is refuted, and gate primitives (1 to 4 inputs, several outputs, arrays,
+// wired outputs); the generated scopes in the --hier paths, the iteration limits of one loop
+// and of a whole unit, and gate terminal widths.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Design {
+    const char *name;
+    const char *source;       // the top is "top"
+    bool has_state;           // registers: proven by induction
+    const char *mutate_from;  // a change of the reference the netlist must not match
+    const char *mutate_to;
+    // The same behaviour written for the judge where it cannot read the source (gate
+    // arrays); null: the source itself.
+    const char *reference = nullptr;
+};
+
+std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
+
+const Design kDesigns[] = {
+    {"labelled_loop_reverses",
+     "module top(input [7:0] a, output [7:0] y);\n"
+     "  genvar i;\n"
+     "  for (i = 0; i < 8; i = i + 1) begin : g\n"
+     "    wire t;\n"
+     "    assign t = a[7 - i];\n"
+     "    assign y[i] = t;\n"
+     "  end\n"
+     "endmodule\n",
+     false, "a[7 - i]", "a[i]"},
+    {"nested_loops_xor_matrix",
+     "module top(input [3:0] a, input [3:0] b, output [15:0] y);\n"
+     "  genvar i, j;\n"
+     "  generate\n"
+     "    for (i = 0; i < 4; i = i + 1) begin\n"
+     "      for (j = 0; j < 4; j = j + 1) begin : col\n"
+     "        wire w = a[i] ^ b[j];\n"
+     "        assign y[i * 4 + j] = w;\n"
+     "      end\n"
+     "    end\n"
+     "  endgenerate\n"
+     "endmodule\n",
+     false, "a[i] ^ b[j]", "a[j] ^ b[i]"},
+    {"down_counting_instances",
+     "module leaf #(parameter K = 0) (input [3:0] a, output [3:0] y);\n"
+     "  assign y = a + K;\n"
+     "endmodule\n"
+     "module top(input [3:0] a, output [15:0] y);\n"
+     "  genvar i;\n"
+     "  for (i = 3; i >= 0; i = i - 1) begin : blk\n"
+     "    if (i % 2 == 0) begin : even\n"
+     "      leaf #(.K(i)) u(.a(a), .y(y[i * 4 +: 4]));\n"
+     "    end else begin : odd\n"
+     "      assign y[i * 4 +: 4] = ~a;\n"
+     "    end\n"
+     "  end\n"
+     "endmodule\n",
+     false, "i % 2 == 0", "i % 2 == 1"},
+    {"else_if_chain_on_parameter",
+     "module top #(parameter W = 3) (input [3:0] a, input [3:0] b, output [3:0] y);\n"
+     "  if (W == 1) begin : one\n"
+     "    assign y = a;\n"
+     "  end else if (W == 3) begin : three\n"
+     "    assign y = a & b;\n"
+     "  end else begin : other\n"
+     "    assign y = a | b;\n"
+     "  end\n"
+     "endmodule\n",
+     false, "a & b", "a ^ b"},
+    {"unknown_condition_takes_else",
+     "module top(input [3:0] a, output [3:0] y);\n"
+     "  if (1'bx) assign y = a;\n"
+     "  else assign y = ~a;\n"
+     "endmodule\n",
+     false, "~a;", "a;"},
+    {"casez_generate",
+     "module top #(parameter [1:0] M = 2'd3) (input [3:0] a, input [3:0] b, output [3:0] y);\n"
+     "  case (M)\n"
+     "    2'b0?: begin : low assign y = a + b; end\n"
+     "    2'b10: begin : mid assign y = a - b; end\n"
+     "    default: begin : high assign y = a * b; end\n"
+     "  endcase\n"
+     "endmodule\n",
+     false, "a * b", "a + b"},
+    {"case_generate_items_and_default",
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"
+     "  localparam P = 2;\n"
+     "  case (P)\n"
+     "    0, 1: assign y = 0;\n"
+     "    2: assign y = a << 1;\n"
+     "    default: assign y = a;\n"
+     "  endcase\n"
+     "  case (P + 5)\n"
+     "    1: assign z = a;\n"
+     "    default: assign z = a >> 1;\n"
+     "  endcase\n"
+     "endmodule\n",
+     false, "a << 1", "a << 2"},
+    {"genvar_in_loop_widths_and_localparams",
+     "module top(input [7:0] a, output [7:0] y, output [3:0] z);\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    localparam P = i * 2;\n"
+     "    assign y[P +: 2] = {a[P], a[P + 1]};\n"
+     "  end\n"
+     "  genvar k;\n"
+     "  for (k = 0; k < 4; k = k + 1) begin : h\n"
+     "    wire [k:0] w;\n"
+     "    assign w = a[k:0];\n"
+     "    assign z[k] = ^w;\n"
+     "  end\n"
+     "endmodule\n",
+     false, "wire [k:0] w", "wire [0:0] w"},
+    {"always_blocks_per_iteration",
+     "module top(input [3:0] a, input [3:0] b, output reg [3:0] y);\n"
+     "  genvar i;\n"
+     "  for (i = 0; i < 4; i++) begin : bit_\n"
+     "    always @* if (a[i]) y[i] = b[3 - i]; else y[i] = b[i];\n"
+     "  end\n"
+     "endmodule\n",
+     false, "b[3 - i]", "~b[3 - i]"},
+    {"registers_in_generate",
+     "module top(input clk, input rst, input [3:0] a, output reg [3:0] y);\n"
+     "  genvar i;\n"
+     "  for (i = 0; i < 4; i = i + 1) begin : r\n"
+     "    always @(posedge clk or posedge rst)\n"
+     "      if (rst) y[i] <= i % 2; else y[i] <= a[i] ^ y[(i + 1) % 4];\n"
+     "  end\n"
+     "endmodule\n",
+     true, "<= i % 2", "<= 0"},
+    // Gate primitives.
+    {"gates_one_to_four_inputs",
+     "module top(input [3:0] a, input [3:0] b, output [5:0] y);\n"
+     "  and g1 (y[0], a[0]);\n"
+     "  nand g2 (y[1], a[0], a[1], a[2], a[3]);\n"
+     "  xnor g3 (y[2], a[1], b[1], b[2]);\n"
+     "  or (y[3], a[2], b[2]);\n"
+     "  nor (y[4], b[3]);\n"
+     "  xor (y[5], a[3], b[0], a[1], b[2]);\n"
+     "endmodule\n",
+     false, "nand g2", "and g2"},
+    {"buf_not_several_outputs",
+     "module top(input [1:0] a, output [4:0] y);\n"
+     "  buf b1 (y[0], y[1], y[2], a[0]);\n"
+     "  not n1 (y[3], y[4], a[1]);\n"
+     "endmodule\n",
+     false, "not n1", "buf n1"},
+    {"gate_arrays",
+     "module top(input [3:0] a, input [3:0] b, input c, output [3:0] x, output [3:0] n);\n"
+     "  xor ga[3:0] (x, a, b);\n"
+     "  nor gn[0:3] (n, a, c);\n"
+     "endmodule\n",
+     false, "(a | {4{c}})", "(b | {4{c}})",
+     "module top(input [3:0] a, input [3:0] b, input c, output [3:0] x, output [3:0] n);\n"
+     "  assign x = a ^ b;\n"
+     "  assign n = ~(a | {4{c}});\n"
+     "endmodule\n"},
+    {"wired_gate_outputs",
+     "module top(input [3:0] a, output y, output z);\n"
+     "  wand w;\n"
+     "  wor v;\n"
+     "  and (w, a[0], a[1]);\n"
+     "  or (w, a[2], a[3]);\n"
+     "  xor (v, a[0], a[3]);\n"
+     "  nand (v, a[1], a[2]);\n"
+     "  assign y = w;\n"
+     "  assign z = v;\n"
+     "endmodule\n",
+     false, "wand w", "wor w"},
+    {"gates_in_generate",
+     "module top(input [3:0] a, input [3:0] b, output [3:0] y);\n"
+     "  genvar i;\n"
+     "  for (i = 0; i < 4; i = i + 1) begin : g\n"
+     "    wire t;\n"
+     "    nand u (t, a[i], b[3 - i]);\n"
+     "    not v (y[i], t);\n"
+     "  end\n"
+     "endmodule\n",
+     false, "b[3 - i]", "b[i]"},
+};
+
+TEST(Hdlx2ElaborateGenerate, DesignsProvenAndChangedSourcesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    const size_t count = sizeof kDesigns / sizeof kDesigns[0];
+    std::vector<EquivCase> proofs(count);
+    for (size_t i = 0; i < count; i++) {
+        const Design &d = kDesigns[i];
+        ASSERT_NE(ReferenceOf(d).find(d.mutate_from), std::string::npos) << d.name;
+        proofs[i].name = d.name;
+        proofs[i].gold = dir.File(std::string(d.name) + "_gold.sv");
+        proofs[i].gate = dir.File(std::string(d.name) + "_net.v");
+        proofs[i].top = "top";
+        proofs[i].sv = true;
+        if (d.has_state) {
+            proofs[i].steps = 20;
+            proofs[i].induction = true;
+            proofs[i].strict_x = true;
+        }
+        ASSERT_TRUE(WriteFile(dir.File(std::string(d.name) + ".sv"), d.source));
+        ASSERT_TRUE(WriteFile(proofs[i].gold, ReferenceOf(d)));
+    }
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) { 
+        runs[i] = RunElaborate(dir.File(std::string(kDesigns[i].name) + ".sv"), "top", proofs[i].gate);
+    });
+    for (size_t i = 0; i < count; i++) {
+        ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << kDesigns[i].name << runs[i].out;
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    std::vector<int> refuted(count, 0);
+    RunOnThreads(count, 4, [&](size_t i) {
+        ToolDir own;
+        EquivCase proof = proofs[i];
+        std::string changed = ReferenceOf(kDesigns[i]);
+        changed.replace(changed.find(kDesigns[i].mutate_from), std::string(kDesigns[i].mutate_from).size(),
+                        kDesigns[i].mutate_to);
+        proof.gold = own.File("changed.sv");
+        WriteFile(proof.gold, changed);
+        std::string changed_log;
+        refuted[i] = !ProveEquivalent(own, {proof}, &changed_log);
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed source of " << kDesigns[i].name << " proven equal";
+}
+
+// The instance paths of --hier name the generated scopes as the simulator's %m does from
+// the leaves: loop iterations with and without a label, a negative index, named branches.
+TEST(Hdlx2ElaborateGenerate, HierPathsNameGeneratedScopes)
+{
+    ToolDir dir;
+    const std::string source = dir.File("paths.sv");
+    WriteFile(source,
+              "module leaf(input a, output y);\n"
+              "  assign y = a;\n"
+              "`ifdef SIM\n"
+              "  initial $display(\"PATH %m\");\n"
+              "`endif\n"
+              "endmodule\n"
+              "module top(input [3:0] a, output [3:0] y, output [1:0] z, output w);\n"
+              "  genvar i;\n"
+              "  for (i = 0; i < 4; i = i + 1) begin : blk\n"
+              "    leaf u(.a(a[i]), .y(y[i]));\n"
+              "  end\n"
+              "  for (i = -1; i <= 0; i = i + 1) begin : g\n"
+              "    if (i < 0) begin : neg leaf u(.a(a[0]), .y(z[0])); end\n"
+              "    else begin : pos leaf u(.a(a[1]), .y(z[1])); end\n"
+              "  end\n"
+              "  case (2) 2: begin : two leaf u(.a(a[2]), .y(w)); end endcase\n"
+              "endmodule\n");
+    const ToolRun run = RunTool({"--elaborate", "--top", "top", "--hier", "-o", dir.File("net.v"), source});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    std::vector<std::string> expected = {"top.blk[0].u", "top.blk[1].u", "top.blk[2].u", "top.blk[3].u",
+                                         "top.g[-1].neg.u", "top.g[0].pos.u", "top.two.u"};
+    for (const std::string &path : expected)
+        EXPECT_NE(run.out.find("inst " + path + " cell='leaf'"), std::string::npos) << path << "\n" << run.out;
+    if (!HasProgram("iverilog")) return;
+    const ToolRun sim = RunShell("cd '" + dir.Path() + "' && iverilog -g2012 -DSIM -o sim paths.sv && vvp -n sim");
+    ASSERT_EQ(sim.status, 0) << sim.err << sim.out;
+    for (const std::string &path : expected) EXPECT_NE(sim.out.find("PATH " + path + "\n"), std::string::npos) << sim.out;
+}
+
+// The iteration limits: one loop runs at most veri_loop_limit iterations, and all loops of
+// a unit together at most 100 times that, so that nested loops cannot multiply past it; gate
+// terminals of the wrong width; constructs synthesis refuses (an error) or drops (a warning).
+TEST(Hdlx2ElaborateGenerate, LimitsWidthsAndRefusals)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *limit;
+        const char *message;  // null: elaborates without error
+        bool fails = true;    // the message is an error
+    };
+    const Case cases[] = {
+        {"ten_at_ten", "for (i = 0; i < 10; i = i + 1) begin : g end", "10", nullptr},
+        {"eleven_at_ten", "for (i = 0; i < 11; i = i + 1) begin : g end", "10",
+         "loop count limit of 10 exceeded; condition is never false (VERI-1066)"},
+        {"no_limit", "for (i = 0; i < 20000; i = i + 1) begin : g end", "0", nullptr},
+        {"nested_budget",
+         "for (i = 0; i < 100; i = i + 1) begin : g for (j = 0; j < 100; j = j + 1) begin : h "
+         "for (k = 0; k < 100; k = k + 1) begin : m end end end",
+         "100", "loop count limit of 10000 exceeded; condition is never false (VERI-1066)"},
+        {"gate_array_width", "wire [3:0] w; and g[3:0] (w, a, a[1:0]); assign y = w;", "10", "width 2 of actual differs from width 4 of formal (VERI-1902)"},
+        {"gate_output_width", "wire [1:0] w; and g (w, a[0], a[1]); assign y = w;", "10",
+         "primitive output connection must be a scalar var or net (VERI-1678)"},
+        // Array elements share the unit's budget with the loop iterations: 10 + 10 * 100 > 1000.
+        {"array_past_budget", "wire [1000:0] w; and g[1000:0] (w, a[0], a[1]); assign y = w[3:0];", "10",
+         "illegal range [1000:0] in array instance 'g' (VERI-2494)"},
+        {"arrays_in_loop_past_budget",
+         "for (i = 0; i < 10; i = i + 1) begin : l wire [99:0] w; and g[99:0] (w, a[0], a[1]); end assign y = a;", "10",
+         "illegal range [99:0] in array instance 'g' (VERI-2494)"},
+        {"array_without_limit", "wire [3:0] w; and g[3:0] (w, a, a); assign y = w;", "0", nullptr},
+        // Constructs refused or dropped.
+        {"specify_block", "specify (a => y) = 1; endspecify assign y = a;", "10",
+         "Found a non-synthesizable construct \"specify\". If this construct is not required for design elaboration it "
+         "must be wrapped in `no_translate synthesis pragmas (VERI-9009)"},
+        {"final_block", "final $display(\"x\"); assign y = a;", "10", "final block is ignored for synthesis (VERI-1143)", false},
+        // Conditions on ports are refused by the analysis already.
+        {"port_condition", "if (a[0]) assign y = a; else assign y = ~a;", "10", "'a' is not a constant (VERI-1188)"},
+        {"port_case", "case (a) 0: assign y = a; default: assign y = ~a; endcase", "10", "'a' is not a constant (VERI-1188)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        const bool drives = std::string(c.body).find("assign") != std::string::npos;
+        WriteFile(source, std::string("module top(input [3:0] a, output [3:0] y);\n  genvar i, j, k;\n  ") + c.body +
+                              (drives ? "\n" : "\n  assign y = a;\n") + "endmodule\n");
+        const ToolRun run = RunTool({"--elaborate", "--top", "top", "--set", std::string("veri_loop_limit=") + c.limit, "-o",
+                                     dir.File(std::string(c.name) + ".v"), source});
+        const std::string text = run.out + run.err;
+        const bool fails = c.message && c.fails;
+        EXPECT_EQ(run.status != 0, fails) << c.name << "\n" << text;
+        EXPECT_EQ(text.find("ERROR") != std::string::npos, fails) << c.name << "\n" << text;
+        if (c.message) {
+            EXPECT_NE(text.find(c.message), std::string::npos) << c.name << "\n" << text;
+        }
+    }
+}
+
+
+// Tri-state gates (bufif0/1, notif0/1, single and in an array) give the same Icarus values,
+// z included, from the source and the netlist for every input; a netlist whose first buffer
+// takes the inverted control does not.
+TEST(Hdlx2ElaborateGenerate, TristateGatesTraceAlike)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("tri.v");
+    WriteFile(source, "module top(input [3:0] a, input [3:0] e, output [3:0] y, output [1:0] w);\n"
+                      "  bufif1 (y[0], a[0], e[0]);\n"
+                      "  bufif0 (y[1], a[1], e[1]);\n"
+                      "  notif1 (y[2], a[2], e[2]);\n"
+                      "  notif0 (y[3], a[3], e[3]);\n"
+                      "  bufif0 t[1:0] (w, a[3:2], e[0]);\n"
+                      "endmodule\n");
+    const ToolRun run = RunElaborate(source, "top", dir.File("net.v"));
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const std::string bench = "module tb;\n  reg [3:0] a, e;\n  wire [3:0] y, yg;\n  wire [1:0] w, wg;\n  integer k;\n"
+                              "  top gold(.a(a), .e(e), .y(y), .w(w));\n  top_gate gate(.a(a), .e(e), .y(yg), .w(wg));\n"
+                              "  initial begin\n    for (k = 0; k < 256; k = k + 1) begin\n      {a, e} = k; #1;\n"
+                              "      if (y !== yg || w !== wg) $display(\"FAIL %h %b %b %b %b\", k, y, yg, w, wg);\n"
+                              "    end\n    $display(\"DONE\");\n  end\nendmodule\n";
+    const std::string netlist = ReadFile(dir.File("net.v"));
+    for (int mutant = 0; mutant < 2; mutant++) {
+        std::string gate = netlist;
+        if (mutant) {
+            // Bit 0 enabled by the inverted control.
+            const size_t at = gate.find("bufif1 (y[0], a[0], e[0])");
+            ASSERT_NE(at, std::string::npos) << gate;
+            gate.replace(at, std::string("bufif1 (y[0], a[0], e[0])").size(), "bufif0 (y[0], a[0], e[0])");
+        }
+        WriteFile(dir.File("gate.v"), RenamedGateModules({"top"}, {gate}));
+        WriteFile(dir.File("tb.v"), bench);
+        std::string log;
+        const bool same = IcarusSimulates(dir, {source, dir.File("gate.v"), dir.File("tb.v")}, &log);
+        EXPECT_EQ(same, mutant == 0) << log;
+        if (!mutant) {
+            EXPECT_NE(log.find("DONE"), std::string::npos) << log;
+        }
+    }
+}
+
+} // namespace
