@@ -117,6 +117,8 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port)
 {
     elab_util::IdShape shape;
+    if (!as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape))
+        return elab_util::ElaborateMemoryDecl(netlist, id, shape);
     if (!elab_util::ShapeOf(id, &shape)) {
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
