@@ -1,8 +1,9 @@
-// RTL elaboration of memories through `hdlx2 --elaborate -o`: memories written and read in
-// processes and continuous assignments, at variable and constant word indices, elaborate
-// into their words' nets; Yosys proves each netlist equal to its source and refuses a mutant
-// of each; memories beyond the array size limit and selects the words do not have give
-// their messages.
+// RTL elaboration of memories and initial values through `hdlx2 --elaborate -o`: memories
+// written and read in processes and continuous assignments, at variable and constant word
+// indices, elaborate into their words' nets; Yosys proves each netlist equal to its source
+// and refuses a mutant of each; memories beyond the array size limit and selects the words
+// do not have give their messages. Variables never assigned take their declaration initial
+// values, proven against the constants they give.
 #include <string>
 #include <vector>
 
@@ -134,6 +135,85 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
         const ToolRun run = RunElaborate(file, c.name, dir.File(std::string(c.name) + "_net.v"), extra);
         EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.out << run.err;
         EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.name << "\n" << run.out << run.err;
+    }
+}
+
+// A variable read and never assigned is the constant of its initial value (fitted to the
+// variable: truncated, extended by the sign): each netlist is proven equal to a reference
+// with the constant written out, and a mutant is refused.
+TEST(Hdlx2ElaborateRam, NeverAssignedVariablesTakeTheirInitialValues)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    struct Case {
+        const char *name;
+        const char *ports;
+        const char *body;
+        const char *reference;
+    };
+    const Case cases[] = {
+        {"plain", "input [3:0] a, output [3:0] y", "reg [3:0] q = 4'd5;\n  assign y = q ^ a;", "assign y = a ^ 4'd5;"},
+        {"truncated", "input [3:0] a, output [3:0] y", "reg [3:0] q = 8'hA9;\n  assign y = q + a;", "assign y = a + 4'd9;"},
+        {"sign_extended", "input [3:0] a, output [7:0] y", "reg signed [3:0] q = -4'sd3;\n  wire signed [7:0] w = q;\n"
+         "  assign y = w ^ a;", "assign y = 8'hfd ^ a;"},
+        {"read_in_process", "input clk, input [3:0] a, output reg [3:0] y",
+         "logic [3:0] k = 4'b1010;\n  always @(posedge clk) y <= a & k;", "always @(posedge clk) y <= a & 4'b1010;"},
+    };
+    ToolDir dir;
+    std::string source, reference;
+    for (const Case &c : cases) {
+        source += std::string("module ") + c.name + "(" + c.ports + ");\n  " + c.body + "\nendmodule\n";
+        reference += std::string("module ") + c.name + "(" + c.ports + ");\n  " + c.reference + "\nendmodule\n";
+    }
+    const std::string file = dir.File("initial.sv"), gold = dir.File("reference.sv");
+    WriteFile(file, source);
+    WriteFile(gold, reference);
+    std::vector<EquivCase> proofs, mutants;
+    for (const Case &c : cases) {
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = RunElaborate(file, c.name, net);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EquivCase proof;
+        proof.name = c.name;
+        proof.gold = gold;
+        proof.gate = net;
+        proof.top = c.name;
+        proof.sv = true;
+        proof.strict_x = true;
+        if (std::string(c.ports).find("clk") != std::string::npos) proof.steps = 8;
+        proofs.push_back(proof);
+        proof.gate = dir.File(std::string(c.name) + "_mutant.v");
+        WriteFile(proof.gate, ParityMutant(c.name, c.ports, ReadFile(net)));
+        mutants.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    for (const EquivCase &m : mutants) EXPECT_FALSE(ProveEquivalent(dir, {m}, &log)) << "mutant of " << m.name;
+}
+
+// Initial values not built: a variable assigned by a statement keeps the refusal (its
+// netlist would lose the value), and an unread, unassigned one is no error.
+TEST(Hdlx2ElaborateRam, InitialValuesOfAssignedVariablesRefused)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        int status;
+    };
+    const Case cases[] = {
+        {"assigned_in_process", "reg [3:0] q = 4'd5;\n  always @(posedge clk) q <= a;\n  assign y = q;", 1},
+        {"assigned_continuously", "reg [3:0] q = 4'd5;\n  always @* q = ~a;\n  assign y = q;", 1},
+        {"unused", "reg [3:0] q = 4'd5;\n  assign y = a;", 0},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, std::string("module ") + c.name + "(input clk, input [3:0] a, output [3:0] y);\n  " + c.body +
+                            "\nendmodule\n");
+        const ToolRun run = RunElaborate(file, c.name, dir.File(std::string(c.name) + "_net.v"));
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("a variable's initial value is not yet supported") != std::string::npos,
+                  c.status == 1)
+            << c.name << "\n" << run.out << run.err;
     }
 }
 

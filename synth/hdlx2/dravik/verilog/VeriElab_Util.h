@@ -50,6 +50,10 @@ unsigned MemoryShapeOf(const VeriIdDef *id, IdShape *shape);
 // "name[i]" for one-bit words), most significant first (the word of the left bound first),
 // as the value of the identifier; 0 after the error of a memory beyond the array size limit.
 unsigned ElaborateMemoryDecl(class Netlist *netlist, VeriIdDef *id, const IdShape &shape);
+// What the declaration initial value of a variable gives: 2 its value, for a variable read
+// and never assigned (with the warning that it is used); 1 nothing, for one neither read
+// nor assigned; 0 not built (a variable assigned elsewhere, a memory).
+unsigned InitialValueUse(const VeriIdDef *id);
 // The offset from the least significant bit of index in the range, or -1 outside it.
 long long OffsetOf(const IdShape &shape, long long index);
 

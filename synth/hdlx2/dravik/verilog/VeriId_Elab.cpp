@@ -106,3 +106,17 @@ unsigned elab_util::ElaborateMemoryDecl(Netlist *netlist, VeriIdDef *id, const I
     id->AssignValue(new VeriNonConstVal(nets));
     return 1;
 }
+
+unsigned elab_util::InitialValueUse(const VeriIdDef *id)
+{
+    IdShape shape;
+    if (!ShapeOf(id, &shape)) return 0;
+    // The declaration's own assignment sets the first assigned flag; the others mark
+    // assignments by statements.
+    if (!id->IsVariableBit28() && (id->IsAssignedSecondBit() || id->IsAssignedBit18() || id->IsAssignedBit19()))
+        return 0;
+    const unsigned read = id->IsUsed() || id->IsUsedSecondBit();
+    if (!id->IsVariableBit28() && (!read || id->IsPort())) return read ? 0 : 1;
+    if (!id->IsVariableBit28()) id->Warning("using initial value of '%s' since it is never assigned", id->Name());
+    return 2;
+}

@@ -413,8 +413,9 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
                 const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
                 if (!initial) continue;
                 if (!id->IsNet()) {
-                    initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
-                    continue;
+                    const unsigned use = elab_util::InitialValueUse(id);
+                    if (!use) initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
+                    if (use != 2) continue;
                 }
                 VeriIdRef ref(id);
                 ref.SetLinefile(initial->GetLinefile());
