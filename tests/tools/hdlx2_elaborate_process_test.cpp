@@ -108,26 +108,7 @@ std::string DesignText(const Design &d, bool reference = false)
     return std::string("module ") + d.name + "(" + d.ports + ");\n  " + body + "\nendmodule\n";
 }
 
-// The netlist with its top under a wrapper whose output y is the netlist's y with bit 0
-// flipped where the parity of a is 1.
-std::string Mutant(const Design &d, const std::string &netlist)
-{
-    std::string text = netlist;
-    const std::string head = std::string("module ") + d.name + " (";
-    const size_t at = text.find(head);
-    if (at == std::string::npos) return {};
-    text.replace(at, head.size(), std::string("module ") + d.name + "_inner (");
-    std::string ports = d.ports, connections;
-    for (const std::string &reg : {std::string("output reg "), std::string("output logic ")}) {
-        const size_t r = ports.find(reg);
-        if (r != std::string::npos) ports.replace(r, reg.size(), "output ");
-    }
-    for (const std::string &port : AnsiPortNames(d.ports))
-        connections += (connections.empty() ? "." : ", .") + port + "(" + (port == "y" ? "inner_y" : port) + ")";
-    text += std::string("module ") + d.name + "(" + ports + ");\n  wire [$bits(y)-1:0] inner_y;\n  " + d.name +
-            "_inner inner(" + connections + ");\n  assign y = inner_y ^ ^a;\nendmodule\n";
-    return text;
-}
+std::string Mutant(const Design &d, const std::string &netlist) { return ParityMutant(d.name, d.ports, netlist); }
 
 ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
                   const std::vector<std::string> &extra = {})

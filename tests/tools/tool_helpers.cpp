@@ -167,6 +167,25 @@ std::vector<std::string> AnsiPortNames(const std::string &ports)
     return names;
 }
 
+std::string ParityMutant(const std::string &top, const std::string &port_list, const std::string &netlist)
+{
+    std::string text = netlist;
+    const std::string head = std::string("module ") + top + " (";
+    const size_t at = text.find(head);
+    if (at == std::string::npos) return {};
+    text.replace(at, head.size(), std::string("module ") + top + "_inner (");
+    std::string ports = port_list, connections;
+    for (const std::string &reg : {std::string("output reg "), std::string("output logic ")}) {
+        const size_t r = ports.find(reg);
+        if (r != std::string::npos) ports.replace(r, reg.size(), "output ");
+    }
+    for (const std::string &port : AnsiPortNames(port_list))
+        connections += (connections.empty() ? "." : ", .") + port + "(" + (port == "y" ? "inner_y" : port) + ")";
+    text += std::string("module ") + top + "(" + ports + ");\n  wire [$bits(y)-1:0] inner_y;\n  " + top +
+            "_inner inner(" + connections + ");\n  assign y = inner_y ^ ^a;\nendmodule\n";
+    return text;
+}
+
 std::string RenamedGateModules(const std::vector<std::string> &tops, const std::vector<std::string> &netlists)
 {
     std::string text;

@@ -26,6 +26,9 @@ ToolRun RunElaborate(const std::string &source, const std::string &top, const st
                      const std::vector<std::string> &extra = {});
 // The names of the ports of an ANSI port list ("input [3:0] a, output y": a, y).
 std::vector<std::string> AnsiPortNames(const std::string &ports);
+// A written netlist with its top (of the ANSI port list) under a wrapper whose output y is
+// the netlist's y with bit 0 flipped where the parity of input a is 1: a mutant to refuse.
+std::string ParityMutant(const std::string &top, const std::string &port_list, const std::string &netlist);
 // Written netlists in one text: the top module of netlist i (named tops[i]) renamed
 // tops[i] + "_gate", every other module kept once.
 std::string RenamedGateModules(const std::vector<std::string> &tops, const std::vector<std::string> &netlists);

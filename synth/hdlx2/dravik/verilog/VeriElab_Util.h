@@ -39,8 +39,23 @@ struct IdShape {
     unsigned width = 0;
     unsigned has_range = 0;  // declared with one packed dimension (a bus)
     unsigned is_signed = 0;
+    // A memory (one unpacked dimension over packed words): left and right bound the word
+    // indices, word is the bits of one word, width the bits of all words.
+    unsigned is_memory = 0;
+    unsigned word = 1;
 };
 unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
+// As ShapeOf, and a memory of one unpacked dimension over packed words too (is_memory set;
+// no width limit checked: width may exceed 32 bits, then 0 is returned for it).
+unsigned MemoryShapeOf(const VeriIdDef *id, IdShape *shape);
+// The nets of a memory of that shape, every word and bit a net of its own ("name[i][b]",
+// "name[i]" for one-bit words), most significant first (the word of the left bound first),
+// as the value of the identifier; 0 after the error of a memory beyond the array size limit.
+unsigned ElaborateMemoryDecl(class Netlist *netlist, VeriIdDef *id, const IdShape &shape);
+// What the declaration initial value of a variable gives: 2 its value, for a variable read
+// and never assigned (with the warning that it is used); 1 nothing, for one neither read
+// nor assigned; 0 not built (a variable assigned elsewhere, a memory).
+unsigned InitialValueUse(const VeriIdDef *id);
 // The offset from the least significant bit of index in the range, or -1 outside it.
 long long OffsetOf(const IdShape &shape, long long index);
 

@@ -89,6 +89,36 @@ unsigned ShapeOf(const VeriIdDef *id, IdShape *shape)
     return ok;
 }
 
+unsigned MemoryShapeOf(const VeriIdDef *id, IdShape *shape)
+{
+    if (ShapeOf(id, shape)) return 1;
+    *shape = IdShape();
+    if (!id) return 0;
+    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    if (!constraint) return 0;
+    IdShape element_shape;
+    const VeriConstraint *element =
+        constraint->IsArrayConstraint() && !constraint->IsPacked() ? constraint->GetElementConstraint() : nullptr;
+    unsigned ok = 0;
+    if (element && !element->IsRealType() && !element->IsString() &&
+        (!element->IsArrayConstraint() || element->IsPacked()) && element->NumOfBits()) {
+        const unsigned long long words = constraint->Left() >= constraint->Right()
+                                             ? (unsigned long long)((long long)constraint->Left() - constraint->Right()) + 1
+                                             : (unsigned long long)((long long)constraint->Right() - constraint->Left()) + 1;
+        const unsigned long long bits = words * element->NumOfBits();
+        shape->left = constraint->Left();
+        shape->right = constraint->Right();
+        shape->word = element->NumOfBits();
+        shape->width = bits > 0xffffffffull ? 0 : (unsigned)bits;
+        shape->is_signed = element->IsSigned() ? 1 : 0;
+        shape->has_range = 1;
+        shape->is_memory = 1;
+        ok = 1;
+    }
+    delete constraint;
+    return ok;
+}
+
 long long OffsetOf(const IdShape &shape, long long index)
 {
     const long long left = shape.left, right = shape.right;

@@ -39,12 +39,15 @@ namespace {
 using elab_util::ConstantInteger;
 
 // The identifier a select reads or writes, with its shape; null (with the error) when the
-// prefix is not a plain name of a packed net or variable.
+// prefix is not a plain name of a packed net or variable or of a memory, or when a memory
+// is part-selected.
 VeriIdDef *SelectedId(const VeriExpression *name, IdShape *shape)
 {
     const VeriExpression *prefix = name->GetPrefix();
     VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
-    if (!id || !elab_util::ShapeOf(id, shape) || !shape->has_range) {
+    const VeriExpression *index = name->GetDimensions();
+    if (!id || !elab_util::MemoryShapeOf(id, shape) || !shape->has_range || !shape->width ||
+        (shape->is_memory && index && index->IsRange())) {
         name->Error("%s is not yet supported for synthesis", "this select");
         return nullptr;
     }
@@ -66,17 +69,17 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
     if (!index->IsRange()) {
         long long i = 0;
         if (!ConstantInteger(index, &i)) {
-            span->width = 1;
+            span->width = shape.word;
             return 2;
         }
         const long long offset = elab_util::OffsetOf(shape, i);
         if (offset < 0) {
             name->Warning("index %d is out of range [%d:%d] for '%s'", (int)i, shape.left, shape.right, id->Name());
-            span->offset = -1;
+            span->offset = -(long long)shape.word;
         } else {
-            span->offset = offset;
+            span->offset = offset * shape.word;
         }
-        span->width = 1;
+        span->width = shape.word;
         return 1;
     }
     const unsigned token = index->GetRangeToken();
@@ -192,9 +195,10 @@ VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, cons
             long long low = v, high = v;
             if (token == VERI_PARTSELECT_UP) high = v + width - 1;
             else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
-            const long long at = descending ? low + j : high - (long long)j;
+            const long long at = shape.is_memory ? v : descending ? low + j : high - (long long)j;
             const long long offset = elab_util::OffsetOf(shape, at);
-            data.InsertLast(offset < 0 ? VeriNode::X() : value->GetNet((unsigned)offset));
+            const long long bit = offset * shape.word + (shape.is_memory ? j : 0);
+            data.InsertLast(offset < 0 ? VeriNode::X() : value->GetNet((unsigned)bit));
         }
         result->InsertLast(VeriNonConstVal::SelectBit(nets->GetNets(), &data, name));
     }
@@ -217,6 +221,14 @@ unsigned ConstantSpanInFlow(const VeriExpression *name, const VeriIdDef *id, con
     }
     const long long v = value->IsSigned() ? (long long)value->LongInteger() : (long long)(uint64_t)value->LongInteger();
     delete value;
+    if (shape.is_memory) {
+        const long long offset = elab_util::OffsetOf(shape, v);
+        if (offset < 0)
+            name->Warning("index %d is out of range [%d:%d] for '%s'", (int)v, shape.left, shape.right, id->Name());
+        span->offset = offset < 0 ? -(long long)shape.word : offset * shape.word;
+        span->width = shape.word;
+        return 1;
+    }
     long long low = v, high = v;
     if (token == VERI_PARTSELECT_UP) high = v + width - 1;
     else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
@@ -277,11 +289,12 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
         if (token == VERI_PARTSELECT_UP) high = v + width - 1;
         else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
         for (unsigned j = 0; j < width; j++) {
-            const long long at = descending ? low + j : high - (long long)j;
+            const long long at = shape.is_memory ? v : descending ? low + j : high - (long long)j;
             const long long offset = elab_util::OffsetOf(shape, at);
             if (offset < 0) continue;
-            Net *old = local->GetNet((unsigned)offset);
-            local->SetNet((unsigned)offset, name->MuxNets(old, source->GetNet(j), hit));
+            const unsigned bit = (unsigned)(offset * shape.word + (shape.is_memory ? j : 0));
+            Net *old = local->GetNet(bit);
+            local->SetNet(bit, name->MuxNets(old, source->GetNet(j), hit));
         }
     }
     delete source;
@@ -333,6 +346,8 @@ VeriValue *VeriIndexedId::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const V
     if (kind == 2 && flow && ConstantSpanInFlow(this, id, shape, span.width, flow, &span)) kind = 1;
     VeriValue *nets = kind == 2 ? VariableSelect(this, shape, value, span.width, flow) : SpanOf(value, span);
     delete value;
+    // A word of a memory has the word's sign; a select of a vector is unsigned.
+    if (nets && shape.is_memory && shape.is_signed) nets->SetSigned();
     return nets;
 }
 

@@ -2,6 +2,9 @@
 // of a parameter. The values live in one table keyed by identifier for the span of a unit's
 // elaboration.
 #include "Map.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriDataFlow.h"
 #include "VeriExpression.h"
@@ -74,4 +77,46 @@ void elab_util::PutBackIdValues(void *saved)
 {
     VeriIdDef::ClearValues();
     s_values = static_cast<Map *>(saved);
+}
+
+unsigned elab_util::ElaborateMemoryDecl(Netlist *netlist, VeriIdDef *id, const IdShape &shape)
+{
+    unsigned b = 0;
+    const unsigned long long limit = WidthLimit(&b);
+    if (!shape.width || shape.width > limit) {
+        id->Error("memory size is larger than 2**%d bits", (int)b);
+        return 0;
+    }
+    const char *name = id->Name();
+    Array *nets = new Array(shape.width);
+    const int step = shape.left >= shape.right ? -1 : 1;
+    for (int index = shape.left;; index += step) {
+        char *number = Strings::itoa(index);
+        for (unsigned k = shape.word; k-- > 0;) {
+            char *bit_number = Strings::itoa((int)k);
+            char *bit = shape.word > 1 ? Strings::concat(name, "[", number, "][", bit_number, "]")
+                                       : Strings::concat(name, "[", number, "]");
+            Strings::free(bit_number);
+            nets->InsertLast(netlist->AddNet(new Net(bit, id->GetLinefile())));
+            Strings::free(bit);
+        }
+        Strings::free(number);
+        if (index == shape.right) break;
+    }
+    id->AssignValue(new VeriNonConstVal(nets));
+    return 1;
+}
+
+unsigned elab_util::InitialValueUse(const VeriIdDef *id)
+{
+    IdShape shape;
+    if (!ShapeOf(id, &shape)) return 0;
+    // The declaration's own assignment sets the first assigned flag; the others mark
+    // assignments by statements.
+    if (!id->IsVariableBit28() && (id->IsAssignedSecondBit() || id->IsAssignedBit18() || id->IsAssignedBit19()))
+        return 0;
+    const unsigned read = id->IsUsed() || id->IsUsedSecondBit();
+    if (!id->IsVariableBit28() && (!read || id->IsPort())) return read ? 0 : 1;
+    if (!id->IsVariableBit28()) id->Warning("using initial value of '%s' since it is never assigned", id->Name());
+    return 2;
 }

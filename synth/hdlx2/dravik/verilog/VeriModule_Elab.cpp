@@ -119,6 +119,8 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port)
 {
     elab_util::IdShape shape;
+    if (!as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape))
+        return elab_util::ElaborateMemoryDecl(netlist, id, shape);
     if (!elab_util::ShapeOf(id, &shape)) {
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
@@ -324,8 +326,9 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
             if (!initial) continue;
             if (!id->IsNet()) {
-                initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
-                continue;
+                const unsigned use = elab_util::InitialValueUse(id);
+                if (!use) initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
+                if (use != 2) continue;
             }
             VeriIdRef ref(id);
             ref.SetLinefile(initial->GetLinefile());

@@ -1,0 +1,220 @@
+// RTL elaboration of memories and initial values through `hdlx2 --elaborate -o`: memories
+// written and read in processes and continuous assignments, at variable and constant word
+// indices, elaborate into their words' nets; Yosys proves each netlist equal to its source
+// and refuses a mutant of each; memories beyond the array size limit and selects the words
+// do not have give their messages. Variables never assigned take their declaration initial
+// values, proven against the constants they give.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Design {
+    const char *name;
+    const char *ports;  // ANSI port list; every design reads an input a and drives an output y
+    bool has_state;
+    const char *body;
+};
+
+const Design kDesigns[] = {
+    {"write_clocked_read_assign", "input clk, input we, input [2:0] wa, input [2:0] ra, input [3:0] a, output [3:0] y",
+     true, "reg [3:0] mem [0:7];\n  always @(posedge clk) if (we) mem[wa] <= a;\n  assign y = mem[ra];"},
+    {"registered_read", "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output reg [3:0] y", true,
+     "reg [3:0] mem [0:3];\n  always @(posedge clk) begin if (we) mem[wa] <= a; y <= mem[ra]; end"},
+    {"descending_words_constant_index", "input clk, input [1:0] a, output [3:0] y", true,
+     "reg [1:0] m [3:0];\n  always @(posedge clk) begin m[0] <= a; m[1] <= m[0]; end\n  assign y = {m[1], m[0]};"},
+    {"two_writes_one_process",
+     "input clk, input we, input we2, input [1:0] wa, input [1:0] wb, input [1:0] ra, input [3:0] a, output [3:0] y",
+     true,
+     "reg [3:0] mem [0:3];\n  always @(posedge clk) begin if (we) mem[wa] <= a; if (we2) mem[wb] <= ~a; end\n"
+     "  assign y = mem[ra];"},
+    {"one_bit_words", "input clk, input [2:0] wa, input [2:0] ra, input [1:0] a, output y", true,
+     "reg bits [0:7];\n  always @(posedge clk) bits[wa] <= a[0];\n  assign y = bits[ra];"},
+    {"loop_reset_then_write", "input clk, input rst, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y",
+     true,
+     "reg [3:0] mem [0:3];\n  integer i;\n  always @(posedge clk)\n    if (rst) for (i = 0; i < 4; i = i + 1) mem[i] <= i;\n"
+     "    else if (we) mem[wa] <= a;\n  assign y = mem[ra];"},
+    {"signed_words", "input clk, input [1:0] wa, input [1:0] ra, input signed [3:0] a, output signed [7:0] y", true,
+     "reg signed [3:0] mem [0:3];\n  always @(posedge clk) mem[wa] <= a;\n  assign y = mem[ra];"},
+    {"table_in_combinational_process", "input [1:0] s, input [3:0] a, output reg [3:0] y", false,
+     "reg [3:0] t [0:3];\n  always @* begin t[0] = a; t[1] = ~a; t[2] = a + 1; t[3] = 4'd9; y = t[s]; end"},
+    {"words_by_continuous_assign", "input [1:0] s, input [3:0] a, output [3:0] y", false,
+     "wire [3:0] t [1:2];\n  assign t[1] = a ^ 4'd5;\n  assign t[2] = a;\n  assign y = s[0] ? t[1] : t[2];"},
+};
+
+std::string DesignText(const Design &d)
+{
+    return std::string("module ") + d.name + "(" + d.ports + ");\n  " + d.body + "\nendmodule\n";
+}
+
+EquivCase ProofOf(const Design &d, const std::string &gold, const std::string &gate)
+{
+    EquivCase proof;
+    proof.name = d.name;
+    proof.gold = gold;
+    proof.gate = gate;
+    proof.top = d.name;
+    proof.sv = true;
+    // The words of a memory are registers the induction cannot match to the source's memory:
+    // bounded, from registers at zero on both sides (the memories are small: the bounded
+    // proof grows fast with their words).
+    if (d.has_state) proof.steps = 12;
+    return proof;
+}
+
+TEST(Hdlx2ElaborateRam, MemoriesProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::string source;
+    for (const Design &d : kDesigns) source += DesignText(d);
+    const std::string gold = dir.File("memories.sv");
+    WriteFile(gold, source);
+    const size_t count = sizeof kDesigns / sizeof kDesigns[0];
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        runs[i] = RunElaborate(gold, kDesigns[i].name, dir.File(std::string(kDesigns[i].name) + "_net.v"));
+    });
+    std::vector<EquivCase> proofs, mutants;
+    for (size_t i = 0; i < count; i++) {
+        ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << kDesigns[i].name << runs[i].out;
+        proofs.push_back(ProofOf(kDesigns[i], gold, dir.File(std::string(kDesigns[i].name) + "_net.v")));
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    std::vector<int> refused(count, 0);
+    RunOnThreads(count, 4, [&](size_t i) {
+        ToolDir own;
+        EquivCase proof = proofs[i];
+        proof.gate = own.File("mutant.v");
+        WriteFile(proof.gate, ParityMutant(kDesigns[i].name, kDesigns[i].ports, ReadFile(proofs[i].gate)));
+        std::string mutant_log;
+        refused[i] = !ProveEquivalent(own, {proof}, &mutant_log);
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kDesigns[i].name << " proven equal";
+}
+
+// Memories the netlist cannot hold and selects a memory does not have: the message, and
+// the exit status of an error.
+TEST(Hdlx2ElaborateRam, MemoryMessages)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *message;
+        int status;
+    };
+    const Case cases[] = {
+        {"beyond_array_limit", "reg m [0:16777215];\n  always @(posedge clk) m[a] <= 1'b1;\n  assign y = m[a];",
+         "memory size is larger than 2**23 bits", 1},
+        {"limit_lowered", "reg [7:0] m [0:15];\n  always @(posedge clk) m[a[3:0]] <= a[7:0];\n  assign y = m[0];",
+         "memory size is larger than 2**6 bits", 1},
+        {"part_select_of_memory",
+         "reg [7:0] m [0:3];\n  always @(posedge clk) m[0] <= a[7:0];\n  assign y = m[1:0] == m[3:2];",
+         "this select is not yet supported for synthesis", 1},
+        {"memory_port", "memory_port_inner u(.a(a[1:0]));\n  assign y = a[0];\nendmodule\nmodule memory_port_inner(input [1:0] a, output [3:0] m [0:1]);\n"
+         "  assign m[0] = a;\n  assign m[1] = ~a;",
+         "a declaration of this type is not yet supported for synthesis", 1},
+        {"constant_index_outside", "reg [7:0] m [0:3];\n  always @(posedge clk) m[5] <= a[7:0];\n  assign y = m[0];",
+         "index 5 is out of range [0:3] for 'm'", 1},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, std::string("module ") + c.name + "(input clk, input [23:0] a, output y);\n  " + c.body +
+                            "\nendmodule\n");
+        const std::vector<std::string> extra =
+            std::string(c.name) == "limit_lowered" ? std::vector<std::string>{"--set", "veri_max_array_size=6"}
+                                                   : std::vector<std::string>{};
+        const ToolRun run = RunElaborate(file, c.name, dir.File(std::string(c.name) + "_net.v"), extra);
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.name << "\n" << run.out << run.err;
+    }
+}
+
+// A variable read and never assigned is the constant of its initial value (fitted to the
+// variable: truncated, extended by the sign): each netlist is proven equal to a reference
+// with the constant written out, and a mutant is refused.
+TEST(Hdlx2ElaborateRam, NeverAssignedVariablesTakeTheirInitialValues)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    struct Case {
+        const char *name;
+        const char *ports;
+        const char *body;
+        const char *reference;
+    };
+    const Case cases[] = {
+        {"plain", "input [3:0] a, output [3:0] y", "reg [3:0] q = 4'd5;\n  assign y = q ^ a;", "assign y = a ^ 4'd5;"},
+        {"truncated", "input [3:0] a, output [3:0] y", "reg [3:0] q = 8'hA9;\n  assign y = q + a;", "assign y = a + 4'd9;"},
+        {"sign_extended", "input [3:0] a, output [7:0] y", "reg signed [3:0] q = -4'sd3;\n  wire signed [7:0] w = q;\n"
+         "  assign y = w ^ a;", "assign y = 8'hfd ^ a;"},
+        {"read_in_process", "input clk, input [3:0] a, output reg [3:0] y",
+         "logic [3:0] k = 4'b1010;\n  always @(posedge clk) y <= a & k;", "always @(posedge clk) y <= a & 4'b1010;"},
+    };
+    ToolDir dir;
+    std::string source, reference;
+    for (const Case &c : cases) {
+        source += std::string("module ") + c.name + "(" + c.ports + ");\n  " + c.body + "\nendmodule\n";
+        reference += std::string("module ") + c.name + "(" + c.ports + ");\n  " + c.reference + "\nendmodule\n";
+    }
+    const std::string file = dir.File("initial.sv"), gold = dir.File("reference.sv");
+    WriteFile(file, source);
+    WriteFile(gold, reference);
+    std::vector<EquivCase> proofs, mutants;
+    for (const Case &c : cases) {
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = RunElaborate(file, c.name, net);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EquivCase proof;
+        proof.name = c.name;
+        proof.gold = gold;
+        proof.gate = net;
+        proof.top = c.name;
+        proof.sv = true;
+        proof.strict_x = true;
+        if (std::string(c.ports).find("clk") != std::string::npos) proof.steps = 8;
+        proofs.push_back(proof);
+        proof.gate = dir.File(std::string(c.name) + "_mutant.v");
+        WriteFile(proof.gate, ParityMutant(c.name, c.ports, ReadFile(net)));
+        mutants.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    for (const EquivCase &m : mutants) EXPECT_FALSE(ProveEquivalent(dir, {m}, &log)) << "mutant of " << m.name;
+}
+
+// Initial values not built: a variable assigned by a statement keeps the refusal (its
+// netlist would lose the value), and an unread, unassigned one is no error.
+TEST(Hdlx2ElaborateRam, InitialValuesOfAssignedVariablesRefused)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        int status;
+    };
+    const Case cases[] = {
+        {"assigned_in_process", "reg [3:0] q = 4'd5;\n  always @(posedge clk) q <= a;\n  assign y = q;", 1},
+        {"assigned_continuously", "reg [3:0] q = 4'd5;\n  always @* q = ~a;\n  assign y = q;", 1},
+        {"unused", "reg [3:0] q = 4'd5;\n  assign y = a;", 0},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, std::string("module ") + c.name + "(input clk, input [3:0] a, output [3:0] y);\n  " + c.body +
+                            "\nendmodule\n");
+        const ToolRun run = RunElaborate(file, c.name, dir.File(std::string(c.name) + "_net.v"));
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("a variable's initial value is not yet supported") != std::string::npos,
+                  c.status == 1)
+            << c.name << "\n" << run.out << run.err;
+    }
+}
+
+} // namespace
