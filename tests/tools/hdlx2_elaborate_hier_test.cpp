@@ -385,4 +385,83 @@ TEST(Hdlx2ElaborateHier, ParameterValueRefusals)
     }
 }
 
+// Header ports .n(e) of a unit connect the nets of e: a select, a concatenation of outputs,
+// one bit, an open port. Icarus gives the same traces for source and netlist; a port
+// expression of constant nets is refused.
+TEST(Hdlx2ElaborateHier, HeaderPortExpressions)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("hp.v"), net = dir.File("hp_net.v"), bench = dir.File("tb.v");
+    WriteFile(source,
+              "module sub(.a(x[4:1]), .b({y, z}), .c(w));\n"
+              "  input [5:0] x; output [1:0] y; output z; input w;\n"
+              "  assign {y, z} = x[4:2] ^ {3{w}} ^ x[1];\n"
+              "endmodule\n"
+              "module top(input [3:0] x, input w, output [2:0] q, output [2:0] r);\n"
+              "  sub u(.a(x), .b(q), .c(w));\n"
+              "  sub v(.a(~x), .b(r), .c(x[0]));\n"
+              "endmodule\n");
+    WriteFile(bench, "module tb;\n  reg [3:0] x; reg w; wire [2:0] q, r;\n  integer k, seed = 64;\n"
+                     "  top t(x, w, q, r);\n"
+                     "  initial begin\n    for (k = 0; k < 1000; k = k + 1) begin\n"
+                     "      {x, w} = $random(seed);\n      #1 $display(\"%b %b %b %b\", x, w, q, r);\n"
+                     "    end\n  end\nendmodule\n");
+    const ToolRun run = Elaborate(source, "top", net);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string gold, gate;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gold.vvp tb.v hp.v && vvp -n gold.vvp", &gold), 0) << gold;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gate.vvp tb.v hp_net.v && vvp -n gate.vvp", &gate), 0) << gate;
+    EXPECT_EQ(Count(gold, "\n"), 1000u);
+    EXPECT_EQ(gold, gate);
+
+    const std::string constant = dir.File("const.v");
+    WriteFile(constant, "module sub(.p({x, s}), .a(x));\n  input x, s;\n  supply1 s;\nendmodule\n"
+                        "module top(input a);\n  sub u(.a(a));\nendmodule\n");
+    const ToolRun refused = Elaborate(constant, "top", dir.File("const_net.v"));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(Count(refused.err, "non-ANSI port expression '{x,s}' is not valid here (VERI-2534)"), 1u) << refused.err;
+    EXPECT_TRUE(ReadFile(dir.File("const_net.v")).empty());
+}
+
+// A unit whose contents have errors stays a black box shared by its instances (compiled
+// once), and the instantiating unit goes on with its other items: every faulty unit is
+// reported, the run fails and writes nothing.
+TEST(Hdlx2ElaborateHier, UnitsWithErrorsBecomeBlackBoxes)
+{
+    ToolDir dir;
+    struct Case {
+        const char *name;
+        const char *top_items;
+        std::vector<std::string> once;    // messages reported exactly once
+        std::vector<std::string> absent;  // messages not reported
+    };
+    const Case cases[] = {
+        {"two_faulty_units", "  m u1(a, y1);\n  m u2(a, y2);\n  n u3(a, y3);\n  ok u4(a, y4);\n",
+         {"compiling module 'm'", "compiling module 'n'", "compiling module 'ok'",
+          "module 'ok' does not have a parameter named C", "localparam 'K' cannot be overwritten"},
+         {}},
+        // An error of the top's own ends its items.
+        {"faulty_top", "  ok #(.Q(1)) u1(a, y1);\n  m u2(a, y2);\n",
+         {"module 'ok' does not have a parameter named Q"},
+         {"compiling module 'm'", "does not have a parameter named C"}},
+    };
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".v");
+        WriteFile(source, std::string("module ok #(parameter L = 0) (input a, output y);\n  localparam K = 1;\n"
+                                      "  assign y = a ^ L;\nendmodule\n"
+                                      "module m(input a, output y);\n  ok #(.C(1)) u(a, y);\nendmodule\n"
+                                      "module n(input a, output y);\n  ok #(.K(1)) u(a, y);\nendmodule\n"
+                                      "module top(input a, output y1, output y2, output y3, output y4);\n") +
+                              c.top_items + "endmodule\n");
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = Elaborate(source, "top", net);
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << run.err;
+        const std::string messages = run.out + run.err;
+        for (const std::string &m : c.once) EXPECT_EQ(Count(messages, m), 1u) << c.name << ": " << m << "\n" << messages;
+        for (const std::string &m : c.absent) EXPECT_EQ(Count(messages, m), 0u) << c.name << ": " << m << "\n" << messages;
+        EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+    }
+}
+
 }  // namespace
