@@ -1,7 +1,8 @@
 // RTL elaboration of designs of several units through `hdlx2 --elaborate`: multi-module
 // designs whose written netlists Yosys proves equal to their sources (a changed source
 // refuted), the cells made per unit and parameter values and shared by their instances, the
-// instance tree of --hier, and the limits of recursive and deep hierarchies.
+// instance tree of --hier, the limits of recursive and deep hierarchies, header port
+// expressions, and units with errors kept as black boxes.
 #include <string>
 #include <vector>
 
@@ -141,6 +142,16 @@ const Design kDesigns[] = {
      "endmodule\n",
      {}, "", "", ".i(b[0])", ".i(b[1])",
      "module ext(input i, output o);\n  assign o = ~i;\nendmodule\n"},
+    {"unknown_unit_by_position", "top",
+     "module top(input a, input [3:0] b, output y, output [3:0] z, output [3:0] w);\n"
+     "  ext u1(a, y);\n"
+     "  ext u2(b[0], z[0]);\n"
+     "  wide u3(b, w);\n"
+     "  assign z[3:1] = b[3:1];\n"
+     "endmodule\n",
+     {}, "", "", "ext u2(b[0]", "ext u2(b[1]",
+     "module ext(input i, output o);\n  assign o = ~i;\nendmodule\n"
+     "module wide(input [3:0] i, output [3:0] o);\n  assign o = i + 4'd5;\nendmodule\n"},
 };
 
 ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,

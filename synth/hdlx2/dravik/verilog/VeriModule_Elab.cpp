@@ -1,10 +1,10 @@
 // RTL elaboration of a unit into a netlist, for a module of declarations, continuous
-// assignments and module instances: ports from the port identifiers, nets for every net and
-// variable (implicit nets too), the parameter values of the elaboration registered for its
-// span, the continuous and net-declaration assignments driving their targets, instances of
-// the cells of the instantiated units. One cell per unit and parameter values, shared by its
-// instances. Any other item is refused, so that every netlist written is the unit's whole
-// logic.
+// assignments and module instances: ports from the port identifiers and the named header
+// ports .n(e), nets for every net and variable (implicit nets too), the parameter values of
+// the elaboration registered for its span, the continuous and net-declaration assignments
+// driving their targets, instances of the cells of the instantiated units. One cell per unit
+// and parameter values, shared by its instances. Any other item is refused, so that every
+// netlist written is the unit's whole logic; a unit with errors keeps only its ports.
 #include "Array.h"
 #include "Cell.h"
 #include "DesignObj.h"
