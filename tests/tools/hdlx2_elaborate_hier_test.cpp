@@ -178,6 +178,17 @@ size_t Count(const std::string &text, const std::string &part)
     return n;
 }
 
+// Elaborates top of the file source of dir into net and runs the bench tb.v of dir on each
+// under Icarus: their outputs, 1,000 lines each.
+void TraceBoth(const ToolDir &dir, const std::string &source, const std::string &net, std::string *gold, std::string *gate)
+{
+    const ToolRun run = Elaborate(dir.File(source), "top", dir.File(net));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gold.vvp tb.v " + source + " && vvp -n gold.vvp", gold), 0) << *gold;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gate.vvp tb.v " + net + " && vvp -n gate.vvp", gate), 0) << *gate;
+    EXPECT_EQ(Count(*gold, "\n"), 1000u);
+}
+
 TEST(Hdlx2ElaborateHier, DesignsProvenAndChangedSourcesRefuted)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
@@ -232,7 +243,7 @@ TEST(Hdlx2ElaborateHier, InoutPortsTraceAlike)
 {
     if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
     ToolDir dir;
-    const std::string source = dir.File("tri.v"), net = dir.File("tri_net.v"), bench = dir.File("tb.v");
+    const std::string source = dir.File("tri.v"), bench = dir.File("tb.v");
     WriteFile(source,
               "module drv(input en, input [1:0] d, inout [1:0] io, output [1:0] r);\n"
               "  assign io = en ? d : 2'bzz;\n"
@@ -253,12 +264,8 @@ TEST(Hdlx2ElaborateHier, InoutPortsTraceAlike)
                      "      {en1, en2, d1, d2} = $random(seed);\n"
                      "      #1 $display(\"%b %b %b %b %b %b %b\", {en1, en2, d1, d2}, bus, r1, r2, r3, r4, r5);\n"
                      "    end\n  end\nendmodule\n");
-    const ToolRun run = Elaborate(source, "top", net);
-    ASSERT_EQ(run.status, 0) << run.err;
     std::string gold, gate;
-    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gold.vvp tb.v tri.v && vvp -n gold.vvp", &gold), 0) << gold;
-    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gate.vvp tb.v tri_net.v && vvp -n gate.vvp", &gate), 0) << gate;
-    EXPECT_EQ(Count(gold, "\n"), 1000u);
+    ASSERT_NO_FATAL_FAILURE(TraceBoth(dir, "tri.v", "tri_net.v", &gold, &gate));
     EXPECT_NE(gold.find(" zz "), std::string::npos);
     EXPECT_NE(gold.find(" xx "), std::string::npos);
     EXPECT_EQ(gold, gate);
@@ -403,7 +410,7 @@ TEST(Hdlx2ElaborateHier, HeaderPortExpressions)
 {
     if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
     ToolDir dir;
-    const std::string source = dir.File("hp.v"), net = dir.File("hp_net.v"), bench = dir.File("tb.v");
+    const std::string source = dir.File("hp.v"), bench = dir.File("tb.v");
     WriteFile(source,
               "module sub(.a(x[4:1]), .b({y, z}), .c(w));\n"
               "  input [5:0] x; output [1:0] y; output z; input w;\n"
@@ -418,12 +425,8 @@ TEST(Hdlx2ElaborateHier, HeaderPortExpressions)
                      "  initial begin\n    for (k = 0; k < 1000; k = k + 1) begin\n"
                      "      {x, w} = $random(seed);\n      #1 $display(\"%b %b %b %b\", x, w, q, r);\n"
                      "    end\n  end\nendmodule\n");
-    const ToolRun run = Elaborate(source, "top", net);
-    ASSERT_EQ(run.status, 0) << run.err;
     std::string gold, gate;
-    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gold.vvp tb.v hp.v && vvp -n gold.vvp", &gold), 0) << gold;
-    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gate.vvp tb.v hp_net.v && vvp -n gate.vvp", &gate), 0) << gate;
-    EXPECT_EQ(Count(gold, "\n"), 1000u);
+    ASSERT_NO_FATAL_FAILURE(TraceBoth(dir, "hp.v", "hp_net.v", &gold, &gate));
     EXPECT_EQ(gold, gate);
 
     const std::string constant = dir.File("const.v");
