@@ -1,7 +1,8 @@
 // RTL elaboration of designs of several units through `hdlx2 --elaborate`: multi-module
 // designs whose written netlists Yosys proves equal to their sources (a changed source
 // refuted), the cells made per unit and parameter values and shared by their instances, the
-// instance tree of --hier, and the limits of recursive and deep hierarchies.
+// instance tree of --hier, the limits of recursive and deep hierarchies, header port
+// expressions, and units with errors kept as black boxes.
 #include <string>
 #include <vector>
 
@@ -141,6 +142,16 @@ const Design kDesigns[] = {
      "endmodule\n",
      {}, "", "", ".i(b[0])", ".i(b[1])",
      "module ext(input i, output o);\n  assign o = ~i;\nendmodule\n"},
+    {"unknown_unit_by_position", "top",
+     "module top(input a, input [3:0] b, output y, output [3:0] z, output [3:0] w);\n"
+     "  ext u1(a, y);\n"
+     "  ext u2(b[0], z[0]);\n"
+     "  wide u3(b, w);\n"
+     "  assign z[3:1] = b[3:1];\n"
+     "endmodule\n",
+     {}, "", "", "ext u2(b[0]", "ext u2(b[1]",
+     "module ext(input i, output o);\n  assign o = ~i;\nendmodule\n"
+     "module wide(input [3:0] i, output [3:0] o);\n  assign o = i + 4'd5;\nendmodule\n"},
 };
 
 ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
@@ -165,6 +176,17 @@ size_t Count(const std::string &text, const std::string &part)
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
     return n;
+}
+
+// Elaborates top of the file source of dir into net and runs the bench tb.v of dir on each
+// under Icarus: their outputs, 1,000 lines each.
+void TraceBoth(const ToolDir &dir, const std::string &source, const std::string &net, std::string *gold, std::string *gate)
+{
+    const ToolRun run = Elaborate(dir.File(source), "top", dir.File(net));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gold.vvp tb.v " + source + " && vvp -n gold.vvp", gold), 0) << *gold;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gate.vvp tb.v " + net + " && vvp -n gate.vvp", gate), 0) << *gate;
+    EXPECT_EQ(Count(*gold, "\n"), 1000u);
 }
 
 TEST(Hdlx2ElaborateHier, DesignsProvenAndChangedSourcesRefuted)
@@ -221,7 +243,7 @@ TEST(Hdlx2ElaborateHier, InoutPortsTraceAlike)
 {
     if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
     ToolDir dir;
-    const std::string source = dir.File("tri.v"), net = dir.File("tri_net.v"), bench = dir.File("tb.v");
+    const std::string source = dir.File("tri.v"), bench = dir.File("tb.v");
     WriteFile(source,
               "module drv(input en, input [1:0] d, inout [1:0] io, output [1:0] r);\n"
               "  assign io = en ? d : 2'bzz;\n"
@@ -242,12 +264,8 @@ TEST(Hdlx2ElaborateHier, InoutPortsTraceAlike)
                      "      {en1, en2, d1, d2} = $random(seed);\n"
                      "      #1 $display(\"%b %b %b %b %b %b %b\", {en1, en2, d1, d2}, bus, r1, r2, r3, r4, r5);\n"
                      "    end\n  end\nendmodule\n");
-    const ToolRun run = Elaborate(source, "top", net);
-    ASSERT_EQ(run.status, 0) << run.err;
     std::string gold, gate;
-    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gold.vvp tb.v tri.v && vvp -n gold.vvp", &gold), 0) << gold;
-    ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gate.vvp tb.v tri_net.v && vvp -n gate.vvp", &gate), 0) << gate;
-    EXPECT_EQ(Count(gold, "\n"), 1000u);
+    ASSERT_NO_FATAL_FAILURE(TraceBoth(dir, "tri.v", "tri_net.v", &gold, &gate));
     EXPECT_NE(gold.find(" zz "), std::string::npos);
     EXPECT_NE(gold.find(" xx "), std::string::npos);
     EXPECT_EQ(gold, gate);
@@ -382,6 +400,81 @@ TEST(Hdlx2ElaborateHier, ParameterValueRefusals)
         const ToolRun run = Elaborate(source, "top", dir.File("refusal_net.v"));
         EXPECT_EQ(run.status, 1) << c.instance << "\n" << run.err;
         EXPECT_EQ(Count(run.err, c.message), 1u) << c.instance << "\n" << run.err;
+    }
+}
+
+// Header ports .n(e) of a unit connect the nets of e: a select, a concatenation of outputs,
+// one bit, an open port. Icarus gives the same traces for source and netlist; a port
+// expression of constant nets is refused.
+TEST(Hdlx2ElaborateHier, HeaderPortExpressions)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("hp.v"), bench = dir.File("tb.v");
+    WriteFile(source,
+              "module sub(.a(x[4:1]), .b({y, z}), .c(w));\n"
+              "  input [5:0] x; output [1:0] y; output z; input w;\n"
+              "  assign {y, z} = x[4:2] ^ {3{w}} ^ x[1];\n"
+              "endmodule\n"
+              "module top(input [3:0] x, input w, output [2:0] q, output [2:0] r);\n"
+              "  sub u(.a(x), .b(q), .c(w));\n"
+              "  sub v(.a(~x), .b(r), .c(x[0]));\n"
+              "endmodule\n");
+    WriteFile(bench, "module tb;\n  reg [3:0] x; reg w; wire [2:0] q, r;\n  integer k, seed = 64;\n"
+                     "  top t(x, w, q, r);\n"
+                     "  initial begin\n    for (k = 0; k < 1000; k = k + 1) begin\n"
+                     "      {x, w} = $random(seed);\n      #1 $display(\"%b %b %b %b\", x, w, q, r);\n"
+                     "    end\n  end\nendmodule\n");
+    std::string gold, gate;
+    ASSERT_NO_FATAL_FAILURE(TraceBoth(dir, "hp.v", "hp_net.v", &gold, &gate));
+    EXPECT_EQ(gold, gate);
+
+    const std::string constant = dir.File("const.v");
+    WriteFile(constant, "module sub(.p({x, s}), .a(x));\n  input x, s;\n  supply1 s;\nendmodule\n"
+                        "module top(input a);\n  sub u(.a(a));\nendmodule\n");
+    const ToolRun refused = Elaborate(constant, "top", dir.File("const_net.v"));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(Count(refused.err, "non-ANSI port expression '{x,s}' is not valid here (VERI-2534)"), 1u) << refused.err;
+    EXPECT_TRUE(ReadFile(dir.File("const_net.v")).empty());
+}
+
+// A unit whose contents have errors stays a black box shared by its instances (compiled
+// once), and the instantiating unit goes on with its other items: every faulty unit is
+// reported, the run fails and writes nothing.
+TEST(Hdlx2ElaborateHier, UnitsWithErrorsBecomeBlackBoxes)
+{
+    ToolDir dir;
+    struct Case {
+        const char *name;
+        const char *top_items;
+        std::vector<std::string> once;    // messages reported exactly once
+        std::vector<std::string> absent;  // messages not reported
+    };
+    const Case cases[] = {
+        {"two_faulty_units", "  m u1(a, y1);\n  m u2(a, y2);\n  n u3(a, y3);\n  ok u4(a, y4);\n",
+         {"compiling module 'm'", "compiling module 'n'", "compiling module 'ok'",
+          "module 'ok' does not have a parameter named C", "localparam 'K' cannot be overwritten"},
+         {}},
+        // An error of the top's own ends its items.
+        {"faulty_top", "  ok #(.Q(1)) u1(a, y1);\n  m u2(a, y2);\n",
+         {"module 'ok' does not have a parameter named Q"},
+         {"compiling module 'm'", "does not have a parameter named C"}},
+    };
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".v");
+        WriteFile(source, std::string("module ok #(parameter L = 0) (input a, output y);\n  localparam K = 1;\n"
+                                      "  assign y = a ^ L;\nendmodule\n"
+                                      "module m(input a, output y);\n  ok #(.C(1)) u(a, y);\nendmodule\n"
+                                      "module n(input a, output y);\n  ok #(.K(1)) u(a, y);\nendmodule\n"
+                                      "module top(input a, output y1, output y2, output y3, output y4);\n") +
+                              c.top_items + "endmodule\n");
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = Elaborate(source, "top", net);
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << run.err;
+        const std::string messages = run.out + run.err;
+        for (const std::string &m : c.once) EXPECT_EQ(Count(messages, m), 1u) << c.name << ": " << m << "\n" << messages;
+        for (const std::string &m : c.absent) EXPECT_EQ(Count(messages, m), 0u) << c.name << ": " << m << "\n" << messages;
+        EXPECT_TRUE(ReadFile(net).empty()) << c.name;
     }
 }
 

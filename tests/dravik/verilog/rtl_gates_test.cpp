@@ -153,6 +153,23 @@ TEST_F(RtlGatesTest, NetsMatchAndNetClasses)
     Top()->AddEqual(&left, &one, &is_one, 0);
     EXPECT_TRUE(VeriNode::NetsMatch(is_zero, n, 1));
     EXPECT_TRUE(VeriNode::NetsMatch(is_one, n, 0));
+    // A mux of constant data: n ? 1 : 0 is n, n ? 0 : 1 its inverse; other data do not reduce.
+    struct MuxCase {
+        Net *data0, *data1;
+        unsigned matches_n, matches_not_n;
+    };
+    const MuxCase muxes[] = {
+        {Top()->Gnd(), Top()->Pwr(), 1, 0},
+        {Top()->Pwr(), Top()->Gnd(), 0, 1},
+        {Top()->Gnd(), Top()->Gnd(), 0, 0},
+        {Top()->Gnd(), k, 0, 0},
+    };
+    for (const MuxCase &c : muxes) {
+        Net *selected = Top()->Mux(c.data0, c.data1, n, 0);
+        EXPECT_EQ(VeriNode::NetsMatch(selected, n, 0), c.matches_n);
+        EXPECT_EQ(VeriNode::NetsMatch(selected, n, 1), c.matches_not_n);
+        EXPECT_EQ(VeriNode::NetsMatch(n, selected, 1), c.matches_not_n);
+    }
     // An OR matches either input on both sides; an AND only on side a with " GATE_TYPE".
     Net *either = Top()->Or(n, k, 0);
     EXPECT_TRUE(VeriNode::NetsMatch(either, n, 0));

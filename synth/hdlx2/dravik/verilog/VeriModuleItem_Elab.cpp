@@ -338,6 +338,26 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
     }
 }
 
+namespace {
+
+// Whether an instance connects by position: its first connection is not named.
+unsigned ConnectsByPosition(const Array *connects)
+{
+    const VeriExpression *first = connects && connects->Size() ? static_cast<const VeriExpression *>(connects->At(0)) : nullptr;
+    return first && !first->GetNamedFormal() && !first->IsDotStar() ? 1 : 0;
+}
+
+// The port of an unknown unit's view that connection k takes: its name, or by position "p_k".
+char *UnknownPortName(const VeriExpression *c, unsigned k, unsigned by_position)
+{
+    if (!by_position) return c && c->GetNamedFormal() ? Strings::dup(c->GetNamedFormal()) : nullptr;
+    char number[16];
+    snprintf(number, sizeof number, "%u", k);
+    return Strings::concat("p_", number);
+}
+
+} // namespace
+
 Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map * /*values*/, VeriIdDef *inst) const
 {
     const char *unit_name = GetInstantiatedUnitName();
@@ -345,32 +365,51 @@ Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map * /*values*
     Library *library = present && present->Owner() ? present->Owner()->Owner() : nullptr;
     if (!inst || !unit_name || !library) return nullptr;
     const Array *connects = inst->GetPortConnects();
+    const unsigned by_position = ConnectsByPosition(connects);
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
-        if (c && !c->GetNamedFormal()) {
-            c->Error("%s is not yet supported for synthesis", "a positional connection of an unknown unit");
+        if (c && (by_position ? c->GetNamedFormal() || c->IsDotStar() : !c->GetNamedFormal())) {
+            c->Error("%s is not yet supported for synthesis", "this connection of an unknown unit");
             return nullptr;
         }
     }
+    // Named connections give the view "NamedPorts", positional ones "OrderedPorts".
+    const char *view_name = by_position ? "OrderedPorts" : "NamedPorts";
     Cell *cell = library->GetCell(unit_name, 1);
     if (!cell) cell = library->AddCell(new Cell(unit_name, GetLinefile()));
-    Netlist *view = cell->GetNetlist("NamedPorts", 1);
+    Netlist *view = cell->GetNetlist(view_name, 1);
+    if (!view && cell->GetNetlist(by_position ? "NamedPorts" : "OrderedPorts", 1)) {
+        inst->Error("%s is not yet supported for synthesis", "named and positional instances of one unknown unit");
+        return nullptr;
+    }
     if (!view) {
         if (connects && connects->Size()) Warning("instantiating unknown module '%s'", unit_name);
         else Warning("instantiating unknown empty module '%s'", unit_name);
-        view = cell->AddNetlist(new Netlist("NamedPorts", 0));
+        view = cell->AddNetlist(new Netlist(view_name, 0));
         view->AddAtt(new Att(" unknown_design", "1"));
         view->AddAtt(new Att(" cell_name", unit_name));
     }
-    // A port (bus) per connection, as wide as its actual.
+    // A port (bus) per connection, as wide as its actual; a port made for another instance
+    // must have this one's width.
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
-        const char *name = c ? c->GetNamedFormal() : nullptr;
-        if (!name || view->GetPort(name) || view->GetPortBus(name)) continue;
-        const VeriExpression *actual = c->GetConnection();
+        const VeriExpression *actual = c ? c->GetConnection() : nullptr;
         const unsigned width = actual && !actual->IsPortOpen() ? actual->ElaboratedSize(nullptr) : 1;
+        char *owned = UnknownPortName(c, i, by_position);
+        const char *name = owned;
+        const PortBus *existing_bus = name ? view->GetPortBus(name) : nullptr;
+        if (!name || existing_bus || view->GetPort(name)) {
+            const unsigned existing = existing_bus ? existing_bus->Size() : 1;
+            Strings::free(owned);
+            if (name && width != existing && actual && !actual->IsPortOpen()) {
+                actual->Error("%s is not yet supported for synthesis", "connections of different widths to one port of an unknown unit");
+                return nullptr;
+            }
+            continue;
+        }
         if (width <= 1) {
             view->AddPort(new Port(name, DIR_INOUT, 0));
+            Strings::free(owned);
             continue;
         }
         PortBus *bus = view->AddPortBus(new PortBus(name, (int)width - 1, 0, DIR_INOUT, 0));
@@ -381,6 +420,7 @@ Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map * /*values*
             bus->AddPort(view->AddPort(new Port(bit, DIR_INOUT, 0)));
             Strings::free(bit);
         }
+        Strings::free(owned);
     }
     return view;
 }
@@ -402,12 +442,16 @@ void VeriModuleInstantiation::ElaborateUnknownInstances() const
         Instance *instance = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
         Strings::free(name);
         const Array *connects = inst->GetPortConnects();
+        const unsigned by_position = ConnectsByPosition(connects);
         for (unsigned k = 0; connects && k < connects->Size(); k++) {
             const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(k));
             const VeriExpression *actual = c ? c->GetConnection() : nullptr;
             if (!actual || actual->IsPortOpen()) continue;
-            PortBus *bus = view->GetPortBus(c->GetNamedFormal());
-            Port *port = bus ? nullptr : view->GetPort(c->GetNamedFormal());
+            char *port_name = UnknownPortName(c, k, by_position);
+            if (!port_name) continue;
+            PortBus *bus = view->GetPortBus(port_name);
+            Port *port = bus ? nullptr : view->GetPort(port_name);
+            Strings::free(port_name);
             VeriValue *value = actual->Evaluate(0, nullptr, nullptr, nullptr);
             if (!value) continue;
             if (bus) value->ConnectPortBus(instance, bus);

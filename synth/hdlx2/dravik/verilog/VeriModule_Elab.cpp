@@ -1,10 +1,10 @@
 // RTL elaboration of a unit into a netlist, for a module of declarations, continuous
-// assignments and module instances: ports from the port identifiers, nets for every net and
-// variable (implicit nets too), the parameter values of the elaboration registered for its
-// span, the continuous and net-declaration assignments driving their targets, instances of
-// the cells of the instantiated units. One cell per unit and parameter values, shared by its
-// instances. Any other item is refused, so that every netlist written is the unit's whole
-// logic.
+// assignments and module instances: ports from the port identifiers and the named header
+// ports .n(e), nets for every net and variable (implicit nets too), the parameter values of
+// the elaboration registered for its span, the continuous and net-declaration assignments
+// driving their targets, instances of the cells of the instantiated units. One cell per unit
+// and parameter values, shared by its instances. Any other item is refused, so that every
+// netlist written is the unit's whole logic; a unit with errors keeps only its ports.
 #include "Array.h"
 #include "Cell.h"
 #include "DesignObj.h"
@@ -155,6 +155,75 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port)
         VeriNode::ConnectNets(net, source, id->GetLinefile());
     }
     id->AssignValue(value);
+    return 1;
+}
+
+// The identifiers a header port expression names (a name, a select of one, concatenations
+// of those) that have no value yet get their nets, as the declarations of the body make them.
+// Answers 1 when one of them is a supply net: its nets are the constant ones.
+unsigned ElaboratePortExprIds(Netlist *netlist, const VeriExpression *expr)
+{
+    if (!expr) return 0;
+    if (expr->IsConcat()) {
+        const Array *elements = expr->GetExpressions();
+        unsigned supply = 0;
+        for (unsigned i = 0; elements && i < elements->Size(); i++)
+            supply |= ElaboratePortExprIds(netlist, static_cast<const VeriExpression *>(elements->At(i)));
+        return supply;
+    }
+    const VeriExpression *name = expr->IsIndexedName() ? expr->GetPrefix() : expr;
+    VeriIdDef *id = name ? name->GetReferencedId() : nullptr;
+    if (!id || (!id->IsNet() && !id->IsVar())) return 0;
+    if (!id->GetElaboratedValue()) ElaborateDecl(netlist, id, 0);
+    const unsigned net_type = id->IsNet() ? id->GetNetType() : 0;
+    return net_type == VERI_SUPPLY0 || net_type == VERI_SUPPLY1;
+}
+
+// The ports of a named header port .n(e): the nets of e's value, a port n for one bit, else
+// a bus n of ports n[w-1] .. n[0] (n[0] on the least significant net), with the direction
+// the expression implies. A constant net in the value (a supply net) cannot be a port. 0
+// when refused.
+unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const VeriExpression *entry)
+{
+    const char *name = formal->Name();
+    const VeriExpression *expr = entry->GetConnection();
+    if (!expr || expr->IsPortOpen()) {
+        netlist->AddPort(new Port(name, DIR_IN, entry->GetLinefile()));
+        return 1;
+    }
+    const unsigned supply = ElaboratePortExprIds(netlist, expr);
+    VeriValue *value = expr->Evaluate(0, nullptr, nullptr, nullptr);
+    if (!value || !value->Size()) {
+        delete value;
+        expr->Error("%s is not yet supported for synthesis", "this port expression");
+        return 0;
+    }
+    for (unsigned k = 0; k < value->Size(); k++) {
+        const Net *net = value->GetNet(k);
+        if (net && !net->IsConstant() && !supply) continue;
+        char *text = expr->PrettyPrintToString();
+        expr->Error("non-ANSI port expression '%s' is not valid here", text);
+        Strings::free(text);
+        delete value;
+        return 0;
+    }
+    const unsigned direction = PortDirection(formal->GetDir());
+    const unsigned width = value->Size();
+    if (width == 1) {
+        value->GetNet(0)->ConnectPort(netlist->AddPort(new Port(name, direction, entry->GetLinefile())));
+    } else {
+        PortBus *bus = netlist->AddPortBus(new PortBus(name, (int)width - 1, 0, direction, entry->GetLinefile()));
+        for (unsigned k = 0; k < width; k++) {
+            char *number = Strings::itoa((int)(width - 1 - k));
+            char *bit = Strings::concat(name, "[", number, "]");
+            Strings::free(number);
+            Port *port = netlist->AddPort(new Port(bit, direction, entry->GetLinefile()));
+            Strings::free(bit);
+            bus->AddPort(port);
+            value->GetNet(width - 1 - k)->ConnectPort(port);
+        }
+    }
+    delete value;
     return 1;
 }
 
@@ -421,7 +490,10 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     s_active->InsertLast(this);
     s_active->InsertLast(key);
 
-    const unsigned errors = MessagePrinter::ErrorCount();
+    // Each unit counts its own errors; the instantiating unit elaborates an instance only
+    // while it has none.
+    MessagePrinter::ResetErrorCount();
+    const unsigned errors = 0;
     db_node_static_object_type saved;
     db_node_static_object_type::SaveGlobals(&saved);
     db_node_static_object_type present(netlist, netlist->Gnd(), netlist->Pwr(), netlist->X(), netlist->Z());
@@ -435,7 +507,10 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
-        if (port && port->IsPort()) {
+        const VeriExpression *header = port && port->IsSecondaryFlag17() ? port->GetActualType() : nullptr;
+        if (header && header->GetNamedFormal() && header->GetConnection() != header) {
+            ElaborateHeaderPort(netlist, port, header);
+        } else if (port && port->IsPort() && !header) {
             ElaborateDecl(netlist, port, 1);
         } else {
             Error("%s is not yet supported for synthesis", "this port");
@@ -444,7 +519,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     MapIterator ids;
     for (ids.First(_scope ? _scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
-        if (!id || id->GetElaboratedValue() || id->IsParam() || id->IsPort() || (!id->IsNet() && !id->IsVar())) continue;
+        if (!id || id->GetElaboratedValue() || id->IsParam() || (!id->IsNet() && !id->IsVar())) continue;
         if (id->IsFunction() || id->IsTask() || id->IsGenVar()) continue;
         ElaborateDecl(netlist, id, 0);
     }
@@ -468,11 +543,12 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         s_active = nullptr;
     }
     if (failed) {
-        Strings::free(key);
-        Info("%s '%s' remains a black box due to errors in its contents", "module", Name());
-        library->RemoveCell(cell);
-        delete cell;
-        return nullptr;
+        // A black box: the ports stay, so that the instances of the unit still connect, and the
+        // instantiating unit goes on with its items. The errors stay in the total count, which
+        // fails the run.
+        Info("%s '%s' remains a black box due to errors in its contents", PrintToken(GetKeyword()), Name());
+        netlist->ClearContents();
+        MessagePrinter::ResetErrorCount();
     }
     if (!s_made) s_made = new Map(POINTER_HASH);
     s_made->Insert(netlist, new MadeNetlist{GetSerial(), key});

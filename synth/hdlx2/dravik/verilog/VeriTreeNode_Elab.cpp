@@ -199,6 +199,16 @@ Net *ReduceStep(const Net *net, unsigned side_a, unsigned *flip, const Instance 
         }
         return nullptr;
     }
+    case PRIM_MUX: {
+        // c ? 1 : 0 is c; c ? 0 : 1 is its inverse.
+        const Net *data0 = driver->GetInput1(), *data1 = driver->GetInput2();
+        if (data0 == VeriNode::Gnd() && data1 == VeriNode::Pwr()) return driver->GetControl();
+        if (data0 == VeriNode::Pwr() && data1 == VeriNode::Gnd()) {
+            *flip = 1;
+            return driver->GetControl();
+        }
+        return nullptr;
+    }
     case PRIM_OR: *gate = driver; return nullptr;
     case PRIM_AND:
         if (side_a && driver->GetAtt(" GATE_TYPE")) *gate = driver;

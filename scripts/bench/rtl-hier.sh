@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Usage: bash scripts/bench/rtl-hier.sh [N...]   (default 1000 4000; deep: BENCH_DEEP, default 100 400)
+#
+# RTL elaboration of hierarchies: `hdlx2 --elaborate --top top -o F` of two designs of N
+# units and instances, against `yosys -p "read_verilog F; hierarchy -top top; proc;
+# flatten"` on the same file when yosys is installed:
+#   wide  a top of N instances of one parameterised unit, under eight parameter sets, one in
+#         eight of them an instance array of four elements;
+#   deep  a chain of D units, each instantiating the next, for each D of BENCH_DEEP (a D at or
+#         above the default hierarchy depth limit of 1000 raises veri_max_hierarchy_depth;
+#         yosys' flattening of a chain grows with its square, hence the smaller sizes).
+# Prints processor seconds of the user's build (build/tools/hdlx2, or BENCH_HDLX2; a Release
+# build gives the figures that count), the ratio against the smallest N, the peak memory of
+# both tools, yosys' seconds and how many times faster hdlx2 is, and the errors. Linear
+# growth keeps 4N within 4.4x of N. Not a test. BENCH_RUNS (default 3) sets the number of
+# runs; the best is kept.
+set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
+cd "$(dirname "$0")/../.."
+source scripts/bench/common.sh
+bench_hdlx2 rtl-hier
+BENCH_COUNT=time
+source scripts/bench/measure.sh
+tool=$(cd "$(dirname "$hdlx2")" && pwd)/$(basename "$hdlx2")
+counts=("$@")
+[ ${#counts[@]} -gt 0 ] || counts=(1000 4000)
+yosys_tool=$(command -v yosys || true)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bench_rtl_hier.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# A top of n instances of leaf, eight parameter sets, every eighth an array of four.
+wide() {
+  awk -v n="$1" 'BEGIN {
+    print "module leaf #(parameter W = 8, parameter K = 1) (input [W-1:0] a, input [W-1:0] b, output [W-1:0] y);"
+    print "  reg [W-1:0] r;"
+    print "  always @(*) r = (a + K) ^ b;"
+    print "  assign y = r & {W{a[0]}};"
+    print "endmodule"
+    print "module top(input [7:0] a, input [7:0] b, output [7:0] y);"
+    printf "  wire [7:0] w0 = a;\n"
+    for (i = 1; i <= n; i++) {
+      p = "w" (i - 1)
+      if (i % 8 == 0) printf "  wire [7:0] w%d;\n  leaf #(.W(2), .K(%d)) u%d[3:0] (.a(%s), .b(b), .y(w%d));\n", i, i % 3, i, p, i
+      else printf "  wire [7:0] w%d;\n  leaf #(.K(%d)) u%d(.a(%s), .b(b), .y(w%d));\n", i, i % 7, i, p, i
+    }
+    printf "  assign y = w%d;\nendmodule\n", n
+  }' > "$2"
+}
+
+# A chain of n units m0 .. m(n-1): each adds to its input and instantiates the next.
+deep() {
+  awk -v n="$1" 'BEGIN {
+    for (i = 0; i + 1 < n; i++)
+      printf "module m%d(input [7:0] a, output [7:0] y);\n  m%d u(.a(a + 8'\''d%d), .y(y));\nendmodule\n", i, i + 1, i % 5 + 1
+    printf "module m%d(input [7:0] a, output [7:0] y);\n  assign y = ~a;\nendmodule\n", n - 1
+    print "module top(input [7:0] a, output [7:0] y);\n  m0 u(.a(a), .y(y));\nendmodule"
+  }' > "$2"
+}
+
+# Peak memory in KB of one run.
+peak() {
+  /usr/bin/time -f '%M' -o "$work/peak" "$@" > /dev/null 2>&1 || true
+  tail -1 "$work/peak"
+}
+
+printf "%-6s %-8s %8s %7s %10s %9s %10s %7s %s\n" design n "cpu s" ratio "peak KB" "yosys s" "yosys KB" faster errors
+read -r -a deep_counts <<< "${BENCH_DEEP:-100 400}"
+for design in wide deep; do
+  base=""
+  sizes=("${counts[@]}")
+  [ "$design" = wide ] || sizes=("${deep_counts[@]}")
+  for n in "${sizes[@]}"; do
+    file="$work/$design$n.v"
+    "$design" "$n" "$file"
+    extra=()
+    if [ "$design" = deep ] && [ "$n" -ge 1000 ]; then extra=(--set "veri_max_hierarchy_depth=$((n + 2))"); fi
+    run=("$tool" --elaborate --top top "${extra[@]}" -o "$work/net.v" "$file")
+    best=$(measure "$work" "${run[@]}")
+    errors=$(grep -c ': ERROR: ' "$work/out" || true)
+    kb=$(peak "${run[@]}")
+    [ -n "$base" ] && [ "$base" != 0.00 ] || base=$best
+    ys="-"
+    ykb="-"
+    faster="-"
+    if [ -n "$yosys_tool" ]; then
+      yrun=("$yosys_tool" -q -p "read_verilog $file; hierarchy -top top; proc; flatten")
+      ys=$(measure "$work" "${yrun[@]}")
+      if grep -q 'ERROR' "$work/out"; then
+        ys="failed"
+      else
+        ykb=$(peak "${yrun[@]}")
+        faster=$(awk -v h="$best" -v y="$ys" 'BEGIN {printf "%.1f", (h > 0 ? y / h : 0)}')
+      fi
+    fi
+    awk -v d="$design" -v n="$n" -v s="$best" -v b="$base" -v k="$kb" -v y="$ys" -v yk="$ykb" -v f="$faster" -v e="$errors" \
+      'BEGIN {printf "%-6s %-8d %8.2f %7.2f %10s %9s %10s %7s %d\n", d, n, s, (b > 0 ? s / b : 0), k, y, yk, f, e}'
+  done
+done
