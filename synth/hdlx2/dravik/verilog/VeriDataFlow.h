@@ -92,6 +92,10 @@ public:
     // overrides the register asynchronously.
     void MergeConditional(Net *condition, Net *clock, VeriDataFlow *then_flow, VeriDataFlow *else_flow,
                           const VeriTreeNode *from);
+    // Merges the item flows of a case decoded through a selector: flows[i] holds the
+    // values for select value N - 1 - i (null: a value no item takes, a don't-care; this
+    // flow: the values from before the case).
+    void MergeBySelector(const VeriValue *select_value, const Array *flows, const VeriTreeNode *from);
 
 private:
     enum { DEAD = 1u << 1, INITIAL = 1u << 2, CLOCKED = 1u << 3, BOTH_EDGES = 1u << 5 };

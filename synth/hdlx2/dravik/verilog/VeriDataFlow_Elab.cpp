@@ -1,5 +1,5 @@
 // The data flow of procedural code: lookups through the parent chain, the jump areas of
-// break and continue, and the merge of the two branches of an if.
+// break and continue, and the merges of the branches of if and case statements.
 #include "VeriDataFlow.h"
 
 #include "Array.h"
@@ -375,6 +375,74 @@ void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *th
         VeriValue *result = VeriValue::MergeUnderCondition(condition, v_else, v_then, from);
         if (!result) continue;
         if (result->Size() != size) result->Resize(size);
+        SetValue(id, result);
+    }
+}
+
+// ---- Merging the item flows of a case through a selector ----
+
+void VeriDataFlow::MergeBySelector(const VeriValue *select_value, const Array *flows, const VeriTreeNode *from)
+{
+    if (!select_value || !flows || !flows->Size()) return;
+    const unsigned count = flows->Size();
+    auto flow_at = [&](unsigned i) { return static_cast<VeriDataFlow *>(flows->At(i)); };
+    Array ids(4), targets(2);
+    Map seen(POINTER_HASH, 4), seen_targets(POINTER_HASH, 2), seen_flows(POINTER_HASH, 4);
+    unsigned live = 0;
+    for (unsigned i = 0; i < count; i++) {
+        VeriDataFlow *branch = flow_at(i);
+        if (!branch) continue;
+        if (branch == this || !branch->IsDead()) live = 1;
+        if (branch == this || !seen_flows.Insert(branch, branch)) continue;
+        Gather(&branch->_values, &ids, &seen);
+        MapIterator iter;
+        for (iter.First(&branch->_goto_areas); MapItem *item = iter.Item(); iter.Next()) {
+            Gather(static_cast<VeriGotoArea *>(const_cast<void *>(item->Value()))->Values(), &ids, &seen);
+            if (seen_targets.Insert(item->Key(), item->Key())) targets.InsertLast(item->Key());
+        }
+    }
+    // One select of per-flow values; inputs left null are don't-cares of the selector.
+    auto select = [&](VeriValue *result, auto input_of) {
+        Array inputs(count);
+        for (unsigned i = 0; i < count; i++) inputs.InsertLast(flow_at(i) ? input_of(flow_at(i)) : nullptr);
+        result->CreateSelector(select_value, &inputs, from);
+        for (unsigned i = 0; i < count; i++) delete static_cast<VeriValue *>(inputs.At(i));
+    };
+    // Jumps out of the items: one area per target, taken where the selected item jumps.
+    for (unsigned k = 0; k < targets.Size(); k++) {
+        const VeriIdDef *target = static_cast<const VeriIdDef *>(targets.At(k));
+        auto area_of = [&](VeriDataFlow *branch) {
+            return branch == this ? nullptr : static_cast<VeriGotoArea *>(branch->_goto_areas.GetValue(target));
+        };
+        VeriNonConstVal taken(VeriNode::Gnd());
+        select(&taken, [&](VeriDataFlow *branch) -> VeriValue * {
+            VeriGotoArea *area = area_of(branch);
+            return new VeriNonConstVal(area ? (area->Condition() ? area->Condition() : VeriNode::Pwr()) : VeriNode::Gnd());
+        });
+        Net *cond = taken.GetNet(0);
+        VeriGotoArea *area = new VeriGotoArea(target, cond == VeriNode::Pwr() ? nullptr : cond);
+        for (unsigned i = 0; i < ids.Size(); i++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+            VeriValue *merged = CopyOf(GetValue(id));
+            if (!merged) continue;
+            select(merged, [&](VeriDataFlow *branch) -> VeriValue * {
+                VeriGotoArea *a = area_of(branch);
+                return a ? CopyOf(a->GetValue(id) ? a->GetValue(id) : GetValue(id)) : nullptr;
+            });
+            area->SetValue(id, merged);
+        }
+        AddGotoArea(area, from);
+    }
+    if (!live) {
+        SetDead();
+        return;
+    }
+    for (unsigned i = 0; i < ids.Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+        VeriValue *own = GetValue(id);
+        if (!own) continue;
+        VeriValue *result = own->Copy();
+        select(result, [&](VeriDataFlow *branch) { return CopyOf(branch == this ? own : branch->GetValue(id)); });
         SetValue(id, result);
     }
 }
