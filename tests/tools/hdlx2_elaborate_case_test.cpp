@@ -1,8 +1,9 @@
 // Case statements through `hdlx2 --elaborate -o`: dense constant cases decoded through one
 // selector, sparse, overlapping and non-constant ones through priority chains, case inside,
 // jumps out of case items; Yosys proves each netlist equal to its source and refuses a
-// mutant of each. The selector cells --stats counts, and the warnings of the unique and
-// priority qualifiers and the full_case and parallel_case pragmas.
+// mutant of each. The selector cells --stats counts, wide case selectors, the warnings of the
+// unique and priority qualifiers and the full_case and parallel_case pragmas, and the checks
+// of reads against the event control.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct CaseDesign {
     bool clocked;
     const char *body;
     const char *reference = nullptr;  // the behaviour as the judge reads it; null: the body
+    bool abstract = false;            // elaborated with db_abstract_case_statement_synthesis
 };
 
 const CaseDesign kCases[] = {
@@ -53,6 +55,17 @@ const CaseDesign kCases[] = {
      "2: y = y + a; 3: y = y ^ a; endcase end",
      "reg done; integer i; always @* begin y = 0; done = 0; for (i = 0; i < 4; i = i + 1) if (!done) "
      "case (s ^ i[1:0]) 0: done = 1; 1: y = y + 1; 2: y = y + a; 3: y = y ^ a; endcase end"},
+    // Wide case selectors: with a default, without one (the values before the case stay), with
+    // a jump out of an item.
+    {"wide_with_default", 3, false,
+     "always @* case (s) 0, 5: y = a; 2: y = a + 1; 3: y = ~a; default: y = 4'h6; endcase", nullptr, true},
+    {"wide_no_default", 2, false, "always @* begin y = a; case (s) 1: y = ~a; 2: y = 0; endcase end", nullptr, true},
+    {"wide_break", 2, false,
+     "always_comb begin y = 0; for (int i = 0; i < 4; i++) case (s ^ i[1:0]) 0: break; 1: y = y + 1; "
+     "2: y = y + a; default: y = y ^ a; endcase end",
+     "reg done; integer i; always @* begin y = 0; done = 0; for (i = 0; i < 4; i = i + 1) if (!done) "
+     "case (s ^ i[1:0]) 0: done = 1; 1: y = y + 1; 2: y = y + a; default: y = y ^ a; endcase end",
+     true},
     // The state is y[1:0], so that every register is seen at the output.
     {"state_machine", 2, true,
      "always @(posedge clk or posedge rst) if (rst) y <= 0; else\n"
@@ -101,7 +114,9 @@ TEST(Hdlx2ElaborateCase, DesignsProvenAndMutantsRefused)
     const size_t count = sizeof kCases / sizeof kCases[0];
     std::vector<ToolRun> runs(count);
     RunOnThreads(count, 4, [&](size_t i) {
-        runs[i] = RunElaborate(sources, kCases[i].name, dir.File(std::string(kCases[i].name) + "_net.v"));
+        std::vector<std::string> extra;
+        if (kCases[i].abstract) extra = {"--set", "db_abstract_case_statement_synthesis=1"};
+        runs[i] = RunElaborate(sources, kCases[i].name, dir.File(std::string(kCases[i].name) + "_net.v"), extra);
     });
     std::vector<EquivCase> proofs;
     for (size_t i = 0; i < count; i++) {
@@ -210,6 +225,75 @@ TEST(Hdlx2ElaborateCase, QualifierAndPragmaMessages)
         EXPECT_EQ(run.status, 0) << c.body << "\n" << all;
         for (const std::string &text : c.present) EXPECT_NE(all.find(text), std::string::npos) << c.body << "\n" << all;
         for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.body << "\n" << all;
+    }
+}
+
+// Reads a level-sensitive process does not list in its event control, and a clock read as
+// data in its own clocked process.
+TEST(Hdlx2ElaborateCase, SensitivityAndClockReads)
+{
+    const std::string missing = "should be on the sensitivity list (VERI-1221)";
+    const std::string clock = "clock signal 'clk' cannot be used as a data signal (VERI-2334)";
+    struct Case {
+        const char *body;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+        bool fails;
+    } cases[] = {
+        {"always @(a or b) y = a & b & c;", {"'c' " + missing}, {"'a' " + missing, "'b' " + missing}, false},
+        {"always @(a or b or c) y = a & b & c;", {}, {missing}, false},
+        {"always @* y = a & b & c;", {}, {missing}, false},
+        {"always @(a, b) y = a ? b : d[2];", {"'d' " + missing}, {"'a' " + missing}, false},
+        // Assigned before it is read, a block local, a function's formal: nothing to list.
+        {"reg t; always @(a) begin t = a; y = t; end", {}, {missing}, false},
+        {"always @(a) begin : blk reg t; t = ~a; y = t; end", {}, {missing}, false},
+        {"function f(input x); f = ~x; endfunction\n  always @(a) y = f(a);", {}, {missing}, false},
+        // The reset branch of an asynchronous control and the clocked branch are not checked.
+        {"always @(posedge clk or posedge rst) if (rst) y <= d[0]; else y <= b;", {}, {missing}, false},
+        {"always @(posedge clk) y <= clk ^ a;", {clock}, {missing}, true},
+        {"always @(negedge clk) y <= a & ~clk;", {clock}, {}, true},
+        {"always @(posedge clk) y <= a ^ rst;", {}, {clock}, false},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("reads.v");
+        WriteText(path, std::string("module m(input a, b, c, clk, rst, input [3:0] d, output reg y);\n  ") + c.body +
+                            "\nendmodule\n");
+        const ToolRun run = RunElaborate(path, "m", "");
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.body << "\n" << all;
+        for (const std::string &text : c.present) EXPECT_NE(all.find(text), std::string::npos) << c.body << "\n" << all;
+        for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.body << "\n" << all;
+    }
+}
+
+// Under db_abstract_case_statement_synthesis a plain case is one wide case selector carrying
+// the case's attributes; casez items (wildcards the cell cannot compare) take the ordinary way.
+TEST(Hdlx2ElaborateCase, WideCaseSelectorCells)
+{
+    struct Case {
+        const char *body;
+        bool wide;
+        std::vector<std::string> present;  // texts of the netlist
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"unique case (s) 0: y = a; 1: y = ~a; 2: y = 0; 3: y = 1; endcase", true,
+         {"unique_case=1", "no_default_branch=1"}, {"priority_case", "full_case"}},
+        {"priority case (s) 0: y = a; 1: y = ~a; default: y = 0; endcase", true, {"priority_case=1"},
+         {"no_default_branch", "unique_case"}},
+        {"(* full_case *) case (s) 0: y = a; 1: y = ~a; endcase", true, {"full_case=1", "no_default_branch=1"}, {}},
+        {"casez (s) 2'b1?: y = a; 2'b01: y = ~a; default: y = 0; endcase", false, {}, {"case_select"}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("wide.sv"), net = TempPath("wide_net.v");
+        WriteText(path, std::string("module m(input [1:0] s, input [3:0] a, output reg [3:0] y);\n  always @*\n  ") +
+                            c.body + "\nendmodule\n");
+        const ToolRun run = RunElaborate(path, "m", net, {"--stats", "-m", "sv2017", "--set",
+                                                          "db_abstract_case_statement_synthesis=1"});
+        ASSERT_EQ(run.status, 0) << c.body << "\n" << run.out << run.err;
+        EXPECT_EQ(HasLine(run.out, "cell OPER_WIDE_CASE_SELECTOR 1"), c.wide) << c.body << "\n" << run.out;
+        const std::string text = ReadFile(net);
+        for (const std::string &t : c.present) EXPECT_NE(text.find(t), std::string::npos) << c.body << "\n" << text;
+        for (const std::string &t : c.absent) EXPECT_EQ(text.find(t), std::string::npos) << c.body << "\n" << text;
     }
 }
 

@@ -256,6 +256,7 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
     Net *clock = rest->Size() == 1 ? static_cast<Net *>(rest->At(0)) : nullptr;
     if (clock) flow->SetClocked();
     VeriDataFlow then_flow(flow, nullptr, nullptr, 0);
+    if (clock) then_flow.ClearCheckSensitivity();
     if (then_stmt) then_stmt->ElaborateInDataFlow(&then_flow);
     VeriDataFlow else_flow(flow, nullptr, clock, 0);
     if (!clock) {
@@ -315,6 +316,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         terms.push_back(term);
     }
     Map kinds(POINTER_HASH, 5);
+    Map *event_ids = new Map(POINTER_HASH, 5);
     Array *edges = new Array(2);
     unsigned level = 0, both = 0;
     for (const VeriExpression *term : terms) {
@@ -328,6 +330,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         }
         if (!kind) {
             level = 1;
+            if (VeriIdDef *id = term->GetReferencedId()) event_ids->Insert(id, id);
             continue;
         }
         const VeriExpression *signal = term->GetExpr();
@@ -336,6 +339,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
             const unsigned old = (unsigned)(unsigned long)kinds.GetValue(id);
             const unsigned seen = kinds.GetItem(id) != nullptr;
             kinds.Insert(id, (void *)(unsigned long)(old | kind), 1);
+            event_ids->Insert(id, id);
             if ((old | kind) == 3) both = 1;
             if (seen) continue;
         }
@@ -358,8 +362,10 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     }
     if (elab_process::Stopped()) {
         delete edges;
+        delete event_ids;
         return;
     }
+    flow->SetEventIds(event_ids);
     if (level && elab_process::CurrentKind() == VERI_ALWAYS_FF) stmt->Warning("always_ff block does not infer flop");
     if (both) flow->SetBothEdges();
     if (edges->Size() == 1) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Array.h"
+#include "DesignObj.h"
+#include "Instance.h"
 #include "Map.h"
 #include "Message.h"
 #include "Net.h"
@@ -97,6 +99,92 @@ void FillTable(std::vector<unsigned> *table, const Pattern &p, unsigned item, un
     }
 }
 
+// The attributes of a case statement on its wide case selector cell.
+void AddCaseAttributes(const VeriCaseStatement *node, Instance *inst, unsigned has_default)
+{
+    auto add = [&](const char *key) { inst->AddAtt(new Att(key, "1")); };
+    if (node->GetQualifier(VERI_UNIQUE)) add("unique_case");
+    if (node->GetQualifier(VERI_UNIQUE0)) add("unique0_case");
+    if (node->GetQualifier(VERI_PRIORITY)) add("priority_case");
+    if (node->IsFullCase()) add("full_case");
+    if (node->IsParallelCase()) add("parallel_case");
+    if (!has_default) add("no_default_branch");
+}
+
+// A plain case as one wide case selector per assigned identifier; 0 (nothing elaborated)
+// when the case value is constant or a choice holds x or z bits, which the cell cannot
+// compare: the caller then elaborates the case the ordinary way.
+unsigned ElaborateWideCaseSelector(const VeriCaseStatement *node, VeriDataFlow *flow, unsigned size, int context)
+{
+    const Array *items = node->GetCaseItems();
+    if (!items || node->GetCaseStyle() != VERI_CASE || node->GetCaseType()) return 0;
+    VeriNonConstVal *value =
+        elab_util::Nets(elab_util::Fit(node->GetCondition()->Evaluate(context, flow, nullptr, nullptr), context));
+    if (!value) return 0;
+    value->Resize(size);
+    unsigned ok = !value->IsConstant();
+    Array *select_nets = new Array(size), *choices = new Array(size * 2), *branches = new Array(4);
+    for (unsigned bit = size; bit-- > 0;) select_nets->InsertLast(value->GetNet(bit));
+    delete value;
+    std::vector<const VeriCaseItem *> chosen;
+    const VeriCaseItem *default_item = nullptr;
+    for (unsigned i = 0; ok && i < items->Size(); i++) {
+        const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
+        if (!item) continue;
+        if (item->IsDefault()) {
+            if (default_item) item->Error("default case should appear only once");
+            default_item = item;
+            continue;
+        }
+        const Array *conds = item->GetConditions();
+        Array *flags = new Array(conds->Size());
+        branches->InsertLast(flags);
+        for (unsigned k = 0; ok && k < conds->Size(); k++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
+            VeriNonConstVal *choice = c ? elab_util::Nets(elab_util::Fit(c->Evaluate(context, flow, nullptr, nullptr), context))
+                                        : nullptr;
+            if (!choice) {
+                ok = 0;
+                break;
+            }
+            choice->Resize(size);
+            for (unsigned bit = size; bit-- > 0;) {
+                Net *n = choice->GetNet(bit);
+                if (!n || VeriNode::IsXOrZNet(n)) ok = 0;
+                choices->InsertLast(n);
+            }
+            flags->InsertLast(nullptr);
+            delete choice;
+        }
+        chosen.push_back(item);
+    }
+    ok = ok && !chosen.empty() && !elab_process::Stopped();
+    if (ok) {
+        Array flows((unsigned)chosen.size());
+        for (const VeriCaseItem *item : chosen) {
+            VeriDataFlow *f = new VeriDataFlow(flow, nullptr, nullptr, 0);
+            if (item->GetStatement() && !elab_process::Stopped()) item->GetStatement()->ElaborateInDataFlow(f);
+            flows.InsertLast(f);
+        }
+        VeriDataFlow *default_flow = nullptr;
+        if (default_item && !elab_process::Stopped()) {
+            default_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
+            if (default_item->GetStatement()) default_item->GetStatement()->ElaborateInDataFlow(default_flow);
+        }
+        if (!elab_process::Stopped()) {
+            Instance *inst = flow->MergeCaseSelector(context < 0, select_nets, choices, &flows, default_flow, branches, node);
+            if (inst) AddCaseAttributes(node, inst, default_item != nullptr);
+        }
+        for (unsigned i = 0; i < flows.Size(); i++) delete static_cast<VeriDataFlow *>(flows.At(i));
+        delete default_flow;
+    }
+    for (unsigned i = 0; i < branches->Size(); i++) delete static_cast<Array *>(branches->At(i));
+    delete branches;
+    delete choices;
+    delete select_nets;
+    return ok;
+}
+
 } // namespace
 
 void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
@@ -139,6 +227,9 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         return;
     }
     const int context = Context(size, all_signed);
+    if (RuntimeVariables::GetInt("db_abstract_case_statement_synthesis") &&
+        ElaborateWideCaseSelector(node, flow, size, context))
+        return;
     VeriNonConstVal *value = elab_util::Nets(elab_util::Fit(expr->Evaluate(context, flow, nullptr, nullptr), context));
     if (!value) return;
     value->Resize(size);
