@@ -135,15 +135,8 @@ TEST(Hdlx2ElaborateCase, DesignsProvenAndMutantsRefused)
     }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
-    std::vector<int> refused(count, 0);
-    RunOnThreads(count, 4, [&](size_t i) {
-        ToolDir own;
-        EquivCase proof = proofs[i];
-        proof.gate = own.File("mutant.v");
-        WriteFile(proof.gate, Mutated(kCases[i], ReadFile(proofs[i].gate)));
-        std::string mutant_log;
-        refused[i] = !ProveEquivalent(own, {proof}, &mutant_log);
-    });
+    const std::vector<int> refused =
+        MutantsRefused(proofs, [](size_t i, const std::string &gate) { return Mutated(kCases[i], gate); });
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kCases[i].name << " proven equal";
 }
 
@@ -215,6 +208,15 @@ TEST(Hdlx2ElaborateCase, QualifierAndPragmaMessages)
          {full_case}},
         {"casez (s) // synopsys parallel_case full_case\n    2'b1?: y = a; 2'b01: y = ~a; endcase", {full_case},
          {parallel_case, latch}},
+        // unique if chains comparing one expression with constants.
+        {"unique if (s == 0) y = a; else if (s == 1) y = ~a; else if (s == 1) y = 0;", {matching}, {not_full}},
+        {"unique0 if (2'd1 == s) y = a; else if (s == 1) y = 0; else y = 1;", {matching}, {not_full}},
+        {"unique if (s == 0) y = a; else if (s == 2) y = ~a;", {not_full}, {matching}},
+        {"unique if (s == 0) y = a; else if (s == 1) y = ~a; else if (s == 2) y = 0; else if (s == 3) y = 1;", {},
+         {matching, not_full}},
+        {"unique if (s == 0) y = a; else if (s == 1) y = ~a; else y = 0;", {}, {matching, not_full}},
+        {"unique if (s == 0) y = a; else if (a[0]) y = ~a; else if (s == 0) y = 0;", {}, {matching, not_full}},
+        {"unique0 if (s == 0) y = a; else if (s == 2) y = ~a;", {}, {matching, not_full}},
     };
     for (const Case &c : cases) {
         const std::string path = TempPath("msg.sv");

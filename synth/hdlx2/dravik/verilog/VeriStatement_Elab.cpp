@@ -4,6 +4,10 @@
 // event controls give the process its edges, loops unroll with their limits, break and
 // continue jump. Chains of else-if and case items are walked in loops; other nesting is
 // bounded. Statements not built yet are refused with a message, never elaborated wrongly.
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "Array.h"
@@ -273,6 +277,64 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
     flow->ClearClocked();
 }
 
+// The warnings of a unique or unique0 if chain whose conditions all compare one expression
+// (the same text) with constants: two equal constants match together; a unique chain
+// without final else that leaves values of the expression uncovered is not full. Chains of
+// other conditions give none.
+void CheckUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    const unsigned unique = stmt->GetQualifier(VERI_UNIQUE);
+    if (!unique && !stmt->GetQualifier(VERI_UNIQUE0)) return;
+    std::vector<const VeriExpression *> constants;
+    const VeriExpression *common = nullptr;
+    std::string common_text;
+    const VeriStatement *last = stmt;
+    while (last && last->GetClassId() == ID_VeriConditionalStatement && last->GetIfExpr()) {
+        const VeriExpression *c = last->GetIfExpr();
+        if (c->GetClassId() != ID_VeriBinaryOperator || (c->OperType() & 0xfffu) != VERI_LOGEQ) return;
+        const VeriExpression *l = c->GetLeft(), *r = c->GetRight();
+        if (!l || !r || (l->IsConstExpr() ? 1 : 0) == (r->IsConstExpr() ? 1 : 0)) return;
+        const VeriExpression *e = l->IsConstExpr() ? r : l;
+        std::ostringstream text;
+        e->PrettyPrint(text, 0);
+        if (!common) {
+            common = e;
+            common_text = text.str();
+        } else if (text.str() != common_text) {
+            return;
+        }
+        constants.push_back(l->IsConstExpr() ? l : r);
+        last = Unwrap(last->GetElseStatement());
+    }
+    // Constants of up to 64 bits, free of x and z, are compared.
+    const unsigned width = common ? common->ElaboratedSize(flow) : 0;
+    if (!width || width > 64) return;
+    const int context = Context(width, common->IsSignedExpr());
+    std::vector<uint64_t> values;
+    for (const VeriExpression *k : constants) {
+        VeriNonConstVal *v = elab_util::Nets(elab_util::Fit(k->Evaluate(context, nullptr, nullptr, nullptr), context));
+        if (!v) return;
+        v->Resize(width);
+        uint64_t word = 0;
+        unsigned ok = 1;
+        for (unsigned bit = width; bit-- > 0 && ok;) {
+            const Net *n = v->GetNet(bit);
+            ok = n == VeriNode::Pwr() || n == VeriNode::Gnd();
+            word = (word << 1) | (n == VeriNode::Pwr() ? 1u : 0u);
+        }
+        delete v;
+        if (!ok) return;
+        values.push_back(word);
+    }
+    std::sort(values.begin(), values.end());
+    if (std::adjacent_find(values.begin(), values.end()) != values.end()) {
+        stmt->Warning("'unique if/case' has matching case items");
+        return;
+    }
+    const unsigned full = width < 64 && values.size() >= (1ull << width);
+    if (unique && !last && !full) stmt->Warning("unique/priority if/case is not full");
+}
+
 void ElaborateIf(const VeriStatement *stmt, VeriDataFlow *flow)
 {
     if (!stmt->GetIfExpr() || Stopped(flow)) return;
@@ -286,6 +348,7 @@ void ElaborateIf(const VeriStatement *stmt, VeriDataFlow *flow)
         ElaborateEdgeIf(stmt, flow, edges);
         return;
     }
+    CheckUniqueIf(stmt, flow);
     ElaborateIfChain(stmt, flow);
 }
 

@@ -30,6 +30,14 @@ using namespace elab_stmt;
 // selection table has at most 2^16 entries).
 constexpr unsigned kMaxTableBits = 16;
 
+// An expression's nets in the case's context, size bits; null after an error.
+VeriNonConstVal *ValueIn(const VeriExpression *expr, VeriDataFlow *flow, int context, unsigned size)
+{
+    VeriNonConstVal *value = elab_util::Nets(elab_util::Fit(expr->Evaluate(context, flow, nullptr, nullptr), context));
+    if (value) value->Resize(size);
+    return value;
+}
+
 // The net that is 1 when the case value matches the item value bit by bit. x and z bits of
 // the item are don't-cares as x_dc and z_dc say, of the case value only when value_dc is
 // set too (case inside compares wildcard-style: only the item's x and z bits are free);
@@ -118,10 +126,8 @@ unsigned ElaborateWideCaseSelector(const VeriCaseStatement *node, VeriDataFlow *
 {
     const Array *items = node->GetCaseItems();
     if (!items || node->GetCaseStyle() != VERI_CASE || node->GetCaseType()) return 0;
-    VeriNonConstVal *value =
-        elab_util::Nets(elab_util::Fit(node->GetCondition()->Evaluate(context, flow, nullptr, nullptr), context));
+    VeriNonConstVal *value = ValueIn(node->GetCondition(), flow, context, size);
     if (!value) return 0;
-    value->Resize(size);
     unsigned ok = !value->IsConstant();
     Array *select_nets = new Array(size), *choices = new Array(size * 2), *branches = new Array(4);
     for (unsigned bit = size; bit-- > 0;) select_nets->InsertLast(value->GetNet(bit));
@@ -141,13 +147,11 @@ unsigned ElaborateWideCaseSelector(const VeriCaseStatement *node, VeriDataFlow *
         branches->InsertLast(flags);
         for (unsigned k = 0; ok && k < conds->Size(); k++) {
             const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
-            VeriNonConstVal *choice = c ? elab_util::Nets(elab_util::Fit(c->Evaluate(context, flow, nullptr, nullptr), context))
-                                        : nullptr;
+            VeriNonConstVal *choice = c ? ValueIn(c, flow, context, size) : nullptr;
             if (!choice) {
                 ok = 0;
                 break;
             }
-            choice->Resize(size);
             for (unsigned bit = size; bit-- > 0;) {
                 Net *n = choice->GetNet(bit);
                 if (!n || VeriNode::IsXOrZNet(n)) ok = 0;
@@ -230,9 +234,8 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     if (RuntimeVariables::GetInt("db_abstract_case_statement_synthesis") &&
         ElaborateWideCaseSelector(node, flow, size, context))
         return;
-    VeriNonConstVal *value = elab_util::Nets(elab_util::Fit(expr->Evaluate(context, flow, nullptr, nullptr), context));
+    VeriNonConstVal *value = ValueIn(expr, flow, context, size);
     if (!value) return;
-    value->Resize(size);
     // The table is indexed by the bits of the case value that are distinct variable nets.
     std::vector<unsigned> positions;
     unsigned all_constant = 1;
@@ -262,12 +265,11 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         for (unsigned k = 0; k < conds->Size(); k++) {
             const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
             if (!c) continue;
-            VeriNonConstVal *choice = elab_util::Nets(elab_util::Fit(c->Evaluate(context, flow, nullptr, nullptr), context));
+            VeriNonConstVal *choice = ValueIn(c, flow, context, size);
             if (!choice) {
                 delete value;
                 return;
             }
-            choice->Resize(size);
             item_values++;
             Pattern p;
             unsigned never = 0;
