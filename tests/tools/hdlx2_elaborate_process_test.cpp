@@ -372,7 +372,7 @@ TEST(Hdlx2ElaborateProcess, Messages)
         const char *message;
         bool fails;
     } cases[] = {
-        {"reg [3:0] x; wire [3:0] a, b, y; assign y = x;\n  always @(posedge a[0]) begin x[0] <= a[0]; x[1] = b[1]; x = x + 1; end",
+        {"reg [3:0] x; wire c; wire [3:0] a, b, y; assign y = x;\n  always @(posedge c) begin x[0] <= a[0]; x[1] = b[1]; x = x + 1; end",
          {}, "mixed blocking and non-blocking assignments on 'x' is not supported (VERI-1070)", true},
         {"reg q; wire c, r, d; always @(posedge c or posedge r) q <= d;", {},
          "assignment under multiple clock edges is not supported for synthesis (VERI-1466)", false},

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/equiv_helpers.h"
 #include "test_tmpdir.h"
 
 extern char **environ;
@@ -125,6 +126,21 @@ void RunOnThreads(size_t count, unsigned workers, const std::function<void(size_
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < workers; w++) pool.emplace_back(worker);
     for (std::thread &t : pool) t.join();
+}
+
+std::vector<int> MutantsRefused(const std::vector<EquivCase> &proofs,
+                                const std::function<std::string(size_t, const std::string &)> &mutant)
+{
+    std::vector<int> refused(proofs.size(), 0);
+    RunOnThreads(proofs.size(), 4, [&](size_t i) {
+        ToolDir own;
+        EquivCase proof = proofs[i];
+        proof.gate = own.File("mutant.v");
+        WriteFile(proof.gate, mutant(i, ReadFile(proofs[i].gate)));
+        std::string log;
+        refused[i] = !ProveEquivalent(own, {proof}, &log);
+    });
+    return refused;
 }
 
 void ToolDirTest::SetUp()

@@ -44,6 +44,11 @@ bool HaveGhdl();
 // Calls job(i) once for each i below count, on up to `workers` threads (at least one, at most
 // the machine's cores). Jobs must write only their own results.
 void RunOnThreads(size_t count, unsigned workers, const std::function<void(size_t)> &job);
+// For each proof, whether Yosys refuses it with its gate replaced by mutant(i, gate text):
+// each mutant proven alone in a directory of its own, on up to four threads.
+struct EquivCase;
+std::vector<int> MutantsRefused(const std::vector<EquivCase> &proofs,
+                                const std::function<std::string(size_t, const std::string &)> &mutant);
 // A new empty file in the test's temporary directory, named after the stem.
 std::string TempPath(const char *stem);
 // Writes the text to the file.

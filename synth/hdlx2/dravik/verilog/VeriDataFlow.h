@@ -9,6 +9,7 @@
 #include "Map.h"
 
 class Array;
+class Instance;
 class Net;
 class VeriIdDef;
 class VeriModuleItem;
@@ -61,6 +62,18 @@ public:
     void ClearClocked();
     unsigned IsBothEdges() const;
     void SetBothEdges() { _flags |= BOTH_EDGES; }
+    // The identifiers named by the governing event control (takes the map of identifiers,
+    // null: none); the nearest flow's that has them.
+    void SetEventIds(Map *ids);
+    const Map *FindEventIds() const;
+    // Reads in this flow and its children are not checked against the event control (the
+    // reset branch of an asynchronous control).
+    void ClearCheckSensitivity() { _flags |= NO_SENSITIVITY_CHECK; }
+    // Whether a read of id needs no entry in the event control or has one: 0 means the
+    // caller warns that id should be on the sensitivity list.
+    unsigned IsInSensitivityList(const VeriIdDef *id) const;
+    // Whether some flow from this one up to the root holds a blocking value of id.
+    unsigned HasBlockingValue(const VeriIdDef *id) const;
 
     // The own values, identifier to value, in the order of their first assignment.
     const Map *OwnValues() const { return &_values; }
@@ -92,9 +105,19 @@ public:
     // overrides the register asynchronously.
     void MergeConditional(Net *condition, Net *clock, VeriDataFlow *then_flow, VeriDataFlow *else_flow,
                           const VeriTreeNode *from);
+    // Merges the item flows of a case decoded through a selector: flows[i] holds the
+    // values for select value N - 1 - i (null: a value no item takes, a don't-care; this
+    // flow: the values from before the case).
+    void MergeBySelector(const VeriValue *select_value, const Array *flows, const VeriTreeNode *from);
+    // Merges the item flows of a case into one wide case selector per identifier: choices
+    // holds the nets of every item's choice values, branches per item an array of per-choice
+    // range flags; default_flow (this flow when the case has no default) takes the values no
+    // item matches. Answers the last selector cell made (null: none).
+    Instance *MergeCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices, const Array *flows,
+                                VeriDataFlow *default_flow, const Array *branches, const VeriTreeNode *from);
 
 private:
-    enum { DEAD = 1u << 1, INITIAL = 1u << 2, CLOCKED = 1u << 3, BOTH_EDGES = 1u << 5 };
+    enum { DEAD = 1u << 1, INITIAL = 1u << 2, CLOCKED = 1u << 3, BOTH_EDGES = 1u << 5, NO_SENSITIVITY_CHECK = 1u << 6 };
     // The value from before this flow: GetValue on the parent, else the elaborated nets.
     VeriValue *OuterValue(const VeriIdDef *id) const;
     void AddGotoArea(VeriGotoArea *area, const VeriTreeNode *from);
@@ -102,6 +125,7 @@ private:
     Map _values;
     VeriDataFlow *_parent;
     Array *_edges;
+    Map *_event_ids;  // identifier to itself
     Map _goto_areas;  // target to area (owned), in order
     VeriScope *_subprogram_scope;
     Net *_clock;

@@ -1,5 +1,5 @@
 // The data flow of procedural code: lookups through the parent chain, the jump areas of
-// break and continue, and the merge of the two branches of an if.
+// break and continue, and the merges of the branches of if and case statements.
 #include "VeriDataFlow.h"
 
 #include "Array.h"
@@ -82,12 +82,12 @@ void VeriGotoArea::SetValue(const VeriIdDef *id, VeriValue *value)
 // ---- Construction and lookups ----
 
 VeriDataFlow::VeriDataFlow(VeriDataFlow *parent, VeriScope *subprogram_scope, Net *clock, unsigned is_initial)
-    : _values(POINTER_HASH, 2), _parent(parent), _edges(nullptr), _goto_areas(POINTER_HASH, 2),
+    : _values(POINTER_HASH, 2), _parent(parent), _edges(nullptr), _event_ids(nullptr), _goto_areas(POINTER_HASH, 2),
       _subprogram_scope(subprogram_scope), _clock(clock), _flags(0)
 {
     if (is_initial) _flags |= INITIAL;
     if (parent) {
-        _flags |= parent->_flags & INITIAL;
+        _flags |= parent->_flags & (INITIAL | NO_SENSITIVITY_CHECK);
         if (!_clock) _clock = parent->_clock;
     }
     if (_clock) _flags |= CLOCKED;
@@ -100,6 +100,7 @@ VeriDataFlow::~VeriDataFlow()
     for (iter.First(&_goto_areas); MapItem *item = iter.Item(); iter.Next())
         delete static_cast<VeriGotoArea *>(const_cast<void *>(item->Value()));
     delete _edges;
+    delete _event_ids;
 }
 
 const Array *VeriDataFlow::FindEdges() const
@@ -113,6 +114,36 @@ void VeriDataFlow::SetEdges(Array *edges)
 {
     delete _edges;
     _edges = edges;
+}
+
+void VeriDataFlow::SetEventIds(Map *ids)
+{
+    delete _event_ids;
+    _event_ids = ids;
+}
+
+const Map *VeriDataFlow::FindEventIds() const
+{
+    for (const VeriDataFlow *flow = this; flow; flow = flow->_parent)
+        if (flow->_event_ids) return flow->_event_ids;
+    return nullptr;
+}
+
+unsigned VeriDataFlow::HasBlockingValue(const VeriIdDef *id) const
+{
+    for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
+        const VeriValue *value = static_cast<const VeriValue *>(flow->_values.GetValue(id));
+        if (value && value->GetFlagBit2()) return 1;
+    }
+    return 0;
+}
+
+unsigned VeriDataFlow::IsInSensitivityList(const VeriIdDef *id) const
+{
+    if (!id || (_flags & NO_SENSITIVITY_CHECK) || _clock || IsInitial()) return 1;
+    if ((!id->IsNet() && !id->IsVar()) || id->IsUsageBit20() || HasBlockingValue(id)) return 1;
+    const Map *ids = FindEventIds();
+    return !ids || !ids->Size() || ids->GetItem(id) ? 1 : 0;
 }
 
 unsigned VeriDataFlow::IsClocked() const
@@ -377,4 +408,153 @@ void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *th
         if (result->Size() != size) result->Resize(size);
         SetValue(id, result);
     }
+}
+
+// ---- Merging the item flows of a case through a selector ----
+
+void VeriDataFlow::MergeBySelector(const VeriValue *select_value, const Array *flows, const VeriTreeNode *from)
+{
+    if (!select_value || !flows || !flows->Size()) return;
+    const unsigned count = flows->Size();
+    auto flow_at = [&](unsigned i) { return static_cast<VeriDataFlow *>(flows->At(i)); };
+    Array ids(4), targets(2);
+    Map seen(POINTER_HASH, 4), seen_targets(POINTER_HASH, 2), seen_flows(POINTER_HASH, 4);
+    unsigned live = 0;
+    for (unsigned i = 0; i < count; i++) {
+        VeriDataFlow *branch = flow_at(i);
+        if (!branch) continue;
+        if (branch == this || !branch->IsDead()) live = 1;
+        if (branch == this || !seen_flows.Insert(branch, branch)) continue;
+        Gather(&branch->_values, &ids, &seen);
+        MapIterator iter;
+        for (iter.First(&branch->_goto_areas); MapItem *item = iter.Item(); iter.Next()) {
+            Gather(static_cast<VeriGotoArea *>(const_cast<void *>(item->Value()))->Values(), &ids, &seen);
+            if (seen_targets.Insert(item->Key(), item->Key())) targets.InsertLast(item->Key());
+        }
+    }
+    // One select of per-flow values; inputs left null are don't-cares of the selector.
+    auto select = [&](VeriValue *result, auto input_of) {
+        Array inputs(count);
+        for (unsigned i = 0; i < count; i++) inputs.InsertLast(flow_at(i) ? input_of(flow_at(i)) : nullptr);
+        result->CreateSelector(select_value, &inputs, from);
+        for (unsigned i = 0; i < count; i++) delete static_cast<VeriValue *>(inputs.At(i));
+    };
+    // Jumps out of the items: one area per target, taken where the selected item jumps.
+    for (unsigned k = 0; k < targets.Size(); k++) {
+        const VeriIdDef *target = static_cast<const VeriIdDef *>(targets.At(k));
+        auto area_of = [&](VeriDataFlow *branch) {
+            return branch == this ? nullptr : static_cast<VeriGotoArea *>(branch->_goto_areas.GetValue(target));
+        };
+        VeriNonConstVal taken(VeriNode::Gnd());
+        select(&taken, [&](VeriDataFlow *branch) -> VeriValue * {
+            VeriGotoArea *area = area_of(branch);
+            return new VeriNonConstVal(area ? (area->Condition() ? area->Condition() : VeriNode::Pwr()) : VeriNode::Gnd());
+        });
+        Net *cond = taken.GetNet(0);
+        VeriGotoArea *area = new VeriGotoArea(target, cond == VeriNode::Pwr() ? nullptr : cond);
+        for (unsigned i = 0; i < ids.Size(); i++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+            VeriValue *merged = CopyOf(GetValue(id));
+            if (!merged) continue;
+            select(merged, [&](VeriDataFlow *branch) -> VeriValue * {
+                VeriGotoArea *a = area_of(branch);
+                return a ? CopyOf(a->GetValue(id) ? a->GetValue(id) : GetValue(id)) : nullptr;
+            });
+            area->SetValue(id, merged);
+        }
+        AddGotoArea(area, from);
+    }
+    if (!live) {
+        SetDead();
+        return;
+    }
+    for (unsigned i = 0; i < ids.Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+        VeriValue *own = GetValue(id);
+        if (!own) continue;
+        VeriValue *result = own->Copy();
+        select(result, [&](VeriDataFlow *branch) { return CopyOf(branch == this ? own : branch->GetValue(id)); });
+        SetValue(id, result);
+    }
+}
+
+// ---- Merging the item flows of a case into wide case selectors ----
+
+Instance *VeriDataFlow::MergeCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices,
+                                          const Array *flows, VeriDataFlow *default_flow, const Array *branches,
+                                          const VeriTreeNode *from)
+{
+    if (!select_nets || !choices || !flows || !flows->Size() || !branches) return nullptr;
+    if (!default_flow) default_flow = this;
+    const unsigned count = flows->Size();
+    auto flow_at = [&](unsigned i) { return static_cast<VeriDataFlow *>(flows->At(i)); };
+    Array ids(4), targets(2);
+    Map seen(POINTER_HASH, 4), seen_targets(POINTER_HASH, 2);
+    unsigned live = default_flow == this || !default_flow->IsDead();
+    for (unsigned i = 0; i <= count; i++) {
+        VeriDataFlow *branch = i < count ? flow_at(i) : default_flow;
+        if (!branch || branch == this) continue;
+        if (!branch->IsDead()) live = 1;
+        Gather(&branch->_values, &ids, &seen);
+        MapIterator iter;
+        for (iter.First(&branch->_goto_areas); MapItem *item = iter.Item(); iter.Next()) {
+            Gather(static_cast<VeriGotoArea *>(const_cast<void *>(item->Value()))->Values(), &ids, &seen);
+            if (seen_targets.Insert(item->Key(), item->Key())) targets.InsertLast(item->Key());
+        }
+    }
+    Instance *last = nullptr;
+    // One selector over per-flow values (deleted here); the default's value is given apart.
+    auto select = [&](VeriValue *result, auto input_of, VeriValue *default_value) {
+        Array inputs(count);
+        for (unsigned i = 0; i < count; i++) inputs.InsertLast(input_of(flow_at(i)));
+        if (Instance *inst = result->CreateCaseSelector(is_signed, select_nets, choices, &inputs, default_value, branches,
+                                                        from))
+            last = inst;
+        for (unsigned i = 0; i < count; i++) delete static_cast<VeriValue *>(inputs.At(i));
+        delete default_value;
+    };
+    auto area_of = [&](VeriDataFlow *branch, const VeriIdDef *target) {
+        return branch == this ? nullptr : static_cast<VeriGotoArea *>(branch->_goto_areas.GetValue(target));
+    };
+    // Jumps out of the items: taken where the selected item (or the default) jumps; the values
+    // of items that do not jump are don't-cares there.
+    for (unsigned k = 0; k < targets.Size(); k++) {
+        const VeriIdDef *target = static_cast<const VeriIdDef *>(targets.At(k));
+        auto condition_of = [&](VeriDataFlow *branch) -> VeriValue * {
+            VeriGotoArea *area = area_of(branch, target);
+            return new VeriNonConstVal(area ? (area->Condition() ? area->Condition() : VeriNode::Pwr()) : VeriNode::Gnd());
+        };
+        VeriNonConstVal taken(VeriNode::Gnd());
+        select(&taken, condition_of, condition_of(default_flow));
+        Net *cond = taken.GetNet(0);
+        VeriGotoArea *area = new VeriGotoArea(target, cond == VeriNode::Pwr() ? nullptr : cond);
+        for (unsigned i = 0; i < ids.Size(); i++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+            VeriValue *merged = CopyOf(GetValue(id));
+            if (!merged) continue;
+            auto value_of = [&](VeriDataFlow *branch) -> VeriValue * {
+                VeriGotoArea *a = area_of(branch, target);
+                VeriValue *v = CopyOf(a && a->GetValue(id) ? a->GetValue(id) : GetValue(id));
+                if (v && !a) v->SetAllBits(VeriNode::X());
+                return v;
+            };
+            select(merged, value_of, value_of(default_flow));
+            area->SetValue(id, merged);
+        }
+        AddGotoArea(area, from);
+    }
+    if (!live) {
+        SetDead();
+        return last;
+    }
+    for (unsigned i = 0; i < ids.Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+        VeriValue *own = GetValue(id);
+        if (!own) continue;
+        VeriValue *result = own->Copy();
+        auto value_of = [&](VeriDataFlow *branch) { return CopyOf(branch == this ? own : branch->GetValue(id)); };
+        select(result, value_of, value_of(default_flow));
+        SetValue(id, result);
+    }
+    return last;
 }

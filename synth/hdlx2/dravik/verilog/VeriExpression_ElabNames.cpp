@@ -302,6 +302,19 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
     return 1;
 }
 
+// The checks of a read of id in a process: a level-sensitive process must list it in its
+// event control, a clocked one must not read its clock as data.
+void CheckRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriValue *value, const VeriDataFlow *flow)
+{
+    if (!flow) return;
+    if (!flow->IsInSensitivityList(id)) at->Warning("'%s' should be on the sensitivity list", id->Name());
+    Net *clock = flow->Clock();
+    if (!clock || !value || value->Size() != 1) return;
+    Net *net = value->GetNet(0);
+    if (net && !VeriNode::IsConstantNet(net) && (VeriNode::NetsMatch(net, clock, 0) || VeriNode::NetsMatch(net, clock, 1)))
+        at->Warning("clock signal '%s' cannot be used as a data signal", id->Name());
+}
+
 } // namespace
 
 // ---- Identifiers ----
@@ -317,6 +330,7 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
     }
     VeriValue *value = id->EvaluateRead(flow);
     if (!value) return RefuseEvaluation("this kind of identifier");
+    CheckRead(this, id, value, flow);
     return value;
 }
 
@@ -348,6 +362,7 @@ VeriValue *VeriIndexedId::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const V
     delete value;
     // A word of a memory has the word's sign; a select of a vector is unsigned.
     if (nets && shape.is_memory && shape.is_signed) nets->SetSigned();
+    CheckRead(this, id, nets, flow);
     return nets;
 }
 

@@ -4,6 +4,10 @@
 // event controls give the process its edges, loops unroll with their limits, break and
 // continue jump. Chains of else-if and case items are walked in loops; other nesting is
 // bounded. Statements not built yet are refused with a message, never elaborated wrongly.
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "Array.h"
@@ -19,6 +23,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
+#include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
@@ -48,6 +53,10 @@ private:
     unsigned _entered;
 };
 
+} // namespace
+
+namespace elab_stmt {
+
 unsigned Stopped(const VeriDataFlow *flow)
 {
     return elab_process::Stopped() || (flow && flow->IsDead());
@@ -64,15 +73,15 @@ int Context(unsigned size, unsigned is_signed)
     return is_signed ? -magnitude : magnitude;
 }
 
+unsigned IsFalse(const Net *net)
+{
+    return net == VeriNode::Gnd() || net == VeriNode::X() || net == VeriNode::Z();
+}
+
 // The one-bit condition of an expression in the flow; null after an error.
 Net *ConditionOf(const VeriExpression *expr, VeriDataFlow *flow)
 {
     return elab_util::ConditionNet(expr->Evaluate(0, flow, nullptr, nullptr), expr);
-}
-
-unsigned IsFalse(const Net *net)
-{
-    return net == VeriNode::Gnd() || net == VeriNode::X() || net == VeriNode::Z();
 }
 
 // A statement as the single statement of an unnamed block without declarations.
@@ -87,11 +96,6 @@ const VeriStatement *Unwrap(const VeriStatement *stmt)
 }
 
 // ---- Chains of branches ----
-
-struct Branch {
-    Net *condition;
-    const VeriStatement *stmt;
-};
 
 // Elaborates "if (c0) s0 else if (c1) s1 ... else last" with the conditions already known:
 // each branch in a child flow of the else flow before it, merged back from the innermost.
@@ -124,6 +128,12 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
         delete elses[i];
     }
 }
+
+} // namespace elab_stmt
+
+namespace {
+
+using namespace elab_stmt;
 
 // ---- Assignments ----
 
@@ -250,6 +260,7 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
     Net *clock = rest->Size() == 1 ? static_cast<Net *>(rest->At(0)) : nullptr;
     if (clock) flow->SetClocked();
     VeriDataFlow then_flow(flow, nullptr, nullptr, 0);
+    if (clock) then_flow.ClearCheckSensitivity();
     if (then_stmt) then_stmt->ElaborateInDataFlow(&then_flow);
     VeriDataFlow else_flow(flow, nullptr, clock, 0);
     if (!clock) {
@@ -266,6 +277,64 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
     flow->ClearClocked();
 }
 
+// The warnings of a unique or unique0 if chain whose conditions all compare one expression
+// (the same text) with constants: two equal constants match together; a unique chain
+// without final else that leaves values of the expression uncovered is not full. Chains of
+// other conditions give none.
+void CheckUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    const unsigned unique = stmt->GetQualifier(VERI_UNIQUE);
+    if (!unique && !stmt->GetQualifier(VERI_UNIQUE0)) return;
+    std::vector<const VeriExpression *> constants;
+    const VeriExpression *common = nullptr;
+    std::string common_text;
+    const VeriStatement *last = stmt;
+    while (last && last->GetClassId() == ID_VeriConditionalStatement && last->GetIfExpr()) {
+        const VeriExpression *c = last->GetIfExpr();
+        if (c->GetClassId() != ID_VeriBinaryOperator || (c->OperType() & 0xfffu) != VERI_LOGEQ) return;
+        const VeriExpression *l = c->GetLeft(), *r = c->GetRight();
+        if (!l || !r || (l->IsConstExpr() ? 1 : 0) == (r->IsConstExpr() ? 1 : 0)) return;
+        const VeriExpression *e = l->IsConstExpr() ? r : l;
+        std::ostringstream text;
+        e->PrettyPrint(text, 0);
+        if (!common) {
+            common = e;
+            common_text = text.str();
+        } else if (text.str() != common_text) {
+            return;
+        }
+        constants.push_back(l->IsConstExpr() ? l : r);
+        last = Unwrap(last->GetElseStatement());
+    }
+    // Constants of up to 64 bits, free of x and z, are compared.
+    const unsigned width = common ? common->ElaboratedSize(flow) : 0;
+    if (!width || width > 64) return;
+    const int context = Context(width, common->IsSignedExpr());
+    std::vector<uint64_t> values;
+    for (const VeriExpression *k : constants) {
+        VeriNonConstVal *v = elab_util::Nets(elab_util::Fit(k->Evaluate(context, nullptr, nullptr, nullptr), context));
+        if (!v) return;
+        v->Resize(width);
+        uint64_t word = 0;
+        unsigned ok = 1;
+        for (unsigned bit = width; bit-- > 0 && ok;) {
+            const Net *n = v->GetNet(bit);
+            ok = n == VeriNode::Pwr() || n == VeriNode::Gnd();
+            word = (word << 1) | (n == VeriNode::Pwr() ? 1u : 0u);
+        }
+        delete v;
+        if (!ok) return;
+        values.push_back(word);
+    }
+    std::sort(values.begin(), values.end());
+    if (std::adjacent_find(values.begin(), values.end()) != values.end()) {
+        stmt->Warning("'unique if/case' has matching case items");
+        return;
+    }
+    const unsigned full = width < 64 && values.size() >= (1ull << width);
+    if (unique && !last && !full) stmt->Warning("unique/priority if/case is not full");
+}
+
 void ElaborateIf(const VeriStatement *stmt, VeriDataFlow *flow)
 {
     if (!stmt->GetIfExpr() || Stopped(flow)) return;
@@ -279,161 +348,8 @@ void ElaborateIf(const VeriStatement *stmt, VeriDataFlow *flow)
         ElaborateEdgeIf(stmt, flow, edges);
         return;
     }
+    CheckUniqueIf(stmt, flow);
     ElaborateIfChain(stmt, flow);
-}
-
-// ---- Case statements ----
-
-// The net that is 1 when the case value matches the item value bit by bit; x and z bits of
-// either side are don't-cares as the case kind says, and never match otherwise.
-Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigned x_dc, unsigned z_dc,
-              const VeriTreeNode *from)
-{
-    Net *match = VeriNode::Pwr();
-    for (unsigned bit = 0; bit < value->Size() && match != VeriNode::Gnd(); bit++) {
-        Net *v = value->GetNet(bit), *i = item->GetNet(bit);
-        const unsigned v_dc = (v == VeriNode::X() && x_dc) || (v == VeriNode::Z() && z_dc);
-        const unsigned i_dc = (i == VeriNode::X() && x_dc) || (i == VeriNode::Z() && z_dc);
-        if (v_dc || i_dc) continue;
-        if (VeriNode::IsXOrZNet(v) || VeriNode::IsXOrZNet(i) || !v || !i) return VeriNode::Gnd();
-        Net *eq = i == VeriNode::Pwr() ? v : i == VeriNode::Gnd() ? from->InvertNet(v) : from->XnorNets(v, i);
-        match = from->AndNets(match, eq);
-    }
-    return match;
-}
-
-// Marks the values of the case value's variable bits (at positions) that a constant item
-// covers, its don't-care bits free; an item whose bit differs from a constant bit of the
-// case value covers nothing. 0 when the item is not constant.
-unsigned MarkCovered(const VeriNonConstVal *value, const VeriNonConstVal *item, const std::vector<unsigned> &positions,
-                     unsigned x_dc, unsigned z_dc, std::vector<char> *covered)
-{
-    auto dont_care = [&](const Net *n) { return (n == VeriNode::X() && x_dc) || (n == VeriNode::Z() && z_dc); };
-    unsigned base = 0, free = 0;
-    for (unsigned bit = 0; bit < item->Size(); bit++) {
-        const Net *i = item->GetNet(bit), *v = value->GetNet(bit);
-        if (!dont_care(i) && !VeriNode::IsConstantNet(i)) return 0;
-        if (!VeriNode::IsConstantNet(v)) continue;
-        if (!dont_care(i) && !dont_care(v) && i != v) return 1;
-    }
-    for (unsigned k = 0; k < positions.size(); k++) {
-        const Net *i = item->GetNet(positions[k]);
-        if (i == VeriNode::Pwr()) base |= 1u << k;
-        else if (dont_care(i)) free |= 1u << k;
-        else if (i != VeriNode::Gnd()) return 1;
-    }
-    for (unsigned v = 0; v < covered->size(); v++)
-        if ((v & ~free) == base) (*covered)[v] = 1;
-    return 1;
-}
-
-// The widest case value whose coverage is counted value by value.
-constexpr unsigned kMaxCoverageBits = 16;
-
-void ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
-{
-    const VeriCaseStatement *node = static_cast<const VeriCaseStatement *>(stmt);
-    const VeriExpression *expr = node->GetCondition();
-    if (!expr || Stopped(flow)) return;
-    if (!flow) {
-        stmt->Error("statement outside sequential area is not supported for synthesis");
-        return;
-    }
-    if (node->GetCaseType() == VERI_MATCHES || node->GetCaseType() == VERI_INSIDE) {
-        Refuse(stmt, node->GetCaseType() == VERI_MATCHES ? "case matches statement" : "case inside statement");
-        return;
-    }
-    const unsigned style = node->GetCaseStyle();
-    const unsigned x_dc = style == VERI_CASEX, z_dc = style == VERI_CASEX || style == VERI_CASEZ;
-    const Array *items = node->GetCaseItems();
-    // Context: the widest of the case expression and the item expressions.
-    unsigned size = expr->ElaboratedSize(flow), all_signed = expr->IsSignedExpr();
-    for (unsigned i = 0; items && i < items->Size(); i++) {
-        const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
-        const Array *conds = item ? item->GetConditions() : nullptr;
-        for (unsigned k = 0; conds && k < conds->Size(); k++) {
-            const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
-            if (!c) continue;
-            if (c->IsRange()) {
-                Refuse(c, "a range in a case item");
-                return;
-            }
-            const unsigned s = c->ElaboratedSize(flow);
-            if (s > size) size = s;
-            if (!c->IsSignedExpr()) all_signed = 0;
-        }
-    }
-    if (!size) {
-        Refuse(expr, "this case expression");
-        return;
-    }
-    const int context = Context(size, all_signed);
-    VeriNonConstVal *value = elab_util::Nets(elab_util::Fit(expr->Evaluate(context, flow, nullptr, nullptr), context));
-    if (!value) return;
-    value->Resize(size);
-    // Coverage is counted over the bits of the case value that are distinct nets.
-    std::vector<unsigned> positions;
-    unsigned all_constant = 1;
-    {
-        Map seen_nets(POINTER_HASH, 8);
-        for (unsigned bit = 0; bit < value->Size() && all_constant; bit++) {
-            Net *n = value->GetNet(bit);
-            if (VeriNode::IsConstantNet(n)) continue;
-            if (!seen_nets.Insert(n, n)) all_constant = 0;
-            positions.push_back(bit);
-        }
-        if (positions.size() > kMaxCoverageBits) all_constant = 0;
-    }
-    std::vector<char> covered;
-    if (all_constant) covered.assign((size_t)1 << positions.size(), 0);
-    std::vector<Branch> branches;
-    const VeriCaseItem *default_item = nullptr;
-    unsigned always = 0;
-    for (unsigned i = 0; items && i < items->Size() && !always; i++) {
-        const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
-        if (!item) continue;
-        if (item->IsDefault()) {
-            if (default_item) item->Error("default case should appear only once");
-            default_item = item;
-            continue;
-        }
-        Net *match = VeriNode::Gnd();
-        const Array *conds = item->GetConditions();
-        for (unsigned k = 0; k < conds->Size(); k++) {
-            const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
-            if (!c) continue;
-            VeriNonConstVal *choice = elab_util::Nets(elab_util::Fit(c->Evaluate(context, flow, nullptr, nullptr), context));
-            if (!choice) {
-                delete value;
-                return;
-            }
-            choice->Resize(size);
-            if (all_constant && !MarkCovered(value, choice, positions, x_dc, z_dc, &covered)) all_constant = 0;
-            match = item->OrNets(match, MatchNet(value, choice, x_dc, z_dc, item));
-            delete choice;
-        }
-        if (match == VeriNode::Pwr()) always = 1;
-        branches.push_back({match, item->GetStatement()});
-    }
-    delete value;
-    if (elab_process::Stopped()) return;
-    unsigned full = always;
-    if (!full && all_constant) {
-        full = 1;
-        for (char c : covered) full = full && c;
-    }
-    const VeriStatement *last = nullptr;
-    if (full) {
-        // The last item that can match takes every value left: the default never runs.
-        while (!branches.empty() && IsFalse(branches.back().condition)) branches.pop_back();
-        if (!branches.empty()) {
-            last = branches.back().stmt;
-            branches.pop_back();
-        }
-    } else if (default_item) {
-        last = default_item->GetStatement();
-    }
-    ElaborateChain(flow, branches, last, stmt);
 }
 
 // ---- Event controls ----
@@ -463,6 +379,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         terms.push_back(term);
     }
     Map kinds(POINTER_HASH, 5);
+    Map *event_ids = new Map(POINTER_HASH, 5);
     Array *edges = new Array(2);
     unsigned level = 0, both = 0;
     for (const VeriExpression *term : terms) {
@@ -476,6 +393,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         }
         if (!kind) {
             level = 1;
+            if (VeriIdDef *id = term->GetReferencedId()) event_ids->Insert(id, id);
             continue;
         }
         const VeriExpression *signal = term->GetExpr();
@@ -484,6 +402,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
             const unsigned old = (unsigned)(unsigned long)kinds.GetValue(id);
             const unsigned seen = kinds.GetItem(id) != nullptr;
             kinds.Insert(id, (void *)(unsigned long)(old | kind), 1);
+            event_ids->Insert(id, id);
             if ((old | kind) == 3) both = 1;
             if (seen) continue;
         }
@@ -506,8 +425,10 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     }
     if (elab_process::Stopped()) {
         delete edges;
+        delete event_ids;
         return;
     }
+    flow->SetEventIds(event_ids);
     if (level && elab_process::CurrentKind() == VERI_ALWAYS_FF) stmt->Warning("always_ff block does not infer flop");
     if (both) flow->SetBothEdges();
     if (edges->Size() == 1) {
@@ -781,7 +702,7 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
         return;
     }
     case ID_VeriConditionalStatement: ElaborateIf(stmt, flow); return;
-    case ID_VeriCaseStatement: ElaborateCase(stmt, flow); return;
+    case ID_VeriCaseStatement: elab_stmt::ElaborateCase(stmt, flow); return;
     case ID_VeriEventControlStatement: ElaborateEventControl(stmt, flow); return;
     case ID_VeriSeqBlock: ElaborateBlock(stmt, flow); return;
     case ID_VeriFor:

@@ -1,0 +1,41 @@
+// Helpers shared by the files that elaborate procedural statements into a data flow.
+#ifndef DRAVIK_VERI_STATEMENT_ELAB_H
+#define DRAVIK_VERI_STATEMENT_ELAB_H
+
+#include <vector>
+
+class Net;
+class VeriDataFlow;
+class VeriExpression;
+class VeriStatement;
+class VeriTreeNode;
+
+namespace elab_stmt {
+
+// A branch of an if chain: its statement runs when condition is 1 and no earlier one is.
+struct Branch {
+    Net *condition;
+    const VeriStatement *stmt;
+};
+
+// Whether statements elaborate nothing more: after an error, or in a dead flow.
+unsigned Stopped(const VeriDataFlow *flow);
+// "WHAT is not yet supported for synthesis" at at.
+void Refuse(const VeriTreeNode *at, const char *what);
+// The evaluation context of a size: negative when signed.
+int Context(unsigned size, unsigned is_signed);
+// Whether a condition net is 0, x or z.
+unsigned IsFalse(const Net *net);
+// The one-bit condition of an expression in the flow; null after an error.
+Net *ConditionOf(const VeriExpression *expr, VeriDataFlow *flow);
+// A statement as the single statement of an unnamed block without declarations.
+const VeriStatement *Unwrap(const VeriStatement *stmt);
+// Elaborates "if (c0) s0 else if (c1) s1 ... else last" with the conditions already known.
+void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, const VeriStatement *last,
+                    const VeriTreeNode *from);
+// Case, casez, casex and case inside statements.
+void ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow);
+
+} // namespace elab_stmt
+
+#endif

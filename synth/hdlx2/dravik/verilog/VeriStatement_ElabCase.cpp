@@ -1,0 +1,380 @@
+// RTL elaboration of case, casez, casex and case inside statements. A case whose item values
+// are constant and dense over the case value's variable bits is decoded through a selection
+// table into one selector; any other case becomes a priority chain of match nets. The
+// unique and priority qualifiers and the full_case and parallel_case pragmas decide whether
+// the values left by the items are don't-cares, with their warnings.
+#include <vector>
+
+#include "Array.h"
+#include "DesignObj.h"
+#include "Instance.h"
+#include "Map.h"
+#include "Message.h"
+#include "Net.h"
+#include "RuntimeVariables.h"
+#include "VeriDataFlow.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriMisc.h"
+#include "VeriModuleItem.h"
+#include "VeriStatement.h"
+#include "VeriStatement_Elab.h"
+#include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+
+namespace {
+
+using namespace elab_stmt;
+
+// The widest set of variable case-value bits whose values are counted one by one (the
+// selection table has at most 2^16 entries).
+constexpr unsigned kMaxTableBits = 16;
+
+// An expression's nets in the case's context, size bits; null after an error.
+VeriNonConstVal *ValueIn(const VeriExpression *expr, VeriDataFlow *flow, int context, unsigned size)
+{
+    VeriNonConstVal *value = elab_util::Nets(elab_util::Fit(expr->Evaluate(context, flow, nullptr, nullptr), context));
+    if (value) value->Resize(size);
+    return value;
+}
+
+// The net that is 1 when the case value matches the item value bit by bit. x and z bits of
+// the item are don't-cares as x_dc and z_dc say, of the case value only when value_dc is
+// set too (case inside compares wildcard-style: only the item's x and z bits are free);
+// other x and z bits never match.
+Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigned x_dc, unsigned z_dc,
+              unsigned value_dc, const VeriTreeNode *from)
+{
+    Net *match = VeriNode::Pwr();
+    for (unsigned bit = 0; bit < value->Size() && match != VeriNode::Gnd(); bit++) {
+        Net *v = value->GetNet(bit), *i = item->GetNet(bit);
+        const unsigned v_dc = value_dc && ((v == VeriNode::X() && x_dc) || (v == VeriNode::Z() && z_dc));
+        const unsigned i_dc = (i == VeriNode::X() && x_dc) || (i == VeriNode::Z() && z_dc);
+        if (v_dc || i_dc) continue;
+        if (VeriNode::IsXOrZNet(v) || VeriNode::IsXOrZNet(i) || !v || !i) return VeriNode::Gnd();
+        Net *eq = i == VeriNode::Pwr() ? v : i == VeriNode::Gnd() ? from->InvertNet(v) : from->XnorNets(v, i);
+        match = from->AndNets(match, eq);
+    }
+    return match;
+}
+
+// A constant item value over the case value's variable bits: the table indices it takes are
+// those equal to base outside the free bits.
+struct Pattern {
+    unsigned base;
+    unsigned free;
+};
+
+// The pattern of a constant item value at the variable bits (positions) of the case value;
+// 0 when the item is not constant, *never set when a constant bit of the case value differs
+// from the item's bit.
+unsigned PatternOf(const VeriNonConstVal *value, const VeriNonConstVal *item, const std::vector<unsigned> &positions,
+                   unsigned x_dc, unsigned z_dc, unsigned value_dc, Pattern *pattern, unsigned *never)
+{
+    auto dont_care = [&](const Net *n) { return (n == VeriNode::X() && x_dc) || (n == VeriNode::Z() && z_dc); };
+    *never = 0;
+    for (unsigned bit = 0; bit < item->Size(); bit++) {
+        const Net *i = item->GetNet(bit), *v = value->GetNet(bit);
+        if (!dont_care(i) && !VeriNode::IsConstantNet(i)) return 0;
+        if (!VeriNode::IsConstantNet(v)) continue;
+        if (!dont_care(i) && !(value_dc && dont_care(v)) && i != v) *never = 1;
+    }
+    pattern->base = pattern->free = 0;
+    for (unsigned k = 0; k < positions.size(); k++) {
+        const Net *i = item->GetNet(positions[k]);
+        if (i == VeriNode::Pwr()) pattern->base |= 1u << k;
+        else if (dont_care(i)) pattern->free |= 1u << k;
+        else if (i != VeriNode::Gnd()) *never = 1;
+    }
+    return 1;
+}
+
+struct ItemMatch {
+    const VeriCaseItem *item;
+    Net *match;
+    std::vector<Pattern> patterns;
+};
+
+// Writes item (numbered from 1) into every empty table entry its pattern takes; an entry an
+// earlier item took stays its and makes the case not parallel.
+void FillTable(std::vector<unsigned> *table, const Pattern &p, unsigned item, unsigned *parallel)
+{
+    for (unsigned v = 0; v < table->size(); v++) {
+        if ((v & ~p.free) != p.base) continue;
+        unsigned &entry = (*table)[v];
+        if (!entry) entry = item;
+        else if (entry != item) *parallel = 0;
+    }
+}
+
+// The attributes of a case statement on its wide case selector cell.
+void AddCaseAttributes(const VeriCaseStatement *node, Instance *inst, unsigned has_default)
+{
+    auto add = [&](const char *key) { inst->AddAtt(new Att(key, "1")); };
+    if (node->GetQualifier(VERI_UNIQUE)) add("unique_case");
+    if (node->GetQualifier(VERI_UNIQUE0)) add("unique0_case");
+    if (node->GetQualifier(VERI_PRIORITY)) add("priority_case");
+    if (node->IsFullCase()) add("full_case");
+    if (node->IsParallelCase()) add("parallel_case");
+    if (!has_default) add("no_default_branch");
+}
+
+// A plain case as one wide case selector per assigned identifier; 0 (nothing elaborated)
+// when the case value is constant or a choice holds x or z bits, which the cell cannot
+// compare: the caller then elaborates the case the ordinary way.
+unsigned ElaborateWideCaseSelector(const VeriCaseStatement *node, VeriDataFlow *flow, unsigned size, int context)
+{
+    const Array *items = node->GetCaseItems();
+    if (!items || node->GetCaseStyle() != VERI_CASE || node->GetCaseType()) return 0;
+    VeriNonConstVal *value = ValueIn(node->GetCondition(), flow, context, size);
+    if (!value) return 0;
+    unsigned ok = !value->IsConstant();
+    Array *select_nets = new Array(size), *choices = new Array(size * 2), *branches = new Array(4);
+    for (unsigned bit = size; bit-- > 0;) select_nets->InsertLast(value->GetNet(bit));
+    delete value;
+    std::vector<const VeriCaseItem *> chosen;
+    const VeriCaseItem *default_item = nullptr;
+    for (unsigned i = 0; ok && i < items->Size(); i++) {
+        const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
+        if (!item) continue;
+        if (item->IsDefault()) {
+            if (default_item) item->Error("default case should appear only once");
+            default_item = item;
+            continue;
+        }
+        const Array *conds = item->GetConditions();
+        Array *flags = new Array(conds->Size());
+        branches->InsertLast(flags);
+        for (unsigned k = 0; ok && k < conds->Size(); k++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
+            VeriNonConstVal *choice = c ? ValueIn(c, flow, context, size) : nullptr;
+            if (!choice) {
+                ok = 0;
+                break;
+            }
+            for (unsigned bit = size; bit-- > 0;) {
+                Net *n = choice->GetNet(bit);
+                if (!n || VeriNode::IsXOrZNet(n)) ok = 0;
+                choices->InsertLast(n);
+            }
+            flags->InsertLast(nullptr);
+            delete choice;
+        }
+        chosen.push_back(item);
+    }
+    ok = ok && !chosen.empty() && !elab_process::Stopped();
+    if (ok) {
+        Array flows((unsigned)chosen.size());
+        for (const VeriCaseItem *item : chosen) {
+            VeriDataFlow *f = new VeriDataFlow(flow, nullptr, nullptr, 0);
+            if (item->GetStatement() && !elab_process::Stopped()) item->GetStatement()->ElaborateInDataFlow(f);
+            flows.InsertLast(f);
+        }
+        VeriDataFlow *default_flow = nullptr;
+        if (default_item && !elab_process::Stopped()) {
+            default_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
+            if (default_item->GetStatement()) default_item->GetStatement()->ElaborateInDataFlow(default_flow);
+        }
+        if (!elab_process::Stopped()) {
+            Instance *inst = flow->MergeCaseSelector(context < 0, select_nets, choices, &flows, default_flow, branches, node);
+            if (inst) AddCaseAttributes(node, inst, default_item != nullptr);
+        }
+        for (unsigned i = 0; i < flows.Size(); i++) delete static_cast<VeriDataFlow *>(flows.At(i));
+        delete default_flow;
+    }
+    for (unsigned i = 0; i < branches->Size(); i++) delete static_cast<Array *>(branches->At(i));
+    delete branches;
+    delete choices;
+    delete select_nets;
+    return ok;
+}
+
+} // namespace
+
+void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    const VeriCaseStatement *node = static_cast<const VeriCaseStatement *>(stmt);
+    const VeriExpression *expr = node->GetCondition();
+    if (!expr || Stopped(flow)) return;
+    if (!flow) {
+        stmt->Error("statement outside sequential area is not supported for synthesis");
+        return;
+    }
+    if (node->GetCaseType() == VERI_MATCHES) {
+        stmt->Error("%s is not supported for synthesis", "case matches statement");
+        return;
+    }
+    const unsigned inside = node->GetCaseType() == VERI_INSIDE;
+    const unsigned style = node->GetCaseStyle();
+    const unsigned x_dc = inside || style == VERI_CASEX, z_dc = inside || style == VERI_CASEX || style == VERI_CASEZ;
+    const unsigned value_dc = !inside;
+    const Array *items = node->GetCaseItems();
+    // Context: the widest of the case expression and the item expressions.
+    unsigned size = expr->ElaboratedSize(flow), all_signed = expr->IsSignedExpr();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
+        const Array *conds = item ? item->GetConditions() : nullptr;
+        for (unsigned k = 0; conds && k < conds->Size(); k++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
+            if (!c) continue;
+            if (c->IsRange()) {
+                Refuse(c, "a range in a case item");
+                return;
+            }
+            const unsigned s = c->ElaboratedSize(flow);
+            if (s > size) size = s;
+            if (!c->IsSignedExpr()) all_signed = 0;
+        }
+    }
+    if (!size) {
+        Refuse(expr, "this case expression");
+        return;
+    }
+    const int context = Context(size, all_signed);
+    if (RuntimeVariables::GetInt("db_abstract_case_statement_synthesis") &&
+        ElaborateWideCaseSelector(node, flow, size, context))
+        return;
+    VeriNonConstVal *value = ValueIn(expr, flow, context, size);
+    if (!value) return;
+    // The table is indexed by the bits of the case value that are distinct variable nets.
+    std::vector<unsigned> positions;
+    unsigned all_constant = 1;
+    {
+        Map seen_nets(POINTER_HASH, 8);
+        for (unsigned bit = 0; bit < value->Size() && all_constant; bit++) {
+            Net *n = value->GetNet(bit);
+            if (VeriNode::IsConstantNet(n)) continue;
+            if (!seen_nets.Insert(n, n)) all_constant = 0;
+            positions.push_back(bit);
+        }
+        if (positions.size() > kMaxTableBits) all_constant = 0;
+    }
+    std::vector<ItemMatch> matches;
+    const VeriCaseItem *default_item = nullptr;
+    unsigned always = 0, item_values = 0;
+    for (unsigned i = 0; items && i < items->Size() && !always; i++) {
+        const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
+        if (!item) continue;
+        if (item->IsDefault()) {
+            if (default_item) item->Error("default case should appear only once");
+            default_item = item;
+            continue;
+        }
+        ItemMatch m = {item, VeriNode::Gnd(), {}};
+        const Array *conds = item->GetConditions();
+        for (unsigned k = 0; k < conds->Size(); k++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
+            if (!c) continue;
+            VeriNonConstVal *choice = ValueIn(c, flow, context, size);
+            if (!choice) {
+                delete value;
+                return;
+            }
+            item_values++;
+            Pattern p;
+            unsigned never = 0;
+            if (all_constant && !PatternOf(value, choice, positions, x_dc, z_dc, value_dc, &p, &never)) all_constant = 0;
+            if (all_constant && !never) m.patterns.push_back(p);
+            m.match = item->OrNets(m.match, MatchNet(value, choice, x_dc, z_dc, value_dc, item));
+            delete choice;
+        }
+        if (m.match == VeriNode::Pwr()) always = 1;
+        matches.push_back(m);
+    }
+    if (elab_process::Stopped()) {
+        delete value;
+        return;
+    }
+    // Coverage and overlap over the table of the variable bits' values.
+    std::vector<unsigned> table;
+    unsigned parallel = 0, full = always, covered = 0;
+    if (all_constant) {
+        table.assign((size_t)1 << positions.size(), 0);
+        parallel = 1;
+        for (unsigned i = 0; i < matches.size(); i++)
+            for (const Pattern &p : matches[i].patterns) FillTable(&table, p, i + 1, &parallel);
+        for (unsigned entry : table) covered += entry ? 1 : 0;
+        if (covered == table.size()) full = 1;
+    }
+    // Qualifiers and pragmas.
+    const unsigned force = RuntimeVariables::GetInt("veri_unique_priority_case_force_full_parallel") ? 1 : 0;
+    if (node->GetQualifier(VERI_UNIQUE) || node->GetQualifier(VERI_UNIQUE0)) {
+        if (all_constant && !parallel) stmt->Warning("'unique if/case' has matching case items");
+        if (!default_item) {
+            const unsigned unique = node->GetQualifier(VERI_UNIQUE);
+            if (unique && !full && all_constant) {
+                stmt->Warning("unique/priority if/case is not full");
+                full = 1;
+            }
+            if (force) {
+                parallel = 1;
+                if (unique) full = 1;
+            }
+        }
+    } else if (node->GetQualifier(VERI_PRIORITY)) {
+        parallel = 0;
+        if (!default_item) {
+            if (!full && all_constant) stmt->Warning("unique/priority if/case is not full");
+            if (force) full = 1;
+        }
+    }
+    if (!full && !default_item && node->IsFullCase()) {
+        full = 1;
+        expr->Warning("synthesis - simulation differences may occur when using full_case directive");
+    }
+    if (!parallel && node->IsParallelCase()) {
+        parallel = 1;
+        expr->Warning("synthesis - simulation differences may occur when using parallel_case directive");
+    }
+    // Selector through the table: dense constant cases of more than two values.
+    const size_t t = table.size();
+    if (!inside && all_constant && t > 1 && (item_values > 2 || t <= 2) && (t <= 513 || covered * 10 >= t * 6)) {
+        std::vector<VeriDataFlow *> item_flows(matches.size(), nullptr);
+        for (unsigned v = 0; v < t; v++) {
+            const unsigned i = table[v];
+            if (!i || item_flows[i - 1]) continue;
+            item_flows[i - 1] = new VeriDataFlow(flow, nullptr, nullptr, 0);
+        }
+        // Items in source order, so their messages and cells come in that order.
+        for (unsigned i = 0; i < matches.size() && !elab_process::Stopped(); i++)
+            if (item_flows[i] && matches[i].item->GetStatement())
+                matches[i].item->GetStatement()->ElaborateInDataFlow(item_flows[i]);
+        VeriDataFlow *default_flow = nullptr;
+        if (!full && default_item && !elab_process::Stopped()) {
+            default_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
+            if (default_item->GetStatement()) default_item->GetStatement()->ElaborateInDataFlow(default_flow);
+        }
+        if (!elab_process::Stopped()) {
+            Array flows((unsigned)t);
+            for (size_t v = t; v-- > 0;) {
+                const unsigned i = table[v];
+                flows.InsertLast(i ? item_flows[i - 1] : full ? nullptr : default_flow ? default_flow : flow);
+            }
+            Array *select_nets = new Array((unsigned)positions.size());
+            // The most significant select bit first.
+            for (size_t k = positions.size(); k-- > 0;) select_nets->InsertLast(value->GetNet(positions[k]));
+            VeriNonConstVal select(select_nets);
+            flow->MergeBySelector(&select, &flows, stmt);
+        }
+        for (VeriDataFlow *f : item_flows) delete f;
+        delete default_flow;
+        delete value;
+        return;
+    }
+    delete value;
+    // Otherwise a priority chain of the match nets.
+    std::vector<Branch> branches;
+    for (const ItemMatch &m : matches) branches.push_back({m.match, m.item->GetStatement()});
+    const VeriStatement *last = nullptr;
+    if (full) {
+        // The last item that can match takes every value left: the default never runs.
+        while (!branches.empty() && IsFalse(branches.back().condition)) branches.pop_back();
+        if (!branches.empty()) {
+            last = branches.back().stmt;
+            branches.pop_back();
+        }
+    } else if (default_item) {
+        last = default_item->GetStatement();
+    }
+    ElaborateChain(flow, branches, last, stmt);
+}
