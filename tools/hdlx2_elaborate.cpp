@@ -119,6 +119,10 @@ bool ElaborateTops(const std::vector<std::string> &tops, const std::string &libr
                                                      : library);
         }
     }
+    if (units.empty()) {
+        fmt::print(stderr, "hdlx2: no top unit to elaborate\n");
+        return false;
+    }
     // The -G overrides, name -> value text, for every top.
     Map values(STRING_HASH);
     for (const auto &[name, text] : overrides) values.Insert(name.c_str(), text.c_str(), 1);

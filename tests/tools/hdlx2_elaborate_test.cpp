@@ -427,6 +427,22 @@ TEST(Hdlx2Elaborate, PortsKeepTheirNamesAndTwoRunsAgree)
     EXPECT_NE(text.find("input [0:2]b;"), std::string::npos) << text;
 }
 
+// Without --top the tops are those analysis found; a design of packages alone has none.
+TEST(Hdlx2Elaborate, NoTopIsAClearError)
+{
+    const std::string path = TempPath("pkg.sv"), output = TempPath("pkg_net.v");
+    WriteText(path, "package p;\n  localparam int W = 4;\nendpackage\n");
+    std::remove(output.c_str());
+    for (const char *stats : {"", "--stats"}) {
+        std::vector<std::string> args = {"-m", "sv2017", "--elaborate", "-o", output, path};
+        if (*stats) args.insert(args.begin(), stats);
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 1) << stats;
+        EXPECT_NE(run.err.find("hdlx2: no top unit to elaborate"), std::string::npos) << run.out << run.err;
+        EXPECT_TRUE(ReadFile(output).empty());
+    }
+}
+
 TEST(Hdlx2Elaborate, OptionsNeedElaborate)
 {
     const std::string path = TempPath("opt.v");
