@@ -157,15 +157,8 @@ TEST(Hdlx2ElaborateProcess, DesignsProvenAndMutantsRefused)
     }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
-    std::vector<int> refused(count, 0);
-    RunOnThreads(count, 4, [&](size_t i) {
-        ToolDir own;
-        EquivCase proof = proofs[i];
-        proof.gate = own.File("mutant.v");
-        WriteFile(proof.gate, Mutant(kDesigns[i], ReadFile(proofs[i].gate)));
-        std::string mutant_log;
-        refused[i] = !ProveEquivalent(own, {proof}, &mutant_log);
-    });
+    const std::vector<int> refused =
+        MutantsRefused(proofs, [](size_t i, const std::string &gate) { return Mutant(kDesigns[i], gate); });
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kDesigns[i].name << " proven equal";
 }
 

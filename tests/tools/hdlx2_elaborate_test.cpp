@@ -230,15 +230,8 @@ TEST(Hdlx2Elaborate, CorpusProvenAndMutantsRefused)
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
     // Each mutant on its own: every one must be refused.
-    std::vector<int> refused(count, 0);
-    RunOnThreads(count, 4, [&](size_t i) {
-        ToolDir own;
-        EquivCase proof = proofs[i];
-        proof.gate = own.File("mutant.v");
-        WriteFile(proof.gate, Mutant(kCorpus[i], ReadFile(proofs[i].gate)));
-        std::string mutant_log;
-        refused[i] = !ProveEquivalent(own, {proof}, &mutant_log);
-    });
+    const std::vector<int> refused =
+        MutantsRefused(proofs, [](size_t i, const std::string &gate) { return Mutant(kCorpus[i], gate); });
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kCorpus[i].name << " proven equal";
     // Icarus traces of the sources and the netlists agree.
     if (!HasProgram("iverilog")) return;
