@@ -487,15 +487,32 @@ Netlist *Netlist::GetNetlistByPath(const char *path, char separator)
 
 // ---- Emptying ----
 
+namespace {
+
+// Deletes the objects a table holds, its last entry first; each deletion takes its own
+// entry out. The walk steps back from the slot just emptied: looking up the last entry
+// afresh passes every slot emptied before it, quadratic in the table's size. A deletion
+// that adds or removes further entries is caught by walking again until the table is empty.
+template <class Object, class BeforeDelete>
+void DeleteLastFirst(const Map *table, BeforeDelete before_delete)
+{
+    while (table && table->Size()) {
+        MapIterator iter;
+        for (iter.Last(table); MapItem *item = iter.Item(); iter.Previous()) {
+            Object *object = static_cast<Object *>(item->Value());
+            before_delete(object);
+            delete object;
+        }
+    }
+}
+
+} // namespace
+
 void Netlist::ClearContents()
 {
-    while (_insts && _insts->Size()) delete static_cast<Instance *>(_insts->GetValueAt(_insts->Size() - 1));
-    while (_nets && _nets->Size()) {
-        Net *net = static_cast<Net *>(_nets->GetValueAt(_nets->Size() - 1));
-        net->DetachWiredRing();
-        delete net;
-    }
-    while (_net_buses && _net_buses->Size()) delete static_cast<NetBus *>(_net_buses->GetValueAt(_net_buses->Size() - 1));
+    DeleteLastFirst<Instance>(_insts, [](Instance *) {});
+    DeleteLastFirst<Net>(_nets, [](Net *net) { net->DetachWiredRing(); });
+    DeleteLastFirst<NetBus>(_net_buses, [](NetBus *) {});
     delete _insts;
     delete _nets;
     delete _net_buses;

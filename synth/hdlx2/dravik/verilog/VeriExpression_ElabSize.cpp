@@ -116,10 +116,18 @@ private:
 // Binds the arguments of a let call to its formals while one lives (named arguments by the
 // formal's name in the let's scope, positional ones by position); every formal's binding
 // is put back afterwards.
+//
+// Each call is sized by walking its let's body, so lets that use the one before twice take
+// exponential time: one outermost question may expand at most LET_EXPANSION_BUDGET calls,
+// after which a call answers size 0 (not known) instead of walking its body.
 class LetBinding {
 public:
+    static constexpr unsigned LET_EXPANSION_BUDGET = 1u << 16;
+
     LetBinding(const VeriIdDef *let, const Array *args) : _formals(let ? let->GetPortIds() : nullptr)
     {
+        if (!s_depth++) s_expansions = 0;
+        s_expansions++;
         if (!_formals) return;
         _saved = new Array(_formals->Size());
         for (unsigned i = 0; i < _formals->Size(); i++) {
@@ -144,6 +152,7 @@ public:
     }
     ~LetBinding()
     {
+        s_depth--;
         for (unsigned i = 0; _formals && i < _formals->Size(); i++) {
             VeriIdDef *formal = static_cast<VeriIdDef *>(_formals->At(i));
             if (formal) formal->SetActualType(static_cast<VeriExpression *>(_saved->At(i)));
@@ -153,9 +162,14 @@ public:
     LetBinding(const LetBinding &) = delete;
     LetBinding &operator=(const LetBinding &) = delete;
 
+    // Whether the open outermost question has used up its budget.
+    static bool Exhausted() { return s_depth && s_expansions >= LET_EXPANSION_BUDGET; }
+
 private:
     const Array *_formals;
     Array *_saved = nullptr;
+    static inline thread_local unsigned s_depth = 0;
+    static inline thread_local unsigned s_expansions = 0;
 };
 
 // The size that an operator token gives from the sizes of its operands.
@@ -558,6 +572,7 @@ int64_t VeriFunctionCall::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
 {
     VeriIdDef *id = _func_name ? _func_name->GetId() : nullptr;
     if (id && id->IsLetId()) {
+        if (LetBinding::Exhausted()) return 0;
         LetBinding binding(id, _args);
         return Size(_func_name, frame, context);
     }
@@ -580,6 +595,7 @@ unsigned VeriFunctionCall::IsSignedExpr() const
 {
     VeriIdDef *id = _func_name ? _func_name->GetId() : nullptr;
     if (id && id->IsLetId()) {
+        if (LetBinding::Exhausted()) return 0;
         LetBinding binding(id, _args);
         return _func_name->IsSignedExpr();
     }
