@@ -120,6 +120,12 @@ const Corpus kCorpus[] = {
     {"inside_memory", "input [3:0] a, input [3:0] b, output [1:0] y", 2,
      "logic [3:0] m [0:1]; assign m = '{b, ~b}; assign y = {a inside {m}, a inside {4'd3, m}};",
      "assign y = {a == b || a == ~b, a == 3 || a == b || a == ~b};"},
+    {"pattern_target", "input [7:0] a, output [7:0] y", 8, "wire [3:0] p, q; assign '{p, q} = a + 8'd3; assign y = {q, p};",
+     "wire [7:0] t = a + 8'd3; assign y = {t[3:0], t[7:4]};"},
+    {"pattern_target_memory", "input [3:0] a, input [3:0] b, output [11:0] y", 12,
+     "logic [3:0] m [0:1], n [0:1]; logic [3:0] r; assign m = '{a, b}; assign '{n[1], n[0]} = m; "
+     "assign '{r} = n[1] ^ a; assign y = {n[0], n[1], r};",
+     "assign y = {b, a, 4'b0};"},
     {"inside_memory_signed", "input signed [7:0] a, input [3:0] b, output y", 1,
      "logic signed [3:0] m [0:1]; assign m = '{b, -4'sd2}; assign y = a inside {m};",
      "assign y = a == {{4{b[3]}}, b} || a == -8'sd2;"},
