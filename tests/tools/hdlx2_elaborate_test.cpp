@@ -109,6 +109,26 @@ const Corpus kCorpus[] = {
     {"inside_items", "input [3:0] a, input [3:0] b, output [2:0] y", 3,
      "assign y = {a inside {4'd1, [4'd5:4'd7], b}, b inside {[a:4'd12]}, a inside {4'b1?0?}};",
      "assign y = {a == 1 || (a >= 5 && a <= 7) || a == b, b >= a && b <= 12, a[3] == 1 && a[1] == 0};"},
+    // Patterns into memories (the word of the left bound first) and inside over a memory's words.
+    {"pattern_memory_positional", "input [3:0] a, input [3:0] b, input [1:0] i, output [15:0] y", 16,
+     "logic [3:0] m [0:2]; assign m = '{a, b, a ^ b}; assign y = {m[2], m[1], m[0], m[i]};",
+     "assign y = {a ^ b, b, a, i == 0 ? a : i == 1 ? b : i == 2 ? a ^ b : 4'bx};"},
+    {"pattern_memory_keys", "input [3:0] a, input [3:0] b, input s, output [11:0] y", 12,
+     "logic [3:0] m [1:0]; logic [3:0] n [0:1]; assign m = '{0: a, default: ~b}; "
+     "assign n = s ? '{2{a[1:0]}} : '{1: b, 0: 4'h5}; assign y = {m[1], m[0] ^ n[0], n[1]};",
+     "assign y = {~b, a ^ (s ? {2'b0, a[1:0]} : 4'h5), s ? {2'b0, a[1:0]} : b};"},
+    {"inside_memory", "input [3:0] a, input [3:0] b, output [1:0] y", 2,
+     "logic [3:0] m [0:1]; assign m = '{b, ~b}; assign y = {a inside {m}, a inside {4'd3, m}};",
+     "assign y = {a == b || a == ~b, a == 3 || a == b || a == ~b};"},
+    {"pattern_target", "input [7:0] a, output [7:0] y", 8, "wire [3:0] p, q; assign '{p, q} = a + 8'd3; assign y = {q, p};",
+     "wire [7:0] t = a + 8'd3; assign y = {t[3:0], t[7:4]};"},
+    {"pattern_target_memory", "input [3:0] a, input [3:0] b, output [11:0] y", 12,
+     "logic [3:0] m [0:1], n [0:1]; logic [3:0] r; assign m = '{a, b}; assign '{n[1], n[0]} = m; "
+     "assign '{r} = n[1] ^ a; assign y = {n[0], n[1], r};",
+     "assign y = {b, a, 4'b0};"},
+    {"inside_memory_signed", "input signed [7:0] a, input [3:0] b, output y", 1,
+     "logic signed [3:0] m [0:1]; assign m = '{b, -4'sd2}; assign y = a inside {m};",
+     "assign y = a == {{4{b[3]}}, b} || a == -8'sd2;"},
 };
 
 std::string ModuleText(const Corpus &c, bool model = false)
@@ -386,6 +406,8 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
          "assignment pattern key h is already covered (VERI-1481)", false},
         {"wire [7:0] a; wire [3:0] y; assign y = {<<{a}};", {"-m", "sv2017"}, "width of stream is larger than width of target (VERI-1467)", true},
         {"wire [7:0] a, y; assign y = {<<0{a}};", {"-m", "sv2017"}, "size of an unpacked array must be a positive value (VERI-1343)", true},
+        {"logic [3:0] m [0:1]; wire [3:0] a; assign m = '{a, a, a};", {"-m", "sv2017"}, "expression has 3 elements; expected 2 (VERI-1479)", true},
+        {"logic [3:0] m [0:1]; wire [3:0] a; assign m = '{2: a, default: 0};", {"-m", "sv2017"}, "out of range index label for array literal (VERI-1480)", true},
         {"wire [3:0] a; wire y; assign y = a inside {[4'd7:4'd3]};", {"-m", "sv2017"},
          "empty range with constant bounds; low-bound and high-bound may be reversed (VERI-2024)", false},
     };

@@ -66,6 +66,9 @@ unsigned ConstantInteger(const VeriExpression *expr, long long *out);
 // self-determined, zero replications dropped), unsigned; null after an error, and with the
 // error "illegal to use all zero replications in concat" at `at` when nothing is left.
 VeriNonConstVal *EvaluateConcatItems(const VeriExpression *at, const class Array *items, class VeriDataFlow *flow);
+// The width of an assignment pattern without a type as a target: the sum of its items'
+// widths; 0 for any other target, and after an error (a keyed item is refused).
+unsigned PatternTargetSize(const VeriExpression *target, class VeriDataFlow *flow);
 // Whether a continuous assignment's right side takes its target's type: an assignment
 // pattern, or a '?:' chain with one among its values.
 unsigned NeedsTargetType(const VeriExpression *source);

@@ -461,10 +461,33 @@ VeriValue *VeriConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const Veri
     return elab_util::EvaluateConcatItems(this, _exprs, flow);
 }
 
+unsigned elab_util::PatternTargetSize(const VeriExpression *target, VeriDataFlow *flow)
+{
+    if (target->GetClassId() != ID_VeriAssignmentPattern || target->GetTargetType()) return 0;
+    const Array *items = target->GetExpressions();
+    unsigned long long total = 0;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+        if (!item) continue;
+        if (item->IsConcatItem()) {
+            item->Error("%s is not yet supported for synthesis", "a keyed item in an assignment pattern target");
+            return 0;
+        }
+        const unsigned size = item->ElaboratedSize(flow);
+        if (!size) return 0;
+        total += size;
+    }
+    return total <= 0xffffffffull && elab_util::WidthFits(target, total) ? (unsigned)total : 0;
+}
+
+// Also an assignment pattern without a type as a target: its items in order, as a
+// concatenation's.
 unsigned VeriConcat::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
     VeriNonConstVal *nets = elab_util::Nets(value);
-    if (!nets || GetClassId() != ID_VeriConcat) return VeriExpression::EvaluateTarget(flow, nets, net_type);
+    const unsigned split = GetClassId() == ID_VeriConcat ||
+                           (GetClassId() == ID_VeriAssignmentPattern && elab_util::PatternTargetSize(this, flow));
+    if (!nets || !split) return VeriExpression::EvaluateTarget(flow, nets, net_type);
     // The items from the last (least significant) up.
     unsigned offset = 0, ok = 1;
     for (unsigned i = _exprs ? _exprs->Size() : 0; i-- > 0;) {

@@ -1,11 +1,11 @@
-// RTL elaboration of assignment patterns ('{...}, '{n{...}}, T'{...}) into packed types,
-// of streaming concatenations ({<< s {...}}, {>> {...}}) and of the inside operator.
+// RTL elaboration of assignment patterns ('{...}, '{n{...}}, T'{...}) into packed types and
+// memories, of streaming concatenations ({<< s {...}}, {>> {...}}) and of the inside operator.
 //
-// A pattern into a packed type fills one slot per position of the type (the members of a
-// structure, the elements of an array, the bits of a vector or integer type), the first
-// position the most significant; the slots' nets appended are the value. Keyed items name
-// their slot (a member, an index); type keys and default: fill what is left, recursing into
-// structure members and arrays of multi-bit elements that no type key matches.
+// A pattern fills one slot per position of its type (the members of a structure, the
+// elements of an array, the words of a memory, the bits of a vector or integer type), the
+// first position the most significant; the slots' nets appended are the value. Keyed items
+// name their slot (a member, an index); type keys and default: fill what is left, recursing
+// into structure members and arrays of multi-bit elements that no type key matches.
 #include <climits>
 #include <string>
 #include <vector>
@@ -277,8 +277,19 @@ private:
     std::vector<VeriNonConstVal *> _slots;
 };
 
+// Whether patterns of the type are built: a packed type (not a union), or one unpacked
+// dimension over packed elements (a memory, its words laid out as a packed array's).
+unsigned IsBuiltType(const VeriConstraint *type)
+{
+    if (type->IsRealType() || type->IsString() || type->GetRecordToken() == VERI_UNION) return 0;
+    if (type->IsPacked()) return 1;
+    const VeriConstraint *element = type->IsArrayConstraint() ? type->GetElementConstraint() : nullptr;
+    return element && element->IsPacked() && !element->IsRealType() && !element->IsString() &&
+           element->GetRecordToken() != VERI_UNION;
+}
+
 // The pattern's type: its explicit type (new, in *owned) or the target's; null (with the
-// message) when it is not a packed type this elaboration builds.
+// message) when it is not a type this elaboration builds.
 const VeriConstraint *PatternType(const VeriExpression *pattern, VeriDataFlow *flow, const VeriConstraint *target,
                                   VeriConstraint **owned)
 {
@@ -290,7 +301,7 @@ const VeriConstraint *PatternType(const VeriExpression *pattern, VeriDataFlow *f
         pattern->Error("illegal assignment of structure literals to union");
         return nullptr;
     }
-    if (!type->IsPacked() || type->IsRealType() || type->IsString() || type->GetRecordToken() == VERI_UNION) {
+    if (!IsBuiltType(type)) {
         pattern->Error("%s is not yet supported for synthesis", "an assignment pattern of this type");
         return nullptr;
     }
@@ -502,6 +513,18 @@ VeriValue *VeriStreamingConcat::Evaluate(int context, VeriDataFlow *flow, VeriId
 
 namespace {
 
+// A comparison of a copy of the left value and the right value (consumed) at the context
+// word, as operator oper; null when the right value is null.
+VeriValue *CompareAt(const VeriExpression *at, const VeriValue *left, VeriValue *right, int context, unsigned oper)
+{
+    right = Fit(right, context);
+    if (!right) return nullptr;
+    VeriValue *copy = Fit(left->Copy(), context);
+    VeriBinaryOperator node(oper, nullptr, nullptr);
+    node.SetLinefile(at->GetLinefile());
+    return copy->BinaryOperation(&node, right);
+}
+
 // A comparison of copies of the left value and an operand at their common width, as
 // operator oper; null when the operand gives nothing.
 VeriValue *CompareWith(const VeriExpression *at, const VeriValue *left, unsigned left_size, unsigned left_signed,
@@ -510,12 +533,7 @@ VeriValue *CompareWith(const VeriExpression *at, const VeriValue *left, unsigned
     const unsigned size = operand->ElaboratedSize(flow);
     const unsigned both_signed = left_signed && operand->IsSignedExpr();
     const int context = Context(size > left_size ? size : left_size, both_signed);
-    VeriValue *right = Fit(operand->Evaluate(context, flow, nullptr, nullptr), context);
-    if (!right) return nullptr;
-    VeriValue *copy = Fit(left->Copy(), context);
-    VeriBinaryOperator node(oper, nullptr, nullptr);
-    node.SetLinefile(at->GetLinefile());
-    return copy->BinaryOperation(&node, right);
+    return CompareAt(at, left, operand->Evaluate(context, flow, nullptr, nullptr), context, oper);
 }
 
 // Combines two truth values with oper (|| or &&), either may be null.
@@ -527,6 +545,54 @@ VeriValue *Combine(VeriValue *a, VeriValue *b, unsigned oper, const VeriExpressi
     node.SetLinefile(at->GetLinefile());
     return a->BinaryOperation(&node, b);
 }
+
+// An item of an unpacked array type: whether the left value equals (==?) one of its
+// elements, an element of packed type each; 0 in *handled for an item of any other type. Null
+// after an error (an array of unpacked elements is refused).
+VeriValue *MatchElements(const VeriExpression *item, const VeriValue *left, unsigned left_size, unsigned left_signed,
+                         VeriDataFlow *flow, unsigned *handled)
+{
+    *handled = 0;
+    VeriConstraint *type = item->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+    if (!type || !type->IsArrayConstraint() || type->IsPacked()) {
+        delete type;
+        return nullptr;
+    }
+    *handled = 1;
+    const VeriConstraint *element = type->GetElementConstraint();
+    const unsigned word = element ? element->NumOfBits() : 0, count = type->Length();
+    const unsigned word_signed = element && element->IsSigned();
+    if (!element || !element->IsPacked() || element->IsRealType() || element->IsString() || !word ||
+        type->NumOfBits() != word * count) {
+        delete type;
+        item->Error("%s is not yet supported for synthesis", "an inside item of this unpacked type");
+        return nullptr;
+    }
+    delete type;
+    VeriNonConstVal *nets = elab_util::Nets(item->Evaluate(0, flow, nullptr, nullptr));
+    if (!nets || nets->Size() != word * count) {
+        delete nets;
+        return nullptr;
+    }
+    const int context = Context(word > left_size ? word : left_size, left_signed && word_signed);
+    VeriValue *result = nullptr;
+    // The elements from the most significant word, each at the common width.
+    for (unsigned k = 0; k < count; k++) {
+        VeriValue *part = nets->SelectRange(word, (count - 1 - k) * word, VeriNode::X());
+        if (word_signed) part->SetSigned();
+        else part->ClearSigned();
+        VeriValue *truth = CompareAt(item, left, part, context, VERI_WILDEQUALITY);
+        if (!truth) {
+            delete result;
+            result = nullptr;
+            break;
+        }
+        result = Combine(result, truth, VERI_LOGOR, item);
+    }
+    delete nets;
+    return result;
+}
+
 
 } // namespace
 
@@ -573,7 +639,9 @@ VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
             failed = 1;
             break;
         } else {
-            truth = CompareWith(item, left, left_size, left_signed, item, VERI_WILDEQUALITY, flow);
+            unsigned handled = 0;
+            truth = MatchElements(item, left, left_size, left_signed, flow, &handled);
+            if (!handled) truth = CompareWith(item, left, left_size, left_signed, item, VERI_WILDEQUALITY, flow);
         }
         if (!truth) {
             failed = 1;

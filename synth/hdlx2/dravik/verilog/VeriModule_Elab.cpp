@@ -231,7 +231,11 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
 void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source)
 {
     if (!target || !source) return;
-    const unsigned target_size = target->ElaboratedSize(nullptr);
+    unsigned target_size = target->ElaboratedSize(nullptr);
+    if (!target_size && target->IsAssignmentPattern()) {
+        target_size = elab_util::PatternTargetSize(target, nullptr);
+        if (!target_size) return;
+    }
     if (!target_size) {
         target->Error("%s is not yet supported for synthesis", "this assignment target");
         return;

@@ -33,6 +33,21 @@ unsigned SharesLogic(const VeriNonConstVal *source)
     return 0;
 }
 
+// Whether a Z can reach the net through its driver: logic gates and arithmetic, comparison,
+// reduction and shift operators make X of a Z, so a search from a net they drive ends there.
+unsigned MayPassZ(const Net *net)
+{
+    const Instance *driver = net->Driver();
+    if (!driver) return 0;
+    switch (driver->Type()) {
+    case PRIM_INV: case PRIM_AND: case PRIM_NAND: case PRIM_OR: case PRIM_NOR: case PRIM_XOR: case PRIM_XNOR:
+    case OPER_ADDER: case OPER_MINUS: case OPER_MULT: case OPER_LESS_THAN: case OPER_EQUAL:
+    case OPER_REDUCE_AND: case OPER_REDUCE_OR: case OPER_REDUCE_XOR: case OPER_REDUCE_NAND: case OPER_REDUCE_NOR:
+    case OPER_REDUCE_XNOR: case OPER_SHIFT_LEFT: case OPER_SHIFT_RIGHT: return 0;
+    default: return 1;
+    }
+}
+
 // The net that drives target from source once feedback is cut: a latch (with the warning at
 // from), the asynchronous value, the data itself; null when the bit is never driven.
 Net *BreakLoop(Net *target, Net *source, unsigned shared, LineFileWord linefile, const VeriTreeNode *from)
@@ -91,11 +106,14 @@ void VeriNonConstVal::DriveNets(VeriValue *source, unsigned net_type, unsigned v
             elab_util::AddWiredDriver(target, driven, net_type == VERI_WAND || net_type == VERI_TRIAND ? VERI_WAND : VERI_WOR);
             continue;
         }
-        if (break_loops && !IsConstantNet(driven) && driven->DependsOn(target, nullptr, 1, nullptr)) {
+        // Feedback needs a path from the target into its source: a target that nothing reads
+        // yet has none.
+        const unsigned read = target->NumOfPortRefs() != target->NumOfDriverRefs();
+        if (break_loops && read && !IsConstantNet(driven) && driven->DependsOn(target, nullptr, 1, nullptr)) {
             driven = BreakLoop(target, driven, shared, linefile, from);
             if (!driven) continue;
         }
-        if (!IsConstantNet(driven) && driven->DependsOn(nullptr, nullptr, 1, nullptr)) {
+        if (!IsConstantNet(driven) && MayPassZ(driven) && driven->DependsOn(nullptr, nullptr, 1, nullptr)) {
             // The paths that yield Z become the enable of a tri-state driver.
             Net *enable = nullptr;
             Map done(POINTER_HASH), results(POINTER_HASH);
