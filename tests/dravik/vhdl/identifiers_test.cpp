@@ -638,3 +638,78 @@ TEST_F(VhdlIdentifiersTest, WaitStatementsReachTheirCallers)
         EXPECT_EQ(Problems(), row.problems);
     }
 }
+
+// Each actual against its formal: the class a parameter needs, what a port of its mode may be
+// given and the modes in which the actual's object may be read or updated, per edition; the
+// actual's object is marked used or assigned. Names that denote nothing known stay silent.
+TEST_F(VhdlIdentifiersTest, ActualsAreCheckedAgainstTheirFormals)
+{
+    const std::string sub = "entity sub is\n  generic (g : integer := 0);\n"
+                            "  port (a : in bit; c : out bit; d : inout bit; e : buffer bit; k : linkage bit);\nend;\n"
+                            "package p is\n  function f (b : bit) return bit;\n  function h (n : integer) return bit;\n"
+                            "  procedure ds (signal s : out bit);\n  procedure fv (file t : std.standard.text);\nend;\n";
+    const struct {
+        const char *what;
+        int dialect;
+        const char *statements;
+        const char *problems;
+    } rows[] = {
+        {"a buffer port given a literal", 3, "u : entity work.sub port map (a => x, c => y, d => z, e => '1', k => x);",
+         "VHDL-1318 actual of formal buffer port 'e' cannot be an expression\n"},
+        {"an output port given a call", 3, "u : entity work.sub port map (a => x, c => f(y), d => z, e => y, k => x);",
+         "VHDL-1406 output designator 'c' cannot contain an actual type-conversion\n"},
+        {"a generic given a signal", 3, "u : entity work.sub generic map (g => n) port map (x, y, z, y, x);",
+         "VHDL-1407 actual expression for generic 'g' cannot reference a signal\n"},
+        {"a linkage port read", 3, "u : entity work.sub port map (a => l, c => y, d => z, e => y, k => x);",
+         "VHDL-1336 formal port 'a' of mode 'in' cannot be associated with actual port 'l' of mode 'linkage'\n"
+         "VHDL-1326 cannot read or update 'linkage' object 'l'\n"},
+        {"an output port read in VHDL-93", 0, "u : entity work.sub port map (a => o, c => y, d => z, e => y, k => x);",
+         "VHDL-1336 formal port 'a' of mode 'in' cannot be associated with actual port 'o' of mode 'out'\n"
+         "VHDL-1359 'o' with mode 'out' cannot be read\n"},
+        {"an output port given to an inout one in VHDL-93", 0,
+         "u : entity work.sub port map (a => x, c => y, d => o, e => y, k => x);",
+         "VHDL-1336 formal port 'd' of mode 'inout' cannot be associated with actual port 'o' of mode 'out'\n"
+         "VHDL-1359 'o' with mode 'out' cannot be read\n"},
+        {"an input port updated by a signal parameter", 3, "process begin ds(i); wait; end process;",
+         "VHDL-1358 'i' with mode 'in' cannot be updated\n"},
+        {"a signal for a file parameter", 3, "process begin fv(x); wait; end process;",
+         "VHDL-1319 actual x of formal t must be a file\n"},
+        // Neighbours that pass.
+        {"an output port read from VHDL-2008", 3, "u : entity work.sub port map (a => o, c => y, d => o, e => y, k => x);",
+         ""},
+        {"a conversion for an inout port, record elements and slices", 3,
+         "u : entity work.sub port map (a => r.a, c => r.b, d => f(z), e => v(0), k => l);", ""},
+        {"an input port given a call of an overloaded or unknown name", 3,
+         "u : entity work.sub port map (a => h(1), c => nosuch, d => z, e => y, k => x);", ""},
+        {"a signal parameter given a signal port", 3, "process begin ds(o); ds(r.a); ds(v(1)); wait; end process;", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, row.dialect, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", sub, row.dialect), 1u) << Problems();
+        AnalyzeText("c.vhd",
+                    std::string("use work.p.all;\nentity top is port (i : in bit; o : out bit; l : linkage bit); end;\n"
+                                "architecture a of top is\n  type rt is record a, b : bit; end record;\n"
+                                "  signal r : rt;\n  signal x, y, z : bit;\n  signal n : integer;\n"
+                                "  signal v : bit_vector(1 downto 0);\nbegin\n  ") +
+                        row.statements + "\nend;\n",
+                    row.dialect);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+    // The actuals' objects carry the marks of their formals' modes.
+    vhdl_file::Reset();
+    ResetMessagePrinterForTest();
+    ASSERT_EQ(AnalyzeText("p.vhd", sub, 3), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("c.vhd", "entity top is port (i : in bit; o : out bit; q : inout bit); end;\n"
+                                   "architecture a of top is\nbegin\n"
+                                   "  u : entity work.sub port map (a => i, c => o, d => q, e => open, k => open);\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    const VhdlIdDef *i = Declared("top", "i"), *o = Declared("top", "o"), *q = Declared("top", "q");
+    ASSERT_TRUE(i && o && q);
+    EXPECT_EQ(std::vector<unsigned>({i->IsUsed(), i->IsAssigned(), o->IsUsed(), o->IsAssigned(), q->IsUsed(), q->IsAssigned()}),
+              std::vector<unsigned>({1, 0, 0, 1, 1, 1}));
+}

@@ -94,6 +94,14 @@ public:
     unsigned SetAttribute(VhdlIdDef *attribute, VhdlAttributeSpec *spec) { return SetAttribute(attribute, spec, 0); }
     void SetCurrentAttributeSpec(VhdlIdDef *attribute, VhdlAttributeSpec *spec);
 
+    // ---- Association ----
+    // Checks one element's actual (not open) against its formal of the kind (0 parameter, 313
+    // generic, 342 port): the object class a parameter needs, what a port of its mode may be
+    // given, and the modes in which the actual's object may be read or updated; marks that
+    // object used or assigned. Silent where the actual's name denotes nothing known.
+    void CheckActual(const VhdlDiscreteRange *element, unsigned kind, const VhdlIdDef *formal,
+                     const VhdlDiscreteRange *actual) const;
+
     // ---- Declaration (VhdlScope) ----
     // The scope that declares the identifier under its name; null when none does.
     VhdlScope *DeclaringScope() const { return _declaring_scope; }
