@@ -713,3 +713,67 @@ TEST_F(VhdlIdentifiersTest, ActualsAreCheckedAgainstTheirFormals)
     EXPECT_EQ(std::vector<unsigned>({i->IsUsed(), i->IsAssigned(), o->IsUsed(), o->IsAssigned(), q->IsUsed(), q->IsAssigned()}),
               std::vector<unsigned>({1, 0, 0, 1, 1, 1}));
 }
+
+// An alias answers through what its name denotes: a slice of a signal is a signal with the
+// alias's own subtype, an alias of a constant or a type answers as they do, an alias of an
+// external name keeps the name's class; a chain forwards link by link up to its bound.
+TEST_F(VhdlIdentifiersTest, AliasesAnswerThroughWhatTheyStandFor)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "package p is\n  signal s : bit_vector(7 downto 0);\n  constant c : integer := 1;\n"
+                          "  alias s2 : bit is s(3);\n  alias whole is s;\n  alias c2 is c;\n"
+                          "  alias word is string;\n  alias e is << signal .top.x : bit >>;\n"
+                          "  alias f is std.standard.\"and\";\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    const VhdlIdDef *s = Declared("p", "s"), *s2 = Declared("p", "s2"), *whole = Declared("p", "whole"),
+                    *c2 = Declared("p", "c2"), *word = Declared("p", "word"), *e = Declared("p", "e"),
+                    *f = Declared("p", "f");
+    ASSERT_TRUE(s && s2 && whole && c2 && word && e && f);
+    const VhdlIdDef *bit = vhdl_file::GetLibrary("std", 1)->GetPrimUnit("standard")->LocalScope()->FindLocal("bit");
+    // Without a target an alias is taken as locally static.
+    const struct {
+        const char *what;
+        const VhdlIdDef *alias;
+        std::vector<unsigned> answers;  // IsSignal, IsConstant, IsType, IsArrayType, GetObjectClass, IsLocallyStatic
+        const VhdlIdDef *target, *type;
+    } rows[] = {
+        {"a bit of a signal", s2, {1, 0, 0, 0, 0, 0}, s, bit},
+        {"a whole signal", whole, {1, 0, 0, 0, 0, 0}, s, s->Type()},
+        {"a constant", c2, {0, 1, 0, 0, 0, 0}, Declared("p", "c"), Declared("p", "c")->Type()},
+        {"a type", word, {0, 0, 1, 1, 0, 0}, word->GetAliasTarget(), nullptr},
+        {"an external signal", e, {1, 0, 0, 0, 358, 1}, nullptr, nullptr},
+        {"an overloaded operator without signature", f, {0, 0, 0, 0, 0, 1}, nullptr, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(std::vector<unsigned>({row.alias->IsSignal(), row.alias->IsConstant(), row.alias->IsType(),
+                                         row.alias->IsArrayType(), row.alias->GetObjectClass(),
+                                         row.alias->IsLocallyStatic()}),
+                  row.answers);
+        EXPECT_EQ(row.alias->GetAliasTarget(), row.target);
+        EXPECT_EQ(row.alias->Type(), row.type);
+    }
+    EXPECT_TRUE(word->GetAliasTarget() && word->GetAliasTarget()->IsArrayType());
+    EXPECT_EQ(s2->GetEntityClass(), s->GetEntityClass());
+    EXPECT_EQ(Problems(), "");
+    // Chains of 1,000 links answer; one more link gives the program error and 0, no crash.
+    for (const unsigned links : {1000u, 1001u}) {
+        SCOPED_TRACE(links);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        std::string text = "package q is\n  signal s : bit;\n  alias a1 is s;\n";
+        for (unsigned i = 2; i <= links; i++)
+            text += "  alias a" + std::to_string(i) + " is a" + std::to_string(i - 1) + ";\n";
+        ASSERT_EQ(AnalyzeText("q.vhd", text + "end;\n", 3), 1u) << Problems();
+        const VhdlIdDef *last = Declared("q", ("a" + std::to_string(links)).c_str());
+        ASSERT_TRUE(last);
+        EXPECT_EQ(Problems(), "");
+        EXPECT_EQ(last->IsSignal(), links == 1000u ? 1u : 0u);
+        EXPECT_EQ(Problems(), links == 1000u ? "" : " 'a1001' stands for an identifier more than 1000 links away\n");
+        // The bound resets once the question is answered.
+        EXPECT_EQ(Declared("q", "a2")->IsSignal(), 1u);
+    }
+}

@@ -677,7 +677,14 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     : _id(id), _subtype(subtype), _aliased_name(aliased_name)
 {
     if (!_id) return;
-    _id->DeclareAlias(TypeOf(_subtype), _aliased_name, 2, 2, 0);
+    // An alias of an external name has no target before elaboration: it keeps the name's class.
+    const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);
+    // Without a subtype indication an alias of a whole object takes the object's type.
+    VhdlIdDef *type = TypeOf(_subtype);
+    const VhdlIdDef *whole = (!_subtype && _aliased_name && !_aliased_name->GetPrefix())
+                                 ? _aliased_name->GetAliasTargetId() : nullptr;
+    if (whole && (whole->IsSignal() || whole->IsVariable() || whole->IsConstant())) type = whole->Type();
+    _id->DeclareAlias(type, _aliased_name, 2, 2, external ? external->GetObjectClass() : 0);
     _id->SetSubtypeIndication(_subtype);
 }
 

@@ -1137,14 +1137,6 @@ void VhdlElementId::SetElementPosition(unsigned position) { _flags = (_flags & ~
 
 unsigned VhdlAliasId::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 0; }
 
-void VhdlAliasId::DeclareAlias(VhdlIdDef *type, VhdlName *target_name, unsigned locally_static,
-                               unsigned globally_static, unsigned object_class)
-{
-    _type = type;
-    _target_name = target_name;
-    _flags = (locally_static & 3) | ((globally_static & 3) << 2) | (object_class ? 0x10u : 0);
-}
-
 VhdlAttributeId::~VhdlAttributeId() { delete _users; }
 
 void VhdlAttributeId::AddAttributeUser(VhdlAttributeSpec *spec)

@@ -819,6 +819,37 @@ private:
 
 // ==== Aliases, attributes and groups ====
 
+// Selection of the operations a list file marks: the list defines PREFIX_name as
+// VHDL_ID_LISTED for each operation it names; VHDL_ID_IF_LISTED(PREFIX_##name, text) keeps the
+// text for those and drops it for the others.
+#define VHDL_ID_LISTED ~, 1
+#define VHDL_ID_SECOND(a, b, ...) b
+#define VHDL_ID_IS_LISTED(...) VHDL_ID_SECOND(__VA_ARGS__, 0, 0)
+#define VHDL_ID_CAT(a, b) VHDL_ID_CAT_(a, b)
+#define VHDL_ID_CAT_(a, b) a##b
+#define VHDL_ID_IF_LISTED(probe, ...) VHDL_ID_CAT(VHDL_ID_KEEP_, VHDL_ID_IS_LISTED(probe))(__VA_ARGS__)
+#define VHDL_ID_KEEP_0(...)
+#define VHDL_ID_KEEP_1(...) __VA_ARGS__
+
+// The operations identifiers that stand for others pass on follow at most this many links.
+constexpr unsigned kVhdlMaxForwardDepth = 1000;
+
+// One link of forwarding: counts the links the present question has passed; past the bound
+// it reports a program error naming the identifier once and the question answers 0 or null.
+class VhdlForwardLink {
+public:
+    explicit VhdlForwardLink(const VhdlIdDef *id);
+    ~VhdlForwardLink() { _depth--; }
+    unsigned Blocked() const { return _blocked; }
+
+private:
+    static unsigned _depth;
+    static const VhdlIdDef *_asked;  // the identifier of the outermost link
+    unsigned _blocked = 0;
+};
+
+#include "VhdlAliasForwards.def"
+
 class VhdlAliasId : public VhdlIdDef {
 public:
     explicit VhdlAliasId(char *name) : VhdlIdDef(name) {}
@@ -826,6 +857,8 @@ public:
     unsigned IsAlias() const override { return 1; }
     // What an alias stands for is found by resolution: it is taken as overloadable here.
     unsigned IsHomograph(VhdlIdDef *other, unsigned compare_signal_kind) const override;
+    // Locally static 0 or 1, globally static likewise, or 2 for the target's answer (1 without
+    // target); the object class a keyword token or 0.
     void DeclareAlias(VhdlIdDef *type, VhdlName *target_name, unsigned locally_static, unsigned globally_static,
                       unsigned object_class) override;
     void SetAliasTargetName(VhdlName *name) override { _target_name = name; }
@@ -833,9 +866,38 @@ public:
     void SetAliasTarget(VhdlIdDef *target) override { _target = target; }
     VhdlIdDef *GetAliasTarget() const override { return _target; }
 
+    // ---- What the alias answers itself ----
+    unsigned IsModeView() const override { return _type ? _type->IsModeView() : 0; }
+    unsigned IsLocallyStaticType() const override { return _flags & 1u; }
+    unsigned IsGloballyStaticType() const override { return (_flags & 3u) ? 1 : 0; }
+    // The target's answer, else the object class the declaration recorded.
+    unsigned IsVariable() const override;
+    unsigned IsSignal() const override;
+    unsigned IsConstant() const override;
+    unsigned HasVarUsageFlags() const override { return IsSignal() || IsVariable() || IsConstant(); }
+    // The keyword token of the recorded object class; 0 for none.
+    unsigned GetObjectClass() const override;
+    unsigned IsHierTreeCreated() const override { return (_flags >> 5) & 1u; }
+    void MarkHierTreeCreated() override { _flags |= 1u << 5; }
+
+    // ---- Asked of the target ----
+    VhdlScope *LocalScope() const override;
+    unsigned IsLocallyStatic() const override;
+    unsigned IsGloballyStatic() const override;
+#define VHDL_ID_DTOR()
+#define VHDL_ID_NODE_OP(name)
+#define VHDL_ID_OP(result, name, params, args, quals, kind) \
+    VHDL_ID_IF_LISTED(VHDL_ALIAS_FORWARDS_##name, result name params quals override;)
+#include "VhdlIdOperations.def"
+#undef VHDL_ID_OP
+#undef VHDL_ID_NODE_OP
+#undef VHDL_ID_DTOR
+
 private:
     VhdlName *_target_name = nullptr;  // not owned: the declaration's
     VhdlIdDef *_target = nullptr;
+    // Bit 0 locally static subtype, bit 1 globally static, bits 2-4 the object class (1
+    // constant, 2 signal, 3 variable, 4 file), bit 5 the hierarchy-tree mark.
     unsigned _flags = 0;
 };
 
