@@ -777,3 +777,103 @@ TEST_F(VhdlIdentifiersTest, AliasesAnswerThroughWhatTheyStandFor)
         EXPECT_EQ(Declared("q", "a2")->IsSignal(), 1u);
     }
 }
+
+// The codes of an enumeration type's literals as its enum_encoding attribute gives them:
+// "name=code" with "1h" for one-hot and "d" for a directive, one literal after another.
+std::string Encodings(const VhdlIdDef *type)
+{
+    std::string text;
+    for (unsigned i = 0; type && i < type->NumOfEnums(); i++) {
+        const VhdlIdDef *literal = type->GetEnumAt(i);
+        text += std::string(i ? " " : "") + literal->Name() + "=";
+        if (const char bit = literal->GetEncodingBit()) text += bit;
+        if (const char *code = literal->GetEncodingString()) text += code;
+        if (literal->IsOneHotEncoding()) text += "/1h";
+        if (literal->IsEncodingFromDirective()) text += "/d";
+    }
+    return text;
+}
+
+// enum_encoding gives each literal its code, or names an encoding that expands to the codes;
+// codes of mixed lengths or of another count are reported and leave every literal without
+// (the literals given a code keep their directive mark).
+TEST_F(VhdlIdentifiersTest, EnumEncodingGivesTheLiteralsTheirCodes)
+{
+    const struct {
+        const char *what;
+        const char *literals, *value;
+        const char *encodings;
+        const char *problems;
+    } rows[] = {
+        {"four one-hot codes", "a, b, c, d", "0001 0010 0100 1000", "a=0001/d b=0010/d c=0100/d d=1000/d", ""},
+        {"an encoding by name", "a, b, c", "\"\"onehot\"\"", "a=001/1h b=010/1h c=100/1h", ""},
+        {"one bit a literal, don't-cares and weak values", "a, b, c, d", "- 1 L H", "a=X/d b=1/d c=0/d d=1/d", ""},
+        {"don't-care and unknown bits in codes", "a, b", "1-0 1q0", "a=1x0/d b=1X0/d",
+         "VHDL-1285 unknown character 'q' in enumeration encoding is considered 'X'\n"},
+        {"too few codes", "a, b, c", "0 1", "a=/d b=/d c=",
+         "VHDL-1061 enum_encoding attribute specifies an incorrect number of valid encoding values for type 't'; "
+         "encoding is ignored'\n"},
+        {"too many codes", "a, b", "0 1 0", "a=/d b=/d",
+         "VHDL-1061 enum_encoding attribute specifies an incorrect number of valid encoding values for type 't'; "
+         "encoding is ignored'\n"},
+        {"codes of mixed lengths", "a, b, c", "00 1", "a=/d b= c=",
+         "VHDL-1063 enum_encoding elements should all have the same length\n"
+         "VHDL-1061 enum_encoding attribute specifies an incorrect number of valid encoding values for type 't'; "
+         "encoding is ignored'\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        AnalyzeText("p.vhd",
+                    std::string("package p is\n  attribute enum_encoding : string;\n  type t is (") + row.literals +
+                        ");\n  attribute enum_encoding of t : type is \"" + row.value + "\";\nend;\n",
+                    3);
+        EXPECT_EQ(Problems(), row.problems);
+        EXPECT_EQ(Encodings(Declared("p", "t")), row.encodings);
+    }
+    // Under vhdl_ignore_synthesis_directives the codes of a directive are not answered; a type
+    // the attribute does not name, and another attribute, give none.
+    vhdl_file::Reset();
+    ResetMessagePrinterForTest();
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "package p is\n  attribute enum_encoding : string;\n  attribute other : string;\n"
+                          "  type t is (a, b);\n  type u is (c, d);\n  attribute enum_encoding of t : type is \"01 10\";\n"
+                          "  attribute other of u : type is \"0 1\";\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    EXPECT_EQ(Encodings(Declared("p", "u")), "c= d=");
+    EXPECT_EQ(Declared("p", "t")->NumOfAttributes(), 1u);
+    RuntimeVariables::SetInt("vhdl_ignore_synthesis_directives", 1);
+    EXPECT_EQ(Encodings(Declared("p", "t")), "a=/d b=/d");
+    RuntimeVariables::SetInt("vhdl_ignore_synthesis_directives", 0);
+    EXPECT_EQ(Encodings(Declared("p", "t")), "a=01/d b=10/d");
+}
+
+// Attribute FOREIGN naming a pragma function gives the subprogram it decorates that function;
+// an overloaded name is left alone until its signature is resolved.
+TEST_F(VhdlIdentifiersTest, ForeignNamesThePragmaFunctionOfASubprogram)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "package p is\n  attribute foreign : string;\n  function g (a, b : bit) return bit;\n"
+                          "  attribute foreign of g : function is \"SYN_AND\";\n"
+                          "  function h (a : bit) return bit;\n  function h (a : integer) return bit;\n"
+                          "  attribute foreign of h : function is \"syn_or\";\n"
+                          "  function k (a : bit) return bit;\n  attribute foreign of k : function is \"no such\";\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    EXPECT_EQ(Problems(), "");
+    EXPECT_EQ(Declared("p", "g")->GetPragmaFunction(), 288u);
+    EXPECT_EQ(Declared("p", "k")->GetPragmaFunction(), 0u);
+    Set overloads(POINTER_HASH, 2);
+    vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p")->LocalScope()->FindAllLocal("h", overloads);
+    ASSERT_EQ(overloads.Size(), 2u);
+    SetIterator iter;
+    for (iter.First(&overloads); iter.Item(); iter.Next())
+        EXPECT_EQ(((const VhdlIdDef *)iter.Item()->Key())->GetPragmaFunction(), 0u);
+}

@@ -286,8 +286,10 @@ unsigned VhdlIdDef::SetAttribute(VhdlIdDef *attribute, VhdlAttributeSpec *spec, 
     if (!_attributes) _attributes = new Map(POINTER_HASH, 2);
     if (attribute->Name() && Strings::equal_nocase(attribute->Name(), "foreign") && spec) {
         const VhdlExpression *value = spec->GetValue();
-        if (const char *text = value ? value->Name() : nullptr)
+        if (char *text = value ? value->StringImage() : nullptr) {
             if (const unsigned code = PragmaFunctionCode(text)) SetPragmaFunction(code);
+            Strings::free(text);
+        }
     }
     if (allow_duplicates) {
         for (MapItem *item = _attributes->GetItem(attribute); item; item = _attributes->GetNextSameKeyItem(item))
@@ -1137,7 +1139,19 @@ void VhdlElementId::SetElementPosition(unsigned position) { _flags = (_flags & ~
 
 unsigned VhdlAliasId::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 0; }
 
-VhdlAttributeId::~VhdlAttributeId() { delete _users; }
+VhdlAttributeId::~VhdlAttributeId()
+{
+    // The specifications that name the attribute outlive it only in the teardown of their
+    // units: they forget it first.
+    if (_users) {
+        Set users(POINTER_HASH, _users->Size() ? _users->Size() : 1);
+        SetIterator iter;
+        for (iter.First(_users); iter.Item(); iter.Next()) users.Insert(iter.Item()->Key());
+        for (iter.First(&users); iter.Item(); iter.Next())
+            if (VhdlAttributeSpec *spec = (VhdlAttributeSpec *)iter.Item()->Key()) spec->ForgetAttribute();
+    }
+    delete _users;
+}
 
 void VhdlAttributeId::AddAttributeUser(VhdlAttributeSpec *spec)
 {

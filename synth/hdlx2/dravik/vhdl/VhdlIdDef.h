@@ -592,6 +592,9 @@ public:
     VhdlDeclaration *GetDecl() const override { return _decl; }
     Map *GetTypeMap() const override { return _list; }
     Map *GetOwnTypeMap() const override { return _list; }
+    // An enum_encoding attribute on an enumeration type gives its literals their encodings.
+    unsigned SetAttribute(VhdlIdDef *attribute, VhdlAttributeSpec *spec, unsigned allow_duplicates) override;
+    using VhdlIdDef::SetAttribute;
 
     void DeclareIntegerType() override;
     void DeclareRealType() override;
@@ -615,6 +618,10 @@ public:
     unsigned IsIntegerType() const override { return _kind == 1; }
     unsigned IsRealType() const override { return _kind == 2; }
     unsigned IsEnumerationType() const override { return _kind == 3; }
+    // The literals of an enumeration type, in declaration order.
+    unsigned NumOfEnums() const override;
+    VhdlIdDef *GetEnumAt(unsigned position) const override;
+    VhdlIdDef *GetEnum(const char *name) const override;
     unsigned IsPhysicalType() const override { return _kind == 4 || _kind == 10; }
     unsigned IsTimeType() const override { return _kind == 10; }
     unsigned IsArrayType() const override { return _kind == 5 || _kind == 6; }
@@ -775,6 +782,17 @@ public:
 class VhdlEnumerationId : public VhdlIdDef {
 public:
     explicit VhdlEnumerationId(char *name) : VhdlIdDef(name) {}
+    ~VhdlEnumerationId() override;
+    // Encodings for synthesis: one bit ('0', '1', 'Z', 'X') or a string of them ('x' a
+    // don't-care bit), from an enum_encoding attribute; other characters are taken as 'X'.
+    void SetEncodingBit(char bit) override;
+    char GetEncodingBitRaw() const override { return (char)((_flags >> 20) & 0xffu); }
+    void SetEncodingString(const char *encoding) override;
+    const char *GetEncodingStringRaw() const override { return _encoding; }
+    void MarkOneHotEncoding() override { _flags |= 1u << 28; }
+    unsigned IsOneHotEncoding() const override { return (_flags >> 28) & 1u; }
+    void MarkEncodingFromDirective() override { _flags |= 1u << 29; }
+    unsigned IsEncodingFromDirective() const override { return (_flags >> 29) & 1u; }
     unsigned GetClassId() const override { return 0xc0000091u; }
     unsigned GetEntityClass() const override { return 325; }
     unsigned IsEnumerationLiteral() const override { return 1; }
@@ -785,7 +803,9 @@ public:
     uint64_t Position() const override { return _flags & 0xfffffu; }
 
 private:
+    // Bits 0-19 the position, 20-27 the one-bit encoding, 28 one-hot, 29 from a directive.
     unsigned _flags = 0;
+    char *_encoding = nullptr;
 };
 
 class VhdlPhysicalUnitId : public VhdlIdDef {

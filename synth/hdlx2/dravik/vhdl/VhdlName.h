@@ -102,6 +102,8 @@ class VhdlStringLiteral : public VhdlDesignator {
 public:
     explicit VhdlStringLiteral(char *text) : VhdlDesignator(text) {}
     VHDL_CLASS_TAG(0xc000009cu)
+    // The text between the quotes, each doubled quote taken once.
+    char *StringImage() const override;
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned NeedsSaveRegistration() const override { return 0; }
 };
@@ -110,6 +112,7 @@ class VhdlBitStringLiteral : public VhdlStringLiteral {
 public:
     explicit VhdlBitStringLiteral(char *text) : VhdlStringLiteral(text) {}
     VHDL_CLASS_TAG(0xc000008eu)
+    char *StringImage() const override { return nullptr; }
     void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
