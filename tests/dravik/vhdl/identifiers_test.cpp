@@ -1,6 +1,7 @@
 // The identifier classes as analysis leaves them: interface objects with their default class
 // and mode and the rules that tie class, mode, default and type together.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -876,4 +877,84 @@ TEST_F(VhdlIdentifiersTest, ForeignNamesThePragmaFunctionOfASubprogram)
     SetIterator iter;
     for (iter.First(&overloads); iter.Item(); iter.Next())
         EXPECT_EQ(((const VhdlIdDef *)iter.Item()->Key())->GetPragmaFunction(), 0u);
+}
+
+// An element of an instantiated package answers through its actual: a type stands for itself,
+// the rest as the actual; a fresh element answers 0 and null. A scoped element mirrors its
+// actual's scope: re-pointed by name, and deleted with its nested elements, the actuals intact.
+TEST_F(VhdlIdentifiersTest, PackageInstanceElementsAnswerThroughTheirActuals)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "package p is\n  type rec is record a, b : bit; end record;\n  signal s : bit;\n"
+                          "  function f (x : integer; y : bit) return bit;\n  type kind is (one, two);\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    VhdlIdDef *rec = Declared("p", "rec"), *s = Declared("p", "s"), *f = Declared("p", "f");
+    ASSERT_TRUE(rec && s && f);
+    VhdlPackageInstElement fresh(Strings::dup("s")), signal(Strings::dup("s")), function(Strings::dup("f")),
+        type(Strings::dup("kind"));
+    signal.SetInstanceElement(s);
+    function.SetInstanceElement(f);
+    type.SetInstanceElement(Declared("p", "kind"));
+    const struct {
+        const char *what;
+        const VhdlIdDef *element;
+        std::vector<unsigned> answers;  // IsPackageInstElement, IsSignal, IsSubprogram, NumOfArgs, IsEnumerationType
+        const VhdlIdDef *type;
+    } rows[] = {
+        {"a fresh element", &fresh, {1, 0, 0, 0, 0}, nullptr},
+        {"a signal", &signal, {1, 1, 0, 0, 0}, s->Type()},
+        {"a function", &function, {1, 0, 1, 2, 0}, f->Type()},
+        {"a type", &type, {1, 0, 0, 0, 1}, &type},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(std::vector<unsigned>({row.element->IsPackageInstElement(), row.element->IsSignal(),
+                                         row.element->IsSubprogram(), row.element->NumOfArgs(),
+                                         row.element->IsEnumerationType()}),
+                  row.answers);
+        EXPECT_EQ(row.element->Type(), row.type);
+        EXPECT_EQ(row.element->GetAliasTarget(), nullptr);
+    }
+    EXPECT_EQ(fresh.GetInstanceElement(), nullptr);
+    EXPECT_EQ(type.BaseType(), &type);
+    EXPECT_EQ(function.GetArg(1), f->GetArg(1));
+
+    // A scoped element of the record type, with an element for each field, at two depths.
+    auto *scoped = new VhdlScopedPackageInstElement(Strings::dup("rec"));
+    auto *scope = new VhdlScope(nullptr, scoped, 0);
+    auto *field_a = new VhdlPackageInstElement(Strings::dup("a"));
+    auto *field_b = new VhdlScopedPackageInstElement(Strings::dup("b"));
+    auto *inner = new VhdlScope(scope, field_b, 0);
+    scope->SetOwner(scoped);
+    inner->SetOwner(field_b);
+    inner->Declare(new VhdlPackageInstElement(Strings::dup("deep")));
+    scope->Declare(field_a);
+    scope->Declare(field_b);
+    scoped->SetInstanceElement(rec);
+    EXPECT_EQ(scoped->LocalScope(), scope);
+    EXPECT_TRUE(field_a->GetInstanceElement() && field_a->GetInstanceElement()->IsRecordElement());
+    EXPECT_EQ(field_a->GetInstanceElement(), rec->LocalScope()->FindLocal("a"));
+    EXPECT_EQ(field_b->GetInstanceElement(), rec->LocalScope()->FindLocal("b"));
+    scoped->AddScopedGeneric(field_a);
+    EXPECT_EQ(scoped->GetGenericAt(0), field_a);
+    EXPECT_EQ(scoped->GetGenericAt(1), nullptr);
+    EXPECT_EQ(scoped->NumOfGenerics(), rec->NumOfGenerics());
+    delete scoped;
+    EXPECT_EQ(Declared("p", "rec"), rec);
+    EXPECT_EQ(rec->LocalScope()->FindLocal("a")->Name(), std::string("a"));
+    EXPECT_EQ(Problems(), "");
+
+    // Chains of elements are bounded as aliases are.
+    std::vector<std::unique_ptr<VhdlPackageInstElement>> chain;
+    for (unsigned i = 0; i < 1001; i++) {
+        chain.push_back(std::make_unique<VhdlPackageInstElement>(Strings::dup(("e" + std::to_string(i)).c_str())));
+        chain.back()->SetInstanceElement(i ? chain[i - 1].get() : s);
+    }
+    EXPECT_EQ(chain[999]->IsSignal(), 1u);
+    EXPECT_EQ(Problems(), "");
+    EXPECT_EQ(chain[1000]->IsSignal(), 0u);
+    EXPECT_EQ(Problems(), " 'e1000' stands for an identifier more than 1000 links away\n");
 }

@@ -1171,10 +1171,26 @@ unsigned VhdlAttributeId::NumOfAttributeUsers() const { return _users ? _users->
 
 VhdlScopedPackageInstElement::~VhdlScopedPackageInstElement()
 {
-    delete _generics;
-    delete _ports;
     delete _elements;
-    ReleaseScope(_local_scope, this);
+    delete _ports;
+    delete _generics;
+    // The nested elements, to any depth, then the scope; the actuals stay.
+    if (_local_scope) {
+        Array nested(4);
+        if (const Map *declarations = _local_scope->DeclArea()) {
+            MapIterator iter;
+            for (iter.First(declarations); MapItem *item = iter.Item(); iter.Next()) {
+                VhdlIdDef *id = (VhdlIdDef *)item->Value();
+                if (id && id->DeclaringScope() == _local_scope && id->IsPackageInstElement()) nested.InsertLast(id);
+            }
+        }
+        for (unsigned i = 0; i < nested.Size(); i++) delete (VhdlIdDef *)nested.At(i);
+        ReleaseScope(_local_scope, this);
+        delete _local_scope;
+        _local_scope = nullptr;
+    }
+    _actual = nullptr;
+    _alias_target = nullptr;
 }
 
 void VhdlScopedPackageInstElement::AddScopedElementByName(const char *name, VhdlIdDef *element)

@@ -959,6 +959,15 @@ private:
 
 // ==== Elements of instantiated packages ====
 
+#define VHDL_ID_IF_UNLISTED(probe, ...) VHDL_ID_CAT(VHDL_ID_KEEP_, VHDL_ID_NOT(VHDL_ID_IS_LISTED(probe)))(__VA_ARGS__)
+#define VHDL_ID_NOT(bit) VHDL_ID_CAT(VHDL_ID_NOT_, bit)
+#define VHDL_ID_NOT_0 1
+#define VHDL_ID_NOT_1 0
+
+#include "VhdlPackageInstKeeps.def"
+
+// An identifier of an instantiated package's scope: it stands for the identifier of the
+// uninstantiated package (its actual) and answers almost everything by asking it.
 class VhdlPackageInstElement : public VhdlIdDef {
 public:
     explicit VhdlPackageInstElement(char *name) : VhdlIdDef(name) {}
@@ -966,11 +975,34 @@ public:
     unsigned IsPackageInstElement() const override { return 1; }
     void SetInstanceElement(VhdlIdDef *element) override { _actual = element; }
     VhdlIdDef *GetInstanceElement() const override { return _actual; }
+    // The element of the same instance that the actual, an alias, stands for.
+    void SetInstanceAliasTarget(VhdlIdDef *target) { _alias_target = target; }
+    VhdlIdDef *GetAliasTarget() const override { return _alias_target; }
+    // A type stands for the instance's own copy of it: the element itself (a generic type's
+    // base type is the actual's).
+    VhdlIdDef *Type() const override;
+    VhdlIdDef *BaseType() const override;
+    unsigned IsHierTreeCreated() const override { return _flags & 1u; }
+    void MarkHierTreeCreated() override { _flags |= 1u; }
+
+    // ---- Asked of the actual ----
+    VhdlScope *LocalScope() const override;
+#define VHDL_ID_DTOR()
+#define VHDL_ID_NODE_OP(name)
+#define VHDL_ID_OP(result, name, params, args, quals, kind) \
+    VHDL_ID_IF_UNLISTED(VHDL_ELEMENT_KEEPS_##name, result name params quals override;)
+#include "VhdlIdOperations.def"
+#undef VHDL_ID_OP
+#undef VHDL_ID_NODE_OP
+#undef VHDL_ID_DTOR
 
 protected:
-    VhdlIdDef *_actual = nullptr;
+    VhdlIdDef *_actual = nullptr;        // not owned
+    VhdlIdDef *_alias_target = nullptr;  // not owned
+    unsigned _flags = 0;                 // bit 0 the hierarchy-tree mark
 };
 
+// An element whose actual opens a scope: it mirrors that scope with elements of its own.
 class VhdlScopedPackageInstElement : public VhdlPackageInstElement {
 public:
     explicit VhdlScopedPackageInstElement(char *name) : VhdlPackageInstElement(name) {}
@@ -979,7 +1011,13 @@ public:
     unsigned IsScopedPackageInstElement() const override { return 1; }
     VhdlScope *LocalScope() const override { return _local_scope; }
     void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }
+    // Sets the actual, then points the nested elements at the actual's declarations by name.
+    void SetInstanceElement(VhdlIdDef *element) override;
+    VhdlIdDef *GetGenericAt(unsigned position) const override;
+    VhdlIdDef *GetGeneric(const char *name) const override;
     Array *GetGenerics() const override { return _generics; }
+    VhdlIdDef *GetPortAt(unsigned position) const override;
+    VhdlIdDef *GetPort(const char *name) const override;
     Array *GetPorts() const override { return _ports; }
     void AddScopedElementByName(const char *name, VhdlIdDef *element) override;
     void AddScopedPort(VhdlIdDef *port) override;
