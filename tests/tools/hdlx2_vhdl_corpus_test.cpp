@@ -282,6 +282,11 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                "begin\n  process\n    variable b : bit;\n    variable n : integer;\n  begin\n    " + call +
                ";\n    wait;\n  end process;\nend;\n";
     };
+    // A group of two signals.
+    auto Group = [](const std::string &constituents) {
+        return "package gp is\n  group gt is (signal, signal);\n  signal a, b, c : bit;\n  constant k : bit := '0';\n"
+               "  group g : gt " + constituents + ";\nend;\n";
+    };
     const struct {
         const char *what;
         std::string faulty, corrected;
@@ -305,6 +310,9 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "signal formal 's' cannot be associated with type conversion or function call at actual (VHDL-1523)"},
         {"a signal for a variable parameter", ClassCall("dv(m)"), ClassCall("dv(n)"),
          "actual m of formal v must be a variable (VHDL-1319)"},
+        {"a constant in a group of signals", Group("(a, k)"), Group("(a, b)"), "group constituent 'k' must be signal (VHDL-1625)"},
+        {"three constituents for a template of two", Group("(a, b, c)"), Group("(a, c)"),
+         "too many group constituents in group declaration (VHDL-1626)"},
         {"a literal for an out parameter", kPackage + Call("0;\n    q(1, 5)"), kPackage + Call("0;\n    q(1, n)"),
          "actual  of formal r must be a variable (VHDL-1319)"},
         {"a signal generic", "entity e is generic (signal g : bit); end;\n",

@@ -958,3 +958,37 @@ TEST_F(VhdlIdentifiersTest, PackageInstanceElementsAnswerThroughTheirActuals)
     EXPECT_EQ(chain[1000]->IsSignal(), 0u);
     EXPECT_EQ(Problems(), " 'e1000' stands for an identifier more than 1000 links away\n");
 }
+
+// A group's constituents against its template's entity classes: a box carries the last class
+// on; too few, too many, a box before the last entry and a constituent of another class are
+// reported at the group, the constituent and the entry.
+TEST_F(VhdlIdentifiersTest, GroupConstituentsMatchTheirTemplate)
+{
+    const struct {
+        const char *what;
+        const char *classes, *constituents;
+        const char *problems;
+    } rows[] = {
+        {"a box carrying signal on", "signal, signal <>", "a, b, c, d", ""},
+        {"two of two", "signal, constant", "a, k", ""},
+        {"one constituent too many", "signal, variable", "a, b, c",
+         "VHDL-1625 group constituent 'b' must be variable\nVHDL-1626 too many group constituents in group declaration\n"},
+        {"a box before the last entry", "signal <>, signal", "a, b",
+         "VHDL-1627 entity class entry with <> must be the last entry of the entity class list\n"},
+        {"too few, the one given still checked", "signal, signal", "k",
+         "VHDL-1626 too few group constituents in group declaration\nVHDL-1625 group constituent 'k' must be signal\n"},
+        {"a label among signals", "signal, label", "a, l", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        AnalyzeText("c.vhd",
+                    std::string("entity e is end;\narchitecture r of e is\n  signal a, b, c, d : bit;\n"
+                                "  constant k : bit := '0';\n  group gt is (") +
+                        row.classes + ");\n  group g : gt (" + row.constituents + ");\nbegin\n  l : process begin wait; end process;\nend;\n",
+                    3);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+}

@@ -863,7 +863,15 @@ void VhdlGroupTemplateDecl::CollectChildren(VhdlChildren &children) const
     children.AddList(_entries);
 }
 
-VhdlGroupDecl::VhdlGroupDecl(VhdlIdDef *id, VhdlName *template_name) : _id(id), _template_name(template_name) {}
+VhdlGroupDecl::VhdlGroupDecl(VhdlIdDef *id, VhdlName *template_name) : _id(id), _template_name(template_name)
+{
+    // The template a group names checks the group's constituents.
+    const VhdlIndexedName *name = dynamic_cast<const VhdlIndexedName *>(_template_name);
+    const VhdlName *prefix = name ? name->GetPrefix() : nullptr;
+    VhdlIdDef *group_template = (prefix && _present_scope) ? prefix->FindByName(_present_scope) : nullptr;
+    if (group_template && group_template->IsGroupTemplate())
+        group_template->AssociateActuals(name->GetAssocList(), 0, 0, _template_name);
+}
 
 VhdlGroupDecl::~VhdlGroupDecl()
 {

@@ -11,6 +11,7 @@
 #include "VhdlExpression.h"
 #include "VhdlSpecification.h"
 #include "VhdlIdDef.h"
+#include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
 
@@ -312,6 +313,37 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
         else if (kind == 313) anchor->Error("formal generic '%s' has no actual or default value", formal->Name());
         else anchor->Error("formal '%s' has no actual or default value", formal->Name());
         formal->Info("'%s' is declared here", formal->Name());
+    }
+    return 1;
+}
+
+unsigned VhdlGroupTemplateId::AssociateActuals(Array *actuals, unsigned /*kind*/, unsigned /*check_missing*/,
+                                               VhdlTreeNode *from)
+{
+    const Array *entries = _decl ? _decl->GetEntityClassEntries() : nullptr;
+    if (!entries && !actuals) return 1;
+    const unsigned num_entries = entries ? entries->Size() : 0, num_actuals = actuals ? actuals->Size() : 0;
+    if (num_actuals < num_entries && from) from->Error("%s group constituents in group declaration", "too few");
+    // The class of the last entry with <> carries on to the constituents past the entries.
+    unsigned entity_class = 0, box = 0;
+    for (unsigned i = 0; i < num_actuals; i++) {
+        const VhdlDiscreteRange *constituent = (const VhdlDiscreteRange *)actuals->At(i);
+        if (!constituent) continue;
+        if (i < num_entries) {
+            const VhdlEntityClassEntry *entry = (const VhdlEntityClassEntry *)entries->At(i);
+            entity_class = entry ? entry->GetEntityClass() : 0;
+            box = entry ? entry->IsBox() : 0;
+            if (box && i + 1 != num_entries)
+                entry->Error("entity class entry with <> must be the last entry of the entity class list");
+        } else if (!box) {
+            constituent->Error("%s group constituents in group declaration", "too many");
+            break;
+        }
+        const VhdlName *name = dynamic_cast<const VhdlName *>(constituent);
+        const VhdlIdDef *id = (name && _present_scope) ? name->FindByName(_present_scope) : nullptr;
+        if (id && entity_class && id->GetEntityClass() != entity_class)
+            constituent->Error("group constituent '%s' must be %s", id->Name() ? id->Name() : "",
+                               KeywordName(entity_class));
     }
     return 1;
 }

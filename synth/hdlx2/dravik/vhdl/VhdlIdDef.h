@@ -950,8 +950,12 @@ public:
     explicit VhdlGroupTemplateId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc000009du; }
     unsigned IsGroupTemplate() const override { return 1; }
+    unsigned GetEntityClass() const override { return 314; }
     void SetGroupTemplateDecl(VhdlGroupTemplateDecl *decl) override { _decl = decl; }
     VhdlGroupTemplateDecl *GetGroupTemplateDecl() const override { return _decl; }
+    // Checks a group's constituents (the actuals) against the template's entity classes; too
+    // few are reported at from.
+    unsigned AssociateActuals(Array *actuals, unsigned kind, unsigned check_missing, VhdlTreeNode *from) override;
 
 private:
     VhdlGroupTemplateDecl *_decl = nullptr;
