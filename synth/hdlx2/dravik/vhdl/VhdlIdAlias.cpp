@@ -139,12 +139,8 @@ unsigned VhdlAliasId::IsGloballyStatic() const
 // The listed operations: one null test and one call of the same operation on the target.
 #define VHDL_ID_DTOR()
 #define VHDL_ID_NODE_OP(name)
-#define VHDL_ID_OP(result, name, params, args, quals, kind)                 \
-    VHDL_ID_IF_LISTED(VHDL_ALIAS_FORWARDS_##name, result VhdlAliasId::name params quals { \
-        VhdlForwardLink link(this);                                         \
-        if (!_target || link.Blocked()) return (result)0;                   \
-        return _target->name args;                                          \
-    })
+#define VHDL_ID_OP(result, name, params, args, quals, kind) \
+    VHDL_ID_IF_LISTED(VHDL_ALIAS_FORWARDS_##name, result VhdlAliasId::name params quals VHDL_ID_FORWARD_BODY(_target, result, name, args))
 #include "VhdlIdOperations.def"
 #undef VHDL_ID_OP
 #undef VHDL_ID_NODE_OP

@@ -868,6 +868,15 @@ private:
     unsigned _blocked = 0;
 };
 
+// The body of a forwarding operation: one link, one null test, the same operation asked of
+// the identifier stood for.
+#define VHDL_ID_FORWARD_BODY(target, result, name, args) \
+    {                                                     \
+        VhdlForwardLink link(this);                       \
+        if (!(target) || link.Blocked()) return (result)0; \
+        return (target)->name args;                       \
+    }
+
 #include "VhdlAliasForwards.def"
 
 class VhdlAliasId : public VhdlIdDef {

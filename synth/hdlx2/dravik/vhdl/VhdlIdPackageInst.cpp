@@ -30,12 +30,8 @@ VhdlScope *VhdlPackageInstElement::LocalScope() const
 // Every other operation: one null test and one call of the same operation on the actual.
 #define VHDL_ID_DTOR()
 #define VHDL_ID_NODE_OP(name)
-#define VHDL_ID_OP(result, name, params, args, quals, kind)                                \
-    VHDL_ID_IF_UNLISTED(VHDL_ELEMENT_KEEPS_##name, result VhdlPackageInstElement::name params quals { \
-        VhdlForwardLink link(this);                                                        \
-        if (!_actual || link.Blocked()) return (result)0;                                  \
-        return _actual->name args;                                                         \
-    })
+#define VHDL_ID_OP(result, name, params, args, quals, kind) \
+    VHDL_ID_IF_UNLISTED(VHDL_ELEMENT_KEEPS_##name, result VhdlPackageInstElement::name params quals VHDL_ID_FORWARD_BODY(_actual, result, name, args))
 #include "VhdlIdOperations.def"
 #undef VHDL_ID_OP
 #undef VHDL_ID_NODE_OP
