@@ -266,6 +266,27 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         return "use work.p.all;\nentity c is end;\narchitecture rtl of c is\nbegin\n  process\n"
                "    variable n : integer;\n  begin\n    n := " + call + ";\n    wait;\n  end process;\nend;\n";
     };
+    // An instance inside an entity with ports, whose modes bound what its actuals may do.
+    auto PortedInstance = [](const std::string &map) {
+        return "entity top is port (i : in bit; o : out bit); end;\narchitecture rtl of top is\n"
+               "  signal x, y, z : bit;\nbegin\n  u : entity work.sub port map " + map + ";\nend;\n";
+    };
+    // Calls whose actuals must be of the class of their parameters.
+    auto ClassCall = [](const std::string &call) {
+        return "package sp is\n  procedure ds (signal s : out bit);\n  procedure dv (v : out integer);\n"
+               "  function inv (b : bit) return bit;\nend;\npackage body sp is\n"
+               "  procedure ds (signal s : out bit) is begin s <= '1'; end;\n"
+               "  procedure dv (v : out integer) is begin v := 1; end;\n"
+               "  function inv (b : bit) return bit is begin return not b; end;\nend;\n"
+               "use work.sp.all;\nentity c is end;\narchitecture rtl of c is\n  signal t : bit;\n  signal m : integer;\n"
+               "begin\n  process\n    variable b : bit;\n    variable n : integer;\n  begin\n    " + call +
+               ";\n    wait;\n  end process;\nend;\n";
+    };
+    // A group of two signals.
+    auto Group = [](const std::string &constituents) {
+        return "package gp is\n  group gt is (signal, signal);\n  signal a, b, c : bit;\n  constant k : bit := '0';\n"
+               "  group g : gt " + constituents + ";\nend;\n";
+    };
     const struct {
         const char *what;
         std::string faulty, corrected;
@@ -273,7 +294,27 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         // The host takes a missing input port or parameter for a warning: the kernel's road
         // reports the error.
         bool kernel = false;
+        const char *ghdl_std = "08", *hdlx2_std = "2008";
     } rows[] = {
+        {"an expression for an output port", kSub + Instance("(a => x, b => y, c => '1')"),
+         kSub + Instance("(a => '1', b => y, c => z)"), "actual of formal out port 'c' cannot be an expression (VHDL-1318)"},
+        {"an input port of the instantiating entity given to an output", kSub + PortedInstance("(a => x, b => y, c => i)"),
+         kSub + PortedInstance("(a => i, b => y, c => o)"),
+         "formal port 'c' of mode 'out' cannot be associated with actual port 'i' of mode 'in' (VHDL-1336)\n"
+         "'i' with mode 'in' cannot be updated (VHDL-1358)"},
+        {"an output port of the instantiating entity read before VHDL-2008", kSub + PortedInstance("(a => o, b => y, c => z)"),
+         kSub + PortedInstance("(a => i, b => y, c => o)"), "'o' with mode 'out' cannot be read (VHDL-1359)", false, "93", "93"},
+        {"a variable for a signal parameter", ClassCall("ds(b)"), ClassCall("ds(t)"),
+         "actual b of formal s must be a signal (VHDL-1319)"},
+        {"a function call for a signal parameter", ClassCall("ds(inv(t))"), ClassCall("ds(s => t)"),
+         "signal formal 's' cannot be associated with type conversion or function call at actual (VHDL-1523)"},
+        {"a signal for a variable parameter", ClassCall("dv(m)"), ClassCall("dv(n)"),
+         "actual m of formal v must be a variable (VHDL-1319)"},
+        {"a constant in a group of signals", Group("(a, k)"), Group("(a, b)"), "group constituent 'k' must be signal (VHDL-1625)"},
+        {"three constituents for a template of two", Group("(a, b, c)"), Group("(a, c)"),
+         "too many group constituents in group declaration (VHDL-1626)"},
+        {"a literal for an out parameter", kPackage + Call("0;\n    q(1, 5)"), kPackage + Call("0;\n    q(1, n)"),
+         "actual  of formal r must be a variable (VHDL-1319)"},
         {"a signal generic", "entity e is generic (signal g : bit); end;\n",
          "entity e is generic (constant g : bit); end;\n", "'g' should be a constant (VHDL-1356)"},
         {"a signal parameter with a default", "package p is procedure q (signal s : in bit := '0'); end;\n",
@@ -327,8 +368,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     }
     RunOnThreads(2 * n, 4, [&](size_t k) {
         const std::string file = (k % 2 ? "twin" : "fault") + std::to_string(k / 2) + ".vhd";
-        runs[k] = Run(std::string(rows[k / 2].kernel ? "--kernel " : "") + "--vhdl-std 2008 " + file);
-        if (ghdl) judges[k] = Ghdl("08", file, "ghdl_" + std::to_string(k));
+        runs[k] = Run(std::string(rows[k / 2].kernel ? "--kernel " : "") + "--vhdl-std " + rows[k / 2].hdlx2_std + " " + file);
+        if (ghdl) judges[k] = Ghdl(rows[k / 2].ghdl_std, file, "ghdl_" + std::to_string(k));
     });
     for (size_t i = 0; i < n; i++) {
         SCOPED_TRACE(rows[i].what);

@@ -1,6 +1,7 @@
 // The identifier classes as analysis leaves them: interface objects with their default class
 // and mode and the rules that tie class, mode, default and type together.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -634,6 +635,359 @@ TEST_F(VhdlIdentifiersTest, WaitStatementsReachTheirCallers)
         AnalyzeText("c.vhd",
                     std::string("use work.p.all;\nentity e is end;\narchitecture a of e is\n  signal s : bit;\n") +
                         row.declarations + "begin\n" + row.statements + "end;\n",
+                    3);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+}
+
+// Each actual against its formal: the class a parameter needs, what a port of its mode may be
+// given and the modes in which the actual's object may be read or updated, per edition; the
+// actual's object is marked used or assigned. Names that denote nothing known stay silent.
+TEST_F(VhdlIdentifiersTest, ActualsAreCheckedAgainstTheirFormals)
+{
+    const std::string sub = "entity sub is\n  generic (g : integer := 0);\n"
+                            "  port (a : in bit; c : out bit; d : inout bit; e : buffer bit; k : linkage bit);\nend;\n"
+                            "package p is\n  function f (b : bit) return bit;\n  function h (n : integer) return bit;\n"
+                            "  procedure ds (signal s : out bit);\n  procedure fv (file t : std.standard.text);\nend;\n";
+    const struct {
+        const char *what;
+        int dialect;
+        const char *statements;
+        const char *problems;
+    } rows[] = {
+        {"a buffer port given a literal", 3, "u : entity work.sub port map (a => x, c => y, d => z, e => '1', k => x);",
+         "VHDL-1318 actual of formal buffer port 'e' cannot be an expression\n"},
+        {"an output port given a call", 3, "u : entity work.sub port map (a => x, c => f(y), d => z, e => y, k => x);",
+         "VHDL-1406 output designator 'c' cannot contain an actual type-conversion\n"},
+        {"a generic given a signal", 3, "u : entity work.sub generic map (g => n) port map (x, y, z, y, x);",
+         "VHDL-1407 actual expression for generic 'g' cannot reference a signal\n"},
+        {"a linkage port read", 3, "u : entity work.sub port map (a => l, c => y, d => z, e => y, k => x);",
+         "VHDL-1336 formal port 'a' of mode 'in' cannot be associated with actual port 'l' of mode 'linkage'\n"
+         "VHDL-1326 cannot read or update 'linkage' object 'l'\n"},
+        {"an output port read in VHDL-93", 0, "u : entity work.sub port map (a => o, c => y, d => z, e => y, k => x);",
+         "VHDL-1336 formal port 'a' of mode 'in' cannot be associated with actual port 'o' of mode 'out'\n"
+         "VHDL-1359 'o' with mode 'out' cannot be read\n"},
+        {"an output port given to an inout one in VHDL-93", 0,
+         "u : entity work.sub port map (a => x, c => y, d => o, e => y, k => x);",
+         "VHDL-1336 formal port 'd' of mode 'inout' cannot be associated with actual port 'o' of mode 'out'\n"
+         "VHDL-1359 'o' with mode 'out' cannot be read\n"},
+        {"an input port updated by a signal parameter", 3, "process begin ds(i); wait; end process;",
+         "VHDL-1358 'i' with mode 'in' cannot be updated\n"},
+        {"a signal for a file parameter", 3, "process begin fv(x); wait; end process;",
+         "VHDL-1319 actual x of formal t must be a file\n"},
+        // Neighbours that pass.
+        {"an output port read from VHDL-2008", 3, "u : entity work.sub port map (a => o, c => y, d => o, e => y, k => x);",
+         ""},
+        {"a conversion for an inout port, record elements and slices", 3,
+         "u : entity work.sub port map (a => r.a, c => r.b, d => f(z), e => v(0), k => l);", ""},
+        {"an input port given a call of an overloaded or unknown name", 3,
+         "u : entity work.sub port map (a => h(1), c => nosuch, d => z, e => y, k => x);", ""},
+        {"a signal parameter given a signal port", 3, "process begin ds(o); ds(r.a); ds(v(1)); wait; end process;", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, row.dialect, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", sub, row.dialect), 1u) << Problems();
+        AnalyzeText("c.vhd",
+                    std::string("use work.p.all;\nentity top is port (i : in bit; o : out bit; l : linkage bit); end;\n"
+                                "architecture a of top is\n  type rt is record a, b : bit; end record;\n"
+                                "  signal r : rt;\n  signal x, y, z : bit;\n  signal n : integer;\n"
+                                "  signal v : bit_vector(1 downto 0);\nbegin\n  ") +
+                        row.statements + "\nend;\n",
+                    row.dialect);
+        EXPECT_EQ(Problems(), row.problems);
+    }
+    // The actuals' objects carry the marks of their formals' modes.
+    vhdl_file::Reset();
+    ResetMessagePrinterForTest();
+    ASSERT_EQ(AnalyzeText("p.vhd", sub, 3), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("c.vhd", "entity top is port (i : in bit; o : out bit; q : inout bit); end;\n"
+                                   "architecture a of top is\nbegin\n"
+                                   "  u : entity work.sub port map (a => i, c => o, d => q, e => open, k => open);\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    const VhdlIdDef *i = Declared("top", "i"), *o = Declared("top", "o"), *q = Declared("top", "q");
+    ASSERT_TRUE(i && o && q);
+    EXPECT_EQ(std::vector<unsigned>({i->IsUsed(), i->IsAssigned(), o->IsUsed(), o->IsAssigned(), q->IsUsed(), q->IsAssigned()}),
+              std::vector<unsigned>({1, 0, 0, 1, 1, 1}));
+}
+
+// An alias answers through what its name denotes: a slice of a signal is a signal with the
+// alias's own subtype, an alias of a constant or a type answers as they do, an alias of an
+// external name keeps the name's class; a chain forwards link by link up to its bound.
+TEST_F(VhdlIdentifiersTest, AliasesAnswerThroughWhatTheyStandFor)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "package p is\n  signal s : bit_vector(7 downto 0);\n  constant c : integer := 1;\n"
+                          "  alias s2 : bit is s(3);\n  alias whole is s;\n  alias c2 is c;\n"
+                          "  alias word is string;\n  alias e is << signal .top.x : bit >>;\n"
+                          "  alias f is std.standard.\"and\";\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    const VhdlIdDef *s = Declared("p", "s"), *s2 = Declared("p", "s2"), *whole = Declared("p", "whole"),
+                    *c2 = Declared("p", "c2"), *word = Declared("p", "word"), *e = Declared("p", "e"),
+                    *f = Declared("p", "f");
+    ASSERT_TRUE(s && s2 && whole && c2 && word && e && f);
+    const VhdlIdDef *bit = vhdl_file::GetLibrary("std", 1)->GetPrimUnit("standard")->LocalScope()->FindLocal("bit");
+    // Without a target an alias is taken as locally static.
+    const struct {
+        const char *what;
+        const VhdlIdDef *alias;
+        std::vector<unsigned> answers;  // IsSignal, IsConstant, IsType, IsArrayType, GetObjectClass, IsLocallyStatic
+        const VhdlIdDef *target, *type;
+    } rows[] = {
+        {"a bit of a signal", s2, {1, 0, 0, 0, 0, 0}, s, bit},
+        {"a whole signal", whole, {1, 0, 0, 0, 0, 0}, s, s->Type()},
+        {"a constant", c2, {0, 1, 0, 0, 0, 0}, Declared("p", "c"), Declared("p", "c")->Type()},
+        {"a type", word, {0, 0, 1, 1, 0, 0}, word->GetAliasTarget(), nullptr},
+        {"an external signal", e, {1, 0, 0, 0, 358, 1}, nullptr, nullptr},
+        {"an overloaded operator without signature", f, {0, 0, 0, 0, 0, 1}, nullptr, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(std::vector<unsigned>({row.alias->IsSignal(), row.alias->IsConstant(), row.alias->IsType(),
+                                         row.alias->IsArrayType(), row.alias->GetObjectClass(),
+                                         row.alias->IsLocallyStatic()}),
+                  row.answers);
+        EXPECT_EQ(row.alias->GetAliasTarget(), row.target);
+        EXPECT_EQ(row.alias->Type(), row.type);
+    }
+    EXPECT_TRUE(word->GetAliasTarget() && word->GetAliasTarget()->IsArrayType());
+    EXPECT_EQ(s2->GetEntityClass(), s->GetEntityClass());
+    EXPECT_EQ(Problems(), "");
+    // Chains of 1,000 links answer; one more link gives the program error and 0, no crash.
+    for (const unsigned links : {1000u, 1001u}) {
+        SCOPED_TRACE(links);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        std::string text = "package q is\n  signal s : bit;\n  alias a1 is s;\n";
+        for (unsigned i = 2; i <= links; i++)
+            text += "  alias a" + std::to_string(i) + " is a" + std::to_string(i - 1) + ";\n";
+        ASSERT_EQ(AnalyzeText("q.vhd", text + "end;\n", 3), 1u) << Problems();
+        const VhdlIdDef *last = Declared("q", ("a" + std::to_string(links)).c_str());
+        ASSERT_TRUE(last);
+        EXPECT_EQ(Problems(), "");
+        EXPECT_EQ(last->IsSignal(), links == 1000u ? 1u : 0u);
+        EXPECT_EQ(Problems(), links == 1000u ? "" : " 'a1001' stands for an identifier more than 1000 links away\n");
+        // The bound resets once the question is answered.
+        EXPECT_EQ(Declared("q", "a2")->IsSignal(), 1u);
+    }
+}
+
+// The codes of an enumeration type's literals as its enum_encoding attribute gives them:
+// "name=code" with "1h" for one-hot and "d" for a directive, one literal after another.
+std::string Encodings(const VhdlIdDef *type)
+{
+    std::string text;
+    for (unsigned i = 0; type && i < type->NumOfEnums(); i++) {
+        const VhdlIdDef *literal = type->GetEnumAt(i);
+        text += std::string(i ? " " : "") + literal->Name() + "=";
+        if (const char bit = literal->GetEncodingBit()) text += bit;
+        if (const char *code = literal->GetEncodingString()) text += code;
+        if (literal->IsOneHotEncoding()) text += "/1h";
+        if (literal->IsEncodingFromDirective()) text += "/d";
+    }
+    return text;
+}
+
+// enum_encoding gives each literal its code, or names an encoding that expands to the codes;
+// codes of mixed lengths or of another count are reported and leave every literal without
+// (the literals given a code keep their directive mark).
+TEST_F(VhdlIdentifiersTest, EnumEncodingGivesTheLiteralsTheirCodes)
+{
+    const struct {
+        const char *what;
+        const char *literals, *value;
+        const char *encodings;
+        const char *problems;
+    } rows[] = {
+        {"four one-hot codes", "a, b, c, d", "0001 0010 0100 1000", "a=0001/d b=0010/d c=0100/d d=1000/d", ""},
+        {"an encoding by name", "a, b, c", "\"\"onehot\"\"", "a=001/1h b=010/1h c=100/1h", ""},
+        {"one bit a literal, don't-cares and weak values", "a, b, c, d", "- 1 L H", "a=X/d b=1/d c=0/d d=1/d", ""},
+        {"don't-care and unknown bits in codes", "a, b", "1-0 1q0", "a=1x0/d b=1X0/d",
+         "VHDL-1285 unknown character 'q' in enumeration encoding is considered 'X'\n"},
+        {"too few codes", "a, b, c", "0 1", "a=/d b=/d c=",
+         "VHDL-1061 enum_encoding attribute specifies an incorrect number of valid encoding values for type 't'; "
+         "encoding is ignored'\n"},
+        {"too many codes", "a, b", "0 1 0", "a=/d b=/d",
+         "VHDL-1061 enum_encoding attribute specifies an incorrect number of valid encoding values for type 't'; "
+         "encoding is ignored'\n"},
+        {"codes of mixed lengths", "a, b, c", "00 1", "a=/d b= c=",
+         "VHDL-1063 enum_encoding elements should all have the same length\n"
+         "VHDL-1061 enum_encoding attribute specifies an incorrect number of valid encoding values for type 't'; "
+         "encoding is ignored'\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        AnalyzeText("p.vhd",
+                    std::string("package p is\n  attribute enum_encoding : string;\n  type t is (") + row.literals +
+                        ");\n  attribute enum_encoding of t : type is \"" + row.value + "\";\nend;\n",
+                    3);
+        EXPECT_EQ(Problems(), row.problems);
+        EXPECT_EQ(Encodings(Declared("p", "t")), row.encodings);
+    }
+    // Under vhdl_ignore_synthesis_directives the codes of a directive are not answered; a type
+    // the attribute does not name, and another attribute, give none.
+    vhdl_file::Reset();
+    ResetMessagePrinterForTest();
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "package p is\n  attribute enum_encoding : string;\n  attribute other : string;\n"
+                          "  type t is (a, b);\n  type u is (c, d);\n  attribute enum_encoding of t : type is \"01 10\";\n"
+                          "  attribute other of u : type is \"0 1\";\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    EXPECT_EQ(Encodings(Declared("p", "u")), "c= d=");
+    EXPECT_EQ(Declared("p", "t")->NumOfAttributes(), 1u);
+    RuntimeVariables::SetInt("vhdl_ignore_synthesis_directives", 1);
+    EXPECT_EQ(Encodings(Declared("p", "t")), "a=/d b=/d");
+    RuntimeVariables::SetInt("vhdl_ignore_synthesis_directives", 0);
+    EXPECT_EQ(Encodings(Declared("p", "t")), "a=01/d b=10/d");
+}
+
+// Attribute FOREIGN naming a pragma function gives the subprogram it decorates that function;
+// an overloaded name is left alone until its signature is resolved.
+TEST_F(VhdlIdentifiersTest, ForeignNamesThePragmaFunctionOfASubprogram)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "package p is\n  attribute foreign : string;\n  function g (a, b : bit) return bit;\n"
+                          "  attribute foreign of g : function is \"SYN_AND\";\n"
+                          "  function h (a : bit) return bit;\n  function h (a : integer) return bit;\n"
+                          "  attribute foreign of h : function is \"syn_or\";\n"
+                          "  function k (a : bit) return bit;\n  attribute foreign of k : function is \"no such\";\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    EXPECT_EQ(Problems(), "");
+    EXPECT_EQ(Declared("p", "g")->GetPragmaFunction(), 288u);
+    EXPECT_EQ(Declared("p", "k")->GetPragmaFunction(), 0u);
+    Set overloads(POINTER_HASH, 2);
+    vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p")->LocalScope()->FindAllLocal("h", overloads);
+    ASSERT_EQ(overloads.Size(), 2u);
+    SetIterator iter;
+    for (iter.First(&overloads); iter.Item(); iter.Next())
+        EXPECT_EQ(((const VhdlIdDef *)iter.Item()->Key())->GetPragmaFunction(), 0u);
+}
+
+// An element of an instantiated package answers through its actual: a type stands for itself,
+// the rest as the actual; a fresh element answers 0 and null. A scoped element mirrors its
+// actual's scope: re-pointed by name, and deleted with its nested elements, the actuals intact.
+TEST_F(VhdlIdentifiersTest, PackageInstanceElementsAnswerThroughTheirActuals)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "package p is\n  type rec is record a, b : bit; end record;\n  signal s : bit;\n"
+                          "  function f (x : integer; y : bit) return bit;\n  type kind is (one, two);\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    VhdlIdDef *rec = Declared("p", "rec"), *s = Declared("p", "s"), *f = Declared("p", "f");
+    ASSERT_TRUE(rec && s && f);
+    VhdlPackageInstElement fresh(Strings::dup("s")), signal(Strings::dup("s")), function(Strings::dup("f")),
+        type(Strings::dup("kind"));
+    signal.SetInstanceElement(s);
+    function.SetInstanceElement(f);
+    type.SetInstanceElement(Declared("p", "kind"));
+    const struct {
+        const char *what;
+        const VhdlIdDef *element;
+        std::vector<unsigned> answers;  // IsPackageInstElement, IsSignal, IsSubprogram, NumOfArgs, IsEnumerationType
+        const VhdlIdDef *type;
+    } rows[] = {
+        {"a fresh element", &fresh, {1, 0, 0, 0, 0}, nullptr},
+        {"a signal", &signal, {1, 1, 0, 0, 0}, s->Type()},
+        {"a function", &function, {1, 0, 1, 2, 0}, f->Type()},
+        {"a type", &type, {1, 0, 0, 0, 1}, &type},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(std::vector<unsigned>({row.element->IsPackageInstElement(), row.element->IsSignal(),
+                                         row.element->IsSubprogram(), row.element->NumOfArgs(),
+                                         row.element->IsEnumerationType()}),
+                  row.answers);
+        EXPECT_EQ(row.element->Type(), row.type);
+        EXPECT_EQ(row.element->GetAliasTarget(), nullptr);
+    }
+    EXPECT_EQ(fresh.GetInstanceElement(), nullptr);
+    EXPECT_EQ(type.BaseType(), &type);
+    EXPECT_EQ(function.GetArg(1), f->GetArg(1));
+
+    // A scoped element of the record type, with an element for each field, at two depths.
+    auto *scoped = new VhdlScopedPackageInstElement(Strings::dup("rec"));
+    auto *scope = new VhdlScope(nullptr, scoped, 0);
+    auto *field_a = new VhdlPackageInstElement(Strings::dup("a"));
+    auto *field_b = new VhdlScopedPackageInstElement(Strings::dup("b"));
+    auto *inner = new VhdlScope(scope, field_b, 0);
+    scope->SetOwner(scoped);
+    inner->SetOwner(field_b);
+    inner->Declare(new VhdlPackageInstElement(Strings::dup("deep")));
+    scope->Declare(field_a);
+    scope->Declare(field_b);
+    scoped->SetInstanceElement(rec);
+    EXPECT_EQ(scoped->LocalScope(), scope);
+    EXPECT_TRUE(field_a->GetInstanceElement() && field_a->GetInstanceElement()->IsRecordElement());
+    EXPECT_EQ(field_a->GetInstanceElement(), rec->LocalScope()->FindLocal("a"));
+    EXPECT_EQ(field_b->GetInstanceElement(), rec->LocalScope()->FindLocal("b"));
+    scoped->AddScopedGeneric(field_a);
+    EXPECT_EQ(scoped->GetGenericAt(0), field_a);
+    EXPECT_EQ(scoped->GetGenericAt(1), nullptr);
+    EXPECT_EQ(scoped->NumOfGenerics(), rec->NumOfGenerics());
+    delete scoped;
+    EXPECT_EQ(Declared("p", "rec"), rec);
+    EXPECT_EQ(rec->LocalScope()->FindLocal("a")->Name(), std::string("a"));
+    EXPECT_EQ(Problems(), "");
+
+    // Chains of elements are bounded as aliases are.
+    std::vector<std::unique_ptr<VhdlPackageInstElement>> chain;
+    for (unsigned i = 0; i < 1001; i++) {
+        chain.push_back(std::make_unique<VhdlPackageInstElement>(Strings::dup(("e" + std::to_string(i)).c_str())));
+        chain.back()->SetInstanceElement(i ? chain[i - 1].get() : s);
+    }
+    EXPECT_EQ(chain[999]->IsSignal(), 1u);
+    EXPECT_EQ(Problems(), "");
+    EXPECT_EQ(chain[1000]->IsSignal(), 0u);
+    EXPECT_EQ(Problems(), " 'e1000' stands for an identifier more than 1000 links away\n");
+}
+
+// A group's constituents against its template's entity classes: a box carries the last class
+// on; too few, too many, a box before the last entry and a constituent of another class are
+// reported at the group, the constituent and the entry.
+TEST_F(VhdlIdentifiersTest, GroupConstituentsMatchTheirTemplate)
+{
+    const struct {
+        const char *what;
+        const char *classes, *constituents;
+        const char *problems;
+    } rows[] = {
+        {"a box carrying signal on", "signal, signal <>", "a, b, c, d", ""},
+        {"two of two", "signal, constant", "a, k", ""},
+        {"one constituent too many", "signal, variable", "a, b, c",
+         "VHDL-1625 group constituent 'b' must be variable\nVHDL-1626 too many group constituents in group declaration\n"},
+        {"a box before the last entry", "signal <>, signal", "a, b",
+         "VHDL-1627 entity class entry with <> must be the last entry of the entity class list\n"},
+        {"too few, the one given still checked", "signal, signal", "k",
+         "VHDL-1626 too few group constituents in group declaration\nVHDL-1625 group constituent 'k' must be signal\n"},
+        {"a label among signals", "signal, label", "a, l", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        AnalyzeText("c.vhd",
+                    std::string("entity e is end;\narchitecture r of e is\n  signal a, b, c, d : bit;\n"
+                                "  constant k : bit := '0';\n  group gt is (") +
+                        row.classes + ");\n  group g : gt (" + row.constituents + ");\nbegin\n  l : process begin wait; end process;\nend;\n",
                     3);
         EXPECT_EQ(Problems(), row.problems);
     }

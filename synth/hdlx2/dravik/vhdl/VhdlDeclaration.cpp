@@ -677,7 +677,14 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     : _id(id), _subtype(subtype), _aliased_name(aliased_name)
 {
     if (!_id) return;
-    _id->DeclareAlias(TypeOf(_subtype), _aliased_name, 2, 2, 0);
+    // An alias of an external name has no target before elaboration: it keeps the name's class.
+    const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);
+    // Without a subtype indication an alias of a whole object takes the object's type.
+    VhdlIdDef *type = TypeOf(_subtype);
+    const VhdlIdDef *whole = (!_subtype && _aliased_name && !_aliased_name->GetPrefix())
+                                 ? _aliased_name->GetAliasTargetId() : nullptr;
+    if (whole && (whole->IsSignal() || whole->IsVariable() || whole->IsConstant())) type = whole->Type();
+    _id->DeclareAlias(type, _aliased_name, 2, 2, external ? external->GetObjectClass() : 0);
     _id->SetSubtypeIndication(_subtype);
 }
 
@@ -742,10 +749,49 @@ void VhdlAttributeDecl::CollectChildren(VhdlChildren &children) const
 VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entity_spec, VhdlExpression *value)
     : _designator(designator), _entity_spec(entity_spec), _value(value)
 {
+    VhdlIdDef *attribute = (_designator && _present_scope) ? _designator->FindByName(_present_scope) : nullptr;
+    if (!attribute || !attribute->IsAttribute() || !_entity_spec) return;
+    _attribute = attribute;
+    _attribute->AddAttributeUser(this);
+    // Each designator names the declarations of its class in the present region; one that
+    // names several (overloads) is left to resolution of its signature.
+    const Array *designators = _entity_spec->GetEntityDesignators();
+    const unsigned entity_class = _entity_spec->GetEntityClass();
+    for (unsigned i = 0; designators && i < designators->Size(); i++) {
+        const VhdlName *name = dynamic_cast<const VhdlName *>((VhdlTreeNode *)designators->At(i));
+        const unsigned tag = name ? name->GetClassId() : 0;
+        if (tag != 0xc0000080u && tag != 0xc0000038u && tag != 0xc000009cu) continue;
+        Set named(POINTER_HASH, 2), matching(POINTER_HASH, 2);
+        _present_scope->FindAllLocal(name->Name(), named);
+        SetIterator iter;
+        for (iter.First(&named); iter.Item(); iter.Next()) {
+            VhdlIdDef *id = (VhdlIdDef *)iter.Item()->Key();
+            if (id && id->GetEntityClass() == entity_class) matching.Insert(id);
+        }
+        if (matching.Size() != 1) continue;
+        VhdlIdDef *id = (VhdlIdDef *)matching.GetLast();
+        id->SetAttribute(_attribute, this, 0);
+        _entity_spec->AddDecorated(id);
+    }
+}
+
+void VhdlAttributeSpec::ForgetAttribute()
+{
+    Set *decorated = _entity_spec ? _entity_spec->GetDecoratedIds() : nullptr;
+    SetIterator iter;
+    for (iter.First(decorated); decorated && iter.Item(); iter.Next())
+        if (VhdlIdDef *id = (VhdlIdDef *)iter.Item()->Key()) id->RemoveAttribute(_attribute, this);
+    if (decorated) decorated->Reset();
+    _attribute = nullptr;
 }
 
 VhdlAttributeSpec::~VhdlAttributeSpec()
 {
+    if (_attribute) {
+        VhdlIdDef *attribute = _attribute;
+        ForgetAttribute();
+        attribute->RemoveAttributeUser(this);
+    }
     DeleteNode(_designator);
     DeleteNode(_entity_spec);
     DeleteNode(_value);
@@ -817,7 +863,15 @@ void VhdlGroupTemplateDecl::CollectChildren(VhdlChildren &children) const
     children.AddList(_entries);
 }
 
-VhdlGroupDecl::VhdlGroupDecl(VhdlIdDef *id, VhdlName *template_name) : _id(id), _template_name(template_name) {}
+VhdlGroupDecl::VhdlGroupDecl(VhdlIdDef *id, VhdlName *template_name) : _id(id), _template_name(template_name)
+{
+    // The template a group names checks the group's constituents.
+    const VhdlIndexedName *name = dynamic_cast<const VhdlIndexedName *>(_template_name);
+    const VhdlName *prefix = name ? name->GetPrefix() : nullptr;
+    VhdlIdDef *group_template = (prefix && _present_scope) ? prefix->FindByName(_present_scope) : nullptr;
+    if (group_template && group_template->IsGroupTemplate())
+        group_template->AssociateActuals(name->GetAssocList(), 0, 0, _template_name);
+}
 
 VhdlGroupDecl::~VhdlGroupDecl()
 {

@@ -497,11 +497,15 @@ public:
     VhdlExpression *GetValue() const { return _value; }
     // A decorated identifier is being deleted.
     void ForgetDecorated(VhdlIdDef *id);
+    // The attribute is being deleted: the decorated identifiers drop it.
+    void ForgetAttribute();
+    VhdlIdDef *GetAttribute() const { return _attribute; }
 
 private:
     VhdlName *_designator;
     VhdlEntitySpec *_entity_spec;
     VhdlExpression *_value;
+    VhdlIdDef *_attribute = nullptr;  // the attribute the designator names (not owned)
 };
 
 class VhdlConfigurationSpec : public VhdlDeclaration {

@@ -58,6 +58,8 @@ class VhdlExpression : public VhdlDiscreteRange {
 public:
     explicit VhdlExpression(LineFileWord location = 0) : VhdlDiscreteRange(location) {}
     VhdlExpression *AsExpression() override { return this; }
+    // The characters of a string literal, a new string the caller frees; null for others.
+    virtual char *StringImage() const { return nullptr; }
 };
 
 class VhdlSubtypeIndication : public VhdlExpression {

@@ -11,6 +11,7 @@
 #include "VhdlExpression.h"
 #include "VhdlSpecification.h"
 #include "VhdlIdDef.h"
+#include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
 
@@ -60,7 +61,160 @@ unsigned IsOfKind(const VhdlIdDef *formal, unsigned kind)
     return formal->GetInterfaceKind() != ~0u ? 1 : 0;
 }
 
+// What an actual stands for, as far as names found by their text tell.
+struct ActualObject {
+    VhdlIdDef *object = nullptr;  // the object the actual names (or indexes, slices, selects)
+    unsigned expression = 0;      // no object name: a literal, an operator, an aggregate, a call
+    unsigned call = 0;            // a function call or a type conversion (also an expression)
+};
+
+unsigned IsObject(const VhdlIdDef *id)
+{
+    return id->IsSignal() || id->IsVariable() || id->IsConstant() || id->IsFile() || id->IsEnumerationLiteral();
+}
+
+// Walks the prefixes of indexed and selected names in a loop: deep names are no recursion.
+ActualObject ObjectOfActual(const VhdlDiscreteRange *actual, const VhdlScope *scope)
+{
+    ActualObject result;
+    if (!actual || !scope) return result;
+    switch (actual->GetClassId()) {
+    case 0xc000007du: case 0xc0000078u: case 0xc0000032u: case 0xc000002du:  // numeric literals, null
+    case 0xc000009cu: case 0xc000008eu: case 0xc0000038u:                    // string and character literals
+    case 0xc0000016u: case 0xc0000098u: case 0xc000007bu: case 0xc0000022u:  // operators, aggregates, allocators, qualified
+        result.expression = 1;
+        return result;
+    default:
+        break;
+    }
+    // Down through indexings and element selections to the name that denotes something known.
+    const VhdlName *name = dynamic_cast<const VhdlName *>(actual);
+    unsigned indexed = 0, selected = 0;
+    for (unsigned depth = 0; name && depth < 10000; depth++) {
+        const unsigned tag = name->GetClassId();
+        VhdlIdDef *id = nullptr;
+        if (tag == 0xc0000009u) {
+            indexed = 1;
+            name = name->GetPrefix();
+            continue;
+        }
+        if (tag == 0xc000002eu) {
+            // An expanded name through a library or package, else a selection of an element.
+            const VhdlName *prefix = name->GetPrefix();
+            const unsigned prefix_tag = prefix ? prefix->GetClassId() : 0;
+            const VhdlIdDef *owner =
+                (prefix_tag == 0xc0000080u || prefix_tag == 0xc000002eu) ? prefix->FindByName(scope) : nullptr;
+            if (!owner || !(owner->IsLibrary() || owner->IsPackage())) {
+                selected = 1;
+                name = prefix;
+                continue;
+            }
+            id = name->FindByName(scope);
+        } else if (tag == 0xc0000080u) {
+            id = name->FindByName(scope);
+        }
+        if (!id) return result;
+        if (IsObject(id)) {
+            // A selection from a protected-type object is a method call.
+            const VhdlIdDef *type = id->Type();
+            if (!selected || (type && !type->IsProtectedType())) result.object = id;
+        } else if (!selected && (id->IsFunction() || (indexed && id->IsType()))) {
+            result.expression = result.call = 1;
+        }
+        return result;
+    }
+    return result;
+}
+
+// Whether a formal port of one mode may be given an actual port of another.
+unsigned ModesPair(unsigned formal_mode, unsigned actual_mode)
+{
+    const unsigned in = 318, out = 340, inout = 320, buffer = 296, linkage = 324;
+    if (formal_mode == linkage || !actual_mode) return 1;
+    const unsigned after2008 = VhdlTreeNode::IsVhdl2008();
+    if (formal_mode == in)
+        return actual_mode == in || actual_mode == inout || actual_mode == buffer || (after2008 && actual_mode == out);
+    if (formal_mode == out)
+        return actual_mode == out || actual_mode == inout || (after2008 && actual_mode == buffer);
+    if (formal_mode == inout)
+        return actual_mode == inout || (after2008 && (actual_mode == out || actual_mode == buffer));
+    if (formal_mode == buffer)
+        return actual_mode == buffer || (after2008 && (actual_mode == out || actual_mode == inout));
+    return 1;
+}
+
 } // namespace
+
+void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, const VhdlIdDef *formal,
+                            const VhdlDiscreteRange *actual) const
+{
+    if (!element || !formal || !actual || actual->IsOpen() || !formal->Name()) return;
+    // Generic types, subprograms and packages are matched by resolution.
+    if (formal->GetInterfaceKind() == ~0u || actual->IsInertial()) return;
+    const ActualObject found = ObjectOfActual(actual, _present_scope);
+    VhdlIdDef *object = found.object;
+    const char *object_name = (object && object->Name()) ? object->Name() : "";
+    const unsigned mode = formal->GetMode();
+    const unsigned writes = formal->IsOutput() || formal->IsInout() || formal->IsBuffer() || formal->IsLinkage();
+    if (kind == 313) {
+        if (object && object->IsSignal())
+            element->Warning("actual expression for generic '%s' cannot reference a signal", formal->Name());
+    } else if (kind == 342) {
+        if ((found.expression && !found.call) || (object && (object->IsConstant() || object->IsEnumerationLiteral()))) {
+            if (!formal->IsInput()) {
+                element->Error("actual of formal %s port '%s' cannot be an expression", KeywordName(mode), formal->Name());
+                return;
+            }
+        } else if (found.call && (formal->IsOutput() || formal->IsBuffer())) {
+            element->Error("%s designator '%s' cannot contain an actual type-conversion",
+                           formal->IsOutput() ? "output" : "buffer", formal->Name());
+            return;
+        }
+        if (object && object->IsPort() && !ModesPair(mode, object->GetMode()))
+            element->Warning("formal port '%s' of mode '%s' cannot be associated with actual port '%s' of mode '%s'",
+                             formal->Name(), KeywordName(mode), object_name, KeywordName(object->GetMode()));
+    } else {
+        const VhdlIdDef *formal_type = formal->Type();
+        if (formal->IsFile() || (formal_type && formal_type->IsFileType())) {
+            // Before VHDL-93 a file parameter is a variable of the file type.
+            const VhdlIdDef *object_type = object ? object->Type() : nullptr;
+            if (found.expression || (object && !object->IsFile() && !(object_type && object_type->IsFileType()))) {
+                element->Error("actual %s of formal %s must be a %s", object_name, formal->IsFile() ? formal->Name() : "",
+                               "file");
+                return;
+            }
+        } else if (formal->IsSignal()) {
+            if (found.call) {
+                element->Error("signal formal '%s' cannot be associated with type conversion or function call at actual",
+                               formal->Name());
+                return;
+            }
+            if (found.expression || (object && !object->IsSignal())) {
+                element->Error("actual %s of formal %s must be a %s", object_name, formal->Name(), "signal");
+                return;
+            }
+        } else if (formal->IsVariable() && !found.call) {
+            if (found.expression || (object && !object->IsVariable())) {
+                element->Error("actual %s of formal %s must be a %s", object_name, formal->Name(), "variable");
+                return;
+            }
+        }
+    }
+    if (!object || IsCombinedDialect()) return;
+    // Usage of the actual's object, and the modes in which it may be read or updated.
+    if (formal->IsInput() || formal->IsInout() || formal->IsLinkage()) {
+        object->SetUsed();
+        if (object->IsOutput() && !formal->IsLinkage() && !IsVhdl2008())
+            element->Error("'%s' with mode 'out' cannot be read", object_name);
+    }
+    if (writes) {
+        object->SetAssigned();
+        if (object->IsInput() && !formal->IsLinkage())
+            element->Error("'%s' with mode 'in' cannot be updated", object_name);
+    }
+    if (object->IsLinkage() && !formal->IsLinkage())
+        element->Error("cannot read or update 'linkage' object '%s'", object_name);
+}
 
 unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned context, VhdlTreeNode *from)
 {
@@ -128,7 +282,10 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
         if (!named.Insert(formal->Name()) && whole && element && (!formal->IsType() || formal->IsGeneric()))
             element->Error("formal '%s' is already associated", formal->Name());
         const VhdlDiscreteRange *actual = element ? element->ActualPart() : nullptr;
-        if (actual && !actual->IsOpen()) associated.Insert(formal->Name());
+        if (actual && !actual->IsOpen()) {
+            associated.Insert(formal->Name());
+            CheckActual(element, kind == 313 || kind == 342 ? kind : 0, formal, actual);
+        }
     }
     // A called procedure that waits makes its caller wait.
     if (IsProcedure() && kind != 313 && kind != 342 && _present_scope) {
@@ -156,6 +313,37 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
         else if (kind == 313) anchor->Error("formal generic '%s' has no actual or default value", formal->Name());
         else anchor->Error("formal '%s' has no actual or default value", formal->Name());
         formal->Info("'%s' is declared here", formal->Name());
+    }
+    return 1;
+}
+
+unsigned VhdlGroupTemplateId::AssociateActuals(Array *actuals, unsigned /*kind*/, unsigned /*check_missing*/,
+                                               VhdlTreeNode *from)
+{
+    const Array *entries = _decl ? _decl->GetEntityClassEntries() : nullptr;
+    if (!entries && !actuals) return 1;
+    const unsigned num_entries = entries ? entries->Size() : 0, num_actuals = actuals ? actuals->Size() : 0;
+    if (num_actuals < num_entries && from) from->Error("%s group constituents in group declaration", "too few");
+    // The class of the last entry with <> carries on to the constituents past the entries.
+    unsigned entity_class = 0, box = 0;
+    for (unsigned i = 0; i < num_actuals; i++) {
+        const VhdlDiscreteRange *constituent = (const VhdlDiscreteRange *)actuals->At(i);
+        if (!constituent) continue;
+        if (i < num_entries) {
+            const VhdlEntityClassEntry *entry = (const VhdlEntityClassEntry *)entries->At(i);
+            entity_class = entry ? entry->GetEntityClass() : 0;
+            box = entry ? entry->IsBox() : 0;
+            if (box && i + 1 != num_entries)
+                entry->Error("entity class entry with <> must be the last entry of the entity class list");
+        } else if (!box) {
+            constituent->Error("%s group constituents in group declaration", "too many");
+            break;
+        }
+        const VhdlName *name = dynamic_cast<const VhdlName *>(constituent);
+        const VhdlIdDef *id = (name && _present_scope) ? name->FindByName(_present_scope) : nullptr;
+        if (id && entity_class && id->GetEntityClass() != entity_class)
+            constituent->Error("group constituent '%s' must be %s", id->Name() ? id->Name() : "",
+                               KeywordName(entity_class));
     }
     return 1;
 }

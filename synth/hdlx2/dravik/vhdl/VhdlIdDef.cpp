@@ -286,8 +286,10 @@ unsigned VhdlIdDef::SetAttribute(VhdlIdDef *attribute, VhdlAttributeSpec *spec, 
     if (!_attributes) _attributes = new Map(POINTER_HASH, 2);
     if (attribute->Name() && Strings::equal_nocase(attribute->Name(), "foreign") && spec) {
         const VhdlExpression *value = spec->GetValue();
-        if (const char *text = value ? value->Name() : nullptr)
+        if (char *text = value ? value->StringImage() : nullptr) {
             if (const unsigned code = PragmaFunctionCode(text)) SetPragmaFunction(code);
+            Strings::free(text);
+        }
     }
     if (allow_duplicates) {
         for (MapItem *item = _attributes->GetItem(attribute); item; item = _attributes->GetNextSameKeyItem(item))
@@ -1137,15 +1139,19 @@ void VhdlElementId::SetElementPosition(unsigned position) { _flags = (_flags & ~
 
 unsigned VhdlAliasId::IsHomograph(VhdlIdDef * /*other*/, unsigned /*compare_signal_kind*/) const { return 0; }
 
-void VhdlAliasId::DeclareAlias(VhdlIdDef *type, VhdlName *target_name, unsigned locally_static,
-                               unsigned globally_static, unsigned object_class)
+VhdlAttributeId::~VhdlAttributeId()
 {
-    _type = type;
-    _target_name = target_name;
-    _flags = (locally_static & 3) | ((globally_static & 3) << 2) | (object_class ? 0x10u : 0);
+    // The specifications that name the attribute outlive it only in the teardown of their
+    // units: they forget it first.
+    if (_users) {
+        Set users(POINTER_HASH, _users->Size() ? _users->Size() : 1);
+        SetIterator iter;
+        for (iter.First(_users); iter.Item(); iter.Next()) users.Insert(iter.Item()->Key());
+        for (iter.First(&users); iter.Item(); iter.Next())
+            if (VhdlAttributeSpec *spec = (VhdlAttributeSpec *)iter.Item()->Key()) spec->ForgetAttribute();
+    }
+    delete _users;
 }
-
-VhdlAttributeId::~VhdlAttributeId() { delete _users; }
 
 void VhdlAttributeId::AddAttributeUser(VhdlAttributeSpec *spec)
 {
@@ -1165,10 +1171,26 @@ unsigned VhdlAttributeId::NumOfAttributeUsers() const { return _users ? _users->
 
 VhdlScopedPackageInstElement::~VhdlScopedPackageInstElement()
 {
-    delete _generics;
-    delete _ports;
     delete _elements;
-    ReleaseScope(_local_scope, this);
+    delete _ports;
+    delete _generics;
+    // The nested elements, to any depth, then the scope; the actuals stay.
+    if (_local_scope) {
+        Array nested(4);
+        if (const Map *declarations = _local_scope->DeclArea()) {
+            MapIterator iter;
+            for (iter.First(declarations); MapItem *item = iter.Item(); iter.Next()) {
+                VhdlIdDef *id = (VhdlIdDef *)item->Value();
+                if (id && id->DeclaringScope() == _local_scope && id->IsPackageInstElement()) nested.InsertLast(id);
+            }
+        }
+        for (unsigned i = 0; i < nested.Size(); i++) delete (VhdlIdDef *)nested.At(i);
+        ReleaseScope(_local_scope, this);
+        delete _local_scope;
+        _local_scope = nullptr;
+    }
+    _actual = nullptr;
+    _alias_target = nullptr;
 }
 
 void VhdlScopedPackageInstElement::AddScopedElementByName(const char *name, VhdlIdDef *element)

@@ -94,6 +94,14 @@ public:
     unsigned SetAttribute(VhdlIdDef *attribute, VhdlAttributeSpec *spec) { return SetAttribute(attribute, spec, 0); }
     void SetCurrentAttributeSpec(VhdlIdDef *attribute, VhdlAttributeSpec *spec);
 
+    // ---- Association ----
+    // Checks one element's actual (not open) against its formal of the kind (0 parameter, 313
+    // generic, 342 port): the object class a parameter needs, what a port of its mode may be
+    // given, and the modes in which the actual's object may be read or updated; marks that
+    // object used or assigned. Silent where the actual's name denotes nothing known.
+    void CheckActual(const VhdlDiscreteRange *element, unsigned kind, const VhdlIdDef *formal,
+                     const VhdlDiscreteRange *actual) const;
+
     // ---- Declaration (VhdlScope) ----
     // The scope that declares the identifier under its name; null when none does.
     VhdlScope *DeclaringScope() const { return _declaring_scope; }
@@ -584,6 +592,9 @@ public:
     VhdlDeclaration *GetDecl() const override { return _decl; }
     Map *GetTypeMap() const override { return _list; }
     Map *GetOwnTypeMap() const override { return _list; }
+    // An enum_encoding attribute on an enumeration type gives its literals their encodings.
+    unsigned SetAttribute(VhdlIdDef *attribute, VhdlAttributeSpec *spec, unsigned allow_duplicates) override;
+    using VhdlIdDef::SetAttribute;
 
     void DeclareIntegerType() override;
     void DeclareRealType() override;
@@ -607,6 +618,10 @@ public:
     unsigned IsIntegerType() const override { return _kind == 1; }
     unsigned IsRealType() const override { return _kind == 2; }
     unsigned IsEnumerationType() const override { return _kind == 3; }
+    // The literals of an enumeration type, in declaration order.
+    unsigned NumOfEnums() const override;
+    VhdlIdDef *GetEnumAt(unsigned position) const override;
+    VhdlIdDef *GetEnum(const char *name) const override;
     unsigned IsPhysicalType() const override { return _kind == 4 || _kind == 10; }
     unsigned IsTimeType() const override { return _kind == 10; }
     unsigned IsArrayType() const override { return _kind == 5 || _kind == 6; }
@@ -767,6 +782,17 @@ public:
 class VhdlEnumerationId : public VhdlIdDef {
 public:
     explicit VhdlEnumerationId(char *name) : VhdlIdDef(name) {}
+    ~VhdlEnumerationId() override;
+    // Encodings for synthesis: one bit ('0', '1', 'Z', 'X') or a string of them ('x' a
+    // don't-care bit), from an enum_encoding attribute; other characters are taken as 'X'.
+    void SetEncodingBit(char bit) override;
+    char GetEncodingBitRaw() const override { return (char)((_flags >> 20) & 0xffu); }
+    void SetEncodingString(const char *encoding) override;
+    const char *GetEncodingStringRaw() const override { return _encoding; }
+    void MarkOneHotEncoding() override { _flags |= 1u << 28; }
+    unsigned IsOneHotEncoding() const override { return (_flags >> 28) & 1u; }
+    void MarkEncodingFromDirective() override { _flags |= 1u << 29; }
+    unsigned IsEncodingFromDirective() const override { return (_flags >> 29) & 1u; }
     unsigned GetClassId() const override { return 0xc0000091u; }
     unsigned GetEntityClass() const override { return 325; }
     unsigned IsEnumerationLiteral() const override { return 1; }
@@ -777,7 +803,9 @@ public:
     uint64_t Position() const override { return _flags & 0xfffffu; }
 
 private:
+    // Bits 0-19 the position, 20-27 the one-bit encoding, 28 one-hot, 29 from a directive.
     unsigned _flags = 0;
+    char *_encoding = nullptr;
 };
 
 class VhdlPhysicalUnitId : public VhdlIdDef {
@@ -811,6 +839,46 @@ private:
 
 // ==== Aliases, attributes and groups ====
 
+// Selection of the operations a list file marks: the list defines PREFIX_name as
+// VHDL_ID_LISTED for each operation it names; VHDL_ID_IF_LISTED(PREFIX_##name, text) keeps the
+// text for those and drops it for the others.
+#define VHDL_ID_LISTED ~, 1
+#define VHDL_ID_SECOND(a, b, ...) b
+#define VHDL_ID_IS_LISTED(...) VHDL_ID_SECOND(__VA_ARGS__, 0, 0)
+#define VHDL_ID_CAT(a, b) VHDL_ID_CAT_(a, b)
+#define VHDL_ID_CAT_(a, b) a##b
+#define VHDL_ID_IF_LISTED(probe, ...) VHDL_ID_CAT(VHDL_ID_KEEP_, VHDL_ID_IS_LISTED(probe))(__VA_ARGS__)
+#define VHDL_ID_KEEP_0(...)
+#define VHDL_ID_KEEP_1(...) __VA_ARGS__
+
+// The operations identifiers that stand for others pass on follow at most this many links.
+constexpr unsigned kVhdlMaxForwardDepth = 1000;
+
+// One link of forwarding: counts the links the present question has passed; past the bound
+// it reports a program error naming the identifier once and the question answers 0 or null.
+class VhdlForwardLink {
+public:
+    explicit VhdlForwardLink(const VhdlIdDef *id);
+    ~VhdlForwardLink() { _depth--; }
+    unsigned Blocked() const { return _blocked; }
+
+private:
+    static unsigned _depth;
+    static const VhdlIdDef *_asked;  // the identifier of the outermost link
+    unsigned _blocked = 0;
+};
+
+// The body of a forwarding operation: one link, one null test, the same operation asked of
+// the identifier stood for.
+#define VHDL_ID_FORWARD_BODY(target, result, name, args) \
+    {                                                     \
+        VhdlForwardLink link(this);                       \
+        if (!(target) || link.Blocked()) return (result)0; \
+        return (target)->name args;                       \
+    }
+
+#include "VhdlAliasForwards.def"
+
 class VhdlAliasId : public VhdlIdDef {
 public:
     explicit VhdlAliasId(char *name) : VhdlIdDef(name) {}
@@ -818,6 +886,8 @@ public:
     unsigned IsAlias() const override { return 1; }
     // What an alias stands for is found by resolution: it is taken as overloadable here.
     unsigned IsHomograph(VhdlIdDef *other, unsigned compare_signal_kind) const override;
+    // Locally static 0 or 1, globally static likewise, or 2 for the target's answer (1 without
+    // target); the object class a keyword token or 0.
     void DeclareAlias(VhdlIdDef *type, VhdlName *target_name, unsigned locally_static, unsigned globally_static,
                       unsigned object_class) override;
     void SetAliasTargetName(VhdlName *name) override { _target_name = name; }
@@ -825,9 +895,38 @@ public:
     void SetAliasTarget(VhdlIdDef *target) override { _target = target; }
     VhdlIdDef *GetAliasTarget() const override { return _target; }
 
+    // ---- What the alias answers itself ----
+    unsigned IsModeView() const override { return _type ? _type->IsModeView() : 0; }
+    unsigned IsLocallyStaticType() const override { return _flags & 1u; }
+    unsigned IsGloballyStaticType() const override { return (_flags & 3u) ? 1 : 0; }
+    // The target's answer, else the object class the declaration recorded.
+    unsigned IsVariable() const override;
+    unsigned IsSignal() const override;
+    unsigned IsConstant() const override;
+    unsigned HasVarUsageFlags() const override { return IsSignal() || IsVariable() || IsConstant(); }
+    // The keyword token of the recorded object class; 0 for none.
+    unsigned GetObjectClass() const override;
+    unsigned IsHierTreeCreated() const override { return (_flags >> 5) & 1u; }
+    void MarkHierTreeCreated() override { _flags |= 1u << 5; }
+
+    // ---- Asked of the target ----
+    VhdlScope *LocalScope() const override;
+    unsigned IsLocallyStatic() const override;
+    unsigned IsGloballyStatic() const override;
+#define VHDL_ID_DTOR()
+#define VHDL_ID_NODE_OP(name)
+#define VHDL_ID_OP(result, name, params, args, quals, kind) \
+    VHDL_ID_IF_LISTED(VHDL_ALIAS_FORWARDS_##name, result name params quals override;)
+#include "VhdlIdOperations.def"
+#undef VHDL_ID_OP
+#undef VHDL_ID_NODE_OP
+#undef VHDL_ID_DTOR
+
 private:
     VhdlName *_target_name = nullptr;  // not owned: the declaration's
     VhdlIdDef *_target = nullptr;
+    // Bit 0 locally static subtype, bit 1 globally static, bits 2-4 the object class (1
+    // constant, 2 signal, 3 variable, 4 file), bit 5 the hierarchy-tree mark.
     unsigned _flags = 0;
 };
 
@@ -860,8 +959,12 @@ public:
     explicit VhdlGroupTemplateId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc000009du; }
     unsigned IsGroupTemplate() const override { return 1; }
+    unsigned GetEntityClass() const override { return 314; }
     void SetGroupTemplateDecl(VhdlGroupTemplateDecl *decl) override { _decl = decl; }
     VhdlGroupTemplateDecl *GetGroupTemplateDecl() const override { return _decl; }
+    // Checks a group's constituents (the actuals) against the template's entity classes; too
+    // few are reported at from.
+    unsigned AssociateActuals(Array *actuals, unsigned kind, unsigned check_missing, VhdlTreeNode *from) override;
 
 private:
     VhdlGroupTemplateDecl *_decl = nullptr;
@@ -869,6 +972,15 @@ private:
 
 // ==== Elements of instantiated packages ====
 
+#define VHDL_ID_IF_UNLISTED(probe, ...) VHDL_ID_CAT(VHDL_ID_KEEP_, VHDL_ID_NOT(VHDL_ID_IS_LISTED(probe)))(__VA_ARGS__)
+#define VHDL_ID_NOT(bit) VHDL_ID_CAT(VHDL_ID_NOT_, bit)
+#define VHDL_ID_NOT_0 1
+#define VHDL_ID_NOT_1 0
+
+#include "VhdlPackageInstKeeps.def"
+
+// An identifier of an instantiated package's scope: it stands for the identifier of the
+// uninstantiated package (its actual) and answers almost everything by asking it.
 class VhdlPackageInstElement : public VhdlIdDef {
 public:
     explicit VhdlPackageInstElement(char *name) : VhdlIdDef(name) {}
@@ -876,11 +988,34 @@ public:
     unsigned IsPackageInstElement() const override { return 1; }
     void SetInstanceElement(VhdlIdDef *element) override { _actual = element; }
     VhdlIdDef *GetInstanceElement() const override { return _actual; }
+    // The element of the same instance that the actual, an alias, stands for.
+    void SetInstanceAliasTarget(VhdlIdDef *target) { _alias_target = target; }
+    VhdlIdDef *GetAliasTarget() const override { return _alias_target; }
+    // A type stands for the instance's own copy of it: the element itself (a generic type's
+    // base type is the actual's).
+    VhdlIdDef *Type() const override;
+    VhdlIdDef *BaseType() const override;
+    unsigned IsHierTreeCreated() const override { return _flags & 1u; }
+    void MarkHierTreeCreated() override { _flags |= 1u; }
+
+    // ---- Asked of the actual ----
+    VhdlScope *LocalScope() const override;
+#define VHDL_ID_DTOR()
+#define VHDL_ID_NODE_OP(name)
+#define VHDL_ID_OP(result, name, params, args, quals, kind) \
+    VHDL_ID_IF_UNLISTED(VHDL_ELEMENT_KEEPS_##name, result name params quals override;)
+#include "VhdlIdOperations.def"
+#undef VHDL_ID_OP
+#undef VHDL_ID_NODE_OP
+#undef VHDL_ID_DTOR
 
 protected:
-    VhdlIdDef *_actual = nullptr;
+    VhdlIdDef *_actual = nullptr;        // not owned
+    VhdlIdDef *_alias_target = nullptr;  // not owned
+    unsigned _flags = 0;                 // bit 0 the hierarchy-tree mark
 };
 
+// An element whose actual opens a scope: it mirrors that scope with elements of its own.
 class VhdlScopedPackageInstElement : public VhdlPackageInstElement {
 public:
     explicit VhdlScopedPackageInstElement(char *name) : VhdlPackageInstElement(name) {}
@@ -889,7 +1024,13 @@ public:
     unsigned IsScopedPackageInstElement() const override { return 1; }
     VhdlScope *LocalScope() const override { return _local_scope; }
     void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }
+    // Sets the actual, then points the nested elements at the actual's declarations by name.
+    void SetInstanceElement(VhdlIdDef *element) override;
+    VhdlIdDef *GetGenericAt(unsigned position) const override;
+    VhdlIdDef *GetGeneric(const char *name) const override;
     Array *GetGenerics() const override { return _generics; }
+    VhdlIdDef *GetPortAt(unsigned position) const override;
+    VhdlIdDef *GetPort(const char *name) const override;
     Array *GetPorts() const override { return _ports; }
     void AddScopedElementByName(const char *name, VhdlIdDef *element) override;
     void AddScopedPort(VhdlIdDef *port) override;

@@ -290,3 +290,17 @@ VhdlRecordResFunction::VhdlRecordResFunction(Array *element_resolutions) : _elem
 VhdlRecordResFunction::~VhdlRecordResFunction() { DeleteNodes(_element_resolutions); }
 
 void VhdlRecordResFunction::CollectChildren(VhdlChildren &children) const { children.AddList(_element_resolutions); }
+
+char *VhdlStringLiteral::StringImage() const
+{
+    if (!_name || _name[0] != '"') return nullptr;
+    const size_t length = Strings::len(_name);
+    char *image = Strings::dup(_name + 1);
+    size_t out = 0;
+    for (size_t i = 1; i + 1 < length; i++) {
+        image[out++] = _name[i];
+        if (_name[i] == '"' && _name[i + 1] == '"') i++;
+    }
+    image[out] = 0;
+    return image;
+}

@@ -22,8 +22,10 @@ public:
     // signatured name; null for others.
     virtual VhdlName *GetPrefix() const { return nullptr; }
     virtual VhdlName *GetSuffix() const { return nullptr; }
-    // The identifier an alias of this name stands for; null before resolution.
-    virtual VhdlIdDef *GetAliasTargetId() const { return nullptr; }
+    // The identifier an alias of this name stands for, found in the present scope: what a
+    // simple or expanded name denotes alone, the object whose element, slice or attribute the
+    // name is; null when the name denotes nothing known or several (overloads, external names).
+    VhdlIdDef *GetAliasTargetId() const;
     // A unit name: FindByName in the present scope.
     VhdlIdDef *ResolveUnitName() override;
     // The identifier the name denotes in a scope, found by its text alone: a simple name
@@ -100,6 +102,8 @@ class VhdlStringLiteral : public VhdlDesignator {
 public:
     explicit VhdlStringLiteral(char *text) : VhdlDesignator(text) {}
     VHDL_CLASS_TAG(0xc000009cu)
+    // The text between the quotes, each doubled quote taken once.
+    char *StringImage() const override;
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned NeedsSaveRegistration() const override { return 0; }
 };
@@ -108,6 +112,7 @@ class VhdlBitStringLiteral : public VhdlStringLiteral {
 public:
     explicit VhdlBitStringLiteral(char *text) : VhdlStringLiteral(text) {}
     VHDL_CLASS_TAG(0xc000008eu)
+    char *StringImage() const override { return nullptr; }
     void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 

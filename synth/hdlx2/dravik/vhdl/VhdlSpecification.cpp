@@ -158,6 +158,12 @@ VhdlEntitySpec::~VhdlEntitySpec()
     delete _decorated;
 }
 
+void VhdlEntitySpec::AddDecorated(VhdlIdDef *id)
+{
+    if (!_decorated) _decorated = new Set(POINTER_HASH, 2);
+    _decorated->Insert(id);
+}
+
 void VhdlEntitySpec::CollectChildren(VhdlChildren &children) const { children.AddList(_entity_designators); }
 
 unsigned VhdlEntitySpec::LocalSignature() const { return Mix(TagHash(this), _entity_class); }

@@ -118,6 +118,7 @@ public:
     unsigned GetEntityClass() const { return _entity_class; }
     // The identifiers the specification decorated.
     Set *GetDecoratedIds() const { return _decorated; }
+    void AddDecorated(VhdlIdDef *id);
 
 private:
     Array *_entity_designators;
