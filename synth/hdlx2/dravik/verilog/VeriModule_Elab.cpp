@@ -20,6 +20,7 @@
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -407,7 +408,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
     }
     // Functions and tasks are elaborated where they are called.
     if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl) return;
-    if (item->GetClassId() == ID_VeriAlwaysConstruct) {
+    if (item->GetClassId() == ID_VeriAlwaysConstruct || item->GetClassId() == ID_VeriInitialConstruct) {
         elab_process::ElaborateConstruct(item);
         return;
     }
@@ -504,6 +505,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     _present_scope = _scope;
     elab_process::StartUnit();
     void *outer_generate = elab_generate::StartUnit();
+    void *outer_memories = elab_readmem::StartUnit();
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -526,6 +528,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
     elab_generate::EndUnit(outer_generate);
+    elab_readmem::EndUnit(outer_memories, MessagePrinter::ErrorCount() == errors);
     elab_util::ResolveWiredDrivers(MessagePrinter::ErrorCount() == errors);
     netlist->ResolveWiredNets();
     // The netlist passes run on a unit without errors; they report through the error count.
