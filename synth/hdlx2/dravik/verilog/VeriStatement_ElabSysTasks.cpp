@@ -276,9 +276,9 @@ void elab_stmt::ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow
         return;
     }
     if (net != VeriNode::Pwr() && net != VeriNode::Gnd()) {
-        // A condition on logic becomes an assertion cell, named after the assertion's label.
-        Net *out = VeriNode::PresentNetlist()->SvaUnary(82, net, stmt->Linefile());
-        Instance *cell = out ? out->Driver() : nullptr;
+        // A condition on logic becomes an assertion cell, named after the assertion's label; a
+        // directive cell, which has no output, so the sweep of dangling logic keeps it.
+        Instance *cell = VeriNode::PresentNetlist()->SvaDirective(82, net, stmt->Linefile());
         if (cell && stmt->GetLabel() && stmt->GetLabel()->Name()) {
             char *name = Strings::concat(elab_util::ScopePrefix(), stmt->GetLabel()->Name());
             cell->SetName(name);

@@ -382,7 +382,8 @@ void elab_readmem::EndUnit(void *outer, unsigned build)
         unsigned driven = 0;
         for (unsigned bit = 0; bit < target->Size() && !driven; bit++) {
             Net *net = target->GetNet(bit);
-            driven = net && net->NumOfDriverRefs();
+            // A net merged with another (a ring of wired nets) is driven from elsewhere.
+            driven = net && (net->NumOfDriverRefs() || net->IsWired());
         }
         if (driven) {
             delete source;
