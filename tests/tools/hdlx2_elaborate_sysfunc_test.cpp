@@ -494,11 +494,12 @@ TEST(Hdlx2ElaborateSysFunc, ImmediateAssertions)
         int status;
         std::vector<std::string> texts;
         std::vector<std::string> absent = {};
+        std::vector<std::string> in_netlist = {};  // texts of the written netlist
     } cases[] = {
         {"initial assert (1'b0);", false, 0, {}, {"VERI-2286"}},
         {"initial assert (1'b0);", true, 0, {"immediate assertion expression evaluates to zero (VERI-2286)"}},
         {"initial assert (1'b1);", true, 0, {}, {"VERI-2286", "sva_"}},
-        {"initial check: assert (a);", true, 0, {"cell sva_immediate_assert 1"}},
+        {"initial check: assert (a & c);", true, 0, {"cell sva_immediate_assert 1"}, {}, {"sva_immediate_assert check ("}},
         {"initial assert (a);", false, 0, {}, {"sva_"}},
         {"always @(posedge c) begin y <= a; assert property (a); end", true, 1,
          {"Found a non-synthesizable construct \"temporal assertion\"", "(VERI-9009)"}},
@@ -509,7 +510,10 @@ TEST(Hdlx2ElaborateSysFunc, ImmediateAssertions)
         WriteText(path, Module("t", "input c, input a, output reg y", c.items));
         std::vector<std::string> extra = {"--stats", "-m", "sv2017"};
         if (c.elaborate) extra.insert(extra.end(), {"--set", "veri_ignore_assertion_statements=0"});
-        const ToolRun run = RunElaborate(path, "t", "", extra);
+        const std::string netlist = TempPath("asserts_net.v");
+        const ToolRun run = RunElaborate(path, "t", netlist, extra);
+        for (const std::string &text : c.in_netlist)
+            EXPECT_NE(ReadFile(netlist).find(text), std::string::npos) << c.items << "\n" << ReadFile(netlist);
         EXPECT_EQ(run.status, c.status) << c.items << "\n" << run.out << run.err;
         for (const std::string &text : c.texts)
             EXPECT_NE((run.out + run.err).find(text), std::string::npos) << c.items << "\n" << run.out << run.err;
