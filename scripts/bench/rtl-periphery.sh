@@ -5,7 +5,8 @@
 # 8-bit words filled by $readmemh from a file of N words, and of an initial block of N/40
 # $display calls (25,000 and 100,000 by default). Prints processor seconds of the user's
 # build (build/tools/hdlx2, or BENCH_HDLX2; a Release build gives the figures that count),
-# the ratio against the smallest N and the errors. Linear growth keeps 4N within 4.4x of N.
+# the ratio against the smallest N and the errors (the array size limit is raised to 2^28 bits
+# for the ROM). Linear growth keeps 4N within 4.4x of N.
 # Not a test.
 #
 # BENCH_RUNS (default 3) sets the number of runs; the best is kept. BENCH_COUNT=instructions
@@ -32,7 +33,7 @@ for n in "${counts[@]}"; do
   awk -v n="$n" 'BEGIN { for (i = 0; i < n; i++) printf "%02x\n", i % 256 }' > "$work/rom$n.hex"
   printf 'module rom(output [7:0] y);\n  reg [7:0] mem [0:%d];\n  initial $readmemh("rom%d.hex", mem);\n  assign y = 0;\nendmodule\n' \
     $((n - 1)) "$n" > "$work/rom$n.v"
-  best=$(measure "$work" "$tool" --elaborate --top rom "$work/rom$n.v")
+  best=$(measure "$work" "$tool" --elaborate --top rom --set veri_max_array_size=28 "$work/rom$n.v")
   errors=$(grep -c ': ERROR: ' "$work/out" || true)
   [ -n "$rom_base" ] || rom_base=$best
   awk -v n="$n" -v s="$best" -v b="$rom_base" -v e="$errors" \
