@@ -273,6 +273,9 @@ TEST(Hdlx2ElaborateSysFunc, TaskMessages)
         {"initial $display(\"w=%1.2.3d|\", 1);", 0, {"formatting with %d is ignored (VERI-2274)", "INFO: w=| (VERI-2124)"}},
         {"initial $display(\"q=%q\", 1);", 0, {"formatting with %q is ignored (VERI-2274)"}},
         {"initial begin $display(\"one\"); $info(\"two\"); end", 0, {"INFO: one (VERI-2124)", "$info : two (VERI-2470)"}},
+        // A check of a parameter reports the branch taken only.
+        {"localparam W = 3; initial if (W < 1) $fatal(1, \"bad W\"); else $info(\"W is %0d\", W);", 0,
+         {"$info : W is 3 (VERI-2470)"}, {"bad W"}},
         {"always @(posedge c) begin y <= a; $display(\"v %d\", a); end", 0,
          {"system task '$display' is ignored for synthesis (VERI-1142)"}},
         {"always @(posedge c) begin y <= a; $warning(\"w\"); end", 0,

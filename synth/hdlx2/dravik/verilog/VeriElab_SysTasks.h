@@ -22,8 +22,8 @@ namespace elab_stmt {
 // A system task enable and an assertion statement in the flow (null: outside procedural code).
 void ElaborateSystemTask(const VeriStatement *stmt, VeriDataFlow *flow);
 void ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow);
-// Whether the statement (an initial body) holds only blocks, system tasks other than $cast
-// and assertions: it assigns nothing but memory files.
+// Whether the statement (an initial body) holds only blocks, if statements, system tasks
+// other than $cast and assertions: it assigns nothing but memory files.
 unsigned IsMessagesAndMemoryFiles(const VeriStatement *stmt, unsigned depth = 0);
 
 } // namespace elab_stmt

@@ -303,6 +303,10 @@ unsigned elab_stmt::IsMessagesAndMemoryFiles(const VeriStatement *stmt, unsigned
     }
     case ID_VeriAssertion:
     case ID_VeriNullStatement: return 1;
+    case ID_VeriConditionalStatement:
+        // Checks of parameters: "if (W < 1) $error(...)".
+        return IsMessagesAndMemoryFiles(stmt->GetThenStatement(), depth + 1) &&
+               IsMessagesAndMemoryFiles(stmt->GetElseStatement(), depth + 1);
     case ID_VeriSeqBlock: {
         const Array *stmts = stmt->GetStatements();
         if (stmt->GetDeclItems() && stmt->GetDeclItems()->Size()) return 0;
