@@ -273,6 +273,10 @@ TEST(Hdlx2ElaborateSysFunc, TaskMessages)
         {"initial $display(\"w=%1.2.3d|\", 1);", 0, {"formatting with %d is ignored (VERI-2274)", "INFO: w=| (VERI-2124)"}},
         {"initial $display(\"q=%q\", 1);", 0, {"formatting with %q is ignored (VERI-2274)"}},
         {"initial begin $display(\"one\"); $info(\"two\"); end", 0, {"INFO: one (VERI-2124)", "$info : two (VERI-2470)"}},
+        // Elaboration tasks as module items, also in a generated block.
+        {"$info(\"item info\");", 0, {"$info : item info (VERI-2470)", "instance path is t (VERI-2485)"}},
+        {"localparam W = 0; if (W < 1) begin : chk $warning(\"W is %0d\", W); end", 0,
+         {"$warning : W is 0 (VERI-2469)", "instance path is t.chk (VERI-2485)"}},
         // A check of a parameter reports the branch taken only.
         {"localparam W = 3; initial if (W < 1) $fatal(1, \"bad W\"); else $info(\"W is %0d\", W);", 0,
          {"$info : W is 3 (VERI-2470)"}, {"bad W"}},

@@ -21,6 +21,7 @@
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_SysTasks.h"
+#include "VeriStatement.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -404,6 +405,11 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             ref.SetLinefile(initial->GetLinefile());
             ElaborateAssign(initial, &ref, initial);
         }
+        return;
+    }
+    // Elaboration system tasks ($error, $info ... as items) report outside procedural code.
+    if (item->GetClassId() == ID_VeriSystemTaskEnable) {
+        elab_stmt::ElaborateSystemTask(static_cast<const VeriStatement *>(item), nullptr);
         return;
     }
     // Functions and tasks are elaborated where they are called.
