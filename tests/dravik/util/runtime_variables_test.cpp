@@ -73,7 +73,7 @@ protected:
 
 TEST(RuntimeVariablesList, CountsAndUniqueNames)
 {
-    EXPECT_EQ(std::size(kInts), 303u);
+    EXPECT_EQ(std::size(kInts), 304u);
     EXPECT_EQ(std::size(kStrings), 4u);
     EXPECT_EQ(std::size(kAliases), 13u);
     std::set<std::string> names;

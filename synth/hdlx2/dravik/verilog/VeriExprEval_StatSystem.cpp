@@ -205,9 +205,10 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
         if (!n_value) return nullptr;
         int64_t n = n_value->Long();
         delete n_value;
+        // Dimension 0 is the first; a negative one is out of bounds.
         unsigned bad = 0;
         if (n < 1) {
-            bad = 1;
+            bad = n < 0;
             n = 1;
         }
         VeriConstraint *whole = first ? first->EvaluateTypeInNewFrame(frame) : nullptr;

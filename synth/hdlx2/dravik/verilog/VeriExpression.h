@@ -1044,6 +1044,9 @@ public:
     ~VeriSystemFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriSystemFunctionCall; }
     VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
+    // A call that is not constant, by function: logic on nets, or its message and null
+    // (VeriExpression_ElabSysCalls.cpp).
+    VeriValue *EvaluateOnNets(int context, VeriDataFlow *flow) const;
     VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;

@@ -497,5 +497,5 @@ VeriValue *VeriSystemFunctionCall::Evaluate(int context, VeriDataFlow *flow, Ver
         return value;
     }
     if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, context_id, target);
-    return RefuseEvaluation("this system function call");
+    return EvaluateOnNets(context, flow);
 }

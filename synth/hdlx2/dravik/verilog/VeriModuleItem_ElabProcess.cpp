@@ -10,6 +10,7 @@
 #include "Netlist.h"
 #include "RuntimeVariables.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -85,6 +86,13 @@ void StartUnit()
 void ElaborateConstruct(const VeriModuleItem *construct)
 {
     if (construct->GetClassId() != ID_VeriAlwaysConstruct) {
+        if (elab_stmt::IsMessagesAndMemoryFiles(construct->GetStatement())) {
+            // Messages, assertions and memory files: what they report, and memory contents.
+            VeriDataFlow initial(nullptr, nullptr, nullptr, 1);
+            if (construct->GetStatement()) construct->GetStatement()->ElaborateInDataFlow(&initial);
+            if (!Stopped()) elab_readmem::TakeContents(initial, construct);
+            return;
+        }
         construct->Error("%s is not yet supported for synthesis", "initial construct");
         return;
     }

@@ -20,6 +20,8 @@
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_SysTasks.h"
+#include "VeriStatement.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -409,9 +411,14 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         }
         return;
     }
+    // Elaboration system tasks ($error, $info ... as items) report outside procedural code.
+    if (item->GetClassId() == ID_VeriSystemTaskEnable) {
+        elab_stmt::ElaborateSystemTask(static_cast<const VeriStatement *>(item), nullptr);
+        return;
+    }
     // Functions and tasks are elaborated where they are called.
     if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl) return;
-    if (item->GetClassId() == ID_VeriAlwaysConstruct) {
+    if (item->GetClassId() == ID_VeriAlwaysConstruct || item->GetClassId() == ID_VeriInitialConstruct) {
         elab_process::ElaborateConstruct(item);
         return;
     }
@@ -508,6 +515,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     _present_scope = _scope;
     elab_process::StartUnit();
     void *outer_generate = elab_generate::StartUnit();
+    void *outer_memories = elab_readmem::StartUnit();
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -530,6 +538,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
     elab_generate::EndUnit(outer_generate);
+    elab_readmem::EndUnit(outer_memories, MessagePrinter::ErrorCount() == errors);
     elab_util::ResolveWiredDrivers(MessagePrinter::ErrorCount() == errors);
     netlist->ResolveWiredNets();
     // The netlist passes run on a unit without errors; they report through the error count.

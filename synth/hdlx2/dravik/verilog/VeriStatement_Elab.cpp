@@ -16,6 +16,7 @@
 #include "Net.h"
 #include "RuntimeVariables.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -713,7 +714,8 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
     case ID_VeriJumpStatement: ElaborateJump(stmt, flow); return;
     case ID_VeriTaskEnable: ElaborateTaskEnable(stmt, flow); return;
     case ID_VeriNullStatement: return;
-    case ID_VeriSystemTaskEnable: return;  // simulation output and control build no logic
+    case ID_VeriSystemTaskEnable: elab_stmt::ElaborateSystemTask(stmt, flow); return;
+    case ID_VeriAssertion: elab_stmt::ElaborateAssertion(stmt, flow); return;
     case ID_VeriParBlock: Warning("parallel fork-join block is ignored"); return;
     case ID_VeriEventTrigger: Warning("event trigger is ignored"); return;
     case ID_VeriWait: Warning("wait statement is ignored for synthesis"); return;

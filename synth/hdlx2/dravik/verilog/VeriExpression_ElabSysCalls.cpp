@@ -1,0 +1,230 @@
+// RTL elaboration of system function calls on non-constant arguments: bit counts and
+// one-hot tests built as logic, the unknown test, and the messages of the calls that build
+// nothing here (math functions of nets, sampled values outside properties, unknown names).
+// Constant calls are the constant evaluator's (VeriExprEval_StatSystem.cpp).
+#include "Array.h"
+#include "Net.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriDataFlow.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+
+namespace {
+
+// The table's size; a token listed twice fails the switch below.
+constexpr unsigned kBuiltCalls = 0
+#define ELAB_SYS_CALL(token, builder) +1
+#define ELAB_SYS_CALL_LATER(token) +1
+#include "VeriElabSysCalls.def"
+#undef ELAB_SYS_CALL_LATER
+#undef ELAB_SYS_CALL
+    ;
+
+const VeriExpression *ArgumentAt(const Array *args, unsigned i)
+{
+    return args && i < args->Size() ? static_cast<const VeriExpression *>(args->At(i)) : nullptr;
+}
+
+// The first argument, self-determined, as nets; null when it is missing or gives nothing.
+VeriNonConstVal *FirstArgumentNets(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    const VeriExpression *arg = ArgumentAt(call->GetArguments(), 0);
+    return arg ? elab_util::Nets(arg->Evaluate(0, flow, nullptr, nullptr)) : nullptr;
+}
+
+// The binary count of the 1 bits among nets[from, to): the halves summed recursively
+// (depth log2 of the count) and added with an odd last net as carry-in; the result is one
+// bit wider than the wider half, so no carry is lost.
+VeriNonConstVal *SumBits(const Array *nets, unsigned from, unsigned to, const VeriTreeNode *at)
+{
+    if (to - from <= 1)
+        return new VeriNonConstVal(to > from ? static_cast<Net *>(nets->At(from)) : VeriNode::Gnd());
+    Net *carry = VeriNode::Gnd();
+    if ((to - from) % 2) carry = static_cast<Net *>(nets->At(--to));
+    const unsigned middle = from + (to - from) / 2;
+    VeriNonConstVal *low = SumBits(nets, from, middle, at), *high = SumBits(nets, middle, to, at);
+    const unsigned width = (low->Size() > high->Size() ? low->Size() : high->Size()) + 1;
+    low->Resize(width);
+    high->Resize(width);
+    return VeriNonConstVal::Addition(low, high, carry, at);
+}
+
+VeriNonConstVal *SumOf(Array *bits, const VeriTreeNode *at)
+{
+    VeriNonConstVal *sum = SumBits(bits, 0, bits->Size(), at);
+    delete bits;
+    return sum;
+}
+
+VeriValue *CountOnes(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    VeriNonConstVal *value = FirstArgumentNets(call, flow);
+    if (!value) return nullptr;
+    Array *bits = new Array(value->Size());
+    for (unsigned bit = 0; bit < value->Size(); bit++)
+        if (Net *net = value->GetNet(bit); net && net != VeriNode::Gnd()) bits->InsertLast(net);
+    delete value;
+    return SumOf(bits, call);
+}
+
+// Counts the bits equal to any of the control bits; control bits must be constants (one
+// count per distinct constant, summed).
+VeriValue *CountBits(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    const Array *args = call->GetArguments();
+    Net *controls[4] = {nullptr, nullptr, nullptr, nullptr};
+    unsigned n_controls = 0;
+    for (unsigned i = 1; args && i < args->Size(); i++) {
+        const VeriExpression *arg = ArgumentAt(args, i);
+        VeriNonConstVal *control = arg ? elab_util::Nets(arg->Evaluate(0, flow, nullptr, nullptr)) : nullptr;
+        if (!control) return nullptr;
+        Net *c = control->GetNet(0);
+        delete control;
+        if (c != VeriNode::Gnd() && c != VeriNode::Pwr() && c != VeriNode::X() && c != VeriNode::Z())
+            return arg->RefuseEvaluation("a non-constant control bit of $countbits");
+        unsigned seen = 0;
+        for (unsigned k = 0; k < n_controls; k++) seen |= controls[k] == c;
+        if (!seen) controls[n_controls++] = c;
+    }
+    if (!n_controls) return new VeriIntValue(0);
+    VeriNonConstVal *value = FirstArgumentNets(call, flow);
+    if (!value) return nullptr;
+    // A bit equals at most one of the distinct controls: its matches are OR-ed, then summed.
+    Array *matches = new Array(value->Size());
+    unsigned warned = 0;
+    for (unsigned bit = 0; bit < value->Size(); bit++) {
+        Net *net = value->GetNet(bit), *match = VeriNode::Gnd();
+        const unsigned constant =
+            net == VeriNode::Gnd() || net == VeriNode::Pwr() || net == VeriNode::X() || net == VeriNode::Z();
+        for (unsigned k = 0; k < n_controls; k++) {
+            Net *c = controls[k];
+            if (constant) {
+                if (net == c) match = VeriNode::Pwr();
+            } else if (c == VeriNode::X() || c == VeriNode::Z()) {
+                // An x or z control never equals a bit of logic.
+                if (!warned++)
+                    call->Warning("system function call %s with %s argument is not supported for synthesis",
+                                  VeriNode::PrintToken(call->GetFunctionType()), "x or z against non-constant");
+            } else {
+                match = call->OrNets(match, c == VeriNode::Pwr() ? net : call->InvertNet(net));
+            }
+        }
+        if (match != VeriNode::Gnd()) matches->InsertLast(match);
+    }
+    delete value;
+    return SumOf(matches, call);
+}
+
+// $onehot and $onehot0: pairs of (some bit set, several bits set) combined in a loop until
+// one pair remains.
+VeriValue *OneHot(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    VeriNonConstVal *value = FirstArgumentNets(call, flow);
+    if (!value) return nullptr;
+    Array some(value->Size()), several(value->Size());
+    for (unsigned bit = 0; bit < value->Size(); bit++) {
+        some.InsertLast(value->GetNet(bit));
+        several.InsertLast(VeriNode::Gnd());
+    }
+    delete value;
+    if (!some.Size()) {
+        some.InsertLast(VeriNode::Gnd());
+        several.InsertLast(VeriNode::Gnd());
+    }
+    while (some.Size() > 1) {
+        Array next_some(some.Size() / 2 + 1), next_several(some.Size() / 2 + 1);
+        for (unsigned i = 0; i < some.Size(); i += 2) {
+            Net *s0 = static_cast<Net *>(some.At(i)), *v0 = static_cast<Net *>(several.At(i));
+            if (i + 1 == some.Size()) {
+                next_some.InsertLast(s0);
+                next_several.InsertLast(v0);
+                continue;
+            }
+            Net *s1 = static_cast<Net *>(some.At(i + 1)), *v1 = static_cast<Net *>(several.At(i + 1));
+            next_some.InsertLast(call->OrNets(s0, s1));
+            next_several.InsertLast(call->OrNets(call->OrNets(v0, v1), call->AndNets(s0, s1)));
+        }
+        some.Reset();
+        several.Reset();
+        for (unsigned i = 0; i < next_some.Size(); i++) {
+            some.InsertLast(next_some.At(i));
+            several.InsertLast(next_several.At(i));
+        }
+    }
+    Net *none_twice = call->InvertNet(static_cast<Net *>(several.At(0)));
+    if (call->GetFunctionType() == VERI_SYS_CALL_ONEHOT0) return new VeriNonConstVal(none_twice);
+    return new VeriNonConstVal(call->AndNets(static_cast<Net *>(some.At(0)), none_twice));
+}
+
+VeriValue *IsUnknown(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    VeriNonConstVal *value = FirstArgumentNets(call, flow);
+    if (!value) return nullptr;
+    if (!value->IsConstant())
+        call->Warning("system function call %s with %s argument is not supported for synthesis",
+                      VeriNode::PrintToken(call->GetFunctionType()), "non-constant");
+    const unsigned unknown = value->HasXZ();
+    delete value;
+    return new VeriNonConstVal(unknown ? VeriNode::Pwr() : VeriNode::Gnd());
+}
+
+// Math functions fold only on constants, which the constant evaluator already did.
+VeriValue *MathFunction(const VeriSystemFunctionCall *call, VeriDataFlow *)
+{
+    call->Error("%s is not supported for synthesis", "non constant math functions");
+    return nullptr;
+}
+
+// Sampled values and $past: in procedural code an error; elsewhere they need the clock of an
+// assertion, which a plain expression has not.
+VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    const unsigned function = call->GetFunctionType();
+    const char *token = VeriNode::PrintToken(function);
+    if (flow)
+        call->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
+                    "elaboration it must be wrapped in `no_translate synthesis pragmas",
+                    token);
+    if (function == VERI_SYS_CALL_PAST || function == VERI_SYS_CALL_PAST_GCLK) {
+        const VeriExpression *ticks = ArgumentAt(call->GetArguments(), 1);
+        long long count = 1;
+        if (ticks && !elab_util::ConstantInteger(ticks, &count)) ticks->Error("constant expression is required here");
+        else if (count < 1) ticks->Error("number of ticks for $past must be 1 or greater");
+        else if (count > (long long)RuntimeVariables::GetInt("veri_loop_limit"))
+            ticks->Error("%s is not supported for synthesis", "$past tick count above the loop limit");
+    }
+    if (!flow) {
+        char *name = Strings::concat("$", call->GetName());
+        call->Error("clock for system call '%s' is missing in this context", name);
+        Strings::free(name);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+VeriValue *VeriSystemFunctionCall::EvaluateOnNets(int context, VeriDataFlow *flow) const
+{
+    static_assert(kBuiltCalls == 69, "the table of elaborated system functions changed size");
+    VeriValue *value = nullptr;
+    switch (_function_type) {
+#define ELAB_SYS_CALL(token, builder) \
+    case token: value = builder(this, flow); break;
+#define ELAB_SYS_CALL_LATER(token) case token:
+#include "VeriElabSysCalls.def"
+#undef ELAB_SYS_CALL_LATER
+#undef ELAB_SYS_CALL
+        return RefuseEvaluation("this system function call");
+    default: {
+        char *name = Strings::concat("$", _name);
+        if (_function_type) Error("system function call '%s' is not supported", name);
+        else Error("unknown system function call '%s' not supported", name);
+        Strings::free(name);
+        return nullptr;
+    }
+    }
+    return elab_util::Fit(value, context);
+}
