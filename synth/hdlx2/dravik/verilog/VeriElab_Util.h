@@ -39,6 +39,8 @@ struct IdShape {
     unsigned width = 0;
     unsigned has_range = 0;  // declared with one packed dimension (a bus)
     unsigned is_signed = 0;
+    // The range is the flattening of a structure or of an array of multi-bit elements.
+    unsigned flat = 0;
     // A memory (one unpacked dimension over packed words): left and right bound the word
     // indices, word is the bits of one word, width the bits of all words.
     unsigned is_memory = 0;
@@ -100,7 +102,34 @@ unsigned ReportRefusedConstruct(const VeriModuleItem *item);
 // unit level; prefixed to the names of the nets and instances made there.
 const char *ScopePrefix();
 
+// The select helpers of names, for the members and elements of packed values: a select
+// through a variable index of the value, the bits described by shape (width bits per
+// result); a write through one in a data flow, the shape describing the identifier's bits
+// from base up; the driving of width bits of the identifier's nets from offset by a
+// continuous assignment; the checks of a read in a process.
+VeriValue *SelectByIndex(const VeriExpression *name, const IdShape &shape, const VeriValue *value, unsigned width,
+                         class VeriDataFlow *flow);
+unsigned AssignByIndex(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, unsigned width,
+                       unsigned base, VeriValue *value, class VeriDataFlow *flow);
+unsigned DriveBits(const VeriExpression *at, VeriIdDef *id, long long offset, unsigned width, VeriValue *value,
+                   unsigned net_type);
+void CheckIdRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriValue *value, const class VeriDataFlow *flow);
+
 } // namespace elab_util
+
+// Names of the parts of packed values (VeriExpression_ElabMembers.cpp): members of structures
+// and unions, elements of arrays of multi-bit elements, and selects of those.
+namespace elab_members {
+
+// Whether the name is a member, or a select whose prefix is not a whole bit vector.
+unsigned IsPartName(const VeriExpression *name);
+// The value the name reads; null after an error.
+VeriValue *EvaluatePart(const VeriExpression *name, class VeriDataFlow *flow);
+// Writes the value (consumed) into the bits the name covers: in the data flow, else drives
+// the nets; 0 after an error.
+unsigned AssignPart(const VeriExpression *name, class VeriDataFlow *flow, VeriValue *value, unsigned net_type);
+
+} // namespace elab_members
 
 // Generate constructs in RTL elaboration (VeriModuleItem_ElabGenerate.cpp): loops unrolled and
 // branches chosen while the unit's netlist is built.

@@ -1,0 +1,245 @@
+// Structured values in RTL elaboration through `hdlx2 --elaborate`: members of packed
+// structures and unions (reads, writes, nested, selects of members, signed members), arrays
+// of structures, structure and enumeration ports, and package items (parameters, types,
+// functions, enumeration literals, imports), whose written netlists Yosys proves equal to
+// their sources or to plain-Verilog models of them, while a changed model is refuted; and the
+// refusals of what is not built.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Design {
+    const char *name;
+    const char *source;  // the top is "top"
+    bool has_state;      // registers: proven by induction
+    // The same behaviour in the Verilog the judge reads, where it cannot read the source;
+    // null: the source itself.
+    const char *reference;
+    const char *mutate_from;  // a change of the reference the netlist must not match
+    const char *mutate_to;
+};
+
+const char kPair[] = "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n";
+
+const Design kDesigns[] = {
+    {"members_continuous_and_nested",
+     "typedef struct packed { logic [3:0] hi; logic [3:0] lo; } half_t;\n"
+     "typedef struct packed { half_t p; logic v; } outer_t;\n"
+     "module top(input [7:0] a, input b, output [3:0] y, output [8:0] z, output w);\n"
+     "  half_t s;\n"
+     "  outer_t o;\n"
+     "  assign s.hi = a[3:0];\n"
+     "  assign s.lo = a[7:4];\n"
+     "  assign y = s.hi ^ s.lo;\n"
+     "  assign o.p = s;\n"
+     "  assign o.v = b;\n"
+     "  assign z = o;\n"
+     "  assign w = o.p.lo[2];\n"
+     "endmodule\n",
+     false, nullptr, "o.p.lo[2]", "o.p.hi[2]"},
+    {"struct_ports_member_write",
+     "typedef struct packed { logic [3:0] hi; logic [3:0] lo; } half_t;\n"
+     "module top(input half_t a, output half_t y);\n"
+     "  always_comb begin\n"
+     "    y = a;\n"
+     "    y.hi = a.lo;\n"
+     "  end\n"
+     "endmodule\n",
+     false, nullptr, "y.hi = a.lo", "y.lo = a.hi"},
+    // A union's members overlay its bits from the least significant one; a signed member
+    // extends its sign; a member is selected with a variable index.
+    {"union_signed_and_variable_select",
+     "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
+     "typedef union packed { pair_t p; logic [7:0] raw; } u_t;\n"
+     "module top(input [7:0] a, input [2:0] i, output pair_t y, output logic [7:0] z, output logic b,\n"
+     "           output logic [5:0] e);\n"
+     "  u_t u;\n"
+     "  assign u.raw = a;\n"
+     "  always_comb begin\n"
+     "    y = u.p;\n"
+     "    y.hi = u.p.lo + 4'd1;\n"
+     "    z = 0;\n"
+     "    z[i] = 1'b1;\n"
+     "    b = u.p.hi[i[1:0]];\n"
+     "    e = u.p.lo;\n"
+     "  end\n"
+     "endmodule\n",
+     false, nullptr, "u.p.lo + 4'd1", "u.p.hi + 4'd1"},
+    // Elements of packed arrays of structures: whole, their members, a member's bit through
+    // a variable index, in registers.
+    {"struct_array_elements_in_registers",
+     "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
+     "module top(input clk, input [7:0] a, input [1:0] j, output pair_t [1:0] q, output logic [3:0] r);\n"
+     "  pair_t [3:0] arr;\n"
+     "  assign arr = {a, ~a, a ^ 8'h5a, {a[3:0], a[7:4]}};\n"
+     "  assign r = arr[1].lo;\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    q[1] <= arr[2];\n"
+     "    q[0].hi <= arr[3].lo;\n"
+     "    q[0].lo[j] <= a[0];\n"
+     "  end\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input [7:0] a, input [1:0] j, output reg [15:0] q, output [3:0] r);\n"
+     "  wire [31:0] arr = {a, ~a, a ^ 8'h5a, {a[3:0], a[7:4]}};\n"
+     "  assign r = arr[11:8];\n"
+     "  always @(posedge clk) begin\n"
+     "    q[15:8] <= arr[23:16];\n"
+     "    q[7:4] <= arr[27:24];\n"
+     "    q[j] <= a[0];\n"
+     "  end\n"
+     "endmodule\n",
+     "q[7:4] <= arr[27:24]", "q[7:4] <= arr[31:28]"},
+    // Package parameters in port ranges, a package function called on ports, constants
+    // through an import.
+    {"package_parameters_and_import",
+     "package pk;\n"
+     "  parameter W = 8;\n"
+     "  localparam [3:0] K = 4'd5;\n"
+     "endpackage\n"
+     "module top(input [pk::W-1:0] a, output [pk::W-1:0] y, output [7:0] z);\n"
+     "  import pk::*;\n"
+     "  assign y = a + pk::K;\n"
+     "  assign z = a ^ K;\n"
+     "endmodule\n",
+     false,
+     "module top(input [7:0] a, output [7:0] y, output [7:0] z);\n"
+     "  assign y = a + 4'd5;\n"
+     "  assign z = a ^ 4'd5;\n"
+     "endmodule\n",
+     "a ^ 4'd5", "a ^ 4'd6"},
+    // Package types (a structure, an enumeration) as ports, a package function in a process
+    // and in a register, literals through the header import.
+    {"package_types_functions_enums",
+     "package pk;\n"
+     "  localparam int W = 8;\n"
+     "  typedef enum logic [1:0] {IDLE, RUN, DONE} st_t;\n"
+     "  typedef struct packed { logic [3:0] op; logic [W-1:0] val; } cmd_t;\n"
+     "  function automatic logic [W-1:0] f(input logic [W-1:0] x, input logic [3:0] k);\n"
+     "    f = (x << 1) ^ {4'b0, k};\n"
+     "  endfunction\n"
+     "endpackage\n"
+     "module top import pk::*; (input clk, input cmd_t c, input st_t s, output logic [W-1:0] y, output st_t n,\n"
+     "                          output logic [3:0] o);\n"
+     "  always_comb begin\n"
+     "    y = f(c.val, c.op);\n"
+     "    case (s)\n"
+     "      IDLE: n = RUN;\n"
+     "      RUN: n = c.op[0] ? DONE : RUN;\n"
+     "      default: n = IDLE;\n"
+     "    endcase\n"
+     "  end\n"
+     "  always_ff @(posedge clk) o <= pk::f(c.val, 4'd3);\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input [11:0] c, input [1:0] s, output reg [7:0] y, output reg [1:0] n,\n"
+     "           output reg [3:0] o);\n"
+     "  always @* begin\n"
+     "    y = (c[7:0] << 1) ^ {4'b0, c[11:8]};\n"
+     "    case (s)\n"
+     "      0: n = 1;\n"
+     "      1: n = c[8] ? 2 : 1;\n"
+     "      default: n = 0;\n"
+     "    endcase\n"
+     "  end\n"
+     "  always @(posedge clk) o <= (c[3:0] << 1) ^ 4'd3;\n"
+     "endmodule\n",
+     "n = c[8] ? 2 : 1", "n = c[9] ? 2 : 1"},
+};
+
+std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
+
+TEST(Hdlx2ElaborateStruct, DesignsProvenAndChangedModelsRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    const size_t count = sizeof kDesigns / sizeof kDesigns[0];
+    std::vector<EquivCase> proofs(count);
+    for (size_t i = 0; i < count; i++) {
+        const Design &d = kDesigns[i];
+        ASSERT_NE(ReferenceOf(d).find(d.mutate_from), std::string::npos) << d.name;
+        EquivCase &proof = proofs[i];
+        proof.name = d.name;
+        proof.gold = dir.File(std::string(d.name) + "_gold.sv");
+        proof.gate = dir.File(std::string(d.name) + "_net.v");
+        proof.top = "top";
+        proof.sv = true;
+        if (d.has_state) {
+            proof.steps = 20;
+            proof.induction = true;
+            proof.strict_x = true;
+        }
+        ASSERT_TRUE(WriteFile(dir.File(std::string(d.name) + ".sv"), d.source));
+        ASSERT_TRUE(WriteFile(proof.gold, ReferenceOf(d)));
+    }
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        runs[i] = RunElaborate(dir.File(std::string(kDesigns[i].name) + ".sv"), "top", proofs[i].gate);
+    });
+    for (size_t i = 0; i < count; i++) {
+        ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << kDesigns[i].name << runs[i].out;
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    // The changed model stands on the other side of the same proof.
+    std::vector<EquivCase> changed = proofs;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &model) {
+        std::string text = model;
+        const Design &d = kDesigns[i];
+        text.replace(text.find(d.mutate_from), std::string(d.mutate_from).size(), d.mutate_to);
+        return text;
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed model of " << kDesigns[i].name << " proven equal";
+}
+
+// Ports of structures, unions, enumerations and arrays of structures are buses of all their
+// bits; what is not built is refused with a message, never a netlist.
+TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
+{
+    struct Case {
+        const char *name;
+        const char *body;     // after the pair_t typedef
+        const char *expect;   // a text of the output (a port declaration or a message)
+        bool fails;
+    };
+    const Case cases[] = {
+        {"struct_port_bus", "module top(input pair_t a, output [7:0] y); assign y = a; endmodule", "input [7:0]a;", false},
+        {"array_of_structs_port", "module top(input pair_t [2:0] a, output [7:0] y); assign y = a[1]; endmodule",
+         "input [23:0]a;", false},
+        {"enum_port", "typedef enum logic [2:0] {A, B, C} e_t;\nmodule top(input e_t a, output e_t y); assign y = a; endmodule",
+         "output [2:0]y;", false},
+        {"member_after_variable_index",
+         "module top(input pair_t [3:0] a, input [1:0] j, output [3:0] y); assign y = a[j].lo; endmodule",
+         "a select after a variable index or a slice is not yet supported for synthesis (VERI-1333)", true},
+        {"variable_part_select_of_member",
+         "module top(input pair_t a, input [1:0] j, output [1:0] y); assign y = a.hi[j +: 2]; endmodule",
+         "is not yet supported for synthesis (VERI-1333)", true},
+        {"member_of_unpacked_struct",
+         "typedef struct { logic [3:0] f; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
+         "assign s.f = a; assign y = s.f; endmodule",
+         "is not yet supported for synthesis (VERI-1333)", true},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string(kPair) + c.body + "\n");
+        const std::string net = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", net);
+        const std::string text = run.out + run.err + (c.fails ? "" : ReadFile(net));
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
+        EXPECT_NE(text.find(c.expect), std::string::npos) << c.name << "\n" << text;
+        if (c.fails) {
+            EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+        }
+    }
+}
+
+} // namespace
