@@ -151,6 +151,88 @@ const Design kDesigns[] = {
      "  always @(posedge clk) o <= (c[3:0] << 1) ^ 4'd3;\n"
      "endmodule\n",
      "n = c[8] ? 2 : 1", "n = c[9] ? 2 : 1"},
+    // An interface port with a modport: one port per member, named by the port.
+    {"interface_port_of_top",
+     "interface bus_if(input logic clk);\n"
+     "  logic req;\n"
+     "  logic [7:0] data;\n"
+     "  modport dst(input req, input data);\n"
+     "endinterface\n"
+     "module top(bus_if.dst b, output [7:0] y);\n"
+     "  assign y = b.req ? b.data : 8'd0;\n"
+     "endmodule\n",
+     false,
+     "module top(input \\b.req , input [7:0] \\b.data , output [7:0] y);\n"
+     "  assign y = \\b.req  ? \\b.data  : 8'd0;\n"
+     "endmodule\n",
+     "8'd0", "8'd1"},
+    // An interface instance passed to a producer and a consumer through their modports.
+    {"interface_instance_between_children",
+     "interface bus_if(input logic clk);\n"
+     "  logic req;\n"
+     "  logic [7:0] data;\n"
+     "  logic [7:0] q;\n"
+     "  modport src(output req, output data, input q);\n"
+     "  modport dst(input req, input data, output q);\n"
+     "endinterface\n"
+     "module prod(bus_if.src b, input [7:0] a);\n"
+     "  assign b.req = a[0];\n"
+     "  assign b.data = a + 8'd1;\n"
+     "endmodule\n"
+     "module cons(bus_if.dst b);\n"
+     "  assign b.q = b.req ? b.data : ~b.data;\n"
+     "endmodule\n"
+     "module top(input clk, input [7:0] a, output [7:0] y);\n"
+     "  bus_if u(.clk(clk));\n"
+     "  prod p(.b(u), .a(a));\n"
+     "  cons c(.b(u));\n"
+     "  assign y = u.q;\n"
+     "endmodule\n",
+     false,
+     "module top(input clk, input [7:0] a, output [7:0] y);\n"
+     "  wire [7:0] data = a + 8'd1;\n"
+     "  assign y = a[0] ? data : ~data;\n"
+     "endmodule\n",
+     "a[0] ? data", "a[1] ? data"},
+    // Registers written through an interface port, a structure member of an interface, and
+    // a continuous assignment inside the interface.
+    {"interface_registers_and_struct_member",
+     "typedef struct packed { logic [3:0] op; logic [3:0] arg; } cmd_t;\n"
+     "interface bus_if(input logic clk);\n"
+     "  logic valid;\n"
+     "  cmd_t cmd;\n"
+     "  logic [3:0] sum;\n"
+     "  assign sum = cmd.op + cmd.arg;\n"
+     "  modport src(output valid, output cmd, input sum);\n"
+     "  modport dst(input valid, input cmd, input sum);\n"
+     "endinterface\n"
+     "module prod(input clk, bus_if.src b, input [7:0] a);\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    b.valid <= a[0];\n"
+     "    b.cmd.op <= a[7:4];\n"
+     "    b.cmd.arg <= a[3:0] ^ b.sum;\n"
+     "  end\n"
+     "endmodule\n"
+     "module cons(bus_if.dst b, output logic [3:0] y);\n"
+     "  always_comb y = b.valid ? b.sum : b.cmd.arg;\n"
+     "endmodule\n"
+     "module top(input clk, input [7:0] a, output [3:0] y);\n"
+     "  bus_if u(.clk(clk));\n"
+     "  prod p(.clk(clk), .b(u), .a(a));\n"
+     "  cons c(.b(u), .y(y));\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input [7:0] a, output [3:0] y);\n"
+     "  reg valid;\n"
+     "  reg [7:0] cmd;\n"
+     "  wire [3:0] sum = cmd[7:4] + cmd[3:0];\n"
+     "  always @(posedge clk) begin\n"
+     "    valid <= a[0];\n"
+     "    cmd <= {a[7:4], a[3:0] ^ sum};\n"
+     "  end\n"
+     "  assign y = valid ? sum : cmd[3:0];\n"
+     "endmodule\n",
+     "a[3:0] ^ sum", "a[3:0] ^ ~sum"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
@@ -239,6 +321,60 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         if (c.fails) {
             EXPECT_TRUE(ReadFile(net).empty()) << c.name;
         }
+    }
+}
+
+// The netlist names of interface members: ports per member of the modport (or of the whole
+// interface, inout), named with the separator; nets of an instance named by its path; what
+// is not built refused.
+TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
+{
+    const std::string bus =
+        "interface bus_if(input logic clk);\n"
+        "  logic req;\n"
+        "  logic [7:0] data;\n"
+        "  logic ack;\n"
+        "  modport dst(input req, input data, output ack);\n"
+        "endinterface\n";
+    struct Case {
+        const char *name;
+        const char *top;
+        std::vector<std::string> set;
+        std::vector<std::string> expect;  // texts of the netlist, or of the messages when it fails
+        std::vector<std::string> absent;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"modport_ports", "module top(bus_if.dst b, output [7:0] y); assign b.ack = b.req; assign y = b.data; endmodule", {},
+         {"module top (\\b.req , \\b.data , \\b.ack , y);", "input [7:0]\\b.data ;", "output \\b.ack ;"},
+         {"clk"}, false},
+        {"separator", "module top(bus_if.dst b, output [7:0] y); assign b.ack = b.req; assign y = b.data; endmodule",
+         {"--set", "db_interface_modport_field_separator=__"},
+         {"module top (b__req, b__data, b__ack, y);", "input [7:0]b__data;"}, {"\\b."}, false},
+        // Without a modport every member is an inout port, the interface's own port too.
+        {"no_modport", "module top(bus_if b, output [7:0] y); assign y = b.data; endmodule", {},
+         {"inout \\b.clk ;", "inout \\b.req ;", "inout [7:0]\\b.data ;", "inout \\b.ack ;"}, {}, false},
+        {"instance_nets",
+         "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); assign u.data = ~a; "
+         "assign u.req = ^a; assign y = u.data + u.req; endmodule", {},
+         {"\\u.data[7]", "\\u.data[0]", "\\u.req"}, {}, false},
+        {"two_instances",
+         "module top(input clk, output y); bus_if u(.clk(clk)); bus_if v(.clk(clk)); assign y = u.req; endmodule", {},
+         {"a second port or instance of one interface in a unit is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        {"instance_array",
+         "module top(input clk, output y); bus_if u[1:0] (.clk(clk)); assign y = clk; endmodule", {},
+         {"an array of interface instances is not yet supported for synthesis (VERI-1333)"}, {}, true},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, bus + c.top + "\n");
+        const std::string net = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", net, c.set);
+        const std::string text = c.fails ? run.out + run.err : ReadFile(net);
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << run.out << run.err;
+        for (const std::string &e : c.expect) EXPECT_NE(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+        for (const std::string &e : c.absent) EXPECT_EQ(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
     }
 }
 

@@ -12,6 +12,7 @@ class VeriNonConstVal;
 class Net;
 class VeriTreeNode;
 class VeriModuleItem;
+class VeriModule;
 class Netlist;
 
 namespace elab_util {
@@ -89,6 +90,10 @@ void ElaborateUnitItem(const VeriModuleItem *item);
 // New nets of a net or variable declared in a generated scope (named with the scope path);
 // 0 after the refusal.
 unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);
+// The nets and ports (of the direction) of a member of an interface port; 0 after the refusal.
+unsigned ElaboratePortDeclaration(Netlist *netlist, VeriIdDef *id, unsigned direction);
+// The netlist port direction of a direction token.
+unsigned PortDirectionOf(unsigned token);
 // The element indices of an instance or gate array, left bound first, and their number (1,
 // both bounds 0, for a single instance); 0 after the error for a range that is not one
 // constant dimension or whose elements do not fit the unit's budget (CountAgainstBudget).
@@ -144,7 +149,41 @@ unsigned CountAgainstBudget(unsigned long long n);
 // (the enclosing unit's state returned) and handed back after its items.
 void *StartUnit();
 void EndUnit(void *outer);
+// Extends the scope path by a name and a separator (an interface instance or port), and
+// takes the extension back.
+void EnterScope(const char *name, const char *separator);
+void LeaveScope();
 
 } // namespace elab_generate
+
+// Interface ports and instances (VeriModuleItem_ElabInterface.cpp). The members of an
+// interface take the nets of the one port or instance of that interface in the unit being
+// elaborated, named by its path ("b.data[7]", "u.data[7]").
+namespace elab_interface {
+
+// Whether the identifier is a port of an interface type.
+unsigned IsInterfacePort(const VeriIdDef *id);
+// The ports of an interface port, one per member (of its modport when it names one); 0
+// after an error.
+unsigned ElaboratePort(Netlist *netlist, VeriIdDef *port);
+// An instance of an interface without parameter values: its members' nets, its ports driven
+// by their actuals, its items elaborated under the instance name.
+void ElaborateInstance(const VeriModuleItem *item, const VeriIdDef *inst, const VeriModule *unit);
+// The member identifier that prefix.suffix names when the prefix is an interface port or
+// instance of the unit; null otherwise.
+VeriIdDef *MemberOf(const VeriExpression *name);
+// Whether a prefix of the name is such a member (b.s.x).
+unsigned IsInMember(const VeriExpression *name);
+// The members of the interface of an interface port (formal) that the child netlist has ports
+// for: calls connect with the port name and a reference to the member (the actual's member
+// in this unit) for each.
+void ForEachMemberPort(const VeriIdDef *formal, const VeriExpression *actual, Netlist *child,
+                       void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data);
+// The owners of the unit being elaborated: started with the unit (the enclosing unit's
+// returned) and handed back after it.
+void *StartUnit();
+void EndUnit(void *outer);
+
+} // namespace elab_interface
 
 #endif

@@ -150,13 +150,16 @@ unsigned Walk(const VeriExpression *name, Part *part)
 {
     std::vector<const VeriExpression *> steps;
     const VeriExpression *base = name;
+    // The base: a plain name, or a member of an interface port or instance.
+    VeriIdDef *id = nullptr;
     while (base && base->GetClassId() != ID_VeriIdRef) {
         const unsigned cls = base->GetClassId();
         if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) break;
+        if ((id = elab_interface::MemberOf(base))) break;
         steps.push_back(base);
         base = base->GetPrefix();
     }
-    VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
     if (!id || id->IsParam() || (!id->IsNet() && !id->IsVar()) || !id->GetElaboratedValue()) {
         Refuse(name, "this name");
         return 0;

@@ -28,11 +28,11 @@ Array *s_outer_prefixes = nullptr;
 // Generate iterations of the unit being elaborated, against its budget.
 unsigned long long s_iterations = 0;
 
-void PushScopeName(const char *name)
+void PushScopeName(const char *name, const char *separator = ".")
 {
     if (!s_outer_prefixes) s_outer_prefixes = new Array(4);
     s_outer_prefixes->InsertLast(s_prefix);
-    s_prefix = Strings::concat(s_prefix ? s_prefix : "", name, ".");
+    s_prefix = Strings::concat(s_prefix ? s_prefix : "", name, separator);
 }
 
 void PopScopeName()
@@ -318,6 +318,10 @@ void ElaborateFor(const VeriGenerateFor *loop)
 } // namespace
 
 const char *elab_util::ScopePrefix() { return s_prefix ? s_prefix : ""; }
+
+void elab_generate::EnterScope(const char *name, const char *separator) { PushScopeName(name, separator); }
+
+void elab_generate::LeaveScope() { PopScopeName(); }
 
 unsigned elab_generate::CountAgainstBudget(unsigned long long n)
 {
