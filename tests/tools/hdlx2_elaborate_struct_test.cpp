@@ -1,9 +1,10 @@
 // Structured values in RTL elaboration through `hdlx2 --elaborate`: members of packed
 // structures and unions (reads, writes, nested, selects of members, signed members), arrays
-// of structures, structure and enumeration ports, and package items (parameters, types,
-// functions, enumeration literals, imports), whose written netlists Yosys proves equal to
-// their sources or to plain-Verilog models of them, while a changed model is refuted; and the
-// refusals of what is not built.
+// of structures, structure and enumeration ports, package items (parameters, types,
+// functions, enumeration literals, imports), interface ports and instances, and names into
+// generated scopes, whose written netlists Yosys proves equal to their sources or to
+// plain-Verilog models of them, while a changed model is refuted; the netlist names of
+// interface members; and the refusals of what is not built.
 #include <string>
 #include <vector>
 
@@ -233,6 +234,29 @@ const Design kDesigns[] = {
      "  assign y = valid ? sum : cmd[3:0];\n"
      "endmodule\n",
      "a[3:0] ^ sum", "a[3:0] ^ ~sum"},
+    // Names into generated scopes from outside them: loop iterations (nested, with a genvar
+    // index from another loop), a named if-generate block, a register reading one.
+    {"generated_scope_names",
+     "module top #(parameter P = 1) (input [3:0] a, input clk, output [3:0] y, output w, output [3:0] z,\n"
+     "                               output reg [1:0] r);\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    wire x;\n"
+     "    assign x = ~a[i];\n"
+     "    for (genvar j = 0; j < 2; j++) begin : h\n"
+     "      wire [1:0] v = {a[i], a[j]};\n"
+     "    end\n"
+     "  end\n"
+     "  if (P == 1) begin : blk\n"
+     "    wire t = ^a;\n"
+     "  end\n"
+     "  for (genvar k = 0; k < 4; k++) begin : m\n"
+     "    assign y[k] = g[3 - k].x;\n"
+     "    assign z[k] = g[k].h[1].v[0] ^ g[k].h[0].v[1];\n"
+     "  end\n"
+     "  assign w = blk.t;\n"
+     "  always @(posedge clk) r <= g[2].h[1].v;\n"
+     "endmodule\n",
+     true, nullptr, "g[3 - k].x", "g[k].x"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
@@ -361,6 +385,11 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         {"two_instances",
          "module top(input clk, output y); bus_if u(.clk(clk)); bus_if v(.clk(clk)); assign y = u.req; endmodule", {},
          {"a second port or instance of one interface in a unit is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        // A name into a generated scope elaborated later is refused, not left undriven.
+        {"generated_scope_named_before_it",
+         "module top(input [3:0] a, output y); assign y = g[1].x; for (genvar i = 0; i < 4; i++) begin : g "
+         "wire x = a[i]; end endmodule", {},
+         {"this name is not yet supported for synthesis (VERI-1333)"}, {}, true},
         {"instance_array",
          "module top(input clk, output y); bus_if u[1:0] (.clk(clk)); assign y = clk; endmodule", {},
          {"an array of interface instances is not yet supported for synthesis (VERI-1333)"}, {}, true},

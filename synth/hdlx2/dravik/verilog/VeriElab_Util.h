@@ -13,6 +13,7 @@ class Net;
 class VeriTreeNode;
 class VeriModuleItem;
 class VeriModule;
+class VeriScope;
 class Netlist;
 
 namespace elab_util {
@@ -174,6 +175,12 @@ void ElaborateInstance(const VeriModuleItem *item, const VeriIdDef *inst, const 
 VeriIdDef *MemberOf(const VeriExpression *name);
 // Whether a prefix of the name is such a member (b.s.x).
 unsigned IsInMember(const VeriExpression *name);
+// The values of the nets and variables a named generated scope declares, kept under their
+// paths ("g[1].x") when the scope's items are done, for names into the scope from outside.
+void KeepScopeValues(const VeriScope *scope);
+// The kept value (not handed over) and identifier of a name into a generated scope
+// (g[1].x, b.x; from the unit or from the present scope path); null when there is none.
+const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id);
 // The members of the interface of an interface port (formal) that the child netlist has ports
 // for: calls connect with the port name and a reference to the member (the actual's member
 // in this unit) for each.

@@ -30,6 +30,8 @@ struct Part {
     // part before it and the width of one element.
     const VeriExpression *variable = nullptr;
     IdShape shape;
+    // The base is a net or variable of a generated scope, named from outside it: its kept value.
+    const VeriValue *kept = nullptr;
 };
 
 struct PartGuard {
@@ -156,11 +158,12 @@ unsigned Walk(const VeriExpression *name, Part *part)
         const unsigned cls = base->GetClassId();
         if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) break;
         if ((id = elab_interface::MemberOf(base))) break;
+        if ((part->kept = elab_interface::FindScopeValue(base, &id))) break;
         steps.push_back(base);
         base = base->GetPrefix();
     }
     if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
-    if (!id || id->IsParam() || (!id->IsNet() && !id->IsVar()) || !id->GetElaboratedValue()) {
+    if (!id || id->IsParam() || (!id->IsNet() && !id->IsVar()) || (!part->kept && !id->GetElaboratedValue())) {
         Refuse(name, "this name");
         return 0;
     }
@@ -218,7 +221,7 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
     Part part;
     PartGuard guard{part};
     if (!Walk(name, &part)) return nullptr;
-    VeriValue *whole = part.id->EvaluateRead(flow);
+    VeriValue *whole = part.kept ? part.kept->Copy() : part.id->EvaluateRead(flow);
     if (!whole) {
         Refuse(name, "this kind of identifier");
         return nullptr;
@@ -244,6 +247,11 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
     PartGuard guard{part};
     if (!Walk(name, &part) || part.offset < 0) {
         delete value;
+        return 0;
+    }
+    if (part.kept) {
+        delete value;
+        Refuse(name, "an assignment to a name in a generated scope from outside it");
         return 0;
     }
     if (part.variable) {

@@ -77,6 +77,7 @@ void ElaborateScope(const char *name, const VeriScope *scope, const Array *items
     ElaborateScopeDeclarations(scope);
     for (unsigned i = 0; items && i < items->Size() && !Stopped(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(items->At(i)));
+    if (name && *name) elab_interface::KeepScopeValues(scope);
     VeriNode::_present_scope = outer;
     if (name && *name) PopScopeName();
 }

@@ -6,6 +6,8 @@
 // members, with the modport's directions; one without has an inout port per member. A
 // second port or instance of one interface in a unit, arrays of them and parameter values
 // are refused.
+#include <cstring>
+
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
@@ -31,7 +33,60 @@ namespace {
 struct Owners {
     Map by_unit{POINTER_HASH};
     Map by_owner{POINTER_HASH};
+    // The values of generated scopes: path -> ScopeValue (both owned).
+    Map scoped{STRING_HASH};
+    ~Owners();
 };
+
+struct ScopeValue {
+    VeriIdDef *id;
+    VeriValue *value;
+};
+
+Owners::~Owners()
+{
+    MapIterator items;
+    for (items.First(&scoped); MapItem *item = items.Item(); items.Next()) {
+        ScopeValue *kept = static_cast<ScopeValue *>(const_cast<void *>(item->Value()));
+        delete kept->value;
+        delete kept;
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    }
+}
+
+// The path text of a name into a generated scope: names, constant indices and members
+// (g[1].x); null for any other name.
+char *PathOf(const VeriExpression *name)
+{
+    if (!name) return nullptr;
+    const unsigned cls = name->GetClassId();
+    if (cls == ID_VeriIdRef) {
+        const VeriIdDef *id = name->GetReferencedId();
+        const char *text = id && id->GetOriginalName() ? id->GetOriginalName() : id ? id->Name() : name->GetName();
+        return text ? Strings::dup(text) : nullptr;
+    }
+    if (cls == ID_VeriIndexedId) {
+        long long index = 0;
+        if (!name->GetDimensions() || name->GetDimensions()->IsRange() ||
+            !elab_util::ConstantInteger(name->GetDimensions(), &index))
+            return nullptr;
+        char *prefix = PathOf(name->GetPrefix());
+        if (!prefix) return nullptr;
+        char *number = Strings::itoa((int)index);
+        char *path = Strings::concat(prefix, "[", number, "]");
+        Strings::free(number);
+        Strings::free(prefix);
+        return path;
+    }
+    if (cls == ID_VeriSelectedName && name->GetSuffix()) {
+        char *prefix = PathOf(name->GetPrefix());
+        if (!prefix) return nullptr;
+        char *path = Strings::concat(prefix, ".", name->GetSuffix());
+        Strings::free(prefix);
+        return path;
+    }
+    return nullptr;
+}
 Owners *s_owners = nullptr;
 
 void Refuse(const VeriTreeNode *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
@@ -246,6 +301,50 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
     if (member && member->IsPrototypeId()) member = member->GetActualId();
     if (!member && unit->LocalScope()) member = unit->LocalScope()->Find(name->GetSuffix());
     return IsMember(member) ? member : nullptr;
+}
+
+void elab_interface::KeepScopeValues(const VeriScope *scope)
+{
+    if (!scope) return;
+    if (!s_owners) s_owners = new Owners;
+    MapIterator ids;
+    for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
+        const VeriValue *value = id && id->GetDeclaringScope() == scope ? id->GetElaboratedValue() : nullptr;
+        if (!value || !id->Name()) continue;
+        char *path = Strings::concat(elab_util::ScopePrefix(), id->Name());
+        if (s_owners->scoped.GetItem(path)) {
+            Strings::free(path);
+            continue;
+        }
+        s_owners->scoped.Insert(path, new ScopeValue{id, value->Copy()});
+    }
+}
+
+const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, VeriIdDef **id)
+{
+    if (!s_owners || !s_owners->scoped.Size() || !name || name->GetClassId() != ID_VeriSelectedName) return nullptr;
+    char *path = PathOf(name);
+    if (!path) return nullptr;
+    // From the present scope path outwards to the unit.
+    const char *prefix = elab_util::ScopePrefix();
+    const ScopeValue *kept = nullptr;
+    for (size_t length = strlen(prefix);;) {
+        char *head = Strings::dup(prefix);
+        head[length] = 0;
+        char *scoped = Strings::concat(head, path);
+        Strings::free(head);
+        kept = static_cast<const ScopeValue *>(s_owners->scoped.GetValue(scoped));
+        Strings::free(scoped);
+        if (kept || !length) break;
+        // Drop the innermost component of the present path ("a.g[1]." -> "a.").
+        length--;
+        while (length && prefix[length - 1] != '.') length--;
+    }
+    Strings::free(path);
+    if (!kept) return nullptr;
+    *id = kept->id;
+    return kept->value;
 }
 
 unsigned elab_interface::IsInMember(const VeriExpression *name)
