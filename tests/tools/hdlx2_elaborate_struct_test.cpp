@@ -1,8 +1,8 @@
 // Structured values in RTL elaboration through `hdlx2 --elaborate`: members of packed
 // structures and unions (reads, writes, nested, selects of members, signed members), arrays
 // of structures, structure and enumeration ports, package items (parameters, types,
-// functions, enumeration literals, imports), interface ports and instances, and names into
-// generated scopes, whose written netlists Yosys proves equal to their sources or to
+// functions, enumeration literals, imports), interface ports and instances, names into
+// generated scopes and enumeration steps, whose written netlists Yosys proves equal to their sources or to
 // plain-Verilog models of them, while a changed model is refuted; the netlist names of
 // interface members; and the refusals of what is not built.
 #include <string>
@@ -76,24 +76,32 @@ const Design kDesigns[] = {
     // a variable index, in registers.
     {"struct_array_elements_in_registers",
      "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
-     "module top(input clk, input [7:0] a, input [1:0] j, output pair_t [1:0] q, output logic [3:0] r);\n"
+     "module top(input clk, input [7:0] a, input [1:0] j, output pair_t [1:0] q, output logic [3:0] r,\n"
+     "           output logic [3:0] s, output logic t, output pair_t [3:0] p);\n"
      "  pair_t [3:0] arr;\n"
      "  assign arr = {a, ~a, a ^ 8'h5a, {a[3:0], a[7:4]}};\n"
      "  assign r = arr[1].lo;\n"
+     "  assign s = arr[j].lo;\n"
+     "  assign t = arr[j].hi[2];\n"
      "  always_ff @(posedge clk) begin\n"
      "    q[1] <= arr[2];\n"
      "    q[0].hi <= arr[3].lo;\n"
      "    q[0].lo[j] <= a[0];\n"
+     "    p[j].hi <= a[7:4];\n"
      "  end\n"
      "endmodule\n",
      true,
-     "module top(input clk, input [7:0] a, input [1:0] j, output reg [15:0] q, output [3:0] r);\n"
+     "module top(input clk, input [7:0] a, input [1:0] j, output reg [15:0] q, output [3:0] r, output [3:0] s,\n"
+     "           output t, output reg [31:0] p);\n"
      "  wire [31:0] arr = {a, ~a, a ^ 8'h5a, {a[3:0], a[7:4]}};\n"
      "  assign r = arr[11:8];\n"
+     "  assign s = arr[j * 8 +: 4];\n"
+     "  assign t = arr[j * 8 + 6];\n"
      "  always @(posedge clk) begin\n"
      "    q[15:8] <= arr[23:16];\n"
      "    q[7:4] <= arr[27:24];\n"
      "    q[j] <= a[0];\n"
+     "    p[j * 8 + 4 +: 4] <= a[7:4];\n"
      "  end\n"
      "endmodule\n",
      "q[7:4] <= arr[27:24]", "q[7:4] <= arr[31:28]"},
@@ -257,6 +265,37 @@ const Design kDesigns[] = {
      "  always @(posedge clk) r <= g[2].h[1].v;\n"
      "endmodule\n",
      true, nullptr, "g[3 - k].x", "g[k].x"},
+    // Stepping through enumerations: a step reduced modulo the literal count, literals that
+    // are not consecutive, constant prefixes wrapping around, a state register stepping.
+    {"enum_steps",
+     "typedef enum logic [1:0] {A, B, C, D} e_t;\n"
+     "typedef enum logic [2:0] {R = 3'd1, G = 3'd2, Y = 3'd4} c_t;\n"
+     "module top(input clk, input rst, input e_t s, input c_t c, output e_t n, output e_t p, output e_t q,\n"
+     "           output c_t m, output c_t v, output e_t w, output e_t u, output e_t r);\n"
+     "  localparam e_t L = D;\n"
+     "  localparam e_t F = A;\n"
+     "  assign n = s.next();\n"
+     "  assign p = s.prev(2);\n"
+     "  assign q = s.next(1000001);\n"
+     "  assign m = c.next();\n"
+     "  assign v = c.prev();\n"
+     "  assign w = L.next();\n"
+     "  assign u = F.prev(2);\n"
+     "  always_ff @(posedge clk) if (rst) r <= A; else r <= r.next();\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input rst, input [1:0] s, input [2:0] c, output [1:0] n, output [1:0] p,\n"
+     "           output [1:0] q, output [2:0] m, output [2:0] v, output [1:0] w, output [1:0] u, output reg [1:0] r);\n"
+     "  assign n = s + 1;\n"
+     "  assign p = s - 2;\n"
+     "  assign q = s + 1;\n"
+     "  assign m = c == 1 ? 2 : c == 2 ? 4 : c == 4 ? 1 : c;\n"
+     "  assign v = c == 1 ? 4 : c == 2 ? 1 : c == 4 ? 2 : c;\n"
+     "  assign w = 0;\n"
+     "  assign u = 2;\n"
+     "  always @(posedge clk) if (rst) r <= 0; else r <= r + 1;\n"
+     "endmodule\n",
+     "c == 4 ? 1 : c;\n  assign v", "c == 4 ? 2 : c;\n  assign v"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
@@ -322,9 +361,16 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
          "input [23:0]a;", false},
         {"enum_port", "typedef enum logic [2:0] {A, B, C} e_t;\nmodule top(input e_t a, output e_t y); assign y = a; endmodule",
          "output [2:0]y;", false},
-        {"member_after_variable_index",
-         "module top(input pair_t [3:0] a, input [1:0] j, output [3:0] y); assign y = a[j].lo; endmodule",
-         "a select after a variable index or a slice is not yet supported for synthesis (VERI-1333)", true},
+        {"two_variable_indices",
+         "module top(input pair_t [3:0] a, input [1:0] j, output y); assign y = a[j].hi[j]; endmodule",
+         "a second variable index in one name is not yet supported for synthesis (VERI-1333)", true},
+        {"enum_step_not_constant",
+         "typedef enum logic [1:0] {A, B, C} e_t;\nmodule top(input e_t s, input [1:0] k, output e_t y); "
+         "assign y = s.next(k); endmodule",
+         "next with non-constant argument is not supported for synthesis (VERI-2101)", true},
+        {"continuous_write_through_variable_index",
+         "module top(input [1:0] j, input [3:0] b, output pair_t [3:0] y); assign y[j].hi = b; endmodule",
+         "an assignment target with a variable index is not yet supported for synthesis (VERI-1333)", true},
         {"variable_part_select_of_member",
          "module top(input pair_t a, input [1:0] j, output [1:0] y); assign y = a.hi[j +: 2]; endmodule",
          "is not yet supported for synthesis (VERI-1333)", true},

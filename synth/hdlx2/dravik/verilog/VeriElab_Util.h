@@ -137,6 +137,16 @@ unsigned AssignPart(const VeriExpression *name, class VeriDataFlow *flow, VeriVa
 
 } // namespace elab_members
 
+// Methods called on values (VeriExpression_ElabMethods.cpp).
+namespace elab_methods {
+
+// Whether the call is e.next(...) or e.prev(...) on a value of an enumeration type.
+unsigned IsEnumStep(const VeriExpression *call);
+// Its value: the literal the steps reach from the current value; null after an error.
+VeriValue *EvaluateEnumStep(const VeriExpression *call, int context, class VeriDataFlow *flow);
+
+} // namespace elab_methods
+
 // Generate constructs in RTL elaboration (VeriModuleItem_ElabGenerate.cpp): loops unrolled and
 // branches chosen while the unit's netlist is built.
 namespace elab_generate {

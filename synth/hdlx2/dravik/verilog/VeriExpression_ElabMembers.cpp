@@ -2,7 +2,8 @@
 // packed structures and unions (s.m, nested), elements of arrays of multi-bit elements
 // (a[i], a[i].m) and selects of those (s.m[3], s.m[i], s.m[5:2]). The name is walked from
 // its base identifier outwards; each step narrows the bits of the identifier's value that the
-// name covers. A variable index as the last step selects (or writes) through the index value.
+// name covers. One variable index selects (or writes) through the index value, among the same
+// bits of every element (a[i].m reads only m of each element).
 #include <vector>
 
 #include "Array.h"
@@ -26,10 +27,13 @@ struct Part {
     long long offset = 0;
     unsigned width = 0;
     VeriConstraint *type = nullptr;
-    // A last step with a variable index: the select expression, the element indices of the
-    // part before it and the width of one element.
+    // A step with a variable index: the select expression, the element indices of the part
+    // before it (word: the width of one element) and that part's offset and width. The
+    // steps after it are taken in the element of index 0, from the part's least significant end.
     const VeriExpression *variable = nullptr;
     IdShape shape;
+    long long array_offset = 0;
+    unsigned array_width = 0;
     // The base is a net or variable of a generated scope, named from outside it: its kept value.
     const VeriValue *kept = nullptr;
 };
@@ -104,8 +108,19 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
     if (!index->IsRange()) {
         long long i = 0;
         if (!elab_util::ConstantInteger(index, &i)) {
+            if (part->variable) {
+                Refuse(at, "a second variable index in one name");
+                return 0;
+            }
             part->variable = at;
             part->shape = shape;
+            part->shape.is_memory = 1;
+            part->array_offset = part->offset;
+            part->array_width = part->width;
+            part->width = shape.word;
+            VeriConstraint *next = element ? element->CopyWithElements() : nullptr;
+            delete part->type;
+            part->type = next;
             return 1;
         }
         low = high = i;
@@ -176,8 +191,8 @@ unsigned Walk(const VeriExpression *name, Part *part)
     part->width = part->type->NumOfBits();
     for (size_t k = steps.size(); k-- > 0;) {
         const VeriExpression *step = steps[k];
-        if (part->variable || (!part->type && step->GetClassId() == ID_VeriSelectedName)) {
-            Refuse(step, "a select after a variable index or a slice");
+        if (!part->type && step->GetClassId() == ID_VeriSelectedName) {
+            Refuse(step, "a member of a bit or a slice");
             return 0;
         }
         if (step->GetClassId() == ID_VeriSelectedName) {
@@ -226,11 +241,14 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
         Refuse(name, "this kind of identifier");
         return nullptr;
     }
-    VeriNonConstVal *value = PartOf(whole, part.offset, part.width);
+    // Under a variable index, the bits of every element from the part's offset in it.
+    const unsigned span = part.variable ? part.array_width - (unsigned)(part.offset - part.array_offset) : part.width;
+    VeriNonConstVal *value = PartOf(whole, part.offset, part.variable && part.offset < 0 ? part.width : span);
     delete whole;
-    if (part.variable) {
-        VeriValue *selected = elab_util::SelectByIndex(part.variable, part.shape, value, part.shape.word, flow);
+    if (part.variable && part.offset >= 0) {
+        VeriValue *selected = elab_util::SelectByIndex(part.variable, part.shape, value, part.width, flow);
         delete value;
+        if (selected && part.type && part.type->IsSigned()) selected->SetSigned();
         if (!selected) return nullptr;
         elab_util::CheckIdRead(name, part.id, selected, flow);
         return selected;
@@ -260,8 +278,8 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
             Refuse(name, "an assignment target with a variable index");
             return 0;
         }
-        return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.shape.word, (unsigned)part.offset,
-                                        value, flow);
+        return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.width, (unsigned)part.offset, value,
+                                        flow);
     }
     value->Resize(part.width);
     if (flow) return flow->Assign(part.id, value, part.width, (unsigned)part.offset);
