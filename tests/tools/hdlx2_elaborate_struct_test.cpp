@@ -364,6 +364,10 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         {"two_variable_indices",
          "module top(input pair_t [3:0] a, input [1:0] j, output y); assign y = a[j].hi[j]; endmodule",
          "a second variable index in one name is not yet supported for synthesis (VERI-1333)", true},
+        // A slice partly outside its member would read the neighbouring member's bits.
+        {"slice_partly_outside_member",
+         "module top(input pair_t a, output [3:0] y); assign y = a.lo[5:2]; endmodule",
+         "a part-select reaching outside its member or element is not yet supported for synthesis (VERI-1333)", true},
         {"enum_step_not_constant",
          "typedef enum logic [1:0] {A, B, C} e_t;\nmodule top(input e_t s, input [1:0] k, output e_t y); "
          "assign y = s.next(k); endmodule",

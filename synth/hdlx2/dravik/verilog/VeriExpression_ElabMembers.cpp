@@ -144,6 +144,11 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
             high = a < b ? b : a;
         }
     }
+    const long long far = 0x7fffffffll;
+    if (low < -far || low > far || high < -far || high > far) {
+        Refuse(at, "a select this far out of range");
+        return 0;
+    }
     // The element offsets of both ends, from the least significant element.
     const long long lo_off = shape.left >= shape.right ? low - shape.right : shape.right - high;
     const long long hi_off = shape.left >= shape.right ? high - shape.right : shape.right - low;
@@ -152,7 +157,13 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
         const long long outside = lo_off < 0 ? (shape.left >= shape.right ? low : high) : (shape.left >= shape.right ? high : low);
         const VeriIdDef *id = part->id;
         at->Warning("index %d is out of range [%d:%d] for '%s'", (int)outside, shape.left, shape.right, id->Name());
+        // Reaching outside the part: all of it x (written nowhere); partly inside is not built.
+        if (hi_off >= 0 && lo_off < count) {
+            Refuse(at, "a part-select reaching outside its member or element");
+            return 0;
+        }
     }
+    if (!elab_util::WidthFits(at, (unsigned long long)(hi_off - lo_off + 1) * shape.word)) return 0;
     if (part->offset >= 0) part->offset = lo_off < 0 || hi_off >= count ? -1 : part->offset + lo_off * shape.word;
     part->width = (unsigned)((hi_off - lo_off + 1) * shape.word);
     VeriConstraint *next = !index->IsRange() && element ? element->CopyWithElements() : nullptr;
