@@ -55,37 +55,39 @@ Owners::~Owners()
 }
 
 // The path text of a name into a generated scope: names, constant indices and members
-// (g[1].x); null for any other name.
+// (g[1].x); null for any other name. Walked from the outside in, then written from the base.
 char *PathOf(const VeriExpression *name)
 {
-    if (!name) return nullptr;
-    const unsigned cls = name->GetClassId();
-    if (cls == ID_VeriIdRef) {
-        const VeriIdDef *id = name->GetReferencedId();
-        const char *text = id && id->GetOriginalName() ? id->GetOriginalName() : id ? id->Name() : name->GetName();
-        return text ? Strings::dup(text) : nullptr;
+    Array chain(4);
+    const VeriExpression *base = name;
+    for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) {
+        const unsigned cls = base->GetClassId();
+        if (cls != ID_VeriIndexedId && (cls != ID_VeriSelectedName || !base->GetSuffix())) return nullptr;
+        chain.InsertLast(const_cast<VeriExpression *>(base));
     }
-    if (cls == ID_VeriIndexedId) {
-        long long index = 0;
-        if (!name->GetDimensions() || name->GetDimensions()->IsRange() ||
-            !elab_util::ConstantInteger(name->GetDimensions(), &index))
-            return nullptr;
-        char *prefix = PathOf(name->GetPrefix());
-        if (!prefix) return nullptr;
-        char *number = Strings::itoa((int)index);
-        char *path = Strings::concat(prefix, "[", number, "]");
-        Strings::free(number);
-        Strings::free(prefix);
-        return path;
+    const VeriIdDef *id = base ? base->GetReferencedId() : nullptr;
+    const char *text = id && id->GetOriginalName() ? id->GetOriginalName() : id ? id->Name() : base ? base->GetName() : nullptr;
+    if (!text) return nullptr;
+    char *path = Strings::dup(text);
+    for (unsigned k = chain.Size(); path && k-- > 0;) {
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
+        char *longer = nullptr;
+        if (step->GetClassId() == ID_VeriSelectedName) {
+            longer = Strings::concat(path, ".", step->GetSuffix());
+        } else {
+            long long index = 0;
+            const VeriExpression *dims = step->GetDimensions();
+            if (dims && !dims->IsRange() && elab_util::ConstantInteger(dims, &index) && index >= -0x7fffffffll &&
+                index <= 0x7fffffffll) {
+                char *number = Strings::itoa((int)index);
+                longer = Strings::concat(path, "[", number, "]");
+                Strings::free(number);
+            }
+        }
+        Strings::free(path);
+        path = longer;
     }
-    if (cls == ID_VeriSelectedName && name->GetSuffix()) {
-        char *prefix = PathOf(name->GetPrefix());
-        if (!prefix) return nullptr;
-        char *path = Strings::concat(prefix, ".", name->GetSuffix());
-        Strings::free(prefix);
-        return path;
-    }
-    return nullptr;
+    return path;
 }
 Owners *s_owners = nullptr;
 
