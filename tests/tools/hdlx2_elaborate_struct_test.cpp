@@ -305,34 +305,12 @@ TEST(Hdlx2ElaborateStruct, DesignsProvenAndChangedModelsRefuted)
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ToolDir dir;
     const size_t count = sizeof kDesigns / sizeof kDesigns[0];
-    std::vector<EquivCase> proofs(count);
-    for (size_t i = 0; i < count; i++) {
-        const Design &d = kDesigns[i];
+    std::vector<ProofDesign> designs;
+    for (const Design &d : kDesigns) {
         ASSERT_NE(ReferenceOf(d).find(d.mutate_from), std::string::npos) << d.name;
-        EquivCase &proof = proofs[i];
-        proof.name = d.name;
-        proof.gold = dir.File(std::string(d.name) + "_gold.sv");
-        proof.gate = dir.File(std::string(d.name) + "_net.v");
-        proof.top = "top";
-        proof.sv = true;
-        if (d.has_state) {
-            proof.steps = 20;
-            proof.induction = true;
-            proof.strict_x = true;
-        }
-        ASSERT_TRUE(WriteFile(dir.File(std::string(d.name) + ".sv"), d.source));
-        ASSERT_TRUE(WriteFile(proof.gold, ReferenceOf(d)));
+        designs.push_back({d.name, d.source, ReferenceOf(d), d.has_state});
     }
-    std::vector<ToolRun> runs(count);
-    RunOnThreads(count, 4, [&](size_t i) {
-        runs[i] = RunElaborate(dir.File(std::string(kDesigns[i].name) + ".sv"), "top", proofs[i].gate);
-    });
-    for (size_t i = 0; i < count; i++) {
-        ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
-        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << kDesigns[i].name << runs[i].out;
-    }
-    std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
     // The changed model stands on the other side of the same proof.
     std::vector<EquivCase> changed = proofs;
     for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
