@@ -317,6 +317,17 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
         std::string name = value.substr(0, eq);
         if (eq == std::string::npos || name.empty()) return fmt::format("option '--set' needs NAME=VALUE, not '{}'", value);
         std::string number = value.substr(eq + 1);
+        // A string variable takes any text: it is one that takes its own value back.
+        MessagePrinter::BeginSuppression();
+        const char *text = RuntimeVariables::IsDeclared(name.c_str()) ? RuntimeVariables::GetString(name.c_str()) : nullptr;
+        const std::string current = text ? text : "";
+        const bool takes_text = RuntimeVariables::IsDeclared(name.c_str()) &&
+                                RuntimeVariables::SetString(name.c_str(), text ? current.c_str() : nullptr);
+        MessagePrinter::EndSuppression();
+        if (takes_text) {
+            options.string_settings.emplace_back(name, number);
+            return {};
+        }
         if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos)
             return fmt::format("bad value '{}' of runtime variable '{}'", number, name);
         // Only an integer variable takes a number; a string variable is one GetString knows
@@ -941,6 +952,7 @@ int main(int argc, char **argv)
         s_macro_usage = macro_usage.get();
     }
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
+    for (const auto &[name, text] : options.string_settings) RuntimeVariables::SetString(name.c_str(), text.c_str());
     if (options.vhdl_tokens) return PrintVhdlTokens(options);
     if (options.sort || options.print_only || !options.discover_dirs.empty()) {
         if (!options.print_file.empty())

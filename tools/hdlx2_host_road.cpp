@@ -226,6 +226,7 @@ int RunAsHost(const Options &given)
     // list names libraries by their names, so that the discovered units reach the packages of work.
     RuntimeVariables::SetInt("veri_consider_work_as_lib_named_work_for_liblist", 1);
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
+    for (const auto &[name, text] : options.string_settings) RuntimeVariables::SetString(name.c_str(), text.c_str());
     if (options.entities) SYNTH::SFV::SOURCE_FILE_ORDERED_LIST::create_instance();
     hdlx2_set_vhdl_cond_analysis_variables(ns);
 

@@ -24,6 +24,7 @@ struct Options : OrderRequest {
     std::vector<std::string> library_extensions;
     std::string print_file;  // --print: where the work library's text goes ("-": stdout)
     std::vector<std::pair<std::string, unsigned>> settings;  // --set NAME=VALUE, in order
+    std::vector<std::pair<std::string, std::string>> string_settings;  // --set NAME=TEXT of string variables
     unsigned var_usage = 0;        // --var-usage: 1 RTL-elaboration mode, 2 static (=static)
     bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
     bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead

@@ -193,33 +193,12 @@ TEST(Hdlx2ElaborateGenerate, DesignsProvenAndChangedSourcesRefuted)
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ToolDir dir;
     const size_t count = sizeof kDesigns / sizeof kDesigns[0];
-    std::vector<EquivCase> proofs(count);
-    for (size_t i = 0; i < count; i++) {
-        const Design &d = kDesigns[i];
+    std::vector<ProofDesign> designs;
+    for (const Design &d : kDesigns) {
         ASSERT_NE(ReferenceOf(d).find(d.mutate_from), std::string::npos) << d.name;
-        proofs[i].name = d.name;
-        proofs[i].gold = dir.File(std::string(d.name) + "_gold.sv");
-        proofs[i].gate = dir.File(std::string(d.name) + "_net.v");
-        proofs[i].top = "top";
-        proofs[i].sv = true;
-        if (d.has_state) {
-            proofs[i].steps = 20;
-            proofs[i].induction = true;
-            proofs[i].strict_x = true;
-        }
-        ASSERT_TRUE(WriteFile(dir.File(std::string(d.name) + ".sv"), d.source));
-        ASSERT_TRUE(WriteFile(proofs[i].gold, ReferenceOf(d)));
+        designs.push_back({d.name, d.source, ReferenceOf(d), d.has_state});
     }
-    std::vector<ToolRun> runs(count);
-    RunOnThreads(count, 4, [&](size_t i) { 
-        runs[i] = RunElaborate(dir.File(std::string(kDesigns[i].name) + ".sv"), "top", proofs[i].gate);
-    });
-    for (size_t i = 0; i < count; i++) {
-        ASSERT_EQ(runs[i].status, 0) << kDesigns[i].name << "\n" << runs[i].err << runs[i].out;
-        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << kDesigns[i].name << runs[i].out;
-    }
-    std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
     std::vector<int> refuted(count, 0);
     RunOnThreads(count, 4, [&](size_t i) {
         ToolDir own;

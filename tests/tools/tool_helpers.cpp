@@ -143,6 +143,37 @@ std::vector<int> MutantsRefused(const std::vector<EquivCase> &proofs,
     return refused;
 }
 
+std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<ProofDesign> &designs)
+{
+    const size_t count = designs.size();
+    std::vector<EquivCase> proofs(count);
+    for (size_t i = 0; i < count; i++) {
+        const ProofDesign &d = designs[i];
+        EquivCase &proof = proofs[i];
+        proof.name = d.name;
+        proof.gold = dir.File(d.name + "_gold.sv");
+        proof.gate = dir.File(d.name + "_net.v");
+        proof.top = "top";
+        proof.sv = true;
+        if (d.has_state) {
+            proof.steps = 20;
+            proof.induction = true;
+            proof.strict_x = true;
+        }
+        EXPECT_TRUE(WriteFile(dir.File(d.name + ".sv"), d.source));
+        EXPECT_TRUE(WriteFile(proof.gold, d.reference));
+    }
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) { runs[i] = RunElaborate(dir.File(designs[i].name + ".sv"), "top", proofs[i].gate); });
+    for (size_t i = 0; i < count; i++) {
+        EXPECT_EQ(runs[i].status, 0) << designs[i].name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << designs[i].name << runs[i].out;
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    return proofs;
+}
+
 void ToolDirTest::SetUp()
 {
     dir = hdlx2_test::MakeTempDir("hdlx2_tool");

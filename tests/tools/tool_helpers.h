@@ -47,6 +47,19 @@ void RunOnThreads(size_t count, unsigned workers, const std::function<void(size_
 // For each proof, whether Yosys refuses it with its gate replaced by mutant(i, gate text):
 // each mutant proven alone in a directory of its own, on up to four threads.
 struct EquivCase;
+class ToolDir;
+// A design of an elaboration proof: its source (top "top"), the reference in the Verilog the
+// judge reads, registers proven by induction.
+struct ProofDesign {
+    std::string name;
+    std::string source;
+    std::string reference;
+    bool has_state = false;
+};
+// Writes every design into the directory as NAME.sv with its reference NAME_gold.sv,
+// elaborates each into NAME_net.v (on four threads), expects each run to succeed without an
+// error, and proves every netlist equal to its reference in one Yosys run; the proofs made.
+std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<ProofDesign> &designs);
 std::vector<int> MutantsRefused(const std::vector<EquivCase> &proofs,
                                 const std::function<std::string(size_t, const std::string &)> &mutant);
 // A new empty file in the test's temporary directory, named after the stem.

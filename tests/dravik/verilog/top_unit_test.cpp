@@ -80,14 +80,14 @@ TEST_F(TopUnit, ElaborationRefusals)
     EXPECT_TRUE(Elaborate(nullptr, &answer).empty());
     EXPECT_EQ(answer, 0u);
     // A named interface port does not keep a unit from being a top: the unit is compiled,
-    // and the port, not built yet, is refused, so no netlist comes back.
+    // with a port per member of the interface, so a netlist comes back.
     const std::vector<std::string> named = Elaborate("named", &answer);
     ASSERT_FALSE(named.empty());
     EXPECT_EQ(named[0].rfind("I VERI-1018 compiling module 'named'", 0), 0u) << named[0];
     bool refused = false;
-    for (const std::string &message : named) refused = refused || message.rfind("E VERI-1333 ", 0) == 0;
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(answer, 0u);
+    for (const std::string &message : named) refused = refused || message.rfind("E ", 0) == 0;
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(answer, 1u);
 }
 
 // Tops in library order: no interface, package or unit with a generic interface port, and

@@ -12,6 +12,8 @@ class VeriNonConstVal;
 class Net;
 class VeriTreeNode;
 class VeriModuleItem;
+class VeriModule;
+class VeriScope;
 class Netlist;
 
 namespace elab_util {
@@ -39,6 +41,8 @@ struct IdShape {
     unsigned width = 0;
     unsigned has_range = 0;  // declared with one packed dimension (a bus)
     unsigned is_signed = 0;
+    // The range is the flattening of a structure or of an array of multi-bit elements.
+    unsigned flat = 0;
     // A memory (one unpacked dimension over packed words): left and right bound the word
     // indices, word is the bits of one word, width the bits of all words.
     unsigned is_memory = 0;
@@ -90,6 +94,10 @@ void ElaborateUnitItem(const VeriModuleItem *item);
 // New nets of a net or variable declared in a generated scope (named with the scope path);
 // 0 after the refusal.
 unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);
+// The nets and ports (of the direction) of a member of an interface port; 0 after the refusal.
+unsigned ElaboratePortDeclaration(Netlist *netlist, VeriIdDef *id, unsigned direction);
+// The netlist port direction of a direction token.
+unsigned PortDirectionOf(unsigned token);
 // The element indices of an instance or gate array, left bound first, and their number (1,
 // both bounds 0, for a single instance); 0 after the error for a range that is not one
 // constant dimension or whose elements do not fit the unit's budget (CountAgainstBudget).
@@ -103,7 +111,44 @@ unsigned ReportRefusedConstruct(const VeriModuleItem *item);
 // unit level; prefixed to the names of the nets and instances made there.
 const char *ScopePrefix();
 
+// The select helpers of names, for the members and elements of packed values: a select
+// through a variable index of the value, the bits described by shape (width bits per
+// result); a write through one in a data flow, the shape describing the identifier's bits
+// from base up; the driving of width bits of the identifier's nets from offset by a
+// continuous assignment; the checks of a read in a process.
+VeriValue *SelectByIndex(const VeriExpression *name, const IdShape &shape, const VeriValue *value, unsigned width,
+                         class VeriDataFlow *flow);
+unsigned AssignByIndex(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, unsigned width,
+                       unsigned base, VeriValue *value, class VeriDataFlow *flow);
+unsigned DriveBits(const VeriExpression *at, VeriIdDef *id, long long offset, unsigned width, VeriValue *value,
+                   unsigned net_type);
+void CheckIdRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriValue *value, const class VeriDataFlow *flow);
+
 } // namespace elab_util
+
+// Names of the parts of packed values (VeriExpression_ElabMembers.cpp): members of structures
+// and unions, elements of arrays of multi-bit elements, and selects of those.
+namespace elab_members {
+
+// Whether the name is a member, or a select whose prefix is not a whole bit vector.
+unsigned IsPartName(const VeriExpression *name);
+// The value the name reads; null after an error.
+VeriValue *EvaluatePart(const VeriExpression *name, class VeriDataFlow *flow);
+// Writes the value (consumed) into the bits the name covers: in the data flow, else drives
+// the nets; 0 after an error.
+unsigned AssignPart(const VeriExpression *name, class VeriDataFlow *flow, VeriValue *value, unsigned net_type);
+
+} // namespace elab_members
+
+// Methods called on values (VeriExpression_ElabMethods.cpp).
+namespace elab_methods {
+
+// Whether the call is e.next(...) or e.prev(...) on a value of an enumeration type.
+unsigned IsEnumStep(const VeriExpression *call);
+// Its value: the literal the steps reach from the current value; null after an error.
+VeriValue *EvaluateEnumStep(const VeriExpression *call, int context, class VeriDataFlow *flow);
+
+} // namespace elab_methods
 
 // Generate constructs in RTL elaboration (VeriModuleItem_ElabGenerate.cpp): loops unrolled and
 // branches chosen while the unit's netlist is built.
@@ -118,7 +163,47 @@ unsigned CountAgainstBudget(unsigned long long n);
 // (the enclosing unit's state returned) and handed back after its items.
 void *StartUnit();
 void EndUnit(void *outer);
+// Extends the scope path by a name and a separator (an interface instance or port), and
+// takes the extension back.
+void EnterScope(const char *name, const char *separator);
+void LeaveScope();
 
 } // namespace elab_generate
+
+// Interface ports and instances (VeriModuleItem_ElabInterface.cpp). The members of an
+// interface take the nets of the one port or instance of that interface in the unit being
+// elaborated, named by its path ("b.data[7]", "u.data[7]").
+namespace elab_interface {
+
+// Whether the identifier is a port of an interface type.
+unsigned IsInterfacePort(const VeriIdDef *id);
+// The ports of an interface port, one per member (of its modport when it names one); 0
+// after an error.
+unsigned ElaboratePort(Netlist *netlist, VeriIdDef *port);
+// An instance of an interface without parameter values: its members' nets, its ports driven
+// by their actuals, its items elaborated under the instance name.
+void ElaborateInstance(const VeriModuleItem *item, const VeriIdDef *inst, const VeriModule *unit);
+// The member identifier that prefix.suffix names when the prefix is an interface port or
+// instance of the unit; null otherwise.
+VeriIdDef *MemberOf(const VeriExpression *name);
+// Whether a prefix of the name is such a member (b.s.x).
+unsigned IsInMember(const VeriExpression *name);
+// The values of the nets and variables a named generated scope declares, kept under their
+// paths ("g[1].x") when the scope's items are done, for names into the scope from outside.
+void KeepScopeValues(const VeriScope *scope);
+// The kept value (not handed over) and identifier of a name into a generated scope
+// (g[1].x, b.x; from the unit or from the present scope path); null when there is none.
+const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id);
+// The members of the interface of an interface port (formal) that the child netlist has ports
+// for: calls connect with the port name and a reference to the member (the actual's member
+// in this unit) for each.
+void ForEachMemberPort(const VeriIdDef *formal, const VeriExpression *actual, Netlist *child,
+                       void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data);
+// The owners of the unit being elaborated: started with the unit (the enclosing unit's
+// returned) and handed back after it.
+void *StartUnit();
+void EndUnit(void *outer);
+
+} // namespace elab_interface
 
 #endif

@@ -877,6 +877,9 @@ public:
     VeriSelectedName(VeriName *prefix, char *suffix);
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
+    // A member of a packed value, a constant scope name (VeriExpression_ElabMembers.cpp).
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
+    unsigned EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const override;
     unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;

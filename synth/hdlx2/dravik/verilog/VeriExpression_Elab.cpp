@@ -72,17 +72,18 @@ unsigned ShapeOf(const VeriIdDef *id, IdShape *shape)
         shape->width = constraint->NumOfBits();
         shape->is_signed = constraint->IsSigned() ? 1 : 0;
         ok = shape->width ? 1 : 0;
-        if (constraint->IsArrayConstraint()) {
-            const VeriConstraint *element = constraint->GetElementConstraint();
-            if (!element || element->NumOfBits() == 1) {
-                shape->left = constraint->Left();
-                shape->right = constraint->Right();
-                shape->has_range = 1;
-            }
-        } else if (shape->width > 1 && !constraint->IsRecordConstraint() && !constraint->IsEnumConstraint()) {
+        const VeriConstraint *element = constraint->IsArrayConstraint() ? constraint->GetElementConstraint() : nullptr;
+        if (constraint->IsArrayConstraint() && (!element || element->NumOfBits() == 1)) {
+            shape->left = constraint->Left();
+            shape->right = constraint->Right();
+            shape->has_range = 1;
+        } else if (shape->width > 1) {
+            // A structure, a union or an array of multi-bit elements is one bus of all its
+            // bits [w-1:0]; its selects name members and elements, not these bits.
             shape->left = (int)shape->width - 1;
             shape->right = 0;
             shape->has_range = 1;
+            shape->flat = constraint->IsArrayConstraint() || constraint->IsRecordConstraint();
         }
     }
     delete constraint;

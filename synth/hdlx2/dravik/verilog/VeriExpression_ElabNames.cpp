@@ -247,9 +247,9 @@ unsigned ConstantSpanInFlow(const VeriExpression *name, const VeriIdDef *id, con
 
 // A write through a variable index in a data flow: each bit of the identifier that the
 // index can reach takes the value's bit where the index selects it, and keeps its value
-// elsewhere.
+// elsewhere. The shape describes the bits from first up (a member), the whole identifier for 0.
 unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, unsigned width,
-                              VeriValue *value, VeriDataFlow *flow)
+                              VeriValue *value, VeriDataFlow *flow, unsigned first = 0)
 {
     const VeriExpression *index = name->GetDimensions();
     const unsigned token = index->IsRange() ? index->GetRangeToken() : 0;
@@ -292,7 +292,7 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
             const long long at = shape.is_memory ? v : descending ? low + j : high - (long long)j;
             const long long offset = elab_util::OffsetOf(shape, at);
             if (offset < 0) continue;
-            const unsigned bit = (unsigned)(offset * shape.word + (shape.is_memory ? j : 0));
+            const unsigned bit = first + (unsigned)(offset * shape.word + (shape.is_memory ? j : 0));
             Net *old = local->GetNet(bit);
             local->SetNet(bit, name->MuxNets(old, source->GetNet(j), hit));
         }
@@ -349,6 +349,7 @@ unsigned VeriIdRef::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigne
 
 VeriValue *VeriIndexedId::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
 {
+    if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
     if (!id) return nullptr;
@@ -368,6 +369,7 @@ VeriValue *VeriIndexedId::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const V
 
 unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
+    if (elab_members::IsPartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
     Span span;
@@ -608,4 +610,32 @@ void elab_util::PutBackWiredDrivers(void *saved)
     s_wired = held->wired;
     s_wired_order = held->order;
     delete held;
+}
+
+// ---- The select helpers, for the names of members and elements ----
+
+VeriValue *elab_util::SelectByIndex(const VeriExpression *name, const IdShape &shape, const VeriValue *value,
+                                    unsigned width, VeriDataFlow *flow)
+{
+    return VariableSelect(name, shape, value, width, flow);
+}
+
+unsigned elab_util::AssignByIndex(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, unsigned width,
+                                  unsigned base, VeriValue *value, VeriDataFlow *flow)
+{
+    return VariableTargetInFlow(name, id, shape, width, value, flow, base);
+}
+
+unsigned elab_util::DriveBits(const VeriExpression *at, VeriIdDef *id, long long offset, unsigned width, VeriValue *value,
+                              unsigned net_type)
+{
+    Span span;
+    span.offset = offset;
+    span.width = width;
+    return DriveSpan(at, id, span, value, net_type);
+}
+
+void elab_util::CheckIdRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriValue *value, const VeriDataFlow *flow)
+{
+    CheckRead(at, id, value, flow);
 }

@@ -12,6 +12,7 @@
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
 #include "VeriExprEval_Util.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -785,6 +786,15 @@ unsigned VeriIndexedMemoryId::IsSignedExpr() const
 
 int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const
 {
+    // A member of an interface port or instance being elaborated.
+    if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->SizeSign(frame, context);
+    if (!_id && _suffix && elab_interface::IsInMember(this)) {
+        // A member of a structure in an interface member: its type's.
+        VeriConstraint *type = EvaluateTypeInNewFrame(frame);
+        const int64_t size = type && !type->IsDynamic() ? Signed(type->NumOfBits(), type->IsSigned()) : 0;
+        delete type;
+        return size;
+    }
     if (_id) {
         int64_t size = 0;
         // A member of a structure: its constraint in the prefix's type.
@@ -804,6 +814,7 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
 unsigned VeriSelectedName::IsSignedExpr() const
 {
     if (!_prefix) return 0;
+    if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->IsSigned();
     if (_id) return _id->IsSigned();
     VeriConstraint *type = _prefix->EvaluateTypeInNewFrame();
     const VeriConstraint *member = type && _suffix ? type->GetMemberConstraintByName(_suffix) : nullptr;

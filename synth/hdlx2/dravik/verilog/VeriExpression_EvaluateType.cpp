@@ -8,6 +8,7 @@
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriScope.h"
@@ -786,6 +787,8 @@ VeriConstraint *VeriSelectedName::EvaluateType(VeriConstEvalFrame *frame, VeriDa
                                                const VeriConstraint *target) const
 {
     if (!_id && !_suffix) return _prefix ? _prefix->EvaluateType(frame, flow, target) : nullptr;
+    // A member of an interface port or instance being elaborated.
+    if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->CreateConstraint(frame, flow, 0);
     VeriConstraint *prefix = _prefix ? _prefix->EvaluateType(frame, flow, nullptr) : nullptr;
     VeriConstraint *result = nullptr;
     if (prefix && prefix->IsRecordConstraint()) {

@@ -123,9 +123,8 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
 // element. An input is driven as an assignment of the actual to the port would drive it; an
 // output drives the actual as an assignment of the port to it; an inout joins the actual's
 // nets.
-void ConnectPort(const VeriIdDef *formal, const VeriExpression *actual, const Array &elements, Netlist *child)
+void ConnectPort(const char *name, const VeriExpression *actual, const Array &elements, Netlist *child)
 {
-    const char *name = formal->Name();
     PortBus *bus = child->GetPortBus(name, 0);
     Port *port = bus ? nullptr : child->GetPort(name, 0);
     if (!bus && !port) return;
@@ -181,6 +180,18 @@ void ConnectPort(const VeriIdDef *formal, const VeriExpression *actual, const Ar
         delete part;
     }
     delete value;
+}
+
+// The instances and the netlist an interface member port connects to.
+struct PortConnection {
+    const Array *elements;
+    Netlist *child;
+};
+
+void ConnectMemberPort(const char *name, const VeriExpression *ref, void *data)
+{
+    const PortConnection *connection = static_cast<const PortConnection *>(data);
+    ConnectPort(name, ref, *connection->elements, connection->child);
 }
 
 // The name a reference was written with.
@@ -286,6 +297,12 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         ElaborateUnknownInstances();
         return;
     }
+    if (unit->IsInterface() && !_param_values) {
+        for (unsigned i = 0; i < _insts.Size(); i++)
+            if (_insts.At(i) && !MessagePrinter::ErrorCount())
+                elab_interface::ElaborateInstance(this, static_cast<const VeriIdDef *>(_insts.At(i)), unit);
+        return;
+    }
     if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsPrimitive() ||
         unit->IsParamset()) {
         Error("%s is not yet supported for synthesis", "an instance of this kind of unit");
@@ -332,7 +349,12 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         for (unsigned k = 0; k < actuals.Size(); k++) {
             const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
             const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(k));
-            if (formal && actual) ConnectPort(formal, actual, elements, child);
+            if (formal && actual && elab_interface::IsInterfacePort(formal)) {
+                PortConnection connection{&elements, child};
+                elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
+            } else if (formal && actual) {
+                ConnectPort(formal->Name(), actual, elements, child);
+            }
         }
         for (unsigned k = 0; k < made.Size(); k++) delete static_cast<VeriExpression *>(made.At(k));
     }

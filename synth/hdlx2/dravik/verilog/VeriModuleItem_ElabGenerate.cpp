@@ -28,11 +28,11 @@ Array *s_outer_prefixes = nullptr;
 // Generate iterations of the unit being elaborated, against its budget.
 unsigned long long s_iterations = 0;
 
-void PushScopeName(const char *name)
+void PushScopeName(const char *name, const char *separator = ".")
 {
     if (!s_outer_prefixes) s_outer_prefixes = new Array(4);
     s_outer_prefixes->InsertLast(s_prefix);
-    s_prefix = Strings::concat(s_prefix ? s_prefix : "", name, ".");
+    s_prefix = Strings::concat(s_prefix ? s_prefix : "", name, separator);
 }
 
 void PopScopeName()
@@ -77,6 +77,7 @@ void ElaborateScope(const char *name, const VeriScope *scope, const Array *items
     ElaborateScopeDeclarations(scope);
     for (unsigned i = 0; items && i < items->Size() && !Stopped(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(items->At(i)));
+    if (name && *name) elab_interface::KeepScopeValues(scope);
     VeriNode::_present_scope = outer;
     if (name && *name) PopScopeName();
 }
@@ -318,6 +319,10 @@ void ElaborateFor(const VeriGenerateFor *loop)
 } // namespace
 
 const char *elab_util::ScopePrefix() { return s_prefix ? s_prefix : ""; }
+
+void elab_generate::EnterScope(const char *name, const char *separator) { PushScopeName(name, separator); }
+
+void elab_generate::LeaveScope() { PopScopeName(); }
 
 unsigned elab_generate::CountAgainstBudget(unsigned long long n)
 {

@@ -117,8 +117,9 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
     return value;
 }
 
-// The value of a net or variable: new nets of its shape; 0 (refused) for other types.
-unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port)
+// The value of a net or variable: new nets of its shape; 0 (refused) for other types. A port
+// takes its declared direction, or the given one (an interface member).
+unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
 {
     elab_util::IdShape shape;
     if (!as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape))
@@ -143,7 +144,8 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port)
         id->Error("%s is not yet supported for synthesis", "a port of a supply net type");
         return 0;
     }
-    VeriNonConstVal *value = CreateIdNets(netlist, id, shape, as_port, as_port ? PortDirection(id->GetDir()) : 0);
+    if (as_port && direction == DIR_NONE) direction = PortDirection(id->GetDir());
+    VeriNonConstVal *value = CreateIdNets(netlist, id, shape, as_port, as_port ? direction : 0);
     // Supply nets carry their constant; tri0 and tri1 nets are pulled down or up, their
     // drivers winning over the pull.
     const unsigned pulled = net_type == VERI_TRI0 || net_type == VERI_TRI1;
@@ -428,6 +430,16 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
 
 unsigned elab_util::ElaborateDeclaration(Netlist *netlist, VeriIdDef *id) { return ElaborateDecl(netlist, id, 0); }
 
+unsigned elab_util::ElaboratePortDeclaration(Netlist *netlist, VeriIdDef *id, unsigned direction)
+{
+    return ElaborateDecl(netlist, id, 1, direction);
+}
+
+unsigned elab_util::PortDirectionOf(unsigned token)
+{
+    return token == VERI_INPUT ? DIR_IN : token == VERI_OUTPUT ? DIR_OUT : DIR_INOUT;
+}
+
 Netlist *VeriModule::LastTopNetlist() { return s_last_top; }
 
 Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only)
@@ -516,12 +528,15 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     elab_process::StartUnit();
     void *outer_generate = elab_generate::StartUnit();
     void *outer_memories = elab_readmem::StartUnit();
+    void *outer_owners = elab_interface::StartUnit();
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
         const VeriExpression *header = port && port->IsSecondaryFlag17() ? port->GetActualType() : nullptr;
         if (header && header->GetNamedFormal() && header->GetConnection() != header) {
             ElaborateHeaderPort(netlist, port, header);
+        } else if (port && elab_interface::IsInterfacePort(port)) {
+            elab_interface::ElaboratePort(netlist, port);
         } else if (port && port->IsPort() && !header) {
             ElaborateDecl(netlist, port, 1);
         } else {
@@ -532,11 +547,12 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (ids.First(_scope ? _scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
         if (!id || id->GetElaboratedValue() || id->IsParam() || (!id->IsNet() && !id->IsVar())) continue;
-        if (id->IsFunction() || id->IsTask() || id->IsGenVar()) continue;
+        if (id->IsFunction() || id->IsTask() || id->IsGenVar() || elab_interface::IsInterfacePort(id)) continue;
         ElaborateDecl(netlist, id, 0);
     }
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
+    elab_interface::EndUnit(outer_owners);
     elab_generate::EndUnit(outer_generate);
     elab_readmem::EndUnit(outer_memories, MessagePrinter::ErrorCount() == errors);
     elab_util::ResolveWiredDrivers(MessagePrinter::ErrorCount() == errors);

@@ -1,0 +1,313 @@
+// RTL elaboration of names that stand for a part of a packed net or variable: members of
+// packed structures and unions (s.m, nested), elements of arrays of multi-bit elements
+// (a[i], a[i].m) and selects of those (s.m[3], s.m[i], s.m[5:2]). The name is walked from
+// its base identifier outwards; each step narrows the bits of the identifier's value that the
+// name covers. One variable index selects (or writes) through the index value, among the same
+// bits of every element (a[i].m reads only m of each element).
+#include <vector>
+
+#include "Array.h"
+#include "Net.h"
+#include "VeriConstraint.h"
+#include "VeriDataFlow.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+
+using elab_util::IdShape;
+
+namespace {
+
+// The bits of the base identifier a name covers, and their type (owned; null after a bit or a
+// slice, which take no further steps). offset < 0: outside the identifier (reads x).
+struct Part {
+    VeriIdDef *id = nullptr;
+    long long offset = 0;
+    unsigned width = 0;
+    VeriConstraint *type = nullptr;
+    // A step with a variable index: the select expression, the element indices of the part
+    // before it (word: the width of one element) and that part's offset and width. The
+    // steps after it are taken in the element of index 0, from the part's least significant end.
+    const VeriExpression *variable = nullptr;
+    IdShape shape;
+    long long array_offset = 0;
+    unsigned array_width = 0;
+    // The base is a net or variable of a generated scope, named from outside it: its kept value.
+    const VeriValue *kept = nullptr;
+};
+
+struct PartGuard {
+    Part &part;
+    ~PartGuard() { delete part.type; }
+};
+
+unsigned IsPackedType(const VeriConstraint *type)
+{
+    return type && !type->IsRealType() && !type->IsString() && (!type->IsArrayConstraint() || type->IsPacked()) &&
+           (!type->IsRecordConstraint() || type->IsPacked()) && type->NumOfBits();
+}
+
+void Refuse(const VeriExpression *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
+
+// The element range of a type the way a select indexes it: an array's own range and element
+// width; any other packed type as a vector [w-1:0] of bits.
+void IndexShape(const VeriConstraint *type, unsigned width, IdShape *shape)
+{
+    *shape = IdShape();
+    const VeriConstraint *element = type && type->IsArrayConstraint() ? type->GetElementConstraint() : nullptr;
+    if (element) {
+        shape->left = type->Left();
+        shape->right = type->Right();
+        shape->word = element->NumOfBits() ? element->NumOfBits() : 1;
+    } else {
+        shape->left = (int)width - 1;
+        shape->right = 0;
+    }
+    shape->width = width;
+    shape->has_range = 1;
+    shape->is_memory = shape->word > 1;
+}
+
+// The member step: the bits of member `name` of a packed structure or union.
+unsigned MemberStep(const VeriExpression *at, const char *name, Part *part)
+{
+    const VeriConstraint *type = part->type;
+    const VeriConstraint *member = type && type->IsRecordConstraint() && name ? type->GetMemberConstraintByName(name) : nullptr;
+    if (!member || !type->IsPacked() || !IsPackedType(member)) {
+        Refuse(at, "this member of a value that is not a packed structure");
+        return 0;
+    }
+    // Members of a structure are laid out from the most significant end; those of a packed
+    // union all start at the least significant bit.
+    unsigned long long below = 0;
+    if (type->GetRecordToken() != VERI_UNION) {
+        const Array *members = type->GetMembers();
+        const unsigned position = type->GetMemberPosition(name);
+        for (unsigned i = position + 1; members && i < members->Size(); i++) {
+            const VeriConstraint *later = type->GetElementConstraintAt(i);
+            below += later ? later->NumOfBits() : 0;
+        }
+    }
+    if (part->offset >= 0) part->offset += (long long)below;
+    part->width = member->NumOfBits();
+    VeriConstraint *next = member->CopyWithElements();
+    delete part->type;
+    part->type = next;
+    return 1;
+}
+
+// A constant select step: an element, a bit, or a slice of the part's elements.
+unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part *part)
+{
+    IdShape shape;
+    IndexShape(part->type, part->width, &shape);
+    const VeriConstraint *element = part->type && part->type->IsArrayConstraint() ? part->type->GetElementConstraint() : nullptr;
+    long long low = 0, high = 0;
+    if (!index->IsRange()) {
+        long long i = 0;
+        if (!elab_util::ConstantInteger(index, &i)) {
+            if (part->variable) {
+                Refuse(at, "a second variable index in one name");
+                return 0;
+            }
+            part->variable = at;
+            part->shape = shape;
+            part->shape.is_memory = 1;
+            part->array_offset = part->offset;
+            part->array_width = part->width;
+            part->width = shape.word;
+            VeriConstraint *next = element ? element->CopyWithElements() : nullptr;
+            delete part->type;
+            part->type = next;
+            return 1;
+        }
+        low = high = i;
+    } else {
+        const unsigned token = index->GetRangeToken();
+        long long a = 0, b = 0;
+        if (!elab_util::ConstantInteger(index->GetLeft(), &a) || !elab_util::ConstantInteger(index->GetRight(), &b)) {
+            Refuse(at, "a part-select with a variable index");
+            return 0;
+        }
+        if (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) {
+            if (b < 1 || !elab_util::WidthFits(at, (unsigned long long)b)) return 0;
+            low = token == VERI_PARTSELECT_UP ? a : a - b + 1;
+            high = low + b - 1;
+        } else {
+            if ((a >= b) != (shape.left >= shape.right) && a != b) {
+                at->Error("part-select direction is opposite from prefix index direction");
+                return 0;
+            }
+            low = a < b ? a : b;
+            high = a < b ? b : a;
+        }
+    }
+    const long long far = 0x7fffffffll;
+    if (low < -far || low > far || high < -far || high > far) {
+        Refuse(at, "a select this far out of range");
+        return 0;
+    }
+    // The element offsets of both ends, from the least significant element.
+    const long long lo_off = shape.left >= shape.right ? low - shape.right : shape.right - high;
+    const long long hi_off = shape.left >= shape.right ? high - shape.right : shape.right - low;
+    const long long count = (long long)shape.width / shape.word;
+    if (lo_off < 0 || hi_off >= count) {
+        const long long outside = lo_off < 0 ? (shape.left >= shape.right ? low : high) : (shape.left >= shape.right ? high : low);
+        const VeriIdDef *id = part->id;
+        at->Warning("index %d is out of range [%d:%d] for '%s'", (int)outside, shape.left, shape.right, id->Name());
+        // Reaching outside the part: all of it x (written nowhere); partly inside is not built.
+        if (hi_off >= 0 && lo_off < count) {
+            Refuse(at, "a part-select reaching outside its member or element");
+            return 0;
+        }
+    }
+    if (!elab_util::WidthFits(at, (unsigned long long)(hi_off - lo_off + 1) * shape.word)) return 0;
+    if (part->offset >= 0) part->offset = lo_off < 0 || hi_off >= count ? -1 : part->offset + lo_off * shape.word;
+    part->width = (unsigned)((hi_off - lo_off + 1) * shape.word);
+    VeriConstraint *next = !index->IsRange() && element ? element->CopyWithElements() : nullptr;
+    delete part->type;
+    part->type = next;
+    return 1;
+}
+
+// The steps of a name from its base identifier outwards, into part; 0 after an error (a
+// name that is not one of a packed net or variable is refused).
+unsigned Walk(const VeriExpression *name, Part *part)
+{
+    std::vector<const VeriExpression *> steps;
+    const VeriExpression *base = name;
+    // The base: a plain name, or a member of an interface port or instance.
+    VeriIdDef *id = nullptr;
+    while (base && base->GetClassId() != ID_VeriIdRef) {
+        const unsigned cls = base->GetClassId();
+        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) break;
+        if ((id = elab_interface::MemberOf(base))) break;
+        if ((part->kept = elab_interface::FindScopeValue(base, &id))) break;
+        steps.push_back(base);
+        base = base->GetPrefix();
+    }
+    if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    if (!id || id->IsParam() || (!id->IsNet() && !id->IsVar()) || (!part->kept && !id->GetElaboratedValue())) {
+        Refuse(name, "this name");
+        return 0;
+    }
+    part->id = id;
+    part->type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    if (!IsPackedType(part->type)) {
+        Refuse(name, "a member or element of this type");
+        return 0;
+    }
+    part->width = part->type->NumOfBits();
+    for (size_t k = steps.size(); k-- > 0;) {
+        const VeriExpression *step = steps[k];
+        if (!part->type && step->GetClassId() == ID_VeriSelectedName) {
+            Refuse(step, "a member of a bit or a slice");
+            return 0;
+        }
+        if (step->GetClassId() == ID_VeriSelectedName) {
+            if (!MemberStep(step, step->GetSuffix(), part)) return 0;
+        } else if (!step->GetDimensions() || !SelectStep(step, step->GetDimensions(), part)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// The nets of the part of a value (the whole identifier's); bits outside it are x.
+VeriNonConstVal *PartOf(const VeriValue *value, long long offset, unsigned width)
+{
+    Array *nets = new Array(width);
+    for (unsigned k = width; k-- > 0;) {
+        const long long bit = offset < 0 ? -1 : offset + (long long)k;
+        nets->InsertLast(bit >= 0 && bit < (long long)value->Size() ? value->GetNet((unsigned)bit) : VeriNode::X());
+    }
+    return new VeriNonConstVal(nets);
+}
+
+} // namespace
+
+unsigned elab_members::IsPartName(const VeriExpression *name)
+{
+    if (!name) return 0;
+    const unsigned cls = name->GetClassId();
+    if (cls == ID_VeriSelectedName) return name->GetPrefix() && name->GetSuffix() ? 1 : 0;
+    if (cls != ID_VeriIndexedId) return 0;
+    const VeriExpression *prefix = name->GetPrefix();
+    if (!prefix) return 0;
+    if (prefix->GetClassId() != ID_VeriIdRef) return 1;
+    // A select of a whole identifier of a structure or of an array of multi-bit elements.
+    IdShape shape;
+    return elab_util::ShapeOf(prefix->GetReferencedId(), &shape) && shape.flat;
+}
+
+VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *flow)
+{
+    Part part;
+    PartGuard guard{part};
+    if (!Walk(name, &part)) return nullptr;
+    VeriValue *whole = part.kept ? part.kept->Copy() : part.id->EvaluateRead(flow);
+    if (!whole) {
+        Refuse(name, "this kind of identifier");
+        return nullptr;
+    }
+    // Under a variable index, the bits of every element from the part's offset in it.
+    const unsigned span = part.variable ? part.array_width - (unsigned)(part.offset - part.array_offset) : part.width;
+    VeriNonConstVal *value = PartOf(whole, part.offset, part.variable && part.offset < 0 ? part.width : span);
+    delete whole;
+    if (part.variable && part.offset >= 0) {
+        VeriValue *selected = elab_util::SelectByIndex(part.variable, part.shape, value, part.width, flow);
+        delete value;
+        if (selected && part.type && part.type->IsSigned()) selected->SetSigned();
+        if (!selected) return nullptr;
+        elab_util::CheckIdRead(name, part.id, selected, flow);
+        return selected;
+    }
+    // A member or element takes its type's sign; a bit or a slice is unsigned.
+    if (part.type && part.type->IsSigned()) value->SetSigned();
+    elab_util::CheckIdRead(name, part.id, value, flow);
+    return value;
+}
+
+unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow, VeriValue *value, unsigned net_type)
+{
+    Part part;
+    PartGuard guard{part};
+    if (!Walk(name, &part) || part.offset < 0) {
+        delete value;
+        return 0;
+    }
+    if (part.kept) {
+        delete value;
+        Refuse(name, "an assignment to a name in a generated scope from outside it");
+        return 0;
+    }
+    if (part.variable) {
+        if (!flow) {
+            delete value;
+            Refuse(name, "an assignment target with a variable index");
+            return 0;
+        }
+        return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.width, (unsigned)part.offset, value,
+                                        flow);
+    }
+    value->Resize(part.width);
+    if (flow) return flow->Assign(part.id, value, part.width, (unsigned)part.offset);
+    return elab_util::DriveBits(name, part.id, part.offset, part.width, value, net_type);
+}
+
+// ---- Selected names ----
+
+VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
+                                      const VeriConstraint *target) const
+{
+    if (GetClassId() == ID_VeriSelectedName && !IsConstExpr()) return elab_members::EvaluatePart(this, flow);
+    return VeriExpression::Evaluate(context, flow, context_id, target);
+}
+
+unsigned VeriSelectedName::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
+{
+    if (GetClassId() == ID_VeriSelectedName) return elab_members::AssignPart(this, flow, value, net_type);
+    return VeriExpression::EvaluateTarget(flow, value, net_type);
+}

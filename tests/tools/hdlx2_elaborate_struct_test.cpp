@@ -1,0 +1,438 @@
+// Structured values in RTL elaboration through `hdlx2 --elaborate`: members of packed
+// structures and unions (reads, writes, nested, selects of members, signed members), arrays
+// of structures, structure and enumeration ports, package items (parameters, types,
+// functions, enumeration literals, imports), interface ports and instances, names into
+// generated scopes and enumeration steps, whose written netlists Yosys proves equal to their sources or to
+// plain-Verilog models of them, while a changed model is refuted; the netlist names of
+// interface members; and the refusals of what is not built.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Design {
+    const char *name;
+    const char *source;  // the top is "top"
+    bool has_state;      // registers: proven by induction
+    // The same behaviour in the Verilog the judge reads, where it cannot read the source;
+    // null: the source itself.
+    const char *reference;
+    const char *mutate_from;  // a change of the reference the netlist must not match
+    const char *mutate_to;
+};
+
+const char kPair[] = "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n";
+
+const Design kDesigns[] = {
+    {"members_continuous_and_nested",
+     "typedef struct packed { logic [3:0] hi; logic [3:0] lo; } half_t;\n"
+     "typedef struct packed { half_t p; logic v; } outer_t;\n"
+     "module top(input [7:0] a, input b, output [3:0] y, output [8:0] z, output w);\n"
+     "  half_t s;\n"
+     "  outer_t o;\n"
+     "  assign s.hi = a[3:0];\n"
+     "  assign s.lo = a[7:4];\n"
+     "  assign y = s.hi ^ s.lo;\n"
+     "  assign o.p = s;\n"
+     "  assign o.v = b;\n"
+     "  assign z = o;\n"
+     "  assign w = o.p.lo[2];\n"
+     "endmodule\n",
+     false, nullptr, "o.p.lo[2]", "o.p.hi[2]"},
+    {"struct_ports_member_write",
+     "typedef struct packed { logic [3:0] hi; logic [3:0] lo; } half_t;\n"
+     "module top(input half_t a, output half_t y);\n"
+     "  always_comb begin\n"
+     "    y = a;\n"
+     "    y.hi = a.lo;\n"
+     "  end\n"
+     "endmodule\n",
+     false, nullptr, "y.hi = a.lo", "y.lo = a.hi"},
+    // A union's members overlay its bits from the least significant one; a signed member
+    // extends its sign; a member is selected with a variable index.
+    {"union_signed_and_variable_select",
+     "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
+     "typedef union packed { pair_t p; logic [7:0] raw; } u_t;\n"
+     "module top(input [7:0] a, input [2:0] i, output pair_t y, output logic [7:0] z, output logic b,\n"
+     "           output logic [5:0] e);\n"
+     "  u_t u;\n"
+     "  assign u.raw = a;\n"
+     "  always_comb begin\n"
+     "    y = u.p;\n"
+     "    y.hi = u.p.lo + 4'd1;\n"
+     "    z = 0;\n"
+     "    z[i] = 1'b1;\n"
+     "    b = u.p.hi[i[1:0]];\n"
+     "    e = u.p.lo;\n"
+     "  end\n"
+     "endmodule\n",
+     false, nullptr, "u.p.lo + 4'd1", "u.p.hi + 4'd1"},
+    // Elements of packed arrays of structures: whole, their members, a member's bit through
+    // a variable index, in registers.
+    {"struct_array_elements_in_registers",
+     "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
+     "module top(input clk, input [7:0] a, input [1:0] j, output pair_t [1:0] q, output logic [3:0] r,\n"
+     "           output logic [3:0] s, output logic t, output pair_t [3:0] p);\n"
+     "  pair_t [3:0] arr;\n"
+     "  assign arr = {a, ~a, a ^ 8'h5a, {a[3:0], a[7:4]}};\n"
+     "  assign r = arr[1].lo;\n"
+     "  assign s = arr[j].lo;\n"
+     "  assign t = arr[j].hi[2];\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    q[1] <= arr[2];\n"
+     "    q[0].hi <= arr[3].lo;\n"
+     "    q[0].lo[j] <= a[0];\n"
+     "    p[j].hi <= a[7:4];\n"
+     "  end\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input [7:0] a, input [1:0] j, output reg [15:0] q, output [3:0] r, output [3:0] s,\n"
+     "           output t, output reg [31:0] p);\n"
+     "  wire [31:0] arr = {a, ~a, a ^ 8'h5a, {a[3:0], a[7:4]}};\n"
+     "  assign r = arr[11:8];\n"
+     "  assign s = arr[j * 8 +: 4];\n"
+     "  assign t = arr[j * 8 + 6];\n"
+     "  always @(posedge clk) begin\n"
+     "    q[15:8] <= arr[23:16];\n"
+     "    q[7:4] <= arr[27:24];\n"
+     "    q[j] <= a[0];\n"
+     "    p[j * 8 + 4 +: 4] <= a[7:4];\n"
+     "  end\n"
+     "endmodule\n",
+     "q[7:4] <= arr[27:24]", "q[7:4] <= arr[31:28]"},
+    // Package parameters in port ranges, a package function called on ports, constants
+    // through an import.
+    {"package_parameters_and_import",
+     "package pk;\n"
+     "  parameter W = 8;\n"
+     "  localparam [3:0] K = 4'd5;\n"
+     "endpackage\n"
+     "module top(input [pk::W-1:0] a, output [pk::W-1:0] y, output [7:0] z);\n"
+     "  import pk::*;\n"
+     "  assign y = a + pk::K;\n"
+     "  assign z = a ^ K;\n"
+     "endmodule\n",
+     false,
+     "module top(input [7:0] a, output [7:0] y, output [7:0] z);\n"
+     "  assign y = a + 4'd5;\n"
+     "  assign z = a ^ 4'd5;\n"
+     "endmodule\n",
+     "a ^ 4'd5", "a ^ 4'd6"},
+    // Package types (a structure, an enumeration) as ports, a package function in a process
+    // and in a register, literals through the header import.
+    {"package_types_functions_enums",
+     "package pk;\n"
+     "  localparam int W = 8;\n"
+     "  typedef enum logic [1:0] {IDLE, RUN, DONE} st_t;\n"
+     "  typedef struct packed { logic [3:0] op; logic [W-1:0] val; } cmd_t;\n"
+     "  function automatic logic [W-1:0] f(input logic [W-1:0] x, input logic [3:0] k);\n"
+     "    f = (x << 1) ^ {4'b0, k};\n"
+     "  endfunction\n"
+     "endpackage\n"
+     "module top import pk::*; (input clk, input cmd_t c, input st_t s, output logic [W-1:0] y, output st_t n,\n"
+     "                          output logic [3:0] o);\n"
+     "  always_comb begin\n"
+     "    y = f(c.val, c.op);\n"
+     "    case (s)\n"
+     "      IDLE: n = RUN;\n"
+     "      RUN: n = c.op[0] ? DONE : RUN;\n"
+     "      default: n = IDLE;\n"
+     "    endcase\n"
+     "  end\n"
+     "  always_ff @(posedge clk) o <= pk::f(c.val, 4'd3);\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input [11:0] c, input [1:0] s, output reg [7:0] y, output reg [1:0] n,\n"
+     "           output reg [3:0] o);\n"
+     "  always @* begin\n"
+     "    y = (c[7:0] << 1) ^ {4'b0, c[11:8]};\n"
+     "    case (s)\n"
+     "      0: n = 1;\n"
+     "      1: n = c[8] ? 2 : 1;\n"
+     "      default: n = 0;\n"
+     "    endcase\n"
+     "  end\n"
+     "  always @(posedge clk) o <= (c[3:0] << 1) ^ 4'd3;\n"
+     "endmodule\n",
+     "n = c[8] ? 2 : 1", "n = c[9] ? 2 : 1"},
+    // An interface port with a modport: one port per member, named by the port.
+    {"interface_port_of_top",
+     "interface bus_if(input logic clk);\n"
+     "  logic req;\n"
+     "  logic [7:0] data;\n"
+     "  modport dst(input req, input data);\n"
+     "endinterface\n"
+     "module top(bus_if.dst b, output [7:0] y);\n"
+     "  assign y = b.req ? b.data : 8'd0;\n"
+     "endmodule\n",
+     false,
+     "module top(input \\b.req , input [7:0] \\b.data , output [7:0] y);\n"
+     "  assign y = \\b.req  ? \\b.data  : 8'd0;\n"
+     "endmodule\n",
+     "8'd0", "8'd1"},
+    // An interface instance passed to a producer and a consumer through their modports.
+    {"interface_instance_between_children",
+     "interface bus_if(input logic clk);\n"
+     "  logic req;\n"
+     "  logic [7:0] data;\n"
+     "  logic [7:0] q;\n"
+     "  modport src(output req, output data, input q);\n"
+     "  modport dst(input req, input data, output q);\n"
+     "endinterface\n"
+     "module prod(bus_if.src b, input [7:0] a);\n"
+     "  assign b.req = a[0];\n"
+     "  assign b.data = a + 8'd1;\n"
+     "endmodule\n"
+     "module cons(bus_if.dst b);\n"
+     "  assign b.q = b.req ? b.data : ~b.data;\n"
+     "endmodule\n"
+     "module top(input clk, input [7:0] a, output [7:0] y);\n"
+     "  bus_if u(.clk(clk));\n"
+     "  prod p(.b(u), .a(a));\n"
+     "  cons c(.b(u));\n"
+     "  assign y = u.q;\n"
+     "endmodule\n",
+     false,
+     "module top(input clk, input [7:0] a, output [7:0] y);\n"
+     "  wire [7:0] data = a + 8'd1;\n"
+     "  assign y = a[0] ? data : ~data;\n"
+     "endmodule\n",
+     "a[0] ? data", "a[1] ? data"},
+    // Registers written through an interface port, a structure member of an interface, and
+    // a continuous assignment inside the interface.
+    {"interface_registers_and_struct_member",
+     "typedef struct packed { logic [3:0] op; logic [3:0] arg; } cmd_t;\n"
+     "interface bus_if(input logic clk);\n"
+     "  logic valid;\n"
+     "  cmd_t cmd;\n"
+     "  logic [3:0] sum;\n"
+     "  assign sum = cmd.op + cmd.arg;\n"
+     "  modport src(output valid, output cmd, input sum);\n"
+     "  modport dst(input valid, input cmd, input sum);\n"
+     "endinterface\n"
+     "module prod(input clk, bus_if.src b, input [7:0] a);\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    b.valid <= a[0];\n"
+     "    b.cmd.op <= a[7:4];\n"
+     "    b.cmd.arg <= a[3:0] ^ b.sum;\n"
+     "  end\n"
+     "endmodule\n"
+     "module cons(bus_if.dst b, output logic [3:0] y);\n"
+     "  always_comb y = b.valid ? b.sum : b.cmd.arg;\n"
+     "endmodule\n"
+     "module top(input clk, input [7:0] a, output [3:0] y);\n"
+     "  bus_if u(.clk(clk));\n"
+     "  prod p(.clk(clk), .b(u), .a(a));\n"
+     "  cons c(.b(u), .y(y));\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input [7:0] a, output [3:0] y);\n"
+     "  reg valid;\n"
+     "  reg [7:0] cmd;\n"
+     "  wire [3:0] sum = cmd[7:4] + cmd[3:0];\n"
+     "  always @(posedge clk) begin\n"
+     "    valid <= a[0];\n"
+     "    cmd <= {a[7:4], a[3:0] ^ sum};\n"
+     "  end\n"
+     "  assign y = valid ? sum : cmd[3:0];\n"
+     "endmodule\n",
+     "a[3:0] ^ sum", "a[3:0] ^ ~sum"},
+    // Names into generated scopes from outside them: loop iterations (nested, with a genvar
+    // index from another loop), a named if-generate block, a register reading one.
+    {"generated_scope_names",
+     "module top #(parameter P = 1) (input [3:0] a, input clk, output [3:0] y, output w, output [3:0] z,\n"
+     "                               output reg [1:0] r);\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    wire x;\n"
+     "    assign x = ~a[i];\n"
+     "    for (genvar j = 0; j < 2; j++) begin : h\n"
+     "      wire [1:0] v = {a[i], a[j]};\n"
+     "    end\n"
+     "  end\n"
+     "  if (P == 1) begin : blk\n"
+     "    wire t = ^a;\n"
+     "  end\n"
+     "  for (genvar k = 0; k < 4; k++) begin : m\n"
+     "    assign y[k] = g[3 - k].x;\n"
+     "    assign z[k] = g[k].h[1].v[0] ^ g[k].h[0].v[1];\n"
+     "  end\n"
+     "  assign w = blk.t;\n"
+     "  always @(posedge clk) r <= g[2].h[1].v;\n"
+     "endmodule\n",
+     true, nullptr, "g[3 - k].x", "g[k].x"},
+    // Stepping through enumerations: a step reduced modulo the literal count, literals that
+    // are not consecutive, constant prefixes wrapping around, a state register stepping.
+    {"enum_steps",
+     "typedef enum logic [1:0] {A, B, C, D} e_t;\n"
+     "typedef enum logic [2:0] {R = 3'd1, G = 3'd2, Y = 3'd4} c_t;\n"
+     "module top(input clk, input rst, input e_t s, input c_t c, output e_t n, output e_t p, output e_t q,\n"
+     "           output c_t m, output c_t v, output e_t w, output e_t u, output e_t r);\n"
+     "  localparam e_t L = D;\n"
+     "  localparam e_t F = A;\n"
+     "  assign n = s.next();\n"
+     "  assign p = s.prev(2);\n"
+     "  assign q = s.next(1000001);\n"
+     "  assign m = c.next();\n"
+     "  assign v = c.prev();\n"
+     "  assign w = L.next();\n"
+     "  assign u = F.prev(2);\n"
+     "  always_ff @(posedge clk) if (rst) r <= A; else r <= r.next();\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input rst, input [1:0] s, input [2:0] c, output [1:0] n, output [1:0] p,\n"
+     "           output [1:0] q, output [2:0] m, output [2:0] v, output [1:0] w, output [1:0] u, output reg [1:0] r);\n"
+     "  assign n = s + 1;\n"
+     "  assign p = s - 2;\n"
+     "  assign q = s + 1;\n"
+     "  assign m = c == 1 ? 2 : c == 2 ? 4 : c == 4 ? 1 : c;\n"
+     "  assign v = c == 1 ? 4 : c == 2 ? 1 : c == 4 ? 2 : c;\n"
+     "  assign w = 0;\n"
+     "  assign u = 2;\n"
+     "  always @(posedge clk) if (rst) r <= 0; else r <= r + 1;\n"
+     "endmodule\n",
+     "c == 4 ? 1 : c;\n  assign v", "c == 4 ? 2 : c;\n  assign v"},
+};
+
+std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
+
+TEST(Hdlx2ElaborateStruct, DesignsProvenAndChangedModelsRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    const size_t count = sizeof kDesigns / sizeof kDesigns[0];
+    std::vector<ProofDesign> designs;
+    for (const Design &d : kDesigns) {
+        ASSERT_NE(ReferenceOf(d).find(d.mutate_from), std::string::npos) << d.name;
+        designs.push_back({d.name, d.source, ReferenceOf(d), d.has_state});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    // The changed model stands on the other side of the same proof.
+    std::vector<EquivCase> changed = proofs;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &model) {
+        std::string text = model;
+        const Design &d = kDesigns[i];
+        text.replace(text.find(d.mutate_from), std::string(d.mutate_from).size(), d.mutate_to);
+        return text;
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed model of " << kDesigns[i].name << " proven equal";
+}
+
+// Ports of structures, unions, enumerations and arrays of structures are buses of all their
+// bits; what is not built is refused with a message, never a netlist.
+TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
+{
+    struct Case {
+        const char *name;
+        const char *body;     // after the pair_t typedef
+        const char *expect;   // a text of the output (a port declaration or a message)
+        bool fails;
+    };
+    const Case cases[] = {
+        {"struct_port_bus", "module top(input pair_t a, output [7:0] y); assign y = a; endmodule", "input [7:0]a;", false},
+        {"array_of_structs_port", "module top(input pair_t [2:0] a, output [7:0] y); assign y = a[1]; endmodule",
+         "input [23:0]a;", false},
+        {"enum_port", "typedef enum logic [2:0] {A, B, C} e_t;\nmodule top(input e_t a, output e_t y); assign y = a; endmodule",
+         "output [2:0]y;", false},
+        {"two_variable_indices",
+         "module top(input pair_t [3:0] a, input [1:0] j, output y); assign y = a[j].hi[j]; endmodule",
+         "a second variable index in one name is not yet supported for synthesis (VERI-1333)", true},
+        // A slice partly outside its member would read the neighbouring member's bits.
+        {"slice_partly_outside_member",
+         "module top(input pair_t a, output [3:0] y); assign y = a.lo[5:2]; endmodule",
+         "a part-select reaching outside its member or element is not yet supported for synthesis (VERI-1333)", true},
+        {"enum_step_not_constant",
+         "typedef enum logic [1:0] {A, B, C} e_t;\nmodule top(input e_t s, input [1:0] k, output e_t y); "
+         "assign y = s.next(k); endmodule",
+         "next with non-constant argument is not supported for synthesis (VERI-2101)", true},
+        {"continuous_write_through_variable_index",
+         "module top(input [1:0] j, input [3:0] b, output pair_t [3:0] y); assign y[j].hi = b; endmodule",
+         "an assignment target with a variable index is not yet supported for synthesis (VERI-1333)", true},
+        {"variable_part_select_of_member",
+         "module top(input pair_t a, input [1:0] j, output [1:0] y); assign y = a.hi[j +: 2]; endmodule",
+         "is not yet supported for synthesis (VERI-1333)", true},
+        {"member_of_unpacked_struct",
+         "typedef struct { logic [3:0] f; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
+         "assign s.f = a; assign y = s.f; endmodule",
+         "is not yet supported for synthesis (VERI-1333)", true},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string(kPair) + c.body + "\n");
+        const std::string net = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", net);
+        const std::string text = run.out + run.err + (c.fails ? "" : ReadFile(net));
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
+        EXPECT_NE(text.find(c.expect), std::string::npos) << c.name << "\n" << text;
+        if (c.fails) {
+            EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+        }
+    }
+}
+
+// The netlist names of interface members: ports per member of the modport (or of the whole
+// interface, inout), named with the separator; nets of an instance named by its path; what
+// is not built refused.
+TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
+{
+    const std::string bus =
+        "interface bus_if(input logic clk);\n"
+        "  logic req;\n"
+        "  logic [7:0] data;\n"
+        "  logic ack;\n"
+        "  modport dst(input req, input data, output ack);\n"
+        "endinterface\n";
+    struct Case {
+        const char *name;
+        const char *top;
+        std::vector<std::string> set;
+        std::vector<std::string> expect;  // texts of the netlist, or of the messages when it fails
+        std::vector<std::string> absent;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"modport_ports", "module top(bus_if.dst b, output [7:0] y); assign b.ack = b.req; assign y = b.data; endmodule", {},
+         {"module top (\\b.req , \\b.data , \\b.ack , y);", "input [7:0]\\b.data ;", "output \\b.ack ;"},
+         {"clk"}, false},
+        {"separator", "module top(bus_if.dst b, output [7:0] y); assign b.ack = b.req; assign y = b.data; endmodule",
+         {"--set", "db_interface_modport_field_separator=__"},
+         {"module top (b__req, b__data, b__ack, y);", "input [7:0]b__data;"}, {"\\b."}, false},
+        // Without a modport every member is an inout port, the interface's own port too.
+        {"no_modport", "module top(bus_if b, output [7:0] y); assign y = b.data; endmodule", {},
+         {"inout \\b.clk ;", "inout \\b.req ;", "inout [7:0]\\b.data ;", "inout \\b.ack ;"}, {}, false},
+        {"instance_nets",
+         "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); assign u.data = ~a; "
+         "assign u.req = ^a; assign y = u.data + u.req; endmodule", {},
+         {"\\u.data[7]", "\\u.data[0]", "\\u.req"}, {}, false},
+        {"two_instances",
+         "module top(input clk, output y); bus_if u(.clk(clk)); bus_if v(.clk(clk)); assign y = u.req; endmodule", {},
+         {"a second port or instance of one interface in a unit is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        // A name into a generated scope elaborated later is refused, not left undriven.
+        {"generated_scope_named_before_it",
+         "module top(input [3:0] a, output y); assign y = g[1].x; for (genvar i = 0; i < 4; i++) begin : g "
+         "wire x = a[i]; end endmodule", {},
+         {"this name is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        {"instance_array",
+         "module top(input clk, output y); bus_if u[1:0] (.clk(clk)); assign y = clk; endmodule", {},
+         {"an array of interface instances is not yet supported for synthesis (VERI-1333)"}, {}, true},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, bus + c.top + "\n");
+        const std::string net = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", net, c.set);
+        const std::string text = c.fails ? run.out + run.err : ReadFile(net);
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << run.out << run.err;
+        for (const std::string &e : c.expect) EXPECT_NE(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+        for (const std::string &e : c.absent) EXPECT_EQ(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+    }
+}
+
+} // namespace
