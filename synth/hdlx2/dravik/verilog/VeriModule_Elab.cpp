@@ -227,14 +227,14 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
     return 1;
 }
 
-// One continuous assignment: the right side at the larger of both sizes, fitted to the target.
-void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source)
+// The right side of a continuous assignment at the larger of both sizes, resized to the
+// target's; null (with the message) when there is none.
+VeriValue *EvaluateForTarget(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source)
 {
-    if (!target || !source) return;
     const unsigned target_size = target->ElaboratedSize(nullptr);
     if (!target_size) {
         target->Error("%s is not yet supported for synthesis", "this assignment target");
-        return;
+        return nullptr;
     }
     // A pattern takes the target's type and width; a stream is measured against the target.
     VeriConstraint *type = elab_util::NeedsTargetType(source) ? target->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
@@ -246,13 +246,37 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
     if (is_signed) context = -context;
     VeriValue *value = source->Evaluate(context, nullptr, target->GetReferencedId(), type);
     delete type;
-    if (!value) return;
+    if (!value) return nullptr;
     value = elab_util::Fit(value, context);
     if (source_size > target_size && value->IsWithinSize(target_size, 0))
         at->Warning("expression size %d truncated to fit in target size %d", (int)source_size, (int)target_size);
     value->Resize(target_size);
+    return value;
+}
+
+// One continuous assignment: the right side at the larger of both sizes, fitted to the target.
+void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source)
+{
+    if (!target || !source) return;
+    VeriValue *value = EvaluateForTarget(at, target, source);
+    if (!value) return;
     const VeriIdDef *id = target->GetReferencedId();
     target->EvaluateTarget(nullptr, value, id ? id->GetNetType() : 0);
+}
+
+// The declaration initial value of a variable that statements assign: the power-up value
+// of its nets (of its flip-flops, once a process drives them). 0 for a memory.
+unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
+{
+    elab_util::IdShape shape;
+    VeriValue *nets = id->GetElaboratedValue();
+    if (!nets || !elab_util::ShapeOf(id, &shape)) return 0;
+    VeriIdRef ref(id);
+    ref.SetLinefile(initial->GetLinefile());
+    VeriValue *value = EvaluateForTarget(initial, &ref, initial);
+    if (value) nets->CheckInitialValue(value, id, initial);
+    delete value;
+    return 1;
 }
 
 // A parameter whose declaration gives a type keyword, a packed range or a named type takes
@@ -396,7 +420,8 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             if (!initial) continue;
             if (!id->IsNet()) {
                 const unsigned use = elab_util::InitialValueUse(id);
-                if (!use) initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
+                if (!use && !ApplyInitialValue(id, initial))
+                    initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
                 if (use != 2) continue;
             }
             VeriIdRef ref(id);
@@ -407,7 +432,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
     }
     // Functions and tasks are elaborated where they are called.
     if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl) return;
-    if (item->GetClassId() == ID_VeriAlwaysConstruct) {
+    if (item->GetClassId() == ID_VeriAlwaysConstruct || item->GetClassId() == ID_VeriInitialConstruct) {
         elab_process::ElaborateConstruct(item);
         return;
     }
@@ -512,6 +537,11 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             ElaborateHeaderPort(netlist, port, header);
         } else if (port && port->IsPort() && !header) {
             ElaborateDecl(netlist, port, 1);
+            // An output variable of the header with an initial value (an input's is a default).
+            const VeriExpression *initial = port->GetInitialValue();
+            if (initial && port->IsAnsiPort() && !port->IsNet() && !port->IsInput() && port->GetElaboratedValue() &&
+                !ApplyInitialValue(port, initial))
+                initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
         } else {
             Error("%s is not yet supported for synthesis", "this port");
         }

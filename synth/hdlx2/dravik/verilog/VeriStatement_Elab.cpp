@@ -15,6 +15,7 @@
 #include "Message.h"
 #include "Net.h"
 #include "RuntimeVariables.h"
+#include "Strings.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -647,27 +648,18 @@ void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
         Refuse(stmt, "task enable");
         return;
     }
-    VeriDataFlow *call = elab_process::CallSubprogram(decl, stmt->GetArguments(), flow, stmt);
-    if (!call) return;
-    // Outputs are written back to their actuals.
-    const Array *formals = decl->GetPorts(), *actuals = stmt->GetArguments();
-    for (unsigned i = 0; formals && actuals && i < formals->Size() && i < actuals->Size(); i++) {
-        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
-        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
-        if (!formal || !actual || formal->IsInput()) continue;
-        const VeriValue *value = call->GetValue(formal);
-        VeriNonConstVal *nets = value ? elab_util::Nets(value->Copy()) : nullptr;
-        const unsigned n = actual->ElaboratedSize(flow);
-        if (!nets || !n) {
-            delete nets;
-            continue;
-        }
-        nets->Resize(n);
-        nets->ClearFlagBits2And3();
-        nets->SetFlagBit2();
-        actual->EvaluateTarget(flow, nets, 0);
+    delete elab_process::CallSubprogram(decl, stmt->GetArguments(), flow, stmt);
+}
+
+// System tasks build no logic (simulation output and control), except the loads of memory
+// contents: their contents are not read, so they are refused rather than dropped.
+void ElaborateSystemTask(const VeriStatement *stmt)
+{
+    const char *name = static_cast<const VeriSystemTaskEnable *>(stmt)->GetName();
+    if (Strings::equal(name, "readmemh") || Strings::equal(name, "readmemb")) {
+        const std::string task = std::string("$") + name;
+        Refuse(stmt, task.c_str());
     }
-    delete call;
 }
 
 // The kind named in the refusal of a statement not built yet.
@@ -713,7 +705,7 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
     case ID_VeriJumpStatement: ElaborateJump(stmt, flow); return;
     case ID_VeriTaskEnable: ElaborateTaskEnable(stmt, flow); return;
     case ID_VeriNullStatement: return;
-    case ID_VeriSystemTaskEnable: return;  // simulation output and control build no logic
+    case ID_VeriSystemTaskEnable: ElaborateSystemTask(stmt); return;
     case ID_VeriParBlock: Warning("parallel fork-join block is ignored"); return;
     case ID_VeriEventTrigger: Warning("event trigger is ignored"); return;
     case ID_VeriWait: Warning("wait statement is ignored for synthesis"); return;
@@ -729,6 +721,83 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
     }
 }
 
+namespace {
+
+// The actual bound to each formal of a call: named actuals by the formal's name, positional
+// ones by position; open actuals bind nothing. 0 (with the message) for a name no formal has.
+unsigned BindActuals(const Array *formals, const Array *actuals, std::vector<const VeriExpression *> *bound)
+{
+    bound->assign(formals ? formals->Size() : 0, nullptr);
+    for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
+        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
+        if (!actual) continue;
+        unsigned position = i;
+        if (actual->GetClassId() == ID_VeriPortConnect) {
+            const char *name = actual->GetNamedFormal();
+            for (position = 0; position < bound->size(); position++) {
+                const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(position));
+                if (formal && Strings::equal(formal->Name(), name)) break;
+            }
+            if (position == bound->size()) {
+                Refuse(actual, "this subprogram argument");
+                return 0;
+            }
+            actual = actual->GetConnection();
+        } else if (position >= bound->size()) {
+            break;
+        }
+        if (actual && !actual->IsPortOpen()) (*bound)[position] = actual;
+    }
+    return 1;
+}
+
+// The value of an input or inout formal: its actual read in the caller's flow (its default
+// read in the call's flow when it has none), at the larger of both sizes. 0 (with the
+// message) when there is none.
+unsigned BindInput(VeriIdDef *formal, const VeriExpression *actual, VeriDataFlow *flow, VeriDataFlow *call,
+                   const VeriTreeNode *from)
+{
+    const VeriExpression *expr = actual ? actual : formal->GetInitialValue();
+    VeriDataFlow *reads = actual ? flow : call;
+    if (!expr) {
+        Refuse(from, "this subprogram argument");
+        return 0;
+    }
+    VeriIdRef ref(formal);
+    ref.SetLinefile(expr->GetLinefile());
+    const unsigned n = ref.ElaboratedSize(call), a = expr->ElaboratedSize(reads);
+    const int context = Context(n > a ? n : a, expr->IsSignedExpr());
+    VeriNonConstVal *value =
+        n ? elab_util::Nets(elab_util::Fit(expr->Evaluate(context, reads, nullptr, nullptr), context)) : nullptr;
+    if (!value) {
+        if (!n) Refuse(expr, "this subprogram argument");
+        return 0;
+    }
+    value->Resize(n);
+    value->ClearFlagBits2And3();
+    value->SetFlagBit2();
+    call->Assign(formal, value, 0, 0);
+    return 1;
+}
+
+// Writes the final value of an output or inout formal to its actual in the caller's flow.
+void WriteBackOutput(const VeriIdDef *formal, const VeriExpression *actual, VeriDataFlow *flow, const VeriDataFlow *call)
+{
+    const VeriValue *value = call->GetValue(formal);
+    VeriNonConstVal *nets = value ? elab_util::Nets(value->Copy()) : nullptr;
+    const unsigned n = actual->ElaboratedSize(flow);
+    if (!nets || !n) {
+        delete nets;
+        return;
+    }
+    nets->Resize(n);
+    nets->ClearFlagBits2And3();
+    nets->SetFlagBit2();
+    actual->EvaluateTarget(flow, nets, 0);
+}
+
+} // namespace
+
 VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
                                            const VeriTreeNode *from)
 {
@@ -741,35 +810,23 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     }
     const VeriSubprogramDecl *body = static_cast<const VeriSubprogramDecl *>(decl);
     const Array *formals = decl->GetPorts();
+    std::vector<const VeriExpression *> bound;
+    if (!BindActuals(formals, actuals, &bound)) return nullptr;
     VeriDataFlow *call = new VeriDataFlow(flow, decl->LocalScope(), nullptr, 0);
-    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+    for (unsigned i = 0; i < bound.size(); i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
-        const VeriExpression *actual =
-            actuals && i < actuals->Size() ? static_cast<const VeriExpression *>(actuals->At(i)) : nullptr;
         if (!formal) continue;
-        if (formal->IsInout() || (formal->IsOutput() && decl->GetClassId() == ID_VeriFunctionDecl) || !actual ||
-            actual->GetClassId() == ID_VeriPortConnect) {
-            Refuse(actual ? static_cast<const VeriTreeNode *>(actual) : from, "this subprogram argument");
+        // Reference formals, and outputs where no flow takes them back, are not built.
+        if (formal->IsRef() || formal->IsConstRef() || (!flow && !formal->IsInput() && bound[i])) {
+            Refuse(bound[i] ? static_cast<const VeriTreeNode *>(bound[i]) : from, "this subprogram argument");
             delete call;
             return nullptr;
         }
-        if (!formal->IsInput()) continue;
-        // The actual is read in the caller's flow, at the larger of both sizes.
-        VeriIdRef ref(formal);
-        ref.SetLinefile(actual->GetLinefile());
-        const unsigned n = ref.ElaboratedSize(call), a = actual->ElaboratedSize(flow);
-        const int context = Context(n > a ? n : a, actual->IsSignedExpr());
-        VeriNonConstVal *value =
-            n ? elab_util::Nets(elab_util::Fit(actual->Evaluate(context, flow, nullptr, nullptr), context)) : nullptr;
-        if (!value) {
-            if (!n) Refuse(actual, "this subprogram argument");
+        if (formal->IsOutput()) continue;
+        if (!BindInput(formal, bound[i], flow, call, from)) {
             delete call;
             return nullptr;
         }
-        value->Resize(n);
-        value->ClearFlagBits2And3();
-        value->SetFlagBit2();
-        call->Assign(formal, value, 0, 0);
     }
     if (::Stopped(call)) {
         delete call;
@@ -788,15 +845,23 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         return nullptr;
     }
     call->LandJumps(subprogram, from);
-    // Writes to variables outside the subprogram are not carried out of the call.
+    for (unsigned i = 0; i < bound.size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        if (formal && !formal->IsInput() && bound[i]) WriteBackOutput(formal, bound[i], flow, call);
+    }
+    // Variables outside the subprogram that the body assigned keep their values in the
+    // caller's flow; a call outside a process has no flow to keep them.
+    std::vector<const VeriIdDef *> outside;
     MapIterator iter;
     for (iter.First(call->OwnValues()); MapItem *item = iter.Item(); iter.Next()) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
-        if (id->GetElaboratedValue()) {
-            Refuse(from, "a subprogram that assigns a variable outside it");
-            delete call;
-            return nullptr;
-        }
+        if (id->GetElaboratedValue() && item->Value()) outside.push_back(id);
     }
+    if (!outside.empty() && !flow) {
+        Refuse(from, "a subprogram that assigns a variable outside it, called outside a process");
+        delete call;
+        return nullptr;
+    }
+    for (const VeriIdDef *id : outside) flow->SetValue(id, call->GetValue(id)->Copy());
     return call;
 }
