@@ -16,6 +16,7 @@
 #include "Net.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -616,6 +617,98 @@ void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
     flow->LandJumps(exit, loop);
 }
 
+// The index ranges of an array's dimensions, outermost first: unpacked, then packed, the
+// last a vector's bits. 0 (with the message) for an associative, dynamic or queue array.
+unsigned ArrayDimensions(const VeriIdDef *id, const VeriTreeNode *at, std::vector<std::pair<int, int>> *dims)
+{
+    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    unsigned ok = constraint != nullptr;
+    for (const VeriConstraint *level = constraint; level && ok;) {
+        if (level->IsDynamic() || level->IsQueue() || level->IsAssociativeRange() || level->IsDynamicSizedType()) {
+            at->Error("foreach statement on associative/dynamic array is not supported");
+            ok = 0;
+        } else if (level->IsArrayConstraint()) {
+            dims->push_back({level->Left(), level->Right()});
+            level = level->GetElementConstraint();
+        } else {
+            const unsigned bits = level->NumOfBits();
+            if (bits > 1 && !level->IsRecordConstraint()) dims->push_back({(int)bits - 1, 0});
+            level = nullptr;
+        }
+    }
+    delete constraint;
+    return ok;
+}
+
+// One level of a foreach loop: the loop variable of dimension k takes every index of its
+// range in turn (left to right) around the next level; the innermost runs the body.
+void ElaborateForeachLevel(const VeriForeach *loop, const Array *vars, const std::vector<std::pair<int, int>> &dims,
+                           unsigned k, VeriDataFlow *flow, const VeriIdDef *cont, unsigned *count)
+{
+    while (k < vars->Size() && !vars->At(k)) k++;
+    if (k >= vars->Size()) {
+        if (CountIteration(count, loop, 0)) ElaborateBody(loop, flow, cont);
+        return;
+    }
+    const VeriIdDef *var = static_cast<const VeriIdDef *>(vars->At(k));
+    const int left = dims[k].first, right = dims[k].second, step = left <= right ? 1 : -1;
+    for (long long index = left; !Stopped(flow) && !elab_process::Stopped(); index += step) {
+        VeriNonConstVal *value = elab_util::Nets(new VeriIntValue((int)index));
+        value->SetFlagBit2();
+        flow->Assign(var, value, 0, 0);
+        ElaborateForeachLevel(loop, vars, dims, k + 1, flow, cont, count);
+        if (index == right) break;
+    }
+}
+
+void ElaborateForeach(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    if (!flow) {
+        stmt->Error("statement outside sequential area is not supported for synthesis");
+        return;
+    }
+    const VeriForeach *loop = static_cast<const VeriForeach *>(stmt);
+    const Array *vars = loop->GetLoopIndexes();
+    unsigned has_var = 0;
+    for (unsigned i = 0; vars && i < vars->Size(); i++) has_var |= vars->At(i) != nullptr;
+    if (!has_var) {
+        stmt->Warning("no loop index variable found in foreach statement");
+        return;
+    }
+    const VeriName *array = loop->GetArrayName();
+    const VeriIdDef *id = array ? array->GetId() : nullptr;
+    const VeriIdDef *exit = LoopLabel(loop, " loop_label"), *cont = LoopLabel(loop, " continue_label");
+    std::vector<std::pair<int, int>> dims;
+    if (!id || array->GetClassId() != ID_VeriIdRef || !exit || !cont) {
+        Refuse(stmt, "this foreach loop");
+        return;
+    }
+    if (!ArrayDimensions(id, array, &dims)) return;
+    if (vars->Size() > dims.size()) {
+        Refuse(stmt, "a foreach loop with more loop variables than dimensions");
+        return;
+    }
+    unsigned count = 0;
+    ElaborateForeachLevel(loop, vars, dims, 0, flow, cont, &count);
+    flow->LandJumps(exit, loop);
+    for (unsigned i = 0; i < vars->Size(); i++)
+        if (vars->At(i)) flow->RemoveValue(static_cast<const VeriIdDef *>(vars->At(i)));
+}
+
+// A disable of a named block or task jumps to its end; the block (or the call) lands it.
+void ElaborateDisable(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    const VeriName *name = static_cast<const VeriDisable *>(stmt)->GetTaskBlockName();
+    const VeriIdDef *target = name ? name->GetId() : nullptr;
+    if (!target || !flow) {
+        Refuse(stmt, "disable statement");
+        return;
+    }
+    flow->Jump(target, nullptr, stmt);
+}
+
 void ElaborateJump(const VeriStatement *stmt, VeriDataFlow *flow)
 {
     if (Stopped(flow)) return;
@@ -666,8 +759,6 @@ void ElaborateSystemTask(const VeriStatement *stmt)
 const char *StatementKind(unsigned class_id)
 {
     switch (class_id) {
-    case ID_VeriForeach: return "foreach loop";
-    case ID_VeriDisable: return "disable statement";
     case ID_VeriAssertion: return "assertion";
     case ID_VeriForce: return "force statement";
     default: return "this statement";
@@ -703,6 +794,8 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
     case ID_VeriForever:
     case ID_VeriRepeat: ElaborateLoop(stmt, flow); return;
     case ID_VeriJumpStatement: ElaborateJump(stmt, flow); return;
+    case ID_VeriForeach: ElaborateForeach(stmt, flow); return;
+    case ID_VeriDisable: ElaborateDisable(stmt, flow); return;
     case ID_VeriTaskEnable: ElaborateTaskEnable(stmt, flow); return;
     case ID_VeriNullStatement: return;
     case ID_VeriSystemTaskEnable: ElaborateSystemTask(stmt); return;
@@ -845,6 +938,12 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         return nullptr;
     }
     call->LandJumps(subprogram, from);
+    // A disable of a block outside the body would leave the call with values no flow takes.
+    if (call->HasGotoAreas()) {
+        Refuse(from, "a subprogram that disables a block outside it");
+        delete call;
+        return nullptr;
+    }
     for (unsigned i = 0; i < bound.size(); i++) {
         const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
         if (formal && !formal->IsInput() && bound[i]) WriteBackOutput(formal, bound[i], flow, call);
