@@ -115,12 +115,17 @@ TEST_F(Hdlx2ElaborateInitialMessages, MessagesOfInitialValues)
         std::vector<std::string> extra;
         const char *expected;  // a text of the output
         bool fails;
+        const char *init = nullptr;  // the init attribute of the netlist; null: none
     };
     const Row rows[] = {
         {"reg [3:0] q; initial q = a; always @(posedge clk) q <= q + 1; assign y = q;", {},
          "WARNING: ignoring non-constant initial value of 'q' (VERI-2087)", false},
         {"reg [3:0] q; initial q = 1; always @(posedge clk) q <= q + a; assign y = q;",
          {"--set", "veri_ignore_initial_constructs=1"}, "WARNING: 'initial' construct is ignored", false},
+        {"reg [3:0] q; initial begin q = 1; @(posedge clk) q = 2; end\n  always @(posedge clk) q <= a; assign y = q;", {},
+         "ERROR: an event control in an initial construct is not yet supported for synthesis (VERI-1333)", true},
+        {"reg [3:0] q; initial begin q = 4'd7; #5 q = 4'd2; end\n  always @(posedge clk) q <= a; assign y = q;", {},
+         "WARNING: delay control is not supported for synthesis", false, "(* init = 4'b0010 *)"},
         {"reg [3:0] m [0:1]; initial $readmemh(\"m.hex\", m); assign y = m[a[0]];", {},
          "ERROR: $readmemh is not yet supported for synthesis (VERI-1333)", true},
     };
@@ -131,7 +136,9 @@ TEST_F(Hdlx2ElaborateInitialMessages, MessagesOfInitialValues)
         EXPECT_NE((run.out + run.err).find(row.expected), std::string::npos) << row.body << "\n" << run.out << run.err;
         EXPECT_EQ(run.status != 0, row.fails) << row.body << "\n" << run.out << run.err;
         if (!row.fails) {
-            EXPECT_EQ(ReadFile(dir + "/m_net.v").find("(* init"), std::string::npos) << row.body;
+            const std::string netlist = ReadFile(dir + "/m_net.v");
+            if (row.init) EXPECT_NE(netlist.find(row.init), std::string::npos) << row.body << "\n" << netlist;
+            else EXPECT_EQ(netlist.find("(* init"), std::string::npos) << row.body << "\n" << netlist;
         }
     }
 }

@@ -363,6 +363,11 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         stmt->Error("statement outside sequential area is not supported for synthesis");
         return;
     }
+    // What an initial construct assigns after waiting for an event is no initial value.
+    if (flow->IsInitial()) {
+        Refuse(stmt, "an event control in an initial construct");
+        return;
+    }
     if (!flow->IsInitial() && (flow->Clock() || flow->Edges()))
         stmt->Error("multiple event control statements is not supported for synthesis");
     // The terms, with 'or' operands taken apart.
