@@ -74,6 +74,16 @@ void ApplyInitialValues(const VeriDataFlow &root, const VeriModuleItem *construc
         VeriValue *target = id->GetElaboratedValue();
         const VeriValue *final_value = static_cast<const VeriValue *>(item->Value());
         if (!target || !final_value || id->IsParam()) continue;
+        // A RAM records the value as its own initial content; other values than bit nets
+        // would lose it.
+        if (target->IsMultiPortVal()) {
+            target->CheckInitialValue(final_value, id, construct);
+            continue;
+        }
+        if (!target->IsNonConst()) {
+            construct->Error("%s is not yet supported for synthesis", "an initial value of a variable of this type");
+            return;
+        }
         VeriNonConstVal *value = elab_util::Nets(final_value->Copy());
         if (!value) continue;
         value->Resize(target->Size());
