@@ -530,28 +530,6 @@ VeriValue *Combine(VeriValue *a, VeriValue *b, unsigned oper, const VeriExpressi
 
 } // namespace
 
-VeriValue *elab_util::RangeTruth(const VeriExpression *range, const VeriValue *left, unsigned left_size,
-                                 unsigned left_signed, VeriDataFlow *flow)
-{
-    const VeriExpression *lo = range->GetLeft(), *hi = range->GetRight();
-    if (!lo || !hi) return nullptr;
-    const unsigned lo_any = lo->HasDollar(), hi_any = hi->HasDollar();
-    long long l = 0, h = 0;
-    if (!lo_any && !hi_any && elab_util::ConstantInteger(lo, &l) && elab_util::ConstantInteger(hi, &h) && h < l) {
-        range->Warning("empty range with constant bounds; low-bound and high-bound may be reversed");
-        return new VeriNonConstVal(VeriNode::Gnd());
-    }
-    if (lo_any && hi_any) return new VeriNonConstVal(VeriNode::Pwr());
-    VeriValue *above = lo_any ? nullptr : CompareWith(range, left, left_size, left_signed, lo, VERI_GEQ, flow);
-    VeriValue *below = hi_any ? nullptr : CompareWith(range, left, left_size, left_signed, hi, VERI_LEQ, flow);
-    if ((!lo_any && !above) || (!hi_any && !below)) {
-        delete above;
-        delete below;
-        return nullptr;
-    }
-    return Combine(above, below, VERI_LOGAND, range);
-}
-
 VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
 {
     if (!_left || !_right) return nullptr;
@@ -593,4 +571,26 @@ VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
     if (!result) return left;
     delete left;
     return result;
+}
+
+VeriValue *elab_util::RangeTruth(const VeriExpression *range, const VeriValue *left, unsigned left_size,
+                                 unsigned left_signed, VeriDataFlow *flow)
+{
+    const VeriExpression *lo = range->GetLeft(), *hi = range->GetRight();
+    if (!lo || !hi) return nullptr;
+    const unsigned lo_any = lo->HasDollar(), hi_any = hi->HasDollar();
+    long long l = 0, h = 0;
+    if (!lo_any && !hi_any && elab_util::ConstantInteger(lo, &l) && elab_util::ConstantInteger(hi, &h) && h < l) {
+        range->Warning("empty range with constant bounds; low-bound and high-bound may be reversed");
+        return new VeriNonConstVal(VeriNode::Gnd());
+    }
+    if (lo_any && hi_any) return new VeriNonConstVal(VeriNode::Pwr());
+    VeriValue *above = lo_any ? nullptr : CompareWith(range, left, left_size, left_signed, lo, VERI_GEQ, flow);
+    VeriValue *below = hi_any ? nullptr : CompareWith(range, left, left_size, left_signed, hi, VERI_LEQ, flow);
+    if ((!lo_any && !above) || (!hi_any && !below)) {
+        delete above;
+        delete below;
+        return nullptr;
+    }
+    return Combine(above, below, VERI_LOGAND, range);
 }

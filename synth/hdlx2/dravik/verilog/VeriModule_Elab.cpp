@@ -227,14 +227,16 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
     return 1;
 }
 
-// The right side of a continuous assignment at the larger of both sizes, resized to the
-// target's; null (with the message) when there is none.
-VeriValue *EvaluateForTarget(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source)
+// One continuous assignment: the right side at the larger of both sizes, fitted to the target;
+// given result, the value goes there (null after a message) instead of driving the target.
+void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source,
+                     VeriValue **result = nullptr)
 {
+    if (!target || !source) return;
     const unsigned target_size = target->ElaboratedSize(nullptr);
     if (!target_size) {
         target->Error("%s is not yet supported for synthesis", "this assignment target");
-        return nullptr;
+        return;
     }
     // A pattern takes the target's type and width; a stream is measured against the target.
     VeriConstraint *type = elab_util::NeedsTargetType(source) ? target->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
@@ -246,20 +248,15 @@ VeriValue *EvaluateForTarget(const VeriTreeNode *at, const VeriExpression *targe
     if (is_signed) context = -context;
     VeriValue *value = source->Evaluate(context, nullptr, target->GetReferencedId(), type);
     delete type;
-    if (!value) return nullptr;
+    if (!value) return;
     value = elab_util::Fit(value, context);
     if (source_size > target_size && value->IsWithinSize(target_size, 0))
         at->Warning("expression size %d truncated to fit in target size %d", (int)source_size, (int)target_size);
     value->Resize(target_size);
-    return value;
-}
-
-// One continuous assignment: the right side at the larger of both sizes, fitted to the target.
-void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source)
-{
-    if (!target || !source) return;
-    VeriValue *value = EvaluateForTarget(at, target, source);
-    if (!value) return;
+    if (result) {
+        *result = value;
+        return;
+    }
     const VeriIdDef *id = target->GetReferencedId();
     target->EvaluateTarget(nullptr, value, id ? id->GetNetType() : 0);
 }
@@ -273,7 +270,8 @@ unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
     if (!nets || !elab_util::ShapeOf(id, &shape)) return 0;
     VeriIdRef ref(id);
     ref.SetLinefile(initial->GetLinefile());
-    VeriValue *value = EvaluateForTarget(initial, &ref, initial);
+    VeriValue *value = nullptr;
+    ElaborateAssign(initial, &ref, initial, &value);
     if (value) nets->CheckInitialValue(value, id, initial);
     delete value;
     return 1;
