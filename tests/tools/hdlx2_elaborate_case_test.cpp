@@ -50,6 +50,14 @@ const CaseDesign kCases[] = {
     {"case_inside", 3, false,
      "always_comb case (s) inside 3'b1?0: y = a; 3'b011, 3'b001: y = ~a; 3'b111: y = 4'h7; default: y = 0; endcase",
      "always @* casez (s) 3'b1?0: y = a; 3'b011, 3'b001: y = ~a; 3'b111: y = 4'h7; default: y = 0; endcase"},
+    {"inside_ranges", 4, false,
+     "always_comb case (s) inside [4'd0:4'd3]: y = a; 4'd5, [4'd9:4'd11]: y = ~a; [4'd12:$]: y = a + 1; "
+     "default: y = 0; endcase",
+     "always @* if (s <= 3) y = a; else if (s == 5 || (s >= 9 && s <= 11)) y = ~a; else if (s >= 12) y = a + 1; "
+     "else y = 0;"},
+    {"inside_signed_ranges", 4, false,
+     "always_comb case ($signed(s)) inside [-4'sd4:4'sd1]: y = a; [4'sd2:4'sd7]: y = ~a; default: y = 0; endcase",
+     "always @* if ($signed(s) >= -4 && $signed(s) <= 1) y = a; else if ($signed(s) >= 2) y = ~a; else y = 0;"},
     {"break_from_item", 2, false,
      "always_comb begin y = 0; for (int i = 0; i < 4; i++) case (s ^ i[1:0]) 0: break; 1: y = y + 1; "
      "2: y = y + a; 3: y = y ^ a; endcase end",
@@ -236,6 +244,7 @@ TEST(Hdlx2ElaborateCase, SensitivityAndClockReads)
 {
     const std::string missing = "should be on the sensitivity list (VERI-1221)";
     const std::string clock = "clock signal 'clk' cannot be used as a data signal (VERI-2334)";
+    const std::string async_case = "asynchronous case condition is not supported for synthesis (VERI-2575)";
     struct Case {
         const char *body;
         std::vector<std::string> present;
@@ -255,6 +264,11 @@ TEST(Hdlx2ElaborateCase, SensitivityAndClockReads)
         {"always @(posedge clk) y <= clk ^ a;", {clock}, {missing}, true},
         {"always @(negedge clk) y <= a & ~clk;", {clock}, {}, true},
         {"always @(posedge clk) y <= a ^ rst;", {}, {clock}, false},
+        // A case on an edge that no if has taken apart; a case in the clocked branch.
+        {"always @(posedge clk or posedge rst) case (rst) 1'b1: y <= 0; default: y <= a; endcase", {async_case}, {},
+         true},
+        {"always @(posedge clk or posedge rst) if (rst) y <= 0; else case (b) 1'b1: y <= a; default: y <= c; endcase", {},
+         {async_case}, false},
     };
     for (const Case &c : cases) {
         const std::string path = TempPath("reads.v");

@@ -100,6 +100,56 @@ const Design kDesigns[] = {
     {"recursion_constant_depth", "input [7:0] a, output [7:0] y", false,
      "function automatic [7:0] sum_to(input [3:0] n);\n    if (n == 0) sum_to = 0; else sum_to = n + sum_to(n - 1);\n"
      "  endfunction\n  assign y = sum_to(4'd5) + a;"},
+    // Disable of a named block, of a task, and of a loop body (a continue).
+    {"disable_search", "input [7:0] a, output reg [3:0] y", false,
+     "integer i;\n  always @* begin : search y = 0; for (i = 0; i < 8; i = i + 1) if (a[i]) begin y = i; disable search; end "
+     "end",
+     "integer i;\n  always @* begin y = 0; for (i = 7; i >= 0; i = i - 1) if (a[i]) y = i; end"},
+    {"disable_task", "input [7:0] a, output reg [3:0] y", false,
+     "task find(input [7:0] v, output [3:0] r);\n    integer i;\n    begin r = 8; for (i = 0; i < 8; i = i + 1) "
+     "if (v[i]) begin r = i; disable find; end end\n  endtask\n  always @* find(a, y);",
+     "integer i;\n  always @* begin y = 8; for (i = 7; i >= 0; i = i - 1) if (a[i]) y = i; end"},
+    {"disable_loop_body", "input [7:0] a, output reg [3:0] y", false,
+     "integer i;\n  always @* begin y = 0; for (i = 0; i < 8; i = i + 1) begin : body if (!a[i]) disable body; "
+     "y = y + 4'd1; end end",
+     "integer i;\n  always @* begin y = 0; for (i = 0; i < 8; i = i + 1) y = y + a[i]; end"},
+    // Foreach: over a vector's bits from its left bound, over a memory's words and their bits.
+    {"foreach_bits", "input [7:0] a, output reg [7:0] y", false,
+     "always_comb begin y = 0; foreach (a[i]) y[7 - i] = a[i]; end",
+     "integer i;\n  always @* for (i = 0; i < 8; i = i + 1) y[7 - i] = a[i];"},
+    {"foreach_memory_words", "input [7:0] a, output reg [7:0] y", false,
+     "reg [3:0] m [0:1];\n  always_comb begin foreach (m[i]) m[i] = a[i * 4 +: 4] ^ {4{i[0]}}; y = {m[1], m[0]}; end",
+     "always @* y = {a[7:4] ^ 4'hf, a[3:0]};"},
+    {"foreach_two_levels_in_order", "input [7:0] a, output reg [7:0] y", false,
+     "reg [3:0] m [0:1];\n  always_comb begin y = 0; foreach (m[i, j]) y = {y[6:0], a[i * 4 + j]}; end",
+     "always @* y = {a[3:0], a[7:4]};"},
+    // Arguments by name, defaults, outputs and inouts, and variables of the unit that the
+    // body writes (references: the judge reads none of these calls).
+    {"named_arguments", "input [3:0] a, input [3:0] b, output [3:0] y", false,
+     "function automatic [3:0] sub(input [3:0] x, input [3:0] z); sub = x - z; endfunction\n"
+     "  assign y = sub(.z(a), .x(b));",
+     "assign y = b - a;"},
+    {"default_argument", "input [3:0] a, output [3:0] y", false,
+     "function automatic [3:0] add(input [3:0] x, input [3:0] z = 4'd2); add = x + z; endfunction\n"
+     "  assign y = add(a) ^ add(a, 4'd5);",
+     "assign y = (a + 4'd2) ^ (a + 4'd5);"},
+    {"function_output", "input [3:0] a, output reg [7:0] y", false,
+     "function automatic [3:0] split(input [3:0] v, output [3:0] low);\n    begin low = v & 4'h3; split = v >> 2; end\n"
+     "  endfunction\n  reg [3:0] l;\n  always @* begin y[7:4] = split(a, l); y[3:0] = l; end",
+     "always @* begin y[7:4] = a >> 2; y[3:0] = a & 4'h3; end"},
+    {"task_inout", "input [3:0] a, output reg [3:0] y", false,
+     "task automatic bump(inout [3:0] v, input [3:0] by); v = v + by; endtask\n"
+     "  always @* begin y = a; bump(y, 4'd3); bump(.by(a), .v(y)); end",
+     "always @* y = a + 4'd3 + a;"},
+    {"task_writes_unit_registers", "input clk, input rst, input [3:0] a, output [3:0] y", true,
+     "reg [3:0] p, q;\n  task clear; begin p <= 0; q <= 4'd1; end endtask\n"
+     "  always @(posedge clk) if (rst) clear; else begin p <= a; q <= p + q; end\n  assign y = p ^ q;",
+     "reg [3:0] p, q;\n  always @(posedge clk) if (rst) begin p <= 0; q <= 4'd1; end else begin p <= a; q <= p + q; end\n"
+     "  assign y = p ^ q;"},
+    {"function_writes_unit_variable", "input [3:0] a, output reg [3:0] y", false,
+     "reg [3:0] seen;\n  function [3:0] note(input [3:0] v); begin seen = v ^ 4'h5; note = v + 4'd1; end endfunction\n"
+     "  always @* begin y = note(a); y = y ^ seen; end",
+     "always @* y = (a + 4'd1) ^ (a ^ 4'h5);"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)
@@ -391,9 +441,17 @@ TEST(Hdlx2ElaborateProcess, Messages)
         {"wire [31:0] y; function automatic integer f(input integer n); if (n == 0) f = 0; else f = f(n - 1) + 1; "
          "endfunction\n  assign y = f(901);",
          {}, "stack overflow on recursion of 'f'; limit of 900 was exceeded (VERI-1244)", true},
-        {"reg q; wire a; initial q = a;", {}, "initial construct is not yet supported for synthesis (VERI-1333)", true},
-        {"reg q; wire a; always @* begin : b disable b; end", {}, "disable statement is not yet supported for synthesis (VERI-1333)",
-         true},
+        {"reg q; wire a; initial q = a;", {}, "ignoring non-constant initial value of 'q' (VERI-2087)", false},
+        {"reg q; wire a; always @* begin : b q = a; end\n  always @* begin q = 0; disable b; end", {},
+         "external disable constructs are not supported for synthesis (VERI-1280)", false},
+        {"reg q; wire a; task t; disable b; endtask\n  always @* begin : b q = a; t; end", {},
+         "a subprogram that disables a block outside it is not yet supported for synthesis (VERI-1333)", true},
+        {"reg [3:0] y; wire [7:0] a; always @* begin y = 0; foreach (a[i]) y = y + a[i]; end",
+         {"--set", "veri_loop_limit=4"}, "loop count limit of 4 exceeded; condition is never false (VERI-1066)", true},
+        {"reg [3:0] y; wire [7:0] a; always @* begin y = 0; foreach (a[]) y = y + 1; end", {},
+         "no loop index variable found in foreach statement (VERI-1469)", false},
+        {"reg [3:0] y; integer d []; always @* begin y = 0; foreach (d[i]) y = y + 1; end", {},
+         "foreach statement on associative/dynamic array is not supported (VERI-1470)", true},
     };
     for (const Case &c : cases) {
         const std::string path = TempPath("msg.sv");

@@ -185,8 +185,9 @@ TEST(Hdlx2ElaborateRam, NeverAssignedVariablesTakeTheirInitialValues)
     for (const EquivCase &m : mutants) EXPECT_FALSE(ProveEquivalent(dir, {m}, &log)) << "mutant of " << m.name;
 }
 
-// Initial values not built: a variable assigned by a statement keeps the refusal (its
-// netlist would lose the value), and an unread, unassigned one is no error.
+// Declaration initial values: a variable assigned by a statement takes it as its power-up
+// value and an unread, unassigned one is no error; a memory's stays refused (its netlist
+// would lose the value).
 TEST(Hdlx2ElaborateRam, InitialValuesOfAssignedVariablesRefused)
 {
     struct Case {
@@ -195,9 +196,10 @@ TEST(Hdlx2ElaborateRam, InitialValuesOfAssignedVariablesRefused)
         int status;
     };
     const Case cases[] = {
-        {"assigned_in_process", "reg [3:0] q = 4'd5;\n  always @(posedge clk) q <= a;\n  assign y = q;", 1},
-        {"assigned_continuously", "reg [3:0] q = 4'd5;\n  always @* q = ~a;\n  assign y = q;", 1},
+        {"assigned_in_process", "reg [3:0] q = 4'd5;\n  always @(posedge clk) q <= a;\n  assign y = q;", 0},
+        {"assigned_continuously", "reg [3:0] q = 4'd5;\n  always @* q = ~a;\n  assign y = q;", 0},
         {"unused", "reg [3:0] q = 4'd5;\n  assign y = a;", 0},
+        {"memory_assigned", "reg [3:0] m [0:1] = '{4'd1, 4'd2};\n  always @(posedge clk) m[0] <= a;\n  assign y = m[1];", 1},
     };
     ToolDir dir;
     for (const Case &c : cases) {

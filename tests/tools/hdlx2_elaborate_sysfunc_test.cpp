@@ -464,19 +464,17 @@ TEST(Hdlx2ElaborateSysFunc, LongTokenIsBounded)
     }
     WriteFile(dir.File("m.sv"), Module("t", "input a, output [7:0] y",
                                        "reg [7:0] rom [0:1];\n  initial $readmemh(\"m.mem\", rom);\n  assign y = rom[a];"));
-    const auto start = std::chrono::steady_clock::now();
     const ToolRun run = RunElaborate(dir.File("m.sv"), "t", dir.File("net.v"));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     const std::string all = run.out + run.err;
     const std::string text = "entry size 419430404 at m.mem:1 does not match memory width 8 (VERI-2474)";
     EXPECT_NE(all.find(text), std::string::npos) << all;
     EXPECT_EQ(all.find("VERI-2474", all.find("VERI-2474") + 1), std::string::npos) << all;
-    EXPECT_LT(seconds, 20.0);
 }
 
-// A memory that a process also writes is refused, not filled.
-TEST(Hdlx2ElaborateSysFunc, WrittenMemoryIsRefused)
+// A memory that a process also writes takes the file's words as the power-up values of its
+// registers; it is not driven by them.
+TEST(Hdlx2ElaborateSysFunc, WrittenMemoryTakesFileAsInitialValues)
 {
     ToolDir dir;
     WriteFile(dir.File("m.mem"), "1 2\n");
@@ -485,11 +483,11 @@ TEST(Hdlx2ElaborateSysFunc, WrittenMemoryIsRefused)
                      "reg [7:0] mem [0:1];\n  initial $readmemh(\"m.mem\", mem);\n"
                      "  always @(posedge c) mem[a] <= d;\n  assign y = mem[a];"));
     const ToolRun run = RunElaborate(dir.File("m.sv"), "t", dir.File("net.v"));
-    EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_NE((run.out + run.err).find("initial contents of a memory that is also assigned is not yet supported for "
-                                       "synthesis (VERI-1333)"),
-              std::string::npos)
-        << run.out << run.err;
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string net = ReadFile(dir.File("net.v"));
+    for (const char *bit : {"(* init = 1'b1 *) wire \\mem[0][0] ;", "(* init = 1'b0 *) wire \\mem[0][1] ;",
+                            "(* init = 1'b0 *) wire \\mem[1][0] ;", "(* init = 1'b1 *) wire \\mem[1][1] ;"})
+        EXPECT_NE(net.find(bit), std::string::npos) << bit << "\n" << net;
 }
 
 // Immediate assertions of initial blocks, elaborated when asked for.

@@ -394,7 +394,7 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
         {"wire a; wire [65536:0] y; assign y = {65537{a}};", {"--set", "veri_max_array_size=16"},
          "expression size is larger than 2**16 bits (VERI-1820)", true},
         {"wire a; wire [3:0] y; assign y = {32'h7fffffff{a}};", {}, "expression size is larger than 2**23 bits (VERI-1820)", true},
-        {"reg y; initial y = 0;", {}, "initial construct is not yet supported for synthesis (VERI-1333)", true},
+        {"reg [1:0] y [0:1]; initial $readmemb(\"y.bin\", y);", {}, "cannot open file 'y.bin' (VERI-1012)", true},
         {"wire [2:0] m [0:1][0:1];", {}, "a declaration of this type is not yet supported for synthesis (VERI-1333)", true},
         {"wire [3:0] x; wire [31:0] i; wire y; assign y = x[i];", {}, "a select with a variable index this wide is not yet supported for synthesis (VERI-1333)", true},
         {"wire [3:0] y; assign y = '{1, 2, 3, 4};", {"-m", "sv2017"}, "expression size 3 truncated to fit in target size 1 (VERI-1209)", false},

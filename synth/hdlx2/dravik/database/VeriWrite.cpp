@@ -5,6 +5,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 #include "Array.h"
 #include "Cell.h"
@@ -548,6 +549,48 @@ void VeriWrite::WriteNetRef(const Net *net, Netlist *context, unsigned no_consta
     }
 }
 
+namespace {
+unsigned DeclaredAsUserNet(const Net *net, const Netlist *netlist, const Port *port);
+} // namespace
+
+// The power-up values of the nets, most significant (the left bound) first, as an init
+// attribute that Yosys reads: bits without a value are x. Nothing when no net has one.
+void VeriWrite::WriteInitAttribute(unsigned size, const std::function<const Net *(unsigned)> &net_at)
+{
+    std::string bits;
+    unsigned any = 0;
+    for (unsigned i = 0; i < size; i++) {
+        const Net *net = net_at(i);
+        const char c = net ? net->InitValue() : 0;
+        any |= c != 0;
+        bits += c == '0' || c == '1' || c == 'z' ? c : 'x';
+    }
+    if (!any) return;
+    Format("(* init = %u'b%s *) ", size, bits.c_str());
+}
+
+// A port whose nets have power-up values and that the user-net declarations do not
+// declare again: "wire" with the init attribute after its port declaration.
+void VeriWrite::WritePortInitDeclaration(Netlist *netlist, unsigned size, const std::function<Port *(unsigned)> &port_at,
+                                         const std::function<void()> &write_name)
+{
+    unsigned any = 0;
+    for (unsigned i = 0; i < size; i++) {
+        Port *port = port_at(i);
+        const Net *net = port ? port->GetNet() : nullptr;
+        if (DeclaredAsUserNet(net, netlist, port)) return;
+        any |= net && net->InitValue();
+    }
+    if (!any) return;
+    WriteInitAttribute(size, [&](unsigned i) {
+        Port *port = port_at(i);
+        return port ? port->GetNet() : nullptr;
+    });
+    Text("wire ");
+    write_name();
+    EndStatement(nullptr);
+}
+
 // " /* Init Val: ... */ " for a non-empty text; frees the text.
 void VeriWrite::WriteInitValues(char *values)
 {
@@ -1038,6 +1081,10 @@ void VeriWrite::WritePortDeclarations(Netlist *netlist)
                 WriteInitValues(values);
             }
             EndStatement(bus);
+            WritePortInitDeclaration(netlist, bus->Size(), [bus](unsigned i) { return bus->GetPortAt(i); }, [&]() {
+                Format("[%d:%d]", bus->LeftIndex(), bus->RightIndex());
+                WritePortBusRef(bus, nullptr);
+            });
         } else {
             if (port->IsWidePort()) Format("[%lld:%lld] ", (long long)port->LeftIndex(), (long long)port->RightIndex());
             WritePortRef(port, nullptr);
@@ -1047,6 +1094,8 @@ void VeriWrite::WritePortDeclarations(Netlist *netlist)
                 else Format(" /* Net name: %s Init Val: %c */ ", net->Name() ? net->Name() : "", net->InitValue());
             }
             EndStatement(port);
+            if (!port->IsWidePort())
+                WritePortInitDeclaration(netlist, 1, [port](unsigned) { return port; }, [&]() { WritePortRef(port, nullptr); });
         }
     }
 }
@@ -1142,6 +1191,15 @@ unsigned HasVisibleAtt(const DesignObj *object)
 
 unsigned IsConstantNet(const Net *net) { return net && ConstantChar(net) ? 1 : 0; }
 
+// Whether the user-net declarations of the netlist declare the net.
+unsigned DeclaredAsUserNet(const Net *net, const Netlist *netlist, const Port *port)
+{
+    if (!net || (!net->Linefile() && !net->GetAttributes())) return 0;
+    if (port && (!HasVisibleAtt(net) || IsSupply(net) || (port->Bus() && !net->Bus()))) return 0;
+    const Instance *driver = net->Driver();
+    return !IsConstantNet(net) || (driver && driver->Owner() != netlist) || IsSupply(net);
+}
+
 } // namespace
 
 namespace {
@@ -1180,13 +1238,15 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     // User nets.
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
-        if (!net || (!net->Linefile() && !net->GetAttributes())) continue;
-        Port *port = PortOfNet(net);
-        if (port && (!HasVisibleAtt(net) || IsSupply(net) || (port->Bus() && !net->Bus()))) continue;
-        Instance *driver = net->Driver();
-        if (IsConstantNet(net) && !(driver && driver->Owner() != netlist) && !IsSupply(net)) continue;
+        if (!net || !DeclaredAsUserNet(net, netlist, PortOfNet(net))) continue;
         if (net->Bus() && !declared_buses.Insert(net->Bus())) continue;
         if (Dialect() == 1) WriteAttributes(net);
+        if (net->Bus()) {
+            NetBus *bus = net->Bus();
+            WriteInitAttribute(bus->Size(), [bus](unsigned i) { return bus->GetNetAt(i); });
+        } else if (!net->IsWideNet()) {
+            WriteInitAttribute(1, [net](unsigned) { return net; });
+        }
         if (HasAtt(net, " supply0")) Text("supply0 ");
         else if (HasAtt(net, " supply1")) Text("supply1 ");
         else if (net->IsWideNet() && !wire_rams.Get(net) && (inline_writes || _inline_rams->Get(net))) Text("reg ");

@@ -8,6 +8,7 @@
 #ifndef DRAVIK_VERI_WRITE_H
 #define DRAVIK_VERI_WRITE_H
 
+#include <functional>
 #include <iosfwd>
 
 class Array;
@@ -88,6 +89,9 @@ private:
     void WriteNetRef(const Net *net, Netlist *context, unsigned no_constants = 0);
     unsigned WriteInstancePath(Netlist *context, const Net *net);
     void WriteInitValues(char *values);
+    void WriteInitAttribute(unsigned size, const std::function<const Net *(unsigned)> &net_at);
+    void WritePortInitDeclaration(Netlist *netlist, unsigned size, const std::function<Port *(unsigned)> &port_at,
+                                  const std::function<void()> &write_name);
     void WritePortRef(const Port *port, Netlist *context);
     void WritePortBusRef(const PortBus *bus, Netlist *context);
     void WriteNetBusRef(const NetBus *bus, Netlist *context);

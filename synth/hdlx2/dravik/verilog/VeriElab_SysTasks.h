@@ -22,9 +22,6 @@ namespace elab_stmt {
 // A system task enable and an assertion statement in the flow (null: outside procedural code).
 void ElaborateSystemTask(const VeriStatement *stmt, VeriDataFlow *flow);
 void ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow);
-// Whether the statement (an initial body) holds only blocks, if statements, system tasks
-// other than $cast and assertions: it assigns nothing but memory files.
-unsigned IsMessagesAndMemoryFiles(const VeriStatement *stmt, unsigned depth = 0);
 
 } // namespace elab_stmt
 
@@ -33,11 +30,12 @@ namespace elab_readmem {
 // $readmemh (is_hex) or $readmemb in an initial flow: the words of the file named by the
 // first argument assigned into the memory named by the second, in the flow.
 void ReadMemory(const VeriSystemTaskEnable *task, unsigned is_hex, VeriDataFlow *flow);
-// The memory contents of initial constructs: taken from an initial flow's own values (0,
-// after the refusal at from, when one is not a memory), and driven onto the memories' nets
-// when the unit's items are done (build 0: dropped). A memory that something else drives is
-// refused. StartUnit answers the enclosing unit's pending contents, for EndUnit.
-unsigned TakeContents(const VeriDataFlow &flow, const VeriTreeNode *from);
+// The memory contents of initial constructs: the memories among an initial flow's own
+// values (RAM values aside) are kept, and when the unit's items are done each word bit that
+// nothing drives (a ROM's) is driven by its content (build 0: dropped); driven bits keep
+// the content as their initial value. StartUnit answers the enclosing unit's pending
+// contents, for EndUnit.
+void TakeContents(const VeriDataFlow &flow, const VeriTreeNode *from);
 void *StartUnit();
 void EndUnit(void *outer, unsigned build);
 

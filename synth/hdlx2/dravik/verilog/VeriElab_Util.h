@@ -77,6 +77,11 @@ unsigned PatternTargetSize(const VeriExpression *target, class VeriDataFlow *flo
 // pattern, or a '?:' chain with one among its values.
 unsigned NeedsTargetType(const VeriExpression *source);
 
+// The truth value (a new value) of left (of that size and sign) lying in the range item
+// [lo:hi] ($ an open bound); null when a bound gives nothing.
+VeriValue *RangeTruth(const VeriExpression *range, const VeriValue *left, unsigned left_size, unsigned left_signed,
+                      class VeriDataFlow *flow);
+
 // The drivers of wand and wor nets: collected as the assignments come, joined by one
 // reduction per net (and, or) when the unit's items are done (build 0: dropped).
 void AddWiredDriver(Net *target, Net *source, unsigned net_type);

@@ -611,28 +611,10 @@ VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
         if (!item) continue;
         VeriValue *truth = nullptr;
         if (item->IsRange()) {
-            const VeriExpression *lo = item->GetLeft(), *hi = item->GetRight();
-            if (!lo || !hi) {
+            truth = elab_util::RangeTruth(item, left, left_size, left_signed, flow);
+            if (!truth) {
                 failed = 1;
                 break;
-            }
-            const unsigned lo_any = lo->HasDollar(), hi_any = hi->HasDollar();
-            long long l = 0, h = 0;
-            if (!lo_any && !hi_any && elab_util::ConstantInteger(lo, &l) && elab_util::ConstantInteger(hi, &h) && h < l) {
-                item->Warning("empty range with constant bounds; low-bound and high-bound may be reversed");
-                truth = new VeriNonConstVal(VeriNode::Gnd());
-            } else if (lo_any && hi_any) {
-                truth = new VeriNonConstVal(VeriNode::Pwr());
-            } else {
-                VeriValue *above = lo_any ? nullptr : CompareWith(item, left, left_size, left_signed, lo, VERI_GEQ, flow);
-                VeriValue *below = hi_any ? nullptr : CompareWith(item, left, left_size, left_signed, hi, VERI_LEQ, flow);
-                if ((!lo_any && !above) || (!hi_any && !below)) {
-                    delete above;
-                    delete below;
-                    failed = 1;
-                    break;
-                }
-                truth = Combine(above, below, VERI_LOGAND, item);
             }
         } else if (item->IsConcat() || item->IsAssignmentPattern() || item->IsMultiAssignmentPattern()) {
             item->Error("%s is not yet supported for synthesis", "an inside item of an unpacked type");
@@ -657,4 +639,26 @@ VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
     if (!result) return left;
     delete left;
     return result;
+}
+
+VeriValue *elab_util::RangeTruth(const VeriExpression *range, const VeriValue *left, unsigned left_size,
+                                 unsigned left_signed, VeriDataFlow *flow)
+{
+    const VeriExpression *lo = range->GetLeft(), *hi = range->GetRight();
+    if (!lo || !hi) return nullptr;
+    const unsigned lo_any = lo->HasDollar(), hi_any = hi->HasDollar();
+    long long l = 0, h = 0;
+    if (!lo_any && !hi_any && elab_util::ConstantInteger(lo, &l) && elab_util::ConstantInteger(hi, &h) && h < l) {
+        range->Warning("empty range with constant bounds; low-bound and high-bound may be reversed");
+        return new VeriNonConstVal(VeriNode::Gnd());
+    }
+    if (lo_any && hi_any) return new VeriNonConstVal(VeriNode::Pwr());
+    VeriValue *above = lo_any ? nullptr : CompareWith(range, left, left_size, left_signed, lo, VERI_GEQ, flow);
+    VeriValue *below = hi_any ? nullptr : CompareWith(range, left, left_size, left_signed, hi, VERI_LEQ, flow);
+    if ((!lo_any && !above) || (!hi_any && !below)) {
+        delete above;
+        delete below;
+        return nullptr;
+    }
+    return Combine(above, below, VERI_LOGAND, range);
 }

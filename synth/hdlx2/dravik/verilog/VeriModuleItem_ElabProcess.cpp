@@ -64,6 +64,74 @@ void DriveProcessValue(const VeriIdDef *id, VeriValue *target, VeriValue *value,
     delete source;
 }
 
+// The final values of an initial construct: each assigned bit's constant becomes the
+// power-up value of the identifier's net; a variable that nothing else assigns and that is
+// read takes the constants as its value (elab_util::InitialValueUse warns).
+void ApplyInitialValues(const VeriDataFlow &root, const VeriModuleItem *construct)
+{
+    MapIterator iter;
+    for (iter.First(root.OwnValues()); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        VeriValue *target = id->GetElaboratedValue();
+        const VeriValue *final_value = static_cast<const VeriValue *>(item->Value());
+        if (!target || !final_value || id->IsParam()) continue;
+        // A RAM records the value as its own initial content; other values than bit nets
+        // would lose it.
+        if (target->IsMultiPortVal()) {
+            target->CheckInitialValue(final_value, id, construct);
+            continue;
+        }
+        if (!target->IsNonConst()) {
+            construct->Error("%s is not yet supported for synthesis", "an initial value of a variable of this type");
+            return;
+        }
+        VeriNonConstVal *value = elab_util::Nets(final_value->Copy());
+        if (!value) continue;
+        value->Resize(target->Size());
+        // Bits the construct never assigned still hold the identifier's own nets.
+        unsigned non_constant = 0;
+        for (unsigned bit = 0; bit < target->Size(); bit++) {
+            Net *net = target->GetNet(bit), *source = value->GetNet(bit);
+            if (!net || !source || net == source) continue;
+            const char c = source == VeriNode::Pwr() ? '1' : source == VeriNode::Gnd() ? '0' : source == VeriNode::X() ? 'x'
+                         : source == VeriNode::Z() ? 'z' : 0;
+            if (c) net->SetInitValue(c);
+            else non_constant = 1;
+        }
+        if (non_constant) construct->Warning("ignoring non-constant initial value of '%s'", id->Name());
+        if (!non_constant && !id->IsDualPortRamCandidate() && elab_util::InitialValueUse(id) == 2) {
+            for (unsigned bit = 0; bit < target->Size(); bit++) {
+                Net *net = target->GetNet(bit), *source = value->GetNet(bit);
+                if (net && source && net != source) VeriNode::ConnectNets(net, source, construct->Linefile());
+            }
+        }
+        delete value;
+    }
+}
+
+// An initial construct: its body in a root flow of its own; the final values become
+// initial values.
+void ElaborateInitial(const VeriModuleItem *construct)
+{
+    if (construct->IsAnalog()) {
+        construct->Warning("'%s' is ignored for synthesis", "analog initial block");
+        return;
+    }
+    if (RuntimeVariables::GetInt("veri_ignore_initial_constructs")) {
+        construct->Warning("'initial' construct is ignored");
+        return;
+    }
+    const VeriStatement *body = construct->GetStatement();
+    if (!body || elab_process::Stopped()) return;
+    VeriDataFlow root(nullptr, nullptr, nullptr, 1);
+    body->ElaborateInDataFlow(&root);
+    if (elab_process::Stopped()) return;
+    if (root.HasGotoAreas()) construct->Warning("external disable constructs are not supported for synthesis");
+    ApplyInitialValues(root, construct);
+    // Memories nothing else drives (ROMs) take the contents as their words' drivers.
+    elab_readmem::TakeContents(root, construct);
+}
+
 } // namespace
 
 namespace elab_process {
@@ -85,15 +153,8 @@ void StartUnit()
 
 void ElaborateConstruct(const VeriModuleItem *construct)
 {
-    if (construct->GetClassId() != ID_VeriAlwaysConstruct) {
-        if (elab_stmt::IsMessagesAndMemoryFiles(construct->GetStatement())) {
-            // Messages, assertions and memory files: what they report, and memory contents.
-            VeriDataFlow initial(nullptr, nullptr, nullptr, 1);
-            if (construct->GetStatement()) construct->GetStatement()->ElaborateInDataFlow(&initial);
-            if (!Stopped()) elab_readmem::TakeContents(initial, construct);
-            return;
-        }
-        construct->Error("%s is not yet supported for synthesis", "initial construct");
+    if (construct->GetClassId() == ID_VeriInitialConstruct) {
+        ElaborateInitial(construct);
         return;
     }
     const VeriStatement *body = construct->GetStatement();

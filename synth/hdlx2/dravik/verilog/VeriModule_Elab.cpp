@@ -231,8 +231,10 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
     return 1;
 }
 
-// One continuous assignment: the right side at the larger of both sizes, fitted to the target.
-void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source)
+// One continuous assignment: the right side at the larger of both sizes, fitted to the target;
+// given result, the value goes there (null after a message) instead of driving the target.
+void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source,
+                     VeriValue **result = nullptr)
 {
     if (!target || !source) return;
     unsigned target_size = target->ElaboratedSize(nullptr);
@@ -259,8 +261,28 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
     if (source_size > target_size && value->IsWithinSize(target_size, 0))
         at->Warning("expression size %d truncated to fit in target size %d", (int)source_size, (int)target_size);
     value->Resize(target_size);
+    if (result) {
+        *result = value;
+        return;
+    }
     const VeriIdDef *id = target->GetReferencedId();
     target->EvaluateTarget(nullptr, value, id ? id->GetNetType() : 0);
+}
+
+// The declaration initial value of a variable that statements assign: the power-up value
+// of its nets (of its flip-flops, once a process drives them). 0 for a memory.
+unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
+{
+    elab_util::IdShape shape;
+    VeriValue *nets = id->GetElaboratedValue();
+    if (!nets || !elab_util::ShapeOf(id, &shape)) return 0;
+    VeriIdRef ref(id);
+    ref.SetLinefile(initial->GetLinefile());
+    VeriValue *value = nullptr;
+    ElaborateAssign(initial, &ref, initial, &value);
+    if (value) nets->CheckInitialValue(value, id, initial);
+    delete value;
+    return 1;
 }
 
 // A parameter whose declaration gives a type keyword, a packed range or a named type takes
@@ -404,7 +426,8 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             if (!initial) continue;
             if (!id->IsNet()) {
                 const unsigned use = elab_util::InitialValueUse(id);
-                if (!use) initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
+                if (!use && !ApplyInitialValue(id, initial))
+                    initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
                 if (use != 2) continue;
             }
             VeriIdRef ref(id);
@@ -539,6 +562,11 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             elab_interface::ElaboratePort(netlist, port);
         } else if (port && port->IsPort() && !header) {
             ElaborateDecl(netlist, port, 1);
+            // An output variable of the header with an initial value (an input's is a default).
+            const VeriExpression *initial = port->GetInitialValue();
+            if (initial && port->IsAnsiPort() && !port->IsNet() && !port->IsInput() && port->GetElaboratedValue() &&
+                !ApplyInitialValue(port, initial))
+                initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
         } else {
             Error("%s is not yet supported for synthesis", "this port");
         }

@@ -15,6 +15,8 @@
 #include "Message.h"
 #include "Net.h"
 #include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
@@ -362,6 +364,11 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         stmt->Error("statement outside sequential area is not supported for synthesis");
         return;
     }
+    // What an initial construct assigns after waiting for an event is no initial value.
+    if (flow->IsInitial()) {
+        Refuse(stmt, "an event control in an initial construct");
+        return;
+    }
     if (!flow->IsInitial() && (flow->Clock() || flow->Edges()))
         stmt->Error("multiple event control statements is not supported for synthesis");
     // The terms, with 'or' operands taken apart.
@@ -616,6 +623,98 @@ void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
     flow->LandJumps(exit, loop);
 }
 
+// The index ranges of an array's dimensions, outermost first: unpacked, then packed, the
+// last a vector's bits. 0 (with the message) for an associative, dynamic or queue array.
+unsigned ArrayDimensions(const VeriIdDef *id, const VeriTreeNode *at, std::vector<std::pair<int, int>> *dims)
+{
+    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    unsigned ok = constraint != nullptr;
+    for (const VeriConstraint *level = constraint; level && ok;) {
+        if (level->IsDynamic() || level->IsQueue() || level->IsAssociativeRange() || level->IsDynamicSizedType()) {
+            at->Error("foreach statement on associative/dynamic array is not supported");
+            ok = 0;
+        } else if (level->IsArrayConstraint()) {
+            dims->push_back({level->Left(), level->Right()});
+            level = level->GetElementConstraint();
+        } else {
+            const unsigned bits = level->NumOfBits();
+            if (bits > 1 && !level->IsRecordConstraint()) dims->push_back({(int)bits - 1, 0});
+            level = nullptr;
+        }
+    }
+    delete constraint;
+    return ok;
+}
+
+// One level of a foreach loop: the loop variable of dimension k takes every index of its
+// range in turn (left to right) around the next level; the innermost runs the body.
+void ElaborateForeachLevel(const VeriForeach *loop, const Array *vars, const std::vector<std::pair<int, int>> &dims,
+                           unsigned k, VeriDataFlow *flow, const VeriIdDef *cont, unsigned *count)
+{
+    while (k < vars->Size() && !vars->At(k)) k++;
+    if (k >= vars->Size()) {
+        if (CountIteration(count, loop, 0)) ElaborateBody(loop, flow, cont);
+        return;
+    }
+    const VeriIdDef *var = static_cast<const VeriIdDef *>(vars->At(k));
+    const int left = dims[k].first, right = dims[k].second, step = left <= right ? 1 : -1;
+    for (long long index = left; !Stopped(flow) && !elab_process::Stopped(); index += step) {
+        VeriNonConstVal *value = elab_util::Nets(new VeriIntValue((int)index));
+        value->SetFlagBit2();
+        flow->Assign(var, value, 0, 0);
+        ElaborateForeachLevel(loop, vars, dims, k + 1, flow, cont, count);
+        if (index == right) break;
+    }
+}
+
+void ElaborateForeach(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    if (!flow) {
+        stmt->Error("statement outside sequential area is not supported for synthesis");
+        return;
+    }
+    const VeriForeach *loop = static_cast<const VeriForeach *>(stmt);
+    const Array *vars = loop->GetLoopIndexes();
+    unsigned has_var = 0;
+    for (unsigned i = 0; vars && i < vars->Size(); i++) has_var |= vars->At(i) != nullptr;
+    if (!has_var) {
+        stmt->Warning("no loop index variable found in foreach statement");
+        return;
+    }
+    const VeriName *array = loop->GetArrayName();
+    const VeriIdDef *id = array ? array->GetId() : nullptr;
+    const VeriIdDef *exit = LoopLabel(loop, " loop_label"), *cont = LoopLabel(loop, " continue_label");
+    std::vector<std::pair<int, int>> dims;
+    if (!id || array->GetClassId() != ID_VeriIdRef || !exit || !cont) {
+        Refuse(stmt, "this foreach loop");
+        return;
+    }
+    if (!ArrayDimensions(id, array, &dims)) return;
+    if (vars->Size() > dims.size()) {
+        Refuse(stmt, "a foreach loop with more loop variables than dimensions");
+        return;
+    }
+    unsigned count = 0;
+    ElaborateForeachLevel(loop, vars, dims, 0, flow, cont, &count);
+    flow->LandJumps(exit, loop);
+    for (unsigned i = 0; i < vars->Size(); i++)
+        if (vars->At(i)) flow->RemoveValue(static_cast<const VeriIdDef *>(vars->At(i)));
+}
+
+// A disable of a named block or task jumps to its end; the block (or the call) lands it.
+void ElaborateDisable(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    const VeriName *name = static_cast<const VeriDisable *>(stmt)->GetTaskBlockName();
+    const VeriIdDef *target = name ? name->GetId() : nullptr;
+    if (!target || !flow) {
+        Refuse(stmt, "disable statement");
+        return;
+    }
+    flow->Jump(target, nullptr, stmt);
+}
+
 void ElaborateJump(const VeriStatement *stmt, VeriDataFlow *flow)
 {
     if (Stopped(flow)) return;
@@ -648,35 +747,13 @@ void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
         Refuse(stmt, "task enable");
         return;
     }
-    VeriDataFlow *call = elab_process::CallSubprogram(decl, stmt->GetArguments(), flow, stmt);
-    if (!call) return;
-    // Outputs are written back to their actuals.
-    const Array *formals = decl->GetPorts(), *actuals = stmt->GetArguments();
-    for (unsigned i = 0; formals && actuals && i < formals->Size() && i < actuals->Size(); i++) {
-        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
-        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
-        if (!formal || !actual || formal->IsInput()) continue;
-        const VeriValue *value = call->GetValue(formal);
-        VeriNonConstVal *nets = value ? elab_util::Nets(value->Copy()) : nullptr;
-        const unsigned n = actual->ElaboratedSize(flow);
-        if (!nets || !n) {
-            delete nets;
-            continue;
-        }
-        nets->Resize(n);
-        nets->ClearFlagBits2And3();
-        nets->SetFlagBit2();
-        actual->EvaluateTarget(flow, nets, 0);
-    }
-    delete call;
+    delete elab_process::CallSubprogram(decl, stmt->GetArguments(), flow, stmt);
 }
 
 // The kind named in the refusal of a statement not built yet.
 const char *StatementKind(unsigned class_id)
 {
     switch (class_id) {
-    case ID_VeriForeach: return "foreach loop";
-    case ID_VeriDisable: return "disable statement";
     case ID_VeriAssertion: return "assertion";
     case ID_VeriForce: return "force statement";
     default: return "this statement";
@@ -712,6 +789,8 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
     case ID_VeriForever:
     case ID_VeriRepeat: ElaborateLoop(stmt, flow); return;
     case ID_VeriJumpStatement: ElaborateJump(stmt, flow); return;
+    case ID_VeriForeach: ElaborateForeach(stmt, flow); return;
+    case ID_VeriDisable: ElaborateDisable(stmt, flow); return;
     case ID_VeriTaskEnable: ElaborateTaskEnable(stmt, flow); return;
     case ID_VeriNullStatement: return;
     case ID_VeriSystemTaskEnable: elab_stmt::ElaborateSystemTask(stmt, flow); return;
@@ -731,6 +810,83 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
     }
 }
 
+namespace {
+
+// The actual bound to each formal of a call: named actuals by the formal's name, positional
+// ones by position; open actuals bind nothing. 0 (with the message) for a name no formal has.
+unsigned BindActuals(const Array *formals, const Array *actuals, std::vector<const VeriExpression *> *bound)
+{
+    bound->assign(formals ? formals->Size() : 0, nullptr);
+    for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
+        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
+        if (!actual) continue;
+        unsigned position = i;
+        if (actual->GetClassId() == ID_VeriPortConnect) {
+            const char *name = actual->GetNamedFormal();
+            for (position = 0; position < bound->size(); position++) {
+                const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(position));
+                if (formal && Strings::equal(formal->Name(), name)) break;
+            }
+            if (position == bound->size()) {
+                Refuse(actual, "this subprogram argument");
+                return 0;
+            }
+            actual = actual->GetConnection();
+        } else if (position >= bound->size()) {
+            break;
+        }
+        if (actual && !actual->IsPortOpen()) (*bound)[position] = actual;
+    }
+    return 1;
+}
+
+// The value of an input or inout formal: its actual read in the caller's flow (its default
+// read in the call's flow when it has none), at the larger of both sizes. 0 (with the
+// message) when there is none.
+unsigned BindInput(VeriIdDef *formal, const VeriExpression *actual, VeriDataFlow *flow, VeriDataFlow *call,
+                   const VeriTreeNode *from)
+{
+    const VeriExpression *expr = actual ? actual : formal->GetInitialValue();
+    VeriDataFlow *reads = actual ? flow : call;
+    if (!expr) {
+        Refuse(from, "this subprogram argument");
+        return 0;
+    }
+    VeriIdRef ref(formal);
+    ref.SetLinefile(expr->GetLinefile());
+    const unsigned n = ref.ElaboratedSize(call), a = expr->ElaboratedSize(reads);
+    const int context = Context(n > a ? n : a, expr->IsSignedExpr());
+    VeriNonConstVal *value =
+        n ? elab_util::Nets(elab_util::Fit(expr->Evaluate(context, reads, nullptr, nullptr), context)) : nullptr;
+    if (!value) {
+        if (!n) Refuse(expr, "this subprogram argument");
+        return 0;
+    }
+    value->Resize(n);
+    value->ClearFlagBits2And3();
+    value->SetFlagBit2();
+    call->Assign(formal, value, 0, 0);
+    return 1;
+}
+
+// Writes the final value of an output or inout formal to its actual in the caller's flow.
+void WriteBackOutput(const VeriIdDef *formal, const VeriExpression *actual, VeriDataFlow *flow, const VeriDataFlow *call)
+{
+    const VeriValue *value = call->GetValue(formal);
+    VeriNonConstVal *nets = value ? elab_util::Nets(value->Copy()) : nullptr;
+    const unsigned n = actual->ElaboratedSize(flow);
+    if (!nets || !n) {
+        delete nets;
+        return;
+    }
+    nets->Resize(n);
+    nets->ClearFlagBits2And3();
+    nets->SetFlagBit2();
+    actual->EvaluateTarget(flow, nets, 0);
+}
+
+} // namespace
+
 VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
                                            const VeriTreeNode *from)
 {
@@ -743,35 +899,23 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     }
     const VeriSubprogramDecl *body = static_cast<const VeriSubprogramDecl *>(decl);
     const Array *formals = decl->GetPorts();
+    std::vector<const VeriExpression *> bound;
+    if (!BindActuals(formals, actuals, &bound)) return nullptr;
     VeriDataFlow *call = new VeriDataFlow(flow, decl->LocalScope(), nullptr, 0);
-    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+    for (unsigned i = 0; i < bound.size(); i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
-        const VeriExpression *actual =
-            actuals && i < actuals->Size() ? static_cast<const VeriExpression *>(actuals->At(i)) : nullptr;
         if (!formal) continue;
-        if (formal->IsInout() || (formal->IsOutput() && decl->GetClassId() == ID_VeriFunctionDecl) || !actual ||
-            actual->GetClassId() == ID_VeriPortConnect) {
-            Refuse(actual ? static_cast<const VeriTreeNode *>(actual) : from, "this subprogram argument");
+        // Reference formals, and outputs where no flow takes them back, are not built.
+        if (formal->IsRef() || formal->IsConstRef() || (!flow && !formal->IsInput() && bound[i])) {
+            Refuse(bound[i] ? static_cast<const VeriTreeNode *>(bound[i]) : from, "this subprogram argument");
             delete call;
             return nullptr;
         }
-        if (!formal->IsInput()) continue;
-        // The actual is read in the caller's flow, at the larger of both sizes.
-        VeriIdRef ref(formal);
-        ref.SetLinefile(actual->GetLinefile());
-        const unsigned n = ref.ElaboratedSize(call), a = actual->ElaboratedSize(flow);
-        const int context = Context(n > a ? n : a, actual->IsSignedExpr());
-        VeriNonConstVal *value =
-            n ? elab_util::Nets(elab_util::Fit(actual->Evaluate(context, flow, nullptr, nullptr), context)) : nullptr;
-        if (!value) {
-            if (!n) Refuse(actual, "this subprogram argument");
+        if (formal->IsOutput()) continue;
+        if (!BindInput(formal, bound[i], flow, call, from)) {
             delete call;
             return nullptr;
         }
-        value->Resize(n);
-        value->ClearFlagBits2And3();
-        value->SetFlagBit2();
-        call->Assign(formal, value, 0, 0);
     }
     if (::Stopped(call)) {
         delete call;
@@ -790,15 +934,29 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         return nullptr;
     }
     call->LandJumps(subprogram, from);
-    // Writes to variables outside the subprogram are not carried out of the call.
+    // A disable of a block outside the body would leave the call with values no flow takes.
+    if (call->HasGotoAreas()) {
+        Refuse(from, "a subprogram that disables a block outside it");
+        delete call;
+        return nullptr;
+    }
+    for (unsigned i = 0; i < bound.size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        if (formal && !formal->IsInput() && bound[i]) WriteBackOutput(formal, bound[i], flow, call);
+    }
+    // Variables outside the subprogram that the body assigned keep their values in the
+    // caller's flow; a call outside a process has no flow to keep them.
+    std::vector<const VeriIdDef *> outside;
     MapIterator iter;
     for (iter.First(call->OwnValues()); MapItem *item = iter.Item(); iter.Next()) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
-        if (id->GetElaboratedValue()) {
-            Refuse(from, "a subprogram that assigns a variable outside it");
-            delete call;
-            return nullptr;
-        }
+        if (id->GetElaboratedValue() && item->Value()) outside.push_back(id);
     }
+    if (!outside.empty() && !flow) {
+        Refuse(from, "a subprogram that assigns a variable outside it, called outside a process");
+        delete call;
+        return nullptr;
+    }
+    for (const VeriIdDef *id : outside) flow->SetValue(id, call->GetValue(id)->Copy());
     return call;
 }

@@ -218,8 +218,12 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
             if (!c) continue;
             if (c->IsRange()) {
-                Refuse(c, "a range in a case item");
-                return;
+                if (!inside) {
+                    Refuse(c, "a range in a case item");
+                    return;
+                }
+                // A range compares at its own bounds' widths.
+                continue;
             }
             const unsigned s = c->ElaboratedSize(flow);
             if (s > size) size = s;
@@ -236,6 +240,23 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         return;
     VeriNonConstVal *value = ValueIn(expr, flow, context, size);
     if (!value) return;
+    // Under edges that no if has taken apart, a case on an edge would be an asynchronous
+    // control, which only an if builds.
+    const Array *edges = flow->IsClocked() ? nullptr : flow->FindEdges();
+    for (unsigned bit = 0; edges && bit < value->Size(); bit++) {
+        Net *n = value->GetNet(bit);
+        if (VeriNode::IsConstantNet(n)) continue;
+        unsigned is_edge = 0;
+        for (unsigned e = 0; e < edges->Size() && !is_edge; e++) {
+            const Net *edge = static_cast<const Net *>(edges->At(e));
+            is_edge = VeriNode::NetsMatch(n, edge, 0) || VeriNode::NetsMatch(n, edge, 1);
+        }
+        if (is_edge) expr->Error("asynchronous case condition is not supported for synthesis");
+    }
+    if (elab_process::Stopped()) {
+        delete value;
+        return;
+    }
     // The table is indexed by the bits of the case value that are distinct variable nets.
     std::vector<unsigned> positions;
     unsigned all_constant = 1;
@@ -265,6 +286,18 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         for (unsigned k = 0; k < conds->Size(); k++) {
             const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
             if (!c) continue;
+            if (c->IsRange()) {
+                // Ranges take the priority chain: no pattern of the table.
+                Net *in = elab_util::ConditionNet(elab_util::RangeTruth(c, value, size, all_signed, flow), c);
+                if (!in) {
+                    delete value;
+                    return;
+                }
+                item_values++;
+                all_constant = 0;
+                m.match = item->OrNets(m.match, in);
+                continue;
+            }
             VeriNonConstVal *choice = ValueIn(c, flow, context, size);
             if (!choice) {
                 delete value;

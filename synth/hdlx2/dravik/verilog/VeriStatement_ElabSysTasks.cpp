@@ -291,29 +291,3 @@ void elab_stmt::ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow
     if (actions && action) action->ElaborateInDataFlow(flow);
     else if (net == VeriNode::Gnd()) stmt->Warning("immediate assertion expression evaluates to zero");
 }
-
-unsigned elab_stmt::IsMessagesAndMemoryFiles(const VeriStatement *stmt, unsigned depth)
-{
-    if (!stmt) return 1;
-    if (depth > 64) return 0;
-    switch (stmt->GetClassId()) {
-    case ID_VeriSystemTaskEnable: {
-        const unsigned token = static_cast<const VeriSystemTaskEnable *>(stmt)->GetFunctionType();
-        return token != VERI_SYS_CALL_CAST;
-    }
-    case ID_VeriAssertion:
-    case ID_VeriNullStatement: return 1;
-    case ID_VeriConditionalStatement:
-        // Checks of parameters: "if (W < 1) $error(...)".
-        return IsMessagesAndMemoryFiles(stmt->GetThenStatement(), depth + 1) &&
-               IsMessagesAndMemoryFiles(stmt->GetElseStatement(), depth + 1);
-    case ID_VeriSeqBlock: {
-        const Array *stmts = stmt->GetStatements();
-        if (stmt->GetDeclItems() && stmt->GetDeclItems()->Size()) return 0;
-        for (unsigned i = 0; stmts && i < stmts->Size(); i++)
-            if (!IsMessagesAndMemoryFiles(static_cast<const VeriStatement *>(stmts->At(i)), depth + 1)) return 0;
-        return 1;
-    }
-    default: return 0;
-    }
-}

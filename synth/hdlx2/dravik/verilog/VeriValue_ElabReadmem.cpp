@@ -347,21 +347,19 @@ void *elab_readmem::StartUnit()
     return outer;
 }
 
-unsigned elab_readmem::TakeContents(const VeriDataFlow &flow, const VeriTreeNode *from)
+void elab_readmem::TakeContents(const VeriDataFlow &flow, const VeriTreeNode *from)
 {
     MapIterator iter;
     for (iter.First(flow.OwnValues()); MapItem *item = iter.Item(); iter.Next()) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
         const VeriValue *value = static_cast<const VeriValue *>(item->Value());
         elab_util::IdShape shape;
-        if (!id || !value || !elab_util::MemoryShapeOf(id, &shape) || !shape.is_memory) {
-            elab_stmt::Refuse(from, "an initial construct assigning variables");
-            return 0;
-        }
+        const VeriValue *own = id ? id->GetElaboratedValue() : nullptr;
+        if (!value || !own || own->IsMultiPortVal() || !elab_util::MemoryShapeOf(id, &shape) || !shape.is_memory)
+            continue;
         if (!s_pending) s_pending = new Array(2);
         s_pending->InsertLast(new PendingContents{id, value->Copy(), from});
     }
-    return 1;
 }
 
 void elab_readmem::EndUnit(void *outer, unsigned build)
@@ -377,23 +375,14 @@ void elab_readmem::EndUnit(void *outer, unsigned build)
             delete source;
             continue;
         }
-        // Contents are constants of a memory nothing else drives (a ROM); a memory that
-        // processes also write would need initial values of its registers.
-        unsigned driven = 0;
-        for (unsigned bit = 0; bit < target->Size() && !driven; bit++) {
-            Net *net = target->GetNet(bit);
-            // A net merged with another (a ring of wired nets) is driven from elsewhere.
-            driven = net && (net->NumOfDriverRefs() || net->IsWired());
-        }
-        if (driven) {
-            delete source;
-            elab_stmt::Refuse(p->from, "initial contents of a memory that is also assigned");
-            break;
-        }
+        // A word bit nothing drives (a ROM's) takes its content as its driver; a bit that a
+        // process or an assignment drives keeps the content as its initial value only.
         source->Resize(target->Size());
         for (unsigned bit = target->Size(); bit-- > 0;) {
             Net *into = target->GetNet(bit), *net = source->GetNet(bit);
-            if (into && net && into != net) VeriNode::ConnectNets(into, net, p->from->Linefile());
+            // A net merged with another (a ring of wired nets) is driven from elsewhere.
+            if (!into || !net || into == net || into->NumOfDriverRefs() || into->IsWired()) continue;
+            VeriNode::ConnectNets(into, net, p->from->Linefile());
         }
         delete source;
     }

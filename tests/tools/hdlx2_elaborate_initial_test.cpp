@@ -1,0 +1,146 @@
+// Initial values through `hdlx2 --elaborate -o`: declaration initial values and initial
+// constructs give the registers of processes their power-up values (an init attribute on
+// the written nets), a variable that only an initial construct assigns becomes constant.
+// Yosys proves every netlist equal to its source from the initial state, and refuses the
+// netlist once its initial values are taken away; the messages of initial values.
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct InitDesign {
+    const char *name;
+    const char *ports;  // ANSI port list; every design reads an input a and drives an output y
+    const char *body;
+    bool by_induction = true;  // else a bounded check (memories: their state has no induction)
+    // The same behaviour for the judge where it cannot read the body (initial values computed
+    // from other variables); null: the body itself.
+    const char *reference = nullptr;
+};
+
+const InitDesign kInitDesigns[] = {
+    {"declared_value", "input clk, input [3:0] a, output [3:0] y",
+     "reg [3:0] q = 4'd5;\n  always @(posedge clk) q <= q + a;\n  assign y = q;"},
+    {"header_output_value", "input clk, input [3:0] a, output reg [3:0] y = 4'd10",
+     "always @(posedge clk) y <= y ^ a;"},
+    {"initial_assignment", "input clk, input [3:0] a, output reg [3:0] y", "initial y = 4'd9;\n  always @(posedge clk) y <= y - a;"},
+    {"initial_loop_bits", "input clk, input [7:0] a, output reg [7:0] y",
+     "integer i;\n  initial for (i = 0; i < 8; i = i + 1) y[i] = i[0];\n  always @(posedge clk) y <= {y[6:0], y[7]} ^ a;"},
+    {"initial_block_two_registers", "input clk, input [3:0] a, output [3:0] y",
+     "reg [3:0] p, q;\n  initial begin p = 4'h3; q = p + 4'h8; end\n  always @(posedge clk) begin p <= a; q <= q ^ p; end\n"
+     "  assign y = q;",
+     true,
+     "reg [3:0] p, q;\n  initial begin p = 4'h3; q = 4'hb; end\n  always @(posedge clk) begin p <= a; q <= q ^ p; end\n"
+     "  assign y = q;"},
+    {"reset_differs_from_initial", "input clk, input rst, input [3:0] a, output reg [3:0] y",
+     "initial y = 4'd6;\n  always @(posedge clk or posedge rst) if (rst) y <= 0; else y <= a + y;"},
+    {"some_bits_initial", "input clk, input [3:0] a, output reg [3:0] y",
+     "initial y[1:0] = 2'b11;\n  always @(posedge clk) y <= y + a;"},
+    {"later_assignment_wins", "input clk, input [3:0] a, output reg [3:0] y",
+     "initial begin y = 4'd1; if (y == 4'd1) y = 4'd12; end\n  always @(posedge clk) y <= {y[2:0], a[0]};",
+     true,
+     "initial y = 4'd12;\n  always @(posedge clk) y <= {y[2:0], a[0]};"},
+    {"only_initial_constant", "input [3:0] a, output [3:0] y", "reg [3:0] k;\n  initial k = 4'd3;\n  assign y = a + k;"},
+    {"memory_words", "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y",
+     "reg [3:0] mem [0:3];\n  integer i;\n  initial for (i = 0; i < 4; i = i + 1) mem[i] = i * 3;\n"
+     "  always @(posedge clk) if (we) mem[wa] <= a;\n  assign y = mem[ra];",
+     false},
+};
+
+std::string InitDesignText(const InitDesign &d, bool reference = false)
+{
+    const char *body = reference && d.reference ? d.reference : d.body;
+    return std::string("module ") + d.name + "(" + d.ports + ");\n  " + body + "\nendmodule\n";
+}
+
+// The netlist without its initial values; a netlist that has none, inverted under a.
+std::string WithoutInitialValues(const InitDesign &d, const std::string &netlist)
+{
+    static const std::regex init(R"(\(\* init = [^*]*\*\) )");
+    if (std::regex_search(netlist, init)) return std::regex_replace(netlist, init, "");
+    return ParityMutant(d.name, d.ports, netlist);
+}
+
+TEST(Hdlx2ElaborateInitial, PowerUpValuesProvenAndNeeded)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::string source, reference;
+    for (const InitDesign &d : kInitDesigns) {
+        source += InitDesignText(d);
+        reference += InitDesignText(d, true);
+    }
+    const std::string sources = dir.File("designs.v"), gold = dir.File("reference.v");
+    WriteFile(sources, source);
+    WriteFile(gold, reference);
+    const size_t count = sizeof kInitDesigns / sizeof kInitDesigns[0];
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        runs[i] = RunElaborate(sources, kInitDesigns[i].name, dir.File(std::string(kInitDesigns[i].name) + "_net.v"));
+    });
+    std::vector<EquivCase> proofs;
+    for (size_t i = 0; i < count; i++) {
+        const InitDesign &d = kInitDesigns[i];
+        ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("WARNING"), std::string::npos) << d.name << runs[i].out;
+        EquivCase proof;
+        proof.name = d.name;
+        proof.gold = gold;
+        proof.gate = dir.File(std::string(d.name) + "_net.v");
+        proof.top = d.name;
+        proof.steps = d.by_induction ? 20 : 12;
+        proof.induction = d.by_induction;
+        proof.strict_x = d.by_induction;
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [](size_t i, const std::string &gate) { return WithoutInitialValues(kInitDesigns[i], gate); });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kInitDesigns[i].name << " proven equal";
+}
+
+class Hdlx2ElaborateInitialMessages : public ToolDirTest {};
+
+TEST_F(Hdlx2ElaborateInitialMessages, MessagesOfInitialValues)
+{
+    struct Row {
+        const char *body;
+        std::vector<std::string> extra;
+        const char *expected;  // a text of the output
+        bool fails;
+        const char *init = nullptr;  // the init attribute of the netlist; null: none
+    };
+    const Row rows[] = {
+        {"reg [3:0] q; initial q = a; always @(posedge clk) q <= q + 1; assign y = q;", {},
+         "WARNING: ignoring non-constant initial value of 'q' (VERI-2087)", false},
+        {"reg [3:0] q; initial q = 1; always @(posedge clk) q <= q + a; assign y = q;",
+         {"--set", "veri_ignore_initial_constructs=1"}, "WARNING: 'initial' construct is ignored", false},
+        {"reg [3:0] q; initial begin q = 1; @(posedge clk) q = 2; end\n  always @(posedge clk) q <= a; assign y = q;", {},
+         "ERROR: an event control in an initial construct is not yet supported for synthesis (VERI-1333)", true},
+        {"reg [3:0] q; initial begin q = 4'd7; #5 q = 4'd2; end\n  always @(posedge clk) q <= a; assign y = q;", {},
+         "WARNING: delay control is not supported for synthesis", false, "(* init = 4'b0010 *)"},
+        {"reg [3:0] m [0:1]; initial $readmemh(\"m.hex\", m); assign y = m[a[0]];", {},
+         "ERROR: cannot open file 'm.hex' (VERI-1012)", true},
+    };
+    for (const Row &row : rows) {
+        const std::string file =
+            Write("m.v", std::string("module m(input clk, input [3:0] a, output [3:0] y);\n  ") + row.body + "\nendmodule\n");
+        const ToolRun run = RunElaborate(file, "m", dir + "/m_net.v", row.extra);
+        EXPECT_NE((run.out + run.err).find(row.expected), std::string::npos) << row.body << "\n" << run.out << run.err;
+        EXPECT_EQ(run.status != 0, row.fails) << row.body << "\n" << run.out << run.err;
+        if (!row.fails) {
+            const std::string netlist = ReadFile(dir + "/m_net.v");
+            if (row.init) EXPECT_NE(netlist.find(row.init), std::string::npos) << row.body << "\n" << netlist;
+            else EXPECT_EQ(netlist.find("(* init"), std::string::npos) << row.body << "\n" << netlist;
+        }
+    }
+}
+
+} // namespace
