@@ -3,6 +3,9 @@
 // configure.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "parse_fixture.h"
+#include "test_tmpdir.h"
 
 namespace {
 
@@ -253,4 +257,47 @@ TEST_F(UnitQueries, CollectingConfiguredUnitsWarnsOfMissingDesigns)
     EXPECT_EQ(Count(messages, "Module 'nothere' in library 'lib9' is not yet analyzed"), 1u) << messages.size();
     EXPECT_EQ(Count(messages, "Module 'other' in library 'work' is not yet analyzed"), 1u);
     EXPECT_EQ(messages.size(), 2u);
+}
+
+// Two libraries of a library map, a third declared but empty, a unit in work: units are
+// found in the declared libraries in their order, never in work, and no library is made.
+TEST_F(UnitQueries, DeclaredLibrariesAreSearchedInTheirOrder)
+{
+    const std::string dir = hdlx2_test::MakeTempDir("declared_libs");
+    ASSERT_FALSE(dir.empty());
+    ASSERT_EQ(mkdir((dir + "/rtl").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dir + "/gate").c_str(), 0755), 0);
+    std::ofstream(dir + "/rtl/a.v") << "module a; endmodule\n";
+    std::ofstream(dir + "/gate/a.v") << "module a; endmodule\nmodule g; endmodule\n";
+    std::ofstream(dir + "/lib.map") << "library rtl \"rtl/*.v\";\nlibrary gate \"gate/*.v\";\n"
+                                       "library spare \"spare/*.v\";\n";
+    std::ofstream(dir + "/w.v") << "module w; endmodule\n";
+    MessageCollector collector;
+    veri_file::Analyze((dir + "/lib.map").c_str(), VERILOG_2K, nullptr, 0);
+    for (const char *file : {"/rtl/a.v", "/gate/a.v"}) veri_file::Analyze((dir + file).c_str(), VERILOG_2K, nullptr, 0);
+    veri_file::Analyze((dir + "/w.v").c_str(), VERILOG_2K, "work", 0);
+    EXPECT_EQ(Errors(collector.Take()), 0u);
+    ASSERT_NE(veri_file::GetModule("a", 1, "gate"), nullptr);
+
+    struct Case {
+        const char *name;
+        unsigned case_sensitive;
+        const char *library;  // of the unit found, null for none
+    } const cases[] = {
+        {"a", 1, "rtl"}, {"g", 1, "gate"}, {"G", 1, nullptr}, {"G", 0, "gate"}, {"w", 1, nullptr}, {"nothing", 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VeriModule *unit = veri_file::GetModuleFromDeclaredLibraries(c.name, c.case_sensitive, 0);
+        const VeriLibrary *library = unit ? unit->GetLibrary() : nullptr;
+        EXPECT_STREQ(library ? library->GetName() : nullptr, c.library);
+    }
+    EXPECT_EQ(veri_file::GetLibrary("spare"), nullptr);
+    // The liblist searches its own order.
+    veri_file::AddToLiblist("gate");
+    VeriModule *from_liblist = veri_file::GetModuleFromLiblist("a", 1, 0);
+    ASSERT_NE(from_liblist, nullptr);
+    EXPECT_STREQ(from_liblist->GetLibrary()->GetName(), "gate");
+    veri_file::ClearLiblist();
+    hdlx2_test::RemoveTempDir(dir);
 }
