@@ -301,3 +301,28 @@ TEST_F(UnitQueries, DeclaredLibrariesAreSearchedInTheirOrder)
     veri_file::ClearLiblist();
     hdlx2_test::RemoveTempDir(dir);
 }
+
+// A unit instantiated among statements is looked up as a module instance is: a checker of a
+// liblist library serves, a module found there is refused as a sequential instantiation.
+TEST_F(UnitQueries, SequentialInstantiationsFindTheirUnitThroughTheLiblist)
+{
+    MessageCollector collector;
+    veri_file::Analyze(WriteTempFile("unit_queries_lib.sv", "checker chk(input logic a); endchecker\nmodule mod(input a); endmodule\n")
+                           .c_str(),
+                       SYSTEM_VERILOG, "other", 0);
+    EXPECT_EQ(Errors(collector.Take()), 0u);
+    veri_file::AddToLiblist("other");
+    struct Case {
+        const char *unit;
+        unsigned refused;
+    } const cases[] = {{"chk", 0}, {"mod", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.unit);
+        const std::string text = std::string("module top(input clk, input logic a);\n  always @(posedge clk) begin\n    ") +
+                                 c.unit + " i1(a);\n  end\nendmodule\n";
+        const std::vector<std::string> messages = Analyse(text, SYSTEM_VERILOG);
+        EXPECT_EQ(Count(messages, "only checker instantiations are allowed in a sequential area"), c.refused)
+            << messages.size();
+    }
+    veri_file::ClearLiblist();
+}
