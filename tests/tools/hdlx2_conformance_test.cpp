@@ -35,11 +35,6 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 {
     static const std::map<std::string, std::vector<std::string>> expected = {
         {"classes/class_params_body.sv", {"VERI-2419"}},   // a class-body parameter becomes a localparam
-        // an initialised variable of a function without lifetime, outside classes
-        {"classes/derived_in_containers.sv", {"VERI-2013"}},
-        {"dpi/dpi_exports_tasks_functions.sv", {"VERI-2013"}},
-        {"subprogs/mw_header_forms_every.sv", {"VERI-2013"}},
-        {"subprogs/q4_tf_port_item_forms.sv", {"VERI-2013"}},
         {"classes/ifc_class_params_empty.sv", {"VERI-2419"}}, // a body parameter of an interface class is local
         {"classes/cls_iface_param_typedef_scope.sv", {"VERI-2419"}}, // likewise
         // operator overloading is read but not supported
@@ -89,6 +84,37 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         // a function whose formals all have defaults called without parentheses
         {"subprogs/mw_formal_defaults_binding.sv", {"VERI-2314"}},
     };
+    return expected;
+}
+
+// The VERI-2013 warnings of each file that initialises variables of implicitly static
+// lifetime (begin-end blocks, subprograms without lifetime), from the data file beside the
+// corpus ("FILE COUNT" per line).
+const std::map<std::string, unsigned> &StaticInitialisers()
+{
+    static const std::map<std::string, unsigned> counts = [] {
+        std::map<std::string, unsigned> read;
+        std::ifstream in(std::string(HDLX2_TEST_DATA_DIR) + "/static_initialisers.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream words(line);
+            std::string file;
+            unsigned count = 0;
+            if (words >> file >> count) read[file] = count;
+        }
+        return read;
+    }();
+    return counts;
+}
+
+// The warnings a valid file gives: those of the table and its VERI-2013 warnings.
+std::vector<std::string> ExpectedWarningsOf(const std::string &file)
+{
+    std::vector<std::string> expected;
+    auto hit = ExpectedWarnings().find(file);
+    if (hit != ExpectedWarnings().end()) expected = hit->second;
+    auto statics = StaticInitialisers().find(file);
+    if (statics != StaticInitialisers().end()) expected.insert(expected.end(), statics->second, "VERI-2013");
     return expected;
 }
 
@@ -476,6 +502,7 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
 {
     const Corpus &corpus = LoadCorpus();
     ASSERT_GE(corpus.files.size(), 100u) << "corpus not found below " << kCorpus;
+    ASSERT_FALSE(StaticInitialisers().empty()) << "static_initialisers.txt not found";
     const std::vector<Batch> batches = Batches(corpus);
     size_t files = 0;
     for (const Batch &b : batches) files += b.files.size();
@@ -494,8 +521,8 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
         std::vector<std::string> expected;
         for (const std::string &file : b.files) {
             names += file + " ";
-            auto hit = ExpectedWarnings().find(file);
-            if (hit != ExpectedWarnings().end()) expected.insert(expected.end(), hit->second.begin(), hit->second.end());
+            const std::vector<std::string> own = ExpectedWarningsOf(file);
+            expected.insert(expected.end(), own.begin(), own.end());
         }
         std::sort(expected.begin(), expected.end());
         SCOPED_TRACE(b.mode + ": " + names);
@@ -593,6 +620,12 @@ TEST_F(Hdlx2Conformance, ClassLibrariesAndTheirBenchesAnalyseCleanAndReadBack)
             std::ofstream out(list);
             for (const std::string &file : files) out << folder << "/" << file << "\n";
         }
+        std::vector<std::string> expected;
+        for (const std::string &file : files) {
+            const std::vector<std::string> own = ExpectedWarningsOf(lib + "/" + file);
+            expected.insert(expected.end(), own.begin(), own.end());
+        }
+        std::sort(expected.begin(), expected.end());
         for (const char *mode : {"sv2017", "sv2012"}) {
             SCOPED_TRACE(lib + " " + mode);
             const std::vector<std::string> base = {"-l", "-m", mode, "-I", folder, "-f", list};
@@ -601,13 +634,15 @@ TEST_F(Hdlx2Conformance, ClassLibrariesAndTheirBenchesAnalyseCleanAndReadBack)
             args.insert(args.end(), {"--var-usage", "--print", first});
             const ToolRun run = RunTool(args);
             EXPECT_EQ(run.status, 0) << run.err;
-            EXPECT_EQ(Lines(run, "ERROR") + Lines(run, "WARNING"), "");
+            EXPECT_EQ(Lines(run, "ERROR"), "");
+            EXPECT_EQ(Ids(run, "WARNING"), expected) << Lines(run, "WARNING");
             EXPECT_GE(UnitLines(run.out).size(), files.size()) << run.out;
             args = base;
             args.insert(args.end(), {"--var-usage=static", "--set", "veri_ignore_assertion_statements=0"});
             const ToolRun kept = RunTool(args);
             EXPECT_EQ(kept.status, 0) << kept.err;
-            EXPECT_EQ(Lines(kept, "ERROR") + Lines(kept, "WARNING"), "");
+            EXPECT_EQ(Lines(kept, "ERROR"), "");
+            EXPECT_EQ(Ids(kept, "WARNING"), expected) << Lines(kept, "WARNING");
             if (run.status != 0) continue;
             const ToolRun again = RunTool({"-l", "-m", mode, "--print", second, first});
             EXPECT_EQ(again.status, 0) << again.err;

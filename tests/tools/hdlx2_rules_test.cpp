@@ -192,6 +192,16 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
          "sequence s; int y = 1; (1, y = 2); endsequence endmodule "
          "module automatic n; function int g(); int z = 1; return z; endfunction endmodule "
          "class C; function int h(); int w = 1; return w; endfunction endclass"},
+        {"an initialised variable of a named begin-end block", "module m; initial begin : b int x = 1; end endmodule",
+         {"WARNING: variable 'x' must explicitly be declared as automatic or static (VERI-2013)"},
+         "module m; initial begin : b static int x = 1; automatic int y = 2; int z; end endmodule"},
+        {"an initialised variable of an unnamed block in always_comb",
+         "module m(input [3:0] a, output logic [3:0] q); always_comb begin logic [3:0] x = a; q = x; end endmodule",
+         {"WARNING: variable 'x' must explicitly be declared as automatic or static (VERI-2013)"},
+         "module m(input [3:0] a, output logic [3:0] q); always_comb begin for (int i = 0; i < 1; i++) q = a; end "
+         "initial fork int f = 3; join "
+         "for (genvar g = 0; g < 2; g++) begin : gen logic w = 1; end "
+         "function automatic int fa(); begin int z = 5; return z; end endfunction endmodule"},
         {"an alias of nets of two widths", "module m; wire [3:0] a; wire [7:0] b; alias a = b; endmodule",
          {"ERROR: nets connected in alias statement must be type compatible (VERI-1462)"},
          "module m; wire [3:0] a; wire [3:0] b; alias a = b; endmodule"},

@@ -127,3 +127,57 @@ TEST_F(IdSettersTest, ForwardTypedefCompletedWithAnotherKind)
 }
 
 } // namespace
+
+// The two counters of a type identifier wrap within their own bits and leave the other
+// counter and the type flags as they were.
+TEST(TypeIdCounters, WrapWithinTheirBitsAndLeaveTheFlags)
+{
+    VeriTypeId id(Strings::dup("t"));
+    id.SetForwardTypedef();
+    id.SetTypeIdFlag2();
+    struct Step {
+        const char *what;
+        void (*apply)(VeriTypeId &);
+        unsigned a, b;
+    } const steps[] = {
+        {"a plus 5", [](VeriTypeId &t) { t.AddTypeIdCountA(5); }, 5, 0},
+        {"b plus 3", [](VeriTypeId &t) { t.AddTypeIdCountB(3); }, 5, 3},
+        {"a past 14 bits", [](VeriTypeId &t) { t.AddTypeIdCountA(16383); }, 4, 3},
+        {"a down one", [](VeriTypeId &t) { t.DecrementTypeIdCountA(); }, 3, 3},
+        {"b down to 0 and past it", [](VeriTypeId &t) { for (int i = 0; i < 4; i++) t.DecrementTypeIdCountB(); }, 3, 8191},
+        {"b past 13 bits", [](VeriTypeId &t) { t.AddTypeIdCountB(2); }, 3, 1},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.apply(id);
+        EXPECT_EQ(id.GetTypeIdCountA(), s.a);
+        EXPECT_EQ(id.GetTypeIdCountB(), s.b);
+        EXPECT_EQ(id.IsForwardTypedef(), 1u);
+        EXPECT_EQ(id.IsTypeIdFlag2(), 1u);
+        EXPECT_EQ(id.IsVar(), 0u);
+    }
+}
+
+TEST(TypeIdCounters, DeclaringUnitNamesAreCopiesAndBothAreNeeded)
+{
+    VeriTypeId id(Strings::dup("t"));
+    EXPECT_EQ(id.HasTypeDeclUnit(), 0u);
+    std::string library = "lib1";
+    const char *kept = id.SetTypeDeclLibrary(library.c_str());
+    library = "changed";
+    EXPECT_STREQ(kept, "lib1");
+    EXPECT_STREQ(id.GetTypeDeclLibrary(), "lib1");
+    EXPECT_EQ(id.HasTypeDeclUnit(), 0u);
+    id.SetTypeDeclUnit("pkg");
+    EXPECT_STREQ(id.GetTypeDeclUnit(), "pkg");
+    EXPECT_EQ(id.HasTypeDeclUnit(), 1u);
+    id.SetTypeDeclUnit(nullptr);
+    EXPECT_EQ(id.GetTypeDeclUnit(), nullptr);
+    EXPECT_EQ(id.HasTypeDeclUnit(), 0u);
+    // Other identifiers keep no declaring unit and no counters.
+    VeriVariable var(Strings::dup("v"));
+    EXPECT_EQ(var.SetTypeDeclLibrary("lib1"), nullptr);
+    EXPECT_EQ(var.GetTypeDeclLibrary(), nullptr);
+    var.AddTypeIdCountA(3);
+    EXPECT_EQ(var.GetTypeIdCountA(), 0u);
+}

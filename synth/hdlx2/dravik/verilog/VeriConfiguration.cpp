@@ -35,7 +35,8 @@ VeriConfiguration::VeriConfiguration(VeriIdDef *id, Array *local_params, Array *
         const VeriConfigRule *rule = static_cast<VeriConfigRule *>(_rules->At(i));
         if (!rule) continue;
         if (rule->IsDefaultConfig()) {
-            if (defaults++) Error("multiple configuration default clauses are not allowed");
+            // Reported at the clause: each further clause has a location of its own.
+            if (defaults++) rule->Error("multiple configuration default clauses are not allowed");
             continue;
         }
         rule->CheckInstancePath(_design_clauses);

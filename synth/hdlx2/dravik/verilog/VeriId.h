@@ -89,6 +89,9 @@ public:
     // Coverage option and pattern identifiers take the node; every other class deletes it.
     virtual void SetDataTypeOrValue(VeriTreeNode *node);
     virtual VeriRange *GetDimensions() const { return nullptr; }
+    // The dimension list the identifier holds: the classes that hold one answer it through
+    // GetDimensions.
+    VeriRange *GetDimensionList() const { return GetDimensions(); }
     virtual VeriExpression *GetInitialValue() const { return nullptr; }
     // Takes the value over and deletes the old one: 1 when kept (VeriId_Setters.cpp);
     // classes without an initial value report it, delete it and answer 0.
@@ -408,6 +411,19 @@ public:
     virtual void SetForwardTypedef() {}
     virtual unsigned IsTypeIdFlag2() const { return 0; }
     virtual void SetTypeIdFlag2() {}
+    // Type identifiers: two counters (14 and 13 bits) that wrap within their width, and the
+    // library and unit of the unit that declares the type (copies; null until set).
+    virtual void AddTypeIdCountA(unsigned /*count*/) {}
+    virtual void DecrementTypeIdCountA() {}
+    virtual unsigned GetTypeIdCountA() const { return 0; }
+    virtual void AddTypeIdCountB(unsigned /*count*/) {}
+    virtual void DecrementTypeIdCountB() {}
+    virtual unsigned GetTypeIdCountB() const { return 0; }
+    virtual const char *GetTypeDeclLibrary() const { return nullptr; }
+    virtual const char *GetTypeDeclUnit() const { return nullptr; }
+    virtual const char *SetTypeDeclLibrary(const char * /*name*/) { return nullptr; }
+    virtual const char *SetTypeDeclUnit(const char * /*name*/) { return nullptr; }
+    virtual unsigned HasTypeDeclUnit() const { return 0; }
     // The localparam standing for a generate loop's index.
     virtual unsigned IsGenerateLoopIndexParam() const { return 0; }
     virtual void SetGenerateLoopIndexParam(unsigned /*flag*/) {}
@@ -826,6 +842,17 @@ public:
     // A forward-declared type must be completed with the kind it was declared with
     // (VeriId_Setters.cpp).
     void SetDataType(VeriDataType *data_type) override;
+    void AddTypeIdCountA(unsigned count) override { SetCounter(4, 14, GetTypeIdCountA() + count); }
+    void DecrementTypeIdCountA() override { SetCounter(4, 14, GetTypeIdCountA() - 1); }
+    unsigned GetTypeIdCountA() const override { return (_type_flags >> 4) & 0x3fffu; }
+    void AddTypeIdCountB(unsigned count) override { SetCounter(18, 13, GetTypeIdCountB() + count); }
+    void DecrementTypeIdCountB() override { SetCounter(18, 13, GetTypeIdCountB() - 1); }
+    unsigned GetTypeIdCountB() const override { return (_type_flags >> 18) & 0x1fffu; }
+    const char *GetTypeDeclLibrary() const override { return _decl_library_name; }
+    const char *GetTypeDeclUnit() const override { return _decl_unit_name; }
+    const char *SetTypeDeclLibrary(const char *name) override;
+    const char *SetTypeDeclUnit(const char *name) override;
+    unsigned HasTypeDeclUnit() const override { return _decl_library_name && _decl_unit_name ? 1 : 0; }
     unsigned IsForwardTypedef() const override { return _type_flags & 1u; }
     void SetForwardTypedef() override { _type_flags |= 1u; }
     // Type flag 2: the identifier names a nettype.
@@ -854,6 +881,14 @@ protected:
     mutable unsigned _virtual_interface = 0;
     char *_decl_library_name;
     char *_decl_unit_name;
+
+private:
+    // Stores the value, cut to width bits, in the flag bits from first on.
+    void SetCounter(unsigned first, unsigned width, unsigned value)
+    {
+        const unsigned mask = ((1u << width) - 1u) << first;
+        _type_flags = (_type_flags & ~mask) | ((value << first) & mask);
+    }
 };
 
 class VeriClockingId final : public VeriVariable {

@@ -296,3 +296,19 @@ void VeriIdDef::ApplyPragma(const char *name, const char *value)
     if (!IsBlockId() || !Strings::equal(name, "infer_mux") || !item) return;
     item->AddAttribute("infer_mux", nullptr);
 }
+
+// ---- The unit that declares a type ----
+
+const char *VeriTypeId::SetTypeDeclLibrary(const char *name)
+{
+    Strings::free(_decl_library_name);
+    _decl_library_name = name ? Strings::dup(name) : nullptr;
+    return _decl_library_name;
+}
+
+const char *VeriTypeId::SetTypeDeclUnit(const char *name)
+{
+    Strings::free(_decl_unit_name);
+    _decl_unit_name = name ? Strings::dup(name) : nullptr;
+    return _decl_unit_name;
+}

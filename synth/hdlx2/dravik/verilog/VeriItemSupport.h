@@ -13,6 +13,7 @@ class VeriName;
 class VeriRange;
 class VeriScope;
 class VeriLibrary;
+class VeriModule;
 class VeriModuleItem;
 
 namespace veri_item {
@@ -71,6 +72,10 @@ unsigned IsSystemCallId(unsigned id);
 // option-less user library to the new one and, unless the unit is nested in the scope
 // chain, records the name as pending.
 void RebindInstantiation(VeriLibrary *&library, VeriLibrary *new_library, const char *unit_name, VeriScope *scope);
+// The unit an instantiation names: in its bound library when that is a uselib library, the
+// unit the resolved name designates, then from the liblist, the work library and last the
+// bound library; null when none.
+VeriModule *FindInstantiatedUnit(const char *unit_name, const VeriName *name, VeriLibrary *library);
 // Adds the unit name (when given) and what the library's own units instantiate.
 void CollectInstantiatedUnit(Set *names, const char *unit_name, VeriLibrary *library, Set *visited, Set *defined);
 

@@ -280,6 +280,8 @@ VeriLibraryDecl *VeriLibraryDecl::GetLibraryDeclOfFile(const char *path, unsigne
     return winner;
 }
 
+const Array *VeriLibraryDecl::GetDeclarations() { return s_declarations; }
+
 unsigned VeriLibraryDecl::IsDeclaredLibraryName(const char *name)
 {
     return (name && s_declared_names && s_declared_names->Get(name)) ? 1 : 0;

@@ -38,6 +38,8 @@ public:
     // The best declaration of the file (cached), or null; null too while library_given.
     static VeriLibraryDecl *GetLibraryDeclOfFile(const char *path, unsigned library_given);
     static unsigned IsDeclaredLibraryName(const char *name);
+    // The declarations in the order they were registered; null when none.
+    static const Array *GetDeclarations();
     static void ClearLibraryDeclNames();
     // Deletes every declaration and the path cache.
     static void ResetAll();

@@ -178,6 +178,49 @@ public:
     VeriIdDef *CreatePortId(const char *name, unsigned dir, VeriExpression *port_expr, unsigned position);
     VeriScope *GetPortScope() const { return _port_scope; }
 
+    // ---- Queries of a unit (VeriModule_Queries.cpp) ----
+    // An identifier of the explicitly named ports, else one of the unit scope; null when none.
+    VeriIdDef *FindDeclaredId(const char *name) const;
+    // A port of the unit by name: a named port, else a port identifier of the unit scope.
+    VeriIdDef *GetPort(const char *name) const;
+    // A parameter (want_parameter) or a port by name, exactly, then ignoring case, then with
+    // the name's VHDL extended-identifier backslashes removed, then in its escaped form.
+    VeriIdDef *FindPortOrParameter(const char *name, unsigned want_parameter) const;
+    // Whether `celldefine or `unconnected_drive was in force where the unit was defined.
+    unsigned IsCellDefine() const;
+    unsigned HasUnconnectedDrive() const;
+    unsigned HasParameters() const;
+    unsigned HasTypeParameters() const;
+    // The first parameter without initial value; null when every parameter has one.
+    VeriIdDef *GetParameterWithoutDefault() const;
+    // The time unit and precision the unit sees, as a new string "unit/precision": its own
+    // leading timeunit/timeprecision, those of enclosing units, its `timescale, those of the
+    // compilation unit, the reader's default, "1ns" for each part still missing.
+    char *GetTimeScale() const;
+    // The first letter of the time unit: 's', 'm', 'u', 'n', 'p' or 'f'.
+    char GetTimeUnitLetter() const;
+    // Replaces the recorded `timescale text; a null text with remove drops it.
+    void SetTimeScaleDirective(const char *text, unsigned remove);
+    // The compilation unit whose declarations the unit sees; null when none.
+    VeriModule *FindCompilationUnit() const;
+    // A compilation unit rebuilds its parameter list from its parameter declarations.
+    void CollectCompilationUnitParameters();
+    // Gives the unit a new name in its library (or in the scope above a nested unit); 0 when
+    // the name is taken there.
+    unsigned Rename(const char *name);
+    // The text that joins an interface or modport name and a member name in generated names.
+    static const char *GetModportFieldSeparator();
+    // A configuration: a new Set of the units its design clauses name (missing ones left
+    // out); null for other units.
+    Set *GetConfiguredModules() const;
+    // Adds the configured units to the set; a design or library not found is warned about.
+    void CollectConfiguredUnits(Set *units) const;
+    // A configuration of one design: the identifier of that design's unit, through nested
+    // configurations up to depth 10; a unit that is not a configuration answers null.
+    VeriIdDef *GetTopUnitId(unsigned depth = 0) const;
+    // 1 when a configured unit is a checker (its name in *name when name is given).
+    unsigned ConfigurationHasChecker(const char **name) const;
+
 protected:
     // Deletes what the unit owns; run by the most derived destructor first, so that the
     // unit still answers as its own kind (keyword, package) while its scope goes.

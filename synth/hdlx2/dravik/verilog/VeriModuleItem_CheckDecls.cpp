@@ -38,20 +38,31 @@ unsigned Usable(const VeriTypeInfo *type)
 
 namespace {
 
+const VeriScope *s_block_declarations = nullptr;
+
 // A variable the declaration gives a static lifetime without writing it: of a task or a
-// function without lifetime outside classes. Its initialiser runs once, which the lifetime is
+// function without lifetime outside classes, or of a begin-end block outside subprograms. Its initialiser runs once, which the lifetime is
 // to say. The local variables of sequences and properties are assigned at each attempt.
 unsigned IsImplicitlyStatic(const VeriDataDecl &decl, const VeriScope *scope)
 {
     if (!VeriNode::IsSystemVerilog() || !scope || (scope->GetFlags() & 2u)) return 0;
     if (decl.GetQualifier(VERI_AUTOMATIC) || decl.GetQualifier(VERI_STATIC)) return 0;
     const VeriIdDef *subprogram = scope->GetContainingSubprogram();
-    if (!subprogram || subprogram->IsSequenceDeclId() || subprogram->IsPropertyDeclId()) return 0;
+    // A begin-end block of a process: its variables are static whatever the unit says.
+    if (!subprogram) return scope == s_block_declarations ? 1 : 0;
+    if (subprogram->IsSequenceDeclId() || subprogram->IsPropertyDeclId()) return 0;
     const VeriModuleItem *subprogram_decl = subprogram->GetModuleItem();
     return subprogram_decl && !subprogram_decl->GetLifetime() && !scope->GetContainingClass() ? 1 : 0;
 }
 
 } // namespace
+
+const VeriScope *VeriItemChecks::EnterBlockDeclarations(const VeriScope *scope)
+{
+    const VeriScope *previous = s_block_declarations;
+    s_block_declarations = scope;
+    return previous;
+}
 
 void VeriItemChecks::DataDeclInitialValues(const VeriDataDecl &decl, const VeriScope *scope)
 {

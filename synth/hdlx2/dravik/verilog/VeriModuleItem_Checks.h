@@ -49,6 +49,9 @@ void NetDeclStrength(const VeriNetDecl &decl);
 // the Verilog modes, of static variables without written lifetime, non-constant initial
 // values of output port variables.
 void DataDeclInitialValues(const VeriDataDecl &decl, const VeriScope *scope);
+// The scope of the begin-end block whose declarations are being resolved (null outside
+// one); answers the scope it replaces, for the block to put back.
+const VeriScope *EnterBlockDeclarations(const VeriScope *scope);
 // A ground net belongs to a continuous discipline.
 void GroundNets(const VeriDataDecl &decl);
 // The data type of a net (wire int, wire string ...): 4-state integral, or unpacked

@@ -5,6 +5,7 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriItemSupport.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
@@ -13,23 +14,27 @@
 #include "VeriVisitor.h"
 #include "veri_file.h"
 
-VeriModule *VeriModuleInstantiation::GetInstantiatedUnit() const
+VeriModule *veri_item::FindInstantiatedUnit(const char *unit_name, const VeriName *name, VeriLibrary *library)
 {
-    const char *name = GetInstantiatedUnitName();
-    if (!name) return nullptr;
-    if (_library && _library->IsUselibLibrary()) {
-        if (VeriModule *unit = _library->GetModule(name, 1, 1)) return unit;
+    if (!unit_name) return nullptr;
+    if (library && library->IsUselibLibrary()) {
+        if (VeriModule *unit = library->GetModule(unit_name, 1, 1)) return unit;
     }
     // A nested unit the name was bound to at resolution.
-    if (VeriIdDef *id = _module_name ? _module_name->GetId() : nullptr) {
+    if (VeriIdDef *id = name ? name->GetId() : nullptr) {
         if (VeriModule *unit = id->GetModule()) return unit;
     }
-    if (VeriModule *unit = veri_file::GetModuleFromLiblist(name, 1, 1)) return unit;
+    if (VeriModule *unit = veri_file::GetModuleFromLiblist(unit_name, 1, 1)) return unit;
     if (VeriLibrary *work = veri_file::GetWorkLibrary()) {
-        if (VeriModule *unit = work->GetModule(name, 1, 1)) return unit;
+        if (VeriModule *unit = work->GetModule(unit_name, 1, 1)) return unit;
     }
-    if (_library && !_library->IsUselibLibrary()) return _library->GetModule(name, 1, 1);
+    if (library && !library->IsUselibLibrary()) return library->GetModule(unit_name, 1, 1);
     return nullptr;
+}
+
+VeriModule *VeriModuleInstantiation::GetInstantiatedUnit() const
+{
+    return veri_item::FindInstantiatedUnit(GetInstantiatedUnitName(), _module_name, _library);
 }
 
 // ---- Bind directives ----

@@ -589,6 +589,11 @@ const char *VeriSequentialInstantiation::GetInstantiatedUnitName() const
     return _unit_name ? _unit_name->GetName() : nullptr;
 }
 
+VeriModule *VeriSequentialInstantiation::GetInstantiatedUnit() const
+{
+    return FindInstantiatedUnit(GetInstantiatedUnitName(), _unit_name, _library);
+}
+
 void VeriSequentialInstantiation::UpdateLibraryReference(VeriLibrary *library, VeriScope *scope)
 {
     RebindInstantiation(_library, library, GetInstantiatedUnitName(), scope);

@@ -800,6 +800,8 @@ public:
     unsigned IsInstantiation() const override { return 1; }
     VeriName *GetModuleName() const override { return _unit_name; }
     const char *GetInstantiatedUnitName() const override;
+    // The checker instantiated, looked up as for a module instantiation; null when none.
+    VeriModule *GetInstantiatedUnit() const;
     Array *GetIds() const override { return const_cast<Array *>(&_insts); }
     Array *GetInstances() const override { return const_cast<Array *>(&_insts); }
     VeriLibrary *GetLibrary() const override { return _library; }

@@ -436,11 +436,7 @@ void VeriSequentialInstantiation::Resolve(VeriScope *scope, unsigned context)
     // Only a checker may be instantiated among statements.
     _unit_name->Resolve(scope, 23);
     const VeriIdDef *id = _unit_name->GetId();
-    const VeriModule *unit = id ? id->GetModule() : nullptr;
-    if (!id && _unit_name->GetName()) {
-        VeriLibrary *library = _library ? _library : veri_file::GetWorkLibrary();
-        unit = library ? library->GetModule(_unit_name->GetName(), 1, 1) : nullptr;
-    }
+    const VeriModule *unit = id ? id->GetModule() : GetInstantiatedUnit();
     if ((unit && !unit->IsChecker()) || (id && !unit && !id->IsCheckerId())) {
         Error("only checker instantiations are allowed in a sequential area");
         return;

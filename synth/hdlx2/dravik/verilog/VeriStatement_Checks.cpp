@@ -352,12 +352,14 @@ void VeriSeqBlock::Resolve(VeriScope *scope, unsigned context)
 {
     DeferredCheck(this, context);
     VeriScope *own = _scope ? _scope : scope;
+    const VeriScope *outer_block = VeriItemChecks::EnterBlockDeclarations(own);
     // Property, sequence and let declarations are resolved where they are used.
     for (unsigned i = 0; _decl_items && i < _decl_items->Size(); i++) {
         VeriModuleItem *decl = static_cast<VeriModuleItem *>(_decl_items->At(i));
         if (!decl || decl->IsPropertyDecl() || decl->IsSequenceDecl() || decl->IsLetDecl()) continue;
         decl->Resolve(own, 65);
     }
+    VeriItemChecks::EnterBlockDeclarations(outer_block);
     for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
         VeriStmtCheck::Stmt(this, static_cast<VeriModuleItem *>(_stmts->At(i)), own, context);
     VeriResolve::ResolveUnusedAssertionDecls(_decl_items, own);

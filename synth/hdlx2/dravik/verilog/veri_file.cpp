@@ -1372,13 +1372,13 @@ void veri_file::ClearLiblist() { FreeStringSet(s_liblist); }
 
 namespace {
 
-VeriLibrary *LiblistLibrary(const char *name, unsigned restore)
+VeriLibrary *LiblistLibrary(const char *name, unsigned create)
 {
     VeriLibrary *work = veri_file::GetWorkLibrary();
     if (Strings::equal(name, "work") && work && !work->IsUserLibrary() && !work->IsTmpLibrary() &&
         !RuntimeVariables::GetInt("veri_consider_work_as_lib_named_work_for_liblist"))
         return work;
-    return veri_file::GetLibrary(name, restore, 1);
+    return veri_file::GetLibrary(name, create, 1);
 }
 
 }  // namespace
@@ -1403,6 +1403,17 @@ VeriModule *veri_file::GetPackageFromLiblist(const char *name, unsigned case_sen
         VeriLibrary *library = LiblistLibrary((const char *)item->Key(), restore);
         if (!library) continue;
         if (VeriModule *unit = library->GetPackage(name, case_sensitive, restore)) return unit;
+    }
+    return nullptr;
+}
+
+VeriModule *veri_file::GetModuleFromDeclaredLibraries(const char *name, unsigned case_sensitive, unsigned restore)
+{
+    const Array *declarations = VeriLibraryDecl::GetDeclarations();
+    for (unsigned i = 0; name && declarations && i < declarations->Size(); i++) {
+        const VeriLibraryDecl *declaration = static_cast<const VeriLibraryDecl *>(declarations->At(i));
+        VeriLibrary *library = declaration ? LiblistLibrary(declaration->GetName(), 0) : nullptr;
+        if (VeriModule *unit = library ? library->GetModule(name, case_sensitive, restore) : nullptr) return unit;
     }
     return nullptr;
 }

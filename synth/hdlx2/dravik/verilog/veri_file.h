@@ -237,6 +237,10 @@ public:
                                             unsigned restore);
     static VeriModule *GetPackageFromLiblist(const char *name, unsigned case_sensitive,
                                              unsigned restore);
+    // The first unit of the name in the libraries that library declarations name, in their
+    // order ("work" as in the liblist); no library is made.
+    static VeriModule *GetModuleFromDeclaredLibraries(const char *name, unsigned case_sensitive,
+                                                      unsigned restore);
     static unsigned AddToWorkLibrary(VeriModule *unit);
     static unsigned AddToLibrary(VeriModule *unit, VeriLibrary *library);
 

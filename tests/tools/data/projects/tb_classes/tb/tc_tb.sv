@@ -5,7 +5,7 @@ module tc_tb;
   tc_bus_if #(.AW(8), .DW(16)) bus (.clk);
   tc_dut dut (.bus);
   initial begin
-    tc_env env = new(bus.bench);
+    static tc_env env = new(bus.bench);
     env.run(20);
     #1000 $display("errors: %0d", env.sb.errors);
     $finish;
