@@ -226,6 +226,7 @@ int RunAsHost(const Options &given)
     // list names libraries by their names, so that the discovered units reach the packages of work.
     RuntimeVariables::SetInt("veri_consider_work_as_lib_named_work_for_liblist", 1);
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
+    ApplyMessageTypes(options);
     if (options.entities) SYNTH::SFV::SOURCE_FILE_ORDERED_LIST::create_instance();
     hdlx2_set_vhdl_cond_analysis_variables(ns);
 
@@ -237,6 +238,8 @@ int RunAsHost(const Options &given)
     bool failed = !analyzer.auto_discover_and_analyze_files(&info, ns, &files,
                                                             options.top.empty() ? nullptr : options.top.c_str());
     WarnOverriddenSettings(options);
+    // The analyser sets the types of ids of its own: the command line's win for what follows.
+    ApplyMessageTypes(options);
     // The command-line user library supplies what is still missing; its units are not registered.
     veri_file::AddToLiblist(options.work.c_str());
     veri_file::ResolveUserLibraries();

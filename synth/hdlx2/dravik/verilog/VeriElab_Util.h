@@ -118,4 +118,25 @@ void EndUnit(void *outer);
 
 } // namespace elab_generate
 
+// Defparams in RTL elaboration (VeriModuleItem_ElabDefparams.cpp): a table per unit and per
+// named generated scope of the defparams that reach it, keyed by their path below it.
+namespace elab_defparam {
+
+// Starts the unit's table: the hierarchical overrides (keys with a blank) of the values the
+// unit is elaborated with, then the defparams of its items; the enclosing state returned.
+void *StartUnit(const class VeriModule *unit, const class Map *actual_params);
+// Reports what nothing took when report is set and the unit has no errors ("defparam '%s'
+// not applied"), and puts the enclosing state back.
+void EndUnit(void *outer, unsigned report);
+// A generated scope: a named one takes the entries under its name; the defparams written in
+// its items are added. Leaving reports those written inside that nothing took ("defparam
+// under generate scope cannot be applied") and gives the others back under the name.
+void EnterScope(const char *name, const class Array *items);
+void LeaveScope(const char *name);
+// The entries under an instance's name taken out into its parameter values (created when
+// null): a parameter of the unit, replacing the instance's own value, or a deeper key.
+class Map *TakeInstanceOverrides(const char *name, unsigned is_array, const class VeriModule *unit, class Map *values);
+
+} // namespace elab_defparam
+
 #endif

@@ -305,6 +305,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         if (!inst->Name() || !*inst->Name()) Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
         const unsigned errors = MessagePrinter::ErrorCount();
         Map *values = ParameterValues(this, _param_values, unit, inst);
+        values = elab_defparam::TakeInstanceOverrides(inst->Name(), range != nullptr, unit, values);
         Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
         DeleteParameterValues(values);
         if (!child) continue;

@@ -49,7 +49,6 @@ const char *ItemKind(const VeriModuleItem *item)
     case ID_VeriFunctionDecl:
     case ID_VeriTaskDecl: return "subprogram declaration";
     case ID_VeriNetAlias: return "net alias";
-    case ID_VeriDefParam: return "defparam";
     default: return "this module item";
     }
 }
@@ -405,8 +404,11 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         }
         return;
     }
-    // Functions and tasks are elaborated where they are called.
-    if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl) return;
+    // Functions and tasks are elaborated where they are called; defparams went into the
+    // tables of the instances they are aimed at.
+    if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl ||
+        item->GetClassId() == ID_VeriDefParam)
+        return;
     if (item->GetClassId() == ID_VeriAlwaysConstruct) {
         elab_process::ElaborateConstruct(item);
         return;
@@ -504,6 +506,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     _present_scope = _scope;
     elab_process::StartUnit();
     void *outer_generate = elab_generate::StartUnit();
+    void *outer_defparams = elab_defparam::StartUnit(this, actual_params);
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -525,6 +528,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     }
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
+    elab_defparam::EndUnit(outer_defparams, !interface_only);
     elab_generate::EndUnit(outer_generate);
     elab_util::ResolveWiredDrivers(MessagePrinter::ErrorCount() == errors);
     netlist->ResolveWiredNets();
