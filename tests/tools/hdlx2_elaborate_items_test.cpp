@@ -137,6 +137,130 @@ TEST(Hdlx2ElaborateItems, DefparamMessages)
     }
 }
 
+const char *const kUdpDesign =
+    "primitive and2(y, a, b);\n"
+    "  output y; input a, b;\n"
+    "  table 0 0 : 0; 0 1 : 0; 1 0 : 0; 1 1 : 1; endtable\n"
+    "endprimitive\n"
+    "primitive mux2(y, s, a, b);\n"
+    "  output y; input s, a, b;\n"
+    "  table 0 0 ? : 0; 0 1 ? : 1; 1 ? 0 : 0; 1 ? 1 : 1; ? 0 0 : 0; ? 1 1 : 1; 0 x ? : x; endtable\n"
+    "endprimitive\n"
+    "primitive dffsr(q, clk, d, s, r);\n"
+    "  output q; reg q; input clk, d, s, r;\n"
+    "  table\n"
+    "    ? ? 0 1 : ? : 0;\n"
+    "    ? ? 1 0 : ? : 1;\n"
+    "    ? ? 1 1 : ? : 0;\n"
+    "    r 0 0 0 : ? : 0;\n"
+    "    r 1 0 0 : ? : 1;\n"
+    "    (01) 1 0 0 : 1 : 1;\n"
+    "    f ? 0 0 : ? : -;\n"
+    "    ? * 0 0 : ? : -;\n"
+    "    ? ? (10) 0 : ? : -;\n"
+    "    ? ? 0 (10) : ? : -;\n"
+    "  endtable\n"
+    "endprimitive\n"
+    "primitive lat(q, en, d);\n"
+    "  output q; reg q; input en, d;\n"
+    "  table 1 0 : ? : 0; 1 1 : ? : 1; 0 ? : ? : -; endtable\n"
+    "endprimitive\n"
+    "module top(input clk, input [3:0] a, output y, output m, output q, output l);\n"
+    "  and2 u1(y, a[0], a[1]);\n"
+    "  mux2 (m, a[0], a[1], a[2]);\n"
+    "  dffsr u3(q, clk, a[0], a[1], a[2]);\n"
+    "  lat u4(l, a[3], a[0]);\n"
+    "endmodule\n";
+
+// The tables of user-defined primitives become logic: combinational tables their function
+// (also over rows that share inputs), a flip-flop table with asynchronous set and reset one
+// flip-flop, a level table one latch. Icarus gives the same values to the primitives and to
+// the netlist over a random sequence that starts in reset; a source with one row changed
+// gives others.
+TEST(Hdlx2ElaborateItems, UdpTablesTraceAlike)
+{
+    ToolDir dir;
+    const std::string source = dir.File("udp.v");
+    WriteFile(source, kUdpDesign);
+    const ToolRun run = RunTool({"--elaborate", "--top", "top", "--message-type", "VERI-9009=warning", "-o",
+                                 dir.File("net.v"), source});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const std::string netlist = ReadFile(dir.File("net.v"));
+    // One register per sequential table: the flip-flop's in dffsr, the latch's in lat.
+    auto module_text = [&](const std::string &name) {
+        const size_t at = netlist.find("module " + name + " (");
+        return at == std::string::npos ? std::string() : netlist.substr(at, netlist.find("endmodule", at) - at);
+    };
+    const std::string dff = module_text("dffsr"), latch = module_text("lat"), gate = module_text("and2");
+    ASSERT_FALSE(dff.empty() || latch.empty() || gate.empty()) << netlist;
+    EXPECT_EQ(dff.find("DRAVIK_DFF"), dff.rfind("DRAVIK_DFF")) << dff;
+    EXPECT_NE(dff.find("DRAVIK_DFF"), std::string::npos) << dff;
+    EXPECT_EQ(dff.find("LATCH"), std::string::npos) << dff;
+    EXPECT_NE(latch.find("DRAVIK_DLATCH"), std::string::npos) << latch;
+    EXPECT_EQ(gate.find("DRAVIK_"), std::string::npos) << gate;
+    if (!HasProgram("iverilog")) return;
+    // One input changes at a time: inputs changing together race in the simulator.
+    const std::string bench = "module tb;\n  reg clk; reg [3:0] a;\n  wire y, m, q, l;\n  integer k, seed;\n"
+                              "  top dut(.clk(clk), .a(a), .y(y), .m(m), .q(q), .l(l));\n"
+                              "  initial begin\n    seed = 5; clk = 0; a = 4'b1100; #1; a = 4'b1000; #1; a = 0; #1;\n"
+                              "    for (k = 0; k < 400; k = k + 1) begin\n"
+                              "      {clk, a} = {clk, a} ^ (5'b1 << ({$random(seed)} % 5)); #1;\n"
+                              "      $display(\"%0d %b%b%b%b\", k, y, m, q, l);\n    end\n  end\nendmodule\n";
+    const std::string netlist_trace = Trace(netlist, bench);
+    ASSERT_NE(netlist_trace.find("399 "), std::string::npos) << netlist_trace;
+    const std::vector<std::pair<std::string, std::string>> changes = {
+        {"", ""}, {"1 1 : 1;", "1 1 : 0;"}, {"? 1 1 : 1;", "? 1 1 : 0;"}, {"r 1 0 0 : ? : 1;", "r 1 0 0 : ? : 0;"},
+        {"? ? 1 0 : ? : 1;", "? ? 1 0 : ? : 0;"}, {"1 1 : ? : 1;", "1 1 : ? : 0;"}};
+    for (const auto &[from, to] : changes) {
+        std::string gold = kUdpDesign;
+        if (!from.empty()) gold.replace(gold.find(from), from.size(), to);
+        const std::string gold_trace = Trace(gold, bench);
+        ASSERT_FALSE(gold_trace.empty()) << from;
+        EXPECT_EQ(gold_trace == netlist_trace, from.empty()) << from << "\n" << gold_trace << "\n" << netlist_trace;
+    }
+}
+
+// What the tables of primitives report: every table is refused (the primitive stays a black
+// box) unless that message is downgraded; an empty table makes no logic; edges in two
+// columns are refused and the table read as levels.
+TEST(Hdlx2ElaborateItems, UdpTableMessages)
+{
+    struct Case {
+        const char *name;
+        const char *primitive;  // the primitive p(q, c, d, s)
+        bool downgraded;
+        const char *message;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"refused", "output q; input c, d, s; table 0 ? ? : 0; 1 ? ? : 1; endtable", false,
+         "ERROR: Found a non-synthesizable construct \"udp table\"", true},
+        {"downgraded", "output q; input c, d, s; table 0 ? ? : 0; 1 ? ? : 1; endtable", true,
+         "WARNING: Found a non-synthesizable construct \"udp table\"", false},
+        {"empty_table", "output q; input c, d, s; table endtable", true,
+         "empty UDP table will create a module with no content (VERI-1025)", false},
+        {"edges_in_two_columns",
+         "output q; reg q; input c, d, s; table r 0 0 : ? : 0; r 1 0 : ? : 1; ? ? r : ? : 1; f ? 0 : ? : -; endtable",
+         true, "sequential UDP with edge-sensitive set/reset is not supported for synthesis (VERI-2228)", true},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".v");
+        WriteFile(source, std::string("primitive p(q, c, d, s);\n  ") + c.primitive +
+                              "\nendprimitive\nmodule top(input [2:0] a, output q);\n  p u(q, a[0], a[1], a[2]);\nendmodule\n");
+        std::vector<std::string> args = {"--elaborate", "--top", "top", "-o", dir.File(std::string(c.name) + "_net.v")};
+        if (c.downgraded) {
+            args.push_back("--message-type");
+            args.push_back("VERI-9009=warning");
+        }
+        args.push_back(source);
+        const ToolRun run = RunTool(args);
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
+        EXPECT_NE(text.find(c.message), std::string::npos) << c.name << "\n" << text;
+    }
+}
+
 // --message-type changes the type of a kernel message id on both roads: a refused construct
 // downgraded to a warning lets the unit elaborate; upgraded, a warning fails the run.
 TEST(Hdlx2ElaborateItems, MessageTypeOption)

@@ -13,6 +13,10 @@ class Net;
 class VeriTreeNode;
 class VeriModuleItem;
 class Netlist;
+class Array;
+class Map;
+class VeriModule;
+class VeriTable;
 
 namespace elab_util {
 
@@ -94,7 +98,7 @@ unsigned InstanceArrayRange(const VeriIdDef *inst, int *left, int *right, unsign
 // A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
 void ElaborateGateInstantiation(const VeriModuleItem *item);
 // A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;
-// 0 for any other item.
+// 0 for any other item, and for one that is elaborated after its report.
 unsigned ReportRefusedConstruct(const VeriModuleItem *item);
 // The path of the generated scopes being elaborated, each name followed by '.', empty at the
 // unit level; prefixed to the names of the nets and instances made there.
@@ -118,24 +122,51 @@ void EndUnit(void *outer);
 
 } // namespace elab_generate
 
+// The tables of user-defined primitives (VeriModuleItem_ElabUdp.cpp). Rows are owned strings,
+// one character per entry ("01:1", "r0:?:0"), edge codes as the parser stores them.
+namespace elab_udp {
+
+Array *CopyRows(const Array *rows);
+void DeleteRows(Array *rows);
+// Drops the rows with x or z (also in an edge), writes edges as r, f or *, and b as ?.
+void CleanRows(Array *rows);
+// Drops the rows whose output is '-' or their current state.
+void RemoveUnchangedRows(Array *rows);
+// Merges rows that differ in one entry, drops rows another covers (outputs compared unless
+// ignore_outputs).
+void MinimizeRows(Array *rows, unsigned ignore_outputs);
+// Widens or drops the rows that a row of the cover matches but for one entry or entirely.
+void ReduceByCover(Array *rows, const Array *cover);
+// The one-row table of the clock edge (null for a level-sensitive table, whose edges become
+// levels), the rows kept those under that edge; edges in two columns are refused at `at`.
+Array *ExtractClockTable(Array *rows, const VeriTreeNode *at);
+// The sum of products of the rows over the input nets (default_net for columns past them):
+// of the 1-rows, or of the 0-rows inverted when they are more; every row with select_all.
+Net *BuildTableLogic(const VeriTreeNode *at, const Array *rows, const Array *inputs, Net *default_net,
+                     unsigned select_all);
+// The logic of a primitive's table driven onto its output.
+void ElaborateTable(const VeriTable *table);
+
+} // namespace elab_udp
+
 // Defparams in RTL elaboration (VeriModuleItem_ElabDefparams.cpp): a table per unit and per
 // named generated scope of the defparams that reach it, keyed by their path below it.
 namespace elab_defparam {
 
 // Starts the unit's table: the hierarchical overrides (keys with a blank) of the values the
 // unit is elaborated with, then the defparams of its items; the enclosing state returned.
-void *StartUnit(const class VeriModule *unit, const class Map *actual_params);
+void *StartUnit(const VeriModule *unit, const Map *actual_params);
 // Reports what nothing took when report is set and the unit has no errors ("defparam '%s'
 // not applied"), and puts the enclosing state back.
 void EndUnit(void *outer, unsigned report);
 // A generated scope: a named one takes the entries under its name; the defparams written in
 // its items are added. Leaving reports those written inside that nothing took ("defparam
 // under generate scope cannot be applied") and gives the others back under the name.
-void EnterScope(const char *name, const class Array *items);
+void EnterScope(const char *name, const Array *items);
 void LeaveScope(const char *name);
 // The entries under an instance's name taken out into its parameter values (created when
 // null): a parameter of the unit, replacing the instance's own value, or a deeper key.
-class Map *TakeInstanceOverrides(const char *name, unsigned is_array, const class VeriModule *unit, class Map *values);
+Map *TakeInstanceOverrides(const char *name, unsigned is_array, const VeriModule *unit, Map *values);
 
 } // namespace elab_defparam
 

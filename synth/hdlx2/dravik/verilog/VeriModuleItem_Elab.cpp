@@ -286,8 +286,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         ElaborateUnknownInstances();
         return;
     }
-    if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsPrimitive() ||
-        unit->IsParamset()) {
+    if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsParamset()) {
         Error("%s is not yet supported for synthesis", "an instance of this kind of unit");
         return;
     }
@@ -302,9 +301,12 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         unsigned long long count = 1;
         const VeriRange *range = inst->GetDimensions();
         if (!elab_util::InstanceArrayRange(inst, &left, &right, &count)) continue;
-        if (!inst->Name() || !*inst->Name()) Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
+        const unsigned primitive = unit->IsPrimitive();
+        if (!primitive && (!inst->Name() || !*inst->Name()))
+            Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
         const unsigned errors = MessagePrinter::ErrorCount();
-        Map *values = ParameterValues(this, _param_values, unit, inst);
+        // A user-defined primitive takes no parameter values (its '#' gives delays).
+        Map *values = primitive ? nullptr : ParameterValues(this, _param_values, unit, inst);
         values = elab_defparam::TakeInstanceOverrides(inst->Name(), range != nullptr, unit, values);
         Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
         DeleteParameterValues(values);

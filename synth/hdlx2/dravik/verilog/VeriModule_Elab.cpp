@@ -370,6 +370,11 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         return;
     }
     if (elab_util::ReportRefusedConstruct(item)) return;
+    if (item->GetClassId() == ID_VeriTable) {
+        // The error reported for the table stops it unless its type was changed.
+        elab_udp::ElaborateTable(static_cast<const VeriTable *>(item));
+        return;
+    }
     if (item->GetClassId() == ID_VeriGateInstantiation) {
         elab_util::ElaborateGateInstantiation(item);
         return;
