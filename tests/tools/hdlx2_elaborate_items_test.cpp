@@ -261,6 +261,102 @@ TEST(Hdlx2ElaborateItems, UdpTableMessages)
     }
 }
 
+const char *const kStrengthDesign =
+    "module top(input [3:0] a, input [3:0] c, output y0, output y1, output y2, output y3, output w, output v,\n"
+    "           output u);\n"
+    "  nmos n1 (y0, a[0], c[0]);\n"
+    "  pmos (y1, a[1], c[1]);\n"
+    "  cmos (y2, a[2], c[2], c[3]);\n"
+    "  rnmos (y3, a[3], c[0]);\n"
+    "  tri t;\n"
+    "  bufif1 (weak0, weak1) b (t, a[0], c[2]);\n"
+    "  pullup (pull1) pu (t);\n"
+    "  assign w = t;\n"
+    "  tri s;\n"
+    "  assign (pull0, pull1) s = a[1];\n"
+    "  bufif0 (s, a[2], c[3]);\n"
+    "  assign v = s;\n"
+    "  wire p, q;\n"
+    "  bufif1 (p, a[3], c[0]);\n"
+    "  tranif1 t1 (p, q, c[1]);\n"
+    "  assign u = q;\n"
+    "endmodule\n";
+
+// Switches (MOS switches, a bidirectional tranif), pullup and drive strengths: weak and pull
+// drivers lose against stronger ones on a shared net as they do in the source. Icarus gives
+// the same values, z and x included, to the source and the netlist for every input; netlists
+// that lose a strength or take the other switch do not.
+TEST(Hdlx2ElaborateItems, StrengthsAndSwitchesTraceAlike)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("strengths.v");
+    WriteFile(source, kStrengthDesign);
+    const ToolRun run = RunTool({"--elaborate", "--top", "top", "--message-type", "VERI-9009=warning", "-o",
+                                 dir.File("net.v"), source});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const std::string bench = "module tb;\n  reg [3:0] a, c;\n  wire y0, y1, y2, y3, w, v, u;\n  integer k;\n"
+                              "  top dut(.a(a), .c(c), .y0(y0), .y1(y1), .y2(y2), .y3(y3), .w(w), .v(v), .u(u));\n"
+                              "  initial for (k = 0; k < 256; k = k + 1) begin\n    {a, c} = k; #1;\n"
+                              "    $display(\"%0d %b%b%b%b%b%b%b\", k, y0, y1, y2, y3, w, v, u);\n  end\nendmodule\n";
+    const std::string gold = Trace(kStrengthDesign, bench);
+    ASSERT_NE(gold.find("255 "), std::string::npos) << gold;
+    const std::string netlist = ReadFile(dir.File("net.v"));
+    const std::vector<std::pair<std::string, std::string>> changes = {
+        {"", ""}, {"(weak0, weak1) ", ""}, {"(pull0, pull1) ", ""}, {"tranif1", "tranif0"}, {"nmos", "pmos"}};
+    for (const auto &[from, to] : changes) {
+        std::string gate = netlist;
+        if (!from.empty()) {
+            ASSERT_NE(gate.find(from), std::string::npos) << from << "\n" << gate;
+            gate.replace(gate.find(from), from.size(), to);
+        }
+        EXPECT_EQ(Trace(gate, bench) == gold, from.empty()) << from << "\n" << gate;
+    }
+}
+
+// Gate terminal counts and what synthesis refuses of gates: switches are refused unless that
+// message is downgraded, a strength on a reduction cannot be written.
+TEST(Hdlx2ElaborateItems, GateMessages)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        bool downgraded;
+        const char *message;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"switch_refused", "nmos (y, a[0], a[1]);", false,
+         "ERROR: Found a non-synthesizable construct \"nmos\". If this construct is not required for design elaboration it "
+         "must be wrapped in `no_translate synthesis pragmas (VERI-9009)",
+         true},
+        {"tran_refused", "wire p; tran (p, y);", false, "Found a non-synthesizable construct \"tran\"", true},
+        {"tran_three_terminals", "wire p; tran (p, y, a[0]);", true, "need 2 terminals to this gate (VERI-1079)", true},
+        {"pullup_downgraded_not_needed", "pullup (y);", false, nullptr, false},
+        {"strength_on_reduction", "and (weak0, weak1) (y, a[0], a[1], a[2]);", false,
+         "a drive strength on a gate of more than two inputs is not yet supported for synthesis (VERI-1333)", true},
+        {"strength_on_two_inputs", "and (weak0, strong1) (y, a[0], a[1]);", false, nullptr, false},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".v");
+        WriteFile(source, std::string("module top(input [2:0] a, output y);\n  ") + c.body + "\nendmodule\n");
+        std::vector<std::string> args = {"--elaborate", "--top", "top", "-o", dir.File(std::string(c.name) + "_net.v")};
+        if (c.downgraded) {
+            args.push_back("--message-type");
+            args.push_back("VERI-9009=warning");
+        }
+        args.push_back(source);
+        const ToolRun run = RunTool(args);
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
+        EXPECT_EQ(text.find("ERROR") != std::string::npos, c.fails) << c.name << "\n" << text;
+        if (c.message) {
+            EXPECT_NE(text.find(c.message), std::string::npos) << c.name << "\n" << text;
+        }
+    }
+}
+
 // --message-type changes the type of a kernel message id on both roads: a refused construct
 // downgraded to a warning lets the unit elaborate; upgraded, a warning fails the run.
 TEST(Hdlx2ElaborateItems, MessageTypeOption)

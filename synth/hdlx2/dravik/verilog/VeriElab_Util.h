@@ -3,6 +3,8 @@
 #ifndef DRAVIK_VERI_ELAB_UTIL_H
 #define DRAVIK_VERI_ELAB_UTIL_H
 
+#include "LineFile.h"
+
 class VeriBaseValue;
 class VeriConstraint;
 class VeriExpression;
@@ -17,6 +19,8 @@ class Array;
 class Map;
 class VeriModule;
 class VeriTable;
+class VeriStrength;
+class DesignObj;
 
 namespace elab_util {
 
@@ -95,6 +99,11 @@ unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);
 // both bounds 0, for a single instance); 0 after the error for a range that is not one
 // constant dimension or whose elements do not fit the unit's budget (CountAgainstBudget).
 unsigned InstanceArrayRange(const VeriIdDef *inst, int *left, int *right, unsigned long long *count);
+// The strength0 and strength1 attributes of a drive strength (in that order) on the object.
+void AddStrengthAttributes(const VeriStrength *strength, DesignObj *object);
+// The net through a buffer that carries the drive strength (the net itself without one), so
+// that the written netlist drives as weakly as the source.
+Net *DriveWithStrength(const VeriStrength *strength, Net *net, LineFileWord linefile);
 // A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
 void ElaborateGateInstantiation(const VeriModuleItem *item);
 // A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;

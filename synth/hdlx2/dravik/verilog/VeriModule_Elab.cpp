@@ -227,7 +227,8 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
 }
 
 // One continuous assignment: the right side at the larger of both sizes, fitted to the target.
-void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source)
+void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source,
+                     const VeriStrength *strength = nullptr)
 {
     if (!target || !source) return;
     const unsigned target_size = target->ElaboratedSize(nullptr);
@@ -250,6 +251,16 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
     if (source_size > target_size && value->IsWithinSize(target_size, 0))
         at->Warning("expression size %d truncated to fit in target size %d", (int)source_size, (int)target_size);
     value->Resize(target_size);
+    if (strength && strength->GetLVal()) {
+        // Every bit through a buffer that drives with the strength.
+        VeriNonConstVal *bits = elab_util::Nets(value);
+        if (!bits) return;
+        Array *nets = new Array(bits->Size());
+        for (unsigned k = 0; k < bits->Size(); k++)
+            nets->InsertLast(elab_util::DriveWithStrength(strength, bits->GetNet(k), at->GetLinefile()));
+        delete bits;
+        value = new VeriNonConstVal(nets);
+    }
     const VeriIdDef *id = target->GetReferencedId();
     target->EvaluateTarget(nullptr, value, id ? id->GetNetType() : 0);
 }
@@ -387,7 +398,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         const Array *assigns = item->GetNetAssigns();
         for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
             const VeriNetRegAssign *assign = static_cast<const VeriNetRegAssign *>(assigns->At(k));
-            if (assign) ElaborateAssign(assign, assign->GetLValue(), assign->GetRValue());
+            if (assign) ElaborateAssign(assign, assign->GetLValue(), assign->GetRValue(), item->GetStrength());
         }
         return;
     }
@@ -405,7 +416,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             }
             VeriIdRef ref(id);
             ref.SetLinefile(initial->GetLinefile());
-            ElaborateAssign(initial, &ref, initial);
+            ElaborateAssign(initial, &ref, initial, id->IsNet() ? item->GetStrength() : nullptr);
         }
         return;
     }
