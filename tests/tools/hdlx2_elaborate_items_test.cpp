@@ -357,6 +357,39 @@ TEST(Hdlx2ElaborateItems, GateMessages)
     }
 }
 
+// Aliases join nets: a value assigned through any name of an alias reaches every other, also
+// through ports and a chain of three. Yosys proves the netlist equal to the same wiring
+// written with assignments, and refutes a changed one.
+TEST(Hdlx2ElaborateItems, AliasesProven)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("alias.sv");
+    WriteFile(source, "module top(input [3:0] a, input [1:0] b, output [3:0] y, output [1:0] z, output [3:0] x);\n"
+                      "  wire [3:0] w, t, r;\n  wire [1:0] v;\n"
+                      "  alias w = y;\n  assign w = a ^ 4'b0101;\n"
+                      "  alias v = z;\n  assign z = b;\n"
+                      "  alias t = r = x;\n  assign r = {a[1:0], v};\n"
+                      "endmodule\n");
+    const std::string reference = "module top(input [3:0] a, input [1:0] b, output [3:0] y, output [1:0] z, output [3:0] x);\n"
+                                  "  assign y = a ^ 4'b0101;\n  assign z = b;\n  assign x = {a[1:0], b};\n"
+                                  "endmodule\n";
+    const ToolRun run = RunElaborate(source, "top", dir.File("net.v"));
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    for (const std::string &gold : {reference, std::string(reference).replace(reference.find("{a[1:0], b}"), 11, "{b, a[1:0]}")}) {
+        ToolDir own;
+        EquivCase proof;
+        proof.name = "alias";
+        proof.gold = own.File("gold.sv");
+        proof.gate = dir.File("net.v");
+        proof.top = "top";
+        proof.sv = true;
+        WriteFile(proof.gold, gold);
+        std::string log;
+        EXPECT_EQ(ProveEquivalent(own, {proof}, &log), gold == reference) << log;
+    }
+}
+
 // --message-type changes the type of a kernel message id on both roads: a refused construct
 // downgraded to a warning lets the unit elaborate; upgraded, a warning fails the run.
 TEST(Hdlx2ElaborateItems, MessageTypeOption)

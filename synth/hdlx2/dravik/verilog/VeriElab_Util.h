@@ -20,6 +20,7 @@ class Map;
 class VeriModule;
 class VeriTable;
 class VeriStrength;
+class VeriNetAlias;
 class DesignObj;
 
 namespace elab_util {
@@ -104,6 +105,8 @@ void AddStrengthAttributes(const VeriStrength *strength, DesignObj *object);
 // The net through a buffer that carries the drive strength (the net itself without one), so
 // that the written netlist drives as weakly as the source.
 Net *DriveWithStrength(const VeriStrength *strength, Net *net, LineFileWord linefile);
+// A net alias (VeriModuleItem_ElabAlias.cpp): the members' nets joined with the first's.
+void ElaborateNetAlias(const VeriNetAlias *alias);
 // A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
 void ElaborateGateInstantiation(const VeriModuleItem *item);
 // A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;

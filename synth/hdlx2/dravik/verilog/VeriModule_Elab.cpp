@@ -48,7 +48,6 @@ const char *ItemKind(const VeriModuleItem *item)
     case ID_VeriGenerateBlock: return "generate construct";
     case ID_VeriFunctionDecl:
     case ID_VeriTaskDecl: return "subprogram declaration";
-    case ID_VeriNetAlias: return "net alias";
     default: return "this module item";
     }
 }
@@ -381,6 +380,10 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         return;
     }
     if (elab_util::ReportRefusedConstruct(item)) return;
+    if (item->GetClassId() == ID_VeriNetAlias) {
+        elab_util::ElaborateNetAlias(static_cast<const VeriNetAlias *>(item));
+        return;
+    }
     if (item->GetClassId() == ID_VeriTable) {
         // The error reported for the table stops it unless its type was changed.
         elab_udp::ElaborateTable(static_cast<const VeriTable *>(item));
