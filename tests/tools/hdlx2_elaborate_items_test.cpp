@@ -390,6 +390,46 @@ TEST(Hdlx2ElaborateItems, AliasesProven)
     }
 }
 
+// Items synthesis refuses (an error) or drops (a warning); a refusal that is downgraded lets
+// the unit elaborate on.
+TEST(Hdlx2ElaborateItems, RefusedItemMessages)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        bool downgraded;
+        std::vector<std::string> messages;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"dpi_function", "import \"DPI-C\" function int f(int x);", false, {"construct \"DPI Function\""}, true},
+        {"dpi_task", "import \"DPI-C\" task t(input int x);", false, {"construct \"DPI Task\""}, true},
+        {"specify_downgraded", "specify (a => y) = 1; $setup(a, posedge y, 1); endspecify", true,
+         {"WARNING: Found a non-synthesizable construct \"specify\"", "specify block is ignored for synthesis (VERI-2199)"},
+         false},
+        {"covergroup_downgraded", "covergroup cg @(posedge a); coverpoint y; endgroup", true,
+         {"WARNING: Found a non-synthesizable construct \"covergroup\""}, false},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string("module top(input a, output y);\n  ") + c.body + "\n  assign y = a;\nendmodule\n");
+        std::vector<std::string> args = {"--elaborate", "--top", "top", "-o", dir.File(std::string(c.name) + "_net.v")};
+        if (c.downgraded) {
+            args.push_back("--message-type");
+            args.push_back("VERI-9009=warning");
+        }
+        args.push_back(source);
+        const ToolRun run = RunTool(args);
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
+        for (const std::string &message : c.messages) EXPECT_NE(text.find(message), std::string::npos) << c.name << "\n" << text;
+        if (!c.fails) {
+            EXPECT_NE(ReadFile(dir.File(std::string(c.name) + "_net.v")).find("assign y = a"), std::string::npos) << c.name;
+        }
+    }
+}
+
 // --message-type changes the type of a kernel message id on both roads: a refused construct
 // downgraded to a warning lets the unit elaborate; upgraded, a warning fails the run.
 TEST(Hdlx2ElaborateItems, MessageTypeOption)

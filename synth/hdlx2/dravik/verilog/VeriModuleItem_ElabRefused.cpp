@@ -30,7 +30,7 @@ constexpr bool ClassIdsUnique()
     return true;
 }
 
-static_assert(sizeof kRefusals / sizeof kRefusals[0] == 17, "one row per refused construct");
+static_assert(sizeof kRefusals / sizeof kRefusals[0] == 21, "one row per refused construct");
 static_assert(ClassIdsUnique(), "one row per class and qualifier");
 
 } // namespace

@@ -380,6 +380,11 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         return;
     }
     if (elab_util::ReportRefusedConstruct(item)) return;
+    if (item->GetClassId() == ID_VeriSpecifyBlock) {
+        // Reached only when its refusal was downgraded: timing is dropped.
+        if (!MessagePrinter::ErrorCount()) item->Warning("specify block is ignored for synthesis");
+        return;
+    }
     if (item->GetClassId() == ID_VeriNetAlias) {
         elab_util::ElaborateNetAlias(static_cast<const VeriNetAlias *>(item));
         return;
