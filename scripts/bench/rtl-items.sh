@@ -32,28 +32,27 @@ items() {
     print "  assign y = a + K;"
     print "endmodule"
     print "module top(input clk, input [7:0] a, input [7:0] b, output [7:0] y, output [7:0] z, output [7:0] g);"
-    printf "  reg [7:0] r [0:%d];\n", n - 1
-    printf "  wire [7:0] w [0:%d];\n", n - 1
     printf "  wire [%d:0] t;\n", n - 1
     for (i = 0; i < n; i++) {
+      printf "  reg [7:0] r%d;\n  wire [7:0] w%d;\n", i, i
       printf "  always @(posedge clk)\n    case (a[1:0] ^ %d)\n", i % 4
-      printf "      2%sd0: r[%d] <= a + %d;\n      2%sd1: r[%d] <= b - %d;\n", "\047", i, i % 13, "\047", i, i % 11
-      printf "      2%sd2: r[%d] <= a ^ b;\n      default: r[%d] <= r[%d] + 1;\n    endcase\n", "\047", i, i, i
+      printf "      2%sd0: r%d <= a + %d;\n      2%sd1: r%d <= b - %d;\n", "\047", i, i % 13, "\047", i, i % 11
+      printf "      2%sd2: r%d <= a ^ b;\n      default: r%d <= r%d + 1;\n    endcase\n", "\047", i, i, i
       printf "  nand gt%d (t[%d], a[%d], b[%d]);\n", i, i, i % 8, (i + 3) % 8
-      printf "  leaf u%d (.a(a), .y(w[%d]));\n  defparam u%d.K = %d;\n", i, i, i, i % 5
+      printf "  leaf u%d (.a(a), .y(w%d));\n  defparam u%d.K = %d;\n", i, i, i, i % 5
     }
     print "  genvar i;"
-    printf "  wire [7:0] s [0:%d];\n", n
-    print "  assign s[0] = a;"
+    printf "  wire [%d:0] s;\n", 8 * (n + 1) - 1
+    print "  assign s[7:0] = a;"
     printf "  for (i = 0; i < %d; i = i + 1) begin : gen\n", n
-    print "    assign s[i + 1] = (s[i] << 1) ^ b ^ i;"
+    print "    assign s[8 * i + 8 +: 8] = (s[8 * i +: 8] << 1) ^ b ^ i;"
     print "  end"
-    printf "  assign g = s[%d] ^ {8{^t}};\n", n
-    printf "  assign y = r[0]"
-    for (i = 1; i < n; i++) printf " ^ r[%d]", i
+    printf "  assign g = s[%d +: 8] ^ {8{^t}};\n", 8 * n
+    printf "  assign y = r0"
+    for (i = 1; i < n; i++) printf " ^ r%d", i
     print ";"
-    printf "  assign z = w[0]"
-    for (i = 1; i < n; i++) printf " ^ w[%d]", i
+    printf "  assign z = w0"
+    for (i = 1; i < n; i++) printf " ^ w%d", i
     print ";"
     print "endmodule"
   }' > "$2"

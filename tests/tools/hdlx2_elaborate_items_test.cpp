@@ -430,8 +430,8 @@ TEST(Hdlx2ElaborateItems, RefusedItemMessages)
     }
 }
 
-// --message-type changes the type of a kernel message id on both roads: a refused construct
-// downgraded to a warning lets the unit elaborate; upgraded, a warning fails the run.
+// --message-type changes the type of a kernel message id: a refused construct downgraded to
+// a warning lets the unit elaborate; upgraded, a warning fails the run.
 TEST(Hdlx2ElaborateItems, MessageTypeOption)
 {
     struct Case {
@@ -463,6 +463,14 @@ TEST(Hdlx2ElaborateItems, MessageTypeOption)
             EXPECT_EQ(text.find("remains a black box"), std::string::npos) << c.name << "\n" << text;
         }
     }
+    // The kernel's readers alone take the type during analysis too.
+    const std::string twice = dir.File("twice.v");
+    WriteFile(twice, "module m(input a, output y);\n  assign y = a;\nendmodule\nmodule m(input a, output y); endmodule\n");
+    const ToolRun analysed = RunKernel({"--message-type", "VERI-1206=error", twice});
+    EXPECT_NE(analysed.status, 0) << analysed.err << analysed.out;
+    EXPECT_NE((analysed.out + analysed.err).find("ERROR: overwriting previous definition of module 'm' (VERI-1206)"),
+              std::string::npos)
+        << analysed.err << analysed.out;
     for (const char *bad : {"VERI-9009", "VERI-9009=fatal", "=warning"}) {
         const ToolRun run = RunTool({"--message-type", bad, source});
         EXPECT_EQ(run.status, 2) << bad << "\n" << run.err;

@@ -107,6 +107,10 @@ void AddStrengthAttributes(const VeriStrength *strength, DesignObj *object);
 Net *DriveWithStrength(const VeriStrength *strength, Net *net, LineFileWord linefile);
 // A net alias (VeriModuleItem_ElabAlias.cpp): the members' nets joined with the first's.
 void ElaborateNetAlias(const VeriNetAlias *alias);
+// The format of one index step of an instance- or gate-array element name:
+// db_instance_array_naming_style when it holds one "%s" followed by one "%d" and no other
+// conversion, else "%s[%d]".
+const char *ArrayNamingStyle();
 // A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
 void ElaborateGateInstantiation(const VeriModuleItem *item);
 // A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;

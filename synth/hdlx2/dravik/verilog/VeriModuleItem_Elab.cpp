@@ -262,9 +262,11 @@ char *UnnamedInstanceName(const Netlist *netlist, const char *unit_name)
     }
 }
 
+} // namespace
+
 // The format of one index step of an instance-array element name: db_instance_array_naming_style
 // when it holds one "%s" followed by one "%d" and no other conversion, else "%s[%d]".
-const char *ArrayNamingStyle()
+const char *elab_util::ArrayNamingStyle()
 {
     const char *style = RuntimeVariables::GetString("db_instance_array_naming_style");
     if (!style) return "%s[%d]";
@@ -275,8 +277,6 @@ const char *ArrayNamingStyle()
         if (*c == '%') conversions++;
     return s_at && d_at && conversions == 2 && strlen(style) < 32 ? style : "%s[%d]";
 }
-
-} // namespace
 
 void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*split_defparams*/) const
 {
@@ -313,7 +313,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         if (!child) continue;
         char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
                                                    : UnnamedInstanceName(parent, unit->Name());
-        const char *style = ArrayNamingStyle();
+        const char *style = elab_util::ArrayNamingStyle();
         Array elements((unsigned)count);
         for (unsigned long long e = 0; e < count; e++) {
             char *name = nullptr;

@@ -34,9 +34,61 @@ struct Entry {
     unsigned in_generate;
 };
 
+// The entries by key, and the keys by the name their first component starts with (up to
+// "[" or the blank), so that an instance finds its own without a walk over all of them.
 struct Table {
     Map entries{STRING_HASH};  // owned key -> Entry
+    Map by_base{STRING_HASH};  // owned base name -> Array of the keys (owned by entries)
+    ~Table();
 };
+
+char *BaseOf(const char *key)
+{
+    const size_t length = strcspn(key, "[ ");
+    char *base = Strings::allocate((unsigned)length + 1);
+    memcpy(base, key, length);
+    base[length] = 0;
+    return base;
+}
+
+Table::~Table()
+{
+    MapIterator iter;
+    for (iter.First(&by_base); MapItem *item = iter.Item(); iter.Next()) {
+        Strings::free(static_cast<char *>(item->Key()));
+        delete static_cast<Array *>(item->Value());
+    }
+}
+
+// Enters a key (owned by the table from now on) and its entry.
+void Add(Table *table, char *key, Entry *entry)
+{
+    table->entries.Insert(key, entry);
+    char *base = BaseOf(key);
+    Array *keys = static_cast<Array *>(table->by_base.GetValue(base));
+    if (!keys) {
+        keys = new Array(2);
+        table->by_base.Insert(base, keys);
+    } else {
+        Strings::free(base);
+    }
+    keys->InsertLast(key);
+}
+
+// Takes a key out (its entry and key string stay the caller's).
+void Drop(Table *table, const char *key)
+{
+    char *base = BaseOf(key);
+    if (Array *keys = static_cast<Array *>(table->by_base.GetValue(base))) {
+        for (unsigned i = 0; i < keys->Size(); i++) {
+            if (keys->At(i) != key) continue;
+            keys->Remove(i);
+            break;
+        }
+    }
+    Strings::free(base);
+    table->entries.Remove(key);
+}
 
 // The tables of the unit being elaborated, the unit's first, the innermost scope's last; the
 // unit being elaborated.
@@ -74,7 +126,7 @@ void Enter(Table *table, char *key, VeriExpression *value, unsigned in_generate)
 {
     MapItem *present = table->entries.GetItem(key);
     if (!present) {
-        table->entries.Insert(key, new Entry{value, in_generate});
+        Add(table, key, new Entry{value, in_generate});
         return;
     }
     Entry *entry = static_cast<Entry *>(present->Value());
@@ -215,23 +267,25 @@ Table *Extract(Table *from, const char *name, unsigned element_of)
     Table *taken = new Table;
     if (!from || !name) return taken;
     const size_t length = strlen(name);
+    char *base = BaseOf(name);
+    const Array *keys = static_cast<const Array *>(from->by_base.GetValue(base));
+    Strings::free(base);
     Array done(4);
-    MapIterator iter;
-    for (iter.First(&from->entries); MapItem *item = iter.Item(); iter.Next()) {
-        const char *key = static_cast<const char *>(item->Key());
+    for (unsigned i = 0; keys && i < keys->Size(); i++) {
+        char *key = static_cast<char *>(keys->At(i));
         if (strncmp(key, name, length)) continue;
-        Entry *entry = static_cast<Entry *>(item->Value());
+        Entry *entry = static_cast<Entry *>(from->entries.GetValue(key));
         if (element_of && key[length] == '[') {
             entry->value->Error("%s is not yet supported for synthesis", "a defparam into one element of an instance array");
             continue;
         }
         if (key[length] != ' ') continue;
-        taken->entries.Insert(Strings::dup(key + length + 1), entry);
-        done.InsertLast(item->Key());
+        Add(taken, Strings::dup(key + length + 1), entry);
+        done.InsertLast(key);
     }
     for (unsigned i = 0; i < done.Size(); i++) {
         char *key = static_cast<char *>(done.At(i));
-        from->entries.Remove(key);
+        Drop(from, key);
         Strings::free(key);
     }
     return taken;
@@ -275,7 +329,7 @@ void *elab_defparam::StartUnit(const VeriModule *unit, const Map *actual_params)
         const VeriExpression *value = static_cast<const VeriExpression *>(item->Value());
         if (!key || !value || !strchr(key, ' ')) continue;
         VeriMapForCopy copies(POINTER_HASH, 2);
-        table->entries.Insert(Strings::dup(key), new Entry{value->CopyExpr(copies), 0});
+        Add(table, Strings::dup(key), new Entry{value->CopyExpr(copies), 0});
     }
     Table own;
     Collect(unit ? unit->GetItems() : nullptr, &own, 0);
@@ -285,7 +339,7 @@ void *elab_defparam::StartUnit(const VeriModule *unit, const Map *actual_params)
             FreeEntry(item);
             continue;
         }
-        table->entries.Insert(item->Key(), item->Value());
+        Add(table, static_cast<char *>(item->Key()), static_cast<Entry *>(item->Value()));
     }
     own.entries.Reset();
     return outer;
@@ -325,12 +379,12 @@ void elab_defparam::LeaveScope(const char *name)
     for (iter.First(&table->entries); MapItem *item = iter.Item(); iter.Next()) {
         Entry *entry = static_cast<Entry *>(item->Value());
         if (entry->in_generate || !name || !*name) continue;
-        outer->entries.Insert(Strings::concat(name, " ", static_cast<const char *>(item->Key())), entry);
+        Add(outer, Strings::concat(name, " ", static_cast<const char *>(item->Key())), entry);
         back.InsertLast(item->Key());
     }
     for (unsigned i = 0; i < back.Size(); i++) {
         char *key = static_cast<char *>(back.At(i));
-        table->entries.Remove(key);
+        Drop(table, key);
         Strings::free(key);
     }
     if (!MessagePrinter::ErrorCount()) ReportLeft(table);
