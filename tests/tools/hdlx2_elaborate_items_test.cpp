@@ -263,7 +263,7 @@ TEST(Hdlx2ElaborateItems, UdpTableMessages)
 
 const char *const kStrengthDesign =
     "module top(input [3:0] a, input [3:0] c, output y0, output y1, output y2, output y3, output w, output v,\n"
-    "           output u);\n"
+    "           output u, output x);\n"
     "  nmos n1 (y0, a[0], c[0]);\n"
     "  pmos (y1, a[1], c[1]);\n"
     "  cmos (y2, a[2], c[2], c[3]);\n"
@@ -280,10 +280,15 @@ const char *const kStrengthDesign =
     "  bufif1 (p, a[3], c[0]);\n"
     "  tranif1 t1 (p, q, c[1]);\n"
     "  assign u = q;\n"
+    "  tri k;\n"
+    "  assign (weak0, weak1) k = 1'b1;\n"
+    "  bufif1 (pull0, pull1) (k, a[3], c[3]);\n"
+    "  assign x = k;\n"
     "endmodule\n";
 
 // Switches (MOS switches, a bidirectional tranif), pullup and drive strengths: weak and pull
-// drivers lose against stronger ones on a shared net as they do in the source. Icarus gives
+// drivers (also of a constant) lose against stronger ones on a shared net as they do in the
+// source. Icarus gives
 // the same values, z and x included, to the source and the netlist for every input; netlists
 // that lose a strength or take the other switch do not.
 TEST(Hdlx2ElaborateItems, StrengthsAndSwitchesTraceAlike)
@@ -295,15 +300,15 @@ TEST(Hdlx2ElaborateItems, StrengthsAndSwitchesTraceAlike)
     const ToolRun run = RunTool({"--elaborate", "--top", "top", "--message-type", "VERI-9009=warning", "-o",
                                  dir.File("net.v"), source});
     ASSERT_EQ(run.status, 0) << run.err << run.out;
-    const std::string bench = "module tb;\n  reg [3:0] a, c;\n  wire y0, y1, y2, y3, w, v, u;\n  integer k;\n"
-                              "  top dut(.a(a), .c(c), .y0(y0), .y1(y1), .y2(y2), .y3(y3), .w(w), .v(v), .u(u));\n"
+    const std::string bench = "module tb;\n  reg [3:0] a, c;\n  wire y0, y1, y2, y3, w, v, u, x;\n  integer k;\n"
+                              "  top dut(.a(a), .c(c), .y0(y0), .y1(y1), .y2(y2), .y3(y3), .w(w), .v(v), .u(u), .x(x));\n"
                               "  initial for (k = 0; k < 256; k = k + 1) begin\n    {a, c} = k; #1;\n"
-                              "    $display(\"%0d %b%b%b%b%b%b%b\", k, y0, y1, y2, y3, w, v, u);\n  end\nendmodule\n";
+                              "    $display(\"%0d %b%b%b%b%b%b%b%b\", k, y0, y1, y2, y3, w, v, u, x);\n  end\nendmodule\n";
     const std::string gold = Trace(kStrengthDesign, bench);
     ASSERT_NE(gold.find("255 "), std::string::npos) << gold;
     const std::string netlist = ReadFile(dir.File("net.v"));
     const std::vector<std::pair<std::string, std::string>> changes = {
-        {"", ""}, {"(weak0, weak1) ", ""}, {"(pull0, pull1) ", ""}, {"tranif1", "tranif0"}, {"nmos", "pmos"}};
+        {"", ""}, {"(weak0, weak1) ", ""}, {"(pull0, pull1) ", ""}, {"(weak1) ", ""}, {"tranif1", "tranif0"}, {"nmos", "pmos"}};
     for (const auto &[from, to] : changes) {
         std::string gate = netlist;
         if (!from.empty()) {

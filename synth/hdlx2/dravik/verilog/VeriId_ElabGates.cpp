@@ -239,12 +239,24 @@ void ElaborateGate(const VeriGateInstantiation *item, const VeriIdDef *inst)
 
 } // namespace
 
+namespace {
+
+// The tokens of a drive strength for the value 0 and the value 1 (0 for one not given).
+void StrengthTokens(const VeriStrength *strength, unsigned *zero, unsigned *one)
+{
+    const unsigned first = strength->GetLVal(), second = strength->GetRVal();
+    const unsigned first_is_1 = VeriStrength::IsStrength1(first);
+    *zero = first_is_1 ? second : first;
+    *one = first_is_1 ? first : second;
+}
+
+} // namespace
+
 void elab_util::AddStrengthAttributes(const VeriStrength *strength, DesignObj *object)
 {
     if (!strength || !object || !strength->GetLVal()) return;
-    const unsigned first = strength->GetLVal(), second = strength->GetRVal();
-    const unsigned first_is_1 = VeriStrength::IsStrength1(first);
-    const unsigned zero = first_is_1 ? second : first, one = first_is_1 ? first : second;
+    unsigned zero = 0, one = 0;
+    StrengthTokens(strength, &zero, &one);
     if (zero) object->AddAtt(new Att("strength0", VeriNode::PrintToken(zero)));
     if (one) object->AddAtt(new Att("strength1", VeriNode::PrintToken(one)));
 }
@@ -253,6 +265,18 @@ Net *elab_util::DriveWithStrength(const VeriStrength *strength, Net *net, LineFi
 {
     Netlist *netlist = VeriNode::PresentNetlist();
     if (!strength || !strength->GetLVal() || !net || !netlist) return net;
+    if (net == VeriNode::Pwr() || net == VeriNode::Gnd()) {
+        // A constant driven with a strength is a pull source of that strength (none for highz).
+        const unsigned is_one = net == VeriNode::Pwr();
+        unsigned zero = 0, one = 0;
+        StrengthTokens(strength, &zero, &one);
+        const unsigned token = is_one ? one : zero;
+        if (token == VERI_HIGHZ0 || token == VERI_HIGHZ1) return VeriNode::Z();
+        Net *pulled = is_one ? netlist->Pullup(linefile) : netlist->Pulldown(linefile);
+        Instance *source = pulled ? pulled->Driver() : nullptr;
+        if (source && token) source->AddAtt(new Att(is_one ? "strength1" : "strength0", VeriNode::PrintToken(token)));
+        return pulled ? pulled : net;
+    }
     Net *out = netlist->Buf(net, linefile);
     AddStrengthAttributes(strength, out ? out->Driver() : nullptr);
     return out ? out : net;
