@@ -31,6 +31,25 @@ std::string Trace(const std::string &design, const std::string &bench)
     return sim.status == 0 ? sim.out : std::string();
 }
 
+// hdlx2 --elaborate --top top of the source written as NAME.v (or .sv) in the directory, the
+// netlist to NAME_net.v, with the refusal of constructs downgraded to a warning when asked;
+// the messages of both streams.
+std::string ElaborateCase(const ToolDir &dir, const std::string &name, const std::string &extension,
+                          const std::string &text, bool downgraded, int *status)
+{
+    const std::string source = dir.File(name + extension);
+    WriteFile(source, text);
+    std::vector<std::string> args = {"--elaborate", "--top", "top", "-o", dir.File(name + "_net.v")};
+    if (downgraded) {
+        args.push_back("--message-type");
+        args.push_back("VERI-9009=warning");
+    }
+    args.push_back(source);
+    const ToolRun run = RunTool(args);
+    *status = run.status;
+    return run.out + run.err;
+}
+
 const char *const kDefparamDesign =
     "module leaf #(parameter K = 1, parameter M = 1) (input [3:0] a, output [3:0] y);\n"
     "  assign y = a * M + K;\n"
@@ -245,18 +264,13 @@ TEST(Hdlx2ElaborateItems, UdpTableMessages)
     };
     ToolDir dir;
     for (const Case &c : cases) {
-        const std::string source = dir.File(std::string(c.name) + ".v");
-        WriteFile(source, std::string("primitive p(q, c, d, s);\n  ") + c.primitive +
-                              "\nendprimitive\nmodule top(input [2:0] a, output q);\n  p u(q, a[0], a[1], a[2]);\nendmodule\n");
-        std::vector<std::string> args = {"--elaborate", "--top", "top", "-o", dir.File(std::string(c.name) + "_net.v")};
-        if (c.downgraded) {
-            args.push_back("--message-type");
-            args.push_back("VERI-9009=warning");
-        }
-        args.push_back(source);
-        const ToolRun run = RunTool(args);
-        const std::string text = run.out + run.err;
-        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
+        int status = 0;
+        const std::string text = ElaborateCase(dir, c.name, ".v",
+                                               std::string("primitive p(q, c, d, s);\n  ") + c.primitive +
+                                                   "\nendprimitive\nmodule top(input [2:0] a, output q);\n  p u(q, a[0], a[1], a[2]);\n"
+                                                   "endmodule\n",
+                                               c.downgraded, &status);
+        EXPECT_EQ(status != 0, c.fails) << c.name << "\n" << text;
         EXPECT_NE(text.find(c.message), std::string::npos) << c.name << "\n" << text;
     }
 }
@@ -344,17 +358,11 @@ TEST(Hdlx2ElaborateItems, GateMessages)
     };
     ToolDir dir;
     for (const Case &c : cases) {
-        const std::string source = dir.File(std::string(c.name) + ".v");
-        WriteFile(source, std::string("module top(input [2:0] a, output y);\n  ") + c.body + "\nendmodule\n");
-        std::vector<std::string> args = {"--elaborate", "--top", "top", "-o", dir.File(std::string(c.name) + "_net.v")};
-        if (c.downgraded) {
-            args.push_back("--message-type");
-            args.push_back("VERI-9009=warning");
-        }
-        args.push_back(source);
-        const ToolRun run = RunTool(args);
-        const std::string text = run.out + run.err;
-        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
+        int status = 0;
+        const std::string text = ElaborateCase(dir, c.name, ".v", std::string("module top(input [2:0] a, output y);\n  ") +
+                                                                       c.body + "\nendmodule\n",
+                                               c.downgraded, &status);
+        EXPECT_EQ(status != 0, c.fails) << c.name << "\n" << text;
         EXPECT_EQ(text.find("ERROR") != std::string::npos, c.fails) << c.name << "\n" << text;
         if (c.message) {
             EXPECT_NE(text.find(c.message), std::string::npos) << c.name << "\n" << text;
@@ -417,17 +425,11 @@ TEST(Hdlx2ElaborateItems, RefusedItemMessages)
     };
     ToolDir dir;
     for (const Case &c : cases) {
-        const std::string source = dir.File(std::string(c.name) + ".sv");
-        WriteFile(source, std::string("module top(input a, output y);\n  ") + c.body + "\n  assign y = a;\nendmodule\n");
-        std::vector<std::string> args = {"--elaborate", "--top", "top", "-o", dir.File(std::string(c.name) + "_net.v")};
-        if (c.downgraded) {
-            args.push_back("--message-type");
-            args.push_back("VERI-9009=warning");
-        }
-        args.push_back(source);
-        const ToolRun run = RunTool(args);
-        const std::string text = run.out + run.err;
-        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
+        int status = 0;
+        const std::string text = ElaborateCase(dir, c.name, ".sv", std::string("module top(input a, output y);\n  ") +
+                                                                        c.body + "\n  assign y = a;\nendmodule\n",
+                                               c.downgraded, &status);
+        EXPECT_EQ(status != 0, c.fails) << c.name << "\n" << text;
         for (const std::string &message : c.messages) EXPECT_NE(text.find(message), std::string::npos) << c.name << "\n" << text;
         if (!c.fails) {
             EXPECT_NE(ReadFile(dir.File(std::string(c.name) + "_net.v")).find("assign y = a"), std::string::npos) << c.name;
