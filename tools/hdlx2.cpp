@@ -190,6 +190,11 @@ std::string UsageText()
         "                           message on standard error)\n"
         "      --set NAME=VALUE     set the integer runtime variable NAME before analysis\n"
         "                           (repeatable; a variable the analyser sets draws a warning)\n"
+        "      --message-type ID=TYPE\n"
+        "                           report the kernel message ID (VERI-9009) as TYPE: error,\n"
+        "                           warning or info, during elaboration (with --kernel also\n"
+        "                           during analysis; the host's analyser sets its own);\n"
+        "                           repeatable, a later one wins\n"
         "      --vhdl-cond NAME=VALUE\n"
         "                           define the VHDL-2019 conditional-analysis identifier NAME\n"
         "                           as VALUE, VHDL text (a string keeps its quotes:\n"
@@ -306,6 +311,15 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
     case 'x':
         options.port_xml = value;
         return {};
+    case 'T': {
+        const std::string::size_type eq = value.find('=');
+        const std::string id = value.substr(0, eq);
+        const std::string type = eq == std::string::npos ? "" : value.substr(eq + 1);
+        const unsigned kind = type == "error" ? 1u * MESSAGE_ERROR : type == "warning" ? 1u * MESSAGE_WARNING : type == "info" ? 1u * MESSAGE_INFO : 0u;
+        if (id.empty() || !kind) return fmt::format("option '--message-type' needs ID=error|warning|info, not '{}'", value);
+        options.message_types.emplace_back(id, kind);
+        return {};
+    }
     case 'G': {
         const std::string::size_type eq = value.find('=');
         if (eq == std::string::npos || eq == 0) return fmt::format("option '-G' needs NAME=VALUE, not '{}'", value);
@@ -364,7 +378,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
                                                   {"--work", 'w'},     {"--vhdl-std", 'V'}, {"--discover", 'd'},
                                                   {"--libext", 'e'},   {"--print", 'p'},    {"--set", 's'},
                                                   {"--top", 't'},      {"--port-xml", 'x'},
-                                                  {"--message-level", 'L'},
+                                                  {"--message-level", 'L'}, {"--message-type", 'T'},
                                                   {"--vhdl-cond", 'c'}};
     static constexpr std::string_view short_options = "mIDwyvGo";
 
@@ -545,6 +559,11 @@ std::string UnitKeyword(const VeriModule &unit)
 }
 
 }  // namespace
+
+void ApplyMessageTypes(const Options &options)
+{
+    for (const auto &[id, type] : options.message_types) MessagePrinter::SetTypeOfId(id.c_str(), static_cast<MessageType>(type));
+}
 
 // Units in library order, libraries in table order; the VHDL units after the Verilog ones.
 void ListUnits()
@@ -953,6 +972,7 @@ int main(int argc, char **argv)
     }
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
     for (const auto &[name, text] : options.string_settings) RuntimeVariables::SetString(name.c_str(), text.c_str());
+    ApplyMessageTypes(options);
     if (options.vhdl_tokens) return PrintVhdlTokens(options);
     if (options.sort || options.print_only || !options.discover_dirs.empty()) {
         if (!options.print_file.empty())

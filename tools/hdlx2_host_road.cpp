@@ -227,6 +227,7 @@ int RunAsHost(const Options &given)
     RuntimeVariables::SetInt("veri_consider_work_as_lib_named_work_for_liblist", 1);
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
     for (const auto &[name, text] : options.string_settings) RuntimeVariables::SetString(name.c_str(), text.c_str());
+    ApplyMessageTypes(options);
     if (options.entities) SYNTH::SFV::SOURCE_FILE_ORDERED_LIST::create_instance();
     hdlx2_set_vhdl_cond_analysis_variables(ns);
 
@@ -238,6 +239,8 @@ int RunAsHost(const Options &given)
     bool failed = !analyzer.auto_discover_and_analyze_files(&info, ns, &files,
                                                             options.top.empty() ? nullptr : options.top.c_str());
     WarnOverriddenSettings(options);
+    // The analyser sets the types of ids of its own: the command line's win for what follows.
+    ApplyMessageTypes(options);
     // The command-line user library supplies what is still missing; its units are not registered.
     veri_file::AddToLiblist(options.work.c_str());
     veri_file::ResolveUserLibraries();

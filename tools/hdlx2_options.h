@@ -25,6 +25,8 @@ struct Options : OrderRequest {
     std::string print_file;  // --print: where the work library's text goes ("-": stdout)
     std::vector<std::pair<std::string, unsigned>> settings;  // --set NAME=VALUE, in order
     std::vector<std::pair<std::string, std::string>> string_settings;  // --set NAME=TEXT of string variables
+    // --message-type ID=error|warning|info: the type of a kernel message id, in order
+    std::vector<std::pair<std::string, unsigned>> message_types;
     unsigned var_usage = 0;        // --var-usage: 1 RTL-elaboration mode, 2 static (=static)
     bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
     bool vhdl_tokens = false;      // --vhdl-tokens: print the tokens of the VHDL files instead
@@ -49,6 +51,9 @@ struct Options : OrderRequest {
     std::vector<std::string> works;  // every -w, in order
     std::vector<size_t> file_works;  // per file: the number of -w before it
 };
+
+// Gives the kernel message ids of --message-type their types (a later one wins).
+void ApplyMessageTypes(const Options &options);
 
 // ---- Outputs after the analysis (hdlx2.cpp) ----
 // "unit KIND NAME library='LIB' ports=P nodes=N" per Verilog unit, then "top NAME library='LIB'";

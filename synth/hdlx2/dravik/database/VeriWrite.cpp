@@ -1450,6 +1450,16 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         if (Rtv("db_verilog_writer_write_dravik_primitive_names")) Text(view->CellName());
         else Text(keyword);
         Text(" ");
+        // A drive strength of the source, so that the gate drives as weakly as it did there.
+        const char *strength0 = inst->GetAttValue("strength0");
+        const char *strength1 = inst->GetAttValue("strength1");
+        if (strength0 || strength1) {
+            Text("(");
+            if (strength0) Text(strength0);
+            if (strength0 && strength1) Text(", ");
+            if (strength1) Text(strength1);
+            Text(") ");
+        }
         if (Rtv("db_verilog_writer_write_structural_instance_names")) {
             Text(InstanceName(inst));
             Text(" ");

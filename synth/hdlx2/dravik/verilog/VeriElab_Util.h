@@ -3,6 +3,8 @@
 #ifndef DRAVIK_VERI_ELAB_UTIL_H
 #define DRAVIK_VERI_ELAB_UTIL_H
 
+#include "LineFile.h"
+
 class VeriBaseValue;
 class VeriConstraint;
 class VeriExpression;
@@ -15,6 +17,13 @@ class VeriModuleItem;
 class VeriModule;
 class VeriScope;
 class Netlist;
+class Array;
+class Map;
+class VeriModule;
+class VeriTable;
+class VeriStrength;
+class VeriNetAlias;
+class DesignObj;
 
 namespace elab_util {
 
@@ -107,10 +116,21 @@ unsigned PortDirectionOf(unsigned token);
 // both bounds 0, for a single instance); 0 after the error for a range that is not one
 // constant dimension or whose elements do not fit the unit's budget (CountAgainstBudget).
 unsigned InstanceArrayRange(const VeriIdDef *inst, int *left, int *right, unsigned long long *count);
+// The strength0 and strength1 attributes of a drive strength (in that order) on the object.
+void AddStrengthAttributes(const VeriStrength *strength, DesignObj *object);
+// The net through a buffer that carries the drive strength (the net itself without one), so
+// that the written netlist drives as weakly as the source.
+Net *DriveWithStrength(const VeriStrength *strength, Net *net, LineFileWord linefile);
+// A net alias (VeriModuleItem_ElabAlias.cpp): the members' nets joined with the first's.
+void ElaborateNetAlias(const VeriNetAlias *alias);
+// The format of one index step of an instance- or gate-array element name:
+// db_instance_array_naming_style when it holds one "%s" followed by one "%d" and no other
+// conversion, else "%s[%d]".
+const char *ArrayNamingStyle();
 // A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
 void ElaborateGateInstantiation(const VeriModuleItem *item);
 // A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;
-// 0 for any other item.
+// 0 for any other item, and for one that is elaborated after its report.
 unsigned ReportRefusedConstruct(const VeriModuleItem *item);
 // The path of the generated scopes being elaborated, each name followed by '.', empty at the
 // unit level; prefixed to the names of the nets and instances made there.
@@ -210,5 +230,52 @@ void *StartUnit();
 void EndUnit(void *outer);
 
 } // namespace elab_interface
+// The tables of user-defined primitives (VeriModuleItem_ElabUdp.cpp). Rows are owned strings,
+// one character per entry ("01:1", "r0:?:0"), edge codes as the parser stores them.
+namespace elab_udp {
+
+Array *CopyRows(const Array *rows);
+void DeleteRows(Array *rows);
+// Drops the rows with x or z (also in an edge), writes edges as r, f or *, and b as ?.
+void CleanRows(Array *rows);
+// Drops the rows whose output is '-' or their current state.
+void RemoveUnchangedRows(Array *rows);
+// Merges rows that differ in one entry, drops rows another covers (outputs compared unless
+// ignore_outputs).
+void MinimizeRows(Array *rows, unsigned ignore_outputs);
+// Widens or drops the rows that a row of the cover matches but for one entry or entirely.
+void ReduceByCover(Array *rows, const Array *cover);
+// The one-row table of the clock edge (null for a level-sensitive table, whose edges become
+// levels), the rows kept those under that edge; edges in two columns are refused at `at`.
+Array *ExtractClockTable(Array *rows, const VeriTreeNode *at);
+// The sum of products of the rows over the input nets (default_net for columns past them):
+// of the 1-rows, or of the 0-rows inverted when they are more; every row with select_all.
+Net *BuildTableLogic(const VeriTreeNode *at, const Array *rows, const Array *inputs, Net *default_net,
+                     unsigned select_all);
+// The logic of a primitive's table driven onto its output.
+void ElaborateTable(const VeriTable *table);
+
+} // namespace elab_udp
+
+// Defparams in RTL elaboration (VeriModuleItem_ElabDefparams.cpp): a table per unit and per
+// named generated scope of the defparams that reach it, keyed by their path below it.
+namespace elab_defparam {
+
+// Starts the unit's table: the hierarchical overrides (keys with a blank) of the values the
+// unit is elaborated with, then the defparams of its items; the enclosing state returned.
+void *StartUnit(const VeriModule *unit, const Map *actual_params);
+// Reports what nothing took when report is set and the unit has no errors ("defparam '%s'
+// not applied"), and puts the enclosing state back.
+void EndUnit(void *outer, unsigned report);
+// A generated scope: a named one takes the entries under its name; the defparams written in
+// its items are added. Leaving reports those written inside that nothing took ("defparam
+// under generate scope cannot be applied") and gives the others back under the name.
+void EnterScope(const char *name, const Array *items);
+void LeaveScope(const char *name);
+// The entries under an instance's name taken out into its parameter values (created when
+// null): a parameter of the unit, replacing the instance's own value, or a deeper key.
+Map *TakeInstanceOverrides(const char *name, unsigned is_array, const VeriModule *unit, Map *values);
+
+} // namespace elab_defparam
 
 #endif

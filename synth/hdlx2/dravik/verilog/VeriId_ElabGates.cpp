@@ -1,10 +1,13 @@
-// Gate primitives in RTL elaboration: and, nand, or, nor, xor, xnor, buf, not and the
-// tri-state buffers, single or as instance arrays. Each element takes bit k of every
-// terminal; the outputs drive their targets as a continuous assignment does, so wand and
-// wor targets are joined with the unit's other drivers.
+// Gate primitives in RTL elaboration: and, nand, or, nor, xor, xnor, buf, not, the
+// tri-state buffers, pullup and pulldown and the switches (MOS switches driving their output,
+// bidirectional tran switches joining two nets), single or as instance arrays. Each element
+// takes bit k of every terminal; the outputs drive their targets as a continuous assignment
+// does, so wand and wor targets are joined with the unit's other drivers. A drive strength
+// becomes the strength0 and strength1 attributes of the driving cell.
 #include <cstdio>
 
 #include "Array.h"
+#include "DesignObj.h"
 #include "Instance.h"
 #include "Message.h"
 #include "Net.h"
@@ -21,7 +24,7 @@
 
 namespace {
 
-enum Family { LOGIC, BUFFER, TRISTATE, UNBUILT };
+enum Family { LOGIC, BUFFER, TRISTATE, MOS, CMOS, PULL, TRAN, TRANIF, UNBUILT };
 
 Family FamilyOf(unsigned gate)
 {
@@ -38,6 +41,20 @@ Family FamilyOf(unsigned gate)
     case VERI_BUFIF1:
     case VERI_NOTIF0:
     case VERI_NOTIF1: return TRISTATE;
+    case VERI_NMOS:
+    case VERI_PMOS:
+    case VERI_RNMOS:
+    case VERI_RPMOS: return MOS;
+    case VERI_CMOS:
+    case VERI_RCMOS: return CMOS;
+    case VERI_PULLUP:
+    case VERI_PULLDOWN: return PULL;
+    case VERI_TRAN:
+    case VERI_RTRAN: return TRAN;
+    case VERI_TRANIF0:
+    case VERI_TRANIF1:
+    case VERI_RTRANIF0:
+    case VERI_RTRANIF1: return TRANIF;
     default: return UNBUILT;
     }
 }
@@ -102,6 +119,7 @@ void NameCell(Netlist *netlist, Net *output, const char *name)
     cell->SetName(name);
 }
 
+
 void ElaborateGate(const VeriGateInstantiation *item, const VeriIdDef *inst)
 {
     Netlist *netlist = VeriNode::PresentNetlist();
@@ -115,12 +133,23 @@ void ElaborateGate(const VeriGateInstantiation *item, const VeriIdDef *inst)
     const unsigned length = (unsigned)count;
     const Family family = FamilyOf(gate);
     const unsigned inputs_count = terminals->Size() - 1;
+    // A reduction cell cannot carry a drive strength into the netlist.
+    if (family == LOGIC && inputs_count > 2 && item->GetStrength()) {
+        inst->Error("%s is not yet supported for synthesis", "a drive strength on a gate of more than two inputs");
+        return;
+    }
     if ((family == LOGIC || family == BUFFER) && !inputs_count) {
         inst->Error("need at least one output and one input to this gate");
         return;
     }
-    if (family == TRISTATE && inputs_count != 2) {
-        inst->Error("need %d terminals to this gate", 3);
+    // The terminals each family needs after its output.
+    const int needed = family == TRISTATE || family == MOS || family == TRANIF ? 2 : family == CMOS ? 3 : family == TRAN ? 1 : -1;
+    if (needed >= 0 && inputs_count != (unsigned)needed) {
+        inst->Error("need %d terminals to this gate", needed + 1);
+        return;
+    }
+    if (family == PULL && inputs_count) {
+        inst->Error("no support for multiple terminals on pullup/pulldown sources");
         return;
     }
     // buf and not: every terminal but the last is an output.
@@ -141,7 +170,41 @@ void ElaborateGate(const VeriGateInstantiation *item, const VeriIdDef *inst)
         Array bits(inputs_count);
         for (unsigned t = outputs; t < values.Size(); t++) bits.InsertLast(static_cast<VeriNonConstVal *>(values.At(t))->GetNets()->At(k));
         Net *out = nullptr;
-        if (family == LOGIC) {
+        char *name = nullptr;
+        if (inst->Name() && *inst->Name()) {
+            char index[32] = "";
+            if (range) snprintf(index, sizeof index, elab_util::ArrayNamingStyle(), "", left > right ? left - (int)k : left + (int)k);
+            name = Strings::concat(elab_util::ScopePrefix(), inst->Name(), index);
+        }
+        if (family == TRAN || family == TRANIF) {
+            // A switch between the output's net and the first input's, on while its control is.
+            VeriNonConstVal *first = static_cast<VeriNonConstVal *>(values.At(0));
+            Net *one = first ? first->GetNet(k) : nullptr;
+            Net *other = static_cast<Net *>(bits.At(0));
+            Net *control = family == TRAN ? VeriNode::Pwr() : static_cast<Net *>(bits.At(1));
+            if (gate == VERI_TRANIF0 || gate == VERI_RTRANIF0) control = item->InvertNet(control);
+            const unsigned resistive = gate == VERI_RTRAN || gate == VERI_RTRANIF0 || gate == VERI_RTRANIF1;
+            Instance *sw = one && other ? (resistive ? netlist->Rtran(one, other, control, at) : netlist->Tran(one, other, control, at))
+                                        : nullptr;
+            if (sw && name && !netlist->GetInst(name)) sw->SetName(name);
+            Strings::free(name);
+            results.InsertLast(nullptr);
+            continue;
+        }
+        if (family == PULL) {
+            out = gate == VERI_PULLUP ? netlist->Pullup(at) : netlist->Pulldown(at);
+        } else if (family == MOS || family == CMOS) {
+            Net *data = static_cast<Net *>(bits.At(0));
+            Net *control = static_cast<Net *>(bits.At(1));
+            switch (gate) {
+            case VERI_NMOS: out = netlist->Nmos(data, control, at); break;
+            case VERI_PMOS: out = netlist->Pmos(data, control, at); break;
+            case VERI_RNMOS: out = netlist->Rnmos(data, control, at); break;
+            case VERI_RPMOS: out = netlist->Rpmos(data, control, at); break;
+            case VERI_CMOS: out = netlist->Cmos(data, control, static_cast<Net *>(bits.At(2)), at); break;
+            default: out = netlist->Rcmos(data, control, static_cast<Net *>(bits.At(2)), at); break;
+            }
+        } else if (family == LOGIC) {
             out = LogicCell(netlist, gate, bits, at);
         } else if (family == BUFFER) {
             Net *in = static_cast<Net *>(bits.At(0));
@@ -153,18 +216,14 @@ void ElaborateGate(const VeriGateInstantiation *item, const VeriIdDef *inst)
             if (gate == VERI_BUFIF0 || gate == VERI_NOTIF0) control = item->InvertNet(control);
             out = netlist->BufIf1(data, control, at);
         }
-        char *name = nullptr;
-        if (inst->Name() && *inst->Name()) {
-            char index[32] = "";
-            if (range) snprintf(index, sizeof index, "[%d]", left > right ? left - (int)k : left + (int)k);
-            name = Strings::concat(elab_util::ScopePrefix(), inst->Name(), index);
-        }
         NameCell(netlist, out, name);
+        elab_util::AddStrengthAttributes(item->GetStrength(), out ? out->Driver() : nullptr);
         Strings::free(name);
         results.InsertLast(out);
     }
-    // Each output takes the element outputs as a continuous assignment.
-    for (unsigned t = 0; ok && t < outputs; t++) {
+    // Each output takes the element outputs as a continuous assignment (a switch joined its
+    // nets already).
+    for (unsigned t = 0; ok && family != TRAN && family != TRANIF && t < outputs; t++) {
         const VeriExpression *target = static_cast<const VeriExpression *>(terminals->At(t));
         if (!values.At(t)) continue;
         Array *nets = new Array(length);
@@ -179,6 +238,49 @@ void ElaborateGate(const VeriGateInstantiation *item, const VeriIdDef *inst)
 }
 
 } // namespace
+
+namespace {
+
+// The tokens of a drive strength for the value 0 and the value 1 (0 for one not given).
+void StrengthTokens(const VeriStrength *strength, unsigned *zero, unsigned *one)
+{
+    const unsigned first = strength->GetLVal(), second = strength->GetRVal();
+    const unsigned first_is_1 = VeriStrength::IsStrength1(first);
+    *zero = first_is_1 ? second : first;
+    *one = first_is_1 ? first : second;
+}
+
+} // namespace
+
+void elab_util::AddStrengthAttributes(const VeriStrength *strength, DesignObj *object)
+{
+    if (!strength || !object || !strength->GetLVal()) return;
+    unsigned zero = 0, one = 0;
+    StrengthTokens(strength, &zero, &one);
+    if (zero) object->AddAtt(new Att("strength0", VeriNode::PrintToken(zero)));
+    if (one) object->AddAtt(new Att("strength1", VeriNode::PrintToken(one)));
+}
+
+Net *elab_util::DriveWithStrength(const VeriStrength *strength, Net *net, LineFileWord linefile)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!strength || !strength->GetLVal() || !net || !netlist) return net;
+    if (net == VeriNode::Pwr() || net == VeriNode::Gnd()) {
+        // A constant driven with a strength is a pull source of that strength (none for highz).
+        const unsigned is_one = net == VeriNode::Pwr();
+        unsigned zero = 0, one = 0;
+        StrengthTokens(strength, &zero, &one);
+        const unsigned token = is_one ? one : zero;
+        if (token == VERI_HIGHZ0 || token == VERI_HIGHZ1) return VeriNode::Z();
+        Net *pulled = is_one ? netlist->Pullup(linefile) : netlist->Pulldown(linefile);
+        Instance *source = pulled ? pulled->Driver() : nullptr;
+        if (source && token) source->AddAtt(new Att(is_one ? "strength1" : "strength0", VeriNode::PrintToken(token)));
+        return pulled ? pulled : net;
+    }
+    Net *out = netlist->Buf(net, linefile);
+    AddStrengthAttributes(strength, out ? out->Driver() : nullptr);
+    return out ? out : net;
+}
 
 unsigned elab_util::InstanceArrayRange(const VeriIdDef *inst, int *left, int *right, unsigned long long *count)
 {

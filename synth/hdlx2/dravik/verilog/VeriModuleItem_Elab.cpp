@@ -273,9 +273,11 @@ char *UnnamedInstanceName(const Netlist *netlist, const char *unit_name)
     }
 }
 
+} // namespace
+
 // The format of one index step of an instance-array element name: db_instance_array_naming_style
 // when it holds one "%s" followed by one "%d" and no other conversion, else "%s[%d]".
-const char *ArrayNamingStyle()
+const char *elab_util::ArrayNamingStyle()
 {
     const char *style = RuntimeVariables::GetString("db_instance_array_naming_style");
     if (!style) return "%s[%d]";
@@ -286,8 +288,6 @@ const char *ArrayNamingStyle()
         if (*c == '%') conversions++;
     return s_at && d_at && conversions == 2 && strlen(style) < 32 ? style : "%s[%d]";
 }
-
-} // namespace
 
 void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*split_defparams*/) const
 {
@@ -303,8 +303,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                 elab_interface::ElaborateInstance(this, static_cast<const VeriIdDef *>(_insts.At(i)), unit);
         return;
     }
-    if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsPrimitive() ||
-        unit->IsParamset()) {
+    if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsParamset()) {
         Error("%s is not yet supported for synthesis", "an instance of this kind of unit");
         return;
     }
@@ -319,15 +318,19 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         unsigned long long count = 1;
         const VeriRange *range = inst->GetDimensions();
         if (!elab_util::InstanceArrayRange(inst, &left, &right, &count)) continue;
-        if (!inst->Name() || !*inst->Name()) Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
+        const unsigned primitive = unit->IsPrimitive();
+        if (!primitive && (!inst->Name() || !*inst->Name()))
+            Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
         const unsigned errors = MessagePrinter::ErrorCount();
-        Map *values = ParameterValues(this, _param_values, unit, inst);
+        // A user-defined primitive takes no parameter values (its '#' gives delays).
+        Map *values = primitive ? nullptr : ParameterValues(this, _param_values, unit, inst);
+        values = elab_defparam::TakeInstanceOverrides(inst->Name(), range != nullptr, unit, values);
         Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
         DeleteParameterValues(values);
         if (!child) continue;
         char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
                                                    : UnnamedInstanceName(parent, unit->Name());
-        const char *style = ArrayNamingStyle();
+        const char *style = elab_util::ArrayNamingStyle();
         Array elements((unsigned)count);
         for (unsigned long long e = 0; e < count; e++) {
             char *name = nullptr;

@@ -75,9 +75,11 @@ void ElaborateScope(const char *name, const VeriScope *scope, const Array *items
     VeriScope *outer = VeriNode::_present_scope;
     if (scope) VeriNode::_present_scope = const_cast<VeriScope *>(scope);
     ElaborateScopeDeclarations(scope);
+    elab_defparam::EnterScope(name, items);
     for (unsigned i = 0; items && i < items->Size() && !Stopped(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(items->At(i)));
     if (name && *name) elab_interface::KeepScopeValues(scope);
+    elab_defparam::LeaveScope(name);
     VeriNode::_present_scope = outer;
     if (name && *name) PopScopeName();
 }
@@ -256,6 +258,8 @@ void ElaborateFor(const VeriGenerateFor *loop)
     }
     VeriIdDef *index = genvar && loop->LocalScope() ? loop->LocalScope()->FindLocal(genvar->Name()) : nullptr;
     if (index && !index->IsGenerateLoopIndexParam()) index = nullptr;
+    // Without an index parameter (Verilog 2001) the body reads the genvar itself.
+    if (!index) index = genvar;
     VeriConstEvalFrame frame(nullptr);
     if (!genvar || !initial->StaticExecute(&frame, 0)) {
         loop->Error("%s is not yet supported for synthesis", "this generate loop");

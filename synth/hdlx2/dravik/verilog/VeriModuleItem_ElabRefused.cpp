@@ -6,7 +6,7 @@
 
 namespace {
 
-enum RefusalKind { NONSYNTH, IGNORED };
+enum RefusalKind { NONSYNTH, BUILT, IGNORED };
 
 struct Refusal {
     unsigned class_id;
@@ -30,7 +30,7 @@ constexpr bool ClassIdsUnique()
     return true;
 }
 
-static_assert(sizeof kRefusals / sizeof kRefusals[0] == 4, "one row per refused construct");
+static_assert(sizeof kRefusals / sizeof kRefusals[0] == 21, "one row per refused construct");
 static_assert(ClassIdsUnique(), "one row per class and qualifier");
 
 } // namespace
@@ -38,13 +38,14 @@ static_assert(ClassIdsUnique(), "one row per class and qualifier");
 unsigned elab_util::ReportRefusedConstruct(const VeriModuleItem *item)
 {
     for (const Refusal &refusal : kRefusals) {
-        if (item->GetClassId() != refusal.class_id || (refusal.qualifier && !item->GetQualifier(refusal.qualifier))) continue;
-        if (refusal.kind == NONSYNTH)
+        if (item->GetClassId() != refusal.class_id) continue;
+        if (refusal.qualifier && !item->GetQualifier(refusal.qualifier) && item->GetGateType() != refusal.qualifier) continue;
+        if (refusal.kind != IGNORED)
             item->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
                         "elaboration it must be wrapped in `no_translate synthesis pragmas",
                         refusal.argument);
         else item->Warning("%s is ignored for synthesis", refusal.argument);
-        return 1;
+        return refusal.kind != BUILT;
     }
     return 0;
 }

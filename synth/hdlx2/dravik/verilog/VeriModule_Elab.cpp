@@ -50,8 +50,6 @@ const char *ItemKind(const VeriModuleItem *item)
     case ID_VeriGenerateBlock: return "generate construct";
     case ID_VeriFunctionDecl:
     case ID_VeriTaskDecl: return "subprogram declaration";
-    case ID_VeriNetAlias: return "net alias";
-    case ID_VeriDefParam: return "defparam";
     default: return "this module item";
     }
 }
@@ -231,10 +229,11 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
     return 1;
 }
 
-// One continuous assignment: the right side at the larger of both sizes, fitted to the target;
-// given result, the value goes there (null after a message) instead of driving the target.
+// One continuous assignment: the right side at the larger of both sizes, fitted to the target,
+// driven with the strength when one is given; given result, the value goes there (null after
+// a message) instead of driving the target.
 void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *source,
-                     VeriValue **result = nullptr)
+                     const VeriStrength *strength = nullptr, VeriValue **result = nullptr)
 {
     if (!target || !source) return;
     unsigned target_size = target->ElaboratedSize(nullptr);
@@ -265,6 +264,16 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
         *result = value;
         return;
     }
+    if (strength && strength->GetLVal()) {
+        // Every bit through a buffer that drives with the strength.
+        VeriNonConstVal *bits = elab_util::Nets(value);
+        if (!bits) return;
+        Array *nets = new Array(bits->Size());
+        for (unsigned k = 0; k < bits->Size(); k++)
+            nets->InsertLast(elab_util::DriveWithStrength(strength, bits->GetNet(k), at->GetLinefile()));
+        delete bits;
+        value = new VeriNonConstVal(nets);
+    }
     const VeriIdDef *id = target->GetReferencedId();
     target->EvaluateTarget(nullptr, value, id ? id->GetNetType() : 0);
 }
@@ -279,7 +288,7 @@ unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
     VeriIdRef ref(id);
     ref.SetLinefile(initial->GetLinefile());
     VeriValue *value = nullptr;
-    ElaborateAssign(initial, &ref, initial, &value);
+    ElaborateAssign(initial, &ref, initial, nullptr, &value);
     if (value) nets->CheckInitialValue(value, id, initial);
     delete value;
     return 1;
@@ -401,6 +410,20 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         return;
     }
     if (elab_util::ReportRefusedConstruct(item)) return;
+    if (item->GetClassId() == ID_VeriSpecifyBlock) {
+        // Reached only when its refusal was downgraded: timing is dropped.
+        if (!MessagePrinter::ErrorCount()) item->Warning("specify block is ignored for synthesis");
+        return;
+    }
+    if (item->GetClassId() == ID_VeriNetAlias) {
+        elab_util::ElaborateNetAlias(static_cast<const VeriNetAlias *>(item));
+        return;
+    }
+    if (item->GetClassId() == ID_VeriTable) {
+        // The error reported for the table stops it unless its type was changed.
+        elab_udp::ElaborateTable(static_cast<const VeriTable *>(item));
+        return;
+    }
     if (item->GetClassId() == ID_VeriGateInstantiation) {
         elab_util::ElaborateGateInstantiation(item);
         return;
@@ -413,7 +436,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         const Array *assigns = item->GetNetAssigns();
         for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
             const VeriNetRegAssign *assign = static_cast<const VeriNetRegAssign *>(assigns->At(k));
-            if (assign) ElaborateAssign(assign, assign->GetLValue(), assign->GetRValue());
+            if (assign) ElaborateAssign(assign, assign->GetLValue(), assign->GetRValue(), item->GetStrength());
         }
         return;
     }
@@ -432,7 +455,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             }
             VeriIdRef ref(id);
             ref.SetLinefile(initial->GetLinefile());
-            ElaborateAssign(initial, &ref, initial);
+            ElaborateAssign(initial, &ref, initial, id->IsNet() ? item->GetStrength() : nullptr);
         }
         return;
     }
@@ -441,8 +464,11 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         elab_stmt::ElaborateSystemTask(static_cast<const VeriStatement *>(item), nullptr);
         return;
     }
-    // Functions and tasks are elaborated where they are called.
-    if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl) return;
+    // Functions and tasks are elaborated where they are called; defparams went into the
+    // tables of the instances they are aimed at.
+    if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl ||
+        item->GetClassId() == ID_VeriDefParam)
+        return;
     if (item->GetClassId() == ID_VeriAlwaysConstruct || item->GetClassId() == ID_VeriInitialConstruct) {
         elab_process::ElaborateConstruct(item);
         return;
@@ -552,6 +578,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_generate = elab_generate::StartUnit();
     void *outer_memories = elab_readmem::StartUnit();
     void *outer_owners = elab_interface::StartUnit();
+    void *outer_defparams = elab_defparam::StartUnit(this, actual_params);
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -580,6 +607,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     }
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
+    elab_defparam::EndUnit(outer_defparams, !interface_only);
     elab_interface::EndUnit(outer_owners);
     elab_generate::EndUnit(outer_generate);
     elab_readmem::EndUnit(outer_memories, MessagePrinter::ErrorCount() == errors);

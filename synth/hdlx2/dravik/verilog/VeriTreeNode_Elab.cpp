@@ -2,6 +2,7 @@
 // builders with constant folding, the classification and matching of nets, the joining
 // of two nets and the cell names of units elaborated with parameter values.
 #include <cctype>
+#include <cstring>
 
 #include "Array.h"
 #include "DesignObj.h"
@@ -343,6 +344,23 @@ char *VeriNode::CreateUnitCellName(const char *unit_name, const Map *overrides, 
         if (non_escaped) Append(&name, "_", param->Name(), "_", text);
         else Append(&name, written ? "," : "(", param->Name(), "=", text);
         Strings::free(text);
+        written++;
+    }
+    // Hierarchical overrides (keys "inst param") that go on to the unit's instances, as
+    // their path and value text.
+    MapIterator iter;
+    for (iter.First(overrides); MapItem *entry = iter.Item(); iter.Next()) {
+        const char *key = static_cast<const char *>(entry->Key());
+        const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
+        if (!key || !value || !strchr(key, ' ')) continue;
+        char *path = Strings::dup(key);
+        for (char *c = path; *c; c++)
+            if (*c == ' ') *c = non_escaped ? '_' : '.';
+        char *text = ValueText(value, non_escaped);
+        if (non_escaped) Append(&name, "_", path, "_", text);
+        else Append(&name, written ? "," : "(", path, "=", text);
+        Strings::free(text);
+        Strings::free(path);
         written++;
     }
     if (written && !non_escaped) Append(&name, ")");
