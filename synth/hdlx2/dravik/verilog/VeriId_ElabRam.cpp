@@ -1,0 +1,264 @@
+// RTL elaboration of memories extracted as RAMs: one RAM net per memory, a read port per
+// word read, a clocked write port per word write of a clocked process (enabled where the
+// process reaches the write), each port marked with the number of its process.
+#include "VeriElab_Ram.h"
+
+#include "Array.h"
+#include "DesignObj.h"
+#include "Instance.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "TypeRange.h"
+#include "VeriConstraint.h"
+#include "VeriDataFlow.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriValue_Elab.h"
+
+namespace {
+
+// The largest RAM: 2^kRamBits bits.
+constexpr unsigned kRamBits = 31;
+
+// The number of the process under elaboration (0: none), and the last number given.
+unsigned s_process = 0;
+unsigned s_last_process = 0;
+
+// The write ports of the process under elaboration, each with its hidden variable.
+struct PendingWrite {
+    Instance *port;
+    VeriIdDef *reached;
+};
+Array *s_writes = nullptr;
+
+unsigned WordBits(const TypeRange *type)
+{
+    const TypeRange *element = type ? type->ElementType() : nullptr;
+    return element ? (unsigned)element->NumBits() : 1;
+}
+
+// The process number of a port made now: the process's, else a number of its own.
+void MarkPort(Instance *port, const VeriDataFlow *flow)
+{
+    const unsigned concurrent = !flow || !s_process;
+    const unsigned number = concurrent ? ++s_last_process : s_process;
+    char *text = Strings::itoa((int)number);
+    port->AddAtt(new Att(" PROCESS_ID", text));
+    Strings::free(text);
+    if (concurrent) port->AddAtt(new Att(" is_concurrent", "1"));
+}
+
+// The address nets of id[index] (most significant first), the index brought to the
+// address width of the RAM; null after an error. *outside is set for a constant index
+// outside the words (with the warning) or one with x or z bits.
+Array *AddressNets(const VeriExpression *name, const VeriIdDef *id, const TypeRange *type, VeriDataFlow *flow,
+                   unsigned *outside)
+{
+    *outside = 0;
+    const VeriExpression *index = name->GetDimensions();
+    if (!index || index->IsRange()) {
+        name->Error("%s is not yet supported for synthesis", "this select of a RAM");
+        return nullptr;
+    }
+    VeriNonConstVal *value = elab_util::Nets(index->Evaluate(0, flow, nullptr, nullptr));
+    if (!value) return nullptr;
+    if (!index->IsSignedExpr()) value->ClearSigned();
+    if (value->IsConstant()) {
+        if (value->HasXZ()) {
+            *outside = 1;
+        } else {
+            const long long v = value->IsSigned() ? (long long)value->LongInteger()
+                                                  : (long long)(uint64_t)value->LongInteger();
+            const int left = type->LeftBound(), right = type->RightBound();
+            const long long low = left < right ? left : right, high = left < right ? right : left;
+            if (v < low || v > high) {
+                name->Warning("index %d is out of range [%d:%d] for '%s'", (int)v, left, right, id->Name());
+                *outside = 1;
+            }
+        }
+    }
+    value->Resize(type->IndexWidth());
+    Array *nets = new Array(*value->GetNets());
+    delete value;
+    return nets;
+}
+
+} // namespace
+
+namespace elab_ram {
+
+unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned *made)
+{
+    *made = 0;
+    if (!netlist || !id || !id->IsMultiPortRamCandidate() || !RuntimeVariables::GetInt("veri_extract_multiport_rams"))
+        return 0;
+    if (id->GetAttribute("no_ram")) {
+        id->ClearMultiPortRamCandidate();
+        return 0;
+    }
+    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    const VeriConstraint *element =
+        constraint && constraint->IsArrayConstraint() && !constraint->IsPacked() ? constraint->GetElementConstraint() : nullptr;
+    if (!element || element->IsRealType() || element->IsString() || (element->IsArrayConstraint() && !element->IsPacked()) ||
+        element->IsRecordConstraint() || !element->NumOfBits()) {
+        delete constraint;
+        return 0;
+    }
+    const long long left = constraint->Left(), right = constraint->Right();
+    const unsigned long long words = (unsigned long long)(left > right ? left - right : right - left) + 1;
+    const unsigned long long word = element->NumOfBits();
+    const unsigned long long limit = 1ull << kRamBits;
+    const unsigned too_big = words > limit / word || words * word > limit;
+    const unsigned long long bits = too_big ? limit + 1 : words * word;
+    const int minimum = RuntimeVariables::GetInt("veri_minimum_ram_size");
+    const unsigned forced = id->GetAttribute("force_ram") != nullptr;
+    if (words < 2 || (!forced && minimum > 0 && bits < (unsigned long long)minimum)) {
+        delete constraint;
+        return 0;
+    }
+    if (too_big) {
+        id->Error("memory size is larger than 2**%d bits", (int)kRamBits);
+        delete constraint;
+        return 1;
+    }
+    id->Info("extracting RAM for identifier '%s'", id->Name());
+    RamNet *ram = new RamNet(id->Name(), bits, id->GetLinefile());
+    netlist->AddNet(ram);
+    char *depth = Strings::itoa((int)words), *width = Strings::itoa((int)word);
+    ram->AddAtt(new Att("ORIG_DEPTH", depth));
+    ram->AddAtt(new Att("ORIG_WIDTH", width));
+    Strings::free(depth);
+    Strings::free(width);
+    ram->SetTypeRange(constraint->CreateTypeRange(3, 0, nullptr));
+    VeriMultiPortVal *value = new VeriMultiPortVal(new Array(1), ram);
+    if (element->IsSigned()) value->SetSigned();
+    id->AssignValue(value);
+    delete constraint;
+    *made = 1;
+    return 1;
+}
+
+Net *RamNetOf(const VeriIdDef *id)
+{
+    const VeriValue *value = id ? id->GetElaboratedValue() : nullptr;
+    return value && value->IsMultiPortVal() ? value->GetRamNet() : nullptr;
+}
+
+unsigned RefuseOtherUse(const VeriTreeNode *at, const VeriIdDef *id)
+{
+    if (!RamNetOf(id)) return 0;
+    at->Error("%s is not yet supported for synthesis", "this use of a RAM");
+    return 1;
+}
+
+VeriValue *ReadWord(const VeriExpression *name, const VeriIdDef *id, VeriDataFlow *flow)
+{
+    Net *ram = RamNetOf(id);
+    Netlist *netlist = VeriNode::PresentNetlist();
+    const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
+    if (!type || !netlist) return nullptr;
+    if (flow && flow->IsInitial()) {
+        name->Error("%s is not yet supported for synthesis", "a read of a RAM in an initial construct");
+        return nullptr;
+    }
+    unsigned outside = 0;
+    Array *address = AddressNets(name, id, type, flow, &outside);
+    if (!address) return nullptr;
+    const unsigned word = WordBits(type);
+    Array *data = new Array(word);
+    for (unsigned i = 0; i < word; i++) data->InsertLast(outside ? VeriNode::X() : nullptr);
+    if (!outside) {
+        Instance *port = netlist->AddReadPort(VeriNode::Pwr(), address, data, ram, name->GetLinefile(), type, nullptr);
+        if (!port) {
+            name->Error("%s is not yet supported for synthesis", "this read of a RAM");
+            delete address;
+            delete data;
+            return nullptr;
+        }
+        MarkPort(port, flow);
+    }
+    delete address;
+    VeriNonConstVal *result = new VeriNonConstVal(data);
+    if (type->ElementType() && type->ElementType()->IsSigned()) result->SetSigned();
+    return result;
+}
+
+unsigned WriteWord(const VeriExpression *name, const VeriIdDef *id, VeriValue *value, VeriDataFlow *flow)
+{
+    Net *ram = RamNetOf(id);
+    Netlist *netlist = VeriNode::PresentNetlist();
+    const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
+    VeriNonConstVal *data = elab_util::Nets(value);
+    if (!type || !netlist || !data) {
+        delete data;
+        return 0;
+    }
+    if (!flow || !flow->Clock() || flow->IsInitial() || !s_process || !s_writes) {
+        name->Error("%s is not yet supported for synthesis", "a write of a RAM outside a process with one clock edge");
+        delete data;
+        return 0;
+    }
+    unsigned outside = 0;
+    Array *address = AddressNets(name, id, type, flow, &outside);
+    if (!address || outside) {
+        delete address;
+        delete data;
+        return address ? 1 : 0;
+    }
+    const unsigned blocking = data->GetFlagBit2();
+    data->Resize(WordBits(type));
+    // The enable is connected when the process ends; constant 0 until then.
+    Instance *port = netlist->AddClockedWritePort(flow->Clock(), VeriNode::Gnd(), address, data->GetNets(), ram,
+                                                  name->GetLinefile(), type, nullptr);
+    delete address;
+    delete data;
+    if (!port) {
+        name->Error("%s is not yet supported for synthesis", "this write of a RAM");
+        return 0;
+    }
+    MarkPort(port, flow);
+    if (blocking) port->SetRamWritePortImmediateUpdate();
+    // The hidden variable: 0 where the write is not reached, 1 from the write on.
+    VeriIdDef *reached = new VeriVariable(Strings::dup(" ram_write_reached"));
+    reached->AssignValue(new VeriNonConstVal(VeriNode::Gnd()));
+    flow->Assign(reached, new VeriNonConstVal(VeriNode::Pwr()), 0, 0);
+    s_writes->InsertLast(new PendingWrite{port, reached});
+    return 1;
+}
+
+ProcessWrites::ProcessWrites()
+{
+    s_process = ++s_last_process;
+    if (!s_writes) s_writes = new Array(4);
+}
+
+ProcessWrites::~ProcessWrites()
+{
+    for (unsigned i = 0; s_writes && i < s_writes->Size(); i++) {
+        PendingWrite *write = static_cast<PendingWrite *>(s_writes->At(i));
+        write->reached->AssignValue(nullptr);
+        delete write->reached;
+        delete write;
+    }
+    delete s_writes;
+    s_writes = nullptr;
+    s_process = 0;
+}
+
+void ProcessWrites::Finish(VeriDataFlow *root)
+{
+    for (unsigned i = 0; s_writes && i < s_writes->Size(); i++) {
+        PendingWrite *write = static_cast<PendingWrite *>(s_writes->At(i));
+        const VeriValue *reached = root->GetValue(write->reached);
+        Net *enable = reached && reached->Size() == 1 ? reached->GetNet(0) : nullptr;
+        Port *control = write->port->View()->GetControl();
+        write->port->Disconnect(control);
+        write->port->Connect(control, enable ? enable : VeriNode::Gnd());
+        root->RemoveValue(write->reached);
+    }
+}
+
+} // namespace elab_ram
