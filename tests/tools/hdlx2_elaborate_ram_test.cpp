@@ -136,6 +136,15 @@ const RamDesign kRamDesigns[] = {
       "reg [3:0] mem [0:3];\n  always_ff @(negedge clk) if (en) begin if (we) mem[wa] <= a; end\n"
       "  always @* y = mem[ra] ^ {4{en}};"},
      "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0"},
+    {{"byte_enables", "input clk, input [1:0] we, input [1:0] wa, input [1:0] ra, input [7:0] a, output [7:0] y", true,
+      "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (we[0]) mem[wa][3:0] <= a[3:0];\n"
+      "    if (we[1]) mem[wa][7:4] <= a[7:4];\n  end\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=8 read_ports=1 write_ports=2 blocking_writes=0"},
+    {{"bit_and_part_reads", "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y",
+      true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= a;\n"
+      "  assign y = {mem[ra][0], mem[ra][3:1]} ^ {3'd0, mem[wa][2]};"},
+     "ram mem depth=4 width=4 read_ports=2 write_ports=1 blocking_writes=0"},
 };
 
 std::string StatsOf(const std::string &source, const std::string &top, const std::vector<std::string> &extra = {})

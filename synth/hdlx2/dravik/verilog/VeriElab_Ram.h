@@ -28,6 +28,16 @@ Net *RamNetOf(const VeriIdDef *id);
 VeriValue *ReadWord(const VeriExpression *name, const VeriIdDef *id, VeriDataFlow *flow);
 // A write of one word (value taken) through a new clocked write port; 0 after an error.
 unsigned WriteWord(const VeriExpression *name, const VeriIdDef *id, VeriValue *value, VeriDataFlow *flow);
+// The read of id[index] in the word read at name (through a new read port).
+VeriValue *ReadWordAt(const VeriExpression *name, const VeriExpression *index, const VeriIdDef *id, VeriDataFlow *flow);
+// A constant bit or part select of one word, id[index][select]: read of the whole word and
+// the part of it; null after an error.
+VeriValue *ReadPart(const VeriExpression *name, VeriDataFlow *flow);
+// A write of a constant bit or part select of one word (value taken) through a clocked
+// write port addressing the part's bits; 0 after an error.
+unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *flow);
+// Whether name is a select of a RAM's word (id[index][select]).
+unsigned IsWordSelect(const VeriExpression *name);
 // The refusal of a RAM named whole or through a select other than one word: 1 (with the
 // error) when id is a RAM.
 unsigned RefuseOtherUse(const VeriTreeNode *at, const VeriIdDef *id);

@@ -16,6 +16,7 @@
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
 namespace {
@@ -54,11 +55,10 @@ void MarkPort(Instance *port, const VeriDataFlow *flow)
 // The address nets of id[index] (most significant first), the index brought to the
 // address width of the RAM; null after an error. *outside is set for a constant index
 // outside the words (with the warning) or one with x or z bits.
-Array *AddressNets(const VeriExpression *name, const VeriIdDef *id, const TypeRange *type, VeriDataFlow *flow,
-                   unsigned *outside)
+Array *AddressNets(const VeriExpression *name, const VeriExpression *index, const VeriIdDef *id, const TypeRange *type,
+                   VeriDataFlow *flow, unsigned *outside)
 {
     *outside = 0;
-    const VeriExpression *index = name->GetDimensions();
     if (!index || index->IsRange()) {
         name->Error("%s is not yet supported for synthesis", "this select of a RAM");
         return nullptr;
@@ -84,6 +84,90 @@ Array *AddressNets(const VeriExpression *name, const VeriIdDef *id, const TypeRa
     Array *nets = new Array(*value->GetNets());
     delete value;
     return nets;
+}
+
+
+// The bits of a word that a constant select of it covers: width bits from offset above the
+// word's least significant bit; 0 (with the error) for a select that is not constant, runs
+// against the word's direction or leaves the word.
+unsigned WordSpan(const VeriTreeNode *at, const VeriExpression *select, const TypeRange *word, unsigned *offset,
+                  unsigned *width)
+{
+    const int left = word ? word->LeftBound() : 0, right = word ? word->RightBound() : 0;
+    long long msb = 0, lsb = 0;
+    unsigned ok = select != nullptr && left >= right;
+    if (ok && select->IsRange()) {
+        const unsigned token = select->GetRangeToken();
+        long long a = 0, b = 0;
+        ok = elab_util::ConstantInteger(select->GetLeft(), &a) && elab_util::ConstantInteger(select->GetRight(), &b);
+        if (ok && (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN)) {
+            ok = b >= 1;
+            lsb = token == VERI_PARTSELECT_UP ? a : a - b + 1;
+            msb = lsb + b - 1;
+        } else {
+            msb = a;
+            lsb = b;
+        }
+    } else if (ok) {
+        ok = elab_util::ConstantInteger(select, &msb);
+        lsb = msb;
+    }
+    if (!ok || msb < lsb || lsb < right || msb > left) {
+        at->Error("%s is not yet supported for synthesis", "this select of a RAM word");
+        return 0;
+    }
+    *offset = (unsigned)(lsb - right);
+    *width = (unsigned)(msb - lsb + 1);
+    return 1;
+}
+
+// The memory and the two selects of id[index][select]; null when the name is no such
+// select of a RAM.
+const VeriIdDef *RamOfWordSelect(const VeriExpression *name, const VeriExpression **index, const VeriExpression **select)
+{
+    const Array *indexes = name->GetIndexes();
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriIdDef *id = prefix ? prefix->GetReferencedId() : name->GetId();
+    if (!id || !elab_ram::RamNetOf(id)) return nullptr;
+    if (!indexes || indexes->Size() != 2) return id;
+    *index = static_cast<const VeriExpression *>(indexes->At(0));
+    *select = static_cast<const VeriExpression *>(indexes->At(1));
+    return id;
+}
+
+// Whether a write of a RAM at name may build a clocked write port: in a process with one
+// clock edge, not an initial one; else the error.
+unsigned WritableHere(const VeriExpression *name, const VeriDataFlow *flow)
+{
+    if (flow && flow->Clock() && !flow->IsInitial() && s_process && s_writes) return 1;
+    name->Error("%s is not yet supported for synthesis", "a write of a RAM outside a process with one clock edge");
+    return 0;
+}
+
+// A clocked write port of the address (taken) and data (taken) in the flow's process,
+// enabled, once the process ends, where the process reaches it.
+unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    const TypeRange *type = ram->GetTypeRange();
+    const unsigned blocking = data->GetFlagBit2();
+    // The enable is connected when the process ends; constant 0 until then.
+    Instance *port = netlist->AddClockedWritePort(flow->Clock(), VeriNode::Gnd(), address, data->GetNets(), ram,
+                                                  name->GetLinefile(), type, nullptr);
+    delete address;
+    delete data;
+    if (!port) {
+        name->Error("%s is not yet supported for synthesis", "this write of a RAM");
+        return 0;
+    }
+    MarkPort(port, flow);
+    if (blocking) port->SetRamWritePortImmediateUpdate();
+    // The hidden variable: 0 where the write is not reached, 1 from the write on.
+    VeriIdDef *reached = new VeriVariable(Strings::dup(" ram_write_reached"));
+    reached->AssignValue(new VeriNonConstVal(VeriNode::Gnd()));
+    flow->Assign(reached, new VeriNonConstVal(VeriNode::Pwr()), 0, 0);
+    s_writes->InsertLast(new PendingWrite{port, reached});
+    return 1;
 }
 
 } // namespace
@@ -156,6 +240,11 @@ unsigned RefuseOtherUse(const VeriTreeNode *at, const VeriIdDef *id)
 
 VeriValue *ReadWord(const VeriExpression *name, const VeriIdDef *id, VeriDataFlow *flow)
 {
+    return ReadWordAt(name, name->GetDimensions(), id, flow);
+}
+
+VeriValue *ReadWordAt(const VeriExpression *name, const VeriExpression *index, const VeriIdDef *id, VeriDataFlow *flow)
+{
     Net *ram = RamNetOf(id);
     Netlist *netlist = VeriNode::PresentNetlist();
     const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
@@ -165,7 +254,7 @@ VeriValue *ReadWord(const VeriExpression *name, const VeriIdDef *id, VeriDataFlo
         return nullptr;
     }
     unsigned outside = 0;
-    Array *address = AddressNets(name, id, type, flow, &outside);
+    Array *address = AddressNets(name, index, id, type, flow, &outside);
     if (!address) return nullptr;
     const unsigned word = WordBits(type);
     Array *data = new Array(word);
@@ -186,6 +275,30 @@ VeriValue *ReadWord(const VeriExpression *name, const VeriIdDef *id, VeriDataFlo
     return result;
 }
 
+VeriValue *ReadPart(const VeriExpression *name, VeriDataFlow *flow)
+{
+    const VeriExpression *index = nullptr, *select = nullptr;
+    const VeriIdDef *id = RamOfWordSelect(name, &index, &select);
+    Net *ram = RamNetOf(id);
+    const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
+    unsigned offset = 0, width = 0;
+    if (!type || !index) {
+        name->Error("%s is not yet supported for synthesis", "this select of a RAM");
+        return nullptr;
+    }
+    if (!WordSpan(name, select, type->ElementType(), &offset, &width)) return nullptr;
+    VeriValue *word = ReadWordAt(name, index, id, flow);
+    VeriValue *part = word ? word->SelectRange(width, offset, VeriNode::X()) : nullptr;
+    delete word;
+    return part;
+}
+
+unsigned IsWordSelect(const VeriExpression *name)
+{
+    const VeriExpression *index = nullptr, *select = nullptr;
+    return RamOfWordSelect(name, &index, &select) ? 1 : 0;
+}
+
 unsigned WriteWord(const VeriExpression *name, const VeriIdDef *id, VeriValue *value, VeriDataFlow *flow)
 {
     Net *ram = RamNetOf(id);
@@ -196,37 +309,56 @@ unsigned WriteWord(const VeriExpression *name, const VeriIdDef *id, VeriValue *v
         delete data;
         return 0;
     }
-    if (!flow || !flow->Clock() || flow->IsInitial() || !s_process || !s_writes) {
-        name->Error("%s is not yet supported for synthesis", "a write of a RAM outside a process with one clock edge");
+    if (!WritableHere(name, flow)) {
         delete data;
         return 0;
     }
     unsigned outside = 0;
-    Array *address = AddressNets(name, id, type, flow, &outside);
+    Array *address = AddressNets(name, name->GetDimensions(), id, type, flow, &outside);
     if (!address || outside) {
         delete address;
         delete data;
         return address ? 1 : 0;
     }
-    const unsigned blocking = data->GetFlagBit2();
     data->Resize(WordBits(type));
-    // The enable is connected when the process ends; constant 0 until then.
-    Instance *port = netlist->AddClockedWritePort(flow->Clock(), VeriNode::Gnd(), address, data->GetNets(), ram,
-                                                  name->GetLinefile(), type, nullptr);
-    delete address;
-    delete data;
-    if (!port) {
-        name->Error("%s is not yet supported for synthesis", "this write of a RAM");
+    return AddWrite(name, ram, address, data, flow);
+}
+
+unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *flow)
+{
+    const VeriExpression *index = nullptr, *select = nullptr;
+    const VeriIdDef *id = RamOfWordSelect(name, &index, &select);
+    Net *ram = RamNetOf(id);
+    const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
+    VeriNonConstVal *data = elab_util::Nets(value);
+    unsigned offset = 0, width = 0;
+    if (!type || !data || !index || !WordSpan(name, select, type->ElementType(), &offset, &width)) {
+        if (type && data && !index) name->Error("%s is not yet supported for synthesis", "this select of a RAM");
+        delete data;
         return 0;
     }
-    MarkPort(port, flow);
-    if (blocking) port->SetRamWritePortImmediateUpdate();
-    // The hidden variable: 0 where the write is not reached, 1 from the write on.
-    VeriIdDef *reached = new VeriVariable(Strings::dup(" ram_write_reached"));
-    reached->AssignValue(new VeriNonConstVal(VeriNode::Gnd()));
-    flow->Assign(reached, new VeriNonConstVal(VeriNode::Pwr()), 0, 0);
-    s_writes->InsertLast(new PendingWrite{port, reached});
-    return 1;
+    // Forwarding to later reads of the process compares whole words only.
+    if (data->GetFlagBit2()) {
+        name->Error("%s is not yet supported for synthesis", "a blocking write of part of a RAM word");
+        delete data;
+        return 0;
+    }
+    if (!WritableHere(name, flow)) {
+        delete data;
+        return 0;
+    }
+    unsigned outside = 0;
+    Array *address = AddressNets(name, index, id, type, flow, &outside);
+    if (!address || outside) {
+        delete address;
+        delete data;
+        return address ? 1 : 0;
+    }
+    // The address of the part's least significant bit: the word, then the bit in the word.
+    const unsigned bit_bits = type->ElementType()->IndexWidth();
+    for (unsigned b = bit_bits; b-- > 0;) address->InsertLast(((offset >> b) & 1) ? VeriNode::Pwr() : VeriNode::Gnd());
+    data->Resize(width);
+    return AddWrite(name, ram, address, data, flow);
 }
 
 ProcessWrites::ProcessWrites()
