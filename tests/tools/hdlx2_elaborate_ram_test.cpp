@@ -136,6 +136,11 @@ const RamDesign kRamDesigns[] = {
       "reg [3:0] mem [0:3];\n  always_ff @(negedge clk) if (en) begin if (we) mem[wa] <= a; end\n"
       "  always @* y = mem[ra] ^ {4{en}};"},
      "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0"},
+    {{"write_in_async_reset_process",
+      "input clk, input rst, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output reg [3:0] y", true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk or posedge rst)\n"
+      "    if (rst) y <= 4'd0; else begin if (we) mem[wa] <= a; y <= mem[ra]; end"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0"},
     {{"byte_enables", "input clk, input [1:0] we, input [1:0] wa, input [1:0] ra, input [7:0] a, output [7:0] y", true,
       "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (we[0]) mem[wa][3:0] <= a[3:0];\n"
       "    if (we[1]) mem[wa][7:4] <= a[7:4];\n  end\n  assign y = mem[ra];"},
@@ -229,6 +234,35 @@ TEST(Hdlx2ElaborateRam, RamDecisions)
             EXPECT_EQ(out.find("extracting RAM"), std::string::npos) << c.name << "\n" << out;
             EXPECT_EQ(out.find("\nram "), std::string::npos) << c.name << "\n" << out;
         }
+    }
+}
+
+// Selects of RAM words the ports cannot express are refused, never built wrong.
+TEST(Hdlx2ElaborateRam, RamSelectsRefused)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"variable_bit_write", "always @(posedge clk) if (we) mem[wa][b] <= d[0];\n  assign y = mem[ra];",
+         "this select of a RAM word is not yet supported for synthesis"},
+        {"variable_bit_read", "always @(posedge clk) if (we) mem[wa] <= d;\n  assign y = {3'd0, mem[ra][b]};",
+         "this select of a RAM word is not yet supported for synthesis"},
+        {"blocking_part_write", "always @(posedge clk) if (we) mem[wa][1:0] = d[1:0];\n  assign y = mem[ra];",
+         "a blocking write of part of a RAM word is not yet supported for synthesis"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, std::string("module ") + c.name +
+                            "(input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] d, "
+                            "output [3:0] y);\n  reg [3:0] mem [0:3];\n  " +
+                            c.body + "\nendmodule\n");
+        const std::string out = StatsOf(file, c.name);
+        EXPECT_NE(out.find("status 1"), std::string::npos) << c.name << "\n" << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.name << "\n" << out;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Net.h"
 #include "Netlist.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "TypeRange.h"
 #include "VeriConstraint.h"
@@ -34,6 +35,8 @@ struct PendingWrite {
     VeriIdDef *reached;
 };
 Array *s_writes = nullptr;
+// Their hidden variables.
+Set *s_conditions = nullptr;
 
 unsigned WordBits(const TypeRange *type)
 {
@@ -167,6 +170,7 @@ unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonC
     reached->AssignValue(new VeriNonConstVal(VeriNode::Gnd()));
     flow->Assign(reached, new VeriNonConstVal(VeriNode::Pwr()), 0, 0);
     s_writes->InsertLast(new PendingWrite{port, reached});
+    if (s_conditions) s_conditions->Insert(reached);
     return 1;
 }
 
@@ -361,10 +365,16 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     return AddWrite(name, ram, address, data, flow);
 }
 
+unsigned IsWriteCondition(const VeriIdDef *id)
+{
+    return s_conditions && s_conditions->Get(id) ? 1 : 0;
+}
+
 ProcessWrites::ProcessWrites()
 {
     s_process = ++s_last_process;
     if (!s_writes) s_writes = new Array(4);
+    if (!s_conditions) s_conditions = new Set(POINTER_HASH);
 }
 
 ProcessWrites::~ProcessWrites()
@@ -377,6 +387,8 @@ ProcessWrites::~ProcessWrites()
     }
     delete s_writes;
     s_writes = nullptr;
+    delete s_conditions;
+    s_conditions = nullptr;
     s_process = 0;
 }
 
