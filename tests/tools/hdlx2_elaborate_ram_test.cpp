@@ -141,6 +141,12 @@ const RamDesign kRamDesigns[] = {
       "reg [3:0] mem [0:3];\n  always @(posedge clk or posedge rst)\n"
       "    if (rst) y <= 4'd0; else begin if (we) mem[wa] <= a; y <= mem[ra]; end"},
      "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0"},
+    {{"two_processes_one_ram",
+      "input clk, input we, input we2, input [1:0] wa, input [1:0] wb, input [1:0] ra, input [3:0] a, output [3:0] y",
+      true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we && !wa[0]) mem[wa] <= a;\n"
+      "  always @(posedge clk) if (we2 && wb[0]) mem[wb] <= ~a;\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=2 blocking_writes=0"},
     {{"byte_enables", "input clk, input [1:0] we, input [1:0] wa, input [1:0] ra, input [7:0] a, output [7:0] y", true,
       "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (we[0]) mem[wa][3:0] <= a[3:0];\n"
       "    if (we[1]) mem[wa][7:4] <= a[7:4];\n  end\n  assign y = mem[ra];"},

@@ -38,6 +38,20 @@ Array *s_writes = nullptr;
 // Their hidden variables.
 Set *s_conditions = nullptr;
 
+// The decimal text of n in the buffer (at least 21 characters).
+const char *Decimal(unsigned long long n, char *buffer)
+{
+    char digits[24];
+    unsigned count = 0;
+    do {
+        digits[count++] = (char)('0' + n % 10);
+        n /= 10;
+    } while (n);
+    for (unsigned i = 0; i < count; i++) buffer[i] = digits[count - 1 - i];
+    buffer[count] = 0;
+    return buffer;
+}
+
 unsigned WordBits(const TypeRange *type)
 {
     const TypeRange *element = type ? type->ElementType() : nullptr;
@@ -147,6 +161,21 @@ unsigned WritableHere(const VeriExpression *name, const VeriDataFlow *flow)
     return 0;
 }
 
+// The word address of a write of id[index] at name; null after an error (*done 0) or for
+// a write that changes no word (*done 1), the data deleted then.
+Array *WriteAddress(const VeriExpression *name, const VeriExpression *index, const VeriIdDef *id,
+                    const TypeRange *type, VeriDataFlow *flow, VeriNonConstVal *data, unsigned *done)
+{
+    *done = 0;
+    unsigned outside = 0;
+    Array *address = WritableHere(name, flow) ? AddressNets(name, index, id, type, flow, &outside) : nullptr;
+    if (address && !outside) return address;
+    *done = address ? 1 : 0;
+    delete address;
+    delete data;
+    return nullptr;
+}
+
 // A clocked write port of the address (taken) and data (taken) in the flow's process,
 // enabled, once the process ends, where the process reaches it.
 unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow)
@@ -215,11 +244,9 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned *made)
     id->Info("extracting RAM for identifier '%s'", id->Name());
     RamNet *ram = new RamNet(id->Name(), bits, id->GetLinefile());
     netlist->AddNet(ram);
-    char *depth = Strings::itoa((int)words), *width = Strings::itoa((int)word);
-    ram->AddAtt(new Att("ORIG_DEPTH", depth));
-    ram->AddAtt(new Att("ORIG_WIDTH", width));
-    Strings::free(depth);
-    Strings::free(width);
+    char depth[24], width[24];
+    ram->AddAtt(new Att("ORIG_DEPTH", Decimal(words, depth)));
+    ram->AddAtt(new Att("ORIG_WIDTH", Decimal(word, width)));
     ram->SetTypeRange(constraint->CreateTypeRange(3, 0, nullptr));
     VeriMultiPortVal *value = new VeriMultiPortVal(new Array(1), ram);
     if (element->IsSigned()) value->SetSigned();
@@ -313,17 +340,9 @@ unsigned WriteWord(const VeriExpression *name, const VeriIdDef *id, VeriValue *v
         delete data;
         return 0;
     }
-    if (!WritableHere(name, flow)) {
-        delete data;
-        return 0;
-    }
-    unsigned outside = 0;
-    Array *address = AddressNets(name, name->GetDimensions(), id, type, flow, &outside);
-    if (!address || outside) {
-        delete address;
-        delete data;
-        return address ? 1 : 0;
-    }
+    unsigned done = 0;
+    Array *address = WriteAddress(name, name->GetDimensions(), id, type, flow, data, &done);
+    if (!address) return done;
     data->Resize(WordBits(type));
     return AddWrite(name, ram, address, data, flow);
 }
@@ -347,17 +366,9 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
         delete data;
         return 0;
     }
-    if (!WritableHere(name, flow)) {
-        delete data;
-        return 0;
-    }
-    unsigned outside = 0;
-    Array *address = AddressNets(name, index, id, type, flow, &outside);
-    if (!address || outside) {
-        delete address;
-        delete data;
-        return address ? 1 : 0;
-    }
+    unsigned done = 0;
+    Array *address = WriteAddress(name, index, id, type, flow, data, &done);
+    if (!address) return done;
     // The address of the part's least significant bit: the word, then the bit in the word.
     const unsigned bit_bits = type->ElementType()->IndexWidth();
     for (unsigned b = bit_bits; b-- > 0;) address->InsertLast(((offset >> b) & 1) ? VeriNode::Pwr() : VeriNode::Gnd());
