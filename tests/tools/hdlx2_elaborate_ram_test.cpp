@@ -103,6 +103,9 @@ TEST(Hdlx2ElaborateRam, MemoriesProvenAndMutantsRefused)
 struct RamDesign {
     Design design;
     const char *ram_line;  // the --stats line of the RAM
+    // The body the netlist is proven against when not the source's: Yosys wraps a write
+    // index wider than the address around, where the language writes nothing.
+    const char *reference = nullptr;
 };
 
 const RamDesign kRamDesigns[] = {
@@ -147,6 +150,11 @@ const RamDesign kRamDesigns[] = {
       "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we && !wa[0]) mem[wa] <= a;\n"
       "  always @(posedge clk) if (we2 && wb[0]) mem[wb] <= ~a;\n  assign y = mem[ra];"},
      "ram mem depth=4 width=4 read_ports=1 write_ports=2 blocking_writes=0"},
+    {{"write_index_wider_than_address",
+      "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y", true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa + 1] <= a;\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0",
+     "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we && wa != 2'd3) mem[wa + 2'd1] <= a;\n  assign y = mem[ra];"},
     {{"byte_enables", "input clk, input [1:0] we, input [1:0] wa, input [1:0] ra, input [7:0] a, output [7:0] y", true,
       "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (we[0]) mem[wa][3:0] <= a[3:0];\n"
       "    if (we[1]) mem[wa][7:4] <= a[7:4];\n  end\n  assign y = mem[ra];"},
@@ -170,10 +178,16 @@ TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ToolDir dir;
-    std::string source;
-    for (const RamDesign &r : kRamDesigns) source += DesignText(r.design);
-    const std::string gold = dir.File("rams.sv");
+    std::string source, reference;
+    for (const RamDesign &r : kRamDesigns) {
+        source += DesignText(r.design);
+        Design shown = r.design;
+        if (r.reference) shown.body = r.reference;
+        reference += DesignText(shown);
+    }
+    const std::string gold = dir.File("rams.sv"), reference_file = dir.File("references.sv");
     WriteFile(gold, source);
+    WriteFile(reference_file, reference);
     const size_t count = sizeof kRamDesigns / sizeof kRamDesigns[0];
     std::vector<ToolRun> runs(count);
     std::vector<std::string> stats(count);
@@ -190,7 +204,7 @@ TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
         EXPECT_NE(all.find("extracting RAM for identifier 'mem'"), std::string::npos) << d.name << "\n" << all;
         const std::string net = ReadFile(dir.File(std::string(d.name) + "_net.v"));
         EXPECT_NE(net.find("ORIG_DEPTH="), std::string::npos) << d.name << "\n" << net;
-        proofs.push_back(ProofOf(d, gold, dir.File(std::string(d.name) + "_net.v")));
+        proofs.push_back(ProofOf(d, kRamDesigns[i].reference ? reference_file : gold, dir.File(std::string(d.name) + "_net.v")));
         proofs.back().steps = 8;
     }
     std::string log;

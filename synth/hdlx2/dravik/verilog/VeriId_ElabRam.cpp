@@ -69,13 +69,32 @@ void MarkPort(Instance *port, const VeriDataFlow *flow)
     if (concurrent) port->AddAtt(new Att(" is_concurrent", "1"));
 }
 
+// The net that is 1 where the index value (bits beyond the address width) lies in the
+// address range: the bits above it all 0 (bounds not negative), else all equal to the
+// address's sign bit.
+Net *InRange(const VeriExpression *name, const VeriNonConstVal *value, unsigned width, const TypeRange *type)
+{
+    const unsigned negative = type->LeftBound() < 0 || type->RightBound() < 0;
+    const unsigned from = negative ? width - 1 : width;
+    Net *any = VeriNode::Gnd(), *all = VeriNode::Pwr();
+    for (unsigned bit = from; bit < value->Size(); bit++) {
+        any = name->OrNets(any, value->GetNet(bit));
+        all = name->AndNets(all, value->GetNet(bit));
+    }
+    Net *none = name->InvertNet(any);
+    return negative ? name->OrNets(all, none) : none;
+}
+
 // The address nets of id[index] (most significant first), the index brought to the
 // address width of the RAM; null after an error. *outside is set for a constant index
-// outside the words (with the warning) or one with x or z bits.
+// outside the words (with the warning) or one with x or z bits. With in_range, a variable
+// index wider than the address gives there the net that is 1 where it addresses a word
+// (else Pwr).
 Array *AddressNets(const VeriExpression *name, const VeriExpression *index, const VeriIdDef *id, const TypeRange *type,
-                   VeriDataFlow *flow, unsigned *outside)
+                   VeriDataFlow *flow, unsigned *outside, Net **in_range = nullptr)
 {
     *outside = 0;
+    if (in_range) *in_range = VeriNode::Pwr();
     if (!index || index->IsRange()) {
         name->Error("%s is not yet supported for synthesis", "this select of a RAM");
         return nullptr;
@@ -97,7 +116,14 @@ Array *AddressNets(const VeriExpression *name, const VeriExpression *index, cons
             }
         }
     }
-    value->Resize(type->IndexWidth());
+    const unsigned width = type->IndexWidth();
+    if (in_range && !value->IsConstant()) {
+        value->Minimize();
+        // A signed index into words of non-negative indices is negative with its sign bit.
+        if (value->IsSigned() && value->Size() <= width) value->Resize(width + 1);
+        if (value->Size() > width) *in_range = InRange(name, value, width, type);
+    }
+    value->Resize(width);
     Array *nets = new Array(*value->GetNets());
     delete value;
     return nets;
@@ -161,14 +187,15 @@ unsigned WritableHere(const VeriExpression *name, const VeriDataFlow *flow)
     return 0;
 }
 
-// The word address of a write of id[index] at name; null after an error (*done 0) or for
-// a write that changes no word (*done 1), the data deleted then.
+// The word address of a write of id[index] at name, and where the index addresses a word;
+// null after an error (*done 0) or for a write that changes no word (*done 1), the data
+// deleted then.
 Array *WriteAddress(const VeriExpression *name, const VeriExpression *index, const VeriIdDef *id,
-                    const TypeRange *type, VeriDataFlow *flow, VeriNonConstVal *data, unsigned *done)
+                    const TypeRange *type, VeriDataFlow *flow, VeriNonConstVal *data, unsigned *done, Net **in_range)
 {
     *done = 0;
     unsigned outside = 0;
-    Array *address = WritableHere(name, flow) ? AddressNets(name, index, id, type, flow, &outside) : nullptr;
+    Array *address = WritableHere(name, flow) ? AddressNets(name, index, id, type, flow, &outside, in_range) : nullptr;
     if (address && !outside) return address;
     *done = address ? 1 : 0;
     delete address;
@@ -178,7 +205,8 @@ Array *WriteAddress(const VeriExpression *name, const VeriExpression *index, con
 
 // A clocked write port of the address (taken) and data (taken) in the flow's process,
 // enabled, once the process ends, where the process reaches it.
-unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow)
+unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow,
+                  Net *in_range)
 {
     Netlist *netlist = VeriNode::PresentNetlist();
     const TypeRange *type = ram->GetTypeRange();
@@ -194,10 +222,11 @@ unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonC
     }
     MarkPort(port, flow);
     if (blocking) port->SetRamWritePortImmediateUpdate();
-    // The hidden variable: 0 where the write is not reached, 1 from the write on.
+    // The hidden variable: 0 where the write is not reached, from the write on 1 where its
+    // index addresses a word.
     VeriIdDef *reached = new VeriVariable(Strings::dup(" ram_write_reached"));
     reached->AssignValue(new VeriNonConstVal(VeriNode::Gnd()));
-    flow->Assign(reached, new VeriNonConstVal(VeriNode::Pwr()), 0, 0);
+    flow->Assign(reached, new VeriNonConstVal(in_range), 0, 0);
     s_writes->InsertLast(new PendingWrite{port, reached});
     if (s_conditions) s_conditions->Insert(reached);
     return 1;
@@ -341,10 +370,11 @@ unsigned WriteWord(const VeriExpression *name, const VeriIdDef *id, VeriValue *v
         return 0;
     }
     unsigned done = 0;
-    Array *address = WriteAddress(name, name->GetDimensions(), id, type, flow, data, &done);
+    Net *in_range = nullptr;
+    Array *address = WriteAddress(name, name->GetDimensions(), id, type, flow, data, &done, &in_range);
     if (!address) return done;
     data->Resize(WordBits(type));
-    return AddWrite(name, ram, address, data, flow);
+    return AddWrite(name, ram, address, data, flow, in_range);
 }
 
 unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *flow)
@@ -367,13 +397,14 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
         return 0;
     }
     unsigned done = 0;
-    Array *address = WriteAddress(name, index, id, type, flow, data, &done);
+    Net *in_range = nullptr;
+    Array *address = WriteAddress(name, index, id, type, flow, data, &done, &in_range);
     if (!address) return done;
     // The address of the part's least significant bit: the word, then the bit in the word.
     const unsigned bit_bits = type->ElementType()->IndexWidth();
     for (unsigned b = bit_bits; b-- > 0;) address->InsertLast(((offset >> b) & 1) ? VeriNode::Pwr() : VeriNode::Gnd());
     data->Resize(width);
-    return AddWrite(name, ram, address, data, flow);
+    return AddWrite(name, ram, address, data, flow, in_range);
 }
 
 unsigned IsWriteCondition(const VeriIdDef *id)
