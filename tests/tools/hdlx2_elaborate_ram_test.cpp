@@ -216,6 +216,44 @@ TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
         EXPECT_TRUE(refused[i]) << "mutant of " << kRamDesigns[i].design.name << " proven equal";
 }
 
+// RAMs in cells below the top: two instances share one cell and its RAM, another
+// parameter set has a RAM of its own; the written hierarchy is proven and a mutant refused.
+TEST(Hdlx2ElaborateRam, RamsInSharedAndParameterisedCells)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const char *ports = "input clk, input we, input [1:0] wa, input [1:0] ra, input [7:0] a, output [7:0] y";
+    ToolDir dir;
+    const std::string gold = dir.File("cells.sv"), net = dir.File("cells_net.v");
+    WriteFile(gold, std::string("module ram #(parameter W = 4) (input clk, input we, input [1:0] wa, input [1:0] ra,\n"
+                                "    input [W-1:0] d, output [W-1:0] q);\n  reg [W-1:0] mem [0:3];\n"
+                                "  always @(posedge clk) if (we) mem[wa] <= d;\n  assign q = mem[ra];\nendmodule\n"
+                                "module cells(") + ports + ");\n  wire [3:0] q0, q1;\n  wire [7:0] q2;\n"
+                    "  ram u0(.clk(clk), .we(we), .wa(wa), .ra(ra), .d(a[3:0]), .q(q0));\n"
+                    "  ram u1(.clk(clk), .we(~we), .wa(ra), .ra(wa), .d(a[7:4]), .q(q1));\n"
+                    "  ram #(.W(8)) u2(.clk(clk), .we(we), .wa(wa), .ra(ra), .d(~a), .q(q2));\n"
+                    "  assign y = {q1, q0} ^ q2;\nendmodule\n");
+    const ToolRun run = RunElaborate(gold, "cells", net, {"--hier"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string all = run.out + run.err;
+    size_t extracted = 0;
+    for (size_t at = all.find("extracting RAM"); at != std::string::npos; at = all.find("extracting RAM", at + 1))
+        extracted++;
+    EXPECT_EQ(extracted, 2u) << all;
+    EXPECT_TRUE(HasLine(run.out, "inst cells.u0 cell='ram' uses=2")) << run.out;
+    EquivCase proof;
+    proof.name = "cells";
+    proof.gold = gold;
+    proof.gate = net;
+    proof.top = "cells";
+    proof.sv = true;
+    proof.steps = 6;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, {proof}, &log)) << log;
+    const std::vector<int> refused =
+        MutantsRefused({proof}, [&](size_t, const std::string &gate) { return ParityMutant("cells", ports, gate); });
+    EXPECT_TRUE(refused[0]) << "mutant of the cells proven equal";
+}
+
 // Which memories become RAMs: the minimum size (a host setting), one word, the no_ram and
 // force_ram attributes, and the largest RAM of 2^31 bits.
 TEST(Hdlx2ElaborateRam, RamDecisions)
