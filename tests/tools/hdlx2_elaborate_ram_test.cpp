@@ -1,9 +1,10 @@
 // RTL elaboration of memories and initial values through `hdlx2 --elaborate -o`: memories
 // written and read in processes and continuous assignments, at variable and constant word
-// indices, elaborate into their words' nets; Yosys proves each netlist equal to its source
-// and refuses a mutant of each; memories beyond the array size limit and selects the words
-// do not have give their messages. Variables never assigned take their declaration initial
-// values, proven against the constants they give.
+// indices, elaborate into their words' nets, or, where the analysis leaves them RAM
+// candidates, into RAM nets with read and clocked write ports; Yosys proves each netlist
+// equal to its source and refuses a mutant of each; memories beyond the array size limit
+// and selects the words do not have give their messages. Variables never assigned take
+// their declaration initial values, proven against the constants they give.
 #include <string>
 #include <vector>
 
@@ -155,6 +156,9 @@ const RamDesign kRamDesigns[] = {
       "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa + 1] <= a;\n  assign y = mem[ra];"},
      "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0",
      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we && wa != 2'd3) mem[wa + 2'd1] <= a;\n  assign y = mem[ra];"},
+    {{"one_bit_words_bit_selects", "input clk, input we, input [2:0] wa, input [2:0] ra, input [1:0] a, output y", true,
+      "reg [0:0] mem [0:7];\n  always @(posedge clk) if (we) mem[wa][0] <= a[0];\n  assign y = mem[ra][0];"},
+     "ram mem depth=8 width=1 read_ports=1 write_ports=1 blocking_writes=0"},
     {{"byte_enables", "input clk, input [1:0] we, input [1:0] wa, input [1:0] ra, input [7:0] a, output [7:0] y", true,
       "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (we[0]) mem[wa][3:0] <= a[3:0];\n"
       "    if (we[1]) mem[wa][7:4] <= a[7:4];\n  end\n  assign y = mem[ra];"},

@@ -138,7 +138,7 @@ unsigned WordSpan(const VeriTreeNode *at, const VeriExpression *select, const Ty
 {
     const int left = word ? word->LeftBound() : 0, right = word ? word->RightBound() : 0;
     long long msb = 0, lsb = 0;
-    unsigned ok = select != nullptr && left >= right;
+    unsigned ok = select && word && left >= right;
     if (ok && select->IsRange()) {
         const unsigned token = select->GetRangeToken();
         long long a = 0, b = 0;
@@ -166,7 +166,8 @@ unsigned WordSpan(const VeriTreeNode *at, const VeriExpression *select, const Ty
 
 // The memory and the two selects of id[index][select]; null when the name is no such
 // select of a RAM.
-const VeriIdDef *RamOfWordSelect(const VeriExpression *name, const VeriExpression **index, const VeriExpression **select)
+const VeriIdDef *RamOfWordSelect(const VeriExpression *name, const VeriExpression **index,
+                                 const VeriExpression **select)
 {
     const Array *indexes = name->GetIndexes();
     const VeriExpression *prefix = name->GetPrefix();
@@ -246,10 +247,11 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned *made)
         return 0;
     }
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
-    const VeriConstraint *element =
-        constraint && constraint->IsArrayConstraint() && !constraint->IsPacked() ? constraint->GetElementConstraint() : nullptr;
-    if (!element || element->IsRealType() || element->IsString() || (element->IsArrayConstraint() && !element->IsPacked()) ||
-        element->IsRecordConstraint() || !element->NumOfBits()) {
+    const unsigned unpacked = constraint && constraint->IsArrayConstraint() && !constraint->IsPacked();
+    const VeriConstraint *element = unpacked ? constraint->GetElementConstraint() : nullptr;
+    // Words of packed bits only: no reals, strings, structures or further unpacked levels.
+    if (!element || element->IsRealType() || element->IsString() || element->IsRecordConstraint() ||
+        (element->IsArrayConstraint() && !element->IsPacked()) || !element->NumOfBits()) {
         delete constraint;
         return 0;
     }
