@@ -79,7 +79,9 @@ TEST(Hdlx2ElaborateRam, MemoriesProvenAndMutantsRefused)
     const size_t count = sizeof kDesigns / sizeof kDesigns[0];
     std::vector<ToolRun> runs(count);
     RunOnThreads(count, 4, [&](size_t i) {
-        runs[i] = RunElaborate(gold, kDesigns[i].name, dir.File(std::string(kDesigns[i].name) + "_net.v"));
+        // Below the host's RAM size these memories take the road of their words' nets.
+        runs[i] = RunElaborate(gold, kDesigns[i].name, dir.File(std::string(kDesigns[i].name) + "_net.v"),
+                               {"--setting", "hdlx2_min_ram_size=1024"});
     });
     std::vector<EquivCase> proofs, mutants;
     for (size_t i = 0; i < count; i++) {
