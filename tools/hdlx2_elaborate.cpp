@@ -14,6 +14,7 @@
 #include "Library.h"
 #include "Libset.h"
 #include "Map.h"
+#include "Net.h"
 #include "Netlist.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
@@ -39,6 +40,37 @@ std::string CellTypeName(unsigned type)
     }
 }
 
+// "ram NAME depth=D width=W read_ports=R write_ports=P blocking_writes=B" per RAM net, in
+// net order: the memory's words and the ports on it.
+void PrintRams(Netlist *netlist)
+{
+    struct Ports {
+        unsigned reads = 0, writes = 0, blocking = 0;
+    };
+    std::map<const Net *, Ports> ports;
+    MapIterator iter;
+    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        const Instance *inst = static_cast<const Instance *>(item->Value());
+        const unsigned type = inst ? inst->Type() : 0;
+        if (type == OPER_READ_PORT) {
+            ports[inst->GetNet(inst->View()->GetInput())].reads++;
+        } else if (type == OPER_WRITE_PORT || type == OPER_CLOCKED_WRITE_PORT) {
+            Ports &p = ports[inst->GetNet(inst->View()->GetOutput())];
+            p.writes++;
+            if (inst->IsRamWritePortImmediateUpdate()) p.blocking++;
+        }
+    }
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        const Net *net = static_cast<const Net *>(item->Value());
+        if (!net || !net->IsRamNet()) continue;
+        const char *depth = net->GetAttValue("ORIG_DEPTH"), *width = net->GetAttValue("ORIG_WIDTH");
+        const Ports &p = ports[net];
+        fmt::print("ram {} depth={} width={} read_ports={} write_ports={} blocking_writes={}\n",
+                   net->Name() ? net->Name() : "", depth ? depth : "?", width ? width : "?", p.reads, p.writes,
+                   p.blocking);
+    }
+}
+
 void PrintStats(Netlist *netlist)
 {
     std::map<unsigned, unsigned> counts;
@@ -48,6 +80,7 @@ void PrintStats(Netlist *netlist)
     const char *name = netlist->Owner() && netlist->Owner()->Name() ? netlist->Owner()->Name() : "";
     fmt::print("netlist {}\n", name);
     for (const auto &[type, count] : counts) fmt::print("cell {} {}\n", CellTypeName(type), count);
+    PrintRams(netlist);
 }
 
 // A netlist of the design's own units (not an operator or a primitive).

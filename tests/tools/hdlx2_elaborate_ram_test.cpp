@@ -1,9 +1,10 @@
 // RTL elaboration of memories and initial values through `hdlx2 --elaborate -o`: memories
 // written and read in processes and continuous assignments, at variable and constant word
-// indices, elaborate into their words' nets; Yosys proves each netlist equal to its source
-// and refuses a mutant of each; memories beyond the array size limit and selects the words
-// do not have give their messages. Variables never assigned take their declaration initial
-// values, proven against the constants they give.
+// indices, elaborate into their words' nets, or, where the analysis leaves them RAM
+// candidates, into RAM nets with read and clocked write ports; Yosys proves each netlist
+// equal to its source and refuses a mutant of each; memories beyond the array size limit
+// and selects the words do not have give their messages. Variables never assigned take
+// their declaration initial values, proven against the constants they give.
 #include <string>
 #include <vector>
 
@@ -78,7 +79,9 @@ TEST(Hdlx2ElaborateRam, MemoriesProvenAndMutantsRefused)
     const size_t count = sizeof kDesigns / sizeof kDesigns[0];
     std::vector<ToolRun> runs(count);
     RunOnThreads(count, 4, [&](size_t i) {
-        runs[i] = RunElaborate(gold, kDesigns[i].name, dir.File(std::string(kDesigns[i].name) + "_net.v"));
+        // Below the host's RAM size these memories take the road of their words' nets.
+        runs[i] = RunElaborate(gold, kDesigns[i].name, dir.File(std::string(kDesigns[i].name) + "_net.v"),
+                               {"--setting", "hdlx2_min_ram_size=1024"});
     });
     std::vector<EquivCase> proofs, mutants;
     for (size_t i = 0; i < count; i++) {
@@ -93,6 +96,238 @@ TEST(Hdlx2ElaborateRam, MemoriesProvenAndMutantsRefused)
             return ParityMutant(kDesigns[i].name, kDesigns[i].ports, gate);
         });
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kDesigns[i].name << " proven equal";
+}
+
+// Memories extracted as RAMs: one RAM net, a read port per word read and a clocked write
+// port per word write, each enabled where its process reaches it. The --stats line of the
+// RAM gives its shape and ports; Yosys proves each netlist equal to its source (bounded,
+// from zero: the netlist's memory is one wide register the induction cannot match to the
+// source's words) and refuses a mutant of each.
+struct RamDesign {
+    Design design;
+    const char *ram_line;  // the --stats line of the RAM
+    // The body the netlist is proven against when not the source's: Yosys wraps a write
+    // index wider than the address around, where the language writes nothing.
+    const char *reference = nullptr;
+};
+
+const RamDesign kRamDesigns[] = {
+    {{"single_port_read_first", "input clk, input we, input [2:0] wa, input [3:0] a, output reg [3:0] y", true,
+      "reg [3:0] mem [0:7];\n  always @(posedge clk) begin if (we) mem[wa] <= a; y <= mem[wa]; end"},
+     "ram mem depth=8 width=4 read_ports=1 write_ports=1 blocking_writes=0"},
+    {{"single_port_write_first", "input clk, input we, input [2:0] wa, input [3:0] a, output reg [3:0] y", true,
+      "reg [3:0] mem [0:7];\n  always @(posedge clk) begin if (we) mem[wa] = a; y <= mem[wa]; end"},
+     "ram mem depth=8 width=4 read_ports=1 write_ports=1 blocking_writes=1"},
+    {{"simple_dual_port_async_read",
+      "input clk, input we, input [2:0] wa, input [2:0] ra, input [3:0] a, output [3:0] y", true,
+      "reg [3:0] mem [7:0];\n  always @(posedge clk) if (we) mem[wa] <= a;\n  assign y = mem[ra];"},
+     "ram mem depth=8 width=4 read_ports=1 write_ports=1 blocking_writes=0"},
+    {{"registered_read_address",
+      "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y", true,
+      "reg [3:0] mem [0:3];\n  reg [1:0] ra_q;\n  always @(posedge clk) begin if (we) mem[wa] <= a; ra_q <= ra; end\n"
+      "  assign y = mem[ra_q];"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0"},
+    {{"writes_under_case_offset_words",
+      "input clk, input [1:0] op, input [2:0] wa, input [2:0] wb, input [3:0] ra, input [3:0] a, output [3:0] y",
+      true,
+      "reg [3:0] mem [1:6];\n  always @(posedge clk)\n    case (op)\n      2'd1: mem[wa + 3'd1] <= a;\n"
+      "      2'd2: if (a[0]) mem[wb] <= ~a; else mem[wa] <= a ^ 4'd5;\n      default: ;\n    endcase\n"
+      "  assign y = mem[ra];"},
+     "ram mem depth=6 width=4 read_ports=1 write_ports=3 blocking_writes=0"},
+    {{"signed_words_extended", "input clk, input we, input [1:0] wa, input [1:0] ra, input signed [3:0] a, output signed [5:0] y",
+      true, "reg signed [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= a;\n  assign y = mem[ra] + 6'sd1;"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0"},
+    {{"falling_edge_nested_enables",
+      "input clk, input en, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output reg [3:0] y", true,
+      "reg [3:0] mem [0:3];\n  always_ff @(negedge clk) if (en) begin if (we) mem[wa] <= a; end\n"
+      "  always @* y = mem[ra] ^ {4{en}};"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0"},
+    {{"write_in_async_reset_process",
+      "input clk, input rst, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output reg [3:0] y", true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk or posedge rst)\n"
+      "    if (rst) y <= 4'd0; else begin if (we) mem[wa] <= a; y <= mem[ra]; end"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0"},
+    {{"two_processes_one_ram",
+      "input clk, input we, input we2, input [1:0] wa, input [1:0] wb, input [1:0] ra, input [3:0] a, output [3:0] y",
+      true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we && !wa[0]) mem[wa] <= a;\n"
+      "  always @(posedge clk) if (we2 && wb[0]) mem[wb] <= ~a;\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=2 blocking_writes=0"},
+    {{"write_index_wider_than_address",
+      "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y", true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa + 1] <= a;\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=1 blocking_writes=0",
+     "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we && wa != 2'd3) mem[wa + 2'd1] <= a;\n  assign y = mem[ra];"},
+    {{"one_bit_words_bit_selects", "input clk, input we, input [2:0] wa, input [2:0] ra, input [1:0] a, output y", true,
+      "reg [0:0] mem [0:7];\n  always @(posedge clk) if (we) mem[wa][0] <= a[0];\n  assign y = mem[ra][0];"},
+     "ram mem depth=8 width=1 read_ports=1 write_ports=1 blocking_writes=0"},
+    {{"byte_enables", "input clk, input [1:0] we, input [1:0] wa, input [1:0] ra, input [7:0] a, output [7:0] y", true,
+      "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (we[0]) mem[wa][3:0] <= a[3:0];\n"
+      "    if (we[1]) mem[wa][7:4] <= a[7:4];\n  end\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=8 read_ports=1 write_ports=2 blocking_writes=0"},
+    {{"bit_and_part_reads", "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y",
+      true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= a;\n"
+      "  assign y = {mem[ra][0], mem[ra][3:1]} ^ {3'd0, mem[wa][2]};"},
+     "ram mem depth=4 width=4 read_ports=2 write_ports=1 blocking_writes=0"},
+};
+
+std::string StatsOf(const std::string &source, const std::string &top, const std::vector<std::string> &extra = {})
+{
+    std::vector<std::string> args = {"--stats"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const ToolRun run = RunElaborate(source, top, "", args);
+    return run.out + run.err + "\nstatus " + std::to_string(run.status);
+}
+
+TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::string source, reference;
+    for (const RamDesign &r : kRamDesigns) {
+        source += DesignText(r.design);
+        Design shown = r.design;
+        if (r.reference) shown.body = r.reference;
+        reference += DesignText(shown);
+    }
+    const std::string gold = dir.File("rams.sv"), reference_file = dir.File("references.sv");
+    WriteFile(gold, source);
+    WriteFile(reference_file, reference);
+    const size_t count = sizeof kRamDesigns / sizeof kRamDesigns[0];
+    std::vector<ToolRun> runs(count);
+    std::vector<std::string> stats(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        const Design &d = kRamDesigns[i].design;
+        runs[i] = RunElaborate(gold, d.name, dir.File(std::string(d.name) + "_net.v"), {"--stats"});
+    });
+    std::vector<EquivCase> proofs;
+    for (size_t i = 0; i < count; i++) {
+        const Design &d = kRamDesigns[i].design;
+        const std::string all = runs[i].out + runs[i].err;
+        ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << all;
+        EXPECT_TRUE(HasLine(runs[i].out, kRamDesigns[i].ram_line)) << d.name << "\n" << all;
+        EXPECT_NE(all.find("extracting RAM for identifier 'mem'"), std::string::npos) << d.name << "\n" << all;
+        const std::string net = ReadFile(dir.File(std::string(d.name) + "_net.v"));
+        EXPECT_NE(net.find("ORIG_DEPTH="), std::string::npos) << d.name << "\n" << net;
+        proofs.push_back(ProofOf(d, kRamDesigns[i].reference ? reference_file : gold, dir.File(std::string(d.name) + "_net.v")));
+        proofs.back().steps = 8;
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(proofs, [](size_t i, const std::string &gate) {
+        return ParityMutant(kRamDesigns[i].design.name, kRamDesigns[i].design.ports, gate);
+    });
+    for (size_t i = 0; i < count; i++)
+        EXPECT_TRUE(refused[i]) << "mutant of " << kRamDesigns[i].design.name << " proven equal";
+}
+
+// RAMs in cells below the top: two instances share one cell and its RAM, another
+// parameter set has a RAM of its own; the written hierarchy is proven and a mutant refused.
+TEST(Hdlx2ElaborateRam, RamsInSharedAndParameterisedCells)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const char *ports = "input clk, input we, input [1:0] wa, input [1:0] ra, input [7:0] a, output [7:0] y";
+    ToolDir dir;
+    const std::string gold = dir.File("cells.sv"), net = dir.File("cells_net.v");
+    WriteFile(gold, std::string("module ram #(parameter W = 4) (input clk, input we, input [1:0] wa, input [1:0] ra,\n"
+                                "    input [W-1:0] d, output [W-1:0] q);\n  reg [W-1:0] mem [0:3];\n"
+                                "  always @(posedge clk) if (we) mem[wa] <= d;\n  assign q = mem[ra];\nendmodule\n"
+                                "module cells(") + ports + ");\n  wire [3:0] q0, q1;\n  wire [7:0] q2;\n"
+                    "  ram u0(.clk(clk), .we(we), .wa(wa), .ra(ra), .d(a[3:0]), .q(q0));\n"
+                    "  ram u1(.clk(clk), .we(~we), .wa(ra), .ra(wa), .d(a[7:4]), .q(q1));\n"
+                    "  ram #(.W(8)) u2(.clk(clk), .we(we), .wa(wa), .ra(ra), .d(~a), .q(q2));\n"
+                    "  assign y = {q1, q0} ^ q2;\nendmodule\n");
+    const ToolRun run = RunElaborate(gold, "cells", net, {"--hier"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string all = run.out + run.err;
+    size_t extracted = 0;
+    for (size_t at = all.find("extracting RAM"); at != std::string::npos; at = all.find("extracting RAM", at + 1))
+        extracted++;
+    EXPECT_EQ(extracted, 2u) << all;
+    EXPECT_TRUE(HasLine(run.out, "inst cells.u0 cell='ram' uses=2")) << run.out;
+    EquivCase proof;
+    proof.name = "cells";
+    proof.gold = gold;
+    proof.gate = net;
+    proof.top = "cells";
+    proof.sv = true;
+    proof.steps = 6;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, {proof}, &log)) << log;
+    const std::vector<int> refused =
+        MutantsRefused({proof}, [&](size_t, const std::string &gate) { return ParityMutant("cells", ports, gate); });
+    EXPECT_TRUE(refused[0]) << "mutant of the cells proven equal";
+}
+
+// Which memories become RAMs: the minimum size (a host setting), one word, the no_ram and
+// force_ram attributes, and the largest RAM of 2^31 bits.
+TEST(Hdlx2ElaborateRam, RamDecisions)
+{
+    struct Case {
+        const char *name;
+        const char *declaration;
+        unsigned address_bits, word_bits;
+        const char *expected;  // a line or message of the run; null: no RAM at all
+        int status;
+    };
+    const Case cases[] = {
+        {"three_words_below_minimum", "reg [7:0] mem [0:2];", 2, 8, nullptr, 0},
+        {"four_words_at_minimum", "reg [7:0] mem [0:3];", 2, 8,
+         "ram mem depth=4 width=8 read_ports=1 write_ports=1 blocking_writes=0", 0},
+        {"forced_below_minimum", "(* force_ram *) reg [7:0] mem [0:2];", 2, 8,
+         "ram mem depth=3 width=8 read_ports=1 write_ports=1 blocking_writes=0", 0},
+        {"vetoed", "(* no_ram *) reg [7:0] mem [0:7];", 3, 8, nullptr, 0},
+        {"one_word", "reg [31:0] mem [0:0];", 1, 32, nullptr, 0},
+        {"largest", "reg [255:0] mem [0:8388607];", 23, 256,
+         "ram mem depth=8388608 width=256 read_ports=1 write_ports=1 blocking_writes=0", 0},
+        {"beyond_largest", "reg [511:0] mem [0:8388607];", 23, 512, "memory size is larger than 2**31 bits", 1},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        const std::string a = "[" + std::to_string(c.address_bits - 1) + ":0]", w = "[" + std::to_string(c.word_bits - 1) + ":0]";
+        WriteFile(file, std::string("module ") + c.name + "(input clk, input we, input " + a + " wa, input " + a +
+                            " ra, input " + w + " d, output " + w + " y);\n  " + c.declaration +
+                            "\n  always @(posedge clk) if (we) mem[wa] <= d;\n  assign y = mem[ra];\nendmodule\n");
+        const std::string out = StatsOf(file, c.name, {"--setting", "hdlx2_min_ram_size=32"});
+        EXPECT_NE(out.find("status " + std::to_string(c.status)), std::string::npos) << c.name << "\n" << out;
+        if (c.expected) {
+            EXPECT_NE(out.find(c.expected), std::string::npos) << c.name << "\n" << out;
+        } else {
+            EXPECT_EQ(out.find("extracting RAM"), std::string::npos) << c.name << "\n" << out;
+            EXPECT_EQ(out.find("\nram "), std::string::npos) << c.name << "\n" << out;
+        }
+    }
+}
+
+// Selects of RAM words the ports cannot express are refused, never built wrong.
+TEST(Hdlx2ElaborateRam, RamSelectsRefused)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"variable_bit_write", "always @(posedge clk) if (we) mem[wa][b] <= d[0];\n  assign y = mem[ra];",
+         "this select of a RAM word is not yet supported for synthesis"},
+        {"variable_bit_read", "always @(posedge clk) if (we) mem[wa] <= d;\n  assign y = {3'd0, mem[ra][b]};",
+         "this select of a RAM word is not yet supported for synthesis"},
+        {"blocking_part_write", "always @(posedge clk) if (we) mem[wa][1:0] = d[1:0];\n  assign y = mem[ra];",
+         "a blocking write of part of a RAM word is not yet supported for synthesis"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, std::string("module ") + c.name +
+                            "(input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] d, "
+                            "output [3:0] y);\n  reg [3:0] mem [0:3];\n  " +
+                            c.body + "\nendmodule\n");
+        const std::string out = StatsOf(file, c.name);
+        EXPECT_NE(out.find("status 1"), std::string::npos) << c.name << "\n" << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.name << "\n" << out;
+    }
 }
 
 // Memories the netlist cannot hold and selects a memory does not have: the message, and

@@ -6,6 +6,7 @@
 #include "KernelAssert.h"
 #include "Map.h"
 #include "Net.h"
+#include "VeriElab_Ram.h"
 #include "VeriId.h"
 #include "VeriTreeNode.h"
 #include "VeriValue_Elab.h"
@@ -402,7 +403,8 @@ void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *th
             delete v_else;
             continue;
         }
-        if (clock) v_else->CreateFlipFlops(clock, own, v_then, from);
+        // The condition of a RAM write is the write port's enable, sampled by the port.
+        if (clock && !elab_ram::IsWriteCondition(id)) v_else->CreateFlipFlops(clock, own, v_then, from);
         VeriValue *result = VeriValue::MergeUnderCondition(condition, v_else, v_then, from);
         if (!result) continue;
         if (result->Size() != size) result->Resize(size);

@@ -11,6 +11,7 @@
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
+#include "VeriElab_Ram.h"
 #include "VeriElab_Util.h"
 #include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
@@ -219,8 +220,9 @@ VeriValue *VeriExpression::RefuseEvaluation(const char *kind) const
     return nullptr;
 }
 
-VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *, VeriIdDef *, const VeriConstraint *) const
+VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
 {
+    if (IsIndexedMemoryId() && elab_ram::IsWordSelect(this)) return elab_ram::ReadPart(this, flow);
     // A constant expression of a kind not built here yet (a constant function call, a
     // system function of constants) takes the constant evaluator's value.
     if (IsConstExpr()) {
@@ -234,8 +236,9 @@ VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *, VeriIdDef *, co
     return RefuseEvaluation("this expression");
 }
 
-unsigned VeriExpression::EvaluateTarget(VeriDataFlow *, VeriValue *value, unsigned) const
+unsigned VeriExpression::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned) const
 {
+    if (IsIndexedMemoryId() && elab_ram::IsWordSelect(this)) return elab_ram::WritePart(this, value, flow);
     delete value;
     Error("%s is not yet supported for synthesis", "this assignment target");
     return 0;

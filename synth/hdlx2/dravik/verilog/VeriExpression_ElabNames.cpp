@@ -10,6 +10,7 @@
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_Ram.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -328,6 +329,7 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
         if (VeriValue *value = id->EvaluateRead(flow)) return value;
         return VeriExpression::Evaluate(context, flow, context_id, target);
     }
+    if (elab_ram::RefuseOtherUse(this, id)) return nullptr;
     VeriValue *value = id->EvaluateRead(flow);
     if (!value) return RefuseEvaluation("this kind of identifier");
     CheckRead(this, id, value, flow);
@@ -337,6 +339,10 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
 unsigned VeriIdRef::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
     VeriIdDef *id = Id();
+    if (elab_ram::RefuseOtherUse(this, id)) {
+        delete value;
+        return 0;
+    }
     if (flow && id && GetClassId() == ID_VeriIdRef && !id->IsParam()) return flow->Assign(id, value, 0, 0);
     const VeriValue *own = id && GetClassId() == ID_VeriIdRef ? id->GetElaboratedValue() : nullptr;
     if (!own) return VeriExpression::EvaluateTarget(nullptr, value, net_type);
@@ -353,6 +359,7 @@ VeriValue *VeriIndexedId::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const V
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
     if (!id) return nullptr;
+    if (elab_ram::RamNetOf(id)) return elab_ram::ReadWord(this, id, flow);
     Span span;
     unsigned kind = SelectSpan(this, id, shape, &span);
     if (!kind) return nullptr;
@@ -372,6 +379,7 @@ unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, uns
     if (elab_members::IsPartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
+    if (elab_ram::RamNetOf(id)) return elab_ram::WriteWord(this, id, value, flow);
     Span span;
     unsigned kind = id ? SelectSpan(this, id, shape, &span) : 0;
     if (flow && kind == 2 && ConstantSpanInFlow(this, id, shape, span.width, flow, &span)) kind = 1;

@@ -10,6 +10,7 @@
 #include "Netlist.h"
 #include "RuntimeVariables.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_Ram.h"
 #include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
 #include "VeriId.h"
@@ -161,9 +162,11 @@ void ElaborateConstruct(const VeriModuleItem *construct)
     if (!body || Stopped()) return;
     s_kind = construct->GetAlwaysKind();
     VeriDataFlow root(nullptr, nullptr, nullptr, 0);
+    elab_ram::ProcessWrites ram_writes;
     body->ElaborateInDataFlow(&root);
     s_kind = 0;
     if (Stopped()) return;
+    ram_writes.Finish(&root);
     if (root.HasGotoAreas()) construct->Warning("external disable constructs are not supported for synthesis");
     Net *clock = root.Clock();
     s_kind = construct->GetAlwaysKind();

@@ -20,6 +20,7 @@
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_Ram.h"
 #include "VeriElab_SysTasks.h"
 #include "VeriStatement.h"
 #include "VeriElab_Util.h"
@@ -120,8 +121,9 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
 {
     elab_util::IdShape shape;
+    unsigned made = 0;
     if (!as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape))
-        return elab_util::ElaborateMemoryDecl(netlist, id, shape);
+        return elab_ram::ElaborateDecl(netlist, id, &made) ? made : elab_util::ElaborateMemoryDecl(netlist, id, shape);
     if (!elab_util::ShapeOf(id, &shape)) {
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;

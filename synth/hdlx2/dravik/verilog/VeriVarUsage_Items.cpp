@@ -286,10 +286,13 @@ unsigned VeriDataDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
     else if (type_name && type_name->GetClassId() == ID_VeriSelectedName)
         VeriVarUsage::HierarchicalTypeName(*static_cast<const VeriSelectedName *>(type_name), context);
     const unsigned force_ram = GetAttribute("force_ram") ? 1 : 0;
+    // The RAM vetoes of the declaration hold for each identifier it declares.
+    const unsigned no_ram = GetAttribute("no_ram") ? 1 : 0;
     for (unsigned i = 0; i < _ids.Size(); i++) {
         VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));
         if (!id) continue;
         if (force_ram && !id->GetAttribute("force_ram")) id->AddAttribute("force_ram", nullptr);
+        if (no_ram && !id->GetAttribute("no_ram")) id->AddAttribute("no_ram", nullptr);
         CheckInterfacePortDirection(id, GetDir());
         if (id->IsVar() && !IsTypedefDecl()) DecideRamCandidacy(id, this, context);
         VeriExpression *value = id->GetInitialValue();

@@ -1,0 +1,452 @@
+// RTL elaboration of memories extracted as RAMs: one RAM net per memory, a read port per
+// word read, a clocked write port per word write of a clocked process (enabled where the
+// process reaches the write), each port marked with the number of its process.
+#include "VeriElab_Ram.h"
+
+#include "Array.h"
+#include "DesignObj.h"
+#include "Instance.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "TypeRange.h"
+#include "VeriConstraint.h"
+#include "VeriDataFlow.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+
+namespace {
+
+// The largest RAM: 2^kRamBits bits.
+constexpr unsigned kRamBits = 31;
+
+// The number of the process under elaboration (0: none), and the last number given.
+unsigned s_process = 0;
+unsigned s_last_process = 0;
+
+// The write ports of the process under elaboration, each with its hidden variable.
+struct PendingWrite {
+    Instance *port;
+    VeriIdDef *reached;
+};
+Array *s_writes = nullptr;
+// Their hidden variables.
+Set *s_conditions = nullptr;
+
+// The decimal text of n in the buffer (at least 21 characters).
+const char *Decimal(unsigned long long n, char *buffer)
+{
+    char digits[24];
+    unsigned count = 0;
+    do {
+        digits[count++] = (char)('0' + n % 10);
+        n /= 10;
+    } while (n);
+    for (unsigned i = 0; i < count; i++) buffer[i] = digits[count - 1 - i];
+    buffer[count] = 0;
+    return buffer;
+}
+
+unsigned WordBits(const TypeRange *type)
+{
+    const TypeRange *element = type ? type->ElementType() : nullptr;
+    return element ? (unsigned)element->NumBits() : 1;
+}
+
+// The process number of a port made now: the process's, else a number of its own.
+void MarkPort(Instance *port, const VeriDataFlow *flow)
+{
+    const unsigned concurrent = !flow || !s_process;
+    const unsigned number = concurrent ? ++s_last_process : s_process;
+    char *text = Strings::itoa((int)number);
+    port->AddAtt(new Att(" PROCESS_ID", text));
+    Strings::free(text);
+    if (concurrent) port->AddAtt(new Att(" is_concurrent", "1"));
+}
+
+// The net that is 1 where the index value (bits beyond the address width) lies in the
+// address range: the bits above it all 0 (bounds not negative), else all equal to the
+// address's sign bit.
+Net *InRange(const VeriExpression *name, const VeriNonConstVal *value, unsigned width, const TypeRange *type)
+{
+    const unsigned negative = type->LeftBound() < 0 || type->RightBound() < 0;
+    const unsigned from = negative ? width - 1 : width;
+    Net *any = VeriNode::Gnd(), *all = VeriNode::Pwr();
+    for (unsigned bit = from; bit < value->Size(); bit++) {
+        any = name->OrNets(any, value->GetNet(bit));
+        all = name->AndNets(all, value->GetNet(bit));
+    }
+    Net *none = name->InvertNet(any);
+    return negative ? name->OrNets(all, none) : none;
+}
+
+// The address nets of id[index] (most significant first), the index brought to the
+// address width of the RAM; null after an error. *outside is set for a constant index
+// outside the words (with the warning) or one with x or z bits. With in_range, a variable
+// index wider than the address gives there the net that is 1 where it addresses a word
+// (else Pwr).
+Array *AddressNets(const VeriExpression *name, const VeriExpression *index, const VeriIdDef *id, const TypeRange *type,
+                   VeriDataFlow *flow, unsigned *outside, Net **in_range = nullptr)
+{
+    *outside = 0;
+    if (in_range) *in_range = VeriNode::Pwr();
+    if (!index || index->IsRange()) {
+        name->Error("%s is not yet supported for synthesis", "this select of a RAM");
+        return nullptr;
+    }
+    VeriNonConstVal *value = elab_util::Nets(index->Evaluate(0, flow, nullptr, nullptr));
+    if (!value) return nullptr;
+    if (!index->IsSignedExpr()) value->ClearSigned();
+    if (value->IsConstant()) {
+        if (value->HasXZ()) {
+            *outside = 1;
+        } else {
+            const long long v = value->IsSigned() ? (long long)value->LongInteger()
+                                                  : (long long)(uint64_t)value->LongInteger();
+            const int left = type->LeftBound(), right = type->RightBound();
+            const long long low = left < right ? left : right, high = left < right ? right : left;
+            if (v < low || v > high) {
+                name->Warning("index %d is out of range [%d:%d] for '%s'", (int)v, left, right, id->Name());
+                *outside = 1;
+            }
+        }
+    }
+    const unsigned width = type->IndexWidth();
+    if (in_range && !value->IsConstant()) {
+        value->Minimize();
+        // A signed index into words of non-negative indices is negative with its sign bit.
+        if (value->IsSigned() && value->Size() <= width) value->Resize(width + 1);
+        if (value->Size() > width) *in_range = InRange(name, value, width, type);
+    }
+    value->Resize(width);
+    Array *nets = new Array(*value->GetNets());
+    delete value;
+    return nets;
+}
+
+
+// The bits of a word that a constant select of it covers: width bits from offset above the
+// word's least significant bit; 0 (with the error) for a select that is not constant, runs
+// against the word's direction or leaves the word.
+unsigned WordSpan(const VeriTreeNode *at, const VeriExpression *select, const TypeRange *word, unsigned *offset,
+                  unsigned *width)
+{
+    const int left = word ? word->LeftBound() : 0, right = word ? word->RightBound() : 0;
+    long long msb = 0, lsb = 0;
+    unsigned ok = select && word && left >= right;
+    if (ok && select->IsRange()) {
+        const unsigned token = select->GetRangeToken();
+        long long a = 0, b = 0;
+        ok = elab_util::ConstantInteger(select->GetLeft(), &a) && elab_util::ConstantInteger(select->GetRight(), &b);
+        if (ok && (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN)) {
+            ok = b >= 1;
+            lsb = token == VERI_PARTSELECT_UP ? a : a - b + 1;
+            msb = lsb + b - 1;
+        } else {
+            msb = a;
+            lsb = b;
+        }
+    } else if (ok) {
+        ok = elab_util::ConstantInteger(select, &msb);
+        lsb = msb;
+    }
+    if (!ok || msb < lsb || lsb < right || msb > left) {
+        at->Error("%s is not yet supported for synthesis", "this select of a RAM word");
+        return 0;
+    }
+    *offset = (unsigned)(lsb - right);
+    *width = (unsigned)(msb - lsb + 1);
+    return 1;
+}
+
+// The memory and the two selects of id[index][select]; null when the name is no such
+// select of a RAM.
+const VeriIdDef *RamOfWordSelect(const VeriExpression *name, const VeriExpression **index,
+                                 const VeriExpression **select)
+{
+    const Array *indexes = name->GetIndexes();
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriIdDef *id = prefix ? prefix->GetReferencedId() : name->GetId();
+    if (!id || !elab_ram::RamNetOf(id)) return nullptr;
+    if (!indexes || indexes->Size() != 2) return id;
+    *index = static_cast<const VeriExpression *>(indexes->At(0));
+    *select = static_cast<const VeriExpression *>(indexes->At(1));
+    return id;
+}
+
+// Whether a write of a RAM at name may build a clocked write port: in a process with one
+// clock edge, not an initial one; else the error.
+unsigned WritableHere(const VeriExpression *name, const VeriDataFlow *flow)
+{
+    if (flow && flow->Clock() && !flow->IsInitial() && s_process && s_writes) return 1;
+    name->Error("%s is not yet supported for synthesis", "a write of a RAM outside a process with one clock edge");
+    return 0;
+}
+
+// The word address of a write of id[index] at name, and where the index addresses a word;
+// null after an error (*done 0) or for a write that changes no word (*done 1), the data
+// deleted then.
+Array *WriteAddress(const VeriExpression *name, const VeriExpression *index, const VeriIdDef *id,
+                    const TypeRange *type, VeriDataFlow *flow, VeriNonConstVal *data, unsigned *done, Net **in_range)
+{
+    *done = 0;
+    unsigned outside = 0;
+    Array *address = WritableHere(name, flow) ? AddressNets(name, index, id, type, flow, &outside, in_range) : nullptr;
+    if (address && !outside) return address;
+    *done = address ? 1 : 0;
+    delete address;
+    delete data;
+    return nullptr;
+}
+
+// A clocked write port of the address (taken) and data (taken) in the flow's process,
+// enabled, once the process ends, where the process reaches it.
+unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow,
+                  Net *in_range)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    const TypeRange *type = ram->GetTypeRange();
+    const unsigned blocking = data->GetFlagBit2();
+    // The enable is connected when the process ends; constant 0 until then.
+    Instance *port = netlist->AddClockedWritePort(flow->Clock(), VeriNode::Gnd(), address, data->GetNets(), ram,
+                                                  name->GetLinefile(), type, nullptr);
+    delete address;
+    delete data;
+    if (!port) {
+        name->Error("%s is not yet supported for synthesis", "this write of a RAM");
+        return 0;
+    }
+    MarkPort(port, flow);
+    if (blocking) port->SetRamWritePortImmediateUpdate();
+    // The hidden variable: 0 where the write is not reached, from the write on 1 where its
+    // index addresses a word.
+    VeriIdDef *reached = new VeriVariable(Strings::dup(" ram_write_reached"));
+    reached->AssignValue(new VeriNonConstVal(VeriNode::Gnd()));
+    flow->Assign(reached, new VeriNonConstVal(in_range), 0, 0);
+    s_writes->InsertLast(new PendingWrite{port, reached});
+    if (s_conditions) s_conditions->Insert(reached);
+    return 1;
+}
+
+} // namespace
+
+namespace elab_ram {
+
+unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned *made)
+{
+    *made = 0;
+    if (!netlist || !id || !id->IsMultiPortRamCandidate() || !RuntimeVariables::GetInt("veri_extract_multiport_rams"))
+        return 0;
+    if (id->GetAttribute("no_ram")) {
+        id->ClearMultiPortRamCandidate();
+        return 0;
+    }
+    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    const unsigned unpacked = constraint && constraint->IsArrayConstraint() && !constraint->IsPacked();
+    const VeriConstraint *element = unpacked ? constraint->GetElementConstraint() : nullptr;
+    // Words of packed bits only: no reals, strings, structures or further unpacked levels.
+    if (!element || element->IsRealType() || element->IsString() || element->IsRecordConstraint() ||
+        (element->IsArrayConstraint() && !element->IsPacked()) || !element->NumOfBits()) {
+        delete constraint;
+        return 0;
+    }
+    const long long left = constraint->Left(), right = constraint->Right();
+    const unsigned long long words = (unsigned long long)(left > right ? left - right : right - left) + 1;
+    const unsigned long long word = element->NumOfBits();
+    const unsigned long long limit = 1ull << kRamBits;
+    const unsigned too_big = words > limit / word || words * word > limit;
+    const unsigned long long bits = too_big ? limit + 1 : words * word;
+    const int minimum = RuntimeVariables::GetInt("veri_minimum_ram_size");
+    const unsigned forced = id->GetAttribute("force_ram") != nullptr;
+    if (words < 2 || (!forced && minimum > 0 && bits < (unsigned long long)minimum)) {
+        delete constraint;
+        return 0;
+    }
+    if (too_big) {
+        id->Error("memory size is larger than 2**%d bits", (int)kRamBits);
+        delete constraint;
+        return 1;
+    }
+    id->Info("extracting RAM for identifier '%s'", id->Name());
+    RamNet *ram = new RamNet(id->Name(), bits, id->GetLinefile());
+    netlist->AddNet(ram);
+    char depth[24], width[24];
+    ram->AddAtt(new Att("ORIG_DEPTH", Decimal(words, depth)));
+    ram->AddAtt(new Att("ORIG_WIDTH", Decimal(word, width)));
+    ram->SetTypeRange(constraint->CreateTypeRange(3, 0, nullptr));
+    VeriMultiPortVal *value = new VeriMultiPortVal(new Array(1), ram);
+    if (element->IsSigned()) value->SetSigned();
+    id->AssignValue(value);
+    delete constraint;
+    *made = 1;
+    return 1;
+}
+
+Net *RamNetOf(const VeriIdDef *id)
+{
+    const VeriValue *value = id ? id->GetElaboratedValue() : nullptr;
+    return value && value->IsMultiPortVal() ? value->GetRamNet() : nullptr;
+}
+
+unsigned RefuseOtherUse(const VeriTreeNode *at, const VeriIdDef *id)
+{
+    if (!RamNetOf(id)) return 0;
+    at->Error("%s is not yet supported for synthesis", "this use of a RAM");
+    return 1;
+}
+
+VeriValue *ReadWord(const VeriExpression *name, const VeriIdDef *id, VeriDataFlow *flow)
+{
+    return ReadWordAt(name, name->GetDimensions(), id, flow);
+}
+
+VeriValue *ReadWordAt(const VeriExpression *name, const VeriExpression *index, const VeriIdDef *id, VeriDataFlow *flow)
+{
+    Net *ram = RamNetOf(id);
+    Netlist *netlist = VeriNode::PresentNetlist();
+    const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
+    if (!type || !netlist) return nullptr;
+    if (flow && flow->IsInitial()) {
+        name->Error("%s is not yet supported for synthesis", "a read of a RAM in an initial construct");
+        return nullptr;
+    }
+    unsigned outside = 0;
+    Array *address = AddressNets(name, index, id, type, flow, &outside);
+    if (!address) return nullptr;
+    const unsigned word = WordBits(type);
+    Array *data = new Array(word);
+    for (unsigned i = 0; i < word; i++) data->InsertLast(outside ? VeriNode::X() : nullptr);
+    if (!outside) {
+        Instance *port = netlist->AddReadPort(VeriNode::Pwr(), address, data, ram, name->GetLinefile(), type, nullptr);
+        if (!port) {
+            name->Error("%s is not yet supported for synthesis", "this read of a RAM");
+            delete address;
+            delete data;
+            return nullptr;
+        }
+        MarkPort(port, flow);
+    }
+    delete address;
+    VeriNonConstVal *result = new VeriNonConstVal(data);
+    if (type->ElementType() && type->ElementType()->IsSigned()) result->SetSigned();
+    return result;
+}
+
+VeriValue *ReadPart(const VeriExpression *name, VeriDataFlow *flow)
+{
+    const VeriExpression *index = nullptr, *select = nullptr;
+    const VeriIdDef *id = RamOfWordSelect(name, &index, &select);
+    Net *ram = RamNetOf(id);
+    const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
+    unsigned offset = 0, width = 0;
+    if (!type || !index) {
+        name->Error("%s is not yet supported for synthesis", "this select of a RAM");
+        return nullptr;
+    }
+    if (!WordSpan(name, select, type->ElementType(), &offset, &width)) return nullptr;
+    VeriValue *word = ReadWordAt(name, index, id, flow);
+    VeriValue *part = word ? word->SelectRange(width, offset, VeriNode::X()) : nullptr;
+    delete word;
+    return part;
+}
+
+unsigned IsWordSelect(const VeriExpression *name)
+{
+    const VeriExpression *index = nullptr, *select = nullptr;
+    return RamOfWordSelect(name, &index, &select) ? 1 : 0;
+}
+
+unsigned WriteWord(const VeriExpression *name, const VeriIdDef *id, VeriValue *value, VeriDataFlow *flow)
+{
+    Net *ram = RamNetOf(id);
+    Netlist *netlist = VeriNode::PresentNetlist();
+    const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
+    VeriNonConstVal *data = elab_util::Nets(value);
+    if (!type || !netlist || !data) {
+        delete data;
+        return 0;
+    }
+    unsigned done = 0;
+    Net *in_range = nullptr;
+    Array *address = WriteAddress(name, name->GetDimensions(), id, type, flow, data, &done, &in_range);
+    if (!address) return done;
+    data->Resize(WordBits(type));
+    return AddWrite(name, ram, address, data, flow, in_range);
+}
+
+unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *flow)
+{
+    const VeriExpression *index = nullptr, *select = nullptr;
+    const VeriIdDef *id = RamOfWordSelect(name, &index, &select);
+    Net *ram = RamNetOf(id);
+    const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
+    VeriNonConstVal *data = elab_util::Nets(value);
+    unsigned offset = 0, width = 0;
+    if (!type || !data || !index || !WordSpan(name, select, type->ElementType(), &offset, &width)) {
+        if (type && data && !index) name->Error("%s is not yet supported for synthesis", "this select of a RAM");
+        delete data;
+        return 0;
+    }
+    // Forwarding to later reads of the process compares whole words only.
+    if (data->GetFlagBit2()) {
+        name->Error("%s is not yet supported for synthesis", "a blocking write of part of a RAM word");
+        delete data;
+        return 0;
+    }
+    unsigned done = 0;
+    Net *in_range = nullptr;
+    Array *address = WriteAddress(name, index, id, type, flow, data, &done, &in_range);
+    if (!address) return done;
+    // The address of the part's least significant bit: the word, then the bit in the word.
+    const unsigned bit_bits = type->ElementType()->IndexWidth();
+    for (unsigned b = bit_bits; b-- > 0;) address->InsertLast(((offset >> b) & 1) ? VeriNode::Pwr() : VeriNode::Gnd());
+    data->Resize(width);
+    return AddWrite(name, ram, address, data, flow, in_range);
+}
+
+unsigned IsWriteCondition(const VeriIdDef *id)
+{
+    return s_conditions && s_conditions->Get(id) ? 1 : 0;
+}
+
+ProcessWrites::ProcessWrites()
+{
+    s_process = ++s_last_process;
+    if (!s_writes) s_writes = new Array(4);
+    if (!s_conditions) s_conditions = new Set(POINTER_HASH);
+}
+
+ProcessWrites::~ProcessWrites()
+{
+    for (unsigned i = 0; s_writes && i < s_writes->Size(); i++) {
+        PendingWrite *write = static_cast<PendingWrite *>(s_writes->At(i));
+        write->reached->AssignValue(nullptr);
+        delete write->reached;
+        delete write;
+    }
+    delete s_writes;
+    s_writes = nullptr;
+    delete s_conditions;
+    s_conditions = nullptr;
+    s_process = 0;
+}
+
+void ProcessWrites::Finish(VeriDataFlow *root)
+{
+    for (unsigned i = 0; s_writes && i < s_writes->Size(); i++) {
+        PendingWrite *write = static_cast<PendingWrite *>(s_writes->At(i));
+        const VeriValue *reached = root->GetValue(write->reached);
+        Net *enable = reached && reached->Size() == 1 ? reached->GetNet(0) : nullptr;
+        Port *control = write->port->View()->GetControl();
+        write->port->Disconnect(control);
+        write->port->Connect(control, enable ? enable : VeriNode::Gnd());
+        root->RemoveValue(write->reached);
+    }
+}
+
+} // namespace elab_ram
