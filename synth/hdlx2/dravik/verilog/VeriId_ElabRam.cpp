@@ -17,6 +17,10 @@
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriVisitor.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
@@ -233,6 +237,32 @@ unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonC
     return 1;
 }
 
+// Whether an initial construct of the unit under elaboration names the identifier.
+class NamesId : public VeriVisitor {
+public:
+    explicit NamesId(const VeriIdDef *id) : _id(id) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (node.GetId() == _id) _found = 1;
+    }
+    unsigned _found = 0;
+
+private:
+    const VeriIdDef *_id;
+};
+
+unsigned InitialConstructNames(const VeriIdDef *id)
+{
+    const VeriIdDef *unit = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
+    const Array *items = unit && unit->GetModule() ? unit->GetModule()->GetItems() : nullptr;
+    NamesId visit(id);
+    for (unsigned i = 0; items && i < items->Size() && !visit._found; i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item && item->GetClassId() == ID_VeriInitialConstruct) visit.TraverseNode(item);
+    }
+    return visit._found;
+}
+
 } // namespace
 
 namespace elab_ram {
@@ -246,6 +276,9 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned *made)
         id->ClearMultiPortRamCandidate();
         return 0;
     }
+    // Contents given by a declaration or an initial construct ($readmem too) are the initial
+    // values of the word nets; a RAM port holds none.
+    if (id->GetInitialValue() || InitialConstructNames(id)) return 0;
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
     const unsigned unpacked = constraint && constraint->IsArrayConstraint() && !constraint->IsPacked();
     const VeriConstraint *element = unpacked ? constraint->GetElementConstraint() : nullptr;
