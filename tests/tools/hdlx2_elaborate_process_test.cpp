@@ -95,6 +95,14 @@ const Design kDesigns[] = {
     {"task_two_outputs", "input [7:0] a, output reg [7:0] y", false,
      "task split(input [7:0] v, output [3:0] hi, output [3:0] lo);\n    begin hi = v[7:4] ^ v[3:0]; lo = v[3:0]; end\n"
      "  endtask\n  always @* split(a, y[7:4], y[3:0]);"},
+    // Bits of the return variable and of a local written one by one and read back.
+    {"function_gray_to_binary", "input [3:0] a, output [3:0] y", false,
+     "function [3:0] gray2bin;\n    input [3:0] g;\n    integer i;\n    begin\n      gray2bin[3] = g[3];\n"
+     "      for (i = 2; i >= 0; i = i - 1) gray2bin[i] = gray2bin[i+1] ^ g[i];\n    end\n  endfunction\n"
+     "  assign y = gray2bin(a);"},
+    {"function_local_bits", "input [3:0] a, output [3:0] y", false,
+     "function [3:0] f(input [3:0] g);\n    reg [3:0] t;\n    begin t[3] = g[0]; t[2] = t[3] ^ g[1]; "
+     "t[1:0] = g[3:2]; f = t; end\n  endfunction\n  assign y = f(a);"},
     {"function_in_clocked", "input clk, input [3:0] a, output reg [3:0] y", true,
      "function [3:0] inc(input [3:0] v); inc = v + 1; endfunction\n  always @(posedge clk) y <= inc(a) ^ y;"},
     {"recursion_constant_depth", "input [7:0] a, output [7:0] y", false,

@@ -454,6 +454,39 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
 // ---- Blocks ----
 
 // The declared initial values of a block's (or a loop's) local variables, assigned in order.
+// A variable of a subprogram call (its return variable, an output formal, a local without
+// an initial value) starts unknown in the call's flow, so that a bit written before it is
+// read reads back (a select of the return variable in a loop) and one never written is x.
+void StartUnknown(const VeriIdDef *id, VeriDataFlow *call)
+{
+    elab_util::IdShape shape;
+    if (!id || id->GetElaboratedValue() || !elab_util::ShapeOf(id, &shape)) return;
+    VeriIdRef ref(const_cast<VeriIdDef *>(id));
+    ref.SetLinefile(id->GetLinefile());
+    const unsigned n = ref.ElaboratedSize(call);
+    if (!n || n > elab_util::WidthLimit()) return;
+    Array *nets = new Array(n);
+    for (unsigned i = 0; i < n; i++) nets->InsertLast(VeriNode::X());
+    VeriNonConstVal *value = new VeriNonConstVal(nets);
+    if (ref.IsSignedExpr()) value->SetSigned();
+    value->SetFlagBit2();
+    call->Assign(id, value, 0, 0);
+}
+
+void StartLocalsUnknown(const Array *decls, VeriDataFlow *call)
+{
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
+        if (!decl || !decl->IsDataDecl() || decl->IsTypedefDecl() || decl->IsParameterDecl() || decl->IsLocalparamDecl())
+            continue;
+        const Array *ids = decl->GetIds();
+        for (unsigned k = 0; ids && k < ids->Size(); k++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(k));
+            if (id && !id->GetInitialValue() && !id->IsPort()) StartUnknown(id, call);
+        }
+    }
+}
+
 void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow)
 {
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
@@ -911,7 +944,10 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
             delete call;
             return nullptr;
         }
-        if (formal->IsOutput()) continue;
+        if (formal->IsOutput()) {
+            StartUnknown(formal, call);
+            continue;
+        }
         if (!BindInput(formal, bound[i], flow, call, from)) {
             delete call;
             return nullptr;
@@ -922,6 +958,8 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         return nullptr;
     }
     s_call_depth++;
+    if (decl->GetClassId() == ID_VeriFunctionDecl) StartUnknown(subprogram, call);
+    StartLocalsUnknown(body->GetDecls(), call);
     ElaborateLocalDecls(body->GetDecls(), call);
     const Array *stmts = body->GetStatements();
     for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
