@@ -189,9 +189,11 @@ TEST_F(WriterCompileTest, SwitchPrimitivesAndForceCompileWithIcarus)
     std::string design = _dir.File("sw.v");
     ASSERT_TRUE(WriteVerilog(t, design, 1));
     std::string text = ReadFile(design);
-    for (const char *gate : {"nmos (", "pmos (", "rnmos (", "rpmos (", "cmos (", "rcmos (", "pullup (", "pulldown (",
+    for (const char *gate : {"nmos (", "pmos (", "rnmos (", "rpmos (", "cmos (", "rcmos (", "pullup ", "pulldown ",
                              "tranif1 (", "rtranif1 (", "always @(*) force "})
         EXPECT_NE(text.find(gate), std::string::npos) << gate;
+    // Pull gates carry their instance name: some readers refuse them without one.
+    for (const char *unnamed : {"pullup (", "pulldown ("}) EXPECT_EQ(text.find(unnamed), std::string::npos) << text;
     std::string bench = _dir.File("tb.v");
     WriteFile(bench, "module tb; reg x, c, d; wire y0, y1, y6, y7;\n"
                      "sw dut (.x(x), .c(c), .d(d), .y0(y0), .y1(y1), .y6(y6), .y7(y7));\n"

@@ -1444,8 +1444,9 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
     // A gate terminal cannot be left empty: a gate without its output net drives nothing
     // and is left out (switches, whose terminals are all bidirectional, are always
     // printed), an open input floats.
+    // Pull gates always carry their instance name: some readers refuse them without one.
     auto gate = [&](const char *keyword, std::initializer_list<Net *> nets, unsigned drives_first = 1,
-                    char *const *open_names = nullptr) {
+                    char *const *open_names = nullptr, unsigned named = 0) {
         if (drives_first && !*nets.begin()) return;
         if (Rtv("db_verilog_writer_write_dravik_primitive_names")) Text(view->CellName());
         else Text(keyword);
@@ -1460,7 +1461,7 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
             if (strength1) Text(strength1);
             Text(") ");
         }
-        if (Rtv("db_verilog_writer_write_structural_instance_names")) {
+        if (named || Rtv("db_verilog_writer_write_structural_instance_names")) {
             Text(InstanceName(inst));
             Text(" ");
         }
@@ -1507,8 +1508,8 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         WriteNetRef(a0, owner);
         EndStatement(inst);
         return;
-    case PRIM_PULLUP: gate("pullup", {out}); return;
-    case PRIM_PULLDOWN: gate("pulldown", {out}); return;
+    case PRIM_PULLUP: gate("pullup", {out}, 1, nullptr, 1); return;
+    case PRIM_PULLDOWN: gate("pulldown", {out}, 1, nullptr, 1); return;
     case PRIM_TRI:
         Text("assign ");
         WriteNetRef(out, owner);
