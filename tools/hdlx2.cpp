@@ -188,7 +188,7 @@ std::string UsageText()
         "      --print FILE         after analysis, print the work library as source text to\n"
         "                           FILE, not an input file ('-': standard output, and every\n"
         "                           message on standard error)\n"
-        "      --set NAME=VALUE     set the integer runtime variable NAME before analysis\n"
+        "      --set NAME=VALUE     set the runtime variable NAME (integer or text) before analysis\n"
         "                           (repeatable; a variable the analyser sets draws a warning)\n"
         "      --message-type ID=TYPE\n"
         "                           report the kernel message ID (VERI-9009) as TYPE: error,\n"
