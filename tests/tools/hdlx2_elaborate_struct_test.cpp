@@ -265,6 +265,21 @@ const Design kDesigns[] = {
      "  always @(posedge clk) r <= g[2].h[1].v;\n"
      "endmodule\n",
      true, nullptr, "g[3 - k].x", "g[k].x"},
+    // Variables of generated scopes that only their initial value sets, read from outside
+    // (their nets were left undriven).
+    {"generated_scope_initialised_variables",
+     "module top(input [3:0] a, output [5:0] y);\n"
+     "  for (genvar k = 0; k < 2; k++) begin : g\n"
+     "    logic w = k[0];\n"
+     "    logic [1:0] c = 2'd2 - k;\n"
+     "  end\n"
+     "  assign y = {g[1].w, g[0].w, g[1].c ^ a[1:0], g[0].c ^ a[3:2]};\n"
+     "endmodule\n",
+     false,
+     "module top(input [3:0] a, output [5:0] y);\n"
+     "  assign y = {1'b1, 1'b0, 2'd1 ^ a[1:0], 2'd2 ^ a[3:2]};\n"
+     "endmodule\n",
+     "2'd1 ^ a[1:0]", "2'd2 ^ a[1:0]"},
     // Stepping through enumerations: a step reduced modulo the literal count, literals that
     // are not consecutive, constant prefixes wrapping around, a state register stepping.
     {"enum_steps",

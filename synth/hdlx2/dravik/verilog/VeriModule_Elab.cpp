@@ -453,7 +453,9 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
                 const unsigned use = elab_util::InitialValueUse(id);
                 if (!use && !ApplyInitialValue(id, initial))
                     initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
-                if (use != 2) continue;
+                // A variable no statement assigns holds its initial value: it drives its nets
+                // also when the analysis saw no read (names into generated scopes from outside).
+                if (!use) continue;
             }
             VeriIdRef ref(id);
             ref.SetLinefile(initial->GetLinefile());
