@@ -143,4 +143,23 @@ TEST_F(Hdlx2ElaborateInitialMessages, MessagesOfInitialValues)
     }
 }
 
+// An output that no statement assigns holds its initial value for good: it is driven by it,
+// not left undriven with a power-up value.
+TEST_F(Hdlx2ElaborateInitialMessages, OutputsOnlyTheirInitialValueSetsAreDriven)
+{
+    const std::string file = Write("o.sv", "module o(clk, d, q, r);\n  input logic clk, d;\n  output logic q = 1'b1;\n"
+                                           "  output logic [1:0] r = 2'd2;\nendmodule\n"
+                                           "module h(input clk, d, output logic q = 1'b0, output logic p = 1'b1);\n"
+                                           "  always @(posedge clk) q <= d;\nendmodule\n");
+    for (const char *top : {"o", "h"}) {
+        const ToolRun run = RunElaborate(file, top, dir + "/net.v", {"-m", "sv2017"});
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        const std::string netlist = ReadFile(dir + "/net.v");
+        const std::vector<std::string> texts = std::string(top) == "o"
+                                                   ? std::vector<std::string>{"assign q = 1'b1;", "assign r[1] = 1'b1;"}
+                                                   : std::vector<std::string>{"assign p = 1'b1;", "(* init = 1'b0 *)"};
+        for (const std::string &text : texts) EXPECT_NE(netlist.find(text), std::string::npos) << text << "\n" << netlist;
+    }
+}
+
 } // namespace

@@ -116,6 +116,8 @@ unsigned elab_util::InitialValueUse(const VeriIdDef *id)
     if (!id->IsVariableBit28() && (id->IsAssignedSecondBit() || id->IsAssignedBit18() || id->IsAssignedBit19()))
         return 0;
     const unsigned read = id->IsUsed() || id->IsUsedSecondBit();
+    // An output no statement assigns holds its initial value for good.
+    if (!id->IsVariableBit28() && id->IsPort() && id->IsOutput() && !id->IsInout()) return 2;
     if (!id->IsVariableBit28() && (!read || id->IsPort())) return read ? 0 : 1;
     if (!id->IsVariableBit28()) id->Warning("using initial value of '%s' since it is never assigned", id->Name());
     return 2;

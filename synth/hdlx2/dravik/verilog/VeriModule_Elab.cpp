@@ -454,8 +454,9 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
                 if (!use && !ApplyInitialValue(id, initial))
                     initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
                 // A variable no statement assigns holds its initial value: it drives its nets
-                // also when the analysis saw no read (names into generated scopes from outside).
-                if (!use) continue;
+                // also when the analysis saw no read (names into generated scopes from outside);
+                // a port it does not drive.
+                if (!use || (use == 1 && id->IsPort())) continue;
             }
             VeriIdRef ref(id);
             ref.SetLinefile(initial->GetLinefile());
@@ -595,9 +596,15 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             ElaborateDecl(netlist, port, 1);
             // An output variable of the header with an initial value (an input's is a default).
             const VeriExpression *initial = port->GetInitialValue();
-            if (initial && port->IsAnsiPort() && !port->IsNet() && !port->IsInput() && port->GetElaboratedValue() &&
-                !ApplyInitialValue(port, initial))
-                initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
+            if (initial && port->IsAnsiPort() && !port->IsNet() && !port->IsInput() && port->GetElaboratedValue()) {
+                if (elab_util::InitialValueUse(port) == 2) {
+                    VeriIdRef ref(port);
+                    ref.SetLinefile(initial->GetLinefile());
+                    ElaborateAssign(initial, &ref, initial);
+                } else if (!ApplyInitialValue(port, initial)) {
+                    initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
+                }
+            }
         } else {
             Error("%s is not yet supported for synthesis", "this port");
         }
