@@ -455,6 +455,25 @@ TEST(Hdlx2Elaborate, PortsKeepTheirNamesAndTwoRunsAgree)
 }
 
 // Without --top the tops are those analysis found; a design of packages alone has none.
+// Inputs an instance leaves unconnected take the pull of their unit's `unconnected_drive
+// (they floated); a unit outside one keeps them open.
+TEST(Hdlx2Elaborate, UnconnectedDrivePullsOpenInputs)
+{
+    const std::string path = TempPath("pull.v");
+    WriteText(path, "`unconnected_drive pull0\nmodule leaf (input [1:0] a, input b, output [2:0] y);\n"
+                    "  assign y = {a, b};\nendmodule\n`nounconnected_drive\n`unconnected_drive pull1\n"
+                    "module one (input a, output y);\n  assign y = a;\nendmodule\n`nounconnected_drive\n"
+                    "module plain (input a, output y);\n  assign y = a;\nendmodule\n"
+                    "module top (input x, output [2:0] y, output w, z);\n  leaf u (.b(x), .y(y));\n"
+                    "  one o (.y(w));\n  plain p (.y(z));\nendmodule\n");
+    const std::string output = TempPath("pull_net.v");
+    const ToolRun run = Elaborate(path, "top", output);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string net = ReadFile(output);
+    for (const char *text : {"leaf u (.a({2'b00}), .b(x)", "one o (.a(1'b1), .y(w))", "plain p (.y(z));"})
+        EXPECT_NE(net.find(text), std::string::npos) << text << "\n" << net;
+}
+
 TEST(Hdlx2Elaborate, NoTopIsAClearError)
 {
     const std::string path = TempPath("pkg.sv"), output = TempPath("pkg_net.v");

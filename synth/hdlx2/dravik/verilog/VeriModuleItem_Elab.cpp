@@ -28,6 +28,9 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriTokens.h"
+#include "VeriTreeNode.h"
+#include "veri_file.h"
 #include "VeriValue_Elab.h"
 
 namespace {
@@ -289,6 +292,20 @@ const char *elab_util::ArrayNamingStyle()
     return s_at && d_at && conversions == 2 && strlen(style) < 32 ? style : "%s[%d]";
 }
 
+namespace {
+
+// The constant an input that an instance leaves unconnected takes where the unit was defined
+// under `unconnected_drive: pull1 1, pull0 0; null outside one.
+Net *UnconnectedDrive(const VeriModule *unit)
+{
+    const VeriCompilerDirective *drive = veri_file::GetDirective(unit->GetCompilerDirectives(), "unconnected_drive");
+    if (!drive) return nullptr;
+    if (drive->GetUnsignedValue() == VERI_PULL1) return VeriNode::Pwr();
+    return drive->GetUnsignedValue() == VERI_PULL0 ? VeriNode::Gnd() : nullptr;
+}
+
+} // namespace
+
 void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*split_defparams*/) const
 {
     if (MessagePrinter::ErrorCount() || !_module_name) return;
@@ -360,6 +377,22 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             }
         }
         for (unsigned k = 0; k < made.Size(); k++) delete static_cast<VeriExpression *>(made.At(k));
+        // Inputs the instance leaves unconnected take the pull of the unit's `unconnected_drive.
+        Net *pull = UnconnectedDrive(unit);
+        for (unsigned k = 0; pull && formals && k < formals->Size(); k++) {
+            const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
+            if (!formal || !formal->IsInput() || formal->IsInout() || (k < actuals.Size() && actuals.At(k))) continue;
+            PortBus *bus = child->GetPortBus(formal->Name(), 0);
+            Port *port = bus ? nullptr : child->GetPort(formal->Name(), 0);
+            const unsigned width = bus ? bus->Size() : port ? 1 : 0;
+            for (unsigned e = 0; e < elements.Size(); e++) {
+                Instance *instance = static_cast<Instance *>(elements.At(e));
+                for (unsigned b = 0; b < width; b++) {
+                    Port *bit = bus ? bus->GetPortAt(b) : port;
+                    if (bit && !instance->GetPortRef(bit)) instance->Connect(bit, pull, inst->GetLinefile());
+                }
+            }
+        }
     }
 }
 
