@@ -311,6 +311,75 @@ const Design kDesigns[] = {
      "  always @(posedge clk) if (rst) r <= 0; else r <= r + 1;\n"
      "endmodule\n",
      "c == 4 ? 1 : c;\n  assign v", "c == 4 ? 2 : c;\n  assign v"},
+    // Several selects in one name of a packed array (constant indices), read and written.
+    {"packed_multi_selects",
+     "typedef struct packed { logic [3:0] hi; logic [1:0][1:0] lo; } s_t;\n"
+     "module top(input logic [1:0][7:0] r, input logic [2:0][1:0][3:0] q, input s_t [1:0] s, input clk,\n"
+     "           output logic [3:0] y, output logic [3:0] z, output logic [1:0] w, output logic v,\n"
+     "           output logic [1:0][7:0] o, output logic [1:0] u);\n"
+     "  assign y = r[1][3:0];\n"
+     "  always_ff @(posedge clk) z <= r[0][7:4];\n"
+     "  assign w = q[2][1][2:1];\n"
+     "  assign v = q[1][0][3];\n"
+     "  always_comb begin\n"
+     "    o = '0;\n"
+     "    o[1][6:3] = r[0][3:0];\n"
+     "    o[0][7] = q[2][1][0];\n"
+     "  end\n"
+     "  assign u = s[1].lo[0];\n"
+     "endmodule\n",
+     true,
+     "module top(input [15:0] r, input [23:0] q, input [15:0] s, input clk, output [3:0] y, output reg [3:0] z,\n"
+     "           output [1:0] w, output v, output [15:0] o, output [1:0] u);\n"
+     "  assign y = r[11:8];\n"
+     "  always @(posedge clk) z <= r[7:4];\n"
+     "  assign w = q[22:21];\n"
+     "  assign v = q[11];\n"
+     "  assign o = {1'b0, r[3:0], 3'b0, q[20], 7'b0};\n"
+     "  assign u = s[9:8];\n"
+     "endmodule\n",
+     "assign u = s[9:8]", "assign u = s[10:9]"},
+    // Members of a structure parameter: a select of one, and one as the size of a cast.
+    {"structure_parameter_members",
+     "package p;\n"
+     "  typedef struct packed { int unsigned XLEN; logic [63:0] Boot; bit RVD; } cfg_t;\n"
+     "  localparam cfg_t Default = '{XLEN: 16, Boot: 64'h1234_5678_9abc_def0, RVD: 1'b1};\n"
+     "endpackage\n"
+     "module top #(parameter p::cfg_t Cfg = p::Default) (input logic c, input logic e,\n"
+     "           output logic [Cfg.XLEN-1:0] y, output logic [15:0] z, output logic [15:0] w);\n"
+     "  assign y = Cfg.XLEN'(e) + (Cfg.XLEN)'(c);\n"
+     "  assign z = Cfg.Boot[15:0];\n"
+     "  assign w = Cfg.XLEN'($signed({e, c}));\n"
+     "endmodule\n",
+     false,
+     "module top(input c, input e, output [15:0] y, output [15:0] z, output [15:0] w);\n"
+     "  assign y = e + c;\n"
+     "  assign z = 16'hdef0;\n"
+     "  assign w = {{14{e}}, e, c};\n"
+     "endmodule\n",
+     "16'hdef0", "16'hdef1"},
+    // Members of a function's structure formal and local.
+    {"members_of_subprogram_variables",
+     "typedef struct packed { logic [3:0] a; logic [3:0] b; } pr_t;\n"
+     "function automatic logic [3:0] pick(pr_t p, logic s);\n"
+     "  return s ? p.a : p.b;\n"
+     "endfunction\n"
+     "function automatic pr_t swap(pr_t p);\n"
+     "  pr_t q;\n"
+     "  q.a = p.b;\n"
+     "  q.b = p.a;\n"
+     "  return q;\n"
+     "endfunction\n"
+     "module top(input pr_t x, input logic s, output logic [3:0] y, output pr_t z);\n"
+     "  assign y = pick(x, s);\n"
+     "  always_comb z = swap(x);\n"
+     "endmodule\n",
+     false,
+     "module top(input [7:0] x, input s, output [3:0] y, output [7:0] z);\n"
+     "  assign y = s ? x[7:4] : x[3:0];\n"
+     "  assign z = {x[3:0], x[7:4]};\n"
+     "endmodule\n",
+     "{x[3:0], x[7:4]}", "{x[7:4], x[3:0]}"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
@@ -371,6 +440,9 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         {"variable_part_select_of_member",
          "module top(input pair_t a, input [1:0] j, output [1:0] y); assign y = a.hi[j +: 2]; endmodule",
          "is not yet supported for synthesis (VERI-1333)", true},
+        {"variable_index_among_several_selects",
+         "module top(input logic [2:0][1:0][3:0] q, input [1:0] i, output y); assign y = q[i][1][0]; endmodule",
+         "a variable index in a name with several selects is not yet supported for synthesis (VERI-1333)", true},
         {"member_of_unpacked_struct",
          "typedef struct { logic [3:0] f; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
          "assign s.f = a; assign y = s.f; endmodule",

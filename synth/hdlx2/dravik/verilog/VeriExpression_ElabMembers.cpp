@@ -174,7 +174,7 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
 
 // The steps of a name from its base identifier outwards, into part; 0 after an error (a
 // name that is not one of a packed net or variable is refused).
-unsigned Walk(const VeriExpression *name, Part *part)
+unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
 {
     std::vector<const VeriExpression *> steps;
     const VeriExpression *base = name;
@@ -182,14 +182,16 @@ unsigned Walk(const VeriExpression *name, Part *part)
     VeriIdDef *id = nullptr;
     while (base && base->GetClassId() != ID_VeriIdRef) {
         const unsigned cls = base->GetClassId();
-        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) break;
+        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) break;
         if ((id = elab_interface::MemberOf(base))) break;
         if ((part->kept = elab_interface::FindScopeValue(base, &id))) break;
         steps.push_back(base);
         base = base->GetPrefix();
     }
     if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
-    if (!id || id->IsParam() || (!id->IsNet() && !id->IsVar()) || (!part->kept && !id->GetElaboratedValue())) {
+    // A variable of a subprogram call lives only in the call's data flow.
+    if (!id || id->IsParam() || (!id->IsNet() && !id->IsVar()) ||
+        (!part->kept && !id->GetElaboratedValue() && !(flow && flow->GetValue(id)))) {
         Refuse(name, "this name");
         return 0;
     }
@@ -208,6 +210,24 @@ unsigned Walk(const VeriExpression *name, Part *part)
         }
         if (step->GetClassId() == ID_VeriSelectedName) {
             if (!MemberStep(step, step->GetSuffix(), part)) return 0;
+        } else if (step->GetClassId() == ID_VeriIndexedMemoryId) {
+            // Several selects in one name, left to right.
+            const Array *indexes = step->GetIndexes();
+            for (unsigned i = 0; indexes && i < indexes->Size(); i++) {
+                const VeriExpression *index = static_cast<const VeriExpression *>(indexes->At(i));
+                if (!part->type) {
+                    Refuse(step, "a select of a bit or a slice");
+                    return 0;
+                }
+                long long constant = 0;
+                if (index && !index->IsRange() && !elab_util::ConstantInteger(index, &constant)) {
+                    // The variable-index decoders read the index of a single select.
+                    Refuse(step, "a variable index in a name with several selects");
+                    return 0;
+                }
+                if (!index || !SelectStep(step, index, part)) return 0;
+            }
+            if (!indexes || !indexes->Size()) return 0;
         } else if (!step->GetDimensions() || !SelectStep(step, step->GetDimensions(), part)) {
             return 0;
         }
@@ -233,7 +253,7 @@ unsigned elab_members::IsPartName(const VeriExpression *name)
     if (!name) return 0;
     const unsigned cls = name->GetClassId();
     if (cls == ID_VeriSelectedName) return name->GetPrefix() && name->GetSuffix() ? 1 : 0;
-    if (cls != ID_VeriIndexedId) return 0;
+    if (cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return 0;
     const VeriExpression *prefix = name->GetPrefix();
     if (!prefix) return 0;
     if (prefix->GetClassId() != ID_VeriIdRef) return 1;
@@ -246,7 +266,7 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
 {
     Part part;
     PartGuard guard{part};
-    if (!Walk(name, &part)) return nullptr;
+    if (!Walk(name, &part, flow)) return nullptr;
     VeriValue *whole = part.kept ? part.kept->Copy() : part.id->EvaluateRead(flow);
     if (!whole) {
         Refuse(name, "this kind of identifier");
@@ -274,7 +294,7 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
 {
     Part part;
     PartGuard guard{part};
-    if (!Walk(name, &part) || part.offset < 0) {
+    if (!Walk(name, &part, flow) || part.offset < 0) {
         delete value;
         return 0;
     }
@@ -309,5 +329,20 @@ VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
 unsigned VeriSelectedName::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
     if (GetClassId() == ID_VeriSelectedName) return elab_members::AssignPart(this, flow, value, net_type);
+    return VeriExpression::EvaluateTarget(flow, value, net_type);
+}
+
+// ---- Several selects of a packed value ----
+
+VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
+                                         const VeriConstraint *target) const
+{
+    if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);
+    return VeriExpression::Evaluate(context, flow, context_id, target);
+}
+
+unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
+{
+    if (elab_members::IsPartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
     return VeriExpression::EvaluateTarget(flow, value, net_type);
 }

@@ -353,8 +353,11 @@ unsigned VeriIdRef::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigne
 
 // ---- Selects ----
 
-VeriValue *VeriIndexedId::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const
 {
+    // A constant select of a parameter's member (`Cfg.addr[7:0]`) is a constant.
+    if (_prefix && _prefix->GetClassId() == ID_VeriSelectedName && IsConstExpr())
+        return VeriExpression::Evaluate(context, flow, context_id, target);
     if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);

@@ -9,6 +9,7 @@
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
 #include "VeriElab_Util.h"
+#include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriScope.h"
@@ -549,7 +550,13 @@ VeriConstraint *VeriCast::EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *
     if (!IsTypeName(_target_type)) {
         // A size cast.
         int size = 0;
-        if (!TypeConstant(_target_type, &size) || size <= 0) {
+        int64_t evaluated = 0;
+        // A size that is no plain constant (a member of a structure parameter, a call) is
+        // evaluated in the frame.
+        if (!TypeConstant(_target_type, &size) && eval_util::EvaluateInteger(_target_type, frame, &evaluated) &&
+            evaluated > 0 && evaluated <= kMaxSize)
+            size = (int)evaluated;
+        if (size <= 0) {
             Error("size of an unpacked array must be a positive value");
             return nullptr;
         }

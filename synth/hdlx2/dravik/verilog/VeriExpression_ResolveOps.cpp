@@ -760,6 +760,10 @@ void VeriCast::Resolve(VeriScope *scope, unsigned context)
     if (context == 20) Error("illegal target for assignment");
     if (_target_type && !_target_type->IsConstExpr() && !In(_target_type->GetKeywordToken(), {VERI_SIGNED, VERI_UNSIGNED, 465}))
         Guarded(this, _target_type, scope, _target_type->IsDataType() ? 27 : 25);
+    else if (_target_type && _target_type->IsConstExpr())
+        // A size: names in it (a member of a structure parameter, a package item) bind as in
+        // any expression.
+        Guarded(this, _target_type, scope, 0);
     Guarded(this, _expr, scope, context);
     ResolveAttributes(scope);
 }
