@@ -350,7 +350,7 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
          "this select is not yet supported for synthesis", 1},
         {"memory_port", "memory_port_inner u(.a(a[1:0]));\n  assign y = a[0];\nendmodule\nmodule memory_port_inner(input [1:0] a, output [3:0] m [0:1]);\n"
          "  assign m[0] = a;\n  assign m[1] = ~a;",
-         "a declaration of this type is not yet supported for synthesis", 1},
+         "Writing netlist 'memory_port'", 0},
         {"constant_index_outside", "reg [7:0] m [0:3];\n  always @(posedge clk) m[5] <= a[7:0];\n  assign y = m[0];",
          "index 5 is out of range [0:3] for 'm'", 1},
     };

@@ -380,6 +380,96 @@ const Design kDesigns[] = {
      "  assign z = {x[3:0], x[7:4]};\n"
      "endmodule\n",
      "{x[3:0], x[7:4]}", "{x[7:4], x[3:0]}"},
+    // Assignment patterns in processes take the type of their target: structures (nested,
+    // keyed, `default:`), a member, an element under a variable index, a memory.
+    {"patterns_in_processes",
+     "typedef struct packed { logic [1:0] len; logic [1:0] size; } aw_t;\n"
+     "typedef struct packed { aw_t aw; logic v; } req_t;\n"
+     "typedef struct packed { logic [2:0] q; logic qe; } fld_t;\n"
+     "typedef struct packed { fld_t ctrl; logic [1:0] k; } r2h_t;\n"
+     "module top (input logic clk, input logic rst, input logic [2:0] d, input logic e, input logic [1:0] i,\n"
+     "            output req_t a, output r2h_t b, output aw_t [3:0] c, output logic [3:0] m0, output fld_t f);\n"
+     "  always_ff @(posedge clk)\n"
+     "    if (rst) a <= '{default: '0};\n"
+     "    else a <= '{aw: '{len: d[1:0], default: '1}, v: e};\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    if (rst) b <= '0;\n"
+     "    else if (e) b.ctrl <= '{q: d, qe: 1'b1};\n"
+     "    else b.k <= d[2:1];\n"
+     "  end\n"
+     "  always_comb begin\n"
+     "    c = '0;\n"
+     "    c[i] = '{len: d[1:0], size: {e, e}};\n"
+     "    c[0] = '{size: 2'b10, len: 2'b01};\n"
+     "  end\n"
+     "  logic [3:0] mem [0:1];\n"
+     "  always_ff @(posedge clk)\n"
+     "    if (rst) mem <= '{default: 4'h5};\n"
+     "    else mem[e] <= {d, e};\n"
+     "  assign m0 = mem[0];\n"
+     "  always_comb f = e ? '{q: d, qe: 1'b0} : '{default: '1};\n"
+     "endmodule\n",
+     true,
+     "module top (input clk, input rst, input [2:0] d, input e, input [1:0] i,\n"
+     "            output reg [4:0] a, output reg [5:0] b, output reg [15:0] c, output [3:0] m0, output [3:0] f);\n"
+     "  always @(posedge clk)\n"
+     "    if (rst) a <= 0;\n"
+     "    else a <= {d[1:0], 2'b11, e};\n"
+     "  always @(posedge clk)\n"
+     "    if (rst) b <= 0;\n"
+     "    else if (e) b[5:2] <= {d, 1'b1};\n"
+     "    else b[1:0] <= d[2:1];\n"
+     "  always @* begin\n"
+     "    c = 0;\n"
+     "    c[i*4 +: 4] = {d[1:0], e, e};\n"
+     "    c[3:0] = 4'b0110;\n"
+     "  end\n"
+     "  reg [3:0] m_0, m_1;\n"
+     "  always @(posedge clk)\n"
+     "    if (rst) begin m_0 <= 4'h5; m_1 <= 4'h5; end\n"
+     "    else if (e) m_1 <= {d, e}; else m_0 <= {d, e};\n"
+     "  assign m0 = m_0;\n"
+     "  assign f = e ? {d, 1'b0} : 4'b1111;\n"
+     "endmodule\n",
+     "c[3:0] = 4'b0110", "c[3:0] = 4'b1001"},
+    // Ports of unpacked arrays of words: buses of all their bits, the word of the left index
+    // most significant; a memory of the parent as their actual.
+    {"unpacked_array_ports",
+     "module leaf (input logic clk, input logic [3:0] d, input logic [1:0] a, output logic [3:0] regs [4], input logic [3:0] k [0:1], output logic [3:0] sum);\n"
+     "  always_ff @(posedge clk) regs[a] <= d;\n"
+     "  assign sum = k[0] + k[1] + regs[0];\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic [3:0] d, input logic [1:0] a, output logic [3:0] r [4], output logic [3:0] s, input logic [3:0] kk [2]);\n"
+     "  leaf u (.clk, .d, .a, .regs(r), .k(kk), .sum(s));\n"
+     "endmodule\n",
+     true,
+     "module top (input clk, input [3:0] d, input [1:0] a, output [15:0] r, output [3:0] s, input [7:0] kk);\n"
+     "  reg [3:0] w0, w1, w2, w3;\n"
+     "  always @(posedge clk) case (a) 0: w0 <= d; 1: w1 <= d; 2: w2 <= d; 3: w3 <= d; endcase\n"
+     "  assign r = {w0, w1, w2, w3};\n"
+     "  assign s = kk[7:4] + kk[3:0] + w0;\n"
+     "endmodule\n",
+     "{w0, w1, w2, w3}", "{w0[0], w0[1], w0[2], w0[3], w1, w2, w3}"},
+    {"memory_actuals_of_unpacked_array_ports",
+     "module leaf (input logic [3:0] x, output logic [3:0] o [2]);\n"
+     "  assign o[0] = x;\n"
+     "  assign o[1] = ~x;\n"
+     "endmodule\n"
+     "module sink (input logic [3:0] i [0:1], output logic [3:0] y);\n"
+     "  assign y = i[0] - i[1];\n"
+     "endmodule\n"
+     "module top (input logic [3:0] x, output logic [3:0] y, output logic [3:0] z);\n"
+     "  logic [3:0] mm [2];\n"
+     "  leaf u (.x, .o(mm));\n"
+     "  sink v (.i(mm), .y(z));\n"
+     "  assign y = mm[1];\n"
+     "endmodule\n",
+     false,
+     "module top (input [3:0] x, output [3:0] y, output [3:0] z);\n"
+     "  assign y = ~x;\n"
+     "  assign z = x - ~x;\n"
+     "endmodule\n",
+     "x - ~x", "~x - x"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }

@@ -116,6 +116,35 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
     return value;
 }
 
+// A port of an unpacked array of words: the memory's nets, on a bus of all its bits with
+// the word of the left index most significant (as the packed array of the same words).
+unsigned ElaborateMemoryPort(Netlist *netlist, VeriIdDef *id, const elab_util::IdShape &shape, unsigned direction)
+{
+    const unsigned net_type = id->IsNet() ? id->GetNetType() : 0;
+    if (net_type == VERI_SUPPLY0 || net_type == VERI_SUPPLY1 || net_type == VERI_TRI0 || net_type == VERI_TRI1) {
+        id->Error("%s is not yet supported for synthesis", "a port of this type");
+        return 0;
+    }
+    if (!elab_util::ElaborateMemoryDecl(netlist, id, shape)) return 0;
+    const VeriValue *value = id->GetElaboratedValue();
+    const unsigned width = value ? value->Size() : 0;
+    if (!width) return 0;
+    if (direction == DIR_NONE) direction = PortDirection(id->GetDir());
+    char *name = Strings::concat(elab_util::ScopePrefix(), id->Name());
+    PortBus *bus = netlist->AddPortBus(new PortBus(name, (int)width - 1, 0, direction, id->GetLinefile()));
+    for (unsigned k = 0; k < width; k++) {
+        char *number = Strings::itoa((int)(width - 1 - k));
+        char *bit = Strings::concat(name, "[", number, "]");
+        Strings::free(number);
+        Port *port = netlist->AddPort(new Port(bit, direction, id->GetLinefile()));
+        Strings::free(bit);
+        bus->AddPort(port);
+        value->GetNet(width - 1 - k)->ConnectPort(port);
+    }
+    Strings::free(name);
+    return 1;
+}
+
 // The value of a net or variable: new nets of its shape; 0 (refused) for other types. A port
 // takes its declared direction, or the given one (an interface member).
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
@@ -124,6 +153,8 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsign
     unsigned made = 0;
     if (!as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape))
         return elab_ram::ElaborateDecl(netlist, id, &made) ? made : elab_util::ElaborateMemoryDecl(netlist, id, shape);
+    if (as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape) && shape.is_memory)
+        return ElaborateMemoryPort(netlist, id, shape, direction);
     if (!elab_util::ShapeOf(id, &shape)) {
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
