@@ -353,6 +353,41 @@ TEST_F(VhdlPrintTest, PrintedFormsOfDeclarationsAndStatements)
     }
 }
 
+TEST_F(VhdlPrintTest, InstanceMapsBreakAtTheCommaListLimit)
+{
+    // A leaf of 12 ports and an instance of it connecting the first count of them by name.
+    const auto design = [](unsigned count) {
+        std::string ports, map;
+        for (unsigned i = 0; i < 12; i++) ports += std::string(i ? "; " : "") + "p" + std::to_string(i) + " : in bit := '0'";
+        for (unsigned i = 0; i < count; i++) map += std::string(i ? ", " : "") + "p" + std::to_string(i) + " => s";
+        return "entity leaf is\n    port (" + ports + ");\nend entity;\narchitecture a of leaf is\nbegin\nend "
+               "architecture;\nentity top is\nend entity;\narchitecture a of top is\n    signal s : bit;\nbegin\n"
+               "    u : entity work.leaf port map (" + map + ");\nend architecture;\n";
+    };
+    const std::string i8 = "        ";
+    const struct {
+        const char *set;  // --set of the limit, empty for the default of 10
+        unsigned count;
+        std::vector<std::string> lines;  // the instance's lines
+    } rows[] = {
+        {"", 12, {"    u : entity work.leaf port map (p0 => s, p1 => s, p2 => s, p3 => s, p4 => s, p5 => s, p6 => s, "
+                  "p7 => s, p8 => s, p9 => s, ", i8 + "p10 => s, p11 => s);"}},
+        {"", 10, {"    u : entity work.leaf port map (p0 => s, p1 => s, p2 => s, p3 => s, p4 => s, p5 => s, p6 => s, "
+                  "p7 => s, p8 => s, p9 => s);"}},
+        {"3", 5, {"    u : entity work.leaf port map (p0 => s, p1 => s, p2 => s, ", i8 + "p3 => s, p4 => s);"}},
+        {"1", 3, {"    u : entity work.leaf port map (", i8 + "p0 => s, ", i8 + "p1 => s, ", i8 + "p2 => s);"}},
+        {"0", 2, {"    u : entity work.leaf port map (", i8 + "p0 => s, ", i8 + "p1 => s);"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.set) + "/" + std::to_string(row.count));
+        const std::string set = *row.set ? std::string(" --set vhdl_print_max_comma_list_count=") + row.set : "";
+        const std::string printed = RoundTrip("maps", "93" + set, " " + Quote(Write("maps.vhd", design(row.count))));
+        std::string expected;
+        for (const std::string &line : row.lines) expected += line + "\n";
+        EXPECT_NE(printed.find(expected), std::string::npos) << printed;
+    }
+}
+
 TEST_F(VhdlPrintTest, LongChainsPrintOnASmallStack)
 {
     // 20,000 links reach a fixed point on a 1 MB stack; GHDL nests parentheses only so deep, so
