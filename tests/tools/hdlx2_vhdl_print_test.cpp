@@ -225,6 +225,23 @@ begin
 end architecture;
 )";
 
+// A package declared in a package: its body stands inside the outer body.
+const char kNested08[] = R"(package outer is
+    package inner is
+        function f return integer;
+    end package inner;
+    constant c : integer := 1;
+end package outer;
+package body outer is
+    package body inner is
+        function f return integer is
+        begin
+            return 1;
+        end function;
+    end package body inner;
+end package body outer;
+)";
+
 // An else-if chain and an operator chain far longer than a small stack holds as recursion.
 std::string LongChains(unsigned length)
 {
@@ -293,6 +310,7 @@ TEST_F(VhdlPrintTest, EveryValidFilePrintsToAFixedPointGhdlAccepts)
         {"v2019", "2019", "", " " + Quote(kData + "/vhdl_corpus/hdlx2_only/2019.vhd")},
         {"wide93", "93", "93", " " + Quote(Write("wide93.vhd", kWide93))},
         {"wide08", "2008", "08", " " + Quote(Write("wide08.vhd", kWide08))},
+        {"nested08", "2008", "08", " " + Quote(Write("nested08.vhd", kNested08))},
     };
     const bool ghdl = HaveGhdl();
     for (const auto &row : rows) {
@@ -339,6 +357,7 @@ TEST_F(VhdlPrintTest, PrintedFormsOfDeclarationsAndStatements)
         {"2008", kWide08, "        end case ? ; "},
         {"2008", kWide08, "        if (?? a(1)) then "},
         {"2008", kWide08, "        n := 1 when (a(0) = '1') else 2;"},
+        {"2008", kNested08, "    package body inner is"},
     };
     std::string last_text, printed;
     for (const auto &row : rows) {

@@ -1955,6 +1955,16 @@ void VhdlPackageBody::PrettyPrint(std::ostream &out, unsigned level) const
     out << " is";
     NewLine(out);
     PrintItems(_decl_part, out, level + 1);
+    // The bodies of the packages declared in the package stand inside this body.
+    const VhdlScope *scope = package ? package->LocalScope() : nullptr;
+    const Map *declared = scope ? scope->DeclArea() : nullptr;
+    for (unsigned i = 0; declared && i < declared->Size(); i++) {
+        const VhdlIdDef *id = (const VhdlIdDef *)declared->GetValueAt(i);
+        if (!id || id == package->Id() || !id->IsPackage() || id->IsPackageInstantiation()) continue;
+        const VhdlPrimaryUnit *nested = id->GetPrimaryUnit();
+        for (unsigned j = 0; nested && nested != package && j < nested->NumOfSecondaryUnits(); j++)
+            if (const VhdlSecondaryUnit *body = nested->GetSecondaryUnitAt(j)) body->PrettyPrintUnit(out, level + 1);
+    }
     CloseUnit(*this, out, level);
 }
 
