@@ -242,6 +242,28 @@ package body outer is
 end package body outer;
 )";
 
+// Comments before, after and inside declarations and statements.
+const char kComments[] = R"(-- leading comment of the entity
+entity cm is
+    port (a : in bit; -- port a
+          b : out bit);
+end entity; -- after the end
+architecture x of cm is
+    -- before the signal
+    signal s : bit; -- the signal
+begin
+    /* block
+       comment */
+    b <= a; -- assign
+    p : process (a) -- sens
+    begin
+        s <= a;
+    end process;
+end architecture;
+)";
+
+const char kKeepComments[] = "2008 --set vhdl_preserve_comments=1";
+
 // An else-if chain and an operator chain far longer than a small stack holds as recursion.
 std::string LongChains(unsigned length)
 {
@@ -311,6 +333,7 @@ TEST_F(VhdlPrintTest, EveryValidFilePrintsToAFixedPointGhdlAccepts)
         {"wide93", "93", "93", " " + Quote(Write("wide93.vhd", kWide93))},
         {"wide08", "2008", "08", " " + Quote(Write("wide08.vhd", kWide08))},
         {"nested08", "2008", "08", " " + Quote(Write("nested08.vhd", kNested08))},
+        {"comments", kKeepComments, "08", " " + Quote(Write("comments.vhd", kComments))},
     };
     const bool ghdl = HaveGhdl();
     for (const auto &row : rows) {
@@ -358,6 +381,12 @@ TEST_F(VhdlPrintTest, PrintedFormsOfDeclarationsAndStatements)
         {"2008", kWide08, "        if (?? a(1)) then "},
         {"2008", kWide08, "        n := 1 when (a(0) = '1') else 2;"},
         {"2008", kNested08, "    package body inner is"},
+        {kKeepComments, kComments, "-- leading comment of the entity"},
+        {kKeepComments, kComments, "        a : in bit;  -- port a"},
+        {kKeepComments, kComments, "end cm ; -- after the end"},
+        {kKeepComments, kComments, "    signal s : bit; -- the signal"},
+        {kKeepComments, kComments, "       comment */"},
+        {kKeepComments, kComments, "    b <= a; -- assign"},
     };
     std::string last_text, printed;
     for (const auto &row : rows) {
