@@ -41,6 +41,8 @@
 #include "VeriVisitor.h"
 #include "RuntimeVariables.h"
 #include "VeriTreeNode.h"
+#include "VhdlLibrary.h"
+#include "VhdlUnits.h"
 #include "basex.h"
 #include "file_sort_vhdl_lex.h"
 #include "hdl_file_sort.h"
@@ -674,6 +676,11 @@ bool PrintWorkLibrary(const Options &options)
     auto print = [&](std::ostream &out) {
         if (HasElaboratedDesign()) PrintElaboratedDesign(out, options.work);
         else if (library) library->PrettyPrint(out, 0);
+        // The VHDL units of the work library follow, in the order they were analysed.
+        if (HasElaboratedDesign()) return;
+        const VhdlLibrary *vhdl_library = vhdl_file::GetLibrary(options.work.c_str(), 0);
+        for (unsigned i = 0; vhdl_library && i < vhdl_library->NumOfPrimUnits(); i++)
+            if (const VhdlPrimaryUnit *unit = vhdl_library->GetPrimUnitAt(i)) unit->PrettyPrint(out, 0);
     };
     if (options.print_file == "-") {
         std::ostringstream text;

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "Message.h"
+#include "Strings.h"
 #include "VhdlExpression.h"
+#include "VhdlLibrary.h"
+#include "VhdlUnits.h"
 #include "vhdl_file.h"
 #include "vhdl_scan_helpers.h"
 
@@ -93,6 +96,42 @@ TEST_F(VhdlPrinterTest, ALongChainPrintsInALoop)
     expected += "a";
     for (unsigned i = 1; i < terms; i++) expected += " + a)";
     EXPECT_TRUE(Printed(text) == expected);
+}
+
+// A unit prints in the edition it was analysed in, whatever edition is in force, and puts the
+// edition in force back; a node prints to a string as to a stream.
+TEST_F(VhdlPrinterTest, AUnitPrintsInItsOwnEdition)
+{
+    const char text[] = "package p is\n    constant c : integer := 4294967296;\nend package;\n";
+    const struct {
+        int analysed, in_force;
+        const char *line;
+    } rows[] = {
+        {4, 0, "    constant c : integer := 4294967296;\n"},
+        {4, 1, "    constant c : integer := 4294967296;\n"},
+        {4, 3, "    constant c : integer := 4294967296;\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.in_force);
+        vhdl_file::Reset();
+        ASSERT_EQ(AnalyzeText("p.vhd", text, row.analysed), 1u);
+        const VhdlPrimaryUnit *unit = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p");
+        ASSERT_NE(unit, nullptr);
+        vhdl_file::SetAnalysisDialect(row.in_force);
+        std::ostringstream out;
+        unit->PrettyPrint(out, 0);
+        EXPECT_EQ(vhdl_file::GetAnalysisDialect(), row.in_force);
+        EXPECT_EQ(out.str(), std::string("package p is\n") + row.line + "end p ;\n\n");
+        char *copy = VhdlTreeNode::PrettyPrintToString(unit);
+        EXPECT_EQ(std::string(copy), out.str());
+        Strings::free(copy);
+    }
+    char *empty = VhdlTreeNode::PrettyPrintToString(nullptr);
+    EXPECT_EQ(std::string(empty), "");
+    Strings::free(empty);
+    // Levels beyond 20 indent by the whole 80 blanks.
+    EXPECT_EQ(std::string(VhdlNode::PrintLevel(25)), std::string(80, ' '));
+    EXPECT_EQ(std::string(VhdlNode::PrintLevel(3)), std::string(12, ' '));
 }
 
 }  // namespace

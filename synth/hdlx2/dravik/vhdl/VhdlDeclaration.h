@@ -79,6 +79,7 @@ public:
     VhdlLibraryClause(Array *ids, unsigned implicit);
     ~VhdlLibraryClause() override;
     VHDL_CLASS_TAG(0xc000007fu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     unsigned IsLibraryClause() const override { return 1; }
@@ -96,6 +97,7 @@ public:
     VhdlUseClause(Array *selected_names, unsigned implicit);
     ~VhdlUseClause() override;
     VHDL_CLASS_TAG(0xc000003au)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     unsigned IsUseClause() const override { return 1; }
@@ -116,6 +118,7 @@ public:
     explicit VhdlContextReference(Array *selected_names);
     ~VhdlContextReference() override;
     VHDL_CLASS_TAG(0xc00000b2u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsContextReference() const override { return 1; }
     Array *GetSelectedNames() const { return _selected_names; }
@@ -132,6 +135,7 @@ public:
     explicit VhdlSubprogramDecl(VhdlSpecification *spec);
     ~VhdlSubprogramDecl() override;
     VHDL_CLASS_TAG(0xc0000069u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlSpecification *GetSpec() const { return _spec; }
     VhdlIdDef *GetId() const override;
@@ -145,6 +149,7 @@ public:
     VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Array *stmts);
     ~VhdlSubprogramBody() override;
     VHDL_CLASS_TAG(0xc000001eu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsSubprogramBody() const override { return 1; }
     VhdlSpecification *GetSpec() const { return _spec; }
@@ -163,6 +168,7 @@ public:
     VhdlSubprogInstantiationDecl(VhdlSpecification *spec, VhdlName *uninstantiated, Array *generic_map);
     ~VhdlSubprogInstantiationDecl() override;
     VHDL_CLASS_TAG(0xc00000bcu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override;
     Array *GetGenericMapAspect() const override { return _generic_map; }
@@ -189,6 +195,7 @@ public:
     explicit VhdlScalarTypeDef(VhdlDiscreteRange *range_constraint);
     ~VhdlScalarTypeDef() override;
     VHDL_CLASS_TAG(0xc0000040u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
 
@@ -201,6 +208,7 @@ public:
     VhdlArrayTypeDef(Array *index_constraint, VhdlSubtypeIndication *element_subtype);
     ~VhdlArrayTypeDef() override;
     VHDL_CLASS_TAG(0xc0000008u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
     // The index subtype definitions or the index constraint, one per dimension.
@@ -216,6 +224,7 @@ public:
     VhdlRecordTypeDef(Array *element_decls, VhdlScope *scope);
     ~VhdlRecordTypeDef() override;
     VHDL_CLASS_TAG(0xc000006du)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     void DeclareTypeFor(VhdlIdDef *type) override;
@@ -230,6 +239,7 @@ public:
     explicit VhdlAccessTypeDef(VhdlSubtypeIndication *subtype);
     ~VhdlAccessTypeDef() override;
     VHDL_CLASS_TAG(0xc0000036u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
 
@@ -242,6 +252,7 @@ public:
     explicit VhdlFileTypeDef(VhdlName *type_mark);
     ~VhdlFileTypeDef() override;
     VHDL_CLASS_TAG(0xc0000039u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
 
@@ -254,6 +265,7 @@ public:
     explicit VhdlEnumerationTypeDef(Array *literals);
     ~VhdlEnumerationTypeDef() override;
     VHDL_CLASS_TAG(0xc0000057u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
     Array *GetLiterals() const { return _literals; }
@@ -267,6 +279,7 @@ public:
     VhdlPhysicalTypeDef(VhdlDiscreteRange *range_constraint, Array *unit_decls);
     ~VhdlPhysicalTypeDef() override;
     VHDL_CLASS_TAG(0xc000004eu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
 
@@ -280,6 +293,7 @@ public:
     VhdlProtectedTypeDef(Array *generic_clause, Array *generic_map, Array *decls, VhdlScope *scope);
     ~VhdlProtectedTypeDef() override;
     VHDL_CLASS_TAG(0xc00000adu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     void DeclareTypeFor(VhdlIdDef *type) override;
@@ -297,6 +311,7 @@ public:
     VhdlProtectedTypeDefBody(Array *decls, VhdlScope *scope);
     ~VhdlProtectedTypeDefBody() override;
     VHDL_CLASS_TAG(0xc00000aeu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     void DeclareTypeFor(VhdlIdDef *type) override;
@@ -313,6 +328,7 @@ public:
     explicit VhdlProtectedTypeInstDef(VhdlProtectedTypeSubtypeIndication *indication);
     ~VhdlProtectedTypeInstDef() override;
     VHDL_CLASS_TAG(0xc00000dbu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
     VhdlIdDef *GetTypeId() const override;
@@ -326,6 +342,7 @@ public:
     VhdlFullTypeDecl(VhdlIdDef *id, VhdlTypeDef *type_def);
     ~VhdlFullTypeDecl() override;
     VHDL_CLASS_TAG(0xc0000092u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
     VhdlIdDef *GetDeclaredTypeId() const override { return _id; }
@@ -341,6 +358,7 @@ public:
     explicit VhdlIncompleteTypeDecl(VhdlIdDef *id);
     ~VhdlIncompleteTypeDecl() override;
     VHDL_CLASS_TAG(0xc000003du)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
     VhdlIdDef *GetDeclaredTypeId() const override { return _id; }
@@ -354,6 +372,7 @@ public:
     VhdlSubtypeDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype);
     ~VhdlSubtypeDecl() override;
     VHDL_CLASS_TAG(0xc0000026u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
     VhdlSubtypeIndication *GetSubtypeIndication() const override { return _subtype; }
@@ -368,6 +387,7 @@ public:
     VhdlModeViewDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Array *elements);
     ~VhdlModeViewDecl() override;
     VHDL_CLASS_TAG(0xc00000d3u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
     VhdlSubtypeIndication *GetSubtypeIndication() const override { return _subtype; }
@@ -403,12 +423,14 @@ class VhdlConstantDecl : public VhdlObjectDecl {
 public:
     VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlExpression *init);
     VHDL_CLASS_TAG(0xc000001bu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
 class VhdlSignalDecl : public VhdlObjectDecl {
 public:
     VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsigned signal_kind, VhdlExpression *init);
     VHDL_CLASS_TAG(0xc000009fu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned LocalSignature() const override;
 
 private:
@@ -419,6 +441,7 @@ class VhdlVariableDecl : public VhdlObjectDecl {
 public:
     VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndication *subtype, VhdlExpression *init);
     VHDL_CLASS_TAG(0xc00000a7u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned LocalSignature() const override;
     void MakePrivate() override;
     unsigned IsShared() const { return _kind == 359; }
@@ -432,6 +455,7 @@ public:
     VhdlFileDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlFileOpenInfo *open_info);
     ~VhdlFileDecl() override;
     VHDL_CLASS_TAG(0xc00000a0u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
 private:
@@ -443,6 +467,7 @@ public:
     VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *aliased_name);
     ~VhdlAliasDecl() override;
     VHDL_CLASS_TAG(0xc0000090u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
     VhdlSubtypeIndication *GetSubtypeIndication() const override { return _subtype; }
@@ -460,6 +485,7 @@ public:
     VhdlComponentDecl(VhdlIdDef *id, Array *generic_clause, Array *port_clause, VhdlScope *scope);
     ~VhdlComponentDecl() override;
     VHDL_CLASS_TAG(0xc0000079u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     VhdlIdDef *GetId() const override { return _id; }
@@ -478,6 +504,7 @@ public:
     VhdlAttributeDecl(VhdlIdDef *id, VhdlName *type_mark);
     ~VhdlAttributeDecl() override;
     VHDL_CLASS_TAG(0xc000005bu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
 
@@ -491,6 +518,7 @@ public:
     VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entity_spec, VhdlExpression *value);
     ~VhdlAttributeSpec() override;
     VHDL_CLASS_TAG(0xc0000055u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetDesignator() const { return _designator; }
     VhdlEntitySpec *GetEntitySpec() const { return _entity_spec; }
@@ -513,6 +541,7 @@ public:
     VhdlConfigurationSpec(VhdlComponentSpec *component_spec, VhdlBindingIndication *binding);
     ~VhdlConfigurationSpec() override;
     VHDL_CLASS_TAG(0xc0000020u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsConfigurationSpec() const override { return 1; }
     VhdlComponentSpec *GetComponentSpec() const { return _component_spec; }
@@ -528,6 +557,7 @@ public:
     VhdlDisconnectionSpec(VhdlGuardedSignalSpec *signal_spec, VhdlExpression *after);
     ~VhdlDisconnectionSpec() override;
     VHDL_CLASS_TAG(0xc0000043u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
 private:
@@ -540,6 +570,7 @@ public:
     VhdlGroupTemplateDecl(VhdlIdDef *id, Array *entity_class_entries);
     ~VhdlGroupTemplateDecl() override;
     VHDL_CLASS_TAG(0xc000008du)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
     Array *GetEntityClassEntries() const { return _entries; }
@@ -554,6 +585,7 @@ public:
     VhdlGroupDecl(VhdlIdDef *id, VhdlName *template_name);
     ~VhdlGroupDecl() override;
     VHDL_CLASS_TAG(0xc000003eu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
 
@@ -570,6 +602,7 @@ public:
                       unsigned signal_kind, VhdlExpression *init);
     ~VhdlInterfaceDecl() override;
     VHDL_CLASS_TAG(0xc000001au)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     Array *GetIds() const override { return _ids; }
@@ -592,6 +625,7 @@ public:
     explicit VhdlInterfaceTypeDecl(VhdlIdDef *type_id);
     ~VhdlInterfaceTypeDecl() override;
     VHDL_CLASS_TAG(0xc00000bdu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsInterfaceTypeDecl() const override { return 1; }
     VhdlIdDef *GetId() const override { return _type_id; }
@@ -606,6 +640,7 @@ public:
     VhdlInterfaceSubprogDecl(VhdlSpecification *spec, VhdlName *default_subprogram);
     ~VhdlInterfaceSubprogDecl() override;
     VHDL_CLASS_TAG(0xc00000beu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsInterfaceSubprogDecl() const override { return 1; }
     VhdlIdDef *GetId() const override;
@@ -625,6 +660,7 @@ public:
     VhdlInterfacePackageDecl(VhdlIdDef *id, VhdlName *uninstantiated, Array *generic_map, VhdlScope *scope);
     ~VhdlInterfacePackageDecl() override;
     VHDL_CLASS_TAG(0xc00000bfu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     unsigned IsInterfacePackageDecl() const override { return 1; }
@@ -649,6 +685,7 @@ public:
     VhdlElementDecl(Array *ids, VhdlSubtypeIndication *subtype);
     ~VhdlElementDecl() override;
     VHDL_CLASS_TAG(0xc000004cu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetIds() const override { return _ids; }
     VhdlSubtypeIndication *GetSubtypeIndication() const override { return _subtype; }
@@ -663,6 +700,7 @@ public:
     VhdlPhysicalUnitDecl(VhdlIdDef *id, VhdlPhysicalLiteral *value);
     ~VhdlPhysicalUnitDecl() override;
     VHDL_CLASS_TAG(0xc0000050u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
 

@@ -102,6 +102,7 @@ public:
     VhdlProtectedTypeSubtypeIndication(VhdlSubtypeIndication *type_mark, Array *generic_map, VhdlIdDef *type_id);
     ~VhdlProtectedTypeSubtypeIndication() override;
     VHDL_CLASS_TAG(0xc00000dau)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *TypeMark() const override;
     VhdlSubtypeIndication *GetProtectedTypeMark() const { return _type_mark; }
@@ -120,6 +121,7 @@ public:
     VhdlModeViewIndication(unsigned mode, VhdlName *view_name);
     ~VhdlModeViewIndication() override;
     VHDL_CLASS_TAG(0xc00000d5u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     unsigned GetMode() const { return _mode; }
@@ -135,6 +137,7 @@ public:
     VhdlRecordModeViewIndication(VhdlName *view_name, VhdlSubtypeIndication *subtype);
     ~VhdlRecordModeViewIndication() override;
     VHDL_CLASS_TAG(0xc00000d6u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlSubtypeIndication *GetSubtypeIndication() const { return _subtype; }
 
@@ -147,6 +150,7 @@ public:
     VhdlArrayModeViewIndication(VhdlName *view_name, VhdlSubtypeIndication *subtype);
     ~VhdlArrayModeViewIndication() override;
     VHDL_CLASS_TAG(0xc00000d7u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlSubtypeIndication *GetSubtypeIndication() const { return _subtype; }
 
@@ -286,6 +290,7 @@ public:
     explicit VhdlInertialElement(VhdlDiscreteRange *actual);
     ~VhdlInertialElement() override;
     VHDL_CLASS_TAG(0xc00000c8u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsInertial() const override { return 1; }
     VhdlDiscreteRange *GetActual() const { return _actual; }
@@ -300,6 +305,7 @@ public:
     explicit VhdlConditionalExpressions(Array *conditional_expressions);
     ~VhdlConditionalExpressions() override;
     VHDL_CLASS_TAG(0xc00000d9u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     unsigned IsConditionalExpressions() const override { return 1; }
@@ -318,6 +324,7 @@ public:
     VhdlRecResFunctionElement(VhdlName *record_element, VhdlName *resolution_function);
     ~VhdlRecResFunctionElement() override;
     VHDL_CLASS_TAG(0xc00000c6u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetRecordElement() const { return _record_element; }
     VhdlName *GetResolutionFunction() const { return _resolution_function; }
@@ -333,6 +340,7 @@ public:
     VhdlWaveformElement(VhdlExpression *value, VhdlExpression *after);
     ~VhdlWaveformElement() override;
     VHDL_CLASS_TAG(0xc0000083u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetValue() const { return _value; }
     VhdlExpression *GetAfter() const { return _after; }

@@ -22,6 +22,7 @@ public:
     VhdlSignature(Array *type_marks, VhdlName *return_type);
     ~VhdlSignature() override;
     VHDL_CLASS_TAG(0xc000003cu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetTypeMarks() const { return _type_marks; }
     VhdlName *GetReturnType() const { return _return_type; }
@@ -37,6 +38,7 @@ public:
     VhdlFileOpenInfo(VhdlExpression *open_kind, unsigned mode, VhdlExpression *logical_name);
     ~VhdlFileOpenInfo() override;
     VHDL_CLASS_TAG(0xc000008bu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     VhdlExpression *GetOpenKind() const { return _open_kind; }
@@ -55,6 +57,7 @@ public:
     VhdlBindingIndication(VhdlName *entity_aspect, Array *generic_map, Array *port_map);
     ~VhdlBindingIndication() override;
     VHDL_CLASS_TAG(0xc00000a9u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetEntityAspect() const { return _entity_aspect; }
     Array *GetGenericMapAspect() const { return _generic_map; }
@@ -91,6 +94,7 @@ public:
     VhdlForScheme(VhdlIdRef *parameter, VhdlDiscreteRange *range, unsigned generate);
     ~VhdlForScheme() override;
     VHDL_CLASS_TAG(0xc0000001u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdRef *GetParameterName() const { return _parameter; }
     VhdlDiscreteRange *GetRange() const { return _range; }
@@ -112,6 +116,7 @@ public:
     explicit VhdlWhileScheme(VhdlExpression *condition);
     ~VhdlWhileScheme() override;
     VHDL_CLASS_TAG(0xc00000a3u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetCondition() const { return _condition; }
     VhdlIdDef *GetExitLabel() const override { return _exit_label; }
@@ -144,6 +149,7 @@ public:
     VhdlIfScheme(VhdlExpression *condition, VhdlIdRef *label);
     ~VhdlIfScheme() override;
     VHDL_CLASS_TAG(0xc0000048u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetCondition() const { return _condition; }
 
@@ -157,6 +163,7 @@ public:
     VhdlElsifElseScheme(VhdlExpression *condition, VhdlIdRef *label);
     ~VhdlElsifElseScheme() override;
     VHDL_CLASS_TAG(0xc00000b7u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetCondition() const { return _condition; }
 
@@ -170,6 +177,7 @@ public:
     VhdlCaseItemScheme(Array *choices, VhdlIdRef *label);
     ~VhdlCaseItemScheme() override;
     VHDL_CLASS_TAG(0xc00000b8u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetChoices() const { return _choices; }
 
@@ -188,6 +196,7 @@ class VhdlTransport : public VhdlDelayMechanism {
 public:
     VhdlTransport() {}
     VHDL_CLASS_TAG(0xc0000031u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
 // [reject time] inertial
@@ -196,6 +205,7 @@ public:
     VhdlInertialDelay(VhdlExpression *reject, unsigned token);
     ~VhdlInertialDelay() override;
     VHDL_CLASS_TAG(0xc0000066u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetReject() const { return _reject; }
 
@@ -210,6 +220,7 @@ public:
     VhdlOptions(unsigned guarded, VhdlDelayMechanism *delay);
     ~VhdlOptions() override;
     VHDL_CLASS_TAG(0xc0000087u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     unsigned IsGuarded() const { return _guarded; }
@@ -228,6 +239,7 @@ public:
     VhdlConditionalWaveform(Array *waveform, VhdlExpression *condition);
     ~VhdlConditionalWaveform() override;
     VHDL_CLASS_TAG(0xc0000035u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned NeedsSaveRegistration() const override { return 0; }
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetWaveform() const { return _waveform; }
@@ -244,6 +256,7 @@ public:
     VhdlSelectedWaveform(Array *waveform, Array *choices);
     ~VhdlSelectedWaveform() override;
     VHDL_CLASS_TAG(0xc000006fu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetWaveform() const { return _waveform; }
     Array *GetChoices() const { return _choices; }
@@ -259,6 +272,7 @@ public:
     VhdlConditionalExpression(VhdlExpression *value, VhdlExpression *condition);
     ~VhdlConditionalExpression() override;
     VHDL_CLASS_TAG(0xc00000b5u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetValue() const { return _value; }
     VhdlExpression *GetCondition() const { return _condition; }
@@ -274,6 +288,7 @@ public:
     VhdlSelectedExpression(VhdlExpression *value, Array *choices);
     ~VhdlSelectedExpression() override;
     VHDL_CLASS_TAG(0xc00000b4u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetValue() const { return _value; }
     Array *GetChoices() const { return _choices; }
@@ -291,6 +306,7 @@ public:
     VhdlBlockGenerics(Array *generic_clause, Array *generic_map);
     ~VhdlBlockGenerics() override;
     VHDL_CLASS_TAG(0xc000000fu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetGenericClause() const { return _generic_clause; }
     Array *GetGenericMapAspect() const { return _generic_map; }
@@ -306,6 +322,7 @@ public:
     VhdlBlockPorts(Array *port_clause, Array *port_map);
     ~VhdlBlockPorts() override;
     VHDL_CLASS_TAG(0xc0000003u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetPortClause() const { return _port_clause; }
     Array *GetPortMapAspect() const { return _port_map; }
@@ -321,6 +338,7 @@ public:
     VhdlCaseStatementAlternative(Array *choices, Array *statements);
     ~VhdlCaseStatementAlternative() override;
     VHDL_CLASS_TAG(0xc000002au)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetChoices() const { return _choices; }
     Array *GetStatements() const { return _statements; }
@@ -336,6 +354,7 @@ public:
     VhdlElsif(VhdlExpression *condition, Array *statements);
     ~VhdlElsif() override;
     VHDL_CLASS_TAG(0xc000007au)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetCondition() const { return _condition; }
     Array *GetStatements() const { return _statements; }
@@ -350,6 +369,7 @@ class VhdlEntityClassEntry : public VhdlTreeNode {
 public:
     VhdlEntityClassEntry(unsigned entity_class, unsigned box);
     VHDL_CLASS_TAG(0xc000002bu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned LocalSignature() const override;
     unsigned GetEntityClass() const { return _entity_class; }
     unsigned IsBox() const { return _box; }
@@ -365,6 +385,7 @@ public:
     VhdlModeViewElement(Array *element_names, VhdlModeViewIndication *indication);
     ~VhdlModeViewElement() override;
     VHDL_CLASS_TAG(0xc00000d4u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetElementNames() const { return _element_names; }
     VhdlModeViewIndication *GetIndication() const { return _indication; }
@@ -387,6 +408,7 @@ public:
     VhdlBlockConfiguration(VhdlName *block_spec, Array *use_clauses, Array *items, VhdlScope *scope);
     ~VhdlBlockConfiguration() override;
     VHDL_CLASS_TAG(0xc0000064u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     VhdlName *GetBlockSpec() const { return _block_spec; }
@@ -407,6 +429,7 @@ public:
                                VhdlBlockConfiguration *block_configuration, VhdlScope *scope);
     ~VhdlComponentConfiguration() override;
     VHDL_CLASS_TAG(0xc0000042u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     VhdlComponentSpec *GetComponentSpec() const { return _component_spec; }

@@ -214,6 +214,7 @@ public:
     VhdlSignaturedName(VhdlName *name, VhdlSignature *signature);
     ~VhdlSignaturedName() override;
     VHDL_CLASS_TAG(0xc000000cu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetPrefix() const override { return _name; }
     VhdlSignature *GetSignature() const { return _signature; }
@@ -249,6 +250,7 @@ public:
                      VhdlSubtypeIndication *subtype);
     ~VhdlExternalName() override;
     VHDL_CLASS_TAG(0xc00000c7u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned NeedsSaveRegistration() const override { return 0; }
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
@@ -272,6 +274,7 @@ public:
     VhdlEntityAspect(unsigned entity_class, VhdlName *name);
     ~VhdlEntityAspect() override;
     VHDL_CLASS_TAG(0xc0000017u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     unsigned GetEntityClass() const { return _entity_class; }
@@ -289,6 +292,7 @@ public:
     VhdlInstantiatedUnit(unsigned entity_class, VhdlName *name);
     ~VhdlInstantiatedUnit() override;
     VHDL_CLASS_TAG(0xc0000089u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     unsigned GetEntityClass() const { return _entity_class; }
@@ -332,6 +336,7 @@ public:
     explicit VhdlArrayResFunction(VhdlName *resolution_function);
     ~VhdlArrayResFunction() override;
     VHDL_CLASS_TAG(0xc00000c4u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetResolutionFunction() const { return _resolution_function; }
 
@@ -345,6 +350,7 @@ public:
     explicit VhdlRecordResFunction(Array *element_resolutions);
     ~VhdlRecordResFunction() override;
     VHDL_CLASS_TAG(0xc00000c5u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetElementResolutions() const { return _element_resolutions; }
 

@@ -2,10 +2,23 @@
 // expression prints on one line; every operator prints in its own parentheses, so the text
 // never depends on precedence. A child prints one level deeper than its parent.
 #include <ostream>
+#include <sstream>
 
 #include "Array.h"
 #include "Strings.h"
+#include "LineFile.h"
+#include "Map.h"
+#include "RuntimeVariables.h"
+#include "VhdlDeclaration.h"
+#include "VhdlIdDef.h"
+#include "VhdlLibrary.h"
+#include "VhdlMisc.h"
 #include "VhdlName.h"
+#include "VhdlScope.h"
+#include "VhdlSpecification.h"
+#include "VhdlStatement.h"
+#include "VhdlUnits.h"
+#include "vhdl_file.h"
 #include "VhdlTokens.h"
 
 namespace {
@@ -31,6 +44,17 @@ void PrintJoined(const Array *nodes, const char *separator, const char *null_tex
         const VhdlTreeNode *node = (const VhdlTreeNode *)nodes->At(i);
         if (node) node->PrettyPrint(out, level);
         else out << null_text;
+    }
+}
+
+// The present elements joined by separator, written before every element not at position 0.
+void PrintJoinedSkipping(const Array *nodes, const char *separator, std::ostream &out, unsigned level)
+{
+    for (unsigned i = 0; nodes && i < nodes->Size(); i++) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)nodes->At(i);
+        if (!node) continue;
+        if (i) out << separator;
+        node->PrettyPrint(out, level);
     }
 }
 
@@ -242,4 +266,1761 @@ void VhdlExplicitSubtypeIndication::PrettyPrint(std::ostream &out, unsigned leve
         out << "range ";
         _range_constraint->PrettyPrint(out, level + 1);
     }
+}
+
+// ---- Shared services: comments, comma lists, strings ----
+
+char *VhdlTreeNode::PrettyPrintToString(const VhdlTreeNode *node)
+{
+    std::ostringstream text;
+    if (node) node->PrettyPrint(text, 0);
+    return Strings::dup(text.str().c_str());
+}
+
+void VhdlTreeNode::PrettyPrintPreComments(const VhdlTreeNode *node, std::ostream &out, unsigned level,
+                                          unsigned newline_first)
+{
+    const Array *comments = node ? node->GetComments() : nullptr;
+    if (!comments) return;
+    const unsigned line = LineFile::LineNumber(node->_linefile);
+    unsigned first = 1;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        const VhdlCommentNode *comment = (const VhdlCommentNode *)comments->At(i);
+        if (!comment || LineFile::LineNumber(comment->_linefile) >= line) continue;
+        if (first && newline_first) NewLine(out) << PrintLevel(level);
+        first = 0;
+        if (comment->GetText()) out << comment->GetText();
+        if (comment->IsBlockComment()) NewLine(out);
+        out << PrintLevel(level);
+    }
+}
+
+void VhdlTreeNode::PrettyPrintPostComments(const VhdlTreeNode *node, std::ostream &out, unsigned newline_if_none)
+{
+    const Array *comments = node ? node->GetComments() : nullptr;
+    unsigned printed = 0;
+    const unsigned line = node ? LineFile::LineNumber(node->_linefile) : 0;
+    for (unsigned i = 0; comments && i < comments->Size(); i++) {
+        const VhdlCommentNode *comment = (const VhdlCommentNode *)comments->At(i);
+        if (!comment || LineFile::LineNumber(comment->_linefile) < line) continue;
+        out << " " << (comment->GetText() ? comment->GetText() : "");
+        printed = 1;
+    }
+    if (!printed && newline_if_none) NewLine(out);
+}
+
+void VhdlTreeNode::PrettyPrintCommaList(const Array *list, std::ostream &out, unsigned level, unsigned *counter)
+{
+    static unsigned limit = 0;
+    if (!limit) {
+        limit = RuntimeVariables::GetInt("vhdl_print_max_comma_list_count");
+        if (!limit) limit = 1;
+    }
+    unsigned newline_first = 1;
+    if (counter && limit == 1) {
+        NewLine(out) << PrintLevel(level);
+        newline_first = 0;
+    }
+    for (unsigned i = 0; list && i < list->Size(); i++) {
+        if (i) {
+            out << ", ";
+            if (counter && ++*counter % limit == 0) {
+                NewLine(out) << PrintLevel(level);
+                newline_first = 0;
+            }
+        }
+        const VhdlTreeNode *element = (const VhdlTreeNode *)list->At(i);
+        if (!element) {
+            out << "open";
+            continue;
+        }
+        PrettyPrintPreComments(element, out, level, newline_first);
+        element->PrettyPrint(out, level);
+        const Array *comments = element->GetComments();
+        const unsigned line = LineFile::LineNumber(element->_linefile);
+        for (unsigned j = 0; comments && j < comments->Size(); j++) {
+            const VhdlCommentNode *comment = (const VhdlCommentNode *)comments->At(j);
+            if (comment && LineFile::LineNumber(comment->_linefile) >= line && comment->GetText())
+                out << " " << comment->GetText();
+        }
+    }
+}
+
+std::ostream &VhdlTreeNode::NewLine(std::ostream &out)
+{
+    out << "\n" << std::flush;
+    return out;
+}
+
+// ---- Expressions beyond the least form ----
+
+void VhdlProtectedTypeSubtypeIndication::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintNode(_type_mark, out, level);
+    if (_generic_map) {
+        out << " generic map (";
+        PrettyPrintCommaList(_generic_map, out, level + 1, nullptr);
+        out << ") ";
+    }
+}
+
+namespace {
+
+void PrintModeKeyword(unsigned mode, std::ostream &out)
+{
+    if (mode) out << VhdlNode::KeywordName(mode) << " ";
+}
+
+}  // namespace
+
+void VhdlModeViewIndication::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintModeKeyword(_mode, out);
+    PrintNode(_view_name, out, level);
+}
+
+void VhdlRecordModeViewIndication::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintModeKeyword(_mode, out);
+    PrintNode(_view_name, out, level);
+    if (_subtype) {
+        out << " of ";
+        _subtype->PrettyPrint(out, level);
+        out << " ";
+    }
+}
+
+void VhdlArrayModeViewIndication::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintModeKeyword(_mode, out);
+    out << "(";
+    PrintNode(_view_name, out, level);
+    out << ") ";
+    if (_subtype) {
+        out << " of ";
+        _subtype->PrettyPrint(out, level);
+        out << " ";
+    }
+}
+
+void VhdlInertialElement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << " inertial ";
+    PrintNode(_actual, out, level + 1);
+}
+
+void VhdlConditionalExpressions::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out) || !_conditional_expressions || !_conditional_expressions->Size()) return;
+    if (_parenthesized) out << " ( ";
+    PrintJoinedSkipping(_conditional_expressions, " else ", out, level + 1);
+    if (_parenthesized) out << " ) ";
+}
+
+void VhdlConditionalExpression::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintNode(_value, out, level + 1);
+    if (_condition) {
+        out << " when ";
+        _condition->PrettyPrint(out, level + 1);
+    }
+}
+
+void VhdlRecResFunctionElement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_record_element) {
+        _record_element->PrettyPrint(out, level + 1);
+        out << " ";
+    }
+    PrintNode(_resolution_function, out, level + 1);
+}
+
+void VhdlWaveformElement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintNode(_value, out, level + 1);
+    if (_after) {
+        out << " after ";
+        _after->PrettyPrint(out, level + 1);
+    }
+}
+
+void VhdlSignaturedName::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintNode(_name, out, level + 1);
+    PrintNode(_signature, out, level + 1);
+}
+
+void VhdlExternalName::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "<< ";
+    switch (_object_class) {
+    case VHDL_CONSTANT: out << "constant "; break;
+    case VHDL_SIGNAL: out << "signal "; break;
+    case VHDL_VARIABLE: out << "variable "; break;
+    default: break;
+    }
+    if (_path_kind == VHDL_DOT) out << ".";
+    else if (_path_kind == VHDL_AT) out << "@";
+    else if (_path_kind == VHDL_CARET)
+        for (unsigned i = 0; i < _hat_count; i++) out << "^.";
+    PrintNode(_path, out, level);
+    out << " : ";
+    PrintNode(_subtype, out, level);
+    out << " >> ";
+}
+
+void VhdlEntityAspect::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_entity_class) out << KeywordName(_entity_class) << " ";
+    PrintNode(_name, out, level + 1);
+}
+
+void VhdlInstantiatedUnit::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_entity_class) out << KeywordName(_entity_class) << " ";
+    PrintNode(_name, out, level + 1);
+}
+
+void VhdlArrayResFunction::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out) || !_resolution_function) return;
+    out << "(";
+    _resolution_function->PrettyPrint(out, level + 1);
+    out << ")";
+}
+
+void VhdlRecordResFunction::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out) || !_element_resolutions) return;
+    out << "(";
+    PrintJoinedSkipping(_element_resolutions, ",", out, level + 1);
+    out << ")";
+}
+
+// ---- Declarations, types and specifications ----
+
+namespace {
+
+// The start of a declaration line: its indent and the comments before it.
+void OpenLine(const VhdlTreeNode &node, std::ostream &out, unsigned level)
+{
+    out << VhdlNode::PrintLevel(level);
+    VhdlTreeNode::PrettyPrintPreComments(&node, out, level, 0);
+}
+
+// The end of a declaration line: the comments after it, else a newline.
+void CloseLine(const VhdlTreeNode &node, std::ostream &out) { VhdlTreeNode::PrettyPrintPostComments(&node, out, 1); }
+
+// Interface elements on one line, "; " between them.
+void PrintInterfaceLine(const Array *list, std::ostream &out, unsigned level)
+{
+    for (unsigned i = 0; list && i < list->Size(); i++) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)list->At(i);
+        if (!node) continue;
+        node->PrettyPrint(out, level);
+        if (i + 1 != list->Size()) out << "; ";
+    }
+}
+
+// Each present item of a declarative or statement part at the level.
+void PrintItems(const Array *items, std::ostream &out, unsigned level)
+{
+    for (unsigned i = 0; items && i < items->Size(); i++) PrintNode((const VhdlTreeNode *)items->At(i), out, level);
+}
+
+// The generic clause of a subprogram specification or protected type: each element on its
+// own line; closing is ") " or ") ;".
+void PrintGenericLines(const Array *generics, const char *closing, std::ostream &out, unsigned level)
+{
+    out << VhdlNode::PrintLevel(level + 1) << "generic (";
+    const VhdlTreeNode *last = nullptr;
+    for (unsigned i = 0; i < generics->Size(); i++) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)generics->At(i);
+        if (!node) continue;
+        if (i == 0) VhdlTreeNode::NewLine(out);
+        out << VhdlNode::PrintLevel(level + 2);
+        node->PrettyPrint(out, level + 2);
+        if (i + 1 != generics->Size()) {
+            out << "; ";
+            VhdlTreeNode::PrettyPrintPostComments(node, out, 1);
+        }
+    }
+    out << closing;
+    if (generics->Size()) last = (const VhdlTreeNode *)generics->At(generics->Size() - 1);
+    if (last) VhdlTreeNode::PrettyPrintPostComments(last, out, 1);
+}
+
+// The generic or port clause of a component: each element on its own line.
+void PrintComponentClause(const Array *list, const char *keyword, std::ostream &out, unsigned level)
+{
+    if (!list || !list->Size()) return;
+    out << VhdlNode::PrintLevel(level + 1) << keyword;
+    for (unsigned i = 0; i < list->Size(); i++) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)list->At(i);
+        if (!node) continue;
+        VhdlTreeNode::NewLine(out) << VhdlNode::PrintLevel(level + 2);
+        node->PrettyPrint(out, level + 2);
+        if (i + 1 != list->Size()) out << "; ";
+    }
+    out << ") ;";
+    VhdlTreeNode::NewLine(out);
+}
+
+}  // namespace
+
+void VhdlLibraryClause::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "library ";
+    PrintJoinedSkipping(_ids, ",", out, level + 1);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlUseClause::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "use ";
+    PrintJoinedSkipping(_selected_names, ",", out, level + 1);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlContextReference::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "context ";
+    PrintJoinedSkipping(_selected_names, ",", out, level + 1);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlConstantDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "constant ";
+    PrintJoinedSkipping(_ids, ",", out, level + 1);
+    out << " : ";
+    PrintNode(_subtype, out, level + 1);
+    if (_init) {
+        out << " := ";
+        _init->PrettyPrint(out, level + 1);
+    }
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlSignalDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "signal ";
+    PrintJoinedSkipping(_ids, ",", out, level + 1);
+    out << " : ";
+    PrintNode(_subtype, out, level + 1);
+    if (_signal_kind) out << (_signal_kind == VHDL_BUS ? " bus" : " register");
+    if (_init) {
+        out << " := ";
+        _init->PrettyPrint(out, level + 1);
+    }
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlVariableDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    if (_kind == VHDL_SHARED) out << "shared ";
+    else if (_kind == VHDL_PRIVATE) out << "private ";
+    out << "variable ";
+    PrintJoinedSkipping(_ids, ",", out, level + 1);
+    out << " : ";
+    PrintNode(_subtype, out, level + 1);
+    if (_init) {
+        out << " := ";
+        _init->PrettyPrint(out, level + 1);
+    }
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlFileDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "file ";
+    PrintJoinedSkipping(_ids, ",", out, level + 1);
+    out << " : ";
+    PrintNode(_subtype, out, level + 1);
+    if (_open_info) {
+        out << " ";
+        _open_info->PrettyPrint(out, level + 1);
+    }
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlFileOpenInfo::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_open_kind) {
+        out << " open ";
+        _open_kind->PrettyPrint(out, level + 1);
+    }
+    out << " is ";
+    if (_mode) out << KeywordName(_mode) << " ";
+    PrintNode(_logical_name, out, level + 1);
+}
+
+void VhdlFullTypeDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "type ";
+    PrintNode(_id, out, level);
+    out << " is ";
+    PrintNode(_type_def, out, level + 1);
+    if (!dynamic_cast<const VhdlProtectedTypeInstDef *>(_type_def) && _id &&
+        (_id->HasProtectedType() || _id->HasProtectedTypeBody()))
+        _id->PrettyPrint(out, level);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlIncompleteTypeDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << PrintLevel(level) << "type ";
+    PrintNode(_id, out, level);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlSubtypeDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "subtype ";
+    PrintNode(_id, out, level);
+    out << " is ";
+    PrintNode(_subtype, out, level + 1);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlScalarTypeDef::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "range ";
+    PrintNode(_range_constraint, out, level + 1);
+}
+
+void VhdlEnumerationTypeDef::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "(";
+    PrintJoinedSkipping(_literals, ",", out, level + 1);
+    out << ")";
+}
+
+void VhdlArrayTypeDef::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "array (";
+    PrintJoinedSkipping(_index_constraint, ",", out, level + 1);
+    out << ") of ";
+    PrintNode(_element_subtype, out, level + 1);
+}
+
+void VhdlAccessTypeDef::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "access ";
+    PrintNode(_subtype, out, level + 1);
+}
+
+void VhdlFileTypeDef::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "file of ";
+    PrintNode(_type_mark, out, level + 1);
+}
+
+void VhdlPhysicalTypeDef::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "range ";
+    PrintNode(_range_constraint, out, level + 1);
+    out << " units ";
+    NewLine(out);
+    PrintItems(_unit_decls, out, level + 1);
+    out << PrintLevel(level) << "end units ";
+}
+
+void VhdlRecordTypeDef::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "record ";
+    NewLine(out);
+    PrintItems(_element_decls, out, level + 1);
+    out << PrintLevel(level) << "end record ";
+}
+
+void VhdlProtectedTypeDef::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "protected ";
+    NewLine(out);
+    if (_generic_clause && _generic_clause->Size()) PrintGenericLines(_generic_clause, ") ;", out, level);
+    if (_generic_map && _generic_map->Size()) {
+        out << PrintLevel(level + 1) << "generic map (";
+        PrettyPrintCommaList(_generic_map, out, level + 1, nullptr);
+        out << ") ;";
+        NewLine(out);
+    }
+    PrintItems(_decls, out, level + 1);
+    out << PrintLevel(level) << "end protected ";
+}
+
+void VhdlProtectedTypeDefBody::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "protected body ";
+    NewLine(out);
+    PrintItems(_decls, out, level + 1);
+    out << PrintLevel(level) << "end protected body ";
+}
+
+void VhdlProtectedTypeInstDef::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "new ";
+    PrintNode(_indication, out, level + 1);
+}
+
+void VhdlPhysicalUnitDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << PrintLevel(level);
+    PrintNode(_id, out, level);
+    if (_value) {
+        out << " = ";
+        _value->PrettyPrint(out, level + 1);
+    }
+    out << ";";
+    NewLine(out);
+}
+
+void VhdlElementDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << PrintLevel(level);
+    PrintJoinedSkipping(_ids, ",", out, level + 1);
+    out << " : ";
+    PrintNode(_subtype, out, level + 1);
+    out << ";";
+    NewLine(out);
+}
+
+void VhdlInterfaceDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrettyPrintPreComments(this, out, level, 0);
+    if (_interface_kind) out << KeywordName(_interface_kind) << " ";
+    PrintJoinedSkipping(_ids, ",", out, level + 1);
+    out << " : ";
+    if (_mode && _mode != VHDL_VIEW) out << KeywordName(_mode) << " ";
+    PrintNode(_subtype, out, level + 1);
+    if (_signal_kind) out << " " << KeywordName(_signal_kind);
+    if (_init) {
+        out << " := ";
+        _init->PrettyPrint(out, level + 1);
+    }
+}
+
+void VhdlInterfaceTypeDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrettyPrintPreComments(this, out, level, 0);
+    out << KeywordName(_interface_kind ? _interface_kind : (unsigned)VHDL_TYPE) << " ";
+    PrintNode(_type_id, out, level);
+}
+
+void VhdlInterfaceSubprogDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrettyPrintPreComments(this, out, level, 0);
+    PrintNode(_spec, out, level);
+    if (_default) {
+        out << " is ";
+        _default->PrettyPrint(out, level);
+    }
+}
+
+void VhdlInterfacePackageDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrettyPrintPreComments(this, out, level, 0);
+    out << "package ";
+    PrintNode(_package_id, out, level);
+    out << " is new ";
+    PrintNode(_uninstantiated, out, level);
+    if (_generic_map && _generic_map->Size()) {
+        NewLine(out) << PrintLevel(level + 1) << "generic map (";
+        PrettyPrintCommaList(_generic_map, out, level + 1, nullptr);
+        out << ")";
+    }
+}
+
+void VhdlBlockGenerics::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_generic_clause && _generic_clause->Size()) {
+        out << PrintLevel(level) << "generic (";
+        PrintInterfaceLine(_generic_clause, out, level + 1);
+        out << ") ;";
+        NewLine(out);
+    }
+    if (_generic_map && _generic_map->Size()) {
+        out << PrintLevel(level) << "generic map (";
+        PrettyPrintCommaList(_generic_map, out, level + 1, nullptr);
+        out << ") ;";
+        NewLine(out);
+    }
+}
+
+void VhdlBlockPorts::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_port_clause && _port_clause->Size()) {
+        out << PrintLevel(level) << "port (";
+        PrintInterfaceLine(_port_clause, out, level + 1);
+        out << ") ; ";
+        NewLine(out);
+    }
+    if (_port_map && _port_map->Size()) {
+        out << PrintLevel(level) << "port map (";
+        PrettyPrintCommaList(_port_map, out, level + 1, nullptr);
+        out << ") ;";
+        NewLine(out);
+    }
+}
+
+void VhdlComponentDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "component ";
+    PrintNode(_id, out, level);
+    NewLine(out);
+    PrintComponentClause(_generic_clause, "generic (", out, level);
+    PrintComponentClause(_port_clause, "port (", out, level);
+    out << PrintLevel(level) << "end component;";
+    CloseLine(*this, out);
+}
+
+void VhdlFunctionSpec::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_pure_impure) out << KeywordName(_pure_impure) << " ";
+    out << "function ";
+    PrintNode(_id, out, level + 1);
+    if (_generics && _generics->Size()) PrintGenericLines(_generics, ") ", out, level);
+    if (_generic_map && _generic_map->Size()) {
+        out << PrintLevel(level + 1) << "generic map (";
+        PrettyPrintCommaList(_generic_map, out, level + 1, nullptr);
+        out << ") ";
+        NewLine(out);
+    }
+    if (_formals) {
+        if (_parameter) out << PrintLevel(level + 1) << "parameter (";
+        else out << "(";
+        PrintInterfaceLine(_formals, out, level + 1);
+        out << ")";
+    }
+    if (_return_type) {
+        out << " return ";
+        if (_return_id) {
+            _return_id->PrettyPrint(out, level + 1);
+            out << " of ";
+        }
+        _return_type->PrettyPrint(out, level + 1);
+    }
+}
+
+void VhdlProcedureSpec::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "procedure ";
+    PrintNode(_id, out, level + 1);
+    if (_generics && _generics->Size()) PrintGenericLines(_generics, ") ", out, level);
+    if (_generic_map && _generic_map->Size()) {
+        out << PrintLevel(level + 1) << "generic map (";
+        PrettyPrintCommaList(_generic_map, out, level + 1, nullptr);
+        out << ") ";
+        NewLine(out);
+    }
+    if (_formals) {
+        if (_parameter) out << PrintLevel(level + 1) << "parameter (";
+        else if (_generics || _generic_map) out << PrintLevel(level + 1) << "(";
+        else out << "(";
+        PrintInterfaceLine(_formals, out, level + 1);
+        out << ")";
+    }
+}
+
+void VhdlSubprogramDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    PrintNode(_spec, out, level);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlSubprogramBody::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    PrintNode(_spec, out, level);
+    out << " is ";
+    CloseLine(*this, out);
+    PrintItems(_decl_part, out, level + 1);
+    out << PrintLevel(level) << "begin";
+    NewLine(out);
+    PrintItems(_statement_part, out, level + 1);
+    out << PrintLevel(level) << "end ;";
+    NewLine(out);
+}
+
+void VhdlSubprogInstantiationDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    PrintNode(_spec, out, level);
+    out << " is new ";
+    PrintNode(_uninstantiated, out, level);
+    if (_generic_map) {
+        out << " generic map (";
+        PrettyPrintCommaList(_generic_map, out, level + 1, nullptr);
+        out << ") ";
+    }
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlSignature::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "[";
+    PrintJoinedSkipping(_type_marks, ",", out, level + 1);
+    if (_return_type) {
+        out << " return ";
+        _return_type->PrettyPrint(out, level + 1);
+    }
+    out << "]";
+}
+
+void VhdlAliasDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "alias ";
+    if (_id && _id->Name()) out << _id->Name();
+    if (_subtype) {
+        out << " : ";
+        _subtype->PrettyPrint(out, level + 1);
+    }
+    out << " is ";
+    PrintNode(_aliased_name, out, level + 1);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlAttributeDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "attribute ";
+    PrintNode(_id, out, level);
+    out << " : ";
+    PrintNode(_type_mark, out, level + 1);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlAttributeSpec::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "attribute ";
+    PrintNode(_designator, out, level + 1);
+    out << " of ";
+    PrintNode(_entity_spec, out, level + 1);
+    out << " is ";
+    PrintNode(_value, out, level + 1);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlEntitySpec::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintJoinedSkipping(_entity_designators, ", ", out, level + 1);
+    out << ": " << KeywordName(_entity_class);
+}
+
+void VhdlGroupTemplateDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "group ";
+    PrintNode(_id, out, level);
+    out << " is (";
+    PrintJoinedSkipping(_entries, ",", out, level + 1);
+    out << ") ;";
+    CloseLine(*this, out);
+}
+
+void VhdlEntityClassEntry::PrettyPrint(std::ostream &out, unsigned /*level*/) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_entity_class) out << KeywordName(_entity_class) << " ";
+    if (_box) out << "<>";
+}
+
+void VhdlGroupDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "group ";
+    PrintNode(_id, out, level);
+    out << " : ";
+    PrintNode(_template_name, out, level + 1);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlDisconnectionSpec::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "disconnect ";
+    PrintNode(_signal_spec, out, level + 1);
+    out << " after ";
+    PrintNode(_after, out, level + 1);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlGuardedSignalSpec::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintJoinedSkipping(_signal_names, ", ", out, level + 1);
+    out << ": ";
+    PrintNode(_type_mark, out, level + 1);
+}
+
+void VhdlModeViewDecl::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrettyPrintPreComments(this, out, level, 0);
+    out << PrintLevel(level) << "view ";
+    PrintNode(_id, out, level);
+    out << " of ";
+    PrintNode(_subtype, out, level);
+    out << " is ";
+    NewLine(out);
+    PrintItems(_elements, out, level + 1);
+    out << PrintLevel(level) << "end view ;";
+    NewLine(out);
+}
+
+void VhdlModeViewElement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << PrintLevel(level);
+    PrintJoinedSkipping(_element_names, ", ", out, level + 1);
+    out << " : ";
+    PrintNode(_indication, out, 0);
+    out << ";";
+    NewLine(out);
+}
+
+void VhdlConfigurationSpec::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "for ";
+    if (_component_spec) {
+        _component_spec->PrettyPrint(out, level + 1);
+        out << " ";
+    }
+    PrintNode(_binding, out, level + 1);
+    out << ";";
+    CloseLine(*this, out);
+}
+
+void VhdlComponentSpec::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintJoinedSkipping(_instantiation_labels, ", ", out, level + 1);
+    out << ": ";
+    PrintNode(_component_name, out, level + 1);
+}
+
+void VhdlBindingIndication::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_entity_aspect) {
+        out << " use ";
+        _entity_aspect->PrettyPrint(out, level + 1);
+    }
+    if (_generic_map && _generic_map->Size()) {
+        out << " generic map (";
+        PrettyPrintCommaList(_generic_map, out, level + 1, nullptr);
+        out << ")";
+    }
+    if (_port_map && _port_map->Size()) {
+        out << " port map (";
+        PrettyPrintCommaList(_port_map, out, level + 1, nullptr);
+        out << ")";
+    }
+}
+
+void VhdlBlockConfiguration::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "for ";
+    PrintNode(_block_spec, out, level + 1);
+    NewLine(out);
+    PrintItems(_use_clauses, out, level + 1);
+    PrintItems(_items, out, level + 1);
+    out << PrintLevel(level) << "end for ;";
+    CloseLine(*this, out);
+}
+
+void VhdlComponentConfiguration::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenLine(*this, out, level);
+    out << "for ";
+    PrintNode(_component_spec, out, level + 1);
+    out << " ";
+    if (_binding) {
+        _binding->PrettyPrint(out, level + 1);
+        out << ";";
+    }
+    out << " ";
+    PrintNode(_block_configuration, out, level + 1);
+    out << " end for ; ";
+    CloseLine(*this, out);
+}
+
+// ---- Statements ----
+
+namespace {
+
+// The indent, the comments before the statement and, unless left out, its label.
+void OpenStatement(const VhdlTreeNode &node, const VhdlIdDef *label, unsigned postponed, std::ostream &out,
+                   unsigned level)
+{
+    out << VhdlNode::PrintLevel(level);
+    VhdlTreeNode::PrettyPrintPreComments(&node, out, level, 0);
+    if (label) {
+        label->PrettyPrint(out, level);
+        out << " : ";
+    }
+    if (postponed) out << "postponed ";
+}
+
+void CloseStatement(const VhdlTreeNode &node, std::ostream &out)
+{
+    out << ";";
+    VhdlTreeNode::PrettyPrintPostComments(&node, out, 1);
+}
+
+void EndLine(const char *text, std::ostream &out, unsigned level)
+{
+    out << VhdlNode::PrintLevel(level) << text;
+    VhdlTreeNode::NewLine(out);
+}
+
+const char *ForceModeWord(unsigned mode) { return !mode ? "" : mode == VHDL_IN ? "in " : "out "; }
+
+// Selected waveforms or expressions: every one after the first on a line of its own.
+void PrintSelections(const Array *list, std::ostream &out, unsigned level)
+{
+    for (unsigned i = 0; list && i < list->Size(); i++) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)list->At(i);
+        if (!node) continue;
+        if (i) {
+            out << ",";
+            VhdlTreeNode::NewLine(out) << VhdlNode::PrintLevel(level + 1);
+        }
+        node->PrettyPrint(out, level + 1);
+    }
+}
+
+}  // namespace
+
+void VhdlProcessStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "process ";
+    if (_sensitivity_list) {
+        out << "(";
+        PrintJoinedSkipping(_sensitivity_list, ", ", out, level + 1);
+        out << ")";
+    }
+    CloseLine(*this, out);
+    PrintItems(_decl_part, out, level + 1);
+    EndLine("begin ", out, level);
+    PrintItems(_statement_part, out, level + 1);
+    EndLine("end process ; ", out, level);
+}
+
+void VhdlBlockStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "block ";
+    if (_guard) {
+        out << "(";
+        _guard->PrettyPrint(out, level + 1);
+        out << ")";
+    }
+    CloseLine(*this, out);
+    PrintNode(_generics, out, level + 1);
+    PrintNode(_ports, out, level + 1);
+    PrintItems(_decl_part, out, level + 1);
+    EndLine("begin", out, level);
+    PrintItems(_statement_part, out, level + 1);
+    EndLine("end block ; ", out, level);
+}
+
+void VhdlSeqBlockStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), 0, out, level);
+    out << "block is ";
+    CloseLine(*this, out);
+    PrintItems(_decl_part, out, level + 1);
+    EndLine("begin", out, level);
+    PrintItems(_statement_part, out, level + 1);
+    EndLine("end block ; ", out, level);
+}
+
+void VhdlComponentInstantiationStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    PrintNode(_instantiated_unit, out, level + 1);
+    unsigned counter = 0;
+    if (_generic_map && _generic_map->Size()) {
+        out << " generic map (";
+        PrettyPrintCommaList(_generic_map, out, level + 1, &counter);
+        out << ")";
+    }
+    counter = 0;
+    if (_port_map && _port_map->Size()) {
+        out << " port map (";
+        PrettyPrintCommaList(_port_map, out, level + 1, &counter);
+        out << ")";
+    }
+    CloseStatement(*this, out);
+}
+
+void VhdlProcedureCallStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    PrintNode(_call, out, level + 1);
+    CloseStatement(*this, out);
+}
+
+void VhdlSignalAssignmentStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    PrintNode(_target, out, level + 1);
+    out << " <= ";
+    PrintNode(_delay, out, level + 1);
+    PrintJoinedSkipping(_waveform, ",", out, level + 1);
+    CloseStatement(*this, out);
+}
+
+void VhdlVariableAssignmentStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    PrintNode(_target, out, level + 1);
+    out << " := ";
+    PrintNode(_value, out, level + 1);
+    CloseStatement(*this, out);
+}
+
+void VhdlConditionalVariableAssignmentStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, nullptr, 0, out, level);
+    PrintNode(_target, out, level + 1);
+    out << " := ";
+    PrintJoinedSkipping(_conditional_expressions, " else ", out, level + 1);
+    CloseStatement(*this, out);
+}
+
+void VhdlConditionalSignalAssignment::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    PrintNode(_target, out, level + 1);
+    out << " <= ";
+    PrintNode(_options, out, level + 1);
+    PrintNode(_delay, out, level + 1);
+    PrintJoinedSkipping(_conditional_waveforms, " else ", out, level + 1);
+    CloseStatement(*this, out);
+}
+
+void VhdlSelectedSignalAssignment::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "with ";
+    PrintNode(_expr, out, level + 1);
+    out << " select ";
+    if (_matching) out << "? ";
+    PrintNode(_target, out, level + 1);
+    out << " <= ";
+    PrintNode(_options, out, level + 1);
+    PrintNode(_delay, out, level + 1);
+    PrintSelections(_selected_waveforms, out, level);
+    CloseStatement(*this, out);
+}
+
+void VhdlSelectedVariableAssignmentStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, nullptr, 0, out, level);
+    out << "with ";
+    PrintNode(_expr, out, level + 1);
+    out << " select ";
+    if (_matching) out << "? ";
+    PrintNode(_target, out, level + 1);
+    out << " := ";
+    PrintSelections(_selected_expressions, out, level);
+    CloseStatement(*this, out);
+}
+
+void VhdlSelectedForceAssignment::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, nullptr, 0, out, level);
+    out << "with ";
+    PrintNode(_expr, out, level + 1);
+    out << " select ";
+    if (_matching) out << "? ";
+    PrintNode(_target, out, level + 1);
+    out << " <= force " << ForceModeWord(_force_mode);
+    PrintSelections(_selected_expressions, out, level);
+    CloseStatement(*this, out);
+}
+
+void VhdlForceAssignmentStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    PrintNode(_target, out, level + 1);
+    out << " <= force " << ForceModeWord(_force_mode);
+    PrintNode(_value, out, level + 1);
+    CloseStatement(*this, out);
+}
+
+void VhdlConditionalForceAssignmentStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    PrintNode(_target, out, level + 1);
+    out << " <= force " << ForceModeWord(_force_mode);
+    PrintJoinedSkipping(_conditional_expressions, " else ", out, level + 1);
+    CloseStatement(*this, out);
+}
+
+void VhdlReleaseAssignmentStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    PrintNode(_target, out, level + 1);
+    out << " <= release " << ForceModeWord(_force_mode);
+    CloseStatement(*this, out);
+}
+
+void VhdlAssertionStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "assert ";
+    PrintNode(_condition, out, level + 1);
+    if (_report) {
+        out << " report ";
+        _report->PrettyPrint(out, level + 1);
+    }
+    if (_severity) {
+        out << " severity ";
+        _severity->PrettyPrint(out, level + 1);
+    }
+    CloseStatement(*this, out);
+}
+
+void VhdlReportStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "report ";
+    PrintNode(_report, out, level + 1);
+    if (_severity) {
+        out << " severity ";
+        _severity->PrettyPrint(out, level + 2);
+    }
+    CloseStatement(*this, out);
+}
+
+void VhdlWaitStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "wait ";
+    if (_sensitivity_clause) {
+        out << "on ";
+        PrintJoinedSkipping(_sensitivity_clause, ",", out, level + 1);
+    }
+    if (_condition) {
+        out << " until ";
+        _condition->PrettyPrint(out, level + 1);
+    }
+    if (_timeout) {
+        out << " for ";
+        _timeout->PrettyPrint(out, level + 1);
+    }
+    CloseStatement(*this, out);
+}
+
+void VhdlNextStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "next ";
+    PrintNode(GetLabelName(), out, level + 1);
+    if (GetCondition()) {
+        out << (GetLabelName() ? " when " : "when ");
+        GetCondition()->PrettyPrint(out, level + 1);
+    }
+    CloseStatement(*this, out);
+}
+
+void VhdlExitStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "exit ";
+    PrintNode(GetLabelName(), out, level + 1);
+    if (GetCondition()) {
+        out << (GetLabelName() ? " when " : "when ");
+        GetCondition()->PrettyPrint(out, level + 1);
+    }
+    CloseStatement(*this, out);
+}
+
+void VhdlReturnStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "return ";
+    PrintNode(_expr, out, level + 1);
+    if (_condition) {
+        out << (_expr ? " when " : "when ");
+        _condition->PrettyPrint(out, level + 1);
+    }
+    CloseStatement(*this, out);
+}
+
+void VhdlNullStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "null ;";
+    CloseLine(*this, out);
+}
+
+// An else-if chain is a list of elsif parts, printed in a loop.
+void VhdlIfStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "if ";
+    PrintNode(_condition, out, level + 1);
+    out << " then ";
+    CloseLine(*this, out);
+    PrintItems(_if_statements, out, level + 1);
+    PrintItems(_elsif_list, out, level);
+    if (_else_statements) {
+        EndLine("else ", out, level);
+        PrintItems(_else_statements, out, level + 1);
+    }
+    EndLine("end if;", out, level);
+}
+
+void VhdlElsif::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << PrintLevel(level) << "elsif ";
+    PrintNode(_condition, out, level + 1);
+    out << " then";
+    NewLine(out);
+    PrintItems(_statements, out, level + 1);
+}
+
+void VhdlCaseStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "case ";
+    if (_matching) out << "? ";
+    PrintNode(_expr, out, level + 1);
+    out << " is ";
+    CloseLine(*this, out);
+    PrintItems(_alternatives, out, level + 1);
+    out << PrintLevel(level) << "end case " << (_matching ? "? " : "") << "; ";
+    NewLine(out);
+}
+
+void VhdlCaseStatementAlternative::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << PrintLevel(level) << "when ";
+    PrintJoinedSkipping(_choices, "|", out, level + 1);
+    out << " => ";
+    NewLine(out);
+    PrintItems(_statements, out, level + 1);
+}
+
+void VhdlLoopStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    PrintNode(_scheme, out, level + 1);
+    out << " loop ";
+    CloseLine(*this, out);
+    PrintItems(_statements, out, level + 1);
+    EndLine("end loop; ", out, level);
+}
+
+void VhdlGenerateStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    const unsigned is_case = dynamic_cast<const VhdlCaseItemScheme *>(_scheme) != nullptr;
+    const unsigned ends = dynamic_cast<const VhdlForScheme *>(_scheme) ||
+                          (_scheme && !dynamic_cast<const VhdlElsifElseScheme *>(_scheme) &&
+                           dynamic_cast<const VhdlIfScheme *>(_scheme));
+    if (_scheme) {
+        _scheme->PrettyPrint(out, GetLabel() ? level + 1 : level);
+        if (!is_case) out << " generate ";
+    } else {
+        out << "block";
+        NewLine(out) << PrintLevel(level) << "begin";
+    }
+    CloseLine(*this, out);
+    if (_scheme && _decl_part) {
+        PrintItems(_decl_part, out, level + 1);
+        EndLine("begin", out, level);
+    }
+    PrintItems(_statement_part, out, level + 1);
+    if (ends) EndLine("end generate ; ", out, level);
+    else if (!_scheme) EndLine("end block ; ", out, level);
+}
+
+void VhdlIfElsifGenerateStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    if (_scheme) {
+        _scheme->PrettyPrint(out, level);
+        out << " generate ";
+    }
+    CloseLine(*this, out);
+    PrintItems(_decl_part, out, level + 2);
+    if (_decl_part) EndLine("begin", out, level);
+    PrintItems(_statement_part, out, level + 2);
+    PrintItems(_elsif_list, out, level + 1);
+    PrintNode(_else, out, level + 1);
+    EndLine("end generate ; ", out, level);
+}
+
+void VhdlCaseGenerateStatement::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
+    out << "case ";
+    PrintNode(_expr, out, level);
+    out << " generate";
+    NewLine(out);
+    PrintItems(_alternatives, out, level);
+    EndLine("end generate ; ", out, level);
+}
+
+// ---- Statement pieces ----
+
+void VhdlConditionalWaveform::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintJoinedSkipping(_waveform, ",", out, level + 1);
+    if (_condition) {
+        out << " when ";
+        _condition->PrettyPrint(out, level + 1);
+    }
+}
+
+void VhdlSelectedWaveform::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintJoinedSkipping(_waveform, ",", out, level + 1);
+    out << " when ";
+    PrintJoinedSkipping(_choices, "|", out, level + 1);
+}
+
+void VhdlSelectedExpression::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintNode(_value, out, level + 1);
+    out << " when ";
+    PrintJoinedSkipping(_choices, "|", out, level + 1);
+}
+
+void VhdlOptions::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_guarded) out << "guarded ";
+    PrintNode(_delay, out, level + 1);
+}
+
+void VhdlTransport::PrettyPrint(std::ostream &out, unsigned /*level*/) const
+{
+    if (!PrintedProtected(*this, out)) out << "transport ";
+}
+
+void VhdlInertialDelay::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    if (_reject) {
+        out << "reject ";
+        _reject->PrettyPrint(out, level + 1);
+    }
+    out << " inertial ";
+}
+
+void VhdlForScheme::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "for ";
+    PrintNode(_parameter, out, level + 1);
+    out << " in ";
+    PrintNode(_range, out, level + 1);
+}
+
+void VhdlWhileScheme::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out) || !_condition) return;
+    out << "while ";
+    _condition->PrettyPrint(out, level + 1);
+}
+
+namespace {
+
+void PrintAlternativeLabel(const VhdlTreeNode *label, std::ostream &out, unsigned level)
+{
+    if (!label) return;
+    label->PrettyPrint(out, level + 1);
+    out << ": ";
+}
+
+}  // namespace
+
+void VhdlIfScheme::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "if ";
+    PrintAlternativeLabel(GetAlternativeLabelName(), out, level);
+    PrintNode(_condition, out, level + 1);
+}
+
+void VhdlElsifElseScheme::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << (_condition ? "elsif " : "else ");
+    PrintAlternativeLabel(GetAlternativeLabelName(), out, level);
+    PrintNode(_condition, out, level + 1);
+}
+
+void VhdlCaseItemScheme::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    out << "when ";
+    PrintAlternativeLabel(GetAlternativeLabelName(), out, level);
+    PrintJoinedSkipping(_choices, "|", out, level + 1);
+    out << " => ";
+}
+
+// ---- Design units ----
+
+namespace {
+
+// Sets the analysis dialect to a unit's own while it prints.
+class DialectOfUnit {
+public:
+    explicit DialectOfUnit(const VhdlDesignUnit &unit) : _saved(vhdl_file::GetAnalysisDialect())
+    {
+        vhdl_file::SetAnalysisDialect((int)unit.GetDialect());
+    }
+    ~DialectOfUnit() { vhdl_file::SetAnalysisDialect(_saved); }
+    DialectOfUnit(const DialectOfUnit &) = delete;
+    DialectOfUnit &operator=(const DialectOfUnit &) = delete;
+
+private:
+    int _saved;
+};
+
+// The context items the parser did not add.
+void PrintContextItems(const Array *items, std::ostream &out, unsigned level)
+{
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VhdlTreeNode *item = (const VhdlTreeNode *)items->At(i);
+        if (!item) continue;
+        if (const VhdlLibraryClause *clause = dynamic_cast<const VhdlLibraryClause *>(item))
+            if (clause->IsImplicit()) continue;
+        if (const VhdlUseClause *clause = dynamic_cast<const VhdlUseClause *>(item))
+            if (clause->IsImplicit()) continue;
+        item->PrettyPrint(out, level);
+    }
+}
+
+// An entity's or package's generic or port clause, each element on its own line.
+void PrintInterfaceList(const Array *list, const char *keyword, std::ostream &out, unsigned level)
+{
+    if (!list || !list->Size()) return;
+    out << VhdlNode::PrintLevel(level + 1) << keyword;
+    VhdlTreeNode::NewLine(out);
+    const VhdlTreeNode *last = nullptr;
+    for (unsigned i = 0; i < list->Size(); i++) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)list->At(i);
+        if (!node) continue;
+        if (last) {
+            out << "; ";
+            VhdlTreeNode::PrettyPrintPostComments(last, out, 1);
+        }
+        out << VhdlNode::PrintLevel(level + 2);
+        node->PrettyPrint(out, level + 2);
+        last = node;
+    }
+    out << ") ;";
+    if (last) VhdlTreeNode::PrettyPrintPostComments(last, out, 1);
+    else VhdlTreeNode::NewLine(out);
+}
+
+// "end NAME ;", the unit's trailing comments and a blank line.
+void CloseUnit(const VhdlDesignUnit &unit, std::ostream &out, unsigned level)
+{
+    out << VhdlNode::PrintLevel(level) << "end ";
+    PrintNode(unit.Id(), out, level);
+    out << " ;";
+    VhdlTreeNode::PrettyPrintPostComments(&unit, out, 1);
+    VhdlTreeNode::NewLine(out);
+}
+
+unsigned InIeeeLibrary(const VhdlPrimaryUnit *unit)
+{
+    const VhdlLibrary *library = unit ? unit->GetLibrary() : nullptr;
+    return library && Strings::equal(library->Name(), "ieee");
+}
+
+}  // namespace
+
+void VhdlDesignUnit::PrettyPrintUnit(std::ostream &out, unsigned level) const { PrettyPrint(out, level); }
+
+void VhdlPrimaryUnit::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    PrettyPrintUnit(out, level);
+    // A package declared in a package prints without the bodies of its outer unit.
+    const VhdlScope *upper = _local_scope ? _local_scope->Upper() : nullptr;
+    if (dynamic_cast<const VhdlPackageDecl *>(this) && upper && upper->GetOwner() && upper->GetOwner()->IsPackage())
+        return;
+    for (unsigned i = 0; i < NumOfSecondaryUnits(); i++) {
+        const VhdlSecondaryUnit *unit = GetSecondaryUnitAt(i);
+        if (unit) unit->PrettyPrintUnit(out, level);
+    }
+}
+
+void VhdlEntityDecl::PrettyPrintUnit(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out) || IsConvertedFromVerilog()) return;
+    PrintContextItems(_context_clause, out, level);
+    if (!_id) return;
+    DialectOfUnit dialect(*this);
+    OpenLine(*this, out, level);
+    out << "entity ";
+    _id->PrettyPrint(out, level);
+    out << " is";
+    NewLine(out);
+    PrintInterfaceList(_generic_clause, "generic (", out, level);
+    PrintInterfaceList(_port_clause, "port (", out, level);
+    PrintItems(_decl_part, out, level + 1);
+    if (_statement_part) {
+        EndLine("begin", out, level);
+        PrintItems(_statement_part, out, level + 1);
+    }
+    CloseUnit(*this, out, level);
+}
+
+void VhdlArchitectureBody::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    PrintContextItems(_context_clause, out, level);
+    if (!_id) return;
+    DialectOfUnit dialect(*this);
+    OpenLine(*this, out, level);
+    out << "architecture ";
+    _id->PrettyPrint(out, level);
+    out << " of ";
+    PrintNode(_entity_name, out, level + 1);
+    out << " is";
+    NewLine(out);
+    PrintItems(_decl_part, out, level + 1);
+    EndLine("begin", out, level);
+    PrintItems(_statement_part, out, level + 1);
+    CloseUnit(*this, out, level);
+}
+
+void VhdlPackageDecl::PrettyPrintUnit(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out) || IsConvertedFromVerilog() || InIeeeLibrary(this)) return;
+    PrintContextItems(_context_clause, out, level);
+    if (!_id) return;
+    DialectOfUnit dialect(*this);
+    OpenLine(*this, out, level);
+    out << "package ";
+    _id->PrettyPrint(out, level);
+    out << " is";
+    NewLine(out);
+    PrintInterfaceList(_generic_clause, "generic (", out, level);
+    if (_generic_map && _generic_map->Size()) {
+        out << PrintLevel(level + 1) << "generic map (";
+        PrettyPrintCommaList(_generic_map, out, level + 1, nullptr);
+        out << ") ;";
+        NewLine(out);
+    }
+    PrintItems(_decl_part, out, level + 1);
+    CloseUnit(*this, out, level);
+}
+
+void VhdlPackageBody::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out)) return;
+    const VhdlPrimaryUnit *package = GetOwningPrimaryUnit();
+    if (InIeeeLibrary(package)) return;
+    PrintContextItems(_context_clause, out, level);
+    if (!_id) return;
+    DialectOfUnit dialect(*this);
+    OpenLine(*this, out, level);
+    out << "package body ";
+    _id->PrettyPrint(out, level);
+    out << " is";
+    NewLine(out);
+    PrintItems(_decl_part, out, level + 1);
+    // The bodies of the packages declared in the package stand inside this body.
+    const VhdlScope *scope = package ? package->LocalScope() : nullptr;
+    const Map *declared = scope ? scope->DeclArea() : nullptr;
+    for (unsigned i = 0; declared && i < declared->Size(); i++) {
+        const VhdlIdDef *id = (const VhdlIdDef *)declared->GetValueAt(i);
+        if (!id || id == package->Id() || !id->IsPackage() || id->IsPackageInstantiation()) continue;
+        const VhdlPrimaryUnit *nested = id->GetPrimaryUnit();
+        for (unsigned j = 0; nested && nested != package && j < nested->NumOfSecondaryUnits(); j++)
+            if (const VhdlSecondaryUnit *body = nested->GetSecondaryUnitAt(j)) body->PrettyPrintUnit(out, level + 1);
+    }
+    CloseUnit(*this, out, level);
+}
+
+void VhdlConfigurationDecl::PrettyPrintUnit(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out) || IsConvertedFromVerilog()) return;
+    PrintContextItems(_context_clause, out, level);
+    if (!_id) return;
+    DialectOfUnit dialect(*this);
+    OpenLine(*this, out, level);
+    out << "configuration ";
+    _id->PrettyPrint(out, level);
+    out << " of ";
+    PrintNode(_entity_name, out, level + 1);
+    out << " is";
+    NewLine(out);
+    PrintItems(_decl_part, out, level + 1);
+    PrintNode(_block_configuration, out, level + 1);
+    CloseUnit(*this, out, level);
+}
+
+void VhdlContextDecl::PrettyPrintUnit(std::ostream &out, unsigned level) const
+{
+    if (PrintedProtected(*this, out) || !_id) return;
+    DialectOfUnit dialect(*this);
+    OpenLine(*this, out, level);
+    out << "context ";
+    _id->PrettyPrint(out, level);
+    out << " is";
+    NewLine(out);
+    PrintContextItems(_context_clause, out, level + 1);
+    out << PrintLevel(level) << "end context ";
+    _id->PrettyPrint(out, level);
+    out << " ;";
+    PrettyPrintPostComments(this, out, 1);
+    NewLine(out);
+}
+
+void VhdlPackageInstantiationDecl::PrettyPrintUnit(std::ostream &out, unsigned level) const
+{
+    DialectOfUnit dialect(*this);
+    if (PrintedProtected(*this, out)) return;
+    PrintContextItems(_context_clause, out, level);
+    if (_id) {
+        OpenLine(*this, out, level);
+        out << "package ";
+        _id->PrettyPrint(out, level);
+        out << " is new ";
+        PrintNode(_uninstantiated, out, level);
+        if (_generic_map && _generic_map->Size()) {
+            NewLine(out) << PrintLevel(level + 1) << "generic map (";
+            PrettyPrintCommaList(_generic_map, out, level + 1, nullptr);
+            out << ")";
+        }
+    }
+    out << " ;";
+    PrettyPrintPostComments(this, out, 1);
+    NewLine(out);
 }

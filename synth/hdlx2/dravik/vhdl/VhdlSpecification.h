@@ -59,6 +59,7 @@ public:
     VhdlProcedureSpec(VhdlIdDef *id, Array *generics, Array *generic_map, Array *formals, VhdlScope *scope,
                       unsigned parameter);
     VHDL_CLASS_TAG(0xc0000052u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsProcedureSpec() const override { return 1; }
 
@@ -72,6 +73,7 @@ public:
                      VhdlName *return_type, VhdlScope *scope, unsigned parameter);
     ~VhdlFunctionSpec() override;
     VHDL_CLASS_TAG(0xc000004bu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     unsigned IsFunctionSpec() const override { return 1; }
@@ -94,6 +96,7 @@ public:
     VhdlComponentSpec(Array *instantiation_labels, VhdlName *component_name);
     ~VhdlComponentSpec() override;
     VHDL_CLASS_TAG(0xc0000075u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetInstantiationLabels() const { return _instantiation_labels; }
     VhdlName *GetComponentName() const { return _component_name; }
@@ -112,6 +115,7 @@ public:
     VhdlEntitySpec(Array *entity_designators, unsigned entity_class);
     ~VhdlEntitySpec() override;
     VHDL_CLASS_TAG(0xc0000053u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     Array *GetEntityDesignators() const { return _entity_designators; }
@@ -132,6 +136,7 @@ public:
     VhdlGuardedSignalSpec(Array *signal_names, VhdlName *type_mark);
     ~VhdlGuardedSignalSpec() override;
     VHDL_CLASS_TAG(0xc0000034u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetSignalNames() const { return _signal_names; }
     VhdlName *GetTypeMark() const { return _type_mark; }

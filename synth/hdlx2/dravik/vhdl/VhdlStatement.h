@@ -60,6 +60,7 @@ public:
     VhdlProcessStatement(Array *sensitivity_list, Array *decls, Array *stmts, VhdlScope *scope);
     ~VhdlProcessStatement() override;
     VHDL_CLASS_TAG(0xc0000004u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     Array *GetSensitivityList() const { return _sensitivity_list; }
@@ -79,6 +80,7 @@ public:
                        Array *stmts, VhdlScope *scope);
     ~VhdlBlockStatement() override;
     VHDL_CLASS_TAG(0xc0000005u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     VhdlExpression *GetGuard() const { return _guard; }
@@ -105,6 +107,7 @@ public:
     VhdlComponentInstantiationStatement(VhdlName *instantiated_unit, Array *generic_map, Array *port_map);
     ~VhdlComponentInstantiationStatement() override;
     VHDL_CLASS_TAG(0xc000002cu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetInstantiatedUnit() const override { return _instantiated_unit; }
     Array *GetGenericMapAspect() const { return _generic_map; }
@@ -121,6 +124,7 @@ public:
     explicit VhdlProcedureCallStatement(VhdlName *call);
     ~VhdlProcedureCallStatement() override;
     VHDL_CLASS_TAG(0xc0000033u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetCall() const { return _call; }
 
@@ -135,6 +139,7 @@ public:
                           LineFileWord body_location);
     ~VhdlGenerateStatement() override;
     VHDL_CLASS_TAG(0xc0000059u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     VhdlIterScheme *GetScheme() const { return _scheme; }
@@ -167,6 +172,7 @@ public:
     explicit VhdlIfElsifGenerateStatement(VhdlGenerateStatement *first);
     ~VhdlIfElsifGenerateStatement() override;
     VHDL_CLASS_TAG(0xc00000b9u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlGenerateStatement *AddAlternative(VhdlGenerateStatement *alternative) override;
     void DeclareAlternativeLabels() override;
@@ -184,6 +190,7 @@ public:
     VhdlCaseGenerateStatement(VhdlExpression *expr, Array *alternatives);
     ~VhdlCaseGenerateStatement() override;
     VHDL_CLASS_TAG(0xc00000bau)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetExpression() const { return _expr; }
     Array *GetAlternatives() const { return _alternatives; }
@@ -200,6 +207,7 @@ public:
                                     VhdlDelayMechanism *delay);
     ~VhdlConditionalSignalAssignment() override;
     VHDL_CLASS_TAG(0xc00000a2u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     unsigned NeedsSaveRegistration() const override { return 0; }
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetTarget() const { return _target; }
@@ -218,6 +226,7 @@ public:
                                  Array *selected_waveforms, VhdlDelayMechanism *delay, unsigned matching);
     ~VhdlSelectedSignalAssignment() override;
     VHDL_CLASS_TAG(0xc000004du)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     VhdlExpression *GetTarget() const { return _target; }
@@ -239,6 +248,7 @@ public:
     VhdlAssertionStatement(VhdlExpression *condition, VhdlExpression *report, VhdlExpression *severity);
     ~VhdlAssertionStatement() override;
     VHDL_CLASS_TAG(0xc0000014u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
 private:
@@ -252,6 +262,7 @@ public:
     VhdlReportStatement(VhdlExpression *report, VhdlExpression *severity);
     ~VhdlReportStatement() override;
     VHDL_CLASS_TAG(0xc000006cu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
 private:
@@ -264,6 +275,7 @@ public:
     VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *condition, VhdlExpression *timeout);
     ~VhdlWaitStatement() override;
     VHDL_CLASS_TAG(0xc0000041u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
 private:
@@ -277,6 +289,7 @@ public:
     VhdlSignalAssignmentStatement(VhdlExpression *target, VhdlDelayMechanism *delay, Array *waveform);
     ~VhdlSignalAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc0000006u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetTarget() const { return _target; }
 
@@ -291,6 +304,7 @@ public:
     VhdlForceAssignmentStatement(VhdlExpression *target, unsigned force_mode, VhdlExpression *value);
     ~VhdlForceAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc00000c1u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
 
@@ -305,6 +319,7 @@ public:
     VhdlConditionalForceAssignmentStatement(VhdlExpression *target, unsigned force_mode, Array *conditional_expressions);
     ~VhdlConditionalForceAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc00000c3u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
 
@@ -320,6 +335,7 @@ public:
                                 Array *selected_expressions);
     ~VhdlSelectedForceAssignment() override;
     VHDL_CLASS_TAG(0xc00000cbu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
 
@@ -336,6 +352,7 @@ public:
     VhdlReleaseAssignmentStatement(VhdlExpression *target, unsigned force_mode);
     ~VhdlReleaseAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc00000c2u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
 
@@ -349,6 +366,7 @@ public:
     VhdlVariableAssignmentStatement(VhdlExpression *target, VhdlExpression *value);
     ~VhdlVariableAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc0000084u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
 private:
@@ -361,6 +379,7 @@ public:
     VhdlConditionalVariableAssignmentStatement(VhdlExpression *target, Array *conditional_expressions);
     ~VhdlConditionalVariableAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc00000b6u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
 private:
@@ -374,6 +393,7 @@ public:
                                             unsigned matching);
     ~VhdlSelectedVariableAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc00000b3u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
 
@@ -389,6 +409,7 @@ public:
     VhdlIfStatement(VhdlExpression *condition, Array *if_statements, Array *elsif_list, Array *else_statements);
     ~VhdlIfStatement() override;
     VHDL_CLASS_TAG(0xc000008cu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetCondition() const { return _condition; }
     Array *GetIfStatements() const { return _if_statements; }
@@ -407,6 +428,7 @@ public:
     VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, unsigned matching);
     ~VhdlCaseStatement() override;
     VHDL_CLASS_TAG(0xc000005fu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
     unsigned IsMatching() const { return _matching; }
@@ -423,6 +445,7 @@ public:
     VhdlLoopStatement(VhdlIterScheme *scheme, Array *statements, VhdlScope *scope);
     ~VhdlLoopStatement() override;
     VHDL_CLASS_TAG(0xc000005eu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     VhdlIterScheme *GetScheme() const { return _scheme; }
@@ -452,12 +475,14 @@ class VhdlNextStatement : public VhdlLoopControlStatement {
 public:
     VhdlNextStatement(VhdlName *label_name, VhdlExpression *condition) : VhdlLoopControlStatement(label_name, condition) {}
     VHDL_CLASS_TAG(0xc0000012u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
 class VhdlExitStatement : public VhdlLoopControlStatement {
 public:
     VhdlExitStatement(VhdlName *label_name, VhdlExpression *condition) : VhdlLoopControlStatement(label_name, condition) {}
     VHDL_CLASS_TAG(0xc0000086u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
 class VhdlReturnStatement : public VhdlStatement {
@@ -465,6 +490,7 @@ public:
     VhdlReturnStatement(VhdlExpression *expr, VhdlIdDef *subprogram, VhdlExpression *condition);
     ~VhdlReturnStatement() override;
     VHDL_CLASS_TAG(0xc0000070u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetSubprogram() const { return _subprogram; }
 
@@ -478,6 +504,7 @@ class VhdlNullStatement : public VhdlStatement {
 public:
     VhdlNullStatement() {}
     VHDL_CLASS_TAG(0xc000005cu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
 // block [is] declarations begin statements end [block] (VHDL-2019)
@@ -486,6 +513,7 @@ public:
     VhdlSeqBlockStatement(Array *decls, Array *stmts, VhdlScope *scope);
     ~VhdlSeqBlockStatement() override;
     VHDL_CLASS_TAG(0xc00000cdu)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlScope *LocalScope() const override { return _scope; }
     unsigned IsSeqBlockStatement() const override { return 1; }

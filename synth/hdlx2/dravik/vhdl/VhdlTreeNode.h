@@ -160,6 +160,19 @@ public:
     virtual unsigned CalculateSignature() const;
     virtual void Save(SaveRestore &stream) const;
     virtual void PrettyPrint(std::ostream &out, unsigned level) const;
+    // The node printed at level 0, a copy the caller frees with Strings::free.
+    static char *PrettyPrintToString(const VhdlTreeNode *node);
+    // The comments of the node on earlier lines, each followed by the indent of the level.
+    static void PrettyPrintPreComments(const VhdlTreeNode *node, std::ostream &out, unsigned level,
+                                       unsigned newline_first);
+    // The comments of the node on its line or later, each after a blank; a newline when none
+    // printed and newline_if_none is set.
+    static void PrettyPrintPostComments(const VhdlTreeNode *node, std::ostream &out, unsigned newline_if_none);
+    // The nodes joined by ", " ("open" for a null one); with a counter, a line break after
+    // every vhdl_print_max_comma_list_count-th separator.
+    static void PrettyPrintCommaList(const Array *list, std::ostream &out, unsigned level, unsigned *counter);
+    // A newline, flushed.
+    static std::ostream &NewLine(std::ostream &out);
     virtual VhdlScope *LocalScope() const { return nullptr; }
     // Reports a closing designator that names an identifier of another scope, then releases it.
     virtual void CheckClosingLabel(VhdlName *closing);

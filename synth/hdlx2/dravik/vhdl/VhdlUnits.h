@@ -82,6 +82,8 @@ public:
     // Adds the units this unit depends on (those of the work library, recursively), then the
     // unit itself, to result.
     void CollectDependencies(Set *result, Set *visited);
+    // Prints the unit alone (a primary unit's PrettyPrint adds its secondary units).
+    virtual void PrettyPrintUnit(std::ostream &out, unsigned level) const;
 
 protected:
     friend class VhdlNode;
@@ -106,6 +108,7 @@ public:
     ~VhdlPrimaryUnit() override;
     unsigned IsPrimaryUnit() const override { return 1; }
     VhdlPrimaryUnit *AsPrimaryUnit() override { return this; }
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     VhdlLibrary *GetOwningLibrary() const override { return _library; }
     void SetOwningLibrary(VhdlLibrary *library) { _library = library; }
     VhdlPrimaryUnit *GetPrimaryUnit() const override { return nullptr; }
@@ -154,6 +157,7 @@ public:
                    Array *stmts, VhdlScope *local_scope);
     ~VhdlEntityDecl() override;
     VHDL_CLASS_TAG(0xc000005au)
+    void PrettyPrintUnit(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetGenericClause() const override { return _generic_clause; }
     Array *GetPortClause() const override { return _port_clause; }
@@ -173,6 +177,7 @@ public:
                          VhdlScope *local_scope);
     ~VhdlArchitectureBody() override;
     VHDL_CLASS_TAG(0xc0000021u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetEntityName() const { return _entity_name; }
     Array *GetDeclPart() const override { return _decl_part; }
@@ -191,6 +196,7 @@ public:
                           VhdlBlockConfiguration *block_configuration, VhdlScope *local_scope);
     ~VhdlConfigurationDecl() override;
     VHDL_CLASS_TAG(0xc0000024u)
+    void PrettyPrintUnit(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetEntityName() const { return _entity_name; }
     Array *GetDeclPart() const override { return _decl_part; }
@@ -208,6 +214,7 @@ public:
                     VhdlScope *local_scope);
     ~VhdlPackageDecl() override;
     VHDL_CLASS_TAG(0xc000001fu)
+    void PrettyPrintUnit(std::ostream &out, unsigned level) const override;
     // Of the standard and IEEE packages: marks the declarations only VHDL-2008 and later have.
     void MarkVhdl2008Declarations();
     void CollectChildren(VhdlChildren &children) const override;
@@ -229,6 +236,7 @@ public:
     VhdlPackageBody(Array *context_clause, VhdlIdDef *id, Array *decls, VhdlScope *local_scope);
     ~VhdlPackageBody() override;
     VHDL_CLASS_TAG(0xc0000077u)
+    void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsPackageBody() const override { return 1; }
     Array *GetDeclPart() const override { return _decl_part; }
@@ -243,6 +251,7 @@ public:
     VhdlContextDecl(Array *context_items, VhdlIdDef *id, VhdlScope *local_scope);
     ~VhdlContextDecl() override;
     VHDL_CLASS_TAG(0xc00000b1u)
+    void PrettyPrintUnit(std::ostream &out, unsigned level) const override;
     Array *GetDeclPart() const override { return _context_clause; }
 };
 
@@ -252,6 +261,7 @@ public:
                                  VhdlScope *instantiation_scope);
     ~VhdlPackageInstantiationDecl() override;
     VHDL_CLASS_TAG(0xc00000bbu)
+    void PrettyPrintUnit(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsPackageInstantiationDecl() const override { return 1; }
     Array *GetGenericMapAspect() const override { return _generic_map; }

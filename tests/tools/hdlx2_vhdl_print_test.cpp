@@ -1,0 +1,460 @@
+// The VHDL printer judged by a round trip: every valid VHDL file of the test data and a few
+// fixtures of constructs the data lacks are printed with --print, the printed text analyses
+// again without a problem and prints to the same text (a fixed point), and GHDL accepts the
+// printed text in the file's edition. Long else-if and operator chains print on a small stack.
+#include <algorithm>
+#include <dirent.h>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_text.h"
+#include "test_tmpdir.h"
+#include "tool_helpers.h"
+
+namespace {
+
+const std::string kData = HDLX2_TEST_DATA_DIR;
+
+std::string Quote(const std::string &text) { return "'" + text + "'"; }
+
+// The .vhd files of a data directory, sorted by name, quoted and joined by blanks.
+std::string DataFiles(const std::string &dir)
+{
+    std::vector<std::string> files;
+    if (DIR *d = opendir((kData + "/" + dir).c_str())) {
+        while (const dirent *entry = readdir(d)) {
+            const std::string name = entry->d_name;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vhd") == 0) files.push_back(name);
+        }
+        closedir(d);
+    }
+    std::sort(files.begin(), files.end());
+    std::string list;
+    for (const std::string &file : files) list += " " + Quote(kData + "/" + dir + "/" + file);
+    return list;
+}
+
+// Lines of a run that report an error or a warning.
+std::string Problems(const ToolRun &run)
+{
+    std::string problems;
+    for (const std::string &line : hdlx2_test::SplitLines(run.out + run.err))
+        if (line.find("ERROR") != std::string::npos || line.find("WARNING") != std::string::npos ||
+            line.find("syntax error") != std::string::npos)
+            problems += line + "\n";
+    return problems;
+}
+
+// Declarations, statements, specifications and a configuration of VHDL-93.
+const char kWide93[] = R"(library ieee;
+use ieee.std_logic_1164.all;
+package wide_pkg is
+    type phys_t is range 0 to 1000000 units
+        q_fs;
+        q_ps = 1000 q_fs;
+        q_ns = 1000 q_ps;
+    end units;
+    type color_t is (red, green, blue);
+    type int_ptr is access integer;
+    type text_file is file of character;
+    type rec_t is record
+        a, b : std_logic;
+        c : integer range 0 to 7;
+    end record;
+    subtype small_t is integer range 0 to 15;
+    constant k1, k2 : integer := 3;
+    attribute remark : string;
+    attribute remark of k1 : constant is "first";
+    group pair_t is (signal, signal);
+    alias K_One is k1;
+    function plus(a, b : integer) return integer;
+    procedure swap(variable x, y : inout integer);
+    component leaf is
+        generic (w : positive := 2);
+        port (d : in std_logic_vector(w - 1 downto 0); q : out std_logic);
+    end component;
+end package;
+package body wide_pkg is
+    function plus(a, b : integer) return integer is
+    begin
+        return a + b;
+    end function;
+    procedure swap(variable x, y : inout integer) is
+        variable t : integer;
+    begin
+        t := x; x := y; y := t;
+    end procedure;
+end package body;
+library ieee;
+use ieee.std_logic_1164.all;
+entity leaf is
+    generic (w : positive := 2);
+    port (d : in std_logic_vector(w - 1 downto 0); q : out std_logic);
+end entity;
+architecture rtl of leaf is
+begin
+    q <= d(0) when w > 1 else '0';
+end architecture;
+library ieee;
+use ieee.std_logic_1164.all;
+use work.wide_pkg.all;
+entity wide is
+    generic (mode : natural := 0);
+    port (clk, rst : in std_logic; sel : in std_logic_vector(1 downto 0);
+          din : in std_logic_vector(3 downto 0); dout : out std_logic_vector(3 downto 0);
+          flag : buffer std_logic);
+begin
+    assert true report "entity statement" severity note;
+end entity;
+architecture beh of wide is
+    signal s, t : std_logic := '0';
+    signal bus_s : std_logic bus;
+    signal v : std_logic_vector(3 downto 0);
+    shared variable sv : integer;
+    file log_f : text_file;
+    group g1 : pair_t (s, t);
+    disconnect bus_s : std_logic after 1 ns;
+    for u3 : leaf use entity work.leaf(rtl) generic map (w => 4);
+begin
+    u1 : leaf generic map (w => 4) port map (d => din, q => s);
+    u3 : leaf port map (d => din, q => open);
+    u2 : entity work.leaf generic map (2) port map (din(1 downto 0), open);
+    b1 : block (clk = '1')
+        port (p : in std_logic);
+        port map (p => s);
+    begin
+        bus_s <= guarded p after 2 ns;
+    end block;
+    with sel select t <= '1' when "00", '0' when "01" | "10", 'X' when others;
+    v <= transport din after 1 ns;
+    dout <= reject 1 ns inertial v;
+    g : for i in 0 to 3 generate
+        signal gs : std_logic;
+    begin
+        gs <= din(i);
+    end generate;
+    gi : if mode = 3 generate
+        flag <= '1';
+    end generate;
+    postponed assert s = t report "differ";
+    p1 : process (clk, rst)
+        variable n : integer := 0;
+        variable a, b : integer;
+    begin
+        if rst = '1' then
+            n := 0;
+        elsif rising_edge(clk) then
+            n := n + 1;
+        elsif clk = 'X' then
+            null;
+        else
+            n := n - 1;
+        end if;
+        case sel is
+            when "00" => n := 1;
+            when "01" | "10" => n := 2;
+            when others => null;
+        end case;
+        l1 : for i in 1 to 3 loop
+            next l1 when i = 2;
+            exit when i = 3;
+        end loop;
+        while n > 10 loop
+            n := n - 1;
+        end loop;
+        loop
+            exit;
+        end loop;
+        a := plus(n, 1);
+        swap(a, b);
+        report "value" severity warning;
+    end process;
+    p2 : process
+    begin
+        wait on clk until clk = '1' for 10 ns;
+        wait for 5 ns;
+        wait;
+    end process;
+end architecture;
+configuration wide_cfg of wide is
+    for beh
+        for u1 : leaf
+            use entity work.leaf(rtl);
+        end for;
+        for g
+        end for;
+    end for;
+end configuration;
+)";
+
+// Generate alternatives, conditional and matching forms of VHDL-2008.
+const char kWide08[] = R"(library ieee;
+use ieee.std_logic_1164.all;
+entity w08 is
+    generic (mode : natural := 0);
+    port (a : in std_logic_vector(3 downto 0); sel : in std_logic_vector(1 downto 0); y : out std_logic);
+end entity;
+architecture rtl of w08 is
+    signal z : std_logic;
+begin
+    gc : case mode generate
+        when c0 : 0 => y <= a(0);
+        when others => y <= a(1);
+    end generate;
+    ge : if g1 : mode = 0 generate
+        z <= '1';
+    elsif mode = 1 generate
+        z <= '0';
+    else generate
+        z <= 'X';
+    end generate;
+    process (all)
+        variable n : integer;
+    begin
+        n := 1 when a(0) = '1' else 2;
+        case? sel is
+            when "0-" => n := 5;
+            when others => null;
+        end case?;
+        if ?? a(1) then n := 6; end if;
+    end process;
+end architecture;
+)";
+
+// A package declared in a package: its body stands inside the outer body.
+const char kNested08[] = R"(package outer is
+    package inner is
+        function f return integer;
+    end package inner;
+    constant c : integer := 1;
+end package outer;
+package body outer is
+    package body inner is
+        function f return integer is
+        begin
+            return 1;
+        end function;
+    end package body inner;
+end package body outer;
+)";
+
+// Comments before, after and inside declarations and statements.
+const char kComments[] = R"(-- leading comment of the entity
+entity cm is
+    port (a : in bit; -- port a
+          b : out bit);
+end entity; -- after the end
+architecture x of cm is
+    -- before the signal
+    signal s : bit; -- the signal
+begin
+    /* block
+       comment */
+    b <= a; -- assign
+    p : process (a) -- sens
+    begin
+        s <= a;
+    end process;
+end architecture;
+)";
+
+const char kKeepComments[] = "2008 --set vhdl_preserve_comments=1";
+
+// An else-if chain and an operator chain far longer than a small stack holds as recursion.
+std::string LongChains(unsigned length)
+{
+    std::string text = "entity chains is\nend entity;\narchitecture a of chains is\nbegin\n"
+                       "    process\n        variable n, m : integer := 0;\n    begin\n        m := 0";
+    for (unsigned i = 0; i < length; i++) text += " + n";
+    text += ";\n        if n = 0 then m := 0;\n";
+    for (unsigned i = 1; i < length; i++) text += "        elsif n = " + std::to_string(i) + " then m := 1;\n";
+    text += "        end if;\n        wait;\n    end process;\nend architecture;\n";
+    return text;
+}
+
+class VhdlPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _dir = hdlx2_test::MakeTempDir("hdlx2_vhdl_print");
+        ASSERT_FALSE(_dir.empty());
+    }
+    void TearDown() override { hdlx2_test::RemoveTempDir(_dir); }
+
+    std::string Write(const std::string &name, const std::string &text)
+    {
+        std::ofstream(_dir + "/" + name, std::ios::binary) << text;
+        return _dir + "/" + name;
+    }
+    // hdlx2 on a 1 MB stack in the test's directory.
+    ToolRun Run(const std::string &args)
+    {
+        return RunShell("cd " + Quote(_dir) + " && ulimit -s 1024 && " + Quote(ToolPath()) + " " + args);
+    }
+    // Prints the files, analyses the print again and prints that; answers the first print.
+    std::string RoundTrip(const std::string &name, const std::string &std, const std::string &files)
+    {
+        const std::string first = name + "_1.vhd", second = name + "_2.vhd";
+        ToolRun run = Run("--vhdl-std " + std + files + " --print " + first);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(Problems(run), "");
+        const std::string printed = hdlx2_test::ReadFile(_dir + "/" + first);
+        EXPECT_NE(printed, "");
+        run = Run("--vhdl-std " + std + " " + first + " --print " + second);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(Problems(run), "") << printed;
+        EXPECT_EQ(hdlx2_test::ReadFile(_dir + "/" + second), printed);
+        return printed;
+    }
+    ToolRun Ghdl(const std::string &std, const std::string &file, const std::string &workdir)
+    {
+        return RunShell("cd " + Quote(_dir) + " && mkdir -p " + Quote(workdir) + " && ghdl -a --std=" + std +
+                        " --workdir=" + Quote(workdir) + " " + Quote(file) + " 2>&1");
+    }
+
+    std::string _dir;
+};
+
+TEST_F(VhdlPrintTest, EveryValidFilePrintsToAFixedPointGhdlAccepts)
+{
+    const struct {
+        const char *name, *hdlx2_std, *ghdl_std;  // ghdl_std empty: beyond GHDL
+        std::string files;
+    } rows[] = {
+        {"corpus93", "93", "93", DataFiles("vhdl_corpus/93")},
+        {"corpus08", "2008", "08", DataFiles("vhdl_corpus/08")},
+        {"order", "93", "93", DataFiles("order_vhdl")},
+        {"beyond", "2008", "", " " + Quote(kData + "/vhdl_corpus/hdlx2_only/2008_beyond_ghdl.vhd")},
+        {"v2019", "2019", "", " " + Quote(kData + "/vhdl_corpus/hdlx2_only/2019.vhd")},
+        {"wide93", "93", "93", " " + Quote(Write("wide93.vhd", kWide93))},
+        {"wide08", "2008", "08", " " + Quote(Write("wide08.vhd", kWide08))},
+        {"nested08", "2008", "08", " " + Quote(Write("nested08.vhd", kNested08))},
+        {"comments", kKeepComments, "08", " " + Quote(Write("comments.vhd", kComments))},
+    };
+    const bool ghdl = HaveGhdl();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.files, "");
+        RoundTrip(row.name, row.hdlx2_std, row.files);
+        if (ghdl && *row.ghdl_std) {
+            ToolRun judge = Ghdl(row.ghdl_std, std::string(row.name) + "_1.vhd", std::string("ghdl_") + row.name);
+            EXPECT_EQ(judge.status, 0) << judge.out;
+        }
+    }
+    if (!ghdl) std::cout << "ghdl is not installed: only the fixed point was checked\n";
+}
+
+TEST_F(VhdlPrintTest, PrintedFormsOfDeclarationsAndStatements)
+{
+    // Lines the print of the two fixtures must hold: identifier lists without blanks, the
+    // closing words of units and statements, every operator in its own parentheses.
+    const struct {
+        const char *std, *text, *line;
+    } rows[] = {
+        {"93", kWide93, "    constant k1,k2 : integer := 3;"},
+        {"93", kWide93, "    signal bus_s : std_logic bus;"},
+        {"93", kWide93, "    shared variable sv : integer;"},
+        {"93", kWide93, "    disconnect bus_s: std_logic after 1 ns;"},
+        {"93", kWide93, "    for u3: leaf  use entity work.leaf(rtl) generic map (w => 4);"},
+        {"93", kWide93, "    alias k_one is k1;"},
+        {"93", kWide93, "    group pair_t is (signal ,signal ) ;"},
+        {"93", kWide93, "        end units ;"},
+        {"93", kWide93, "    component leaf"},
+        {"93", kWide93, "    end component;"},
+        {"93", kWide93, "            n := (n + 1);"},
+        {"93", kWide93, "        elsif rising_edge(clk) then"},
+        {"93", kWide93, "            next l1 when (i = 2);"},
+        {"93", kWide93, "        wait  for 5 ns;"},
+        {"93", kWide93, "    end process ; "},
+        {"93", kWide93, "        '0' when \"01\"|\"10\","},
+        {"93", kWide93, "    dout <= reject 1 ns inertial v;"},
+        {"93", kWide93, "    postponed assert (s = t) report \"differ\";"},
+        {"93", kWide93, "end wide_cfg ;"},
+        {"2008", kWide08, "    ge : if g1: (mode = 0) generate "},
+        {"2008", kWide08, "        else  generate "},
+        {"2008", kWide08, "    when c0: 0 => "},
+        {"2008", kWide08, "        end case ? ; "},
+        {"2008", kWide08, "        if (?? a(1)) then "},
+        {"2008", kWide08, "        n := 1 when (a(0) = '1') else 2;"},
+        {"2008", kNested08, "    package body inner is"},
+        {kKeepComments, kComments, "-- leading comment of the entity"},
+        {kKeepComments, kComments, "        a : in bit;  -- port a"},
+        {kKeepComments, kComments, "end cm ; -- after the end"},
+        {kKeepComments, kComments, "    signal s : bit; -- the signal"},
+        {kKeepComments, kComments, "       comment */"},
+        {kKeepComments, kComments, "    b <= a; -- assign"},
+    };
+    std::string last_text, printed;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.line);
+        if (row.text != last_text) {
+            ToolRun run = Run(std::string("--vhdl-std ") + row.std + " " + Write("forms.vhd", row.text) + " --print -");
+            ASSERT_EQ(run.status, 0) << run.err;
+            printed = run.out;
+            last_text = row.text;
+        }
+        EXPECT_TRUE(HasLine(printed, row.line)) << printed;
+    }
+}
+
+TEST_F(VhdlPrintTest, InstanceMapsBreakAtTheCommaListLimit)
+{
+    // A leaf of 12 ports and an instance of it connecting the first count of them by name.
+    const auto design = [](unsigned count) {
+        std::string ports, map;
+        for (unsigned i = 0; i < 12; i++) ports += std::string(i ? "; " : "") + "p" + std::to_string(i) + " : in bit := '0'";
+        for (unsigned i = 0; i < count; i++) map += std::string(i ? ", " : "") + "p" + std::to_string(i) + " => s";
+        return "entity leaf is\n    port (" + ports + ");\nend entity;\narchitecture a of leaf is\nbegin\nend "
+               "architecture;\nentity top is\nend entity;\narchitecture a of top is\n    signal s : bit;\nbegin\n"
+               "    u : entity work.leaf port map (" + map + ");\nend architecture;\n";
+    };
+    const std::string i8 = "        ";
+    const struct {
+        const char *set;  // --set of the limit, empty for the default of 10
+        unsigned count;
+        std::vector<std::string> lines;  // the instance's lines
+    } rows[] = {
+        {"", 12, {"    u : entity work.leaf port map (p0 => s, p1 => s, p2 => s, p3 => s, p4 => s, p5 => s, p6 => s, "
+                  "p7 => s, p8 => s, p9 => s, ", i8 + "p10 => s, p11 => s);"}},
+        {"", 10, {"    u : entity work.leaf port map (p0 => s, p1 => s, p2 => s, p3 => s, p4 => s, p5 => s, p6 => s, "
+                  "p7 => s, p8 => s, p9 => s);"}},
+        {"3", 5, {"    u : entity work.leaf port map (p0 => s, p1 => s, p2 => s, ", i8 + "p3 => s, p4 => s);"}},
+        {"1", 3, {"    u : entity work.leaf port map (", i8 + "p0 => s, ", i8 + "p1 => s, ", i8 + "p2 => s);"}},
+        {"0", 2, {"    u : entity work.leaf port map (", i8 + "p0 => s, ", i8 + "p1 => s);"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.set) + "/" + std::to_string(row.count));
+        const std::string set = *row.set ? std::string(" --set vhdl_print_max_comma_list_count=") + row.set : "";
+        const std::string printed = RoundTrip("maps", "93" + set, " " + Quote(Write("maps.vhd", design(row.count))));
+        std::string expected;
+        for (const std::string &line : row.lines) expected += line + "\n";
+        EXPECT_NE(printed.find(expected), std::string::npos) << printed;
+    }
+}
+
+TEST_F(VhdlPrintTest, LongChainsPrintOnASmallStack)
+{
+    // 20,000 links reach a fixed point on a 1 MB stack; GHDL nests parentheses only so deep, so
+    // it judges a chain of 500.
+    const struct {
+        const char *name;
+        unsigned length;
+        bool judged;
+    } rows[] = {{"long", 20000, false}, {"short", 500, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = std::string(row.name) + ".vhd";
+        const std::string printed = RoundTrip(row.name, "93", " " + Quote(Write(file, LongChains(row.length))));
+        EXPECT_NE(printed.find("        elsif (n = " + std::to_string(row.length - 1) + ") then"), std::string::npos);
+        if (row.judged && HaveGhdl()) {
+            ToolRun judge = Ghdl("93", std::string(row.name) + "_1.vhd", std::string("ghdl_") + row.name);
+            EXPECT_EQ(judge.status, 0) << judge.out.substr(0, 2000);
+        }
+    }
+}
+
+}  // namespace
