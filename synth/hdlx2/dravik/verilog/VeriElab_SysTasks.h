@@ -4,6 +4,7 @@
 
 class Array;
 class VeriDataFlow;
+class VeriModuleItem;
 class VeriStatement;
 class VeriSystemTaskEnable;
 class VeriTreeNode;
@@ -22,6 +23,9 @@ namespace elab_stmt {
 // A system task enable and an assertion statement in the flow (null: outside procedural code).
 void ElaborateSystemTask(const VeriStatement *stmt, VeriDataFlow *flow);
 void ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow);
+// A module item of assertions (a concurrent assertion, a property or sequence declaration, a
+// default disable condition); 0 for any other item.
+unsigned ElaborateAssertionItem(const VeriModuleItem *item);
 
 } // namespace elab_stmt
 

@@ -1,7 +1,6 @@
-// RTL elaboration of system task enables and immediate assertions in procedural code: the
-// display and severity tasks of initial code print their formatted text as messages, other
-// tasks are ignored with a warning, $readmemb/$readmemh fill memories (VeriValue_ElabReadmem.cpp);
-// assertions are ignored unless asked for, then a constant one is checked at elaboration.
+// RTL elaboration of system task enables in procedural code: the display and severity tasks
+// of initial code print their formatted text as messages, other tasks are ignored with a
+// warning, $readmemb/$readmemh fill memories (VeriValue_ElabReadmem.cpp).
 #include <sstream>
 #include <string>
 
@@ -248,46 +247,4 @@ void elab_stmt::ElaborateSystemTask(const VeriStatement *stmt, VeriDataFlow *flo
         stmt->Warning("unknown system task '%s' ignored for synthesis", name);
     }
     Strings::free(name);
-}
-
-void elab_stmt::ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow)
-{
-    if (Stopped(flow)) return;
-    const VeriAssertion *assertion = static_cast<const VeriAssertion *>(stmt);
-    const unsigned keyword = assertion->GetAssertCoverProperty();
-    const char *shown = VeriNode::PrintToken(keyword ? keyword : (unsigned)VERI_ASSERT);
-    if (!assertion->IsImmediate()) {
-        stmt->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
-                    "elaboration it must be wrapped in `no_translate synthesis pragmas",
-                    "temporal assertion");
-        return;
-    }
-    if (!flow || !flow->IsInitial() || keyword != VERI_ASSERT ||
-        RuntimeVariables::GetInt("veri_ignore_assertion_statements")) {
-        stmt->Warning("'%s' statement is ignored for synthesis", shown);
-        return;
-    }
-    const VeriExpression *condition = assertion->GetPropertySpec();
-    if (!condition) return;
-    Net *net = ConditionOf(condition, flow);
-    if (Stopped(flow)) return;
-    if (!net) {
-        stmt->Warning("no netlist generated for %s", shown);
-        return;
-    }
-    if (net != VeriNode::Pwr() && net != VeriNode::Gnd()) {
-        // A condition on logic becomes an assertion cell, named after the assertion's label; a
-        // directive cell, which has no output, so the sweep of dangling logic keeps it.
-        Instance *cell = VeriNode::PresentNetlist()->SvaDirective(82, net, stmt->Linefile());
-        if (cell && stmt->GetLabel() && stmt->GetLabel()->Name()) {
-            char *name = Strings::concat(elab_util::ScopePrefix(), stmt->GetLabel()->Name());
-            cell->SetName(name);
-            Strings::free(name);
-        }
-        return;
-    }
-    const unsigned actions = RuntimeVariables::GetInt("veri_elaborate_assertion_action_block");
-    const VeriStatement *action = net == VeriNode::Pwr() ? assertion->GetThenStatement() : assertion->GetElseStatement();
-    if (actions && action) action->ElaborateInDataFlow(flow);
-    else if (net == VeriNode::Gnd()) stmt->Warning("immediate assertion expression evaluates to zero");
 }
