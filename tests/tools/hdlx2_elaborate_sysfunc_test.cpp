@@ -54,6 +54,17 @@ const FunctionDesign kFunctions[] = {
      "assign y = 32'h8071F187 ^ {24'd0, a};"},
     {"bits_of_type", "input [3:0] a, output [7:0] y",
      "typedef logic [12:0] word_t; assign y = $bits(word_t) + a;", "assign y = 13 + a;"},
+    {"cast_task", "input [7:0] a, output reg [3:0] y", "always_comb begin y = 4'd0; $cast(y, a); end",
+     "always @* y = a[3:0];"},
+    {"cast_result", "input [7:0] a, output reg [4:0] y",
+     "always_comb begin y = 5'd0; if ($cast(y[3:0], a + 8'd1)) y[4] = 1'b1; end", "always @* y = {1'b1, a[3:0] + 4'd1};"},
+    {"cast_signed", "input signed [3:0] a, output reg [7:0] y", "always_comb begin y = 8'd0; $cast(y, a); end",
+     "always @* y = {{4{a[3]}}, a};"},
+    {"text_functions", "input [7:0] a, output reg [2:0] y",
+     "typedef logic [3:0] nib_t; nib_t n; reg [7:0] v;\n  always_comb begin v = 8'd12; n = a[3:0];\n"
+     "    y = {$sformatf(\"%0d-%b\", v, v[1:0]) == \"12-00\", $sformatf(\"%0d\", v) == \"13\",\n"
+     "         $typename(n) == \"logic [3:0]\"} ^ a[2:0];\n  end",
+     "always @* y = 3'b101 ^ a[2:0];"},
 };
 
 std::string Module(const char *name, const char *ports, const char *body)
@@ -118,6 +129,13 @@ TEST(Hdlx2ElaborateSysFunc, FunctionMessages)
         {"assign y = $countbits(a, 1'bx);", 0,
          {"system function call countbits with x or z against non-constant argument is not supported for synthesis "
           "(VERI-1796)"}},
+        {"always_comb $cast(y[3:0], a);", 0, {"expression size 8 truncated to fit in target size 4 (VERI-1209)"}},
+        {"always_comb y = $sformatf(\"%0d\", a) == \"12\";", 1,
+         {"a formatted value on nets is not yet supported for synthesis (VERI-1333)"}},
+        // A real formal holds a rounded integer: its bits are refused, not those of the integer.
+        {"function [63:0] f(input real r); f = $realtobits(r); endfunction\n  assign y = f(2.5);", 1,
+         {"$realtobits of a value that is not a real is not yet supported for synthesis (VERI-1333)"}},
+        {"assign y = $realtobits(-0.1) == 64'hBFB999999999999A && $realtobits(2.5) == 64'h4004000000000000;", 0, {}},
         {"assign y = $rtoi($asinh(1.0) * 1e9) == 881373587 && $rtoi($atanh(0.5) * 1e9) == 549306144 &&"
          " $rtoi($acosh(2.0) * 1e9) == 1316957896;",
          0, {}},

@@ -29,6 +29,14 @@ unsigned ElaborateAssertionItem(const VeriModuleItem *item);
 
 } // namespace elab_stmt
 
+namespace elab_cast {
+
+// $cast(destination, source) of the arguments: the source assigned to the destination in the
+// flow as a blocking assignment; 0 when nothing was assigned (messages at at).
+unsigned CastInto(const Array *args, VeriDataFlow *flow, const VeriTreeNode *at, unsigned is_task);
+
+} // namespace elab_cast
+
 namespace elab_readmem {
 
 // $readmemh (is_hex) or $readmemb in an initial flow: the words of the file named by the

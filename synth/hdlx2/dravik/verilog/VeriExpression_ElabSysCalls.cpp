@@ -1,15 +1,23 @@
 // RTL elaboration of system function calls on non-constant arguments: bit counts and
-// one-hot tests built as logic, the unknown test, and the messages of the calls that build
+// one-hot tests built as logic, the unknown test, $cast into its destination, texts of
+// $sformatf and $typename, the bits of a real, and the messages of the calls that build
 // nothing here (math functions of nets, sampled values outside properties, unknown names).
 // Constant calls are the constant evaluator's (VeriExprEval_StatSystem.cpp).
+#include <string>
+
 #include "Array.h"
 #include "Net.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
 #include "VeriTokens.h"
+#include "VeriUtil_Stat.h"
 #include "VeriValue_Elab.h"
 
 namespace {
@@ -204,7 +212,110 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     return nullptr;
 }
 
+// A string value of the text's characters, eight bits each (an empty text: one NUL).
+VeriValue *StringValue(const char *text)
+{
+    std::string bits;
+    for (const char *p = text; *p; p++)
+        for (int bit = 7; bit >= 0; bit--) bits += ((unsigned char)*p >> bit) & 1 ? '1' : '0';
+    if (bits.empty()) bits = "00000000";
+    VeriConstValue *value = new VeriConstValue(bits.c_str(), 0);
+    value->SetString();
+    return value;
+}
+
+// The text of constant arguments; the text of a value on nets is no constant string.
+VeriValue *FormattedText(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    const Array *args = call->GetArguments();
+    for (unsigned i = 0; args && i < args->Size(); i++) {
+        const VeriExpression *arg = ArgumentAt(args, i);
+        VeriValue *value = arg ? arg->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+        const unsigned constant = !arg || (value && value->IsConstant());
+        delete value;
+        if (!constant) return value ? arg->RefuseEvaluation("a formatted value on nets") : nullptr;
+    }
+    char *text = elab_display::FormatDisplayText(call->GetArguments(), call->GetFunctionType(), flow, call);
+    VeriValue *value = StringValue(text ? text : "");
+    Strings::free(text);
+    return value;
+}
+
+// The printed type of the first argument: line breaks removed, blanks single, none at the end.
+VeriValue *TypeName(const VeriSystemFunctionCall *call, VeriDataFlow *)
+{
+    const VeriExpression *first = ArgumentAt(call->GetArguments(), 0);
+    VeriConstraint *type = first ? first->EvaluateTypeInNewFrame() : nullptr;
+    VeriDataType *data_type = type ? type->CreateDataType(call, 0) : nullptr;
+    delete type;
+    char *text = data_type ? data_type->PrettyPrintToString() : nullptr;
+    delete data_type;
+    if (!text) return call->RefuseEvaluation("$typename of this argument");
+    unsigned long n = 0;
+    for (const char *p = text; *p; p++) {
+        if (*p == '\n' || (*p == ' ' && n && text[n - 1] == ' ')) continue;
+        text[n++] = *p;
+    }
+    if (n && text[n - 1] == ' ') n--;
+    text[n] = 0;
+    VeriValue *value = StringValue(text);
+    Strings::free(text);
+    return value;
+}
+
+// The 64-bit pattern of a real argument. The argument is of a real type: a value that is
+// not a real (on nets, or an integer that a real was rounded into) has lost the real's bits.
+VeriValue *RealToBits(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    const VeriExpression *first = ArgumentAt(call->GetArguments(), 0);
+    VeriValue *value = first ? first->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    if (!value) return nullptr;
+    if (!value->IsReal()) {
+        delete value;
+        return call->RefuseEvaluation("$realtobits of a value that is not a real");
+    }
+    char *bits = BitStrings::RealToBits(value->Real());
+    delete value;
+    VeriValue *result = new VeriConstValue(bits, 0);
+    Strings::free(bits);
+    return result;
+}
+
+VeriValue *Cast(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    return elab_cast::CastInto(call->GetArguments(), flow, call, 0) ? new VeriIntValue(1) : nullptr;
+}
+
 } // namespace
+
+unsigned elab_cast::CastInto(const Array *args, VeriDataFlow *flow, const VeriTreeNode *at, unsigned is_task)
+{
+    const VeriExpression *target = ArgumentAt(args, 0), *source = ArgumentAt(args, 1);
+    if (!target || !source) return 0;
+    const VeriIdDef *target_id = target->GetReferencedId(), *source_id = source->GetReferencedId();
+    if (is_task ? source_id && source_id->IsClassOrInterfaceType()
+                : (target_id && target_id->IsClassOrInterfaceType()) || (source_id && source_id->IsClassOrInterfaceType())) {
+        if (is_task) at->Warning("expression not valid for synthesis");
+        else at->Warning("object handle as arguments to %s are not valid for synthesis", VeriNode::PrintToken(VERI_SYS_CALL_CAST));
+        return 0;
+    }
+    const unsigned n = target->ElaboratedSize(flow);
+    if (!n) {
+        target->RefuseEvaluation("this $cast destination");
+        return 0;
+    }
+    VeriValue *value = source->Evaluate(0, flow, nullptr, nullptr);
+    if (!value) return 0;
+    if (n < value->Size() && !value->IsOnehot() && value->IsWithinSize(n, 0))
+        at->Warning("expression size %d truncated to fit in target size %d",
+                    (int)(is_task ? source->ElaboratedSize(flow) : value->MinimumSize()), (int)n);
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return 0;
+    nets->Resize(n);
+    nets->ClearFlagBits2And3();
+    nets->SetFlagBit2();
+    return target->EvaluateTarget(flow, nets, 0);
+}
 
 VeriValue *VeriSystemFunctionCall::EvaluateOnNets(int context, VeriDataFlow *flow) const
 {

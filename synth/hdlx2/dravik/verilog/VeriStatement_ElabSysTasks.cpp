@@ -240,7 +240,8 @@ void elab_stmt::ElaborateSystemTask(const VeriStatement *stmt, VeriDataFlow *flo
         if (flow && flow->IsInitial()) elab_readmem::ReadMemory(task, token == VERI_SYS_CALL_READMEMH, flow);
         else stmt->Warning("system task '%s' is ignored for synthesis", name);
     } else if (token == VERI_SYS_CALL_CAST) {
-        Refuse(stmt, "the $cast task");
+        if (task->GetArguments() && task->GetArguments()->Size() >= 2)
+            elab_cast::CastInto(task->GetArguments(), flow, stmt, 1);
     } else if (token) {
         stmt->Warning("system task '%s' is ignored for synthesis", name);
     } else {
