@@ -4,6 +4,7 @@
 // blocks against Icarus, the messages of severity and other tasks, ROMs filled by $readmemh
 // and $readmemb simulated against their sources, and the messages of memory files.
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -347,9 +348,20 @@ struct RomCase {
     const char *name;
     const char *decl;     // the memory's declaration
     const char *task;     // the initial statement, reading "rom.mem"
-    const char *file;     // the memory file
+    const char *file;     // the memory file; null: one word a line, word i being (i * 37 + i / 256) % 256
     unsigned address_bits;
 };
+
+std::string GeneratedWords(unsigned words)
+{
+    std::string text;
+    char word[8];
+    for (unsigned i = 0; i < words; i++) {
+        std::snprintf(word, sizeof word, "%02x\n", (i * 37 + i / 256) % 256);
+        text += word;
+    }
+    return text;
+}
 
 const RomCase kRoms[] = {
     {"hex_words", "reg [7:0] rom [0:7];", "$readmemh(\"rom.mem\", rom);", "00 11 22 33 44 55 66 77\n", 3},
@@ -364,6 +376,9 @@ const RomCase kRoms[] = {
      "10 11 12 13 14 15 16 17\n", 3},
     {"descending_finish", "reg [7:0] rom [0:3];", "$readmemh(\"rom.mem\", rom, 3, 0);", "30 31 32 33\n", 2},
     {"descending_range", "reg [7:0] rom [7:4];", "$readmemh(\"rom.mem\", rom);", "c4 c5 c6 c7\n", 2},
+    // A big ROM (the written netlist holds one literal of 8192 digits per bit, near the
+    // longest token Icarus reads).
+    {"big_rom", "reg [7:0] rom [0:8191];", "$readmemh(\"rom.mem\", rom);", nullptr, 13},
 };
 
 TEST(Hdlx2ElaborateSysFunc, RomsMatchIcarus)
@@ -371,7 +386,7 @@ TEST(Hdlx2ElaborateSysFunc, RomsMatchIcarus)
     if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
     for (const RomCase &rom : kRoms) {
         ToolDir dir;
-        WriteFile(dir.File("rom.mem"), rom.file);
+        WriteFile(dir.File("rom.mem"), rom.file ? rom.file : GeneratedWords(1u << rom.address_bits));
         const std::string ports = "input [" + std::to_string(rom.address_bits - 1) + ":0] a, output [15:0] y";
         const std::string top = std::string(rom.name);
         const std::string low = rom.address_bits == 2 && std::string(rom.decl).find("[7:4]") != std::string::npos
