@@ -1,7 +1,9 @@
 // Assertions through `hdlx2 --elaborate`: designs carrying concurrent and immediate
 // assertions, property and sequence declarations and default disable conditions elaborate
 // to the netlist of the same design without them (proven by Yosys, a changed design
-// refuted), and asked to elaborate assertions the concurrent ones are refused.
+// refuted), and asked to elaborate assertions the concurrent ones are refused. Sampled values
+// in processes are refused; with that error lowered, $past builds flip-flops on the process's
+// clock (proven) and the others sampled-value cells.
 #include <string>
 #include <vector>
 
@@ -152,6 +154,86 @@ TEST(Hdlx2ElaborateAssertions, Messages)
         EXPECT_EQ(run.status, c.status) << c.items << "\n" << all;
         for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.items << "\n" << all;
         for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.items << "\n" << all;
+    }
+}
+
+const std::vector<std::string> kLowered = {"-m", "sv2017", "--message-type", "VERI-9009=warning"};
+
+// $past in a clocked process, the error lowered: one flip-flop per tick and bit.
+TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    struct Case {
+        const char *name;
+        const char *body;       // of "module top(input clk, input en, input [1:0] d, output reg [1:0] q)"
+        const char *reference;  // the same with registers written out
+    } cases[] = {
+        {"three_ticks", "always @(posedge clk) q <= $past(d, 3);",
+         "reg [1:0] p1, p2, p3;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; p3 <= p2; q <= p3; end"},
+        {"one_tick_in_branch", "always @(posedge clk) if (en) q <= $past(d) ^ d; else q <= ~$past(d[0]);",
+         "reg [1:0] p;\n  always @(posedge clk) begin p <= d; q <= en ? p ^ d : {1'b1, ~p[0]}; end"},
+        {"ticks_of_a_parameter", "localparam N = 2; always @(negedge clk) q <= $past(d + 2'd1, N);",
+         "reg [1:0] p1, p2;\n  always @(negedge clk) begin p1 <= d + 2'd1; p2 <= p1; q <= p2; end"},
+    };
+    ToolDir dir;
+    const std::string head = "module top(input clk, input en, input [1:0] d, output reg [1:0] q);\n  ";
+    std::vector<EquivCase> proofs;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, head + c.body + "\nendmodule\n");
+        EquivCase proof;
+        proof.name = c.name;
+        proof.top = "top";
+        proof.sv = true;
+        proof.steps = 20;
+        proof.induction = true;
+        proof.gold = dir.File(std::string(c.name) + "_gold.sv");
+        proof.gate = dir.File(std::string(c.name) + "_net.v");
+        WriteFile(proof.gold, head + c.reference + "\nendmodule\n");
+        const ToolRun run = RunElaborate(source, "top", proof.gate, kLowered);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find("(VERI-9009)"), std::string::npos) << c.name << "\n" << run.out;
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    // One tick fewer is told apart.
+    ToolDir own;
+    EquivCase shorter = proofs[0];
+    shorter.gold = own.File("shorter.sv");
+    WriteFile(shorter.gold, head + "reg [1:0] p1, p2;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; q <= p2; end\nendmodule\n");
+    EXPECT_FALSE(ProveEquivalent(own, {shorter}, &log)) << "a shift register one stage short proven equal";
+}
+
+// The other sampled values in processes, the error lowered, and what is still refused.
+TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
+{
+    struct Case {
+        const char *body;
+        int status;
+        std::vector<std::string> texts;  // of the output, with --stats
+    } cases[] = {
+        {"always @(posedge clk) y <= $rose(d[0]);", 0, {"cell sva_rose 1"}},
+        {"always @(posedge clk) y <= $fell(d[2]) | en;", 0, {"cell sva_fell 1"}},
+        {"always @(posedge clk) y <= $stable(d);", 0, {"cell sva_stable 4", "cell PRIM_AND 3"}},
+        {"always @(posedge clk) y <= $changed(d[1:0]);", 0, {"cell sva_stable 2", "cell PRIM_INV 1"}},
+        {"always @(posedge clk) w <= $sampled(d);", 0, {"cell sva_sampled 4"}},
+        {"always_comb y = $past(d[0]);", 1, {"clock for system call '$past' is missing in this context (VERI-1298)"}},
+        {"always @(posedge clk) y <= $past(d[0], 1, en);", 1,
+         {"a gating or clocking argument of a sampled value function is not yet supported for synthesis (VERI-1333)"}},
+        {"always @(posedge clk) y <= $rose(d[0], @(negedge clk));", 1, {"(VERI-1333)"}},
+        {"always @(posedge clk) y <= $past(d[0], 0);", 1, {"number of ticks for $past must be 1 or greater (VERI-1586)"}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("sampled.sv");
+        WriteText(path, std::string("module t(input clk, input en, input [3:0] d, output reg y, output reg [3:0] w);\n  ") +
+                            c.body + "\nendmodule\n");
+        std::vector<std::string> extra = kLowered;
+        extra.push_back("--stats");
+        const ToolRun run = RunElaborate(path, "t", "", extra);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.status) << c.body << "\n" << all;
+        for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.body << "\n" << all;
     }
 }
 

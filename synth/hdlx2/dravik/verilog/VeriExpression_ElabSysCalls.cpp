@@ -7,6 +7,7 @@
 
 #include "Array.h"
 #include "Net.h"
+#include "Netlist.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
@@ -186,30 +187,88 @@ VeriValue *MathFunction(const VeriSystemFunctionCall *call, VeriDataFlow *)
     return nullptr;
 }
 
-// Sampled values and $past: in procedural code an error; elsewhere they need the clock of an
-// assertion, which a plain expression has not.
+// Sampled values and $past: in procedural code an error, after which (when the error is
+// made a warning) they are built on the clock of the process: $past as flip-flops per tick,
+// the others as sampled-value cells. Outside processes a plain expression has no clock.
 VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
     const unsigned function = call->GetFunctionType();
     const char *token = VeriNode::PrintToken(function);
+    const unsigned is_past = function == VERI_SYS_CALL_PAST || function == VERI_SYS_CALL_PAST_GCLK;
     if (flow)
         call->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
                     "elaboration it must be wrapped in `no_translate synthesis pragmas",
                     token);
-    if (function == VERI_SYS_CALL_PAST || function == VERI_SYS_CALL_PAST_GCLK) {
+    long long count = 1;
+    if (is_past) {
         const VeriExpression *ticks = ArgumentAt(call->GetArguments(), 1);
-        long long count = 1;
-        if (ticks && !elab_util::ConstantInteger(ticks, &count)) ticks->Error("constant expression is required here");
-        else if (count < 1) ticks->Error("number of ticks for $past must be 1 or greater");
-        else if (count > (long long)RuntimeVariables::GetInt("veri_loop_limit"))
+        if (ticks && !elab_util::ConstantInteger(ticks, &count)) {
+            ticks->Error("constant expression is required here");
+            count = 1;
+        } else if (count < 1) {
+            ticks->Error("number of ticks for $past must be 1 or greater");
+            count = 1;
+        } else if (count > (long long)RuntimeVariables::GetInt("veri_loop_limit")) {
             ticks->Error("%s is not supported for synthesis", "$past tick count above the loop limit");
+            count = 1;
+        }
     }
-    if (!flow) {
+    Net *clock = flow ? flow->Clock() : nullptr;
+    if (!clock) {
         char *name = Strings::concat("$", call->GetName());
         call->Error("clock for system call '%s' is missing in this context", name);
         Strings::free(name);
+        return nullptr;
     }
-    return nullptr;
+    const Array *args = call->GetArguments();
+    const unsigned event_at = is_past ? 3 : 1;
+    if ((is_past && ArgumentAt(args, 2)) || ArgumentAt(args, event_at))
+        return call->RefuseEvaluation("a gating or clocking argument of a sampled value function");
+    const unsigned built = is_past || function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL ||
+                           function == VERI_SYS_CALL_STABLE || function == VERI_SYS_CALL_CHANGED ||
+                           function == VERI_SYS_CALL_SAMPLED;
+    if (!built || function == VERI_SYS_CALL_PAST_GCLK) return call->RefuseEvaluation("this sampled value function");
+    VeriValue *value = ArgumentAt(args, 0) ? ArgumentAt(args, 0)->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    if (value && (value->IsScopeValue() || value->IsGenerateForValue())) {
+        call->Warning("system function call '%s' on interface port or instance is not supported for synthesis", token);
+        delete value;
+        return nullptr;
+    }
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!nets || !netlist || !nets->Size()) {
+        delete nets;
+        return nullptr;
+    }
+    const LineFileWord at = call->Linefile();
+    if (is_past) {
+        for (long long tick = 0; tick < count; tick++) nets->CreateFlipFlops(clock, nullptr, nullptr, call);
+        return nets;
+    }
+    if (function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL) {
+        Net *bit = netlist->SvaBinary(function == VERI_SYS_CALL_ROSE ? 111 : 112, nets->GetNet(0), clock, at);
+        delete nets;
+        return bit ? new VeriNonConstVal(bit) : nullptr;
+    }
+    if (function == VERI_SYS_CALL_SAMPLED) {
+        for (unsigned i = 0; i < nets->Size(); i++) {
+            Net *sampled = netlist->SvaBinary(110, nets->GetNet(i), clock, at);
+            if (!sampled) {
+                delete nets;
+                return nullptr;
+            }
+            nets->SetNet(i, sampled);
+        }
+        return nets;
+    }
+    Net *all = VeriNode::Pwr();
+    for (unsigned i = 0; all && i < nets->Size(); i++) {
+        Net *stable = netlist->SvaBinary(113, nets->GetNet(i), clock, at);
+        all = stable ? (i ? call->AndNets(all, stable) : stable) : nullptr;
+    }
+    delete nets;
+    if (!all) return nullptr;
+    return new VeriNonConstVal(function == VERI_SYS_CALL_CHANGED ? call->InvertNet(all) : all);
 }
 
 // A string value of the text's characters, eight bits each (an empty text: one NUL).
