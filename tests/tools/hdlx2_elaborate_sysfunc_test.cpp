@@ -269,6 +269,26 @@ TEST(Hdlx2ElaborateSysFunc, DisplayTextsMatchIcarus)
     }
 }
 
+// Variables of an initial block print with their own sign, whatever the sign of what was
+// assigned to them, as under Icarus.
+TEST(Hdlx2ElaborateSysFunc, DisplayedVariablesTakeTheirOwnSign)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("signs.sv");
+    WriteFile(source, "module t;\n  reg [7:0] u; reg signed [3:0] s; reg signed [7:0] f; integer k; reg [3:0] w;\n"
+                      "  initial begin\n    s = -4'sd3; u = s; f = 8'd250; k = 8'd200; w = s;\n"
+                      "    $display(\"%0d %0d %0d %0d %0d %b %0d\", u, s, f, k, w, u, u + s);\n  end\nendmodule\n");
+    const ToolRun run = RunElaborate(source, "t", "");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    std::string printed, log;
+    ASSERT_EQ(::RunTool(dir.Path(), "iverilog -g2012 -o sim signs.sv", &log), 0) << log;
+    ASSERT_EQ(::RunTool(dir.Path(), "vvp -n sim", &printed), 0) << printed;
+    const std::vector<std::string> lines = SplitLines(printed);
+    ASSERT_EQ(lines.size(), 1u) << printed;
+    EXPECT_NE(run.out.find("INFO: " + lines[0] + " (VERI-2124)"), std::string::npos) << lines[0] << "\n" << run.out;
+}
+
 // Severity tasks, display tasks outside initial code and the other tasks.
 TEST(Hdlx2ElaborateSysFunc, TaskMessages)
 {

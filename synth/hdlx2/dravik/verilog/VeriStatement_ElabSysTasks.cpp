@@ -92,6 +92,19 @@ unsigned AppendImage(std::string &text, VeriValue *value, const char *width, con
     return 1;
 }
 
+// An argument's self-determined value. A variable's value in a flow keeps the sign of what
+// was assigned to it (a signed source into an unsigned variable); it is printed with the
+// variable's own sign.
+VeriValue *ArgumentValue(const VeriExpression *arg, VeriDataFlow *flow)
+{
+    VeriValue *value = arg->Evaluate(0, flow, nullptr, nullptr);
+    if (value && arg->GetClassId() == ID_VeriIdRef && !value->IsReal() && !value->IsString()) {
+        if (arg->IsSignedExpr()) value->SetSigned();
+        else value->ClearSigned();
+    }
+    return value;
+}
+
 char EscapedChar(char c)
 {
     switch (c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c) {
@@ -133,7 +146,7 @@ char *elab_display::FormatDisplayText(const Array *args, unsigned token, VeriDat
         if (arg->IsStringLiteral()) {
             format = arg->ToString();
         } else {
-            VeriValue *value = arg->Evaluate(0, flow, nullptr, nullptr);
+            VeriValue *value = ArgumentValue(arg, flow);
             if (!value) continue;
             if (!value->IsString()) {
                 AppendImage(text, value, nullptr, radix);
@@ -196,7 +209,7 @@ char *elab_display::FormatDisplayText(const Array *args, unsigned token, VeriDat
                 if (node) node->Error("missing argument for format specifier %%%c", letter);
                 continue;
             }
-            VeriValue *value = next->Evaluate(0, flow, nullptr, nullptr);
+            VeriValue *value = ArgumentValue(next, flow);
             if (!value) continue;
             const char conversion[2] = {letter, 0};
             if (!AppendImage(text, value, modifier.empty() ? nullptr : modifier.c_str(), conversion) && node)
