@@ -61,6 +61,9 @@ const FunctionDesign kFunctions[] = {
      "always_comb begin y = 5'd0; if ($cast(y[3:0], a + 8'd1)) y[4] = 1'b1; end", "always @* y = {1'b1, a[3:0] + 4'd1};"},
     {"cast_signed", "input signed [3:0] a, output reg [7:0] y", "always_comb begin y = 8'd0; $cast(y, a); end",
      "always @* y = {{4{a[3]}}, a};"},
+    {"cast_task_enum", "input [7:0] a, output reg [3:0] y",
+     "typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  always_comb begin e = A; $cast(e, a[1:0]); y = e; end",
+     "always @* y = a[1:0];"},
     {"text_functions", "input [7:0] a, output reg [2:0] y",
      "typedef logic [3:0] nib_t; nib_t n; reg [7:0] v;\n  always_comb begin v = 8'd12; n = a[3:0];\n"
      "    y = {$sformatf(\"%0d-%b\", v, v[1:0]) == \"12-00\", $sformatf(\"%0d\", v) == \"13\",\n"
@@ -130,6 +133,9 @@ TEST(Hdlx2ElaborateSysFunc, FunctionMessages)
         {"assign y = $countbits(a, 1'bx);", 0,
          {"system function call countbits with x or z against non-constant argument is not supported for synthesis "
           "(VERI-1796)"}},
+        // Whether a value is a literal of an enumeration is not built.
+        {"typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  always_comb begin e = A; if (!$cast(e, a[1:0])) e = C; end", 1,
+         {"the $cast function into an enumeration is not yet supported for synthesis (VERI-1333)"}},
         {"always_comb $cast(y[3:0], a);", 0, {"expression size 8 truncated to fit in target size 4 (VERI-1209)"}},
         {"always_comb y = $sformatf(\"%0d\", a) == \"12\";", 1,
          {"a formatted value on nets is not yet supported for synthesis (VERI-1333)"}},

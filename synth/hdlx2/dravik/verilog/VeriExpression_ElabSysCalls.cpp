@@ -17,6 +17,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
+#include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriUtil_Stat.h"
 #include "VeriValue_Elab.h"
@@ -362,6 +363,17 @@ unsigned elab_cast::CastInto(const Array *args, VeriDataFlow *flow, const VeriTr
     if (!n) {
         target->RefuseEvaluation("this $cast destination");
         return 0;
+    }
+    if (!is_task) {
+        // Into an enumeration the function answers whether the value is one of its literals
+        // and assigns only then; the answer is not built, so the call is refused.
+        VeriConstraint *type = target->EvaluateTypeInNewFrame();
+        const unsigned is_enum = type && type->IsEnumConstraint();
+        delete type;
+        if (is_enum) {
+            elab_stmt::Refuse(at, "the $cast function into an enumeration");
+            return 0;
+        }
     }
     VeriValue *value = source->Evaluate(0, flow, nullptr, nullptr);
     if (!value) return 0;
