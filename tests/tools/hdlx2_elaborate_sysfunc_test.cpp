@@ -4,6 +4,7 @@
 // blocks against Icarus, the messages of severity and other tasks, ROMs filled by $readmemh
 // and $readmemb simulated against their sources, and the messages of memory files.
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,20 @@ const FunctionDesign kFunctions[] = {
      "assign y = 32'h8071F187 ^ {24'd0, a};"},
     {"bits_of_type", "input [3:0] a, output [7:0] y",
      "typedef logic [12:0] word_t; assign y = $bits(word_t) + a;", "assign y = 13 + a;"},
+    {"cast_task", "input [7:0] a, output reg [3:0] y", "always_comb begin y = 4'd0; $cast(y, a); end",
+     "always @* y = a[3:0];"},
+    {"cast_result", "input [7:0] a, output reg [4:0] y",
+     "always_comb begin y = 5'd0; if ($cast(y[3:0], a + 8'd1)) y[4] = 1'b1; end", "always @* y = {1'b1, a[3:0] + 4'd1};"},
+    {"cast_signed", "input signed [3:0] a, output reg [7:0] y", "always_comb begin y = 8'd0; $cast(y, a); end",
+     "always @* y = {{4{a[3]}}, a};"},
+    {"cast_task_enum", "input [7:0] a, output reg [3:0] y",
+     "typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  always_comb begin e = A; $cast(e, a[1:0]); y = e; end",
+     "always @* y = a[1:0];"},
+    {"text_functions", "input [7:0] a, output reg [2:0] y",
+     "typedef logic [3:0] nib_t; nib_t n; reg [7:0] v;\n  always_comb begin v = 8'd12; n = a[3:0];\n"
+     "    y = {$sformatf(\"%0d-%b\", v, v[1:0]) == \"12-00\", $sformatf(\"%0d\", v) == \"13\",\n"
+     "         $typename(n) == \"logic [3:0]\"} ^ a[2:0];\n  end",
+     "always @* y = 3'b101 ^ a[2:0];"},
 };
 
 std::string Module(const char *name, const char *ports, const char *body)
@@ -118,6 +133,16 @@ TEST(Hdlx2ElaborateSysFunc, FunctionMessages)
         {"assign y = $countbits(a, 1'bx);", 0,
          {"system function call countbits with x or z against non-constant argument is not supported for synthesis "
           "(VERI-1796)"}},
+        // Whether a value is a literal of an enumeration is not built.
+        {"typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  always_comb begin e = A; if (!$cast(e, a[1:0])) e = C; end", 1,
+         {"the $cast function into an enumeration is not yet supported for synthesis (VERI-1333)"}},
+        {"always_comb $cast(y[3:0], a);", 0, {"expression size 8 truncated to fit in target size 4 (VERI-1209)"}},
+        {"always_comb y = $sformatf(\"%0d\", a) == \"12\";", 1,
+         {"a formatted value on nets is not yet supported for synthesis (VERI-1333)"}},
+        // A real formal holds a rounded integer: its bits are refused, not those of the integer.
+        {"function [63:0] f(input real r); f = $realtobits(r); endfunction\n  assign y = f(2.5);", 1,
+         {"$realtobits of a value that is not a real is not yet supported for synthesis (VERI-1333)"}},
+        {"assign y = $realtobits(-0.1) == 64'hBFB999999999999A && $realtobits(2.5) == 64'h4004000000000000;", 0, {}},
         {"assign y = $rtoi($asinh(1.0) * 1e9) == 881373587 && $rtoi($atanh(0.5) * 1e9) == 549306144 &&"
          " $rtoi($acosh(2.0) * 1e9) == 1316957896;",
          0, {}},
@@ -250,6 +275,26 @@ TEST(Hdlx2ElaborateSysFunc, DisplayTextsMatchIcarus)
     }
 }
 
+// Variables of an initial block print with their own sign, whatever the sign of what was
+// assigned to them, as under Icarus.
+TEST(Hdlx2ElaborateSysFunc, DisplayedVariablesTakeTheirOwnSign)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("signs.sv");
+    WriteFile(source, "module t;\n  reg [7:0] u; reg signed [3:0] s; reg signed [7:0] f; integer k; reg [3:0] w;\n"
+                      "  initial begin\n    s = -4'sd3; u = s; f = 8'd250; k = 8'd200; w = s;\n"
+                      "    $display(\"%0d %0d %0d %0d %0d %b %0d\", u, s, f, k, w, u, u + s);\n  end\nendmodule\n");
+    const ToolRun run = RunElaborate(source, "t", "");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    std::string printed, log;
+    ASSERT_EQ(::RunTool(dir.Path(), "iverilog -g2012 -o sim signs.sv", &log), 0) << log;
+    ASSERT_EQ(::RunTool(dir.Path(), "vvp -n sim", &printed), 0) << printed;
+    const std::vector<std::string> lines = SplitLines(printed);
+    ASSERT_EQ(lines.size(), 1u) << printed;
+    EXPECT_NE(run.out.find("INFO: " + lines[0] + " (VERI-2124)"), std::string::npos) << lines[0] << "\n" << run.out;
+}
+
 // Severity tasks, display tasks outside initial code and the other tasks.
 TEST(Hdlx2ElaborateSysFunc, TaskMessages)
 {
@@ -329,9 +374,20 @@ struct RomCase {
     const char *name;
     const char *decl;     // the memory's declaration
     const char *task;     // the initial statement, reading "rom.mem"
-    const char *file;     // the memory file
+    const char *file;     // the memory file; null: one word a line, word i being (i * 37 + i / 256) % 256
     unsigned address_bits;
 };
+
+std::string GeneratedWords(unsigned words)
+{
+    std::string text;
+    char word[8];
+    for (unsigned i = 0; i < words; i++) {
+        std::snprintf(word, sizeof word, "%02x\n", (i * 37 + i / 256) % 256);
+        text += word;
+    }
+    return text;
+}
 
 const RomCase kRoms[] = {
     {"hex_words", "reg [7:0] rom [0:7];", "$readmemh(\"rom.mem\", rom);", "00 11 22 33 44 55 66 77\n", 3},
@@ -346,6 +402,9 @@ const RomCase kRoms[] = {
      "10 11 12 13 14 15 16 17\n", 3},
     {"descending_finish", "reg [7:0] rom [0:3];", "$readmemh(\"rom.mem\", rom, 3, 0);", "30 31 32 33\n", 2},
     {"descending_range", "reg [7:0] rom [7:4];", "$readmemh(\"rom.mem\", rom);", "c4 c5 c6 c7\n", 2},
+    // A big ROM (the written netlist holds one literal of 8192 digits per bit, near the
+    // longest token Icarus reads).
+    {"big_rom", "reg [7:0] rom [0:8191];", "$readmemh(\"rom.mem\", rom);", nullptr, 13},
 };
 
 TEST(Hdlx2ElaborateSysFunc, RomsMatchIcarus)
@@ -353,7 +412,7 @@ TEST(Hdlx2ElaborateSysFunc, RomsMatchIcarus)
     if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
     for (const RomCase &rom : kRoms) {
         ToolDir dir;
-        WriteFile(dir.File("rom.mem"), rom.file);
+        WriteFile(dir.File("rom.mem"), rom.file ? rom.file : GeneratedWords(1u << rom.address_bits));
         const std::string ports = "input [" + std::to_string(rom.address_bits - 1) + ":0] a, output [15:0] y";
         const std::string top = std::string(rom.name);
         const std::string low = rom.address_bits == 2 && std::string(rom.decl).find("[7:4]") != std::string::npos

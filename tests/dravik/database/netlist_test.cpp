@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "Array.h"
 #include "Cell.h"
 #include "Fsm.h"
@@ -413,6 +416,31 @@ TEST_F(NetlistTest, DeletingANetlistDeletesItsInstancesElsewhere)
     EXPECT_EQ(0u, n1->NumOfPortRefs());
     EXPECT_EQ(0u, n2->NumOfPortRefs());
     EXPECT_EQ(nullptr, lib->GetCell("sub")->GetFirstNetlist());
+}
+
+// Instances deleted before their netlist leave freed slots among its references; the rest
+// still go with it, in whatever order they were made.
+TEST_F(NetlistTest, DeletingANetlistAfterSomeOfItsInstances)
+{
+    Library *lib = Libset::Global()->AddLibrary(new Library("work", 0));
+    Netlist *sub = lib->AddCell(new Cell("sub", 0))->AddNetlist(new Netlist("rtl", 0));
+    Port *in = sub->AddPort(new Port("a", DIR_IN, 0));
+    Netlist *top = lib->AddCell(new Cell("top", 0))->AddNetlist(new Netlist("rtl", 0));
+    Net *n = top->AddNet(new Net("n", 0));
+    std::vector<Instance *> insts;
+    for (int i = 0; i < 1000; i++) {
+        const std::string name = "u" + std::to_string(i);
+        insts.push_back(top->AddInst(new Instance(name.c_str(), sub, 0)));
+        insts.back()->Connect(in, n);
+    }
+    // Every third from the first, the last one made among them.
+    for (size_t i = 0; i < insts.size(); i += 3) delete insts[i];
+    EXPECT_EQ(666u, sub->NumOfRefs());
+    EXPECT_EQ(666u, top->NumOfInsts());
+
+    delete sub;
+    EXPECT_EQ(0u, top->NumOfInsts());
+    EXPECT_EQ(0u, n->NumOfPortRefs());
 }
 
 TEST_F(NetlistTest, DeletingANetlistWithEverythingInIt)

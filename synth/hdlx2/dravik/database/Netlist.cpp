@@ -280,7 +280,16 @@ Netlist::~Netlist()
         delete _id_vs_netbus;
         _id_vs_netbus = nullptr;
     }
-    // Instances of this netlist elsewhere go first; each leaves this set as it dies.
+    // Instances of this netlist elsewhere go first, the latest first; each leaves this set as
+    // it dies. They are listed before: taking the set's last one each time would pass all
+    // the slots freed before it, and a primitive has an instance per gate of the design.
+    if (_refs && _refs->Size()) {
+        Array doomed(_refs->Size());
+        SetIterator iter;
+        for (iter.First(_refs); SetItem *item = iter.Item(); iter.Next()) doomed.InsertLast(item->Key());
+        for (unsigned i = doomed.Size(); i-- > 0;)
+            if (_refs->Get(doomed.At(i))) delete static_cast<Instance *>(doomed.At(i));
+    }
     while (_refs && _refs->Size()) delete static_cast<Instance *>(_refs->GetLast());
     delete _refs;
     _refs = nullptr;

@@ -4,6 +4,7 @@
 
 class Array;
 class VeriDataFlow;
+class VeriModuleItem;
 class VeriStatement;
 class VeriSystemTaskEnable;
 class VeriTreeNode;
@@ -22,8 +23,19 @@ namespace elab_stmt {
 // A system task enable and an assertion statement in the flow (null: outside procedural code).
 void ElaborateSystemTask(const VeriStatement *stmt, VeriDataFlow *flow);
 void ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow);
+// A module item of assertions (a concurrent assertion, a property or sequence declaration, a
+// default disable condition); 0 for any other item.
+unsigned ElaborateAssertionItem(const VeriModuleItem *item);
 
 } // namespace elab_stmt
+
+namespace elab_cast {
+
+// $cast(destination, source) of the arguments: the source assigned to the destination in the
+// flow as a blocking assignment; 0 when nothing was assigned (messages at at).
+unsigned CastInto(const Array *args, VeriDataFlow *flow, const VeriTreeNode *at, unsigned is_task);
+
+} // namespace elab_cast
 
 namespace elab_readmem {
 

@@ -1,15 +1,25 @@
 // RTL elaboration of system function calls on non-constant arguments: bit counts and
-// one-hot tests built as logic, the unknown test, and the messages of the calls that build
+// one-hot tests built as logic, the unknown test, $cast into its destination, texts of
+// $sformatf and $typename, the bits of a real, and the messages of the calls that build
 // nothing here (math functions of nets, sampled values outside properties, unknown names).
 // Constant calls are the constant evaluator's (VeriExprEval_StatSystem.cpp).
+#include <string>
+
 #include "Array.h"
 #include "Net.h"
+#include "Netlist.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
+#include "VeriUtil_Stat.h"
 #include "VeriValue_Elab.h"
 
 namespace {
@@ -178,33 +188,205 @@ VeriValue *MathFunction(const VeriSystemFunctionCall *call, VeriDataFlow *)
     return nullptr;
 }
 
-// Sampled values and $past: in procedural code an error; elsewhere they need the clock of an
-// assertion, which a plain expression has not.
+// Sampled values and $past: in procedural code an error, after which (when the error is
+// made a warning) they are built on the clock of the process: $past as flip-flops per tick,
+// the others as sampled-value cells. Outside processes a plain expression has no clock.
 VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
     const unsigned function = call->GetFunctionType();
     const char *token = VeriNode::PrintToken(function);
+    const unsigned is_past = function == VERI_SYS_CALL_PAST || function == VERI_SYS_CALL_PAST_GCLK;
     if (flow)
         call->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
                     "elaboration it must be wrapped in `no_translate synthesis pragmas",
                     token);
-    if (function == VERI_SYS_CALL_PAST || function == VERI_SYS_CALL_PAST_GCLK) {
+    long long count = 1;
+    if (is_past) {
         const VeriExpression *ticks = ArgumentAt(call->GetArguments(), 1);
-        long long count = 1;
-        if (ticks && !elab_util::ConstantInteger(ticks, &count)) ticks->Error("constant expression is required here");
-        else if (count < 1) ticks->Error("number of ticks for $past must be 1 or greater");
-        else if (count > (long long)RuntimeVariables::GetInt("veri_loop_limit"))
+        if (ticks && !elab_util::ConstantInteger(ticks, &count)) {
+            ticks->Error("constant expression is required here");
+            count = 1;
+        } else if (count < 1) {
+            ticks->Error("number of ticks for $past must be 1 or greater");
+            count = 1;
+        } else if (count > (long long)RuntimeVariables::GetInt("veri_loop_limit")) {
             ticks->Error("%s is not supported for synthesis", "$past tick count above the loop limit");
+            count = 1;
+        }
     }
-    if (!flow) {
+    Net *clock = flow ? flow->Clock() : nullptr;
+    if (!clock) {
         char *name = Strings::concat("$", call->GetName());
         call->Error("clock for system call '%s' is missing in this context", name);
         Strings::free(name);
+        return nullptr;
     }
-    return nullptr;
+    const Array *args = call->GetArguments();
+    const unsigned event_at = is_past ? 3 : 1;
+    if ((is_past && ArgumentAt(args, 2)) || ArgumentAt(args, event_at))
+        return call->RefuseEvaluation("a gating or clocking argument of a sampled value function");
+    const unsigned built = is_past || function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL ||
+                           function == VERI_SYS_CALL_STABLE || function == VERI_SYS_CALL_CHANGED ||
+                           function == VERI_SYS_CALL_SAMPLED;
+    if (!built || function == VERI_SYS_CALL_PAST_GCLK) return call->RefuseEvaluation("this sampled value function");
+    VeriValue *value = ArgumentAt(args, 0) ? ArgumentAt(args, 0)->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    if (value && (value->IsScopeValue() || value->IsGenerateForValue())) {
+        call->Warning("system function call '%s' on interface port or instance is not supported for synthesis", token);
+        delete value;
+        return nullptr;
+    }
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!nets || !netlist || !nets->Size()) {
+        delete nets;
+        return nullptr;
+    }
+    const LineFileWord at = call->Linefile();
+    if (is_past) {
+        for (long long tick = 0; tick < count; tick++) nets->CreateFlipFlops(clock, nullptr, nullptr, call);
+        return nets;
+    }
+    if (function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL) {
+        Net *bit = netlist->SvaBinary(function == VERI_SYS_CALL_ROSE ? 111 : 112, nets->GetNet(0), clock, at);
+        delete nets;
+        return bit ? new VeriNonConstVal(bit) : nullptr;
+    }
+    if (function == VERI_SYS_CALL_SAMPLED) {
+        for (unsigned i = 0; i < nets->Size(); i++) {
+            Net *sampled = netlist->SvaBinary(110, nets->GetNet(i), clock, at);
+            if (!sampled) {
+                delete nets;
+                return nullptr;
+            }
+            nets->SetNet(i, sampled);
+        }
+        return nets;
+    }
+    Net *all = VeriNode::Pwr();
+    for (unsigned i = 0; all && i < nets->Size(); i++) {
+        Net *stable = netlist->SvaBinary(113, nets->GetNet(i), clock, at);
+        all = stable ? (i ? call->AndNets(all, stable) : stable) : nullptr;
+    }
+    delete nets;
+    if (!all) return nullptr;
+    return new VeriNonConstVal(function == VERI_SYS_CALL_CHANGED ? call->InvertNet(all) : all);
+}
+
+// A string value of the text's characters, eight bits each (an empty text: one NUL).
+VeriValue *StringValue(const char *text)
+{
+    std::string bits;
+    for (const char *p = text; *p; p++)
+        for (int bit = 7; bit >= 0; bit--) bits += ((unsigned char)*p >> bit) & 1 ? '1' : '0';
+    if (bits.empty()) bits = "00000000";
+    VeriConstValue *value = new VeriConstValue(bits.c_str(), 0);
+    value->SetString();
+    return value;
+}
+
+// The text of constant arguments; the text of a value on nets is no constant string.
+VeriValue *FormattedText(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    const Array *args = call->GetArguments();
+    for (unsigned i = 0; args && i < args->Size(); i++) {
+        const VeriExpression *arg = ArgumentAt(args, i);
+        VeriValue *value = arg ? arg->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+        const unsigned constant = !arg || (value && value->IsConstant());
+        delete value;
+        if (!constant) return value ? arg->RefuseEvaluation("a formatted value on nets") : nullptr;
+    }
+    char *text = elab_display::FormatDisplayText(call->GetArguments(), call->GetFunctionType(), flow, call);
+    VeriValue *value = StringValue(text ? text : "");
+    Strings::free(text);
+    return value;
+}
+
+// The printed type of the first argument: line breaks removed, blanks single, none at the end.
+VeriValue *TypeName(const VeriSystemFunctionCall *call, VeriDataFlow *)
+{
+    const VeriExpression *first = ArgumentAt(call->GetArguments(), 0);
+    VeriConstraint *type = first ? first->EvaluateTypeInNewFrame() : nullptr;
+    VeriDataType *data_type = type ? type->CreateDataType(call, 0) : nullptr;
+    delete type;
+    char *text = data_type ? data_type->PrettyPrintToString() : nullptr;
+    delete data_type;
+    if (!text) return call->RefuseEvaluation("$typename of this argument");
+    unsigned long n = 0;
+    for (const char *p = text; *p; p++) {
+        if (*p == '\n' || (*p == ' ' && n && text[n - 1] == ' ')) continue;
+        text[n++] = *p;
+    }
+    if (n && text[n - 1] == ' ') n--;
+    text[n] = 0;
+    VeriValue *value = StringValue(text);
+    Strings::free(text);
+    return value;
+}
+
+// The 64-bit pattern of a real argument. The argument is of a real type: a value that is
+// not a real (on nets, or an integer that a real was rounded into) has lost the real's bits.
+VeriValue *RealToBits(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    const VeriExpression *first = ArgumentAt(call->GetArguments(), 0);
+    VeriValue *value = first ? first->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    if (!value) return nullptr;
+    if (!value->IsReal()) {
+        delete value;
+        return call->RefuseEvaluation("$realtobits of a value that is not a real");
+    }
+    char *bits = BitStrings::RealToBits(value->Real());
+    delete value;
+    VeriValue *result = new VeriConstValue(bits, 0);
+    Strings::free(bits);
+    return result;
+}
+
+VeriValue *Cast(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    return elab_cast::CastInto(call->GetArguments(), flow, call, 0) ? new VeriIntValue(1) : nullptr;
 }
 
 } // namespace
+
+unsigned elab_cast::CastInto(const Array *args, VeriDataFlow *flow, const VeriTreeNode *at, unsigned is_task)
+{
+    const VeriExpression *target = ArgumentAt(args, 0), *source = ArgumentAt(args, 1);
+    if (!target || !source) return 0;
+    const VeriIdDef *target_id = target->GetReferencedId(), *source_id = source->GetReferencedId();
+    if (is_task ? source_id && source_id->IsClassOrInterfaceType()
+                : (target_id && target_id->IsClassOrInterfaceType()) || (source_id && source_id->IsClassOrInterfaceType())) {
+        if (is_task) at->Warning("expression not valid for synthesis");
+        else at->Warning("object handle as arguments to %s are not valid for synthesis", VeriNode::PrintToken(VERI_SYS_CALL_CAST));
+        return 0;
+    }
+    const unsigned n = target->ElaboratedSize(flow);
+    if (!n) {
+        target->RefuseEvaluation("this $cast destination");
+        return 0;
+    }
+    if (!is_task) {
+        // Into an enumeration the function answers whether the value is one of its literals
+        // and assigns only then; the answer is not built, so the call is refused.
+        VeriConstraint *type = target->EvaluateTypeInNewFrame();
+        const unsigned is_enum = type && type->IsEnumConstraint();
+        delete type;
+        if (is_enum) {
+            elab_stmt::Refuse(at, "the $cast function into an enumeration");
+            return 0;
+        }
+    }
+    VeriValue *value = source->Evaluate(0, flow, nullptr, nullptr);
+    if (!value) return 0;
+    if (n < value->Size() && !value->IsOnehot() && value->IsWithinSize(n, 0))
+        at->Warning("expression size %d truncated to fit in target size %d",
+                    (int)(is_task ? source->ElaboratedSize(flow) : value->MinimumSize()), (int)n);
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return 0;
+    nets->Resize(n);
+    nets->ClearFlagBits2And3();
+    nets->SetFlagBit2();
+    return target->EvaluateTarget(flow, nets, 0);
+}
 
 VeriValue *VeriSystemFunctionCall::EvaluateOnNets(int context, VeriDataFlow *flow) const
 {

@@ -509,6 +509,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         elab_process::ElaborateConstruct(item);
         return;
     }
+    if (elab_stmt::ElaborateAssertionItem(item)) return;
     if (item->IsImportDecl() || item->GetClassId() == ID_VeriTimeUnit) return;
     item->Error("%s is not yet supported for synthesis", ItemKind(item));
 }

@@ -1,7 +1,6 @@
-// RTL elaboration of system task enables and immediate assertions in procedural code: the
-// display and severity tasks of initial code print their formatted text as messages, other
-// tasks are ignored with a warning, $readmemb/$readmemh fill memories (VeriValue_ElabReadmem.cpp);
-// assertions are ignored unless asked for, then a constant one is checked at elaboration.
+// RTL elaboration of system task enables in procedural code: the display and severity tasks
+// of initial code print their formatted text as messages, other tasks are ignored with a
+// warning, $readmemb/$readmemh fill memories (VeriValue_ElabReadmem.cpp).
 #include <sstream>
 #include <string>
 
@@ -93,6 +92,19 @@ unsigned AppendImage(std::string &text, VeriValue *value, const char *width, con
     return 1;
 }
 
+// An argument's self-determined value. A variable's value in a flow keeps the sign of what
+// was assigned to it (a signed source into an unsigned variable); it is printed with the
+// variable's own sign.
+VeriValue *ArgumentValue(const VeriExpression *arg, VeriDataFlow *flow)
+{
+    VeriValue *value = arg->Evaluate(0, flow, nullptr, nullptr);
+    if (value && arg->GetClassId() == ID_VeriIdRef && !value->IsReal() && !value->IsString()) {
+        if (arg->IsSignedExpr()) value->SetSigned();
+        else value->ClearSigned();
+    }
+    return value;
+}
+
 char EscapedChar(char c)
 {
     switch (c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c) {
@@ -134,7 +146,7 @@ char *elab_display::FormatDisplayText(const Array *args, unsigned token, VeriDat
         if (arg->IsStringLiteral()) {
             format = arg->ToString();
         } else {
-            VeriValue *value = arg->Evaluate(0, flow, nullptr, nullptr);
+            VeriValue *value = ArgumentValue(arg, flow);
             if (!value) continue;
             if (!value->IsString()) {
                 AppendImage(text, value, nullptr, radix);
@@ -197,7 +209,7 @@ char *elab_display::FormatDisplayText(const Array *args, unsigned token, VeriDat
                 if (node) node->Error("missing argument for format specifier %%%c", letter);
                 continue;
             }
-            VeriValue *value = next->Evaluate(0, flow, nullptr, nullptr);
+            VeriValue *value = ArgumentValue(next, flow);
             if (!value) continue;
             const char conversion[2] = {letter, 0};
             if (!AppendImage(text, value, modifier.empty() ? nullptr : modifier.c_str(), conversion) && node)
@@ -241,53 +253,12 @@ void elab_stmt::ElaborateSystemTask(const VeriStatement *stmt, VeriDataFlow *flo
         if (flow && flow->IsInitial()) elab_readmem::ReadMemory(task, token == VERI_SYS_CALL_READMEMH, flow);
         else stmt->Warning("system task '%s' is ignored for synthesis", name);
     } else if (token == VERI_SYS_CALL_CAST) {
-        Refuse(stmt, "the $cast task");
+        if (task->GetArguments() && task->GetArguments()->Size() >= 2)
+            elab_cast::CastInto(task->GetArguments(), flow, stmt, 1);
     } else if (token) {
         stmt->Warning("system task '%s' is ignored for synthesis", name);
     } else {
         stmt->Warning("unknown system task '%s' ignored for synthesis", name);
     }
     Strings::free(name);
-}
-
-void elab_stmt::ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow)
-{
-    if (Stopped(flow)) return;
-    const VeriAssertion *assertion = static_cast<const VeriAssertion *>(stmt);
-    const unsigned keyword = assertion->GetAssertCoverProperty();
-    const char *shown = VeriNode::PrintToken(keyword ? keyword : (unsigned)VERI_ASSERT);
-    if (!assertion->IsImmediate()) {
-        stmt->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
-                    "elaboration it must be wrapped in `no_translate synthesis pragmas",
-                    "temporal assertion");
-        return;
-    }
-    if (!flow || !flow->IsInitial() || keyword != VERI_ASSERT ||
-        RuntimeVariables::GetInt("veri_ignore_assertion_statements")) {
-        stmt->Warning("'%s' statement is ignored for synthesis", shown);
-        return;
-    }
-    const VeriExpression *condition = assertion->GetPropertySpec();
-    if (!condition) return;
-    Net *net = ConditionOf(condition, flow);
-    if (Stopped(flow)) return;
-    if (!net) {
-        stmt->Warning("no netlist generated for %s", shown);
-        return;
-    }
-    if (net != VeriNode::Pwr() && net != VeriNode::Gnd()) {
-        // A condition on logic becomes an assertion cell, named after the assertion's label; a
-        // directive cell, which has no output, so the sweep of dangling logic keeps it.
-        Instance *cell = VeriNode::PresentNetlist()->SvaDirective(82, net, stmt->Linefile());
-        if (cell && stmt->GetLabel() && stmt->GetLabel()->Name()) {
-            char *name = Strings::concat(elab_util::ScopePrefix(), stmt->GetLabel()->Name());
-            cell->SetName(name);
-            Strings::free(name);
-        }
-        return;
-    }
-    const unsigned actions = RuntimeVariables::GetInt("veri_elaborate_assertion_action_block");
-    const VeriStatement *action = net == VeriNode::Pwr() ? assertion->GetThenStatement() : assertion->GetElseStatement();
-    if (actions && action) action->ElaborateInDataFlow(flow);
-    else if (net == VeriNode::Gnd()) stmt->Warning("immediate assertion expression evaluates to zero");
 }

@@ -1,0 +1,76 @@
+// RTL elaboration of assertions, in procedural code and as module items, and of the items
+// that only assertions use. Assertions are ignored with a warning unless asked for; then a
+// constant immediate assertion of initial code is checked at elaboration, a non-constant one
+// becomes a kept assertion cell, and a concurrent one is refused. Property and sequence
+// declarations build nothing (their instances are elaborated where assertions use them); a
+// default disable condition is evaluated for its messages.
+#include "Instance.h"
+#include "Netlist.h"
+#include "Net.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriDataFlow.h"
+#include "VeriElab_SysTasks.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriStatement.h"
+#include "VeriStatement_Elab.h"
+#include "VeriTokens.h"
+
+void elab_stmt::ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow)
+{
+    if (Stopped(flow)) return;
+    const VeriAssertion *assertion = static_cast<const VeriAssertion *>(stmt);
+    const unsigned keyword = assertion->GetAssertCoverProperty();
+    const char *shown = VeriNode::PrintToken(keyword ? keyword : (unsigned)VERI_ASSERT);
+    const unsigned ignored = RuntimeVariables::GetInt("veri_ignore_assertion_statements");
+    if (!assertion->IsImmediate() && !ignored) {
+        stmt->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
+                    "elaboration it must be wrapped in `no_translate synthesis pragmas",
+                    "temporal assertion");
+        return;
+    }
+    if (!flow || !flow->IsInitial() || keyword != VERI_ASSERT || !assertion->IsImmediate() || ignored) {
+        stmt->Warning("'%s' statement is ignored for synthesis", shown);
+        return;
+    }
+    const VeriExpression *condition = assertion->GetPropertySpec();
+    if (!condition) return;
+    Net *net = ConditionOf(condition, flow);
+    if (Stopped(flow)) return;
+    if (!net) {
+        stmt->Warning("no netlist generated for %s", shown);
+        return;
+    }
+    if (net != VeriNode::Pwr() && net != VeriNode::Gnd()) {
+        // A condition on logic becomes an assertion cell, named after the assertion's label; a
+        // directive cell, which has no output, so the sweep of dangling logic keeps it.
+        Instance *cell = VeriNode::PresentNetlist()->SvaDirective(82, net, stmt->Linefile());
+        if (cell && stmt->GetLabel() && stmt->GetLabel()->Name()) {
+            char *name = Strings::concat(elab_util::ScopePrefix(), stmt->GetLabel()->Name());
+            cell->SetName(name);
+            Strings::free(name);
+        }
+        return;
+    }
+    const unsigned actions = RuntimeVariables::GetInt("veri_elaborate_assertion_action_block");
+    const VeriStatement *action = net == VeriNode::Pwr() ? assertion->GetThenStatement() : assertion->GetElseStatement();
+    if (actions && action) action->ElaborateInDataFlow(flow);
+    else if (net == VeriNode::Gnd()) stmt->Warning("immediate assertion expression evaluates to zero");
+}
+
+unsigned elab_stmt::ElaborateAssertionItem(const VeriModuleItem *item)
+{
+    switch (item->GetClassId()) {
+    case ID_VeriPropertyDecl:
+    case ID_VeriSequenceDecl: return 1;
+    case ID_VeriAssertion: ElaborateAssertion(static_cast<const VeriStatement *>(item), nullptr); return 1;
+    case ID_VeriDefaultDisableIff:
+        // The condition only gates assertions; its logic, read by none, is swept.
+        if (!Stopped(nullptr) && item->GetExpression()) ConditionOf(item->GetExpression(), nullptr);
+        return 1;
+    default: return 0;
+    }
+}

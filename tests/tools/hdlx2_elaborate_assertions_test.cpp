@@ -1,0 +1,240 @@
+// Assertions through `hdlx2 --elaborate`: designs carrying concurrent and immediate
+// assertions, property and sequence declarations and default disable conditions elaborate
+// to the netlist of the same design without them (proven by Yosys, a changed design
+// refuted), and asked to elaborate assertions the concurrent ones are refused. Sampled values
+// in processes are refused; with that error lowered, $past builds flip-flops on the process's
+// clock (proven) and the others sampled-value cells.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+// Lines ending in this mark are verification code: the reference is the source without them.
+const char kMark[] = "//v";
+
+struct Design {
+    const char *name;
+    const char *source;
+    bool has_state;
+    const char *mutate_from;  // a text of the reference, and what it becomes in a changed one
+    const char *mutate_to;
+};
+
+const Design kDesigns[] = {
+    {"handshake",
+     "module top(input clk, input rst_n, input req, input ack, output reg busy, output reg [3:0] count);\n"
+     "  default disable iff (!rst_n); //v\n"
+     "  sequence s_req_ack; req ##[1:3] ack; endsequence //v\n"
+     "  property p_ack_after_req(r, a); @(posedge clk) $rose(r) |-> ##[1:$] a; endproperty //v\n"
+     "  property p_count_steps; //v\n"
+     "    @(posedge clk) disable iff (!rst_n) busy && !ack |=> count == $past(count) + 4'd1; //v\n"
+     "  endproperty //v\n"
+     "  always @(posedge clk or negedge rst_n)\n"
+     "    if (!rst_n) begin busy <= 1'b0; count <= 4'd0; end\n"
+     "    else if (req && !busy) begin busy <= 1'b1; count <= 4'd0; end\n"
+     "    else if (busy && ack) busy <= 1'b0;\n"
+     "    else if (busy) count <= count + 4'd1;\n"
+     "  a_ack: assert property (p_ack_after_req(req, ack)) else $error(\"no ack for %0d\", count); //v\n"
+     "  a_steps: assert property (p_count_steps); //v\n"
+     "  assume property (@(posedge clk) $fell(ack) |-> !$stable(busy) || $changed(req)); //v\n"
+     "  c_pair: cover property (@(posedge clk) s_req_ack); //v\n"
+     "  restrict property (@(posedge clk) !(req && ack)); //v\n"
+     "endmodule\n",
+     true, "count <= count + 4'd1", "count <= count + 4'd2"},
+    {"procedural",
+     "module top(input clk, input [3:0] a, input [3:0] b, output reg [3:0] q, output [4:0] s);\n"
+     "  always @(posedge clk) begin\n"
+     "    q <= a & b;\n"
+     "    assert property (a[0] |=> q[0] == $past(b[0])); //v\n"
+     "    c_hit: cover property ($rose(a[1])); //v\n"
+     "  end\n"
+     "  always_comb begin\n"
+     "    assert (s <= 5'd30) else $warning(\"sum %0d\", s); //v\n"
+     "    assume (a != 4'hf); //v\n"
+     "  end\n"
+     "  assign s = a + b;\n"
+     "  a_final: assert final (s[4] -> (a[3] | b[3])); //v\n"
+     "  initial assert property (@(posedge clk) ##1 q == (a & b)); //v\n"
+     "endmodule\n",
+     true, "q <= a & b", "q <= a | b"},
+    {"generated",
+     "module top #(parameter N = 3) (input clk, input [N-1:0] d, input [N-1:0] en, output reg [N-1:0] r);\n"
+     "  for (genvar i = 0; i < N; i++) begin : lane\n"
+     "    property p_hold; @(posedge clk) !en[i] |=> $stable(r[i]); endproperty //v\n"
+     "    always @(posedge clk) if (en[i]) r[i] <= d[i] ^ r[(i + 1) % N];\n"
+     "    a_hold: assert property (p_hold); //v\n"
+     "    if (i == 0) begin : first //v\n"
+     "      sequence s_load; en[i] ##1 r[i] == $past(d[i] ^ r[1]); endsequence //v\n"
+     "      c_load: cover property (@(posedge clk) s_load); //v\n"
+     "    end //v\n"
+     "  end\n"
+     "endmodule\n",
+     true, "d[i] ^ r[(i + 1) % N]", "d[i] ^ r[i]"},
+};
+
+std::string WithoutVerification(const std::string &source)
+{
+    std::string kept;
+    size_t from = 0;
+    while (from < source.size()) {
+        size_t end = source.find('\n', from);
+        end = end == std::string::npos ? source.size() : end + 1;
+        const std::string line = source.substr(from, end - from);
+        if (line.find(kMark) == std::string::npos) kept += line;
+        from = end;
+    }
+    return kept;
+}
+
+TEST(Hdlx2ElaborateAssertions, DesignsKeepTheirLogicAndChangedOnesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    const size_t count = sizeof kDesigns / sizeof kDesigns[0];
+    std::vector<ProofDesign> designs;
+    for (const Design &d : kDesigns) {
+        const std::string reference = WithoutVerification(d.source);
+        ASSERT_NE(reference, d.source) << d.name;
+        ASSERT_NE(reference.find(d.mutate_from), std::string::npos) << d.name;
+        designs.push_back({d.name, d.source, reference, d.has_state});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    std::vector<int> refuted(count, 0);
+    RunOnThreads(count, 4, [&](size_t i) {
+        ToolDir own;
+        EquivCase proof = proofs[i];
+        std::string changed = designs[i].reference;
+        changed.replace(changed.find(kDesigns[i].mutate_from), std::string(kDesigns[i].mutate_from).size(),
+                        kDesigns[i].mutate_to);
+        proof.gold = own.File("changed.sv");
+        WriteFile(proof.gold, changed);
+        std::string log;
+        refuted[i] = !ProveEquivalent(own, {proof}, &log);
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed " << kDesigns[i].name << " proven equal";
+}
+
+// The messages of assertion items by default and when assertions are to be elaborated.
+TEST(Hdlx2ElaborateAssertions, Messages)
+{
+    const std::string temporal = "Found a non-synthesizable construct \"temporal assertion\"";
+    struct Case {
+        const char *items;
+        bool elaborate;  // veri_ignore_assertion_statements=0
+        int status;
+        std::vector<std::string> texts;
+        std::vector<std::string> absent = {};
+    } cases[] = {
+        {"assert property (@(posedge c) a |=> y);", false, 0, {}, {"ERROR", "sva_"}},
+        {"assert property (@(posedge c) a |=> y);", true, 1, {temporal, "(VERI-9009)"}},
+        {"cover property (@(posedge c) a ##1 y);", true, 1, {temporal}},
+        {"if (1) begin : g assume property (@(posedge c) a); end", true, 1, {temporal}},
+        // Declarations alone build nothing, also when assertions are elaborated.
+        {"property p; @(posedge c) a |-> y; endproperty sequence s; a ##1 y; endsequence", true, 0, {},
+         {"ERROR", "sva_"}},
+        {"default disable iff (a);", true, 0, {}, {"ERROR", "sva_"}},
+        {"default disable iff (nosuch);", false, 1, {"'nosuch' is not declared"}},
+        // A deferred immediate assertion outside procedural code is ignored.
+        {"assert final (a | y);", true, 0, {}, {"ERROR", "sva_"}},
+        {"always @(posedge c) begin y <= a; assert property ($past(a) |-> y); end", false, 0, {}, {"ERROR"}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("asserts.sv");
+        WriteText(path, std::string("module t(input c, input a, output reg y);\n  always @(posedge c) y <= a;\n  ") +
+                            c.items + "\nendmodule\n");
+        std::vector<std::string> extra = {"--stats", "-m", "sv2017"};
+        if (c.elaborate) extra.insert(extra.end(), {"--set", "veri_ignore_assertion_statements=0"});
+        const ToolRun run = RunElaborate(path, "t", "", extra);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.status) << c.items << "\n" << all;
+        for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.items << "\n" << all;
+        for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.items << "\n" << all;
+    }
+}
+
+const std::vector<std::string> kLowered = {"-m", "sv2017", "--message-type", "VERI-9009=warning"};
+
+// $past in a clocked process, the error lowered: one flip-flop per tick and bit.
+TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    struct Case {
+        const char *name;
+        const char *body;       // of "module top(input clk, input en, input [1:0] d, output reg [1:0] q)"
+        const char *reference;  // the same with registers written out
+    } cases[] = {
+        {"three_ticks", "always @(posedge clk) q <= $past(d, 3);",
+         "reg [1:0] p1, p2, p3;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; p3 <= p2; q <= p3; end"},
+        {"one_tick_in_branch", "always @(posedge clk) if (en) q <= $past(d) ^ d; else q <= ~$past(d[0]);",
+         "reg [1:0] p;\n  always @(posedge clk) begin p <= d; q <= en ? p ^ d : {1'b1, ~p[0]}; end"},
+        {"ticks_of_a_parameter", "localparam N = 2; always @(negedge clk) q <= $past(d + 2'd1, N);",
+         "reg [1:0] p1, p2;\n  always @(negedge clk) begin p1 <= d + 2'd1; p2 <= p1; q <= p2; end"},
+    };
+    ToolDir dir;
+    const std::string head = "module top(input clk, input en, input [1:0] d, output reg [1:0] q);\n  ";
+    std::vector<EquivCase> proofs;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, head + c.body + "\nendmodule\n");
+        EquivCase proof;
+        proof.name = c.name;
+        proof.top = "top";
+        proof.sv = true;
+        proof.steps = 20;
+        proof.induction = true;
+        proof.gold = dir.File(std::string(c.name) + "_gold.sv");
+        proof.gate = dir.File(std::string(c.name) + "_net.v");
+        WriteFile(proof.gold, head + c.reference + "\nendmodule\n");
+        const ToolRun run = RunElaborate(source, "top", proof.gate, kLowered);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find("(VERI-9009)"), std::string::npos) << c.name << "\n" << run.out;
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    // One tick fewer is told apart.
+    ToolDir own;
+    EquivCase shorter = proofs[0];
+    shorter.gold = own.File("shorter.sv");
+    WriteFile(shorter.gold, head + "reg [1:0] p1, p2;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; q <= p2; end\nendmodule\n");
+    EXPECT_FALSE(ProveEquivalent(own, {shorter}, &log)) << "a shift register one stage short proven equal";
+}
+
+// The other sampled values in processes, the error lowered, and what is still refused.
+TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
+{
+    struct Case {
+        const char *body;
+        int status;
+        std::vector<std::string> texts;  // of the output, with --stats
+    } cases[] = {
+        {"always @(posedge clk) y <= $rose(d[0]);", 0, {"cell sva_rose 1"}},
+        {"always @(posedge clk) y <= $fell(d[2]) | en;", 0, {"cell sva_fell 1"}},
+        {"always @(posedge clk) y <= $stable(d);", 0, {"cell sva_stable 4", "cell PRIM_AND 3"}},
+        {"always @(posedge clk) y <= $changed(d[1:0]);", 0, {"cell sva_stable 2", "cell PRIM_INV 1"}},
+        {"always @(posedge clk) w <= $sampled(d);", 0, {"cell sva_sampled 4"}},
+        {"always_comb y = $past(d[0]);", 1, {"clock for system call '$past' is missing in this context (VERI-1298)"}},
+        {"always @(posedge clk) y <= $past(d[0], 1, en);", 1,
+         {"a gating or clocking argument of a sampled value function is not yet supported for synthesis (VERI-1333)"}},
+        {"always @(posedge clk) y <= $rose(d[0], @(negedge clk));", 1, {"(VERI-1333)"}},
+        {"always @(posedge clk) y <= $past(d[0], 0);", 1, {"number of ticks for $past must be 1 or greater (VERI-1586)"}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("sampled.sv");
+        WriteText(path, std::string("module t(input clk, input en, input [3:0] d, output reg y, output reg [3:0] w);\n  ") +
+                            c.body + "\nendmodule\n");
+        std::vector<std::string> extra = kLowered;
+        extra.push_back("--stats");
+        const ToolRun run = RunElaborate(path, "t", "", extra);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.status) << c.body << "\n" << all;
+        for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.body << "\n" << all;
+    }
+}
+
+} // namespace
