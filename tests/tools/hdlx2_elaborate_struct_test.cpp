@@ -242,6 +242,151 @@ const Design kDesigns[] = {
      "  assign y = valid ? sum : cmd[3:0];\n"
      "endmodule\n",
      "a[3:0] ^ sum", "a[3:0] ^ ~sum"},
+    // Several instances of one interface and of two, each with nets of its own: ports of
+    // one interface twice in a unit, passed down a further level, a unit instantiated three
+    // times with different actuals, a modport actual.
+    {"several_interface_instances_and_ports",
+     "interface bus_if(input logic clk);\n"
+     "  logic req;\n"
+     "  logic [7:0] data;\n"
+     "  logic [7:0] q;\n"
+     "  modport src(output req, output data, input q);\n"
+     "  modport dst(input req, input data, output q);\n"
+     "endinterface\n"
+     "interface ctl_if;\n"
+     "  logic [3:0] mode;\n"
+     "endinterface\n"
+     "module prod(bus_if.src b, input [7:0] a);\n"
+     "  assign b.req = a[0];\n"
+     "  assign b.data = a + 8'd1;\n"
+     "endmodule\n"
+     "module cons(bus_if.dst b, input [3:0] m);\n"
+     "  assign b.q = b.req ? b.data ^ {m, m} : ~b.data;\n"
+     "endmodule\n"
+     "module mid(bus_if.dst x, bus_if.src y, ctl_if c);\n"
+     "  assign y.req = ~x.req;\n"
+     "  assign y.data = x.data - c.mode;\n"
+     "  cons k(.b(x), .m(c.mode));\n"
+     "endmodule\n"
+     "module top(input clk, input [7:0] a, input [7:0] a2, input [3:0] m, output [7:0] y, output [7:0] z,\n"
+     "           output r);\n"
+     "  bus_if u(.clk(clk));\n"
+     "  bus_if v(.clk(clk));\n"
+     "  bus_if w(.clk(clk));\n"
+     "  ctl_if c();\n"
+     "  assign c.mode = m;\n"
+     "  prod p1(.b(u.src), .a(a));\n"
+     "  prod p2(.b(v), .a(a2));\n"
+     "  mid md(.x(v), .y(w), .c(c));\n"
+     "  cons c1(.b(u), .m(m));\n"
+     "  cons c3(.b(w), .m(~m));\n"
+     "  assign y = u.q;\n"
+     "  assign z = v.q ^ w.q;\n"
+     "  assign r = w.req;\n"
+     "endmodule\n",
+     false,
+     "module top(input clk, input [7:0] a, input [7:0] a2, input [3:0] m, output [7:0] y, output [7:0] z,\n"
+     "           output r);\n"
+     "  wire ureq = a[0];\n"
+     "  wire [7:0] udata = a + 8'd1;\n"
+     "  wire vreq = a2[0];\n"
+     "  wire [7:0] vdata = a2 + 8'd1;\n"
+     "  wire wreq = ~vreq;\n"
+     "  wire [7:0] wdata = vdata - m;\n"
+     "  wire [7:0] vq = vreq ? vdata ^ {m, m} : ~vdata;\n"
+     "  wire [7:0] wq = wreq ? wdata ^ {~m, ~m} : ~wdata;\n"
+     "  assign y = ureq ? udata ^ {m, m} : ~udata;\n"
+     "  assign z = vq ^ wq;\n"
+     "  assign r = wreq;\n"
+     "endmodule\n",
+     "wdata ^ {~m, ~m}", "wdata ^ {m, m}"},
+    // Instances of a parameterised interface with and without parameter values, written in
+    // one process; an array of instances written in a generate loop; registers inside them.
+    {"interface_parameter_values_and_instance_arrays",
+     "interface reg_if #(parameter W = 4) (input logic clk);\n"
+     "  logic [W-1:0] d;\n"
+     "  logic [W-1:0] q;\n"
+     "  always_ff @(posedge clk) q <= d;\n"
+     "endinterface\n"
+     "module top(input clk, input [3:0] a, input [7:0] b, output [3:0] y, output [7:0] z, output [3:0] s,\n"
+     "           output [7:0] k, output [7:0] n);\n"
+     "  reg_if r1(.clk(clk));\n"
+     "  reg_if #(.W(8)) r2(.clk(clk));\n"
+     "  reg_if r3[2](.clk(clk));\n"
+     "  always_comb begin\n"
+     "    r1.d = a;\n"
+     "    r2.d = b;\n"
+     "    r1.d[0] = b[7];\n"
+     "  end\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    assign r3[i].d = a ^ i;\n"
+     "  end\n"
+     "  assign y = r1.q;\n"
+     "  assign z = r2.q;\n"
+     "  assign s = r3[0].q + r3[1].q;\n"
+     "  // The instances' own parameter values, also where constants are needed.\n"
+     "  localparam L = r2.W;\n"
+     "  assign n = r2.W - 5;\n"
+     "  if (L == 8) begin : g8\n"
+     "    assign k = r2.W * 2 + r1.W;\n"
+     "  end else begin : gx\n"
+     "    assign k = 0;\n"
+     "  end\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input [3:0] a, input [7:0] b, output [3:0] y, output [7:0] z, output [3:0] s,\n"
+     "           output [7:0] k, output [7:0] n);\n"
+     "  assign k = 8'd20;\n"
+     "  assign n = 8'd3;\n"
+     "  reg [3:0] q1, q30, q31;\n"
+     "  reg [7:0] q2;\n"
+     "  always @(posedge clk) begin\n"
+     "    q1 <= {a[3:1], b[7]};\n"
+     "    q2 <= b;\n"
+     "    q30 <= a;\n"
+     "    q31 <= a ^ 4'd1;\n"
+     "  end\n"
+     "  assign y = q1;\n"
+     "  assign z = q2;\n"
+     "  assign s = q30 + q31;\n"
+     "endmodule\n",
+     "q31 <= a ^ 4'd1", "q31 <= a"},
+    // An array of interface instances connected element by element in a generate loop and
+    // whole to an array of interface ports.
+    {"interface_arrays_through_ports",
+     "interface bus_if(input logic clk);\n"
+     "  logic req;\n"
+     "  logic [7:0] data;\n"
+     "  logic [7:0] q;\n"
+     "  modport src(output req, output data, input q);\n"
+     "  modport dst(input req, input data, output q);\n"
+     "endinterface\n"
+     "module prod(bus_if.src b, input [7:0] a);\n"
+     "  assign b.req = a[0];\n"
+     "  assign b.data = a + 8'd1;\n"
+     "endmodule\n"
+     "module sink4(bus_if.dst p[4], output [7:0] y);\n"
+     "  assign y = p[0].data ^ p[1].data ^ p[2].data ^ p[3].data;\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    assign p[i].q = p[i].req ? 8'd0 : p[i].data;\n"
+     "  end\n"
+     "endmodule\n"
+     "module top(input clk, input [7:0] a, output [7:0] y, output [7:0] z);\n"
+     "  bus_if b[4](.clk(clk));\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    prod pr(.b(b[i]), .a(a + i));\n"
+     "  end\n"
+     "  sink4 s(.p(b), .y(y));\n"
+     "  assign z = b[1].q | b[3].q;\n"
+     "endmodule\n",
+     false,
+     "module top(input clk, input [7:0] a, output [7:0] y, output [7:0] z);\n"
+     "  wire [7:0] d0 = a + 8'd1, d1 = a + 8'd2, d2 = a + 8'd3, d3 = a + 8'd4;\n"
+     "  assign y = d0 ^ d1 ^ d2 ^ d3;\n"
+     "  wire [7:0] a1 = a + 8'd1, a3 = a + 8'd3;\n"
+     "  assign z = (a1[0] ? 8'd0 : d1) | (a3[0] ? 8'd0 : d3);\n"
+     "endmodule\n",
+     "(a3[0] ? 8'd0 : d3)", "(a3[0] ? 8'd1 : d3)"},
     // Names into generated scopes from outside them: loop iterations (nested, with a genvar
     // index from another loop), a named if-generate block, a register reading one.
     {"generated_scope_names",
@@ -425,17 +570,49 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); assign u.data = ~a; "
          "assign u.req = ^a; assign y = u.data + u.req; endmodule", {},
          {"\\u.data[7]", "\\u.data[0]", "\\u.req"}, {}, false},
+        // Each instance, and each element of an array of them, has nets of its own; so has each
+        // element of an array of interface ports.
         {"two_instances",
-         "module top(input clk, output y); bus_if u(.clk(clk)); bus_if v(.clk(clk)); assign y = u.req; endmodule", {},
-         {"a second port or instance of one interface in a unit is not yet supported for synthesis (VERI-1333)"}, {}, true},
+         "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); bus_if v(.clk(clk)); "
+         "assign u.data = ~a; assign v.data = a + 8'd1; assign y = u.data & v.data; endmodule", {},
+         {"\\u.data[7]", "\\v.data[7]", "\\v.data[0]"}, {}, false},
+        {"port_arrays",
+         "module top(bus_if.dst p[1:0], bus_if.dst s, output [7:0] y); assign p[1].ack = s.req; assign p[0].ack = p[1].req; "
+         "assign s.ack = 1'b0; assign y = p[0].data ^ p[1].data ^ s.data; endmodule", {},
+         {"input [7:0]\\p[1].data ;", "input [7:0]\\p[0].data ;", "output \\p[0].ack ;", "input \\s.req ;"}, {}, false},
         // A name into a generated scope elaborated later is refused, not left undriven.
         {"generated_scope_named_before_it",
          "module top(input [3:0] a, output y); assign y = g[1].x; for (genvar i = 0; i < 4; i++) begin : g "
          "wire x = a[i]; end endmodule", {},
          {"this name is not yet supported for synthesis (VERI-1333)"}, {}, true},
         {"instance_array",
-         "module top(input clk, output y); bus_if u[1:0] (.clk(clk)); assign y = clk; endmodule", {},
-         {"an array of interface instances is not yet supported for synthesis (VERI-1333)"}, {}, true},
+         "module top(input clk, input [7:0] a, output [7:0] y); bus_if u[1:0] (.clk(clk)); assign u[1].data = ~a; "
+         "assign u[0].data = a - 8'd1; assign y = u[0].data ^ u[1].data; endmodule", {},
+         {"\\u[1].data[7]", "\\u[0].data[7]", "\\u[0].data[0]"}, {}, false},
+        // A unit built for the interface's own parameter values does not take an instance of
+        // other values; an interface port takes an interface of its own kind, an array of
+        // as many elements.
+        {"port_of_other_parameter_values",
+         "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
+         "module sink(wide_if b, output [7:0] y); assign y = b.d; endmodule\n"
+         "module top(output [7:0] y); wide_if #(.W(4)) u(); assign u.d = 4'd3; sink s(.b(u), .y(y)); endmodule", {},
+         {"an interface port connected to an interface of other parameter values is not yet supported for synthesis "
+          "(VERI-1333)"}, {}, true},
+        {"parameter_sizing_a_declaration",
+         "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
+         "module top(output [7:0] y); wide_if #(.W(4)) u(); logic [u.W-1:0] m; assign m = 8'hff; assign y = m; "
+         "endmodule", {},
+         {"a parameter of an interface instance named before the instance is not yet supported for synthesis "
+          "(VERI-1333)"}, {}, true},
+        {"port_of_other_interface",
+         "interface other_if; logic req; endinterface\n"
+         "module sink(bus_if.dst b, output y); assign y = b.req; endmodule\n"
+         "module top(output y); other_if u(); assign u.req = 1'b1; sink s(.b(u), .y(y)); endmodule", {},
+         {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        {"port_array_of_other_size",
+         "module sink(bus_if.dst p[2], output y); assign y = p[0].req; endmodule\n"
+         "module top(input clk, output y); bus_if u[3](.clk(clk)); sink s(.p(u), .y(y)); endmodule", {},
+         {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -195,9 +195,9 @@ void LeaveScope();
 
 } // namespace elab_generate
 
-// Interface ports and instances (VeriModuleItem_ElabInterface.cpp). The members of an
-// interface take the nets of the one port or instance of that interface in the unit being
-// elaborated, named by its path ("b.data[7]", "u.data[7]").
+// Interface ports and instances (VeriModuleItem_ElabInterface.cpp). Each port or instance of
+// the unit being elaborated (each element of an array of them) has a copy of its interface
+// of its own, whose members carry its nets, named by its path ("b.data[7]", "u[1].data[7]").
 namespace elab_interface {
 
 // Whether the identifier is a port of an interface type.
@@ -205,12 +205,16 @@ unsigned IsInterfacePort(const VeriIdDef *id);
 // The ports of an interface port, one per member (of its modport when it names one); 0
 // after an error.
 unsigned ElaboratePort(Netlist *netlist, VeriIdDef *port);
-// An instance of an interface without parameter values: its members' nets, its ports driven
-// by their actuals, its items elaborated under the instance name.
-void ElaborateInstance(const VeriModuleItem *item, const VeriIdDef *inst, const VeriModule *unit);
+// An instance (or an array of instances) of an interface with the parameter values (name ->
+// constant expression; null for none): its members' nets, its ports driven by their
+// actuals, its items elaborated under the instance name.
+void ElaborateInstance(const VeriModuleItem *item, const VeriIdDef *inst, const VeriModule *unit, const Map *values);
 // The member identifier that prefix.suffix names when the prefix is an interface port or
 // instance of the unit; null otherwise.
 VeriIdDef *MemberOf(const VeriExpression *name);
+// The value parameter that prefix.suffix names in such a port's or instance's own copy of
+// its interface (it holds the instance's parameter values); null otherwise.
+VeriIdDef *ParameterOf(const VeriExpression *name);
 // Whether a prefix of the name is such a member (b.s.x).
 unsigned IsInMember(const VeriExpression *name);
 // The values of the nets and variables a named generated scope declares, kept under their

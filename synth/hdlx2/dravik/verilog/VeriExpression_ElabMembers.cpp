@@ -302,6 +302,12 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
 VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
                                       const VeriConstraint *target) const
 {
+    // A parameter of an interface instance: the instance's value.
+    if (VeriIdDef *param = GetClassId() == ID_VeriSelectedName ? elab_interface::ParameterOf(this) : nullptr) {
+        VeriIdRef ref(param);
+        ref.SetLinefile(GetLinefile());
+        return ref.Evaluate(context, flow, context_id, target);
+    }
     if (GetClassId() == ID_VeriSelectedName && !IsConstExpr()) return elab_members::EvaluatePart(this, flow);
     return VeriExpression::Evaluate(context, flow, context_id, target);
 }

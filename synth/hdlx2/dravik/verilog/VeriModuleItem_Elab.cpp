@@ -314,10 +314,14 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         ElaborateUnknownInstances();
         return;
     }
-    if (unit->IsInterface() && !_param_values) {
-        for (unsigned i = 0; i < _insts.Size(); i++)
-            if (_insts.At(i) && !MessagePrinter::ErrorCount())
-                elab_interface::ElaborateInstance(this, static_cast<const VeriIdDef *>(_insts.At(i)), unit);
+    if (unit->IsInterface()) {
+        for (unsigned i = 0; i < _insts.Size(); i++) {
+            const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+            if (!inst || MessagePrinter::ErrorCount()) continue;
+            Map *values = ParameterValues(this, _param_values, unit, inst);
+            if (!MessagePrinter::ErrorCount()) elab_interface::ElaborateInstance(this, inst, unit, values);
+            DeleteParameterValues(values);
+        }
         return;
     }
     if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsParamset()) {
