@@ -387,6 +387,48 @@ const Design kDesigns[] = {
      "  assign z = (a1[0] ? 8'd0 : d1) | (a3[0] ? 8'd0 : d3);\n"
      "endmodule\n",
      "(a3[0] ? 8'd0 : d3)", "(a3[0] ? 8'd1 : d3)"},
+    // Generic interface ports take their actual's interface, ports of a parameterised
+    // interface their actual's values (passed down a further level): one netlist per
+    // interface and values.
+    {"generic_ports_and_parameterised_actuals",
+     "interface bus_if #(parameter W = 8) (input logic clk);\n"
+     "  logic req;\n"
+     "  logic [W-1:0] data;\n"
+     "  modport dst(input req, input data);\n"
+     "endinterface\n"
+     "module gcons(interface b, output [7:0] y);\n"
+     "  assign y = b.req ? b.data : 8'd0;\n"
+     "endmodule\n"
+     "module pcons(bus_if.dst b, output [7:0] y);\n"
+     "  assign y = b.data + b.W;\n"
+     "endmodule\n"
+     "module mid(bus_if b, output [7:0] y);\n"
+     "  pcons k(.b(b), .y(y));\n"
+     "endmodule\n"
+     "module top(input clk, input a, input [7:0] d, output [7:0] y1, output [7:0] y2, output [7:0] y3,\n"
+     "           output [7:0] y4, output [7:0] y5);\n"
+     "  bus_if u(.clk(clk));\n"
+     "  bus_if #(.W(4)) v(.clk(clk));\n"
+     "  assign u.req = a;\n"
+     "  assign u.data = d;\n"
+     "  assign v.req = ~a;\n"
+     "  assign v.data = d[7:4];\n"
+     "  gcons c1(.b(u), .y(y1));\n"
+     "  gcons c2(.b(v), .y(y2));\n"
+     "  pcons c3(.b(u), .y(y3));\n"
+     "  pcons c4(.b(v), .y(y4));\n"
+     "  mid m(.b(v), .y(y5));\n"
+     "endmodule\n",
+     false,
+     "module top(input clk, input a, input [7:0] d, output [7:0] y1, output [7:0] y2, output [7:0] y3,\n"
+     "           output [7:0] y4, output [7:0] y5);\n"
+     "  assign y1 = a ? d : 8'd0;\n"
+     "  assign y2 = ~a ? {4'd0, d[7:4]} : 8'd0;\n"
+     "  assign y3 = d + 8'd8;\n"
+     "  assign y4 = {4'd0, d[7:4]} + 8'd4;\n"
+     "  assign y5 = {4'd0, d[7:4]} + 8'd4;\n"
+     "endmodule\n",
+     "assign y4 = {4'd0, d[7:4]} + 8'd4", "assign y4 = {4'd0, d[7:4]} + 8'd8"},
     // Names into generated scopes from outside them: loop iterations (nested, with a genvar
     // index from another loop), a named if-generate block, a register reading one.
     {"generated_scope_names",
@@ -589,15 +631,15 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u[1:0] (.clk(clk)); assign u[1].data = ~a; "
          "assign u[0].data = a - 8'd1; assign y = u[0].data ^ u[1].data; endmodule", {},
          {"\\u[1].data[7]", "\\u[0].data[7]", "\\u[0].data[0]"}, {}, false},
-        // A unit built for the interface's own parameter values does not take an instance of
-        // other values; an interface port takes an interface of its own kind, an array of
-        // as many elements.
+        // A unit is built for each interface and parameter values its interface ports are
+        // connected to; an interface port takes an interface of its own kind, an array of as
+        // many elements; a parameter sizing a declaration of the unit is refused.
         {"port_of_other_parameter_values",
          "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
          "module sink(wide_if b, output [7:0] y); assign y = b.d; endmodule\n"
-         "module top(output [7:0] y); wide_if #(.W(4)) u(); assign u.d = 4'd3; sink s(.b(u), .y(y)); endmodule", {},
-         {"an interface port connected to an interface of other parameter values is not yet supported for synthesis "
-          "(VERI-1333)"}, {}, true},
+         "module top(output [7:0] y, output [7:0] z); wide_if #(.W(4)) u(); wide_if v(); assign u.d = 4'd3; "
+         "assign v.d = 8'd5; sink s(.b(u), .y(y)); sink t(.b(v), .y(z)); endmodule", {},
+         {"module sink (\\b.d , y);", "inout [7:0]\\b.d ;", "inout [3:0]\\b.d ;"}, {}, false},
         {"parameter_sizing_a_declaration",
          "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
          "module top(output [7:0] y); wide_if #(.W(4)) u(); logic [u.W-1:0] m; assign m = 8'hff; assign y = m; "

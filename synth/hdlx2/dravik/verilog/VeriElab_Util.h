@@ -228,6 +228,14 @@ const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id);
 // in this unit) for each.
 void ForEachMemberPort(const VeriIdDef *formal, const VeriExpression *actual, Netlist *child,
                        void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data);
+// The interfaces of the actuals of an instance's generic interface ports and of its ports of
+// interfaces with parameter values, for the elaboration of the instantiated unit that
+// follows: null when there are none; handed back after that elaboration.
+void *BindPorts(const VeriModule *unit, const VeriIdDef *inst);
+void UnbindPorts(void *bound);
+// Appends those interfaces to the key of the unit's netlist when the unit is the one bound,
+// which then takes them for its interface ports.
+void ExtendCellKey(const VeriModule *unit, char **key);
 // The owners of the unit being elaborated: started with the unit (the enclosing unit's
 // returned) and handed back after it.
 void *StartUnit();

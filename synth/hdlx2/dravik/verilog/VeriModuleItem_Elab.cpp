@@ -346,7 +346,9 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         // A user-defined primitive takes no parameter values (its '#' gives delays).
         Map *values = primitive ? nullptr : ParameterValues(this, _param_values, unit, inst);
         values = elab_defparam::TakeInstanceOverrides(inst->Name(), range != nullptr, unit, values);
+        void *bound = elab_interface::BindPorts(unit, inst);
         Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
+        elab_interface::UnbindPorts(bound);
         DeleteParameterValues(values);
         if (!child) continue;
         char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())

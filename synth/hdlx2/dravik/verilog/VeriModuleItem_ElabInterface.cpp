@@ -36,12 +36,68 @@ struct Owner {
     const VeriModule *origin = nullptr;
     VeriModule *unit = nullptr;
     VeriIdDef *modport = nullptr;
+    Map *values = nullptr;  // its parameter values: name -> constant expression (owned)
 };
+
+// Parameter values (name -> constant expression): a copy, null for none.
+Map *CopyValues(const Map *values)
+{
+    if (!values || !values->Size()) return nullptr;
+    Map *copy = new Map(STRING_HASH);
+    MapIterator entries;
+    for (entries.First(values); MapItem *entry = entries.Item(); entries.Next()) {
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
+        copy->Insert(Strings::dup(static_cast<const char *>(entry->Key())), value ? value->CopyExpr(copies) : nullptr);
+    }
+    return copy;
+}
+
+void DeleteValues(Map *values)
+{
+    MapIterator entries;
+    for (entries.First(values); MapItem *entry = entries.Item(); entries.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
+        delete static_cast<VeriExpression *>(const_cast<void *>(entry->Value()));
+    }
+    delete values;
+}
+
+// What the instantiating unit tells a unit of its interface ports: the interface (and its
+// parameter values) of the actual of each generic port or port of an interface with
+// parameter values, by port name; part of the key of the unit's netlist.
+struct PortBinding {
+    const VeriModule *origin;
+    Map *values;
+};
+struct Bindings {
+    const VeriModule *unit = nullptr;
+    Map ports{STRING_HASH};
+    char *key = nullptr;
+    Bindings *outer = nullptr;
+    ~Bindings()
+    {
+        MapIterator entries;
+        for (entries.First(&ports); MapItem *entry = entries.Item(); entries.Next()) {
+            PortBinding *bound = static_cast<PortBinding *>(const_cast<void *>(entry->Value()));
+            DeleteValues(bound->values);
+            delete bound;
+            Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
+        }
+        Strings::free(key);
+    }
+};
+// The bindings of the next unit to elaborate (set by its instance), and those the unit being
+// started takes.
+Bindings *s_pending = nullptr;
+Bindings *s_taken = nullptr;
 
 // The owners of the unit being elaborated, by their path (scope path and name, "u",
 // "b[2]", "g[1].u"), and the values of its generated scopes.
 struct Owners {
     Map by_path{STRING_HASH};
+    // The unit's own port bindings (not owned).
+    const Bindings *bound = nullptr;
     // The values of generated scopes: path -> ScopeValue (both owned).
     Map scoped{STRING_HASH};
     ~Owners();
@@ -58,6 +114,7 @@ Owners::~Owners()
     for (owners.First(&by_path); MapItem *item = owners.Item(); owners.Next()) {
         Owner *owner = static_cast<Owner *>(const_cast<void *>(item->Value()));
         delete owner->unit;
+        DeleteValues(owner->values);
         delete owner;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
@@ -230,6 +287,7 @@ Owner *Claim(const VeriTreeNode *at, const char *name, const VeriModule *origin,
     owner->origin = origin;
     owner->unit = copy;
     owner->modport = CopiedModport(copy, modport);
+    owner->values = CopyValues(values);
     s_owners->by_path.Insert(path, owner);
     MapIterator entries;
     for (entries.First(values); MapItem *entry = entries.Item(); entries.Next()) {
@@ -326,9 +384,9 @@ const char *KeyName(const VeriIdDef *id) { return id->GetOriginalName() ? id->Ge
 
 // The ports of one interface port (or one element of an array of them), named by it.
 unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *name, const VeriModule *unit,
-                              const VeriIdDef *modport)
+                              const VeriIdDef *modport, const Map *values)
 {
-    Owner *owner = Claim(port, name, unit, modport, nullptr);
+    Owner *owner = Claim(port, name, unit, modport, values);
     if (!owner) return 0;
     Array members(8), directions(8);
     CollectMembers(owner->unit, owner->modport, &members, &directions);
@@ -385,18 +443,24 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
 {
     VeriIdDef *modport = nullptr;
     const VeriModule *unit = InterfaceOf(port, &modport);
-    if (!unit) {
+    // A generic port takes the interface of its actual; a port of an interface with
+    // parameter values, the actual's values.
+    const Bindings *bound = s_owners ? s_owners->bound : nullptr;
+    const PortBinding *binding = bound && port->Name() ? static_cast<const PortBinding *>(bound->ports.GetValue(port->Name())) : nullptr;
+    if (binding && !unit) unit = binding->origin;
+    if (!unit || (binding && binding->origin != unit)) {
         Refuse(port, "this interface port");
         return 0;
     }
-    if (!port->GetDimensions()) return ElaboratePortElement(netlist, port, KeyName(port), unit, modport);
+    const Map *values = binding ? binding->values : nullptr;
+    if (!port->GetDimensions()) return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values);
     int left = 0, right = 0;
     unsigned long long count = 1;
     if (!elab_util::InstanceArrayRange(port, &left, &right, &count)) return 0;
     unsigned ok = 1;
     for (unsigned long long e = 0; ok && e < count; e++) {
         char *name = ElementName(KeyName(port), left > right ? left - (int)e : left + (int)e);
-        ok = ElaboratePortElement(netlist, port, name, unit, modport);
+        ok = ElaboratePortElement(netlist, port, name, unit, modport, values);
         Strings::free(name);
     }
     return ok;
@@ -553,8 +617,8 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
     VeriIdDef *modport = nullptr;
     const VeriModule *unit = InterfaceOf(formal, &modport);
     if (!formal->GetDimensions()) {
-        const Owner *owner = unit ? ActualOwner(actual) : nullptr;
-        if (!owner || owner->origin != unit) {
+        const Owner *owner = ActualOwner(actual);
+        if (!owner || (unit && owner->origin != unit)) {
             Refuse(actual, "this interface port connection");
             return;
         }
@@ -565,7 +629,7 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
     int left = 0, right = 0, actual_left = 0, actual_right = 0;
     unsigned long long count = 1, actual_count = 0;
     const VeriIdDef *actual_id = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
-    if (!unit || !actual_id || !actual_id->GetDimensions() || !elab_util::InstanceArrayRange(formal, &left, &right, &count) ||
+    if (!actual_id || !actual_id->GetDimensions() || !elab_util::InstanceArrayRange(formal, &left, &right, &count) ||
         !elab_util::InstanceArrayRange(actual_id, &actual_left, &actual_right, &actual_count) || count != actual_count) {
         Refuse(actual, "this interface port connection");
         return;
@@ -576,7 +640,7 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
         char *path = ElementName(KeyName(actual_id), actual_index);
         const Owner *owner = s_owners ? static_cast<const Owner *>(FindOutwards(s_owners->by_path, path)) : nullptr;
         Strings::free(path);
-        if (!owner || owner->origin != unit) {
+        if (!owner || (unit && owner->origin != unit)) {
             Refuse(actual, "this interface port connection");
             return;
         }
@@ -590,6 +654,11 @@ void *elab_interface::StartUnit()
 {
     Owners *outer = s_owners;
     s_owners = nullptr;
+    if (s_taken) {
+        s_owners = new Owners;
+        s_owners->bound = s_taken;
+        s_taken = nullptr;
+    }
     s_units++;
     return outer;
 }
@@ -599,4 +668,65 @@ void elab_interface::EndUnit(void *outer)
     delete s_owners;
     s_owners = static_cast<Owners *>(outer);
     if (s_units) s_units--;
+}
+
+void *elab_interface::BindPorts(const VeriModule *unit, const VeriIdDef *inst)
+{
+    Bindings *bindings = new Bindings;
+    bindings->unit = unit;
+    const Array *connects = inst ? inst->GetPortConnects() : nullptr;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        if (!c || c->IsDotName() || c->IsDotStar()) continue;
+        const VeriIdDef *formal = FormalOf(unit, c, i);
+        const VeriExpression *actual = c->GetNamedFormal() ? c->GetConnection() : c;
+        if (!formal || !formal->Name() || !actual || !IsInterfacePort(formal) || bindings->ports.GetItem(formal->Name()))
+            continue;
+        // An array of interface ports: the actual array's first element stands for all.
+        const Owner *owner = ActualOwner(actual);
+        const VeriIdDef *actual_id = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
+        if (!owner && s_owners && actual_id && actual_id->GetDimensions()) {
+            int left = 0, right = 0;
+            if (actual_id->GetDimensions()->EvaluateWidth(&left, &right, nullptr)) {
+                char *path = ElementName(KeyName(actual_id), left);
+                owner = static_cast<const Owner *>(FindOutwards(s_owners->by_path, path));
+                Strings::free(path);
+            }
+        }
+        VeriIdDef *modport = nullptr;
+        if (!owner || (InterfaceOf(formal, &modport) && !owner->values)) continue;
+        bindings->ports.Insert(Strings::dup(formal->Name()), new PortBinding{owner->origin, CopyValues(owner->values)});
+        char *image = VeriNode::CreateUnitCellName(owner->origin->Name(), owner->values, owner->origin, 0);
+        char *key = Strings::concat(bindings->key ? bindings->key : "", " ", formal->Name(), "=", image);
+        Strings::free(image);
+        Strings::free(bindings->key);
+        bindings->key = key;
+    }
+    if (!bindings->ports.Size()) {
+        delete bindings;
+        return nullptr;
+    }
+    Bindings *outer = s_pending;
+    s_pending = bindings;
+    bindings->outer = outer;
+    return bindings;
+}
+
+void elab_interface::UnbindPorts(void *bound)
+{
+    Bindings *bindings = static_cast<Bindings *>(bound);
+    if (!bindings) return;
+    if (s_taken == bindings) s_taken = nullptr;
+    s_pending = bindings->outer;
+    delete bindings;
+}
+
+void elab_interface::ExtendCellKey(const VeriModule *unit, char **key)
+{
+    if (!s_pending || s_pending->unit != unit || !*key) return;
+    // Taken by this unit's elaboration (its ports), not by the units it instantiates.
+    s_taken = s_pending;
+    char *longer = Strings::concat(*key, s_pending->key);
+    Strings::free(*key);
+    *key = longer;
 }
