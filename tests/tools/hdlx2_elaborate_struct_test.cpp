@@ -1,10 +1,12 @@
 // Structured values in RTL elaboration through `hdlx2 --elaborate`: members of packed
-// structures and unions (reads, writes, nested, selects of members, signed members), arrays
-// of structures, structure and enumeration ports, package items (parameters, types,
-// functions, enumeration literals, imports), interface ports and instances, names into
-// generated scopes and enumeration steps, whose written netlists Yosys proves equal to their sources or to
-// plain-Verilog models of them, while a changed model is refuted; the netlist names of
-// interface members; and the refusals of what is not built.
+// structures and unions (reads, writes, nested, selects of members, signed members) and of
+// unpacked structures, arrays of structures, two variable indices and variable part-selects
+// of members, structure and enumeration ports, package items (parameters, types, functions,
+// enumeration literals, imports), interface ports and instances (several per unit, arrays
+// of them, parameter values, generic ports, modport actuals), names into generated scopes
+// (also before them), enumeration steps and array reductions, whose written netlists Yosys
+// proves equal to their sources or to plain-Verilog models of them, while a changed model
+// is refuted; the netlist names of interface members; and the refusals of what is not built.
 #include <string>
 #include <vector>
 
@@ -160,6 +162,92 @@ const Design kDesigns[] = {
      "  always @(posedge clk) o <= (c[3:0] << 1) ^ 4'd3;\n"
      "endmodule\n",
      "n = c[8] ? 2 : 1", "n = c[9] ? 2 : 1"},
+    // Two variable indices in one name (an element, then a bit of its member), part-selects
+    // of members from a variable position, read and written in a process.
+    {"two_variable_indices_and_variable_part_selects",
+     "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
+     "module top(input pair_t [3:0] a, input [1:0] j, input [1:0] k, input h, output y, output [1:0] s,\n"
+     "           output [1:0] u, output pair_t q);\n"
+     "  assign y = a[j].hi[k];\n"
+     "  assign s = a[2].hi[h * 2 +: 2];\n"
+     "  assign u = a[j].lo[h * 2 + 1 -: 2];\n"
+     "  always_comb begin\n"
+     "    q = a[0];\n"
+     "    q.hi[h * 2 +: 2] = a[1].lo[1:0];\n"
+     "  end\n"
+     "endmodule\n",
+     false,
+     "module top(input [31:0] a, input [1:0] j, input [1:0] k, input h, output y, output [1:0] s,\n"
+     "           output [1:0] u, output reg [7:0] q);\n"
+     "  assign y = a[8 * j + 4 + k];\n"
+     "  assign s = a[20 + h * 2 +: 2];\n"
+     "  assign u = a[8 * j + h * 2 +: 2];\n"
+     "  always @* begin\n"
+     "    q = a[7:0];\n"
+     "    q[4 + h * 2 +: 2] = a[9:8];\n"
+     "  end\n"
+     "endmodule\n",
+     "a[8 * j + h * 2 +: 2]", "a[8 * j + h * 2 + 1 +: 2]"},
+    // Unpacked structures of bit vectors (nested): members read and written, whole copies, in
+    // a process too.
+    {"unpacked_structures",
+     "typedef struct { logic [3:0] f; logic [1:0] g; } u_t;\n"
+     "typedef struct { u_t in; logic h; } w_t;\n"
+     "module top(input [3:0] a, input [1:0] b, input c, output [3:0] y, output [1:0] z, output v,\n"
+     "           output [1:0] n);\n"
+     "  u_t s, p;\n"
+     "  w_t w;\n"
+     "  assign s.f = a;\n"
+     "  assign s.g = b;\n"
+     "  assign w.in = s;\n"
+     "  assign w.h = c;\n"
+     "  assign y = w.in.f + {2'b0, s.g};\n"
+     "  assign z = w.in.g ^ {w.h, 1'b0};\n"
+     "  assign v = w.in.f[2];\n"
+     "  always_comb begin\n"
+     "    p = s;\n"
+     "    p.g = ~p.g;\n"
+     "  end\n"
+     "  assign n = p.g;\n"
+     "endmodule\n",
+     false,
+     "module top(input [3:0] a, input [1:0] b, input c, output [3:0] y, output [1:0] z, output v,\n"
+     "           output [1:0] n);\n"
+     "  assign y = a + {2'b0, b};\n"
+     "  assign z = b ^ {c, 1'b0};\n"
+     "  assign v = a[2];\n"
+     "  assign n = ~b;\n"
+     "endmodule\n",
+     "assign n = ~b;", "assign n = b;"},
+    // Reductions of unpacked arrays, at the element's width (called with and without
+    // parentheses), in a process too.
+    {"array_reductions",
+     "module top(input [3:0] a, input [3:0] b, input [3:0] c, output [3:0] s, output [3:0] p, output [3:0] n,\n"
+     "           output [3:0] o, output [3:0] x, output [7:0] w, output logic [3:0] q);\n"
+     "  logic [3:0] m [0:2];\n"
+     "  assign m[0] = a;\n"
+     "  assign m[1] = b;\n"
+     "  assign m[2] = c;\n"
+     "  assign s = m.sum();\n"
+     "  assign p = m.product();\n"
+     "  assign n = m.and();\n"
+     "  assign o = m.or;\n"
+     "  assign x = m.xor();\n"
+     "  assign w = m.sum() + 8'd0;\n"
+     "  always_comb q = m.sum() ^ m.xor();\n"
+     "endmodule\n",
+     false,
+     "module top(input [3:0] a, input [3:0] b, input [3:0] c, output [3:0] s, output [3:0] p, output [3:0] n,\n"
+     "           output [3:0] o, output [3:0] x, output [7:0] w, output [3:0] q);\n"
+     "  assign s = a + b + c;\n"
+     "  assign p = a * b * c;\n"
+     "  assign n = a & b & c;\n"
+     "  assign o = a | b | c;\n"
+     "  assign x = a ^ b ^ c;\n"
+     "  assign w = {4'd0, s};\n"
+     "  assign q = s ^ x;\n"
+     "endmodule\n",
+     "assign p = a * b * c;", "assign p = a * b + c;"},
     // An interface port with a modport: one port per member, named by the port.
     {"interface_port_of_top",
      "interface bus_if(input logic clk);\n"
@@ -452,6 +540,30 @@ const Design kDesigns[] = {
      "  always @(posedge clk) r <= g[2].h[1].v;\n"
      "endmodule\n",
      true, nullptr, "g[3 - k].x", "g[k].x"},
+    // Names into generated loop scopes elaborated after them: read in continuous assignments
+    // and a process, a whole vector and a bit of it, one that holds a constant.
+    {"generated_scope_names_before_the_scope",
+     "module top(input [3:0] a, input clk, output [3:0] y, output reg [1:0] r, output w, output c);\n"
+     "  assign y = {g[0].x, g[1].x, g[2].x, g[3].x};\n"
+     "  always @(posedge clk) r <= g[2].h[1].v ^ {g[1].h[0].v[0], g[3].h[1].v[1]};\n"
+     "  assign w = g[0].h[1].v[0];\n"
+     "  assign c = g[3].k;\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    wire x = ~a[i];\n"
+     "    wire k = 1'b1;\n"
+     "    for (genvar j = 0; j < 2; j++) begin : h\n"
+     "      wire [1:0] v = {a[i], a[j]};\n"
+     "    end\n"
+     "  end\n"
+     "endmodule\n",
+     true,
+     "module top(input [3:0] a, input clk, output [3:0] y, output reg [1:0] r, output w, output c);\n"
+     "  assign y = {~a[0], ~a[1], ~a[2], ~a[3]};\n"
+     "  always @(posedge clk) r <= {a[2], a[1]} ^ {a[0], a[3]};\n"
+     "  assign w = a[1];\n"
+     "  assign c = 1'b1;\n"
+     "endmodule\n",
+     "{a[2], a[1]} ^ {a[0], a[3]}", "{a[2], a[1]} ^ {a[3], a[0]}"},
     // Variables of generated scopes that only their initial value sets, read from outside
     // (their nets were left undriven).
     {"generated_scope_initialised_variables",
@@ -541,9 +653,14 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
          "input [23:0]a;", false},
         {"enum_port", "typedef enum logic [2:0] {A, B, C} e_t;\nmodule top(input e_t a, output e_t y); assign y = a; endmodule",
          "output [2:0]y;", false},
-        {"two_variable_indices",
-         "module top(input pair_t [3:0] a, input [1:0] j, output y); assign y = a[j].hi[j]; endmodule",
-         "a second variable index in one name is not yet supported for synthesis (VERI-1333)", true},
+        {"three_variable_indices",
+         "typedef struct packed { pair_t [1:0] p; } q_t;\n"
+         "module top(input q_t [3:0] a, input [1:0] j, output y); assign y = a[j].p[j[0]].hi[j]; endmodule",
+         "a third variable index in one name is not yet supported for synthesis (VERI-1333)", true},
+        {"write_through_two_variable_indices",
+         "module top(input [1:0] j, input b, output pair_t [3:0] y); always_comb begin y = 0; y[j].hi[j] = b; end "
+         "endmodule",
+         "an assignment target with two variable indices is not yet supported for synthesis (VERI-1333)", true},
         // A slice partly outside its member would read the neighbouring member's bits.
         {"slice_partly_outside_member",
          "module top(input pair_t a, output [3:0] y); assign y = a.lo[5:2]; endmodule",
@@ -555,12 +672,12 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         {"continuous_write_through_variable_index",
          "module top(input [1:0] j, input [3:0] b, output pair_t [3:0] y); assign y[j].hi = b; endmodule",
          "an assignment target with a variable index is not yet supported for synthesis (VERI-1333)", true},
-        {"variable_part_select_of_member",
-         "module top(input pair_t a, input [1:0] j, output [1:0] y); assign y = a.hi[j +: 2]; endmodule",
+        {"variable_part_select_of_elements",
+         "module top(input pair_t [3:0] a, input [1:0] j, output [15:0] y); assign y = a[j +: 2]; endmodule",
          "is not yet supported for synthesis (VERI-1333)", true},
-        {"member_of_unpacked_struct",
-         "typedef struct { logic [3:0] f; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
-         "assign s.f = a; assign y = s.f; endmodule",
+        {"member_of_unpacked_struct_of_an_unpacked_array",
+         "typedef struct { logic [3:0] f [2]; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
+         "assign s.f[0] = a; assign y = s.f[0]; endmodule",
          "is not yet supported for synthesis (VERI-1333)", true},
     };
     ToolDir dir;
@@ -622,10 +739,9 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          "module top(bus_if.dst p[1:0], bus_if.dst s, output [7:0] y); assign p[1].ack = s.req; assign p[0].ack = p[1].req; "
          "assign s.ack = 1'b0; assign y = p[0].data ^ p[1].data ^ s.data; endmodule", {},
          {"input [7:0]\\p[1].data ;", "input [7:0]\\p[0].data ;", "output \\p[0].ack ;", "input \\s.req ;"}, {}, false},
-        // A name into a generated scope elaborated later is refused, not left undriven.
-        {"generated_scope_named_before_it",
-         "module top(input [3:0] a, output y); assign y = g[1].x; for (genvar i = 0; i < 4; i++) begin : g "
-         "wire x = a[i]; end endmodule", {},
+        // A name into a generated scope that is never elaborated is refused, not left undriven.
+        {"generated_scope_never_elaborated",
+         "module top(input [3:0] a, output y); assign y = blk.x; if (0) begin : blk wire x = a[0]; end endmodule", {},
          {"this name is not yet supported for synthesis (VERI-1333)"}, {}, true},
         {"instance_array",
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u[1:0] (.clk(clk)); assign u[1].data = ~a; "

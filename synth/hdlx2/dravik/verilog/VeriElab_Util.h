@@ -172,6 +172,11 @@ namespace elab_methods {
 unsigned IsEnumStep(const VeriExpression *call);
 // Its value: the literal the steps reach from the current value; null after an error.
 VeriValue *EvaluateEnumStep(const VeriExpression *call, int context, class VeriDataFlow *flow);
+// Whether the name is a.sum, a.product, a.and, a.or or a.xor (called or not).
+unsigned IsArrayReduction(const VeriExpression *name);
+// Its value for an unpacked array of bit vectors without arguments: the elements folded at
+// their width; null after the refusal of any other.
+VeriValue *EvaluateArrayReduction(const VeriExpression *name, const Array *args, int context, class VeriDataFlow *flow);
 
 } // namespace elab_methods
 
@@ -221,7 +226,9 @@ unsigned IsInMember(const VeriExpression *name);
 // paths ("g[1].x") when the scope's items are done, for names into the scope from outside.
 void KeepScopeValues(const VeriScope *scope);
 // The kept value (not handed over) and identifier of a name into a generated scope
-// (g[1].x, b.x; from the unit or from the present scope path); null when there is none.
+// (g[1].x, b.x; from the unit or from the present scope path); for a name at the unit level
+// into a scope elaborated later, fresh nets joined with the scope's when it is; null when
+// there is none.
 const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id);
 // The members of the interface of an interface port (formal) that the child netlist has ports
 // for: calls connect with the port name and a reference to the member (the actual's member

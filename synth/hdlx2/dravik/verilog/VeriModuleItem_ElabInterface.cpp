@@ -11,6 +11,7 @@
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
+#include "Net.h"
 #include "Netlist.h"
 #include "Port.h"
 #include "RuntimeVariables.h"
@@ -25,6 +26,7 @@
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "VeriValue_Util.h"
 #include "veri_file.h"
 
 namespace {
@@ -100,12 +102,22 @@ struct Owners {
     const Bindings *bound = nullptr;
     // The values of generated scopes: path -> ScopeValue (both owned).
     Map scoped{STRING_HASH};
+    // Names into generated scopes elaborated later: path -> Forward (both owned).
+    Map forward{STRING_HASH};
     ~Owners();
 };
 
 struct ScopeValue {
     VeriIdDef *id;
     VeriValue *value;
+};
+
+// The fresh nets a name into a generated scope reads before the scope is elaborated; joined
+// with the nets of the scope's identifier when it is.
+struct Forward {
+    VeriIdDef *id;
+    VeriValue *value;
+    const VeriExpression *at;
 };
 
 Owners::~Owners()
@@ -123,6 +135,13 @@ Owners::~Owners()
         ScopeValue *kept = static_cast<ScopeValue *>(const_cast<void *>(item->Value()));
         delete kept->value;
         delete kept;
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    }
+    MapIterator names;
+    for (names.First(&forward); MapItem *item = names.Item(); names.Next()) {
+        Forward *ahead = static_cast<Forward *>(const_cast<void *>(item->Value()));
+        delete ahead->value;
+        delete ahead;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
 }
@@ -529,12 +548,92 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
             continue;
         }
         s_owners->scoped.Insert(path, new ScopeValue{id, value->Copy()});
+        // A name read before the scope was elaborated takes these nets.
+        MapItem *early = s_owners->forward.GetItem(path);
+        if (!early) continue;
+        Forward *ahead = static_cast<Forward *>(const_cast<void *>(early->Value()));
+        char *key = static_cast<char *>(const_cast<void *>(early->Key()));
+        s_owners->forward.Remove(path);
+        Strings::free(key);
+        if (ahead->value->Size() != value->Size()) {
+            Refuse(ahead->at, "a name into a generated scope elaborated later, of another width there");
+        } else {
+            for (unsigned k = 0; k < value->Size(); k++) {
+                Net *net = value->GetNet(k);
+                Net *fresh = ahead->value->GetNet(k);
+                if (net && fresh) net->Merge(fresh);
+            }
+        }
+        delete ahead->value;
+        delete ahead;
     }
 }
 
+namespace {
+
+// Whether the scope is a generated scope of the unit being elaborated (not a unit's own, nor a
+// structure's members).
+unsigned IsGeneratedScopeOfUnit(const VeriScope *scope)
+{
+    const VeriScope *unit = VeriNode::_present_scope;
+    while (unit && unit->Owner() && !unit->Owner()->IsModuleId() && unit->Upper()) unit = unit->Upper();
+    if (!scope || scope == unit) return 0;
+    for (const VeriScope *up = scope; up; up = up->Upper()) {
+        if (up == unit) return 1;
+        if (up->Owner() && up->Owner()->IsModuleId()) return 0;
+    }
+    return 0;
+}
+
+// The identifier a name into generated scopes (g[1].h[0].x) is declared as, looked up block by
+// block from the present scope; null for none.
+VeriIdDef *DeclaredIn(const VeriExpression *name)
+{
+    Array chain(4);
+    const VeriExpression *base = name;
+    for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) {
+        if (base->GetClassId() == ID_VeriSelectedName) chain.InsertLast(const_cast<VeriExpression *>(base));
+        else if (base->GetClassId() != ID_VeriIndexedId) return nullptr;
+    }
+    VeriScope *scope = VeriNode::_present_scope;
+    VeriIdDef *id = base && scope && base->GetName() ? scope->Find(base->GetName()) : nullptr;
+    for (unsigned k = chain.Size(); id && k-- > 0;) {
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
+        VeriScope *inner = id->LocalScope();
+        id = inner && step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
+    }
+    return id;
+}
+
+// Fresh nets for a name at the unit level into a generated scope that is elaborated later
+// (g[1].x before the loop), the same for every read of the path; null for any other name.
+const VeriValue *ForwardValue(const VeriExpression *name, const char *path, VeriIdDef **id)
+{
+    VeriIdDef *target = name->GetId() ? name->GetId() : DeclaredIn(name);
+    if (*elab_util::ScopePrefix() || !target || target->IsParam() || (!target->IsNet() && !target->IsVar()) ||
+        target->IsVariableBit25() || !IsGeneratedScopeOfUnit(target->GetDeclaringScope()))
+        return nullptr;
+    if (const Forward *ahead = static_cast<const Forward *>(s_owners->forward.GetValue(path))) {
+        *id = ahead->id;
+        return ahead->value;
+    }
+    elab_util::IdShape shape;
+    if (!elab_util::ShapeOf(target, &shape) || !shape.width) return nullptr;
+    Array *nets = rtl_value::FreshNets(shape.width);
+    if (!nets) return nullptr;
+    VeriValue *value = new VeriNonConstVal(nets);
+    if (shape.is_signed) value->SetSigned();
+    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name});
+    *id = target;
+    return value;
+}
+
+} // namespace
+
 const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, VeriIdDef **id)
 {
-    if (!s_owners || !s_owners->scoped.Size() || !name || name->GetClassId() != ID_VeriSelectedName) return nullptr;
+    if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName) return nullptr;
+    if (!s_owners) s_owners = new Owners;
     char *path = PathOf(name);
     if (!path) return nullptr;
     // From the present scope path outwards to the unit.
@@ -552,8 +651,12 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
         length--;
         while (length && prefix[length - 1] != '.') length--;
     }
+    if (!kept) {
+        const VeriValue *early = ForwardValue(name, path, id);
+        Strings::free(path);
+        return early;
+    }
     Strings::free(path);
-    if (!kept) return nullptr;
     *id = kept->id;
     return kept->value;
 }
@@ -650,6 +753,20 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
     }
 }
 
+namespace {
+
+// Reports the names read before their generated scope was elaborated whose scope never was.
+void ReportForwardNames()
+{
+    MapIterator names;
+    for (names.First(s_owners ? &s_owners->forward : nullptr); MapItem *item = names.Item(); names.Next()) {
+        const Forward *ahead = static_cast<const Forward *>(item->Value());
+        Refuse(ahead->at, "this name");
+    }
+}
+
+} // namespace
+
 void *elab_interface::StartUnit()
 {
     Owners *outer = s_owners;
@@ -665,6 +782,8 @@ void *elab_interface::StartUnit()
 
 void elab_interface::EndUnit(void *outer)
 {
+    // Names into generated scopes that were never elaborated read nothing.
+    ReportForwardNames();
     delete s_owners;
     s_owners = static_cast<Owners *>(outer);
     if (s_units) s_units--;
