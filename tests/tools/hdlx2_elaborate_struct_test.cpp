@@ -223,8 +223,13 @@ const Design kDesigns[] = {
     // parentheses), in a process too.
     {"array_reductions",
      "module top(input [3:0] a, input [3:0] b, input [3:0] c, output [3:0] s, output [3:0] p, output [3:0] n,\n"
-     "           output [3:0] o, output [3:0] x, output [7:0] w, output logic [3:0] q);\n"
+     "           output [3:0] o, output [3:0] x, output [7:0] w, output logic [3:0] q, output signed [7:0] e);\n"
      "  logic [3:0] m [0:2];\n"
+     "  logic signed [3:0] k [2];\n"
+     "  assign k[0] = a;\n"
+     "  assign k[1] = b;\n"
+     "  // Signed elements: a signed sum, extended by its sign.\n"
+     "  assign e = k.sum();\n"
      "  assign m[0] = a;\n"
      "  assign m[1] = b;\n"
      "  assign m[2] = c;\n"
@@ -238,7 +243,9 @@ const Design kDesigns[] = {
      "endmodule\n",
      false,
      "module top(input [3:0] a, input [3:0] b, input [3:0] c, output [3:0] s, output [3:0] p, output [3:0] n,\n"
-     "           output [3:0] o, output [3:0] x, output [7:0] w, output [3:0] q);\n"
+     "           output [3:0] o, output [3:0] x, output [7:0] w, output [3:0] q, output signed [7:0] e);\n"
+     "  wire signed [3:0] ks = a + b;\n"
+     "  assign e = ks;\n"
      "  assign s = a + b + c;\n"
      "  assign p = a * b * c;\n"
      "  assign n = a & b & c;\n"

@@ -823,6 +823,11 @@ unsigned VeriSelectedName::IsSignedExpr() const
         VeriIdRef ref(param);
         return ref.IsSignedExpr();
     }
+    // A reduction of an unpacked array has the sign of its elements.
+    if (elab_methods::IsArrayReduction(this)) {
+        elab_util::IdShape shape;
+        return elab_util::MemoryShapeOf(_prefix->GetReferencedId(), &shape) && shape.is_signed ? 1 : 0;
+    }
     if (_id) return _id->IsSigned();
     VeriConstraint *type = _prefix->EvaluateTypeInNewFrame();
     const VeriConstraint *member = type && _suffix ? type->GetMemberConstraintByName(_suffix) : nullptr;
