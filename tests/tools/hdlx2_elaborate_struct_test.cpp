@@ -1,10 +1,12 @@
 // Structured values in RTL elaboration through `hdlx2 --elaborate`: members of packed
-// structures and unions (reads, writes, nested, selects of members, signed members), arrays
-// of structures, structure and enumeration ports, package items (parameters, types,
-// functions, enumeration literals, imports), interface ports and instances, names into
-// generated scopes and enumeration steps, whose written netlists Yosys proves equal to their sources or to
-// plain-Verilog models of them, while a changed model is refuted; the netlist names of
-// interface members; and the refusals of what is not built.
+// structures and unions (reads, writes, nested, selects of members, signed members) and of
+// unpacked structures, arrays of structures, two variable indices and variable part-selects
+// of members, structure and enumeration ports, package items (parameters, types, functions,
+// enumeration literals, imports), interface ports and instances (several per unit, arrays
+// of them, parameter values, generic ports, modport actuals), names into generated scopes
+// (also before them), enumeration steps and array reductions, whose written netlists Yosys
+// proves equal to their sources or to plain-Verilog models of them, while a changed model
+// is refuted; the netlist names of interface members; and the refusals of what is not built.
 #include <string>
 #include <vector>
 
@@ -160,6 +162,99 @@ const Design kDesigns[] = {
      "  always @(posedge clk) o <= (c[3:0] << 1) ^ 4'd3;\n"
      "endmodule\n",
      "n = c[8] ? 2 : 1", "n = c[9] ? 2 : 1"},
+    // Two variable indices in one name (an element, then a bit of its member), part-selects
+    // of members from a variable position, read and written in a process.
+    {"two_variable_indices_and_variable_part_selects",
+     "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
+     "module top(input pair_t [3:0] a, input [1:0] j, input [1:0] k, input h, output y, output [1:0] s,\n"
+     "           output [1:0] u, output pair_t q);\n"
+     "  assign y = a[j].hi[k];\n"
+     "  assign s = a[2].hi[h * 2 +: 2];\n"
+     "  assign u = a[j].lo[h * 2 + 1 -: 2];\n"
+     "  always_comb begin\n"
+     "    q = a[0];\n"
+     "    q.hi[h * 2 +: 2] = a[1].lo[1:0];\n"
+     "  end\n"
+     "endmodule\n",
+     false,
+     "module top(input [31:0] a, input [1:0] j, input [1:0] k, input h, output y, output [1:0] s,\n"
+     "           output [1:0] u, output reg [7:0] q);\n"
+     "  assign y = a[8 * j + 4 + k];\n"
+     "  assign s = a[20 + h * 2 +: 2];\n"
+     "  assign u = a[8 * j + h * 2 +: 2];\n"
+     "  always @* begin\n"
+     "    q = a[7:0];\n"
+     "    q[4 + h * 2 +: 2] = a[9:8];\n"
+     "  end\n"
+     "endmodule\n",
+     "a[8 * j + h * 2 +: 2]", "a[8 * j + h * 2 + 1 +: 2]"},
+    // Unpacked structures of bit vectors (nested): members read and written, whole copies, in
+    // a process too.
+    {"unpacked_structures",
+     "typedef struct { logic [3:0] f; logic [1:0] g; } u_t;\n"
+     "typedef struct { u_t in; logic h; } w_t;\n"
+     "module top(input [3:0] a, input [1:0] b, input c, output [3:0] y, output [1:0] z, output v,\n"
+     "           output [1:0] n);\n"
+     "  u_t s, p;\n"
+     "  w_t w;\n"
+     "  assign s.f = a;\n"
+     "  assign s.g = b;\n"
+     "  assign w.in = s;\n"
+     "  assign w.h = c;\n"
+     "  assign y = w.in.f + {2'b0, s.g};\n"
+     "  assign z = w.in.g ^ {w.h, 1'b0};\n"
+     "  assign v = w.in.f[2];\n"
+     "  always_comb begin\n"
+     "    p = s;\n"
+     "    p.g = ~p.g;\n"
+     "  end\n"
+     "  assign n = p.g;\n"
+     "endmodule\n",
+     false,
+     "module top(input [3:0] a, input [1:0] b, input c, output [3:0] y, output [1:0] z, output v,\n"
+     "           output [1:0] n);\n"
+     "  assign y = a + {2'b0, b};\n"
+     "  assign z = b ^ {c, 1'b0};\n"
+     "  assign v = a[2];\n"
+     "  assign n = ~b;\n"
+     "endmodule\n",
+     "assign n = ~b;", "assign n = b;"},
+    // Reductions of unpacked arrays, at the element's width (called with and without
+    // parentheses), in a process too.
+    {"array_reductions",
+     "module top(input [3:0] a, input [3:0] b, input [3:0] c, output [3:0] s, output [3:0] p, output [3:0] n,\n"
+     "           output [3:0] o, output [3:0] x, output [7:0] w, output logic [3:0] q, output signed [7:0] e);\n"
+     "  logic [3:0] m [0:2];\n"
+     "  logic signed [3:0] k [2];\n"
+     "  assign k[0] = a;\n"
+     "  assign k[1] = b;\n"
+     "  // Signed elements: a signed sum, extended by its sign.\n"
+     "  assign e = k.sum();\n"
+     "  assign m[0] = a;\n"
+     "  assign m[1] = b;\n"
+     "  assign m[2] = c;\n"
+     "  assign s = m.sum();\n"
+     "  assign p = m.product();\n"
+     "  assign n = m.and();\n"
+     "  assign o = m.or;\n"
+     "  assign x = m.xor();\n"
+     "  assign w = m.sum() + 8'd0;\n"
+     "  always_comb q = m.sum() ^ m.xor();\n"
+     "endmodule\n",
+     false,
+     "module top(input [3:0] a, input [3:0] b, input [3:0] c, output [3:0] s, output [3:0] p, output [3:0] n,\n"
+     "           output [3:0] o, output [3:0] x, output [7:0] w, output [3:0] q, output signed [7:0] e);\n"
+     "  wire signed [3:0] ks = a + b;\n"
+     "  assign e = ks;\n"
+     "  assign s = a + b + c;\n"
+     "  assign p = a * b * c;\n"
+     "  assign n = a & b & c;\n"
+     "  assign o = a | b | c;\n"
+     "  assign x = a ^ b ^ c;\n"
+     "  assign w = {4'd0, s};\n"
+     "  assign q = s ^ x;\n"
+     "endmodule\n",
+     "assign p = a * b * c;", "assign p = a * b + c;"},
     // An interface port with a modport: one port per member, named by the port.
     {"interface_port_of_top",
      "interface bus_if(input logic clk);\n"
@@ -242,6 +337,193 @@ const Design kDesigns[] = {
      "  assign y = valid ? sum : cmd[3:0];\n"
      "endmodule\n",
      "a[3:0] ^ sum", "a[3:0] ^ ~sum"},
+    // Several instances of one interface and of two, each with nets of its own: ports of
+    // one interface twice in a unit, passed down a further level, a unit instantiated three
+    // times with different actuals, a modport actual.
+    {"several_interface_instances_and_ports",
+     "interface bus_if(input logic clk);\n"
+     "  logic req;\n"
+     "  logic [7:0] data;\n"
+     "  logic [7:0] q;\n"
+     "  modport src(output req, output data, input q);\n"
+     "  modport dst(input req, input data, output q);\n"
+     "endinterface\n"
+     "interface ctl_if;\n"
+     "  logic [3:0] mode;\n"
+     "endinterface\n"
+     "module prod(bus_if.src b, input [7:0] a);\n"
+     "  assign b.req = a[0];\n"
+     "  assign b.data = a + 8'd1;\n"
+     "endmodule\n"
+     "module cons(bus_if.dst b, input [3:0] m);\n"
+     "  assign b.q = b.req ? b.data ^ {m, m} : ~b.data;\n"
+     "endmodule\n"
+     "module mid(bus_if.dst x, bus_if.src y, ctl_if c);\n"
+     "  assign y.req = ~x.req;\n"
+     "  assign y.data = x.data - c.mode;\n"
+     "  cons k(.b(x), .m(c.mode));\n"
+     "endmodule\n"
+     "module top(input clk, input [7:0] a, input [7:0] a2, input [3:0] m, output [7:0] y, output [7:0] z,\n"
+     "           output r);\n"
+     "  bus_if u(.clk(clk));\n"
+     "  bus_if v(.clk(clk));\n"
+     "  bus_if w(.clk(clk));\n"
+     "  ctl_if c();\n"
+     "  assign c.mode = m;\n"
+     "  prod p1(.b(u.src), .a(a));\n"
+     "  prod p2(.b(v), .a(a2));\n"
+     "  mid md(.x(v), .y(w), .c(c));\n"
+     "  cons c1(.b(u), .m(m));\n"
+     "  cons c3(.b(w), .m(~m));\n"
+     "  assign y = u.q;\n"
+     "  assign z = v.q ^ w.q;\n"
+     "  assign r = w.req;\n"
+     "endmodule\n",
+     false,
+     "module top(input clk, input [7:0] a, input [7:0] a2, input [3:0] m, output [7:0] y, output [7:0] z,\n"
+     "           output r);\n"
+     "  wire ureq = a[0];\n"
+     "  wire [7:0] udata = a + 8'd1;\n"
+     "  wire vreq = a2[0];\n"
+     "  wire [7:0] vdata = a2 + 8'd1;\n"
+     "  wire wreq = ~vreq;\n"
+     "  wire [7:0] wdata = vdata - m;\n"
+     "  wire [7:0] vq = vreq ? vdata ^ {m, m} : ~vdata;\n"
+     "  wire [7:0] wq = wreq ? wdata ^ {~m, ~m} : ~wdata;\n"
+     "  assign y = ureq ? udata ^ {m, m} : ~udata;\n"
+     "  assign z = vq ^ wq;\n"
+     "  assign r = wreq;\n"
+     "endmodule\n",
+     "wdata ^ {~m, ~m}", "wdata ^ {m, m}"},
+    // Instances of a parameterised interface with and without parameter values, written in
+    // one process; an array of instances written in a generate loop; registers inside them.
+    {"interface_parameter_values_and_instance_arrays",
+     "interface reg_if #(parameter W = 4) (input logic clk);\n"
+     "  logic [W-1:0] d;\n"
+     "  logic [W-1:0] q;\n"
+     "  always_ff @(posedge clk) q <= d;\n"
+     "endinterface\n"
+     "module top(input clk, input [3:0] a, input [7:0] b, output [3:0] y, output [7:0] z, output [3:0] s,\n"
+     "           output [7:0] k, output [7:0] n);\n"
+     "  reg_if r1(.clk(clk));\n"
+     "  reg_if #(.W(8)) r2(.clk(clk));\n"
+     "  reg_if r3[2](.clk(clk));\n"
+     "  always_comb begin\n"
+     "    r1.d = a;\n"
+     "    r2.d = b;\n"
+     "    r1.d[0] = b[7];\n"
+     "  end\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    assign r3[i].d = a ^ i;\n"
+     "  end\n"
+     "  assign y = r1.q;\n"
+     "  assign z = r2.q;\n"
+     "  assign s = r3[0].q + r3[1].q;\n"
+     "  // The instances' own parameter values, also where constants are needed.\n"
+     "  localparam L = r2.W;\n"
+     "  assign n = r2.W - 5;\n"
+     "  if (L == 8) begin : g8\n"
+     "    assign k = r2.W * 2 + r1.W;\n"
+     "  end else begin : gx\n"
+     "    assign k = 0;\n"
+     "  end\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input [3:0] a, input [7:0] b, output [3:0] y, output [7:0] z, output [3:0] s,\n"
+     "           output [7:0] k, output [7:0] n);\n"
+     "  assign k = 8'd20;\n"
+     "  assign n = 8'd3;\n"
+     "  reg [3:0] q1, q30, q31;\n"
+     "  reg [7:0] q2;\n"
+     "  always @(posedge clk) begin\n"
+     "    q1 <= {a[3:1], b[7]};\n"
+     "    q2 <= b;\n"
+     "    q30 <= a;\n"
+     "    q31 <= a ^ 4'd1;\n"
+     "  end\n"
+     "  assign y = q1;\n"
+     "  assign z = q2;\n"
+     "  assign s = q30 + q31;\n"
+     "endmodule\n",
+     "q31 <= a ^ 4'd1", "q31 <= a"},
+    // An array of interface instances connected element by element in a generate loop and
+    // whole to an array of interface ports.
+    {"interface_arrays_through_ports",
+     "interface bus_if(input logic clk);\n"
+     "  logic req;\n"
+     "  logic [7:0] data;\n"
+     "  logic [7:0] q;\n"
+     "  modport src(output req, output data, input q);\n"
+     "  modport dst(input req, input data, output q);\n"
+     "endinterface\n"
+     "module prod(bus_if.src b, input [7:0] a);\n"
+     "  assign b.req = a[0];\n"
+     "  assign b.data = a + 8'd1;\n"
+     "endmodule\n"
+     "module sink4(bus_if.dst p[4], output [7:0] y);\n"
+     "  assign y = p[0].data ^ p[1].data ^ p[2].data ^ p[3].data;\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    assign p[i].q = p[i].req ? 8'd0 : p[i].data;\n"
+     "  end\n"
+     "endmodule\n"
+     "module top(input clk, input [7:0] a, output [7:0] y, output [7:0] z);\n"
+     "  bus_if b[4](.clk(clk));\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    prod pr(.b(b[i]), .a(a + i));\n"
+     "  end\n"
+     "  sink4 s(.p(b), .y(y));\n"
+     "  assign z = b[1].q | b[3].q;\n"
+     "endmodule\n",
+     false,
+     "module top(input clk, input [7:0] a, output [7:0] y, output [7:0] z);\n"
+     "  wire [7:0] d0 = a + 8'd1, d1 = a + 8'd2, d2 = a + 8'd3, d3 = a + 8'd4;\n"
+     "  assign y = d0 ^ d1 ^ d2 ^ d3;\n"
+     "  wire [7:0] a1 = a + 8'd1, a3 = a + 8'd3;\n"
+     "  assign z = (a1[0] ? 8'd0 : d1) | (a3[0] ? 8'd0 : d3);\n"
+     "endmodule\n",
+     "(a3[0] ? 8'd0 : d3)", "(a3[0] ? 8'd1 : d3)"},
+    // Generic interface ports take their actual's interface, ports of a parameterised
+    // interface their actual's values (passed down a further level): one netlist per
+    // interface and values.
+    {"generic_ports_and_parameterised_actuals",
+     "interface bus_if #(parameter W = 8) (input logic clk);\n"
+     "  logic req;\n"
+     "  logic [W-1:0] data;\n"
+     "  modport dst(input req, input data);\n"
+     "endinterface\n"
+     "module gcons(interface b, output [7:0] y);\n"
+     "  assign y = b.req ? b.data : 8'd0;\n"
+     "endmodule\n"
+     "module pcons(bus_if.dst b, output [7:0] y);\n"
+     "  assign y = b.data + b.W;\n"
+     "endmodule\n"
+     "module mid(bus_if b, output [7:0] y);\n"
+     "  pcons k(.b(b), .y(y));\n"
+     "endmodule\n"
+     "module top(input clk, input a, input [7:0] d, output [7:0] y1, output [7:0] y2, output [7:0] y3,\n"
+     "           output [7:0] y4, output [7:0] y5);\n"
+     "  bus_if u(.clk(clk));\n"
+     "  bus_if #(.W(4)) v(.clk(clk));\n"
+     "  assign u.req = a;\n"
+     "  assign u.data = d;\n"
+     "  assign v.req = ~a;\n"
+     "  assign v.data = d[7:4];\n"
+     "  gcons c1(.b(u), .y(y1));\n"
+     "  gcons c2(.b(v), .y(y2));\n"
+     "  pcons c3(.b(u), .y(y3));\n"
+     "  pcons c4(.b(v), .y(y4));\n"
+     "  mid m(.b(v), .y(y5));\n"
+     "endmodule\n",
+     false,
+     "module top(input clk, input a, input [7:0] d, output [7:0] y1, output [7:0] y2, output [7:0] y3,\n"
+     "           output [7:0] y4, output [7:0] y5);\n"
+     "  assign y1 = a ? d : 8'd0;\n"
+     "  assign y2 = ~a ? {4'd0, d[7:4]} : 8'd0;\n"
+     "  assign y3 = d + 8'd8;\n"
+     "  assign y4 = {4'd0, d[7:4]} + 8'd4;\n"
+     "  assign y5 = {4'd0, d[7:4]} + 8'd4;\n"
+     "endmodule\n",
+     "assign y4 = {4'd0, d[7:4]} + 8'd4", "assign y4 = {4'd0, d[7:4]} + 8'd8"},
     // Names into generated scopes from outside them: loop iterations (nested, with a genvar
     // index from another loop), a named if-generate block, a register reading one.
     {"generated_scope_names",
@@ -265,6 +547,30 @@ const Design kDesigns[] = {
      "  always @(posedge clk) r <= g[2].h[1].v;\n"
      "endmodule\n",
      true, nullptr, "g[3 - k].x", "g[k].x"},
+    // Names into generated loop scopes elaborated after them: read in continuous assignments
+    // and a process, a whole vector and a bit of it, one that holds a constant.
+    {"generated_scope_names_before_the_scope",
+     "module top(input [3:0] a, input clk, output [3:0] y, output reg [1:0] r, output w, output c);\n"
+     "  assign y = {g[0].x, g[1].x, g[2].x, g[3].x};\n"
+     "  always @(posedge clk) r <= g[2].h[1].v ^ {g[1].h[0].v[0], g[3].h[1].v[1]};\n"
+     "  assign w = g[0].h[1].v[0];\n"
+     "  assign c = g[3].k;\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    wire x = ~a[i];\n"
+     "    wire k = 1'b1;\n"
+     "    for (genvar j = 0; j < 2; j++) begin : h\n"
+     "      wire [1:0] v = {a[i], a[j]};\n"
+     "    end\n"
+     "  end\n"
+     "endmodule\n",
+     true,
+     "module top(input [3:0] a, input clk, output [3:0] y, output reg [1:0] r, output w, output c);\n"
+     "  assign y = {~a[0], ~a[1], ~a[2], ~a[3]};\n"
+     "  always @(posedge clk) r <= {a[2], a[1]} ^ {a[0], a[3]};\n"
+     "  assign w = a[1];\n"
+     "  assign c = 1'b1;\n"
+     "endmodule\n",
+     "{a[2], a[1]} ^ {a[0], a[3]}", "{a[2], a[1]} ^ {a[3], a[0]}"},
     // Variables of generated scopes that only their initial value sets, read from outside
     // (their nets were left undriven).
     {"generated_scope_initialised_variables",
@@ -513,9 +819,14 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
          "input [23:0]a;", false},
         {"enum_port", "typedef enum logic [2:0] {A, B, C} e_t;\nmodule top(input e_t a, output e_t y); assign y = a; endmodule",
          "output [2:0]y;", false},
-        {"two_variable_indices",
-         "module top(input pair_t [3:0] a, input [1:0] j, output y); assign y = a[j].hi[j]; endmodule",
-         "a second variable index in one name is not yet supported for synthesis (VERI-1333)", true},
+        {"three_variable_indices",
+         "typedef struct packed { pair_t [1:0] p; } q_t;\n"
+         "module top(input q_t [3:0] a, input [1:0] j, output y); assign y = a[j].p[j[0]].hi[j]; endmodule",
+         "a third variable index in one name is not yet supported for synthesis (VERI-1333)", true},
+        {"write_through_two_variable_indices",
+         "module top(input [1:0] j, input b, output pair_t [3:0] y); always_comb begin y = 0; y[j].hi[j] = b; end "
+         "endmodule",
+         "an assignment target with two variable indices is not yet supported for synthesis (VERI-1333)", true},
         // A slice partly outside its member would read the neighbouring member's bits.
         {"slice_partly_outside_member",
          "module top(input pair_t a, output [3:0] y); assign y = a.lo[5:2]; endmodule",
@@ -527,15 +838,15 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         {"continuous_write_through_variable_index",
          "module top(input [1:0] j, input [3:0] b, output pair_t [3:0] y); assign y[j].hi = b; endmodule",
          "an assignment target with a variable index is not yet supported for synthesis (VERI-1333)", true},
-        {"variable_part_select_of_member",
-         "module top(input pair_t a, input [1:0] j, output [1:0] y); assign y = a.hi[j +: 2]; endmodule",
+        {"variable_part_select_of_elements",
+         "module top(input pair_t [3:0] a, input [1:0] j, output [15:0] y); assign y = a[j +: 2]; endmodule",
          "is not yet supported for synthesis (VERI-1333)", true},
         {"variable_index_among_several_selects",
          "module top(input logic [2:0][1:0][3:0] q, input [1:0] i, output y); assign y = q[i][1][0]; endmodule",
          "a variable index in a name with several selects is not yet supported for synthesis (VERI-1333)", true},
-        {"member_of_unpacked_struct",
-         "typedef struct { logic [3:0] f; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
-         "assign s.f = a; assign y = s.f; endmodule",
+        {"member_of_unpacked_struct_of_an_unpacked_array",
+         "typedef struct { logic [3:0] f [2]; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
+         "assign s.f[0] = a; assign y = s.f[0]; endmodule",
          "is not yet supported for synthesis (VERI-1333)", true},
     };
     ToolDir dir;
@@ -587,17 +898,48 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); assign u.data = ~a; "
          "assign u.req = ^a; assign y = u.data + u.req; endmodule", {},
          {"\\u.data[7]", "\\u.data[0]", "\\u.req"}, {}, false},
+        // Each instance, and each element of an array of them, has nets of its own; so has each
+        // element of an array of interface ports.
         {"two_instances",
-         "module top(input clk, output y); bus_if u(.clk(clk)); bus_if v(.clk(clk)); assign y = u.req; endmodule", {},
-         {"a second port or instance of one interface in a unit is not yet supported for synthesis (VERI-1333)"}, {}, true},
-        // A name into a generated scope elaborated later is refused, not left undriven.
-        {"generated_scope_named_before_it",
-         "module top(input [3:0] a, output y); assign y = g[1].x; for (genvar i = 0; i < 4; i++) begin : g "
-         "wire x = a[i]; end endmodule", {},
+         "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); bus_if v(.clk(clk)); "
+         "assign u.data = ~a; assign v.data = a + 8'd1; assign y = u.data & v.data; endmodule", {},
+         {"\\u.data[7]", "\\v.data[7]", "\\v.data[0]"}, {}, false},
+        {"port_arrays",
+         "module top(bus_if.dst p[1:0], bus_if.dst s, output [7:0] y); assign p[1].ack = s.req; assign p[0].ack = p[1].req; "
+         "assign s.ack = 1'b0; assign y = p[0].data ^ p[1].data ^ s.data; endmodule", {},
+         {"input [7:0]\\p[1].data ;", "input [7:0]\\p[0].data ;", "output \\p[0].ack ;", "input \\s.req ;"}, {}, false},
+        // A name into a generated scope that is never elaborated is refused, not left undriven.
+        {"generated_scope_never_elaborated",
+         "module top(input [3:0] a, output y); assign y = blk.x; if (0) begin : blk wire x = a[0]; end endmodule", {},
          {"this name is not yet supported for synthesis (VERI-1333)"}, {}, true},
         {"instance_array",
-         "module top(input clk, output y); bus_if u[1:0] (.clk(clk)); assign y = clk; endmodule", {},
-         {"an array of interface instances is not yet supported for synthesis (VERI-1333)"}, {}, true},
+         "module top(input clk, input [7:0] a, output [7:0] y); bus_if u[1:0] (.clk(clk)); assign u[1].data = ~a; "
+         "assign u[0].data = a - 8'd1; assign y = u[0].data ^ u[1].data; endmodule", {},
+         {"\\u[1].data[7]", "\\u[0].data[7]", "\\u[0].data[0]"}, {}, false},
+        // A unit is built for each interface and parameter values its interface ports are
+        // connected to; an interface port takes an interface of its own kind, an array of as
+        // many elements; a parameter sizing a declaration of the unit is refused.
+        {"port_of_other_parameter_values",
+         "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
+         "module sink(wide_if b, output [7:0] y); assign y = b.d; endmodule\n"
+         "module top(output [7:0] y, output [7:0] z); wide_if #(.W(4)) u(); wide_if v(); assign u.d = 4'd3; "
+         "assign v.d = 8'd5; sink s(.b(u), .y(y)); sink t(.b(v), .y(z)); endmodule", {},
+         {"module sink (\\b.d , y);", "inout [7:0]\\b.d ;", "inout [3:0]\\b.d ;"}, {}, false},
+        {"parameter_sizing_a_declaration",
+         "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
+         "module top(output [7:0] y); wide_if #(.W(4)) u(); logic [u.W-1:0] m; assign m = 8'hff; assign y = m; "
+         "endmodule", {},
+         {"a parameter of an interface instance named before the instance is not yet supported for synthesis "
+          "(VERI-1333)"}, {}, true},
+        {"port_of_other_interface",
+         "interface other_if; logic req; endinterface\n"
+         "module sink(bus_if.dst b, output y); assign y = b.req; endmodule\n"
+         "module top(output y); other_if u(); assign u.req = 1'b1; sink s(.b(u), .y(y)); endmodule", {},
+         {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        {"port_array_of_other_size",
+         "module sink(bus_if.dst p[2], output y); assign y = p[0].req; endmodule\n"
+         "module top(input clk, output y); bus_if u[3](.clk(clk)); sink s(.p(u), .y(y)); endmodule", {},
+         {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
     };
     ToolDir dir;
     for (const Case &c : cases) {

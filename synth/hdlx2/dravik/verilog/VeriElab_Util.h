@@ -172,6 +172,11 @@ namespace elab_methods {
 unsigned IsEnumStep(const VeriExpression *call);
 // Its value: the literal the steps reach from the current value; null after an error.
 VeriValue *EvaluateEnumStep(const VeriExpression *call, int context, class VeriDataFlow *flow);
+// Whether the name is a.sum, a.product, a.and, a.or or a.xor (called or not).
+unsigned IsArrayReduction(const VeriExpression *name);
+// Its value for an unpacked array of bit vectors without arguments: the elements folded at
+// their width; null after the refusal of any other.
+VeriValue *EvaluateArrayReduction(const VeriExpression *name, const Array *args, int context, class VeriDataFlow *flow);
 
 } // namespace elab_methods
 
@@ -195,9 +200,9 @@ void LeaveScope();
 
 } // namespace elab_generate
 
-// Interface ports and instances (VeriModuleItem_ElabInterface.cpp). The members of an
-// interface take the nets of the one port or instance of that interface in the unit being
-// elaborated, named by its path ("b.data[7]", "u.data[7]").
+// Interface ports and instances (VeriModuleItem_ElabInterface.cpp). Each port or instance of
+// the unit being elaborated (each element of an array of them) has a copy of its interface
+// of its own, whose members carry its nets, named by its path ("b.data[7]", "u[1].data[7]").
 namespace elab_interface {
 
 // Whether the identifier is a port of an interface type.
@@ -205,25 +210,39 @@ unsigned IsInterfacePort(const VeriIdDef *id);
 // The ports of an interface port, one per member (of its modport when it names one); 0
 // after an error.
 unsigned ElaboratePort(Netlist *netlist, VeriIdDef *port);
-// An instance of an interface without parameter values: its members' nets, its ports driven
-// by their actuals, its items elaborated under the instance name.
-void ElaborateInstance(const VeriModuleItem *item, const VeriIdDef *inst, const VeriModule *unit);
+// An instance (or an array of instances) of an interface with the parameter values (name ->
+// constant expression; null for none): its members' nets, its ports driven by their
+// actuals, its items elaborated under the instance name.
+void ElaborateInstance(const VeriModuleItem *item, const VeriIdDef *inst, const VeriModule *unit, const Map *values);
 // The member identifier that prefix.suffix names when the prefix is an interface port or
 // instance of the unit; null otherwise.
 VeriIdDef *MemberOf(const VeriExpression *name);
+// The value parameter that prefix.suffix names in such a port's or instance's own copy of
+// its interface (it holds the instance's parameter values); null otherwise.
+VeriIdDef *ParameterOf(const VeriExpression *name);
 // Whether a prefix of the name is such a member (b.s.x).
 unsigned IsInMember(const VeriExpression *name);
 // The values of the nets and variables a named generated scope declares, kept under their
 // paths ("g[1].x") when the scope's items are done, for names into the scope from outside.
 void KeepScopeValues(const VeriScope *scope);
 // The kept value (not handed over) and identifier of a name into a generated scope
-// (g[1].x, b.x; from the unit or from the present scope path); null when there is none.
+// (g[1].x, b.x; from the unit or from the present scope path); for a name at the unit level
+// into a scope elaborated later, fresh nets joined with the scope's when it is; null when
+// there is none.
 const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id);
 // The members of the interface of an interface port (formal) that the child netlist has ports
 // for: calls connect with the port name and a reference to the member (the actual's member
 // in this unit) for each.
 void ForEachMemberPort(const VeriIdDef *formal, const VeriExpression *actual, Netlist *child,
                        void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data);
+// The interfaces of the actuals of an instance's generic interface ports and of its ports of
+// interfaces with parameter values, for the elaboration of the instantiated unit that
+// follows: null when there are none; handed back after that elaboration.
+void *BindPorts(const VeriModule *unit, const VeriIdDef *inst);
+void UnbindPorts(void *bound);
+// Appends those interfaces to the key of the unit's netlist when the unit is the one bound,
+// which then takes them for its interface ports.
+void ExtendCellKey(const VeriModule *unit, char **key);
 // The owners of the unit being elaborated: started with the unit (the enclosing unit's
 // returned) and handed back after it.
 void *StartUnit();

@@ -14,6 +14,7 @@
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriExprEval_Util.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -672,6 +673,12 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
                                                 unsigned quiet) const
 {
     if (!_prefix) return nullptr;
+    // A parameter of an interface instance being elaborated: the instance's value.
+    if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
+        VeriIdRef ref(param);
+        ref.SetLinefile(GetLinefile());
+        return ref.StaticEvaluate(size, frame, target, quiet);
+    }
     VeriIdDef *suffix = _id;
     const VeriIdDef *prefix_id = _prefix_id ? _prefix_id : _prefix->GetId();
     const VeriDataType *prefix_type = prefix_id ? prefix_id->GetEffectiveDataType() : nullptr;

@@ -14,6 +14,8 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     VeriIdDef *function = name ? name->GetId() : nullptr;
     const VeriModuleItem *decl = function ? function->GetModuleItem() : nullptr;
     if (!decl && elab_methods::IsEnumStep(this)) return elab_methods::EvaluateEnumStep(this, context, flow);
+    if (!decl && elab_methods::IsArrayReduction(name))
+        return elab_methods::EvaluateArrayReduction(name, GetArguments(), context, flow);
     if (!decl || decl->GetClassId() != ID_VeriFunctionDecl) return VeriExpression::Evaluate(context, flow, context_id, target);
     VeriDataFlow *call = elab_process::CallSubprogram(decl, GetArguments(), flow, this);
     if (!call) return nullptr;

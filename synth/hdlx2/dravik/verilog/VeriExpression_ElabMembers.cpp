@@ -1,9 +1,11 @@
 // RTL elaboration of names that stand for a part of a packed net or variable: members of
-// packed structures and unions (s.m, nested), elements of arrays of multi-bit elements
-// (a[i], a[i].m) and selects of those (s.m[3], s.m[i], s.m[5:2]). The name is walked from
-// its base identifier outwards; each step narrows the bits of the identifier's value that the
-// name covers. One variable index selects (or writes) through the index value, among the same
-// bits of every element (a[i].m reads only m of each element).
+// packed structures and unions and of unpacked structures of bit vectors (s.m, nested),
+// elements of arrays of multi-bit elements (a[i], a[i].m) and selects of those (s.m[3],
+// s.m[i], s.m[5:2], s.m[i +: 2]). The name is walked from its base identifier outwards; each
+// step narrows the bits of the identifier's value that the name covers. A variable index
+// selects (or writes) through the index value, among the same bits of every element (a[i].m
+// reads only m of each element); a second one (a[i].m[j], read only) selects among the bits
+// the first selected.
 #include <vector>
 
 #include "Array.h"
@@ -20,6 +22,8 @@ using elab_util::IdShape;
 
 namespace {
 
+void Refuse(const VeriExpression *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
+
 // The bits of the base identifier a name covers, and their type (owned; null after a bit or a
 // slice, which take no further steps). offset < 0: outside the identifier (reads x).
 struct Part {
@@ -34,22 +38,79 @@ struct Part {
     IdShape shape;
     long long array_offset = 0;
     unsigned array_width = 0;
+    // A second variable index, taken among the bits that the first one selects: the select
+    // expression, the element indices of the part before it, and that part's offset (in the
+    // element of index 0 of the first) and width.
+    const VeriExpression *second = nullptr;
+    IdShape second_shape;
+    long long second_offset = 0;
+    unsigned second_width = 0;
     // The base is a net or variable of a generated scope, named from outside it: its kept value.
     const VeriValue *kept = nullptr;
 };
+
+// Takes a select step with a variable index (an element or bit, or a +:/-: part-select of
+// bits of the given width; 0 for one element): the first reads through the index among the
+// same bits of every element, a second among the bits the first selected.
+unsigned VariableStep(const VeriExpression *at, const IdShape &shape, unsigned width, const VeriConstraint *element,
+                      Part *part)
+{
+    if (part->second || part->offset < 0) {
+        Refuse(at, "a third variable index in one name");
+        return 0;
+    }
+    IdShape step = shape;
+    step.is_memory = width ? 0 : 1;
+    if (part->variable) {
+        part->second = at;
+        part->second_shape = step;
+        part->second_offset = part->offset;
+        part->second_width = part->width;
+    } else {
+        part->variable = at;
+        part->shape = step;
+        part->array_offset = part->offset;
+        part->array_width = part->width;
+    }
+    part->width = width ? width : shape.word;
+    VeriConstraint *next = !width && element ? element->CopyWithElements() : nullptr;
+    delete part->type;
+    part->type = next;
+    return 1;
+}
 
 struct PartGuard {
     Part &part;
     ~PartGuard() { delete part.type; }
 };
 
+unsigned IsPackedType(const VeriConstraint *type);
+
+// An unpacked structure all of whose members are bit vectors (or such structures): its nets
+// are laid out as those of the packed structure of the same members.
+unsigned IsFlatUnpackedStruct(const VeriConstraint *type, unsigned depth = 0)
+{
+    if (!type || !type->IsRecordConstraint() || type->IsPacked() || type->GetRecordToken() == VERI_UNION || depth > 64)
+        return 0;
+    const Array *members = type->GetMembers();
+    if (!members || !members->Size()) return 0;
+    for (unsigned i = 0; i < members->Size(); i++) {
+        const VeriConstraint *member = type->GetElementConstraintAt(i);
+        if (!member) return 0;
+        if (member->IsRecordConstraint() && !member->IsPacked()) {
+            if (!IsFlatUnpackedStruct(member, depth + 1)) return 0;
+        } else if (!IsPackedType(member)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
 unsigned IsPackedType(const VeriConstraint *type)
 {
     return type && !type->IsRealType() && !type->IsString() && (!type->IsArrayConstraint() || type->IsPacked()) &&
-           (!type->IsRecordConstraint() || type->IsPacked()) && type->NumOfBits();
+           (!type->IsRecordConstraint() || type->IsPacked() || IsFlatUnpackedStruct(type)) && type->NumOfBits();
 }
-
-void Refuse(const VeriExpression *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
 
 // The element range of a type the way a select indexes it: an array's own range and element
 // width; any other packed type as a vector [w-1:0] of bits.
@@ -75,7 +136,7 @@ unsigned MemberStep(const VeriExpression *at, const char *name, Part *part)
 {
     const VeriConstraint *type = part->type;
     const VeriConstraint *member = type && type->IsRecordConstraint() && name ? type->GetMemberConstraintByName(name) : nullptr;
-    if (!member || !type->IsPacked() || !IsPackedType(member)) {
+    if (!member || (!type->IsPacked() && !IsFlatUnpackedStruct(type)) || !IsPackedType(member)) {
         Refuse(at, "this member of a value that is not a packed structure");
         return 0;
     }
@@ -107,26 +168,17 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
     long long low = 0, high = 0;
     if (!index->IsRange()) {
         long long i = 0;
-        if (!elab_util::ConstantInteger(index, &i)) {
-            if (part->variable) {
-                Refuse(at, "a second variable index in one name");
-                return 0;
-            }
-            part->variable = at;
-            part->shape = shape;
-            part->shape.is_memory = 1;
-            part->array_offset = part->offset;
-            part->array_width = part->width;
-            part->width = shape.word;
-            VeriConstraint *next = element ? element->CopyWithElements() : nullptr;
-            delete part->type;
-            part->type = next;
-            return 1;
-        }
+        if (!elab_util::ConstantInteger(index, &i)) return VariableStep(at, shape, 0, element, part);
         low = high = i;
     } else {
         const unsigned token = index->GetRangeToken();
         long long a = 0, b = 0;
+        // A part-select of bits from a variable position, of a constant width.
+        if ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && shape.word == 1 &&
+            elab_util::ConstantInteger(index->GetRight(), &b) && !elab_util::ConstantInteger(index->GetLeft(), &a)) {
+            if (b < 1 || !elab_util::WidthFits(at, (unsigned long long)b)) return 0;
+            return VariableStep(at, shape, (unsigned)b, nullptr, part);
+        }
         if (!elab_util::ConstantInteger(index->GetLeft(), &a) || !elab_util::ConstantInteger(index->GetRight(), &b)) {
             Refuse(at, "a part-select with a variable index");
             return 0;
@@ -272,13 +324,24 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
         Refuse(name, "this kind of identifier");
         return nullptr;
     }
-    // Under a variable index, the bits of every element from the part's offset in it.
-    const unsigned span = part.variable ? part.array_width - (unsigned)(part.offset - part.array_offset) : part.width;
-    VeriNonConstVal *value = PartOf(whole, part.offset, part.variable && part.offset < 0 ? part.width : span);
+    // Under a variable index, the bits of every element from the part's offset in it (from
+    // the offset of the part a second variable index indexes, then the first selects that).
+    const long long start = part.second ? part.second_offset : part.offset;
+    const unsigned span = part.variable ? part.array_width - (unsigned)(start - part.array_offset) : part.width;
+    VeriNonConstVal *value = PartOf(whole, start, part.variable && part.offset < 0 ? part.width : span);
     delete whole;
     if (part.variable && part.offset >= 0) {
-        VeriValue *selected = elab_util::SelectByIndex(part.variable, part.shape, value, part.width, flow);
+        VeriValue *selected =
+            elab_util::SelectByIndex(part.variable, part.shape, value, part.second ? part.second_width : part.width, flow);
         delete value;
+        if (selected && part.second) {
+            // The bits of every element of that part from the offset of the name's part in it.
+            const long long inner = part.offset - part.second_offset;
+            VeriNonConstVal *rest = PartOf(selected, inner, part.second_width - (unsigned)inner);
+            delete selected;
+            selected = elab_util::SelectByIndex(part.second, part.second_shape, rest, part.width, flow);
+            delete rest;
+        }
         if (selected && part.type && part.type->IsSigned()) selected->SetSigned();
         if (!selected) return nullptr;
         elab_util::CheckIdRead(name, part.id, selected, flow);
@@ -303,6 +366,11 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
         Refuse(name, "an assignment to a name in a generated scope from outside it");
         return 0;
     }
+    if (part.second) {
+        delete value;
+        Refuse(name, "an assignment target with two variable indices");
+        return 0;
+    }
     if (part.variable) {
         if (!flow) {
             delete value;
@@ -322,6 +390,14 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
 VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
                                       const VeriConstraint *target) const
 {
+    if (GetClassId() == ID_VeriSelectedName && elab_methods::IsArrayReduction(this))
+        return elab_methods::EvaluateArrayReduction(this, nullptr, context, flow);
+    // A parameter of an interface instance: the instance's value.
+    if (VeriIdDef *param = GetClassId() == ID_VeriSelectedName ? elab_interface::ParameterOf(this) : nullptr) {
+        VeriIdRef ref(param);
+        ref.SetLinefile(GetLinefile());
+        return ref.Evaluate(context, flow, context_id, target);
+    }
     if (GetClassId() == ID_VeriSelectedName && !IsConstExpr()) return elab_members::EvaluatePart(this, flow);
     return VeriExpression::Evaluate(context, flow, context_id, target);
 }

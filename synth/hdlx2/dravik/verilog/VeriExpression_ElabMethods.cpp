@@ -1,9 +1,11 @@
-// RTL elaboration of the stepping methods of enumerations, e.next(k) and e.prev(k): the
-// literal k steps after (before) the current value, wrapping around. The step is reduced
-// modulo the number of literals first, so that a large constant step builds no more than
-// one lap. Each step is one selection over the literals: the value equal to a literal takes
-// the one after it; a value that is no literal stays as it is (a constant one that is no
-// literal gives the base type's default, x for a four-state base).
+// RTL elaboration of methods called on values. The stepping methods of enumerations,
+// e.next(k) and e.prev(k): the literal k steps after (before) the current value, wrapping
+// around. The step is reduced modulo the number of literals first, so that a large constant
+// step builds no more than one lap. Each step is one selection over the literals: the value
+// equal to a literal takes the one after it; a value that is no literal stays as it is (a
+// constant one that is no literal gives the base type's default, x for a four-state base).
+// The reductions of unpacked arrays, a.sum(), a.product(), a.and(), a.or() and a.xor(): the
+// elements folded by the operation at the element's width.
 #include "Array.h"
 #include "Net.h"
 #include "Strings.h"
@@ -11,6 +13,7 @@
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
 namespace {
@@ -119,4 +122,77 @@ VeriValue *elab_methods::EvaluateEnumStep(const VeriExpression *call, int contex
         return nullptr;
     }
     return elab_util::Fit(value, context);
+}
+
+// ---- Reductions of arrays ----
+
+namespace {
+
+// The method of a name a.sum, a.product, a.and, a.or or a.xor, or 0.
+unsigned ReductionMethod(const VeriExpression *name)
+{
+    if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetPrefix()) return 0;
+    // On an unpacked array (a member of an interface or structure of that name is no method).
+    const VeriExpression *object = name->GetPrefix();
+    const VeriIdDef *id = object->GetClassId() == ID_VeriIdRef ? object->GetReferencedId() : nullptr;
+    elab_util::IdShape shape;
+    if (!id || (!id->IsNet() && !id->IsVar()) || elab_util::ShapeOf(id, &shape) || !elab_util::MemoryShapeOf(id, &shape))
+        return 0;
+    switch (name->GetFunctionType()) {
+    case VERI_SYS_CALL_SUM: case VERI_SYS_CALL_PRODUCT: case VERI_SYS_CALL_AND: case VERI_SYS_CALL_OR:
+    case VERI_SYS_CALL_XOR:
+        return name->GetFunctionType();
+    default: return 0;
+    }
+}
+
+} // namespace
+
+unsigned elab_methods::IsArrayReduction(const VeriExpression *name) { return ReductionMethod(name) ? 1 : 0; }
+
+VeriValue *elab_methods::EvaluateArrayReduction(const VeriExpression *name, const Array *args, int context,
+                                                VeriDataFlow *flow)
+{
+    const unsigned method = ReductionMethod(name);
+    const VeriExpression *object = name->GetPrefix();
+    const VeriIdDef *id = object->GetClassId() == ID_VeriIdRef ? object->GetReferencedId() : nullptr;
+    elab_util::IdShape shape;
+    if (!id || (args && args->Size()) || !elab_util::MemoryShapeOf(id, &shape) || !shape.is_memory || !shape.width ||
+        !shape.word) {
+        name->Error("%s is not yet supported for synthesis", "this array method");
+        return nullptr;
+    }
+    VeriValue *whole = id->EvaluateRead(flow);
+    if (!whole || whole->Size() != shape.width) {
+        delete whole;
+        name->Error("%s is not yet supported for synthesis", "this array method");
+        return nullptr;
+    }
+    // The elements in index order from the least significant word, folded with the
+    // method's operation at the element's width.
+    VeriNonConstVal *result = nullptr;
+    for (unsigned k = 0; k < shape.width / shape.word; k++) {
+        Array *nets = new Array(shape.word);
+        for (unsigned b = shape.word; b-- > 0;) nets->InsertLast(whole->GetNet(k * shape.word + b));
+        VeriNonConstVal *element = new VeriNonConstVal(nets);
+        if (shape.is_signed) element->SetSigned();
+        if (!result) {
+            result = element;
+            continue;
+        }
+        switch (method) {
+        case VERI_SYS_CALL_SUM: result = VeriNonConstVal::Addition(result, element, VeriNode::Gnd(), name); break;
+        case VERI_SYS_CALL_PRODUCT: result = VeriNonConstVal::Multiplication(result, element, name); break;
+        case VERI_SYS_CALL_AND: result = VeriNonConstVal::BitwiseOperation(result, element, VERI_REDAND, name); break;
+        case VERI_SYS_CALL_OR: result = VeriNonConstVal::BitwiseOperation(result, element, VERI_REDOR, name); break;
+        default: result = VeriNonConstVal::BitwiseOperation(result, element, VERI_REDXOR, name); break;
+        }
+        if (!result) break;
+        result->Resize(shape.word);
+        if (shape.is_signed) result->SetSigned();
+        else result->ClearSigned();
+    }
+    delete whole;
+    if (!result) return nullptr;
+    return elab_util::Fit(result, context);
 }

@@ -788,6 +788,10 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
 {
     // A member of an interface port or instance being elaborated.
     if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->SizeSign(frame, context);
+    if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
+        VeriIdRef ref(param);
+        return ref.SizeSign(frame, context);
+    }
     if (!_id && _suffix && elab_interface::IsInMember(this)) {
         // A member of a structure in an interface member: its type's.
         VeriConstraint *type = EvaluateTypeInNewFrame(frame);
@@ -815,6 +819,15 @@ unsigned VeriSelectedName::IsSignedExpr() const
 {
     if (!_prefix) return 0;
     if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->IsSigned();
+    if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
+        VeriIdRef ref(param);
+        return ref.IsSignedExpr();
+    }
+    // A reduction of an unpacked array has the sign of its elements.
+    if (elab_methods::IsArrayReduction(this)) {
+        elab_util::IdShape shape;
+        return elab_util::MemoryShapeOf(_prefix->GetReferencedId(), &shape) && shape.is_signed ? 1 : 0;
+    }
     if (_id) return _id->IsSigned();
     VeriConstraint *type = _prefix->EvaluateTypeInNewFrame();
     const VeriConstraint *member = type && _suffix ? type->GetMemberConstraintByName(_suffix) : nullptr;

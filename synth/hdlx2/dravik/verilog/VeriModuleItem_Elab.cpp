@@ -314,10 +314,14 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         ElaborateUnknownInstances();
         return;
     }
-    if (unit->IsInterface() && !_param_values) {
-        for (unsigned i = 0; i < _insts.Size(); i++)
-            if (_insts.At(i) && !MessagePrinter::ErrorCount())
-                elab_interface::ElaborateInstance(this, static_cast<const VeriIdDef *>(_insts.At(i)), unit);
+    if (unit->IsInterface()) {
+        for (unsigned i = 0; i < _insts.Size(); i++) {
+            const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+            if (!inst || MessagePrinter::ErrorCount()) continue;
+            Map *values = ParameterValues(this, _param_values, unit, inst);
+            if (!MessagePrinter::ErrorCount()) elab_interface::ElaborateInstance(this, inst, unit, values);
+            DeleteParameterValues(values);
+        }
         return;
     }
     if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsParamset()) {
@@ -342,7 +346,9 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         // A user-defined primitive takes no parameter values (its '#' gives delays).
         Map *values = primitive ? nullptr : ParameterValues(this, _param_values, unit, inst);
         values = elab_defparam::TakeInstanceOverrides(inst->Name(), range != nullptr, unit, values);
+        void *bound = elab_interface::BindPorts(unit, inst);
         Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
+        elab_interface::UnbindPorts(bound);
         DeleteParameterValues(values);
         if (!child) continue;
         char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())

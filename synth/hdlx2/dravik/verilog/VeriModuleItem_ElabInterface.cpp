@@ -1,20 +1,22 @@
 // RTL elaboration of interface ports and interface instances. The members of an interface
-// are its nets and variables; in the unit being elaborated they take the nets of its one
-// port or instance of that interface, named by the port or instance ("b.data[7]", with
+// are its nets and variables; each port or instance of the unit being elaborated (each
+// element of an array of them) elaborates a copy of the interface of its own, whose members
+// take its nets, named by the port or instance ("b.data[7]", "u[1].data[7]", with
 // db_interface_modport_field_separator between port and member), so that b.data reads and
 // writes them as a plain name would. A port with a modport has ports for the modport's
-// members, with the modport's directions; one without has an inout port per member. A
-// second port or instance of one interface in a unit, arrays of them and parameter values
-// are refused.
+// members, with the modport's directions; one without has an inout port per member. An
+// instance's parameter values become its copy's.
 #include <cstring>
 
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
+#include "Net.h"
 #include "Netlist.h"
 #include "Port.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -24,17 +26,84 @@
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "VeriValue_Util.h"
 #include "veri_file.h"
 
 namespace {
 
-// The owners of the unit being elaborated: interface unit -> its port or instance, and
-// that identifier -> the interface unit.
+// An interface port or instance (or one element of an array of them) of the unit being
+// elaborated: its own copy of the interface, whose members carry its nets, and the copy's
+// modport for a port that names one.
+struct Owner {
+    const VeriModule *origin = nullptr;
+    VeriModule *unit = nullptr;
+    VeriIdDef *modport = nullptr;
+    Map *values = nullptr;  // its parameter values: name -> constant expression (owned)
+};
+
+// Parameter values (name -> constant expression): a copy, null for none.
+Map *CopyValues(const Map *values)
+{
+    if (!values || !values->Size()) return nullptr;
+    Map *copy = new Map(STRING_HASH);
+    MapIterator entries;
+    for (entries.First(values); MapItem *entry = entries.Item(); entries.Next()) {
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
+        copy->Insert(Strings::dup(static_cast<const char *>(entry->Key())), value ? value->CopyExpr(copies) : nullptr);
+    }
+    return copy;
+}
+
+void DeleteValues(Map *values)
+{
+    MapIterator entries;
+    for (entries.First(values); MapItem *entry = entries.Item(); entries.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
+        delete static_cast<VeriExpression *>(const_cast<void *>(entry->Value()));
+    }
+    delete values;
+}
+
+// What the instantiating unit tells a unit of its interface ports: the interface (and its
+// parameter values) of the actual of each generic port or port of an interface with
+// parameter values, by port name; part of the key of the unit's netlist.
+struct PortBinding {
+    const VeriModule *origin;
+    Map *values;
+};
+struct Bindings {
+    const VeriModule *unit = nullptr;
+    Map ports{STRING_HASH};
+    char *key = nullptr;
+    Bindings *outer = nullptr;
+    ~Bindings()
+    {
+        MapIterator entries;
+        for (entries.First(&ports); MapItem *entry = entries.Item(); entries.Next()) {
+            PortBinding *bound = static_cast<PortBinding *>(const_cast<void *>(entry->Value()));
+            DeleteValues(bound->values);
+            delete bound;
+            Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
+        }
+        Strings::free(key);
+    }
+};
+// The bindings of the next unit to elaborate (set by its instance), and those the unit being
+// started takes.
+Bindings *s_pending = nullptr;
+Bindings *s_taken = nullptr;
+
+// The owners of the unit being elaborated, by their path (scope path and name, "u",
+// "b[2]", "g[1].u"), and the values of its generated scopes.
 struct Owners {
-    Map by_unit{POINTER_HASH};
-    Map by_owner{POINTER_HASH};
+    Map by_path{STRING_HASH};
+    // The unit's own port bindings (not owned).
+    const Bindings *bound = nullptr;
     // The values of generated scopes: path -> ScopeValue (both owned).
     Map scoped{STRING_HASH};
+    // Names into generated scopes elaborated later: path -> Forward (both owned).
+    Map forward{STRING_HASH};
     ~Owners();
 };
 
@@ -43,13 +112,36 @@ struct ScopeValue {
     VeriValue *value;
 };
 
+// The fresh nets a name into a generated scope reads before the scope is elaborated; joined
+// with the nets of the scope's identifier when it is.
+struct Forward {
+    VeriIdDef *id;
+    VeriValue *value;
+    const VeriExpression *at;
+};
+
 Owners::~Owners()
 {
+    MapIterator owners;
+    for (owners.First(&by_path); MapItem *item = owners.Item(); owners.Next()) {
+        Owner *owner = static_cast<Owner *>(const_cast<void *>(item->Value()));
+        delete owner->unit;
+        DeleteValues(owner->values);
+        delete owner;
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    }
     MapIterator items;
     for (items.First(&scoped); MapItem *item = items.Item(); items.Next()) {
         ScopeValue *kept = static_cast<ScopeValue *>(const_cast<void *>(item->Value()));
         delete kept->value;
         delete kept;
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    }
+    MapIterator names;
+    for (names.First(&forward); MapItem *item = names.Item(); names.Next()) {
+        Forward *ahead = static_cast<Forward *>(const_cast<void *>(item->Value()));
+        delete ahead->value;
+        delete ahead;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
 }
@@ -90,6 +182,8 @@ char *PathOf(const VeriExpression *name)
     return path;
 }
 Owners *s_owners = nullptr;
+// The units being elaborated, nested.
+unsigned s_units = 0;
 
 void Refuse(const VeriTreeNode *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
 
@@ -163,23 +257,92 @@ void CollectMembers(const VeriModule *unit, const VeriIdDef *modport, Array *mem
     }
 }
 
-// Registers the owner of the interface in the unit; 0 after the refusal of a second one.
-unsigned Claim(const VeriTreeNode *at, const VeriModule *unit, const VeriIdDef *owner)
+// The value of a map under a path, looked up from the present scope path outwards to the unit.
+const void *FindOutwards(const Map &map, const char *path)
 {
-    if (!s_owners) s_owners = new Owners;
-    if (s_owners->by_unit.GetItem(unit)) {
-        Refuse(at, "a second port or instance of one interface in a unit");
-        return 0;
+    const char *prefix = elab_util::ScopePrefix();
+    for (size_t length = strlen(prefix);;) {
+        char *head = Strings::dup(prefix);
+        head[length] = 0;
+        char *scoped = Strings::concat(head, path);
+        Strings::free(head);
+        const void *found = map.GetValue(scoped);
+        Strings::free(scoped);
+        if (found || !length) return found;
+        // Drop the innermost component of the present path ("a.g[1]." -> "a.").
+        length--;
+        while (length && prefix[length - 1] != '.') length--;
     }
-    s_owners->by_unit.Insert(unit, owner);
-    s_owners->by_owner.Insert(owner, unit);
-    return 1;
 }
 
-// The interface unit of an owner of this unit, or null.
-const VeriModule *OwnedUnit(const VeriIdDef *owner)
+// The modport of a unit's copy that stands for the modport of the original.
+VeriIdDef *CopiedModport(const VeriModule *copy, const VeriIdDef *modport)
 {
-    return s_owners && owner ? static_cast<const VeriModule *>(s_owners->by_owner.GetValue(owner)) : nullptr;
+    VeriIdDef *found = modport && modport->Name() ? copy->LocalScope()->FindLocal(modport->Name()) : nullptr;
+    return found && found->IsModportId() ? found : nullptr;
+}
+
+// Registers an owner under the name in the present scope: a copy of the interface of its
+// own, with the parameter values (name -> constant expression) given; null after the refusal.
+Owner *Claim(const VeriTreeNode *at, const char *name, const VeriModule *origin, const VeriIdDef *modport,
+             const Map *values)
+{
+    if (!s_owners) s_owners = new Owners;
+    char *path = Strings::concat(elab_util::ScopePrefix(), name);
+    if (s_owners->by_path.GetItem(path)) {
+        Strings::free(path);
+        Refuse(at, "a second interface port or instance of one name");
+        return nullptr;
+    }
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriModule *copy = origin->CopyUnit(map);
+    if (!copy || !copy->LocalScope() || (modport && !CopiedModport(copy, modport))) {
+        delete copy;
+        Strings::free(path);
+        Refuse(at, "this interface port or instance");
+        return nullptr;
+    }
+    Owner *owner = new Owner;
+    owner->origin = origin;
+    owner->unit = copy;
+    owner->modport = CopiedModport(copy, modport);
+    owner->values = CopyValues(values);
+    s_owners->by_path.Insert(path, owner);
+    MapIterator entries;
+    for (entries.First(values); MapItem *entry = entries.Item(); entries.Next()) {
+        VeriIdDef *param = copy->GetParameter(static_cast<const char *>(entry->Key()));
+        const VeriExpression *constant = static_cast<const VeriExpression *>(entry->Value());
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        if (param && constant) param->SetInitialValue(constant->CopyExpr(copies));
+    }
+    return owner;
+}
+
+// The owner a name of the unit stands for (u, b[2], g[1].u, with constant indices), looked
+// up from the present scope outwards; null for none.
+Owner *OwnerOf(const VeriExpression *name)
+{
+    if (!s_owners || !s_owners->by_path.Size() || !name) return nullptr;
+    const unsigned cls = name->GetClassId();
+    if (cls != ID_VeriIdRef && cls != ID_VeriIndexedId && cls != ID_VeriSelectedName) return nullptr;
+    // A plain name of anything other than an instance or an interface port hides an owner
+    // of that name further out.
+    const VeriIdDef *id = cls == ID_VeriIdRef ? name->GetReferencedId() : nullptr;
+    if (id && !id->IsInst() && !elab_interface::IsInterfacePort(id)) return nullptr;
+    char *path = PathOf(name);
+    if (!path) return nullptr;
+    Owner *owner = static_cast<Owner *>(const_cast<void *>(FindOutwards(s_owners->by_path, path)));
+    Strings::free(path);
+    return owner;
+}
+
+// The name of an element of an array of interface ports or instances.
+char *ElementName(const char *name, int index)
+{
+    char *number = Strings::itoa(index);
+    char *element = Strings::concat(name, "[", number, "]");
+    Strings::free(number);
+    return element;
 }
 
 // Drives the interface port formal from the actual (an input), or the actual from it (an
@@ -234,18 +397,19 @@ unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
     return id && (id->IsInterfacePort() || InterfaceOf(id, &modport)) ? 1 : 0;
 }
 
-unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
+namespace {
+
+const char *KeyName(const VeriIdDef *id) { return id->GetOriginalName() ? id->GetOriginalName() : id->Name(); }
+
+// The ports of one interface port (or one element of an array of them), named by it.
+unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *name, const VeriModule *unit,
+                              const VeriIdDef *modport, const Map *values)
 {
-    VeriIdDef *modport = nullptr;
-    const VeriModule *unit = InterfaceOf(port, &modport);
-    if (!unit || port->GetDimensions()) {
-        Refuse(port, unit ? "an array of interface ports" : "this interface port");
-        return 0;
-    }
-    if (!Claim(port, unit, port)) return 0;
+    Owner *owner = Claim(port, name, unit, modport, values);
+    if (!owner) return 0;
     Array members(8), directions(8);
-    CollectMembers(unit, modport, &members, &directions);
-    elab_generate::EnterScope(port->Name(), Separator());
+    CollectMembers(owner->unit, owner->modport, &members, &directions);
+    elab_generate::EnterScope(name, Separator());
     unsigned ok = 1;
     for (unsigned i = 0; ok && i < members.Size(); i++) {
         VeriIdDef *member = static_cast<VeriIdDef *>(members.At(i));
@@ -256,16 +420,15 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
     return ok;
 }
 
-void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *inst, const VeriModule *unit)
+// One interface instance (or one element of an array of them): its members' nets, its ports
+// driven by their actuals, its items elaborated under its name.
+void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const char *name, const VeriModule *origin,
+                              const Map *values)
 {
-    Netlist *netlist = VeriNode::PresentNetlist();
-    if (!netlist || !inst->Name() || !*inst->Name()) return;
-    if (inst->GetDimensions()) {
-        Refuse(inst, "an array of interface instances");
-        return;
-    }
-    if (!Claim(inst, unit, inst)) return;
-    elab_generate::EnterScope(inst->Name(), ".");
+    Owner *owner = Claim(inst, name, origin, nullptr, values);
+    if (!owner) return;
+    const VeriModule *unit = owner->unit;
+    elab_generate::EnterScope(name, ".");
     Array members(8), directions(8);
     CollectMembers(unit, nullptr, &members, &directions);
     for (unsigned i = 0; i < members.Size(); i++)
@@ -293,16 +456,81 @@ void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *
     elab_generate::LeaveScope();
 }
 
+} // namespace
+
+unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
+{
+    VeriIdDef *modport = nullptr;
+    const VeriModule *unit = InterfaceOf(port, &modport);
+    // A generic port takes the interface of its actual; a port of an interface with
+    // parameter values, the actual's values.
+    const Bindings *bound = s_owners ? s_owners->bound : nullptr;
+    const PortBinding *binding = bound && port->Name() ? static_cast<const PortBinding *>(bound->ports.GetValue(port->Name())) : nullptr;
+    if (binding && !unit) unit = binding->origin;
+    if (!unit || (binding && binding->origin != unit)) {
+        Refuse(port, "this interface port");
+        return 0;
+    }
+    const Map *values = binding ? binding->values : nullptr;
+    if (!port->GetDimensions()) return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values);
+    int left = 0, right = 0;
+    unsigned long long count = 1;
+    if (!elab_util::InstanceArrayRange(port, &left, &right, &count)) return 0;
+    unsigned ok = 1;
+    for (unsigned long long e = 0; ok && e < count; e++) {
+        char *name = ElementName(KeyName(port), left > right ? left - (int)e : left + (int)e);
+        ok = ElaboratePortElement(netlist, port, name, unit, modport, values);
+        Strings::free(name);
+    }
+    return ok;
+}
+
+void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *inst, const VeriModule *unit,
+                                       const Map *values)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!netlist || !inst->Name() || !*inst->Name()) return;
+    if (!inst->GetDimensions()) {
+        ElaborateInstanceElement(netlist, inst, KeyName(inst), unit, values);
+        return;
+    }
+    int left = 0, right = 0;
+    unsigned long long count = 1;
+    if (!elab_util::InstanceArrayRange(inst, &left, &right, &count)) return;
+    const unsigned errors = MessagePrinter::ErrorCount();
+    for (unsigned long long e = 0; e < count && MessagePrinter::ErrorCount() == errors; e++) {
+        char *name = ElementName(KeyName(inst), left > right ? left - (int)e : left + (int)e);
+        ElaborateInstanceElement(netlist, inst, name, unit, values);
+        Strings::free(name);
+    }
+}
+
 VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
 {
-    if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
-    const VeriExpression *prefix = name->GetPrefix();
-    const VeriModule *unit = prefix && prefix->GetClassId() == ID_VeriIdRef ? OwnedUnit(prefix->GetReferencedId()) : nullptr;
-    if (!unit) return nullptr;
-    VeriIdDef *member = name->GetId();
-    if (member && member->IsPrototypeId()) member = member->GetActualId();
-    if (!member && unit->LocalScope()) member = unit->LocalScope()->Find(name->GetSuffix());
+    if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const Owner *owner = OwnerOf(name->GetPrefix());
+    VeriIdDef *member = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
     return IsMember(member) ? member : nullptr;
+}
+
+VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
+{
+    if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const VeriExpression *prefix = name->GetPrefix();
+    const Owner *owner = OwnerOf(prefix);
+    VeriIdDef *param = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    if (!owner && prefix && prefix->GetClassId() == ID_VeriIdRef) {
+        // An instance with parameter values whose nets are not made yet (a declaration of the
+        // unit sized by it): its values are not known here.
+        const VeriIdDef *inst = prefix->GetReferencedId();
+        const VeriModuleItem *item = inst && inst->IsInst() ? inst->GetModuleItem() : nullptr;
+        const VeriModuleInstantiation *instantiation =
+            item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
+        const VeriModule *unit = instantiation ? instantiation->GetInstantiatedUnit() : nullptr;
+        if (unit && unit->IsInterface() && instantiation->GetParamValues() && instantiation->GetParamValues()->Size())
+            Refuse(name, "a parameter of an interface instance named before the instance");
+    }
+    return param && param->IsParam() && !param->IsTypeParam() ? param : nullptr;
 }
 
 void elab_interface::KeepScopeValues(const VeriScope *scope)
@@ -320,12 +548,92 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
             continue;
         }
         s_owners->scoped.Insert(path, new ScopeValue{id, value->Copy()});
+        // A name read before the scope was elaborated takes these nets.
+        MapItem *early = s_owners->forward.GetItem(path);
+        if (!early) continue;
+        Forward *ahead = static_cast<Forward *>(const_cast<void *>(early->Value()));
+        char *key = static_cast<char *>(const_cast<void *>(early->Key()));
+        s_owners->forward.Remove(path);
+        Strings::free(key);
+        if (ahead->value->Size() != value->Size()) {
+            Refuse(ahead->at, "a name into a generated scope elaborated later, of another width there");
+        } else {
+            for (unsigned k = 0; k < value->Size(); k++) {
+                Net *net = value->GetNet(k);
+                Net *fresh = ahead->value->GetNet(k);
+                if (net && fresh) net->Merge(fresh);
+            }
+        }
+        delete ahead->value;
+        delete ahead;
     }
 }
 
+namespace {
+
+// Whether the scope is a generated scope of the unit being elaborated (not a unit's own, nor a
+// structure's members).
+unsigned IsGeneratedScopeOfUnit(const VeriScope *scope)
+{
+    const VeriScope *unit = VeriNode::_present_scope;
+    while (unit && unit->Owner() && !unit->Owner()->IsModuleId() && unit->Upper()) unit = unit->Upper();
+    if (!scope || scope == unit) return 0;
+    for (const VeriScope *up = scope; up; up = up->Upper()) {
+        if (up == unit) return 1;
+        if (up->Owner() && up->Owner()->IsModuleId()) return 0;
+    }
+    return 0;
+}
+
+// The identifier a name into generated scopes (g[1].h[0].x) is declared as, looked up block by
+// block from the present scope; null for none.
+VeriIdDef *DeclaredIn(const VeriExpression *name)
+{
+    Array chain(4);
+    const VeriExpression *base = name;
+    for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) {
+        if (base->GetClassId() == ID_VeriSelectedName) chain.InsertLast(const_cast<VeriExpression *>(base));
+        else if (base->GetClassId() != ID_VeriIndexedId) return nullptr;
+    }
+    VeriScope *scope = VeriNode::_present_scope;
+    VeriIdDef *id = base && scope && base->GetName() ? scope->Find(base->GetName()) : nullptr;
+    for (unsigned k = chain.Size(); id && k-- > 0;) {
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
+        VeriScope *inner = id->LocalScope();
+        id = inner && step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
+    }
+    return id;
+}
+
+// Fresh nets for a name at the unit level into a generated scope that is elaborated later
+// (g[1].x before the loop), the same for every read of the path; null for any other name.
+const VeriValue *ForwardValue(const VeriExpression *name, const char *path, VeriIdDef **id)
+{
+    VeriIdDef *target = name->GetId() ? name->GetId() : DeclaredIn(name);
+    if (*elab_util::ScopePrefix() || !target || target->IsParam() || (!target->IsNet() && !target->IsVar()) ||
+        target->IsVariableBit25() || !IsGeneratedScopeOfUnit(target->GetDeclaringScope()))
+        return nullptr;
+    if (const Forward *ahead = static_cast<const Forward *>(s_owners->forward.GetValue(path))) {
+        *id = ahead->id;
+        return ahead->value;
+    }
+    elab_util::IdShape shape;
+    if (!elab_util::ShapeOf(target, &shape) || !shape.width) return nullptr;
+    Array *nets = rtl_value::FreshNets(shape.width);
+    if (!nets) return nullptr;
+    VeriValue *value = new VeriNonConstVal(nets);
+    if (shape.is_signed) value->SetSigned();
+    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name});
+    *id = target;
+    return value;
+}
+
+} // namespace
+
 const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, VeriIdDef **id)
 {
-    if (!s_owners || !s_owners->scoped.Size() || !name || name->GetClassId() != ID_VeriSelectedName) return nullptr;
+    if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName) return nullptr;
+    if (!s_owners) s_owners = new Owners;
     char *path = PathOf(name);
     if (!path) return nullptr;
     // From the present scope path outwards to the unit.
@@ -343,8 +651,12 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
         length--;
         while (length && prefix[length - 1] != '.') length--;
     }
+    if (!kept) {
+        const VeriValue *early = ForwardValue(name, path, id);
+        Strings::free(path);
+        return early;
+    }
     Strings::free(path);
-    if (!kept) return nullptr;
     *id = kept->id;
     return kept->value;
 }
@@ -360,39 +672,180 @@ unsigned elab_interface::IsInMember(const VeriExpression *name)
     return 0;
 }
 
+namespace {
+
+// The owner an interface port actual stands for: an interface port or instance, an element
+// of an array of them, or one with a modport (u.dst); null for none.
+const Owner *ActualOwner(const VeriExpression *actual)
+{
+    if (const Owner *owner = OwnerOf(actual)) return owner;
+    if (actual->GetClassId() != ID_VeriSelectedName || !actual->GetSuffix()) return nullptr;
+    const Owner *owner = OwnerOf(actual->GetPrefix());
+    const VeriIdDef *modport = owner ? owner->unit->LocalScope()->FindLocal(actual->GetSuffix()) : nullptr;
+    return modport && modport->IsModportId() ? owner : nullptr;
+}
+
+// Connects the child's ports of one interface port (named name) to the members of owner.
+void ConnectMembers(const char *name, const Owner *owner, const VeriExpression *actual, Netlist *child,
+                    void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data)
+{
+    Array members(8), directions(8);
+    CollectMembers(owner->unit, nullptr, &members, &directions);
+    for (unsigned i = 0; i < members.Size(); i++) {
+        VeriIdDef *member = static_cast<VeriIdDef *>(members.At(i));
+        char *port = Strings::concat(name, Separator(), member->Name());
+        const PortBus *bus = child->GetPortBus(port, 0);
+        const unsigned width = bus ? bus->Size() : child->GetPort(port, 0) ? 1 : 0;
+        const VeriValue *nets = member->GetElaboratedValue();
+        if (width && nets && nets->Size() != width) {
+            // The child was built for other parameter values of the interface.
+            Strings::free(port);
+            Refuse(actual, "an interface port connected to an interface of other parameter values");
+            return;
+        }
+        if (width) {
+            VeriIdRef ref(member);
+            ref.SetLinefile(actual->GetLinefile());
+            connect(port, &ref, data);
+        }
+        Strings::free(port);
+    }
+}
+
+} // namespace
+
 void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpression *actual, Netlist *child,
                                        void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data)
 {
     VeriIdDef *modport = nullptr;
     const VeriModule *unit = InterfaceOf(formal, &modport);
-    const VeriIdDef *owner = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
-    if (!unit || !owner || OwnedUnit(owner) != unit) {
+    if (!formal->GetDimensions()) {
+        const Owner *owner = ActualOwner(actual);
+        if (!owner || (unit && owner->origin != unit)) {
+            Refuse(actual, "this interface port connection");
+            return;
+        }
+        ConnectMembers(KeyName(formal), owner, actual, child, connect, data);
+        return;
+    }
+    // An array of interface ports takes the elements of an array of them, in order.
+    int left = 0, right = 0, actual_left = 0, actual_right = 0;
+    unsigned long long count = 1, actual_count = 0;
+    const VeriIdDef *actual_id = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
+    if (!actual_id || !actual_id->GetDimensions() || !elab_util::InstanceArrayRange(formal, &left, &right, &count) ||
+        !elab_util::InstanceArrayRange(actual_id, &actual_left, &actual_right, &actual_count) || count != actual_count) {
         Refuse(actual, "this interface port connection");
         return;
     }
-    Array members(8), directions(8);
-    CollectMembers(unit, nullptr, &members, &directions);
-    for (unsigned i = 0; i < members.Size(); i++) {
-        VeriIdDef *member = static_cast<VeriIdDef *>(members.At(i));
-        char *name = Strings::concat(formal->Name(), Separator(), member->Name());
-        if (child->GetPortBus(name, 0) || child->GetPort(name, 0)) {
-            VeriIdRef ref(member);
-            ref.SetLinefile(actual->GetLinefile());
-            connect(name, &ref, data);
+    for (unsigned long long e = 0; e < count; e++) {
+        const int index = left > right ? left - (int)e : left + (int)e;
+        const int actual_index = actual_left > actual_right ? actual_left - (int)e : actual_left + (int)e;
+        char *path = ElementName(KeyName(actual_id), actual_index);
+        const Owner *owner = s_owners ? static_cast<const Owner *>(FindOutwards(s_owners->by_path, path)) : nullptr;
+        Strings::free(path);
+        if (!owner || (unit && owner->origin != unit)) {
+            Refuse(actual, "this interface port connection");
+            return;
         }
+        char *name = ElementName(KeyName(formal), index);
+        ConnectMembers(name, owner, actual, child, connect, data);
         Strings::free(name);
     }
 }
+
+namespace {
+
+// Reports the names read before their generated scope was elaborated whose scope never was.
+void ReportForwardNames()
+{
+    MapIterator names;
+    for (names.First(s_owners ? &s_owners->forward : nullptr); MapItem *item = names.Item(); names.Next()) {
+        const Forward *ahead = static_cast<const Forward *>(item->Value());
+        Refuse(ahead->at, "this name");
+    }
+}
+
+} // namespace
 
 void *elab_interface::StartUnit()
 {
     Owners *outer = s_owners;
     s_owners = nullptr;
+    if (s_taken) {
+        s_owners = new Owners;
+        s_owners->bound = s_taken;
+        s_taken = nullptr;
+    }
+    s_units++;
     return outer;
 }
 
 void elab_interface::EndUnit(void *outer)
 {
+    // Names into generated scopes that were never elaborated read nothing.
+    ReportForwardNames();
     delete s_owners;
     s_owners = static_cast<Owners *>(outer);
+    if (s_units) s_units--;
+}
+
+void *elab_interface::BindPorts(const VeriModule *unit, const VeriIdDef *inst)
+{
+    Bindings *bindings = new Bindings;
+    bindings->unit = unit;
+    const Array *connects = inst ? inst->GetPortConnects() : nullptr;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        if (!c || c->IsDotName() || c->IsDotStar()) continue;
+        const VeriIdDef *formal = FormalOf(unit, c, i);
+        const VeriExpression *actual = c->GetNamedFormal() ? c->GetConnection() : c;
+        if (!formal || !formal->Name() || !actual || !IsInterfacePort(formal) || bindings->ports.GetItem(formal->Name()))
+            continue;
+        // An array of interface ports: the actual array's first element stands for all.
+        const Owner *owner = ActualOwner(actual);
+        const VeriIdDef *actual_id = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
+        if (!owner && s_owners && actual_id && actual_id->GetDimensions()) {
+            int left = 0, right = 0;
+            if (actual_id->GetDimensions()->EvaluateWidth(&left, &right, nullptr)) {
+                char *path = ElementName(KeyName(actual_id), left);
+                owner = static_cast<const Owner *>(FindOutwards(s_owners->by_path, path));
+                Strings::free(path);
+            }
+        }
+        VeriIdDef *modport = nullptr;
+        if (!owner || (InterfaceOf(formal, &modport) && !owner->values)) continue;
+        bindings->ports.Insert(Strings::dup(formal->Name()), new PortBinding{owner->origin, CopyValues(owner->values)});
+        char *image = VeriNode::CreateUnitCellName(owner->origin->Name(), owner->values, owner->origin, 0);
+        char *key = Strings::concat(bindings->key ? bindings->key : "", " ", formal->Name(), "=", image);
+        Strings::free(image);
+        Strings::free(bindings->key);
+        bindings->key = key;
+    }
+    if (!bindings->ports.Size()) {
+        delete bindings;
+        return nullptr;
+    }
+    Bindings *outer = s_pending;
+    s_pending = bindings;
+    bindings->outer = outer;
+    return bindings;
+}
+
+void elab_interface::UnbindPorts(void *bound)
+{
+    Bindings *bindings = static_cast<Bindings *>(bound);
+    if (!bindings) return;
+    if (s_taken == bindings) s_taken = nullptr;
+    s_pending = bindings->outer;
+    delete bindings;
+}
+
+void elab_interface::ExtendCellKey(const VeriModule *unit, char **key)
+{
+    if (!s_pending || s_pending->unit != unit || !*key) return;
+    // Taken by this unit's elaboration (its ports), not by the units it instantiates.
+    s_taken = s_pending;
+    char *longer = Strings::concat(*key, s_pending->key);
+    Strings::free(*key);
+    *key = longer;
 }

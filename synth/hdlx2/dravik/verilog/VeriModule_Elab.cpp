@@ -576,6 +576,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     }
     char *base = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? CreateUnitCellName(Name(), actual_params, this, 1)
                                                                            : Strings::dup(key);
+    // Units whose interface ports take their actuals' interfaces are kept apart by them.
+    elab_interface::ExtendCellKey(this, &key);
     CellQuery query{library, this, key};
     char *cell_name = UniquifyCellName(base, this, CellNameTaken, &query);
     Strings::free(base);
