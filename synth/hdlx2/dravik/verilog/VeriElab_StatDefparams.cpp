@@ -35,6 +35,7 @@ struct DefparamRecord {
     char *holder;            // the name of the unit that holds the assignment (owned)
     VeriExpression *value;   // the value as a literal at the assignment's place (owned)
     const void *assign;      // the assignment (identity only)
+    char *from;              // the path of the node that holds it (owned)
     unsigned applied = 0;    // its instance took the value
     unsigned stopped = 0;    // refused with a message
 };
@@ -45,6 +46,7 @@ void DeleteRecord(DefparamRecord *record)
     Strings::free(record->param);
     Strings::free(record->shown);
     Strings::free(record->holder);
+    Strings::free(record->from);
     delete record->value;
     delete record;
 }
@@ -276,9 +278,9 @@ void VeriStaticElaborator::RegisterDefparam(VeriPseudoTreeNode *node, const Veri
                                                 name->PrettyPrintToString(),
                                                 Strings::dup(unit && unit->Name() ? unit->Name() : ""),
                                                 literal,
-                                                assign};
+                                                assign,
+                                                own_path};
     for (unsigned i = 0; i < parts.Size(); i++) Strings::free(static_cast<char *>(parts.At(i)));
-    Strings::free(own_path);
     _defparam_keys->Insert(key, record);
     if (!_defparams) {
         _defparams = new Map(STRING_HASH, 8);
@@ -325,6 +327,9 @@ char *VeriStaticElaborator::DefparamsBelow(const VeriPseudoTreeNode *parent, con
     for (unsigned i = 0; i < _defparam_list->Size(); i++) {
         const DefparamRecord *record = static_cast<const DefparamRecord *>(_defparam_list->At(i));
         if (record->stopped || strncmp(record->path, path, length)) continue;
+        // Written inside the instance: every instance of its unit holds it alike.
+        if (!strncmp(record->from, path, length) || (strlen(record->from) == length - 1 && !strncmp(record->from, path, length - 1)))
+            continue;
         char *value = record->value->PrettyPrintToString();
         char *longer = Strings::concat(text ? text : "", record->path + length, ".", record->param, "=", value ? value : "", ";");
         Strings::free(value);
@@ -400,8 +405,8 @@ void VeriStaticElaborator::FinishDefparams(unsigned ok)
             DefparamRecord *record = static_cast<DefparamRecord *>(_defparam_list->At(i));
             if (record->applied || record->stopped) continue;
             const VeriPseudoTreeNode *deepest = nullptr;
-            const VeriPseudoTreeNode *found = NodeAt(_top_nodes, record->path, &deepest, TopName);
-            if (!found && deepest && !deepest->GetUnit()) continue;
+            (void)NodeAt(_top_nodes, record->path, &deepest, TopName);
+            if (deepest && !deepest->GetUnit() && deepest->GetParent()) continue;
             record->value->Warning("illegal defparam '%s' in module '%s'", record->shown, record->holder);
             record->stopped = 1;
         }
