@@ -174,6 +174,39 @@ endmodule
 )",
          {"module \\sub(W=6) ", "module \\sub(W=12) "},
          {"defparam"}},
+        // The road of one elaboration: an array overridden as a whole, one element changed
+        // by a defparam, a name read through the other element's copy.
+        {"road", R"(module top (input [7:0] a, output [31:0] y);
+  wire [7:0] y0, y1;
+  sub #(8) u[1:0] (.a({a, ~a}), .y({y1, y0}));
+  defparam top.u[0].W = 16;
+  assign y = {top.u[1].x[11:4], u[0].x[15:8], y1, y0};
+endmodule
+)",
+         {"module \\sub(W=16) ", "module \\sub(W=8) ", "top.\\u[1] .x"},
+         {"defparam"}},
+        // Downward into instances and their generate blocks, into a generate loop of its own,
+        // from $root, and upward from a child.
+        {"names", R"(module leaf (input [7:0] a, output [7:0] y);
+  genvar j;
+  for (j = 0; j < 3; j = j + 1) begin : lg
+    wire [7:0] t = a + j;
+  end
+  assign y = lg[2].t ^ top.blk[1].x;
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  wire [7:0] y0, y1, y2;
+  genvar i;
+  for (i = 0; i < 3; i = i + 1) begin : blk
+    wire [7:0] x = a ^ (i * 5);
+  end
+  leaf u1 (.a(a), .y(y0));
+  leaf u[2:0] (.a({a, ~a, a ^ 8'h3c}), .y());
+  assign y = {u1.lg[1].t, blk[2].x ^ u[2].lg[0].t, top.u[1].lg[2].t, y0};
+endmodule
+)",
+         {"\\blk[2].x ", "u1.\\lg[1].t ", "top.\\u[1] .\\lg[2].t "},
+         {}},
         // A copy of a unit that holds an instance array.
         {"copy_with_array", R"(module mid #(parameter P = 1) (input [7:0] a, output [15:0] y);
   sub #(P) u[1:0] (.a({a, ~a}), .y(y));

@@ -317,6 +317,7 @@ unsigned VeriStaticElaborator::Run()
         MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "\n");
     }
     FinishDefparams(MessagePrinter::ErrorCount() ? 0 : 1);
+    if (!MessagePrinter::ErrorCount()) BindHierarchicalNames();
     const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
     // A failed run leaves no copy: nothing of the run is used any more.
     if (!ok) {

@@ -88,6 +88,10 @@ public:
     // The top's override values (name -> VeriExpression) applied: the top in place or its copy.
     VeriModule *UnitForTop(VeriModule *top);
 
+    // Dotted names of the design units written in the names elaboration gave the scopes and
+    // instances they pass (VeriElab_StatNames.cpp).
+    void BindHierarchicalNames();
+
     // ---- Defparams (VeriElab_StatDefparams.cpp) ----
     // The path of the node: instance names joined by ".", a top under its given unit's name.
     char *PathOf(const VeriPseudoTreeNode *node) const;
