@@ -101,6 +101,7 @@ void VeriStaticElaborator::Init(Map *)
 
 VeriStaticElaborator::~VeriStaticElaborator()
 {
+    FinishBinds(0);
     FinishDefparams(0);
     FinishCopies(MessagePrinter::ErrorCount() ? 0 : 1);
     ClearTables();
@@ -316,6 +317,7 @@ unsigned VeriStaticElaborator::Run()
             static_cast<const VeriPseudoTreeNode *>(_top_nodes->At(i))->PrintHierarchy(nullptr, 0);
         MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "\n");
     }
+    FinishBinds(MessagePrinter::ErrorCount() ? 0 : 1);
     FinishDefparams(MessagePrinter::ErrorCount() ? 0 : 1);
     if (!MessagePrinter::ErrorCount()) BindHierarchicalNames();
     const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;

@@ -614,6 +614,14 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     VeriModule *base = BaseOf(unit);
     char *below = DefparamsBelow(parent, instance);
+    // Directives binding into this instance alone give it a copy of its own as well.
+    Array bound(2);
+    if (char *binds = BindsFor(parent, instance, base, &bound)) {
+        char *longer = Strings::concat(below ? below : "", "|", binds);
+        Strings::free(below);
+        Strings::free(binds);
+        below = longer;
+    }
     const unsigned defparams = HasDefparamsFor(parent, instance) || below;
     // With defparams the instance's values are made again from its own list.
     if (defparams && !list) list = OriginalParamValues(instantiation);
@@ -653,6 +661,7 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     // Values back at the defaults stand for the unit as analysed, not for an earlier copy.
     VeriModule *target = UnitForValues(base, defparams ? base : unit, values, &listed, instantiation, needs_default ? 1 : 0, below);
     Strings::free(below);
+    for (unsigned i = 0; target != base && i < bound.Size(); i++) InsertBound(target, static_cast<const VeriModuleItem *>(bound.At(i)));
     for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
     Repoint(instantiation, target);
     return target;

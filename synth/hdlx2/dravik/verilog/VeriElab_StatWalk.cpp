@@ -128,6 +128,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     VeriPseudoTreeNode *saved_node = _current_node;
     _current_node = node;
     RegisterDefparams(node);
+    RegisterBinds(node);
     unsigned complex = 0;
     const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
     const Array *items = unit->GetItems();

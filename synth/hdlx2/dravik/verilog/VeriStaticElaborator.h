@@ -17,6 +17,7 @@ class VeriMapForCopy;
 class VeriExpression;
 class VeriBaseValue;
 class VeriDefParamAssign;
+struct BindRecord;
 
 class VeriStaticElaborator {
 public:
@@ -88,6 +89,15 @@ public:
     // The top's override values (name -> VeriExpression) applied: the top in place or its copy.
     VeriModule *UnitForTop(VeriModule *top);
 
+    // ---- Bind directives (VeriElab_StatBinds.cpp) ----
+    // Records the directives of the node's unit; one naming a unit alone is carried out at once.
+    void RegisterBinds(VeriPseudoTreeNode *node);
+    // The directives that name the instance below the parent (its path, or its name under its
+    // base unit) as one text (owned), their directives appended to records; null when none.
+    char *BindsFor(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *base, Array *records);
+    // Puts a copy of the directive's instantiation into the unit (once); 0 when it cannot be.
+    unsigned InsertBound(VeriModule *unit, const VeriModuleItem *directive);
+
     // Dotted names of the design units written in the names elaboration gave the scopes and
     // instances they pass (VeriElab_StatNames.cpp).
     void BindHierarchicalNames();
@@ -111,6 +121,9 @@ public:
 private:
     void Init(Map *overrides);
     void RegisterDefparam(VeriPseudoTreeNode *node, const VeriDefParamAssign *assign);
+    void BindIntoUnit(BindRecord *record);
+    // After the run: targets nothing matched are reported, carried-out directives removed.
+    void FinishBinds(unsigned ok);
     // After the run: records nothing took are reported, applied assignments removed (success);
     // the records go.
     void FinishDefparams(unsigned ok);
@@ -175,6 +188,9 @@ private:
     Array *_defparam_list = nullptr; // every defparam record, in the order recorded (owned)
     Map *_defparam_keys = nullptr;   // node path + assignment (owned) -> record
     unsigned _defparam_late = 0;     // a record reached an instance placed before it
+    Array *_binds = nullptr;         // every bind target, in the order recorded (owned records)
+    Set *_bind_keys = nullptr;       // the directives taken (owned keys)
+    Set *_bound_into = nullptr;      // unit and directive pairs carried out (owned keys)
 
     static VeriStaticElaborator *_current;
 };
