@@ -74,6 +74,15 @@ std::string Trace(const ToolDir &dir, const std::string &stem, const std::string
     return out;
 }
 
+// The lines of the trace in sorted order (bound instances print in an order of their own).
+std::string RunShellSorted(const ToolDir &dir, const std::string &stem, const std::string &trace)
+{
+    WriteFile(dir.File(stem + ".txt"), trace);
+    std::string out;
+    RunTool(dir.Path(), "sort " + stem + ".txt", &out);
+    return out;
+}
+
 struct TraceCase {
     const char *name;
     const char *source;
@@ -403,6 +412,137 @@ endmodule
     // Values the defparams did not give keep no copy: sub(W=6), sub(W=20), sub(W=3) never appear.
     const Elaborated e = Elaborate(dir, "copies", source, {"--param-values"});
     for (const char *unit : {"unit sub(W=6)\n", "unit sub(W=20)\n", "unit sub(W=3)\n"}) EXPECT_FALSE(Has(e.run.out, unit)) << e.run.out;
+}
+
+// Binds, which Icarus does not read: the print of a design with directives simulates like a
+// reference with the bound instances written into their targets by hand.
+TEST(StaticHier, BindTracesMatchHandExpansion)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    const char *const units = R"(module chk (input [7:0] s, output [7:0] o);
+  assign o = ~s;
+  always @(s) #0 $display("chk %m %h", s);
+endmodule
+)";
+    const char *const design = R"(module sub (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  sub u1 (.a(a), .y(y[7:0]));
+  sub u2 (.a(a ^ 8'h55), .y(y[15:8]));
+  sub u3 (.a(~a), .y(y[23:16]));
+  assign y[31:24] = 8'h0;
+  bind top.u1 chk c (.s(a), .o());
+  bind sub : u1, u3 chk d (.s(y), .o());
+  bind sub chk e (.s(a), .o());
+endmodule
+)";
+    const char *const expanded = R"(module sub (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+  chk e (.s(a), .o());
+endmodule
+module sub_c_d (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+  chk e (.s(a), .o());
+  chk c (.s(a), .o());
+  chk d (.s(y), .o());
+endmodule
+module sub_d (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+  chk e (.s(a), .o());
+  chk d (.s(y), .o());
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  sub_c_d u1 (.a(a), .y(y[7:0]));
+  sub u2 (.a(a ^ 8'h55), .y(y[15:8]));
+  sub_d u3 (.a(~a), .y(y[23:16]));
+  assign y[31:24] = 8'h0;
+endmodule
+)";
+    ToolDir dir;
+    const Elaborated e = Elaborate(dir, "binds", std::string(units) + design);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
+    std::string log;
+    const std::string gold = Trace(dir, "binds_gold", std::string(units) + expanded, &log);
+    ASSERT_FALSE(gold.empty()) << log;
+    EXPECT_TRUE(Has(gold, "chk tb.dut.u1.c ")) << gold;
+    const std::string gate = Trace(dir, "binds_gate", e.print, &log);
+    ASSERT_FALSE(gate.empty()) << log << "\n" << e.print;
+    std::string sorted_gold = RunShellSorted(dir, "binds_gold_trace", gold), sorted_gate = RunShellSorted(dir, "binds_gate_trace", gate);
+    EXPECT_EQ(sorted_gate, sorted_gold) << e.print;
+}
+
+// Directives that cannot be carried out.
+TEST(StaticHier, BindMessages)
+{
+    const char *const units = R"(module chk (input [7:0] s, output [7:0] o);
+  assign o = ~s;
+endmodule
+module other (input [7:0] a);
+endmodule
+module sub (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+  wire u;
+endmodule
+)";
+    const std::vector<MessageCase> cases = {
+        {"missing_instance", "  bind sub : u1, u9 chk d (.s(y), .o());\n", 1,
+         {"ERROR: 'u9' is not a valid instance of 'sub' in bind directive (VERI-2272)"}, {"'u1' is not"}},
+        {"other_unit", "  bind other : top.u1 chk d (.s(a), .o());\n", 1, {"ERROR: 'u1' is not an instance of 'other' (VERI-1332)"}, {"VERI-1808"}},
+        {"no_such_path", "  bind top.nosuch chk d (.s(a), .o());\n", 1, {"ERROR: 'top.nosuch' is not declared (VERI-1128)"}, {}},
+        {"name_twice", "  bind sub chk d (.s(a), .o());\n  bind sub chk d (.s(y), .o());\n", 1,
+         {"ERROR: instance 'd' is already declared in the bind target scope (VERI-1323)"}, {}},
+        {"name_of_a_net", "  bind top.u1 chk u (.s(a), .o());\n", 1,
+         {"ERROR: instance 'u' is already declared in the bind target scope (VERI-1323)"}, {}},
+    };
+    ToolDir dir;
+    for (const MessageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string(units) + "module top (input [7:0] a, output [7:0] y1, y2);\n  sub u1 (.a(a), .y(y1));\n  sub u2 (.a(a), .y(y2));\n" + c.source + "endmodule\n";
+        const Elaborated e = Elaborate(dir, c.name, source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
+    }
+}
+
+// $root paths into a renamed copy and into instance-array elements: Verilator runs the
+// self-driving source and its print to the same trace.
+TEST(StaticHier, RootPathsVerilatorTraces)
+{
+    if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is needed";
+    const char *const source = R"(module sub #(parameter W = 4) (input [7:0] a, output [7:0] y);
+  wire [15:0] x = a * W;
+  assign y = x[7:0] ^ W;
+endmodule
+module top;
+  reg [7:0] a = 0;
+  wire [7:0] y0;
+  wire [15:0] y1;
+  sub v (.a(a), .y(y0));
+  sub #(3) u[1:0] (.a({a, ~a}), .y(y1));
+  defparam v.W = 5;
+  integer i;
+  initial begin
+    for (i = 0; i < 12; i = i + 1) begin
+      a = a * 5 + 3;
+      #1 $display("%h %h %h %h %h %h", a, $root.top.v.x, $root.top.u[1].x, $root.top.u[0].x, y0, y1);
+    end
+    $finish;
+  end
+endmodule
+)";
+    ToolDir dir;
+    const Elaborated e = Elaborate(dir, "root", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    EXPECT_TRUE(Has(e.print, "$root.top.\\u[1] .x")) << e.print;
+    std::string gold, gate;
+    ASSERT_EQ(RunTool(dir.Path(), "verilator --binary -Wno-fatal --top-module top -Mdir obj_gold root.sv >build_gold.log 2>&1 && obj_gold/Vtop | grep -v finish", &gold), 0) << gold;
+    ASSERT_EQ(RunTool(dir.Path(), "verilator --binary -Wno-fatal --top-module top -Mdir obj_gate root_print.sv >build_gate.log 2>&1 && obj_gate/Vtop | grep -v finish", &gate), 0) << gate;
+    EXPECT_TRUE(Has(gold, "03 000f")) << gold;
+    EXPECT_EQ(gate, gold);
 }
 
 } // namespace
