@@ -545,4 +545,48 @@ endmodule
     EXPECT_EQ(gate, gold);
 }
 
+struct RangeCase {
+    const char *target;
+    int status;
+    unsigned changed;      // elements given W = 8 (--hier lines)
+    const char *message;   // the one message expected, or empty
+};
+
+// A defparam into a range of array elements changes every element in it, one copy for all;
+// a range reaching past the array names its first missing element once and changes nothing,
+// also when it is vast.
+TEST(StaticHier, DefparamElementRanges)
+{
+    const std::vector<RangeCase> cases = {
+        {"u[1:0]", 0, 2, ""},
+        {"u[3:0]", 0, 4, ""},
+        {"u[2:3]", 0, 2, ""},
+        {"u[2:5]", 1, 0, "ERROR: 'u[4]' is not declared (VERI-1128)"},
+        {"u[0:2147483647]", 1, 0, "ERROR: 'u[4]' is not declared (VERI-1128)"},
+        {"u[7:6]", 1, 0, "ERROR: 'u[7]' is not declared (VERI-1128)"},
+    };
+    ToolDir dir;
+    unsigned n = 0;
+    for (const RangeCase &c : cases) {
+        SCOPED_TRACE(c.target);
+        const std::string source = std::string(R"(module sub #(parameter W = 1) (input [7:0] a, output [7:0] y);
+  assign y = a + W;
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  sub u[3:0] (.a({a, ~a, a, ~a}), .y(y));
+  defparam )") + c.target + ".W = 8;\nendmodule\n";
+        const Elaborated e = Elaborate(dir, "range" + std::to_string(n++), source, {"--hier"});
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        EXPECT_EQ(Count(messages, "sub(W=8)(Verilog:work) : top.u["), c.changed) << messages;
+        if (c.status == 0) {
+            EXPECT_EQ(Count(e.print, "module \\sub(W=8) "), 1u) << e.print;
+            EXPECT_FALSE(Has(messages, "ERROR")) << messages;
+        } else {
+            EXPECT_EQ(Count(messages, c.message), 1u) << messages;
+            EXPECT_EQ(Count(messages, "ERROR"), 1u) << messages;
+        }
+    }
+}
+
 } // namespace

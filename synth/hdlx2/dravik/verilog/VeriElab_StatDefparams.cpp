@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <climits>
 
 #include "Array.h"
 #include "Map.h"
@@ -54,12 +55,50 @@ void DeleteRecord(DefparamRecord *record)
 // The parts of a name, outermost first (owned strings): "u[1]" for an element, the escaped
 // name of a generated instance as one part. False for a name of another form or an index
 // that is not constant (the message given).
-bool NameParts(const VeriExpression *name, Array *parts)
+// A range of elements in one part of a defparam name (`u[1:0].W`): the part's position, its
+// bounds as written, and the array it selects from.
+struct PartRange {
+    unsigned position = 0;
+    int left = 0;
+    int right = 0;
+    const VeriIdDef *array = nullptr;
+    const VeriExpression *at = nullptr;
+    bool present = false;
+};
+
+bool ConstantInt(const VeriExpression *expr, int *out)
+{
+    VeriBaseValue *value = expr ? expr->StaticEvaluateSized(0, nullptr, nullptr, 1) : nullptr;
+    if (!value) return false;
+    *out = value->Integer();
+    delete value;
+    return true;
+}
+
+bool NameParts(const VeriExpression *name, Array *parts, PartRange *range = nullptr)
 {
     Array reversed(4);
     const VeriExpression *node = name;
     bool ok = true;
     while (node && ok) {
+        if (node->IsIndexedId() && range && !range->present && node->GetDimensions() && node->GetDimensions()->IsRange()) {
+            // An element range: the part is the base name, its elements are made by the caller.
+            const VeriExpression *prefix = node->GetPrefix();
+            const VeriExpression *index = node->GetDimensions();
+            const char *base = prefix ? (prefix->IsSelectedName() ? prefix->GetSuffix() : prefix->GetName()) : nullptr;
+            if (!base || !ConstantInt(index->GetLeft(), &range->left) || !ConstantInt(index->GetRight(), &range->right)) {
+                node->Error("hierarchical branch index should be a constant");
+                ok = false;
+                break;
+            }
+            range->present = true;
+            range->position = reversed.Size();  // counted from the end until the parts are turned
+            range->array = prefix->GetId();
+            range->at = node;
+            reversed.InsertLast(Strings::dup(base));
+            node = prefix->IsSelectedName() ? prefix->GetPrefix() : nullptr;
+            continue;
+        }
         if (node->IsIndexedId()) {
             const VeriExpression *prefix = node->GetPrefix();
             const VeriExpression *index = node->GetDimensions();
@@ -86,6 +125,7 @@ bool NameParts(const VeriExpression *name, Array *parts)
             ok = false;
         }
     }
+    if (ok && range && range->present) range->position = reversed.Size() - 1 - range->position;
     for (unsigned i = reversed.Size(); i-- > 0;) {
         if (ok) parts->InsertLast(reversed.At(i));
         else Strings::free(static_cast<char *>(reversed.At(i)));
@@ -226,12 +266,76 @@ void VeriStaticElaborator::RegisterDefparam(VeriPseudoTreeNode *node, const Veri
         return;
     }
     Array parts(4);
-    if (!NameParts(name, &parts) || !parts.Size()) {
+    PartRange range;
+    if (!NameParts(name, &parts, &range) || !parts.Size()) {
         for (unsigned i = 0; i < parts.Size(); i++) Strings::free(static_cast<char *>(parts.At(i)));
         Strings::free(key);
         Strings::free(own_path);
         return;
     }
+    if (!range.present) {
+        RegisterDefparamParts(node, assign, &parts, key, own_path);
+        return;
+    }
+    // A range of elements: each element is a target of its own. The range must lie inside
+    // the array: otherwise the first element missing is named and nothing changes.
+    int low = 0, high = -1;
+    bool bounded = false;
+    const VeriRange *dims = range.array ? range.array->GetDimensions() : nullptr;
+    int dim_left = 0, dim_right = 0;
+    if (dims && ConstantInt(dims->GetLeft(), &dim_left) && ConstantInt(dims->GetRight(), &dim_right)) {
+        low = dim_left < dim_right ? dim_left : dim_right;
+        high = dim_left < dim_right ? dim_right : dim_left;
+        bounded = true;
+    }
+    const int step = range.left <= range.right ? 1 : -1;
+    const int64_t span = (int64_t)range.right - range.left;
+    int64_t missing = INT64_MIN;
+    if (bounded) {
+        if (range.left < low || range.left > high) missing = range.left;
+        else if (step > 0 && range.right > high) missing = (int64_t)high + 1;
+        else if (step < 0 && range.right < low) missing = (int64_t)low - 1;
+    } else if ((span < 0 ? -span : span) >= 65536) {
+        missing = range.left;
+    }
+    const char *base = static_cast<const char *>(parts.At(range.position));
+    if (missing != INT64_MIN) {
+        char number[32];
+        snprintf(number, sizeof number, "[%lld]", (long long)missing);
+        char *element = Strings::concat(base, number);
+        range.at->Error("'%s' is not declared", element);
+        Strings::free(element);
+        for (unsigned i = 0; i < parts.Size(); i++) Strings::free(static_cast<char *>(parts.At(i)));
+        Strings::free(key);
+        Strings::free(own_path);
+        return;
+    }
+    char *base_name = Strings::dup(base);
+    for (int64_t index = range.left;; index += step) {
+        Array element(parts.Size());
+        for (unsigned i = 0; i < parts.Size(); i++) {
+            if (i != range.position) {
+                element.InsertLast(Strings::dup(static_cast<const char *>(parts.At(i))));
+                continue;
+            }
+            char number[32];
+            snprintf(number, sizeof number, "[%lld]", (long long)index);
+            element.InsertLast(Strings::concat(base_name, number));
+        }
+        const bool last = index == range.right;
+        RegisterDefparamParts(node, assign, &element, last ? key : nullptr, last ? own_path : Strings::dup(own_path));
+        if (last) break;
+    }
+    Strings::free(base_name);
+    for (unsigned i = 0; i < parts.Size(); i++) Strings::free(static_cast<char *>(parts.At(i)));
+}
+
+void VeriStaticElaborator::RegisterDefparamParts(VeriPseudoTreeNode *node, const VeriDefParamAssign *assign, Array *parts_in,
+                                                 char *key, char *own_path)
+{
+    const VeriName *name = assign->GetLVal();
+    const VeriExpression *value = assign->GetRVal();
+    Array &parts = *parts_in;
     const unsigned count = parts.Size() - 1;  // the instance parts; the last is the parameter
     // The target: the nearest scope up the tree that declares the first part, or names it
     // (an enclosing instance, its unit, a top).
@@ -281,7 +385,7 @@ void VeriStaticElaborator::RegisterDefparam(VeriPseudoTreeNode *node, const Veri
                                                 assign,
                                                 own_path};
     for (unsigned i = 0; i < parts.Size(); i++) Strings::free(static_cast<char *>(parts.At(i)));
-    _defparam_keys->Insert(key, record);
+    if (key) _defparam_keys->Insert(key, record);
     if (!_defparams) {
         _defparams = new Map(STRING_HASH, 8);
         _defparam_list = new Array(8);

@@ -121,6 +121,10 @@ public:
 private:
     void Init(Map *overrides);
     void RegisterDefparam(VeriPseudoTreeNode *node, const VeriDefParamAssign *assign);
+    // One record of the assignment for the parts (freed here); key (its identity, may be null)
+    // and own_path (the node's path) are taken over.
+    void RegisterDefparamParts(VeriPseudoTreeNode *node, const VeriDefParamAssign *assign, Array *parts, char *key,
+                               char *own_path);
     void BindIntoUnit(BindRecord *record);
     // After the run: targets nothing matched are reported, carried-out directives removed.
     void FinishBinds(unsigned ok);
