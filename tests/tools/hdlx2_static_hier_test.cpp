@@ -589,4 +589,53 @@ module top (input [7:0] a, output [31:0] y);
     }
 }
 
+// Names that lead nowhere after elaboration are refused, not printed as written.
+TEST(StaticHier, ResolutionMessages)
+{
+    const char *const sub = R"(module sub (input [7:0] a, output [7:0] y);
+  wire [7:0] x = a;
+  assign y = a;
+endmodule
+)";
+    const std::vector<MessageCase> cases = {
+        {"root_unknown", "  assign z = $root.nosuch.x;\n", 1, {"ERROR: 'nosuch' is not declared under prefix '$root' (VERI-1187)"}, {}},
+        {"element_local", "  assign z = u[5].x;\n", 1, {"ERROR: element index 5 of 'u' is out of bounds (VERI-1452)"}, {}},
+        {"element_from_top", "  assign z = top.u[4].x;\n", 1, {"ERROR: element index 4 of 'u' is out of bounds (VERI-1452)"}, {}},
+        {"element_present", "  assign z = top.u[3].x ^ u[0].x ^ $root.top.u[1].x;\n", 0, {}, {"ERROR"}},
+    };
+    ToolDir dir;
+    for (const MessageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string(sub) + "module top (input [7:0] a, output [7:0] z);\n  sub u[3:0] (.a({a, a, a, a}), .y());\n" + c.source + "endmodule\n";
+        const Elaborated e = Elaborate(dir, c.name, source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
+    }
+}
+
+// Recursion through an instance array stops with one message; a legal chain of one-element
+// arrays, 60 units deep, elaborates without any.
+TEST(StaticHier, ArrayRecursionBounded)
+{
+    ToolDir dir;
+    const Elaborated recursive = Elaborate(dir, "recursive", "module top; top u[1:0] (); endmodule\n");
+    const std::string messages = recursive.run.out + recursive.run.err;
+    EXPECT_EQ(recursive.run.status, 1) << messages;
+    EXPECT_EQ(Count(messages, "(VERI-1236)"), 1u) << messages;
+    std::string chain;
+    for (int i = 0; i < 60; i++) {
+        const std::string name = i ? "m" + std::to_string(i) : std::string("top");
+        chain += "module " + name + " (input a, output y);\n";
+        chain += i < 59 ? "  m" + std::to_string(i + 1) + " u[0:0] (.a(a), .y(y));\n" : std::string("  assign y = ~a;\n");
+        chain += "endmodule\n";
+    }
+    const Elaborated legal = Elaborate(dir, "chain", chain);
+    EXPECT_EQ(legal.run.status, 0) << legal.run.err;
+    EXPECT_FALSE(Has(legal.run.out + legal.run.err, "ERROR")) << legal.run.err;
+    EXPECT_FALSE(Has(legal.run.out + legal.run.err, "WARNING")) << legal.run.err;
+    EXPECT_TRUE(Has(legal.print, "m59 \\u[0] ")) << legal.print;
+}
+
 } // namespace

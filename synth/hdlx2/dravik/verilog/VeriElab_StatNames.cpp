@@ -7,7 +7,11 @@
 // as written.
 #include "VeriStaticElaborator.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "Array.h"
+#include "Map.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriExpression.h"
@@ -145,6 +149,10 @@ private:
                 skip = 1;
             }
             VeriModule *top = skip < count ? TopNamed(static_cast<const char *>(parts.At(skip))) : nullptr;
+            if (!top && skip && skip < count)
+                node.Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts.At(skip)), "$root");
+            else if (!top)
+                ReportMissingElement(node, scope, first);
             if (!top) {
                 delete name;
                 FreeParts(&parts);
@@ -167,6 +175,8 @@ private:
                 if (id) last = k;
             }
             if (!id) {
+                // An element past the elements an array was broken into.
+                ReportMissingElement(node, own, static_cast<const char *>(parts.At(at)));
                 ok = false;
                 break;
             }
@@ -203,6 +213,25 @@ private:
             return nullptr;
         }
         return name;
+    }
+
+    // A part "u[5]" of an array whose elements are declared as "u[0]" ... but not this one.
+    static void ReportMissingElement(const VeriSelectedName &node, const VeriScope *scope, const char *part)
+    {
+        const char *open = part ? strchr(part, '[') : nullptr;
+        if (!scope || !open || strchr(part, '.')) return;
+        const size_t length = (size_t)(open - part);
+        char *base = Strings::dup(part);
+        base[length] = 0;
+        bool elements = false;
+        MapIterator ids;
+        for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+            const char *name = static_cast<const char *>(item->Key());
+            if (name && !strncmp(name, part, length + 1) && !strchr(name + length, '.')) elements = true;
+            if (elements) break;
+        }
+        if (elements) node.Error("element index %d of '%s' is out of bounds", atoi(open + 1), base);
+        Strings::free(base);
     }
 
     // The scope declares some group of the name's leading parts (a local start after all).
