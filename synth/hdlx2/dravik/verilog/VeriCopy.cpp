@@ -521,7 +521,8 @@ void VeriScope::CopyDeclarationDetails(VeriScope *new_scope, const VeriScope *ol
         const VeriIdDef *old_id = static_cast<const VeriIdDef *>(item->Value());
         VeriIdDef *copy = old_id ? static_cast<VeriIdDef *>(id_map.GetValue(old_id)) : nullptr;
         if (!copy || copy == old_id) continue;
-        if (old_id->GetDimensions() && !copy->IsPrototypeId() && !copy->GetDimensions())
+        // An instance takes its dimensions with its connections (below).
+        if (old_id->GetDimensions() && !copy->IsPrototypeId() && !copy->GetDimensions() && !copy->IsInst())
             copy->SetDimensions(Range(old_id->GetDimensions(), id_map));
         if (old_id->GetInitialValue() && !copy->IsPrototypeId() && !copy->GetInitialValue()) {
             VeriExpression *value = Expr(old_id->GetInitialValue(), id_map);

@@ -101,6 +101,8 @@ void VeriStaticElaborator::Init(Map *)
 
 VeriStaticElaborator::~VeriStaticElaborator()
 {
+    FinishBinds(0);
+    FinishDefparams(0);
     FinishCopies(MessagePrinter::ErrorCount() ? 0 : 1);
     ClearTables();
     delete _mod_map_tab;
@@ -219,14 +221,26 @@ VeriPseudoTreeNode *VeriStaticElaborator::CreateTopNodes(VeriModule *top)
 
 unsigned VeriStaticElaborator::BuildPseudoTree()
 {
-    ClearTables();
-    _stopped = 0;
-    for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
-        VeriPseudoTreeNode *node = CreateTopNodes(static_cast<VeriModule *>(_top_mods->At(i)));
-        if (node) _top_nodes->InsertLast(node);
-        if (MessagePrinter::ErrorCount()) return 0;
+    // A defparam met after the instance it reaches was placed builds the tree again, now with
+    // the record known (each round knows more records; they are bounded by the design).
+    for (unsigned round = 0;; round++) {
+        ClearTables();
+        _stopped = 0;
+        _defparam_late = 0;
+        for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
+            VeriPseudoTreeNode *node = CreateTopNodes(static_cast<VeriModule *>(_top_mods->At(i)));
+            if (node) _top_nodes->InsertLast(node);
+            if (MessagePrinter::ErrorCount()) return 0;
+        }
+        if (!_defparam_late || round == kPassLimit) return 1;
+        // Defparams of a top's own parameters choose its unit again.
+        for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
+            VeriModule *base = BaseOf(static_cast<VeriModule *>(_top_mods->At(i)));
+            if (!base || !base->Name() || !_defparams || !_defparams->GetValue(base->Name())) continue;
+            _top_mods->Insert(i, UnitForTop(base));
+            if (MessagePrinter::ErrorCount()) return 0;
+        }
     }
-    return 1;
 }
 
 unsigned VeriStaticElaborator::ElaborateUnit(VeriModule *unit, VeriPseudoTreeNode *node)
@@ -303,6 +317,9 @@ unsigned VeriStaticElaborator::Run()
             static_cast<const VeriPseudoTreeNode *>(_top_nodes->At(i))->PrintHierarchy(nullptr, 0);
         MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "\n");
     }
+    FinishBinds(MessagePrinter::ErrorCount() ? 0 : 1);
+    FinishDefparams(MessagePrinter::ErrorCount() ? 0 : 1);
+    if (!MessagePrinter::ErrorCount()) BindHierarchicalNames();
     const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
     // A failed run leaves no copy: nothing of the run is used any more.
     if (!ok) {

@@ -288,7 +288,9 @@ void VeriStaticElaborator::KeepPristine(VeriModule *unit)
 {
     if (!unit || IsStaticElabCopy(unit) || unit->IsPrimitive() || unit->IsPackage()) return;
     const Array *params = unit->GetParameters();
-    if ((!params || !params->Size()) && !RuntimeVariables::GetInt("veri_uniquify_all_instances")) return;
+    // A unit without parameters is copied only under defparams (an instance that defparams
+    // reach below gets a copy of its own).
+    if ((!params || !params->Size()) && !_defparams && !RuntimeVariables::GetInt("veri_uniquify_all_instances")) return;
     if (!_pristine) _pristine = new Map(POINTER_HASH, 16);
     if (_pristine->GetItem(unit)) return;
     VeriMapForCopy map(POINTER_HASH, 2);
@@ -376,6 +378,15 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
     return copy;
 }
 
+const Array *VeriStaticElaborator::OriginalParamValues(const VeriModuleItem *instantiation) const
+{
+    for (unsigned i = 0; _repointed && i < _repointed->Size(); i++) {
+        const Repointed *record = static_cast<const Repointed *>(_repointed->At(i));
+        if (record->instantiation == instantiation && record->values) return record->values;
+    }
+    return nullptr;
+}
+
 void VeriStaticElaborator::Repoint(VeriModuleItem *item, VeriModule *target)
 {
     if (!item || item->GetClassId() != ID_VeriModuleInstantiation || !target || !target->GetId()) return;
@@ -395,7 +406,7 @@ void VeriStaticElaborator::Repoint(VeriModuleItem *item, VeriModule *target)
 // ---- Value sets ----
 
 VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *unit, Array *values, Array *listed,
-                                                const VeriTreeNode *at, unsigned needs_default)
+                                                const VeriTreeNode *at, unsigned needs_default, const char *below)
 {
     VeriModule *pristine = Pristine(base);
     const Array *params = pristine->GetParameters();
@@ -428,7 +439,7 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         name = longer;
     }
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
-    if (!uniquify_all && !entries && !needs_default) {
+    if (!uniquify_all && !entries && !needs_default && !below) {
         // The unit's own values: the unit itself (a copy keeps its values).
         DeleteValues(values);
         DeleteImages(images);
@@ -438,6 +449,11 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
     // The sets of the base unit whose values print alike, found by their key.
     if (!_value_sets) _value_sets = new Map(STRING_HASH, 16);
     char *key = ValueKey(base, values, images);
+    if (below) {
+        char *longer = Strings::concat(key, "|below|", below);
+        Strings::free(key);
+        key = longer;
+    }
     Array *sets = static_cast<Array *>(_value_sets->GetValue(key));
     if (!sets) {
         sets = new Array(1);
@@ -472,6 +488,13 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         else _uniq_counters->Insert(Strings::dup(key), (void *)(uintptr_t)(k + 1));
         Strings::free(name);
         name = candidate;
+    } else if (below) {
+        // The instance's own copy: the name of its values made free ("m_1", "m(P=3)_1").
+        char *free_name = FreeCopyName(base, name);
+        if (free_name) {
+            Strings::free(name);
+            name = free_name;
+        }
     } else if (!entries) {
         Strings::free(name);
         name = Strings::concat(base->Name() ? base->Name() : "", "_default");
@@ -483,7 +506,7 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         DeleteImages(images);
         return unit;
     }
-    if (!entries && !uniquify_all) {
+    if (!entries && !uniquify_all && !below) {
         if (!_default_units) _default_units = new Set(POINTER_HASH, 4);
         _default_units->Insert(base);
     }
@@ -588,13 +611,33 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     if (!unit || unit->IsPrimitive() || unit->IsPackage() || !instantiation) return unit;
     if (parent && parent->GetUnit()) KeepPristine(parent->GetUnit());
     const Array *list = instantiation->GetParameterValues();
-    const bool given = list && list->Size();
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     VeriModule *base = BaseOf(unit);
-    const bool is_copy = base != unit;
+    char *below = DefparamsBelow(parent, instance);
+    // Directives binding into this instance alone give it a copy of its own as well.
+    Array bound(2);
+    if (char *binds = BindsFor(parent, instance, base, &bound)) {
+        char *longer = Strings::concat(below ? below : "", "|", binds);
+        Strings::free(below);
+        Strings::free(binds);
+        below = longer;
+    }
+    const unsigned defparams = HasDefparamsFor(parent, instance) || below;
+    // With defparams the instance's values are made again from its own list.
+    if (defparams && !list) list = OriginalParamValues(instantiation);
+    const bool given = list && list->Size();
+    const bool is_copy = base != unit && !defparams;
     // A copy already stands for its values (a list kept by veri_preserve_parameter_override_list
     // names them again).
     if (is_copy && (!given || RuntimeVariables::GetInt("veri_preserve_parameter_override_list"))) return unit;
+    if (defparams) {
+        const Array *instances = instantiation->GetInstances();
+        if (instances && instances->Size() > 1) {
+            instance->Error("%s is not yet supported for synthesis", "a defparam into one instance of an instantiation of several");
+            Strings::free(below);
+            return unit;
+        }
+    }
     const bool needs_default = parent && !is_copy && HoldsGenerateConstructs(base);
     bool missing_default = false;
     const Array *own_params = base->GetParameters();
@@ -602,16 +645,23 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         const VeriIdDef *param = static_cast<const VeriIdDef *>(own_params->At(i));
         if (param && !param->IsTypeParam() && !param->GetInitialValue()) missing_default = true;
     }
-    if (!given && !needs_default && !uniquify_all && !missing_default) return unit;
-    if (uniquify_all && !given && !needs_default && !parent) return unit;
+    if (!given && !needs_default && !uniquify_all && !missing_default && !defparams) return unit;
+    if (uniquify_all && !given && !needs_default && !parent && !defparams) return unit;
     KeepPristine(base);
     VeriModule *pristine = Pristine(base);
     Array actuals(4);
     ApplyOverrideList(pristine, given ? list : nullptr, instance, &actuals);
+    if (defparams) ApplyDefparamsFor(parent, instance, pristine, &actuals);
     Array listed(4);
     Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation);
-    if (!values) return unit;
-    VeriModule *target = UnitForValues(base, unit, values, &listed, instantiation, needs_default ? 1 : 0);
+    if (!values) {
+        Strings::free(below);
+        return unit;
+    }
+    // Values back at the defaults stand for the unit as analysed, not for an earlier copy.
+    VeriModule *target = UnitForValues(base, defparams ? base : unit, values, &listed, instantiation, needs_default ? 1 : 0, below);
+    Strings::free(below);
+    for (unsigned i = 0; target != base && i < bound.Size(); i++) InsertBound(target, static_cast<const VeriModuleItem *>(bound.At(i)));
     for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
     Repoint(instantiation, target);
     return target;
@@ -621,7 +671,8 @@ VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
 {
     // Under veri_copy_top_before_static_elab the top is elaborated in a copy of its own.
     const unsigned copy_top = top && !top->IsPackage() && RuntimeVariables::GetInt("veri_copy_top_before_static_elab");
-    if (!top || ((!_top_param_overrides || !_top_param_overrides->Size()) && !copy_top)) return top;
+    const unsigned defparams = top && top->Name() && _defparams && _defparams->GetValue(top->Name());
+    if (!top || ((!_top_param_overrides || !_top_param_overrides->Size()) && !copy_top && !defparams)) return top;
     const Array *params = top->GetParameters();
     Array actuals(4);
     unsigned any = 0;
@@ -633,6 +684,8 @@ VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
         actuals.InsertLast(value);
         if (value) any = 1;
     }
+    // Defparams of the top's parameters, below its -G values.
+    if (top->Name() && ApplyDefparams(top->Name(), top, &actuals, 1)) any = 1;
     if (!any && !copy_top) return top;
     KeepPristine(top);
     Array listed(4);

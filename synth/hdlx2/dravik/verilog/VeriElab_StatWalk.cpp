@@ -14,6 +14,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
@@ -61,6 +62,49 @@ public:
     void VisitGenerateConstruct(VeriGenerateConstruct &) override {}
 };
 
+// A defparam inside a generate construct changes parameters below the construct only: its
+// name must start at something the construct declares.
+void CheckGenerateDefparams(VeriModuleItem *construct, const VeriModule *unit)
+{
+    const VeriScope *unit_scope = unit->LocalScope();
+    Array pending(4);
+    pending.InsertLast(construct);
+    while (pending.Size()) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(pending.RemoveLast());
+        if (!item) continue;
+        if (item->GetClassId() == ID_VeriDefParam) {
+            const Array *assigns = item->GetDefParamAssigns();
+            for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
+                const VeriDefParamAssign *assign = static_cast<const VeriDefParamAssign *>(assigns->At(k));
+                const VeriExpression *first = assign ? assign->GetLVal() : nullptr;
+                while (first && first->GetPrefix()) first = first->GetPrefix();
+                const VeriIdDef *id = first ? first->GetId() : nullptr;
+                const VeriScope *declared = id ? id->GetDeclaringScope() : nullptr;
+                // Declared in the unit's own scope or above it: outside the construct.
+                bool outside = false;
+                for (const VeriScope *up = unit_scope; declared && up && !outside; up = up->Upper()) outside = up == declared;
+                if (outside) first->Error("defparam under generate scope cannot change parameter values outside of its hierarchy");
+            }
+            continue;
+        }
+        if (item->GetClassId() == ID_VeriModuleInstantiation || item->IsClass() || item->IsModule()) continue;
+        const Array *items = item->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) pending.InsertLast(items->At(i));
+        if (item->GetClassId() == ID_VeriGenerateCase) {
+            const Array *case_items = static_cast<const VeriGenerateCase *>(item)->GetCaseItems();
+            for (unsigned i = 0; case_items && i < case_items->Size(); i++) {
+                const VeriGenerateCaseItem *case_item = static_cast<const VeriGenerateCaseItem *>(case_items->At(i));
+                if (case_item) pending.InsertLast(case_item->GetItem());
+            }
+        }
+        if (item->GetClassId() == ID_VeriGenerateConditional) {
+            const VeriGenerateConditional *conditional = static_cast<const VeriGenerateConditional *>(item);
+            pending.InsertLast(conditional->GetThenItem());
+            pending.InsertLast(conditional->GetElseItem());
+        }
+    }
+}
+
 } // namespace
 
 unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
@@ -83,6 +127,8 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
                             unit->GetLinefile(), unit->IsPackage());
     VeriPseudoTreeNode *saved_node = _current_node;
     _current_node = node;
+    RegisterDefparams(node);
+    RegisterBinds(node);
     unsigned complex = 0;
     const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
     const Array *items = unit->GetItems();
@@ -90,6 +136,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (!item) continue;
         if (IsComplexItem(item)) complex = 1;
+        if (IsComplexItem(item) && item->GetClassId() != ID_VeriGateInstantiation && !item->IsClass()) CheckGenerateDefparams(item, unit);
         if (check_genvars && !item->IsGenvarDecl()) {
             GenvarContext check;
             item->Accept(check);

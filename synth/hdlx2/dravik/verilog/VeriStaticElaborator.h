@@ -16,6 +16,8 @@ class VeriPseudoTreeNode;
 class VeriMapForCopy;
 class VeriExpression;
 class VeriBaseValue;
+class VeriDefParamAssign;
+struct BindRecord;
 
 class VeriStaticElaborator {
 public:
@@ -87,8 +89,50 @@ public:
     // The top's override values (name -> VeriExpression) applied: the top in place or its copy.
     VeriModule *UnitForTop(VeriModule *top);
 
+    // ---- Bind directives (VeriElab_StatBinds.cpp) ----
+    // Records the directives of the node's unit; one naming a unit alone is carried out at once.
+    void RegisterBinds(VeriPseudoTreeNode *node);
+    // The directives that name the instance below the parent (its path, or its name under its
+    // base unit) as one text (owned), their directives appended to records; null when none.
+    char *BindsFor(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *base, Array *records);
+    // Puts a copy of the directive's instantiation into the unit (once); 0 when it cannot be.
+    unsigned InsertBound(VeriModule *unit, const VeriModuleItem *directive);
+
+    // Dotted names of the design units written in the names elaboration gave the scopes and
+    // instances they pass (VeriElab_StatNames.cpp).
+    void BindHierarchicalNames();
+
+    // ---- Defparams (VeriElab_StatDefparams.cpp) ----
+    // The path of the node: instance names joined by ".", a top under its given unit's name.
+    char *PathOf(const VeriPseudoTreeNode *node) const;
+    static const char *TopName(const VeriPseudoTreeNode *node);
+    // Records the defparam assignments of the node's unit under the paths they reach.
+    void RegisterDefparams(VeriPseudoTreeNode *node);
+    // The instance below the parent has defparam records.
+    unsigned HasDefparamsFor(const VeriPseudoTreeNode *parent, const VeriIdDef *instance) const;
+    // The records of the path put their values into actuals (per overridable parameter of
+    // the unit; with keep_given the values already there stay); 1 when one did.
+    unsigned ApplyDefparams(const char *path, VeriModule *unit, Array *actuals, unsigned keep_given);
+    // The defparams that reach below the instance (relative path, parameter and value of
+    // each, in order) as one text, or null when none does (owned).
+    char *DefparamsBelow(const VeriPseudoTreeNode *parent, const VeriIdDef *instance) const;
+    unsigned ApplyDefparamsFor(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *unit, Array *actuals);
+
 private:
     void Init(Map *overrides);
+    void RegisterDefparam(VeriPseudoTreeNode *node, const VeriDefParamAssign *assign);
+    // One record of the assignment for the parts (freed here); key (its identity, may be null)
+    // and own_path (the node's path) are taken over.
+    void RegisterDefparamParts(VeriPseudoTreeNode *node, const VeriDefParamAssign *assign, Array *parts, char *key,
+                               char *own_path);
+    void BindIntoUnit(BindRecord *record);
+    // After the run: targets nothing matched are reported, carried-out directives removed.
+    void FinishBinds(unsigned ok);
+    // After the run: records nothing took are reported, applied assignments removed (success);
+    // the records go.
+    void FinishDefparams(unsigned ok);
+    // The list an instantiation had before it was re-pointed, or null.
+    const Array *OriginalParamValues(const VeriModuleItem *instantiation) const;
     // Tops: the ones that can be elaborated alone (interface-port rules), duplicates dropped.
     Array *CollectTopUnits(const Array *tops) const;
     unsigned PrepareTopUnits();
@@ -116,8 +160,10 @@ private:
     VeriModule *MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at);
     void Repoint(VeriModuleItem *instantiation, VeriModule *target);
     // The value set of one use of the base unit: the memo's unit for it, made when missing.
+    // With below set (the defparams that reach below the instance, as text) the copy is the
+    // instance's own, shared only with instances of equal values and equal text.
     VeriModule *UnitForValues(VeriModule *base, VeriModule *unit, Array *values, Array *listed, const VeriTreeNode *at,
-                              unsigned needs_default);
+                              unsigned needs_default, const char *below = nullptr);
 
     Array *_top_mods = nullptr;     // the top units, in order
     Array *_top_nodes = nullptr;    // their nodes, owned
@@ -142,6 +188,13 @@ private:
     Map *_long_names = nullptr;      // long copy name -> its short replacement (both owned)
     Map *_uniq_counters = nullptr;   // unit name (owned) -> next _uniq_ number
     Set *_default_units = nullptr;   // base units that have a "_default" copy
+    Map *_defparams = nullptr;       // target path -> Array of its defparam records (keys owned by the records)
+    Array *_defparam_list = nullptr; // every defparam record, in the order recorded (owned)
+    Map *_defparam_keys = nullptr;   // node path + assignment (owned) -> record
+    unsigned _defparam_late = 0;     // a record reached an instance placed before it
+    Array *_binds = nullptr;         // every bind target, in the order recorded (owned records)
+    Set *_bind_keys = nullptr;       // the directives taken (owned keys)
+    Set *_bound_into = nullptr;      // unit and directive pairs carried out (owned keys)
 
     static VeriStaticElaborator *_current;
 };

@@ -1,0 +1,641 @@
+// Names through the instance tree in static elaboration (`hdlx2 --elaborate-static --top top
+// --print FILE`): defparams reach the instances their names resolve to, downward, upward and
+// into generated code, and the printed design, with one copy per distinct value set and no
+// defparam left, simulates in Icarus exactly like the source; the messages of defparams that
+// cannot be applied; the order in which values win.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+    return n;
+}
+
+struct Elaborated {
+    ToolRun run;
+    std::string print;
+};
+
+// Static elaboration of the source (written into the directory as NAME.sv) with the options.
+Elaborated Elaborate(const ToolDir &dir, const std::string &name, const std::string &source,
+                     const std::vector<std::string> &options = {})
+{
+    const std::string path = dir.File(name + ".sv");
+    const std::string printed = dir.File(name + "_print.sv");
+    WriteFile(path, source);
+    std::vector<std::string> args = {"-m", "sv2017"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"--elaborate-static", "--top", "top", "--print", printed, path});
+    Elaborated result;
+    result.run = RunTool(args);
+    result.print = ReadFile(printed);
+    return result;
+}
+
+// A testbench for `top (input [7:0] a, output [31:0] y)`: fixed-seed random stimulus, one
+// line of y per step.
+const char *const kBench = R"(module tb;
+  reg [7:0] a;
+  wire [31:0] y;
+  integer i, seed;
+  top dut (.a(a), .y(y));
+  initial begin
+    seed = 11;
+    for (i = 0; i < 24; i = i + 1) begin
+      a = $random(seed);
+      #1 $display("%0d %h %h", i, a, y);
+    end
+  end
+endmodule
+)";
+
+// The trace Icarus gives of the bench with the design file; empty (and the log) when it fails.
+std::string Trace(const ToolDir &dir, const std::string &stem, const std::string &design, std::string *log)
+{
+    WriteFile(dir.File(stem + "_tb.sv"), kBench);
+    WriteFile(dir.File(stem + "_dut.sv"), design);
+    std::string out;
+    const std::string command = "iverilog -g2012 -o " + stem + ".vvp " + stem + "_tb.sv " + stem + "_dut.sv && vvp -n " + stem + ".vvp";
+    if (RunTool(dir.Path(), command, &out) != 0) {
+        *log = out;
+        return std::string();
+    }
+    return out;
+}
+
+// The lines of the trace in sorted order (bound instances print in an order of their own).
+std::string RunShellSorted(const ToolDir &dir, const std::string &stem, const std::string &trace)
+{
+    WriteFile(dir.File(stem + ".txt"), trace);
+    std::string out;
+    RunTool(dir.Path(), "sort " + stem + ".txt", &out);
+    return out;
+}
+
+struct TraceCase {
+    const char *name;
+    const char *source;
+    std::vector<std::string> present;  // in the print
+    std::vector<std::string> absent;   // not in the print
+};
+
+const char *const kSub = R"(module sub #(parameter W = 4) (input [7:0] a, output [7:0] y);
+  wire [15:0] x = a * W;
+  assign y = x[7:0] ^ W;
+endmodule
+)";
+
+std::string WithSub(const char *rest) { return std::string(kSub) + rest; }
+
+const std::vector<TraceCase> &TraceCases()
+{
+    static const std::vector<TraceCase> cases = {
+        // An array overridden as a whole, one element changed again by a defparam.
+        {"array_element", R"(module top (input [7:0] a, output [31:0] y);
+  wire [7:0] y0, y1;
+  sub #(8) u[1:0] (.a({a, ~a}), .y({y1, y0}));
+  defparam top.u[0].W = 16;
+  assign y = {y1, y0, 16'h0};
+endmodule
+)",
+         {"module \\sub(W=16) ", "module \\sub(W=8) "},
+         {"defparam"}},
+        // Two instances of one unit, a defparam below only one of them.
+        {"below_one_instance", R"(module mid (input [7:0] a, output [7:0] y);
+  sub s (.a(a), .y(y));
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  wire [7:0] y1, y2;
+  mid m1 (.a(a), .y(y1));
+  mid m2 (.a(a), .y(y2));
+  defparam m1.s.W = 5;
+  assign y = {y1, y2, 16'h0};
+endmodule
+)",
+         {"module mid_1 ", "module \\sub(W=5) "},
+         {"defparam"}},
+        // Into a generate loop, from inside it and from the top.
+        {"generate_loop", R"(module top (input [7:0] a, output [31:0] y);
+  genvar i;
+  for (i = 0; i < 3; i = i + 1) begin : blk
+    sub g (.a(a), .y(y[8*i+15:8*i+8]));
+    if (i != 2) begin : own
+      defparam g.W = i + 2;
+    end
+  end
+  defparam blk[2].g.W = 9;
+  assign y[7:0] = 8'h0;
+endmodule
+)",
+         {"module \\sub(W=2) ", "module \\sub(W=3) ", "module \\sub(W=9) "},
+         {"defparam"}},
+        // Two levels down through units that take no parameters.
+        {"two_levels", R"(module leaf (input [7:0] a, output [7:0] y);
+  sub s (.a(a), .y(y));
+endmodule
+module mid (input [7:0] a, output [7:0] y);
+  leaf l (.a(a), .y(y));
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  wire [7:0] y1, y2;
+  mid m (.a(a), .y(y1));
+  mid n (.a(a), .y(y2));
+  defparam m.l.s.W = 3;
+  defparam n.l.s.W = 7;
+  assign y = {y1, y2, 16'h0};
+endmodule
+)",
+         {"module \\sub(W=3) ", "module \\sub(W=7) "},
+         {"defparam"}},
+        // Upward: from a child to an earlier sibling by the top's name, and from a grandchild
+        // through its parent's instance name.
+        {"upward", R"(module kid (input [7:0] a, output [7:0] y);
+  sub s (.a(a), .y(y));
+  defparam top.s0.W = 6;
+endmodule
+module grand (input [7:0] a, output [7:0] y);
+  assign y = ~a;
+  defparam k.s.W = 12;
+endmodule
+module holder (input [7:0] a, output [7:0] y);
+  wire [7:0] z;
+  sub s (.a(a), .y(y));
+  grand g (.a(a), .y(z));
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  wire [7:0] y0, y1, y2;
+  sub s0 (.a(a), .y(y0));
+  kid c (.a(a), .y(y1));
+  holder k (.a(a), .y(y2));
+  assign y = {y0, y1, y2, 8'h0};
+endmodule
+)",
+         {"module \\sub(W=6) ", "module \\sub(W=12) "},
+         {"defparam"}},
+        // The road of one elaboration: an array overridden as a whole, one element changed
+        // by a defparam, a name read through the other element's copy.
+        {"road", R"(module top (input [7:0] a, output [31:0] y);
+  wire [7:0] y0, y1;
+  sub #(8) u[1:0] (.a({a, ~a}), .y({y1, y0}));
+  defparam top.u[0].W = 16;
+  assign y = {top.u[1].x[11:4], u[0].x[15:8], y1, y0};
+endmodule
+)",
+         {"module \\sub(W=16) ", "module \\sub(W=8) ", "top.\\u[1] .x"},
+         {"defparam"}},
+        // Downward into instances and their generate blocks, into a generate loop of its own,
+        // from $root, and upward from a child.
+        {"names", R"(module leaf (input [7:0] a, output [7:0] y);
+  genvar j;
+  for (j = 0; j < 3; j = j + 1) begin : lg
+    wire [7:0] t = a + j;
+  end
+  assign y = lg[2].t ^ top.blk[1].x;
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  wire [7:0] y0, y1, y2;
+  genvar i;
+  for (i = 0; i < 3; i = i + 1) begin : blk
+    wire [7:0] x = a ^ (i * 5);
+  end
+  leaf u1 (.a(a), .y(y0));
+  leaf u[2:0] (.a({a, ~a, a ^ 8'h3c}), .y());
+  assign y = {u1.lg[1].t, blk[2].x ^ u[2].lg[0].t, top.u[1].lg[2].t, y0};
+endmodule
+)",
+         {"\\blk[2].x ", "u1.\\lg[1].t ", "top.\\u[1] .\\lg[2].t "},
+         {}},
+        // A copy of a unit that holds an instance array.
+        {"copy_with_array", R"(module mid #(parameter P = 1) (input [7:0] a, output [15:0] y);
+  sub #(P) u[1:0] (.a({a, ~a}), .y(y));
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  mid #(2) m (.a(a), .y(y[15:0]));
+  mid #(3) n (.a(a), .y(y[31:16]));
+endmodule
+)",
+         {"module \\mid(P=2) ", "module \\mid(P=3) ", "module \\sub(W=3) "},
+         {}},
+        // Instances in a generate loop with the loop's value: one copy per value.
+        {"loop_values", R"(module top (input [7:0] a, output [31:0] y);
+  genvar i;
+  for (i = 1; i < 4; i = i + 1) begin : blk
+    sub #(i) g (.a(a), .y(y[8*i+7:8*i]));
+  end
+  assign y[7:0] = 8'h0;
+endmodule
+)",
+         {"module \\sub(W=1) ", "module \\sub(W=2) ", "module \\sub(W=3) "},
+         {}},
+    };
+    return cases;
+}
+
+// Icarus gives the printed design the source's trace, case by case; the print has the copies
+// the values need and no defparam.
+TEST(StaticHier, DefparamTracesMatchSource)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    ToolDir dir;
+    for (const TraceCase &c : TraceCases()) {
+        SCOPED_TRACE(c.name);
+        const std::string source = WithSub(c.source);
+        const Elaborated e = Elaborate(dir, c.name, source);
+        ASSERT_EQ(e.run.status, 0) << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+        for (const std::string &part : c.present) EXPECT_TRUE(Has(e.print, part)) << part << "\n" << e.print;
+        for (const std::string &part : c.absent) EXPECT_FALSE(Has(e.print, part)) << part << "\n" << e.print;
+        std::string log;
+        const std::string gold = Trace(dir, std::string(c.name) + "_gold", source, &log);
+        ASSERT_FALSE(gold.empty()) << log;
+        const std::string gate = Trace(dir, std::string(c.name) + "_gate", e.print, &log);
+        ASSERT_FALSE(gate.empty()) << log << "\n" << e.print;
+        EXPECT_EQ(gate, gold) << e.print;
+    }
+}
+
+// The judge sees a changed value: the print of one source against another source that gives
+// one defparam another value.
+TEST(StaticHier, TraceOfAnotherDefparamValueDiffers)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    ToolDir dir;
+    const TraceCase &c = TraceCases()[1];
+    const std::string source = WithSub(c.source);
+    std::string other = source;
+    other.replace(other.find("m1.s.W = 5"), 10, "m1.s.W = 6");
+    const Elaborated e = Elaborate(dir, "control", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    std::string log;
+    const std::string gold = Trace(dir, "control_gold", other, &log);
+    ASSERT_FALSE(gold.empty()) << log;
+    const std::string gate = Trace(dir, "control_gate", e.print, &log);
+    ASSERT_FALSE(gate.empty()) << log;
+    EXPECT_NE(gate, gold);
+}
+
+struct MessageCase {
+    const char *name;
+    const char *source;
+    int status;
+    std::vector<std::string> expected;  // message texts, each in the messages
+    std::vector<std::string> absent;
+};
+
+// Defparams that cannot be applied, each with its message and nothing else.
+TEST(StaticHier, DefparamMessages)
+{
+    const char *const sub = R"(module sub #(parameter W = 1, parameter type T = logic) (input [7:0] a, output [7:0] y);
+  localparam L = 2;
+  assign y = a + W + L;
+endmodule
+)";
+    const std::vector<MessageCase> cases = {
+        {"localparam", R"(module top (input [7:0] a, output [7:0] y);
+  sub u (.a(a), .y(y));
+  defparam u.L = 9;
+endmodule
+)",
+         0,
+         {"WARNING: illegal defparam 'u.L' in module 'top' (VERI-1238)"},
+         {"ERROR"}},
+        {"outside_generate", R"(module top (input [7:0] a, output [7:0] y, z);
+  sub v (.a(a), .y(y));
+  genvar i;
+  for (i = 0; i < 1; i = i + 1) begin : g
+    sub w (.a(a), .y(z));
+    defparam v.W = 3;
+  end
+endmodule
+)",
+         1,
+         {"ERROR: defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)"},
+         {}},
+        {"type_parameter", R"(module top (input [7:0] a, output [7:0] y);
+  sub u (.a(a), .y(y));
+  defparam u.T = 3;
+endmodule
+)",
+         0,
+         {"WARNING: type parameter 'T' cannot be overridden with a defparam statement (VERI-2012)"},
+         {"ERROR", "VERI-1238"}},
+        {"black_box", R"(module top (input [7:0] a, output [7:0] y);
+  sub u (.a(a), .y(y));
+  nobox nb (.a(a));
+  defparam nb.W = 3;
+endmodule
+)",
+         0,
+         {},
+         {"ERROR", "VERI-1238"}},
+        {"no_such_instance", R"(module top (input [7:0] a, output [7:0] y);
+  sub u (.a(a), .y(y));
+  defparam nowhere.W = 3;
+endmodule
+)",
+         0,
+         {"WARNING: illegal defparam 'nowhere.W' in module 'top' (VERI-1238)"},
+         {"ERROR"}},
+    };
+    ToolDir dir;
+    for (const MessageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(dir, c.name, std::string(sub) + c.source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
+    }
+}
+
+struct ValueCase {
+    const char *name;
+    std::vector<std::string> options;
+    const char *unit;      // the unit whose lines are checked ("unit NAME")
+    const char *line;      // its param line
+};
+
+// Which value wins: -G over a defparam of the top, a defparam over the instance's list, the
+// later of two defparams (the holding node before its children, source order).
+TEST(StaticHier, DefparamPrecedence)
+{
+    const char *const source = R"(module sub #(parameter W = 1) (input [7:0] a, output [7:0] y);
+  assign y = a + W;
+endmodule
+module mid (input [7:0] a, output [7:0] y);
+  sub s (.a(a), .y(y));
+  defparam s.W = 21;
+endmodule
+module top #(parameter P = 1) (input [7:0] a, output [7:0] y1, y2, y3, y4);
+  sub #(3) u (.a(a), .y(y1));
+  defparam u.W = 4;
+  sub v (.a(a), .y(y2));
+  defparam v.W = 6;
+  defparam v.W = 7;
+  mid m (.a(a), .y(y3));
+  defparam m.s.W = 20;
+  defparam top.P = 5;
+  assign y4 = P;
+endmodule
+)";
+    const std::vector<ValueCase> cases = {
+        {"defparam_of_top", {}, "unit top(P=5)", "param P 32 00000000000000000000000000000101"},
+        {"option_beats_defparam", {"-G", "P=8"}, "unit top(P=8)", "param P 32 00000000000000000000000000001000"},
+        {"defparam_beats_list", {}, "unit sub(W=4)", "param W 32 00000000000000000000000000000100"},
+        {"later_defparam", {}, "unit sub(W=7)", "param W 32 00000000000000000000000000000111"},
+        {"child_after_node", {}, "unit sub(W=21)", "param W 32 00000000000000000000000000010101"},
+    };
+    ToolDir dir;
+    for (const ValueCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = c.options;
+        options.push_back("--param-values");
+        const Elaborated e = Elaborate(dir, c.name, source, options);
+        ASSERT_EQ(e.run.status, 0) << e.run.err;
+        const std::string::size_type at = e.run.out.find(std::string(c.unit) + "\n");
+        ASSERT_NE(at, std::string::npos) << e.run.out;
+        const std::string::size_type end = e.run.out.find("unit ", at + 1);
+        const std::string lines = e.run.out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        EXPECT_TRUE(Has(lines, c.line + std::string("\n"))) << lines;
+    }
+    // Values the defparams did not give keep no copy: sub(W=6), sub(W=20), sub(W=3) never appear.
+    const Elaborated e = Elaborate(dir, "copies", source, {"--param-values"});
+    for (const char *unit : {"unit sub(W=6)\n", "unit sub(W=20)\n", "unit sub(W=3)\n"}) EXPECT_FALSE(Has(e.run.out, unit)) << e.run.out;
+}
+
+// Binds, which Icarus does not read: the print of a design with directives simulates like a
+// reference with the bound instances written into their targets by hand.
+TEST(StaticHier, BindTracesMatchHandExpansion)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    const char *const units = R"(module chk (input [7:0] s, output [7:0] o);
+  assign o = ~s;
+  always @(s) #0 $display("chk %m %h", s);
+endmodule
+)";
+    const char *const design = R"(module sub (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  sub u1 (.a(a), .y(y[7:0]));
+  sub u2 (.a(a ^ 8'h55), .y(y[15:8]));
+  sub u3 (.a(~a), .y(y[23:16]));
+  assign y[31:24] = 8'h0;
+  bind top.u1 chk c (.s(a), .o());
+  bind sub : u1, u3 chk d (.s(y), .o());
+  bind sub chk e (.s(a), .o());
+endmodule
+)";
+    const char *const expanded = R"(module sub (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+  chk e (.s(a), .o());
+endmodule
+module sub_c_d (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+  chk e (.s(a), .o());
+  chk c (.s(a), .o());
+  chk d (.s(y), .o());
+endmodule
+module sub_d (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+  chk e (.s(a), .o());
+  chk d (.s(y), .o());
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  sub_c_d u1 (.a(a), .y(y[7:0]));
+  sub u2 (.a(a ^ 8'h55), .y(y[15:8]));
+  sub_d u3 (.a(~a), .y(y[23:16]));
+  assign y[31:24] = 8'h0;
+endmodule
+)";
+    ToolDir dir;
+    const Elaborated e = Elaborate(dir, "binds", std::string(units) + design);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
+    std::string log;
+    const std::string gold = Trace(dir, "binds_gold", std::string(units) + expanded, &log);
+    ASSERT_FALSE(gold.empty()) << log;
+    EXPECT_TRUE(Has(gold, "chk tb.dut.u1.c ")) << gold;
+    const std::string gate = Trace(dir, "binds_gate", e.print, &log);
+    ASSERT_FALSE(gate.empty()) << log << "\n" << e.print;
+    std::string sorted_gold = RunShellSorted(dir, "binds_gold_trace", gold), sorted_gate = RunShellSorted(dir, "binds_gate_trace", gate);
+    EXPECT_EQ(sorted_gate, sorted_gold) << e.print;
+}
+
+// Directives that cannot be carried out.
+TEST(StaticHier, BindMessages)
+{
+    const char *const units = R"(module chk (input [7:0] s, output [7:0] o);
+  assign o = ~s;
+endmodule
+module other (input [7:0] a);
+endmodule
+module sub (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+  wire u;
+endmodule
+)";
+    const std::vector<MessageCase> cases = {
+        {"missing_instance", "  bind sub : u1, u9 chk d (.s(y), .o());\n", 1,
+         {"ERROR: 'u9' is not a valid instance of 'sub' in bind directive (VERI-2272)"}, {"'u1' is not"}},
+        {"other_unit", "  bind other : top.u1 chk d (.s(a), .o());\n", 1, {"ERROR: 'u1' is not an instance of 'other' (VERI-1332)"}, {"VERI-1808"}},
+        {"no_such_path", "  bind top.nosuch chk d (.s(a), .o());\n", 1, {"ERROR: 'top.nosuch' is not declared (VERI-1128)"}, {}},
+        {"name_twice", "  bind sub chk d (.s(a), .o());\n  bind sub chk d (.s(y), .o());\n", 1,
+         {"ERROR: instance 'd' is already declared in the bind target scope (VERI-1323)"}, {}},
+        {"name_of_a_net", "  bind top.u1 chk u (.s(a), .o());\n", 1,
+         {"ERROR: instance 'u' is already declared in the bind target scope (VERI-1323)"}, {}},
+    };
+    ToolDir dir;
+    for (const MessageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string(units) + "module top (input [7:0] a, output [7:0] y1, y2);\n  sub u1 (.a(a), .y(y1));\n  sub u2 (.a(a), .y(y2));\n" + c.source + "endmodule\n";
+        const Elaborated e = Elaborate(dir, c.name, source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
+    }
+}
+
+// $root paths into a renamed copy and into instance-array elements: Verilator runs the
+// self-driving source and its print to the same trace.
+TEST(StaticHier, RootPathsVerilatorTraces)
+{
+    if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is needed";
+    const char *const source = R"(module sub #(parameter W = 4) (input [7:0] a, output [7:0] y);
+  wire [15:0] x = a * W;
+  assign y = x[7:0] ^ W;
+endmodule
+module top;
+  reg [7:0] a = 0;
+  wire [7:0] y0;
+  wire [15:0] y1;
+  sub v (.a(a), .y(y0));
+  sub #(3) u[1:0] (.a({a, ~a}), .y(y1));
+  defparam v.W = 5;
+  integer i;
+  initial begin
+    for (i = 0; i < 12; i = i + 1) begin
+      a = a * 5 + 3;
+      #1 $display("%h %h %h %h %h %h", a, $root.top.v.x, $root.top.u[1].x, $root.top.u[0].x, y0, y1);
+    end
+    $finish;
+  end
+endmodule
+)";
+    ToolDir dir;
+    const Elaborated e = Elaborate(dir, "root", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    EXPECT_TRUE(Has(e.print, "$root.top.\\u[1] .x")) << e.print;
+    std::string gold, gate;
+    ASSERT_EQ(RunTool(dir.Path(), "verilator --binary -Wno-fatal --top-module top -Mdir obj_gold root.sv >build_gold.log 2>&1 && obj_gold/Vtop | grep -v finish", &gold), 0) << gold;
+    ASSERT_EQ(RunTool(dir.Path(), "verilator --binary -Wno-fatal --top-module top -Mdir obj_gate root_print.sv >build_gate.log 2>&1 && obj_gate/Vtop | grep -v finish", &gate), 0) << gate;
+    EXPECT_TRUE(Has(gold, "03 000f")) << gold;
+    EXPECT_EQ(gate, gold);
+}
+
+struct RangeCase {
+    const char *target;
+    int status;
+    unsigned changed;      // elements given W = 8 (--hier lines)
+    const char *message;   // the one message expected, or empty
+};
+
+// A defparam into a range of array elements changes every element in it, one copy for all;
+// a range reaching past the array names its first missing element once and changes nothing,
+// also when it is vast.
+TEST(StaticHier, DefparamElementRanges)
+{
+    const std::vector<RangeCase> cases = {
+        {"u[1:0]", 0, 2, ""},
+        {"u[3:0]", 0, 4, ""},
+        {"u[2:3]", 0, 2, ""},
+        {"u[2:5]", 1, 0, "ERROR: 'u[4]' is not declared (VERI-1128)"},
+        {"u[0:2147483647]", 1, 0, "ERROR: 'u[4]' is not declared (VERI-1128)"},
+        {"u[7:6]", 1, 0, "ERROR: 'u[7]' is not declared (VERI-1128)"},
+    };
+    ToolDir dir;
+    unsigned n = 0;
+    for (const RangeCase &c : cases) {
+        SCOPED_TRACE(c.target);
+        const std::string source = std::string(R"(module sub #(parameter W = 1) (input [7:0] a, output [7:0] y);
+  assign y = a + W;
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  sub u[3:0] (.a({a, ~a, a, ~a}), .y(y));
+  defparam )") + c.target + ".W = 8;\nendmodule\n";
+        const Elaborated e = Elaborate(dir, "range" + std::to_string(n++), source, {"--hier"});
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        EXPECT_EQ(Count(messages, "sub(W=8)(Verilog:work) : top.u["), c.changed) << messages;
+        if (c.status == 0) {
+            EXPECT_EQ(Count(e.print, "module \\sub(W=8) "), 1u) << e.print;
+            EXPECT_FALSE(Has(messages, "ERROR")) << messages;
+        } else {
+            EXPECT_EQ(Count(messages, c.message), 1u) << messages;
+            EXPECT_EQ(Count(messages, "ERROR"), 1u) << messages;
+        }
+    }
+}
+
+// Names that lead nowhere after elaboration are refused, not printed as written.
+TEST(StaticHier, ResolutionMessages)
+{
+    const char *const sub = R"(module sub (input [7:0] a, output [7:0] y);
+  wire [7:0] x = a;
+  assign y = a;
+endmodule
+)";
+    const std::vector<MessageCase> cases = {
+        {"root_unknown", "  assign z = $root.nosuch.x;\n", 1, {"ERROR: 'nosuch' is not declared under prefix '$root' (VERI-1187)"}, {}},
+        {"element_local", "  assign z = u[5].x;\n", 1, {"ERROR: element index 5 of 'u' is out of bounds (VERI-1452)"}, {}},
+        {"element_from_top", "  assign z = top.u[4].x;\n", 1, {"ERROR: element index 4 of 'u' is out of bounds (VERI-1452)"}, {}},
+        {"element_present", "  assign z = top.u[3].x ^ u[0].x ^ $root.top.u[1].x;\n", 0, {}, {"ERROR"}},
+    };
+    ToolDir dir;
+    for (const MessageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string(sub) + "module top (input [7:0] a, output [7:0] z);\n  sub u[3:0] (.a({a, a, a, a}), .y());\n" + c.source + "endmodule\n";
+        const Elaborated e = Elaborate(dir, c.name, source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
+    }
+}
+
+// Recursion through an instance array stops with one message; a legal chain of one-element
+// arrays, 60 units deep, elaborates without any.
+TEST(StaticHier, ArrayRecursionBounded)
+{
+    ToolDir dir;
+    const Elaborated recursive = Elaborate(dir, "recursive", "module top; top u[1:0] (); endmodule\n");
+    const std::string messages = recursive.run.out + recursive.run.err;
+    EXPECT_EQ(recursive.run.status, 1) << messages;
+    EXPECT_EQ(Count(messages, "(VERI-1236)"), 1u) << messages;
+    std::string chain;
+    for (int i = 0; i < 60; i++) {
+        const std::string name = i ? "m" + std::to_string(i) : std::string("top");
+        chain += "module " + name + " (input a, output y);\n";
+        chain += i < 59 ? "  m" + std::to_string(i + 1) + " u[0:0] (.a(a), .y(y));\n" : std::string("  assign y = ~a;\n");
+        chain += "endmodule\n";
+    }
+    const Elaborated legal = Elaborate(dir, "chain", chain);
+    EXPECT_EQ(legal.run.status, 0) << legal.run.err;
+    EXPECT_FALSE(Has(legal.run.out + legal.run.err, "ERROR")) << legal.run.err;
+    EXPECT_FALSE(Has(legal.run.out + legal.run.err, "WARNING")) << legal.run.err;
+    EXPECT_TRUE(Has(legal.print, "m59 \\u[0] ")) << legal.print;
+}
+
+} // namespace
