@@ -158,6 +158,25 @@ const Design kDesigns[] = {
      "reg [3:0] seen;\n  function [3:0] note(input [3:0] v); begin seen = v ^ 4'h5; note = v + 4'd1; end endfunction\n"
      "  always @* begin y = note(a); y = y ^ seen; end",
      "always @* y = (a + 4'd1) ^ (a ^ 4'h5);"},
+    // Variables of static subprograms (the default in a module) keep their values from one
+    // call to the next in a process and take their initial value once; automatic ones start
+    // afresh each call.
+    {"static_local_kept", "input [3:0] a, input [3:0] b, output reg [7:0] y", false,
+     "function [3:0] f(input [3:0] v, input first);\n    reg [3:0] keep;\n    begin if (first) keep = v; "
+     "f = keep + v; end\n  endfunction\n  always @* begin y[3:0] = f(a, 1'b1); y[7:4] = f(b, 1'b0); end",
+     "always @* begin y[3:0] = a + a; y[7:4] = a + b; end"},
+    {"static_initial_once", "input [3:0] a, output reg [7:0] y", false,
+     "function [3:0] count(input [3:0] v);\n    reg [3:0] n = 4'd3;\n    begin n = n + v; count = n; end\n"
+     "  endfunction\n  always @* begin y[3:0] = count(a); y[7:4] = count(a); end",
+     "always @* begin y[3:0] = 4'd3 + a; y[7:4] = 4'd3 + a + a; end"},
+    {"automatic_initial_each_call", "input [3:0] a, output reg [7:0] y", false,
+     "function automatic [3:0] count(input [3:0] v);\n    reg [3:0] n = 4'd3;\n    begin n = n + v; count = n; end\n"
+     "  endfunction\n  always @* begin y[3:0] = count(a); y[7:4] = count(a); end",
+     "always @* begin y[3:0] = 4'd3 + a; y[7:4] = 4'd3 + a; end"},
+    {"static_task_local_kept", "input [3:0] a, output reg [7:0] y", false,
+     "task add_to(input [3:0] v, output [3:0] r);\n    reg [3:0] s;\n    begin s = (v == 0) ? 4'd0 : s + v; r = s; end\n"
+     "  endtask\n  always @* begin add_to(4'd0, y[3:0]); add_to(a, y[3:0]); add_to(a, y[7:4]); end",
+     "always @* begin y[3:0] = a; y[7:4] = a + a; end"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)
@@ -470,6 +489,62 @@ TEST(Hdlx2ElaborateProcess, Messages)
         extra.insert(extra.end(), c.extra.begin(), c.extra.end());
         const ToolRun run = Elaborate(path, "m", output, extra);
         EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.body << "\n" << run.out << run.err;
+        EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.body << "\n" << run.out << run.err;
+        EXPECT_EQ(ReadFile(output).empty(), c.fails) << c.body;
+    }
+}
+
+// Reads of static subprogram variables before any write (the value of an earlier
+// activation) and branches mixing blocking and non-blocking assignments: each message where
+// it belongs and nowhere else.
+TEST(Hdlx2ElaborateProcess, StaticVariablesAndMixedAssignments)
+{
+    const std::vector<std::string> mixed = {"--set", "veri_warn_for_mixed_blocking_nonblocking_assigns=1"};
+    const std::string accumulate = "function [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = s + v; f = s; end\n"
+                                   "  endfunction\n  ";
+    const std::string uninitialized =
+        "use of 's' without initialization in static subprogram 'f' may create unintended latch behavior (VERI-1304)";
+    // The merge of the branches warns at the statement's end (the analysis at the assignment).
+    const std::string case_mixed = "(8): WARNING: mixed blocking and non-blocking assignments on 'y' (VERI-2086)";
+    const std::string case_body = "reg [1:0] y; wire [1:0] s;\n  always @*\n    case (s)\n      0: y = 1;\n"
+                                  "      1: y <= 2;\n      default: y = 0;\n    endcase";
+    struct Case {
+        std::string body;
+        std::vector<std::string> extra;
+        std::string message;
+        bool present;
+        bool fails;
+    } cases[] = {
+        {accumulate + "reg [3:0] y; wire [3:0] a; always @* y = f(a);", {}, uninitialized, true, false},
+        {accumulate + "reg [3:0] y; wire [3:0] a; wire c; always @(posedge c) y <= f(a);", {},
+         "a read of a static subprogram variable before it is written in a clocked process is not yet supported for "
+         "synthesis (VERI-1333)",
+         true, true},
+        {"function [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = v; s = s + v; f = s; end\n  endfunction\n"
+         "  reg [3:0] y; wire [3:0] a, b; wire c; always @(posedge c) y <= f(a) ^ f(b);",
+         {}, uninitialized, false, false},
+        {"function automatic [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = s + v; f = s; end\n  endfunction\n"
+         "  reg [3:0] y; wire [3:0] a; always @* y = f(a);",
+         {}, uninitialized, false, false},
+        {"function [3:0] g(input [3:0] v);\n    reg [3:0] k = v;\n    g = k;\n  endfunction\n"
+         "  reg [3:0] y; wire [3:0] a; always @* y = g(a);",
+         {}, "ignoring non-constant initial value of static variable 'k' (VERI-1859)", true, false},
+        {case_body, mixed, case_mixed, true, false},
+        {case_body, {}, "mixed blocking", false, false},
+        {"reg q; wire c, e, a, b;\n  always @(posedge c)\n    if (e) q = a;\n    else begin\n      q <= b;\n    end", mixed,
+         "(7): WARNING: mixed blocking and non-blocking assignments on 'q' (VERI-2086)", true, false},
+        {"reg q; wire c, e, a, b;\n  always @(posedge c)\n    if (e) q <= a;\n    else begin\n      q <= b;\n    end", mixed,
+         "mixed blocking", false, false},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("msg.sv");
+        const std::string output = TempPath("msg_net.v");
+        std::remove(output.c_str());
+        WriteText(path, "module m;\n  " + c.body + "\nendmodule\n");
+        std::vector<std::string> extra = {"-m", "sv2017"};
+        extra.insert(extra.end(), c.extra.begin(), c.extra.end());
+        const ToolRun run = Elaborate(path, "m", output, extra);
+        EXPECT_EQ((run.out + run.err).find(c.message) != std::string::npos, c.present) << c.body << "\n" << run.out << run.err;
         EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.body << "\n" << run.out << run.err;
         EXPECT_EQ(ReadFile(output).empty(), c.fails) << c.body;
     }

@@ -152,6 +152,15 @@ VeriDataFlow *CallSubprogram(const VeriModuleItem *decl, const Array *actuals, V
                              const VeriTreeNode *from);
 // Marks the start of a unit's elaboration (the error count statements compare with).
 void StartUnit();
+// A write of id in some flow: a variable of a static subprogram is no longer read before
+// it is written.
+void NoteWrite(const VeriIdDef *id);
+// A read of id at at in flow: a variable of a static subprogram read before this process
+// wrote it would read the value an earlier activation left, which is not built (a warning
+// in a combinational flow, refused in a clocked one).
+void CheckStaticRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriDataFlow *flow);
+// Forgets the static variables started so far (a new process or unit).
+void ForgetStaticVariables();
 
 } // namespace elab_process
 

@@ -308,6 +308,7 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
 void CheckRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriValue *value, const VeriDataFlow *flow)
 {
     if (!flow) return;
+    elab_process::CheckStaticRead(at, id, flow);
     if (!flow->IsInSensitivityList(id)) at->Warning("'%s' should be on the sensitivity list", id->Name());
     Net *clock = flow->Clock();
     if (!clock || !value || value->Size() != 1) return;

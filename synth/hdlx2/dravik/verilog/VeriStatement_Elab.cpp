@@ -473,7 +473,31 @@ void StartUnknown(const VeriIdDef *id, VeriDataFlow *call)
     call->Assign(id, value, 0, 0);
 }
 
-void StartLocalsUnknown(const Array *decls, VeriDataFlow *call)
+// The variables of a static subprogram's body live from one call to the next: within a
+// process a call starts with the values the previous call left (held), and only the first
+// call gives them their declared initial values, which must be constant.
+struct StaticVariables {
+    const VeriIdDef *subprogram = nullptr;
+    Map held{POINTER_HASH, 2};
+};
+
+unsigned IsStaticVariable(const VeriIdDef *id, const VeriIdDef *subprogram)
+{
+    return id && subprogram && !subprogram->IsAutomatic() && !id->IsAutomatic() && !id->IsPort() && id != subprogram &&
+           id->IsVar();
+}
+
+// Whether a declared initial value of id is passed over: the value is held from an earlier
+// call, or id is static and its initial value not constant (warned once per call).
+unsigned SkipsInitialValue(const VeriIdDef *id, const StaticVariables *statics)
+{
+    if (!statics || !IsStaticVariable(id, statics->subprogram)) return 0;
+    if (statics->held.GetItem(id)) return 1;
+    const VeriExpression *initial = id->GetInitialValue();
+    return initial && !initial->IsConstExpr();
+}
+
+void StartLocalsUnknown(const Array *decls, VeriDataFlow *call, const StaticVariables *statics)
 {
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
@@ -482,12 +506,13 @@ void StartLocalsUnknown(const Array *decls, VeriDataFlow *call)
         const Array *ids = decl->GetIds();
         for (unsigned k = 0; ids && k < ids->Size(); k++) {
             const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(k));
-            if (id && !id->GetInitialValue() && !id->IsPort()) StartUnknown(id, call);
+            if (!id || id->IsPort() || (statics && statics->held.GetItem(id))) continue;
+            if (!id->GetInitialValue() || SkipsInitialValue(id, statics)) StartUnknown(id, call);
         }
     }
 }
 
-void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow)
+void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVariables *statics = nullptr)
 {
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
@@ -502,6 +527,11 @@ void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow)
             VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(k));
             const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
             if (!initial) continue;
+            if (SkipsInitialValue(id, statics)) {
+                if (!statics->held.GetItem(id))
+                    initial->Warning("ignoring non-constant initial value of static variable '%s'", id->Name());
+                continue;
+            }
             VeriIdRef ref(id);
             ref.SetLinefile(initial->GetLinefile());
             ElaborateAssignment(initial, &ref, initial, 0, nullptr, 1, flow);
@@ -769,6 +799,24 @@ void ElaborateJump(const VeriStatement *stmt, VeriDataFlow *flow)
 
 // Calls nested deeper than veri_max_stack_depth are refused (recursion without end).
 unsigned s_call_depth = 0;
+// Static subprogram variables a call started that no write has reached yet, to their
+// subprogram.
+Map s_unwritten(POINTER_HASH, 4);
+
+// The static variables declared in a subprogram body, in order.
+void StaticIdsOf(const Array *decls, const VeriIdDef *subprogram, std::vector<const VeriIdDef *> *ids)
+{
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
+        if (!decl || !decl->IsDataDecl() || decl->IsTypedefDecl() || decl->IsParameterDecl() || decl->IsLocalparamDecl())
+            continue;
+        const Array *declared = decl->GetIds();
+        for (unsigned k = 0; declared && k < declared->Size(); k++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(declared->At(k));
+            if (IsStaticVariable(id, subprogram)) ids->push_back(id);
+        }
+    }
+}
 
 void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
 {
@@ -920,6 +968,30 @@ void WriteBackOutput(const VeriIdDef *formal, const VeriExpression *actual, Veri
 
 } // namespace
 
+void elab_process::NoteWrite(const VeriIdDef *id)
+{
+    if (id && s_unwritten.Size()) s_unwritten.Remove(id);
+}
+
+void elab_process::ForgetStaticVariables()
+{
+    s_unwritten.Reset();
+}
+
+void elab_process::CheckStaticRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriDataFlow *flow)
+{
+    const MapItem *item = id && s_unwritten.Size() ? s_unwritten.GetItem(id) : nullptr;
+    if (!item || !at) return;
+    const VeriIdDef *subprogram = static_cast<const VeriIdDef *>(item->Value());
+    s_unwritten.Remove(id);
+    if (flow && flow->IsClocked()) {
+        Refuse(at, "a read of a static subprogram variable before it is written in a clocked process");
+        return;
+    }
+    at->Warning("use of '%s' without initialization in static subprogram '%s' may create unintended latch behavior",
+                id->Name(), subprogram->Name());
+}
+
 VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
                                            const VeriTreeNode *from)
 {
@@ -959,8 +1031,16 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     }
     s_call_depth++;
     if (decl->GetClassId() == ID_VeriFunctionDecl) StartUnknown(subprogram, call);
-    StartLocalsUnknown(body->GetDecls(), call);
-    ElaborateLocalDecls(body->GetDecls(), call);
+    StaticVariables statics;
+    statics.subprogram = subprogram;
+    std::vector<const VeriIdDef *> static_ids;
+    StaticIdsOf(body->GetDecls(), subprogram, &static_ids);
+    for (const VeriIdDef *id : static_ids)
+        if (call->IsAssigned(id)) statics.held.Insert(id, id);
+    StartLocalsUnknown(body->GetDecls(), call, &statics);
+    ElaborateLocalDecls(body->GetDecls(), call, &statics);
+    for (const VeriIdDef *id : static_ids)
+        if (!statics.held.GetItem(id)) s_unwritten.Insert(id, subprogram, 1);
     const Array *stmts = body->GetStatements();
     for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
         const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
@@ -996,5 +1076,10 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         return nullptr;
     }
     for (const VeriIdDef *id : outside) flow->SetValue(id, call->GetValue(id)->Copy());
+    // The static variables keep their values for the next call in this process.
+    for (const VeriIdDef *id : static_ids) {
+        const VeriValue *value = flow ? static_cast<const VeriValue *>(call->OwnValues()->GetValue(id)) : nullptr;
+        if (value) flow->SetValue(id, value->Copy());
+    }
     return call;
 }
