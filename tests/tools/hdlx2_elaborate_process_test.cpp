@@ -177,6 +177,23 @@ const Design kDesigns[] = {
      "task add_to(input [3:0] v, output [3:0] r);\n    reg [3:0] s;\n    begin s = (v == 0) ? 4'd0 : s + v; r = s; end\n"
      "  endtask\n  always @* begin add_to(4'd0, y[3:0]); add_to(a, y[3:0]); add_to(a, y[7:4]); end",
      "always @* begin y[3:0] = a; y[7:4] = a + a; end"},
+    // Reference arguments: the body reads and writes the actual itself, so a write through
+    // the reference is seen at once by a read of the actual's own name, and a non-blocking
+    // write stays non-blocking.
+    {"ref_swap_and_part", "input [3:0] a, input [3:0] b, output reg [7:0] y", false,
+     "task automatic swap(ref logic [3:0] p, ref logic [3:0] q);\n    logic [3:0] t;\n    t = p; p = q; q = t;\n"
+     "  endtask\n  task automatic bump_low(ref logic [3:0] p, input [1:0] by); p[1:0] = p[1:0] + by; endtask\n"
+     "  function automatic logic [3:0] sum(const ref logic [3:0] p, input logic [3:0] q); return p + q; endfunction\n"
+     "  logic [3:0] u, v;\n  always_comb begin u = a; v = b; swap(u, v); bump_low(u, 2'd1); y = {u, sum(v, u)}; end",
+     "logic [3:0] u, v;\n  always @* begin u = b; v = a; u[1:0] = u[1:0] + 2'd1; y = {u, v + u}; end"},
+    {"ref_alias_seen_at_once", "input [3:0] a, output reg [3:0] y", false,
+     "logic [3:0] u, w;\n  task automatic step(ref logic [3:0] p); begin p = p + 4'd1; w = p + u; end endtask\n"
+     "  always_comb begin u = a; step(u); y = u ^ w; end",
+     "always @* y = (a + 4'd1) ^ ((a + 4'd1) + (a + 4'd1));"},
+    {"ref_nonblocking", "input clk, input [3:0] a, output reg [3:0] y", true,
+     "logic [3:0] q;\n  task automatic load(ref logic [3:0] r, input [3:0] v); r <= v; endtask\n"
+     "  always @(posedge clk) begin load(q, a); y <= q; end",
+     "logic [3:0] q;\n  always @(posedge clk) begin q <= a; y <= q; end"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)
@@ -495,9 +512,9 @@ TEST(Hdlx2ElaborateProcess, Messages)
 }
 
 // Reads of static subprogram variables before any write (the value of an earlier
-// activation) and branches mixing blocking and non-blocking assignments: each message where
-// it belongs and nowhere else.
-TEST(Hdlx2ElaborateProcess, StaticVariablesAndMixedAssignments)
+// activation), writes through reference arguments that are not built, and branches mixing
+// blocking and non-blocking assignments: each message where it belongs and nowhere else.
+TEST(Hdlx2ElaborateProcess, StaticReferenceAndMixedAssignmentMessages)
 {
     const std::vector<std::string> mixed = {"--set", "veri_warn_for_mixed_blocking_nonblocking_assigns=1"};
     const std::string accumulate = "function [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = s + v; f = s; end\n"
@@ -533,6 +550,14 @@ TEST(Hdlx2ElaborateProcess, StaticVariablesAndMixedAssignments)
         {case_body, {}, "mixed blocking", false, false},
         {"reg q; wire c, e, a, b;\n  always @(posedge c)\n    if (e) q = a;\n    else begin\n      q <= b;\n    end", mixed,
          "(7): WARNING: mixed blocking and non-blocking assignments on 'q' (VERI-2086)", true, false},
+        {"logic [3:0] y; wire [3:0] a; wire [1:0] i;\n  task automatic set(ref logic [3:0] p, input [1:0] k); p[k] = 1'b1; "
+         "endtask\n  always_comb begin y = a; set(y, i); end",
+         {}, "a write with a variable index through a reference argument is not yet supported for synthesis (VERI-1333)",
+         true, true},
+        {"logic [3:0] y; wire c;\n  task automatic set(ref logic [3:0] p); p[1:0] <= 2'b11; endtask\n"
+         "  always @(posedge c) set(y);",
+         {}, "a non-blocking assignment to part of a reference argument is not yet supported for synthesis (VERI-1333)",
+         true, true},
         {"reg q; wire c, e, a, b;\n  always @(posedge c)\n    if (e) q <= a;\n    else begin\n      q <= b;\n    end", mixed,
          "mixed blocking", false, false},
     };

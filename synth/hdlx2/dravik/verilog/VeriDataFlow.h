@@ -9,6 +9,7 @@
 #include "Map.h"
 
 class Array;
+class VeriExpression;
 class Instance;
 class Net;
 class VeriIdDef;
@@ -159,6 +160,15 @@ void NoteWrite(const VeriIdDef *id);
 // wrote it would read the value an earlier activation left, which is not built (a warning
 // in a combinational flow, refused in a clocked one).
 void CheckStaticRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriDataFlow *flow);
+// The actual a reference formal of a call under elaboration stands for (null: id is no such
+// formal).
+const VeriExpression *ReferenceActual(const VeriIdDef *id);
+// A read of a reference formal: its actual read in flow at the formal's size (a new value).
+VeriValue *ReadThroughReference(const VeriIdDef *formal, VeriDataFlow *flow);
+// An assignment to a reference formal (value taken; width 0: the whole, else width bits from
+// offset): the actual is assigned in flow. 0 when nothing was assigned.
+unsigned AssignThroughReference(const VeriIdDef *formal, VeriValue *value, unsigned width, unsigned offset,
+                                VeriDataFlow *flow);
 // Forgets the static variables started so far (a new process or unit).
 void ForgetStaticVariables();
 

@@ -272,6 +272,7 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         delete value;
         return 0;
     }
+    if (elab_process::ReferenceActual(id)) return elab_process::AssignThroughReference(id, value, width, offset, this);
     elab_process::NoteWrite(id);
     if (!width) {
         const VeriValue *present = GetValue(id);

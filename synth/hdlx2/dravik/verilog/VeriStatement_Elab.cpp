@@ -803,6 +803,32 @@ unsigned s_call_depth = 0;
 // subprogram.
 Map s_unwritten(POINTER_HASH, 4);
 
+// Reference formals of the calls under elaboration, to their actuals.
+Map s_references(POINTER_HASH, 2);
+
+// The reference formals one call binds, unbound (their outer bindings back) when it ends.
+class ReferenceBindings {
+public:
+    ReferenceBindings() = default;
+    ReferenceBindings(const ReferenceBindings &) = delete;
+    ReferenceBindings &operator=(const ReferenceBindings &) = delete;
+    ~ReferenceBindings()
+    {
+        for (auto it = _saved.rbegin(); it != _saved.rend(); ++it) {
+            if (it->second) s_references.Insert(it->first, it->second, 1);
+            else s_references.Remove(it->first);
+        }
+    }
+    void Bind(const VeriIdDef *formal, const VeriExpression *actual)
+    {
+        _saved.emplace_back(formal, static_cast<const VeriExpression *>(s_references.GetValue(formal)));
+        s_references.Insert(formal, actual, 1);
+    }
+
+private:
+    std::vector<std::pair<const VeriIdDef *, const VeriExpression *>> _saved;
+};
+
 // The static variables declared in a subprogram body, in order.
 void StaticIdsOf(const Array *decls, const VeriIdDef *subprogram, std::vector<const VeriIdDef *> *ids)
 {
@@ -973,6 +999,63 @@ void elab_process::NoteWrite(const VeriIdDef *id)
     if (id && s_unwritten.Size()) s_unwritten.Remove(id);
 }
 
+const VeriExpression *elab_process::ReferenceActual(const VeriIdDef *id)
+{
+    return id && s_references.Size() ? static_cast<const VeriExpression *>(s_references.GetValue(id)) : nullptr;
+}
+
+VeriValue *elab_process::ReadThroughReference(const VeriIdDef *formal, VeriDataFlow *flow)
+{
+    const VeriExpression *actual = ReferenceActual(formal);
+    if (!actual) return nullptr;
+    VeriIdRef ref(const_cast<VeriIdDef *>(formal));
+    ref.SetLinefile(actual->GetLinefile());
+    const unsigned n = ref.ElaboratedSize(flow);
+    const int context = Context(n, actual->IsSignedExpr());
+    VeriNonConstVal *value =
+        n ? elab_util::Nets(elab_util::Fit(actual->Evaluate(context, flow, nullptr, nullptr), context)) : nullptr;
+    if (!value) return nullptr;
+    value->Resize(n);
+    value->ClearFlagBits2And3();
+    if (ref.IsSignedExpr()) value->SetSigned();
+    else value->ClearSigned();
+    return value;
+}
+
+unsigned elab_process::AssignThroughReference(const VeriIdDef *formal, VeriValue *value, unsigned width, unsigned offset,
+                                              VeriDataFlow *flow)
+{
+    const VeriExpression *actual = ReferenceActual(formal);
+    if (!actual || formal->IsConstRef()) {
+        delete value;
+        return 0;
+    }
+    const unsigned blocking = value->GetFlagBit2(), non_blocking = value->GetFlagBit3();
+    if (width) {
+        // A part of the actual: the rest keeps its present value; a non-blocking part would
+        // overwrite the other bits' pending values.
+        VeriValue *whole = non_blocking ? nullptr : ReadThroughReference(formal, flow);
+        if (!whole || offset >= whole->Size()) {
+            if (non_blocking) Refuse(actual, "a non-blocking assignment to part of a reference argument");
+            delete whole;
+            delete value;
+            return 0;
+        }
+        if (offset + width > whole->Size()) width = whole->Size() - offset;
+        value->Resize(width);
+        whole->SetRange(value, width, offset);
+        value = whole;
+        if (blocking) value->SetFlagBit2();
+    }
+    const unsigned n = actual->ElaboratedSize(flow);
+    if (!n) {
+        delete value;
+        return 0;
+    }
+    value->Resize(n);
+    return actual->EvaluateTarget(flow, value, 0);
+}
+
 void elab_process::ForgetStaticVariables()
 {
     s_unwritten.Reset();
@@ -1006,15 +1089,23 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     const Array *formals = decl->GetPorts();
     std::vector<const VeriExpression *> bound;
     if (!BindActuals(formals, actuals, &bound)) return nullptr;
+    ReferenceBindings references;
     VeriDataFlow *call = new VeriDataFlow(flow, decl->LocalScope(), nullptr, 0);
     for (unsigned i = 0; i < bound.size(); i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
         if (!formal) continue;
-        // Reference formals, and outputs where no flow takes them back, are not built.
-        if (formal->IsRef() || formal->IsConstRef() || (!flow && !formal->IsInput() && bound[i])) {
+        // Outputs (and references that may be written) where no flow takes them back are not
+        // built.
+        if ((!flow && !formal->IsInput() && !formal->IsConstRef() && bound[i]) ||
+            ((formal->IsRef() || formal->IsConstRef()) && !bound[i])) {
             Refuse(bound[i] ? static_cast<const VeriTreeNode *>(bound[i]) : from, "this subprogram argument");
             delete call;
             return nullptr;
+        }
+        // A reference formal stands for its actual: the body reads and writes the actual.
+        if (formal->IsRef() || formal->IsConstRef()) {
+            references.Bind(formal, bound[i]);
+            continue;
         }
         if (formal->IsOutput()) {
             StartUnknown(formal, call);
@@ -1060,7 +1151,8 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     }
     for (unsigned i = 0; i < bound.size(); i++) {
         const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
-        if (formal && !formal->IsInput() && bound[i]) WriteBackOutput(formal, bound[i], flow, call);
+        if (formal && !formal->IsInput() && !formal->IsRef() && !formal->IsConstRef() && bound[i])
+            WriteBackOutput(formal, bound[i], flow, call);
     }
     // Variables outside the subprogram that the body assigned keep their values in the
     // caller's flow; a call outside a process has no flow to keep them.
