@@ -158,6 +158,22 @@ const Design kDesigns[] = {
      "reg [3:0] seen;\n  function [3:0] note(input [3:0] v); begin seen = v ^ 4'h5; note = v + 4'd1; end endfunction\n"
      "  always @* begin y = note(a); y = y ^ seen; end",
      "always @* y = (a + 4'd1) ^ (a ^ 4'h5);"},
+    // Assignment operators: the target's value with the right side, a shift keeping the
+    // target's size and sign (an arithmetic shift of a signed target).
+    {"compound_operators", "input [7:0] a, input [7:0] b, input [2:0] k, output reg [63:0] y", false,
+     "logic [7:0] t; logic signed [7:0] s;\n  always_comb begin\n    t = a; t &= b; y[7:0] = t; t |= a ^ b; y[15:8] = t;\n"
+     "    t ^= {k, k}; y[23:16] = t; t <<= k; y[31:24] = t; t >>= 3'd1; y[39:32] = t;\n"
+     "    s = a; s >>>= k; y[47:40] = s; t = a; t *= b; y[55:48] = t; t = b; t %= 8'd7; y[63:56] = t;\n  end",
+     "logic [7:0] t0, t1, t2, t3; logic signed [7:0] s;\n  always @* begin\n    t0 = a & b; t1 = t0 | (a ^ b); "
+     "t2 = t1 ^ {2'b00, k, k}; t3 = t2 << k; s = a;\n"
+     "    y = {b % 8'd7, a * b, s >>> k, t3 >> 1, t3, t2, t1, t0};\n  end"},
+    // A signed variable reads signed whatever the sign of the value assigned to it: whole,
+    // merged from branches and case items, partly written, a signed function's result.
+    {"signed_variable_reads", "input [7:0] a, input [7:0] b, input [2:0] k, input c, output reg [47:0] y", false,
+     "logic signed [7:0] s, t, u, v;\n  function signed [7:0] pass(input [7:0] x); pass = x; endfunction\n"
+     "  always_comb begin\n    s = a;\n    if (c) t = a; else t = b;\n"
+     "    case (k[1:0]) 2'd0: u = a; 2'd1: u = b; default: u = a ^ b; endcase\n    v = b; v[0] = a[0];\n"
+     "    y = {s >>> k, t >>> k, u >>> k, v >>> k, pass(a) >>> k, (s < 0) ? 8'd1 : 8'd0};\n  end"},
     // Variables of static subprograms (the default in a module) keep their values from one
     // call to the next in a process and take their initial value once; automatic ones start
     // afresh each call.

@@ -275,8 +275,11 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
     if (elab_process::ReferenceActual(id)) return elab_process::AssignThroughReference(id, value, width, offset, this);
     elab_process::NoteWrite(id);
     if (!width) {
+        // The identifier's value keeps its type's size and sign, whatever the right side's.
         const VeriValue *present = GetValue(id);
         if (present && present->Size() != value->Size()) value->Resize(present->Size());
+        if (present && present->IsSigned()) value->SetSigned();
+        else if (present) value->ClearSigned();
         SetValue(id, value);
         return 1;
     }

@@ -140,6 +140,28 @@ using namespace elab_stmt;
 
 // ---- Assignments ----
 
+// The binary operator of an increment, a decrement or an assignment operator (0: none).
+unsigned CompoundOperator(unsigned oper)
+{
+    switch (oper) {
+    case VERI_INC_OP:
+    case VERI_PLUS_ASSIGN: return VERI_PLUS;
+    case VERI_DEC_OP:
+    case VERI_MINUS_ASSIGN: return VERI_MINUS;
+    case VERI_MUL_ASSIGN: return VERI_MUL;
+    case VERI_DIV_ASSIGN: return VERI_DIV;
+    case VERI_MOD_ASSIGN: return VERI_MOD;
+    case VERI_AND_ASSIGN: return VERI_REDAND;
+    case VERI_OR_ASSIGN: return VERI_REDOR;
+    case VERI_XOR_ASSIGN: return VERI_REDXOR;
+    case VERI_LSHIFT_ASSIGN: return VERI_LSHIFT;
+    case VERI_RSHIFT_ASSIGN: return VERI_RSHIFT;
+    case VERI_ALSHIFT_ASSIGN: return VERI_ARITLSHIFT;
+    case VERI_ARSHIFT_ASSIGN: return VERI_ARITRSHIFT;
+    default: return 0;
+    }
+}
+
 void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target, const VeriExpression *rhs,
                          unsigned oper, const VeriDelayOrEventControl *control, unsigned blocking, VeriDataFlow *flow)
 {
@@ -150,8 +172,8 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
     }
     if (!target && (oper == VERI_INC_OP || oper == VERI_DEC_OP)) target = rhs;
     if (!target || (!rhs && oper != VERI_INC_OP && oper != VERI_DEC_OP)) return;
-    if (oper && oper != VERI_EQUAL_ASSIGN && oper != VERI_INC_OP && oper != VERI_DEC_OP && oper != VERI_PLUS_ASSIGN &&
-        oper != VERI_MINUS_ASSIGN) {
+    const unsigned binary = CompoundOperator(oper);
+    if (oper && oper != VERI_EQUAL_ASSIGN && !binary) {
         Refuse(stmt, "this assignment operator");
         return;
     }
@@ -164,20 +186,28 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
         return;
     }
     VeriValue *value = nullptr;
-    if (oper == VERI_INC_OP || oper == VERI_DEC_OP || oper == VERI_PLUS_ASSIGN || oper == VERI_MINUS_ASSIGN) {
-        // The target's value (left) with the right side or 1, at the larger of both sizes.
+    if (binary) {
+        // The target's value (left) with the right side or 1: at the larger of both sizes,
+        // signed when both are; a shift keeps the target's size and sign and takes its amount
+        // self-determined.
+        const unsigned shift = binary == VERI_LSHIFT || binary == VERI_RSHIFT || binary == VERI_ARITLSHIFT ||
+                               binary == VERI_ARITRSHIFT;
         const unsigned a = rhs && rhs != target ? rhs->ElaboratedSize(flow) : 1;
-        const unsigned is_signed = target->IsSignedExpr() && (!rhs || rhs == target || rhs->IsSignedExpr());
-        const int context = Context(n > a ? n : a, is_signed);
+        const unsigned is_signed =
+            target->IsSignedExpr() && (shift || !rhs || rhs == target || rhs->IsSignedExpr());
+        const int context = Context(shift || n > a ? n : a, is_signed);
         VeriValue *left = elab_util::Fit(target->Evaluate(context, flow, nullptr, nullptr), context);
-        VeriValue *right = rhs && rhs != target ? elab_util::Fit(rhs->Evaluate(context, flow, nullptr, nullptr), context)
-                                                : elab_util::Fit(new VeriNonConstVal(VeriNode::Pwr()), context);
+        VeriValue *right = nullptr;
+        if (!rhs || rhs == target) right = elab_util::Fit(new VeriNonConstVal(VeriNode::Pwr()), context);
+        else if (shift) right = rhs->Evaluate(0, flow, nullptr, nullptr);
+        else right = elab_util::Fit(rhs->Evaluate(context, flow, nullptr, nullptr), context);
+        if (shift && left) left = elab_util::Nets(left);
         if (!left || !right) {
             delete left;
             delete right;
             return;
         }
-        VeriBinaryOperator op(oper == VERI_INC_OP || oper == VERI_PLUS_ASSIGN ? VERI_PLUS : VERI_MINUS, nullptr, nullptr);
+        VeriBinaryOperator op(binary, nullptr, nullptr);
         op.SetLinefile(stmt->GetLinefile());
         value = elab_util::Fit(left->BinaryOperation(&op, right), context);
     } else {
