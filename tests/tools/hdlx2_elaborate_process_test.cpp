@@ -193,6 +193,10 @@ const Design kDesigns[] = {
      "task add_to(input [3:0] v, output [3:0] r);\n    reg [3:0] s;\n    begin s = (v == 0) ? 4'd0 : s + v; r = s; end\n"
      "  endtask\n  always @* begin add_to(4'd0, y[3:0]); add_to(a, y[3:0]); add_to(a, y[7:4]); end",
      "always @* begin y[3:0] = a; y[7:4] = a + a; end"},
+    {"void_function_statement", "input [7:0] a, output reg [7:0] y", false,
+     "function automatic void split(input [7:0] v, output [3:0] hi, output [3:0] lo);\n    hi = v[7:4]; lo = v[3:0];\n"
+     "  endfunction\n  logic [3:0] h, l;\n  always_comb begin split(a, h, l); y = {l, h}; end",
+     "always @* y = {a[3:0], a[7:4]};"},
     // Reference arguments: the body reads and writes the actual itself, so a write through
     // the reference is seen at once by a read of the actual's own name, and a non-blocking
     // write stays non-blocking.

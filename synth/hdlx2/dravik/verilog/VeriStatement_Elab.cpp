@@ -880,7 +880,8 @@ void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
     const VeriName *name = stmt->GetTaskName();
     VeriIdDef *task = name ? name->GetId() : nullptr;
     const VeriModuleItem *decl = task ? task->GetModuleItem() : nullptr;
-    if (!decl || decl->GetClassId() != ID_VeriTaskDecl || !flow) {
+    // A function called as a statement (a void function) runs as a task does.
+    if (!decl || (decl->GetClassId() != ID_VeriTaskDecl && decl->GetClassId() != ID_VeriFunctionDecl) || !flow) {
         Refuse(stmt, "task enable");
         return;
     }
