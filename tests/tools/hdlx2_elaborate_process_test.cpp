@@ -193,6 +193,14 @@ const Design kDesigns[] = {
      "task add_to(input [3:0] v, output [3:0] r);\n    reg [3:0] s;\n    begin s = (v == 0) ? 4'd0 : s + v; r = s; end\n"
      "  endtask\n  always @* begin add_to(4'd0, y[3:0]); add_to(a, y[3:0]); add_to(a, y[7:4]); end",
      "always @* begin y[3:0] = a; y[7:4] = a + a; end"},
+    // A case over types runs the first item of an equal type, else the default.
+    {"type_case", "input [3:0] a, output reg [3:0] y", false,
+     "logic [3:0] v; int i;\n  always_comb begin\n    y = 0;\n"
+     "    case (type(int)) type(int): y[0] = a[0]; default: ; endcase\n"
+     "    case (type(v)) type(logic [3:0]): y[1] = a[1]; default: ; endcase\n"
+     "    case (type(i)) type(logic [3:0]): y[2] = 1'b1; type(int): y[2] = a[2]; default: ; endcase\n"
+     "    case (type(v)) type(logic [4:0]): y[3] = 1'b1; default: y[3] = a[3]; endcase\n  end",
+     "always @* y = a;"},
     {"void_function_statement", "input [7:0] a, output reg [7:0] y", false,
      "function automatic void split(input [7:0] v, output [3:0] hi, output [3:0] lo);\n    hi = v[7:4]; lo = v[3:0];\n"
      "  endfunction\n  logic [3:0] h, l;\n  always_comb begin split(a, h, l); y = {l, h}; end",
@@ -578,6 +586,9 @@ TEST(Hdlx2ElaborateProcess, StaticReferenceAndMixedAssignmentMessages)
          "  always @(posedge c) set(y);",
          {}, "a non-blocking assignment to part of a reference argument is not yet supported for synthesis (VERI-1333)",
          true, true},
+        {"parameter type T = logic [3:0];\n  logic [3:0] y; wire [3:0] a;\n"
+         "  always_comb case (type(T)) type(logic [3:0]): y = a; default: y = 0; endcase",
+         {}, "a type case over a type parameter is not yet supported for synthesis (VERI-1333)", true, true},
         {"reg q; wire c, e, a, b;\n  always @(posedge c)\n    if (e) q <= a;\n    else begin\n      q <= b;\n    end", mixed,
          "mixed blocking", false, false},
     };
