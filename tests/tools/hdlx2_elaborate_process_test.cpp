@@ -218,6 +218,12 @@ const Design kDesigns[] = {
      "logic [3:0] u, w;\n  task automatic step(ref logic [3:0] p); begin p = p + 4'd1; w = p + u; end endtask\n"
      "  always_comb begin u = a; step(u); y = u ^ w; end",
      "always @* y = (a + 4'd1) ^ ((a + 4'd1) + (a + 4'd1));"},
+    {"ref_passed_on_and_const", "input [3:0] a, output [3:0] y, output logic [3:0] z", false,
+     "function automatic logic [3:0] f(const ref logic [3:0] p); return p + 4'd1; endfunction\n"
+     "  task automatic inner(ref logic [3:0] q); q = q ^ 4'h5; endtask\n"
+     "  task automatic outer(ref logic [3:0] r); begin inner(r); r = r + 4'd1; inner(r); end endtask\n"
+     "  logic [3:0] u;\n  assign u = a;\n  assign y = f(u);\n  always_comb begin z = a; outer(z); end",
+     "assign y = a + 4'd1;\n  assign z = ((a ^ 4'h5) + 4'd1) ^ 4'h5;"},
     {"ref_nonblocking", "input clk, input [3:0] a, output reg [3:0] y", true,
      "logic [3:0] q;\n  task automatic load(ref logic [3:0] r, input [3:0] v); r <= v; endtask\n"
      "  always @(posedge clk) begin load(q, a); y <= q; end",
