@@ -580,6 +580,13 @@ TEST(Hdlx2ElaborateProcess, StaticReferenceAndMixedAssignmentMessages)
         {"function [3:0] g(input [3:0] v);\n    reg [3:0] k = v;\n    g = k;\n  endfunction\n"
          "  reg [3:0] y; wire [3:0] a; always @* y = g(a);",
          {}, "ignoring non-constant initial value of static variable 'k' (VERI-1859)", true, false},
+        {"function [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = v; f = s + v; end\n  endfunction\n"
+         "  reg [3:0] y; wire [3:0] a; always @* y = f(a);",
+         {"--set", "veri_preserve_user_nets=1"},
+         "assignment and/or driver for 's' inside static function 'f' is not preserved (VERI-2457)", true, false},
+        {"function automatic [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = v; f = s + v; end\n"
+         "  endfunction\n  reg [3:0] y; wire [3:0] a; always @* y = f(a);",
+         {"--set", "veri_preserve_user_nets=1"}, "(VERI-2457)", false, false},
         {case_body, mixed, case_mixed, true, false},
         {case_body, {}, "mixed blocking", false, false},
         {"reg q; wire c, e, a, b;\n  always @(posedge c)\n    if (e) q = a;\n    else begin\n      q <= b;\n    end", mixed,

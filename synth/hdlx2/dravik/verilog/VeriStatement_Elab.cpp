@@ -832,6 +832,8 @@ unsigned s_call_depth = 0;
 // Static subprogram variables a call started that no write has reached yet, to their
 // subprogram.
 Map s_unwritten(POINTER_HASH, 4);
+// Static subprogram variables warned about as not preserved, in this process.
+Map s_not_preserved(POINTER_HASH, 2);
 
 // Reference formals of the calls under elaboration, to their actuals.
 Map s_references(POINTER_HASH, 2);
@@ -1090,6 +1092,7 @@ unsigned elab_process::AssignThroughReference(const VeriIdDef *formal, VeriValue
 void elab_process::ForgetStaticVariables()
 {
     s_unwritten.Reset();
+    s_not_preserved.Reset();
 }
 
 void elab_process::CheckStaticRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriDataFlow *flow)
@@ -1199,6 +1202,14 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         return nullptr;
     }
     for (const VeriIdDef *id : outside) flow->SetValue(id, call->GetValue(id)->Copy());
+    // Under veri_preserve_user_nets the variables of a static subprogram still get no nets of
+    // their own (their values live in the processes that call it).
+    if (RuntimeVariables::GetInt("veri_preserve_user_nets")) {
+        for (const VeriIdDef *id : static_ids)
+            if (id->IsAssigned() && s_not_preserved.Insert(id, id))
+                id->Warning("assignment and/or driver for '%s' inside static function '%s' is not preserved", id->Name(),
+                            subprogram->Name());
+    }
     // The static variables keep their values for the next call in this process.
     for (const VeriIdDef *id : static_ids) {
         const VeriValue *value = flow ? static_cast<const VeriValue *>(call->OwnValues()->GetValue(id)) : nullptr;
