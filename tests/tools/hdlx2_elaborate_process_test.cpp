@@ -158,6 +158,76 @@ const Design kDesigns[] = {
      "reg [3:0] seen;\n  function [3:0] note(input [3:0] v); begin seen = v ^ 4'h5; note = v + 4'd1; end endfunction\n"
      "  always @* begin y = note(a); y = y ^ seen; end",
      "always @* y = (a + 4'd1) ^ (a ^ 4'h5);"},
+    // Assignment operators: the target's value with the right side, a shift keeping the
+    // target's size and sign (an arithmetic shift of a signed target).
+    {"compound_operators", "input [7:0] a, input [7:0] b, input [2:0] k, output reg [63:0] y", false,
+     "logic [7:0] t; logic signed [7:0] s;\n  always_comb begin\n    t = a; t &= b; y[7:0] = t; t |= a ^ b; y[15:8] = t;\n"
+     "    t ^= {k, k}; y[23:16] = t; t <<= k; y[31:24] = t; t >>= 3'd1; y[39:32] = t;\n"
+     "    s = a; s >>>= k; y[47:40] = s; t = a; t *= b; y[55:48] = t; t = b; t %= 8'd7; y[63:56] = t;\n  end",
+     "logic [7:0] t0, t1, t2, t3; logic signed [7:0] s;\n  always @* begin\n    t0 = a & b; t1 = t0 | (a ^ b); "
+     "t2 = t1 ^ {2'b00, k, k}; t3 = t2 << k; s = a;\n"
+     "    y = {b % 8'd7, a * b, s >>> k, t3 >> 1, t3, t2, t1, t0};\n  end"},
+    // A signed variable reads signed whatever the sign of the value assigned to it: whole,
+    // merged from branches and case items, partly written, a signed function's result.
+    {"signed_variable_reads", "input [7:0] a, input [7:0] b, input [2:0] k, input c, output reg [47:0] y", false,
+     "logic signed [7:0] s, t, u, v;\n  function signed [7:0] pass(input [7:0] x); pass = x; endfunction\n"
+     "  always_comb begin\n    s = a;\n    if (c) t = a; else t = b;\n"
+     "    case (k[1:0]) 2'd0: u = a; 2'd1: u = b; default: u = a ^ b; endcase\n    v = b; v[0] = a[0];\n"
+     "    y = {s >>> k, t >>> k, u >>> k, v >>> k, pass(a) >>> k, (s < 0) ? 8'd1 : 8'd0};\n  end"},
+    // Variables of static subprograms (the default in a module) keep their values from one
+    // call to the next in a process and take their initial value once; automatic ones start
+    // afresh each call.
+    {"static_local_kept", "input [3:0] a, input [3:0] b, output reg [7:0] y", false,
+     "function [3:0] f(input [3:0] v, input first);\n    reg [3:0] keep;\n    begin if (first) keep = v; "
+     "f = keep + v; end\n  endfunction\n  always @* begin y[3:0] = f(a, 1'b1); y[7:4] = f(b, 1'b0); end",
+     "always @* begin y[3:0] = a + a; y[7:4] = a + b; end"},
+    {"static_initial_once", "input [3:0] a, output reg [7:0] y", false,
+     "function [3:0] count(input [3:0] v);\n    reg [3:0] n = 4'd3;\n    begin n = n + v; count = n; end\n"
+     "  endfunction\n  always @* begin y[3:0] = count(a); y[7:4] = count(a); end",
+     "always @* begin y[3:0] = 4'd3 + a; y[7:4] = 4'd3 + a + a; end"},
+    {"automatic_initial_each_call", "input [3:0] a, output reg [7:0] y", false,
+     "function automatic [3:0] count(input [3:0] v);\n    reg [3:0] n = 4'd3;\n    begin n = n + v; count = n; end\n"
+     "  endfunction\n  always @* begin y[3:0] = count(a); y[7:4] = count(a); end",
+     "always @* begin y[3:0] = 4'd3 + a; y[7:4] = 4'd3 + a; end"},
+    {"static_task_local_kept", "input [3:0] a, output reg [7:0] y", false,
+     "task add_to(input [3:0] v, output [3:0] r);\n    reg [3:0] s;\n    begin s = (v == 0) ? 4'd0 : s + v; r = s; end\n"
+     "  endtask\n  always @* begin add_to(4'd0, y[3:0]); add_to(a, y[3:0]); add_to(a, y[7:4]); end",
+     "always @* begin y[3:0] = a; y[7:4] = a + a; end"},
+    // A case over types runs the first item of an equal type, else the default.
+    {"type_case", "input [3:0] a, output reg [3:0] y", false,
+     "logic [3:0] v; int i;\n  always_comb begin\n    y = 0;\n"
+     "    case (type(int)) type(int): y[0] = a[0]; default: ; endcase\n"
+     "    case (type(v)) type(logic [3:0]): y[1] = a[1]; default: ; endcase\n"
+     "    case (type(i)) type(logic [3:0]): y[2] = 1'b1; type(int): y[2] = a[2]; default: ; endcase\n"
+     "    case (type(v)) type(logic [4:0]): y[3] = 1'b1; default: y[3] = a[3]; endcase\n  end",
+     "always @* y = a;"},
+    {"void_function_statement", "input [7:0] a, output reg [7:0] y", false,
+     "function automatic void split(input [7:0] v, output [3:0] hi, output [3:0] lo);\n    hi = v[7:4]; lo = v[3:0];\n"
+     "  endfunction\n  logic [3:0] h, l;\n  always_comb begin split(a, h, l); y = {l, h}; end",
+     "always @* y = {a[3:0], a[7:4]};"},
+    // Reference arguments: the body reads and writes the actual itself, so a write through
+    // the reference is seen at once by a read of the actual's own name, and a non-blocking
+    // write stays non-blocking.
+    {"ref_swap_and_part", "input [3:0] a, input [3:0] b, output reg [7:0] y", false,
+     "task automatic swap(ref logic [3:0] p, ref logic [3:0] q);\n    logic [3:0] t;\n    t = p; p = q; q = t;\n"
+     "  endtask\n  task automatic bump_low(ref logic [3:0] p, input [1:0] by); p[1:0] = p[1:0] + by; endtask\n"
+     "  function automatic logic [3:0] sum(const ref logic [3:0] p, input logic [3:0] q); return p + q; endfunction\n"
+     "  logic [3:0] u, v;\n  always_comb begin u = a; v = b; swap(u, v); bump_low(u, 2'd1); y = {u, sum(v, u)}; end",
+     "logic [3:0] u, v;\n  always @* begin u = b; v = a; u[1:0] = u[1:0] + 2'd1; y = {u, v + u}; end"},
+    {"ref_alias_seen_at_once", "input [3:0] a, output reg [3:0] y", false,
+     "logic [3:0] u, w;\n  task automatic step(ref logic [3:0] p); begin p = p + 4'd1; w = p + u; end endtask\n"
+     "  always_comb begin u = a; step(u); y = u ^ w; end",
+     "always @* y = (a + 4'd1) ^ ((a + 4'd1) + (a + 4'd1));"},
+    {"ref_passed_on_and_const", "input [3:0] a, output [3:0] y, output logic [3:0] z", false,
+     "function automatic logic [3:0] f(const ref logic [3:0] p); return p + 4'd1; endfunction\n"
+     "  task automatic inner(ref logic [3:0] q); q = q ^ 4'h5; endtask\n"
+     "  task automatic outer(ref logic [3:0] r); begin inner(r); r = r + 4'd1; inner(r); end endtask\n"
+     "  logic [3:0] u;\n  assign u = a;\n  assign y = f(u);\n  always_comb begin z = a; outer(z); end",
+     "assign y = a + 4'd1;\n  assign z = ((a ^ 4'h5) + 4'd1) ^ 4'h5;"},
+    {"ref_nonblocking", "input clk, input [3:0] a, output reg [3:0] y", true,
+     "logic [3:0] q;\n  task automatic load(ref logic [3:0] r, input [3:0] v); r <= v; endtask\n"
+     "  always @(posedge clk) begin load(q, a); y <= q; end",
+     "logic [3:0] q;\n  always @(posedge clk) begin q <= a; y <= q; end"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)
@@ -470,6 +540,80 @@ TEST(Hdlx2ElaborateProcess, Messages)
         extra.insert(extra.end(), c.extra.begin(), c.extra.end());
         const ToolRun run = Elaborate(path, "m", output, extra);
         EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.body << "\n" << run.out << run.err;
+        EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.body << "\n" << run.out << run.err;
+        EXPECT_EQ(ReadFile(output).empty(), c.fails) << c.body;
+    }
+}
+
+// Reads of static subprogram variables before any write (the value of an earlier
+// activation), writes through reference arguments that are not built, and branches mixing
+// blocking and non-blocking assignments: each message where it belongs and nowhere else.
+TEST(Hdlx2ElaborateProcess, StaticReferenceAndMixedAssignmentMessages)
+{
+    const std::vector<std::string> mixed = {"--set", "veri_warn_for_mixed_blocking_nonblocking_assigns=1"};
+    const std::string accumulate = "function [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = s + v; f = s; end\n"
+                                   "  endfunction\n  ";
+    const std::string uninitialized =
+        "use of 's' without initialization in static subprogram 'f' may create unintended latch behavior (VERI-1304)";
+    // The merge of the branches warns at the statement's end (the analysis at the assignment).
+    const std::string case_mixed = "(8): WARNING: mixed blocking and non-blocking assignments on 'y' (VERI-2086)";
+    const std::string case_body = "reg [1:0] y; wire [1:0] s;\n  always @*\n    case (s)\n      0: y = 1;\n"
+                                  "      1: y <= 2;\n      default: y = 0;\n    endcase";
+    struct Case {
+        std::string body;
+        std::vector<std::string> extra;
+        std::string message;
+        bool present;
+        bool fails;
+    } cases[] = {
+        {accumulate + "reg [3:0] y; wire [3:0] a; always @* y = f(a);", {}, uninitialized, true, false},
+        {accumulate + "reg [3:0] y; wire [3:0] a; wire c; always @(posedge c) y <= f(a);", {},
+         "a read of a static subprogram variable before it is written in a clocked process is not yet supported for "
+         "synthesis (VERI-1333)",
+         true, true},
+        {"function [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = v; s = s + v; f = s; end\n  endfunction\n"
+         "  reg [3:0] y; wire [3:0] a, b; wire c; always @(posedge c) y <= f(a) ^ f(b);",
+         {}, uninitialized, false, false},
+        {"function automatic [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = s + v; f = s; end\n  endfunction\n"
+         "  reg [3:0] y; wire [3:0] a; always @* y = f(a);",
+         {}, uninitialized, false, false},
+        {"function [3:0] g(input [3:0] v);\n    reg [3:0] k = v;\n    g = k;\n  endfunction\n"
+         "  reg [3:0] y; wire [3:0] a; always @* y = g(a);",
+         {}, "ignoring non-constant initial value of static variable 'k' (VERI-1859)", true, false},
+        {"function [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = v; f = s + v; end\n  endfunction\n"
+         "  reg [3:0] y; wire [3:0] a; always @* y = f(a);",
+         {"--set", "veri_preserve_user_nets=1"},
+         "assignment and/or driver for 's' inside static function 'f' is not preserved (VERI-2457)", true, false},
+        {"function automatic [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = v; f = s + v; end\n"
+         "  endfunction\n  reg [3:0] y; wire [3:0] a; always @* y = f(a);",
+         {"--set", "veri_preserve_user_nets=1"}, "(VERI-2457)", false, false},
+        {case_body, mixed, case_mixed, true, false},
+        {case_body, {}, "mixed blocking", false, false},
+        {"reg q; wire c, e, a, b;\n  always @(posedge c)\n    if (e) q = a;\n    else begin\n      q <= b;\n    end", mixed,
+         "(7): WARNING: mixed blocking and non-blocking assignments on 'q' (VERI-2086)", true, false},
+        {"logic [3:0] y; wire [3:0] a; wire [1:0] i;\n  task automatic set(ref logic [3:0] p, input [1:0] k); p[k] = 1'b1; "
+         "endtask\n  always_comb begin y = a; set(y, i); end",
+         {}, "a write with a variable index through a reference argument is not yet supported for synthesis (VERI-1333)",
+         true, true},
+        {"logic [3:0] y; wire c;\n  task automatic set(ref logic [3:0] p); p[1:0] <= 2'b11; endtask\n"
+         "  always @(posedge c) set(y);",
+         {}, "a non-blocking assignment to part of a reference argument is not yet supported for synthesis (VERI-1333)",
+         true, true},
+        {"parameter type T = logic [3:0];\n  logic [3:0] y; wire [3:0] a;\n"
+         "  always_comb case (type(T)) type(logic [3:0]): y = a; default: y = 0; endcase",
+         {}, "a type case over a type parameter is not yet supported for synthesis (VERI-1333)", true, true},
+        {"reg q; wire c, e, a, b;\n  always @(posedge c)\n    if (e) q <= a;\n    else begin\n      q <= b;\n    end", mixed,
+         "mixed blocking", false, false},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("msg.sv");
+        const std::string output = TempPath("msg_net.v");
+        std::remove(output.c_str());
+        WriteText(path, "module m;\n  " + c.body + "\nendmodule\n");
+        std::vector<std::string> extra = {"-m", "sv2017"};
+        extra.insert(extra.end(), c.extra.begin(), c.extra.end());
+        const ToolRun run = Elaborate(path, "m", output, extra);
+        EXPECT_EQ((run.out + run.err).find(c.message) != std::string::npos, c.present) << c.body << "\n" << run.out << run.err;
         EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.body << "\n" << run.out << run.err;
         EXPECT_EQ(ReadFile(output).empty(), c.fails) << c.body;
     }

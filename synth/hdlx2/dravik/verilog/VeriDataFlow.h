@@ -9,6 +9,7 @@
 #include "Map.h"
 
 class Array;
+class VeriExpression;
 class Instance;
 class Net;
 class VeriIdDef;
@@ -152,6 +153,24 @@ VeriDataFlow *CallSubprogram(const VeriModuleItem *decl, const Array *actuals, V
                              const VeriTreeNode *from);
 // Marks the start of a unit's elaboration (the error count statements compare with).
 void StartUnit();
+// A write of id in some flow: a variable of a static subprogram is no longer read before
+// it is written.
+void NoteWrite(const VeriIdDef *id);
+// A read of id at at in flow: a variable of a static subprogram read before this process
+// wrote it would read the value an earlier activation left, which is not built (a warning
+// in a combinational flow, refused in a clocked one).
+void CheckStaticRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriDataFlow *flow);
+// The actual a reference formal of a call under elaboration stands for (null: id is no such
+// formal).
+const VeriExpression *ReferenceActual(const VeriIdDef *id);
+// A read of a reference formal: its actual read in flow at the formal's size (a new value).
+VeriValue *ReadThroughReference(const VeriIdDef *formal, VeriDataFlow *flow);
+// An assignment to a reference formal (value taken; width 0: the whole, else width bits from
+// offset): the actual is assigned in flow. 0 when nothing was assigned.
+unsigned AssignThroughReference(const VeriIdDef *formal, VeriValue *value, unsigned width, unsigned offset,
+                                VeriDataFlow *flow);
+// Forgets the static variables started so far (a new process or unit).
+void ForgetStaticVariables();
 
 } // namespace elab_process
 

@@ -2,10 +2,13 @@
 // break and continue, and the merges of the branches of if and case statements.
 #include "VeriDataFlow.h"
 
+#include <vector>
+
 #include "Array.h"
 #include "KernelAssert.h"
 #include "Map.h"
 #include "Net.h"
+#include "RuntimeVariables.h"
 #include "VeriElab_Ram.h"
 #include "VeriId.h"
 #include "VeriTreeNode.h"
@@ -54,6 +57,30 @@ void Gather(const Map *map, Array *ids, Map *seen)
 VeriValue *CopyOf(const VeriValue *value)
 {
     return value ? value->Copy() : nullptr;
+}
+
+// Under veri_warn_for_mixed_blocking_nonblocking_assigns, warns at from when the branch values
+// merged for id hold both a blocking and a non-blocking assignment's value; with pairwise set
+// (the two branches of an if) only when one branch's value is blocking and the other's
+// non-blocking.
+void CheckMixedBranches(const VeriIdDef *id, const VeriValue *const *values, unsigned count, unsigned pairwise,
+                        const VeriTreeNode *from)
+{
+    if (!from || !RuntimeVariables::GetInt("veri_warn_for_mixed_blocking_nonblocking_assigns")) return;
+    unsigned mixed = 0;
+    if (pairwise) {
+        const VeriValue *a = count > 0 ? values[0] : nullptr, *b = count > 1 ? values[1] : nullptr;
+        mixed = a && b && ((a->GetFlagBit2() && b->GetFlagBit3()) || (a->GetFlagBit3() && b->GetFlagBit2()));
+    } else {
+        unsigned blocking = 0, non_blocking = 0;
+        for (unsigned i = 0; i < count; i++) {
+            if (!values[i]) continue;
+            blocking |= values[i]->GetFlagBit2();
+            non_blocking |= values[i]->GetFlagBit3();
+        }
+        mixed = blocking && non_blocking;
+    }
+    if (mixed) from->Warning("mixed blocking and non-blocking assignments on '%s'", id->Name());
 }
 
 } // namespace
@@ -202,6 +229,7 @@ VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *f
 
 VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)
 {
+    elab_process::NoteWrite(id);
     if (VeriValue *own = static_cast<VeriValue *>(_values.GetValue(id))) return own;
     VeriValue *outer = GetValue(id);
     if (!outer) return nullptr;
@@ -244,9 +272,14 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         delete value;
         return 0;
     }
+    if (elab_process::ReferenceActual(id)) return elab_process::AssignThroughReference(id, value, width, offset, this);
+    elab_process::NoteWrite(id);
     if (!width) {
+        // The identifier's value keeps its type's size and sign, whatever the right side's.
         const VeriValue *present = GetValue(id);
         if (present && present->Size() != value->Size()) value->Resize(present->Size());
+        if (present && present->IsSigned()) value->SetSigned();
+        else if (present) value->ClearSigned();
         SetValue(id, value);
         return 1;
     }
@@ -403,6 +436,8 @@ void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *th
             delete v_else;
             continue;
         }
+        const VeriValue *pair[2] = {v_then, v_else};
+        CheckMixedBranches(id, pair, 2, 1, from);
         // The condition of a RAM write is the write port's enable, sampled by the port.
         if (clock && !elab_ram::IsWriteCondition(id)) v_else->CreateFlipFlops(clock, own, v_then, from);
         VeriValue *result = VeriValue::MergeUnderCondition(condition, v_else, v_then, from);
@@ -474,6 +509,10 @@ void VeriDataFlow::MergeBySelector(const VeriValue *select_value, const Array *f
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
         VeriValue *own = GetValue(id);
         if (!own) continue;
+        std::vector<const VeriValue *> merged;
+        for (unsigned k = 0; k < count; k++)
+            if (VeriDataFlow *branch = flow_at(k)) merged.push_back(branch == this ? own : branch->GetValue(id));
+        CheckMixedBranches(id, merged.data(), (unsigned)merged.size(), 0, from);
         VeriValue *result = own->Copy();
         select(result, [&](VeriDataFlow *branch) { return CopyOf(branch == this ? own : branch->GetValue(id)); });
         SetValue(id, result);
@@ -553,6 +592,12 @@ Instance *VeriDataFlow::MergeCaseSelector(unsigned is_signed, const Array *selec
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
         VeriValue *own = GetValue(id);
         if (!own) continue;
+        std::vector<const VeriValue *> merged;
+        for (unsigned k = 0; k <= count; k++) {
+            VeriDataFlow *branch = k < count ? flow_at(k) : default_flow;
+            if (branch) merged.push_back(branch == this ? own : branch->GetValue(id));
+        }
+        CheckMixedBranches(id, merged.data(), (unsigned)merged.size(), 0, from);
         VeriValue *result = own->Copy();
         auto value_of = [&](VeriDataFlow *branch) { return CopyOf(branch == this ? own : branch->GetValue(id)); };
         select(result, value_of, value_of(default_flow));

@@ -307,7 +307,8 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
 // event control, a clocked one must not read its clock as data.
 void CheckRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriValue *value, const VeriDataFlow *flow)
 {
-    if (!flow) return;
+    if (!flow || elab_process::ReferenceActual(id)) return;
+    elab_process::CheckStaticRead(at, id, flow);
     if (!flow->IsInSensitivityList(id)) at->Warning("'%s' should be on the sensitivity list", id->Name());
     Net *clock = flow->Clock();
     if (!clock || !value || value->Size() != 1) return;
@@ -386,6 +387,11 @@ unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, uns
     Span span;
     unsigned kind = id ? SelectSpan(this, id, shape, &span) : 0;
     if (flow && kind == 2 && ConstantSpanInFlow(this, id, shape, span.width, flow, &span)) kind = 1;
+    if (flow && kind == 2 && elab_process::ReferenceActual(id)) {
+        delete value;
+        Error("%s is not yet supported for synthesis", "a write with a variable index through a reference argument");
+        return 0;
+    }
     if (flow && kind == 2) return VariableTargetInFlow(this, id, shape, span.width, value, flow);
     if (flow && kind == 1) {
         if (span.offset < 0) {

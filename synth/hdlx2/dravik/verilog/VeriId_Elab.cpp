@@ -36,6 +36,7 @@ VeriValue *VeriIdDef::GetElaboratedValue() const
 
 VeriValue *VeriIdDef::EvaluateRead(VeriDataFlow *flow) const
 {
+    if (flow && elab_process::ReferenceActual(this)) return elab_process::ReadThroughReference(this, flow);
     if (flow && !IsParam()) return flow->GetReadValue(this, nullptr);
     if (const VeriValue *value = GetElaboratedValue()) return value->Copy();
     if (IsParam()) return EvaluateValueOnDemand();

@@ -150,10 +150,12 @@ unsigned CurrentKind()
 void StartUnit()
 {
     s_errors_at_start = MessagePrinter::ErrorCount();
+    ForgetStaticVariables();
 }
 
 void ElaborateConstruct(const VeriModuleItem *construct)
 {
+    ForgetStaticVariables();
     if (construct->GetClassId() == ID_VeriInitialConstruct) {
         ElaborateInitial(construct);
         return;

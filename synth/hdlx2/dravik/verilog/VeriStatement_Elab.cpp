@@ -140,6 +140,28 @@ using namespace elab_stmt;
 
 // ---- Assignments ----
 
+// The binary operator of an increment, a decrement or an assignment operator (0: none).
+unsigned CompoundOperator(unsigned oper)
+{
+    switch (oper) {
+    case VERI_INC_OP:
+    case VERI_PLUS_ASSIGN: return VERI_PLUS;
+    case VERI_DEC_OP:
+    case VERI_MINUS_ASSIGN: return VERI_MINUS;
+    case VERI_MUL_ASSIGN: return VERI_MUL;
+    case VERI_DIV_ASSIGN: return VERI_DIV;
+    case VERI_MOD_ASSIGN: return VERI_MOD;
+    case VERI_AND_ASSIGN: return VERI_REDAND;
+    case VERI_OR_ASSIGN: return VERI_REDOR;
+    case VERI_XOR_ASSIGN: return VERI_REDXOR;
+    case VERI_LSHIFT_ASSIGN: return VERI_LSHIFT;
+    case VERI_RSHIFT_ASSIGN: return VERI_RSHIFT;
+    case VERI_ALSHIFT_ASSIGN: return VERI_ARITLSHIFT;
+    case VERI_ARSHIFT_ASSIGN: return VERI_ARITRSHIFT;
+    default: return 0;
+    }
+}
+
 void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target, const VeriExpression *rhs,
                          unsigned oper, const VeriDelayOrEventControl *control, unsigned blocking, VeriDataFlow *flow)
 {
@@ -150,8 +172,8 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
     }
     if (!target && (oper == VERI_INC_OP || oper == VERI_DEC_OP)) target = rhs;
     if (!target || (!rhs && oper != VERI_INC_OP && oper != VERI_DEC_OP)) return;
-    if (oper && oper != VERI_EQUAL_ASSIGN && oper != VERI_INC_OP && oper != VERI_DEC_OP && oper != VERI_PLUS_ASSIGN &&
-        oper != VERI_MINUS_ASSIGN) {
+    const unsigned binary = CompoundOperator(oper);
+    if (oper && oper != VERI_EQUAL_ASSIGN && !binary) {
         Refuse(stmt, "this assignment operator");
         return;
     }
@@ -164,20 +186,28 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
         return;
     }
     VeriValue *value = nullptr;
-    if (oper == VERI_INC_OP || oper == VERI_DEC_OP || oper == VERI_PLUS_ASSIGN || oper == VERI_MINUS_ASSIGN) {
-        // The target's value (left) with the right side or 1, at the larger of both sizes.
+    if (binary) {
+        // The target's value (left) with the right side or 1: at the larger of both sizes,
+        // signed when both are; a shift keeps the target's size and sign and takes its amount
+        // self-determined.
+        const unsigned shift = binary == VERI_LSHIFT || binary == VERI_RSHIFT || binary == VERI_ARITLSHIFT ||
+                               binary == VERI_ARITRSHIFT;
         const unsigned a = rhs && rhs != target ? rhs->ElaboratedSize(flow) : 1;
-        const unsigned is_signed = target->IsSignedExpr() && (!rhs || rhs == target || rhs->IsSignedExpr());
-        const int context = Context(n > a ? n : a, is_signed);
+        const unsigned is_signed =
+            target->IsSignedExpr() && (shift || !rhs || rhs == target || rhs->IsSignedExpr());
+        const int context = Context(shift || n > a ? n : a, is_signed);
         VeriValue *left = elab_util::Fit(target->Evaluate(context, flow, nullptr, nullptr), context);
-        VeriValue *right = rhs && rhs != target ? elab_util::Fit(rhs->Evaluate(context, flow, nullptr, nullptr), context)
-                                                : elab_util::Fit(new VeriNonConstVal(VeriNode::Pwr()), context);
+        VeriValue *right = nullptr;
+        if (!rhs || rhs == target) right = elab_util::Fit(new VeriNonConstVal(VeriNode::Pwr()), context);
+        else if (shift) right = rhs->Evaluate(0, flow, nullptr, nullptr);
+        else right = elab_util::Fit(rhs->Evaluate(context, flow, nullptr, nullptr), context);
+        if (shift && left) left = elab_util::Nets(left);
         if (!left || !right) {
             delete left;
             delete right;
             return;
         }
-        VeriBinaryOperator op(oper == VERI_INC_OP || oper == VERI_PLUS_ASSIGN ? VERI_PLUS : VERI_MINUS, nullptr, nullptr);
+        VeriBinaryOperator op(binary, nullptr, nullptr);
         op.SetLinefile(stmt->GetLinefile());
         value = elab_util::Fit(left->BinaryOperation(&op, right), context);
     } else {
@@ -477,7 +507,31 @@ void StartUnknown(const VeriIdDef *id, VeriDataFlow *call)
     call->Assign(id, value, 0, 0);
 }
 
-void StartLocalsUnknown(const Array *decls, VeriDataFlow *call)
+// The variables of a static subprogram's body live from one call to the next: within a
+// process a call starts with the values the previous call left (held), and only the first
+// call gives them their declared initial values, which must be constant.
+struct StaticVariables {
+    const VeriIdDef *subprogram = nullptr;
+    Map held{POINTER_HASH, 2};
+};
+
+unsigned IsStaticVariable(const VeriIdDef *id, const VeriIdDef *subprogram)
+{
+    return id && subprogram && !subprogram->IsAutomatic() && !id->IsAutomatic() && !id->IsPort() && id != subprogram &&
+           id->IsVar();
+}
+
+// Whether a declared initial value of id is passed over: the value is held from an earlier
+// call, or id is static and its initial value not constant (warned once per call).
+unsigned SkipsInitialValue(const VeriIdDef *id, const StaticVariables *statics)
+{
+    if (!statics || !IsStaticVariable(id, statics->subprogram)) return 0;
+    if (statics->held.GetItem(id)) return 1;
+    const VeriExpression *initial = id->GetInitialValue();
+    return initial && !initial->IsConstExpr();
+}
+
+void StartLocalsUnknown(const Array *decls, VeriDataFlow *call, const StaticVariables *statics)
 {
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
@@ -486,12 +540,13 @@ void StartLocalsUnknown(const Array *decls, VeriDataFlow *call)
         const Array *ids = decl->GetIds();
         for (unsigned k = 0; ids && k < ids->Size(); k++) {
             const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(k));
-            if (id && !id->GetInitialValue() && !id->IsPort()) StartUnknown(id, call);
+            if (!id || id->IsPort() || (statics && statics->held.GetItem(id))) continue;
+            if (!id->GetInitialValue() || SkipsInitialValue(id, statics)) StartUnknown(id, call);
         }
     }
 }
 
-void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow)
+void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVariables *statics = nullptr)
 {
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
@@ -506,6 +561,11 @@ void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow)
             VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(k));
             const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
             if (!initial) continue;
+            if (SkipsInitialValue(id, statics)) {
+                if (!statics->held.GetItem(id))
+                    initial->Warning("ignoring non-constant initial value of static variable '%s'", id->Name());
+                continue;
+            }
             VeriIdRef ref(id);
             ref.SetLinefile(initial->GetLinefile());
             ElaborateAssignment(initial, &ref, initial, 0, nullptr, 1, flow);
@@ -773,6 +833,52 @@ void ElaborateJump(const VeriStatement *stmt, VeriDataFlow *flow)
 
 // Calls nested deeper than veri_max_stack_depth are refused (recursion without end).
 unsigned s_call_depth = 0;
+// Static subprogram variables a call started that no write has reached yet, to their
+// subprogram.
+Map s_unwritten(POINTER_HASH, 4);
+// Static subprogram variables warned about as not preserved, in this process.
+Map s_not_preserved(POINTER_HASH, 2);
+
+// Reference formals of the calls under elaboration, to their actuals.
+Map s_references(POINTER_HASH, 2);
+
+// The reference formals one call binds, unbound (their outer bindings back) when it ends.
+class ReferenceBindings {
+public:
+    ReferenceBindings() = default;
+    ReferenceBindings(const ReferenceBindings &) = delete;
+    ReferenceBindings &operator=(const ReferenceBindings &) = delete;
+    ~ReferenceBindings()
+    {
+        for (auto it = _saved.rbegin(); it != _saved.rend(); ++it) {
+            if (it->second) s_references.Insert(it->first, it->second, 1);
+            else s_references.Remove(it->first);
+        }
+    }
+    void Bind(const VeriIdDef *formal, const VeriExpression *actual)
+    {
+        _saved.emplace_back(formal, static_cast<const VeriExpression *>(s_references.GetValue(formal)));
+        s_references.Insert(formal, actual, 1);
+    }
+
+private:
+    std::vector<std::pair<const VeriIdDef *, const VeriExpression *>> _saved;
+};
+
+// The static variables declared in a subprogram body, in order.
+void StaticIdsOf(const Array *decls, const VeriIdDef *subprogram, std::vector<const VeriIdDef *> *ids)
+{
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
+        if (!decl || !decl->IsDataDecl() || decl->IsTypedefDecl() || decl->IsParameterDecl() || decl->IsLocalparamDecl())
+            continue;
+        const Array *declared = decl->GetIds();
+        for (unsigned k = 0; declared && k < declared->Size(); k++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(declared->At(k));
+            if (IsStaticVariable(id, subprogram)) ids->push_back(id);
+        }
+    }
+}
 
 void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
 {
@@ -780,7 +886,8 @@ void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
     const VeriName *name = stmt->GetTaskName();
     VeriIdDef *task = name ? name->GetId() : nullptr;
     const VeriModuleItem *decl = task ? task->GetModuleItem() : nullptr;
-    if (!decl || decl->GetClassId() != ID_VeriTaskDecl || !flow) {
+    // A function called as a statement (a void function) runs as a task does.
+    if (!decl || (decl->GetClassId() != ID_VeriTaskDecl && decl->GetClassId() != ID_VeriFunctionDecl) || !flow) {
         Refuse(stmt, "task enable");
         return;
     }
@@ -924,6 +1031,88 @@ void WriteBackOutput(const VeriIdDef *formal, const VeriExpression *actual, Veri
 
 } // namespace
 
+void elab_process::NoteWrite(const VeriIdDef *id)
+{
+    if (id && s_unwritten.Size()) s_unwritten.Remove(id);
+}
+
+const VeriExpression *elab_process::ReferenceActual(const VeriIdDef *id)
+{
+    return id && s_references.Size() ? static_cast<const VeriExpression *>(s_references.GetValue(id)) : nullptr;
+}
+
+VeriValue *elab_process::ReadThroughReference(const VeriIdDef *formal, VeriDataFlow *flow)
+{
+    const VeriExpression *actual = ReferenceActual(formal);
+    if (!actual) return nullptr;
+    VeriIdRef ref(const_cast<VeriIdDef *>(formal));
+    ref.SetLinefile(actual->GetLinefile());
+    const unsigned n = ref.ElaboratedSize(flow);
+    const int context = Context(n, actual->IsSignedExpr());
+    VeriNonConstVal *value =
+        n ? elab_util::Nets(elab_util::Fit(actual->Evaluate(context, flow, nullptr, nullptr), context)) : nullptr;
+    if (!value) return nullptr;
+    value->Resize(n);
+    value->ClearFlagBits2And3();
+    if (ref.IsSignedExpr()) value->SetSigned();
+    else value->ClearSigned();
+    return value;
+}
+
+unsigned elab_process::AssignThroughReference(const VeriIdDef *formal, VeriValue *value, unsigned width, unsigned offset,
+                                              VeriDataFlow *flow)
+{
+    const VeriExpression *actual = ReferenceActual(formal);
+    if (!actual || formal->IsConstRef()) {
+        delete value;
+        return 0;
+    }
+    const unsigned blocking = value->GetFlagBit2(), non_blocking = value->GetFlagBit3();
+    if (width) {
+        // A part of the actual: the rest keeps its present value; a non-blocking part would
+        // overwrite the other bits' pending values.
+        VeriValue *whole = non_blocking ? nullptr : ReadThroughReference(formal, flow);
+        if (!whole || offset >= whole->Size()) {
+            if (non_blocking) Refuse(actual, "a non-blocking assignment to part of a reference argument");
+            delete whole;
+            delete value;
+            return 0;
+        }
+        if (offset + width > whole->Size()) width = whole->Size() - offset;
+        value->Resize(width);
+        whole->SetRange(value, width, offset);
+        value = whole;
+        if (blocking) value->SetFlagBit2();
+    }
+    const unsigned n = actual->ElaboratedSize(flow);
+    if (!n) {
+        delete value;
+        return 0;
+    }
+    value->Resize(n);
+    return actual->EvaluateTarget(flow, value, 0);
+}
+
+void elab_process::ForgetStaticVariables()
+{
+    s_unwritten.Reset();
+    s_not_preserved.Reset();
+}
+
+void elab_process::CheckStaticRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriDataFlow *flow)
+{
+    const MapItem *item = id && s_unwritten.Size() ? s_unwritten.GetItem(id) : nullptr;
+    if (!item || !at) return;
+    const VeriIdDef *subprogram = static_cast<const VeriIdDef *>(item->Value());
+    s_unwritten.Remove(id);
+    if (flow && flow->IsClocked()) {
+        Refuse(at, "a read of a static subprogram variable before it is written in a clocked process");
+        return;
+    }
+    at->Warning("use of '%s' without initialization in static subprogram '%s' may create unintended latch behavior",
+                id->Name(), subprogram->Name());
+}
+
 VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
                                            const VeriTreeNode *from)
 {
@@ -938,15 +1127,23 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     const Array *formals = decl->GetPorts();
     std::vector<const VeriExpression *> bound;
     if (!BindActuals(formals, actuals, &bound)) return nullptr;
+    ReferenceBindings references;
     VeriDataFlow *call = new VeriDataFlow(flow, decl->LocalScope(), nullptr, 0);
     for (unsigned i = 0; i < bound.size(); i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
         if (!formal) continue;
-        // Reference formals, and outputs where no flow takes them back, are not built.
-        if (formal->IsRef() || formal->IsConstRef() || (!flow && !formal->IsInput() && bound[i])) {
+        // Outputs (and references that may be written) where no flow takes them back are not
+        // built.
+        if ((!flow && !formal->IsInput() && !formal->IsConstRef() && bound[i]) ||
+            ((formal->IsRef() || formal->IsConstRef()) && !bound[i])) {
             Refuse(bound[i] ? static_cast<const VeriTreeNode *>(bound[i]) : from, "this subprogram argument");
             delete call;
             return nullptr;
+        }
+        // A reference formal stands for its actual: the body reads and writes the actual.
+        if (formal->IsRef() || formal->IsConstRef()) {
+            references.Bind(formal, bound[i]);
+            continue;
         }
         if (formal->IsOutput()) {
             StartUnknown(formal, call);
@@ -963,8 +1160,16 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     }
     s_call_depth++;
     if (decl->GetClassId() == ID_VeriFunctionDecl) StartUnknown(subprogram, call);
-    StartLocalsUnknown(body->GetDecls(), call);
-    ElaborateLocalDecls(body->GetDecls(), call);
+    StaticVariables statics;
+    statics.subprogram = subprogram;
+    std::vector<const VeriIdDef *> static_ids;
+    StaticIdsOf(body->GetDecls(), subprogram, &static_ids);
+    for (const VeriIdDef *id : static_ids)
+        if (call->IsAssigned(id)) statics.held.Insert(id, id);
+    StartLocalsUnknown(body->GetDecls(), call, &statics);
+    ElaborateLocalDecls(body->GetDecls(), call, &statics);
+    for (const VeriIdDef *id : static_ids)
+        if (!statics.held.GetItem(id)) s_unwritten.Insert(id, subprogram, 1);
     const Array *stmts = body->GetStatements();
     for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
         const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
@@ -984,7 +1189,8 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     }
     for (unsigned i = 0; i < bound.size(); i++) {
         const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
-        if (formal && !formal->IsInput() && bound[i]) WriteBackOutput(formal, bound[i], flow, call);
+        if (formal && !formal->IsInput() && !formal->IsRef() && !formal->IsConstRef() && bound[i])
+            WriteBackOutput(formal, bound[i], flow, call);
     }
     // Variables outside the subprogram that the body assigned keep their values in the
     // caller's flow; a call outside a process has no flow to keep them.
@@ -1000,5 +1206,18 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         return nullptr;
     }
     for (const VeriIdDef *id : outside) flow->SetValue(id, call->GetValue(id)->Copy());
+    // Under veri_preserve_user_nets the variables of a static subprogram still get no nets of
+    // their own (their values live in the processes that call it).
+    if (RuntimeVariables::GetInt("veri_preserve_user_nets")) {
+        for (const VeriIdDef *id : static_ids)
+            if (id->IsAssigned() && s_not_preserved.Insert(id, id))
+                id->Warning("assignment and/or driver for '%s' inside static function '%s' is not preserved", id->Name(),
+                            subprogram->Name());
+    }
+    // The static variables keep their values for the next call in this process.
+    for (const VeriIdDef *id : static_ids) {
+        const VeriValue *value = flow ? static_cast<const VeriValue *>(call->OwnValues()->GetValue(id)) : nullptr;
+        if (value) flow->SetValue(id, value->Copy());
+    }
     return call;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Array.h"
+#include "VeriBaseValue.h"
+#include "VeriCopy.h"
 #include "DesignObj.h"
 #include "Instance.h"
 #include "Map.h"
@@ -15,6 +17,7 @@
 #include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
+#include "VeriId.h"
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriStatement.h"
@@ -189,6 +192,60 @@ unsigned ElaborateWideCaseSelector(const VeriCaseStatement *node, VeriDataFlow *
     return ok;
 }
 
+// Whether a type operand names a type parameter, directly or through a variable's declared
+// type: the comparison of such types is not trusted to answer right, so such a case is
+// refused rather than risk taking the wrong item.
+unsigned NamesTypeParameter(const VeriExpression *operand)
+{
+    const VeriExpression *arg = operand && operand->IsTypeOperator() ? operand->GetArg() : operand;
+    const VeriIdDef *id = arg ? arg->GetId() : nullptr;
+    if (!id) return 0;
+    if (id->IsTypeParam()) return 1;
+    const VeriDataType *type = id->GetDataType();
+    const VeriIdDef *named = type && type->IsTypeRef() ? type->GetId() : nullptr;
+    return named && named->IsTypeParam();
+}
+
+// A case over a type (a type operator or $typeof): the first item whose type equals the
+// case's, else the default item, runs in the flow itself. 0 (with the message) when a type
+// comparison has no constant answer.
+unsigned ElaborateTypeCase(const VeriCaseStatement *node, VeriDataFlow *flow)
+{
+    const VeriExpression *expr = node->GetCondition();
+    const Array *items = node->GetCaseItems();
+    const VeriCaseItem *chosen = nullptr, *default_item = nullptr;
+    VeriMapForCopy copies(POINTER_HASH, 2);
+    for (unsigned i = 0; items && i < items->Size() && !chosen; i++) {
+        const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
+        const Array *conds = item ? item->GetConditions() : nullptr;
+        if (item && (!conds || !conds->Size())) {
+            default_item = item;
+            continue;
+        }
+        for (unsigned k = 0; conds && k < conds->Size() && !chosen; k++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
+            if (NamesTypeParameter(expr) || NamesTypeParameter(c)) {
+                Refuse(c && NamesTypeParameter(c) ? static_cast<const VeriTreeNode *>(c) : expr,
+                       "a type case over a type parameter");
+                return 0;
+            }
+            VeriBinaryOperator equal(VERI_LOGEQ, expr->CopyExpr(copies), c ? c->CopyExpr(copies) : nullptr);
+            equal.SetLinefile(c ? c->GetLinefile() : node->GetLinefile());
+            VeriBaseValue *v = equal.StaticEvaluate(0, nullptr, nullptr, 1);
+            if (!v || v->HasXZ()) {
+                delete v;
+                Refuse(c ? static_cast<const VeriTreeNode *>(c) : node, "this type comparison in a case item");
+                return 0;
+            }
+            if (v->Integer()) chosen = item;
+            delete v;
+        }
+    }
+    if (!chosen) chosen = default_item;
+    if (chosen && chosen->GetStatement()) chosen->GetStatement()->ElaborateInDataFlow(flow);
+    return 1;
+}
+
 } // namespace
 
 void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
@@ -202,6 +259,10 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     }
     if (node->GetCaseType() == VERI_MATCHES) {
         stmt->Error("%s is not supported for synthesis", "case matches statement");
+        return;
+    }
+    if (expr->IsTypeOperator() || (expr->IsSystemFunctionCall() && expr->GetFunctionType() == VERI_SYS_CALL_TYPEOF)) {
+        ElaborateTypeCase(node, flow);
         return;
     }
     const unsigned inside = node->GetCaseType() == VERI_INSIDE;
