@@ -98,6 +98,93 @@ TEST(Hdlx2ElaborateRam, MemoriesProvenAndMutantsRefused)
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kDesigns[i].name << " proven equal";
 }
 
+// Memories of several unpacked dimensions, words of several packed ones and selects in
+// words, on the road of the words' nets: variable and constant indices of every dimension,
+// read and written in processes and continuous assignments; each netlist is proven equal to
+// its source (bounded, from zero) and a mutant of each refused.
+struct MultiDimDesign {
+    Design design;
+    // The body the netlist is proven against when not the source's: Yosys reads no
+    // declarations of several packed dimensions, so those are written out as vectors.
+    const char *reference = nullptr;
+};
+
+const MultiDimDesign kMultiDimDesigns[] = {
+    {{"two_dims_variable_indices",
+     "input clk, input we, input wa, input [1:0] wb, input ra, input [1:0] rb, input [3:0] a, output [3:0] y", true,
+     "reg [3:0] m [0:1][0:3];\n  always @(posedge clk) if (we) m[wa][wb] <= a;\n  assign y = m[ra][rb];"}},
+    {{"descending_dims_constant_and_variable",
+     "input clk, input [1:0] s, input [3:0] a, output [3:0] y", true,
+     "reg [3:0] m [1:0][2:1];\n  always @(posedge clk) begin m[0][1] <= a; m[0][2] <= m[0][1]; m[1][s[0] + 1] <= ~a;"
+     " if (s == 2'd3) m[1][1] <= a ^ 4'd3; end\n  assign y = m[s[1]][2] ^ m[1][1];"}},
+    {{"three_dims_in_combinational_loops", "input [2:0] s, input [3:0] a, output reg [3:0] y", false,
+     "reg [3:0] t [0:1][0:1][1:0];\n  integer i, j, k;\n  always @* begin\n"
+     "    for (i = 0; i < 2; i = i + 1) for (j = 0; j < 2; j = j + 1) for (k = 0; k < 2; k = k + 1)\n"
+     "      t[i][j][k] = a + i * 4 + j * 2 + k;\n    t[s[2]][1][s[0]] = ~a;\n    y = t[s[2]][s[1]][s[0]];\n  end"}},
+    {{"continuous_words_of_two_dims", "input [1:0] s, input [3:0] a, output [3:0] y", false,
+     "wire [3:0] t [0:1][0:1];\n  assign t[0][0] = a;\n  assign t[0][1] = ~a;\n  assign t[1][0] = a ^ 4'd6;\n"
+     "  assign t[1][1][3:2] = a[1:0];\n  assign t[1][1][1:0] = a[3:2];\n  assign y = t[s[1]][s[0]];"}},
+    {{"packed_elements_of_words",
+     "input clk, input we, input [1:0] wa, input [1:0] ra, input re, input [3:0] a, output [5:0] y", true,
+     "logic [1:0][3:0] m [4];\n  always_ff @(posedge clk) if (we) begin m[wa][1] <= a; m[wa][0][2:1] <= ~a[1:0]; end\n"
+     "    else m[ra][0] <= {a[0], a[3:1]};\n"
+     "  assign y = {m[ra][re], m[ra][0][3], m[ra][1][0]};"},
+     "reg [7:0] m [0:3];\n  always @(posedge clk) if (we) m[wa] <= {a, m[wa][3], ~a[1:0], m[wa][0]};\n"
+     "    else m[ra] <= {m[ra][7:4], a[0], a[3:1]};\n"
+     "  assign y = {re ? m[ra][7:4] : m[ra][3:0], m[ra][3], m[ra][4]};"},
+    {{"bits_of_words_variable_and_constant",
+     "input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] a, output [3:0] y", true,
+     "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) begin mem[wa][3] <= a[0]; mem[2][b] <= a[1]; end\n"
+     "    else mem[ra] <= a;\n"
+     "  assign y = {mem[ra][b], mem[ra][2:0]};"}},
+    {{"signed_words_of_two_dims",
+     "input clk, input wa, input wb, input ra, input rb, input signed [3:0] a, output signed [5:0] y", true,
+     "reg signed [3:0] m [0:1][0:1];\n  always @(posedge clk) m[wa][wb] <= a;\n  assign y = m[ra][rb];"}},
+    {{"packed_variable_of_two_dims", "input [1:0] s, input [3:0] a, output reg [3:0] y", false,
+     "logic [3:0][1:0] v;\n  always @* begin v = {a, ~a}; v[s][1] = a[0]; v[2][0] = a[3];\n"
+     "    y = {v[s], v[3][1], v[0][0]}; end"},
+     "reg [7:0] v;\n  always @* begin v = {a, ~a}; v[s * 2 + 1] = a[0]; v[4] = a[3];\n"
+     "    y = {v[s * 2 +: 2], v[7], v[0]}; end"},
+};
+
+TEST(Hdlx2ElaborateRam, MultiDimensionalMemoriesProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::string source, reference;
+    for (const MultiDimDesign &m : kMultiDimDesigns) {
+        source += DesignText(m.design);
+        Design shown = m.design;
+        if (m.reference) shown.body = m.reference;
+        reference += DesignText(shown);
+    }
+    const std::string file = dir.File("multi.sv"), gold = dir.File("multi_reference.sv");
+    WriteFile(file, source);
+    WriteFile(gold, reference);
+    const size_t count = sizeof kMultiDimDesigns / sizeof kMultiDimDesigns[0];
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        const Design &d = kMultiDimDesigns[i].design;
+        runs[i] = RunElaborate(file, d.name, dir.File(std::string(d.name) + "_net.v"),
+                               {"--setting", "hdlx2_min_ram_size=1024"});
+    });
+    std::vector<EquivCase> proofs;
+    for (size_t i = 0; i < count; i++) {
+        const Design &d = kMultiDimDesigns[i].design;
+        ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << d.name << runs[i].out;
+        proofs.push_back(ProofOf(d, gold, dir.File(std::string(d.name) + "_net.v")));
+        if (d.has_state) proofs.back().steps = 8;
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(proofs, [](size_t i, const std::string &gate) {
+        return ParityMutant(kMultiDimDesigns[i].design.name, kMultiDimDesigns[i].design.ports, gate);
+    });
+    for (size_t i = 0; i < count; i++)
+        EXPECT_TRUE(refused[i]) << "mutant of " << kMultiDimDesigns[i].design.name << " proven equal";
+}
+
 // Memories extracted as RAMs: one RAM net, a read port per word read and a clocked write
 // port per word write, each enabled where its process reaches it. The --stats line of the
 // RAM gives its shape and ports; Yosys proves each netlist equal to its source (bounded,

@@ -31,6 +31,7 @@ struct Part {
     // before it (word: the width of one element) and that part's offset and width. The
     // steps after it are taken in the element of index 0, from the part's least significant end.
     const VeriExpression *variable = nullptr;
+    const VeriExpression *variable_index = nullptr;
     IdShape shape;
     long long array_offset = 0;
     unsigned array_width = 0;
@@ -113,6 +114,7 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
                 return 0;
             }
             part->variable = at;
+            part->variable_index = index;
             part->shape = shape;
             part->shape.is_memory = 1;
             part->array_offset = part->offset;
@@ -226,7 +228,98 @@ VeriNonConstVal *PartOf(const VeriValue *value, long long offset, unsigned width
     return new VeriNonConstVal(nets);
 }
 
+
+// The value a walked part reads from the whole value of its base.
+VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriValue *whole, VeriDataFlow *flow)
+{
+    // Under a variable index, the bits of every element from the part's offset in it.
+    const unsigned span = part.variable ? part.array_width - (unsigned)(part.offset - part.array_offset) : part.width;
+    VeriNonConstVal *value = PartOf(whole, part.offset, part.variable && part.offset < 0 ? part.width : span);
+    if (part.variable && part.offset >= 0) {
+        VeriValue *selected = elab_util::SelectByIndex(part.variable, part.shape, value, part.width, flow,
+                                                       part.variable_index);
+        delete value;
+        if (selected && part.type && part.type->IsSigned()) selected->SetSigned();
+        if (!selected) return nullptr;
+        elab_util::CheckIdRead(name, part.id, selected, flow);
+        return selected;
+    }
+    // A member or element takes its type's sign; a bit or a slice is unsigned.
+    if (part.type && part.type->IsSigned()) value->SetSigned();
+    elab_util::CheckIdRead(name, part.id, value, flow);
+    return value;
+}
+
+// The select steps indexes[first..] of a packed value of the type (a word of a memory, a
+// packed variable) of the identifier, into part; 0 after an error.
+unsigned WalkSelects(const VeriExpression *name, VeriIdDef *id, const VeriConstraint *type, const Array *indexes,
+                     unsigned first, Part *part)
+{
+    part->id = id;
+    part->type = type ? type->CopyWithElements() : nullptr;
+    if (!IsPackedType(part->type)) {
+        Refuse(name, "a select of this type");
+        return 0;
+    }
+    part->width = part->type->NumOfBits();
+    for (unsigned i = first; indexes && i < indexes->Size(); i++) {
+        const VeriExpression *index = static_cast<const VeriExpression *>(indexes->At(i));
+        if (!index || !part->type) {
+            Refuse(name, "a select of a bit or a slice");
+            return 0;
+        }
+        if (!SelectStep(name, index, part)) return 0;
+    }
+    return 1;
+}
+
 } // namespace
+
+VeriValue *elab_members::ReadSelects(const VeriExpression *name, VeriIdDef *id, const VeriConstraint *type,
+                                     const VeriValue *whole, const Array *indexes, unsigned first, VeriDataFlow *flow)
+{
+    Part part;
+    PartGuard guard{part};
+    if (!WalkSelects(name, id, type, indexes, first, &part)) return nullptr;
+    return ReadOfPart(name, part, whole, flow);
+}
+
+unsigned elab_members::SpanOfSelects(const VeriExpression *name, VeriIdDef *id, const VeriConstraint *type,
+                                     const Array *indexes, unsigned first, long long *offset, unsigned *width,
+                                     unsigned *variable)
+{
+    Part part;
+    PartGuard guard{part};
+    if (!WalkSelects(name, id, type, indexes, first, &part)) return 0;
+    *offset = part.offset;
+    *width = part.width;
+    *variable = part.variable ? 1 : 0;
+    return 1;
+}
+
+unsigned elab_members::AssignSelects(const VeriExpression *name, VeriIdDef *id, const VeriConstraint *type,
+                                     unsigned base, const Array *indexes, unsigned first, VeriValue *value,
+                                     VeriDataFlow *flow, unsigned net_type)
+{
+    Part part;
+    PartGuard guard{part};
+    if (!WalkSelects(name, id, type, indexes, first, &part) || part.offset < 0) {
+        delete value;
+        return 0;
+    }
+    if (part.variable) {
+        if (!flow) {
+            delete value;
+            Refuse(name, "an assignment target with a variable index");
+            return 0;
+        }
+        return elab_util::AssignByIndex(part.variable, id, part.shape, part.width, base + (unsigned)part.offset, value,
+                                        flow, part.variable_index);
+    }
+    value->Resize(part.width);
+    if (flow) return flow->Assign(id, value, part.width, base + (unsigned)part.offset);
+    return elab_util::DriveBits(name, id, (long long)base + part.offset, part.width, value, net_type);
+}
 
 unsigned elab_members::IsPartName(const VeriExpression *name)
 {
@@ -252,21 +345,8 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
         Refuse(name, "this kind of identifier");
         return nullptr;
     }
-    // Under a variable index, the bits of every element from the part's offset in it.
-    const unsigned span = part.variable ? part.array_width - (unsigned)(part.offset - part.array_offset) : part.width;
-    VeriNonConstVal *value = PartOf(whole, part.offset, part.variable && part.offset < 0 ? part.width : span);
+    VeriValue *value = ReadOfPart(name, part, whole, flow);
     delete whole;
-    if (part.variable && part.offset >= 0) {
-        VeriValue *selected = elab_util::SelectByIndex(part.variable, part.shape, value, part.width, flow);
-        delete value;
-        if (selected && part.type && part.type->IsSigned()) selected->SetSigned();
-        if (!selected) return nullptr;
-        elab_util::CheckIdRead(name, part.id, selected, flow);
-        return selected;
-    }
-    // A member or element takes its type's sign; a bit or a slice is unsigned.
-    if (part.type && part.type->IsSigned()) value->SetSigned();
-    elab_util::CheckIdRead(name, part.id, value, flow);
     return value;
 }
 
@@ -290,7 +370,7 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
             return 0;
         }
         return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.width, (unsigned)part.offset, value,
-                                        flow);
+                                        flow, part.variable_index);
     }
     value->Resize(part.width);
     if (flow) return flow->Assign(part.id, value, part.width, (unsigned)part.offset);

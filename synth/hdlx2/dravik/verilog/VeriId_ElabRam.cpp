@@ -177,9 +177,9 @@ const VeriIdDef *RamOfWordSelect(const VeriExpression *name, const VeriExpressio
     const VeriExpression *prefix = name->GetPrefix();
     const VeriIdDef *id = prefix ? prefix->GetReferencedId() : name->GetId();
     if (!id || !elab_ram::RamNetOf(id)) return nullptr;
-    if (!indexes || indexes->Size() != 2) return id;
+    if (!indexes || indexes->Size() < 2) return id;
     *index = static_cast<const VeriExpression *>(indexes->At(0));
-    *select = static_cast<const VeriExpression *>(indexes->At(1));
+    if (indexes->Size() == 2) *select = static_cast<const VeriExpression *>(indexes->At(1));
     return id;
 }
 
@@ -376,15 +376,20 @@ VeriValue *ReadPart(const VeriExpression *name, VeriDataFlow *flow)
     const VeriIdDef *id = RamOfWordSelect(name, &index, &select);
     Net *ram = RamNetOf(id);
     const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
-    unsigned offset = 0, width = 0;
-    if (!type || !index) {
+    if (!type || !index || index->IsRange()) {
         name->Error("%s is not yet supported for synthesis", "this select of a RAM");
         return nullptr;
     }
-    if (!WordSpan(name, select, type->ElementType(), &offset, &width)) return nullptr;
-    VeriValue *word = ReadWordAt(name, index, id, flow);
-    VeriValue *part = word ? word->SelectRange(width, offset, VeriNode::X()) : nullptr;
+    // The word through a read port, then the selects after the word index in it (packed
+    // elements, bits and parts, constant or variable) as in any packed value of its type.
+    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    const VeriConstraint *element = constraint ? constraint->GetElementConstraint() : nullptr;
+    VeriValue *word = element ? ReadWordAt(name, index, id, flow) : nullptr;
+    VeriValue *part = word ? elab_members::ReadSelects(name, const_cast<VeriIdDef *>(id), element, word,
+                                                       name->GetIndexes(), 1, flow)
+                           : nullptr;
     delete word;
+    delete constraint;
     return part;
 }
 
@@ -420,7 +425,11 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
     VeriNonConstVal *data = elab_util::Nets(value);
     unsigned offset = 0, width = 0;
-    if (!type || !data || !index || !WordSpan(name, select, type->ElementType(), &offset, &width)) {
+    // The write port addresses bits of a word of one packed dimension; selects of elements of
+    // words of several are not built.
+    const TypeRange *element = type ? type->ElementType() : nullptr;
+    if (element && element->ElementType() && element->ElementType()->NumBits() > 1) select = nullptr;
+    if (!type || !data || !index || !WordSpan(name, select, element, &offset, &width)) {
         if (type && data && !index) name->Error("%s is not yet supported for synthesis", "this select of a RAM");
         delete data;
         return 0;
