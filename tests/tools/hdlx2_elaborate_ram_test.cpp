@@ -145,6 +145,20 @@ const MultiDimDesign kMultiDimDesigns[] = {
      "    y = {v[s], v[3][1], v[0][0]}; end"},
      "reg [7:0] v;\n  always @* begin v = {a, ~a}; v[s * 2 + 1] = a[0]; v[4] = a[3];\n"
      "    y = {v[s * 2 +: 2], v[7], v[0]}; end"},
+    {{"patterns_reset_two_dims",
+      "input clk, input rst, input we, input wa, input [1:0] wb, input ra, input [1:0] rb, input [3:0] a, output [3:0] y",
+      true,
+      "reg [3:0] m [0:1][0:3];\n  always @(posedge clk)\n"
+      "    if (rst) m <= '{'{4'd1, 4'd2, 4'd3, 4'd4}, '{default: 4'd9}};\n    else if (we) m[wa][wb] <= a;\n"
+      "  assign y = m[ra][rb];"},
+     "reg [3:0] m [0:1][0:3];\n  integer j;\n  always @(posedge clk)\n"
+     "    if (rst) begin m[0][0] <= 4'd1; m[0][1] <= 4'd2; m[0][2] <= 4'd3; m[0][3] <= 4'd4;\n"
+     "      for (j = 0; j < 4; j = j + 1) m[1][j] <= 4'd9; end\n    else if (we) m[wa][wb] <= a;\n"
+     "  assign y = m[ra][rb];"},
+    {{"continuous_pattern_two_dims", "input [1:0] s, input [3:0] a, output [3:0] y", false,
+      "wire [3:0] t [1:0][0:1];\n  assign t = '{'{a, ~a}, '{default: a ^ 4'd3}};\n  assign y = t[s[1]][s[0]];"},
+     "wire [3:0] t [1:0][0:1];\n  assign t[1][0] = a;\n  assign t[1][1] = ~a;\n  assign t[0][0] = a ^ 4'd3;\n"
+     "  assign t[0][1] = a ^ 4'd3;\n  assign y = t[s[1]][s[0]];"},
 };
 
 TEST(Hdlx2ElaborateRam, MultiDimensionalMemoriesProvenAndMutantsRefused)
@@ -194,7 +208,8 @@ struct RamDesign {
     Design design;
     const char *ram_line;  // the --stats line of the RAM
     // The body the netlist is proven against when not the source's: Yosys wraps a write
-    // index wider than the address around, where the language writes nothing.
+    // index wider than the address around, where the language writes nothing, and reads no
+    // words of several packed dimensions.
     const char *reference = nullptr;
 };
 
@@ -257,6 +272,18 @@ const RamDesign kRamDesigns[] = {
       "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= a;\n"
       "  assign y = {mem[ra][0], mem[ra][3:1]} ^ {3'd0, mem[wa][2]};"},
      "ram mem depth=4 width=4 read_ports=2 write_ports=1 blocking_writes=0"},
+    {{"variable_bit_reads", "input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] a, output [3:0] y",
+      true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= a;\n"
+      "  assign y = {mem[ra][b], mem[ra][~b], mem[wa][b], 1'b0};"},
+     "ram mem depth=4 width=4 read_ports=2 write_ports=1 blocking_writes=0"},
+    {{"packed_element_reads", "input clk, input we, input [1:0] wa, input [1:0] ra, input re, input [3:0] a, output [5:0] y",
+      true,
+      "logic [1:0][3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= {a, ~a};\n"
+      "  assign y = {mem[ra][re], mem[ra][1][2:1]};"},
+     "ram mem depth=4 width=8 read_ports=1 write_ports=1 blocking_writes=0",
+     "reg [7:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= {a, ~a};\n"
+     "  assign y = {re ? mem[ra][7:4] : mem[ra][3:0], mem[ra][6:5]};"},
 };
 
 std::string StatsOf(const std::string &source, const std::string &top, const std::vector<std::string> &extra = {})
@@ -297,7 +324,7 @@ TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
         EXPECT_NE(all.find("extracting RAM for identifier 'mem'"), std::string::npos) << d.name << "\n" << all;
         const std::string net = ReadFile(dir.File(std::string(d.name) + "_net.v"));
         EXPECT_NE(net.find("ORIG_DEPTH="), std::string::npos) << d.name << "\n" << net;
-        proofs.push_back(ProofOf(d, kRamDesigns[i].reference ? reference_file : gold, dir.File(std::string(d.name) + "_net.v")));
+        proofs.push_back(ProofOf(d, reference_file, dir.File(std::string(d.name) + "_net.v")));
         proofs.back().steps = 8;
     }
     std::string log;
@@ -399,7 +426,7 @@ TEST(Hdlx2ElaborateRam, RamSelectsRefused)
     const Case cases[] = {
         {"variable_bit_write", "always @(posedge clk) if (we) mem[wa][b] <= d[0];\n  assign y = mem[ra];",
          "this select of a RAM word is not yet supported for synthesis"},
-        {"variable_bit_read", "always @(posedge clk) if (we) mem[wa] <= d;\n  assign y = {3'd0, mem[ra][b]};",
+        {"variable_part_write", "always @(posedge clk) if (we) mem[wa][b +: 2] <= d[1:0];\n  assign y = mem[ra];",
          "this select of a RAM word is not yet supported for synthesis"},
         {"blocking_part_write", "always @(posedge clk) if (we) mem[wa][1:0] = d[1:0];\n  assign y = mem[ra];",
          "a blocking write of part of a RAM word is not yet supported for synthesis"},
@@ -438,6 +465,9 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
         {"memory_port", "memory_port_inner u(.a(a[1:0]));\n  assign y = a[0];\nendmodule\nmodule memory_port_inner(input [1:0] a, output [3:0] m [0:1]);\n"
          "  assign m[0] = a;\n  assign m[1] = ~a;",
          "a declaration of this type is not yet supported for synthesis", 1},
+        {"ram_packed_element_write",
+         "logic [1:0][3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][1] <= a[7:4];\n  assign y = m[a[3:2]][0][0];",
+         "this select of a RAM word is not yet supported for synthesis", 1},
         {"constant_index_outside", "reg [7:0] m [0:3];\n  always @(posedge clk) m[5] <= a[7:0];\n  assign y = m[0];",
          "index 5 is out of range [0:3] for 'm'", 1},
     };

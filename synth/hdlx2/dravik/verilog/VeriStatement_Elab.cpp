@@ -181,9 +181,13 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
         op.SetLinefile(stmt->GetLinefile());
         value = elab_util::Fit(left->BinaryOperation(&op, right), context);
     } else {
-        const unsigned a = rhs->ElaboratedSize(flow);
+        // A pattern takes the target's type and width.
+        VeriConstraint *type =
+            elab_util::NeedsTargetType(rhs) ? target->EvaluateTypeInNewFrame(nullptr, flow, nullptr) : nullptr;
+        const unsigned a = type ? n : rhs->ElaboratedSize(flow);
         const int context = Context(n > a ? n : a, rhs->IsSignedExpr());
-        value = elab_util::Fit(rhs->Evaluate(context, flow, target->GetReferencedId(), nullptr), context);
+        value = elab_util::Fit(rhs->Evaluate(context, flow, target->GetReferencedId(), type), context);
+        delete type;
         if (value && a > n && value->IsWithinSize(n, 0))
             stmt->Warning("expression size %d truncated to fit in target size %d", (int)a, (int)n);
     }
