@@ -272,6 +272,12 @@ const RamDesign kRamDesigns[] = {
       "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= a;\n"
       "  assign y = {mem[ra][0], mem[ra][3:1]} ^ {3'd0, mem[wa][2]};"},
      "ram mem depth=4 width=4 read_ports=2 write_ports=1 blocking_writes=0"},
+};
+
+// Selects in RAM words: variable bits and packed elements read from the word's port, parts
+// of words with a low bound other than 0 and elements of words of several packed dimensions
+// written through ports addressing them (constant in the data flow: loop indices too).
+const RamDesign kRamWordSelectDesigns[] = {
     {{"variable_bit_reads", "input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] a, output [3:0] y",
       true,
       "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= a;\n"
@@ -284,6 +290,20 @@ const RamDesign kRamDesigns[] = {
      "ram mem depth=4 width=8 read_ports=1 write_ports=1 blocking_writes=0",
      "reg [7:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= {a, ~a};\n"
      "  assign y = {re ? mem[ra][7:4] : mem[ra][3:0], mem[ra][6:5]};"},
+    {{"part_writes_of_offset_words",
+      "input clk, input we, input [1:0] wa, input [1:0] ra, input [7:0] a, output [7:0] y", true,
+      "reg [8:1] mem [0:3];\n  always @(posedge clk) if (we) mem[wa][4:1] <= a[3:0]; else mem[wa][8:5] <= a[7:4];\n"
+      "  assign y = mem[ra];"},
+     "ram mem depth=4 width=8 read_ports=1 write_ports=2 blocking_writes=0"},
+    {{"element_writes_of_packed_words",
+      "input clk, input [1:0] be, input [1:0] wa, input [1:0] ra, input [3:0] a, output [7:0] y", true,
+      "logic [1:0][3:0] mem [0:3];\n  integer i;\n  always @(posedge clk) begin\n"
+      "    for (i = 0; i < 2; i = i + 1) if (be[i]) mem[wa][i] <= a ^ i;\n"
+      "    if (be == 2'd0) mem[ra][0][2:1] <= a[1:0];\n  end\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=8 read_ports=1 write_ports=3 blocking_writes=0",
+     "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (be[0]) mem[wa][3:0] <= a;\n"
+     "    if (be[1]) mem[wa][7:4] <= a ^ 4'd1;\n    if (be == 2'd0) mem[ra][2:1] <= a[1:0];\n  end\n"
+     "  assign y = mem[ra];"},
 };
 
 std::string StatsOf(const std::string &source, const std::string &top, const std::vector<std::string> &extra = {})
@@ -294,12 +314,12 @@ std::string StatsOf(const std::string &source, const std::string &top, const std
     return run.out + run.err + "\nstatus " + std::to_string(run.status);
 }
 
-TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
+void ProveRamDesigns(const RamDesign *designs, size_t count)
 {
-    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ToolDir dir;
     std::string source, reference;
-    for (const RamDesign &r : kRamDesigns) {
+    for (size_t k = 0; k < count; k++) {
+        const RamDesign &r = designs[k];
         source += DesignText(r.design);
         Design shown = r.design;
         if (r.reference) shown.body = r.reference;
@@ -308,19 +328,18 @@ TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
     const std::string gold = dir.File("rams.sv"), reference_file = dir.File("references.sv");
     WriteFile(gold, source);
     WriteFile(reference_file, reference);
-    const size_t count = sizeof kRamDesigns / sizeof kRamDesigns[0];
     std::vector<ToolRun> runs(count);
     std::vector<std::string> stats(count);
     RunOnThreads(count, 4, [&](size_t i) {
-        const Design &d = kRamDesigns[i].design;
+        const Design &d = designs[i].design;
         runs[i] = RunElaborate(gold, d.name, dir.File(std::string(d.name) + "_net.v"), {"--stats"});
     });
     std::vector<EquivCase> proofs;
     for (size_t i = 0; i < count; i++) {
-        const Design &d = kRamDesigns[i].design;
+        const Design &d = designs[i].design;
         const std::string all = runs[i].out + runs[i].err;
         ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << all;
-        EXPECT_TRUE(HasLine(runs[i].out, kRamDesigns[i].ram_line)) << d.name << "\n" << all;
+        EXPECT_TRUE(HasLine(runs[i].out, designs[i].ram_line)) << d.name << "\n" << all;
         EXPECT_NE(all.find("extracting RAM for identifier 'mem'"), std::string::npos) << d.name << "\n" << all;
         const std::string net = ReadFile(dir.File(std::string(d.name) + "_net.v"));
         EXPECT_NE(net.find("ORIG_DEPTH="), std::string::npos) << d.name << "\n" << net;
@@ -329,11 +348,23 @@ TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
     }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
-    const std::vector<int> refused = MutantsRefused(proofs, [](size_t i, const std::string &gate) {
-        return ParityMutant(kRamDesigns[i].design.name, kRamDesigns[i].design.ports, gate);
+    const std::vector<int> refused = MutantsRefused(proofs, [designs](size_t i, const std::string &gate) {
+        return ParityMutant(designs[i].design.name, designs[i].design.ports, gate);
     });
     for (size_t i = 0; i < count; i++)
-        EXPECT_TRUE(refused[i]) << "mutant of " << kRamDesigns[i].design.name << " proven equal";
+        EXPECT_TRUE(refused[i]) << "mutant of " << designs[i].design.name << " proven equal";
+}
+
+TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveRamDesigns(kRamDesigns, sizeof kRamDesigns / sizeof kRamDesigns[0]);
+}
+
+TEST(Hdlx2ElaborateRam, RamWordSelectsProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveRamDesigns(kRamWordSelectDesigns, sizeof kRamWordSelectDesigns / sizeof kRamWordSelectDesigns[0]);
 }
 
 // RAMs in cells below the top: two instances share one cell and its RAM, another
@@ -465,8 +496,16 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
         {"memory_port", "memory_port_inner u(.a(a[1:0]));\n  assign y = a[0];\nendmodule\nmodule memory_port_inner(input [1:0] a, output [3:0] m [0:1]);\n"
          "  assign m[0] = a;\n  assign m[1] = ~a;",
          "a declaration of this type is not yet supported for synthesis", 1},
-        {"ram_packed_element_write",
-         "logic [1:0][3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][1] <= a[7:4];\n  assign y = m[a[3:2]][0][0];",
+        {"row_of_two_dims",
+         "reg [7:0] m [0:3][0:1];\n  always @(posedge clk) m[a[1:0]][a[2]] <= a[7:0];\n  assign y = m[0] == m[1];",
+         "this select is not yet supported for synthesis", 1},
+        {"readmem_of_two_dims", "reg [7:0] m [0:3][0:1];\n  initial $readmemh(\"m.hex\", m);\n  assign y = m[0][0][1];",
+         "this memory of $readmem is not yet supported for synthesis", 1},
+        {"word_and_bit_both_variable",
+         "reg [7:0] m [0:3][0:1];\n  always @(posedge clk) m[a[1:0]][a[2]][a[4:3]] <= a[5];\n  assign y = m[0][0][1];",
+         "a second variable index in one name is not yet supported for synthesis", 1},
+        {"ram_variable_element_write",
+         "logic [1:0][3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][a[2]] <= a[7:4];\n  assign y = m[a[3:2]][0][0];",
          "this select of a RAM word is not yet supported for synthesis", 1},
         {"constant_index_outside", "reg [7:0] m [0:3];\n  always @(posedge clk) m[5] <= a[7:0];\n  assign y = m[0];",
          "index 5 is out of range [0:3] for 'm'", 1},
