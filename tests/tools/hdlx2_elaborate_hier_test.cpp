@@ -376,6 +376,70 @@ TEST(Hdlx2ElaborateHier, RecursionAndDepthLimits)
     }
 }
 
+// Type parameters take the types instances give them (a data type, one sized by a parameter
+// of the instantiating unit, a type name of that unit, a signed type): one cell per type,
+// named after it; Yosys proves the hierarchy equal to a reference with the widths written
+// out and refutes a mutant. A value that is not a type, and types not built, are refused.
+TEST(Hdlx2ElaborateHier, TypeParameterValues)
+{
+    const char *units =
+        "module reg_t #(parameter type T = logic [3:0]) (input clk, input T d, output T q);\n"
+        "  T r;\n  always @(posedge clk) r <= d;\n  assign q = r;\nendmodule\n"
+        "module ext #(parameter type T = logic [3:0]) (input T a, output [7:0] y);\n"
+        "  assign y = a;\nendmodule\n";
+    const char *ports = "input clk, input [7:0] a, output [7:0] y, output [3:0] z, output [5:0] w, output [7:0] e1, "
+                        "output [7:0] e2, output [7:0] e3";
+    const std::string source =
+        std::string(units) + "module top #(parameter W = 6) (" + ports + ");\n" +
+        "  typedef logic [4:0] five_t;\n"
+        "  reg_t #(.T(logic [7:0])) u0(.clk(clk), .d(a), .q(y));\n"
+        "  reg_t u1(.clk(clk), .d(a[3:0]), .q(z));\n"
+        "  reg_t #(logic [W-1:0]) u2(.clk(clk), .d(a[W-1:0]), .q(w));\n"
+        "  ext #(.T(logic signed [5:0])) x0(.a(a[5:0]), .y(e1));\n"
+        "  ext #(.T(five_t)) x1(.a(a[4:0]), .y(e2));\n"
+        "  ext x2(.a(a[3:0]), .y(e3));\nendmodule\n";
+    const std::string reference =
+        std::string("module top(") + ports + ");\n" +
+        "  reg [7:0] r0;\n  reg [3:0] r1;\n  reg [5:0] r2;\n"
+        "  always @(posedge clk) begin r0 <= a; r1 <= a[3:0]; r2 <= a[5:0]; end\n"
+        "  assign y = r0;\n  assign z = r1;\n  assign w = r2;\n"
+        "  assign e1 = {{2{a[5]}}, a[5:0]};\n  assign e2 = {3'b0, a[4:0]};\n  assign e3 = {4'b0, a[3:0]};\nendmodule\n";
+    ToolDir dir;
+    const std::string file = dir.File("tparams.sv");
+    WriteFile(file, source);
+    const ToolRun run = Elaborate(file, "top", dir.File("tparams_hier.v"), {"--hier"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    for (const char *line : {"inst top.u0 cell='reg_t(T=logic_[7:0])' uses=1", "inst top.u1 cell='reg_t' uses=1",
+                             "inst top.u2 cell='reg_t(T=logic_[5:0])' uses=1",
+                             "inst top.x0 cell='ext(T=logic_signed_[5:0])' uses=1",
+                             "inst top.x1 cell='ext(T=logic_[4:0])' uses=1", "inst top.x2 cell='ext' uses=1"})
+        EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
+    if (HasProgram("yosys")) {
+        const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"tparams", source, reference, true}});
+        const std::vector<int> refused = MutantsRefused(
+            proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+        EXPECT_TRUE(refused[0]) << "mutant of tparams proven equal";
+    }
+
+    struct Case {
+        const char *instance;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"ext #(.T(4)) u(.a(a[3:0]), .y(y));", "a type parameter value is not yet supported for synthesis"},
+        {"ext #(.T(struct packed { logic [1:0] p; logic [1:0] q; })) u(.a(a[3:0]), .y(y));",
+         "a type parameter value is not yet supported for synthesis"},
+    };
+    for (const Case &c : cases) {
+        const std::string refused_file = dir.File("tparam_refused.sv");
+        WriteFile(refused_file, std::string(units) + "module top(input [7:0] a, output [7:0] y);\n  " + c.instance +
+                                    "\nendmodule\n");
+        const ToolRun refused_run = Elaborate(refused_file, "top", dir.File("tparam_refused_net.v"));
+        EXPECT_EQ(refused_run.status, 1) << c.instance << "\n" << refused_run.err;
+        EXPECT_EQ(Count(refused_run.out + refused_run.err, c.message), 1u) << c.instance << "\n" << refused_run.out << refused_run.err;
+    }
+}
+
 // Parameter values the instantiated unit cannot take are refused with a message, and the run fails.
 TEST(Hdlx2ElaborateHier, ParameterValueRefusals)
 {

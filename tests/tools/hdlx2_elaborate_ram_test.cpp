@@ -98,6 +98,107 @@ TEST(Hdlx2ElaborateRam, MemoriesProvenAndMutantsRefused)
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kDesigns[i].name << " proven equal";
 }
 
+// Memories of several unpacked dimensions, words of several packed ones and selects in
+// words, on the road of the words' nets: variable and constant indices of every dimension,
+// read and written in processes and continuous assignments; each netlist is proven equal to
+// its source (bounded, from zero) and a mutant of each refused.
+struct MultiDimDesign {
+    Design design;
+    // The body the netlist is proven against when not the source's: Yosys reads no
+    // declarations of several packed dimensions, so those are written out as vectors.
+    const char *reference = nullptr;
+};
+
+const MultiDimDesign kMultiDimDesigns[] = {
+    {{"two_dims_variable_indices",
+     "input clk, input we, input wa, input [1:0] wb, input ra, input [1:0] rb, input [3:0] a, output [3:0] y", true,
+     "reg [3:0] m [0:1][0:3];\n  always @(posedge clk) if (we) m[wa][wb] <= a;\n  assign y = m[ra][rb];"}},
+    {{"descending_dims_constant_and_variable",
+     "input clk, input [1:0] s, input [3:0] a, output [3:0] y", true,
+     "reg [3:0] m [1:0][2:1];\n  always @(posedge clk) begin m[0][1] <= a; m[0][2] <= m[0][1]; m[1][s[0] + 1] <= ~a;"
+     " if (s == 2'd3) m[1][1] <= a ^ 4'd3; end\n  assign y = m[s[1]][2] ^ m[1][1];"}},
+    {{"three_dims_in_combinational_loops", "input [2:0] s, input [3:0] a, output reg [3:0] y", false,
+     "reg [3:0] t [0:1][0:1][1:0];\n  integer i, j, k;\n  always @* begin\n"
+     "    for (i = 0; i < 2; i = i + 1) for (j = 0; j < 2; j = j + 1) for (k = 0; k < 2; k = k + 1)\n"
+     "      t[i][j][k] = a + i * 4 + j * 2 + k;\n    t[s[2]][1][s[0]] = ~a;\n    y = t[s[2]][s[1]][s[0]];\n  end"}},
+    {{"continuous_words_of_two_dims", "input [1:0] s, input [3:0] a, output [3:0] y", false,
+     "wire [3:0] t [0:1][0:1];\n  assign t[0][0] = a;\n  assign t[0][1] = ~a;\n  assign t[1][0] = a ^ 4'd6;\n"
+     "  assign t[1][1][3:2] = a[1:0];\n  assign t[1][1][1:0] = a[3:2];\n  assign y = t[s[1]][s[0]];"}},
+    {{"packed_elements_of_words",
+     "input clk, input we, input [1:0] wa, input [1:0] ra, input re, input [3:0] a, output [5:0] y", true,
+     "logic [1:0][3:0] m [4];\n  always_ff @(posedge clk) if (we) begin m[wa][1] <= a; m[wa][0][2:1] <= ~a[1:0]; end\n"
+     "    else m[ra][0] <= {a[0], a[3:1]};\n"
+     "  assign y = {m[ra][re], m[ra][0][3], m[ra][1][0]};"},
+     "reg [7:0] m [0:3];\n  always @(posedge clk) if (we) m[wa] <= {a, m[wa][3], ~a[1:0], m[wa][0]};\n"
+     "    else m[ra] <= {m[ra][7:4], a[0], a[3:1]};\n"
+     "  assign y = {re ? m[ra][7:4] : m[ra][3:0], m[ra][3], m[ra][4]};"},
+    {{"bits_of_words_variable_and_constant",
+     "input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] a, output [3:0] y", true,
+     "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) begin mem[wa][3] <= a[0]; mem[2][b] <= a[1]; end\n"
+     "    else mem[ra] <= a;\n"
+     "  assign y = {mem[ra][b], mem[ra][2:0]};"}},
+    {{"signed_words_of_two_dims",
+     "input clk, input wa, input wb, input ra, input rb, input signed [3:0] a, output signed [5:0] y", true,
+     "reg signed [3:0] m [0:1][0:1];\n  always @(posedge clk) m[wa][wb] <= a;\n  assign y = m[ra][rb];"}},
+    {{"packed_variable_of_two_dims", "input [1:0] s, input [3:0] a, output reg [3:0] y", false,
+     "logic [3:0][1:0] v;\n  always @* begin v = {a, ~a}; v[s][1] = a[0]; v[2][0] = a[3];\n"
+     "    y = {v[s], v[3][1], v[0][0]}; end"},
+     "reg [7:0] v;\n  always @* begin v = {a, ~a}; v[s * 2 + 1] = a[0]; v[4] = a[3];\n"
+     "    y = {v[s * 2 +: 2], v[7], v[0]}; end"},
+    {{"patterns_reset_two_dims",
+      "input clk, input rst, input we, input wa, input [1:0] wb, input ra, input [1:0] rb, input [3:0] a, output [3:0] y",
+      true,
+      "reg [3:0] m [0:1][0:3];\n  always @(posedge clk)\n"
+      "    if (rst) m <= '{'{4'd1, 4'd2, 4'd3, 4'd4}, '{default: 4'd9}};\n    else if (we) m[wa][wb] <= a;\n"
+      "  assign y = m[ra][rb];"},
+     "reg [3:0] m [0:1][0:3];\n  integer j;\n  always @(posedge clk)\n"
+     "    if (rst) begin m[0][0] <= 4'd1; m[0][1] <= 4'd2; m[0][2] <= 4'd3; m[0][3] <= 4'd4;\n"
+     "      for (j = 0; j < 4; j = j + 1) m[1][j] <= 4'd9; end\n    else if (we) m[wa][wb] <= a;\n"
+     "  assign y = m[ra][rb];"},
+    {{"continuous_pattern_two_dims", "input [1:0] s, input [3:0] a, output [3:0] y", false,
+      "wire [3:0] t [1:0][0:1];\n  assign t = '{'{a, ~a}, '{default: a ^ 4'd3}};\n  assign y = t[s[1]][s[0]];"},
+     "wire [3:0] t [1:0][0:1];\n  assign t[1][0] = a;\n  assign t[1][1] = ~a;\n  assign t[0][0] = a ^ 4'd3;\n"
+     "  assign t[0][1] = a ^ 4'd3;\n  assign y = t[s[1]][s[0]];"},
+};
+
+TEST(Hdlx2ElaborateRam, MultiDimensionalMemoriesProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::string source, reference;
+    for (const MultiDimDesign &m : kMultiDimDesigns) {
+        source += DesignText(m.design);
+        Design shown = m.design;
+        if (m.reference) shown.body = m.reference;
+        reference += DesignText(shown);
+    }
+    const std::string file = dir.File("multi.sv"), gold = dir.File("multi_reference.sv");
+    WriteFile(file, source);
+    WriteFile(gold, reference);
+    const size_t count = sizeof kMultiDimDesigns / sizeof kMultiDimDesigns[0];
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        const Design &d = kMultiDimDesigns[i].design;
+        runs[i] = RunElaborate(file, d.name, dir.File(std::string(d.name) + "_net.v"),
+                               {"--setting", "hdlx2_min_ram_size=1024"});
+    });
+    std::vector<EquivCase> proofs;
+    for (size_t i = 0; i < count; i++) {
+        const Design &d = kMultiDimDesigns[i].design;
+        ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << d.name << runs[i].out;
+        proofs.push_back(ProofOf(d, gold, dir.File(std::string(d.name) + "_net.v")));
+        if (d.has_state) proofs.back().steps = 8;
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(proofs, [](size_t i, const std::string &gate) {
+        return ParityMutant(kMultiDimDesigns[i].design.name, kMultiDimDesigns[i].design.ports, gate);
+    });
+    for (size_t i = 0; i < count; i++)
+        EXPECT_TRUE(refused[i]) << "mutant of " << kMultiDimDesigns[i].design.name << " proven equal";
+}
+
 // Memories extracted as RAMs: one RAM net, a read port per word read and a clocked write
 // port per word write, each enabled where its process reaches it. The --stats line of the
 // RAM gives its shape and ports; Yosys proves each netlist equal to its source (bounded,
@@ -107,7 +208,8 @@ struct RamDesign {
     Design design;
     const char *ram_line;  // the --stats line of the RAM
     // The body the netlist is proven against when not the source's: Yosys wraps a write
-    // index wider than the address around, where the language writes nothing.
+    // index wider than the address around, where the language writes nothing, and reads no
+    // words of several packed dimensions.
     const char *reference = nullptr;
 };
 
@@ -172,6 +274,38 @@ const RamDesign kRamDesigns[] = {
      "ram mem depth=4 width=4 read_ports=2 write_ports=1 blocking_writes=0"},
 };
 
+// Selects in RAM words: variable bits and packed elements read from the word's port, parts
+// of words with a low bound other than 0 and elements of words of several packed dimensions
+// written through ports addressing them (constant in the data flow: loop indices too).
+const RamDesign kRamWordSelectDesigns[] = {
+    {{"variable_bit_reads", "input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] a, output [3:0] y",
+      true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= a;\n"
+      "  assign y = {mem[ra][b], mem[ra][~b], mem[wa][b], 1'b0};"},
+     "ram mem depth=4 width=4 read_ports=2 write_ports=1 blocking_writes=0"},
+    {{"packed_element_reads", "input clk, input we, input [1:0] wa, input [1:0] ra, input re, input [3:0] a, output [5:0] y",
+      true,
+      "logic [1:0][3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= {a, ~a};\n"
+      "  assign y = {mem[ra][re], mem[ra][1][2:1]};"},
+     "ram mem depth=4 width=8 read_ports=1 write_ports=1 blocking_writes=0",
+     "reg [7:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= {a, ~a};\n"
+     "  assign y = {re ? mem[ra][7:4] : mem[ra][3:0], mem[ra][6:5]};"},
+    {{"part_writes_of_offset_words",
+      "input clk, input we, input [1:0] wa, input [1:0] ra, input [7:0] a, output [7:0] y", true,
+      "reg [8:1] mem [0:3];\n  always @(posedge clk) if (we) mem[wa][4:1] <= a[3:0]; else mem[wa][8:5] <= a[7:4];\n"
+      "  assign y = mem[ra];"},
+     "ram mem depth=4 width=8 read_ports=1 write_ports=2 blocking_writes=0"},
+    {{"element_writes_of_packed_words",
+      "input clk, input [1:0] be, input [1:0] wa, input [1:0] ra, input [3:0] a, output [7:0] y", true,
+      "logic [1:0][3:0] mem [0:3];\n  integer i;\n  always @(posedge clk) begin\n"
+      "    for (i = 0; i < 2; i = i + 1) if (be[i]) mem[wa][i] <= a ^ i;\n"
+      "    if (be == 2'd0) mem[ra][0][2:1] <= a[1:0];\n  end\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=8 read_ports=1 write_ports=3 blocking_writes=0",
+     "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (be[0]) mem[wa][3:0] <= a;\n"
+     "    if (be[1]) mem[wa][7:4] <= a ^ 4'd1;\n    if (be == 2'd0) mem[ra][2:1] <= a[1:0];\n  end\n"
+     "  assign y = mem[ra];"},
+};
+
 std::string StatsOf(const std::string &source, const std::string &top, const std::vector<std::string> &extra = {})
 {
     std::vector<std::string> args = {"--stats"};
@@ -180,12 +314,12 @@ std::string StatsOf(const std::string &source, const std::string &top, const std
     return run.out + run.err + "\nstatus " + std::to_string(run.status);
 }
 
-TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
+void ProveRamDesigns(const RamDesign *designs, size_t count)
 {
-    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ToolDir dir;
     std::string source, reference;
-    for (const RamDesign &r : kRamDesigns) {
+    for (size_t k = 0; k < count; k++) {
+        const RamDesign &r = designs[k];
         source += DesignText(r.design);
         Design shown = r.design;
         if (r.reference) shown.body = r.reference;
@@ -194,32 +328,43 @@ TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
     const std::string gold = dir.File("rams.sv"), reference_file = dir.File("references.sv");
     WriteFile(gold, source);
     WriteFile(reference_file, reference);
-    const size_t count = sizeof kRamDesigns / sizeof kRamDesigns[0];
     std::vector<ToolRun> runs(count);
     std::vector<std::string> stats(count);
     RunOnThreads(count, 4, [&](size_t i) {
-        const Design &d = kRamDesigns[i].design;
+        const Design &d = designs[i].design;
         runs[i] = RunElaborate(gold, d.name, dir.File(std::string(d.name) + "_net.v"), {"--stats"});
     });
     std::vector<EquivCase> proofs;
     for (size_t i = 0; i < count; i++) {
-        const Design &d = kRamDesigns[i].design;
+        const Design &d = designs[i].design;
         const std::string all = runs[i].out + runs[i].err;
         ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << all;
-        EXPECT_TRUE(HasLine(runs[i].out, kRamDesigns[i].ram_line)) << d.name << "\n" << all;
+        EXPECT_TRUE(HasLine(runs[i].out, designs[i].ram_line)) << d.name << "\n" << all;
         EXPECT_NE(all.find("extracting RAM for identifier 'mem'"), std::string::npos) << d.name << "\n" << all;
         const std::string net = ReadFile(dir.File(std::string(d.name) + "_net.v"));
         EXPECT_NE(net.find("ORIG_DEPTH="), std::string::npos) << d.name << "\n" << net;
-        proofs.push_back(ProofOf(d, kRamDesigns[i].reference ? reference_file : gold, dir.File(std::string(d.name) + "_net.v")));
+        proofs.push_back(ProofOf(d, reference_file, dir.File(std::string(d.name) + "_net.v")));
         proofs.back().steps = 8;
     }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
-    const std::vector<int> refused = MutantsRefused(proofs, [](size_t i, const std::string &gate) {
-        return ParityMutant(kRamDesigns[i].design.name, kRamDesigns[i].design.ports, gate);
+    const std::vector<int> refused = MutantsRefused(proofs, [designs](size_t i, const std::string &gate) {
+        return ParityMutant(designs[i].design.name, designs[i].design.ports, gate);
     });
     for (size_t i = 0; i < count; i++)
-        EXPECT_TRUE(refused[i]) << "mutant of " << kRamDesigns[i].design.name << " proven equal";
+        EXPECT_TRUE(refused[i]) << "mutant of " << designs[i].design.name << " proven equal";
+}
+
+TEST(Hdlx2ElaborateRam, RamPortsProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveRamDesigns(kRamDesigns, sizeof kRamDesigns / sizeof kRamDesigns[0]);
+}
+
+TEST(Hdlx2ElaborateRam, RamWordSelectsProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveRamDesigns(kRamWordSelectDesigns, sizeof kRamWordSelectDesigns / sizeof kRamWordSelectDesigns[0]);
 }
 
 // RAMs in cells below the top: two instances share one cell and its RAM, another
@@ -312,7 +457,7 @@ TEST(Hdlx2ElaborateRam, RamSelectsRefused)
     const Case cases[] = {
         {"variable_bit_write", "always @(posedge clk) if (we) mem[wa][b] <= d[0];\n  assign y = mem[ra];",
          "this select of a RAM word is not yet supported for synthesis"},
-        {"variable_bit_read", "always @(posedge clk) if (we) mem[wa] <= d;\n  assign y = {3'd0, mem[ra][b]};",
+        {"variable_part_write", "always @(posedge clk) if (we) mem[wa][b +: 2] <= d[1:0];\n  assign y = mem[ra];",
          "this select of a RAM word is not yet supported for synthesis"},
         {"blocking_part_write", "always @(posedge clk) if (we) mem[wa][1:0] = d[1:0];\n  assign y = mem[ra];",
          "a blocking write of part of a RAM word is not yet supported for synthesis"},
@@ -351,6 +496,17 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
         {"memory_port", "memory_port_inner u(.a(a[1:0]));\n  assign y = a[0];\nendmodule\nmodule memory_port_inner(input [1:0] a, output [3:0] m [0:1]);\n"
          "  assign m[0] = a;\n  assign m[1] = ~a;",
          "Writing netlist 'memory_port'", 0},
+        {"row_of_two_dims",
+         "reg [7:0] m [0:3][0:1];\n  always @(posedge clk) m[a[1:0]][a[2]] <= a[7:0];\n  assign y = m[0] == m[1];",
+         "this select is not yet supported for synthesis", 1},
+        {"readmem_of_two_dims", "reg [7:0] m [0:3][0:1];\n  initial $readmemh(\"m.hex\", m);\n  assign y = m[0][0][1];",
+         "this memory of $readmem is not yet supported for synthesis", 1},
+        {"word_and_bit_both_variable",
+         "reg [7:0] m [0:3][0:1];\n  always @(posedge clk) m[a[1:0]][a[2]][a[4:3]] <= a[5];\n  assign y = m[0][0][1];",
+         "a second variable index in one name is not yet supported for synthesis", 1},
+        {"ram_variable_element_write",
+         "logic [1:0][3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][a[2]] <= a[7:4];\n  assign y = m[a[3:2]][0][0];",
+         "this select of a RAM word is not yet supported for synthesis", 1},
         {"constant_index_outside", "reg [7:0] m [0:3];\n  always @(posedge clk) m[5] <= a[7:0];\n  assign y = m[0];",
          "index 5 is out of range [0:3] for 'm'", 1},
     };

@@ -617,12 +617,11 @@ const Design kDesigns[] = {
      "  always @(posedge clk) if (rst) r <= 0; else r <= r + 1;\n"
      "endmodule\n",
      "c == 4 ? 1 : c;\n  assign v", "c == 4 ? 2 : c;\n  assign v"},
-    // Several selects in one name of a packed array (constant indices), read and written.
+    // Several selects in one name of a packed array, read and written.
     {"packed_multi_selects",
      "typedef struct packed { logic [3:0] hi; logic [1:0][1:0] lo; } s_t;\n"
-     "module top(input logic [1:0][7:0] r, input logic [2:0][1:0][3:0] q, input s_t [1:0] s, input clk,\n"
-     "           output logic [3:0] y, output logic [3:0] z, output logic [1:0] w, output logic v,\n"
-     "           output logic [1:0][7:0] o, output logic [1:0] u);\n"
+     "module top (input logic [1:0][7:0] r, input logic [2:0][1:0][3:0] q, input s_t [1:0] s, input logic clk, input logic [1:0] i,\n"
+     "            output logic [3:0] y, output logic [3:0] z, output logic [1:0] w, output logic v, output logic [1:0][7:0] o, output logic [1:0] u);\n"
      "  assign y = r[1][3:0];\n"
      "  always_ff @(posedge clk) z <= r[0][7:4];\n"
      "  assign w = q[2][1][2:1];\n"
@@ -630,18 +629,19 @@ const Design kDesigns[] = {
      "  always_comb begin\n"
      "    o = '0;\n"
      "    o[1][6:3] = r[0][3:0];\n"
-     "    o[0][7] = q[2][1][0];\n"
+     "    o[0][7] = q[i][1][0];\n"
      "  end\n"
      "  assign u = s[1].lo[0];\n"
      "endmodule\n",
      true,
-     "module top(input [15:0] r, input [23:0] q, input [15:0] s, input clk, output [3:0] y, output reg [3:0] z,\n"
-     "           output [1:0] w, output v, output [15:0] o, output [1:0] u);\n"
+     "module top (input [15:0] r, input [23:0] q, input [15:0] s, input clk, input [1:0] i,\n"
+     "            output [3:0] y, output reg [3:0] z, output [1:0] w, output v, output [15:0] o, output [1:0] u);\n"
      "  assign y = r[11:8];\n"
      "  always @(posedge clk) z <= r[7:4];\n"
      "  assign w = q[22:21];\n"
      "  assign v = q[11];\n"
-     "  assign o = {1'b0, r[3:0], 3'b0, q[20], 7'b0};\n"
+     "  wire [7:0] qi = i == 0 ? q[7:0] : i == 1 ? q[15:8] : i == 2 ? q[23:16] : 8'bx;\n"
+     "  assign o = {1'b0, r[3:0], 3'b0, qi[4], 7'b0};\n"
      "  assign u = s[9:8];\n"
      "endmodule\n",
      "assign u = s[9:8]", "assign u = s[10:9]"},
@@ -841,9 +841,6 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         {"variable_part_select_of_elements",
          "module top(input pair_t [3:0] a, input [1:0] j, output [15:0] y); assign y = a[j +: 2]; endmodule",
          "is not yet supported for synthesis (VERI-1333)", true},
-        {"variable_index_among_several_selects",
-         "module top(input logic [2:0][1:0][3:0] q, input [1:0] i, output y); assign y = q[i][1][0]; endmodule",
-         "a variable index in a name with several selects is not yet supported for synthesis (VERI-1333)", true},
         {"member_of_unpacked_struct_of_an_unpacked_array",
          "typedef struct { logic [3:0] f [2]; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
          "assign s.f[0] = a; assign y = s.f[0]; endmodule",

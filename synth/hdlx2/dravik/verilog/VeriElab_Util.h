@@ -56,9 +56,16 @@ struct IdShape {
     // indices, word is the bits of one word, width the bits of all words.
     unsigned is_memory = 0;
     unsigned word = 1;
+    // The unpacked dimensions of a memory and their bounds, the first (outermost) first. A
+    // memory of several has its words in one flat range [0:n-1], the word of the left bounds
+    // of all dimensions first.
+    static constexpr unsigned kMaxDims = 8;
+    unsigned dims = 1;
+    int dim_left[kMaxDims] = {};
+    int dim_right[kMaxDims] = {};
 };
 unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
-// As ShapeOf, and a memory of one unpacked dimension over packed words too (is_memory set;
+// As ShapeOf, and a memory of unpacked dimensions over packed words too (is_memory set;
 // no width limit checked: width may exceed 32 bits, then 0 is returned for it).
 unsigned MemoryShapeOf(const VeriIdDef *id, IdShape *shape);
 // The nets of a memory of that shape, every word and bit a net of its own ("name[i][b]",
@@ -140,11 +147,12 @@ const char *ScopePrefix();
 // through a variable index of the value, the bits described by shape (width bits per
 // result); a write through one in a data flow, the shape describing the identifier's bits
 // from base up; the driving of width bits of the identifier's nets from offset by a
-// continuous assignment; the checks of a read in a process.
+// continuous assignment; the checks of a read in a process. The index is the select's own
+// (name's dimension) unless given.
 VeriValue *SelectByIndex(const VeriExpression *name, const IdShape &shape, const VeriValue *value, unsigned width,
-                         class VeriDataFlow *flow);
+                         class VeriDataFlow *flow, const VeriExpression *index = nullptr);
 unsigned AssignByIndex(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, unsigned width,
-                       unsigned base, VeriValue *value, class VeriDataFlow *flow);
+                       unsigned base, VeriValue *value, class VeriDataFlow *flow, const VeriExpression *index = nullptr);
 unsigned DriveBits(const VeriExpression *at, VeriIdDef *id, long long offset, unsigned width, VeriValue *value,
                    unsigned net_type);
 void CheckIdRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriValue *value, const class VeriDataFlow *flow);
@@ -162,6 +170,20 @@ VeriValue *EvaluatePart(const VeriExpression *name, class VeriDataFlow *flow);
 // Writes the value (consumed) into the bits the name covers: in the data flow, else drives
 // the nets; 0 after an error.
 unsigned AssignPart(const VeriExpression *name, class VeriDataFlow *flow, VeriValue *value, unsigned net_type);
+// The selects indexes[first..] of name into a packed value of the type (a word of a memory, a
+// packed variable) of the identifier: the value they read from whole (not consumed); the
+// bits they cover from the value's least significant bit (offset < 0: outside it) and
+// whether one has a variable index; the write of value (consumed) into those bits of the
+// identifier's bits from base up, in the data flow, else driving the nets. Null or 0 after
+// an error.
+VeriValue *ReadSelects(const VeriExpression *name, VeriIdDef *id, const class VeriConstraint *type,
+                       const VeriValue *whole, const class Array *indexes, unsigned first, class VeriDataFlow *flow);
+unsigned SpanOfSelects(const VeriExpression *name, VeriIdDef *id, const class VeriConstraint *type,
+                       const class Array *indexes, unsigned first, long long *offset, unsigned *width,
+                       unsigned *variable);
+unsigned AssignSelects(const VeriExpression *name, VeriIdDef *id, const class VeriConstraint *type, unsigned base,
+                       const class Array *indexes, unsigned first, VeriValue *value, class VeriDataFlow *flow,
+                       unsigned net_type);
 
 } // namespace elab_members
 

@@ -826,6 +826,8 @@ public:
     VeriIndexedMemoryId(VeriIdDef *id, Array *indexes);
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
+    // A word of a memory and selects in it, or selects of a packed variable
+    // (VeriExpression_ElabMemories.cpp).
     VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     unsigned EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const override;
     VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;

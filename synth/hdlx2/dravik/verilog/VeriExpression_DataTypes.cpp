@@ -8,6 +8,8 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriId_Util.h"
@@ -379,6 +381,9 @@ unsigned VeriTypeRef::IsSignedExpr() const
     if (_signing == VERI_UNSIGNED) return 0;
     if (_id && _id->GetDimensions()) return 0;
     if (ConsiderExplicitSignedness() && _dimensions) return 0;
+    // A type parameter given a type for the elaboration under way has that type's sign.
+    if (const VeriConstraint *given = _id && _id->IsTypeParam() ? VeriParamValueTable::GetConstraint(_id) : nullptr)
+        return _dimensions ? 0 : given->IsSigned();
     return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsSignedExpr(); });
 }
 

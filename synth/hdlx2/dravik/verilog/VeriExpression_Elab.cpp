@@ -98,18 +98,26 @@ unsigned MemoryShapeOf(const VeriIdDef *id, IdShape *shape)
     if (!id) return 0;
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
     if (!constraint) return 0;
-    IdShape element_shape;
-    const VeriConstraint *element =
-        constraint->IsArrayConstraint() && !constraint->IsPacked() ? constraint->GetElementConstraint() : nullptr;
+    // The unpacked dimensions, outermost first, down to the packed word.
+    const VeriConstraint *element = constraint;
+    unsigned dims = 0;
+    unsigned long long words = 1;
+    while (element && element->IsArrayConstraint() && !element->IsPacked() && dims < IdShape::kMaxDims) {
+        const long long left = element->Left(), right = element->Right();
+        shape->dim_left[dims] = element->Left();
+        shape->dim_right[dims] = element->Right();
+        dims++;
+        words *= (unsigned long long)(left >= right ? left - right : right - left) + 1;
+        if (words > 0xffffffffull) words = 0x100000000ull;
+        element = element->GetElementConstraint();
+    }
     unsigned ok = 0;
-    if (element && !element->IsRealType() && !element->IsString() &&
+    if (dims && element && !element->IsRealType() && !element->IsString() &&
         (!element->IsArrayConstraint() || element->IsPacked()) && element->NumOfBits()) {
-        const unsigned long long words = constraint->Left() >= constraint->Right()
-                                             ? (unsigned long long)((long long)constraint->Left() - constraint->Right()) + 1
-                                             : (unsigned long long)((long long)constraint->Right() - constraint->Left()) + 1;
         const unsigned long long bits = words * element->NumOfBits();
-        shape->left = constraint->Left();
-        shape->right = constraint->Right();
+        shape->dims = dims;
+        shape->left = dims == 1 ? constraint->Left() : 0;
+        shape->right = dims == 1 ? constraint->Right() : (int)(words > 0x7fffffffull ? 0x7fffffff : words - 1);
         shape->word = element->NumOfBits();
         shape->width = bits > 0xffffffffull ? 0 : (unsigned)bits;
         shape->is_signed = element->IsSigned() ? 1 : 0;

@@ -35,6 +35,7 @@ struct Part {
     // before it (word: the width of one element) and that part's offset and width. The
     // steps after it are taken in the element of index 0, from the part's least significant end.
     const VeriExpression *variable = nullptr;
+    const VeriExpression *variable_index = nullptr;
     IdShape shape;
     long long array_offset = 0;
     unsigned array_width = 0;
@@ -42,6 +43,7 @@ struct Part {
     // expression, the element indices of the part before it, and that part's offset (in the
     // element of index 0 of the first) and width.
     const VeriExpression *second = nullptr;
+    const VeriExpression *second_index = nullptr;
     IdShape second_shape;
     long long second_offset = 0;
     unsigned second_width = 0;
@@ -52,8 +54,8 @@ struct Part {
 // Takes a select step with a variable index (an element or bit, or a +:/-: part-select of
 // bits of the given width; 0 for one element): the first reads through the index among the
 // same bits of every element, a second among the bits the first selected.
-unsigned VariableStep(const VeriExpression *at, const IdShape &shape, unsigned width, const VeriConstraint *element,
-                      Part *part)
+unsigned VariableStep(const VeriExpression *at, const VeriExpression *index, const IdShape &shape, unsigned width,
+                      const VeriConstraint *element, Part *part)
 {
     if (part->second || part->offset < 0) {
         Refuse(at, "a third variable index in one name");
@@ -63,11 +65,13 @@ unsigned VariableStep(const VeriExpression *at, const IdShape &shape, unsigned w
     step.is_memory = width ? 0 : 1;
     if (part->variable) {
         part->second = at;
+        part->second_index = index;
         part->second_shape = step;
         part->second_offset = part->offset;
         part->second_width = part->width;
     } else {
         part->variable = at;
+        part->variable_index = index;
         part->shape = step;
         part->array_offset = part->offset;
         part->array_width = part->width;
@@ -168,7 +172,7 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
     long long low = 0, high = 0;
     if (!index->IsRange()) {
         long long i = 0;
-        if (!elab_util::ConstantInteger(index, &i)) return VariableStep(at, shape, 0, element, part);
+        if (!elab_util::ConstantInteger(index, &i)) return VariableStep(at, index, shape, 0, element, part);
         low = high = i;
     } else {
         const unsigned token = index->GetRangeToken();
@@ -177,7 +181,7 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
         if ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && shape.word == 1 &&
             elab_util::ConstantInteger(index->GetRight(), &b) && !elab_util::ConstantInteger(index->GetLeft(), &a)) {
             if (b < 1 || !elab_util::WidthFits(at, (unsigned long long)b)) return 0;
-            return VariableStep(at, shape, (unsigned)b, nullptr, part);
+            return VariableStep(at, index, shape, (unsigned)b, nullptr, part);
         }
         if (!elab_util::ConstantInteger(index->GetLeft(), &a) || !elab_util::ConstantInteger(index->GetRight(), &b)) {
             Refuse(at, "a part-select with a variable index");
@@ -234,7 +238,7 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     VeriIdDef *id = nullptr;
     while (base && base->GetClassId() != ID_VeriIdRef) {
         const unsigned cls = base->GetClassId();
-        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) break;
+        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) break;
         if ((id = elab_interface::MemberOf(base))) break;
         if ((part->kept = elab_interface::FindScopeValue(base, &id))) break;
         steps.push_back(base);
@@ -262,24 +266,6 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         }
         if (step->GetClassId() == ID_VeriSelectedName) {
             if (!MemberStep(step, step->GetSuffix(), part)) return 0;
-        } else if (step->GetClassId() == ID_VeriIndexedMemoryId) {
-            // Several selects in one name, left to right.
-            const Array *indexes = step->GetIndexes();
-            for (unsigned i = 0; indexes && i < indexes->Size(); i++) {
-                const VeriExpression *index = static_cast<const VeriExpression *>(indexes->At(i));
-                if (!part->type) {
-                    Refuse(step, "a select of a bit or a slice");
-                    return 0;
-                }
-                long long constant = 0;
-                if (index && !index->IsRange() && !elab_util::ConstantInteger(index, &constant)) {
-                    // The variable-index decoders read the index of a single select.
-                    Refuse(step, "a variable index in a name with several selects");
-                    return 0;
-                }
-                if (!index || !SelectStep(step, index, part)) return 0;
-            }
-            if (!indexes || !indexes->Size()) return 0;
         } else if (!step->GetDimensions() || !SelectStep(step, step->GetDimensions(), part)) {
             return 0;
         }
@@ -298,14 +284,117 @@ VeriNonConstVal *PartOf(const VeriValue *value, long long offset, unsigned width
     return new VeriNonConstVal(nets);
 }
 
+
+// The value a walked part reads from the whole value of its base.
+VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriValue *whole, VeriDataFlow *flow)
+{
+    // Under a variable index, the bits of every element from the part's offset in it (from
+    // the offset of the part a second variable index indexes, then the first selects that).
+    const long long start = part.second ? part.second_offset : part.offset;
+    const unsigned span = part.variable ? part.array_width - (unsigned)(start - part.array_offset) : part.width;
+    VeriNonConstVal *value = PartOf(whole, start, part.variable && part.offset < 0 ? part.width : span);
+    if (part.variable && part.offset >= 0) {
+        VeriValue *selected = elab_util::SelectByIndex(part.variable, part.shape, value,
+                                                       part.second ? part.second_width : part.width, flow,
+                                                       part.variable_index);
+        delete value;
+        if (selected && part.second) {
+            // The bits of every element of that part from the offset of the name's part in it.
+            const long long inner = part.offset - part.second_offset;
+            VeriNonConstVal *rest = PartOf(selected, inner, part.second_width - (unsigned)inner);
+            delete selected;
+            selected = elab_util::SelectByIndex(part.second, part.second_shape, rest, part.width, flow,
+                                                part.second_index);
+            delete rest;
+        }
+        if (selected && part.type && part.type->IsSigned()) selected->SetSigned();
+        if (!selected) return nullptr;
+        elab_util::CheckIdRead(name, part.id, selected, flow);
+        return selected;
+    }
+    // A member or element takes its type's sign; a bit or a slice is unsigned.
+    if (part.type && part.type->IsSigned()) value->SetSigned();
+    elab_util::CheckIdRead(name, part.id, value, flow);
+    return value;
+}
+
+// The select steps indexes[first..] of a packed value of the type (a word of a memory, a
+// packed variable) of the identifier, into part; 0 after an error.
+unsigned WalkSelects(const VeriExpression *name, VeriIdDef *id, const VeriConstraint *type, const Array *indexes,
+                     unsigned first, Part *part)
+{
+    part->id = id;
+    part->type = type ? type->CopyWithElements() : nullptr;
+    if (!IsPackedType(part->type)) {
+        Refuse(name, "a select of this type");
+        return 0;
+    }
+    part->width = part->type->NumOfBits();
+    for (unsigned i = first; indexes && i < indexes->Size(); i++) {
+        const VeriExpression *index = static_cast<const VeriExpression *>(indexes->At(i));
+        if (!index || !part->type) {
+            Refuse(name, "a select of a bit or a slice");
+            return 0;
+        }
+        if (!SelectStep(name, index, part)) return 0;
+    }
+    return 1;
+}
+
 } // namespace
+
+VeriValue *elab_members::ReadSelects(const VeriExpression *name, VeriIdDef *id, const VeriConstraint *type,
+                                     const VeriValue *whole, const Array *indexes, unsigned first, VeriDataFlow *flow)
+{
+    Part part;
+    PartGuard guard{part};
+    if (!WalkSelects(name, id, type, indexes, first, &part)) return nullptr;
+    return ReadOfPart(name, part, whole, flow);
+}
+
+unsigned elab_members::SpanOfSelects(const VeriExpression *name, VeriIdDef *id, const VeriConstraint *type,
+                                     const Array *indexes, unsigned first, long long *offset, unsigned *width,
+                                     unsigned *variable)
+{
+    Part part;
+    PartGuard guard{part};
+    if (!WalkSelects(name, id, type, indexes, first, &part)) return 0;
+    *offset = part.offset;
+    *width = part.width;
+    *variable = part.variable ? 1 : 0;
+    return 1;
+}
+
+unsigned elab_members::AssignSelects(const VeriExpression *name, VeriIdDef *id, const VeriConstraint *type,
+                                     unsigned base, const Array *indexes, unsigned first, VeriValue *value,
+                                     VeriDataFlow *flow, unsigned net_type)
+{
+    Part part;
+    PartGuard guard{part};
+    if (!WalkSelects(name, id, type, indexes, first, &part) || part.offset < 0) {
+        delete value;
+        return 0;
+    }
+    if (part.variable) {
+        if (!flow) {
+            delete value;
+            Refuse(name, "an assignment target with a variable index");
+            return 0;
+        }
+        return elab_util::AssignByIndex(part.variable, id, part.shape, part.width, base + (unsigned)part.offset, value,
+                                        flow, part.variable_index);
+    }
+    value->Resize(part.width);
+    if (flow) return flow->Assign(id, value, part.width, base + (unsigned)part.offset);
+    return elab_util::DriveBits(name, id, (long long)base + part.offset, part.width, value, net_type);
+}
 
 unsigned elab_members::IsPartName(const VeriExpression *name)
 {
     if (!name) return 0;
     const unsigned cls = name->GetClassId();
     if (cls == ID_VeriSelectedName) return name->GetPrefix() && name->GetSuffix() ? 1 : 0;
-    if (cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return 0;
+    if (cls != ID_VeriIndexedId) return 0;
     const VeriExpression *prefix = name->GetPrefix();
     if (!prefix) return 0;
     if (prefix->GetClassId() != ID_VeriIdRef) return 1;
@@ -324,32 +413,8 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
         Refuse(name, "this kind of identifier");
         return nullptr;
     }
-    // Under a variable index, the bits of every element from the part's offset in it (from
-    // the offset of the part a second variable index indexes, then the first selects that).
-    const long long start = part.second ? part.second_offset : part.offset;
-    const unsigned span = part.variable ? part.array_width - (unsigned)(start - part.array_offset) : part.width;
-    VeriNonConstVal *value = PartOf(whole, start, part.variable && part.offset < 0 ? part.width : span);
+    VeriValue *value = ReadOfPart(name, part, whole, flow);
     delete whole;
-    if (part.variable && part.offset >= 0) {
-        VeriValue *selected =
-            elab_util::SelectByIndex(part.variable, part.shape, value, part.second ? part.second_width : part.width, flow);
-        delete value;
-        if (selected && part.second) {
-            // The bits of every element of that part from the offset of the name's part in it.
-            const long long inner = part.offset - part.second_offset;
-            VeriNonConstVal *rest = PartOf(selected, inner, part.second_width - (unsigned)inner);
-            delete selected;
-            selected = elab_util::SelectByIndex(part.second, part.second_shape, rest, part.width, flow);
-            delete rest;
-        }
-        if (selected && part.type && part.type->IsSigned()) selected->SetSigned();
-        if (!selected) return nullptr;
-        elab_util::CheckIdRead(name, part.id, selected, flow);
-        return selected;
-    }
-    // A member or element takes its type's sign; a bit or a slice is unsigned.
-    if (part.type && part.type->IsSigned()) value->SetSigned();
-    elab_util::CheckIdRead(name, part.id, value, flow);
     return value;
 }
 
@@ -378,7 +443,7 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
             return 0;
         }
         return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.width, (unsigned)part.offset, value,
-                                        flow);
+                                        flow, part.variable_index);
     }
     value->Resize(part.width);
     if (flow) return flow->Assign(part.id, value, part.width, (unsigned)part.offset);
@@ -408,17 +473,3 @@ unsigned VeriSelectedName::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, 
     return VeriExpression::EvaluateTarget(flow, value, net_type);
 }
 
-// ---- Several selects of a packed value ----
-
-VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
-                                         const VeriConstraint *target) const
-{
-    if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);
-    return VeriExpression::Evaluate(context, flow, context_id, target);
-}
-
-unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
-{
-    if (elab_members::IsPartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
-    return VeriExpression::EvaluateTarget(flow, value, net_type);
-}

@@ -48,7 +48,7 @@ VeriIdDef *SelectedId(const VeriExpression *name, IdShape *shape)
     VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
     const VeriExpression *index = name->GetDimensions();
     if (!id || !elab_util::MemoryShapeOf(id, shape) || !shape->has_range || !shape->width ||
-        (shape->is_memory && index && index->IsRange())) {
+        (shape->is_memory && index && index->IsRange()) || (shape->is_memory && shape->dims > 1)) {
         name->Error("%s is not yet supported for synthesis", "this select");
         return nullptr;
     }
@@ -169,9 +169,9 @@ constexpr unsigned kMaxIndexBits = 16;
 // each result bit chooses among the identifier's bits by the index value; index values
 // outside the range give x.
 VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, const VeriValue *value, unsigned width,
-                          VeriDataFlow *flow)
+                          VeriDataFlow *flow, const VeriExpression *index = nullptr)
 {
-    const VeriExpression *index = name->GetDimensions();
+    if (!index) index = name->GetDimensions();
     const unsigned token = index->IsRange() ? index->GetRangeToken() : 0;
     const VeriExpression *base = index->IsRange() ? index->GetLeft() : index;
     VeriNonConstVal *nets = elab_util::Nets(base->Evaluate(0, flow, nullptr, nullptr));
@@ -250,9 +250,10 @@ unsigned ConstantSpanInFlow(const VeriExpression *name, const VeriIdDef *id, con
 // index can reach takes the value's bit where the index selects it, and keeps its value
 // elsewhere. The shape describes the bits from first up (a member), the whole identifier for 0.
 unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, unsigned width,
-                              VeriValue *value, VeriDataFlow *flow, unsigned first = 0)
+                              VeriValue *value, VeriDataFlow *flow, unsigned first = 0,
+                              const VeriExpression *index = nullptr)
 {
-    const VeriExpression *index = name->GetDimensions();
+    if (!index) index = name->GetDimensions();
     const unsigned token = index->IsRange() ? index->GetRangeToken() : 0;
     const VeriExpression *base = index->IsRange() ? index->GetLeft() : index;
     VeriNonConstVal *source = elab_util::Nets(value);
@@ -632,15 +633,15 @@ void elab_util::PutBackWiredDrivers(void *saved)
 // ---- The select helpers, for the names of members and elements ----
 
 VeriValue *elab_util::SelectByIndex(const VeriExpression *name, const IdShape &shape, const VeriValue *value,
-                                    unsigned width, VeriDataFlow *flow)
+                                    unsigned width, VeriDataFlow *flow, const VeriExpression *index)
 {
-    return VariableSelect(name, shape, value, width, flow);
+    return VariableSelect(name, shape, value, width, flow, index);
 }
 
 unsigned elab_util::AssignByIndex(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, unsigned width,
-                                  unsigned base, VeriValue *value, VeriDataFlow *flow)
+                                  unsigned base, VeriValue *value, VeriDataFlow *flow, const VeriExpression *index)
 {
-    return VariableTargetInFlow(name, id, shape, width, value, flow, base);
+    return VariableTargetInFlow(name, id, shape, width, value, flow, base, index);
 }
 
 unsigned elab_util::DriveBits(const VeriExpression *at, VeriIdDef *id, long long offset, unsigned width, VeriValue *value,

@@ -166,8 +166,11 @@ VeriNonConstVal *FillElement(const VeriConstraint *element, const Fillers &fille
     if (!element) return nullptr;
     for (size_t k = fillers.types.size(); k-- > 0;)
         if (SameType(fillers.types[k], element)) return EvaluateElement(fillers.type_values[k], element, flow, nullptr);
-    if (!fillers.types.empty() && IsComposite(element)) {
-        VeriWalkLevel level(fillers.type_values[0], "assignment pattern");
+    // A row of a memory of several dimensions is filled word by word.
+    const unsigned row = element->IsArrayConstraint() && !element->IsPacked() && element->GetElementConstraint();
+    if ((!fillers.types.empty() && IsComposite(element)) || row) {
+        VeriWalkLevel level(fillers.types.empty() ? fillers.default_value : fillers.type_values[0],
+                            "assignment pattern");
         if (!level.Entered()) return nullptr;
         Layout parts(element);
         VeriNonConstVal *result = new VeriNonConstVal(new Array(parts.Count()));
@@ -277,13 +280,14 @@ private:
     std::vector<VeriNonConstVal *> _slots;
 };
 
-// Whether patterns of the type are built: a packed type (not a union), or one unpacked
-// dimension over packed elements (a memory, its words laid out as a packed array's).
+// Whether patterns of the type are built: a packed type (not a union), or unpacked
+// dimensions over packed elements (a memory, its words laid out as a packed array's).
 unsigned IsBuiltType(const VeriConstraint *type)
 {
     if (type->IsRealType() || type->IsString() || type->GetRecordToken() == VERI_UNION) return 0;
     if (type->IsPacked()) return 1;
     const VeriConstraint *element = type->IsArrayConstraint() ? type->GetElementConstraint() : nullptr;
+    while (element && element->IsArrayConstraint() && !element->IsPacked()) element = element->GetElementConstraint();
     return element && element->IsPacked() && !element->IsRealType() && !element->IsString() &&
            element->GetRecordToken() != VERI_UNION;
 }

@@ -947,6 +947,9 @@ int64_t VeriNamedPort::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint 
 int64_t VeriParamId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const
 {
     if (HasRecursionGuard()) return 0;
+    // A type parameter given a type for the elaboration under way is that type's size.
+    if (const VeriConstraint *given = IsTypeParam() ? VeriParamValueTable::GetConstraint(this) : nullptr)
+        return Signed(given->NumOfBits(), given->IsSigned());
     VeriDataType *type = GetEffectiveDataType();
     // The value a parameter was given stands for its expression: a chain of parameters is
     // sized without walking it again.

@@ -1,5 +1,6 @@
 // The elaboration constraint of the object an identifier declares: its data type's
 // constraint wrapped in the identifier's own unpacked dimensions.
+#include "VeriBaseValue.h"
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -127,6 +128,10 @@ VeriConstraint *TypeIdConstraint(const VeriIdDef *id, VeriConstEvalFrame *frame,
 
 VeriConstraint *VeriIdDef::CreateConstraint(VeriConstEvalFrame *frame, VeriDataFlow *flow, unsigned no_unpacked) const
 {
+    // A type parameter given a type for the elaboration under way takes it.
+    if (IsTypeParam()) {
+        if (const VeriConstraint *given = VeriParamValueTable::GetConstraint(this)) return given->CopyWithElements();
+    }
     switch (GetClassId()) {
     case ID_VeriGenVarId: return new VeriScalarTypeConstraint(VERI_INTEGER);
     case ID_VeriPrototypeId: {

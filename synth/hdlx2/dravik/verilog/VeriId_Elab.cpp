@@ -90,19 +90,37 @@ unsigned elab_util::ElaborateMemoryDecl(Netlist *netlist, VeriIdDef *id, const I
     }
     const char *name = id->Name();
     Array *nets = new Array(shape.width);
-    const int step = shape.left >= shape.right ? -1 : 1;
-    for (int index = shape.left;; index += step) {
-        char *number = Strings::itoa(index);
+    // The indices of the word named, one per unpacked dimension, stepped from the left
+    // bounds with the last dimension fastest.
+    int at[IdShape::kMaxDims];
+    for (unsigned d = 0; d < shape.dims; d++) at[d] = shape.dims == 1 ? shape.left : shape.dim_left[d];
+    const unsigned long long words = shape.width / shape.word;
+    for (unsigned long long w = 0; w < words; w++) {
+        char *prefix = Strings::dup(name);
+        for (unsigned d = 0; d < shape.dims; d++) {
+            char *number = Strings::itoa(at[d]);
+            char *longer = Strings::concat(prefix, "[", number, "]");
+            Strings::free(number);
+            Strings::free(prefix);
+            prefix = longer;
+        }
         for (unsigned k = shape.word; k-- > 0;) {
             char *bit_number = Strings::itoa((int)k);
-            char *bit = shape.word > 1 ? Strings::concat(name, "[", number, "][", bit_number, "]")
-                                       : Strings::concat(name, "[", number, "]");
+            char *bit = shape.word > 1 ? Strings::concat(prefix, "[", bit_number, "]") : Strings::dup(prefix);
             Strings::free(bit_number);
             nets->InsertLast(netlist->AddNet(new Net(bit, id->GetLinefile())));
             Strings::free(bit);
         }
-        Strings::free(number);
-        if (index == shape.right) break;
+        Strings::free(prefix);
+        for (unsigned d = shape.dims; d-- > 0;) {
+            const int left = shape.dims == 1 ? shape.left : shape.dim_left[d];
+            const int right = shape.dims == 1 ? shape.right : shape.dim_right[d];
+            if (at[d] != right) {
+                at[d] += left >= right ? -1 : 1;
+                break;
+            }
+            at[d] = left;
+        }
     }
     id->AssignValue(new VeriNonConstVal(nets));
     return 1;

@@ -134,38 +134,37 @@ Array *AddressNets(const VeriExpression *name, const VeriExpression *index, cons
 }
 
 
-// The bits of a word that a constant select of it covers: width bits from offset above the
-// word's least significant bit; 0 (with the error) for a select that is not constant, runs
-// against the word's direction or leaves the word.
-unsigned WordSpan(const VeriTreeNode *at, const VeriExpression *select, const TypeRange *word, unsigned *offset,
-                  unsigned *width)
+// The index bounds a select of one level of a word covers (an element, or a part of them
+// with : +: or -:), constant or constant in the data flow (a loop index); 0 otherwise.
+unsigned ConstantIn(const VeriExpression *expr, VeriDataFlow *flow, long long *out)
 {
-    const int left = word ? word->LeftBound() : 0, right = word ? word->RightBound() : 0;
-    long long msb = 0, lsb = 0;
-    unsigned ok = select && word && left >= right;
-    if (ok && select->IsRange()) {
-        const unsigned token = select->GetRangeToken();
-        long long a = 0, b = 0;
-        ok = elab_util::ConstantInteger(select->GetLeft(), &a) && elab_util::ConstantInteger(select->GetRight(), &b);
-        if (ok && (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN)) {
-            ok = b >= 1;
-            lsb = token == VERI_PARTSELECT_UP ? a : a - b + 1;
-            msb = lsb + b - 1;
-        } else {
-            msb = a;
-            lsb = b;
-        }
-    } else if (ok) {
-        ok = elab_util::ConstantInteger(select, &msb);
-        lsb = msb;
+    if (elab_util::ConstantInteger(expr, out)) return 1;
+    VeriValue *value = expr && flow ? expr->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    const unsigned ok = value && value->IsConstant() && !value->HasXZ();
+    if (ok) *out = value->IsSigned() ? (long long)value->LongInteger() : (long long)(uint64_t)value->LongInteger();
+    delete value;
+    return ok;
+}
+
+unsigned SelectBounds(const VeriExpression *select, VeriDataFlow *flow, long long *low, long long *high)
+{
+    if (!select->IsRange()) {
+        if (!ConstantIn(select, flow, low)) return 0;
+        *high = *low;
+        return 1;
     }
-    if (!ok || msb < lsb || lsb < right || msb > left) {
-        at->Error("%s is not yet supported for synthesis", "this select of a RAM word");
-        return 0;
+    const unsigned token = select->GetRangeToken();
+    long long a = 0, b = 0;
+    if (!ConstantIn(select->GetLeft(), flow, &a) || !ConstantIn(select->GetRight(), flow, &b)) return 0;
+    if (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) {
+        if (b < 1) return 0;
+        *low = token == VERI_PARTSELECT_UP ? a : a - b + 1;
+        *high = *low + b - 1;
+        return 1;
     }
-    *offset = (unsigned)(lsb - right);
-    *width = (unsigned)(msb - lsb + 1);
-    return 1;
+    *low = b;
+    *high = a;
+    return a >= b;
 }
 
 // The memory and the two selects of id[index][select]; null when the name is no such
@@ -177,9 +176,9 @@ const VeriIdDef *RamOfWordSelect(const VeriExpression *name, const VeriExpressio
     const VeriExpression *prefix = name->GetPrefix();
     const VeriIdDef *id = prefix ? prefix->GetReferencedId() : name->GetId();
     if (!id || !elab_ram::RamNetOf(id)) return nullptr;
-    if (!indexes || indexes->Size() != 2) return id;
+    if (!indexes || indexes->Size() < 2) return id;
     *index = static_cast<const VeriExpression *>(indexes->At(0));
-    *select = static_cast<const VeriExpression *>(indexes->At(1));
+    if (indexes->Size() == 2) *select = static_cast<const VeriExpression *>(indexes->At(1));
     return id;
 }
 
@@ -376,15 +375,20 @@ VeriValue *ReadPart(const VeriExpression *name, VeriDataFlow *flow)
     const VeriIdDef *id = RamOfWordSelect(name, &index, &select);
     Net *ram = RamNetOf(id);
     const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
-    unsigned offset = 0, width = 0;
-    if (!type || !index) {
+    if (!type || !index || index->IsRange()) {
         name->Error("%s is not yet supported for synthesis", "this select of a RAM");
         return nullptr;
     }
-    if (!WordSpan(name, select, type->ElementType(), &offset, &width)) return nullptr;
-    VeriValue *word = ReadWordAt(name, index, id, flow);
-    VeriValue *part = word ? word->SelectRange(width, offset, VeriNode::X()) : nullptr;
+    // The word through a read port, then the selects after the word index in it (packed
+    // elements, bits and parts, constant or variable) as in any packed value of its type.
+    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    const VeriConstraint *element = constraint ? constraint->GetElementConstraint() : nullptr;
+    VeriValue *word = element ? ReadWordAt(name, index, id, flow) : nullptr;
+    VeriValue *part = word ? elab_members::ReadSelects(name, const_cast<VeriIdDef *>(id), element, word,
+                                                       name->GetIndexes(), 1, flow)
+                           : nullptr;
     delete word;
+    delete constraint;
     return part;
 }
 
@@ -418,12 +422,34 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     const VeriIdDef *id = RamOfWordSelect(name, &index, &select);
     Net *ram = RamNetOf(id);
     const TypeRange *type = ram ? ram->GetTypeRange() : nullptr;
+    const Array *indexes = name->GetIndexes();
     VeriNonConstVal *data = elab_util::Nets(value);
-    unsigned offset = 0, width = 0;
-    if (!type || !data || !index || !WordSpan(name, select, type->ElementType(), &offset, &width)) {
-        if (type && data && !index) name->Error("%s is not yet supported for synthesis", "this select of a RAM");
+    if (!type || !data || !index || index->IsRange() || !indexes || indexes->Size() < 2) {
+        if (type && data) name->Error("%s is not yet supported for synthesis", "this select of a RAM");
         delete data;
         return 0;
+    }
+    // The address bits after the word's, level by level of the word's packed dimensions: the
+    // index of the element selected, or of the lowest of a part, at that level's address
+    // width (the index itself: the port subtracts the level's low bound).
+    Array tail(8);
+    unsigned width = 0;
+    const TypeRange *level = type->ElementType();
+    for (unsigned i = 1; i < indexes->Size(); i++) {
+        const VeriExpression *step = static_cast<const VeriExpression *>(indexes->At(i));
+        const int left = level ? level->LeftBound() : 0, right = level ? level->RightBound() : 0;
+        long long low = 0, high = 0;
+        if (!step || !level || !level->IsArray() || left < right || !SelectBounds(step, flow, &low, &high) ||
+            low < right || high > left || (step->IsRange() && i + 1 != indexes->Size())) {
+            name->Error("%s is not yet supported for synthesis", "this select of a RAM word");
+            delete data;
+            return 0;
+        }
+        const TypeRange *element = level->ElementType();
+        width = (unsigned)(high - low + 1) * (unsigned)(element ? element->NumBits() : 1);
+        for (unsigned b = level->IndexWidth(); b-- > 0;)
+            tail.InsertLast(((unsigned long long)low >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
+        level = step->IsRange() ? nullptr : element;
     }
     // Forwarding to later reads of the process compares whole words only.
     if (data->GetFlagBit2()) {
@@ -435,9 +461,7 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     Net *in_range = nullptr;
     Array *address = WriteAddress(name, index, id, type, flow, data, &done, &in_range);
     if (!address) return done;
-    // The address of the part's least significant bit: the word, then the bit in the word.
-    const unsigned bit_bits = type->ElementType()->IndexWidth();
-    for (unsigned b = bit_bits; b-- > 0;) address->InsertLast(((offset >> b) & 1) ? VeriNode::Pwr() : VeriNode::Gnd());
+    for (unsigned k = 0; k < tail.Size(); k++) address->InsertLast(tail.At(k));
     data->Resize(width);
     return AddWrite(name, ram, address, data, flow, in_range);
 }

@@ -21,6 +21,7 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -98,7 +99,19 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
         }
         if (!actual || actual->IsPortOpen() || values->GetItem(param->Name())) continue;
         if (param->IsTypeParam()) {
-            actual->Error("%s is not yet supported for synthesis", "a type parameter value");
+            // The type, evaluated here, goes to the unit as a data type that names nothing of
+            // this unit.
+            VeriConstraint *type = actual->IsDataType() || actual->GetReferencedId()
+                                       ? actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr)
+                                       : nullptr;
+            VeriDataType *data_type = type ? type->CreateDataType(actual, 0) : nullptr;
+            delete type;
+            if (!data_type) {
+                actual->Error("%s is not yet supported for synthesis", "a type parameter value");
+                continue;
+            }
+            data_type->SetLinefile(actual->GetLinefile());
+            values->Insert(Strings::dup(param->Name()), data_type);
             continue;
         }
         VeriExpression *constant = nullptr;

@@ -338,14 +338,23 @@ unsigned IsTypedParameter(const VeriIdDef *id)
 // Registers a value of every value parameter of the unit for the span of its elaboration,
 // in declaration order (a value sees the ones before it): the override when the map has one
 // for it, else its own. The values go into values (the caller deletes them).
-void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values)
+void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values, Array *types)
 {
     const Array *params = unit->GetParameters();
     for (unsigned i = 0; params && i < params->Size(); i++) {
         VeriIdDef *id = static_cast<VeriIdDef *>(params->At(i));
-        if (!id || id->IsTypeParam()) continue;
+        if (!id) continue;
         const VeriExpression *actual =
             overrides && id->Name() ? static_cast<const VeriExpression *>(overrides->GetValue(id->Name())) : nullptr;
+        if (id->IsTypeParam()) {
+            // A type value is a data type of its own (evaluated where it was given): the type
+            // the declarations of the parameter's name take.
+            VeriConstraint *type = actual ? actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
+            if (!type) continue;
+            VeriParamValueTable::Register(id, nullptr, type, 0);
+            types->InsertLast(type);
+            continue;
+        }
         VeriIdRef ref(id);
         ref.SetLinefile(id->GetLinefile());
         const int64_t own = id->StaticSizeSign(nullptr, nullptr);
@@ -546,7 +555,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     MapIterator overrides;
     for (overrides.First(actual_params); MapItem *entry = overrides.Item(); overrides.Next()) {
         const VeriIdDef *param = entry->Key() ? GetParameter(static_cast<const char *>(entry->Key())) : nullptr;
-        if (param && param->IsTypeParam()) {
+        const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
+        if (param && param->IsTypeParam() && (!value || !value->IsDataType())) {
             Error("%s is not yet supported for synthesis", "a type parameter override");
             return nullptr;
         }
@@ -555,11 +565,12 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     Map *saved_values = VeriParamValueTable::GetLocalValues();
     Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
     VeriParamValueTable::Clear(0);
-    Array values(4);
-    RegisterParameters(this, actual_params, &values);
+    Array values(4), types(1);
+    RegisterParameters(this, actual_params, &values, &types);
     auto restore_parameters = [&]() {
         VeriParamValueTable::Restore(saved_values, saved_constraints);
         for (unsigned i = 0; i < values.Size(); i++) delete static_cast<VeriBaseValue *>(values.At(i));
+        for (unsigned i = 0; i < types.Size(); i++) delete static_cast<VeriConstraint *>(types.At(i));
     };
 
     // The cell named after the unit and its parameter values, in the library named after the

@@ -312,9 +312,11 @@ namespace {
 // non-escaped form every character that is not alphanumeric as "_".
 char *ValueText(const VeriExpression *value, unsigned non_escaped)
 {
-    char *text = value->ToString();
+    char *text = value->IsDataType() ? nullptr : value->ToString();
     if (!text) text = value->PrettyPrintToString();
     if (!text) return Strings::dup("");
+    // The printed form of a data type may end in a blank.
+    for (size_t n = strlen(text); n && text[n - 1] == ' ';) text[--n] = 0;
     for (char *c = text; *c; c++)
         if (*c == ' ' || (non_escaped && !std::isalnum(static_cast<unsigned char>(*c)))) *c = '_';
     return text;

@@ -278,7 +278,8 @@ void elab_readmem::ReadMemory(const VeriSystemTaskEnable *task, unsigned is_hex,
         task->Error("second argument of %s should be a memory name", keyword);
         return;
     }
-    if (!elab_util::MemoryShapeOf(memory, &shape) || !shape.is_memory || target->GetClassId() != ID_VeriIdRef) {
+    if (!elab_util::MemoryShapeOf(memory, &shape) || !shape.is_memory || shape.dims > 1 ||
+        target->GetClassId() != ID_VeriIdRef) {
         Strings::free(name);
         elab_stmt::Refuse(task, "this memory of $readmem");
         return;

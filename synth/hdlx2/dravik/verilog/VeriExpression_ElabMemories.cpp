@@ -1,0 +1,285 @@
+// RTL elaboration of names with several indices, m[i][j]...: the leading indices of a memory
+// choose a word (one per unpacked dimension), the rest select in the packed word; a packed
+// variable with several packed dimensions takes them all as selects. A word chosen by
+// constant indices is the span of its nets; variable indices compare each word's indices
+// and multiplex the words read, or write each word where they hit it. Memories extracted as
+// RAMs go through their ports.
+#include <vector>
+
+#include "Array.h"
+#include "Net.h"
+#include "VeriConstraint.h"
+#include "VeriDataFlow.h"
+#include "VeriElab_Ram.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriValue_Elab.h"
+
+using elab_util::IdShape;
+
+namespace {
+
+void Refuse(const VeriExpression *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
+
+// The word that the leading indices of a name choose.
+struct Word {
+    VeriIdDef *id = nullptr;
+    IdShape shape;
+    // The unpacked dimensions the indices cover (0: a packed variable, its value the word).
+    unsigned dims = 0;
+    VeriConstraint *type = nullptr;
+    // Constant indices: the word's position from the first word (-1: outside the memory).
+    unsigned constant = 1;
+    long long position = 0;
+    // Variable indices: per dimension its index nets (null for a constant index) or the
+    // constant index's position.
+    std::vector<VeriNonConstVal *> nets;
+    std::vector<long long> positions;
+    std::vector<unsigned> is_signed;
+    ~Word()
+    {
+        delete type;
+        for (VeriNonConstVal *n : nets) delete n;
+    }
+};
+
+int LeftOf(const IdShape &shape, unsigned d) { return shape.dims == 1 ? shape.left : shape.dim_left[d]; }
+int RightOf(const IdShape &shape, unsigned d) { return shape.dims == 1 ? shape.right : shape.dim_right[d]; }
+long long CountOf(const IdShape &shape, unsigned d)
+{
+    const long long left = LeftOf(shape, d), right = RightOf(shape, d);
+    return (left >= right ? left - right : right - left) + 1;
+}
+
+// The position of an index value in dimension d from its left bound, -1 outside.
+long long PositionOf(const IdShape &shape, unsigned d, long long v)
+{
+    const long long left = LeftOf(shape, d), right = RightOf(shape, d);
+    const long long position = left >= right ? left - v : v - left;
+    return position >= 0 && position < CountOf(shape, d) ? position : -1;
+}
+
+// The word's bits start this far above the least significant bit of the memory.
+unsigned long long WordOffset(const IdShape &shape, unsigned long long position)
+{
+    const unsigned long long words = shape.width / shape.word;
+    return (words - 1 - position) * shape.word;
+}
+
+// The net that is 1 where the index nets (minimized) hold v.
+Net *Equals(const VeriExpression *name, const VeriNonConstVal *nets, unsigned is_signed, long long v)
+{
+    const unsigned bits = nets->Size();
+    if (!bits) return v == 0 ? VeriNode::Pwr() : VeriNode::Gnd();
+    if (!is_signed && (v < 0 || (bits < 63 && v >= (1ll << bits)))) return VeriNode::Gnd();
+    if (is_signed && bits < 63 && (v < -(1ll << (bits - 1)) || v >= (1ll << (bits - 1)))) return VeriNode::Gnd();
+    Net *hit = VeriNode::Pwr();
+    for (unsigned b = 0; b < bits && hit != VeriNode::Gnd(); b++) {
+        const unsigned one = b < 63 ? (unsigned)((v >> b) & 1) : (v < 0 ? 1u : 0u);
+        Net *n = nets->GetNet(b);
+        hit = name->AndNets(hit, one ? n : name->InvertNet(n));
+    }
+    return hit;
+}
+
+// The word of the name's leading indices: 1; 0 when the name is not one built here (its
+// prefix is not a plain net or variable with nets); 2 after an error.
+unsigned ChooseWord(const VeriExpression *name, VeriDataFlow *flow, Word *word)
+{
+    const VeriExpression *prefix = name->GetPrefix();
+    const Array *indexes = name->GetIndexes();
+    VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
+    if (!id || !indexes || id->IsParam() || (!id->IsNet() && !id->IsVar()) || !id->GetElaboratedValue()) return 0;
+    if (!elab_util::MemoryShapeOf(id, &word->shape) || !word->shape.width) return 0;
+    word->id = id;
+    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    if (!constraint) return 0;
+    word->dims = word->shape.is_memory ? word->shape.dims : 0;
+    const VeriConstraint *element = constraint;
+    for (unsigned d = 0; d < word->dims && element; d++) element = element->GetElementConstraint();
+    word->type = element ? element->CopyWithElements() : nullptr;
+    delete constraint;
+    if (!word->type) return 0;
+    if (indexes->Size() < word->dims) {
+        Refuse(name, "a select of part of a memory");
+        return 2;
+    }
+    word->position = 0;
+    unsigned outside = 0;
+    for (unsigned d = 0; d < word->dims; d++) {
+        const VeriExpression *index = static_cast<const VeriExpression *>(indexes->At(d));
+        if (!index || index->IsRange()) {
+            Refuse(name, "a slice of a memory");
+            return 2;
+        }
+        long long v = 0;
+        unsigned known = elab_util::ConstantInteger(index, &v);
+        VeriNonConstVal *nets = nullptr;
+        if (!known) {
+            nets = elab_util::Nets(index->Evaluate(0, flow, nullptr, nullptr));
+            if (!nets) return 2;
+            if (!index->IsSignedExpr()) nets->ClearSigned();
+            if (nets->IsConstant()) {
+                if (nets->HasXZ()) {
+                    outside = 1;
+                } else {
+                    v = nets->IsSigned() ? (long long)nets->LongInteger() : (long long)(uint64_t)nets->LongInteger();
+                    known = 1;
+                }
+                delete nets;
+                nets = nullptr;
+            }
+        }
+        long long position = 0;
+        if (known) {
+            position = PositionOf(word->shape, d, v);
+            if (position < 0) {
+                name->Warning("index %d is out of range [%d:%d] for '%s'", (int)v, LeftOf(word->shape, d),
+                              RightOf(word->shape, d), id->Name());
+                outside = 1;
+            }
+        } else if (nets) {
+            nets->Minimize();
+            word->constant = 0;
+        }
+        word->is_signed.push_back(nets ? nets->IsSigned() : 0);
+        word->nets.push_back(nets);
+        word->positions.push_back(position);
+        word->position = word->position * CountOf(word->shape, d) + (position < 0 ? 0 : position);
+    }
+    if (outside) {
+        // A constant index outside its dimension: no word (reads x, writes nothing).
+        word->constant = 1;
+        word->position = -1;
+    }
+    return 1;
+}
+
+// Calls visit(position, hit) for every word the variable indices can choose, hit the net that
+// is 1 where they choose it.
+template <class Visit>
+void ForEachHit(const VeriExpression *name, const Word &word, Visit visit)
+{
+    const unsigned dims = word.dims;
+    // Per dimension the hit net of every position (one entry for a constant index).
+    std::vector<std::vector<Net *>> hits(dims);
+    for (unsigned d = 0; d < dims; d++) {
+        const long long count = CountOf(word.shape, d);
+        for (long long p = 0; p < count; p++) {
+            if (!word.nets[d]) {
+                hits[d].push_back(p == word.positions[d] ? VeriNode::Pwr() : VeriNode::Gnd());
+                continue;
+            }
+            const long long left = LeftOf(word.shape, d), right = RightOf(word.shape, d);
+            const long long v = left >= right ? left - p : left + p;
+            hits[d].push_back(Equals(name, word.nets[d], word.is_signed[d], v));
+        }
+    }
+    const unsigned long long words = word.shape.width / word.shape.word;
+    std::vector<long long> at(dims, 0);
+    for (unsigned long long position = 0; position < words; position++) {
+        Net *hit = VeriNode::Pwr();
+        for (unsigned d = 0; d < dims && hit != VeriNode::Gnd(); d++) hit = name->AndNets(hit, hits[d][(size_t)at[d]]);
+        if (hit != VeriNode::Gnd()) visit(position, hit);
+        for (unsigned d = dims; d-- > 0;) {
+            if (++at[d] < CountOf(word.shape, d)) break;
+            at[d] = 0;
+        }
+    }
+}
+
+// The nets of the chosen word from the memory's value; x outside it.
+VeriNonConstVal *WordValue(const VeriExpression *name, const Word &word, const VeriValue *whole)
+{
+    const unsigned width = word.dims ? word.shape.word : whole->Size();
+    Array *nets = new Array(width);
+    if (!word.dims) {
+        for (unsigned k = width; k-- > 0;) nets->InsertLast(whole->GetNet(k));
+    } else if (word.constant) {
+        const unsigned long long base = word.position < 0 ? 0 : WordOffset(word.shape, (unsigned long long)word.position);
+        for (unsigned k = width; k-- > 0;)
+            nets->InsertLast(word.position < 0 ? VeriNode::X() : whole->GetNet((unsigned)(base + k)));
+    } else {
+        std::vector<Net *> bits(width, VeriNode::X());
+        ForEachHit(name, word, [&](unsigned long long position, Net *hit) {
+            const unsigned long long base = WordOffset(word.shape, position);
+            for (unsigned k = 0; k < width; k++) bits[k] = name->MuxNets(bits[k], whole->GetNet((unsigned)(base + k)), hit);
+        });
+        for (unsigned k = width; k-- > 0;) nets->InsertLast(bits[k]);
+    }
+    return new VeriNonConstVal(nets);
+}
+
+} // namespace
+
+VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
+                                         const VeriConstraint *target) const
+{
+    if (elab_ram::IsWordSelect(this)) return elab_ram::ReadPart(this, flow);
+    Word word;
+    const unsigned chosen = ChooseWord(this, flow, &word);
+    if (chosen == 2) return nullptr;
+    if (!chosen) return VeriExpression::Evaluate(context, flow, context_id, target);
+    VeriValue *whole = word.id->EvaluateRead(flow);
+    if (!whole) return RefuseEvaluation("this kind of identifier");
+    VeriNonConstVal *nets = WordValue(this, word, whole);
+    delete whole;
+    VeriValue *value = elab_members::ReadSelects(this, word.id, word.type, nets, _indexes, word.dims, flow);
+    delete nets;
+    return value;
+}
+
+unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
+{
+    if (elab_ram::IsWordSelect(this)) return elab_ram::WritePart(this, value, flow);
+    Word word;
+    const unsigned chosen = ChooseWord(this, flow, &word);
+    if (chosen != 1) {
+        if (!chosen) return VeriExpression::EvaluateTarget(flow, value, net_type);
+        delete value;
+        return 0;
+    }
+    if (word.constant) {
+        if (word.position < 0) {
+            delete value;
+            return 1;
+        }
+        const unsigned long long base = word.dims ? WordOffset(word.shape, (unsigned long long)word.position) : 0;
+        return elab_members::AssignSelects(this, word.id, word.type, (unsigned)base, _indexes, word.dims, value, flow,
+                                           net_type);
+    }
+    long long offset = 0;
+    unsigned width = 0, variable = 0;
+    if (!elab_members::SpanOfSelects(this, word.id, word.type, _indexes, word.dims, &offset, &width, &variable)) {
+        delete value;
+        return 0;
+    }
+    if (!flow || variable) {
+        delete value;
+        Refuse(this, flow ? "a second variable index in one name" : "an assignment target with a variable index");
+        return 0;
+    }
+    VeriNonConstVal *source = elab_util::Nets(value);
+    VeriValue *local = source ? flow->GetLocalValue(word.id) : nullptr;
+    if (!local) {
+        delete source;
+        return 0;
+    }
+    if (offset < 0) {
+        delete source;
+        return 1;
+    }
+    source->Resize(width);
+    if (source->GetFlagBit2()) local->SetFlagBit2();
+    if (source->GetFlagBit3()) local->SetFlagBit3();
+    ForEachHit(this, word, [&](unsigned long long position, Net *hit) {
+        const unsigned long long base = WordOffset(word.shape, position) + (unsigned long long)offset;
+        for (unsigned j = 0; j < width; j++) {
+            Net *old = local->GetNet((unsigned)(base + j));
+            local->SetNet((unsigned)(base + j), MuxNets(old, source->GetNet(j), hit));
+        }
+    });
+    delete source;
+    return 1;
+}
