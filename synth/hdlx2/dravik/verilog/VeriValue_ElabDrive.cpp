@@ -98,7 +98,9 @@ unsigned RingDriveKind(const Net *net, const Instance **driver, const Net **driv
         else if (inst && (IsYielding(inst->Type()) || inst->GetAtt("strength0") || inst->GetAtt("strength1"))) k = DRIVE_NONE;
         else if (member->IsActivelyDriven()) k = DRIVE_STRONG;
         else if (inst) k = DRIVE_WEAK;
-        else if (member->FindPortThroughBuffers(DIR_IN, nullptr)) k = DRIVE_STRONG;
+        else if (member->NumOfDriverRefs() ? member->FindPortThroughBuffers(DIR_IN, nullptr) != nullptr
+                                            : member->GetPortByDir(DIR_IN) != nullptr)
+            k = DRIVE_STRONG;
         if (k > kind) {
             kind = k;
             if (driver) *driver = inst;
@@ -119,6 +121,18 @@ void RemoveZDrivers(Net *target)
         if (inst && inst->Type() == PRIM_Z && !VeriNode::IsConstantNet(member)) delete inst;
         member = member->WiredNext();
     } while (member && member != target);
+}
+
+// Whether no net of the ring has a driver or an input port: joining a net to it then has no
+// driver conflict to check.
+unsigned RingUndriven(const Net *net)
+{
+    const Net *member = net;
+    do {
+        if (member->NumOfDriverRefs() || member->GetPortByDir(DIR_IN)) return 0;
+        member = member->WiredNext();
+    } while (member && member != net);
+    return 1;
 }
 
 unsigned InSameRing(const Net *a, const Net *b)
@@ -222,7 +236,12 @@ void VeriNonConstVal::DriveNets(VeriValue *source, unsigned net_type, unsigned v
             if (IsConstantNet(driven) && RingDriveKind(target, nullptr) != DRIVE_NONE)
                 driven = FreshConstant(driven, linefile);
         }
-        ConnectNets(target, driven, linefile);
+        Netlist *present = PresentNetlist();
+        if (present && target->Owner() == present && driven->Owner() == present && !present->GetAtt(" package") &&
+            RingUndriven(target))
+            target->Merge(driven, 0);
+        else
+            ConnectNets(target, driven, linefile);
     }
     delete nets;
 }
