@@ -118,7 +118,9 @@ void RemoveZDrivers(Net *target)
     Net *member = target;
     do {
         Instance *inst = member->Driver();
-        if (inst && inst->Type() == PRIM_Z && !VeriNode::IsConstantNet(member)) delete inst;
+        if (inst && inst->Type() == PRIM_Z && inst->Owner() == VeriNode::PresentNetlist() &&
+            !VeriNode::IsConstantNet(member))
+            delete inst;
         member = member->WiredNext();
     } while (member && member != target);
 }
