@@ -376,6 +376,106 @@ TEST(Hdlx2Elaborate, WiredNetsJoinedByOneReduction)
     EXPECT_TRUE(HasLine(run.out, "cell OPER_REDUCE_OR 1")) << run.out;
 }
 
+// Several drivers of one net: those that may share it (Z, pulls, tri-state drivers, the same
+// driver twice) are kept apart from every other net driven the same way, proven by Yosys and
+// traced exactly by Icarus; two drivers that cannot share a plain net are refused with the
+// conflict and write nothing (joining them tied every net driven by either side together).
+TEST(Hdlx2Elaborate, SeveralDriversOfOneNet)
+{
+    struct Legal {
+        const char *name;
+        const char *ports;
+        const char *body;
+        const char *reference;
+    } legal[] = {
+        {"z_defaults", "input [3:0] a, input [3:0] b, output [7:0] y",
+         "wire [3:0] p, q; assign p = 4'bz; assign q = 4'bz; assign p = a; assign q = b ^ 4'd5; assign y = {p, q};",
+         "assign y = {a, b ^ 4'd5};"},
+        {"zero_and_z_shared", "input [3:0] a, input [1:0] b, output [5:0] y",
+         "wire [1:0] c, d; wire e, f; assign c = 2'b00; assign d = 2'b00; assign e = 1'bz; assign f = 1'bz; "
+         "assign e = a[1]; assign f = b[0]; assign y = {c | b, d, e, f};",
+         "assign y = {b, 2'b00, a[1], b[0]};"},
+        {"same_driver_twice", "input [3:0] a, input [3:0] b, output [3:0] y",
+         "wire [3:0] t; assign t = a & b; assign t = a & b; assign y = t;", "assign y = a & b;"},
+        {"wired_with_constants", "input [3:0] a, input [3:0] b, output [3:0] y",
+         "wor [1:0] o; wand [1:0] n; assign o = 2'b01; assign o = a[1:0]; assign n = 2'b10; assign n = b[1:0]; "
+         "supply1 s; assign y = {o, n & {s, s}};",
+         "assign y = {a[1:0] | 2'b01, b[1:0] & 2'b10};"},
+    };
+    std::vector<ProofDesign> designs;
+    for (const Legal &l : legal)
+        designs.push_back({l.name, std::string("module top(") + l.ports + ");\n  " + l.body + "\nendmodule\n",
+                           std::string("module top(") + l.ports + ");\n  " + l.reference + "\nendmodule\n"});
+    if (HasProgram("yosys")) {
+        ToolDir dir;
+        const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+        const std::vector<int> refused = MutantsRefused(
+            proofs, [&](size_t i, const std::string &gate) { return ParityMutant("top", legal[i].ports, gate); });
+        for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << legal[i].name << " proven equal";
+    }
+
+    // Tri-state buses and pulled nets (which the prover does not read): exact traces, z included.
+    const std::vector<Corpus> buses = {
+        {"two_buses", "input [3:0] a, input [1:0] e, output [7:0] y", 8,
+         "wire [3:0] p, q; assign p = 4'bz; assign q = 4'bz; assign p = e[0] ? a : 4'bz; assign q = e[1] ? ~a : 4'bz; "
+         "assign y = {p, q};"},
+        {"shared_bus", "input [3:0] a, input [1:0] e, output [3:0] y", 4,
+         "assign y = e == 2'b01 ? a : 4'bz; assign y = e == 2'b10 ? ~a : 4'bz; assign y = 4'bz;"},
+        {"pulled", "input [3:0] a, input [1:0] e, output [7:0] y", 8,
+         "tri0 [1:0] p; tri1 [1:0] q; tri0 [1:0] r; tri1 [1:0] s; assign p = e[0] ? a[1:0] : 2'bz; "
+         "assign q = e[1] ? a[3:2] : 2'bz; assign r = a[3:2]; assign s = ~a[1:0]; assign y = {p, q, r, s};"},
+    };
+    if (HasProgram("iverilog")) {
+        ToolDir dir;
+        std::string source;
+        for (const Corpus &c : buses) source += ModuleText(c);
+        const std::string gold = dir.File("buses.v");
+        WriteFile(gold, source);
+        std::vector<std::string> netlists;
+        for (const Corpus &c : buses) {
+            const std::string net = dir.File(std::string(c.name) + "_net.v");
+            const ToolRun run = Elaborate(gold, c.name, net);
+            ASSERT_EQ(run.status, 0) << c.name << "\n" << run.err;
+            netlists.push_back(ReadFile(net));
+        }
+        const std::string gates = dir.File("gates.v"), bench = dir.File("tb.v");
+        WriteFile(gates, GateModules(buses, netlists));
+        WriteFile(bench, Testbench(buses, true));
+        std::string log;
+        EXPECT_TRUE(IcarusSimulates(dir, {bench, gold, gates}, &log)) << log;
+        EXPECT_NE(log.find("DONE"), std::string::npos) << log;
+        EXPECT_EQ(log.find("FAIL"), std::string::npos) << log;
+    }
+
+    // Conflicts: the net named, the other driver's place where it has one, no netlist.
+    struct Conflict {
+        const char *body;
+        const char *net;
+        bool other_place;
+    } conflicts[] = {
+        {"input [3:0] a, output [7:0] z);\n  assign z = {{4{a[3]}}, a};\n  assign {z[0], z[1]} = 2'b0;", "z[1]", false},
+        {"input a, b, output y);\n  assign y = a;\n  assign y = b;", "y", false},
+        {"input a, b, output y);\n  assign y = a & b;\n  assign y = a | b;", "y", true},
+        {"output y);\n  assign y = 1'b0;\n  assign y = 1'b1;", "y", false},
+        {"input a, b, en, output y);\n  assign y = a ^ b;\n  assign y = en ? b : 1'bz;", "y", true},
+        {"input a, b, output y);\n  supply0 g;\n  assign g = a;\n  assign y = g | b;", "g", false},
+        {"input clk, a, b, output reg q);\n  always @(posedge clk) q <= a;\n  always @(posedge clk) q <= b;", "q", true},
+    };
+    for (const Conflict &c : conflicts) {
+        const std::string path = TempPath("conflict.v");
+        const std::string output = TempPath("conflict_net.v");
+        std::remove(output.c_str());
+        WriteText(path, std::string("module m(") + c.body + "\nendmodule\n");
+        const ToolRun run = Elaborate(path, "m", output);
+        const std::string all = run.out + run.err;
+        EXPECT_NE(all.find(std::string("ERROR: net '") + c.net + "' is constantly driven from multiple places (VDB-1000)"),
+                  std::string::npos) << c.body << "\n" << all;
+        EXPECT_EQ(all.find("found another driver here (VDB-1001)") != std::string::npos, c.other_place) << c.body << "\n" << all;
+        EXPECT_EQ(run.status, 1) << c.body;
+        EXPECT_TRUE(ReadFile(output).empty()) << c.body;
+    }
+}
+
 // Messages with their exact texts and ids; a source with an error writes no netlist.
 TEST(Hdlx2Elaborate, MessagesAndRefusals)
 {

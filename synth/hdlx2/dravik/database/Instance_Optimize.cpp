@@ -112,6 +112,11 @@ unsigned long CseParticipantKey(const Instance *inst, const Instance::CseSetting
         Net *q = inst->GetOutput();
         if (!q || !q->HasMultipleDrivers()) return 0;
     }
+    if (type >= PRIM_PWR && type <= PRIM_Z) {
+        // A constant beside other drivers stays: merged with another it would join two nets.
+        Net *o = inst->GetOutput();
+        if (o && o->HasMultipleDrivers()) return 0;
+    }
     if (type == PRIM_BUF) {
         Net *o = inst->GetOutput();
         if (o && (o->NumOfAtts() || (o->IsUserDeclared() && preserve_user))) return 0;

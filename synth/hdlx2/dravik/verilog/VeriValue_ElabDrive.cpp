@@ -6,6 +6,7 @@
 #include "Map.h"
 #include "Net.h"
 #include "Netlist.h"
+#include "Port.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "VeriElab_Util.h"
@@ -75,6 +76,109 @@ Net *BreakLoop(Net *target, Net *source, unsigned shared, LineFileWord linefile,
     return latch;
 }
 
+// Z and pulls give way to every other driver.
+unsigned IsYielding(unsigned type) { return type == PRIM_Z || type == PRIM_PULLUP || type == PRIM_PULLDOWN; }
+
+// How a net is driven, for the test of a second driver on a plain net.
+enum DriveKind : unsigned { DRIVE_NONE = 0, DRIVE_WEAK = 1, DRIVE_STRONG = 2, DRIVE_OPAQUE = 3 };
+
+// DRIVE_WEAK: only drivers that may coexist (tri-state drivers, switches; Z and pulls
+// count as no driver);
+// DRIVE_STRONG: logic, a constant or an input port; DRIVE_OPAQUE: an instance of a unit,
+// whose drive is not known here. The strongest kind of the net's wired ring is the answer;
+// *driver is a driver instance of that kind when there is one, *driven_net its net.
+unsigned RingDriveKind(const Net *net, const Instance **driver, const Net **driven_net = nullptr)
+{
+    unsigned kind = DRIVE_NONE;
+    const Net *member = net;
+    do {
+        const Instance *inst = member->Driver();
+        unsigned k = DRIVE_NONE;
+        if (inst && inst->Type() == CELL_TYPE_USER) k = DRIVE_OPAQUE;
+        else if (inst && (IsYielding(inst->Type()) || inst->GetAtt("strength0") || inst->GetAtt("strength1"))) k = DRIVE_NONE;
+        else if (member->IsActivelyDriven()) k = DRIVE_STRONG;
+        else if (inst) k = DRIVE_WEAK;
+        else if (member->NumOfDriverRefs() ? member->FindPortThroughBuffers(DIR_IN, nullptr) != nullptr
+                                            : member->GetPortByDir(DIR_IN) != nullptr)
+            k = DRIVE_STRONG;
+        if (k > kind) {
+            kind = k;
+            if (driver) *driver = inst;
+            if (driven_net) *driven_net = member;
+        }
+        if (kind == DRIVE_OPAQUE) break;
+        member = member->WiredNext();
+    } while (member && member != net);
+    return kind;
+}
+
+// Takes the Z cells off the nets of the target's ring: they yield to the driver being added.
+void RemoveZDrivers(Net *target)
+{
+    Net *member = target;
+    do {
+        Instance *inst = member->Driver();
+        if (inst && inst->Type() == PRIM_Z && inst->Owner() == VeriNode::PresentNetlist() &&
+            !VeriNode::IsConstantNet(member))
+            delete inst;
+        member = member->WiredNext();
+    } while (member && member != target);
+}
+
+// Whether no net of the ring has a driver or an input port: joining a net to it then has no
+// driver conflict to check.
+unsigned RingUndriven(const Net *net)
+{
+    const Net *member = net;
+    do {
+        if (member->NumOfDriverRefs() || member->GetPortByDir(DIR_IN)) return 0;
+        member = member->WiredNext();
+    } while (member && member != net);
+    return 1;
+}
+
+unsigned InSameRing(const Net *a, const Net *b)
+{
+    for (const Net *member = a->WiredNext(); member && member != a; member = member->WiredNext())
+        if (member == b) return 1;
+    return 0;
+}
+
+// Whether driving target from driven would join two drivers that cannot share a plain net
+// (two strong drivers, or a strong one and a tri-state one); the conflict is reported, and
+// the caller leaves the bit alone: merging would make every net joined to either side one
+// wire. A Z source on a target already driven adds nothing and is dropped (*drop).
+unsigned DriverConflict(Net *target, Net *driven, LineFileWord linefile, unsigned *drop)
+{
+    *drop = 0;
+    const Instance *existing = nullptr;
+    const Net *existing_net = nullptr;
+    const unsigned old_kind = RingDriveKind(target, &existing, &existing_net);
+    if (old_kind == DRIVE_NONE || old_kind == DRIVE_OPAQUE || InSameRing(target, driven)) return 0;
+    if (driven->IsZ()) {
+        *drop = 1;
+        return 0;
+    }
+    const unsigned new_kind = RingDriveKind(driven, nullptr);
+    if (new_kind == DRIVE_NONE || new_kind == DRIVE_OPAQUE) return 0;
+    if (old_kind == DRIVE_WEAK && new_kind == DRIVE_WEAK) return 0;
+    // The same logic twice drives the same value.
+    if (old_kind == DRIVE_STRONG && new_kind == DRIVE_STRONG && VeriNode::NetsMatch(existing_net, driven, 0)) return 0;
+    Net carrier(nullptr, linefile);
+    carrier.Error("net '%s' is constantly driven from multiple places", target->DisplayName());
+    if (existing && existing->Linefile()) existing->Error("found another driver here");
+    return 1;
+}
+
+Net *FreshConstant(Net *shared, LineFileWord linefile)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (shared == VeriNode::Gnd()) return netlist->CreateGnd(linefile);
+    if (shared == VeriNode::Pwr()) return netlist->CreatePwr(linefile);
+    if (shared == VeriNode::X()) return netlist->CreateX(linefile);
+    return netlist->CreateZ(linefile);
+}
+
 } // namespace
 
 void VeriNonConstVal::DriveNets(VeriValue *source, unsigned net_type, unsigned value_size, unsigned lsb_offset,
@@ -121,7 +225,25 @@ void VeriNonConstVal::DriveNets(VeriValue *source, unsigned net_type, unsigned v
             if (data && enable) driven = PresentNetlist()->Tristate(data, enable, linefile);
             else if (data) driven = data;
         }
-        ConnectNets(target, driven, linefile);
+        unsigned drop = 0;
+        if (DriverConflict(target, driven, linefile, &drop) || drop) continue;
+        // A shared constant net joined to a target joins every target driven by that
+        // constant: a Z (to which tri-state drivers may be added later) and a constant
+        // beside another driver get a constant cell of their own. A Z already on the target
+        // yields to any other driver.
+        if (driven == Z()) {
+            driven = PresentNetlist()->CreateZ(linefile);
+        } else {
+            RemoveZDrivers(target);
+            if (IsConstantNet(driven) && RingDriveKind(target, nullptr) != DRIVE_NONE)
+                driven = FreshConstant(driven, linefile);
+        }
+        Netlist *present = PresentNetlist();
+        if (present && target->Owner() == present && driven->Owner() == present && !present->GetAtt(" package") &&
+            RingUndriven(target))
+            target->Merge(driven, 0);
+        else
+            ConnectNets(target, driven, linefile);
     }
     delete nets;
 }
