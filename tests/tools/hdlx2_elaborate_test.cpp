@@ -401,6 +401,12 @@ TEST(Hdlx2Elaborate, SeveralDriversOfOneNet)
          "wor [1:0] o; wand [1:0] n; assign o = 2'b01; assign o = a[1:0]; assign n = 2'b10; assign n = b[1:0]; "
          "supply1 s; assign y = {o, n & {s, s}};",
          "assign y = {a[1:0] | 2'b01, b[1:0] & 2'b10};"},
+        // One integer as the loop index of two processes: its value after the loops is data
+        // of neither.
+        {"loop_index_of_two_processes", "input [3:0] a, input [3:0] b, output [7:0] y",
+         "integer i; reg [3:0] p, q;\n  always @* begin p = 0; for (i = 0; i < 4; i = i + 1) p[i] = a[3 - i]; end\n"
+         "  always @* begin q = 0; for (i = 0; i < 2; i = i + 1) q[i] = b[i] ^ a[i]; end\n  assign y = {p, q};",
+         "assign y = {a[0], a[1], a[2], a[3], 2'b00, b[1:0] ^ a[1:0]};"},
     };
     std::vector<ProofDesign> designs;
     for (const Legal &l : legal)

@@ -9,15 +9,18 @@
 #include "Net.h"
 #include "Netlist.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Ram.h"
 #include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
+#include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -48,6 +51,63 @@ Net *LatchOrSource(const VeriIdDef *id, Net *target, Net *source, const VeriTree
         from->Warning("'%s' inside always_comb block does not represent combinational logic",
                       target->IsUserDeclared() ? id->Name() : "behavior");
     return q;
+}
+
+// The identifier an assignment or an increment writes, through selects to its base.
+const VeriIdDef *WrittenId(const VeriTreeNode *node)
+{
+    if (!node) return nullptr;
+    const VeriExpression *target = nullptr;
+    if (node->GetClassId() == ID_VeriBlockingAssign) target = static_cast<const VeriBlockingAssign *>(node)->GetTarget();
+    else if (node->GetClassId() == ID_VeriNonBlockingAssign)
+        target = static_cast<const VeriNonBlockingAssign *>(node)->GetLValue();
+    else if (node->GetClassId() == ID_VeriUnaryOperator) target = static_cast<const VeriUnaryOperator *>(node)->GetArg();
+    for (unsigned depth = 0; target && target->GetClassId() != ID_VeriIdRef && depth < 64; depth++)
+        target = target->GetPrefix();
+    return target ? target->GetReferencedId() : nullptr;
+}
+
+// The variables a process writes only as the control of for loops (`for (i = 0; ...; i++)`):
+// an integer several processes use as their loop index.
+class LoopOnlyIds : public VeriVisitor {
+public:
+    Set loops{POINTER_HASH}, data{POINTER_HASH};
+    void VisitFor(VeriFor &node) override
+    {
+        const Array *lists[2] = {node.GetInitials(), node.GetRepetitions()};
+        for (const Array *items : lists)
+            for (unsigned i = 0; items && i < items->Size(); i++)
+                if (const VeriIdDef *id = WrittenId(static_cast<const VeriTreeNode *>(items->At(i))))
+                    loops.Insert(id);
+        TraverseNode(node.GetCondition());
+        TraverseNode(node.GetStatement());
+    }
+    void VisitBlockingAssign(VeriBlockingAssign &node) override
+    {
+        if (const VeriIdDef *id = WrittenId(&node)) data.Insert(id);
+        VeriVisitor::VisitBlockingAssign(node);
+    }
+    void VisitNonBlockingAssign(VeriNonBlockingAssign &node) override
+    {
+        if (const VeriIdDef *id = WrittenId(&node)) data.Insert(id);
+        VeriVisitor::VisitNonBlockingAssign(node);
+    }
+    unsigned IsLoopOnly(const VeriIdDef *id) const { return loops.GetItem(id) && !data.GetItem(id); }
+};
+
+// Whether a final value is constant in every bit and the identifier's nets are driven
+// already: a loop index another process also counts with (its value after the loops is
+// nobody's data; the first process's drives its nets).
+unsigned KeepsOtherDriver(const VeriValue *target, const VeriValue *value)
+{
+    const unsigned size = target->Size() < value->Size() ? target->Size() : value->Size();
+    unsigned driven = 0;
+    for (unsigned bit = 0; bit < size; bit++) {
+        const Net *net = value->GetNet(bit), *into = target->GetNet(bit);
+        if (!net || !VeriNode::IsConstantNet(net)) return 0;
+        if (into && (into->NumOfDriverRefs() || into->WiredNext() != into)) driven = 1;
+    }
+    return driven;
 }
 
 // Drives the identifier's nets from the process's final value (consumed).
@@ -172,12 +232,15 @@ void ElaborateConstruct(const VeriModuleItem *construct)
     if (root.HasGotoAreas()) construct->Warning("external disable constructs are not supported for synthesis");
     Net *clock = root.Clock();
     s_kind = construct->GetAlwaysKind();
+    LoopOnlyIds loop_only;
+    const_cast<VeriStatement *>(body)->Accept(loop_only);
     MapIterator iter;
     for (iter.First(root.OwnValues()); MapItem *item = iter.Item(); iter.Next()) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
         VeriValue *target = id->GetElaboratedValue();
         const VeriValue *final_value = static_cast<const VeriValue *>(item->Value());
         if (!target || !final_value) continue;
+        if (loop_only.IsLoopOnly(id) && target->IsNonConst() && KeepsOtherDriver(target, final_value)) continue;
         VeriValue *value = final_value->Copy();
         if (clock) value->CreateFlipFlops(clock, target, target, construct);
         DriveProcessValue(id, target, value, construct);
