@@ -228,6 +228,12 @@ const Design kDesigns[] = {
      "logic [3:0] q;\n  task automatic load(ref logic [3:0] r, input [3:0] v); r <= v; endtask\n"
      "  always @(posedge clk) begin load(q, a); y <= q; end",
      "logic [3:0] q;\n  always @(posedge clk) begin q <= a; y <= q; end"},
+    // A recursive call passing its own reference formal on: the actual of the outermost call.
+    {"ref_passed_to_recursion", "input [3:0] a, output [7:0] y", false,
+     "function automatic void sum_down(input int n, ref logic [7:0] acc);\n    if (n == 0) return;\n"
+     "    acc = acc + n;\n    sum_down(n - 1, acc);\n  endfunction\n"
+     "  logic [7:0] t;\n  always_comb begin t = a; sum_down(3, t); end\n  assign y = t;",
+     "assign y = a + 6;"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)

@@ -855,10 +855,22 @@ public:
             else s_references.Remove(it->first);
         }
     }
-    void Bind(const VeriIdDef *formal, const VeriExpression *actual)
+    // 0 when the actual names a reference formal through a select: a recursive call would
+    // read it through itself.
+    unsigned Bind(const VeriIdDef *formal, const VeriExpression *actual)
     {
+        // A reference formal passed on whole (a recursive call passing its own) stands for
+        // the actual it stands for.
+        const VeriIdDef *named = actual && actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
+        if (const VeriExpression *outer = named ? static_cast<const VeriExpression *>(s_references.GetValue(named)) : nullptr)
+            actual = outer;
+        const VeriExpression *base = actual;
+        for (unsigned depth = 0; base && base->GetClassId() != ID_VeriIdRef && depth < 64; depth++) base = base->GetPrefix();
+        const VeriIdDef *base_id = base ? base->GetReferencedId() : nullptr;
+        if (base_id && (base_id->IsRef() || base_id->IsConstRef()) && s_references.GetValue(base_id)) return 0;
         _saved.emplace_back(formal, static_cast<const VeriExpression *>(s_references.GetValue(formal)));
         s_references.Insert(formal, actual, 1);
+        return 1;
     }
 
 private:
@@ -1119,7 +1131,8 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     VeriIdDef *subprogram = decl->GetId();
     if (!subprogram || ::Stopped(flow)) return nullptr;
     const unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
-    if (s_call_depth >= limit) {
+    // The thread's stack ends the nesting too: each inlined call takes many frames.
+    if (s_call_depth >= limit || !VeriNode::StackHasRoom()) {
         from->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", subprogram->Name(), (int)limit);
         return nullptr;
     }
@@ -1142,7 +1155,11 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         }
         // A reference formal stands for its actual: the body reads and writes the actual.
         if (formal->IsRef() || formal->IsConstRef()) {
-            references.Bind(formal, bound[i]);
+            if (!references.Bind(formal, bound[i])) {
+                Refuse(bound[i], "this subprogram argument");
+                delete call;
+                return nullptr;
+            }
             continue;
         }
         if (formal->IsOutput()) {
