@@ -13,6 +13,7 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     const VeriExpression *name = GetPrefix();
     VeriIdDef *function = name ? name->GetId() : nullptr;
     const VeriModuleItem *decl = function ? function->GetModuleItem() : nullptr;
+    if (function && function->IsLetId()) return elab_util::EvaluateLetCall(this, function, GetArguments(), context, flow);
     if (!decl && elab_methods::IsEnumStep(this)) return elab_methods::EvaluateEnumStep(this, context, flow);
     if (!decl || decl->GetClassId() != ID_VeriFunctionDecl) return VeriExpression::Evaluate(context, flow, context_id, target);
     VeriDataFlow *call = elab_process::CallSubprogram(decl, GetArguments(), flow, this);

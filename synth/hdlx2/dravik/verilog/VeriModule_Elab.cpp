@@ -469,10 +469,10 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         elab_stmt::ElaborateSystemTask(static_cast<const VeriStatement *>(item), nullptr);
         return;
     }
-    // Functions and tasks are elaborated where they are called; defparams went into the
-    // tables of the instances they are aimed at.
+    // Functions, tasks and lets are elaborated where they are called, a nested unit where it
+    // is instantiated; defparams went into the tables of the instances they are aimed at.
     if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl ||
-        item->GetClassId() == ID_VeriDefParam)
+        item->GetClassId() == ID_VeriLetDecl || item->GetClassId() == ID_VeriModule || item->GetClassId() == ID_VeriDefParam)
         return;
     if (item->GetClassId() == ID_VeriAlwaysConstruct || item->GetClassId() == ID_VeriInitialConstruct) {
         elab_process::ElaborateConstruct(item);
@@ -613,7 +613,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (ids.First(_scope ? _scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
         if (!id || id->GetElaboratedValue() || id->IsParam() || (!id->IsNet() && !id->IsVar())) continue;
-        if (id->IsFunction() || id->IsTask() || id->IsGenVar() || elab_interface::IsInterfacePort(id)) continue;
+        if (id->IsFunction() || id->IsTask() || id->IsLetId() || id->IsGenVar() || elab_interface::IsInterfacePort(id)) continue;
         ElaborateDecl(netlist, id, 0);
     }
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
