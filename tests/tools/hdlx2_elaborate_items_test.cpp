@@ -437,6 +437,89 @@ TEST(Hdlx2ElaborateItems, RefusedItemMessages)
     }
 }
 
+// Forces are sampled by always blocks in the source: the simulator evaluates the value of a
+// force in an initial block once only (a constant value keeps it right).
+const char *const kForceDesign =
+    "module top(input [3:0] a, output y, output w, output x);\n"
+    "  wire t = a[0] & a[1];\n"
+    "  assign y = t ^ a[3];\n"
+    "  always @* force t = a[2];\n"
+    "  reg r;\n"
+    "  always @* r = a[0] | a[3];\n"
+    "  always @* force r = a[1];\n"
+    "  assign w = ~r;\n"
+    "  wire k;\n"
+    "  and (k, a[2], a[3]);\n"
+    "  initial begin\n"
+    "    force k = 1'b1;\n"
+    "  end\n"
+    "  assign x = k ^ a[0];\n"
+    "endmodule\n";
+
+// An unconditional force in a process drives its target through force cells that win over
+// the target's own drivers, for every reader: Icarus traces the source and the netlist alike
+// over all inputs, and a netlist without one of the forces differs.
+TEST(Hdlx2ElaborateItems, ForceTracesAlike)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("force.v");
+    WriteFile(source, kForceDesign);
+    const ToolRun run = RunTool({"--elaborate", "--top", "top", "-o", dir.File("net.v"), source});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const std::string bench = TraceBench("wire y, w, x;", ".a(a), .y(y), .w(w), .x(x)", "{y, w, x}");
+    const std::string gold = Trace(kForceDesign, bench);
+    ASSERT_NE(gold.find("15 "), std::string::npos) << gold;
+    const std::string netlist = ReadFile(dir.File("net.v"));
+    EXPECT_EQ(Trace(netlist, bench), gold) << netlist;
+    // Each force dropped in turn: the netlist must then differ.
+    size_t at = 0;
+    unsigned forces = 0;
+    while ((at = netlist.find("force ", at)) != std::string::npos) {
+        const size_t line = netlist.rfind('\n', at) + 1;
+        const size_t end = netlist.find('\n', at);
+        std::string gate = netlist;
+        gate.erase(line, end - line);
+        EXPECT_NE(Trace(gate, bench), gold) << "without " << netlist.substr(line, end - line);
+        at = end;
+        forces++;
+    }
+    EXPECT_EQ(forces, 3u) << netlist;
+}
+
+// Forces that cannot be one unconditional driver are refused: inside a condition or a loop,
+// and on a net that an assignment joined with another signal's or a constant (forcing it
+// would force that one too).
+TEST(Hdlx2ElaborateItems, ForceMessages)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *message;
+    };
+    const char *const context = "ERROR: use of 'force' in this context is not supported for synthesis (VERI-2602)";
+    const char *const joined = "ERROR: a force of a net joined with another signal or a constant is not yet supported";
+    const Case cases[] = {
+        {"in_if", "initial if (a[0]) force t = a[1];", context},
+        {"in_else", "always @* if (a[0]) ; else force t = a[1];", context},
+        {"in_loop", "integer i;\n  initial for (i = 0; i < 2; i = i + 1) force t = a[i];", context},
+        {"joined_with_reader", "assign y = t;\n  initial force t = a[2];", joined},
+        {"joined_with_input", "wire u = a[3];\n  initial force u = a[2];", joined},
+        {"joined_with_constant", "wire k = 1'b0;\n  initial force k = a[2];", joined},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        int status = 0;
+        const std::string text =
+            ElaborateCase(dir, c.name, ".v",
+                          std::string("module top(input [3:0] a, output y, output z);\n  wire t = a[0] & a[1];\n  ") + c.body +
+                              "\n  assign z = t;\nendmodule\n",
+                          false, &status);
+        EXPECT_NE(status, 0) << c.name << "\n" << text;
+        EXPECT_NE(text.find(c.message), std::string::npos) << c.name << "\n" << text;
+    }
+}
+
 // --message-type changes the type of a kernel message id: a refused construct downgraded to
 // a warning lets the unit elaborate; upgraded, a warning fails the run.
 TEST(Hdlx2ElaborateItems, MessageTypeOption)

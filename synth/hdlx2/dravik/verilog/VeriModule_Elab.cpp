@@ -31,6 +31,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
@@ -616,8 +617,10 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         if (id->IsFunction() || id->IsTask() || id->IsLetId() || id->IsGenVar() || elab_interface::IsInterfacePort(id)) continue;
         ElaborateDecl(netlist, id, 0);
     }
+    void *outer_forces = elab_stmt::StartForces();
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
+    elab_stmt::EndForces(outer_forces, MessagePrinter::ErrorCount() == errors);
     elab_defparam::EndUnit(outer_defparams, !interface_only);
     elab_interface::EndUnit(outer_owners);
     elab_generate::EndUnit(outer_generate);
