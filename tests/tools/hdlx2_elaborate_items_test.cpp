@@ -422,6 +422,9 @@ TEST(Hdlx2ElaborateItems, RefusedItemMessages)
          false},
         {"covergroup_downgraded", "covergroup cg @(posedge a); coverpoint y; endgroup", true,
          {"WARNING: Found a non-synthesizable construct \"covergroup\""}, false},
+        {"forkjoin_task", "interface fj_if; extern forkjoin task ping(input int n); endinterface\n  fj_if f();", false,
+         {"ERROR: forkjoin task is not supported for synthesis (VERI-1685)"}, true},
+        {"extern_task", "interface ex_if; extern task ping(input int n); endinterface\n  ex_if f();", false, {}, false},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -473,7 +473,8 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
     // Functions, tasks and lets are elaborated where they are called, a nested unit where it
     // is instantiated; defparams went into the tables of the instances they are aimed at.
     if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl ||
-        item->GetClassId() == ID_VeriLetDecl || item->GetClassId() == ID_VeriModule || item->GetClassId() == ID_VeriDefParam)
+        item->GetClassId() == ID_VeriLetDecl || item->GetClassId() == ID_VeriModule || item->GetClassId() == ID_VeriInterface ||
+        item->GetClassId() == ID_VeriProgram || item->GetClassId() == ID_VeriPrimitive || item->GetClassId() == ID_VeriDefParam)
         return;
     if (item->GetClassId() == ID_VeriAlwaysConstruct || item->GetClassId() == ID_VeriInitialConstruct) {
         elab_process::ElaborateConstruct(item);
