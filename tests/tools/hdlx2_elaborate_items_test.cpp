@@ -131,8 +131,13 @@ TEST(Hdlx2ElaborateItems, DefparamMessages)
         {"whole_array", "defparam arr.K = 4;", nullptr, false},
         {"one_array_element", "defparam arr[1].K = 4;",
          "a defparam into one element of an instance array is not yet supported for synthesis (VERI-1333)", true},
-        {"generate_scope_without_instance", "if (1) begin : g defparam u.K = 5; end",
+        {"generate_scope_without_instance", "if (1) begin : g defparam w.K = 5; end",
          "defparam under generate scope cannot be applied (VERI-2309)", true},
+        // A defparam in a generated scope may not reach an instance outside the generated scopes.
+        {"generate_scope_into_unit_level", "if (1) begin : g defparam u.K = 5; end",
+         "defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)", true},
+        {"loop_scope_into_unit_level", "for (genvar i = 0; i < 2; i++) begin : g defparam u.K = i; end",
+         "defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)", true},
         {"generate_scope_instance", "if (1) begin : g leaf v(.a(a), .y(z)); defparam v.K = 5; end", nullptr, false},
         {"into_missing_scope_iteration", "for (genvar i = 0; i < 2; i++) begin : g leaf v(.a(a), .y()); end\n"
                                          "  defparam g[2].v.K = 1;",
