@@ -408,6 +408,39 @@ TEST(Hdlx2ElaborateItems, AliasesProven)
     }
 }
 
+// The initial statement of a sequential user-defined primitive gives its register's
+// power-up value (the table drives the output): proven by Yosys from the first cycle against
+// a flip-flop with that initial value, and refuted against one starting at the other value.
+TEST(Hdlx2ElaborateItems, UdpInitialValueProven)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("udp_init.v");
+    WriteFile(source, "primitive dff_one (q, d, clk);\n  output q; reg q;\n  input d, clk;\n  initial q = 1'b1;\n"
+                      "  table\n    ? (01) : ? : -;\n    0 (10) : ? : 0;\n    1 (10) : ? : 1;\n    ? (0?) : ? : -;\n"
+                      "    * ? : ? : -;\n  endtable\nendprimitive\n"
+                      "module top(input d, clk, output q);\n  dff_one u(q, d, clk);\nendmodule\n");
+    const ToolRun run = RunTool({"--elaborate", "--top", "top", "--message-type", "VERI-9009=warning", "-o",
+                                 dir.File("net.v"), source});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_EQ((run.out + run.err).find("driven from multiple places"), std::string::npos) << run.out << run.err;
+    for (const char *start : {"1'b1", "1'b0"}) {
+        ToolDir own;
+        EquivCase proof;
+        proof.name = "udp_init";
+        proof.gold = own.File("gold.sv");
+        proof.gate = dir.File("net.v");
+        proof.top = "top";
+        proof.sv = true;
+        proof.steps = 4;
+        proof.strict_x = true;
+        WriteFile(proof.gold, std::string("module top(input d, clk, output reg q = ") + start +
+                                  ");\n  always @(negedge clk) q <= d;\nendmodule\n");
+        std::string log;
+        EXPECT_EQ(ProveEquivalent(own, {proof}, &log), std::string(start) == "1'b1") << start << "\n" << log;
+    }
+}
+
 // Items synthesis refuses (an error) or drops (a warning); a refusal that is downgraded lets
 // the unit elaborate on.
 TEST(Hdlx2ElaborateItems, RefusedItemMessages)
