@@ -137,6 +137,9 @@ VeriValue *EvaluateLetCall(const VeriExpression *at, VeriIdDef *let, const Array
 // (its default without one) in the caller's flow; null after an error (refused at `at` when
 // the formal has neither).
 unsigned IsLetFormal(const VeriIdDef *id);
+// Whether sizing a let call with arguments expands more calls than sizing walks
+// (VeriExpression_ElabSize.cpp).
+unsigned LetCallExpandsTooFar(const VeriExpression *call);
 VeriValue *EvaluateLetFormal(const VeriExpression *at, VeriIdDef *formal, int context, class VeriDataFlow *flow);
 // A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;
 // 0 for any other item, and for one that is elaborated after its report.

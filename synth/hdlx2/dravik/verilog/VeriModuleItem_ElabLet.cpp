@@ -15,8 +15,12 @@
 
 namespace {
 
-// Let calls under evaluation: a let that calls itself ends at veri_max_stack_depth.
+// Let calls under evaluation: a let that calls itself ends at veri_max_stack_depth. Lets that
+// use the one before twice expand exponentially: one outermost call may expand at most
+// LET_EXPANSION_BUDGET calls.
 unsigned s_let_depth = 0;
+unsigned s_expansions = 0;
+constexpr unsigned LET_EXPANSION_BUDGET = 1u << 12;
 
 // The formal an argument of the call binds: by name in the let's scope, else by position;
 // null when none does.
@@ -41,6 +45,11 @@ VeriValue *elab_util::EvaluateLetCall(const VeriExpression *at, VeriIdDef *let, 
     const unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
     if (s_let_depth >= limit || !VeriNode::StackHasRoom()) {
         at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", let->Name(), (int)limit);
+        return nullptr;
+    }
+    if (!s_let_depth) s_expansions = 0;
+    if (++s_expansions > LET_EXPANSION_BUDGET || (s_let_depth == 0 && args && elab_util::LetCallExpandsTooFar(at))) {
+        at->Error("%s is not yet supported for synthesis", "a let call that expands into this many calls");
         return nullptr;
     }
     const Array *formals = decl->GetPorts();
