@@ -131,8 +131,13 @@ TEST(Hdlx2ElaborateItems, DefparamMessages)
         {"whole_array", "defparam arr.K = 4;", nullptr, false},
         {"one_array_element", "defparam arr[1].K = 4;",
          "a defparam into one element of an instance array is not yet supported for synthesis (VERI-1333)", true},
-        {"generate_scope_without_instance", "if (1) begin : g defparam u.K = 5; end",
+        {"generate_scope_without_instance", "if (1) begin : g defparam w.K = 5; end",
          "defparam under generate scope cannot be applied (VERI-2309)", true},
+        // A defparam in a generated scope may not reach an instance outside the generated scopes.
+        {"generate_scope_into_unit_level", "if (1) begin : g defparam u.K = 5; end",
+         "defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)", true},
+        {"loop_scope_into_unit_level", "for (genvar i = 0; i < 2; i++) begin : g defparam u.K = i; end",
+         "defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)", true},
         {"generate_scope_instance", "if (1) begin : g leaf v(.a(a), .y(z)); defparam v.K = 5; end", nullptr, false},
         {"into_missing_scope_iteration", "for (genvar i = 0; i < 2; i++) begin : g leaf v(.a(a), .y()); end\n"
                                          "  defparam g[2].v.K = 1;",
@@ -403,6 +408,39 @@ TEST(Hdlx2ElaborateItems, AliasesProven)
     }
 }
 
+// The initial statement of a sequential user-defined primitive gives its register's
+// power-up value (the table drives the output): proven by Yosys from the first cycle against
+// a flip-flop with that initial value, and refuted against one starting at the other value.
+TEST(Hdlx2ElaborateItems, UdpInitialValueProven)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("udp_init.v");
+    WriteFile(source, "primitive dff_one (q, d, clk);\n  output q; reg q;\n  input d, clk;\n  initial q = 1'b1;\n"
+                      "  table\n    ? (01) : ? : -;\n    0 (10) : ? : 0;\n    1 (10) : ? : 1;\n    ? (0?) : ? : -;\n"
+                      "    * ? : ? : -;\n  endtable\nendprimitive\n"
+                      "module top(input d, clk, output q);\n  dff_one u(q, d, clk);\nendmodule\n");
+    const ToolRun run = RunTool({"--elaborate", "--top", "top", "--message-type", "VERI-9009=warning", "-o",
+                                 dir.File("net.v"), source});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_EQ((run.out + run.err).find("driven from multiple places"), std::string::npos) << run.out << run.err;
+    for (const char *start : {"1'b1", "1'b0"}) {
+        ToolDir own;
+        EquivCase proof;
+        proof.name = "udp_init";
+        proof.gold = own.File("gold.sv");
+        proof.gate = dir.File("net.v");
+        proof.top = "top";
+        proof.sv = true;
+        proof.steps = 4;
+        proof.strict_x = true;
+        WriteFile(proof.gold, std::string("module top(input d, clk, output reg q = ") + start +
+                                  ");\n  always @(negedge clk) q <= d;\nendmodule\n");
+        std::string log;
+        EXPECT_EQ(ProveEquivalent(own, {proof}, &log), std::string(start) == "1'b1") << start << "\n" << log;
+    }
+}
+
 // Items synthesis refuses (an error) or drops (a warning); a refusal that is downgraded lets
 // the unit elaborate on.
 TEST(Hdlx2ElaborateItems, RefusedItemMessages)
@@ -422,6 +460,9 @@ TEST(Hdlx2ElaborateItems, RefusedItemMessages)
          false},
         {"covergroup_downgraded", "covergroup cg @(posedge a); coverpoint y; endgroup", true,
          {"WARNING: Found a non-synthesizable construct \"covergroup\""}, false},
+        {"forkjoin_task", "interface fj_if; extern forkjoin task ping(input int n); endinterface\n  fj_if f();", false,
+         {"ERROR: forkjoin task is not supported for synthesis (VERI-1685)"}, true},
+        {"extern_task", "interface ex_if; extern task ping(input int n); endinterface\n  ex_if f();", false, {}, false},
     };
     ToolDir dir;
     for (const Case &c : cases) {
@@ -434,6 +475,89 @@ TEST(Hdlx2ElaborateItems, RefusedItemMessages)
         if (!c.fails) {
             EXPECT_NE(ReadFile(dir.File(std::string(c.name) + "_net.v")).find("assign y = a"), std::string::npos) << c.name;
         }
+    }
+}
+
+// Forces are sampled by always blocks in the source: the simulator evaluates the value of a
+// force in an initial block once only (a constant value keeps it right).
+const char *const kForceDesign =
+    "module top(input [3:0] a, output y, output w, output x);\n"
+    "  wire t = a[0] & a[1];\n"
+    "  assign y = t ^ a[3];\n"
+    "  always @* force t = a[2];\n"
+    "  reg r;\n"
+    "  always @* r = a[0] | a[3];\n"
+    "  always @* force r = a[1];\n"
+    "  assign w = ~r;\n"
+    "  wire k;\n"
+    "  and (k, a[2], a[3]);\n"
+    "  initial begin\n"
+    "    force k = 1'b1;\n"
+    "  end\n"
+    "  assign x = k ^ a[0];\n"
+    "endmodule\n";
+
+// An unconditional force in a process drives its target through force cells that win over
+// the target's own drivers, for every reader: Icarus traces the source and the netlist alike
+// over all inputs, and a netlist without one of the forces differs.
+TEST(Hdlx2ElaborateItems, ForceTracesAlike)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("force.v");
+    WriteFile(source, kForceDesign);
+    const ToolRun run = RunTool({"--elaborate", "--top", "top", "-o", dir.File("net.v"), source});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const std::string bench = TraceBench("wire y, w, x;", ".a(a), .y(y), .w(w), .x(x)", "{y, w, x}");
+    const std::string gold = Trace(kForceDesign, bench);
+    ASSERT_NE(gold.find("15 "), std::string::npos) << gold;
+    const std::string netlist = ReadFile(dir.File("net.v"));
+    EXPECT_EQ(Trace(netlist, bench), gold) << netlist;
+    // Each force dropped in turn: the netlist must then differ.
+    size_t at = 0;
+    unsigned forces = 0;
+    while ((at = netlist.find("force ", at)) != std::string::npos) {
+        const size_t line = netlist.rfind('\n', at) + 1;
+        const size_t end = netlist.find('\n', at);
+        std::string gate = netlist;
+        gate.erase(line, end - line);
+        EXPECT_NE(Trace(gate, bench), gold) << "without " << netlist.substr(line, end - line);
+        at = end;
+        forces++;
+    }
+    EXPECT_EQ(forces, 3u) << netlist;
+}
+
+// Forces that cannot be one unconditional driver are refused: inside a condition or a loop,
+// and on a net that an assignment joined with another signal's or a constant (forcing it
+// would force that one too).
+TEST(Hdlx2ElaborateItems, ForceMessages)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *message;
+    };
+    const char *const context = "ERROR: use of 'force' in this context is not supported for synthesis (VERI-2602)";
+    const char *const joined = "ERROR: a force of a net joined with another signal or a constant is not yet supported";
+    const Case cases[] = {
+        {"in_if", "initial if (a[0]) force t = a[1];", context},
+        {"in_else", "always @* if (a[0]) ; else force t = a[1];", context},
+        {"in_loop", "integer i;\n  initial for (i = 0; i < 2; i = i + 1) force t = a[i];", context},
+        {"joined_with_reader", "assign y = t;\n  initial force t = a[2];", joined},
+        {"joined_with_input", "wire u = a[3];\n  initial force u = a[2];", joined},
+        {"joined_with_constant", "wire k = 1'b0;\n  initial force k = a[2];", joined},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        int status = 0;
+        const std::string text =
+            ElaborateCase(dir, c.name, ".v",
+                          std::string("module top(input [3:0] a, output y, output z);\n  wire t = a[0] & a[1];\n  ") + c.body +
+                              "\n  assign z = t;\nendmodule\n",
+                          false, &status);
+        EXPECT_NE(status, 0) << c.name << "\n" << text;
+        EXPECT_NE(text.find(c.message), std::string::npos) << c.name << "\n" << text;
     }
 }
 

@@ -532,8 +532,8 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
     const std::string path = TempPath("fits.v");
     WriteText(path, "module m(input a, output [65535:0] y);\n  assign y = {65536{a}};\nendmodule\n");
     EXPECT_EQ(Elaborate(path, "m", TempPath("fits_net.v"), {"--set", "veri_max_array_size=16"}).status, 0);
-    // Forty lets, each using the one before twice: sizing the last call must not walk its
-    // 2^40 uses (it ran for minutes) before the let is refused.
+    // Forty lets, each using the one before twice: neither sizing nor evaluating the last call
+    // may walk its 2^40 uses (it ran for minutes) before the call is refused.
     std::string lets = "module m(input a, output [63:0] w);\n  let l0(x) = x;\n";
     for (int i = 1; i < 40; i++) {
         const std::string used = "l" + std::to_string(i - 1) + "(x)";
@@ -543,7 +543,9 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
     WriteText(chain, lets + "  assign w = l39(a);\nendmodule\n");
     const ToolRun run = Elaborate(chain, "m", TempPath("lets_net.v"), {"-m", "sv2017"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("a declaration of this type is not yet supported for synthesis (VERI-1333)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("a let call that expands into this many calls is not yet supported for synthesis (VERI-1333)"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(Hdlx2Elaborate, PortsKeepTheirNamesAndTwoRunsAgree)

@@ -1547,7 +1547,8 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         return;
     }
     case PRIM_FORCE:
-        Text("always @(*) force ");
+        // A constant has no event to wake an always block: it is forced once.
+        Text(in && in->IsConstant() ? "initial force " : "always @(*) force ");
         WriteNetRef(out, owner);
         Text(" = ");
         WriteNetRef(in, owner);

@@ -136,6 +136,18 @@ void ElaborateNetAlias(const VeriNetAlias *alias);
 const char *ArrayNamingStyle();
 // A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
 void ElaborateGateInstantiation(const VeriModuleItem *item);
+// A let call (VeriModuleItem_ElabLet.cpp): the let's body read in the caller's flow with each
+// formal standing for its actual, fitted to the context; null after an error.
+VeriValue *EvaluateLetCall(const VeriExpression *at, VeriIdDef *let, const Array *args, int context,
+                           class VeriDataFlow *flow);
+// Whether the identifier is a formal of a let, and a read of one in a let's body: its actual
+// (its default without one) in the caller's flow; null after an error (refused at `at` when
+// the formal has neither).
+unsigned IsLetFormal(const VeriIdDef *id);
+// Whether sizing a let call with arguments expands more calls than sizing walks
+// (VeriExpression_ElabSize.cpp).
+unsigned LetCallExpandsTooFar(const VeriExpression *call);
+VeriValue *EvaluateLetFormal(const VeriExpression *at, VeriIdDef *formal, int context, class VeriDataFlow *flow);
 // A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;
 // 0 for any other item, and for one that is elaborated after its report.
 unsigned ReportRefusedConstruct(const VeriModuleItem *item);

@@ -13,6 +13,7 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     const VeriExpression *name = GetPrefix();
     VeriIdDef *function = name ? name->GetId() : nullptr;
     const VeriModuleItem *decl = function ? function->GetModuleItem() : nullptr;
+    if (function && function->IsLetId()) return elab_util::EvaluateLetCall(this, function, GetArguments(), context, flow);
     if (!decl && elab_methods::IsEnumStep(this)) return elab_methods::EvaluateEnumStep(this, context, flow);
     if (!decl && elab_methods::IsArrayReduction(name))
         return elab_methods::EvaluateArrayReduction(name, GetArguments(), context, flow);

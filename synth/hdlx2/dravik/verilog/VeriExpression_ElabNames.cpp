@@ -9,6 +9,7 @@
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
+#include "VeriCopy.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Ram.h"
 #include "VeriElab_Util.h"
@@ -318,6 +319,51 @@ void CheckRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriValue *val
         at->Warning("clock signal '%s' cannot be used as a data signal", id->Name());
 }
 
+// A select of a let formal in the let's body: of the actual's identifier when an untyped
+// formal stands for one (its own range applies), else of the actual's value, of the formal's
+// type when it has one, [size-1:0] otherwise.
+VeriValue *LetFormalSelect(const VeriIndexedId *name, VeriIdDef *formal, VeriDataFlow *flow)
+{
+    VeriExpression *actual = formal->GetActualType();
+    const VeriExpression *read = actual ? actual : formal->GetInitialValue();
+    const VeriExpression *index = name->GetDimensions();
+    if (!read || !index) return name->RefuseEvaluation("this select");
+    const VeriDataType *type = formal->GetDataType();
+    const unsigned typed = type && !type->IsUntyped();
+    if (!typed && read->GetClassId() == ID_VeriIdRef && read->GetReferencedId()) {
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        VeriIndexedId select(read->GetReferencedId(), index->CopyExpr(copies));
+        select.SetLinefile(name->GetLinefile());
+        formal->SetActualType(nullptr);
+        VeriValue *value = select.Evaluate(0, flow, nullptr, nullptr);
+        formal->SetActualType(actual);
+        return value;
+    }
+    IdShape shape;
+    if (typed) {
+        if (!elab_util::ShapeOf(formal, &shape) || !shape.width) return name->RefuseEvaluation("this select");
+        if (!shape.has_range) {
+            shape.left = (int)shape.width - 1;
+            shape.right = 0;
+        }
+    } else {
+        shape.width = read->ElaboratedSize(flow);
+        if (!shape.width || shape.width > 0x7fffffffu) return name->RefuseEvaluation("this select");
+        shape.left = (int)shape.width - 1;
+    }
+    shape.has_range = 1;
+    shape.word = 1;
+    shape.is_memory = 0;
+    VeriValue *value = elab_util::EvaluateLetFormal(name, formal, (int)shape.width, flow);
+    if (!value) return nullptr;
+    value->Resize(shape.width);
+    Span span;
+    const unsigned kind = SelectSpan(name, formal, shape, &span);
+    VeriValue *nets = kind == 2 ? VariableSelect(name, shape, value, span.width, flow) : kind ? SpanOf(value, span) : nullptr;
+    delete value;
+    return nets;
+}
+
 } // namespace
 
 // ---- Identifiers ----
@@ -331,6 +377,8 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
         if (VeriValue *value = id->EvaluateRead(flow)) return value;
         return VeriExpression::Evaluate(context, flow, context_id, target);
     }
+    if (id->IsLetId()) return elab_util::EvaluateLetCall(this, id, nullptr, context, flow);
+    if (elab_util::IsLetFormal(id)) return elab_util::EvaluateLetFormal(this, id, context, flow);
     if (elab_ram::RefuseOtherUse(this, id)) return nullptr;
     VeriValue *value = id->EvaluateRead(flow);
     if (!value) return RefuseEvaluation("this kind of identifier");
@@ -360,6 +408,9 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
     // A constant select of a parameter's member (`Cfg.addr[7:0]`) is a constant.
     if (_prefix && _prefix->GetClassId() == ID_VeriSelectedName && IsConstExpr())
         return VeriExpression::Evaluate(context, flow, context_id, target);
+    const VeriExpression *prefix = GetPrefix();
+    VeriIdDef *formal = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
+    if (elab_util::IsLetFormal(formal)) return LetFormalSelect(this, formal, flow);
     if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);

@@ -165,6 +165,8 @@ public:
 
     // Whether the open outermost question has used up its budget.
     static bool Exhausted() { return s_depth && s_expansions >= LET_EXPANSION_BUDGET; }
+    // Whether the last outermost question used it up.
+    static bool LastExhausted() { return !s_depth && s_expansions >= LET_EXPANSION_BUDGET; }
 
 private:
     const Array *_formals;
@@ -1032,4 +1034,10 @@ int64_t VeriIdDef::SizeSignOfType(VeriConstEvalFrame *frame) const
         total += Magnitude(member->SizeSignOfType(frame));
     }
     return (int64_t)total;
+}
+
+unsigned elab_util::LetCallExpandsTooFar(const VeriExpression *call)
+{
+    (void)call->ElaboratedSize(nullptr);
+    return LetBinding::LastExhausted() ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include "VeriDataFlow.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriScope.h"
 #include "VeriValue_Elab.h"
 #include "VeriElab_Util.h"
 
@@ -135,6 +136,10 @@ unsigned elab_util::InitialValueUse(const VeriIdDef *id)
     if (!id->IsVariableBit28() && (id->IsAssignedSecondBit() || id->IsAssignedBit18() || id->IsAssignedBit19()))
         return 0;
     const unsigned read = id->IsUsed() || id->IsUsedSecondBit();
+    // The table of a user-defined primitive drives its output: an initial value is its
+    // power-up value only.
+    const VeriScope *scope = id->GetDeclaringScope();
+    if (scope && scope->Owner() && scope->Owner()->IsUdpId()) return 0;
     // An output no statement assigns holds its initial value for good.
     if (!id->IsVariableBit28() && id->IsPort() && id->IsOutput() && !id->IsInout()) return 2;
     if (!id->IsVariableBit28() && (!read || id->IsPort())) return read ? 0 : 1;

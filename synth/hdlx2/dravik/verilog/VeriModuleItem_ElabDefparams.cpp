@@ -217,6 +217,22 @@ VeriExpression *ConstantOf(const VeriExpression *value)
     return nullptr;
 }
 
+// Whether a defparam written in a generated scope names a path that starts outside the
+// generated scopes around it: its first name is declared at the unit level (or beyond), not
+// in one of them. A path from the unit's own name is left to the tables.
+unsigned StartsOutsideScope(const VeriExpression *target)
+{
+    const VeriExpression *node = target;
+    while (node && (node->IsIndexedId() || node->IsSelectedName())) node = node->GetPrefix();
+    const char *name = node ? node->GetName() : nullptr;
+    VeriScope *scope = VeriNode::_present_scope;
+    const VeriScope *unit_scope = s_unit ? s_unit->LocalScope() : nullptr;
+    if (!name || !scope || !unit_scope || Strings::equal(name, s_unit->Name())) return 0;
+    for (VeriScope *s = scope; s && s != unit_scope; s = s->Upper())
+        if (s->FindLocal(name)) return 0;
+    return scope->Find(name) ? 1 : 0;
+}
+
 // The defparams of the items into the table (generate regions looked into, generated scopes
 // not: they collect their own when they are elaborated).
 void Collect(const Array *items, Table *table, unsigned in_generate)
@@ -238,6 +254,10 @@ void Collect(const Array *items, Table *table, unsigned in_generate)
             const VeriIdDef *local = target->IsSelectedName() || target->IsIndexedId() ? nullptr : target->GetId();
             if (local && local->IsParam()) {
                 target->Error("%s is not yet supported for synthesis", "a defparam of a parameter of its own unit");
+                continue;
+            }
+            if (in_generate && StartsOutsideScope(target)) {
+                target->Error("defparam under generate scope cannot change parameter values outside of its hierarchy");
                 continue;
             }
             char *key = KeyOf(target);

@@ -63,7 +63,7 @@ void ElaborateScopeDeclarations(const VeriScope *scope)
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
         if (!id || id->GetDeclaringScope() != scope || id->IsParam() || id->IsPort() || (!id->IsNet() && !id->IsVar()))
             continue;
-        if (id->IsFunction() || id->IsTask() || id->IsGenVar()) continue;
+        if (id->IsFunction() || id->IsTask() || id->IsLetId() || id->IsGenVar()) continue;
         elab_util::ElaborateDeclaration(netlist, id);
     }
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-enum RefusalKind { NONSYNTH, BUILT, IGNORED };
+enum RefusalKind { NONSYNTH, BUILT, UNSUPPORTED, IGNORED };
 
 struct Refusal {
     unsigned class_id;
@@ -30,7 +30,7 @@ constexpr bool ClassIdsUnique()
     return true;
 }
 
-static_assert(sizeof kRefusals / sizeof kRefusals[0] == 21, "one row per refused construct");
+static_assert(sizeof kRefusals / sizeof kRefusals[0] == 22, "one row per refused construct");
 static_assert(ClassIdsUnique(), "one row per class and qualifier");
 
 } // namespace
@@ -40,7 +40,9 @@ unsigned elab_util::ReportRefusedConstruct(const VeriModuleItem *item)
     for (const Refusal &refusal : kRefusals) {
         if (item->GetClassId() != refusal.class_id) continue;
         if (refusal.qualifier && !item->GetQualifier(refusal.qualifier) && item->GetGateType() != refusal.qualifier) continue;
-        if (refusal.kind != IGNORED)
+        if (refusal.kind == UNSUPPORTED)
+            item->Error("%s is not supported for synthesis", refusal.argument);
+        else if (refusal.kind != IGNORED)
             item->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
                         "elaboration it must be wrapped in `no_translate synthesis pragmas",
                         refusal.argument);

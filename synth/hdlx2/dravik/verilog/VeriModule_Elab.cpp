@@ -31,6 +31,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
@@ -509,10 +510,11 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         elab_stmt::ElaborateSystemTask(static_cast<const VeriStatement *>(item), nullptr);
         return;
     }
-    // Functions and tasks are elaborated where they are called; defparams went into the
-    // tables of the instances they are aimed at.
+    // Functions, tasks and lets are elaborated where they are called, a nested unit where it
+    // is instantiated; defparams went into the tables of the instances they are aimed at.
     if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl ||
-        item->GetClassId() == ID_VeriDefParam)
+        item->GetClassId() == ID_VeriLetDecl || item->GetClassId() == ID_VeriModule || item->GetClassId() == ID_VeriInterface ||
+        item->GetClassId() == ID_VeriProgram || item->GetClassId() == ID_VeriPrimitive || item->GetClassId() == ID_VeriDefParam)
         return;
     if (item->GetClassId() == ID_VeriAlwaysConstruct || item->GetClassId() == ID_VeriInitialConstruct) {
         elab_process::ElaborateConstruct(item);
@@ -658,11 +660,13 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (ids.First(_scope ? _scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
         if (!id || id->GetElaboratedValue() || id->IsParam() || (!id->IsNet() && !id->IsVar())) continue;
-        if (id->IsFunction() || id->IsTask() || id->IsGenVar() || elab_interface::IsInterfacePort(id)) continue;
+        if (id->IsFunction() || id->IsTask() || id->IsLetId() || id->IsGenVar() || elab_interface::IsInterfacePort(id)) continue;
         ElaborateDecl(netlist, id, 0);
     }
+    void *outer_forces = elab_stmt::StartForces();
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
+    elab_stmt::EndForces(outer_forces, MessagePrinter::ErrorCount() == errors);
     elab_defparam::EndUnit(outer_defparams, !interface_only);
     elab_interface::EndUnit(outer_owners);
     elab_generate::EndUnit(outer_generate);

@@ -634,6 +634,7 @@ void ElaborateBody(const VeriStatement *loop, VeriDataFlow *flow, const VeriIdDe
 void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
 {
     if (Stopped(flow)) return;
+    elab_stmt::LoopNesting nesting;
     if (!flow) {
         loop->Error("statement outside sequential area is not supported for synthesis");
         return;
@@ -766,6 +767,7 @@ void ElaborateForeachLevel(const VeriForeach *loop, const Array *vars, const std
 
 void ElaborateForeach(const VeriStatement *stmt, VeriDataFlow *flow)
 {
+    elab_stmt::LoopNesting nesting;
     if (Stopped(flow)) return;
     if (!flow) {
         stmt->Error("statement outside sequential area is not supported for synthesis");
@@ -957,6 +959,7 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
     case ID_VeriAssign: Error("assign statement is not supported for synthesis"); return;
     case ID_VeriDeAssign: Error("deassign statement is not supported for synthesis"); return;
     case ID_VeriRelease: Error("'release' statement is not supported for synthesis"); return;
+    case ID_VeriForce: elab_stmt::ElaborateForce(stmt, flow); return;
     case ID_VeriDelayControlStatement:
         if (const VeriExpression *delay = static_cast<const VeriDelayControlStatement *>(this)->GetDelay())
             delay->Warning("delay control is not supported for synthesis");

@@ -35,6 +35,19 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
                     const VeriTreeNode *from);
 // Case, casez, casex and case inside statements.
 void ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow);
+// A force statement (VeriStatement_ElabForce.cpp): force cells at the top level of a process,
+// refused inside a condition or loop. The forces of one unit are built when its items are
+// done (build 0: dropped); the enclosing unit's are kept meanwhile.
+void ElaborateForce(const VeriStatement *stmt, VeriDataFlow *flow);
+void *StartForces();
+void EndForces(void *outer, unsigned build);
+// Marks the span of a loop's elaboration (a force in it is refused).
+struct LoopNesting {
+    LoopNesting();
+    ~LoopNesting();
+    LoopNesting(const LoopNesting &) = delete;
+    LoopNesting &operator=(const LoopNesting &) = delete;
+};
 
 } // namespace elab_stmt
 

@@ -1,0 +1,161 @@
+// Let calls in RTL elaboration through `hdlx2 --elaborate`: the netlists of designs that call
+// lets (nested, with named and default arguments, without arguments, in processes, in
+// generate scopes, selecting bits of their formals) proven equal by Yosys to references
+// written without lets, and a changed reference refuted; the messages of let calls.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct LetDesign {
+    const char *name;
+    const char *source;
+    const char *reference;
+    bool has_state;
+    const char *mutate_from;  // a piece of the reference, changed into mutate_to
+    const char *mutate_to;
+};
+
+const LetDesign kLetDesigns[] = {
+    {"nested",
+     "module top(input logic [3:0] a, b, c, output logic [3:0] y, output logic [4:0] s, output logic z);\n"
+     "  let mx(x, v) = (x > v) ? x : v;\n"
+     "  let mx3(p, r, t) = mx(mx(p, r), t);\n"
+     "  let any_hi = a[3] | b[3];\n"
+     "  assign y = mx3(a, b, c);\n"
+     "  assign s = mx(.v(c), .x(b)) + 5'd1;\n"
+     "  assign z = any_hi;\n"
+     "endmodule\n",
+     "module top(input logic [3:0] a, b, c, output logic [3:0] y, output logic [4:0] s, output logic z);\n"
+     "  wire [3:0] m1 = (a > b) ? a : b;\n"
+     "  assign y = (m1 > c) ? m1 : c;\n"
+     "  wire [3:0] m2 = (b > c) ? b : c;\n"
+     "  assign s = m2 + 5'd1;\n"
+     "  assign z = a[3] | b[3];\n"
+     "endmodule\n",
+     false, "(b > c) ? b : c", "(b > c) ? c : b"},
+    {"defaults_in_processes",
+     "module top(input logic clk, input logic [3:0] a, b, output logic [3:0] q, output logic [3:0] m);\n"
+     "  let inc(x, step = 4'd1) = x + step;\n"
+     "  always_ff @(posedge clk) q <= inc(q ^ a);\n"
+     "  always_comb begin\n"
+     "    m = inc(a, b);\n"
+     "    if (inc(b) == 4'd0) m = 4'hf;\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input logic clk, input logic [3:0] a, b, output logic [3:0] q, output logic [3:0] m);\n"
+     "  always_ff @(posedge clk) q <= (q ^ a) + 4'd1;\n"
+     "  always_comb begin\n"
+     "    m = a + b;\n"
+     "    if (b == 4'hf) m = 4'hf;\n"
+     "  end\n"
+     "endmodule\n",
+     true, "(q ^ a) + 4'd1", "(q ^ a) + 4'd2"},
+    // Selects of formals: of the actual's own range for an identifier, of the value for an
+    // expression, of the formal's type when it has one (a variable index too).
+    {"formal_selects",
+     "module top(input logic [3:0] a, b, input logic [15:8] h, input logic [15:0] w, output logic [7:0] lo,\n"
+     "           output logic [3:0] hi, output logic [7:0] g, output logic [7:0] cl);\n"
+     "  let low_byte(x) = x[7:0];\n"
+     "  let top_nib(x) = x[15:12];\n"
+     "  let nib(logic [7:0] x, int i) = x[i*4 +: 4];\n"
+     "  let clip(logic signed [15:0] v, int lim = 100) = (v > lim) ? lim[7:0] : v[7:0];\n"
+     "  assign lo = low_byte(w) ^ low_byte({a, b, a, b});\n"
+     "  assign hi = top_nib(h);\n"
+     "  for (genvar k = 0; k < 2; k++) begin : gl\n"
+     "    assign g[k*4 +: 4] = nib(w[15:8], k);\n"
+     "  end\n"
+     "  assign cl = clip(w);\n"
+     "endmodule\n",
+     "module top(input logic [3:0] a, b, input logic [15:8] h, input logic [15:0] w, output logic [7:0] lo,\n"
+     "           output logic [3:0] hi, output logic [7:0] g, output logic [7:0] cl);\n"
+     "  assign lo = w[7:0] ^ {a, b};\n"
+     "  assign hi = h[15:12];\n"
+     "  assign g = w[15:8];\n"
+     "  assign cl = ($signed(w) > 100) ? 8'd100 : w[7:0];\n"
+     "endmodule\n",
+     false, "assign g = w[15:8]", "assign g = {w[11:8], w[15:12]}"},
+    // A let declared in a generated scope reads the scope's genvar.
+    {"let_in_generate_scope",
+     "module top(input logic [3:0] a, output logic [3:0] y);\n"
+     "  for (genvar k = 0; k < 4; k++) begin : gl\n"
+     "    let pick(v) = v[k] ^ v[3 - k];\n"
+     "    assign y[k] = pick(a);\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input logic [3:0] a, output logic [3:0] y);\n"
+     "  assign y = {a[3] ^ a[0], a[2] ^ a[1], a[1] ^ a[2], a[0] ^ a[3]};\n"
+     "endmodule\n",
+     false, "a[2] ^ a[1], a[1]", "a[2] | a[1], a[1]"},
+};
+
+// The netlist of each design equals its reference, and a changed reference is refuted.
+TEST(Hdlx2ElaborateCalls, LetCallsProven)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const LetDesign &d : kLetDesigns) {
+        ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
+        designs.push_back({d.name, d.source, d.reference, d.has_state});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    const size_t count = proofs.size();
+    std::vector<int> refuted(count, 0);
+    RunOnThreads(count, 4, [&](size_t i) {
+        ToolDir own;
+        EquivCase proof = proofs[i];
+        std::string changed = kLetDesigns[i].reference;
+        changed.replace(changed.find(kLetDesigns[i].mutate_from), std::string(kLetDesigns[i].mutate_from).size(),
+                        kLetDesigns[i].mutate_to);
+        proof.gold = own.File("changed.sv");
+        WriteFile(proof.gold, changed);
+        std::string log;
+        refuted[i] = !ProveEquivalent(own, {proof}, &log);
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed reference of " << kLetDesigns[i].name << " proven equal";
+}
+
+// What a let call reports: the width of an actual that differs from its typed formal's, and
+// nothing for an untyped formal or one of the same width; a let never called and a nested
+// unit are no items to build.
+TEST(Hdlx2ElaborateCalls, LetCallMessages)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *expected;  // a message that must be shown, or null
+        const char *absent;    // a message that must not be
+    };
+    const char *const width = "differs from width";
+    const Case cases[] = {
+        {"wider_actual", "let f(logic [3:0] x) = x[0];\n  assign y = f(w);",
+         "WARNING: width 8 of actual differs from width 4 of formal port 'x' (VERI-1903)", nullptr},
+        {"same_width", "let f(logic [7:0] x) = x[0];\n  assign y = f(w);", nullptr, width},
+        {"untyped", "let f(x) = x[0];\n  assign y = f(w[3:0]);", nullptr, width},
+        {"never_called", "let f(x) = x + 1;\n  assign y = w[1];", nullptr, "ERROR"},
+        {"nested_unit", "module inner(input i, output o); assign o = ~i; endmodule\n  inner u(.i(w[2]), .o(y));", nullptr,
+         "ERROR"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string("module top(input logic [7:0] w, output logic y);\n  ") + c.body + "\nendmodule\n");
+        const ToolRun run = RunElaborate(source, "top", dir.File(std::string(c.name) + "_net.v"));
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << text;
+        if (c.expected) {
+            EXPECT_NE(text.find(c.expected), std::string::npos) << c.name << "\n" << text;
+        }
+        if (c.absent) {
+            EXPECT_EQ(text.find(c.absent), std::string::npos) << c.name << "\n" << text;
+        }
+    }
+}
+
+} // namespace
