@@ -841,6 +841,11 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         {"variable_part_select_of_elements",
          "module top(input pair_t [3:0] a, input [1:0] j, output [15:0] y); assign y = a[j +: 2]; endmodule",
          "is not yet supported for synthesis (VERI-1333)", true},
+        // Two variable selects of a packed array written at once (only the first was decoded).
+        {"packed_write_through_two_variable_indices",
+         "module top(input [1:0] i, input [1:0] j, output logic [3:0][3:0] v);\n"
+         "  always_comb begin v = '0; v[i][j] = 1'b1; end\nendmodule",
+         "an assignment target with two variable indices is not yet supported for synthesis (VERI-1333)", true},
         {"member_of_unpacked_struct_of_an_unpacked_array",
          "typedef struct { logic [3:0] f [2]; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
          "assign s.f[0] = a; assign y = s.f[0]; endmodule",

@@ -318,6 +318,30 @@ VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriVa
     return value;
 }
 
+// Writes the value (consumed) into the bits of a walked part, base bits above the start of
+// its identifier's nets; 0 when refused.
+unsigned AssignWalked(const VeriExpression *name, const Part &part, unsigned base, VeriValue *value,
+                      VeriDataFlow *flow, unsigned net_type)
+{
+    if (part.second) {
+        delete value;
+        Refuse(name, "an assignment target with two variable indices");
+        return 0;
+    }
+    if (part.variable) {
+        if (!flow) {
+            delete value;
+            Refuse(name, "an assignment target with a variable index");
+            return 0;
+        }
+        return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.width, base + (unsigned)part.offset,
+                                        value, flow, part.variable_index);
+    }
+    value->Resize(part.width);
+    if (flow) return flow->Assign(part.id, value, part.width, base + (unsigned)part.offset);
+    return elab_util::DriveBits(name, part.id, (long long)base + part.offset, part.width, value, net_type);
+}
+
 // The select steps indexes[first..] of a packed value of the type (a word of a memory, a
 // packed variable) of the identifier, into part; 0 after an error.
 unsigned WalkSelects(const VeriExpression *name, VeriIdDef *id, const VeriConstraint *type, const Array *indexes,
@@ -375,18 +399,7 @@ unsigned elab_members::AssignSelects(const VeriExpression *name, VeriIdDef *id, 
         delete value;
         return 0;
     }
-    if (part.variable) {
-        if (!flow) {
-            delete value;
-            Refuse(name, "an assignment target with a variable index");
-            return 0;
-        }
-        return elab_util::AssignByIndex(part.variable, id, part.shape, part.width, base + (unsigned)part.offset, value,
-                                        flow, part.variable_index);
-    }
-    value->Resize(part.width);
-    if (flow) return flow->Assign(id, value, part.width, base + (unsigned)part.offset);
-    return elab_util::DriveBits(name, id, (long long)base + part.offset, part.width, value, net_type);
+    return AssignWalked(name, part, base, value, flow, net_type);
 }
 
 unsigned elab_members::IsPartName(const VeriExpression *name)
@@ -431,23 +444,7 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
         Refuse(name, "an assignment to a name in a generated scope from outside it");
         return 0;
     }
-    if (part.second) {
-        delete value;
-        Refuse(name, "an assignment target with two variable indices");
-        return 0;
-    }
-    if (part.variable) {
-        if (!flow) {
-            delete value;
-            Refuse(name, "an assignment target with a variable index");
-            return 0;
-        }
-        return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.width, (unsigned)part.offset, value,
-                                        flow, part.variable_index);
-    }
-    value->Resize(part.width);
-    if (flow) return flow->Assign(part.id, value, part.width, (unsigned)part.offset);
-    return elab_util::DriveBits(name, part.id, part.offset, part.width, value, net_type);
+    return AssignWalked(name, part, 0, value, flow, net_type);
 }
 
 // ---- Selected names ----

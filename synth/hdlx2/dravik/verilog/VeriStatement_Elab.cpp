@@ -27,6 +27,7 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriStatement_Elab.h"
+#include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
@@ -143,23 +144,10 @@ using namespace elab_stmt;
 // The binary operator of an increment, a decrement or an assignment operator (0: none).
 unsigned CompoundOperator(unsigned oper)
 {
-    switch (oper) {
-    case VERI_INC_OP:
-    case VERI_PLUS_ASSIGN: return VERI_PLUS;
-    case VERI_DEC_OP:
-    case VERI_MINUS_ASSIGN: return VERI_MINUS;
-    case VERI_MUL_ASSIGN: return VERI_MUL;
-    case VERI_DIV_ASSIGN: return VERI_DIV;
-    case VERI_MOD_ASSIGN: return VERI_MOD;
-    case VERI_AND_ASSIGN: return VERI_REDAND;
-    case VERI_OR_ASSIGN: return VERI_REDOR;
-    case VERI_XOR_ASSIGN: return VERI_REDXOR;
-    case VERI_LSHIFT_ASSIGN: return VERI_LSHIFT;
-    case VERI_RSHIFT_ASSIGN: return VERI_RSHIFT;
-    case VERI_ALSHIFT_ASSIGN: return VERI_ARITLSHIFT;
-    case VERI_ARSHIFT_ASSIGN: return VERI_ARITRSHIFT;
-    default: return 0;
-    }
+    if (oper == VERI_INC_OP) return VERI_PLUS;
+    if (oper == VERI_DEC_OP) return VERI_MINUS;
+    const unsigned base = AssignmentBaseToken(oper);
+    return base == oper ? 0 : base;
 }
 
 void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target, const VeriExpression *rhs,
