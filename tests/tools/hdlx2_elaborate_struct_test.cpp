@@ -776,6 +776,34 @@ const Design kDesigns[] = {
      "  assign z = x - ~x;\n"
      "endmodule\n",
      "x - ~x", "~x - x"},
+    // Members of the words of a memory of structures: read and written, under constant and
+    // variable word indices (every word also an output, so induction sees the whole state).
+    {"members_of_memory_words",
+     "typedef struct packed { logic valid; logic [2:0] tag; } e_t;\n"
+     "module top(input logic clk, input logic [1:0] w, input logic [1:0] r, input logic [2:0] t, input logic we,\n"
+     "           output logic hit, output logic [2:0] tg, output logic v0, output logic [15:0] all);\n"
+     "  e_t entries [4];\n"
+     "  always_ff @(posedge clk) if (we) begin entries[w].valid <= 1'b1; entries[w].tag <= t; end\n"
+     "  always_comb begin\n"
+     "    hit = 1'b0;\n"
+     "    for (int i = 0; i < 4; i++) if (entries[i].valid && entries[i].tag == t) hit = 1'b1;\n"
+     "  end\n"
+     "  assign tg = entries[r].tag;\n"
+     "  assign v0 = entries[0].valid;\n"
+     "  assign all = {entries[0], entries[1], entries[2], entries[3]};\n"
+     "endmodule\n",
+     true,
+     "module top(input clk, input [1:0] w, input [1:0] r, input [2:0] t, input we, output hit, output [2:0] tg, output v0, output [15:0] all);\n"
+     "  reg [3:0] e0, e1, e2, e3;\n"
+     "  always @(posedge clk) if (we) case (w) 0: e0 <= {1'b1, t}; 1: e1 <= {1'b1, t}; 2: e2 <= {1'b1, t}; 3: e3 <= {1'b1, t}; endcase\n"
+     "  function m(input [3:0] e, input [2:0] t); m = e[3] && e[2:0] == t; endfunction\n"
+     "  assign hit = m(e0, t) | m(e1, t) | m(e2, t) | m(e3, t);\n"
+     "  wire [3:0] er = r == 0 ? e0 : r == 1 ? e1 : r == 2 ? e2 : e3;\n"
+     "  assign tg = er[2:0];\n"
+     "  assign v0 = e0[3];\n"
+     "  assign all = {e0, e1, e2, e3};\n"
+     "endmodule\n",
+     "assign v0 = e0[3]", "assign v0 = e1[3]"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }

@@ -12,6 +12,7 @@
 #include "Net.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_Ram.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -230,6 +231,22 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
 
 // The steps of a name from its base identifier outwards, into part; 0 after an error (a
 // name that is not one of a packed net or variable is refused).
+// A memory of packed words held as word nets (no RAM), of which the name's first step selects
+// one word: its nets are laid out as a packed array of the words, the word of the left index
+// most significant, so the walk takes its selects as a packed array's.
+unsigned IsWordNetMemory(const VeriIdDef *id, const VeriConstraint *type, const std::vector<const VeriExpression *> &steps,
+                         const VeriDataFlow *flow)
+{
+    if (!type || !type->IsArrayConstraint() || type->IsPacked() || steps.empty()) return 0;
+    const VeriConstraint *element = type->GetElementConstraint();
+    if (!IsPackedType(element) || (element->IsArrayConstraint() && !element->IsPacked())) return 0;
+    const VeriExpression *first = steps.back();
+    if (first->GetClassId() != ID_VeriIndexedId || !first->GetDimensions() || first->GetDimensions()->IsRange()) return 0;
+    if (elab_ram::RamNetOf(id)) return 0;
+    const VeriValue *value = flow && flow->GetValue(id) ? flow->GetValue(id) : id->GetElaboratedValue();
+    return value && value->IsNonConst() && value->Size() == type->NumOfBits() ? 1 : 0;
+}
+
 unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
 {
     std::vector<const VeriExpression *> steps;
@@ -253,7 +270,7 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     }
     part->id = id;
     part->type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
-    if (!IsPackedType(part->type)) {
+    if (!IsPackedType(part->type) && !IsWordNetMemory(id, part->type, steps, flow)) {
         Refuse(name, "a member or element of this type");
         return 0;
     }
