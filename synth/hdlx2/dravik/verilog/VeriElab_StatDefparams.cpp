@@ -133,15 +133,13 @@ bool NameParts(const VeriExpression *name, Array *parts, PartRange *range = null
     return ok;
 }
 
+// Parts from to before to, joined with dots ("" for none).
 char *Join(const Array *parts, unsigned from, unsigned to)
 {
-    char *text = Strings::dup("");
-    for (unsigned i = from; i < to; i++) {
-        char *longer = Strings::concat(text, i > from ? "." : "", static_cast<const char *>(parts->At(i)));
-        Strings::free(text);
-        text = longer;
-    }
-    return text;
+    Array range(to > from ? to - from : 1);
+    for (unsigned i = from; i < to; i++) range.InsertLast(parts->At(i));
+    char *text = Strings::join(&range, 0, ".");
+    return text ? text : Strings::dup("");
 }
 
 // The name up to its first "[" or ".".

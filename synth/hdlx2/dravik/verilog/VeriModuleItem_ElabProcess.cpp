@@ -232,15 +232,20 @@ void ElaborateConstruct(const VeriModuleItem *construct)
     if (root.HasGotoAreas()) construct->Warning("external disable constructs are not supported for synthesis");
     Net *clock = root.Clock();
     s_kind = construct->GetAlwaysKind();
+    // Walked only when a constant final value meets nets already driven.
     LoopOnlyIds loop_only;
-    const_cast<VeriStatement *>(body)->Accept(loop_only);
+    unsigned walked = 0;
     MapIterator iter;
     for (iter.First(root.OwnValues()); MapItem *item = iter.Item(); iter.Next()) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
         VeriValue *target = id->GetElaboratedValue();
         const VeriValue *final_value = static_cast<const VeriValue *>(item->Value());
         if (!target || !final_value) continue;
-        if (loop_only.IsLoopOnly(id) && target->IsNonConst() && KeepsOtherDriver(target, final_value)) continue;
+        if (target->IsNonConst() && KeepsOtherDriver(target, final_value)) {
+            if (!walked) const_cast<VeriStatement *>(body)->Accept(loop_only);
+            walked = 1;
+            if (loop_only.IsLoopOnly(id)) continue;
+        }
         VeriValue *value = final_value->Copy();
         if (clock) value->CreateFlipFlops(clock, target, target, construct);
         DriveProcessValue(id, target, value, construct);

@@ -117,6 +117,22 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
     return value;
 }
 
+// A bus of ports name[w-1] .. name[0] on the value's nets (name[0] on the least significant).
+void ConnectPortBus(Netlist *netlist, const char *name, const VeriValue *value, unsigned direction, LineFileWord linefile)
+{
+    const unsigned width = value->Size();
+    PortBus *bus = netlist->AddPortBus(new PortBus(name, (int)width - 1, 0, direction, linefile));
+    for (unsigned k = 0; k < width; k++) {
+        char *number = Strings::itoa((int)(width - 1 - k));
+        char *bit = Strings::concat(name, "[", number, "]");
+        Strings::free(number);
+        Port *port = netlist->AddPort(new Port(bit, direction, linefile));
+        Strings::free(bit);
+        bus->AddPort(port);
+        value->GetNet(width - 1 - k)->ConnectPort(port);
+    }
+}
+
 // A port of an unpacked array of words: the memory's nets, on a bus of all its bits with
 // the word of the left index most significant (as the packed array of the same words).
 unsigned ElaborateMemoryPort(Netlist *netlist, VeriIdDef *id, const elab_util::IdShape &shape, unsigned direction)
@@ -132,16 +148,7 @@ unsigned ElaborateMemoryPort(Netlist *netlist, VeriIdDef *id, const elab_util::I
     if (!width) return 0;
     if (direction == DIR_NONE) direction = PortDirection(id->GetDir());
     char *name = Strings::concat(elab_util::ScopePrefix(), id->Name());
-    PortBus *bus = netlist->AddPortBus(new PortBus(name, (int)width - 1, 0, direction, id->GetLinefile()));
-    for (unsigned k = 0; k < width; k++) {
-        char *number = Strings::itoa((int)(width - 1 - k));
-        char *bit = Strings::concat(name, "[", number, "]");
-        Strings::free(number);
-        Port *port = netlist->AddPort(new Port(bit, direction, id->GetLinefile()));
-        Strings::free(bit);
-        bus->AddPort(port);
-        value->GetNet(width - 1 - k)->ConnectPort(port);
-    }
+    ConnectPortBus(netlist, name, value, direction, id->GetLinefile());
     Strings::free(name);
     return 1;
 }
@@ -248,16 +255,7 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
     if (width == 1) {
         value->GetNet(0)->ConnectPort(netlist->AddPort(new Port(name, direction, entry->GetLinefile())));
     } else {
-        PortBus *bus = netlist->AddPortBus(new PortBus(name, (int)width - 1, 0, direction, entry->GetLinefile()));
-        for (unsigned k = 0; k < width; k++) {
-            char *number = Strings::itoa((int)(width - 1 - k));
-            char *bit = Strings::concat(name, "[", number, "]");
-            Strings::free(number);
-            Port *port = netlist->AddPort(new Port(bit, direction, entry->GetLinefile()));
-            Strings::free(bit);
-            bus->AddPort(port);
-            value->GetNet(width - 1 - k)->ConnectPort(port);
-        }
+        ConnectPortBus(netlist, name, value, direction, entry->GetLinefile());
     }
     delete value;
     return 1;

@@ -540,7 +540,7 @@ void PrintItems(const Array *items, std::ostream &out, unsigned level)
     for (unsigned i = 0; items && i < items->Size(); i++) PrintNode((const VhdlTreeNode *)items->At(i), out, level);
 }
 
-// The generic clause of a subprogram specification or protected type: each element on its
+// The generic clause of a subprogram header or protected type: each element on its
 // own line; closing is ") " or ") ;".
 void PrintGenericLines(const Array *generics, const char *closing, std::ostream &out, unsigned level)
 {
@@ -578,36 +578,32 @@ void PrintComponentClause(const Array *list, const char *keyword, std::ostream &
     VhdlTreeNode::NewLine(out);
 }
 
+// A context item: the keyword, the names separated by commas, a semicolon.
+void PrintClause(const VhdlTreeNode &node, const char *keyword, const Array *names, std::ostream &out, unsigned level)
+{
+    if (PrintedProtected(node, out)) return;
+    OpenLine(node, out, level);
+    out << keyword;
+    PrintJoinedSkipping(names, ",", out, level + 1);
+    out << ";";
+    CloseLine(node, out);
+}
+
 }  // namespace
 
 void VhdlLibraryClause::PrettyPrint(std::ostream &out, unsigned level) const
 {
-    if (PrintedProtected(*this, out)) return;
-    OpenLine(*this, out, level);
-    out << "library ";
-    PrintJoinedSkipping(_ids, ",", out, level + 1);
-    out << ";";
-    CloseLine(*this, out);
+    PrintClause(*this, "library ", _ids, out, level);
 }
 
 void VhdlUseClause::PrettyPrint(std::ostream &out, unsigned level) const
 {
-    if (PrintedProtected(*this, out)) return;
-    OpenLine(*this, out, level);
-    out << "use ";
-    PrintJoinedSkipping(_selected_names, ",", out, level + 1);
-    out << ";";
-    CloseLine(*this, out);
+    PrintClause(*this, "use ", _selected_names, out, level);
 }
 
 void VhdlContextReference::PrettyPrint(std::ostream &out, unsigned level) const
 {
-    if (PrintedProtected(*this, out)) return;
-    OpenLine(*this, out, level);
-    out << "context ";
-    PrintJoinedSkipping(_selected_names, ",", out, level + 1);
-    out << ";";
-    CloseLine(*this, out);
+    PrintClause(*this, "context ", _selected_names, out, level);
 }
 
 void VhdlConstantDecl::PrettyPrint(std::ostream &out, unsigned level) const
