@@ -228,6 +228,13 @@ const Design kDesigns[] = {
      "logic [3:0] q;\n  task automatic load(ref logic [3:0] r, input [3:0] v); r <= v; endtask\n"
      "  always @(posedge clk) begin load(q, a); y <= q; end",
      "logic [3:0] q;\n  always @(posedge clk) begin q <= a; y <= q; end"},
+    // Locals of blocks and loop headers keep their declared sign when given unsigned values
+    // (a down-counting loop from an unsigned parameter ends at -1).
+    {"locals_keep_declared_sign", "input [3:0] a, output reg [3:0] y", false,
+     "localparam int unsigned N = 4;\n  always_comb begin : b\n    int i = N - 5;\n    int j;\n"
+     "    j = N - 6;\n    y = 0;\n    y[0] = i < 0;\n    for (int k = N - 1; k >= 0; k--) y[1] = y[1] ^ a[k];\n"
+     "    y[2] = j < 0;\n    y[3] = a[3];\n  end",
+     "always @* y = {a[3], 1'b1, ^a, 1'b1};"},
     // A recursive call passing its own reference formal on: the actual of the outermost call.
     {"ref_passed_to_recursion", "input [3:0] a, output [7:0] y", false,
      "function automatic void sum_down(input int n, ref logic [7:0] acc);\n    if (n == 0) return;\n"

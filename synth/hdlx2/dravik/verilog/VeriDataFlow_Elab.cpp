@@ -278,8 +278,10 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         // The identifier's value keeps its type's size and sign, whatever the right side's.
         const VeriValue *present = GetValue(id);
         if (present && present->Size() != value->Size()) value->Resize(present->Size());
-        if (present && present->IsSigned()) value->SetSigned();
-        else if (present) value->ClearSigned();
+        // A variable without a value yet (a local of a block or loop header) takes its
+        // declared sign.
+        if (present ? present->IsSigned() : id->IsSigned()) value->SetSigned();
+        else value->ClearSigned();
         SetValue(id, value);
         return 1;
     }
