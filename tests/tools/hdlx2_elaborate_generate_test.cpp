@@ -186,6 +186,31 @@ const Design kDesigns[] = {
      "  end\n"
      "endmodule\n",
      false, "b[3 - i]", "b[i]"},
+    // Literals of a package enumeration named through the package choose branches and give
+    // parameter values (they are constants like any other).
+    {"package_literals_choose",
+     "package p;\n"
+     "  typedef enum logic [1:0] {A, B, C} k_e;\n"
+     "endpackage\n"
+     "module sub #(parameter p::k_e K = p::A) (input [1:0] a, output [1:0] y);\n"
+     "  if (K == p::C) begin : g assign y = ~a; end\n"
+     "  else begin : h assign y = a ^ K; end\n"
+     "endmodule\n"
+     "module top(input [1:0] a, output [1:0] y, output [1:0] z, output [1:0] w);\n"
+     "  sub #(.K(p::C)) u (.a(a), .y(y));\n"
+     "  sub #(.K(p::B)) v (.a(a), .y(z));\n"
+     "  case (p::B)\n"
+     "    p::A: assign w = 2'd0;\n"
+     "    p::B: assign w = a & 2'd3;\n"
+     "    default: assign w = 2'd2;\n"
+     "  endcase\n"
+     "endmodule\n",
+     false, "a ^ 2'd1", "a ^ 2'd2",
+     "module top(input [1:0] a, output [1:0] y, output [1:0] z, output [1:0] w);\n"
+     "  assign y = ~a;\n"
+     "  assign z = a ^ 2'd1;\n"
+     "  assign w = a;\n"
+     "endmodule\n"},
 };
 
 TEST(Hdlx2ElaborateGenerate, DesignsProvenAndChangedSourcesRefuted)

@@ -69,16 +69,24 @@ unsigned TooWide(uint64_t width, const VeriTreeNode *node)
     return 1;
 }
 
+namespace {
+unsigned s_rtl_switches = 0; // StaticMode objects entered from RTL mode, still alive
+} // namespace
+
 StaticMode::StaticMode() : _was_static(VeriNode::IsStaticElabMode()), _was_rtl(VeriNode::IsRtlElabMode())
 {
+    if (_was_rtl) s_rtl_switches++;
     if (!_was_static) VeriNode::SetStaticElabMode();
 }
 
 StaticMode::~StaticMode()
 {
+    if (_was_rtl) s_rtl_switches--;
     VeriNode::_static_elab_mode = _was_static;
     VeriNode::_rtl_elab_mode = _was_rtl;
 }
+
+unsigned StaticMode::ForNetlist() { return VeriNode::IsRtlElabMode() || s_rtl_switches ? 1 : 0; }
 
 CastKind CastKindOf(const VeriExpression *target)
 {
@@ -730,7 +738,10 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
         return FitValueToId(member_value, suffix, size, frame);
     }
     if (suffix) {
-        if (quiet && suffix->IsParam() && suffix->IsEnumLiteral()) return nullptr;
+        // A quiet question leaves a literal named through a scope unevaluated, except while a
+        // netlist is built: there every constant needs its value.
+        if (quiet && suffix->IsParam() && suffix->IsEnumLiteral() && !eval_util::StaticMode::ForNetlist())
+            return nullptr;
         VeriIdRef ref(suffix);
         ref.SetLinefile(GetLinefile());
         return ref.StaticEvaluate(size, frame, target, quiet);

@@ -265,7 +265,9 @@ VeriBaseValue *VeriScopeName::StaticEvaluateTypeName(int size, VeriConstEvalFram
     VeriIdDef *member = ResolveSpecializationScope(bindings, 0);
     if (!member) member = _id;
     VeriBaseValue *value = nullptr;
-    if (member && !(quiet && member->IsParam() && member->IsEnumLiteral())) {
+    // As for selected names: a literal stays unevaluated in a quiet question, but not while a
+    // netlist is built.
+    if (member && !(quiet && member->IsParam() && member->IsEnumLiteral() && !eval_util::StaticMode::ForNetlist())) {
         if (member->GetFunctionDecl()) {
             VeriModuleItem *decl = member->GetFunctionDecl();
             value = decl->StaticEvaluateSubprogram(args, frame, quiet);

@@ -129,6 +129,8 @@ class StaticMode {
 public:
     StaticMode();
     ~StaticMode();
+    // Whether a netlist is being built: RTL mode now or around the outermost static switch.
+    static unsigned ForNetlist();
     StaticMode(const StaticMode &) = delete;
     StaticMode &operator=(const StaticMode &) = delete;
 
