@@ -211,6 +211,29 @@ const Design kDesigns[] = {
      "  assign z = a ^ 2'd1;\n"
      "  assign w = a;\n"
      "endmodule\n"},
+    // Assignment patterns as parameter values take the parameter's declared type (unpacked
+    // arrays, packed structures), also with a loop's genvar in them.
+    {"pattern_parameter_values",
+     "module sub #(parameter logic [3:0] K [3] = '{default: 4'd0},\n"
+     "             parameter struct packed {logic [3:0] a; logic [3:0] b;} S = '0)\n"
+     "    (input [3:0] a, output [3:0] y, output [3:0] z);\n"
+     "  assign y = a ^ K[0] ^ K[2];\n"
+     "  assign z = a + S.b - S.a;\n"
+     "endmodule\n"
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] w, output [7:0] q);\n"
+     "  sub #(.K('{4'd1, 4'd2, 4'd4}), .S('{a: 4'd3, b: 4'd5})) u (.a(a), .y(y), .z(z));\n"
+     "  sub #(.K('{default: 4'd7})) v (.a(a), .y(w), .z());\n"
+     "  for (genvar k = 1; k < 3; k++) begin : g\n"
+     "    sub #(.K('{4'(k), 4'd0, 4'd8})) s (.a(a), .y(q[k * 4 - 4 +: 4]), .z());\n"
+     "  end\n"
+     "endmodule\n",
+     false, "a ^ 4'd2", "a ^ 4'd3",
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] w, output [7:0] q);\n"
+     "  assign y = a ^ 4'd5;\n"
+     "  assign z = a + 4'd2;\n"
+     "  assign w = a;\n"
+     "  assign q = {a ^ 4'd2 ^ 4'd8, a ^ 4'd1 ^ 4'd8};\n"
+     "endmodule\n"},
 };
 
 TEST(Hdlx2ElaborateGenerate, DesignsProvenAndChangedSourcesRefuted)

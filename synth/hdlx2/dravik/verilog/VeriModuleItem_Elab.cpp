@@ -119,7 +119,16 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
             VeriMapForCopy copies(POINTER_HASH, 2);
             constant = actual->CopyExpr(copies);
         } else {
-            VeriBaseValue *value = actual->StaticEvaluateSized(0, nullptr, nullptr, 1);
+            // A pattern is evaluated against the parameter's declared type (its elements and
+            // members come from the type).
+            VeriConstraint *type = nullptr;
+            if (elab_util::NeedsTargetType(actual) && param->GetDataType()) {
+                VeriIdRef ref(param);
+                ref.SetLinefile(param->GetLinefile());
+                type = ref.EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+            }
+            VeriBaseValue *value = actual->StaticEvaluateSized(0, nullptr, type, 1);
+            delete type;
             constant = value ? value->CreateExpression(actual) : nullptr;
             delete value;
         }
