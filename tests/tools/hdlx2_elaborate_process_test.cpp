@@ -235,6 +235,16 @@ const Design kDesigns[] = {
      "    j = N - 6;\n    y = 0;\n    y[0] = i < 0;\n    for (int k = N - 1; k >= 0; k--) y[1] = y[1] ^ a[k];\n"
      "    y[2] = j < 0;\n    y[3] = a[3];\n  end",
      "always @* y = {a[3], 1'b1, ^a, 1'b1};"},
+    // Selects whose index is integer arithmetic (32 bits): the low bits that reach the range
+    // are decoded, an index beyond it reads x and writes nothing.
+    {"wide_index_reads", "input [1:0] op, input [5:0] a, input [2:0] sel, input [31:0] d, output [1:0] y,\n"
+     "    output [7:0] lane, output [1:0] neg", false,
+     "assign y = a[5 - 2 * op -: 2];\n  logic [7:0] lanes [4];\n"
+     "  assign lanes[0] = d[7:0]; assign lanes[1] = d[15:8]; assign lanes[2] = d[23:16]; assign lanes[3] = d[31:24];\n"
+     "  int idx;\n  assign idx = sel;\n  assign lane = lanes[idx];\n"
+     "  assign neg = d[$signed({1'b0, sel}) - 2 +: 2];"},
+    {"wide_index_writes", "input clk, input [1:0] ptr, input [7:0] a, output reg [31:0] y", true,
+     "integer i;\n  always @(posedge clk)\n    for (i = 0; i < 2; i = i + 1) y[(3 - (ptr * 2 + i)) * 8 +: 8] <= a ^ i;"},
     // A recursive call passing its own reference formal on: the actual of the outermost call.
     {"ref_passed_to_recursion", "input [3:0] a, output [7:0] y", false,
      "function automatic void sum_down(input int n, ref logic [7:0] acc);\n    if (n == 0) return;\n"

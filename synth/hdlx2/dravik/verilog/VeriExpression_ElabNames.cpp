@@ -166,6 +166,45 @@ unsigned DriveSpan(const VeriExpression *at, VeriIdDef *id, const Span &span, Ve
 // The widest variable index a select decodes.
 constexpr unsigned kMaxIndexBits = 16;
 
+// A variable index wider than a select decodes (an integer expression) keeps only the low
+// bits that reach every position of the identifier the select can touch; the guard net is
+// high where the dropped bits are what an in-range value has (zeros, or copies of the kept
+// sign bit). The index is cut to those bits; 0 when no narrower index covers the range.
+unsigned NarrowIndex(const VeriExpression *name, const IdShape &shape, unsigned width, unsigned token,
+                     VeriNonConstVal *index, Net **guard)
+{
+    *guard = VeriNode::Pwr();
+    const unsigned bits = index->Size(), is_signed = index->IsSigned();
+    if (bits <= kMaxIndexBits) return 1;
+    if (shape.is_memory && shape.dims > 1) return 0;
+    // The codes whose select reaches at least one position.
+    long long lo = shape.left < shape.right ? shape.left : shape.right;
+    long long hi = shape.left < shape.right ? shape.right : shape.left;
+    if (!shape.is_memory && token == VERI_PARTSELECT_UP) lo -= (long long)width - 1;
+    if (!shape.is_memory && token == VERI_PARTSELECT_DOWN) hi += (long long)width - 1;
+    if (!is_signed && lo < 0) lo = 0;
+    if (hi < lo) hi = lo;
+    unsigned keep = 1;
+    if (is_signed) {
+        while (keep < 63 && (lo < -(1ll << (keep - 1)) || hi >= (1ll << (keep - 1)))) keep++;
+    } else {
+        while (keep < 63 && hi >= (1ll << keep)) keep++;
+    }
+    if (keep > kMaxIndexBits) return 0;
+    if (keep >= bits) return 1;
+    // The dropped bits must equal zero (unsigned) or the kept sign bit (signed).
+    Net *same = VeriNode::Pwr();
+    Net *sign = is_signed ? index->GetNet(keep - 1) : VeriNode::Gnd();
+    for (unsigned b = keep; b < bits; b++) {
+        Net *n = index->GetNet(b);
+        Net *equal = is_signed ? name->InvertNet(name->XorNets(n, sign)) : name->InvertNet(n);
+        same = name->AndNets(same, equal);
+    }
+    *guard = same;
+    index->Resize(keep);
+    return 1;
+}
+
 // A select with a variable index (a bit, or width bits from a variable base with +: or -:):
 // each result bit chooses among the identifier's bits by the index value; index values
 // outside the range give x.
@@ -180,12 +219,13 @@ VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, cons
     // Leading bits that carry nothing (zeros, copies of the sign) are not decoded.
     if (!base->IsSignedExpr()) nets->ClearSigned();
     nets->Minimize();
-    const unsigned bits = nets->Size(), is_signed = nets->IsSigned();
-    if (!bits || bits > kMaxIndexBits) {
+    Net *in_range = VeriNode::Pwr();
+    if (!nets->Size() || !NarrowIndex(name, shape, width, token, nets, &in_range)) {
         delete nets;
         name->Error("%s is not yet supported for synthesis", "a select with a variable index this wide");
         return nullptr;
     }
+    const unsigned bits = nets->Size(), is_signed = nets->IsSigned();
     const long long count = 1ll << bits;
     const bool descending = shape.left >= shape.right;
     Array *result = new Array(width);
@@ -202,7 +242,10 @@ VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, cons
             const long long bit = offset * shape.word + (shape.is_memory ? j : 0);
             data.InsertLast(offset < 0 ? VeriNode::X() : value->GetNet((unsigned)bit));
         }
-        result->InsertLast(VeriNonConstVal::SelectBit(nets->GetNets(), &data, name));
+        Net *bit = VeriNonConstVal::SelectBit(nets->GetNets(), &data, name);
+        // An index outside every position reads x.
+        if (in_range != VeriNode::Pwr()) bit = name->MuxNets(VeriNode::X(), bit, in_range);
+        result->InsertLast(bit);
     }
     delete nets;
     return new VeriNonConstVal(result);
@@ -267,13 +310,14 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
     }
     if (!base->IsSignedExpr()) nets->ClearSigned();
     nets->Minimize();
-    const unsigned bits = nets->Size(), is_signed = nets->IsSigned();
-    if (!bits || bits > kMaxIndexBits) {
+    Net *in_range = VeriNode::Pwr();
+    if (!nets->Size() || !NarrowIndex(name, shape, width, token, nets, &in_range)) {
         delete source;
         delete nets;
         name->Error("%s is not yet supported for synthesis", "a select with a variable index this wide");
         return 0;
     }
+    const unsigned bits = nets->Size(), is_signed = nets->IsSigned();
     source->Resize(width);
     if (source->GetFlagBit2()) local->SetFlagBit2();
     if (source->GetFlagBit3()) local->SetFlagBit3();
@@ -281,8 +325,8 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
     const bool descending = shape.left >= shape.right;
     for (long long code = 0; code < count; code++) {
         const long long v = is_signed && code >= count / 2 ? code - count : code;
-        // The select: the index nets equal to the code.
-        Net *hit = VeriNode::Pwr();
+        // The select: the index nets equal to the code (and the dropped bits in range).
+        Net *hit = in_range;
         for (unsigned b = 0; b < bits; b++) {
             Net *n = nets->GetNet(b);
             hit = name->AndNets(hit, ((code >> b) & 1) ? n : name->InvertNet(n));
