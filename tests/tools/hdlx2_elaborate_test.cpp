@@ -563,6 +563,32 @@ TEST(Hdlx2Elaborate, PortsKeepTheirNamesAndTwoRunsAgree)
     EXPECT_NE(text.find("input [0:2]b;"), std::string::npos) << text;
 }
 
+// Several tops go to one file with every module they instantiate, operators included (the
+// file instantiated operator modules it did not define).
+TEST(Hdlx2Elaborate, SeveralTopsWriteEveryModuleTheyUse)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    const std::string source = dir.File("tops.v"), output = dir.File("tops_net.v");
+    WriteText(source, "module ta(input [3:0] a, b, output y, output [7:0] p);\n"
+                      "  assign y = a < b;\n  assign p = a * b;\nendmodule\n"
+                      "module tb(input [15:0] a, b, output [15:0] y);\n  assign y = a + b;\nendmodule\n");
+    const ToolRun run = RunTool({"--elaborate", "-o", output, source});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    std::vector<EquivCase> proofs;
+    for (const char *top : {"ta", "tb"}) {
+        EquivCase proof;
+        proof.name = top;
+        proof.gold = source;
+        proof.gate = output;
+        proof.top = top;
+        proof.strict_x = true;
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log << ReadFile(output);
+}
+
 // Without --top the tops are those analysis found; a design of packages alone has none.
 // Inputs an instance leaves unconnected take the pull of their unit's `unconnected_drive
 // (they floated); a unit outside one keeps them open.

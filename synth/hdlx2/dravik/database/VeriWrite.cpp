@@ -774,12 +774,26 @@ void VeriWrite::End()
 unsigned VeriWrite::WriteLibrary(std::ostream &os, Library *library)
 {
     if (!library || _os || !Begin(os)) return 0;
+    Set own(POINTER_HASH);
     MapIterator cells;
     for (cells.First(library->GetCells()); MapItem *item = cells.Item(); cells.Next()) {
         Cell *cell = static_cast<Cell *>(item->Value());
         MapIterator views;
-        for (views.First(cell ? cell->GetNetlists() : nullptr); MapItem *view = views.Item(); views.Next())
-            WriteModule(static_cast<Netlist *>(view->Value()));
+        for (views.First(cell ? cell->GetNetlists() : nullptr); MapItem *view = views.Item(); views.Next()) {
+            Netlist *netlist = static_cast<Netlist *>(view->Value());
+            own.Insert(netlist);
+            WriteModule(netlist);
+        }
+    }
+    // The netlists of other libraries that these instantiate (operators, primitives written
+    // as modules) follow, so that every module the file instantiates is defined in it.
+    Set below(POINTER_HASH);
+    SetIterator iter;
+    for (iter.First(&own); SetItem *item = iter.Item(); iter.Next())
+        if (Rtv("db_verilog_writer_one_level") == 0) CollectNetlists(&below, static_cast<Netlist *>(item->Key()), 1);
+    for (iter.First(&below); SetItem *item = iter.Item(); iter.Next()) {
+        Netlist *netlist = static_cast<Netlist *>(item->Key());
+        if (!own.Get(netlist)) WriteModule(netlist);
     }
     WriteInstantiatedModules();
     End();
