@@ -234,6 +234,22 @@ const Design kDesigns[] = {
      "    acc = acc + n;\n    sum_down(n - 1, acc);\n  endfunction\n"
      "  logic [7:0] t;\n  always_comb begin t = a; sum_down(3, t); end\n  assign y = t;",
      "assign y = a + 6;"},
+    // Elements of a parameter of a packed array type, read under a loop index or a signal.
+    {"parameter_rows_by_loop_index", "input [3:0] a, output logic [3:0] y", false,
+     "localparam logic [3:0][3:0] M = {4'h1, 4'h3, 4'h7, 4'hf};\n"
+     "  always_comb for (int k = 0; k < 4; k++) y[k] = ^(M[k] & a);",
+     "assign y = {a[0], ^a[1:0], ^a[2:0], ^a};"},
+    {"parameter_rows_from_function", "input [3:0] a, output logic [3:0] y, output logic [1:0] z", false,
+     "typedef logic [3:0][3:0] rows_t;\n"
+     "  function automatic rows_t unit_rows();\n    for (int k = 0; k < 4; k++) unit_rows[k] = 4'h1 << k;\n  endfunction\n"
+     "  localparam rows_t M = unit_rows();\n"
+     "  always_comb begin\n    for (int k = 0; k < 4; k++) y[k] = |(M[3 - k] & a);\n"
+     "    for (int k = 0; k < 2; k++) z[k] = M[k + 1][k + 1];\n  end",
+     "assign y = {a[0], a[1], a[2], a[3]};\n  assign z = 2'b11;"},
+    {"parameter_row_by_signal", "input [3:0] a, output logic [3:0] y", false,
+     "localparam logic [3:0][3:0] M = {4'h1, 4'h3, 4'h7, 4'hf};\n  always_comb y = M[a[1:0]] ^ {4{a[3]}};",
+     "always @* begin\n    case (a[1:0]) 2'd0: y = 4'hf; 2'd1: y = 4'h7; 2'd2: y = 4'h3; default: y = 4'h1; endcase\n"
+     "    y = y ^ {4{a[3]}};\n  end"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)

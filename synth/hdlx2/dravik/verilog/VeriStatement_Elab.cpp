@@ -386,12 +386,14 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         stmt->Error("statement outside sequential area is not supported for synthesis");
         return;
     }
-    // What an initial construct assigns after waiting for an event is no initial value.
+    flow->SetTimingControl();
+    // An initial construct is never clocked: its events are passed over (a second one is no
+    // error) and only the reads after them change, which see the variables' nets.
     if (flow->IsInitial()) {
-        Refuse(stmt, "an event control in an initial construct");
+        if (const VeriStatement *body = stmt->GetStatement()) body->ElaborateInDataFlow(flow);
         return;
     }
-    if (!flow->IsInitial() && (flow->Clock() || flow->Edges()))
+    if (flow->Clock() || flow->Edges())
         stmt->Error("multiple event control statements is not supported for synthesis");
     // The terms, with 'or' operands taken apart.
     std::vector<const VeriExpression *> terms, pending;
@@ -951,6 +953,7 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
     case ID_VeriDelayControlStatement:
         if (const VeriExpression *delay = static_cast<const VeriDelayControlStatement *>(this)->GetDelay())
             delay->Warning("delay control is not supported for synthesis");
+        if (flow) flow->SetTimingControl();
         if (const VeriStatement *body = stmt->GetStatement()) body->ElaborateInDataFlow(flow);
         return;
     default: Refuse(this, StatementKind(GetClassId())); return;
