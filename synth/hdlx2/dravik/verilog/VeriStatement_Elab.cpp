@@ -30,6 +30,7 @@
 #include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -536,7 +537,18 @@ void StartLocalsUnknown(const Array *decls, VeriDataFlow *call, const StaticVari
     }
 }
 
-void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVariables *statics = nullptr)
+// Whether id is a static variable of the subprogram whose body (or a block in it) declares it.
+unsigned IsStaticInSubprogram(const VeriIdDef *id)
+{
+    const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
+    return scope && IsStaticVariable(id, scope->GetContainingSubprogram());
+}
+
+// The declared initial values of locals, in order; given statics (at the start of a call),
+// only_static takes the static variables alone (those of blocks nested in the body, whose
+// other locals take theirs where the block starts).
+void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVariables *statics = nullptr,
+                         unsigned only_static = 0)
 {
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
@@ -551,6 +563,8 @@ void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVar
             VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(k));
             const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
             if (!initial) continue;
+            // A static variable of a subprogram took its initial value at the call's start.
+            if (only_static ? !IsStaticVariable(id, statics->subprogram) : !statics && IsStaticInSubprogram(id)) continue;
             if (SkipsInitialValue(id, statics)) {
                 if (!statics->held.GetItem(id))
                     initial->Warning("ignoring non-constant initial value of static variable '%s'", id->Name());
@@ -869,6 +883,17 @@ private:
     std::vector<std::pair<const VeriIdDef *, const VeriExpression *>> _saved;
 };
 
+// The declarations of the blocks nested in a subprogram body, outermost first.
+class NestedDecls : public VeriVisitor {
+public:
+    std::vector<const Array *> decls;
+    void VisitSeqBlock(VeriSeqBlock &node) override
+    {
+        if (node.GetDeclItems() && node.GetDeclItems()->Size()) decls.push_back(node.GetDeclItems());
+        VeriVisitor::VisitSeqBlock(node);
+    }
+};
+
 // The static variables declared in a subprogram body, in order.
 void StaticIdsOf(const Array *decls, const VeriIdDef *subprogram, std::vector<const VeriIdDef *> *ids)
 {
@@ -1175,13 +1200,23 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     statics.subprogram = subprogram;
     std::vector<const VeriIdDef *> static_ids;
     StaticIdsOf(body->GetDecls(), subprogram, &static_ids);
+    // The locals of nested blocks live in the call's flow as the body's do; the static ones
+    // among them keep their values from call to call too.
+    NestedDecls nested;
+    const Array *stmts = body->GetStatements();
+    for (unsigned i = 0; stmts && i < stmts->Size(); i++)
+        if (VeriModuleItem *s = static_cast<VeriModuleItem *>(stmts->At(i))) s->Accept(nested);
+    for (const Array *decls : nested.decls) StaticIdsOf(decls, subprogram, &static_ids);
     for (const VeriIdDef *id : static_ids)
         if (call->IsAssigned(id)) statics.held.Insert(id, id);
     StartLocalsUnknown(body->GetDecls(), call, &statics);
     ElaborateLocalDecls(body->GetDecls(), call, &statics);
+    for (const Array *decls : nested.decls) {
+        StartLocalsUnknown(decls, call, &statics);
+        ElaborateLocalDecls(decls, call, &statics, 1);
+    }
     for (const VeriIdDef *id : static_ids)
         if (!statics.held.GetItem(id)) s_unwritten.Insert(id, subprogram, 1);
-    const Array *stmts = body->GetStatements();
     for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
         const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
         if (s && !::Stopped(call)) s->ElaborateInDataFlow(call);
