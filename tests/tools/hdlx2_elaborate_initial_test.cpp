@@ -51,6 +51,10 @@ const InitDesign kInitDesigns[] = {
      "reg [3:0] mem [0:3];\n  integer i;\n  initial for (i = 0; i < 4; i = i + 1) mem[i] = i * 3;\n"
      "  always @(posedge clk) if (we) mem[wa] <= a;\n  assign y = mem[ra];",
      false},
+    // A specparam's value is no initial value of a variable.
+    {"specparam_beside", "input clk, input [3:0] a, output [3:0] y",
+     "specparam t_rise = 0.45, t_fall = 2;\n  reg [3:0] q = 4'd5;\n  always @(posedge clk) q <= q + a;\n  assign y = q;", true,
+     "reg [3:0] q = 4'd5;\n  always @(posedge clk) q <= q + a;\n  assign y = q;"},
     // Reads of an initial construct start from the declared initial values.
     {"declared_value_read", "input clk, input [3:0] a, output reg [3:0] y",
      "reg [3:0] k = 4'd3;\n  initial y = k + 4'd1;\n  always @(posedge clk) y <= y + a;", true,

@@ -498,7 +498,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         return;
     }
     if (item->IsDataDecl()) {
-        if (item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl()) return;
+        if (item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl() || item->IsSpecparamDecl()) return;
         const Array *decl_ids = item->GetIds();
         for (unsigned k = 0; decl_ids && k < decl_ids->Size(); k++) {
             VeriIdDef *id = static_cast<VeriIdDef *>(decl_ids->At(k));
