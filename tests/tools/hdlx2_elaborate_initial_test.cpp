@@ -63,10 +63,11 @@ const InitDesign kInitDesigns[] = {
      true, "assign y = a + 4'd9;"},
     {"declared_then_initial_bit", "input [3:0] a, output [3:0] y",
      "reg [3:0] k = 4'hf;\n  initial k[0] = 1'b0;\n  assign y = a ^ k;", true, "assign y = a ^ 4'he;"},
-    // Event controls (in a task too) are passed over: the final values are the initial values.
+    // Event controls are passed over: the final values are the initial values.
     {"after_event_controls", "input clk, input [3:0] a, output [3:0] y",
-     "reg [3:0] k = 4'd2;\n  task automatic tick(input integer n); repeat (n) @(posedge clk); endtask\n"
-     "  initial begin k = 4'd4; tick(2); @(negedge clk or posedge a[0]) k = 4'd6; @(clk); end\n  assign y = a + k;",
+     "reg [3:0] k = 4'd2;\n"
+     "  initial begin k = 4'd4; repeat (2) @(posedge clk); @(negedge clk or posedge a[0]) k = 4'd6; @(clk); end\n"
+     "  assign y = a + k;",
      true, "assign y = a + 4'd6;"},
     {"register_after_event_control", "input clk, input [3:0] a, output reg [3:0] y",
      "initial begin y = 4'd5; repeat (2) @(posedge clk); y = 4'd7; end\n  always @(posedge clk) y <= y + a;", true,
@@ -151,6 +152,12 @@ TEST_F(Hdlx2ElaborateInitialMessages, MessagesOfInitialValues)
          "WARNING: ignoring non-constant initial value of 'q' (VERI-2087)", false, "(* init = 4'b0011 *)"},
         {"reg [3:0] q = 4'd3; initial begin q = q + 4'd1; @(posedge clk); end\n  always @(posedge clk) q <= a; assign y = q;",
          {}, "Writing netlist", false, "(* init = 4'b0100 *)"},
+        // A subprogram waiting for an edge, called from either kind of process.
+        {"task tick; @(posedge clk); endtask\n  reg [3:0] q; always begin tick; q = a; end\n  assign y = q;", {},
+         "ERROR: event control statement inside subprogram is not supported for synthesis (VERI-2383)", true},
+        {"task tick; @(negedge clk); endtask\n  reg [3:0] q; initial begin q = 4'd1; tick; q = 4'd2; end\n"
+         "  always @(posedge clk) q <= a; assign y = q;",
+         {}, "ERROR: event control statement inside subprogram is not supported for synthesis (VERI-2383)", true},
         {"reg [3:0] q; initial begin q = 4'd7; #5 q = 4'd2; end\n  always @(posedge clk) q <= a; assign y = q;", {},
          "WARNING: delay control is not supported for synthesis", false, "(* init = 4'b0010 *)"},
         {"reg [3:0] m [0:1]; initial $readmemh(\"m.hex\", m); assign y = m[a[0]];", {},

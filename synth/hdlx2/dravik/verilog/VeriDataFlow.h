@@ -61,6 +61,8 @@ public:
     // An event or delay control has been passed in this flow or an enclosing one: reads of an
     // initial construct no longer start from the declared initial values.
     unsigned IsTimed() const { return (_flags & TIMED) ? 1 : 0; }
+    // Whether this flow or an enclosing one runs a subprogram call.
+    unsigned InSubprogram() const;
     void SetTimingControl();
     unsigned IsClocked() const;
     void SetClocked();

@@ -201,6 +201,13 @@ unsigned VeriDataFlow::IsBothEdges() const
     return 0;
 }
 
+unsigned VeriDataFlow::InSubprogram() const
+{
+    for (const VeriDataFlow *flow = this; flow; flow = flow->_parent)
+        if (flow->_subprogram_scope) return 1;
+    return 0;
+}
+
 void VeriDataFlow::SetTimingControl()
 {
     for (VeriDataFlow *flow = this; flow; flow = flow->_parent) flow->_flags |= TIMED;

@@ -387,14 +387,10 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         stmt->Error("statement outside sequential area is not supported for synthesis");
         return;
     }
+    // Reads after an event see the variables' nets, in an initial construct too (where a
+    // second event control is no error).
     flow->SetTimingControl();
-    // An initial construct is never clocked: its events are passed over (a second one is no
-    // error) and only the reads after them change, which see the variables' nets.
-    if (flow->IsInitial()) {
-        if (const VeriStatement *body = stmt->GetStatement()) body->ElaborateInDataFlow(flow);
-        return;
-    }
-    if (flow->Clock() || flow->Edges())
+    if (!flow->IsInitial() && (flow->Clock() || flow->Edges()))
         stmt->Error("multiple event control statements is not supported for synthesis");
     // The terms, with 'or' operands taken apart.
     std::vector<const VeriExpression *> terms, pending;
@@ -429,6 +425,11 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
             if (VeriIdDef *id = term->GetReferencedId()) event_ids->Insert(id, id);
             continue;
         }
+        // A subprogram waiting for an edge would clock what its caller assigns after the call.
+        if (flow->InSubprogram()) {
+            term->Error("event control statement inside subprogram is not supported for synthesis");
+            break;
+        }
         const VeriExpression *signal = term->GetExpr();
         VeriIdDef *id = signal ? signal->GetReferencedId() : nullptr;
         if (id) {
@@ -456,9 +457,13 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         // A falling edge is the rising edge of the inverse.
         edges->InsertLast(kind == 2 ? term->InvertNet(net) : net);
     }
-    if (elab_process::Stopped()) {
+    // Nothing an initial construct assigns is clocked: its flow takes no clock (a later read
+    // of the clock is no clock read as data).
+    if (elab_process::Stopped() || flow->IsInitial()) {
         delete edges;
         delete event_ids;
+        const VeriStatement *body = flow->IsInitial() && !elab_process::Stopped() ? stmt->GetStatement() : nullptr;
+        if (body) body->ElaborateInDataFlow(flow);
         return;
     }
     flow->SetEventIds(event_ids);
