@@ -199,4 +199,17 @@ TEST_F(Hdlx2ElaborateInitialMessages, OutputsOnlyTheirInitialValueSetsAreDriven)
     }
 }
 
+// The default of an input (its value when left unconnected) is no initial value: an initial
+// construct reads the input itself.
+TEST_F(Hdlx2ElaborateInitialMessages, InputDefaultIsNotReadAsInitialValue)
+{
+    const std::string file = Write("d.sv", "module d(input logic clk, input logic [3:0] a = 4'd2, output logic [3:0] y);\n"
+                                           "  initial y = a;\n  always_ff @(posedge clk) y <= y + 4'd1;\nendmodule\n");
+    const ToolRun run = RunElaborate(file, "d", dir + "/net.v", {"-m", "sv2017"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("ignoring non-constant initial value of 'y' (VERI-2087)"), std::string::npos)
+        << run.out << run.err;
+    EXPECT_EQ(ReadFile(dir + "/net.v").find("(* init"), std::string::npos) << ReadFile(dir + "/net.v");
+}
+
 } // namespace

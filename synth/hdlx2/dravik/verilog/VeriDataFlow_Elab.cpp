@@ -221,9 +221,11 @@ VeriValue *VeriDataFlow::RootValue(const VeriIdDef *id, unsigned for_read) const
     while (root->_parent) root = root->_parent;
     if (!nets || !root->IsInitial() || root->IsTimed() || id->CanBeOnehot() || id->IsParam()) return nets;
     if (!for_read && (id->IsInterfacePort() || id->IsInterfaceInstance())) return nets;
+    // An input's declared value is its default when unconnected.
+    if (id->IsPort() && id->IsInput()) return nets;
     if (VeriValue *known = static_cast<VeriValue *>(root->_initial_values.GetValue(id))) return known;
-    // The declared initial value (or an earlier initial construct's) is on the nets.
-    VeriValue *initial = nets->IsNonConst() ? nets->CreateInitialValue() : nullptr;
+    // The declared initial value (or an earlier initial construct's) is on a variable's nets.
+    VeriValue *initial = nets->IsNonConst() && id->IsVar() ? nets->CreateInitialValue() : nullptr;
     // A variable nothing else assigns has its nets driven by the value, not given it.
     if (!initial && nets->IsNonConst()) initial = elab_util::ConstantDeclaredValue(const_cast<VeriIdDef *>(id));
     if (!initial) return nets;
