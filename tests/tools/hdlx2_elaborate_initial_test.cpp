@@ -51,6 +51,27 @@ const InitDesign kInitDesigns[] = {
      "reg [3:0] mem [0:3];\n  integer i;\n  initial for (i = 0; i < 4; i = i + 1) mem[i] = i * 3;\n"
      "  always @(posedge clk) if (we) mem[wa] <= a;\n  assign y = mem[ra];",
      false},
+    // A specparam's value is no initial value of a variable.
+    {"specparam_beside", "input clk, input [3:0] a, output [3:0] y",
+     "specparam t_rise = 0.45, t_fall = 2;\n  reg [3:0] q = 4'd5;\n  always @(posedge clk) q <= q + a;\n  assign y = q;", true,
+     "reg [3:0] q = 4'd5;\n  always @(posedge clk) q <= q + a;\n  assign y = q;"},
+    // Reads of an initial construct start from the declared initial values.
+    {"declared_value_read", "input clk, input [3:0] a, output reg [3:0] y",
+     "reg [3:0] k = 4'd3;\n  initial y = k + 4'd1;\n  always @(posedge clk) y <= y + a;", true,
+     "initial y = 4'd4;\n  always @(posedge clk) y <= y + a;"},
+    {"declared_then_initial", "input [3:0] a, output [3:0] y", "reg [3:0] k = 4'd3;\n  initial k = 4'd9;\n  assign y = a + k;",
+     true, "assign y = a + 4'd9;"},
+    {"declared_then_initial_bit", "input [3:0] a, output [3:0] y",
+     "reg [3:0] k = 4'hf;\n  initial k[0] = 1'b0;\n  assign y = a ^ k;", true, "assign y = a ^ 4'he;"},
+    // Event controls are passed over: the final values are the initial values.
+    {"after_event_controls", "input clk, input [3:0] a, output [3:0] y",
+     "reg [3:0] k = 4'd2;\n"
+     "  initial begin k = 4'd4; repeat (2) @(posedge clk); @(negedge clk or posedge a[0]) k = 4'd6; @(clk); end\n"
+     "  assign y = a + k;",
+     true, "assign y = a + 4'd6;"},
+    {"register_after_event_control", "input clk, input [3:0] a, output reg [3:0] y",
+     "initial begin y = 4'd5; repeat (2) @(posedge clk); y = 4'd7; end\n  always @(posedge clk) y <= y + a;", true,
+     "initial y = 4'd7;\n  always @(posedge clk) y <= y + a;"},
 };
 
 std::string InitDesignText(const InitDesign &d, bool reference = false)
@@ -123,7 +144,20 @@ TEST_F(Hdlx2ElaborateInitialMessages, MessagesOfInitialValues)
         {"reg [3:0] q; initial q = 1; always @(posedge clk) q <= q + a; assign y = q;",
          {"--set", "veri_ignore_initial_constructs=1"}, "WARNING: 'initial' construct is ignored", false},
         {"reg [3:0] q; initial begin q = 1; @(posedge clk) q = 2; end\n  always @(posedge clk) q <= a; assign y = q;", {},
-         "ERROR: an event control in an initial construct is not yet supported for synthesis (VERI-1333)", true},
+         "Writing netlist", false, "(* init = 4'b0010 *)"},
+        // After an event or a delay control a read sees the nets, no longer the declared value.
+        {"reg [3:0] q = 4'd3; initial begin @(posedge clk); q = q + 4'd1; end\n  always @(posedge clk) q <= a; assign y = q;",
+         {}, "WARNING: ignoring non-constant initial value of 'q' (VERI-2087)", false, "(* init = 4'b0011 *)"},
+        {"reg [3:0] q = 4'd3; initial begin #1 q = q + 4'd1; end\n  always @(posedge clk) q <= a; assign y = q;", {},
+         "WARNING: ignoring non-constant initial value of 'q' (VERI-2087)", false, "(* init = 4'b0011 *)"},
+        {"reg [3:0] q = 4'd3; initial begin q = q + 4'd1; @(posedge clk); end\n  always @(posedge clk) q <= a; assign y = q;",
+         {}, "Writing netlist", false, "(* init = 4'b0100 *)"},
+        // A subprogram waiting for an edge, called from either kind of process.
+        {"task tick; @(posedge clk); endtask\n  reg [3:0] q; always begin tick; q = a; end\n  assign y = q;", {},
+         "ERROR: event control statement inside subprogram is not supported for synthesis (VERI-2383)", true},
+        {"task tick; @(negedge clk); endtask\n  reg [3:0] q; initial begin q = 4'd1; tick; q = 4'd2; end\n"
+         "  always @(posedge clk) q <= a; assign y = q;",
+         {}, "ERROR: event control statement inside subprogram is not supported for synthesis (VERI-2383)", true},
         {"reg [3:0] q; initial begin q = 4'd7; #5 q = 4'd2; end\n  always @(posedge clk) q <= a; assign y = q;", {},
          "WARNING: delay control is not supported for synthesis", false, "(* init = 4'b0010 *)"},
         {"reg [3:0] m [0:1]; initial $readmemh(\"m.hex\", m); assign y = m[a[0]];", {},
@@ -144,22 +178,38 @@ TEST_F(Hdlx2ElaborateInitialMessages, MessagesOfInitialValues)
 }
 
 // An output that no statement assigns holds its initial value for good: it is driven by it,
-// not left undriven with a power-up value.
+// not left undriven with a power-up value; an initial construct's constants override it.
 TEST_F(Hdlx2ElaborateInitialMessages, OutputsOnlyTheirInitialValueSetsAreDriven)
 {
     const std::string file = Write("o.sv", "module o(clk, d, q, r);\n  input logic clk, d;\n  output logic q = 1'b1;\n"
                                            "  output logic [1:0] r = 2'd2;\nendmodule\n"
                                            "module h(input clk, d, output logic q = 1'b0, output logic p = 1'b1);\n"
-                                           "  always @(posedge clk) q <= d;\nendmodule\n");
-    for (const char *top : {"o", "h"}) {
+                                           "  always @(posedge clk) q <= d;\nendmodule\n"
+                                           "module i(output logic [3:0] q = 4'd1);\n  initial q[3] = 1'b1;\nendmodule\n");
+    for (const char *top : {"o", "h", "i"}) {
         const ToolRun run = RunElaborate(file, top, dir + "/net.v", {"-m", "sv2017"});
         ASSERT_EQ(run.status, 0) << run.out << run.err;
         const std::string netlist = ReadFile(dir + "/net.v");
-        const std::vector<std::string> texts = std::string(top) == "o"
-                                                   ? std::vector<std::string>{"assign q = 1'b1;", "assign r[1] = 1'b1;"}
-                                                   : std::vector<std::string>{"assign p = 1'b1;", "(* init = 1'b0 *)"};
+        // An initial construct's value overrides the declared one.
+        const std::vector<std::string> texts =
+            std::string(top) == "o"   ? std::vector<std::string>{"assign q = 1'b1;", "assign r[1] = 1'b1;"}
+            : std::string(top) == "h" ? std::vector<std::string>{"assign p = 1'b1;", "(* init = 1'b0 *)"}
+                                      : std::vector<std::string>{"assign q[3] = 1'b1;", "assign q[0] = 1'b1;", "assign q[1] = 1'b0;"};
         for (const std::string &text : texts) EXPECT_NE(netlist.find(text), std::string::npos) << text << "\n" << netlist;
     }
+}
+
+// The default of an input (its value when left unconnected) is no initial value: an initial
+// construct reads the input itself.
+TEST_F(Hdlx2ElaborateInitialMessages, InputDefaultIsNotReadAsInitialValue)
+{
+    const std::string file = Write("d.sv", "module d(input logic clk, input logic [3:0] a = 4'd2, output logic [3:0] y);\n"
+                                           "  initial y = a;\n  always_ff @(posedge clk) y <= y + 4'd1;\nendmodule\n");
+    const ToolRun run = RunElaborate(file, "d", dir + "/net.v", {"-m", "sv2017"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("ignoring non-constant initial value of 'y' (VERI-2087)"), std::string::npos)
+        << run.out << run.err;
+    EXPECT_EQ(ReadFile(dir + "/net.v").find("(* init"), std::string::npos) << ReadFile(dir + "/net.v");
 }
 
 } // namespace

@@ -185,6 +185,20 @@ const Design kDesigns[] = {
      "function [3:0] count(input [3:0] v);\n    reg [3:0] n = 4'd3;\n    begin n = n + v; count = n; end\n"
      "  endfunction\n  always @* begin y[3:0] = count(a); y[7:4] = count(a); end",
      "always @* begin y[3:0] = 4'd3 + a; y[7:4] = 4'd3 + a + a; end"},
+    // Variables of blocks nested in a subprogram body live as the body's do: static ones keep
+    // their values from call to call and take their initial values once, automatic ones
+    // start afresh.
+    {"static_block_locals", "input [3:0] a, input [3:0] b, output reg [11:0] y", false,
+     "function [3:0] f(input [3:0] v, input first);\n    begin : outer\n      reg [3:0] keep;\n"
+     "      begin : inner\n        reg [3:0] n = 4'd2;\n        if (first) keep = v;\n        n = n + 4'd1;\n"
+     "        f = keep + v + n;\n      end\n    end\n  endfunction\n"
+     "  always @* begin y[3:0] = f(a, 1'b1); y[7:4] = f(b, 1'b0); y[11:8] = f(b, 1'b0); end",
+     "always @* begin y[3:0] = a + a + 4'd3; y[7:4] = a + b + 4'd4; y[11:8] = a + b + 4'd5; end"},
+    {"automatic_block_locals", "input [3:0] a, output reg [7:0] y", false,
+     "function automatic [3:0] g(input [3:0] v);\n    begin : b\n      reg [3:0] t = 4'd1;\n      reg [3:0] u;\n"
+     "      u = v ^ t;\n      t = t + u;\n      g = t;\n    end\n  endfunction\n"
+     "  always @* begin y[3:0] = g(a); y[7:4] = g(a); end",
+     "always @* begin y[3:0] = 4'd1 + (a ^ 4'd1); y[7:4] = 4'd1 + (a ^ 4'd1); end"},
     {"automatic_initial_each_call", "input [3:0] a, output reg [7:0] y", false,
      "function automatic [3:0] count(input [3:0] v);\n    reg [3:0] n = 4'd3;\n    begin n = n + v; count = n; end\n"
      "  endfunction\n  always @* begin y[3:0] = count(a); y[7:4] = count(a); end",
@@ -251,6 +265,22 @@ const Design kDesigns[] = {
      "    acc = acc + n;\n    sum_down(n - 1, acc);\n  endfunction\n"
      "  logic [7:0] t;\n  always_comb begin t = a; sum_down(3, t); end\n  assign y = t;",
      "assign y = a + 6;"},
+    // Elements of a parameter of a packed array type, read under a loop index or a signal.
+    {"parameter_rows_by_loop_index", "input [3:0] a, output logic [3:0] y", false,
+     "localparam logic [3:0][3:0] M = {4'h1, 4'h3, 4'h7, 4'hf};\n"
+     "  always_comb for (int k = 0; k < 4; k++) y[k] = ^(M[k] & a);",
+     "assign y = {a[0], ^a[1:0], ^a[2:0], ^a};"},
+    {"parameter_rows_from_function", "input [3:0] a, output logic [3:0] y, output logic [1:0] z", false,
+     "typedef logic [3:0][3:0] rows_t;\n"
+     "  function automatic rows_t unit_rows();\n    for (int k = 0; k < 4; k++) unit_rows[k] = 4'h1 << k;\n  endfunction\n"
+     "  localparam rows_t M = unit_rows();\n"
+     "  always_comb begin\n    for (int k = 0; k < 4; k++) y[k] = |(M[3 - k] & a);\n"
+     "    for (int k = 0; k < 2; k++) z[k] = M[k + 1][k + 1];\n  end",
+     "assign y = {a[0], a[1], a[2], a[3]};\n  assign z = 2'b11;"},
+    {"parameter_row_by_signal", "input [3:0] a, output logic [3:0] y", false,
+     "localparam logic [3:0][3:0] M = {4'h1, 4'h3, 4'h7, 4'hf};\n  always_comb y = M[a[1:0]] ^ {4{a[3]}};",
+     "always @* begin\n    case (a[1:0]) 2'd0: y = 4'hf; 2'd1: y = 4'h7; 2'd2: y = 4'h3; default: y = 4'h1; endcase\n"
+     "    y = y ^ {4{a[3]}};\n  end"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)
@@ -576,6 +606,8 @@ TEST(Hdlx2ElaborateProcess, StaticReferenceAndMixedAssignmentMessages)
     const std::vector<std::string> mixed = {"--set", "veri_warn_for_mixed_blocking_nonblocking_assigns=1"};
     const std::string accumulate = "function [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = s + v; f = s; end\n"
                                    "  endfunction\n  ";
+    const std::string nested_accumulate = "function [3:0] f(input [3:0] v);\n    begin : b\n      reg [3:0] s;\n"
+                                          "      s = s + v; f = s;\n    end\n  endfunction\n  ";
     const std::string uninitialized =
         "use of 's' without initialization in static subprogram 'f' may create unintended latch behavior (VERI-1304)";
     // The merge of the branches warns at the statement's end (the analysis at the assignment).
@@ -600,6 +632,12 @@ TEST(Hdlx2ElaborateProcess, StaticReferenceAndMixedAssignmentMessages)
         {"function automatic [3:0] f(input [3:0] v);\n    reg [3:0] s;\n    begin s = s + v; f = s; end\n  endfunction\n"
          "  reg [3:0] y; wire [3:0] a; always @* y = f(a);",
          {}, uninitialized, false, false},
+        // The same of a variable declared in a block of the body.
+        {nested_accumulate + "reg [3:0] y; wire [3:0] a; always @* y = f(a);", {}, uninitialized, true, false},
+        {nested_accumulate + "reg [3:0] y; wire [3:0] a; wire c; always @(posedge c) y <= f(a);", {},
+         "a read of a static subprogram variable before it is written in a clocked process is not yet supported for "
+         "synthesis (VERI-1333)",
+         true, true},
         {"function [3:0] g(input [3:0] v);\n    reg [3:0] k = v;\n    g = k;\n  endfunction\n"
          "  reg [3:0] y; wire [3:0] a; always @* y = g(a);",
          {}, "ignoring non-constant initial value of static variable 'k' (VERI-1859)", true, false},

@@ -58,6 +58,12 @@ public:
     unsigned IsDead() const { return (_flags & DEAD) ? 1 : 0; }
     void SetDead() { _flags |= DEAD; }
     unsigned IsInitial() const { return (_flags & INITIAL) ? 1 : 0; }
+    // An event or delay control has been passed in this flow or an enclosing one: reads of an
+    // initial construct no longer start from the declared initial values.
+    unsigned IsTimed() const { return (_flags & TIMED) ? 1 : 0; }
+    // Whether this flow or an enclosing one runs a subprogram call.
+    unsigned InSubprogram() const;
+    void SetTimingControl();
     unsigned IsClocked() const;
     void SetClocked();
     void ClearClocked();
@@ -79,7 +85,8 @@ public:
     // The own values, identifier to value, in the order of their first assignment.
     const Map *OwnValues() const { return &_values; }
     // The value a merge or an assignment sees: the nearest own value up to the root, else
-    // the identifier's elaborated nets. Still its holder's.
+    // the identifier's elaborated nets (in an initial construct before any timing control,
+    // the declared initial value where every bit has one). Still its holder's.
     VeriValue *GetValue(const VeriIdDef *id) const;
     // The value a read sees (a copy, owned by the caller): as GetValue, passing over values
     // of non-blocking assignments; VERI-1070 at from when such a value is also blocking.
@@ -118,16 +125,27 @@ public:
                                 VeriDataFlow *default_flow, const Array *branches, const VeriTreeNode *from);
 
 private:
-    enum { DEAD = 1u << 1, INITIAL = 1u << 2, CLOCKED = 1u << 3, BOTH_EDGES = 1u << 5, NO_SENSITIVITY_CHECK = 1u << 6 };
+    enum {
+        DEAD = 1u << 1,
+        INITIAL = 1u << 2,
+        CLOCKED = 1u << 3,
+        TIMED = 1u << 4,
+        BOTH_EDGES = 1u << 5,
+        NO_SENSITIVITY_CHECK = 1u << 6
+    };
     // The value from before this flow: GetValue on the parent, else the elaborated nets.
     VeriValue *OuterValue(const VeriIdDef *id) const;
     void AddGotoArea(VeriGotoArea *area, const VeriTreeNode *from);
+    // The value at the root when no flow holds one (see GetValue); for_read: a read, which
+    // also takes interface ports' and instances' initial values.
+    VeriValue *RootValue(const VeriIdDef *id, unsigned for_read) const;
 
     Map _values;
     VeriDataFlow *_parent;
     Array *_edges;
     Map *_event_ids;  // identifier to itself
     Map _goto_areas;  // target to area (owned), in order
+    mutable Map _initial_values;  // identifier to its declared initial value (owned), at the root
     VeriScope *_subprogram_scope;
     Net *_clock;
     unsigned _flags;
@@ -169,6 +187,14 @@ VeriValue *ReadThroughReference(const VeriIdDef *formal, VeriDataFlow *flow);
 // offset): the actual is assigned in flow. 0 when nothing was assigned.
 unsigned AssignThroughReference(const VeriIdDef *formal, VeriValue *value, unsigned width, unsigned offset,
                                 VeriDataFlow *flow);
+// The variables the initial constructs among a unit's items assign, until EndInitialWrites
+// (given the answer) puts back those of the unit that was being elaborated before.
+void *StartInitialWrites(const Array *items);
+void EndInitialWrites(void *outer);
+// Whether an initial construct of the unit under elaboration assigns id: a declared initial
+// value of id is then its power-up value, the construct's final value the value it holds
+// when nothing else assigns it.
+unsigned IsWrittenByInitial(const VeriIdDef *id);
 // Forgets the static variables started so far (a new process or unit).
 void ForgetStaticVariables();
 

@@ -10,6 +10,7 @@
 #include "Net.h"
 #include "RuntimeVariables.h"
 #include "VeriElab_Ram.h"
+#include "VeriElab_Util.h"
 #include "VeriId.h"
 #include "VeriTreeNode.h"
 #include "VeriValue_Elab.h"
@@ -111,11 +112,11 @@ void VeriGotoArea::SetValue(const VeriIdDef *id, VeriValue *value)
 
 VeriDataFlow::VeriDataFlow(VeriDataFlow *parent, VeriScope *subprogram_scope, Net *clock, unsigned is_initial)
     : _values(POINTER_HASH, 2), _parent(parent), _edges(nullptr), _event_ids(nullptr), _goto_areas(POINTER_HASH, 2),
-      _subprogram_scope(subprogram_scope), _clock(clock), _flags(0)
+      _initial_values(POINTER_HASH, 2), _subprogram_scope(subprogram_scope), _clock(clock), _flags(0)
 {
     if (is_initial) _flags |= INITIAL;
     if (parent) {
-        _flags |= parent->_flags & (INITIAL | NO_SENSITIVITY_CHECK);
+        _flags |= parent->_flags & (INITIAL | TIMED | NO_SENSITIVITY_CHECK);
         if (!_clock) _clock = parent->_clock;
     }
     if (_clock) _flags |= CLOCKED;
@@ -129,6 +130,7 @@ VeriDataFlow::~VeriDataFlow()
         delete static_cast<VeriGotoArea *>(const_cast<void *>(item->Value()));
     delete _edges;
     delete _event_ids;
+    DeleteValues(&_initial_values);
 }
 
 const Array *VeriDataFlow::FindEdges() const
@@ -199,17 +201,50 @@ unsigned VeriDataFlow::IsBothEdges() const
     return 0;
 }
 
+unsigned VeriDataFlow::InSubprogram() const
+{
+    for (const VeriDataFlow *flow = this; flow; flow = flow->_parent)
+        if (flow->_subprogram_scope) return 1;
+    return 0;
+}
+
+void VeriDataFlow::SetTimingControl()
+{
+    for (VeriDataFlow *flow = this; flow; flow = flow->_parent) flow->_flags |= TIMED;
+}
+
+VeriValue *VeriDataFlow::RootValue(const VeriIdDef *id, unsigned for_read) const
+{
+    if (!id) return nullptr;
+    VeriValue *nets = id->GetElaboratedValue();
+    const VeriDataFlow *root = this;
+    while (root->_parent) root = root->_parent;
+    if (!nets || !root->IsInitial() || root->IsTimed() || id->CanBeOnehot() || id->IsParam()) return nets;
+    if (!for_read && (id->IsInterfacePort() || id->IsInterfaceInstance())) return nets;
+    // An input's declared value is its default when unconnected.
+    if (id->IsPort() && id->IsInput()) return nets;
+    if (VeriValue *known = static_cast<VeriValue *>(root->_initial_values.GetValue(id))) return known;
+    // The declared initial value (or an earlier initial construct's) is on a variable's nets.
+    VeriValue *initial = nets->IsNonConst() && id->IsVar() ? nets->CreateInitialValue() : nullptr;
+    // A variable nothing else assigns has its nets driven by the value, not given it.
+    if (!initial && nets->IsNonConst()) initial = elab_util::ConstantDeclaredValue(const_cast<VeriIdDef *>(id));
+    if (!initial) return nets;
+    if (nets->IsSigned()) initial->SetSigned();
+    Store(&root->_initial_values, id, initial);
+    return initial;
+}
+
 VeriValue *VeriDataFlow::GetValue(const VeriIdDef *id) const
 {
     for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
         if (VeriValue *value = static_cast<VeriValue *>(flow->_values.GetValue(id))) return value;
     }
-    return id ? id->GetElaboratedValue() : nullptr;
+    return RootValue(id, 0);
 }
 
 VeriValue *VeriDataFlow::OuterValue(const VeriIdDef *id) const
 {
-    return _parent ? _parent->GetValue(id) : id->GetElaboratedValue();
+    return _parent ? _parent->GetValue(id) : RootValue(id, 0);
 }
 
 VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *from) const
@@ -224,7 +259,7 @@ VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *f
             return nullptr;
         }
     }
-    return CopyOf(id ? id->GetElaboratedValue() : nullptr);
+    return CopyOf(RootValue(id, 1));
 }
 
 VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)

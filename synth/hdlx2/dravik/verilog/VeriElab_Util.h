@@ -76,6 +76,9 @@ unsigned ElaborateMemoryDecl(class Netlist *netlist, VeriIdDef *id, const IdShap
 // and never assigned (with the warning that it is used); 1 nothing, for one neither read
 // nor assigned; 0 not built (a variable assigned elsewhere, a memory).
 unsigned InitialValueUse(const VeriIdDef *id);
+// The declared initial value of a variable evaluated for its width when it is constant (a
+// new value), else null.
+VeriValue *ConstantDeclaredValue(VeriIdDef *id);
 // The offset from the least significant bit of index in the range, or -1 outside it.
 long long OffsetOf(const IdShape &shape, long long index);
 

@@ -50,6 +50,9 @@ struct Part {
     unsigned second_width = 0;
     // The base is a net or variable of a generated scope, named from outside it: its kept value.
     const VeriValue *kept = nullptr;
+    // The part is read (not written): a parameter may be its base. The base's width.
+    unsigned reading = 0;
+    unsigned base_width = 0;
 };
 
 // Takes a select step with a variable index (an element or bit, or a +:/-: part-select of
@@ -262,9 +265,11 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         base = base->GetPrefix();
     }
     if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
-    // A variable of a subprogram call lives only in the call's data flow.
-    if (!id || id->IsParam() || (!id->IsNet() && !id->IsVar()) ||
-        (!part->kept && !id->GetElaboratedValue() && !(flow && flow->GetValue(id)))) {
+    // A variable of a subprogram call lives only in the call's data flow; a parameter is read
+    // from its value.
+    const unsigned param = id && id->IsParam() && part->reading;
+    if (!id || (id->IsParam() && !param) || (!param && !id->IsNet() && !id->IsVar()) ||
+        (!param && !part->kept && !id->GetElaboratedValue() && !(flow && flow->GetValue(id)))) {
         Refuse(name, "this name");
         return 0;
     }
@@ -274,7 +279,7 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         Refuse(name, "a member or element of this type");
         return 0;
     }
-    part->width = part->type->NumOfBits();
+    part->width = part->base_width = part->type->NumOfBits();
     for (size_t k = steps.size(); k-- > 0;) {
         const VeriExpression *step = steps[k];
         if (!part->type && step->GetClassId() == ID_VeriSelectedName) {
@@ -437,8 +442,15 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
 {
     Part part;
     PartGuard guard{part};
+    part.reading = 1;
     if (!Walk(name, &part, flow)) return nullptr;
     VeriValue *whole = part.kept ? part.kept->Copy() : part.id->EvaluateRead(flow);
+    // A parameter's value is laid out as its type.
+    if (whole && part.id->IsParam() && whole->Size() != part.base_width) {
+        delete whole;
+        Refuse(name, "this name");
+        return nullptr;
+    }
     if (!whole) {
         Refuse(name, "this kind of identifier");
         return nullptr;

@@ -84,14 +84,17 @@ Net *Equals(const VeriExpression *name, const VeriNonConstVal *nets, unsigned is
 }
 
 // The word of the name's leading indices: 1; 0 when the name is not one built here (its
-// prefix is not a plain net or variable with nets); 2 after an error.
-unsigned ChooseWord(const VeriExpression *name, VeriDataFlow *flow, Word *word)
+// prefix is not a plain net or variable with nets, nor, for a read, a parameter of a packed
+// type); 2 after an error.
+unsigned ChooseWord(const VeriExpression *name, VeriDataFlow *flow, Word *word, unsigned reading = 0)
 {
     const VeriExpression *prefix = name->GetPrefix();
     const Array *indexes = name->GetIndexes();
     VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
-    if (!id || !indexes || id->IsParam() || (!id->IsNet() && !id->IsVar()) || !id->GetElaboratedValue()) return 0;
-    if (!elab_util::MemoryShapeOf(id, &word->shape) || !word->shape.width) return 0;
+    const unsigned param = reading && id && id->IsParam();
+    if (!id || !indexes || (id->IsParam() && !param)) return 0;
+    if (!param && ((!id->IsNet() && !id->IsVar()) || !id->GetElaboratedValue())) return 0;
+    if (!elab_util::MemoryShapeOf(id, &word->shape) || !word->shape.width || (param && word->shape.is_memory)) return 0;
     word->id = id;
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
     if (!constraint) return 0;
@@ -218,11 +221,16 @@ VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriId
 {
     if (elab_ram::IsWordSelect(this)) return elab_ram::ReadPart(this, flow);
     Word word;
-    const unsigned chosen = ChooseWord(this, flow, &word);
+    const unsigned chosen = ChooseWord(this, flow, &word, 1);
     if (chosen == 2) return nullptr;
     if (!chosen) return VeriExpression::Evaluate(context, flow, context_id, target);
     VeriValue *whole = word.id->EvaluateRead(flow);
     if (!whole) return RefuseEvaluation("this kind of identifier");
+    // A parameter's value is laid out as its type.
+    if (word.id->IsParam() && whole->Size() != word.shape.width) {
+        delete whole;
+        return RefuseEvaluation("this name");
+    }
     VeriNonConstVal *nets = WordValue(this, word, whole);
     delete whole;
     VeriValue *value = elab_members::ReadSelects(this, word.id, word.type, nets, _indexes, word.dims, flow);

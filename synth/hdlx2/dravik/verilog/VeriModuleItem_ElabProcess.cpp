@@ -95,6 +95,35 @@ public:
     unsigned IsLoopOnly(const VeriIdDef *id) const { return loops.GetItem(id) && !data.GetItem(id); }
 };
 
+// The variables the initial constructs among a unit's items (generate items too) assign.
+class InitialWrites : public VeriVisitor {
+public:
+    Set *ids = new Set(POINTER_HASH);
+    unsigned inside = 0;
+    void VisitAlwaysConstruct(VeriAlwaysConstruct &) override {}
+    void VisitContinuousAssign(VeriContinuousAssign &) override {}
+    void VisitInitialConstruct(VeriInitialConstruct &node) override
+    {
+        inside++;
+        VeriVisitor::VisitInitialConstruct(node);
+        inside--;
+    }
+    void VisitBlockingAssign(VeriBlockingAssign &node) override
+    {
+        if (inside)
+            if (const VeriIdDef *id = WrittenId(&node)) ids->Insert(id);
+        VeriVisitor::VisitBlockingAssign(node);
+    }
+    void VisitNonBlockingAssign(VeriNonBlockingAssign &node) override
+    {
+        if (inside)
+            if (const VeriIdDef *id = WrittenId(&node)) ids->Insert(id);
+        VeriVisitor::VisitNonBlockingAssign(node);
+    }
+};
+
+Set *s_initial_writes = nullptr;
+
 // Whether a final value is constant in every bit and the identifier's nets are driven
 // already: a loop index another process also counts with (its value after the loops is
 // nobody's data; the first process's drives its nets).
@@ -160,11 +189,15 @@ void ApplyInitialValues(const VeriDataFlow &root, const VeriModuleItem *construc
             else non_constant = 1;
         }
         if (non_constant) construct->Warning("ignoring non-constant initial value of '%s'", id->Name());
-        if (!non_constant && !id->IsDualPortRamCandidate() && elab_util::InitialValueUse(id) == 2) {
-            for (unsigned bit = 0; bit < target->Size(); bit++) {
-                Net *net = target->GetNet(bit), *source = value->GetNet(bit);
+        if (!id->IsDualPortRamCandidate() && elab_util::InitialValueUse(id) == 2) {
+            // The value ignored, the declared one (left on the nets by the declaration) drives.
+            VeriValue *declared = non_constant ? target->CreateInitialValue() : nullptr;
+            const VeriValue *driver = non_constant ? declared : value;
+            for (unsigned bit = 0; driver && bit < target->Size() && bit < driver->Size(); bit++) {
+                Net *net = target->GetNet(bit), *source = driver->GetNet(bit);
                 if (net && source && net != source) VeriNode::ConnectNets(net, source, construct->Linefile());
             }
+            delete declared;
         }
         delete value;
     }
@@ -205,6 +238,27 @@ unsigned Stopped()
 unsigned CurrentKind()
 {
     return s_kind;
+}
+
+void *StartInitialWrites(const Array *items)
+{
+    Set *outer = s_initial_writes;
+    InitialWrites writes;
+    for (unsigned i = 0; items && i < items->Size(); i++)
+        if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(writes);
+    s_initial_writes = writes.ids;
+    return outer;
+}
+
+void EndInitialWrites(void *outer)
+{
+    delete s_initial_writes;
+    s_initial_writes = static_cast<Set *>(outer);
+}
+
+unsigned IsWrittenByInitial(const VeriIdDef *id)
+{
+    return s_initial_writes && s_initial_writes->GetItem(id) ? 1 : 0;
 }
 
 void StartUnit()

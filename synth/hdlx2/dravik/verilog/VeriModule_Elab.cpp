@@ -442,6 +442,22 @@ unsigned IsActive(const VeriModule *unit, const char *key)
 
 } // namespace
 
+VeriValue *elab_util::ConstantDeclaredValue(VeriIdDef *id)
+{
+    const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
+    elab_util::IdShape shape;
+    if (!initial || !initial->IsConstExpr() || !id->GetElaboratedValue() || !elab_util::ShapeOf(id, &shape)) return nullptr;
+    VeriIdRef ref(id);
+    ref.SetLinefile(initial->GetLinefile());
+    VeriValue *value = nullptr;
+    ElaborateAssign(initial, &ref, initial, nullptr, &value);
+    if (value && !value->IsConstant()) {
+        delete value;
+        return nullptr;
+    }
+    return value;
+}
+
 // One item of a unit's body, in item order.
 void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
 {
@@ -482,14 +498,15 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         return;
     }
     if (item->IsDataDecl()) {
-        if (item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl()) return;
+        if (item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl() || item->IsSpecparamDecl()) return;
         const Array *decl_ids = item->GetIds();
         for (unsigned k = 0; decl_ids && k < decl_ids->Size(); k++) {
             VeriIdDef *id = static_cast<VeriIdDef *>(decl_ids->At(k));
             const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
             if (!initial) continue;
             if (!id->IsNet()) {
-                const unsigned use = elab_util::InitialValueUse(id);
+                unsigned use = elab_util::InitialValueUse(id);
+                if (use == 2 && elab_process::IsWrittenByInitial(id)) use = 0;
                 if (!use && !ApplyInitialValue(id, initial))
                     initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
                 // A variable no statement assigns holds its initial value: it drives its nets
@@ -625,6 +642,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     VeriScope *outer_scope = _present_scope;
     _present_scope = _scope;
     elab_process::StartUnit();
+    void *outer_initial_writes = elab_process::StartInitialWrites(interface_only ? nullptr : _items);
     void *outer_generate = elab_generate::StartUnit();
     void *outer_memories = elab_readmem::StartUnit();
     void *outer_owners = elab_interface::StartUnit();
@@ -642,7 +660,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             // An output variable of the header with an initial value (an input's is a default).
             const VeriExpression *initial = port->GetInitialValue();
             if (initial && port->IsAnsiPort() && !port->IsNet() && !port->IsInput() && port->GetElaboratedValue()) {
-                if (elab_util::InitialValueUse(port) == 2) {
+                if (elab_util::InitialValueUse(port) == 2 && !elab_process::IsWrittenByInitial(port)) {
                     VeriIdRef ref(port);
                     ref.SetLinefile(initial->GetLinefile());
                     ElaborateAssign(initial, &ref, initial);
@@ -665,6 +683,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
     elab_stmt::EndForces(outer_forces, MessagePrinter::ErrorCount() == errors);
+    elab_process::EndInitialWrites(outer_initial_writes);
     elab_defparam::EndUnit(outer_defparams, !interface_only);
     elab_interface::EndUnit(outer_owners);
     elab_generate::EndUnit(outer_generate);

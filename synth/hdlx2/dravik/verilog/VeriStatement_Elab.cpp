@@ -30,6 +30,7 @@
 #include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -386,11 +387,9 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         stmt->Error("statement outside sequential area is not supported for synthesis");
         return;
     }
-    // What an initial construct assigns after waiting for an event is no initial value.
-    if (flow->IsInitial()) {
-        Refuse(stmt, "an event control in an initial construct");
-        return;
-    }
+    // Reads after an event see the variables' nets, in an initial construct too (where a
+    // second event control is no error).
+    flow->SetTimingControl();
     if (!flow->IsInitial() && (flow->Clock() || flow->Edges()))
         stmt->Error("multiple event control statements is not supported for synthesis");
     // The terms, with 'or' operands taken apart.
@@ -426,6 +425,11 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
             if (VeriIdDef *id = term->GetReferencedId()) event_ids->Insert(id, id);
             continue;
         }
+        // A subprogram waiting for an edge would clock what its caller assigns after the call.
+        if (flow->InSubprogram()) {
+            term->Error("event control statement inside subprogram is not supported for synthesis");
+            break;
+        }
         const VeriExpression *signal = term->GetExpr();
         VeriIdDef *id = signal ? signal->GetReferencedId() : nullptr;
         if (id) {
@@ -453,9 +457,13 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         // A falling edge is the rising edge of the inverse.
         edges->InsertLast(kind == 2 ? term->InvertNet(net) : net);
     }
-    if (elab_process::Stopped()) {
+    // Nothing an initial construct assigns is clocked: its flow takes no clock (a later read
+    // of the clock is no clock read as data).
+    if (elab_process::Stopped() || flow->IsInitial()) {
         delete edges;
         delete event_ids;
+        const VeriStatement *body = flow->IsInitial() && !elab_process::Stopped() ? stmt->GetStatement() : nullptr;
+        if (body) body->ElaborateInDataFlow(flow);
         return;
     }
     flow->SetEventIds(event_ids);
@@ -534,7 +542,18 @@ void StartLocalsUnknown(const Array *decls, VeriDataFlow *call, const StaticVari
     }
 }
 
-void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVariables *statics = nullptr)
+// Whether id is a static variable of the subprogram whose body (or a block in it) declares it.
+unsigned IsStaticInSubprogram(const VeriIdDef *id)
+{
+    const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
+    return scope && IsStaticVariable(id, scope->GetContainingSubprogram());
+}
+
+// The declared initial values of locals, in order; given statics (at the start of a call),
+// only_static takes the static variables alone (those of blocks nested in the body, whose
+// other locals take theirs where the block starts).
+void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVariables *statics = nullptr,
+                         unsigned only_static = 0)
 {
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
@@ -549,6 +568,8 @@ void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVar
             VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(k));
             const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
             if (!initial) continue;
+            // A static variable of a subprogram took its initial value at the call's start.
+            if (only_static ? !IsStaticVariable(id, statics->subprogram) : !statics && IsStaticInSubprogram(id)) continue;
             if (SkipsInitialValue(id, statics)) {
                 if (!statics->held.GetItem(id))
                     initial->Warning("ignoring non-constant initial value of static variable '%s'", id->Name());
@@ -867,6 +888,17 @@ private:
     std::vector<std::pair<const VeriIdDef *, const VeriExpression *>> _saved;
 };
 
+// The declarations of the blocks nested in a subprogram body, outermost first.
+class NestedDecls : public VeriVisitor {
+public:
+    std::vector<const Array *> decls;
+    void VisitSeqBlock(VeriSeqBlock &node) override
+    {
+        if (node.GetDeclItems() && node.GetDeclItems()->Size()) decls.push_back(node.GetDeclItems());
+        VeriVisitor::VisitSeqBlock(node);
+    }
+};
+
 // The static variables declared in a subprogram body, in order.
 void StaticIdsOf(const Array *decls, const VeriIdDef *subprogram, std::vector<const VeriIdDef *> *ids)
 {
@@ -951,6 +983,7 @@ void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
     case ID_VeriDelayControlStatement:
         if (const VeriExpression *delay = static_cast<const VeriDelayControlStatement *>(this)->GetDelay())
             delay->Warning("delay control is not supported for synthesis");
+        if (flow) flow->SetTimingControl();
         if (const VeriStatement *body = stmt->GetStatement()) body->ElaborateInDataFlow(flow);
         return;
     default: Refuse(this, StatementKind(GetClassId())); return;
@@ -1172,13 +1205,23 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     statics.subprogram = subprogram;
     std::vector<const VeriIdDef *> static_ids;
     StaticIdsOf(body->GetDecls(), subprogram, &static_ids);
+    // The locals of nested blocks live in the call's flow as the body's do; the static ones
+    // among them keep their values from call to call too.
+    NestedDecls nested;
+    const Array *stmts = body->GetStatements();
+    for (unsigned i = 0; stmts && i < stmts->Size(); i++)
+        if (VeriModuleItem *s = static_cast<VeriModuleItem *>(stmts->At(i))) s->Accept(nested);
+    for (const Array *decls : nested.decls) StaticIdsOf(decls, subprogram, &static_ids);
     for (const VeriIdDef *id : static_ids)
         if (call->IsAssigned(id)) statics.held.Insert(id, id);
     StartLocalsUnknown(body->GetDecls(), call, &statics);
     ElaborateLocalDecls(body->GetDecls(), call, &statics);
+    for (const Array *decls : nested.decls) {
+        StartLocalsUnknown(decls, call, &statics);
+        ElaborateLocalDecls(decls, call, &statics, 1);
+    }
     for (const VeriIdDef *id : static_ids)
         if (!statics.held.GetItem(id)) s_unwritten.Insert(id, subprogram, 1);
-    const Array *stmts = body->GetStatements();
     for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
         const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
         if (s && !::Stopped(call)) s->ElaborateInDataFlow(call);
