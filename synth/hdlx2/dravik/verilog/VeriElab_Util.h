@@ -262,8 +262,12 @@ void KeepScopeValues(const VeriScope *scope);
 // The kept value (not handed over) and identifier of a name into a generated scope
 // (g[1].x, b.x; from the unit or from the present scope path); for a name at the unit level
 // into a scope elaborated later, fresh nets joined with the scope's when it is; null when
-// there is none.
-const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id);
+// there is none. The type, when asked for, is the identifier's in that scope (not handed over;
+// null when it has none).
+const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type = nullptr);
+// The type of a name into a generated scope found as FindScopeValue finds it (not handed
+// over); null for any other name.
+const VeriConstraint *ScopeTypeOf(const VeriExpression *name);
 // The members of the interface of an interface port (formal) that the child netlist has ports
 // for: calls connect with the port name and a reference to the member (the actual's member
 // in this unit) for each.

@@ -235,15 +235,15 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
 // one word: its nets are laid out as a packed array of the words, the word of the left index
 // most significant, so the walk takes its selects as a packed array's.
 unsigned IsWordNetMemory(const VeriIdDef *id, const VeriConstraint *type, const std::vector<const VeriExpression *> &steps,
-                         const VeriDataFlow *flow)
+                         const VeriDataFlow *flow, const VeriValue *kept)
 {
     if (!type || !type->IsArrayConstraint() || type->IsPacked() || steps.empty()) return 0;
     const VeriConstraint *element = type->GetElementConstraint();
     if (!IsPackedType(element) || (element->IsArrayConstraint() && !element->IsPacked())) return 0;
     const VeriExpression *first = steps.back();
     if (first->GetClassId() != ID_VeriIndexedId || !first->GetDimensions() || first->GetDimensions()->IsRange()) return 0;
-    if (elab_ram::RamNetOf(id)) return 0;
-    const VeriValue *value = flow && flow->GetValue(id) ? flow->GetValue(id) : id->GetElaboratedValue();
+    if (!kept && elab_ram::RamNetOf(id)) return 0;
+    const VeriValue *value = kept ? kept : flow && flow->GetValue(id) ? flow->GetValue(id) : id->GetElaboratedValue();
     return value && value->IsNonConst() && value->Size() == type->NumOfBits() ? 1 : 0;
 }
 
@@ -253,11 +253,12 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     const VeriExpression *base = name;
     // The base: a plain name, or a member of an interface port or instance.
     VeriIdDef *id = nullptr;
+    const VeriConstraint *kept_type = nullptr;
     while (base && base->GetClassId() != ID_VeriIdRef) {
         const unsigned cls = base->GetClassId();
         if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) break;
         if ((id = elab_interface::MemberOf(base))) break;
-        if ((part->kept = elab_interface::FindScopeValue(base, &id))) break;
+        if ((part->kept = elab_interface::FindScopeValue(base, &id, &kept_type))) break;
         steps.push_back(base);
         base = base->GetPrefix();
     }
@@ -269,8 +270,10 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         return 0;
     }
     part->id = id;
-    part->type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
-    if (!IsPackedType(part->type) && !IsWordNetMemory(id, part->type, steps, flow)) {
+    // A name into a generated scope takes the type the scope gave the identifier.
+    part->type = part->kept ? (kept_type ? kept_type->CopyWithElements() : nullptr)
+                            : id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    if (!IsPackedType(part->type) && !IsWordNetMemory(id, part->type, steps, flow, part->kept)) {
         Refuse(name, "a member or element of this type");
         return 0;
     }

@@ -689,6 +689,16 @@ unsigned VeriIdRef::IsSignedExpr() const
 int64_t VeriIndexedId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *) const
 {
     if (!_prefix || !_index) return 0;
+    // A select of a net or variable of a generated scope: by its type there.
+    if (elab_interface::ScopeTypeOf(_prefix)) {
+        eval_util::Quiet quiet;
+        VeriConstraint *selected = EvaluateTypeInNewFrame(frame);
+        const int64_t size = selected && !selected->IsDynamic()
+                                 ? Signed(selected->NumOfBits(), !_index->IsRange() && selected->IsSigned())
+                                 : 0;
+        delete selected;
+        return size;
+    }
     const VeriIdDef *id = _id ? _id : _prefix->GetId();
     if (id && id->IsTypeParam()) return NamedTypeSize(this, frame);
     uint64_t w = Magnitude(Size(_prefix, frame));
@@ -794,6 +804,9 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
         VeriIdRef ref(param);
         return ref.SizeSign(frame, context);
     }
+    // A net or variable of a generated scope: its type there.
+    if (const VeriConstraint *kept = elab_interface::ScopeTypeOf(this))
+        return kept->IsDynamic() ? 0 : Signed(kept->NumOfBits(), kept->IsSigned());
     if (!_id && _suffix && elab_interface::IsInMember(this)) {
         // A member of a structure in an interface member: its type's.
         VeriConstraint *type = EvaluateTypeInNewFrame(frame);
@@ -830,6 +843,7 @@ unsigned VeriSelectedName::IsSignedExpr() const
         elab_util::IdShape shape;
         return elab_util::MemoryShapeOf(_prefix->GetReferencedId(), &shape) && shape.is_signed ? 1 : 0;
     }
+    if (const VeriConstraint *kept = elab_interface::ScopeTypeOf(this)) return kept->IsSigned();
     if (_id) return _id->IsSigned();
     VeriConstraint *type = _prefix->EvaluateTypeInNewFrame();
     const VeriConstraint *member = type && _suffix ? type->GetMemberConstraintByName(_suffix) : nullptr;

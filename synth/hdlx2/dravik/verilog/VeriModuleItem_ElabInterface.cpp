@@ -16,6 +16,7 @@
 #include "Port.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -107,17 +108,22 @@ struct Owners {
     ~Owners();
 };
 
+// The value of a net or variable of a generated scope and its type there (both owned): an
+// identifier of a loop's block is elaborated once per iteration, its type by the iteration's
+// genvar values, so a name from outside takes the type the scope gave it.
 struct ScopeValue {
     VeriIdDef *id;
     VeriValue *value;
+    VeriConstraint *type;
 };
 
-// The fresh nets a name into a generated scope reads before the scope is elaborated; joined
-// with the nets of the scope's identifier when it is.
+// The fresh nets a name into a generated scope reads before the scope is elaborated (and the
+// type they were read with, owned); joined with the nets of the scope's identifier when it is.
 struct Forward {
     VeriIdDef *id;
     VeriValue *value;
     const VeriExpression *at;
+    VeriConstraint *type;
 };
 
 Owners::~Owners()
@@ -134,6 +140,7 @@ Owners::~Owners()
     for (items.First(&scoped); MapItem *item = items.Item(); items.Next()) {
         ScopeValue *kept = static_cast<ScopeValue *>(const_cast<void *>(item->Value()));
         delete kept->value;
+        delete kept->type;
         delete kept;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
@@ -141,6 +148,7 @@ Owners::~Owners()
     for (names.First(&forward); MapItem *item = names.Item(); names.Next()) {
         Forward *ahead = static_cast<Forward *>(const_cast<void *>(item->Value()));
         delete ahead->value;
+        delete ahead->type;
         delete ahead;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
@@ -533,6 +541,26 @@ VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
     return param && param->IsParam() && !param->IsTypeParam() ? param : nullptr;
 }
 
+namespace {
+
+// Whether two types lay out their bits alike (ranges, element widths, sign): a name read with
+// one of them selects the same bits of a value of the other. Null matches only null.
+unsigned SameShape(const VeriConstraint *a, const VeriConstraint *b)
+{
+    for (unsigned depth = 0; a && b && depth < 64; depth++) {
+        if (a->NumOfBits() != b->NumOfBits() || a->IsSigned() != b->IsSigned() ||
+            a->IsArrayConstraint() != b->IsArrayConstraint() || a->IsRecordConstraint() != b->IsRecordConstraint())
+            return 0;
+        if (!a->IsArrayConstraint()) return 1;
+        if (a->Left() != b->Left() || a->Right() != b->Right()) return 0;
+        a = a->GetElementConstraint();
+        b = b->GetElementConstraint();
+    }
+    return !a && !b;
+}
+
+} // namespace
+
 void elab_interface::KeepScopeValues(const VeriScope *scope)
 {
     if (!scope) return;
@@ -547,7 +575,8 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
             Strings::free(path);
             continue;
         }
-        s_owners->scoped.Insert(path, new ScopeValue{id, value->Copy()});
+        VeriConstraint *type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+        s_owners->scoped.Insert(path, new ScopeValue{id, value->Copy(), type});
         // A name read before the scope was elaborated takes these nets.
         MapItem *early = s_owners->forward.GetItem(path);
         if (!early) continue;
@@ -555,8 +584,8 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
         char *key = static_cast<char *>(const_cast<void *>(early->Key()));
         s_owners->forward.Remove(path);
         Strings::free(key);
-        if (ahead->value->Size() != value->Size()) {
-            Refuse(ahead->at, "a name into a generated scope elaborated later, of another width there");
+        if (ahead->value->Size() != value->Size() || !SameShape(ahead->type, type)) {
+            Refuse(ahead->at, "a name into a generated scope elaborated later, of another type there");
         } else {
             for (unsigned k = 0; k < value->Size(); k++) {
                 Net *net = value->GetNet(k);
@@ -565,6 +594,7 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
             }
         }
         delete ahead->value;
+        delete ahead->type;
         delete ahead;
     }
 }
@@ -607,7 +637,7 @@ VeriIdDef *DeclaredIn(const VeriExpression *name)
 
 // Fresh nets for a name at the unit level into a generated scope that is elaborated later
 // (g[1].x before the loop), the same for every read of the path; null for any other name.
-const VeriValue *ForwardValue(const VeriExpression *name, const char *path, VeriIdDef **id)
+const VeriValue *ForwardValue(const VeriExpression *name, const char *path, VeriIdDef **id, const VeriConstraint **type)
 {
     VeriIdDef *target = name->GetId() ? name->GetId() : DeclaredIn(name);
     if (*elab_util::ScopePrefix() || !target || target->IsParam() || (!target->IsNet() && !target->IsVar()) ||
@@ -615,6 +645,7 @@ const VeriValue *ForwardValue(const VeriExpression *name, const char *path, Veri
         return nullptr;
     if (const Forward *ahead = static_cast<const Forward *>(s_owners->forward.GetValue(path))) {
         *id = ahead->id;
+        if (type) *type = ahead->type;
         return ahead->value;
     }
     elab_util::IdShape shape;
@@ -623,15 +654,18 @@ const VeriValue *ForwardValue(const VeriExpression *name, const char *path, Veri
     if (!nets) return nullptr;
     VeriValue *value = new VeriNonConstVal(nets);
     if (shape.is_signed) value->SetSigned();
-    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name});
+    VeriConstraint *declared = target->CreateConstraintDispatch(nullptr, nullptr, 0);
+    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name, declared});
     *id = target;
+    if (type) *type = declared;
     return value;
 }
 
 } // namespace
 
-const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, VeriIdDef **id)
+const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type)
 {
+    if (type) *type = nullptr;
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName) return nullptr;
     if (!s_owners) s_owners = new Owners;
     char *path = PathOf(name);
@@ -652,13 +686,22 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
         while (length && prefix[length - 1] != '.') length--;
     }
     if (!kept) {
-        const VeriValue *early = ForwardValue(name, path, id);
+        const VeriValue *early = ForwardValue(name, path, id, type);
         Strings::free(path);
         return early;
     }
     Strings::free(path);
     *id = kept->id;
+    if (type) *type = kept->type;
     return kept->value;
+}
+
+const VeriConstraint *elab_interface::ScopeTypeOf(const VeriExpression *name)
+{
+    if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || MemberOf(name)) return nullptr;
+    VeriIdDef *id = nullptr;
+    const VeriConstraint *type = nullptr;
+    return FindScopeValue(name, &id, &type) ? type : nullptr;
 }
 
 unsigned elab_interface::IsInMember(const VeriExpression *name)
