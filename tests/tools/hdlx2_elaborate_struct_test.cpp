@@ -804,6 +804,78 @@ const Design kDesigns[] = {
      "  assign all = {e0, e1, e2, e3};\n"
      "endmodule\n",
      "assign v0 = e0[3]", "assign v0 = e1[3]"},
+    // Names into a loop's blocks take each iteration's own types (widths and ranges that follow
+    // the genvar), from outside the loop and from a later iteration: vectors of both
+    // directions, selects of them, words of memories and selects of words.
+    {"generated_scope_types_per_iteration",
+     "module top(input [7:0] a, input [3:0] b, output [11:0] y, output [3:0] z, output [2:0] w, output [5:0] m);\n"
+     "  for (genvar s = 0; s < 4; s++) begin : g_stage\n"
+     "    localparam SW = 8 + s;\n"
+     "    wire [0:SW] up;\n"
+     "    logic [SW-1:0] sum;\n"
+     "    logic [s+1:0] cnt [s+1];\n"
+     "    if (s == 0) begin : g_first\n"
+     "      assign sum = a;\n"
+     "      assign up = {a, b[0]};\n"
+     "    end else begin : g_rest\n"
+     "      assign sum = g_stage[s-1].sum + b[s-1:0];\n"
+     "      assign up = {g_stage[s-1].up[1:SW-1], b[s], g_stage[s-1].up[0]};\n"
+     "    end\n"
+     "    for (genvar i = 0; i <= s; i++) begin : g_c\n"
+     "      assign cnt[i] = sum[i +: s+2] ^ i;\n"
+     "    end\n"
+     "  end\n"
+     "  assign y = {g_stage[3].sum[9:0], g_stage[1].up[8:9]};\n"
+     "  assign z = {g_stage[2].up[0], g_stage[3].up[11], g_stage[0].sum[7], g_stage[3].sum[10]};\n"
+     "  assign w = g_stage[2].cnt[1][2:0];\n"
+     "  assign m = {g_stage[3].cnt[3], g_stage[0].cnt[0][0]};\n"
+     "endmodule\n",
+     false,
+     "module top(input [7:0] a, input [3:0] b, output [11:0] y, output [3:0] z, output [2:0] w, output [5:0] m);\n"
+     "  wire [7:0] sum0 = a;\n"
+     "  wire [8:0] sum1 = sum0 + b[0:0];\n"
+     "  wire [9:0] sum2 = sum1 + b[1:0];\n"
+     "  wire [10:0] sum3 = sum2 + b[2:0];\n"
+     "  wire [0:8] up0 = {a, b[0]};\n"
+     "  wire [0:9] up1 = {up0[1:8], b[1], up0[0]};\n"
+     "  wire [0:10] up2 = {up1[1:9], b[2], up1[0]};\n"
+     "  wire [0:11] up3 = {up2[1:10], b[3], up2[0]};\n"
+     "  wire [3:0] c21 = sum2[1 +: 4] ^ 1;\n"
+     "  wire [4:0] c33 = sum3[3 +: 5] ^ 3;\n"
+     "  wire [1:0] c00 = sum0[0 +: 2];\n"
+     "  assign y = {sum3[9:0], up1[8:9]};\n"
+     "  assign z = {up2[0], up3[11], sum0[7], sum3[10]};\n"
+     "  assign w = c21[2:0];\n"
+     "  assign m = {c33, c00[0]};\n"
+     "endmodule\n",
+     "{up2[0], up3[11],", "{up2[0], up3[10],"},
+    // Continuous assignments from outside drive the nets of an iteration's block: whole, by
+    // slices of both directions.
+    {"generated_scope_written_from_outside",
+     "module top(input [7:0] a, input [3:0] b, output [7:0] y, output [3:0] z);\n"
+     "  for (genvar s = 0; s < 2; s++) begin : g\n"
+     "    wire [3:0] x;\n"
+     "    wire [0:s+1] u;\n"
+     "    assign z[2*s +: 2] = x[1:0] ^ u[0:1];\n"
+     "  end\n"
+     "  assign g[0].x = a[3:0];\n"
+     "  assign g[1].x[3:2] = b[1:0];\n"
+     "  assign g[1].x[1:0] = a[7:6];\n"
+     "  assign g[0].u = b[3:2];\n"
+     "  assign g[1].u[0] = b[0];\n"
+     "  assign g[1].u[1:2] = a[1:0];\n"
+     "  assign y = {g[1].x, g[0].x};\n"
+     "endmodule\n",
+     false,
+     "module top(input [7:0] a, input [3:0] b, output [7:0] y, output [3:0] z);\n"
+     "  wire [3:0] x0 = a[3:0];\n"
+     "  wire [3:0] x1 = {b[1:0], a[7:6]};\n"
+     "  wire [0:1] u0 = b[3:2];\n"
+     "  wire [0:2] u1 = {b[0], a[1:0]};\n"
+     "  assign z = {x1[1:0] ^ u1[0:1], x0[1:0] ^ u0[0:1]};\n"
+     "  assign y = {x1, x0};\n"
+     "endmodule\n",
+     "{b[0], a[1:0]}", "{a[1:0], b[0]}"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
@@ -938,6 +1010,24 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          "module top(bus_if.dst p[1:0], bus_if.dst s, output [7:0] y); assign p[1].ack = s.req; assign p[0].ack = p[1].req; "
          "assign s.ack = 1'b0; assign y = p[0].data ^ p[1].data ^ s.data; endmodule", {},
          {"input [7:0]\\p[1].data ;", "input [7:0]\\p[0].data ;", "output \\p[0].ack ;", "input \\s.req ;"}, {}, false},
+        // A process keeps one value per identifier, not one per iteration of its block; nets of
+        // a block elaborated later are not driven from before it.
+        {"process_write_into_generated_scope",
+         "module top(input [3:0] a, output [3:0] y); for (genvar i = 0; i < 2; i++) begin : g logic [3:0] v; end "
+         "always_comb g[1].v = a; assign y = g[1].v; endmodule", {},
+         {"an assignment in a process to a name in a generated scope from outside it is not yet supported for "
+          "synthesis (VERI-1333)"}, {}, true},
+        {"write_into_later_generated_scope",
+         "module top(input [3:0] a, output [3:0] y); assign g[1].v = a; for (genvar i = 0; i < 2; i++) begin : g "
+         "wire [3:0] v; end assign y = g[1].v; endmodule", {},
+         {"an assignment to a name in a generated scope elaborated later is not yet supported for synthesis "
+          "(VERI-1333)"}, {}, true},
+        // A name read before its loop with a type that the iteration changes is refused, not
+        // read at the wrong bits.
+        {"later_generated_scope_of_other_type",
+         "module top(input [7:0] a, output y); assign y = g[1].v[1]; for (genvar s = 0; s < 2; s++) begin : g "
+         "wire [0:s+1] v = a[s +: s+2]; end endmodule", {},
+         {"(VERI-1333)"}, {}, true},
         // A name into a generated scope that is never elaborated is refused, not left undriven.
         {"generated_scope_never_elaborated",
          "module top(input [3:0] a, output y); assign y = blk.x; if (0) begin : blk wire x = a[0]; end endmodule", {},

@@ -177,6 +177,9 @@ namespace elab_members {
 
 // Whether the name is a member, or a select whose prefix is not a whole bit vector.
 unsigned IsPartName(const VeriExpression *name);
+// Whether a prefix of the name is a net or variable of a generated scope named from outside it
+// (g[1].m[2][3]).
+unsigned IsScopePartName(const VeriExpression *name);
 // The value the name reads; null after an error.
 VeriValue *EvaluatePart(const VeriExpression *name, class VeriDataFlow *flow);
 // Writes the value (consumed) into the bits the name covers: in the data flow, else drives
@@ -263,8 +266,9 @@ void KeepScopeValues(const VeriScope *scope);
 // (g[1].x, b.x; from the unit or from the present scope path); for a name at the unit level
 // into a scope elaborated later, fresh nets joined with the scope's when it is; null when
 // there is none. The type, when asked for, is the identifier's in that scope (not handed over;
-// null when it has none).
-const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type = nullptr);
+// null when it has none); forward, when asked for, tells the fresh nets of a later scope.
+const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type = nullptr,
+                                unsigned *forward = nullptr);
 // The type of a name into a generated scope found as FindScopeValue finds it (not handed
 // over); null for any other name.
 const VeriConstraint *ScopeTypeOf(const VeriExpression *name);

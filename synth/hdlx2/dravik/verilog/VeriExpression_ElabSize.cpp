@@ -751,6 +751,17 @@ unsigned VeriIndexedId::IsSignedExpr() const
 int64_t VeriIndexedMemoryId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *) const
 {
     if (!_prefix || !_indexes || !_indexes->Size()) return 0;
+    // Selects of a net or variable of a generated scope: by its type there.
+    if (elab_members::IsScopePartName(this)) {
+        eval_util::Quiet quiet;
+        const VeriExpression *last = static_cast<const VeriExpression *>(_indexes->At(_indexes->Size() - 1));
+        VeriConstraint *selected = EvaluateTypeInNewFrame(frame);
+        const int64_t size = selected && !selected->IsDynamic()
+                                 ? Signed(selected->NumOfBits(), !(last && last->IsRange()) && selected->IsSigned())
+                                 : 0;
+        delete selected;
+        return size;
+    }
     const VeriIdDef *id = _id ? _id : _prefix->GetId();
     eval_util::Quiet quiet;
     if (id && id->IsTypeParam()) return NamedTypeSize(this, frame);

@@ -663,9 +663,11 @@ const VeriValue *ForwardValue(const VeriExpression *name, const char *path, Veri
 
 } // namespace
 
-const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type)
+const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type,
+                                                unsigned *forward)
 {
     if (type) *type = nullptr;
+    if (forward) *forward = 0;
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName) return nullptr;
     if (!s_owners) s_owners = new Owners;
     char *path = PathOf(name);
@@ -687,6 +689,7 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
     }
     if (!kept) {
         const VeriValue *early = ForwardValue(name, path, id, type);
+        if (forward) *forward = early ? 1 : 0;
         Strings::free(path);
         return early;
     }
@@ -825,8 +828,9 @@ void *elab_interface::StartUnit()
 
 void elab_interface::EndUnit(void *outer)
 {
-    // Names into generated scopes that were never elaborated read nothing.
-    ReportForwardNames();
+    // Names into generated scopes that were never elaborated read nothing (after an error
+    // stopped the unit's generate constructs, that error is the one to report).
+    if (!MessagePrinter::ErrorCount()) ReportForwardNames();
     delete s_owners;
     s_owners = static_cast<Owners *>(outer);
     if (s_units) s_units--;
