@@ -269,6 +269,9 @@ void KeepScopeValues(const VeriScope *scope);
 // null when it has none); forward, when asked for, tells the fresh nets of a later scope.
 const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type = nullptr,
                                 unsigned *forward = nullptr);
+// The path text of a name of names and constant indices (g[1].u.x), as the netlist names
+// what it declares; null for any other name.
+char *PathText(const VeriExpression *name);
 // The type of a name into a generated scope found as FindScopeValue finds it (not handed
 // over); null for any other name.
 const VeriConstraint *ScopeTypeOf(const VeriExpression *name);
@@ -317,6 +320,29 @@ Net *BuildTableLogic(const VeriTreeNode *at, const Array *rows, const Array *inp
 void ElaborateTable(const VeriTable *table);
 
 } // namespace elab_udp
+
+// Names into module instances of the unit being elaborated (VeriExpression_ElabHier.cpp): each
+// is read through a port of the instance's netlist made for it.
+namespace elab_hier {
+
+// A unit's elaboration starts (taking the names it is asked to give ports for) and ends.
+void *StartUnit(const VeriModule *unit);
+void EndUnit(void *started);
+// The names asked for join the key of the unit's cell.
+void ExtendCellKey(const VeriModule *unit, char **key);
+// An instance made in the present netlist, of the unit elaborated with the parameter values.
+void RecordInstance(class Instance *instance, VeriModule *unit, const VeriIdDef *inst, const Map *values);
+// The ports the unit was asked for, at the end of its items: one output per name, driven by
+// the name's value in the unit.
+void MakeProbePorts(class Netlist *netlist, VeriModule *unit);
+// Whether the name reaches into an instance made so far; its value read through the instance
+// (null after an error); its size, negative when signed; the refusal of a write to it.
+unsigned IsThroughInstance(const VeriExpression *name);
+VeriValue *Read(const VeriExpression *name);
+int64_t SizeSign(const VeriExpression *name);
+unsigned RefuseTarget(const VeriExpression *name, VeriValue *value);
+
+} // namespace elab_hier
 
 // Defparams in RTL elaboration (VeriModuleItem_ElabDefparams.cpp): a table per unit and per
 // named generated scope of the defparams that reach it, keyed by their path below it.

@@ -280,6 +280,11 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     }
     if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
     // A variable of a subprogram call lives only in the call's data flow.
+    if (id && id->IsInst() && !part->kept) {
+        // Read before the instance is elaborated, or through a variable index.
+        Refuse(name, "this name into an instance");
+        return 0;
+    }
     if (!id || id->IsParam() || (!id->IsNet() && !id->IsVar()) ||
         (!part->kept && !id->GetElaboratedValue() && !(flow && flow->GetValue(id)))) {
         Refuse(name, "this name");
@@ -522,12 +527,16 @@ VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
         ref.SetLinefile(GetLinefile());
         return ref.Evaluate(context, flow, context_id, target);
     }
+    // A net or variable inside an instance of this unit.
+    if (GetClassId() == ID_VeriSelectedName && elab_hier::IsThroughInstance(this)) return elab_hier::Read(this);
     if (GetClassId() == ID_VeriSelectedName && !IsConstExpr()) return elab_members::EvaluatePart(this, flow);
     return VeriExpression::Evaluate(context, flow, context_id, target);
 }
 
 unsigned VeriSelectedName::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
+    if (GetClassId() == ID_VeriSelectedName && elab_hier::IsThroughInstance(this))
+        return elab_hier::RefuseTarget(this, value);
     if (GetClassId() == ID_VeriSelectedName) return elab_members::AssignPart(this, flow, value, net_type);
     return VeriExpression::EvaluateTarget(flow, value, net_type);
 }

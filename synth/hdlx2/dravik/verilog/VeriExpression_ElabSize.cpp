@@ -689,6 +689,7 @@ unsigned VeriIdRef::IsSignedExpr() const
 int64_t VeriIndexedId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *) const
 {
     if (!_prefix || !_index) return 0;
+    if (elab_hier::IsThroughInstance(this)) return elab_hier::SizeSign(this);
     // A select of a net or variable of a generated scope: by its type there.
     if (elab_interface::ScopeTypeOf(_prefix)) {
         eval_util::Quiet quiet;
@@ -815,6 +816,8 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
         VeriIdRef ref(param);
         return ref.SizeSign(frame, context);
     }
+    // A net or variable inside an instance of this unit: its width there.
+    if (elab_hier::IsThroughInstance(this)) return elab_hier::SizeSign(this);
     // A net or variable of a generated scope: its type there.
     if (const VeriConstraint *kept = elab_interface::ScopeTypeOf(this))
         return kept->IsDynamic() ? 0 : Signed(kept->NumOfBits(), kept->IsSigned());
@@ -854,6 +857,7 @@ unsigned VeriSelectedName::IsSignedExpr() const
         elab_util::IdShape shape;
         return elab_util::MemoryShapeOf(_prefix->GetReferencedId(), &shape) && shape.is_signed ? 1 : 0;
     }
+    if (elab_hier::IsThroughInstance(this)) return elab_hier::SizeSign(this) < 0 ? 1 : 0;
     if (const VeriConstraint *kept = elab_interface::ScopeTypeOf(this)) return kept->IsSigned();
     if (_id) return _id->IsSigned();
     VeriConstraint *type = _prefix->EvaluateTypeInNewFrame();

@@ -699,6 +699,8 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
     return kept->value;
 }
 
+char *elab_interface::PathText(const VeriExpression *name) { return PathOf(name); }
+
 const VeriConstraint *elab_interface::ScopeTypeOf(const VeriExpression *name)
 {
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || MemberOf(name)) return nullptr;
