@@ -4,7 +4,7 @@
 // of members, structure and enumeration ports, package items (parameters, types, functions,
 // enumeration literals, imports), interface ports and instances (several per unit, arrays
 // of them, parameter values, generic ports, modport actuals), names into generated scopes
-// (also before them), enumeration steps and array reductions, whose written netlists Yosys
+// (also before them, and writes from outside) and into module instances, enumeration steps and array reductions, whose written netlists Yosys
 // proves equal to their sources or to plain-Verilog models of them, while a changed model
 // is refuted; the netlist names of interface members; and the refusals of what is not built.
 #include <string>
@@ -876,6 +876,54 @@ const Design kDesigns[] = {
      "  assign y = {x1, x0};\n"
      "endmodule\n",
      "{b[0], a[1:0]}", "{a[1:0], b[0]}"},
+    // Names into module instances read their nets: a whole bus, a bit of a generated scope in
+    // an instance of other parameter values, through two instances, a signed variable (its
+    // sign extends), instances in a loop's blocks sharing their unit with one that is read.
+    {"names_into_instances",
+     "module leaf #(parameter W = 4) (input [W-1:0] a, b, output [W-1:0] s);\n"
+     "  wire [W:0] c = a + b;\n"
+     "  for (genvar i = 0; i < W; i++) begin : g_bit\n"
+     "    wire t = a[i] & b[i];\n"
+     "  end\n"
+     "  logic signed [W-1:0] d;\n"
+     "  assign d = a - b;\n"
+     "  assign s = c[W-1:0];\n"
+     "endmodule\n"
+     "module mid (input [3:0] a, b, output [3:0] s);\n"
+     "  leaf #(.W(4)) u (.a, .b, .s);\n"
+     "endmodule\n"
+     "module top (input [3:0] a, b, output [3:0] s1, output [5:0] s2, output [4:0] y, output t2, output [4:0] deep,\n"
+     "            output [7:0] sx, output [1:0] pk);\n"
+     "  leaf #(.W(4)) u4 (.a, .b, .s(s1));\n"
+     "  leaf #(.W(6)) u6 (.a({a, 2'b01}), .b({b, 2'b11}), .s(s2));\n"
+     "  mid m (.a(b), .b(a), .s());\n"
+     "  for (genvar k = 0; k < 2; k++) begin : g\n"
+     "    leaf #(.W(4)) ul (.a(a ^ k), .b(b), .s());\n"
+     "  end\n"
+     "  assign y = u4.c;\n"
+     "  assign t2 = u6.g_bit[5].t;\n"
+     "  assign deep = m.u.c;\n"
+     "  assign sx = u4.d;\n"
+     "  assign pk = {g[1].ul.c[4], g[0].ul.c[0]};\n"
+     "endmodule\n",
+     false,
+     "module top (input [3:0] a, b, output [3:0] s1, output [5:0] s2, output [4:0] y, output t2, output [4:0] deep,\n"
+     "            output [7:0] sx, output [1:0] pk);\n"
+     "  wire [4:0] c4 = a + b;\n"
+     "  wire [5:0] a6 = {a, 2'b01};\n"
+     "  wire [5:0] b6 = {b, 2'b11};\n"
+     "  wire [6:0] c6 = a6 + b6;\n"
+     "  wire signed [3:0] d4 = a - b;\n"
+     "  wire [4:0] c1 = (a ^ 4'd1) + b;\n"
+     "  assign s1 = c4[3:0];\n"
+     "  assign s2 = c6[5:0];\n"
+     "  assign y = c4;\n"
+     "  assign t2 = a[3] & b[3];\n"
+     "  assign deep = b + a;\n"
+     "  assign sx = d4;\n"
+     "  assign pk = {c1[4], c4[0]};\n"
+     "endmodule\n",
+     "{c1[4], c4[0]}", "{c1[3], c4[0]}"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
@@ -1071,6 +1119,42 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << run.out << run.err;
         for (const std::string &e : c.expect) EXPECT_NE(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
         for (const std::string &e : c.absent) EXPECT_EQ(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+    }
+}
+
+// Names into instances that cannot be read through a port of the instance are refused, never
+// left undriven: writes, reads before the instance, variable indices, names the instance's
+// unit does not declare, names of the unit itself from the top.
+TEST(Hdlx2ElaborateStruct, NamesIntoInstancesRefused)
+{
+    const std::string leaf =
+        "module leaf(input [3:0] a, output [3:0] s); wire [4:0] c = a + 1; assign s = c[3:0]; endmodule\n"
+        "module top(input [3:0] a, input [1:0] i, output [3:0] s, output y);\n";
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *expect;
+    };
+    const Case cases[] = {
+        {"write", "leaf u(.a, .s); assign u.c = 5'd0; assign y = 1'b0;",
+         "an assignment to a name inside an instance is not yet supported for synthesis (VERI-1333)"},
+        {"read_before_instance", "assign y = u.c[0]; leaf u(.a, .s);",
+         "this name into an instance is not yet supported for synthesis (VERI-1333)"},
+        {"variable_index", "leaf u(.a, .s); assign y = u.c[i];",
+         "this name into an instance is not yet supported for synthesis (VERI-1333)"},
+        {"undeclared_in_instance", "leaf u(.a, .s); assign y = u.nope;",
+         "this name into an instance is not yet supported for synthesis (VERI-1333)"},
+        {"from_the_top_name", "leaf u(.a, .s); assign y = top.u.c[1];", "is not yet supported for synthesis (VERI-1333)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, leaf + c.body + "\nendmodule\n");
+        const std::string net = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", net);
+        EXPECT_NE(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.expect), std::string::npos) << c.name << "\n" << run.out << run.err;
+        EXPECT_TRUE(ReadFile(net).empty()) << c.name;
     }
 }
 

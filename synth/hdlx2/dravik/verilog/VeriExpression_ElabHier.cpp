@@ -156,18 +156,19 @@ PortBus *ProbePort(const Netlist *netlist, const char *rest)
     return nullptr;
 }
 
-// Elaborates the record's unit again with all its probes and moves the instance over to the
-// netlist made; 0 after an error.
-unsigned Reelaborate(Record *record)
+// Elaborates the record's unit again with its probes and rest, and moves the instance over to
+// the netlist made; 0 when that netlist has no port for rest (after errors there: each unit
+// counts its own errors, so the caller reports the refusal in this one).
+unsigned Reelaborate(Record *record, const char *rest)
 {
-    Array *request = new Array(record->probes.Size());
+    Array *request = new Array(record->probes.Size() + 1);
     for (unsigned i = 0; i < record->probes.Size(); i++)
         request->InsertLast(Strings::dup(static_cast<const char *>(record->probes.At(i))));
+    request->InsertLast(Strings::dup(rest));
     FreeTexts(s_request);
     delete s_request;
     s_request = request;
     s_request_unit = record->unit;
-    const unsigned errors = MessagePrinter::ErrorCount();
     void *bound = elab_interface::BindPorts(record->unit, record->inst);
     Netlist *view =
         record->unit->Elaborate(record->values, nullptr, RuntimeVariables::GetInt("veri_one_level_elaboration"));
@@ -176,24 +177,25 @@ unsigned Reelaborate(Record *record)
     delete s_request;
     s_request = nullptr;
     s_request_unit = nullptr;
-    if (!view || MessagePrinter::ErrorCount() != errors) return 0;
+    if (!view || !ProbePort(view, rest)) return 0;
+    record->probes.InsertLast(Strings::dup(rest));
     if (view != record->instance->View()) record->instance->ReplaceView(view, 1, 0);
     return 1;
 }
 
-// The value of this unit's nets the probe port of rest drives (made on first use).
+// The value of this unit's nets the probe port of rest drives (made on first use); null after
+// an error.
 const VeriValue *ProbeValue(const VeriExpression *at, Record *record, const char *rest)
 {
-    if (const VeriValue *known = static_cast<const VeriValue *>(record->read.GetValue(rest))) return known;
+    if (const MapItem *known = record->read.GetItem(rest)) return static_cast<const VeriValue *>(known->Value());
     Instance *instance = record->instance;
     PortBus *bus = ProbePort(instance->View(), rest);
+    // A unit with errors so far is not elaborated again (that would restart its error count).
+    if (!bus && !MessagePrinter::ErrorCount() && Reelaborate(record, rest)) bus = ProbePort(instance->View(), rest);
     if (!bus) {
-        record->probes.InsertLast(Strings::dup(rest));
-        if (!Reelaborate(record)) return nullptr;
-        bus = ProbePort(instance->View(), rest);
-    }
-    if (!bus) {
+        // Refused once; the name reads nothing after that.
         Refuse(at, "this name into an instance");
+        record->read.Insert(Strings::dup(rest), nullptr);
         return nullptr;
     }
     Netlist *parent = instance->Owner();
