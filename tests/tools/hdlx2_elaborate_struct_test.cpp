@@ -924,6 +924,30 @@ const Design kDesigns[] = {
      "  assign pk = {c1[4], c4[0]};\n"
      "endmodule\n",
      "{c1[4], c4[0]}", "{c1[3], c4[0]}"},
+    // Names into the chosen block of an if or case generate (one label in every branch), read
+    // before the construct.
+    {"names_into_later_branch_blocks",
+     "module top(input [3:0] a, output y, output [1:0] z, output [3:0] w);\n"
+     "  assign y = blk.x;\n"
+     "  assign w = sel.v;\n"
+     "  if (0) begin : blk\n"
+     "    wire x = a[0];\n"
+     "  end else begin : blk\n"
+     "    wire x = a[1] ^ a[2];\n"
+     "  end\n"
+     "  case (2)\n"
+     "    1: begin : sel wire [3:0] v = a; end\n"
+     "    2: begin : sel wire [3:0] v = ~a; end\n"
+     "  endcase\n"
+     "  assign z = blk.x ? a[1:0] : a[3:2];\n"
+     "endmodule\n",
+     false,
+     "module top(input [3:0] a, output y, output [1:0] z, output [3:0] w);\n"
+     "  assign y = a[1] ^ a[2];\n"
+     "  assign w = ~a;\n"
+     "  assign z = y ? a[1:0] : a[3:2];\n"
+     "endmodule\n",
+     "assign w = ~a;", "assign w = a;"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
@@ -1069,6 +1093,11 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          "module top(input [3:0] a, output [3:0] y); assign g[1].v = a; for (genvar i = 0; i < 2; i++) begin : g "
          "wire [3:0] v; end assign y = g[1].v; endmodule", {},
          {"an assignment to a name in a generated scope elaborated later is not yet supported for synthesis "
+          "(VERI-1333)"}, {}, true},
+        {"later_branch_block_of_other_type",
+         "module top(input [3:0] a, output y); assign y = blk.x[0]; if (0) begin : blk wire [3:0] x = a; end "
+         "else begin : blk wire x = a[1]; end endmodule", {},
+         {"a name into a generated scope elaborated later, of another type there is not yet supported for synthesis "
           "(VERI-1333)"}, {}, true},
         // A name read before its loop with a type that the iteration changes is refused, not
         // read at the wrong bits.

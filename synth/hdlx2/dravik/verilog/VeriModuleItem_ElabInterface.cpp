@@ -15,6 +15,7 @@
 #include "Netlist.h"
 #include "Port.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
@@ -22,6 +23,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
@@ -615,6 +617,49 @@ unsigned IsGeneratedScopeOfUnit(const VeriScope *scope)
     return 0;
 }
 
+// The scope of a block labelled label among the branches of the if and case generates of the
+// items (and of generate regions) that declares member; its label in *label_id; null for none.
+VeriScope *BranchBlockScope(const Array *items, const char *label, const char *member, VeriIdDef **label_id,
+                            unsigned depth)
+{
+    if (!items || !label || !member || depth > 16) return nullptr;
+    for (unsigned i = 0; i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        Array branches(2);
+        if (item && item->GetClassId() == ID_VeriGenerateConstruct) {
+            if (VeriScope *found = BranchBlockScope(item->GetItems(), label, member, label_id, depth + 1)) return found;
+            continue;
+        }
+        for (const VeriModuleItem *chain = item; chain && chain->GetClassId() == ID_VeriGenerateConditional;) {
+            const VeriGenerateConditional *conditional = static_cast<const VeriGenerateConditional *>(chain);
+            branches.InsertLast(conditional->GetThenItem());
+            chain = conditional->GetElseItem();
+            if (chain && chain->GetClassId() != ID_VeriGenerateConditional) branches.InsertLast(const_cast<VeriModuleItem *>(chain));
+        }
+        if (item && item->GetClassId() == ID_VeriGenerateCase) {
+            const Array *cases = static_cast<const VeriGenerateCase *>(item)->GetCaseItems();
+            for (unsigned j = 0; cases && j < cases->Size(); j++) {
+                const VeriGenerateCaseItem *c = static_cast<const VeriGenerateCaseItem *>(cases->At(j));
+                if (c) branches.InsertLast(c->GetItem());
+            }
+        }
+        for (unsigned j = 0; j < branches.Size(); j++) {
+            const VeriModuleItem *branch = static_cast<const VeriModuleItem *>(branches.At(j));
+            if (!branch || branch->GetClassId() != ID_VeriGenerateBlock) continue;
+            const VeriGenerateBlock *block = static_cast<const VeriGenerateBlock *>(branch);
+            VeriIdDef *own = block->GetId();
+            const char *name = own ? (own->GetOriginalName() ? own->GetOriginalName() : own->Name()) : nullptr;
+            VeriScope *inner = block->LocalScope();
+            VeriIdDef *declared = name && Strings::equal(name, label) && inner ? inner->FindLocal(member) : nullptr;
+            if (declared && (declared->IsNet() || declared->IsVar())) {
+                *label_id = own;
+                return inner;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The identifier a name into generated scopes (g[1].h[0].x) is declared as, looked up block by
 // block from the present scope; null for none.
 VeriIdDef *DeclaredIn(const VeriExpression *name)
@@ -627,9 +672,17 @@ VeriIdDef *DeclaredIn(const VeriExpression *name)
     }
     VeriScope *scope = VeriNode::_present_scope;
     VeriIdDef *id = base && scope && base->GetName() ? scope->Find(base->GetName()) : nullptr;
+    VeriScope *first = nullptr;
+    const VeriIdDef *unit_id = scope ? scope->Owner() : nullptr;
+    const VeriModule *unit = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
+    if (!id && base && base->GetName() && chain.Size() && unit) {
+        // The label of a block of an if or case generate of the unit.
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(chain.Size() - 1));
+        first = BranchBlockScope(unit->GetItems(), base->GetName(), step->GetSuffix(), &id, 0);
+    }
     for (unsigned k = chain.Size(); id && k-- > 0;) {
         const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
-        VeriScope *inner = id->LocalScope();
+        VeriScope *inner = first && k + 1 == chain.Size() ? first : id->LocalScope();
         id = inner && step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
     }
     return id;
