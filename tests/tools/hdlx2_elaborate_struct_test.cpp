@@ -948,6 +948,44 @@ const Design kDesigns[] = {
      "  assign z = y ? a[1:0] : a[3:2];\n"
      "endmodule\n",
      "assign w = ~a;", "assign w = a;"},
+    // Functions of interfaces called through a modport port and through instances: each call
+    // runs the function of its own instance (its parameter values, its members' nets).
+    {"interface_function_calls",
+     "interface bus_if #(parameter W = 8) (input logic clk);\n"
+     "  logic [W-1:0] data;\n"
+     "  function automatic logic [W-1:0] swapped(input logic [W-1:0] x);\n"
+     "    return {x[W/2-1:0], x[W-1:W/2]};\n"
+     "  endfunction\n"
+     "  function automatic logic parity();\n"
+     "    return ^data;\n"
+     "  endfunction\n"
+     "  modport src(output data, import swapped, parity);\n"
+     "endinterface\n"
+     "module sink(bus_if.src b, input [7:0] a, output [7:0] y, output p);\n"
+     "  assign b.data = a;\n"
+     "  assign y = b.swapped(a);\n"
+     "  assign p = b.parity();\n"
+     "endmodule\n"
+     "module top(input clk, input [7:0] a, output [7:0] y, output p, output [7:0] z, output [3:0] q, output pv);\n"
+     "  bus_if u(.clk(clk));\n"
+     "  bus_if #(.W(4)) v(.clk(clk));\n"
+     "  sink s(.b(u), .a(a), .y(y), .p(p));\n"
+     "  assign z = u.swapped(~a);\n"
+     "  assign v.data = a[3:0] ^ a[7:4];\n"
+     "  assign q = v.swapped(a[7:4]);\n"
+     "  assign pv = v.parity() ^ u.parity();\n"
+     "endmodule\n",
+     false,
+     "module top(input clk, input [7:0] a, output [7:0] y, output p, output [7:0] z, output [3:0] q, output pv);\n"
+     "  wire [7:0] na = ~a;\n"
+     "  wire [3:0] vd = a[3:0] ^ a[7:4];\n"
+     "  assign y = {a[3:0], a[7:4]};\n"
+     "  assign p = ^a;\n"
+     "  assign z = {na[3:0], na[7:4]};\n"
+     "  assign q = {a[5:4], a[7:6]};\n"
+     "  assign pv = (^vd) ^ (^a);\n"
+     "endmodule\n",
+     "assign q = {a[5:4], a[7:6]};", "assign q = {a[7:6], a[5:4]};"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }

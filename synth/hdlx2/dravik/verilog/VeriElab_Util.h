@@ -257,6 +257,9 @@ VeriIdDef *MemberOf(const VeriExpression *name);
 // The value parameter that prefix.suffix names in such a port's or instance's own copy of
 // its interface (it holds the instance's parameter values); null otherwise.
 VeriIdDef *ParameterOf(const VeriExpression *name);
+// The function that prefix.suffix calls in such a port's or instance's own copy of its
+// interface (its body reads that copy's members); null otherwise.
+VeriIdDef *FunctionOf(const VeriExpression *name);
 // Whether a prefix of the name is such a member (b.s.x).
 unsigned IsInMember(const VeriExpression *name);
 // The values of the nets and variables a named generated scope declares, kept under their

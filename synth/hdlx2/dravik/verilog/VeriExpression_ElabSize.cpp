@@ -812,6 +812,7 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
 {
     // A member of an interface port or instance being elaborated.
     if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->SizeSign(frame, context);
+    if (const VeriIdDef *function = elab_interface::FunctionOf(this)) return function->SizeSign(frame, context);
     if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
         VeriIdRef ref(param);
         return ref.SizeSign(frame, context);
@@ -848,6 +849,7 @@ unsigned VeriSelectedName::IsSignedExpr() const
 {
     if (!_prefix) return 0;
     if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->IsSigned();
+    if (const VeriIdDef *function = elab_interface::FunctionOf(this)) return function->IsSigned();
     if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
         VeriIdRef ref(param);
         return ref.IsSignedExpr();

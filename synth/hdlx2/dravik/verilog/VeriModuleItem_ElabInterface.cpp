@@ -523,6 +523,14 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
     return IsMember(member) ? member : nullptr;
 }
 
+VeriIdDef *elab_interface::FunctionOf(const VeriExpression *name)
+{
+    if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const Owner *owner = OwnerOf(name->GetPrefix());
+    VeriIdDef *function = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    return function && function->IsFunction() ? function : nullptr;
+}
+
 VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
 {
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
