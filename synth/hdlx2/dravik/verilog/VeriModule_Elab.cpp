@@ -327,10 +327,12 @@ unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
 }
 
 // A parameter whose declaration gives a type keyword, a packed range or a named type takes
-// a value at its own width; any other takes the value's own width.
+// a value at its own width; any other takes the value's own width, so does a string (its
+// default's width is no width of the type).
 unsigned IsTypedParameter(const VeriIdDef *id)
 {
     const VeriDataType *type = id->GetDataType();
+    if (type && type->GetType() == VERI_STRING && !type->GetPackedDimensions()) return 0;
     return type && (type->GetType() || type->GetPackedDimensions() || type->GetTypeName()) ? 1 : 0;
 }
 
