@@ -98,6 +98,12 @@ Record *Find(const VeriExpression *name, char **rest)
     if (!s_state || !s_state->records.Size() || !name) return nullptr;
     const unsigned cls = name->GetClassId();
     if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) return nullptr;
+    // A name of a net, variable or parameter (a structure's member, a select) is no path,
+    // also where an instance of an enclosing scope has the same name.
+    const VeriExpression *base = name;
+    while (base->GetPrefix() && base->GetClassId() != ID_VeriIdRef) base = base->GetPrefix();
+    const VeriIdDef *first = base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    if (first && (first->IsNet() || first->IsVar() || first->IsParam())) return nullptr;
     char *path = elab_interface::PathText(name);
     if (!path) return nullptr;
     const char *prefix = elab_util::ScopePrefix();
