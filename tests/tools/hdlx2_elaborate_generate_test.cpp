@@ -233,6 +233,27 @@ const Design kDesigns[] = {
      "  assign z = a + 4'd2;\n"
      "  assign w = a;\n"
      "  assign q = {a ^ 4'd2 ^ 4'd8, a ^ 4'd1 ^ 4'd8};\n"
+    // A string parameter takes its override at the override's own width (a longer one was cut
+    // to the default's width and chose the default branch).
+    {"string_parameter_overrides_choose_branches",
+     "module leaf #(parameter string IMPL = \"ripple\") (input [3:0] a, input [3:0] b, output [3:0] s);\n"
+     "  case (IMPL)\n"
+     "    \"ripple\": begin : g_impl assign s = a + b; end\n"
+     "    \"lookahead\": begin : g_impl assign s = a ^ b; end\n"
+     "    \"x\": begin : g_impl assign s = a & b; end\n"
+     "    default: begin : g_impl assign s = a | b; end\n"
+     "  endcase\n"
+     "endmodule\n"
+     "module top(input [3:0] a, input [3:0] b, output [3:0] y1, output [3:0] y2, output [3:0] y3);\n"
+     "  leaf #(.IMPL(\"lookahead\")) u1 (.a, .b, .s(y1));\n"
+     "  leaf #(.IMPL(\"x\")) u2 (.a, .b, .s(y2));\n"
+     "  leaf u3 (.a, .b, .s(y3));\n"
+     "endmodule\n",
+     false, "assign y1 = a ^ b;", "assign y1 = a | b;",
+     "module top(input [3:0] a, input [3:0] b, output [3:0] y1, output [3:0] y2, output [3:0] y3);\n"
+     "  assign y1 = a ^ b;\n"
+     "  assign y2 = a & b;\n"
+     "  assign y3 = a + b;\n"
      "endmodule\n"},
 };
 

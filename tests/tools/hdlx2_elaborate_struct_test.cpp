@@ -4,7 +4,7 @@
 // of members, structure and enumeration ports, package items (parameters, types, functions,
 // enumeration literals, imports), interface ports and instances (several per unit, arrays
 // of them, parameter values, generic ports, modport actuals), names into generated scopes
-// (also before them), enumeration steps and array reductions, whose written netlists Yosys
+// (also before them, and writes from outside) and into module instances, enumeration steps and array reductions, whose written netlists Yosys
 // proves equal to their sources or to plain-Verilog models of them, while a changed model
 // is refuted; the netlist names of interface members; and the refusals of what is not built.
 #include <string>
@@ -804,6 +804,188 @@ const Design kDesigns[] = {
      "  assign all = {e0, e1, e2, e3};\n"
      "endmodule\n",
      "assign v0 = e0[3]", "assign v0 = e1[3]"},
+    // Names into a loop's blocks take each iteration's own types (widths and ranges that follow
+    // the genvar), from outside the loop and from a later iteration: vectors of both
+    // directions, selects of them, words of memories and selects of words.
+    {"generated_scope_types_per_iteration",
+     "module top(input [7:0] a, input [3:0] b, output [11:0] y, output [3:0] z, output [2:0] w, output [5:0] m);\n"
+     "  for (genvar s = 0; s < 4; s++) begin : g_stage\n"
+     "    localparam SW = 8 + s;\n"
+     "    wire [0:SW] up;\n"
+     "    logic [SW-1:0] sum;\n"
+     "    logic [s+1:0] cnt [s+1];\n"
+     "    if (s == 0) begin : g_first\n"
+     "      assign sum = a;\n"
+     "      assign up = {a, b[0]};\n"
+     "    end else begin : g_rest\n"
+     "      assign sum = g_stage[s-1].sum + b[s-1:0];\n"
+     "      assign up = {g_stage[s-1].up[1:SW-1], b[s], g_stage[s-1].up[0]};\n"
+     "    end\n"
+     "    for (genvar i = 0; i <= s; i++) begin : g_c\n"
+     "      assign cnt[i] = sum[i +: s+2] ^ i;\n"
+     "    end\n"
+     "  end\n"
+     "  assign y = {g_stage[3].sum[9:0], g_stage[1].up[8:9]};\n"
+     "  assign z = {g_stage[2].up[0], g_stage[3].up[11], g_stage[0].sum[7], g_stage[3].sum[10]};\n"
+     "  assign w = g_stage[2].cnt[1][2:0];\n"
+     "  assign m = {g_stage[3].cnt[3], g_stage[0].cnt[0][0]};\n"
+     "endmodule\n",
+     false,
+     "module top(input [7:0] a, input [3:0] b, output [11:0] y, output [3:0] z, output [2:0] w, output [5:0] m);\n"
+     "  wire [7:0] sum0 = a;\n"
+     "  wire [8:0] sum1 = sum0 + b[0:0];\n"
+     "  wire [9:0] sum2 = sum1 + b[1:0];\n"
+     "  wire [10:0] sum3 = sum2 + b[2:0];\n"
+     "  wire [0:8] up0 = {a, b[0]};\n"
+     "  wire [0:9] up1 = {up0[1:8], b[1], up0[0]};\n"
+     "  wire [0:10] up2 = {up1[1:9], b[2], up1[0]};\n"
+     "  wire [0:11] up3 = {up2[1:10], b[3], up2[0]};\n"
+     "  wire [3:0] c21 = sum2[1 +: 4] ^ 1;\n"
+     "  wire [4:0] c33 = sum3[3 +: 5] ^ 3;\n"
+     "  wire [1:0] c00 = sum0[0 +: 2];\n"
+     "  assign y = {sum3[9:0], up1[8:9]};\n"
+     "  assign z = {up2[0], up3[11], sum0[7], sum3[10]};\n"
+     "  assign w = c21[2:0];\n"
+     "  assign m = {c33, c00[0]};\n"
+     "endmodule\n",
+     "{up2[0], up3[11],", "{up2[0], up3[10],"},
+    // Continuous assignments from outside drive the nets of an iteration's block: whole, by
+    // slices of both directions.
+    {"generated_scope_written_from_outside",
+     "module top(input [7:0] a, input [3:0] b, output [7:0] y, output [3:0] z);\n"
+     "  for (genvar s = 0; s < 2; s++) begin : g\n"
+     "    wire [3:0] x;\n"
+     "    wire [0:s+1] u;\n"
+     "    assign z[2*s +: 2] = x[1:0] ^ u[0:1];\n"
+     "  end\n"
+     "  assign g[0].x = a[3:0];\n"
+     "  assign g[1].x[3:2] = b[1:0];\n"
+     "  assign g[1].x[1:0] = a[7:6];\n"
+     "  assign g[0].u = b[3:2];\n"
+     "  assign g[1].u[0] = b[0];\n"
+     "  assign g[1].u[1:2] = a[1:0];\n"
+     "  assign y = {g[1].x, g[0].x};\n"
+     "endmodule\n",
+     false,
+     "module top(input [7:0] a, input [3:0] b, output [7:0] y, output [3:0] z);\n"
+     "  wire [3:0] x0 = a[3:0];\n"
+     "  wire [3:0] x1 = {b[1:0], a[7:6]};\n"
+     "  wire [0:1] u0 = b[3:2];\n"
+     "  wire [0:2] u1 = {b[0], a[1:0]};\n"
+     "  assign z = {x1[1:0] ^ u1[0:1], x0[1:0] ^ u0[0:1]};\n"
+     "  assign y = {x1, x0};\n"
+     "endmodule\n",
+     "{b[0], a[1:0]}", "{a[1:0], b[0]}"},
+    // Names into module instances read their nets: a whole bus, a bit of a generated scope in
+    // an instance of other parameter values, through two instances, a signed variable (its
+    // sign extends), instances in a loop's blocks sharing their unit with one that is read.
+    {"names_into_instances",
+     "module leaf #(parameter W = 4) (input [W-1:0] a, b, output [W-1:0] s);\n"
+     "  wire [W:0] c = a + b;\n"
+     "  for (genvar i = 0; i < W; i++) begin : g_bit\n"
+     "    wire t = a[i] & b[i];\n"
+     "  end\n"
+     "  logic signed [W-1:0] d;\n"
+     "  assign d = a - b;\n"
+     "  assign s = c[W-1:0];\n"
+     "endmodule\n"
+     "module mid (input [3:0] a, b, output [3:0] s);\n"
+     "  leaf #(.W(4)) u (.a, .b, .s);\n"
+     "endmodule\n"
+     "module top (input [3:0] a, b, output [3:0] s1, output [5:0] s2, output [4:0] y, output t2, output [4:0] deep,\n"
+     "            output [7:0] sx, output [1:0] pk);\n"
+     "  leaf #(.W(4)) u4 (.a, .b, .s(s1));\n"
+     "  leaf #(.W(6)) u6 (.a({a, 2'b01}), .b({b, 2'b11}), .s(s2));\n"
+     "  mid m (.a(b), .b(a), .s());\n"
+     "  for (genvar k = 0; k < 2; k++) begin : g\n"
+     "    leaf #(.W(4)) ul (.a(a ^ k), .b(b), .s());\n"
+     "  end\n"
+     "  assign y = u4.c;\n"
+     "  assign t2 = u6.g_bit[5].t;\n"
+     "  assign deep = m.u.c;\n"
+     "  assign sx = u4.d;\n"
+     "  assign pk = {g[1].ul.c[4], g[0].ul.c[0]};\n"
+     "endmodule\n",
+     false,
+     "module top (input [3:0] a, b, output [3:0] s1, output [5:0] s2, output [4:0] y, output t2, output [4:0] deep,\n"
+     "            output [7:0] sx, output [1:0] pk);\n"
+     "  wire [4:0] c4 = a + b;\n"
+     "  wire [5:0] a6 = {a, 2'b01};\n"
+     "  wire [5:0] b6 = {b, 2'b11};\n"
+     "  wire [6:0] c6 = a6 + b6;\n"
+     "  wire signed [3:0] d4 = a - b;\n"
+     "  wire [4:0] c1 = (a ^ 4'd1) + b;\n"
+     "  assign s1 = c4[3:0];\n"
+     "  assign s2 = c6[5:0];\n"
+     "  assign y = c4;\n"
+     "  assign t2 = a[3] & b[3];\n"
+     "  assign deep = b + a;\n"
+     "  assign sx = d4;\n"
+     "  assign pk = {c1[4], c4[0]};\n"
+     "endmodule\n",
+     "{c1[4], c4[0]}", "{c1[3], c4[0]}"},
+    // Names into the chosen block of an if or case generate (one label in every branch), read
+    // before the construct.
+    {"names_into_later_branch_blocks",
+     "module top(input [3:0] a, output y, output [1:0] z, output [3:0] w);\n"
+     "  assign y = blk.x;\n"
+     "  assign w = sel.v;\n"
+     "  if (0) begin : blk\n"
+     "    wire x = a[0];\n"
+     "  end else begin : blk\n"
+     "    wire x = a[1] ^ a[2];\n"
+     "  end\n"
+     "  case (2)\n"
+     "    1: begin : sel wire [3:0] v = a; end\n"
+     "    2: begin : sel wire [3:0] v = ~a; end\n"
+     "  endcase\n"
+     "  assign z = blk.x ? a[1:0] : a[3:2];\n"
+     "endmodule\n",
+     false,
+     "module top(input [3:0] a, output y, output [1:0] z, output [3:0] w);\n"
+     "  assign y = a[1] ^ a[2];\n"
+     "  assign w = ~a;\n"
+     "  assign z = y ? a[1:0] : a[3:2];\n"
+     "endmodule\n",
+     "assign w = ~a;", "assign w = a;"},
+    // Functions of interfaces called through a modport port and through instances: each call
+    // runs the function of its own instance (its parameter values, its members' nets).
+    {"interface_function_calls",
+     "interface bus_if #(parameter W = 8) (input logic clk);\n"
+     "  logic [W-1:0] data;\n"
+     "  function automatic logic [W-1:0] swapped(input logic [W-1:0] x);\n"
+     "    return {x[W/2-1:0], x[W-1:W/2]};\n"
+     "  endfunction\n"
+     "  function automatic logic parity();\n"
+     "    return ^data;\n"
+     "  endfunction\n"
+     "  modport src(output data, import swapped, parity);\n"
+     "endinterface\n"
+     "module sink(bus_if.src b, input [7:0] a, output [7:0] y, output p);\n"
+     "  assign b.data = a;\n"
+     "  assign y = b.swapped(a);\n"
+     "  assign p = b.parity();\n"
+     "endmodule\n"
+     "module top(input clk, input [7:0] a, output [7:0] y, output p, output [7:0] z, output [3:0] q, output pv);\n"
+     "  bus_if u(.clk(clk));\n"
+     "  bus_if #(.W(4)) v(.clk(clk));\n"
+     "  sink s(.b(u), .a(a), .y(y), .p(p));\n"
+     "  assign z = u.swapped(~a);\n"
+     "  assign v.data = a[3:0] ^ a[7:4];\n"
+     "  assign q = v.swapped(a[7:4]);\n"
+     "  assign pv = v.parity() ^ u.parity();\n"
+     "endmodule\n",
+     false,
+     "module top(input clk, input [7:0] a, output [7:0] y, output p, output [7:0] z, output [3:0] q, output pv);\n"
+     "  wire [7:0] na = ~a;\n"
+     "  wire [3:0] vd = a[3:0] ^ a[7:4];\n"
+     "  assign y = {a[3:0], a[7:4]};\n"
+     "  assign p = ^a;\n"
+     "  assign z = {na[3:0], na[7:4]};\n"
+     "  assign q = {a[5:4], a[7:6]};\n"
+     "  assign pv = (^vd) ^ (^a);\n"
+     "endmodule\n",
+     "assign q = {a[5:4], a[7:6]};", "assign q = {a[7:6], a[5:4]};"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }
@@ -938,6 +1120,29 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          "module top(bus_if.dst p[1:0], bus_if.dst s, output [7:0] y); assign p[1].ack = s.req; assign p[0].ack = p[1].req; "
          "assign s.ack = 1'b0; assign y = p[0].data ^ p[1].data ^ s.data; endmodule", {},
          {"input [7:0]\\p[1].data ;", "input [7:0]\\p[0].data ;", "output \\p[0].ack ;", "input \\s.req ;"}, {}, false},
+        // A process keeps one value per identifier, not one per iteration of its block; nets of
+        // a block elaborated later are not driven from before it.
+        {"process_write_into_generated_scope",
+         "module top(input [3:0] a, output [3:0] y); for (genvar i = 0; i < 2; i++) begin : g logic [3:0] v; end "
+         "always_comb g[1].v = a; assign y = g[1].v; endmodule", {},
+         {"an assignment in a process to a name in a generated scope from outside it is not yet supported for "
+          "synthesis (VERI-1333)"}, {}, true},
+        {"write_into_later_generated_scope",
+         "module top(input [3:0] a, output [3:0] y); assign g[1].v = a; for (genvar i = 0; i < 2; i++) begin : g "
+         "wire [3:0] v; end assign y = g[1].v; endmodule", {},
+         {"an assignment to a name in a generated scope elaborated later is not yet supported for synthesis "
+          "(VERI-1333)"}, {}, true},
+        {"later_branch_block_of_other_type",
+         "module top(input [3:0] a, output y); assign y = blk.x[0]; if (0) begin : blk wire [3:0] x = a; end "
+         "else begin : blk wire x = a[1]; end endmodule", {},
+         {"a name into a generated scope elaborated later, of another type there is not yet supported for synthesis "
+          "(VERI-1333)"}, {}, true},
+        // A name read before its loop with a type that the iteration changes is refused, not
+        // read at the wrong bits.
+        {"later_generated_scope_of_other_type",
+         "module top(input [7:0] a, output y); assign y = g[1].v[1]; for (genvar s = 0; s < 2; s++) begin : g "
+         "wire [0:s+1] v = a[s +: s+2]; end endmodule", {},
+         {"(VERI-1333)"}, {}, true},
         // A name into a generated scope that is never elaborated is refused, not left undriven.
         {"generated_scope_never_elaborated",
          "module top(input [3:0] a, output y); assign y = blk.x; if (0) begin : blk wire x = a[0]; end endmodule", {},
@@ -981,6 +1186,42 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << run.out << run.err;
         for (const std::string &e : c.expect) EXPECT_NE(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
         for (const std::string &e : c.absent) EXPECT_EQ(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+    }
+}
+
+// Names into instances that cannot be read through a port of the instance are refused, never
+// left undriven: writes, reads before the instance, variable indices, names the instance's
+// unit does not declare, names of the unit itself from the top.
+TEST(Hdlx2ElaborateStruct, NamesIntoInstancesRefused)
+{
+    const std::string leaf =
+        "module leaf(input [3:0] a, output [3:0] s); wire [4:0] c = a + 1; assign s = c[3:0]; endmodule\n"
+        "module top(input [3:0] a, input [1:0] i, output [3:0] s, output y);\n";
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *expect;
+    };
+    const Case cases[] = {
+        {"write", "leaf u(.a, .s); assign u.c = 5'd0; assign y = 1'b0;",
+         "an assignment to a name inside an instance is not yet supported for synthesis (VERI-1333)"},
+        {"read_before_instance", "assign y = u.c[0]; leaf u(.a, .s);",
+         "this name into an instance is not yet supported for synthesis (VERI-1333)"},
+        {"variable_index", "leaf u(.a, .s); assign y = u.c[i];",
+         "this name into an instance is not yet supported for synthesis (VERI-1333)"},
+        {"undeclared_in_instance", "leaf u(.a, .s); assign y = u.nope;",
+         "this name into an instance is not yet supported for synthesis (VERI-1333)"},
+        {"from_the_top_name", "leaf u(.a, .s); assign y = top.u.c[1];", "is not yet supported for synthesis (VERI-1333)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, leaf + c.body + "\nendmodule\n");
+        const std::string net = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", net);
+        EXPECT_NE(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.expect), std::string::npos) << c.name << "\n" << run.out << run.err;
+        EXPECT_TRUE(ReadFile(net).empty()) << c.name;
     }
 }
 

@@ -180,6 +180,9 @@ namespace elab_members {
 
 // Whether the name is a member, or a select whose prefix is not a whole bit vector.
 unsigned IsPartName(const VeriExpression *name);
+// Whether a prefix of the name is a net or variable of a generated scope named from outside it
+// (g[1].m[2][3]).
+unsigned IsScopePartName(const VeriExpression *name);
 // The value the name reads; null after an error.
 VeriValue *EvaluatePart(const VeriExpression *name, class VeriDataFlow *flow);
 // Writes the value (consumed) into the bits the name covers: in the data flow, else drives
@@ -257,6 +260,9 @@ VeriIdDef *MemberOf(const VeriExpression *name);
 // The value parameter that prefix.suffix names in such a port's or instance's own copy of
 // its interface (it holds the instance's parameter values); null otherwise.
 VeriIdDef *ParameterOf(const VeriExpression *name);
+// The function that prefix.suffix calls in such a port's or instance's own copy of its
+// interface (its body reads that copy's members); null otherwise.
+VeriIdDef *FunctionOf(const VeriExpression *name);
 // Whether a prefix of the name is such a member (b.s.x).
 unsigned IsInMember(const VeriExpression *name);
 // The values of the nets and variables a named generated scope declares, kept under their
@@ -265,8 +271,16 @@ void KeepScopeValues(const VeriScope *scope);
 // The kept value (not handed over) and identifier of a name into a generated scope
 // (g[1].x, b.x; from the unit or from the present scope path); for a name at the unit level
 // into a scope elaborated later, fresh nets joined with the scope's when it is; null when
-// there is none.
-const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id);
+// there is none. The type, when asked for, is the identifier's in that scope (not handed over;
+// null when it has none); forward, when asked for, tells the fresh nets of a later scope.
+const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type = nullptr,
+                                unsigned *forward = nullptr);
+// The path text of a name of names and constant indices (g[1].u.x), as the netlist names
+// what it declares; null for any other name.
+char *PathText(const VeriExpression *name);
+// The type of a name into a generated scope found as FindScopeValue finds it (not handed
+// over); null for any other name.
+const VeriConstraint *ScopeTypeOf(const VeriExpression *name);
 // The members of the interface of an interface port (formal) that the child netlist has ports
 // for: calls connect with the port name and a reference to the member (the actual's member
 // in this unit) for each.
@@ -312,6 +326,29 @@ Net *BuildTableLogic(const VeriTreeNode *at, const Array *rows, const Array *inp
 void ElaborateTable(const VeriTable *table);
 
 } // namespace elab_udp
+
+// Names into module instances of the unit being elaborated (VeriExpression_ElabHier.cpp): each
+// is read through a port of the instance's netlist made for it.
+namespace elab_hier {
+
+// A unit's elaboration starts (taking the names it is asked to give ports for) and ends.
+void *StartUnit(const VeriModule *unit);
+void EndUnit(void *started);
+// The names asked for join the key of the unit's cell.
+void ExtendCellKey(const VeriModule *unit, char **key);
+// An instance made in the present netlist, of the unit elaborated with the parameter values.
+void RecordInstance(class Instance *instance, VeriModule *unit, const VeriIdDef *inst, const Map *values);
+// The ports the unit was asked for, at the end of its items: one output per name, driven by
+// the name's value in the unit.
+void MakeProbePorts(class Netlist *netlist, VeriModule *unit);
+// Whether the name reaches into an instance made so far; its value read through the instance
+// (null after an error); its size, negative when signed; the refusal of a write to it.
+unsigned IsThroughInstance(const VeriExpression *name);
+VeriValue *Read(const VeriExpression *name);
+int64_t SizeSign(const VeriExpression *name);
+unsigned RefuseTarget(const VeriExpression *name, VeriValue *value);
+
+} // namespace elab_hier
 
 // Defparams in RTL elaboration (VeriModuleItem_ElabDefparams.cpp): a table per unit and per
 // named generated scope of the defparams that reach it, keyed by their path below it.

@@ -11,7 +11,9 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
                                       const VeriConstraint *target) const
 {
     const VeriExpression *name = GetPrefix();
-    VeriIdDef *function = name ? name->GetId() : nullptr;
+    // A function of an interface port or instance: the one of its own copy of the interface.
+    VeriIdDef *own = elab_interface::FunctionOf(name);
+    VeriIdDef *function = own ? own : name ? name->GetId() : nullptr;
     const VeriModuleItem *decl = function ? function->GetModuleItem() : nullptr;
     if (function && function->IsLetId()) return elab_util::EvaluateLetCall(this, function, GetArguments(), context, flow);
     if (!decl && elab_methods::IsEnumStep(this)) return elab_methods::EvaluateEnumStep(this, context, flow);

@@ -48,8 +48,10 @@ struct Part {
     IdShape second_shape;
     long long second_offset = 0;
     unsigned second_width = 0;
-    // The base is a net or variable of a generated scope, named from outside it: its kept value.
+    // The base is a net or variable of a generated scope, named from outside it: its kept value
+    // (forward: fresh nets of a scope elaborated later).
     const VeriValue *kept = nullptr;
+    unsigned forward = 0;
     // The part is read (not written): a parameter may be its base. The base's width.
     unsigned reading = 0;
     unsigned base_width = 0;
@@ -232,39 +234,59 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
     return 1;
 }
 
+// One step of a name: a member (index null) or one select of an indexed name.
+struct Step {
+    const VeriExpression *at;
+    const VeriExpression *index;
+};
+
 // The steps of a name from its base identifier outwards, into part; 0 after an error (a
 // name that is not one of a packed net or variable is refused).
 // A memory of packed words held as word nets (no RAM), of which the name's first step selects
 // one word: its nets are laid out as a packed array of the words, the word of the left index
 // most significant, so the walk takes its selects as a packed array's.
-unsigned IsWordNetMemory(const VeriIdDef *id, const VeriConstraint *type, const std::vector<const VeriExpression *> &steps,
-                         const VeriDataFlow *flow)
+unsigned IsWordNetMemory(const VeriIdDef *id, const VeriConstraint *type, const std::vector<Step> &steps,
+                         const VeriDataFlow *flow, const VeriValue *kept)
 {
     if (!type || !type->IsArrayConstraint() || type->IsPacked() || steps.empty()) return 0;
     const VeriConstraint *element = type->GetElementConstraint();
     if (!IsPackedType(element) || (element->IsArrayConstraint() && !element->IsPacked())) return 0;
-    const VeriExpression *first = steps.back();
-    if (first->GetClassId() != ID_VeriIndexedId || !first->GetDimensions() || first->GetDimensions()->IsRange()) return 0;
-    if (elab_ram::RamNetOf(id)) return 0;
-    const VeriValue *value = flow && flow->GetValue(id) ? flow->GetValue(id) : id->GetElaboratedValue();
+    const VeriExpression *first = steps.back().index;
+    if (!first || first->IsRange()) return 0;
+    if (!kept && elab_ram::RamNetOf(id)) return 0;
+    const VeriValue *value = kept ? kept : flow && flow->GetValue(id) ? flow->GetValue(id) : id->GetElaboratedValue();
     return value && value->IsNonConst() && value->Size() == type->NumOfBits() ? 1 : 0;
 }
 
 unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
 {
-    std::vector<const VeriExpression *> steps;
+    std::vector<Step> steps;
     const VeriExpression *base = name;
     // The base: a plain name, or a member of an interface port or instance.
     VeriIdDef *id = nullptr;
+    const VeriConstraint *kept_type = nullptr;
     while (base && base->GetClassId() != ID_VeriIdRef) {
         const unsigned cls = base->GetClassId();
-        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) break;
+        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) break;
         if ((id = elab_interface::MemberOf(base))) break;
-        if ((part->kept = elab_interface::FindScopeValue(base, &id))) break;
-        steps.push_back(base);
+        if ((part->kept = elab_interface::FindScopeValue(base, &id, &kept_type, &part->forward))) break;
+        if (cls == ID_VeriSelectedName) {
+            steps.push_back({base, nullptr});
+        } else if (const Array *indexes = base->GetIndexes()) {
+            // Several selects (a[1][2]): the last is the outermost step.
+            for (unsigned i = indexes->Size(); i-- > 0;)
+                steps.push_back({base, static_cast<const VeriExpression *>(indexes->At(i))});
+        } else {
+            steps.push_back({base, base->GetDimensions()});
+        }
         base = base->GetPrefix();
     }
     if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    if (id && id->IsInst() && !part->kept) {
+        // Read before the instance is elaborated, or through a variable index.
+        Refuse(name, "this name into an instance");
+        return 0;
+    }
     // A variable of a subprogram call lives only in the call's data flow; a parameter is read
     // from its value.
     const unsigned param = id && id->IsParam() && part->reading;
@@ -274,21 +296,27 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         return 0;
     }
     part->id = id;
-    part->type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
-    if (!IsPackedType(part->type) && !IsWordNetMemory(id, part->type, steps, flow)) {
+    // A name into a generated scope takes the type the scope gave the identifier.
+    part->type = part->kept ? (kept_type ? kept_type->CopyWithElements() : nullptr)
+                            : id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    if (!IsPackedType(part->type) && !IsWordNetMemory(id, part->type, steps, flow, part->kept)) {
         Refuse(name, "a member or element of this type");
         return 0;
     }
     part->width = part->base_width = part->type->NumOfBits();
     for (size_t k = steps.size(); k-- > 0;) {
-        const VeriExpression *step = steps[k];
+        const VeriExpression *step = steps[k].at;
         if (!part->type && step->GetClassId() == ID_VeriSelectedName) {
             Refuse(step, "a member of a bit or a slice");
             return 0;
         }
+        if (!part->type && k + 1 < steps.size() && steps[k + 1].at == step) {
+            Refuse(step, "a select of a bit or a slice");
+            return 0;
+        }
         if (step->GetClassId() == ID_VeriSelectedName) {
             if (!MemberStep(step, step->GetSuffix(), part)) return 0;
-        } else if (!step->GetDimensions() || !SelectStep(step, step->GetDimensions(), part)) {
+        } else if (!steps[k].index || !SelectStep(step, steps[k].index, part)) {
             return 0;
         }
     }
@@ -424,6 +452,16 @@ unsigned elab_members::AssignSelects(const VeriExpression *name, VeriIdDef *id, 
     return AssignWalked(name, part, base, value, flow, net_type);
 }
 
+unsigned elab_members::IsScopePartName(const VeriExpression *name)
+{
+    for (const VeriExpression *prefix = name ? name->GetPrefix() : nullptr; prefix; prefix = prefix->GetPrefix()) {
+        const unsigned cls = prefix->GetClassId();
+        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return 0;
+        if (elab_interface::ScopeTypeOf(prefix)) return 1;
+    }
+    return 0;
+}
+
 unsigned elab_members::IsPartName(const VeriExpression *name)
 {
     if (!name) return 0;
@@ -469,9 +507,21 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
         return 0;
     }
     if (part.kept) {
-        delete value;
-        Refuse(name, "an assignment to a name in a generated scope from outside it");
-        return 0;
+        // A continuous assignment drives the nets the scope gave the identifier; a process
+        // holds one value per identifier, not one per iteration of its scope.
+        if (flow || part.forward || part.variable) {
+            delete value;
+            Refuse(name, flow ? "an assignment in a process to a name in a generated scope from outside it"
+                              : part.forward ? "an assignment to a name in a generated scope elaborated later"
+                                             : "an assignment target with a variable index");
+            return 0;
+        }
+        VeriValue *nets = elab_util::Nets(value);
+        if (!nets) return 0;
+        nets->Resize(part.width);
+        const_cast<VeriValue *>(part.kept)->DriveNets(nets, net_type ? net_type : part.id->GetNetType(), part.width,
+                                                     (unsigned)part.offset, 0, name);
+        return 1;
     }
     return AssignWalked(name, part, 0, value, flow, net_type);
 }
@@ -489,12 +539,16 @@ VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
         ref.SetLinefile(GetLinefile());
         return ref.Evaluate(context, flow, context_id, target);
     }
+    // A net or variable inside an instance of this unit.
+    if (GetClassId() == ID_VeriSelectedName && elab_hier::IsThroughInstance(this)) return elab_hier::Read(this);
     if (GetClassId() == ID_VeriSelectedName && !IsConstExpr()) return elab_members::EvaluatePart(this, flow);
     return VeriExpression::Evaluate(context, flow, context_id, target);
 }
 
 unsigned VeriSelectedName::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
+    if (GetClassId() == ID_VeriSelectedName && elab_hier::IsThroughInstance(this))
+        return elab_hier::RefuseTarget(this, value);
     if (GetClassId() == ID_VeriSelectedName) return elab_members::AssignPart(this, flow, value, net_type);
     return VeriExpression::EvaluateTarget(flow, value, net_type);
 }

@@ -220,6 +220,7 @@ VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriId
                                          const VeriConstraint *target) const
 {
     if (elab_ram::IsWordSelect(this)) return elab_ram::ReadPart(this, flow);
+    if (elab_members::IsScopePartName(this)) return elab_members::EvaluatePart(this, flow);
     Word word;
     const unsigned chosen = ChooseWord(this, flow, &word, 1);
     if (chosen == 2) return nullptr;
@@ -241,6 +242,7 @@ VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriId
 unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
     if (elab_ram::IsWordSelect(this)) return elab_ram::WritePart(this, value, flow);
+    if (elab_members::IsScopePartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
     Word word;
     const unsigned chosen = ChooseWord(this, flow, &word);
     if (chosen != 1) {

@@ -455,6 +455,7 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
     const VeriExpression *prefix = GetPrefix();
     VeriIdDef *formal = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
     if (elab_util::IsLetFormal(formal)) return LetFormalSelect(this, formal, flow);
+    if (elab_hier::IsThroughInstance(this)) return elab_hier::Read(this);
     if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
@@ -476,6 +477,7 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
 
 unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
+    if (elab_hier::IsThroughInstance(this)) return elab_hier::RefuseTarget(this, value);
     if (elab_members::IsPartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);

@@ -689,6 +689,17 @@ unsigned VeriIdRef::IsSignedExpr() const
 int64_t VeriIndexedId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *) const
 {
     if (!_prefix || !_index) return 0;
+    if (elab_hier::IsThroughInstance(this)) return elab_hier::SizeSign(this);
+    // A select of a net or variable of a generated scope: by its type there.
+    if (elab_interface::ScopeTypeOf(_prefix)) {
+        eval_util::Quiet quiet;
+        VeriConstraint *selected = EvaluateTypeInNewFrame(frame);
+        const int64_t size = selected && !selected->IsDynamic()
+                                 ? Signed(selected->NumOfBits(), !_index->IsRange() && selected->IsSigned())
+                                 : 0;
+        delete selected;
+        return size;
+    }
     const VeriIdDef *id = _id ? _id : _prefix->GetId();
     if (id && id->IsTypeParam()) return NamedTypeSize(this, frame);
     uint64_t w = Magnitude(Size(_prefix, frame));
@@ -741,6 +752,17 @@ unsigned VeriIndexedId::IsSignedExpr() const
 int64_t VeriIndexedMemoryId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *) const
 {
     if (!_prefix || !_indexes || !_indexes->Size()) return 0;
+    // Selects of a net or variable of a generated scope: by its type there.
+    if (elab_members::IsScopePartName(this)) {
+        eval_util::Quiet quiet;
+        const VeriExpression *last = static_cast<const VeriExpression *>(_indexes->At(_indexes->Size() - 1));
+        VeriConstraint *selected = EvaluateTypeInNewFrame(frame);
+        const int64_t size = selected && !selected->IsDynamic()
+                                 ? Signed(selected->NumOfBits(), !(last && last->IsRange()) && selected->IsSigned())
+                                 : 0;
+        delete selected;
+        return size;
+    }
     const VeriIdDef *id = _id ? _id : _prefix->GetId();
     eval_util::Quiet quiet;
     if (id && id->IsTypeParam()) return NamedTypeSize(this, frame);
@@ -790,10 +812,16 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
 {
     // A member of an interface port or instance being elaborated.
     if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->SizeSign(frame, context);
+    if (const VeriIdDef *function = elab_interface::FunctionOf(this)) return function->SizeSign(frame, context);
     if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
         VeriIdRef ref(param);
         return ref.SizeSign(frame, context);
     }
+    // A net or variable inside an instance of this unit: its width there.
+    if (elab_hier::IsThroughInstance(this)) return elab_hier::SizeSign(this);
+    // A net or variable of a generated scope: its type there.
+    if (const VeriConstraint *kept = elab_interface::ScopeTypeOf(this))
+        return kept->IsDynamic() ? 0 : Signed(kept->NumOfBits(), kept->IsSigned());
     if (!_id && _suffix && elab_interface::IsInMember(this)) {
         // A member of a structure in an interface member: its type's.
         VeriConstraint *type = EvaluateTypeInNewFrame(frame);
@@ -821,6 +849,7 @@ unsigned VeriSelectedName::IsSignedExpr() const
 {
     if (!_prefix) return 0;
     if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->IsSigned();
+    if (const VeriIdDef *function = elab_interface::FunctionOf(this)) return function->IsSigned();
     if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
         VeriIdRef ref(param);
         return ref.IsSignedExpr();
@@ -830,6 +859,8 @@ unsigned VeriSelectedName::IsSignedExpr() const
         elab_util::IdShape shape;
         return elab_util::MemoryShapeOf(_prefix->GetReferencedId(), &shape) && shape.is_signed ? 1 : 0;
     }
+    if (elab_hier::IsThroughInstance(this)) return elab_hier::SizeSign(this) < 0 ? 1 : 0;
+    if (const VeriConstraint *kept = elab_interface::ScopeTypeOf(this)) return kept->IsSigned();
     if (_id) return _id->IsSigned();
     VeriConstraint *type = _prefix->EvaluateTypeInNewFrame();
     const VeriConstraint *member = type && _suffix ? type->GetMemberConstraintByName(_suffix) : nullptr;

@@ -371,8 +371,10 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         void *bound = elab_interface::BindPorts(unit, inst);
         Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
         elab_interface::UnbindPorts(bound);
-        DeleteParameterValues(values);
-        if (!child) continue;
+        if (!child) {
+            DeleteParameterValues(values);
+            continue;
+        }
         char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
                                                    : UnnamedInstanceName(parent, unit->Name());
         const char *style = elab_util::ArrayNamingStyle();
@@ -387,10 +389,13 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             } else {
                 name = Strings::dup(base);
             }
-            elements.InsertLast(parent->AddInst(new Instance(name, child, inst->GetLinefile())));
+            Instance *element = parent->AddInst(new Instance(name, child, inst->GetLinefile()));
+            elements.InsertLast(element);
+            elab_hier::RecordInstance(element, unit, inst, values);
             Strings::free(name);
         }
         Strings::free(base);
+        DeleteParameterValues(values);
         const Array *formals = unit->GetPorts();
         Array actuals(formals ? formals->Size() : 1), made(1);
         MapActuals(unit, inst, formals, &actuals, &made);

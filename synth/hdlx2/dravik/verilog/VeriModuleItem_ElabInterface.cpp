@@ -15,12 +15,15 @@
 #include "Netlist.h"
 #include "Port.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
@@ -107,17 +110,22 @@ struct Owners {
     ~Owners();
 };
 
+// The value of a net or variable of a generated scope and its type there (both owned): an
+// identifier of a loop's block is elaborated once per iteration, its type by the iteration's
+// genvar values, so a name from outside takes the type the scope gave it.
 struct ScopeValue {
     VeriIdDef *id;
     VeriValue *value;
+    VeriConstraint *type;
 };
 
-// The fresh nets a name into a generated scope reads before the scope is elaborated; joined
-// with the nets of the scope's identifier when it is.
+// The fresh nets a name into a generated scope reads before the scope is elaborated (and the
+// type they were read with, owned); joined with the nets of the scope's identifier when it is.
 struct Forward {
     VeriIdDef *id;
     VeriValue *value;
     const VeriExpression *at;
+    VeriConstraint *type;
 };
 
 Owners::~Owners()
@@ -134,6 +142,7 @@ Owners::~Owners()
     for (items.First(&scoped); MapItem *item = items.Item(); items.Next()) {
         ScopeValue *kept = static_cast<ScopeValue *>(const_cast<void *>(item->Value()));
         delete kept->value;
+        delete kept->type;
         delete kept;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
@@ -141,6 +150,7 @@ Owners::~Owners()
     for (names.First(&forward); MapItem *item = names.Item(); names.Next()) {
         Forward *ahead = static_cast<Forward *>(const_cast<void *>(item->Value()));
         delete ahead->value;
+        delete ahead->type;
         delete ahead;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
@@ -513,6 +523,14 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
     return IsMember(member) ? member : nullptr;
 }
 
+VeriIdDef *elab_interface::FunctionOf(const VeriExpression *name)
+{
+    if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const Owner *owner = OwnerOf(name->GetPrefix());
+    VeriIdDef *function = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    return function && function->IsFunction() ? function : nullptr;
+}
+
 VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
 {
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
@@ -533,6 +551,26 @@ VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
     return param && param->IsParam() && !param->IsTypeParam() ? param : nullptr;
 }
 
+namespace {
+
+// Whether two types lay out their bits alike (ranges, element widths, sign): a name read with
+// one of them selects the same bits of a value of the other. Null matches only null.
+unsigned SameShape(const VeriConstraint *a, const VeriConstraint *b)
+{
+    for (unsigned depth = 0; a && b && depth < 64; depth++) {
+        if (a->NumOfBits() != b->NumOfBits() || a->IsSigned() != b->IsSigned() ||
+            a->IsArrayConstraint() != b->IsArrayConstraint() || a->IsRecordConstraint() != b->IsRecordConstraint())
+            return 0;
+        if (!a->IsArrayConstraint()) return 1;
+        if (a->Left() != b->Left() || a->Right() != b->Right()) return 0;
+        a = a->GetElementConstraint();
+        b = b->GetElementConstraint();
+    }
+    return !a && !b;
+}
+
+} // namespace
+
 void elab_interface::KeepScopeValues(const VeriScope *scope)
 {
     if (!scope) return;
@@ -547,7 +585,8 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
             Strings::free(path);
             continue;
         }
-        s_owners->scoped.Insert(path, new ScopeValue{id, value->Copy()});
+        VeriConstraint *type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+        s_owners->scoped.Insert(path, new ScopeValue{id, value->Copy(), type});
         // A name read before the scope was elaborated takes these nets.
         MapItem *early = s_owners->forward.GetItem(path);
         if (!early) continue;
@@ -555,8 +594,8 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
         char *key = static_cast<char *>(const_cast<void *>(early->Key()));
         s_owners->forward.Remove(path);
         Strings::free(key);
-        if (ahead->value->Size() != value->Size()) {
-            Refuse(ahead->at, "a name into a generated scope elaborated later, of another width there");
+        if (ahead->value->Size() != value->Size() || !SameShape(ahead->type, type)) {
+            Refuse(ahead->at, "a name into a generated scope elaborated later, of another type there");
         } else {
             for (unsigned k = 0; k < value->Size(); k++) {
                 Net *net = value->GetNet(k);
@@ -565,6 +604,7 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
             }
         }
         delete ahead->value;
+        delete ahead->type;
         delete ahead;
     }
 }
@@ -585,6 +625,49 @@ unsigned IsGeneratedScopeOfUnit(const VeriScope *scope)
     return 0;
 }
 
+// The scope of a block labelled label among the branches of the if and case generates of the
+// items (and of generate regions) that declares member; its label in *label_id; null for none.
+VeriScope *BranchBlockScope(const Array *items, const char *label, const char *member, VeriIdDef **label_id,
+                            unsigned depth)
+{
+    if (!items || !label || !member || depth > 16) return nullptr;
+    for (unsigned i = 0; i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        Array branches(2);
+        if (item && item->GetClassId() == ID_VeriGenerateConstruct) {
+            if (VeriScope *found = BranchBlockScope(item->GetItems(), label, member, label_id, depth + 1)) return found;
+            continue;
+        }
+        for (const VeriModuleItem *chain = item; chain && chain->GetClassId() == ID_VeriGenerateConditional;) {
+            const VeriGenerateConditional *conditional = static_cast<const VeriGenerateConditional *>(chain);
+            branches.InsertLast(conditional->GetThenItem());
+            chain = conditional->GetElseItem();
+            if (chain && chain->GetClassId() != ID_VeriGenerateConditional) branches.InsertLast(const_cast<VeriModuleItem *>(chain));
+        }
+        if (item && item->GetClassId() == ID_VeriGenerateCase) {
+            const Array *cases = static_cast<const VeriGenerateCase *>(item)->GetCaseItems();
+            for (unsigned j = 0; cases && j < cases->Size(); j++) {
+                const VeriGenerateCaseItem *c = static_cast<const VeriGenerateCaseItem *>(cases->At(j));
+                if (c) branches.InsertLast(c->GetItem());
+            }
+        }
+        for (unsigned j = 0; j < branches.Size(); j++) {
+            const VeriModuleItem *branch = static_cast<const VeriModuleItem *>(branches.At(j));
+            if (!branch || branch->GetClassId() != ID_VeriGenerateBlock) continue;
+            const VeriGenerateBlock *block = static_cast<const VeriGenerateBlock *>(branch);
+            VeriIdDef *own = block->GetId();
+            const char *name = own ? (own->GetOriginalName() ? own->GetOriginalName() : own->Name()) : nullptr;
+            VeriScope *inner = block->LocalScope();
+            VeriIdDef *declared = name && Strings::equal(name, label) && inner ? inner->FindLocal(member) : nullptr;
+            if (declared && (declared->IsNet() || declared->IsVar())) {
+                *label_id = own;
+                return inner;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The identifier a name into generated scopes (g[1].h[0].x) is declared as, looked up block by
 // block from the present scope; null for none.
 VeriIdDef *DeclaredIn(const VeriExpression *name)
@@ -597,9 +680,17 @@ VeriIdDef *DeclaredIn(const VeriExpression *name)
     }
     VeriScope *scope = VeriNode::_present_scope;
     VeriIdDef *id = base && scope && base->GetName() ? scope->Find(base->GetName()) : nullptr;
+    VeriScope *first = nullptr;
+    const VeriIdDef *unit_id = scope ? scope->Owner() : nullptr;
+    const VeriModule *unit = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
+    if (!id && base && base->GetName() && chain.Size() && unit) {
+        // The label of a block of an if or case generate of the unit.
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(chain.Size() - 1));
+        first = BranchBlockScope(unit->GetItems(), base->GetName(), step->GetSuffix(), &id, 0);
+    }
     for (unsigned k = chain.Size(); id && k-- > 0;) {
         const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
-        VeriScope *inner = id->LocalScope();
+        VeriScope *inner = first && k + 1 == chain.Size() ? first : id->LocalScope();
         id = inner && step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
     }
     return id;
@@ -607,7 +698,7 @@ VeriIdDef *DeclaredIn(const VeriExpression *name)
 
 // Fresh nets for a name at the unit level into a generated scope that is elaborated later
 // (g[1].x before the loop), the same for every read of the path; null for any other name.
-const VeriValue *ForwardValue(const VeriExpression *name, const char *path, VeriIdDef **id)
+const VeriValue *ForwardValue(const VeriExpression *name, const char *path, VeriIdDef **id, const VeriConstraint **type)
 {
     VeriIdDef *target = name->GetId() ? name->GetId() : DeclaredIn(name);
     if (*elab_util::ScopePrefix() || !target || target->IsParam() || (!target->IsNet() && !target->IsVar()) ||
@@ -615,6 +706,7 @@ const VeriValue *ForwardValue(const VeriExpression *name, const char *path, Veri
         return nullptr;
     if (const Forward *ahead = static_cast<const Forward *>(s_owners->forward.GetValue(path))) {
         *id = ahead->id;
+        if (type) *type = ahead->type;
         return ahead->value;
     }
     elab_util::IdShape shape;
@@ -623,15 +715,20 @@ const VeriValue *ForwardValue(const VeriExpression *name, const char *path, Veri
     if (!nets) return nullptr;
     VeriValue *value = new VeriNonConstVal(nets);
     if (shape.is_signed) value->SetSigned();
-    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name});
+    VeriConstraint *declared = target->CreateConstraintDispatch(nullptr, nullptr, 0);
+    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name, declared});
     *id = target;
+    if (type) *type = declared;
     return value;
 }
 
 } // namespace
 
-const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, VeriIdDef **id)
+const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type,
+                                                unsigned *forward)
 {
+    if (type) *type = nullptr;
+    if (forward) *forward = 0;
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName) return nullptr;
     if (!s_owners) s_owners = new Owners;
     char *path = PathOf(name);
@@ -652,13 +749,25 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
         while (length && prefix[length - 1] != '.') length--;
     }
     if (!kept) {
-        const VeriValue *early = ForwardValue(name, path, id);
+        const VeriValue *early = ForwardValue(name, path, id, type);
+        if (forward) *forward = early ? 1 : 0;
         Strings::free(path);
         return early;
     }
     Strings::free(path);
     *id = kept->id;
+    if (type) *type = kept->type;
     return kept->value;
+}
+
+char *elab_interface::PathText(const VeriExpression *name) { return PathOf(name); }
+
+const VeriConstraint *elab_interface::ScopeTypeOf(const VeriExpression *name)
+{
+    if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || MemberOf(name)) return nullptr;
+    VeriIdDef *id = nullptr;
+    const VeriConstraint *type = nullptr;
+    return FindScopeValue(name, &id, &type) ? type : nullptr;
 }
 
 unsigned elab_interface::IsInMember(const VeriExpression *name)
@@ -782,8 +891,9 @@ void *elab_interface::StartUnit()
 
 void elab_interface::EndUnit(void *outer)
 {
-    // Names into generated scopes that were never elaborated read nothing.
-    ReportForwardNames();
+    // Names into generated scopes that were never elaborated read nothing (after an error
+    // stopped the unit's generate constructs, that error is the one to report).
+    if (!MessagePrinter::ErrorCount()) ReportForwardNames();
     delete s_owners;
     s_owners = static_cast<Owners *>(outer);
     if (s_units) s_units--;

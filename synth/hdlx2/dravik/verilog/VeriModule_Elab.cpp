@@ -327,10 +327,12 @@ unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
 }
 
 // A parameter whose declaration gives a type keyword, a packed range or a named type takes
-// a value at its own width; any other takes the value's own width.
+// a value at its own width; any other takes the value's own width, so does a string (its
+// default's width is no width of the type).
 unsigned IsTypedParameter(const VeriIdDef *id)
 {
     const VeriDataType *type = id->GetDataType();
+    if (type && type->GetType() == VERI_STRING && !type->GetPackedDimensions()) return 0;
     return type && (type->GetType() || type->GetPackedDimensions() || type->GetTypeName()) ? 1 : 0;
 }
 
@@ -606,6 +608,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
                                                                            : Strings::dup(key);
     // Units whose interface ports take their actuals' interfaces are kept apart by them.
     elab_interface::ExtendCellKey(this, &key);
+    elab_hier::ExtendCellKey(this, &key);
     CellQuery query{library, this, key};
     char *cell_name = UniquifyCellName(base, this, CellNameTaken, &query);
     Strings::free(base);
@@ -646,6 +649,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_generate = elab_generate::StartUnit();
     void *outer_memories = elab_readmem::StartUnit();
     void *outer_owners = elab_interface::StartUnit();
+    void *started_hier = elab_hier::StartUnit(this);
     void *outer_defparams = elab_defparam::StartUnit(this, actual_params);
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
@@ -684,7 +688,9 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
     elab_stmt::EndForces(outer_forces, MessagePrinter::ErrorCount() == errors);
     elab_process::EndInitialWrites(outer_initial_writes);
+    if (MessagePrinter::ErrorCount() == errors) elab_hier::MakeProbePorts(netlist, this);
     elab_defparam::EndUnit(outer_defparams, !interface_only);
+    elab_hier::EndUnit(started_hier);
     elab_interface::EndUnit(outer_owners);
     elab_generate::EndUnit(outer_generate);
     elab_readmem::EndUnit(outer_memories, MessagePrinter::ErrorCount() == errors);

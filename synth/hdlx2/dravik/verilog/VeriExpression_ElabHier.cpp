@@ -1,0 +1,364 @@
+// RTL elaboration of names that reach into module instances of the unit being elaborated
+// (u.x, u.g_impl.c[5], g[2].u.y, u.v.w), read after the instance. The instance's unit is
+// elaborated again with one more output port per such name (a probe port), driven by the
+// rest of the name evaluated in that unit's scope at the end of its items; the instance
+// takes the new netlist (kept apart from the unit's plain one by its cell key) and the probe
+// port drives fresh nets of this unit, which the name then reads. A name through several
+// instances asks each level for the rest of it. Writes through instances, names into
+// instances elaborated later and names with variable indices are refused.
+#include <cstring>
+
+#include "Array.h"
+#include "DesignObj.h"
+#include "Instance.h"
+#include "Map.h"
+#include "Message.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "Port.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriCopy.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriValue_Elab.h"
+#include "veri_file.h"
+
+namespace {
+
+// An instance (one element of an instance array) of a module in the unit being elaborated:
+// what it was elaborated with, and the names read through it.
+struct Record {
+    VeriModule *unit = nullptr;
+    const VeriIdDef *inst = nullptr;
+    Map *values = nullptr;  // parameter values: name -> constant expression (owned)
+    Instance *instance = nullptr;
+    Array probes{2};         // the rest texts asked for (owned), in order
+    Map read{STRING_HASH};   // rest text -> value of this unit's nets (both owned)
+};
+
+struct State {
+    Map records{STRING_HASH};  // instance name in the netlist -> Record (both owned)
+    Array *probes = nullptr;   // the probes this unit was asked for (owned texts)
+    State *outer = nullptr;
+    ~State();
+};
+
+State *s_state = nullptr;
+// The probes of the next elaboration of s_request_unit (owned texts).
+Array *s_request = nullptr;
+const VeriModule *s_request_unit = nullptr;
+
+void FreeTexts(Array *texts)
+{
+    for (unsigned i = 0; texts && i < texts->Size(); i++) Strings::free(static_cast<char *>(texts->At(i)));
+}
+
+void DeleteValues(Map *values)
+{
+    MapIterator entries;
+    for (entries.First(values); MapItem *entry = entries.Item(); entries.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
+        delete static_cast<VeriExpression *>(const_cast<void *>(entry->Value()));
+    }
+    delete values;
+}
+
+State::~State()
+{
+    MapIterator items;
+    for (items.First(&records); MapItem *item = items.Item(); items.Next()) {
+        Record *record = static_cast<Record *>(const_cast<void *>(item->Value()));
+        DeleteValues(record->values);
+        FreeTexts(&record->probes);
+        MapIterator reads;
+        for (reads.First(&record->read); MapItem *read = reads.Item(); reads.Next()) {
+            Strings::free(static_cast<char *>(const_cast<void *>(read->Key())));
+            delete static_cast<VeriValue *>(const_cast<void *>(read->Value()));
+        }
+        delete record;
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    }
+    FreeTexts(probes);
+    delete probes;
+}
+
+void Refuse(const VeriTreeNode *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
+
+// The record of the instance a name reaches into and the rest of the name below it; null when
+// the name reaches into no instance elaborated so far. The name's path is looked up from the
+// present scope path outwards (an instance of an enclosing generated scope or of the unit).
+Record *Find(const VeriExpression *name, char **rest)
+{
+    *rest = nullptr;
+    if (!s_state || !s_state->records.Size() || !name) return nullptr;
+    const unsigned cls = name->GetClassId();
+    if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) return nullptr;
+    // A name of a net, variable or parameter (a structure's member, a select) is no path,
+    // also where an instance of an enclosing scope has the same name.
+    const VeriExpression *base = name;
+    while (base->GetPrefix() && base->GetClassId() != ID_VeriIdRef) base = base->GetPrefix();
+    const VeriIdDef *first = base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    if (first && (first->IsNet() || first->IsVar() || first->IsParam())) return nullptr;
+    char *path = elab_interface::PathText(name);
+    if (!path) return nullptr;
+    const char *prefix = elab_util::ScopePrefix();
+    Record *found = nullptr;
+    for (size_t length = strlen(prefix); !found;) {
+        char *head = Strings::dup(prefix);
+        head[length] = 0;
+        char *full = Strings::concat(head, path);
+        Strings::free(head);
+        // The outermost instance of the path: the shortest head of it that names one.
+        for (char *dot = strchr(full + length, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
+            *dot = 0;
+            found = static_cast<Record *>(const_cast<void *>(s_state->records.GetValue(full)));
+            *dot = '.';
+            if (found && dot[1]) *rest = Strings::dup(dot + 1);
+            else found = nullptr;
+        }
+        Strings::free(full);
+        if (found || !length) break;
+        length--;
+        while (length && prefix[length - 1] != '.') length--;
+    }
+    Strings::free(path);
+    return found;
+}
+
+// The rest of a name as source text: every identifier escaped, so that any name (keywords of
+// later standards too) reads back as written.
+char *SourceText(const char *rest)
+{
+    size_t length = strlen(rest);
+    char *text = Strings::allocate(3 * length + 4);
+    char *out = text;
+    unsigned in_name = 0;
+    for (const char *c = rest; *c; c++) {
+        const unsigned name_char = *c != '.' && *c != '[' && *c != ']';
+        if (name_char && !in_name && (c == rest || c[-1] == '.')) *out++ = '\\';
+        if (!name_char && in_name) *out++ = ' ';
+        in_name = name_char && (in_name || c == rest || c[-1] == '.');
+        *out++ = *c;
+    }
+    if (in_name) *out++ = ' ';
+    *out = 0;
+    return text;
+}
+
+// The probe port of the netlist made for rest; null for none.
+PortBus *ProbePort(const Netlist *netlist, const char *rest)
+{
+    MapIterator buses;
+    for (buses.First(netlist ? netlist->GetPortBuses() : nullptr); MapItem *item = buses.Item(); buses.Next()) {
+        PortBus *bus = static_cast<PortBus *>(const_cast<void *>(item->Value()));
+        const char *probe = bus ? bus->GetAttValue(" probe") : nullptr;
+        if (probe && Strings::equal(probe, rest)) return bus;
+    }
+    return nullptr;
+}
+
+// Elaborates the record's unit again with its probes and rest, and moves the instance over to
+// the netlist made; 0 when that netlist has no port for rest (after errors there: each unit
+// counts its own errors, so the caller reports the refusal in this one).
+unsigned Reelaborate(Record *record, const char *rest)
+{
+    Array *request = new Array(record->probes.Size() + 1);
+    for (unsigned i = 0; i < record->probes.Size(); i++)
+        request->InsertLast(Strings::dup(static_cast<const char *>(record->probes.At(i))));
+    request->InsertLast(Strings::dup(rest));
+    FreeTexts(s_request);
+    delete s_request;
+    s_request = request;
+    s_request_unit = record->unit;
+    void *bound = elab_interface::BindPorts(record->unit, record->inst);
+    Netlist *view =
+        record->unit->Elaborate(record->values, nullptr, RuntimeVariables::GetInt("veri_one_level_elaboration"));
+    elab_interface::UnbindPorts(bound);
+    FreeTexts(s_request);
+    delete s_request;
+    s_request = nullptr;
+    s_request_unit = nullptr;
+    if (!view || !ProbePort(view, rest)) return 0;
+    record->probes.InsertLast(Strings::dup(rest));
+    if (view != record->instance->View()) record->instance->ReplaceView(view, 1, 0);
+    return 1;
+}
+
+// The value of this unit's nets the probe port of rest drives (made on first use); null after
+// an error.
+const VeriValue *ProbeValue(const VeriExpression *at, Record *record, const char *rest)
+{
+    if (const MapItem *known = record->read.GetItem(rest)) return static_cast<const VeriValue *>(known->Value());
+    Instance *instance = record->instance;
+    PortBus *bus = ProbePort(instance->View(), rest);
+    // A unit with errors so far is not elaborated again (that would restart its error count).
+    if (!bus && !MessagePrinter::ErrorCount() && Reelaborate(record, rest)) bus = ProbePort(instance->View(), rest);
+    if (!bus) {
+        // Refused once; the name reads nothing after that.
+        Refuse(at, "this name into an instance");
+        record->read.Insert(Strings::dup(rest), nullptr);
+        return nullptr;
+    }
+    Netlist *parent = instance->Owner();
+    Array *nets = new Array(bus->Size());
+    for (unsigned k = 0; k < bus->Size(); k++) {
+        Port *bit = bus->GetPortAt(k);
+        Net *net = bit ? instance->GetNet(bit) : nullptr;
+        if (bit && !net) {
+            char *name = Strings::concat(instance->Name(), ".", bit->Name());
+            net = parent->AddNet(new Net(name, at->GetLinefile()));
+            Strings::free(name);
+            instance->Connect(bit, net, at->GetLinefile());
+        }
+        nets->InsertLast(net ? net : VeriNode::X());
+    }
+    VeriValue *value = new VeriNonConstVal(nets);
+    if (bus->GetAtt(" signed_port")) value->SetSigned();
+    record->read.Insert(Strings::dup(rest), value);
+    return value;
+}
+
+} // namespace
+
+void *elab_hier::StartUnit(const VeriModule *unit)
+{
+    State *state = new State;
+    state->outer = s_state;
+    if (s_request && s_request_unit == unit) {
+        state->probes = s_request;
+        s_request = nullptr;
+        s_request_unit = nullptr;
+    }
+    s_state = state;
+    return state;
+}
+
+void elab_hier::EndUnit(void *started)
+{
+    State *state = static_cast<State *>(started);
+    if (!state || state != s_state) return;
+    s_state = state->outer;
+    delete state;
+}
+
+void elab_hier::ExtendCellKey(const VeriModule *unit, char **key)
+{
+    if (!s_request || s_request_unit != unit || !*key) return;
+    for (unsigned i = 0; i < s_request->Size(); i++) {
+        char *longer = Strings::concat(*key, " probe=", static_cast<const char *>(s_request->At(i)));
+        Strings::free(*key);
+        *key = longer;
+    }
+}
+
+void elab_hier::RecordInstance(Instance *instance, VeriModule *unit, const VeriIdDef *inst, const Map *values)
+{
+    if (!s_state || !instance || !instance->Name() || s_state->records.GetItem(instance->Name())) return;
+    Record *record = new Record;
+    record->unit = unit;
+    record->inst = inst;
+    record->instance = instance;
+    if (values && values->Size()) {
+        record->values = new Map(STRING_HASH);
+        MapIterator entries;
+        for (entries.First(values); MapItem *entry = entries.Item(); entries.Next()) {
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
+            record->values->Insert(Strings::dup(static_cast<const char *>(entry->Key())),
+                                   value ? value->CopyExpr(copies) : nullptr);
+        }
+    }
+    s_state->records.Insert(Strings::dup(instance->Name()), record);
+}
+
+void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
+{
+    if (!s_state || !s_state->probes || !netlist) return;
+    for (unsigned i = 0; i < s_state->probes->Size(); i++) {
+        const char *rest = static_cast<const char *>(s_state->probes->At(i));
+        char *text = SourceText(rest);
+        VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), unit->GetLinefile());
+        Strings::free(text);
+        if (!name) continue;
+        name->SetLinefile(unit->GetLinefile());
+        VeriScope *saved = VeriNode::_present_scope;
+        VeriNode::_present_scope = unit->LocalScope();
+        VeriResolve::Expr(name, unit->LocalScope(), 18);
+        VeriValue *value = MessagePrinter::ErrorCount() ? nullptr : name->Evaluate(0, nullptr, nullptr, nullptr);
+        VeriNode::_present_scope = saved;
+        VeriNonConstVal *nets = value ? elab_util::Nets(value) : nullptr;
+        if (!nets || !nets->Size()) {
+            if (!MessagePrinter::ErrorCount()) name->Error("external reference '%s' remains unresolved", rest);
+            delete nets;
+            delete name;
+            continue;
+        }
+        // An output port of its own, named after the name (made unique), driven by its value.
+        char *port_name = Strings::dup(rest);
+        for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name);
+             n++) {
+            char *number = Strings::itoa((int)n);
+            Strings::free(port_name);
+            port_name = Strings::concat(rest, "_", number);
+            Strings::free(number);
+        }
+        const unsigned width = nets->Size();
+        PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, DIR_OUT, unit->GetLinefile()));
+        bus->AddAtt(new Att(" probe", rest));
+        if (nets->IsSigned()) bus->AddAtt(new Att(" signed_port", "1"));
+        Array *bits = new Array(width);
+        for (unsigned k = width; k-- > 0;) {
+            char *number = Strings::itoa((int)k);
+            char *bit_name = Strings::concat(port_name, "[", number, "]");
+            Strings::free(number);
+            Port *port = netlist->AddPort(new Port(bit_name, DIR_OUT, unit->GetLinefile()));
+            bus->AddPort(port);
+            Net *net = netlist->AddNet(new Net(bit_name, unit->GetLinefile()));
+            net->ConnectPort(port);
+            bits->InsertLast(net);
+            Strings::free(bit_name);
+        }
+        Strings::free(port_name);
+        VeriNonConstVal target(bits);
+        target.DriveNets(nets, 0, width, 0, 0, name);
+        delete name;
+    }
+}
+
+unsigned elab_hier::IsThroughInstance(const VeriExpression *name)
+{
+    char *rest = nullptr;
+    const Record *record = Find(name, &rest);
+    Strings::free(rest);
+    return record ? 1 : 0;
+}
+
+VeriValue *elab_hier::Read(const VeriExpression *name)
+{
+    char *rest = nullptr;
+    Record *record = Find(name, &rest);
+    const VeriValue *value = record ? ProbeValue(name, record, rest) : nullptr;
+    Strings::free(rest);
+    return value ? value->Copy() : nullptr;
+}
+
+int64_t elab_hier::SizeSign(const VeriExpression *name)
+{
+    VeriValue *value = Read(name);
+    const int64_t size = value ? (int64_t)value->Size() : 0;
+    const unsigned is_signed = value && value->IsSigned();
+    delete value;
+    return is_signed ? -size : size;
+}
+
+unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value)
+{
+    delete value;
+    Refuse(name, "an assignment to a name inside an instance");
+    return 0;
+}
