@@ -233,6 +233,7 @@ const Design kDesigns[] = {
      "  assign z = a + 4'd2;\n"
      "  assign w = a;\n"
      "  assign q = {a ^ 4'd2 ^ 4'd8, a ^ 4'd1 ^ 4'd8};\n"
+     "endmodule\n"},
     // A string parameter takes its override at the override's own width (a longer one was cut
     // to the default's width and chose the default branch).
     {"string_parameter_overrides_choose_branches",
