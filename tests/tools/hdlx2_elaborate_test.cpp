@@ -503,7 +503,8 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
         {"reg [1:0] y [0:1]; initial $readmemb(\"y.bin\", y);", {}, "cannot open file 'y.bin' (VERI-1012)", true},
         {"wire [2:0] m [0:1][0:1][0:1][0:1][0:1][0:1][0:1][0:1][0:1];", {},
          "a declaration of this type is not yet supported for synthesis (VERI-1333)", true},
-        {"wire [3:0] x; wire [31:0] i; wire y; assign y = x[i];", {}, "a select with a variable index this wide is not yet supported for synthesis (VERI-1333)", true},
+        // A 32-bit index decodes the bits that reach the range; one reaching 2^17 bits is refused.
+        {"wire [131071:0] x; wire [31:0] i; wire y; assign y = x[i];", {}, "a select with a variable index this wide is not yet supported for synthesis (VERI-1333)", true},
         {"wire [3:0] y; assign y = '{1, 2, 3, 4};", {"-m", "sv2017"}, "expression size 3 truncated to fit in target size 1 (VERI-1209)", false},
         {"logic [2:0][7:0] v; assign v = '{2{8'd1, 8'd2}};", {"-m", "sv2017"}, "expression has 4 elements; expected 3 (VERI-1479)", true},
         {"logic [0:0] v; assign v = '{2147483647{1'b0}};", {"-m", "sv2017"}, "expression has 2147483647 elements; expected 1 (VERI-1479)", true},
