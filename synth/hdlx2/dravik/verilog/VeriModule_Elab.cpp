@@ -34,6 +34,7 @@
 #include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -326,6 +327,17 @@ unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
     return 1;
 }
 
+// The first name in a type value that names nothing (a -G text is resolved in the unit's
+// scope without messages).
+class UndeclaredName final : public VeriVisitor {
+public:
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (!name && !node.GetId() && node.GetName()) name = node.GetName();
+    }
+    const char *name = nullptr;
+};
+
 // A parameter whose declaration gives a type keyword, a packed range or a named type takes
 // a value at its own width; any other takes the value's own width.
 unsigned IsTypedParameter(const VeriIdDef *id)
@@ -556,8 +568,17 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (overrides.First(actual_params); MapItem *entry = overrides.Item(); overrides.Next()) {
         const VeriIdDef *param = entry->Key() ? GetParameter(static_cast<const char *>(entry->Key())) : nullptr;
         const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
-        if (param && param->IsTypeParam() && (!value || !value->IsDataType())) {
+        if (!param || !param->IsTypeParam()) continue;
+        // A data type, or the name of one (a typedef, a package type).
+        const VeriIdDef *named = value && !value->IsDataType() ? value->GetReferencedId() : nullptr;
+        if (!value || (!value->IsDataType() && !(named && named->IsTypeParam()))) {
             Error("%s is not yet supported for synthesis", "a type parameter override");
+            return nullptr;
+        }
+        UndeclaredName undeclared;
+        const_cast<VeriExpression *>(value)->Accept(undeclared);
+        if (undeclared.name) {
+            value->Error("'%s' is not declared", undeclared.name);
             return nullptr;
         }
     }
