@@ -518,6 +518,12 @@ protected:
 
 class VeriRecordConstraint : public VeriConstraint {
 public:
+    // The scope of a struct or union declared anew from a record (CreateDataType) carries
+    // this mark and lies below the scope of the declaration it was made from.
+    static constexpr unsigned kRedeclaredScope = 1u << 9;
+    // The scope of the declaration a record scope stands for: through redeclarations to the
+    // first one.
+    static const VeriScope *DeclaringScope(const VeriScope *scope);
     // Shares the member Array and the member-id Map of its creator; builds the packed
     // representation of a packed record or a union.
     VeriRecordConstraint(Array *members, Map *member_ids, unsigned token, unsigned is_packed, unsigned is_tagged,

@@ -16,6 +16,7 @@
 #include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriScope.h"
 #include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
@@ -509,7 +510,9 @@ unsigned TypesMatch(const VeriConstraint *a, const VeriConstraint *b)
         const unsigned a_array = a->IsArrayConstraint(), b_array = b->IsArrayConstraint();
         if (a_array != b_array) return a_array ? AtomMatchesVector(b, a) : AtomMatchesVector(a, b);
         if (a->IsRecordConstraint() || b->IsRecordConstraint()) {
-            return a->IsRecordConstraint() && b->IsRecordConstraint() && a->GetScope() && a->GetScope() == b->GetScope() &&
+            const VeriScope *sa = VeriRecordConstraint::DeclaringScope(a->GetScope());
+            return a->IsRecordConstraint() && b->IsRecordConstraint() && sa &&
+                   sa == VeriRecordConstraint::DeclaringScope(b->GetScope()) &&
                    a->IsPacked() == b->IsPacked() && a->IsSigned() == b->IsSigned();
         }
         if (a->IsEnumConstraint() || b->IsEnumConstraint()) {

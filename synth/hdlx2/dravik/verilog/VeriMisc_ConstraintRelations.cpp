@@ -472,6 +472,12 @@ VeriDataType *VeriEnumConstraint::CreateDataType(const VeriTreeNode *node, unsig
     return new VeriEnum(base, literals, nullptr, 1);
 }
 
+const VeriScope *VeriRecordConstraint::DeclaringScope(const VeriScope *scope)
+{
+    while (scope && (scope->GetFlags() & kRedeclaredScope) && scope->Upper()) scope = scope->Upper();
+    return scope;
+}
+
 VeriDataType *VeriRecordConstraint::CreateDataType(const VeriTreeNode *node, unsigned) const
 {
     // A packed struct or union is declared anew: one member of each name over the data type
@@ -479,7 +485,10 @@ VeriDataType *VeriRecordConstraint::CreateDataType(const VeriTreeNode *node, uns
     // tagged records are not.
     if (!_is_packed || _is_tagged || !_members || !_member_ids || _members->Size() != _member_ids->Size()) return nullptr;
     if (_token != VERI_STRUCT && _token != VERI_UNION) return nullptr;
-    VeriScope *scope = new VeriScope(nullptr, nullptr);
+    // Below the scope of the declaration: the type stays that declaration's (type
+    // comparisons, cell keys).
+    VeriScope *scope = new VeriScope(_scope, nullptr);
+    scope->SetFlagBits(kRedeclaredScope);
     Array *decls = new Array(_members->Size());
     for (unsigned i = 0; i < _members->Size(); i++) {
         const VeriConstraint *member = static_cast<const VeriConstraint *>(_members->At(i));

@@ -5,6 +5,8 @@
 // driving their targets, instances of the cells of the instantiated units. One cell per unit
 // and parameter values, shared by its instances. Any other item is refused, so that every
 // netlist written is the unit's whole logic; a unit with errors keeps only its ports.
+#include <cstdio>
+
 #include "Array.h"
 #include "Cell.h"
 #include "DesignObj.h"
@@ -338,6 +340,28 @@ public:
     const char *name = nullptr;
 };
 
+// Struct, union and enumeration type values of equal text may come from different
+// declarations, which type comparisons tell apart: the key of the cell names each value's
+// declaration too.
+void ExtendKeyByTypeDeclarations(const Map *overrides, char **key)
+{
+    MapIterator iter;
+    for (iter.First(overrides); MapItem *entry = iter.Item(); iter.Next()) {
+        const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
+        if (!value || !value->IsDataType()) continue;
+        const VeriDataType *type = static_cast<const VeriDataType *>(value);
+        const void *declaration = VeriRecordConstraint::DeclaringScope(type->GetStructScope());
+        const Array *literals = type->GetEnumIds();
+        if (!declaration && literals && literals->Size()) declaration = literals->At(0);
+        if (!declaration) continue;
+        char text[32];
+        snprintf(text, sizeof text, " %p", declaration);
+        char *longer = Strings::concat(*key, text);
+        Strings::free(*key);
+        *key = longer;
+    }
+}
+
 // A parameter whose declaration gives a type keyword, a packed range or a named type takes
 // a value at its own width; any other takes the value's own width.
 unsigned IsTypedParameter(const VeriIdDef *id)
@@ -610,6 +634,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
                                                                            : Strings::dup(key);
     // Units whose interface ports take their actuals' interfaces are kept apart by them.
     elab_interface::ExtendCellKey(this, &key);
+    ExtendKeyByTypeDeclarations(actual_params, &key);
     CellQuery query{library, this, key};
     char *cell_name = UniquifyCellName(base, this, CellNameTaken, &query);
     Strings::free(base);
