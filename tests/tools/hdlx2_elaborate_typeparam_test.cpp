@@ -97,4 +97,105 @@ TEST(Hdlx2ElaborateTypeParam, TypeComparisonsFollowTheGivenType)
     EXPECT_TRUE(refused[0]) << "mutant of the type comparisons proven equal";
 }
 
+// Type values of every kind become the types of the unit's ports, variables and members,
+// each distinct type a cell of its own and one type given twice one shared cell.
+TEST(Hdlx2ElaborateTypeParam, TypeValuesOfEveryKind)
+{
+    const std::string source = std::string(kTypesPackage) + R"(package tq;
+  typedef struct packed { logic [3:0] tag; logic [7:0] data; } beat_t;
+  typedef union packed { logic [7:0] word; struct packed { logic [3:0] hi; logic [3:0] lo; } half; } mix_t;
+endpackage
+module stage #(parameter type T = logic [3:0]) (input clk, input T d, output T q, output [7:0] n);
+  T r;
+  always_ff @(posedge clk) r <= d;
+  assign q = r;
+  assign n = $bits(T);
+endmodule
+module tagger #(parameter type T = logic) (input T d, input [3:0] k, output T q, output T q2, output [3:0] t,
+    output [3:0] t2);
+  logic [$bits(d.tag)-1:0] m;
+  always_comb begin
+    q = d;
+    q.tag = d.tag ^ k;
+  end
+  assign q2.tag = d.tag & k;
+  assign q2[$bits(T)-$bits(d.tag)-1:0] = d[$bits(T)-$bits(d.tag)-1:0];
+  assign t = d.tag;
+  assign m = d.tag;
+  assign t2 = m;
+endmodule
+module relay #(parameter type P = logic) (input clk, input P d, output P q, output [7:0] n);
+  stage #(.T(P)) s(.clk(clk), .d(d), .q(q), .n(n));
+endmodule
+module halves #(parameter type U = logic) (input U d, output [3:0] hi, output [7:0] w);
+  assign hi = d.half.hi;
+  assign w = d.word;
+endmodule
+module top #(parameter W = 3) (input clk, input [15:0] a, input [3:0] k, output [190:0] y);
+  import tq::*;
+  typedef struct packed { logic [W-1:0] tag; logic [1:0] x; } loc_t;
+  typedef enum logic [2:0] { R0, R1, R2 } local_e;
+  wire [11:0] q0, q1, p0, p2, q6;
+  wire [23:0] q2;
+  wire [2:0] q3;
+  wire [4:0] q4, q5, p1, p3;
+  wire [7:0] n0, n1, n2, n3, n4, n5, n6, w0;
+  wire [3:0] t0, t1, u0, u1, h0;
+  stage #(.T(beat_t)) s0(.clk(clk), .d(a[11:0]), .q(q0), .n(n0));
+  stage #(.T(tq::beat_t)) s1(.clk(clk), .d(a[15:4]), .q(q1), .n(n1));
+  stage #(.T(beat_t [1:0])) s2(.clk(clk), .d({a, a[7:0]}), .q(q2), .n(n2));
+  stage #(.T(local_e)) s3(.clk(clk), .d(local_e'(a[2:0])), .q(q3), .n(n3));
+  stage #(.T(loc_t)) s4(.clk(clk), .d(a[4:0]), .q(q4), .n(n4));
+  stage #(.T(tp::five_t)) s5(.clk(clk), .d(a[9:5]), .q(q5), .n(n5));
+  tagger #(.T(beat_t)) g0(.d(a[11:0]), .k(k), .q(p0), .q2(p2), .t(t0), .t2(u0));
+  tagger #(.T(loc_t)) g1(.d(a[14:10]), .k(k), .q(p1), .q2(p3), .t(t1), .t2(u1));
+  halves #(.U(mix_t)) h(.d(a[7:0]), .hi(h0), .w(w0));
+  relay #(.P(beat_t)) r(.clk(clk), .d(a[12:1]), .q(q6), .n(n6));
+  assign y = {q6, n6, q0, q1, q2, q3, q4, q5, n0, n1, n2, n3, n4, n5, p0, p2, t0, u0, p1, p3, t1, u1, h0, w0};
+endmodule
+)";
+    const std::string reference = R"(module top(input clk, input [15:0] a, input [3:0] k, output [190:0] y);
+  reg [11:0] r0, r1, r6;
+  reg [23:0] r2;
+  reg [2:0] r3;
+  reg [4:0] r4, r5;
+  always @(posedge clk) begin
+    r0 <= a[11:0]; r1 <= a[15:4]; r2 <= {a, a[7:0]}; r3 <= a[2:0]; r4 <= a[4:0]; r5 <= a[9:5]; r6 <= a[12:1];
+  end
+  wire [11:0] p0 = {a[11:8] ^ k, a[7:0]};
+  wire [11:0] p2 = {a[11:8] & k, a[7:0]};
+  wire [4:0] p1 = {a[14:12] ^ k[2:0], a[11:10]};
+  wire [4:0] p3 = {a[14:12] & k[2:0], a[11:10]};
+  assign y = {r6, 8'd12, r0, r1, r2, r3, r4, r5, 8'd12, 8'd12, 8'd24, 8'd3, 8'd5, 8'd5, p0, p2, a[11:8], a[11:8],
+              p1, p3, 1'b0, a[14:12], 1'b0, a[14:12], a[7:4], a[7:0]};
+endmodule
+)";
+    ToolDir dir;
+    WriteFile(dir.File("kinds.sv"), source);
+    const ToolRun run = RunElaborate(dir.File("kinds.sv"), "top", dir.File("kinds_hier.v"), {"--hier"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const char *const beat = "struct_packed_{_logic_[3:0]_tag_;_logic_[7:0]_data_;_}";
+    const std::string loc = "struct_packed_{_logic_[2:0]_tag_;_logic_[1:0]_x_;_}";
+    const std::vector<std::string> lines = {
+        std::string("inst top.s0 cell='stage(T=") + beat + ")' uses=3",
+        std::string("inst top.s1 cell='stage(T=") + beat + ")' uses=3",
+        std::string("inst top.r.s cell='stage(T=") + beat + ")' uses=3",
+        "inst top.s3 cell='stage(T=enum_logic_[2:0]_{_R0,_R1,_R2})' uses=1",
+        "inst top.s4 cell='stage(T=" + loc + ")' uses=1",
+        "inst top.s5 cell='stage(T=logic_[4:0])' uses=1",
+        std::string("inst top.g0 cell='tagger(T=") + beat + ")' uses=1",
+        "inst top.g1 cell='tagger(T=" + loc + ")' uses=1",
+    };
+    for (const std::string &line : lines) EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
+    // The packed array of structures has a cell of its own.
+    EXPECT_NE(run.out.find("inst top.s2 cell='stage(T=struct_packed_{"), std::string::npos) << run.out;
+    EXPECT_FALSE(HasLine(run.out, std::string("inst top.s2 cell='stage(T=") + beat + ")' uses=3")) << run.out;
+    if (!HasProgram("yosys")) return;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"kinds", source, reference, true}});
+    const std::string ports = "input clk, input [15:0] a, input [3:0] k, output [190:0] y";
+    const std::vector<int> refused =
+        MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+    EXPECT_TRUE(refused[0]) << "mutant of the type values proven equal";
+}
+
 }  // namespace
