@@ -198,4 +198,87 @@ endmodule
     EXPECT_TRUE(refused[0]) << "mutant of the type values proven equal";
 }
 
+// The name of the first module of a written netlist (the top's cell).
+std::string FirstModule(const std::string &netlist)
+{
+    const size_t at = netlist.find("\nmodule ");
+    if (at == std::string::npos) return {};
+    const size_t start = at + 8;
+    return netlist.substr(start, netlist.find(' ', start) - start);
+}
+
+// -G gives the top's type parameter a data type (its bounds evaluated with the unit's
+// parameters), a typedef of a package or a structure; what is no type is refused.
+TEST(Hdlx2ElaborateTypeParam, TypeValuesFromTheCommandLine)
+{
+    const std::string source = std::string(kTypesPackage) +
+                               "module top #(parameter W = 4, parameter type T = logic [3:0]) (input [7:0] a, output [7:0] y);\n"
+                               "  T r;\n  assign r = a;\n  assign y = r;\nendmodule\n";
+    struct Row {
+        std::vector<std::string> params;
+        const char *assign;  // the reference's right-hand side for y
+    };
+    const Row rows[] = {
+        {{"T=logic [2+3:0]"}, "{2'b0, a[5:0]}"},
+        {{"W=3", "T=logic [W-1:0]"}, "{5'b0, a[2:0]}"},
+        {{"T=tp::five_t"}, "{3'b0, a[4:0]}"},
+        {{"T=tp::pair_t"}, "{4'b0, a[3:0]}"},
+        {{"T=bit signed [3:0]"}, "{{4{a[3]}}, a[3:0]}"},
+        {{"T=int"}, "a"},
+    };
+    ToolDir dir;
+    const size_t count = sizeof rows / sizeof rows[0];
+    WriteFile(dir.File("cmdline.sv"), source);
+    std::vector<EquivCase> proofs(count);
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        std::vector<std::string> args;
+        for (const std::string &p : rows[i].params) args.insert(args.end(), {"-G", p});
+        runs[i] = RunElaborate(dir.File("cmdline.sv"), "top", dir.File("cmdline" + std::to_string(i) + "_net.v"), args);
+    });
+    for (size_t i = 0; i < count; i++) {
+        ASSERT_EQ(runs[i].status, 0) << rows[i].params.back() << "\n" << runs[i].err << runs[i].out;
+        EquivCase &proof = proofs[i];
+        proof.name = "cmdline" + std::to_string(i);
+        proof.gate = dir.File(proof.name + "_net.v");
+        proof.gold = dir.File(proof.name + "_gold.v");
+        proof.top = "top";
+        proof.gate_top = FirstModule(ReadFile(proof.gate));
+        EXPECT_NE(proof.gate_top.find("T="), std::string::npos) << proof.gate_top;
+        WriteFile(proof.gold, std::string("module top(input [7:0] a, output [7:0] y);\n  assign y = ") + rows[i].assign +
+                                  ";\nendmodule\n");
+    }
+    if (HasProgram("yosys")) {
+        std::string log;
+        EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+        // A changed model stands on the other side of each proof.
+        std::vector<EquivCase> changed = proofs;
+        for (EquivCase &proof : changed) {
+            std::swap(proof.gold, proof.gate);
+            std::swap(proof.top, proof.gate_top);
+        }
+        const std::vector<int> refuted = MutantsRefused(changed, [](size_t, const std::string &model) {
+            std::string text = model;
+            text.replace(text.find("assign y = "), 11, "assign y = 8'h10 ^ ");
+            return text;
+        });
+        for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed model of " << rows[i].params.back();
+    }
+
+    struct Refusal {
+        const char *param;
+        const char *message;
+    };
+    const Refusal refusals[] = {
+        {"T=logic [X:0]", "'X' is not declared"},
+        {"T=5", "a type parameter override is not yet supported for synthesis"},
+        {"T=W", "a type parameter override is not yet supported for synthesis"},
+    };
+    for (const Refusal &r : refusals) {
+        const ToolRun run = RunElaborate(dir.File("cmdline.sv"), "top", dir.File("refused_net.v"), {"-G", r.param});
+        EXPECT_EQ(run.status, 1) << r.param << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(r.message), std::string::npos) << r.param << "\n" << run.out << run.err;
+    }
+}
+
 }  // namespace
