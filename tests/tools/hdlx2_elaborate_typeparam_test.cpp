@@ -104,6 +104,8 @@ TEST(Hdlx2ElaborateTypeParam, TypeValuesOfEveryKind)
     const std::string source = std::string(kTypesPackage) + R"(package tq;
   typedef struct packed { logic [3:0] tag; logic [7:0] data; } beat_t;
   typedef union packed { logic [7:0] word; struct packed { logic [3:0] hi; logic [3:0] lo; } half; } mix_t;
+  typedef struct packed { logic [3:0] id; logic [3:0] data; } r_t;
+  typedef struct packed { r_t r; logic v; } resp_t;
 endpackage
 module stage #(parameter type T = logic [3:0]) (input clk, input T d, output T q, output [7:0] n);
   T r;
@@ -127,11 +129,25 @@ endmodule
 module relay #(parameter type P = logic) (input clk, input P d, output P q, output [7:0] n);
   stage #(.T(P)) s(.clk(clk), .d(d), .q(q), .n(n));
 endmodule
+// Members of members, named like methods ("data").
+module nest #(parameter type T = logic) (input [3:0] n, output T q, output T p, output [7:0] w);
+  always_comb begin
+    q = '0;
+    q.v = 1'b1;
+    q.r.data = n;
+  end
+  assign p.r.data = ~n;
+  assign p.r.id = n;
+  assign p.v = ^n;
+  logic [$bits(p.r.data)-1:0] m;
+  assign m = n;
+  assign w = m;
+endmodule
 module halves #(parameter type U = logic) (input U d, output [3:0] hi, output [7:0] w);
   assign hi = d.half.hi;
   assign w = d.word;
 endmodule
-module top #(parameter W = 3) (input clk, input [15:0] a, input [3:0] k, output [190:0] y);
+module top #(parameter W = 3) (input clk, input [15:0] a, input [3:0] k, output [216:0] y);
   import tq::*;
   typedef struct packed { logic [W-1:0] tag; logic [1:0] x; } loc_t;
   typedef enum logic [2:0] { R0, R1, R2 } local_e;
@@ -151,10 +167,13 @@ module top #(parameter W = 3) (input clk, input [15:0] a, input [3:0] k, output 
   tagger #(.T(loc_t)) g1(.d(a[14:10]), .k(k), .q(p1), .q2(p3), .t(t1), .t2(u1));
   halves #(.U(mix_t)) h(.d(a[7:0]), .hi(h0), .w(w0));
   relay #(.P(beat_t)) r(.clk(clk), .d(a[12:1]), .q(q6), .n(n6));
-  assign y = {q6, n6, q0, q1, q2, q3, q4, q5, n0, n1, n2, n3, n4, n5, p0, p2, t0, u0, p1, p3, t1, u1, h0, w0};
+  wire [8:0] e0, e1;
+  wire [7:0] e2;
+  nest #(.T(resp_t)) e(.n(k), .q(e0), .p(e1), .w(e2));
+  assign y = {e0, e1, e2, q6, n6, q0, q1, q2, q3, q4, q5, n0, n1, n2, n3, n4, n5, p0, p2, t0, u0, p1, p3, t1, u1, h0, w0};
 endmodule
 )";
-    const std::string reference = R"(module top(input clk, input [15:0] a, input [3:0] k, output [190:0] y);
+    const std::string reference = R"(module top(input clk, input [15:0] a, input [3:0] k, output [216:0] y);
   reg [11:0] r0, r1, r6;
   reg [23:0] r2;
   reg [2:0] r3;
@@ -166,7 +185,7 @@ endmodule
   wire [11:0] p2 = {a[11:8] & k, a[7:0]};
   wire [4:0] p1 = {a[14:12] ^ k[2:0], a[11:10]};
   wire [4:0] p3 = {a[14:12] & k[2:0], a[11:10]};
-  assign y = {r6, 8'd12, r0, r1, r2, r3, r4, r5, 8'd12, 8'd12, 8'd24, 8'd3, 8'd5, 8'd5, p0, p2, a[11:8], a[11:8],
+  assign y = {4'b0, k, 1'b1, k, ~k, ^k, 4'b0, k, r6, 8'd12, r0, r1, r2, r3, r4, r5, 8'd12, 8'd12, 8'd24, 8'd3, 8'd5, 8'd5, p0, p2, a[11:8], a[11:8],
               p1, p3, 1'b0, a[14:12], 1'b0, a[14:12], a[7:4], a[7:0]};
 endmodule
 )";
@@ -192,7 +211,7 @@ endmodule
     EXPECT_FALSE(HasLine(run.out, std::string("inst top.s2 cell='stage(T=") + beat + ")' uses=3")) << run.out;
     if (!HasProgram("yosys")) return;
     const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"kinds", source, reference, true}});
-    const std::string ports = "input clk, input [15:0] a, input [3:0] k, output [190:0] y";
+    const std::string ports = "input clk, input [15:0] a, input [3:0] k, output [216:0] y";
     const std::vector<int> refused =
         MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
     EXPECT_TRUE(refused[0]) << "mutant of the type values proven equal";
