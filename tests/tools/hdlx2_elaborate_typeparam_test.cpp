@@ -300,4 +300,55 @@ TEST(Hdlx2ElaborateTypeParam, TypeValuesFromTheCommandLine)
     }
 }
 
+// An interface's type parameter gives its members the instance's type, read and written
+// through modport ports, a member of a structure in it too.
+TEST(Hdlx2ElaborateTypeParam, InterfaceTypeValues)
+{
+    const std::string source = R"(typedef struct packed { logic [3:0] id; logic [5:0] value; } item_t;
+interface sif #(parameter type T = logic [7:0]) (input logic clk);
+  T data;
+  logic valid;
+  modport src (output data, valid);
+  modport dst (input data, valid);
+endinterface
+module prod (sif.src o, input [15:0] a);
+  assign o.data = a;
+  assign o.valid = a[15];
+endmodule
+module cons (sif.dst i, output [15:0] y);
+  assign y = i.valid ? i.data : '0;
+endmodule
+module ids (sif.dst i, output [3:0] y);
+  assign y = i.data.id;
+endmodule
+module top(input clk, input [15:0] a, output [35:0] y);
+  sif #(.T(item_t)) s0 (clk);
+  sif s1 (clk);
+  wire [15:0] y0, y1;
+  wire [3:0] y2;
+  prod p0(.o(s0), .a(a));
+  cons c0(.i(s0), .y(y0));
+  ids d0(.i(s0), .y(y2));
+  prod p1(.o(s1), .a(a));
+  cons c1(.i(s1), .y(y1));
+  assign y = {y0, y1, y2};
+endmodule
+)";
+    const std::string reference = R"(module top(input clk, input [15:0] a, output [35:0] y);
+  assign y = {a[15] ? {6'b0, a[9:0]} : 16'b0, a[15] ? {8'b0, a[7:0]} : 16'b0, a[9:6]};
+endmodule
+)";
+    ToolDir dir;
+    if (!HasProgram("yosys")) {
+        WriteFile(dir.File("ifc.sv"), source);
+        EXPECT_EQ(RunElaborate(dir.File("ifc.sv"), "top", dir.File("ifc_net.v")).status, 0);
+        return;
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"ifc", source, reference, false}});
+    const std::string ports = "input clk, input [15:0] a, output [35:0] y";
+    const std::vector<int> refused =
+        MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+    EXPECT_TRUE(refused[0]) << "mutant of the interface type values proven equal";
+}
+
 }  // namespace
