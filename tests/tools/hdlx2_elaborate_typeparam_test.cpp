@@ -351,4 +351,67 @@ endmodule
     EXPECT_TRUE(refused[0]) << "mutant of the interface type values proven equal";
 }
 
+// Static elaboration gives each copy of a unit the type its instances give: the copy's
+// type parameter declares it (with constant bounds), its type comparisons choose by it; the
+// print, elaborated again, is proven equal to a model of the design.
+TEST(Hdlx2ElaborateTypeParam, StaticCopiesTakeTheirTypes)
+{
+    const std::string source = R"(package tp;
+  typedef struct packed { logic [3:0] tag; logic [7:0] data; } beat_t;
+endpackage
+module sub #(parameter type T = logic [7:0]) (input clk, input T d, output T q, output [7:0] n);
+  T r;
+  always @(posedge clk) r <= d;
+  assign q = r;
+  if (type(T) == type(logic [3:0])) begin : g4
+    assign n = 8'h44;
+  end else begin : gn
+    assign n = $bits(T);
+  end
+endmodule
+module top #(parameter W = 3) (input clk, input [15:0] a, output [74:0] y);
+  import tp::*;
+  typedef struct packed { logic [W-1:0] t; } loc_t;
+  wire [11:0] y0;
+  wire [2:0] y1;
+  wire [23:0] y2;
+  wire [3:0] y3;
+  wire [7:0] y4;
+  wire [7:0] n0, n1, n2, n3, n4;
+  sub #(.T(beat_t)) u0(clk, a[11:0], y0, n0);
+  sub #(.T(loc_t)) u1(clk, a[2:0], y1, n1);
+  sub #(.T(beat_t [1:0])) u2(clk, {a, a[7:0]}, y2, n2);
+  sub #(.T(logic [3:0])) u3(clk, a[15:12], y3, n3);
+  sub u4(clk, a[7:0], y4, n4);
+  assign y = {y0, y1, y2, y3, y4, n0, n1, n2, n3, n4};
+endmodule
+)";
+    ToolDir dir;
+    WriteFile(dir.File("static.sv"), source);
+    const ToolRun run = RunTool({"--elaborate-static", "--top", "top", "--print", dir.File("static_print.sv"), dir.File("static.sv")});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string print = ReadFile(dir.File("static_print.sv"));
+    for (const char *text : {"module \\sub(T=logic[3:0])  #(parameter type T = logic [3:0] )", "logic [2:0] t ;",
+                             "module sub_default #(parameter type T = logic [7:0] )", "} [1:0] )"})
+        EXPECT_NE(print.find(text), std::string::npos) << text << "\n" << print;
+    const std::string reference = R"(module top(input clk, input [15:0] a, output [74:0] y);
+  reg [11:0] r0;
+  reg [2:0] r1;
+  reg [23:0] r2;
+  reg [3:0] r3;
+  reg [7:0] r4;
+  always @(posedge clk) begin
+    r0 <= a[11:0]; r1 <= a[2:0]; r2 <= {a, a[7:0]}; r3 <= a[15:12]; r4 <= a[7:0];
+  end
+  assign y = {r0, r1, r2, r3, r4, 8'd12, 8'd3, 8'd24, 8'h44, 8'd8};
+endmodule
+)";
+    if (!HasProgram("yosys")) return;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"static_again", print, reference, true}});
+    const std::string ports = "input clk, input [15:0] a, output [74:0] y";
+    const std::vector<int> refused =
+        MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+    EXPECT_TRUE(refused[0]) << "mutant of the statically elaborated type values proven equal";
+}
+
 }  // namespace
