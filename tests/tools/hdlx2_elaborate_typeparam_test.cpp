@@ -91,10 +91,44 @@ TEST(Hdlx2ElaborateTypeParam, TypeComparisonsFollowTheGivenType)
         EXPECT_EQ(run.status, 0) << run.err;
         return;
     }
-    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"compare", unit + top, reference, false}});
-    const std::vector<int> refused =
-        MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+    // A generate case over the type: the first item naming the same type, else the default.
+    const std::string case_source = R"(typedef struct packed { logic [3:0] id; logic [3:0] v; } item_t;
+module sub #(parameter type T = logic [7:0]) (output [7:0] y);
+  case (type(T))
+    type(item_t): begin : gi assign y = 8'h01; end
+    type(logic [7:0]), type(byte unsigned): begin : gb assign y = 8'h02; end
+    type(int): begin : gint assign y = 8'h03; end
+    default: begin : gd assign y = 8'h04; end
+  endcase
+endmodule
+module top(input [3:0] a, output [47:0] y);
+  sub #(.T(item_t)) u0(y[7:0]);
+  sub u1(y[15:8]);
+  sub #(.T(byte unsigned)) u2(y[23:16]);
+  sub #(.T(int)) u3(y[31:24]);
+  sub #(.T(bit [7:0])) u4(y[39:32]);
+  sub #(.T(shortint)) u5(y[47:40]);
+endmodule
+)";
+    const std::string case_reference =
+        "module top(input [3:0] a, output [47:0] y);\n  assign y = {8'h04, 8'h02, 8'h03, 8'h02, 8'h02, 8'h01};\nendmodule\n";
+    const std::vector<EquivCase> proofs =
+        ElaborateAndProve(dir, {{"compare", unit + top, reference, false}, {"type_case", case_source, case_reference, false}});
+    const std::vector<int> refused = MutantsRefused(proofs, [&](size_t i, const std::string &gate) {
+        return ParityMutant("top", i ? "input [3:0] a, output [47:0] y" : ports, gate);
+    });
     EXPECT_TRUE(refused[0]) << "mutant of the type comparisons proven equal";
+    EXPECT_TRUE(refused[1]) << "mutant of the type case proven equal";
+
+    // A value among the types is refused.
+    WriteFile(dir.File("case_refused.sv"), "module sub #(parameter type T = logic) (output [7:0] y);\n"
+                                           "  case (type(T))\n    type(int): begin : g assign y = 1; end\n"
+                                           "    4: begin : h assign y = 2; end\n  endcase\nendmodule\n"
+                                           "module top(output [7:0] y);\n  sub #(.T(logic)) u(y);\nendmodule\n");
+    const ToolRun run = RunElaborate(dir.File("case_refused.sv"), "top", dir.File("case_refused_net.v"));
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("type comparison cannot be done with non-type expressions"), std::string::npos)
+        << run.out << run.err;
 }
 
 // Type values of every kind become the types of the unit's ports, variables and members,

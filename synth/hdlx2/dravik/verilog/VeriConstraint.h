@@ -127,6 +127,10 @@ public:
     virtual char *CreateName() const { return nullptr; }
 
     // ---- Relations and checks (messages at the node, none for a null node) ----
+    // Whether two evaluated types are the same type (a type comparison's ==): the same
+    // built-in type, struct, union or enumeration declaration; arrays of the same kind,
+    // packing and bounds over matching elements.
+    static unsigned TypesMatch(const VeriConstraint *a, const VeriConstraint *b);
     virtual unsigned IsCompatible(const VeriConstraint * /*other*/) const { return 0; }
     virtual unsigned IsAssignmentCompatible(const VeriConstraint * /*other*/) const { return 0; }
     virtual unsigned IsIntegerAtomCompatible(const VeriConstraint * /*other*/) const { return 0; }

@@ -500,10 +500,11 @@ unsigned AtomMatchesVector(const VeriConstraint *atom, const VeriConstraint *vec
            atom->IsFourState() == bit->IsFourState() && atom->IsSigned() == vector->IsSigned();
 }
 
-// Whether two evaluated types match: the same built-in type (reg and logic alike), the same
-// struct, union or enumeration declaration, arrays of the same kind, packing and bounds over
-// matching elements, packed ones of the same signing. A typedef matches the type it names.
-unsigned TypesMatch(const VeriConstraint *a, const VeriConstraint *b)
+} // namespace
+
+// Reg and logic are alike; packed arrays match in signing too; a typedef matches the type it
+// names.
+unsigned VeriConstraint::TypesMatch(const VeriConstraint *a, const VeriConstraint *b)
 {
     unsigned outer_packed = 1;
     while (a && b) {
@@ -543,6 +544,8 @@ unsigned TypesMatch(const VeriConstraint *a, const VeriConstraint *b)
     }
     return !a && !b;
 }
+
+namespace {
 
 unsigned IsTypeOperand(const VeriExpression *e)
 {
@@ -718,7 +721,7 @@ VeriBaseValue *VeriBinaryOperator::StaticEvaluate(int size, VeriConstEvalFrame *
         VeriConstraint *rc = _right->EvaluateTypeInNewFrame(frame);
         unsigned equal = 0;
         if (lc && rc) {
-            equal = TypesMatch(lc, rc);
+            equal = VeriConstraint::TypesMatch(lc, rc);
         } else {
             VeriTypeInfo *lt = VeriIdDef::TypeOfValue(_left->IsTypeOperator() ? _left->GetArg() : _left, 21);
             VeriTypeInfo *rt = VeriIdDef::TypeOfValue(_right->IsTypeOperator() ? _right->GetArg() : _right, 21);
