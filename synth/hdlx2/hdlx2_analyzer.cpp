@@ -84,7 +84,9 @@ bool HDLX2_ANALYZER::convert_kvn_parameter_to_verilog(std::string &value, std::s
 {
     VeriExpression *expression = veri_file::AnalyzeExpr(value.c_str(), veri_file::GetAnalysisMode(), 0);
     if (!expression) return ConversionFailed(value, error, "verilog");
-    char *text = expression->ToString();
+    // A data type (the value of a type parameter) keeps its text: its bounds may name the
+    // unit's parameters, which only the unit's elaboration knows.
+    char *text = expression->IsDataType() ? nullptr : expression->ToString();
     if (text) value = text;
     Strings::free(text);
     delete expression;

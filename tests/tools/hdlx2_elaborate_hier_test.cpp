@@ -388,7 +388,7 @@ TEST(Hdlx2ElaborateHier, TypeParameterValues)
         "module ext #(parameter type T = logic [3:0]) (input T a, output [7:0] y);\n"
         "  assign y = a;\nendmodule\n";
     const char *ports = "input clk, input [7:0] a, output [7:0] y, output [3:0] z, output [5:0] w, output [7:0] e1, "
-                        "output [7:0] e2, output [7:0] e3";
+                        "output [7:0] e2, output [7:0] e3, output [7:0] e4";
     const std::string source =
         std::string(units) + "module top #(parameter W = 6) (" + ports + ");\n" +
         "  typedef logic [4:0] five_t;\n"
@@ -397,13 +397,15 @@ TEST(Hdlx2ElaborateHier, TypeParameterValues)
         "  reg_t #(logic [W-1:0]) u2(.clk(clk), .d(a[W-1:0]), .q(w));\n"
         "  ext #(.T(logic signed [5:0])) x0(.a(a[5:0]), .y(e1));\n"
         "  ext #(.T(five_t)) x1(.a(a[4:0]), .y(e2));\n"
-        "  ext x2(.a(a[3:0]), .y(e3));\nendmodule\n";
+        "  ext x2(.a(a[3:0]), .y(e3));\n"
+        "  ext #(.T(struct packed { logic [1:0] p; logic [2:0] q; })) x3(.a(a[4:0]), .y(e4));\nendmodule\n";
     const std::string reference =
         std::string("module top(") + ports + ");\n" +
         "  reg [7:0] r0;\n  reg [3:0] r1;\n  reg [5:0] r2;\n"
         "  always @(posedge clk) begin r0 <= a; r1 <= a[3:0]; r2 <= a[5:0]; end\n"
         "  assign y = r0;\n  assign z = r1;\n  assign w = r2;\n"
-        "  assign e1 = {{2{a[5]}}, a[5:0]};\n  assign e2 = {3'b0, a[4:0]};\n  assign e3 = {4'b0, a[3:0]};\nendmodule\n";
+        "  assign e1 = {{2{a[5]}}, a[5:0]};\n  assign e2 = {3'b0, a[4:0]};\n  assign e3 = {4'b0, a[3:0]};\n"
+        "  assign e4 = {3'b0, a[4:0]};\nendmodule\n";
     ToolDir dir;
     const std::string file = dir.File("tparams.sv");
     WriteFile(file, source);
@@ -412,7 +414,8 @@ TEST(Hdlx2ElaborateHier, TypeParameterValues)
     for (const char *line : {"inst top.u0 cell='reg_t(T=logic_[7:0])' uses=1", "inst top.u1 cell='reg_t' uses=1",
                              "inst top.u2 cell='reg_t(T=logic_[5:0])' uses=1",
                              "inst top.x0 cell='ext(T=logic_signed_[5:0])' uses=1",
-                             "inst top.x1 cell='ext(T=logic_[4:0])' uses=1", "inst top.x2 cell='ext' uses=1"})
+                             "inst top.x1 cell='ext(T=logic_[4:0])' uses=1", "inst top.x2 cell='ext' uses=1",
+                             "inst top.x3 cell='ext(T=struct_packed_{_logic_[1:0]_p_;_logic_[2:0]_q_;_})' uses=1"})
         EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
     if (HasProgram("yosys")) {
         const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"tparams", source, reference, true}});
@@ -427,7 +430,7 @@ TEST(Hdlx2ElaborateHier, TypeParameterValues)
     };
     const Case cases[] = {
         {"ext #(.T(4)) u(.a(a[3:0]), .y(y));", "a type parameter value is not yet supported for synthesis"},
-        {"ext #(.T(struct packed { logic [1:0] p; logic [1:0] q; })) u(.a(a[3:0]), .y(y));",
+        {"ext #(.T(struct { logic [1:0] p; logic [1:0] q; })) u(.a(a[3:0]), .y(y));",
          "a type parameter value is not yet supported for synthesis"},
     };
     for (const Case &c : cases) {

@@ -127,6 +127,10 @@ public:
     virtual char *CreateName() const { return nullptr; }
 
     // ---- Relations and checks (messages at the node, none for a null node) ----
+    // Whether two evaluated types are the same type (a type comparison's ==): the same
+    // built-in type, struct, union or enumeration declaration; arrays of the same kind,
+    // packing and bounds over matching elements.
+    static unsigned TypesMatch(const VeriConstraint *a, const VeriConstraint *b);
     virtual unsigned IsCompatible(const VeriConstraint * /*other*/) const { return 0; }
     virtual unsigned IsAssignmentCompatible(const VeriConstraint * /*other*/) const { return 0; }
     virtual unsigned IsIntegerAtomCompatible(const VeriConstraint * /*other*/) const { return 0; }
@@ -518,6 +522,12 @@ protected:
 
 class VeriRecordConstraint : public VeriConstraint {
 public:
+    // The scope of a struct or union declared anew from a record (CreateDataType) carries
+    // this mark and lies below the scope of the declaration it was made from.
+    static constexpr unsigned kRedeclaredScope = 1u << 9;
+    // The scope of the declaration a record scope stands for: through redeclarations to the
+    // first one.
+    static const VeriScope *DeclaringScope(const VeriScope *scope);
     // Shares the member Array and the member-id Map of its creator; builds the packed
     // representation of a packed record or a union.
     VeriRecordConstraint(Array *members, Map *member_ids, unsigned token, unsigned is_packed, unsigned is_tagged,

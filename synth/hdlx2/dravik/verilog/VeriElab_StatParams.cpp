@@ -13,6 +13,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -39,10 +40,42 @@ struct Repointed {
     Array *values;       // owned (with the expressions)
 };
 
+// The data types given to the type parameters of a value set (the set's value Array ->
+// an Array of data types by parameter position, owned), until the copy for the set takes
+// them.
+Map *s_type_values = nullptr;
+
+void ForgetTypeValues(const Array *values)
+{
+    Array *types = s_type_values && values ? static_cast<Array *>(s_type_values->GetValue(values)) : nullptr;
+    if (!types) return;
+    s_type_values->Remove(values);
+    for (unsigned i = 0; i < types->Size(); i++) VeriExpression::DeleteChild(static_cast<VeriTreeNode *>(types->At(i)));
+    delete types;
+}
+
 void DeleteValues(Array *values)
 {
+    ForgetTypeValues(values);
     for (unsigned i = 0; values && i < values->Size(); i++) delete static_cast<VeriBaseValue *>(values->At(i));
     delete values;
+}
+
+// The data type a type parameter's actual gives the copy: the type evaluated where it was
+// given, declared anew with constant bounds (a typedef name with packed ranges is an array
+// of that type); what cannot be declared anew (enumerations, unpacked records) is the
+// type the actual names.
+VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
+{
+    VeriDataType *written = actual->ConvertToDataType(param, 0);
+    if (!written) return nullptr;
+    VeriConstraint *type = written->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+    VeriDataType *made = type && !type->ContainsEnum() ? type->CreateDataType(actual, 0) : nullptr;
+    delete type;
+    if (!made) return written;
+    VeriExpression::DeleteChild(written);
+    made->SetLinefile(actual->GetLinefile());
+    return made;
 }
 
 void DeleteImages(Array *images)
@@ -375,6 +408,16 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
         VeriExpression *literal = value->CreateExpression(param);
         if (literal) param->SetInitialValue(literal);
     }
+    // The given types become the type parameters' own.
+    Array *types = s_type_values && values ? static_cast<Array *>(s_type_values->GetValue(values)) : nullptr;
+    for (unsigned i = 0; types && params && i < params->Size() && i < types->Size(); i++) {
+        VeriDataType *type = static_cast<VeriDataType *>(types->At(i));
+        VeriIdDef *param = map.RepointAs(static_cast<VeriIdDef *>(params->At(i)));
+        if (!type || !param || !param->IsTypeParam()) continue;
+        types->Insert(i, nullptr);
+        param->SetInitialValue(type);
+    }
+    ForgetTypeValues(values);
     return copy;
 }
 
@@ -544,8 +587,21 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
             }
             char *image = TypeImage(actual);
             char *own = TypeImage(param->GetInitialValue());
-            if (!Strings::equal(image, own)) listed->Insert(i, image);
-            else Strings::free(image);
+            if (!Strings::equal(image, own)) {
+                listed->Insert(i, image);
+                if (VeriDataType *type = TypeValueFor(actual, param)) {
+                    if (!s_type_values) s_type_values = new Map(POINTER_HASH, 4);
+                    Array *types = static_cast<Array *>(s_type_values->GetValue(values));
+                    if (!types) {
+                        types = new Array(count);
+                        for (unsigned k = 0; k < count; k++) types->InsertLast(nullptr);
+                        s_type_values->Insert(values, types);
+                    }
+                    types->Insert(i, type);
+                }
+            } else {
+                Strings::free(image);
+            }
             Strings::free(own);
             continue;
         }

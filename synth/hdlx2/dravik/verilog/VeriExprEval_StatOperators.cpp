@@ -16,6 +16,7 @@
 #include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriScope.h"
 #include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
@@ -488,6 +489,64 @@ OperandWidths WidthsOf(const VeriExpression *node, int size, VeriConstEvalFrame 
     return w;
 }
 
+// An integer atom (byte, int, integer, time, ...) and a packed one-dimensional vector
+// [N-1:0] of single bits of the same state and signing are the same type.
+unsigned AtomMatchesVector(const VeriConstraint *atom, const VeriConstraint *vector)
+{
+    if (!atom->IsScalarType() || !atom->IsIntegerType() || atom->NumOfBits() < 2) return 0;
+    const VeriConstraint *bit = vector->GetElementConstraint();
+    if (!vector->IsPacked() || vector->IsDynamic() || !bit || !bit->IsScalarType() || bit->NumOfBits() != 1) return 0;
+    return vector->Left() == (int)atom->NumOfBits() - 1 && vector->Right() == 0 &&
+           atom->IsFourState() == bit->IsFourState() && atom->IsSigned() == vector->IsSigned();
+}
+
+} // namespace
+
+// Reg and logic are alike; packed arrays match in signing too; a typedef matches the type it
+// names.
+unsigned VeriConstraint::TypesMatch(const VeriConstraint *a, const VeriConstraint *b)
+{
+    unsigned outer_packed = 1;
+    while (a && b) {
+        const unsigned a_array = a->IsArrayConstraint(), b_array = b->IsArrayConstraint();
+        if (a_array != b_array) return a_array ? AtomMatchesVector(b, a) : AtomMatchesVector(a, b);
+        if (a->IsRecordConstraint() || b->IsRecordConstraint()) {
+            const VeriScope *sa = VeriRecordConstraint::DeclaringScope(a->GetScope());
+            return a->IsRecordConstraint() && b->IsRecordConstraint() && sa &&
+                   sa == VeriRecordConstraint::DeclaringScope(b->GetScope()) &&
+                   a->IsPacked() == b->IsPacked() && a->IsSigned() == b->IsSigned();
+        }
+        if (a->IsEnumConstraint() || b->IsEnumConstraint()) {
+            const Array *la = a->IsEnumConstraint() ? a->GetEnumLiterals() : nullptr;
+            const Array *lb = b->IsEnumConstraint() ? b->GetEnumLiterals() : nullptr;
+            return la && lb && la->Size() && la->Size() == lb->Size() && la->At(0) == lb->At(0);
+        }
+        if (!a_array) {
+            if (!a->IsScalarType() || !b->IsScalarType()) return 0;
+            if (a->GetType() == b->GetType()) return 1;
+            if (a->IsRealType() || b->IsRealType() || a->IsString() || b->IsString()) {
+                return a->IsRealType() && b->IsRealType() && a->NumOfBits() == b->NumOfBits();
+            }
+            return a->IsIntegerType() && b->IsIntegerType() && a->NumOfBits() == b->NumOfBits() &&
+                   a->IsFourState() == b->IsFourState() && a->IsSigned() == b->IsSigned();
+        }
+        if (a->IsPacked() != b->IsPacked() || a->IsDynamic() != b->IsDynamic() || a->IsQueue() != b->IsQueue() ||
+            a->IsAssociativeRange() != b->IsAssociativeRange()) {
+            return 0;
+        }
+        if (!a->IsDynamic() && (a->Left() != b->Left() || a->Right() != b->Right())) return 0;
+        if (a->IsPacked() && outer_packed) {
+            if (a->IsSigned() != b->IsSigned()) return 0;
+            outer_packed = 0;
+        }
+        a = a->GetElementConstraint();
+        b = b->GetElementConstraint();
+    }
+    return !a && !b;
+}
+
+namespace {
+
 unsigned IsTypeOperand(const VeriExpression *e)
 {
     return e && (e->IsTypeOperator() || (e->IsSystemFunctionCall() && e->GetFunctionType() == VERI_SYS_CALL_TYPEOF));
@@ -656,14 +715,20 @@ VeriBaseValue *VeriBinaryOperator::StaticEvaluate(int size, VeriConstEvalFrame *
             Error("illegal operator %s for type operands; expected an equality or inequality operator", PrintToken(token));
             return nullptr;
         }
-        VeriTypeInfo *lt = VeriIdDef::TypeOfValue(_left->IsTypeOperator() ? _left->GetArg() : _left, 21);
-        VeriTypeInfo *rt = VeriIdDef::TypeOfValue(_right->IsTypeOperator() ? _right->GetArg() : _right, 21);
-        unsigned equal = lt && rt && lt->IsEquivalent(rt, 0, nullptr, 0);
-        delete lt;
-        delete rt;
+        // The types as evaluated here (a type parameter takes the type its instance gave);
+        // the analysed types where one cannot be evaluated.
         VeriConstraint *lc = _left->EvaluateTypeInNewFrame(frame);
         VeriConstraint *rc = _right->EvaluateTypeInNewFrame(frame);
-        if (lc && rc && !lc->IsAssignmentCompatible(rc)) equal = 0;
+        unsigned equal = 0;
+        if (lc && rc) {
+            equal = VeriConstraint::TypesMatch(lc, rc);
+        } else {
+            VeriTypeInfo *lt = VeriIdDef::TypeOfValue(_left->IsTypeOperator() ? _left->GetArg() : _left, 21);
+            VeriTypeInfo *rt = VeriIdDef::TypeOfValue(_right->IsTypeOperator() ? _right->GetArg() : _right, 21);
+            equal = lt && rt && lt->IsEquivalent(rt, 0, nullptr, 0);
+            delete lt;
+            delete rt;
+        }
         delete lc;
         delete rc;
         return eval_util::Bit((token == VERI_CASEEQ || token == VERI_LOGEQ) ? equal : !equal);

@@ -840,6 +840,18 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
         }
         return size ? size : _id->SizeSign(frame, context);
     }
+    // A member the analysis could not bind (of a type parameter's type; its name may read as
+    // a method's): its constraint in the prefix's type as elaborated.
+    if (_suffix && _prefix) {
+        const VeriExpression *root = _prefix;
+        while (root->GetPrefix() && (root->IsSelectedName() || root->IsIndexedId())) root = root->GetPrefix();
+        const VeriIdDef *root_id = root->GetReferencedId();
+        VeriConstraint *type = root_id && !root_id->IsInst() ? _prefix->EvaluateTypeInNewFrame(frame) : nullptr;
+        const VeriConstraint *member = type && type->IsRecordConstraint() ? type->GetMemberConstraintByName(_suffix) : nullptr;
+        const int64_t size = member && !member->IsDynamic() ? Signed(member->NumOfBits(), member->IsSigned()) : 0;
+        delete type;
+        if (member) return size;
+    }
     if (_prefix_id && !_prefix_id->IsInst() && _function_type) return MethodSize(this, frame);
     if (!_suffix) return Size(_prefix, frame, context);
     return 0;

@@ -4,6 +4,9 @@
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "Strings.h"
 #include "VeriTokens.h"
 
 namespace {
@@ -469,8 +472,43 @@ VeriDataType *VeriEnumConstraint::CreateDataType(const VeriTreeNode *node, unsig
     return new VeriEnum(base, literals, nullptr, 1);
 }
 
-VeriDataType *VeriRecordConstraint::CreateDataType(const VeriTreeNode *, unsigned) const
+const VeriScope *VeriRecordConstraint::DeclaringScope(const VeriScope *scope)
 {
-    // Records are not declared anew from a constraint.
-    return nullptr;
+    while (scope && (scope->GetFlags() & kRedeclaredScope) && scope->Upper()) scope = scope->Upper();
+    return scope;
+}
+
+VeriDataType *VeriRecordConstraint::CreateDataType(const VeriTreeNode *node, unsigned) const
+{
+    // A packed struct or union is declared anew: one member of each name over the data type
+    // of its evaluated type, in the members' order, in a scope of its own. Unpacked and
+    // tagged records are not.
+    if (!_is_packed || _is_tagged || !_members || !_member_ids || _members->Size() != _member_ids->Size()) return nullptr;
+    if (_token != VERI_STRUCT && _token != VERI_UNION) return nullptr;
+    // Below the scope of the declaration: the type stays that declaration's (type
+    // comparisons, cell keys).
+    VeriScope *scope = new VeriScope(_scope, nullptr);
+    scope->SetFlagBits(kRedeclaredScope);
+    Array *decls = new Array(_members->Size());
+    for (unsigned i = 0; i < _members->Size(); i++) {
+        const VeriConstraint *member = static_cast<const VeriConstraint *>(_members->At(i));
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(_member_ids->GetValueAt(i));
+        VeriDataType *type = member && id && id->Name() ? member->CreateDataType(node, 0) : nullptr;
+        if (!type) {
+            VeriExpression::DeleteNodeArray(decls);
+            delete scope;
+            return nullptr;
+        }
+        VeriIdDef *copy = new VeriVariable(Strings::dup(id->Name()));
+        scope->Declare(copy);
+        VeriDataDecl *decl = new VeriDataDecl(VERI_STRUCT, type, copy);
+        if (node) {
+            decl->SetLinefile(node->GetLinefile());
+            copy->SetLinefile(node->GetLinefile());
+        }
+        decls->InsertLast(decl);
+    }
+    VeriStructUnion *type = new VeriStructUnion(_token, _is_signed ? VERI_SIGNED : 0, nullptr, decls, scope);
+    type->SetIsPacked();
+    return type;
 }

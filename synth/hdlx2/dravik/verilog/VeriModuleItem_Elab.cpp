@@ -100,12 +100,21 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
         if (!actual || actual->IsPortOpen() || values->GetItem(param->Name())) continue;
         if (param->IsTypeParam()) {
             // The type, evaluated here, goes to the unit as a data type that names nothing of
-            // this unit.
-            VeriConstraint *type = actual->IsDataType() || actual->GetReferencedId()
-                                       ? actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr)
-                                       : nullptr;
+            // this unit. A typedef name with packed ranges written after it is an array of
+            // that type (not a select).
+            const VeriIdDef *named = actual->GetId() ? actual->GetId() : actual->GetReferencedId();
+            const unsigned ranged = (actual->IsIndexedId() || actual->IsIndexedMemoryId()) && named &&
+                                    named->IsTypeParam() && !named->IsParam();
+            VeriDataType *written = ranged ? actual->ConvertToDataType(param, 0) : nullptr;
+            if (ranged && !written) continue;
+            const VeriExpression *typed = written                                         ? written
+                                          : actual->IsIndexedId() || actual->IsIndexedMemoryId() ? nullptr
+                                          : actual->IsDataType() || named                  ? actual
+                                                                                           : nullptr;
+            VeriConstraint *type = typed ? typed->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
             VeriDataType *data_type = type ? type->CreateDataType(actual, 0) : nullptr;
             delete type;
+            VeriExpression::DeleteChild(written);
             if (!data_type) {
                 actual->Error("%s is not yet supported for synthesis", "a type parameter value");
                 continue;

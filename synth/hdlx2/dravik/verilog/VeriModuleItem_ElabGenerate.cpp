@@ -12,6 +12,7 @@
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriElab_Util.h"
+#include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -179,6 +180,52 @@ int CaseSize(const VeriGenerateCase *construct)
     return is_signed ? -(int)width : (int)width;
 }
 
+// Generate case over a type: the first item naming the same type, else the last default
+// item.
+void ElaborateTypeCase(const VeriGenerateCase *construct)
+{
+    const VeriExpression *selector = construct->GetCondition();
+    VeriConstraint *type = selector->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+    if (!type) {
+        construct->Error("%s is not yet supported for synthesis", "this type case generate");
+        return;
+    }
+    const VeriGenerateCaseItem *chosen = nullptr;
+    const VeriGenerateCaseItem *fallback = nullptr;
+    const Array *items = construct->GetCaseItems();
+    unsigned failed = 0;
+    for (unsigned i = 0; items && i < items->Size() && !chosen && !failed; i++) {
+        const VeriGenerateCaseItem *item = static_cast<const VeriGenerateCaseItem *>(items->At(i));
+        if (!item) continue;
+        if (item->IsDefault()) {
+            fallback = item;
+            continue;
+        }
+        const Array *values = item->GetConditions();
+        for (unsigned j = 0; values && j < values->Size() && !chosen && !failed; j++) {
+            const VeriExpression *expr = static_cast<const VeriExpression *>(values->At(j));
+            if (!expr) continue;
+            if (!expr->IsTypeOperator() && !expr->IsDataType()) {
+                expr->Error("type comparison cannot be done with non-type expressions");
+                failed = 1;
+                break;
+            }
+            VeriConstraint *item_type = expr->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+            if (!item_type) {
+                expr->Error("%s is not yet supported for synthesis", "this type case item");
+                failed = 1;
+            } else if (VeriConstraint::TypesMatch(type, item_type)) {
+                chosen = item;
+            }
+            delete item_type;
+        }
+    }
+    delete type;
+    if (failed) return;
+    if (!chosen) chosen = fallback;
+    if (chosen && !Stopped()) ElaborateBranch(chosen->GetItem());
+}
+
 // Generate case: the first item with a matching value, else the last default item; a case
 // without either elaborates nothing.
 void ElaborateCase(const VeriGenerateCase *construct)
@@ -186,7 +233,7 @@ void ElaborateCase(const VeriGenerateCase *construct)
     const VeriExpression *selector = construct->GetCondition();
     if (!selector) return;
     if (selector->IsTypeOperator()) {
-        construct->Error("%s is not yet supported for synthesis", "a type case generate");
+        ElaborateTypeCase(construct);
         return;
     }
     const int size = CaseSize(construct);

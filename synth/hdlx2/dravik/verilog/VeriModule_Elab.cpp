@@ -5,6 +5,8 @@
 // driving their targets, instances of the cells of the instantiated units. One cell per unit
 // and parameter values, shared by its instances. Any other item is refused, so that every
 // netlist written is the unit's whole logic; a unit with errors keeps only its ports.
+#include <cstdio>
+
 #include "Array.h"
 #include "Cell.h"
 #include "DesignObj.h"
@@ -34,6 +36,7 @@
 #include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -326,6 +329,39 @@ unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
     return 1;
 }
 
+// The first name in a type value that names nothing (a -G text is resolved in the unit's
+// scope without messages).
+class UndeclaredName final : public VeriVisitor {
+public:
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (!name && !node.GetId() && node.GetName()) name = node.GetName();
+    }
+    const char *name = nullptr;
+};
+
+// Struct, union and enumeration type values of equal text may come from different
+// declarations, which type comparisons tell apart: the key of the cell names each value's
+// declaration too.
+void ExtendKeyByTypeDeclarations(const Map *overrides, char **key)
+{
+    MapIterator iter;
+    for (iter.First(overrides); MapItem *entry = iter.Item(); iter.Next()) {
+        const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
+        if (!value || !value->IsDataType()) continue;
+        const VeriDataType *type = static_cast<const VeriDataType *>(value);
+        const void *declaration = VeriRecordConstraint::DeclaringScope(type->GetStructScope());
+        const Array *literals = type->GetEnumIds();
+        if (!declaration && literals && literals->Size()) declaration = literals->At(0);
+        if (!declaration) continue;
+        char text[32];
+        snprintf(text, sizeof text, " %p", declaration);
+        char *longer = Strings::concat(*key, text);
+        Strings::free(*key);
+        *key = longer;
+    }
+}
+
 // A parameter whose declaration gives a type keyword, a packed range or a named type takes
 // a value at its own width; any other takes the value's own width, so does a string (its
 // default's width is no width of the type).
@@ -575,8 +611,17 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (overrides.First(actual_params); MapItem *entry = overrides.Item(); overrides.Next()) {
         const VeriIdDef *param = entry->Key() ? GetParameter(static_cast<const char *>(entry->Key())) : nullptr;
         const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
-        if (param && param->IsTypeParam() && (!value || !value->IsDataType())) {
+        if (!param || !param->IsTypeParam()) continue;
+        // A data type, or the name of one (a typedef, a package type).
+        const VeriIdDef *named = value && !value->IsDataType() ? value->GetReferencedId() : nullptr;
+        if (!value || (!value->IsDataType() && !(named && named->IsTypeParam()))) {
             Error("%s is not yet supported for synthesis", "a type parameter override");
+            return nullptr;
+        }
+        UndeclaredName undeclared;
+        const_cast<VeriExpression *>(value)->Accept(undeclared);
+        if (undeclared.name) {
+            value->Error("'%s' is not declared", undeclared.name);
             return nullptr;
         }
     }
@@ -609,6 +654,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     // Units whose interface ports take their actuals' interfaces are kept apart by them.
     elab_interface::ExtendCellKey(this, &key);
     elab_hier::ExtendCellKey(this, &key);
+    ExtendKeyByTypeDeclarations(actual_params, &key);
     CellQuery query{library, this, key};
     char *cell_name = UniquifyCellName(base, this, CellNameTaken, &query);
     Strings::free(base);

@@ -20,6 +20,7 @@
 #include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriTreeNode.h"
+#include "veri_file.h"
 
 Netlist *VeriNode::_present_netlist = nullptr;
 Net *VeriNode::_gnd = nullptr;
@@ -309,16 +310,34 @@ Net *VeriNode::ConnectNets(Net *target, Net *source, LineFileWord linefile)
 namespace {
 
 // The text of a parameter value in a cell name: the expression's text, blanks as "_"; in the
-// non-escaped form every character that is not alphanumeric as "_".
+// non-escaped form every character that is not alphanumeric as "_". The printed form of a
+// data type may span lines (a struct): a run of white space with a line break in it is
+// one "_".
 char *ValueText(const VeriExpression *value, unsigned non_escaped)
 {
     char *text = value->IsDataType() ? nullptr : value->ToString();
     if (!text) text = value->PrettyPrintToString();
     if (!text) return Strings::dup("");
-    // The printed form of a data type may end in a blank.
-    for (size_t n = strlen(text); n && text[n - 1] == ' ';) text[--n] = 0;
-    for (char *c = text; *c; c++)
-        if (*c == ' ' || (non_escaped && !std::isalnum(static_cast<unsigned char>(*c)))) *c = '_';
+    auto is_space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    size_t n = strlen(text);
+    while (n && is_space(text[n - 1])) text[--n] = 0;
+    char *out = text;
+    for (const char *c = text; *c;) {
+        if (!is_space(*c)) {
+            const unsigned replace = non_escaped && !std::isalnum(static_cast<unsigned char>(*c));
+            *out++ = replace ? '_' : *c;
+            c++;
+            continue;
+        }
+        const char *end = c;
+        unsigned line_break = 0;
+        while (is_space(*end)) line_break |= *end++ != ' ';
+        if (line_break) *out++ = '_';
+        else
+            for (; c < end; c++) *out++ = '_';
+        c = end;
+    }
+    *out = 0;
     return text;
 }
 
@@ -366,6 +385,13 @@ char *VeriNode::CreateUnitCellName(const char *unit_name, const Map *overrides, 
         written++;
     }
     if (written && !non_escaped) Append(&name, ")");
+    // A long name (a struct type value) is replaced, the same long name always the same way.
+    if (RuntimeVariables::GetInt("veri_do_not_create_long_module_names")) {
+        if (const char *shorter = veri_file::ShortenLongName(name, unit_name ? unit_name : "")) {
+            Strings::free(name);
+            name = Strings::dup(shorter);
+        }
+    }
     return name;
 }
 
