@@ -412,6 +412,7 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
     VeriIdDef *formal = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
     if (elab_util::IsLetFormal(formal)) return LetFormalSelect(this, formal, flow);
     if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);
+    if (elab_util::IsSubArraySelect(this)) return elab_util::ReadSubArray(this, flow);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
     if (!id) return nullptr;
@@ -433,6 +434,7 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
 unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
     if (elab_members::IsPartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
+    if (elab_util::IsSubArraySelect(this)) return elab_util::WriteSubArray(this, value, flow, net_type);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
     if (elab_ram::RamNetOf(id)) return elab_ram::WriteWord(this, id, value, flow);
@@ -527,8 +529,10 @@ VeriNonConstVal *elab_util::EvaluateConcatItems(const VeriExpression *at, const 
 }
 
 // Also the value of an assignment pattern without a type: its items concatenated.
-VeriValue *VeriConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+VeriValue *VeriConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *target) const
 {
+    if (GetClassId() == ID_VeriConcat && target && target->IsArrayConstraint() && !target->IsPacked())
+        return elab_util::EvaluateUnpackedConcat(this, target, flow);
     return elab_util::EvaluateConcatItems(this, _exprs, flow);
 }
 

@@ -462,6 +462,71 @@ unsigned elab_util::NeedsTargetType(const VeriExpression *source)
     return at && IsPatternKind(at);
 }
 
+namespace {
+
+unsigned IsUnpackedArray(const VeriConstraint *type) { return type && type->IsArrayConstraint() && !type->IsPacked(); }
+
+} // namespace
+
+VeriConstraint *elab_util::SourceTypeOf(const VeriExpression *target, const VeriExpression *source, VeriDataFlow *flow)
+{
+    if (!target || !source) return nullptr;
+    if (NeedsTargetType(source)) return target->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+    if (source->GetClassId() != ID_VeriConcat) return nullptr;
+    VeriConstraint *type = target->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+    if (IsUnpackedArray(type)) return type;
+    delete type;
+    return nullptr;
+}
+
+VeriValue *elab_util::EvaluateUnpackedConcat(const VeriExpression *concat, const VeriConstraint *type, VeriDataFlow *flow)
+{
+    const VeriConstraint *element = type->GetElementConstraint();
+    const unsigned word = element ? element->NumOfBits() : 0, total = type->NumOfBits();
+    if (!word || !total || total % word) {
+        concat->Error("%s is not yet supported for synthesis", "a concatenation of this type");
+        return nullptr;
+    }
+    const Array *items = concat->GetExpressions();
+    VeriNonConstVal *result = new VeriNonConstVal(new Array(4));
+    unsigned long long bits = 0;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+        if (!item) continue;
+        // An array of elements gives its words as they are; any other item is one element.
+        VeriConstraint *own = NeedsTargetType(item) ? nullptr : item->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+        const unsigned array = IsUnpackedArray(own) && own->NumOfBits() != word;
+        const unsigned size = array ? own->NumOfBits() : word;
+        delete own;
+        if (array && size % word) {
+            item->Error("%s is not yet supported for synthesis", "an array of other elements in this concatenation");
+            delete result;
+            return nullptr;
+        }
+        const int context = array ? 0 : (item->IsSignedExpr() ? -(int)word : (int)word);
+        VeriNonConstVal *value =
+            elab_util::Nets(elab_util::Fit(item->Evaluate(context, flow, nullptr, array ? nullptr : element), context));
+        if (!value) {
+            delete result;
+            return nullptr;
+        }
+        value->Resize(size);
+        bits += size;
+        if (bits > total) {
+            delete value;
+            break;
+        }
+        result = result->AppendValue(value);
+    }
+    if (bits != total) {
+        concat->Error("expression has %d elements; expected %d", (int)((bits + word - 1) / word), (int)(total / word));
+        delete result;
+        return nullptr;
+    }
+    result->ClearSigned();
+    return result;
+}
+
 // ---- Streaming concatenations ----
 
 VeriValue *VeriStreamingConcat::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *target) const
