@@ -76,6 +76,11 @@ const ArrayDesign kArrayDesigns[] = {
      "    g[1] = '{'{a, 4'd1}, '{4'd2, ~a}};\n    y = g[0][1][1] + g[1][0][0] + {g[1][1][1][1:0], g[1][1][1][3:2]}"
      " + g[1][0][1] + g[1][1][0];\n  end",
      "wire [3:0] n = ~a;\n  always @* y = 4'd7 + a + {n[1:0], n[3:2]} + 4'd1 + 4'd2;"},
+    {"rows_and_slices_compared", "input clk, input [1:0] wa, input [3:0] a, output [1:0] y", true,
+     "logic [3:0] m [4][2];\n  always_ff @(posedge clk) m[wa][wa[0]] <= a;\n"
+     "  assign y = {m[0] == m[1], m[2][0:1] != m[3][0:1]};",
+     "reg [3:0] m0 [0:3];\n  reg [3:0] m1 [0:3];\n  always @(posedge clk) if (wa[0]) m1[wa] <= a; else m0[wa] <= a;\n"
+     "  assign y = {m0[0] == m0[1] && m1[0] == m1[1], m0[2] != m0[3] || m1[2] != m1[3]};"},
     {"initial_values_read_only", "input [1:0] s, output [7:0] y", false,
      "logic [7:0] mins [3] = '{default: 8'h10};\n  int unsigned w [3] = '{5, 3, 2};\n"
      "  assign y = mins[s] + w[s][7:0];",
@@ -131,6 +136,37 @@ TEST(Hdlx2ElaborateArrays, ArrayValuesProvenAndMutantsRefused)
         return ParityMutant(kArrayDesigns[i].name, kArrayDesigns[i].ports, gate);
     });
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kArrayDesigns[i].name << " proven equal";
+}
+
+// Forms of array values that are not built or not legal: each gives its message, exit 1.
+TEST(Hdlx2ElaborateArrays, ArrayValueRefusals)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"slice_with_variable_base", "logic [3:0] w [0:3];\n  logic [3:0] k [2];\n  assign k[0] = a;\n  assign k[1] = ~a;\n"
+         "  always_ff @(posedge clk) w[a[1:0] +: 2] <= k;\n  assign y = w[0];",
+         "a slice of a memory with a variable index is not yet supported for synthesis"},
+        {"slice_against_declared_direction", "logic [3:0] w [0:3];\n  always_ff @(posedge clk) w[2:0] <= w[1:3];\n"
+         "  assign y = w[0];", "part-select direction is opposite from prefix index direction"},
+        {"slice_outside_the_array", "logic [3:0] w [0:3];\n  always_ff @(posedge clk) w[2:5] <= w[0:3];\n"
+         "  assign y = w[0];", "index 5 is out of range [0:3] for 'w'"},
+        {"concatenation_one_element_short", "logic [3:0] sr [4];\n  always_ff @(posedge clk) sr <= {a, sr[0:1]};\n"
+         "  assign y = sr[0];", "expression has 3 elements; expected 4"},
+        {"concatenation_one_element_long", "logic [3:0] sr [2];\n  assign sr = {a, ~a, a};\n  assign y = sr[0];",
+         "expression has 3 elements; expected 2"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, ModuleText(c.name, "input clk, input [3:0] a, output [3:0] y", c.body));
+        const ToolRun run = RunElaborate(file, c.name, dir.File(std::string(c.name) + "_net.v"));
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.name << "\n" << run.out << run.err;
+    }
 }
 
 } // namespace
