@@ -138,6 +138,108 @@ TEST(Hdlx2ElaborateArrays, ArrayValuesProvenAndMutantsRefused)
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kArrayDesigns[i].name << " proven equal";
 }
 
+// RAMs with initial contents, from the declaration or from the statements of an initial
+// construct (a loop too; words it leaves unwritten are x): each stays one RAM net whose
+// initial value the netlist gives; Yosys proves each netlist equal to the source written
+// with an initial construct of single words, and refuses a mutant of each.
+struct RamInitialDesign {
+    const char *name;
+    const char *ports;
+    const char *body;
+    const char *reference;  // null: the source itself
+};
+
+const RamInitialDesign kRamInitialDesigns[] = {
+    {"ram_declaration_initial", "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y",
+     "reg [3:0] ram [0:3] = '{4'd9, 4'd3, 4'd12, 4'd6};\n  always @(posedge clk) if (we) ram[wa] <= a;\n"
+     "  assign y = ram[ra];",
+     "reg [3:0] ram [0:3];\n  initial begin ram[0] = 4'd9; ram[1] = 4'd3; ram[2] = 4'd12; ram[3] = 4'd6; end\n"
+     "  always @(posedge clk) if (we) ram[wa] <= a;\n  assign y = ram[ra];"},
+    {"ram_descending_declaration_initial",
+     "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y",
+     "reg [3:0] ram [3:0] = '{4'd9, 4'd3, 4'd12, 4'd6};\n  always @(posedge clk) if (we) ram[wa] <= a;\n"
+     "  assign y = ram[ra];",
+     "reg [3:0] ram [3:0];\n  initial begin ram[3] = 4'd9; ram[2] = 4'd3; ram[1] = 4'd12; ram[0] = 4'd6; end\n"
+     "  always @(posedge clk) if (we) ram[wa] <= a;\n  assign y = ram[ra];"},
+    {"ram_initial_loop_two_ports",
+     "input clk, input we_a, input we_b, input [1:0] wa, input [1:0] wb, input [3:0] a, output reg [3:0] y,"
+     " output reg [3:0] z",
+     "reg [3:0] ram [0:3];\n  initial begin : fill\n    integer i;\n    for (i = 0; i < 4; i = i + 1) ram[i] = i * 3 + 1;\n  end\n"
+     "  always @(posedge clk) begin y <= ram[wa]; if (we_a && !we_b) ram[wa] <= a; end\n"
+     "  always @(posedge clk) if (we_b) begin ram[wb] <= ~a; z <= ~a; end else z <= ram[wb];",
+     nullptr},
+    {"ram_initial_some_words", "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y",
+     "reg [3:0] ram [0:3];\n  initial begin ram[1] = 4'd5; ram[2] = ram[1] + 4'd2; end\n"
+     "  always @(posedge clk) if (we) ram[wa] <= a;\n  assign y = ram[ra];",
+     "reg [3:0] ram [0:3];\n  initial begin ram[1] = 4'd5; ram[2] = 4'd7; end\n"
+     "  always @(posedge clk) if (we) ram[wa] <= a;\n  assign y = ram[ra];"},
+};
+
+TEST(Hdlx2ElaborateArrays, RamInitialContentsProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::string source, reference;
+    for (const RamInitialDesign &d : kRamInitialDesigns) {
+        source += ModuleText(d.name, d.ports, d.body);
+        reference += ModuleText(d.name, d.ports, d.reference ? d.reference : d.body);
+    }
+    const std::string file = dir.File("rams.sv"), gold = dir.File("rams_reference.sv");
+    WriteFile(file, source);
+    WriteFile(gold, reference);
+    const size_t count = sizeof kRamInitialDesigns / sizeof kRamInitialDesigns[0];
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        const RamInitialDesign &d = kRamInitialDesigns[i];
+        runs[i] = RunElaborate(file, d.name, dir.File(std::string(d.name) + "_net.v"));
+    });
+    std::vector<EquivCase> proofs;
+    for (size_t i = 0; i < count; i++) {
+        const RamInitialDesign &d = kRamInitialDesigns[i];
+        const std::string text = runs[i].out + runs[i].err, net = dir.File(std::string(d.name) + "_net.v");
+        ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << text;
+        EXPECT_EQ(text.find("ERROR"), std::string::npos) << d.name << text;
+        EXPECT_NE(text.find("extracting RAM for identifier 'ram'"), std::string::npos) << d.name << text;
+        EXPECT_NE(ReadFile(net).find("initial ram = 16'b"), std::string::npos) << d.name;
+        EquivCase proof;
+        proof.name = d.name;
+        proof.gold = gold;
+        proof.gate = net;
+        proof.top = d.name;
+        proof.sv = true;
+        proof.steps = 8;
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(proofs, [](size_t i, const std::string &gate) {
+        return ParityMutant(kRamInitialDesigns[i].name, kRamInitialDesigns[i].ports, gate);
+    });
+    for (size_t i = 0; i < count; i++)
+        EXPECT_TRUE(refused[i]) << "mutant of " << kRamInitialDesigns[i].name << " proven equal";
+}
+
+// A true dual-port RAM written from two clocks, its contents set by an initial loop: one RAM
+// with a write port per clock (its words as nets would have two drivers).
+TEST(Hdlx2ElaborateArrays, TwoClockRamWithInitialContents)
+{
+    ToolDir dir;
+    const std::string file = dir.File("tdp.sv");
+    WriteFile(file, ModuleText("tdp",
+                               "input clk_a, input clk_b, input we_a, input we_b, input [2:0] wa, input [2:0] wb, "
+                               "input [7:0] a, input [7:0] b, output reg [7:0] y, output reg [7:0] z",
+                               "reg [7:0] ram [0:7];\n  initial begin : fill\n    integer i;\n"
+                               "    for (i = 0; i < 8; i = i + 1) ram[i] = 8'd0;\n  end\n"
+                               "  always @(posedge clk_a) begin y <= ram[wa]; if (we_a) ram[wa] <= a; end\n"
+                               "  always @(posedge clk_b) if (we_b) begin ram[wb] <= b; z <= b; end else z <= ram[wb];"));
+    const std::string net = dir.File("tdp_net.v");
+    const ToolRun run = RunElaborate(file, "tdp", net, {"--stats"});
+    const std::string text = run.out + run.err;
+    ASSERT_EQ(run.status, 0) << text;
+    EXPECT_TRUE(HasLine(text, "ram ram depth=8 width=8 read_ports=2 write_ports=2 blocking_writes=0")) << text;
+    EXPECT_NE(ReadFile(net).find("initial ram = 64'b" + std::string(64, '0') + ";"), std::string::npos) << ReadFile(net);
+}
+
 // Forms of array values that are not built or not legal: each gives its message, exit 1.
 TEST(Hdlx2ElaborateArrays, ArrayValueRefusals)
 {
