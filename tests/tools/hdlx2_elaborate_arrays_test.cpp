@@ -41,6 +41,18 @@ const ArrayDesign kArrayDesigns[] = {
      "  assign y = w[0] ^ {w[2][2:0], w[2][3]};",
      "reg [3:0] w0, w1, w2, w3;\n  always @(posedge clk) begin w0 <= w1; w1 <= w2; w2 <= w3; w3 <= ~a; end\n"
      "  assign y = w0 ^ {w2[2:0], w2[3]};"},
+    {"slices_at_variable_bases", "input clk, input i, input [1:0] j, input [3:0] a, output [3:0] y, output [3:0] z", true,
+     "logic [3:0] w [0:3];\n  logic [3:0] d [3:0];\n  logic [3:0] k [2];\n  logic [3:0] r [2];\n"
+     "  assign k[0] = a;\n  assign k[1] = ~a;\n"
+     "  always_ff @(posedge clk) begin w[{1'b0, i} +: 2] <= k; d[j -: 2] <= k; end\n"
+     "  assign r = w[{i, 1'b0} +: 2];\n  assign y = r[0] ^ {r[1][0], r[1][3:1]} ^ w[2];\n"
+     "  assign z = d[3] ^ {d[1][1:0], d[1][3:2]} ^ d[0];",
+     "reg [3:0] w0, w1, w2, w3, d0, d1, d2, d3;\n  always @(posedge clk) begin\n"
+     "    if (i) begin w1 <= a; w2 <= ~a; end else begin w0 <= a; w1 <= ~a; end\n"
+     "    case (j) 2'd1: begin d1 <= a; d0 <= ~a; end 2'd2: begin d2 <= a; d1 <= ~a; end\n"
+     "      2'd3: begin d3 <= a; d2 <= ~a; end default: ; endcase\n  end\n"
+     "  wire [3:0] r0 = i ? w2 : w0, r1 = i ? w3 : w1;\n  assign y = r0 ^ {r1[0], r1[3:1]} ^ w2;\n"
+     "  assign z = d3 ^ {d1[1:0], d1[3:2]} ^ d0;"},
     {"rows_by_continuous_assign", "input [3:0] a, input [3:0] b, output [3:0] y", false,
      "logic [3:0] k [2];\n  logic [3:0] lane [3][2];\n  assign k[0] = a;\n  assign k[1] = b;\n"
      "  assign lane[0] = k;\n  assign lane[1] = lane[0];\n  assign lane[2][0] = lane[1][1];\n"
@@ -249,9 +261,11 @@ TEST(Hdlx2ElaborateArrays, ArrayValueRefusals)
         const char *message;
     };
     const Case cases[] = {
-        {"slice_with_variable_base", "logic [3:0] w [0:3];\n  logic [3:0] k [2];\n  assign k[0] = a;\n  assign k[1] = ~a;\n"
-         "  always_ff @(posedge clk) w[a[1:0] +: 2] <= k;\n  assign y = w[0];",
-         "a slice of a memory with a variable index is not yet supported for synthesis"},
+        {"slice_with_variable_bounds", "logic [3:0] w [0:3];\n  logic [3:0] k [2];\n  assign k[0] = a;\n  assign k[1] = ~a;\n"
+         "  always_ff @(posedge clk) w[a[0] ? 1 : 0 : a[0] ? 2 : 1] <= k;\n  assign y = w[0];",
+         "range must be bounded by constant expressions"},
+        {"slice_wider_than_the_array", "logic [3:0] w [0:3];\n  logic [3:0] k [5];\n  assign y = w[0];\n"
+         "  always_ff @(posedge clk) w[a[1:0] +: 5] <= k;", "a slice of a memory of this width is not yet supported"},
         {"slice_against_declared_direction", "logic [3:0] w [0:3];\n  always_ff @(posedge clk) w[2:0] <= w[1:3];\n"
          "  assign y = w[0];", "part-select direction is opposite from prefix index direction"},
         {"slice_outside_the_array", "logic [3:0] w [0:3];\n  always_ff @(posedge clk) w[2:5] <= w[0:3];\n"

@@ -354,17 +354,56 @@ unsigned RunOf(const VeriExpression *name, VeriDataFlow *flow, Run *run)
     // The words below the dimensions the indices choose in.
     unsigned long long below = 1;
     for (unsigned d = (unsigned)k; d < shape.dims; d++) below *= (unsigned long long)CountOf(shape, d);
-    // The positions of the slice in its dimension: first .. first + count - 1.
+    // The positions of the slice in its dimension: first .. first + count - 1; with a
+    // variable base (+: and -:), each first position with the net that is 1 where the base
+    // gives it.
     long long first = 0, count = 1;
+    std::vector<long long> firsts;
+    std::vector<Net *> first_hits;
+    unsigned variable_base = 0;
     if (slice) {
         const VeriExpression *range = indexes[k - 1];
         const unsigned d = (unsigned)k - 1;
         const unsigned token = range->GetRangeToken();
         long long a = 0, b = 0;
-        if (!elab_util::ConstantInteger(range->GetLeft(), &a) || !elab_util::ConstantInteger(range->GetRight(), &b)) {
+        const unsigned indexed = token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN;
+        if (indexed && elab_util::ConstantInteger(range->GetRight(), &b) && !elab_util::ConstantInteger(range->GetLeft(), &a)) {
+            const long long n = b, positions = CountOf(shape, d);
+            VeriNonConstVal *base = n >= 1 && n <= positions
+                                        ? elab_util::Nets(range->GetLeft()->Evaluate(0, flow, nullptr, nullptr))
+                                        : nullptr;
+            if (!base) {
+                if (n < 1 || n > positions) Refuse(name, "a slice of a memory of this width");
+                return 0;
+            }
+            if (!range->GetLeft()->IsSignedExpr()) base->ClearSigned();
+            base->Minimize();
+            const long long left = LeftOf(shape, d);
+            const unsigned up = left <= RightOf(shape, d);
+            for (long long p = 0; p + n <= positions; p++) {
+                // The base value whose slice starts at position p.
+                const long long v = up ? (token == VERI_PARTSELECT_UP ? left + p : left + p + n - 1)
+                                       : (token == VERI_PARTSELECT_UP ? left - p - n + 1 : left - p);
+                Net *hit = Equals(name, base, base->IsSigned(), v);
+                if (hit == VeriNode::Gnd()) continue;
+                firsts.push_back(p);
+                first_hits.push_back(hit);
+            }
+            delete base;
+            count = n;
+            variable_base = 1;
+        } else if (!elab_util::ConstantInteger(range->GetLeft(), &a) || !elab_util::ConstantInteger(range->GetRight(), &b)) {
             Refuse(name, "a slice of a memory with a variable index");
             return 0;
         }
+    }
+    if (slice && !variable_base) {
+        const VeriExpression *range = indexes[k - 1];
+        const unsigned d = (unsigned)k - 1;
+        const unsigned token = range->GetRangeToken();
+        long long a = 0, b = 0;
+        elab_util::ConstantInteger(range->GetLeft(), &a);
+        elab_util::ConstantInteger(range->GetRight(), &b);
         if (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) {
             if (b < 1) {
                 Refuse(name, "a slice of a memory of this width");
@@ -388,6 +427,17 @@ unsigned RunOf(const VeriExpression *name, VeriDataFlow *flow, Run *run)
         }
         first = pa;
         count = pb - pa + 1;
+    }
+    if (variable_base && firsts.empty()) {
+        // No base value puts the slice inside the memory: reads x, writes nothing.
+        run->width = (unsigned)(below * (unsigned long long)count * shape.word);
+        run->offsets.push_back(-1);
+        run->hits.push_back(VeriNode::Pwr());
+        return 1;
+    }
+    if (firsts.empty()) {
+        firsts.push_back(first);
+        first_hits.push_back(VeriNode::Pwr());
     }
     const unsigned long long words = shape.width / shape.word;
     const unsigned long long row = below * (unsigned long long)count;
@@ -449,13 +499,15 @@ unsigned RunOf(const VeriExpression *name, VeriDataFlow *flow, Run *run)
             const long long v = left >= right ? left - at[d] : left + at[d];
             hit = name->AndNets(hit, Equals(name, nets[d], is_signed[d], v));
         }
-        if (hit != VeriNode::Gnd()) {
+        for (size_t f = 0; f < firsts.size() && hit != VeriNode::Gnd(); f++) {
+            Net *both = name->AndNets(hit, first_hits[f]);
+            if (both == VeriNode::Gnd()) continue;
             // The first word of the run and the words after it, from the left.
             const unsigned long long start =
                 ((unsigned long long)position * (slice ? (unsigned long long)CountOf(shape, (unsigned)leading) : 1) +
-                 (unsigned long long)first) * below;
+                 (unsigned long long)firsts[f]) * below;
             run->offsets.push_back((long long)((words - start - row) * shape.word));
-            run->hits.push_back(hit);
+            run->hits.push_back(both);
         }
         size_t d = leading;
         while (d-- > 0) {
