@@ -93,6 +93,12 @@ const ArrayDesign kArrayDesigns[] = {
      "  assign y = {m[0] == m[1], m[2][0:1] != m[3][0:1]};",
      "reg [3:0] m0 [0:3];\n  reg [3:0] m1 [0:3];\n  always @(posedge clk) if (wa[0]) m1[wa] <= a; else m0[wa] <= a;\n"
      "  assign y = {m0[0] == m0[1] && m1[0] == m1[1], m0[2] != m0[3] || m1[2] != m1[3]};"},
+    {"patterns_into_unpacked_structures", "input [7:0] a, output reg [7:0] y, output reg [15:0] z", false,
+     "typedef struct { logic [7:0] hi; logic [7:0] lo; logic [15:0] crc; } fr_t;\n  fr_t f, frames [2];\n"
+     "  always_comb begin\n    f = '{hi: a, lo: ~a, crc: {a, 8'h5a}};\n    frames = '{f, '{default: 0}};\n"
+     "    frames[1] = '{crc: 16'h1234, default: 8'hf0};\n    y = frames[0].lo ^ frames[1].hi;\n"
+     "    z = frames[1].crc ^ frames[0].crc ^ {frames[0].hi, frames[1].lo};\n  end",
+     "always @* begin y = ~a ^ 8'hf0; z = 16'h1234 ^ {a, 8'h5a} ^ {a, 8'hf0}; end"},
     {"initial_values_read_only", "input [1:0] s, output [7:0] y", false,
      "logic [7:0] mins [3] = '{default: 8'h10};\n  int unsigned w [3] = '{5, 3, 2};\n"
      "  assign y = mins[s] + w[s][7:0];",

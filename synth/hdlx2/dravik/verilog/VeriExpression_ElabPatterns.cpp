@@ -282,14 +282,18 @@ private:
 
 // Whether patterns of the type are built: a packed type (not a union), or unpacked
 // dimensions over packed elements (a memory, its words laid out as a packed array's).
-unsigned IsBuiltType(const VeriConstraint *type)
+// Packed types, unpacked arrays of built types, and unpacked structures whose members are
+// all built (the depth of the type bounds the walk).
+unsigned IsBuiltType(const VeriConstraint *type, unsigned depth = 0)
 {
-    if (type->IsRealType() || type->IsString() || type->GetRecordToken() == VERI_UNION) return 0;
+    if (!type || depth > 64 || type->IsRealType() || type->IsString() || type->GetRecordToken() == VERI_UNION) return 0;
     if (type->IsPacked()) return 1;
-    const VeriConstraint *element = type->IsArrayConstraint() ? type->GetElementConstraint() : nullptr;
-    while (element && element->IsArrayConstraint() && !element->IsPacked()) element = element->GetElementConstraint();
-    return element && element->IsPacked() && !element->IsRealType() && !element->IsString() &&
-           element->GetRecordToken() != VERI_UNION;
+    if (type->IsArrayConstraint()) return IsBuiltType(type->GetElementConstraint(), depth + 1);
+    const Array *members = type->IsRecordConstraint() ? type->GetMembers() : nullptr;
+    if (!members || !members->Size()) return 0;
+    for (unsigned i = 0; i < members->Size(); i++)
+        if (!IsBuiltType(type->GetElementConstraintAt(i), depth + 1)) return 0;
+    return 1;
 }
 
 // The pattern's type: its explicit type (new, in *owned) or the target's; null (with the
