@@ -99,6 +99,12 @@ const ArrayDesign kArrayDesigns[] = {
      "    frames[1] = '{crc: 16'h1234, default: 8'hf0};\n    y = frames[0].lo ^ frames[1].hi;\n"
      "    z = frames[1].crc ^ frames[0].crc ^ {frames[0].hi, frames[1].lo};\n  end",
      "always @* begin y = ~a ^ 8'hf0; z = 16'h1234 ^ {a, 8'h5a} ^ {a, 8'hf0}; end"},
+    {"array_members_of_unpacked_structures", "input [7:0] a, input [3:0] b, output reg [7:0] y, output reg [15:0] z", false,
+     "typedef struct { int count; logic [7:0] bytes [2]; logic [3:0] flags; } st_t;\n  st_t st;\n  logic [7:0] t;\n"
+     "  always_comb begin\n    st = '{int: 1, default: '0};\n    st.bytes = '{default: a};\n    st.bytes[1] = ~a;\n"
+     "    st.flags = b;\n    t = st.bytes[1];\n    y = st.bytes[0] ^ {t[3:0], st.flags};\n"
+     "    z = st.count[15:0] ^ {st.bytes[0], st.bytes[1]};\n  end",
+     "wire [7:0] n = ~a;\n  always @* begin y = a ^ {n[3:0], b}; z = 16'd1 ^ {a, n}; end"},
     {"initial_values_read_only", "input [1:0] s, output [7:0] y", false,
      "logic [7:0] mins [3] = '{default: 8'h10};\n  int unsigned w [3] = '{5, 3, 2};\n"
      "  assign y = mins[s] + w[s][7:0];",
