@@ -58,6 +58,12 @@ const ArrayDesign kArrayDesigns[] = {
      "  assign lane[0] = k;\n  assign lane[1] = lane[0];\n  assign lane[2][0] = lane[1][1];\n"
      "  assign lane[2][1] = lane[1][0] + 4'd1;\n  assign y = {lane[2][0][1:0], lane[2][1][3:2]};",
      "wire [3:0] t = a + 4'd1;\n  assign y = {b[1:0], t[3:2]};"},
+    {"rows_as_instance_ports", "input [3:0] a, input [3:0] b, output [3:0] y", false,
+     "logic [3:0] lane [3][2];\n  assign lane[0] = {a, b};\n  rows_swap u0 (.i(lane[0]), .o(lane[1]));\n"
+     "  rows_swap u1 (.i(lane[1]), .o(lane[2]));\n  assign y = lane[2][0] ^ {lane[2][1][0], lane[2][1][3:1]};\n"
+     "endmodule\nmodule rows_swap (input logic [3:0] i [2], output logic [3:0] o [2]);\n"
+     "  assign o[0] = i[1];\n  assign o[1] = i[0] + 4'd1;",
+     "wire [3:0] t = b + 4'd1, u = a + 4'd1;\n  assign y = u ^ {t[0], t[3:1]};"},
     {"row_read_variable_index", "input clk, input [1:0] wa, input [1:0] ra, input [3:0] a, output [3:0] y", true,
      "logic [3:0] m [4][2];\n  logic [3:0] r [2];\n"
      "  always_ff @(posedge clk) begin m[wa][0] <= a; m[wa][1] <= ~a ^ {2'b0, wa}; end\n"
