@@ -31,6 +31,11 @@ const ArrayDesign kArrayDesigns[] = {
      "logic [3:0] sr [3];\n  always_ff @(posedge clk) sr <= {sr[1:2], a};\n  assign y = sr[0] + {sr[1][1:0], sr[1][3:2]};",
      "reg [3:0] s0, s1, s2;\n  always @(posedge clk) begin s0 <= s1; s1 <= s2; s2 <= {2'b00, a}; end\n"
      "  assign y = s0 + {s1[1:0], s1[3:2]};"},
+    {"unpacked_concat_in_a_condition", "input clk, input en, input [1:0] a, output [3:0] y", true,
+     "logic [3:0] sr [3];\n  always_ff @(posedge clk) sr <= en ? {sr[1:2], a} : sr;\n"
+     "  assign y = sr[0] + {sr[1][1:0], sr[1][3:2]};",
+     "reg [3:0] s0, s1, s2;\n  always @(posedge clk) if (en) begin s0 <= s1; s1 <= s2; s2 <= {2'b00, a}; end\n"
+     "  assign y = s0 + {s1[1:0], s1[3:2]};"},
     {"slice_to_slice_descending", "input clk, input [3:0] a, output [3:0] y", true,
      "logic [3:0] w [3:0];\n  always_ff @(posedge clk) begin w[3:1] <= w[2:0]; w[0] <= a; end\n"
      "  assign y = w[3] - w[1];",

@@ -94,7 +94,7 @@ unsigned PatternTargetSize(const VeriExpression *target, class VeriDataFlow *flo
 unsigned NeedsTargetType(const VeriExpression *source);
 // The type an assignment's right side takes from its target (a new constraint, or null): the
 // target's for a pattern, and for a concatenation into an unpacked array (whose items are
-// elements or arrays of elements, not bits).
+// elements or arrays of elements, not bits), also as a value of a '?:' chain.
 class VeriConstraint *SourceTypeOf(const VeriExpression *target, const VeriExpression *source, class VeriDataFlow *flow);
 // A concatenation of elements and arrays of elements into the unpacked array type: each
 // element item at the element's width; null after an error.

@@ -476,7 +476,16 @@ VeriConstraint *elab_util::SourceTypeOf(const VeriExpression *target, const Veri
 {
     if (!target || !source) return nullptr;
     if (NeedsTargetType(source)) return target->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
-    if (source->GetClassId() != ID_VeriConcat) return nullptr;
+    // A concatenation, or a '?:' chain with one among its values.
+    unsigned concat = 0;
+    const VeriExpression *at = source;
+    while (at && at->GetClassId() == ID_VeriQuestionColon) {
+        const VeriExpression *then_value = at->GetThenExpression();
+        if (then_value && then_value->GetClassId() == ID_VeriConcat) concat = 1;
+        at = at->GetElseExpression();
+    }
+    if (at && at->GetClassId() == ID_VeriConcat) concat = 1;
+    if (!concat) return nullptr;
     VeriConstraint *type = target->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
     if (IsUnpackedArray(type)) return type;
     delete type;
