@@ -492,13 +492,13 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
          "memory size is larger than 2**6 bits", 1},
         {"part_select_of_memory",
          "reg [7:0] m [0:3];\n  always @(posedge clk) m[0] <= a[7:0];\n  assign y = m[1:0] == m[3:2];",
-         "this select is not yet supported for synthesis", 1},
+         "part-select direction is opposite from prefix index direction", 1},
         {"memory_port", "memory_port_inner u(.a(a[1:0]));\n  assign y = a[0];\nendmodule\nmodule memory_port_inner(input [1:0] a, output [3:0] m [0:1]);\n"
          "  assign m[0] = a;\n  assign m[1] = ~a;",
          "Writing netlist 'memory_port'", 0},
         {"row_of_two_dims",
          "reg [7:0] m [0:3][0:1];\n  always @(posedge clk) m[a[1:0]][a[2]] <= a[7:0];\n  assign y = m[0] == m[1];",
-         "this select is not yet supported for synthesis", 1},
+         "Writing netlist 'row_of_two_dims'", 0},
         {"readmem_of_two_dims", "reg [7:0] m [0:3][0:1];\n  initial $readmemh(\"m.hex\", m);\n  assign y = m[0][0][1];",
          "this memory of $readmem is not yet supported for synthesis", 1},
         {"word_and_bit_both_variable",
@@ -577,8 +577,8 @@ TEST(Hdlx2ElaborateRam, NeverAssignedVariablesTakeTheirInitialValues)
 }
 
 // Declaration initial values: a variable assigned by a statement takes it as its power-up
-// value and an unread, unassigned one is no error; a memory's stays refused (its netlist
-// would lose the value).
+// value and an unread, unassigned one is no error; a memory's gives its words' power-up
+// values (proven in the array value tests).
 TEST(Hdlx2ElaborateRam, InitialValuesOfAssignedVariablesRefused)
 {
     struct Case {
@@ -590,7 +590,7 @@ TEST(Hdlx2ElaborateRam, InitialValuesOfAssignedVariablesRefused)
         {"assigned_in_process", "reg [3:0] q = 4'd5;\n  always @(posedge clk) q <= a;\n  assign y = q;", 0},
         {"assigned_continuously", "reg [3:0] q = 4'd5;\n  always @* q = ~a;\n  assign y = q;", 0},
         {"unused", "reg [3:0] q = 4'd5;\n  assign y = a;", 0},
-        {"memory_assigned", "reg [3:0] m [0:1] = '{4'd1, 4'd2};\n  always @(posedge clk) m[0] <= a;\n  assign y = m[1];", 1},
+        {"memory_assigned", "reg [3:0] m [0:1] = '{4'd1, 4'd2};\n  always @(posedge clk) m[0] <= a;\n  assign y = m[1];", 0},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -1059,7 +1059,7 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         {"member_of_unpacked_struct_of_an_unpacked_array",
          "typedef struct { logic [3:0] f [2]; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
          "assign s.f[0] = a; assign y = s.f[0]; endmodule",
-         "is not yet supported for synthesis (VERI-1333)", true},
+         "Writing netlist 'top'", false},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -536,20 +536,10 @@ TypeRange *PartialWriteType(const PartialWriteRow &r)
     return new TypeRangeArray(3, r.words_up ? 0 : 3, r.words_up ? 3 : 0, nullptr, elements);
 }
 
-TEST_F(RamBlastTest, PartialWritesAgainstRtl)
+// The rows proven in one Yosys run; the table is split over several tests so that the runs
+// go in parallel.
+static void ProvePartialWrites(const std::vector<PartialWriteRow> &rows)
 {
-    const std::vector<PartialWriteRow> rows = {
-        {"ascending, elements 2 and 3 of 2 bits", 1, 1, 2, 2, 1, 1},
-        {"ascending, elements 0 and 1 of 2 bits", 1, 1, 2, 2, 1, 0},
-        {"ascending, element 2 of 3 bits", 1, 1, 3, 2, 2, 2},
-        {"ascending, elements 4 to 7 of 1 bit", 1, 1, 1, 3, 1, 1},
-        {"ascending, elements 2 and 3 of 8", 1, 1, 2, 3, 2, 1},
-        {"ascending, elements 4 to 7 of 3 bits", 1, 1, 3, 3, 1, 1},
-        {"ascending elements in descending words", 0, 1, 2, 2, 1, 1},
-        {"descending elements in ascending words", 1, 0, 2, 2, 1, 1},
-        {"descending, elements 2 and 3 of 2 bits", 0, 0, 2, 2, 1, 1},
-        {"descending, element 1 of 3 bits", 0, 0, 3, 2, 2, 1},
-    };
     ToolDir dir;
     std::vector<EquivCase> cases;
     for (size_t i = 0; i < rows.size(); i++) {
@@ -582,6 +572,40 @@ TEST_F(RamBlastTest, PartialWritesAgainstRtl)
     }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
+}
+
+TEST_F(RamBlastTest, PartialWritesAgainstRtlTwoBitElements)
+{
+    ProvePartialWrites({
+        {"ascending, elements 2 and 3 of 2 bits", 1, 1, 2, 2, 1, 1},
+        {"ascending, elements 0 and 1 of 2 bits", 1, 1, 2, 2, 1, 0},
+        {"ascending elements in descending words", 0, 1, 2, 2, 1, 1},
+        {"descending elements in ascending words", 1, 0, 2, 2, 1, 1},
+    });
+}
+
+TEST_F(RamBlastTest, PartialWritesAgainstRtlDescending)
+{
+    ProvePartialWrites({
+        {"descending, elements 2 and 3 of 2 bits", 0, 0, 2, 2, 1, 1},
+        {"descending, element 1 of 3 bits", 0, 0, 3, 2, 2, 1},
+        {"ascending, element 2 of 3 bits", 1, 1, 3, 2, 2, 2},
+    });
+}
+
+TEST_F(RamBlastTest, PartialWritesAgainstRtlEightElements)
+{
+    ProvePartialWrites({
+        {"ascending, elements 4 to 7 of 1 bit", 1, 1, 1, 3, 1, 1},
+        {"ascending, elements 2 and 3 of 8", 1, 1, 2, 3, 2, 1},
+    });
+}
+
+TEST_F(RamBlastTest, PartialWritesAgainstRtlEightWideElements)
+{
+    ProvePartialWrites({
+        {"ascending, elements 4 to 7 of 3 bits", 1, 1, 3, 3, 1, 1},
+    });
 }
 
 TEST_F(RamBlastTest, StructWordsWithMemberOffsets)

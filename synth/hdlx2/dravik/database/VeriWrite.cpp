@@ -1,7 +1,6 @@
 #include "VeriWrite.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -1236,7 +1235,8 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         if (!ram) continue;
         unsigned long count = (unsigned long)write_counts.GetValue(ram) + 1;
         write_counts.Insert(ram, Key(count), 1);
-        if (count > 1 || inline_writes) _inline_rams->Insert(ram);
+        // A memory with an initial value is a reg of the module, where the value is given.
+        if (count > 1 || inline_writes || ram->GetInitialValue()) _inline_rams->Insert(ram);
         if (!AllPortsConnected(inst)) uninlinable.Insert(ram);
     }
     // A memory whose only write port cannot be printed as an always block is driven by
@@ -1298,7 +1298,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             Format(" /* Init Val: %c */ ", net->InitValue());
         }
         EndStatement(net);
-        if (net->GetInitialValue() && inline_writes && !wire_rams.Get(net) && netlist->IsVerilog()) {
+        if (net->GetInitialValue() && _inline_rams->Get(net) && !wire_rams.Get(net) && !netlist->IsVhdl()) {
             Text("initial ");
             WriteNetRef(net, netlist);
             Text(" = ");

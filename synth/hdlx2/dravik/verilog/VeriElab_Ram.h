@@ -57,6 +57,13 @@ public:
     void Finish(VeriDataFlow *root);
 };
 
+// While an initial construct is elaborated, the RAMs it names hold values of their bits
+// (x at the start) that its statements read and write; held, the RAM values to put back
+// (null when it names none). Released, each RAM takes its value again; its initial content is
+// the construct's final value (given as for any identifier the construct assigns).
+void *HoldRamsOfInitial(const class VeriModuleItem *construct);
+void ReleaseRamsOfInitial(void *held);
+
 } // namespace elab_ram
 
 #endif

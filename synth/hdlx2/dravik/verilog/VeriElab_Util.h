@@ -95,6 +95,13 @@ unsigned PatternTargetSize(const VeriExpression *target, class VeriDataFlow *flo
 // Whether a continuous assignment's right side takes its target's type: an assignment
 // pattern, or a '?:' chain with one among its values.
 unsigned NeedsTargetType(const VeriExpression *source);
+// The type an assignment's right side takes from its target (a new constraint, or null): the
+// target's for a pattern, and for a concatenation into an unpacked array (whose items are
+// elements or arrays of elements, not bits), also as a value of a '?:' chain.
+class VeriConstraint *SourceTypeOf(const VeriExpression *target, const VeriExpression *source, class VeriDataFlow *flow);
+// A concatenation of elements and arrays of elements into the unpacked array type: each
+// element item at the element's width; null after an error.
+VeriValue *EvaluateUnpackedConcat(const VeriExpression *concat, const class VeriConstraint *type, class VeriDataFlow *flow);
 
 // The truth value (a new value) of left (of that size and sign) lying in the range item
 // [lo:hi] ($ an open bound); null when a bound gives nothing.
@@ -171,6 +178,14 @@ unsigned AssignByIndex(const VeriExpression *name, const VeriIdDef *id, const Id
 unsigned DriveBits(const VeriExpression *at, VeriIdDef *id, long long offset, unsigned width, VeriValue *value,
                    unsigned net_type);
 void CheckIdRead(const VeriTreeNode *at, const VeriIdDef *id, const VeriValue *value, const class VeriDataFlow *flow);
+
+// A name that selects part of a memory as an array: fewer indices than the memory has
+// unpacked dimensions (a row, `m[i]` of `m[4][8]`), or a slice of an unpacked dimension
+// (`m[0:2]`, `m[i][1:2]`). Its value is the row-major run of the words it covers; leading
+// indices may be variable (read, or written in a process).
+unsigned IsSubArraySelect(const VeriExpression *name);
+VeriValue *ReadSubArray(const VeriExpression *name, class VeriDataFlow *flow);
+unsigned WriteSubArray(const VeriExpression *name, VeriValue *value, class VeriDataFlow *flow, unsigned net_type);
 
 } // namespace elab_util
 

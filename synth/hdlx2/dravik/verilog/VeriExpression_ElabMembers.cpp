@@ -96,8 +96,8 @@ struct PartGuard {
 
 unsigned IsPackedType(const VeriConstraint *type);
 
-// An unpacked structure all of whose members are bit vectors (or such structures): its nets
-// are laid out as those of the packed structure of the same members.
+// An unpacked structure all of whose members are bit vectors, such structures or unpacked
+// arrays of them: its nets are laid out as those of the packed structure of the same members.
 unsigned IsFlatUnpackedStruct(const VeriConstraint *type, unsigned depth = 0)
 {
     if (!type || !type->IsRecordConstraint() || type->IsPacked() || type->GetRecordToken() == VERI_UNION || depth > 64)
@@ -107,6 +107,9 @@ unsigned IsFlatUnpackedStruct(const VeriConstraint *type, unsigned depth = 0)
     for (unsigned i = 0; i < members->Size(); i++) {
         const VeriConstraint *member = type->GetElementConstraintAt(i);
         if (!member) return 0;
+        // An unpacked array member is laid out as the packed array of its elements.
+        while (member->IsArrayConstraint() && !member->IsPacked() && member->GetElementConstraint())
+            member = member->GetElementConstraint();
         if (member->IsRecordConstraint() && !member->IsPacked()) {
             if (!IsFlatUnpackedStruct(member, depth + 1)) return 0;
         } else if (!IsPackedType(member)) {
@@ -146,7 +149,10 @@ unsigned MemberStep(const VeriExpression *at, const char *name, Part *part)
 {
     const VeriConstraint *type = part->type;
     const VeriConstraint *member = type && type->IsRecordConstraint() && name ? type->GetMemberConstraintByName(name) : nullptr;
-    if (!member || (!type->IsPacked() && !IsFlatUnpackedStruct(type)) || !IsPackedType(member)) {
+    // A member of an unpacked structure may be an unpacked array of packed elements.
+    const VeriConstraint *base = member;
+    while (base && !type->IsPacked() && base->IsArrayConstraint() && !base->IsPacked()) base = base->GetElementConstraint();
+    if (!member || (!type->IsPacked() && !IsFlatUnpackedStruct(type)) || !IsPackedType(base)) {
         Refuse(at, "this member of a value that is not a packed structure");
         return 0;
     }

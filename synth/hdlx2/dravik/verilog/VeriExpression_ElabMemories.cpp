@@ -14,6 +14,7 @@
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
 using elab_util::IdShape;
@@ -221,6 +222,7 @@ VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriId
 {
     if (elab_ram::IsWordSelect(this)) return elab_ram::ReadPart(this, flow);
     if (elab_members::IsScopePartName(this)) return elab_members::EvaluatePart(this, flow);
+    if (elab_util::IsSubArraySelect(this)) return elab_util::ReadSubArray(this, flow);
     Word word;
     const unsigned chosen = ChooseWord(this, flow, &word, 1);
     if (chosen == 2) return nullptr;
@@ -243,6 +245,7 @@ unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *valu
 {
     if (elab_ram::IsWordSelect(this)) return elab_ram::WritePart(this, value, flow);
     if (elab_members::IsScopePartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
+    if (elab_util::IsSubArraySelect(this)) return elab_util::WriteSubArray(this, value, flow, net_type);
     Word word;
     const unsigned chosen = ChooseWord(this, flow, &word);
     if (chosen != 1) {
@@ -290,6 +293,312 @@ unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *valu
             local->SetNet((unsigned)(base + j), MuxNets(old, source->GetNet(j), hit));
         }
     });
+    delete source;
+    return 1;
+}
+
+// ---- Rows and slices of memories ----
+
+namespace {
+
+// The index expressions of a name, first to last.
+std::vector<const VeriExpression *> IndexesOf(const VeriExpression *name)
+{
+    std::vector<const VeriExpression *> out;
+    if (name->GetClassId() == ID_VeriIndexedMemoryId) {
+        const Array *indexes = name->GetIndexes();
+        for (unsigned i = 0; indexes && i < indexes->Size(); i++)
+            out.push_back(static_cast<const VeriExpression *>(indexes->At(i)));
+    } else if (name->GetClassId() == ID_VeriIndexedId) {
+        out.push_back(name->GetDimensions());
+    }
+    return out;
+}
+
+// The memory a sub-array select names, with its shape; null when the name is none.
+VeriIdDef *SubArrayMemory(const VeriExpression *name, IdShape *shape, std::vector<const VeriExpression *> *indexes)
+{
+    const VeriExpression *prefix = name->GetPrefix();
+    VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
+    if (!id || id->IsParam() || (!id->IsNet() && !id->IsVar()) || !id->GetElaboratedValue()) return nullptr;
+    if (!elab_util::MemoryShapeOf(id, shape) || !shape->is_memory || !shape->width || !shape->has_range) return nullptr;
+    *indexes = IndexesOf(name);
+    const size_t k = indexes->size();
+    for (const VeriExpression *index : *indexes)
+        if (!index) return nullptr;
+    if (!k || k > shape->dims) return nullptr;
+    // All but the last index choose one position; the last chooses one (fewer indices than
+    // dimensions) or a run of positions.
+    for (size_t i = 0; i + 1 < k; i++)
+        if ((*indexes)[i]->IsRange()) return nullptr;
+    if (k == shape->dims && !(*indexes)[k - 1]->IsRange()) return nullptr;
+    return id;
+}
+
+// The run of words a sub-array select covers: for each choice of the leading indices the
+// offset of its bits above the least significant bit of the memory, and the width.
+struct Run {
+    VeriIdDef *id = nullptr;
+    IdShape shape;
+    unsigned width = 0;
+    // Per choice of the variable indices: the bit offset and the net that is 1 where they
+    // make it (Pwr for constant indices; offset -1 for a choice outside the memory).
+    std::vector<long long> offsets;
+    std::vector<Net *> hits;
+};
+
+// The run of the name; 0 after an error.
+unsigned RunOf(const VeriExpression *name, VeriDataFlow *flow, Run *run)
+{
+    std::vector<const VeriExpression *> indexes;
+    run->id = SubArrayMemory(name, &run->shape, &indexes);
+    if (!run->id) return 0;
+    const IdShape &shape = run->shape;
+    if (elab_ram::RamNetOf(run->id)) {
+        Refuse(name, "this select of a RAM");
+        return 0;
+    }
+    const size_t k = indexes.size();
+    const unsigned slice = indexes[k - 1]->IsRange();
+    const size_t leading = slice ? k - 1 : k;
+    // The words below the dimensions the indices choose in.
+    unsigned long long below = 1;
+    for (unsigned d = (unsigned)k; d < shape.dims; d++) below *= (unsigned long long)CountOf(shape, d);
+    // The positions of the slice in its dimension: first .. first + count - 1; with a
+    // variable base (+: and -:), each first position with the net that is 1 where the base
+    // gives it.
+    long long first = 0, count = 1;
+    std::vector<long long> firsts;
+    std::vector<Net *> first_hits;
+    unsigned variable_base = 0;
+    if (slice) {
+        const VeriExpression *range = indexes[k - 1];
+        const unsigned d = (unsigned)k - 1;
+        const unsigned token = range->GetRangeToken();
+        long long a = 0, b = 0;
+        const unsigned indexed = token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN;
+        if (indexed && elab_util::ConstantInteger(range->GetRight(), &b) && !elab_util::ConstantInteger(range->GetLeft(), &a)) {
+            const long long n = b, positions = CountOf(shape, d);
+            VeriNonConstVal *base = n >= 1 && n <= positions
+                                        ? elab_util::Nets(range->GetLeft()->Evaluate(0, flow, nullptr, nullptr))
+                                        : nullptr;
+            if (!base) {
+                if (n < 1 || n > positions) Refuse(name, "a slice of a memory of this width");
+                return 0;
+            }
+            if (!range->GetLeft()->IsSignedExpr()) base->ClearSigned();
+            base->Minimize();
+            const long long left = LeftOf(shape, d);
+            const unsigned up = left <= RightOf(shape, d);
+            for (long long p = 0; p + n <= positions; p++) {
+                // The base value whose slice starts at position p.
+                const long long v = up ? (token == VERI_PARTSELECT_UP ? left + p : left + p + n - 1)
+                                       : (token == VERI_PARTSELECT_UP ? left - p - n + 1 : left - p);
+                Net *hit = Equals(name, base, base->IsSigned(), v);
+                if (hit == VeriNode::Gnd()) continue;
+                firsts.push_back(p);
+                first_hits.push_back(hit);
+            }
+            delete base;
+            count = n;
+            variable_base = 1;
+        } else if (!elab_util::ConstantInteger(range->GetLeft(), &a) || !elab_util::ConstantInteger(range->GetRight(), &b)) {
+            Refuse(name, "a slice of a memory with a variable index");
+            return 0;
+        }
+    }
+    if (slice && !variable_base) {
+        const VeriExpression *range = indexes[k - 1];
+        const unsigned d = (unsigned)k - 1;
+        const unsigned token = range->GetRangeToken();
+        long long a = 0, b = 0;
+        elab_util::ConstantInteger(range->GetLeft(), &a);
+        elab_util::ConstantInteger(range->GetRight(), &b);
+        if (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) {
+            if (b < 1) {
+                Refuse(name, "a slice of a memory of this width");
+                return 0;
+            }
+            // The slice's ends in the order of the dimension.
+            const long long low = token == VERI_PARTSELECT_UP ? a : a - b + 1, high = low + b - 1;
+            const unsigned up = LeftOf(shape, d) <= RightOf(shape, d);
+            a = up ? low : high;
+            b = up ? high : low;
+        }
+        const long long pa = PositionOf(shape, d, a), pb = PositionOf(shape, d, b);
+        if (pa < 0 || pb < 0) {
+            name->Error("index %d is out of range [%d:%d] for '%s'", (int)(pa < 0 ? a : b), LeftOf(shape, d),
+                        RightOf(shape, d), run->id->Name());
+            return 0;
+        }
+        if (pb < pa && a != b) {
+            name->Error("part-select direction is opposite from prefix index direction");
+            return 0;
+        }
+        first = pa;
+        count = pb - pa + 1;
+    }
+    if (variable_base && firsts.empty()) {
+        // No base value puts the slice inside the memory: reads x, writes nothing.
+        run->width = (unsigned)(below * (unsigned long long)count * shape.word);
+        run->offsets.push_back(-1);
+        run->hits.push_back(VeriNode::Pwr());
+        return 1;
+    }
+    if (firsts.empty()) {
+        firsts.push_back(first);
+        first_hits.push_back(VeriNode::Pwr());
+    }
+    const unsigned long long words = shape.width / shape.word;
+    const unsigned long long row = below * (unsigned long long)count;
+    run->width = (unsigned)(row * shape.word);
+    // Per leading dimension: the index nets, or the constant position.
+    std::vector<VeriNonConstVal *> nets(leading, nullptr);
+    std::vector<long long> positions(leading, 0);
+    std::vector<unsigned> is_signed(leading, 0);
+    auto release = [&]() {
+        for (VeriNonConstVal *n : nets) delete n;
+    };
+    unsigned outside = 0;
+    for (size_t d = 0; d < leading; d++) {
+        long long v = 0;
+        unsigned known = elab_util::ConstantInteger(indexes[d], &v);
+        if (!known) {
+            VeriNonConstVal *value = elab_util::Nets(indexes[d]->Evaluate(0, flow, nullptr, nullptr));
+            if (!value) {
+                release();
+                return 0;
+            }
+            if (!indexes[d]->IsSignedExpr()) value->ClearSigned();
+            if (value->IsConstant()) {
+                if (value->HasXZ()) outside = 1;
+                else v = value->IsSigned() ? (long long)value->LongInteger() : (long long)(uint64_t)value->LongInteger();
+                known = !value->HasXZ();
+                delete value;
+            } else {
+                value->Minimize();
+                is_signed[d] = value->IsSigned();
+                nets[d] = value;
+            }
+        }
+        if (known) {
+            positions[d] = PositionOf(shape, (unsigned)d, v);
+            if (positions[d] < 0) {
+                name->Warning("index %d is out of range [%d:%d] for '%s'", (int)v, LeftOf(shape, (unsigned)d),
+                              RightOf(shape, (unsigned)d), run->id->Name());
+                outside = 1;
+            }
+        }
+    }
+    if (outside) {
+        release();
+        run->offsets.push_back(-1);
+        run->hits.push_back(VeriNode::Pwr());
+        return 1;
+    }
+    // Every choice of the leading positions, row-major; constant ones have one choice.
+    std::vector<long long> at(leading, 0);
+    for (size_t d = 0; d < leading; d++) at[d] = nets[d] ? 0 : positions[d];
+    for (;;) {
+        Net *hit = VeriNode::Pwr();
+        long long position = 0;
+        for (size_t d = 0; d < leading; d++) {
+            position = position * CountOf(shape, (unsigned)d) + at[d];
+            if (!nets[d] || hit == VeriNode::Gnd()) continue;
+            const long long left = LeftOf(shape, (unsigned)d), right = RightOf(shape, (unsigned)d);
+            const long long v = left >= right ? left - at[d] : left + at[d];
+            hit = name->AndNets(hit, Equals(name, nets[d], is_signed[d], v));
+        }
+        for (size_t f = 0; f < firsts.size() && hit != VeriNode::Gnd(); f++) {
+            Net *both = name->AndNets(hit, first_hits[f]);
+            if (both == VeriNode::Gnd()) continue;
+            // The first word of the run and the words after it, from the left.
+            const unsigned long long start =
+                ((unsigned long long)position * (slice ? (unsigned long long)CountOf(shape, (unsigned)leading) : 1) +
+                 (unsigned long long)firsts[f]) * below;
+            run->offsets.push_back((long long)((words - start - row) * shape.word));
+            run->hits.push_back(both);
+        }
+        size_t d = leading;
+        while (d-- > 0) {
+            if (!nets[d]) continue;
+            if (++at[d] < CountOf(shape, (unsigned)d)) break;
+            at[d] = 0;
+        }
+        if (d == (size_t)-1) break;
+    }
+    release();
+    return 1;
+}
+
+unsigned IsConstantRun(const Run &run) { return run.hits.size() == 1 && run.hits[0] == VeriNode::Pwr(); }
+
+} // namespace
+
+unsigned elab_util::IsSubArraySelect(const VeriExpression *name)
+{
+    IdShape shape;
+    std::vector<const VeriExpression *> indexes;
+    return name && SubArrayMemory(name, &shape, &indexes) ? 1 : 0;
+}
+
+VeriValue *elab_util::ReadSubArray(const VeriExpression *name, VeriDataFlow *flow)
+{
+    Run run;
+    if (!RunOf(name, flow, &run)) return nullptr;
+    VeriValue *whole = run.id->EvaluateRead(flow);
+    if (!whole) return name->RefuseEvaluation("this kind of identifier");
+    std::vector<Net *> bits(run.width, VeriNode::X());
+    for (size_t c = 0; c < run.offsets.size(); c++) {
+        if (run.offsets[c] < 0) continue;
+        for (unsigned k = 0; k < run.width; k++) {
+            Net *net = whole->GetNet((unsigned)(run.offsets[c] + k));
+            bits[k] = IsConstantRun(run) ? net : name->MuxNets(bits[k], net, run.hits[c]);
+        }
+    }
+    elab_util::CheckIdRead(name, run.id, whole, flow);
+    delete whole;
+    Array *nets = new Array(run.width);
+    for (unsigned k = run.width; k-- > 0;) nets->InsertLast(bits[k]);
+    return new VeriNonConstVal(nets);
+}
+
+unsigned elab_util::WriteSubArray(const VeriExpression *name, VeriValue *value, VeriDataFlow *flow, unsigned net_type)
+{
+    Run run;
+    if (!RunOf(name, flow, &run)) {
+        delete value;
+        return 0;
+    }
+    if (IsConstantRun(run)) {
+        if (run.offsets[0] < 0) {
+            delete value;
+            return 1;
+        }
+        if (flow) return flow->Assign(run.id, value, run.width, (unsigned)run.offsets[0]);
+        return elab_util::DriveBits(name, run.id, run.offsets[0], run.width, value, net_type);
+    }
+    if (!flow) {
+        delete value;
+        Refuse(name, "an assignment target with a variable index");
+        return 0;
+    }
+    VeriNonConstVal *source = elab_util::Nets(value);
+    VeriValue *local = source ? flow->GetLocalValue(run.id) : nullptr;
+    if (!local) {
+        delete source;
+        return 0;
+    }
+    source->Resize(run.width);
+    if (source->GetFlagBit2()) local->SetFlagBit2();
+    if (source->GetFlagBit3()) local->SetFlagBit3();
+    for (size_t c = 0; c < run.offsets.size(); c++) {
+        if (run.offsets[c] < 0) continue;
+        for (unsigned k = 0; k < run.width; k++) {
+            const unsigned bit = (unsigned)(run.offsets[c] + k);
+            local->SetNet(bit, name->MuxNets(local->GetNet(bit), source->GetNet(k), run.hits[c]));
+        }
+    }
     delete source;
     return 1;
 }

@@ -457,6 +457,7 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
     if (elab_util::IsLetFormal(formal)) return LetFormalSelect(this, formal, flow);
     if (elab_hier::IsThroughInstance(this)) return elab_hier::Read(this);
     if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);
+    if (elab_util::IsSubArraySelect(this)) return elab_util::ReadSubArray(this, flow);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
     if (!id) return nullptr;
@@ -479,6 +480,7 @@ unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, uns
 {
     if (elab_hier::IsThroughInstance(this)) return elab_hier::RefuseTarget(this, value);
     if (elab_members::IsPartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
+    if (elab_util::IsSubArraySelect(this)) return elab_util::WriteSubArray(this, value, flow, net_type);
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
     if (elab_ram::RamNetOf(id)) return elab_ram::WriteWord(this, id, value, flow);
@@ -573,8 +575,10 @@ VeriNonConstVal *elab_util::EvaluateConcatItems(const VeriExpression *at, const 
 }
 
 // Also the value of an assignment pattern without a type: its items concatenated.
-VeriValue *VeriConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+VeriValue *VeriConcat::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *target) const
 {
+    if (GetClassId() == ID_VeriConcat && target && target->IsArrayConstraint() && !target->IsPacked())
+        return elab_util::EvaluateUnpackedConcat(this, target, flow);
     return elab_util::EvaluateConcatItems(this, _exprs, flow);
 }
 

@@ -282,14 +282,18 @@ private:
 
 // Whether patterns of the type are built: a packed type (not a union), or unpacked
 // dimensions over packed elements (a memory, its words laid out as a packed array's).
-unsigned IsBuiltType(const VeriConstraint *type)
+// Packed types, unpacked arrays of built types, and unpacked structures whose members are
+// all built (the depth of the type bounds the walk).
+unsigned IsBuiltType(const VeriConstraint *type, unsigned depth = 0)
 {
-    if (type->IsRealType() || type->IsString() || type->GetRecordToken() == VERI_UNION) return 0;
+    if (!type || depth > 64 || type->IsRealType() || type->IsString() || type->GetRecordToken() == VERI_UNION) return 0;
     if (type->IsPacked()) return 1;
-    const VeriConstraint *element = type->IsArrayConstraint() ? type->GetElementConstraint() : nullptr;
-    while (element && element->IsArrayConstraint() && !element->IsPacked()) element = element->GetElementConstraint();
-    return element && element->IsPacked() && !element->IsRealType() && !element->IsString() &&
-           element->GetRecordToken() != VERI_UNION;
+    if (type->IsArrayConstraint()) return IsBuiltType(type->GetElementConstraint(), depth + 1);
+    const Array *members = type->IsRecordConstraint() ? type->GetMembers() : nullptr;
+    if (!members || !members->Size()) return 0;
+    for (unsigned i = 0; i < members->Size(); i++)
+        if (!IsBuiltType(type->GetElementConstraintAt(i), depth + 1)) return 0;
+    return 1;
 }
 
 // The pattern's type: its explicit type (new, in *owned) or the target's; null (with the
@@ -460,6 +464,80 @@ unsigned elab_util::NeedsTargetType(const VeriExpression *source)
         at = at->GetElseExpression();
     }
     return at && IsPatternKind(at);
+}
+
+namespace {
+
+unsigned IsUnpackedArray(const VeriConstraint *type) { return type && type->IsArrayConstraint() && !type->IsPacked(); }
+
+} // namespace
+
+VeriConstraint *elab_util::SourceTypeOf(const VeriExpression *target, const VeriExpression *source, VeriDataFlow *flow)
+{
+    if (!target || !source) return nullptr;
+    if (NeedsTargetType(source)) return target->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+    // A concatenation, or a '?:' chain with one among its values.
+    unsigned concat = 0;
+    const VeriExpression *at = source;
+    while (at && at->GetClassId() == ID_VeriQuestionColon) {
+        const VeriExpression *then_value = at->GetThenExpression();
+        if (then_value && then_value->GetClassId() == ID_VeriConcat) concat = 1;
+        at = at->GetElseExpression();
+    }
+    if (at && at->GetClassId() == ID_VeriConcat) concat = 1;
+    if (!concat) return nullptr;
+    VeriConstraint *type = target->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+    if (IsUnpackedArray(type)) return type;
+    delete type;
+    return nullptr;
+}
+
+VeriValue *elab_util::EvaluateUnpackedConcat(const VeriExpression *concat, const VeriConstraint *type, VeriDataFlow *flow)
+{
+    const VeriConstraint *element = type->GetElementConstraint();
+    const unsigned word = element ? element->NumOfBits() : 0, total = type->NumOfBits();
+    if (!word || !total || total % word) {
+        concat->Error("%s is not yet supported for synthesis", "a concatenation of this type");
+        return nullptr;
+    }
+    const Array *items = concat->GetExpressions();
+    VeriNonConstVal *result = new VeriNonConstVal(new Array(4));
+    unsigned long long bits = 0;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+        if (!item) continue;
+        // An array of elements gives its words as they are; any other item is one element.
+        VeriConstraint *own = NeedsTargetType(item) ? nullptr : item->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+        const unsigned array = IsUnpackedArray(own) && own->NumOfBits() != word;
+        const unsigned size = array ? own->NumOfBits() : word;
+        delete own;
+        if (array && size % word) {
+            item->Error("%s is not yet supported for synthesis", "an array of other elements in this concatenation");
+            delete result;
+            return nullptr;
+        }
+        const int context = array ? 0 : (item->IsSignedExpr() ? -(int)word : (int)word);
+        VeriNonConstVal *value =
+            elab_util::Nets(elab_util::Fit(item->Evaluate(context, flow, nullptr, array ? nullptr : element), context));
+        if (!value) {
+            delete result;
+            return nullptr;
+        }
+        value->Resize(size);
+        bits += size;
+        if (bits > total) {
+            delete value;
+            break;
+        }
+        result = result->AppendValue(value);
+    }
+    if (bits != total) {
+        concat->Error("expression has %d elements; expected %d", (int)((bits + word - 1) / word), (int)(total / word));
+        delete result;
+        return nullptr;
+    }
+    result->ClearSigned();
+    return result;
 }
 
 // ---- Streaming concatenations ----

@@ -130,7 +130,7 @@ unsigned elab_util::ElaborateMemoryDecl(Netlist *netlist, VeriIdDef *id, const I
 unsigned elab_util::InitialValueUse(const VeriIdDef *id)
 {
     IdShape shape;
-    if (!ShapeOf(id, &shape)) return 0;
+    if (!MemoryShapeOf(id, &shape)) return 0;
     // The declaration's own assignment sets the first assigned flag; the others mark
     // assignments by statements.
     if (!id->IsVariableBit28() && (id->IsAssignedSecondBit() || id->IsAssignedBit18() || id->IsAssignedBit19()))

@@ -3,6 +3,8 @@
 // process reaches the write), each port marked with the number of its process.
 #include "VeriElab_Ram.h"
 
+#include <vector>
+
 #include "Array.h"
 #include "DesignObj.h"
 #include "Instance.h"
@@ -236,18 +238,32 @@ unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonC
     return 1;
 }
 
-// Whether an initial construct of the unit under elaboration names the identifier.
+// Whether a construct names the identifier: 1 in statements only, 2 also as an argument of
+// a system task or function ($readmem and the like).
 class NamesId : public VeriVisitor {
 public:
     explicit NamesId(const VeriIdDef *id) : _id(id) {}
     void VisitIdRef(VeriIdRef &node) override
     {
-        if (node.GetId() == _id) _found = 1;
+        if (node.GetId() == _id && _found < 1 + _in_system_call) _found = 1 + _in_system_call;
+    }
+    void VisitSystemTaskEnable(VeriSystemTaskEnable &node) override
+    {
+        _in_system_call++;
+        VeriVisitor::VisitSystemTaskEnable(node);
+        _in_system_call--;
+    }
+    void VisitSystemFunctionCall(VeriSystemFunctionCall &node) override
+    {
+        _in_system_call++;
+        VeriVisitor::VisitSystemFunctionCall(node);
+        _in_system_call--;
     }
     unsigned _found = 0;
 
 private:
     const VeriIdDef *_id;
+    unsigned _in_system_call = 0;
 };
 
 unsigned InitialConstructNames(const VeriIdDef *id)
@@ -255,12 +271,33 @@ unsigned InitialConstructNames(const VeriIdDef *id)
     const VeriIdDef *unit = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
     const Array *items = unit && unit->GetModule() ? unit->GetModule()->GetItems() : nullptr;
     NamesId visit(id);
-    for (unsigned i = 0; items && i < items->Size() && !visit._found; i++) {
+    for (unsigned i = 0; items && i < items->Size() && visit._found < 2; i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (item && item->GetClassId() == ID_VeriInitialConstruct) visit.TraverseNode(item);
     }
     return visit._found;
 }
+
+// The RAMs an initial construct names, while it is elaborated: each holds a value of its
+// bits (x until written) that the construct's statements read and write as the bits of a
+// memory of word nets; its final value is the RAM's initial content.
+struct HeldRam {
+    VeriIdDef *id;
+    VeriValue *ram_value;
+};
+
+class NamesRams : public VeriVisitor {
+public:
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        VeriIdDef *id = node.GetId();
+        if (!id || !elab_ram::RamNetOf(id)) return;
+        for (const HeldRam &held : _rams)
+            if (held.id == id) return;
+        _rams.push_back({id, nullptr});
+    }
+    std::vector<HeldRam> _rams;
+};
 
 } // namespace
 
@@ -275,9 +312,14 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned *made)
         id->ClearMultiPortRamCandidate();
         return 0;
     }
-    // Contents given by a declaration or an initial construct ($readmem too) are the initial
-    // values of the word nets; a RAM port holds none.
-    if (id->GetInitialValue() || InitialConstructNames(id)) return 0;
+    // Contents given by a declaration or by the statements of initial constructs are the
+    // RAM's initial value (bounded as memories of word nets are: the contents are built as
+    // bits); given by both, or by $readmem, they are the initial values of word nets.
+    const unsigned initial = InitialConstructNames(id);
+    if (initial == 2 || (initial && id->GetInitialValue())) return 0;
+    // A declaration's value that no statement changes is the value of word nets (a table).
+    const unsigned assigned = id->IsAssignedSecondBit() || id->IsAssignedBit18() || id->IsAssignedBit19();
+    if (id->GetInitialValue() && (id->IsVariableBit28() || !assigned)) return 0;
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
     const unsigned unpacked = constraint && constraint->IsArrayConstraint() && !constraint->IsPacked();
     const VeriConstraint *element = unpacked ? constraint->GetElementConstraint() : nullptr;
@@ -303,6 +345,11 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned *made)
         id->Error("memory size is larger than 2**%d bits", (int)kRamBits);
         delete constraint;
         return 1;
+    }
+    const int array_bits = RuntimeVariables::GetInt("veri_max_array_size");
+    if ((initial || id->GetInitialValue()) && array_bits >= 0 && array_bits < 40 && bits > (1ull << array_bits)) {
+        delete constraint;
+        return 0;
     }
     id->Info("extracting RAM for identifier '%s'", id->Name());
     RamNet *ram = new RamNet(id->Name(), bits, id->GetLinefile());
@@ -506,4 +553,33 @@ void ProcessWrites::Finish(VeriDataFlow *root)
     }
 }
 
+void *HoldRamsOfInitial(const VeriModuleItem *construct)
+{
+    NamesRams visit;
+    visit.TraverseNode(const_cast<VeriModuleItem *>(construct));
+    if (visit._rams.empty()) return nullptr;
+    std::vector<HeldRam> *held = new std::vector<HeldRam>(visit._rams);
+    for (HeldRam &ram : *held) {
+        VeriValue *value = ram.id->GetElaboratedValue();
+        // Bounded when the RAM was made (as memories of word nets are).
+        const unsigned bits = (unsigned)RamNetOf(ram.id)->Size();
+        Array *nets = new Array(bits);
+        for (unsigned k = 0; k < bits; k++) nets->InsertLast(VeriNode::X());
+        ram.ram_value = value->Copy();
+        VeriNonConstVal *contents = new VeriNonConstVal(nets);
+        if (ram.ram_value->IsSigned()) contents->SetSigned();
+        ram.id->AssignValue(contents);
+    }
+    return held;
+}
+
+void ReleaseRamsOfInitial(void *held_rams)
+{
+    std::vector<HeldRam> *held = static_cast<std::vector<HeldRam> *>(held_rams);
+    if (!held) return;
+    for (HeldRam &ram : *held) ram.id->AssignValue(ram.ram_value);
+    delete held;
+}
+
 } // namespace elab_ram
+

@@ -218,7 +218,9 @@ void ElaborateInitial(const VeriModuleItem *construct)
     const VeriStatement *body = construct->GetStatement();
     if (!body || elab_process::Stopped()) return;
     VeriDataFlow root(nullptr, nullptr, nullptr, 1);
+    void *rams = elab_ram::HoldRamsOfInitial(construct);
     body->ElaborateInDataFlow(&root);
+    elab_ram::ReleaseRamsOfInitial(rams);
     if (elab_process::Stopped()) return;
     if (root.HasGotoAreas()) construct->Warning("external disable constructs are not supported for synthesis");
     ApplyInitialValues(root, construct);

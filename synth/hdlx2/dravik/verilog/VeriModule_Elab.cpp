@@ -281,7 +281,7 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
         return;
     }
     // A pattern takes the target's type and width; a stream is measured against the target.
-    VeriConstraint *type = elab_util::NeedsTargetType(source) ? target->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
+    VeriConstraint *type = elab_util::SourceTypeOf(target, source, nullptr);
     const unsigned sized_by_target = type || source->IsStreamingConcat();
     const unsigned source_size = sized_by_target ? target_size : source->ElaboratedSize(nullptr);
     const unsigned size = target_size > source_size ? target_size : source_size;
@@ -314,12 +314,12 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
 }
 
 // The declaration initial value of a variable that statements assign: the power-up value
-// of its nets (of its flip-flops, once a process drives them). 0 for a memory.
+// of its nets (of its flip-flops, once a process drives them), for a memory of its words' nets.
 unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
 {
     elab_util::IdShape shape;
     VeriValue *nets = id->GetElaboratedValue();
-    if (!nets || !elab_util::ShapeOf(id, &shape)) return 0;
+    if (!nets || !elab_util::MemoryShapeOf(id, &shape) || !shape.width) return 0;
     VeriIdRef ref(id);
     ref.SetLinefile(initial->GetLinefile());
     VeriValue *value = nullptr;

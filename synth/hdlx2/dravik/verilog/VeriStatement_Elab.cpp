@@ -201,8 +201,7 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
         value = elab_util::Fit(left->BinaryOperation(&op, right), context);
     } else {
         // A pattern takes the target's type and width; a stream is measured against the target.
-        VeriConstraint *type =
-            elab_util::NeedsTargetType(rhs) ? target->EvaluateTypeInNewFrame(nullptr, flow, nullptr) : nullptr;
+        VeriConstraint *type = elab_util::SourceTypeOf(target, rhs, flow);
         const unsigned a = type || rhs->IsStreamingConcat() ? n : rhs->ElaboratedSize(flow);
         const int context = Context(n > a ? n : a, rhs->IsSignedExpr());
         value = elab_util::Fit(rhs->Evaluate(context, flow, target->GetReferencedId(), type), context);
