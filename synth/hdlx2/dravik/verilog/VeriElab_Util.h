@@ -92,6 +92,14 @@ unsigned PatternTargetSize(const VeriExpression *target, class VeriDataFlow *flo
 // Whether a continuous assignment's right side takes its target's type: an assignment
 // pattern, or a '?:' chain with one among its values.
 unsigned NeedsTargetType(const VeriExpression *source);
+// The bits a source of source_size bits gives a streaming concatenation target of
+// target_size bits: its leftmost ones (value consumed); an error and null when the source is
+// narrower.
+VeriValue *StreamTargetBits(const VeriExpression *target, VeriValue *value, unsigned source_size,
+                            unsigned target_size);
+// The bits of a stream (consumed) as the concatenation of the target's items they assign:
+// a '<<' stream's slices put back in place; a '>>' stream's bits as they are.
+VeriNonConstVal *UnstreamBits(const class VeriStreamingConcat *target, VeriNonConstVal *nets, class VeriDataFlow *flow);
 
 // The truth value (a new value) of left (of that size and sign) lying in the range item
 // [lo:hi] ($ an open bound); null when a bound gives nothing.

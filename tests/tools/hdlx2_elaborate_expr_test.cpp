@@ -1,0 +1,127 @@
+// Expressions of RTL elaboration through `hdlx2 --elaborate`: streaming concatenations as
+// assignment targets (continuous and procedural, of packed items and of unpacked arrays,
+// sources wider than the stream), automatic variables of blocks that start at their type's
+// default, proven equal by Yosys to references written in plain Verilog, and a changed
+// reference refuted.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct ExprDesign {
+    const char *name;
+    const char *source;
+    const char *reference;
+    bool has_state;
+    const char *mutate_from;  // a piece of the reference, changed into mutate_to
+    const char *mutate_to;
+};
+
+const ExprDesign kExprDesigns[] = {
+    // A '>>' target splits like a concatenation; a '<<' target puts the slices back where
+    // the stream took them (ten bits in slices of four: the two-bit remainder last); a wider
+    // source gives its leftmost bits.
+    {"stream_targets",
+     "module top(input logic [15:0] p, input logic [9:0] q, input logic [11:0] w,\n"
+     "           output logic [7:0] hi, lo, output logic [3:0] x, output logic [5:0] y, output logic [3:0] m, n);\n"
+     "  assign {>>{hi, lo}} = p;\n"
+     "  assign {<<4{x, y}} = q;\n"
+     "  assign {>>{m, n}} = w;\n"
+     "endmodule\n",
+     "module top(input [15:0] p, input [9:0] q, input [11:0] w,\n"
+     "           output [7:0] hi, lo, output [3:0] x, output [5:0] y, output [3:0] m, n);\n"
+     "  assign hi = p[15:8];\n"
+     "  assign lo = p[7:0];\n"
+     "  assign x = {q[1:0], q[5:4]};\n"
+     "  assign y = {q[3:2], q[9:6]};\n"
+     "  assign m = w[11:8];\n"
+     "  assign n = w[7:4];\n"
+     "endmodule\n",
+     false, "q[3:2], q[9:6]", "q[9:6], q[3:2]"},
+    // In processes: words of memories unpacked from a stream and streamed again, a '<<'
+    // stream of bytes as the source of a '>>' target, a stream of one bit slices.
+    {"stream_memories_in_process",
+     "module top(input logic [31:0] h, input logic [7:0] r, output logic [15:0] o0, o1,\n"
+     "           output logic [31:0] back, output logic [7:0] rev);\n"
+     "  typedef logic [15:0] half_t;\n"
+     "  half_t halves [2];\n"
+     "  logic [15:0] words [0:1];\n"
+     "  always_comb begin\n"
+     "    {>>{words}} = h;\n"
+     "    {>>{halves}} = {<<byte{h}};\n"
+     "    back = {<<16{halves}};\n"
+     "    {<<{rev}} = r;\n"
+     "  end\n"
+     "  assign o0 = words[0];\n"
+     "  assign o1 = words[1];\n"
+     "endmodule\n",
+     "module top(input [31:0] h, input [7:0] r, output [15:0] o0, o1, output [31:0] back, output [7:0] rev);\n"
+     "  assign o0 = h[31:16];\n"
+     "  assign o1 = h[15:0];\n"
+     "  wire [31:0] swapped = {h[7:0], h[15:8], h[23:16], h[31:24]};\n"
+     "  assign back = {swapped[15:0], swapped[31:16]};\n"
+     "  assign rev = {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]};\n"
+     "endmodule\n",
+     false, "swapped[15:0], swapped[31:16]", "swapped[31:16], swapped[15:0]"},
+    // Automatic variables of a block: a memory filled word by word and streamed, a two-state
+    // counter that starts at 0 each time the block runs, a vector written in parts.
+    {"automatic_locals",
+     "module top(input logic clk, input logic [7:0] b0, b1, b2, input logic [3:0] a,\n"
+     "           output logic [23:0] eth, output logic [2:0] ones, output logic [7:0] parts, output logic [7:0] q);\n"
+     "  always_comb begin\n"
+     "    automatic logic [7:0] eb [3];\n"
+     "    automatic int cnt;\n"
+     "    automatic logic [7:0] t;\n"
+     "    foreach (eb[i]) eb[i] = i == 0 ? b0 : i == 1 ? b1 : b2;\n"
+     "    eth = {<<8{eb}};\n"
+     "    for (int i = 0; i < 4; i++) cnt += a[i];\n"
+     "    ones = cnt[2:0];\n"
+     "    t[3:0] = a;\n"
+     "    t[7:4] = ~a;\n"
+     "    parts = t;\n"
+     "  end\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    automatic bit [7:0] acc;\n"
+     "    acc[0] = a[0];\n"
+     "    q <= acc + b0;\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input clk, input [7:0] b0, b1, b2, input [3:0] a,\n"
+     "           output [23:0] eth, output [2:0] ones, output [7:0] parts, output reg [7:0] q);\n"
+     "  assign eth = {b2, b1, b0};\n"
+     "  assign ones = a[0] + a[1] + a[2] + a[3];\n"
+     "  assign parts = {~a, a};\n"
+     "  always @(posedge clk) q <= {7'b0, a[0]} + b0;\n"
+     "endmodule\n",
+     true, "{7'b0, a[0]} + b0", "{7'b1, a[0]} + b0"},
+};
+
+// The netlist of each design equals its reference, and a changed reference is refuted.
+TEST(Hdlx2ElaborateExpr, DesignsProvenAndChangedReferencesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const ExprDesign &d : kExprDesigns) {
+        ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
+        designs.push_back({d.name, d.source, d.reference, d.has_state});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    std::vector<EquivCase> changed = proofs;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &model) {
+        std::string text = model;
+        const ExprDesign &d = kExprDesigns[i];
+        text.replace(text.find(d.mutate_from), std::string(d.mutate_from).size(), d.mutate_to);
+        return text;
+    });
+    for (size_t i = 0; i < refuted.size(); i++)
+        EXPECT_TRUE(refuted[i]) << "changed reference of " << kExprDesigns[i].name << " proven equal";
+}
+
+} // namespace
