@@ -1,8 +1,8 @@
 // Expressions of RTL elaboration through `hdlx2 --elaborate`: streaming concatenations as
 // assignment targets (continuous and procedural, of packed items and of unpacked arrays,
 // sources wider than the stream), automatic variables of blocks that start at their type's
-// default, proven equal by Yosys to references written in plain Verilog, and a changed
-// reference refuted.
+// default, variables read with their declared sign; proven equal by Yosys to references
+// written in plain Verilog, and a changed reference refuted.
 #include <string>
 #include <vector>
 
@@ -99,6 +99,34 @@ const ExprDesign kExprDesigns[] = {
      "  always @(posedge clk) q <= {7'b0, a[0]} + b0;\n"
      "endmodule\n",
      true, "{7'b0, a[0]} + b0", "{7'b1, a[0]} + b0"},
+    // A variable reads with its declared sign: a signed loop index set from an unsigned
+    // parameter counts below zero (it ran on to index -1), a signed local compares as signed.
+    {"variables_keep_their_sign",
+     "module top(input logic [7:0] v, output int unsigned lz, output logic [3:0] hi);\n"
+     "  localparam int unsigned W = 7;\n"
+     "  function automatic int unsigned lead_zeros(input logic [W:0] x);\n"
+     "    for (int i = W; i >= 0; i--)\n"
+     "      if (x[i]) return unsigned'(W - i);\n"
+     "    return W + 1;\n"
+     "  endfunction\n"
+     "  assign lz = lead_zeros(v);\n"
+     "  always_comb begin\n"
+     "    automatic int k = W;\n"
+     "    hi = k - 8 < 0 ? v[3:0] : v[7:4];\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [7:0] v, output [31:0] lz, output [3:0] hi);\n"
+     "  function [31:0] lz_f(input [7:0] x);\n"
+     "    integer i; reg found;\n"
+     "    begin\n"
+     "      lz_f = 8; found = 0;\n"
+     "      for (i = 7; i >= 0; i = i - 1) if (!found && x[i]) begin lz_f = 7 - i; found = 1; end\n"
+     "    end\n"
+     "  endfunction\n"
+     "  assign lz = lz_f(v);\n"
+     "  assign hi = v[3:0];\n"
+     "endmodule\n",
+     false, "assign hi = v[3:0]", "assign hi = v[7:4]"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.
