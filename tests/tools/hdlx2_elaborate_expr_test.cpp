@@ -1,8 +1,9 @@
 // Expressions of RTL elaboration through `hdlx2 --elaborate`: streaming concatenations as
 // assignment targets (continuous and procedural, of packed items and of unpacked arrays,
 // sources wider than the stream), automatic variables of blocks that start at their type's
-// default, variables read with their declared sign; proven equal by Yosys to references
-// written in plain Verilog, and a changed reference refuted.
+// default, variables read with their declared sign, the constant methods of enumerations;
+// proven equal by Yosys to references written in plain Verilog, and a changed reference
+// refuted.
 #include <string>
 #include <vector>
 
@@ -127,6 +128,29 @@ const ExprDesign kExprDesigns[] = {
      "  assign hi = v[3:0];\n"
      "endmodule\n",
      false, "assign hi = v[3:0]", "assign hi = v[7:4]"},
+    // The constant methods of an enumeration beside its stepping: first(), last(), num().
+    {"enum_first_last_num",
+     "module top(input logic clk, rst, go, output logic [2:0] y, f, l, output int n);\n"
+     "  typedef enum logic [2:0] {A = 3'd1, B = 3'd2, C = 3'd5, D = 3'd6} st_e;\n"
+     "  st_e st;\n"
+     "  function automatic st_e wrap(st_e p);\n"
+     "    return (p == p.last()) ? p.first() : p.next();\n"
+     "  endfunction\n"
+     "  always_ff @(posedge clk) if (rst) st <= st.first(); else if (go) st <= wrap(st);\n"
+     "  assign y = st;\n"
+     "  assign f = st.first();\n"
+     "  assign l = st.last();\n"
+     "  assign n = st.num() - 1;\n"
+     "endmodule\n",
+     "module top(input clk, rst, go, output reg [2:0] y, output [2:0] f, l, output [31:0] n);\n"
+     "  always @(posedge clk)\n"
+     "    if (rst) y <= 3'd1;\n"
+     "    else if (go) y <= y == 3'd6 ? 3'd1 : y == 3'd1 ? 3'd2 : y == 3'd2 ? 3'd5 : y == 3'd5 ? 3'd6 : y;\n"
+     "  assign f = 3'd1;\n"
+     "  assign l = 3'd6;\n"
+     "  assign n = 3;\n"
+     "endmodule\n",
+     true, "3'd6 ? 3'd1", "3'd6 ? 3'd2"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -210,9 +210,11 @@ unsigned AssignSelects(const VeriExpression *name, VeriIdDef *id, const class Ve
 // Methods called on values (VeriExpression_ElabMethods.cpp).
 namespace elab_methods {
 
-// Whether the call is e.next(...) or e.prev(...) on a value of an enumeration type.
+// Whether the call is e.next(...), e.prev(...), e.first(), e.last() or e.num() on a value of
+// an enumeration type.
 unsigned IsEnumStep(const VeriExpression *call);
-// Its value: the literal the steps reach from the current value; null after an error.
+// Its value: the literal the steps reach from the current value, the first or last literal,
+// the number of literals; null after an error.
 VeriValue *EvaluateEnumStep(const VeriExpression *call, int context, class VeriDataFlow *flow);
 // Whether the name is a.sum, a.product, a.and, a.or or a.xor (called or not).
 unsigned IsArrayReduction(const VeriExpression *name);
