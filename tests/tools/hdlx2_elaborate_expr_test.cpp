@@ -26,16 +26,33 @@ struct ExprDesign {
 const ExprDesign kExprDesigns[] = {
     // A '>>' target splits like a concatenation; a '<<' target puts the slices back where
     // the stream took them (ten bits in slices of four: the two-bit remainder last); a wider
-    // source gives its leftmost bits.
+    // source gives its leftmost bits. Constant functions (the parameters) unpack alike.
     {"stream_targets",
      "module top(input logic [15:0] p, input logic [9:0] q, input logic [11:0] w,\n"
-     "           output logic [7:0] hi, lo, output logic [3:0] x, output logic [5:0] y, output logic [3:0] m, n);\n"
+     "           output logic [7:0] hi, lo, output logic [3:0] x, output logic [5:0] y, output logic [3:0] m, n,\n"
+     "           output logic [9:0] k, output logic [7:0] kw);\n"
+     "  function automatic logic [9:0] unstream(input logic [9:0] v);\n"
+     "    logic [3:0] a; logic [5:0] b;\n"
+     "    {<<4{a, b}} = v;\n"
+     "    return {a, b};\n"
+     "  endfunction\n"
+     "  function automatic logic [7:0] leftmost(input logic [11:0] v);\n"
+     "    logic [3:0] a, b;\n"
+     "    {>>{a, b}} = v;\n"
+     "    return {a, b};\n"
+     "  endfunction\n"
+     "  localparam logic [9:0] K = unstream(10'b1011001110);\n"
+     "  localparam logic [7:0] KW = leftmost(12'habc);\n"
      "  assign {>>{hi, lo}} = p;\n"
      "  assign {<<4{x, y}} = q;\n"
      "  assign {>>{m, n}} = w;\n"
+     "  assign k = K;\n"
+     "  assign kw = KW;\n"
      "endmodule\n",
      "module top(input [15:0] p, input [9:0] q, input [11:0] w,\n"
-     "           output [7:0] hi, lo, output [3:0] x, output [5:0] y, output [3:0] m, n);\n"
+     "           output [7:0] hi, lo, output [3:0] x, output [5:0] y, output [3:0] m, n, output [9:0] k, output [7:0] kw);\n"
+     "  assign k = 10'b1000111011;\n"
+     "  assign kw = 8'hab;\n"
      "  assign hi = p[15:8];\n"
      "  assign lo = p[7:0];\n"
      "  assign x = {q[1:0], q[5:4]};\n"
