@@ -86,6 +86,23 @@ const ExprDesign kExprDesigns[] = {
      "  assign rev = {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]};\n"
      "endmodule\n",
      false, "swapped[15:0], swapped[31:16]", "swapped[31:16], swapped[15:0]"},
+    // A source whose width is known only from its value: a member of a value of a type
+    // parameter.
+    {"stream_of_type_parameter_member",
+     "package p;\n"
+     "  typedef union packed { logic [15:0] dword; logic [1:0][7:0] word; } data_t;\n"
+     "  typedef struct packed { logic [3:0] op; data_t data; } req_t;\n"
+     "endpackage\n"
+     "module top import p::*; #(parameter type T = req_t) (input logic [19:0] d, output logic [7:0] hi, lo);\n"
+     "  T cur;\n"
+     "  assign cur = d;\n"
+     "  always_comb {>>{hi, lo}} = cur.data.dword;\n"
+     "endmodule\n",
+     "module top(input [19:0] d, output [7:0] hi, lo);\n"
+     "  assign hi = d[15:8];\n"
+     "  assign lo = d[7:0];\n"
+     "endmodule\n",
+     false, "assign lo = d[7:0]", "assign lo = d[11:4]"},
     // Automatic variables of a block: a memory filled word by word and streamed, a two-state
     // counter that starts at 0 each time the block runs, a vector written in parts.
     {"automatic_locals",

@@ -92,9 +92,9 @@ unsigned PatternTargetSize(const VeriExpression *target, class VeriDataFlow *flo
 // Whether a continuous assignment's right side takes its target's type: an assignment
 // pattern, or a '?:' chain with one among its values.
 unsigned NeedsTargetType(const VeriExpression *source);
-// The bits a source of source_size bits gives a streaming concatenation target of
-// target_size bits: its leftmost ones (value consumed); an error and null when the source is
-// narrower.
+// The bits a source of source_size bits (0: as many as the value has) gives a streaming
+// concatenation target of target_size bits: its leftmost ones (value consumed); an error and
+// null when the source is narrower.
 VeriValue *StreamTargetBits(const VeriExpression *target, VeriValue *value, unsigned source_size,
                             unsigned target_size);
 // The bits of a stream (consumed) as the concatenation of the target's items they assign:

@@ -533,6 +533,8 @@ VeriValue *elab_util::StreamTargetBits(const VeriExpression *target, VeriValue *
                                        unsigned target_size)
 {
     if (!value) return nullptr;
+    // A source whose width is not known before it is evaluated has its value's width.
+    if (!source_size) source_size = value->Size();
     if (source_size < target_size) {
         target->Error("width of stream is larger than width of %s", "value");
         delete value;
