@@ -68,10 +68,6 @@ void ReleasePortRefs(Map *refs, unsigned remove_entries)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The first capacity of an instance's reference map: room for every port of its view (most
 // instances connect them all), so that connecting them grows the map no more.
 unsigned PortRefCapacity(const Netlist *view)
