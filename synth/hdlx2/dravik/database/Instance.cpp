@@ -68,10 +68,18 @@ void ReleasePortRefs(Map *refs, unsigned remove_entries)
     }
 }
 
+// The first capacity of an instance's reference map: room for every port of its view (most
+// instances connect them all), so that connecting them grows the map no more.
+unsigned PortRefCapacity(const Netlist *view)
+{
+    const unsigned ports = view ? view->NumOfPorts() : 0;
+    return ports < 2 ? 2 : ports > 256 ? 256 : ports;
+}
+
 } // namespace
 
 Instance::Instance(const char *name, Netlist *view, LineFileWord linefile)
-    : DesignObj(name, linefile), _owner(nullptr), _view(view), _portrefs(POINTER_HASH, 2)
+    : DesignObj(name, linefile), _owner(nullptr), _view(view), _portrefs(POINTER_HASH, PortRefCapacity(view))
 {
     if (_view) _view->AddRef(this);
 }

@@ -102,6 +102,14 @@ class VeriConstraint *SourceTypeOf(const VeriExpression *target, const VeriExpre
 // A concatenation of elements and arrays of elements into the unpacked array type: each
 // element item at the element's width; null after an error.
 VeriValue *EvaluateUnpackedConcat(const VeriExpression *concat, const class VeriConstraint *type, class VeriDataFlow *flow);
+// The bits a source of source_size bits (0: as many as the value has) gives a streaming
+// concatenation target of target_size bits: its leftmost ones (value consumed); an error and
+// null when the source is narrower.
+VeriValue *StreamTargetBits(const VeriExpression *target, VeriValue *value, unsigned source_size,
+                            unsigned target_size);
+// The bits of a stream (consumed) as the concatenation of the target's items they assign:
+// a '<<' stream's slices put back in place; a '>>' stream's bits as they are.
+VeriNonConstVal *UnstreamBits(const class VeriStreamingConcat *target, VeriNonConstVal *nets, class VeriDataFlow *flow);
 
 // The truth value (a new value) of left (of that size and sign) lying in the range item
 // [lo:hi] ($ an open bound); null when a bound gives nothing.
@@ -223,9 +231,11 @@ unsigned AssignSelects(const VeriExpression *name, VeriIdDef *id, const class Ve
 // Methods called on values (VeriExpression_ElabMethods.cpp).
 namespace elab_methods {
 
-// Whether the call is e.next(...) or e.prev(...) on a value of an enumeration type.
+// Whether the call is e.next(...), e.prev(...), e.first(), e.last() or e.num() on a value of
+// an enumeration type.
 unsigned IsEnumStep(const VeriExpression *call);
-// Its value: the literal the steps reach from the current value; null after an error.
+// Its value: the literal the steps reach from the current value, the first or last literal,
+// the number of literals; null after an error.
 VeriValue *EvaluateEnumStep(const VeriExpression *call, int context, class VeriDataFlow *flow);
 // Whether the name is a.sum, a.product, a.and, a.or or a.xor (called or not).
 unsigned IsArrayReduction(const VeriExpression *name);

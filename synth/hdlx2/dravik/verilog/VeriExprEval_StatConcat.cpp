@@ -187,6 +187,24 @@ char *StreamSliceReorder(char *bits, uint64_t slice)
     return result;
 }
 
+char *StreamSliceRestore(char *bits, uint64_t slice)
+{
+    if (!bits) return nullptr;
+    const uint64_t n = Strings::len(bits);
+    if (!slice || slice >= n) return bits;
+    char *result = Strings::allocate(n);
+    uint64_t pos = 0;
+    for (uint64_t end = n; end > 0;) {
+        const uint64_t start = end >= slice ? end - slice : 0;
+        std::memcpy(result + start, bits + pos, end - start);
+        pos += end - start;
+        end = start;
+    }
+    result[n] = 0;
+    Strings::free(bits);
+    return result;
+}
+
 } // namespace eval_util
 
 VeriBaseValue *VeriConcat::StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,

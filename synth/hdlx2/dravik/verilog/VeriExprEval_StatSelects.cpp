@@ -620,8 +620,9 @@ unsigned VeriStreamingConcat::StaticAssign(VeriConstEvalFrame *frame, VeriBaseVa
     delete value;
     if (!bits) return 0;
     const uint64_t slice = eval_util::StreamSliceSize(_slice_size, frame, quiet);
-    if (_stream_operator == VERI_LSHIFT) bits = eval_util::StreamSliceReorder(bits, slice ? slice : 1);
-    if (bits && width && Strings::len(bits) > width) bits[width] = 0;
+    // The leftmost bits of a wider source, then a '<<' stream's slices put back in place.
+    if (width && Strings::len(bits) > width) bits[width] = 0;
+    if (_stream_operator == VERI_LSHIFT) bits = eval_util::StreamSliceRestore(bits, slice ? slice : 1);
     const unsigned ok = bits ? DistributeBits(_exprs, bits, frame, quiet) : 0;
     Strings::free(bits);
     return ok;

@@ -89,6 +89,9 @@ VeriBaseValue *ConcatItems(const VeriTreeNode *node, int size, const Array *item
                            unsigned quiet);
 // The bits (taken over) cut into slices of the width from the right, the rightmost first.
 char *StreamSliceReorder(char *bits, uint64_t slice);
+// The inverse of StreamSliceReorder (bits consumed, a new string returned): the slices put
+// back where the reordering took them.
+char *StreamSliceRestore(char *bits, uint64_t slice);
 // The slice width of a streaming concatenation (its slice-size expression, or none: 1): a
 // type's width or a constant's value; a value that is no constant or not positive is
 // reported unless quiet.

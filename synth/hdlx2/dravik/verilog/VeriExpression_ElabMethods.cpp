@@ -4,6 +4,7 @@
 // step builds no more than one lap. Each step is one selection over the literals: the value
 // equal to a literal takes the one after it; a value that is no literal stays as it is (a
 // constant one that is no literal gives the base type's default, x for a four-state base).
+// e.first(), e.last() and e.num() are constants of the type.
 // The reductions of unpacked arrays, a.sum(), a.product(), a.and(), a.or() and a.xor(): the
 // elements folded by the operation at the element's width.
 #include "Array.h"
@@ -18,13 +19,47 @@
 
 namespace {
 
-// The method name of a call e.next(...)/e.prev(...) on a name, or null.
+// The method name of a call e.next(...), e.prev(...), e.first(), e.last() or e.num() on a
+// name, or null.
 const char *StepMethod(const VeriExpression *call)
 {
     const VeriExpression *name = call ? call->GetPrefix() : nullptr;
     if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetPrefix()) return nullptr;
     const char *suffix = name->GetSuffix();
-    return Strings::equal(suffix, "next") || Strings::equal(suffix, "prev") ? suffix : nullptr;
+    static const char *const kMethods[] = {"next", "prev", "first", "last", "num"};
+    for (const char *method : kMethods)
+        if (Strings::equal(suffix, method)) return suffix;
+    return nullptr;
+}
+
+// The value of e.first(), e.last() (a literal's, at the type's width) or e.num() (the
+// number of literals, an int); null after an error.
+VeriValue *EnumConstant(const VeriExpression *call, const char *method, const Array *literals, unsigned width,
+                        int context)
+{
+    if (call->GetArguments() && call->GetArguments()->Size()) {
+        call->Error("%s is not yet supported for synthesis", "this enumeration method");
+        return nullptr;
+    }
+    const unsigned count = literals->Size();
+    if (Strings::equal(method, "num")) {
+        Array *nets = new Array(32);
+        for (unsigned b = 32; b-- > 0;) nets->InsertLast((count >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
+        VeriNonConstVal *value = new VeriNonConstVal(nets);
+        value->SetSigned();
+        return elab_util::Fit(value, context);
+    }
+    VeriIdDef *literal = static_cast<VeriIdDef *>(literals->At(Strings::equal(method, "first") ? 0 : count - 1));
+    VeriIdRef ref(literal);
+    ref.SetLinefile(call->GetLinefile());
+    VeriNonConstVal *bits = literal ? elab_util::Nets(ref.Evaluate((int)width, nullptr, nullptr, nullptr)) : nullptr;
+    if (!bits) {
+        call->Error("%s is not yet supported for synthesis", "this enumeration method");
+        return nullptr;
+    }
+    bits->Resize(width);
+    bits->ClearSigned();
+    return elab_util::Fit(bits, context);
 }
 
 // Whether the nets equal the literal's nets (constant nets, most significant first): a net
@@ -68,6 +103,8 @@ VeriValue *elab_methods::EvaluateEnumStep(const VeriExpression *call, int contex
         call->Error("%s is not yet supported for synthesis", "this enumeration method");
         return nullptr;
     }
+    if (!Strings::equal(method, "next") && !Strings::equal(method, "prev"))
+        return EnumConstant(call, method, literals, width, context);
     long long k = 1;
     const Array *args = call->GetArguments();
     const VeriExpression *arg = args && args->Size() ? static_cast<const VeriExpression *>(args->At(0)) : nullptr;

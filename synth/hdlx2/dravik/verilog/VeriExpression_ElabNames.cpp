@@ -426,6 +426,12 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
     if (elab_ram::RefuseOtherUse(this, id)) return nullptr;
     VeriValue *value = id->EvaluateRead(flow);
     if (!value) return RefuseEvaluation("this kind of identifier");
+    // A variable of a process reads with its declared sign, not the sign of the value last
+    // assigned to it (`int i = P` with an unsigned P stays signed).
+    if (flow && id->IsVar() && !id->HasUnpackedDimensions() && value->IsNonConst()) {
+        if (IsSignedExpr()) value->SetSigned();
+        else value->ClearSigned();
+    }
     CheckRead(this, id, value, flow);
     return value;
 }
@@ -601,14 +607,15 @@ unsigned elab_util::PatternTargetSize(const VeriExpression *target, VeriDataFlow
     return total <= 0xffffffffull && elab_util::WidthFits(target, total) ? (unsigned)total : 0;
 }
 
-// Also an assignment pattern without a type as a target: its items in order, as a
-// concatenation's.
+// Also an assignment pattern without a type and a stream as targets: their items in order, as
+// a concatenation's (a stream's bits put back in the items' order first).
 unsigned VeriConcat::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
     VeriNonConstVal *nets = elab_util::Nets(value);
-    const unsigned split = GetClassId() == ID_VeriConcat ||
+    const unsigned split = GetClassId() == ID_VeriConcat || IsStreamingConcat() ||
                            (GetClassId() == ID_VeriAssignmentPattern && elab_util::PatternTargetSize(this, flow));
     if (!nets || !split) return VeriExpression::EvaluateTarget(flow, nets, net_type);
+    if (IsStreamingConcat()) nets = elab_util::UnstreamBits(static_cast<const VeriStreamingConcat *>(this), nets, flow);
     // The items from the last (least significant) up.
     unsigned offset = 0, ok = 1;
     for (unsigned i = _exprs ? _exprs->Size() : 0; i-- > 0;) {

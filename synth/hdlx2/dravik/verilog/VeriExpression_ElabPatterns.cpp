@@ -542,6 +542,41 @@ VeriValue *elab_util::EvaluateUnpackedConcat(const VeriExpression *concat, const
 
 // ---- Streaming concatenations ----
 
+namespace {
+
+// The slice size of a stream: a type's width or a positive constant; 1 when none is given
+// and after an error.
+unsigned StreamSlice(const VeriExpression *slice_size, VeriDataFlow *flow)
+{
+    if (!slice_size) return 1;
+    long long s = 0;
+    const VeriIdDef *id = slice_size->GetReferencedId();
+    if (slice_size->IsDataType() || (id && id->IsTypeParam())) {
+        s = slice_size->ElaboratedSize(flow);
+    } else if (!elab_util::ConstantInteger(slice_size, &s)) {
+        slice_size->Error("'%s' is not a constant", "slice_size");
+        s = 1;
+    } else if (s < 1) {
+        slice_size->Error("size of an unpacked array must be a positive value");
+        s = 1;
+    }
+    return s > 0 && s <= 0x7fffffff ? (unsigned)s : 1;
+}
+
+// Visits the bits of a '<<' stream of c bits in stream order, the most significant first:
+// visit(stream position, bit of the items). Slices from the least significant end of the
+// items come first, each keeping its bit order; the narrower remainder comes last.
+template <typename Visit> void ForEachStreamedBit(unsigned c, unsigned slice, Visit visit)
+{
+    unsigned position = 0;
+    for (unsigned low = 0; low < c; low += slice) {
+        const unsigned width = c - low < slice ? c - low : slice;
+        for (unsigned b = width; b-- > 0;) visit(position++, low + b);
+    }
+}
+
+} // namespace
+
 VeriValue *VeriStreamingConcat::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *target) const
 {
     VeriWalkLevel level(this, "streaming concatenation");
@@ -557,29 +592,10 @@ VeriValue *VeriStreamingConcat::Evaluate(int context, VeriDataFlow *flow, VeriId
     if (!nets) return nullptr;
     nets->Resize(c);
     nets->ClearSigned();
-    unsigned slice = 1;
-    if (_slice_size) {
-        long long s = 0;
-        const VeriIdDef *id = _slice_size->GetReferencedId();
-        if (_slice_size->IsDataType() || (id && id->IsTypeParam())) {
-            s = _slice_size->ElaboratedSize(flow);
-        } else if (!elab_util::ConstantInteger(_slice_size, &s)) {
-            _slice_size->Error("'%s' is not a constant", "slice_size");
-            s = 1;
-        } else if (s < 1) {
-            _slice_size->Error("size of an unpacked array must be a positive value");
-            s = 1;
-        }
-        slice = s > 0 && s <= 0x7fffffff ? (unsigned)s : 1;
-    }
     if (GetStreamOperator() == VERI_LSHIFT) {
-        // Slices from the least significant end become the most significant part, each
-        // keeping its bit order; the narrower remainder comes last.
         Array *reordered = new Array(c);
-        for (unsigned low = 0; low < c; low += slice) {
-            const unsigned width = c - low < slice ? c - low : slice;
-            for (unsigned b = width; b-- > 0;) reordered->InsertLast(nets->GetNet(low + b));
-        }
+        ForEachStreamedBit(c, StreamSlice(_slice_size, flow),
+                           [&](unsigned, unsigned bit) { reordered->InsertLast(nets->GetNet(bit)); });
         delete nets;
         nets = new VeriNonConstVal(reordered);
     }
@@ -589,6 +605,37 @@ VeriValue *VeriStreamingConcat::Evaluate(int context, VeriDataFlow *flow, VeriId
         nets = nets->AppendValue(zeros);
     }
     return nets;
+}
+
+VeriValue *elab_util::StreamTargetBits(const VeriExpression *target, VeriValue *value, unsigned source_size,
+                                       unsigned target_size)
+{
+    if (!value) return nullptr;
+    // A source whose width is not known before it is evaluated has its value's width.
+    if (!source_size) source_size = value->Size();
+    if (source_size < target_size) {
+        target->Error("width of stream is larger than width of %s", "value");
+        delete value;
+        return nullptr;
+    }
+    value->Resize(source_size);
+    VeriValue *top = value->SelectRange(target_size, source_size - target_size, VeriNode::X());
+    delete value;
+    return top;
+}
+
+VeriNonConstVal *elab_util::UnstreamBits(const VeriStreamingConcat *target, VeriNonConstVal *nets, VeriDataFlow *flow)
+{
+    if (!nets || target->GetStreamOperator() != VERI_LSHIFT) return nets;
+    // Stream position p (from the most significant end) takes the source's bit c-1-p.
+    const unsigned c = nets->Size();
+    std::vector<Net *> bits(c, VeriNode::X());
+    ForEachStreamedBit(c, StreamSlice(target->GetSliceSize(), flow),
+                       [&](unsigned position, unsigned bit) { bits[bit] = nets->GetNet(c - 1 - position); });
+    delete nets;
+    Array *ordered = new Array(c);
+    for (unsigned k = c; k-- > 0;) ordered->InsertLast(bits[k]);
+    return new VeriNonConstVal(ordered);
 }
 
 // ---- inside ----

@@ -284,7 +284,9 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
     VeriConstraint *type = elab_util::SourceTypeOf(target, source, nullptr);
     const unsigned sized_by_target = type || source->IsStreamingConcat();
     const unsigned source_size = sized_by_target ? target_size : source->ElaboratedSize(nullptr);
-    const unsigned size = target_size > source_size ? target_size : source_size;
+    // A stream target takes the leftmost bits of its source at the source's own size.
+    const unsigned streams = target->IsStreamingConcat();
+    const unsigned size = target_size > source_size && !streams ? target_size : source_size;
     const unsigned is_signed = source->IsSignedExpr();
     int context = (int)(size > 0x7fffffffu ? 0x7fffffffu : size);
     if (is_signed) context = -context;
@@ -292,7 +294,11 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
     delete type;
     if (!value) return;
     value = elab_util::Fit(value, context);
-    if (source_size > target_size && value->IsWithinSize(target_size, 0))
+    if (streams) {
+        value = elab_util::StreamTargetBits(target, value, size, target_size);
+        if (!value) return;
+    }
+    if (source_size > target_size && !streams && value->IsWithinSize(target_size, 0))
         at->Warning("expression size %d truncated to fit in target size %d", (int)source_size, (int)target_size);
     value->Resize(target_size);
     if (result) {

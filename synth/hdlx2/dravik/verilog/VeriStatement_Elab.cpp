@@ -203,10 +203,13 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
         // A pattern takes the target's type and width; a stream is measured against the target.
         VeriConstraint *type = elab_util::SourceTypeOf(target, rhs, flow);
         const unsigned a = type || rhs->IsStreamingConcat() ? n : rhs->ElaboratedSize(flow);
-        const int context = Context(n > a ? n : a, rhs->IsSignedExpr());
+        // A stream target takes the leftmost bits of its source at the source's own size.
+        const unsigned streams = target->IsStreamingConcat();
+        const int context = Context(n > a && !streams ? n : a, rhs->IsSignedExpr());
         value = elab_util::Fit(rhs->Evaluate(context, flow, target->GetReferencedId(), type), context);
         delete type;
-        if (value && a > n && value->IsWithinSize(n, 0))
+        if (streams) value = elab_util::StreamTargetBits(target, value, a, n);
+        else if (value && a > n && value->IsWithinSize(n, 0))
             stmt->Warning("expression size %d truncated to fit in target size %d", (int)a, (int)n);
     }
     VeriNonConstVal *nets = elab_util::Nets(value);
@@ -581,9 +584,40 @@ void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVar
     }
 }
 
+// The automatic variables of a block without an initial value start each entry of the block
+// with their type's default: 0 in two-state parts, x elsewhere. (A static one keeps what the
+// block left it: it has no value until it is assigned.)
+void StartAutomaticLocals(const Array *decls, VeriDataFlow *flow)
+{
+    for (unsigned i = 0; flow && decls && i < decls->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
+        if (!decl || !decl->IsDataDecl() || decl->IsTypedefDecl() || decl->IsParameterDecl() || decl->IsLocalparamDecl())
+            continue;
+        const Array *ids = decl->GetIds();
+        for (unsigned k = 0; ids && k < ids->Size(); k++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(k));
+            if (!id || !id->IsVar() || !id->IsAutomatic() || id->GetInitialValue() || id->GetElaboratedValue()) continue;
+            VeriIdRef ref(id);
+            ref.SetLinefile(id->GetLinefile());
+            const unsigned n = ref.ElaboratedSize(flow);
+            if (!n || n > elab_util::WidthLimit()) continue;
+            Array *nets = new Array(n);
+            for (unsigned b = 0; b < n; b++) nets->InsertLast(VeriNode::X());
+            VeriConstraint *type = ref.EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+            if (type && type->NumOfBits() == n) type->ReplaceXZWithZero(nets);
+            delete type;
+            VeriNonConstVal *value = new VeriNonConstVal(nets);
+            if (ref.IsSignedExpr()) value->SetSigned();
+            value->SetFlagBit2();
+            flow->Assign(id, value, 0, 0);
+        }
+    }
+}
+
 void ElaborateBlock(const VeriStatement *stmt, VeriDataFlow *flow)
 {
     if (Stopped(flow)) return;
+    StartAutomaticLocals(stmt->GetDeclItems(), flow);
     ElaborateLocalDecls(stmt->GetDeclItems(), flow);
     const Array *stmts = stmt->GetStatements();
     for (unsigned i = 0; stmts && i < stmts->Size(); i++) {

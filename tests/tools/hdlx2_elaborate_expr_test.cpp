@@ -1,0 +1,213 @@
+// Expressions of RTL elaboration through `hdlx2 --elaborate`: streaming concatenations as
+// assignment targets (continuous and procedural, of packed items and of unpacked arrays,
+// sources wider than the stream), automatic variables of blocks that start at their type's
+// default, variables read with their declared sign, the constant methods of enumerations;
+// proven equal by Yosys to references written in plain Verilog, and a changed reference
+// refuted.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct ExprDesign {
+    const char *name;
+    const char *source;
+    const char *reference;
+    bool has_state;
+    const char *mutate_from;  // a piece of the reference, changed into mutate_to
+    const char *mutate_to;
+};
+
+const ExprDesign kExprDesigns[] = {
+    // A '>>' target splits like a concatenation; a '<<' target puts the slices back where
+    // the stream took them (ten bits in slices of four: the two-bit remainder last); a wider
+    // source gives its leftmost bits. Constant functions (the parameters) unpack alike.
+    {"stream_targets",
+     "module top(input logic [15:0] p, input logic [9:0] q, input logic [11:0] w,\n"
+     "           output logic [7:0] hi, lo, output logic [3:0] x, output logic [5:0] y, output logic [3:0] m, n,\n"
+     "           output logic [9:0] k, output logic [7:0] kw);\n"
+     "  function automatic logic [9:0] unstream(input logic [9:0] v);\n"
+     "    logic [3:0] a; logic [5:0] b;\n"
+     "    {<<4{a, b}} = v;\n"
+     "    return {a, b};\n"
+     "  endfunction\n"
+     "  function automatic logic [7:0] leftmost(input logic [11:0] v);\n"
+     "    logic [3:0] a, b;\n"
+     "    {>>{a, b}} = v;\n"
+     "    return {a, b};\n"
+     "  endfunction\n"
+     "  localparam logic [9:0] K = unstream(10'b1011001110);\n"
+     "  localparam logic [7:0] KW = leftmost(12'habc);\n"
+     "  assign {>>{hi, lo}} = p;\n"
+     "  assign {<<4{x, y}} = q;\n"
+     "  assign {>>{m, n}} = w;\n"
+     "  assign k = K;\n"
+     "  assign kw = KW;\n"
+     "endmodule\n",
+     "module top(input [15:0] p, input [9:0] q, input [11:0] w,\n"
+     "           output [7:0] hi, lo, output [3:0] x, output [5:0] y, output [3:0] m, n, output [9:0] k, output [7:0] kw);\n"
+     "  assign k = 10'b1000111011;\n"
+     "  assign kw = 8'hab;\n"
+     "  assign hi = p[15:8];\n"
+     "  assign lo = p[7:0];\n"
+     "  assign x = {q[1:0], q[5:4]};\n"
+     "  assign y = {q[3:2], q[9:6]};\n"
+     "  assign m = w[11:8];\n"
+     "  assign n = w[7:4];\n"
+     "endmodule\n",
+     false, "q[3:2], q[9:6]", "q[9:6], q[3:2]"},
+    // In processes: words of memories unpacked from a stream and streamed again, a '<<'
+    // stream of bytes as the source of a '>>' target, a stream of one bit slices.
+    {"stream_memories_in_process",
+     "module top(input logic [31:0] h, input logic [7:0] r, output logic [15:0] o0, o1,\n"
+     "           output logic [31:0] back, output logic [7:0] rev);\n"
+     "  typedef logic [15:0] half_t;\n"
+     "  half_t halves [2];\n"
+     "  logic [15:0] words [0:1];\n"
+     "  always_comb begin\n"
+     "    {>>{words}} = h;\n"
+     "    {>>{halves}} = {<<byte{h}};\n"
+     "    back = {<<16{halves}};\n"
+     "    {<<{rev}} = r;\n"
+     "  end\n"
+     "  assign o0 = words[0];\n"
+     "  assign o1 = words[1];\n"
+     "endmodule\n",
+     "module top(input [31:0] h, input [7:0] r, output [15:0] o0, o1, output [31:0] back, output [7:0] rev);\n"
+     "  assign o0 = h[31:16];\n"
+     "  assign o1 = h[15:0];\n"
+     "  wire [31:0] swapped = {h[7:0], h[15:8], h[23:16], h[31:24]};\n"
+     "  assign back = {swapped[15:0], swapped[31:16]};\n"
+     "  assign rev = {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]};\n"
+     "endmodule\n",
+     false, "swapped[15:0], swapped[31:16]", "swapped[31:16], swapped[15:0]"},
+    // A source whose width is known only from its value: a member of a value of a type
+    // parameter.
+    {"stream_of_type_parameter_member",
+     "package p;\n"
+     "  typedef union packed { logic [15:0] dword; logic [1:0][7:0] word; } data_t;\n"
+     "  typedef struct packed { logic [3:0] op; data_t data; } req_t;\n"
+     "endpackage\n"
+     "module top import p::*; #(parameter type T = req_t) (input logic [19:0] d, output logic [7:0] hi, lo);\n"
+     "  T cur;\n"
+     "  assign cur = d;\n"
+     "  always_comb {>>{hi, lo}} = cur.data.dword;\n"
+     "endmodule\n",
+     "module top(input [19:0] d, output [7:0] hi, lo);\n"
+     "  assign hi = d[15:8];\n"
+     "  assign lo = d[7:0];\n"
+     "endmodule\n",
+     false, "assign lo = d[7:0]", "assign lo = d[11:4]"},
+    // Automatic variables of a block: a memory filled word by word and streamed, a two-state
+    // counter that starts at 0 each time the block runs, a vector written in parts.
+    {"automatic_locals",
+     "module top(input logic clk, input logic [7:0] b0, b1, b2, input logic [3:0] a,\n"
+     "           output logic [23:0] eth, output logic [2:0] ones, output logic [7:0] parts, output logic [7:0] q);\n"
+     "  always_comb begin\n"
+     "    automatic logic [7:0] eb [3];\n"
+     "    automatic int cnt;\n"
+     "    automatic logic [7:0] t;\n"
+     "    foreach (eb[i]) eb[i] = i == 0 ? b0 : i == 1 ? b1 : b2;\n"
+     "    eth = {<<8{eb}};\n"
+     "    for (int i = 0; i < 4; i++) cnt += a[i];\n"
+     "    ones = cnt[2:0];\n"
+     "    t[3:0] = a;\n"
+     "    t[7:4] = ~a;\n"
+     "    parts = t;\n"
+     "  end\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    automatic bit [7:0] acc;\n"
+     "    acc[0] = a[0];\n"
+     "    q <= acc + b0;\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input clk, input [7:0] b0, b1, b2, input [3:0] a,\n"
+     "           output [23:0] eth, output [2:0] ones, output [7:0] parts, output reg [7:0] q);\n"
+     "  assign eth = {b2, b1, b0};\n"
+     "  assign ones = a[0] + a[1] + a[2] + a[3];\n"
+     "  assign parts = {~a, a};\n"
+     "  always @(posedge clk) q <= {7'b0, a[0]} + b0;\n"
+     "endmodule\n",
+     true, "{7'b0, a[0]} + b0", "{7'b1, a[0]} + b0"},
+    // A variable reads with its declared sign: a signed loop index set from an unsigned
+    // parameter counts below zero (it ran on to index -1), a signed local compares as signed.
+    {"variables_keep_their_sign",
+     "module top(input logic [7:0] v, output int unsigned lz, output logic [3:0] hi);\n"
+     "  localparam int unsigned W = 7;\n"
+     "  function automatic int unsigned lead_zeros(input logic [W:0] x);\n"
+     "    for (int i = W; i >= 0; i--)\n"
+     "      if (x[i]) return unsigned'(W - i);\n"
+     "    return W + 1;\n"
+     "  endfunction\n"
+     "  assign lz = lead_zeros(v);\n"
+     "  always_comb begin\n"
+     "    automatic int k = W;\n"
+     "    hi = k - 8 < 0 ? v[3:0] : v[7:4];\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [7:0] v, output [31:0] lz, output [3:0] hi);\n"
+     "  function [31:0] lz_f(input [7:0] x);\n"
+     "    integer i; reg found;\n"
+     "    begin\n"
+     "      lz_f = 8; found = 0;\n"
+     "      for (i = 7; i >= 0; i = i - 1) if (!found && x[i]) begin lz_f = 7 - i; found = 1; end\n"
+     "    end\n"
+     "  endfunction\n"
+     "  assign lz = lz_f(v);\n"
+     "  assign hi = v[3:0];\n"
+     "endmodule\n",
+     false, "assign hi = v[3:0]", "assign hi = v[7:4]"},
+    // The constant methods of an enumeration beside its stepping: first(), last(), num().
+    {"enum_first_last_num",
+     "module top(input logic clk, rst, go, output logic [2:0] y, f, l, output int n);\n"
+     "  typedef enum logic [2:0] {A = 3'd1, B = 3'd2, C = 3'd5, D = 3'd6} st_e;\n"
+     "  st_e st;\n"
+     "  function automatic st_e wrap(st_e p);\n"
+     "    return (p == p.last()) ? p.first() : p.next();\n"
+     "  endfunction\n"
+     "  always_ff @(posedge clk) if (rst) st <= st.first(); else if (go) st <= wrap(st);\n"
+     "  assign y = st;\n"
+     "  assign f = st.first();\n"
+     "  assign l = st.last();\n"
+     "  assign n = st.num() - 1;\n"
+     "endmodule\n",
+     "module top(input clk, rst, go, output reg [2:0] y, output [2:0] f, l, output [31:0] n);\n"
+     "  always @(posedge clk)\n"
+     "    if (rst) y <= 3'd1;\n"
+     "    else if (go) y <= y == 3'd6 ? 3'd1 : y == 3'd1 ? 3'd2 : y == 3'd2 ? 3'd5 : y == 3'd5 ? 3'd6 : y;\n"
+     "  assign f = 3'd1;\n"
+     "  assign l = 3'd6;\n"
+     "  assign n = 3;\n"
+     "endmodule\n",
+     true, "3'd6 ? 3'd1", "3'd6 ? 3'd2"},
+};
+
+// The netlist of each design equals its reference, and a changed reference is refuted.
+TEST(Hdlx2ElaborateExpr, DesignsProvenAndChangedReferencesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const ExprDesign &d : kExprDesigns) {
+        ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
+        designs.push_back({d.name, d.source, d.reference, d.has_state});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    std::vector<EquivCase> changed = proofs;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &model) {
+        std::string text = model;
+        const ExprDesign &d = kExprDesigns[i];
+        text.replace(text.find(d.mutate_from), std::string(d.mutate_from).size(), d.mutate_to);
+        return text;
+    });
+    for (size_t i = 0; i < refuted.size(); i++)
+        EXPECT_TRUE(refuted[i]) << "changed reference of " << kExprDesigns[i].name << " proven equal";
+}
+
+} // namespace
