@@ -426,12 +426,6 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
     if (elab_ram::RefuseOtherUse(this, id)) return nullptr;
     VeriValue *value = id->EvaluateRead(flow);
     if (!value) return RefuseEvaluation("this kind of identifier");
-    // A variable of a process reads with its declared sign, not the sign of the value last
-    // assigned to it (`int i = P` with an unsigned P stays signed).
-    if (flow && id->IsVar() && !id->HasUnpackedDimensions() && value->IsNonConst()) {
-        if (IsSignedExpr()) value->SetSigned();
-        else value->ClearSigned();
-    }
     CheckRead(this, id, value, flow);
     return value;
 }
