@@ -117,6 +117,20 @@ module top(input [15:0] v, input [3:0] c, output [15:0] y, output [7:0] q, outpu
   sub x[1:0] (.a({v[3:0], v[7:4]}), .k({2{c[0], c[1]}}), .y(r));
 endmodule
 )"},
+    // Override lists change the port widths the connections are divided against.
+    {"arrays_with_overrides", R"(module sub #(parameter W = 4) (input [W-1:0] a, input k, output [W-1:0] y);
+  assign y = a ^ {W{k}};
+endmodule
+module mid #(parameter N = 2) (input [2*N-1:0] a, input [1:0] k, output [2*N-1:0] y);
+  sub #(.W(N)) m[1:0] (.a(a), .k(k), .y(y));
+endmodule
+module top(input [7:0] a1, a0, input [3:0] c, output [7:0] y1, y0, q, output [5:0] r, output [31:0] s);
+  sub #(8) u[1:0] (.a({a1, a0}), .k(c[1:0]), .y({y1, y0}));
+  sub #(.W(2)) w[0:3] (.a(a1), .k(c), .y(q));
+  mid #(3) n (.a(a0[5:0]), .k(c[3:2]), .y(r));
+  sub #(16) v[1:0] (.a({a1, a0} + {a0, a1}), .k(c[0]), .y(s));
+endmodule
+)"},
     {"arrays_in_loops", R"(module sub(input [1:0] a, output [1:0] y);
   assign y = {a[0], a[1]};
 endmodule
@@ -346,6 +360,13 @@ TEST(ElaborateStatic, Messages)
          "module sub(input [3:0] a); endmodule\nmodule top(input [11:0] v);\n  sub u[1:0] (.a(v));\nendmodule\n",
          {}, "F(3): ERROR: width of actual 12 differs from expected width of formal 4 or 8 for port 'a' (VERI-2052)", 1,
          "sub u [1:0]"},
+        {"width_mismatch_under_override",
+         "module sub #(parameter W = 4) (input [W-1:0] a); endmodule\nmodule top(input [15:0] v);\n  sub #(8) u[1:0] (.a(v[11:0]));\nendmodule\n",
+         {}, "F(3): ERROR: width of actual 12 differs from expected width of formal 8 or 16 for port 'a' (VERI-2052)", 1,
+         "sub #(8) u [1:0]"},
+        {"array_override_unknown",
+         "module sub #(parameter W = 4) (input [W-1:0] a); endmodule\nmodule top(input [15:0] v);\n  sub #(.X(8)) u[1:0] (.a(v));\nendmodule\n",
+         {}, "F(3): ERROR: module 'sub' does not have a parameter named X (VERI-1184)", 1, "u [1:0]"},
         {"dot_star_unmatched",
          "module sub(input a, input e); endmodule\nmodule top(input a);\n  sub s(.*);\nendmodule\n",
          {}, "F(3): ERROR: 'e' is not found for implicit .* port connection (VERI-2367)", 1, ""},

@@ -667,6 +667,29 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     return target;
 }
 
+VeriModule *VeriStaticElaborator::UnitForArrayPorts(VeriIdDef *instance, VeriModuleItem *instantiation, VeriModule *unit)
+{
+    if (!unit || unit->IsPrimitive() || unit->IsPackage() || !instantiation) return unit;
+    const Array *list = instantiation->GetParameterValues();
+    if (!list || !list->Size()) return unit;
+    // After an error no copy is made (the run fails): the array stays whole, with no
+    // second message against widths its list would change.
+    if (MessagePrinter::ErrorCount()) return nullptr;
+    VeriModule *base = BaseOf(unit);
+    KeepPristine(base);
+    VeriModule *pristine = Pristine(base);
+    Array actuals(4);
+    ApplyOverrideList(pristine, list, instance, &actuals);
+    if (MessagePrinter::ErrorCount()) return nullptr;
+    Array listed(4);
+    Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation);
+    if (!values) return nullptr;
+    // The same value set the elements' own instances reach later: they share this unit.
+    VeriModule *target = UnitForValues(base, unit, values, &listed, instantiation, 0);
+    for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
+    return target;
+}
+
 VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
 {
     // Under veri_copy_top_before_static_elab the top is elaborated in a copy of its own.

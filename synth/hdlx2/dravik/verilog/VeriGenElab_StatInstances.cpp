@@ -22,6 +22,7 @@
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStaticElaborator.h"
 #include "VeriTokens.h"
 
 namespace {
@@ -576,6 +577,16 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
 {
     ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
     VeriModule *unit = GetInstantiatedUnit();
+    // An override list can change the port widths: the connections of an array are divided
+    // against the ports of the unit copy its values choose.
+    VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
+    for (unsigned i = 0; elaborator && unit && i < _insts.Size(); i++) {
+        VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
+        if (!inst || !inst->GetDimensionAt(0)) continue;
+        unit = elaborator->UnitForArrayPorts(inst, this, unit);
+        if (!unit) return 0;
+        break;
+    }
     const ActualsOf actuals_of = [unit](const VeriExpression *connection, unsigned position, unsigned count,
                                         const VeriIdDef *inst, VeriScope *scope, Array *decls) -> Array * {
         const VeriExpression *actual = connection->GetConnection();

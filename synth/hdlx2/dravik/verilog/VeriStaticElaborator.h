@@ -88,6 +88,10 @@ public:
                                 VeriModule *unit);
     // The top's override values (name -> VeriExpression) applied: the top in place or its copy.
     VeriModule *UnitForTop(VeriModule *top);
+    // The unit whose ports the elements of an instance array of the instantiation see: the
+    // copy for the values its override list gives (made on first use, shared by the elements
+    // later), else the unit; null after an error. The instantiation itself is left as it is.
+    VeriModule *UnitForArrayPorts(VeriIdDef *instance, VeriModuleItem *instantiation, VeriModule *unit);
 
     // ---- Bind directives (VeriElab_StatBinds.cpp) ----
     // Records the directives of the node's unit; one naming a unit alone is carried out at once.
