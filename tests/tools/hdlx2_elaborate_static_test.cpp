@@ -117,6 +117,29 @@ module top(input [15:0] v, input [3:0] c, output [15:0] y, output [7:0] q, outpu
   sub x[1:0] (.a({v[3:0], v[7:4]}), .k({2{c[0], c[1]}}), .y(r));
 endmodule
 )"},
+    // Statement blocks, their labels and locals, and functions inside generated blocks.
+    {"blocks_in_loops", R"(module top(input [3:0] d, output reg [3:0] q, output [3:0] z);
+  for (genvar i = 0; i < 2; i++) begin : g
+    function automatic [1:0] sw(input [1:0] v);
+      begin : fb
+        reg [1:0] t;
+        t = {v[0], v[1]};
+        sw = t ^ i;
+      end
+    endfunction
+    assign z[2*i+1:2*i] = sw(d[2*i+1:2*i]);
+    for (genvar j = 0; j < 2; j++) begin : h
+      always @* begin : b
+        reg t;
+        t = d[2*i+j] ^ i[0];
+        begin : e
+          q[2*i+j] = j ? ~t : t;
+        end
+      end
+    end
+  end
+endmodule
+)"},
     // Override lists change the port widths the connections are divided against.
     {"arrays_with_overrides", R"(module sub #(parameter W = 4) (input [W-1:0] a, input k, output [W-1:0] y);
   assign y = a ^ {W{k}};

@@ -260,8 +260,11 @@ unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *
         const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
         if (!id || id->GetDeclaringScope() != source || id->IsGenVar() || id->IsGenerateLoopIndexParam()) continue;
         const char *name = id->Name();
-        // Internal names, and the labels of nested blocks (their path carries them).
-        if (!name || name[0] == ' ' || id->IsBlockId()) continue;
+        // Internal names, and the labels of nested generate blocks (their path carries them);
+        // a statement's label is a declaration of the block like any other.
+        if (!name || name[0] == ' ') continue;
+        const VeriModuleItem *labelled = id->IsBlockId() ? id->GetModuleItem() : nullptr;
+        if (id->IsBlockId() && (!labelled || !labelled->IsStatement())) continue;
         if (_alternative) {
             // Scoped mode: the copy keeps its name in the new block's scope.
             VeriIdDef *copy = id->CopyId(*_copy_map, 0);
@@ -438,8 +441,12 @@ private:
 void VeriGenerateElaborator::FinishBlockItems(Array *items)
 {
     for (unsigned i = 0; items && i < items->Size(); i++) {
-        VeriTreeNode *item = static_cast<VeriTreeNode *>(items->At(i));
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (!item) continue;
+        // A copied function or task prints the name of its copy.
+        VeriName *name = item->GetSubprogramName();
+        VeriIdDef *id = item->GetId();
+        if (name && name->GetClassId() == ID_VeriIdRef && id && IsProducedId(id)) static_cast<VeriIdRef *>(name)->SetReferencedVariable(id);
         ReplaceGenVarFromStmt replacer(this);
         replacer.TraverseNode(item);
         replacer.Apply();
@@ -521,6 +528,9 @@ void VeriGenerateElaborator::ElaborateBlockFlat(VeriIdDef *block_id, Array *item
         }
         _block_items = new Array(items && items->Size() ? items->Size() : 1);
         saved_map = PushBlockMap();
+        // The copies land in the current scope: the scopes of copied statement blocks hang
+        // below it, never below the construct's scope, which goes with the construct.
+        _copy_map->Insert(source_scope, _current_scope, 1);
         if (!CopyDeclarations(source_scope, nullptr)) {
             PopBlockMap(saved_map, pairs_mark);
             delete _block_items;
@@ -585,6 +595,7 @@ void VeriGenerateElaborator::ElaborateBlockScoped(VeriIdDef *block_id, Array *it
     _scope_items = new Map(POINTER_HASH, 4);
     _block_items = new Array(items && items->Size() ? items->Size() : 1);
     PushBlockMap();
+    if (source_scope) _copy_map->Insert(source_scope, scope, 1);
     const unsigned copied = CopyDeclarations(source_scope, scope);
     if (copied) {
         CopyBlockItems(items, 1, context_scope, source_scope);
