@@ -140,6 +140,26 @@ endmodule
   end
 endmodule
 )"},
+    // Names through generated blocks written inside the loop body, at several depths.
+    {"names_into_nested_blocks", R"(module top(input [3:0] d, output [1:0] y, output z);
+  for (genvar p = 0; p < 2; p++) begin : g
+    for (genvar l = 0; l < 2; l++) begin : h
+      wire t;
+      assign t = d[2*p+l] ^ p[0];
+    end
+    if (p == 1) begin : c
+      wire u;
+      assign u = ~h[0].t;
+    end
+    begin : x
+      wire s;
+      assign s = h[1].t;
+    end
+    assign y[p] = x.s;
+  end
+  assign z = g[1].c.u;
+endmodule
+)"},
     // Override lists change the port widths the connections are divided against.
     {"arrays_with_overrides", R"(module sub #(parameter W = 4) (input [W-1:0] a, input k, output [W-1:0] y);
   assign y = a ^ {W{k}};

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "Array.h"
 #include "Map.h"
@@ -57,7 +58,7 @@ unsigned VeriGenerateElaborator::CountCopy(const VeriTreeNode *at)
 VeriGenerateElaborator::VeriGenerateElaborator(VeriModuleItem *generate_item, VeriScope *module_scope,
                                                VeriPseudoTreeNode *node, void *unit_map, void *context)
     : _generate_item(generate_item), _module_scope(module_scope), _created_items(POINTER_HASH, 2),
-      _block_items(nullptr), _values(nullptr), _named_path(nullptr), _frame(new VeriConstEvalFrame(nullptr)),
+      _block_items(nullptr), _values(nullptr), _named_path(nullptr), _label_paths(nullptr), _frame(new VeriConstEvalFrame(nullptr)),
       _copy_map(new VeriMapForCopy(POINTER_HASH, 2)), _decl_pairs(8), _new_ids(nullptr), _elab_context(context),
       _elab_unit_map(unit_map), _pseudo_node(node),
       _alternative(RuntimeVariables::GetInt("veri_alternative_generate_elab") ? 1u : 0u),
@@ -69,6 +70,11 @@ VeriGenerateElaborator::~VeriGenerateElaborator()
 {
     DiscardResult();
     delete _values;
+    if (_label_paths) {
+        SetIterator labels;
+        for (labels.First(_label_paths); SetItem *item = labels.Item(); labels.Next()) Strings::free(static_cast<char *>(item->Key()));
+        delete _label_paths;
+    }
     if (_named_path) {
         for (unsigned i = 0; i < _named_path->Size(); i++) Strings::free(static_cast<char *>(_named_path->At(i)));
         delete _named_path;
@@ -209,8 +215,36 @@ char *VeriGenerateElaborator::CreatePathName(const char *name, const char *separ
 
 void VeriGenerateElaborator::PushNamedPath(char *text)
 {
+    // The label without its loop index, under the enclosing path.
+    if (text && *text && !_alternative) {
+        char *label = Strings::dup(text);
+        if (char *index = strchr(label, '[')) *index = 0;
+        char *path = *label ? CreatePathName(label, nullptr) : nullptr;
+        Strings::free(label);
+        if (!_label_paths) _label_paths = new Set(STRING_HASH, 8);
+        if (path && !_label_paths->Get(path)) _label_paths->Insert(path);
+        else Strings::free(path);
+    }
     if (!_named_path) _named_path = new Array(4);
     _named_path->InsertLast(text);
+}
+
+char *VeriGenerateElaborator::LabelPath(const char *label) const
+{
+    if (!label || !_label_paths) return nullptr;
+    std::string prefix;
+    for (unsigned i = 0; _named_path && i < _named_path->Size(); i++) {
+        if (i) prefix += ".";
+        prefix += static_cast<const char *>(_named_path->At(i));
+    }
+    // Cut the innermost block off until the label is found: g[0].x -> g[0] -> (none).
+    for (;;) {
+        if (prefix.empty()) return nullptr;
+        const std::string candidate = prefix + "." + label;
+        if (_label_paths->Get(candidate.c_str())) return Strings::dup(candidate.c_str());
+        const std::string::size_type dot = prefix.rfind('.');
+        prefix = dot == std::string::npos ? std::string() : prefix.substr(0, dot);
+    }
 }
 
 void VeriGenerateElaborator::PopNamedPath()
@@ -365,6 +399,18 @@ public:
         VeriIdDef *id = node.GetId();
         // A reference to a copied declaration prints the copy's name.
         if (id && _elaborator->IsProducedId(id)) node.SetReferencedVariable(id);
+        // The label of a generate block nested in the construct goes with the construct: a
+        // name through it (h[1].t) keeps its text, which the names pass writes again.
+        const VeriModuleItem *labelled = id && id->IsBlockId() ? id->GetModuleItem() : nullptr;
+        if (id && id->IsBlockId() && (!labelled || !labelled->IsStatement()) && !_elaborator->IsProducedId(id) &&
+            id->GetDeclaringScope() != _elaborator->GetModuleScope()) {
+            node.SetReferencedVariable(nullptr);
+            if (char *path = _elaborator->LabelPath(node.GetName())) {
+                node.SetName(path);
+                Strings::free(path);
+            }
+            return;
+        }
         Note(node, id);
     }
     void VisitIndexedId(VeriIndexedId &node) override
