@@ -667,19 +667,32 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     return target;
 }
 
-VeriModule *VeriStaticElaborator::UnitForArrayPorts(VeriIdDef *instance, VeriModuleItem *instantiation, VeriModule *unit)
+VeriModule *VeriStaticElaborator::UnitForArrayPorts(VeriIdDef *instance, const char *element, VeriModuleItem *instantiation,
+                                                    VeriModule *unit)
 {
     if (!unit || unit->IsPrimitive() || unit->IsPackage() || !instantiation) return unit;
     const Array *list = instantiation->GetParameterValues();
-    if (!list || !list->Size()) return unit;
+    char *parent_path = _current_node ? PathOf(_current_node) : nullptr;
+    char *path = element ? (parent_path ? Strings::concat(parent_path, ".", element) : Strings::dup(element)) : nullptr;
+    Strings::free(parent_path);
+    const bool defparams = path && _defparams && _defparams->GetValue(path);
+    if ((!list || !list->Size()) && !defparams) {
+        Strings::free(path);
+        return unit;
+    }
     // After an error no copy is made (the run fails): the array stays whole, with no
     // second message against widths its list would change.
-    if (MessagePrinter::ErrorCount()) return nullptr;
+    if (MessagePrinter::ErrorCount()) {
+        Strings::free(path);
+        return nullptr;
+    }
     VeriModule *base = BaseOf(unit);
     KeepPristine(base);
     VeriModule *pristine = Pristine(base);
     Array actuals(4);
     ApplyOverrideList(pristine, list, instance, &actuals);
+    if (defparams) ApplyDefparams(path, pristine, &actuals, 0);
+    Strings::free(path);
     if (MessagePrinter::ErrorCount()) return nullptr;
     Array listed(4);
     Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation);

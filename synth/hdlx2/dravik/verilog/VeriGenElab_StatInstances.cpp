@@ -351,8 +351,10 @@ VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connection, un
 // The actuals of one connection for the elements of an instance array: one per element,
 // or null (reported) when the connection cannot be split.
 // Temporary nets that hold an expression's value go into decls.
-using ActualsOf = std::function<Array *(const VeriExpression *connection, unsigned position, unsigned count,
-                                        const VeriIdDef *inst, VeriScope *scope, Array *decls)>;
+// The element names ("[3]", "[1][0]") come in element order.
+using ActualsOf = std::function<Array *(const VeriExpression *connection, unsigned position,
+                                        const std::vector<std::string> &elements, const VeriIdDef *inst, VeriScope *scope,
+                                        Array *decls)>;
 // The single-instance item of one element, holding the element's identifier.
 using SingleItem = std::function<VeriModuleItem *(VeriInstId *element)>;
 
@@ -395,7 +397,7 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
             const VeriExpression *actual = connection ? connection->GetConnection() : nullptr;
             Array *pieces = nullptr;
             if (actual && inst->GetDimensionAt(0) && Width(actual)) {
-                pieces = actuals_of(connection, p, count, inst, scope, &temporaries);
+                pieces = actuals_of(connection, p, names, inst, scope, &temporaries);
                 if (!pieces) ok = 0;
             } else if (actual) {
                 pieces = Copies(actual, count);
@@ -577,21 +579,35 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
 {
     ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
     VeriModule *unit = GetInstantiatedUnit();
-    // An override list can change the port widths: the connections of an array are divided
-    // against the ports of the unit copy its values choose.
+    // An override list or a defparam can change the port widths: the connections of an
+    // array are divided against the ports of the unit copy each element's values choose.
     VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
-    for (unsigned i = 0; elaborator && unit && i < _insts.Size(); i++) {
-        VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
-        if (!inst || !inst->GetDimensionAt(0)) continue;
-        unit = elaborator->UnitForArrayPorts(inst, this, unit);
-        if (!unit) return 0;
-        break;
-    }
-    const ActualsOf actuals_of = [unit](const VeriExpression *connection, unsigned position, unsigned count,
-                                        const VeriIdDef *inst, VeriScope *scope, Array *decls) -> Array * {
+    const VeriIdDef *units_of = nullptr;  // the array instance the element units are for
+    std::vector<VeriModule *> element_units;
+    const ActualsOf actuals_of = [this, unit, elaborator, &units_of, &element_units](
+                                     const VeriExpression *connection, unsigned position,
+                                     const std::vector<std::string> &elements, const VeriIdDef *inst, VeriScope *scope,
+                                     Array *decls) -> Array * {
+        const unsigned count = (unsigned)elements.size();
         const VeriExpression *actual = connection->GetConnection();
-        VeriIdDef *formal = FormalOf(unit, connection, position);
+        if (units_of != inst) {
+            units_of = inst;
+            element_units.assign(count, unit);
+            for (unsigned e = 0; elaborator && unit && e < count; e++) {
+                const std::string name = std::string(inst->Name() ? inst->Name() : "") + elements[e];
+                element_units[e] = elaborator->UnitForArrayPorts(const_cast<VeriIdDef *>(inst), name.c_str(), this, unit);
+                if (!element_units[e]) return nullptr;
+            }
+        }
+        for (VeriModule *element_unit : element_units)
+            if (!element_unit) return nullptr;
+        VeriIdDef *formal = FormalOf(count ? element_units[0] : unit, connection, position);
         const uint64_t f = Width(formal);
+        for (unsigned e = 1; e < count; e++) {
+            if (Width(FormalOf(element_units[e], connection, position)) == f) continue;
+            connection->Error("port has different sizes in different instances of this array");
+            return nullptr;
+        }
         if (!f) return Copies(actual, count);
         const unsigned errors_before = MessagePrinter::ErrorCount();
         Array *pieces = actual->StaticElaborateActual((unsigned)f, formal, count, (int)inst->DimensionCount(), nullptr,
@@ -622,8 +638,10 @@ unsigned VeriGateInstantiation::StaticElaborateItem(VeriModuleItem *container, V
 {
     if (!_insts) return 1;
     const unsigned gate = _inst_type;
-    const ActualsOf actuals_of = [gate](const VeriExpression *connection, unsigned position, unsigned count,
-                                        const VeriIdDef *inst, VeriScope *scope, Array *decls) -> Array * {
+    const ActualsOf actuals_of = [gate](const VeriExpression *connection, unsigned position,
+                                        const std::vector<std::string> &elements, const VeriIdDef *inst, VeriScope *scope,
+                                        Array *decls) -> Array * {
+        const unsigned count = (unsigned)elements.size();
         const VeriExpression *actual = connection->GetConnection();
         const uint64_t w = Width(actual);
         if (w == 1) return Copies(actual, count);

@@ -88,10 +88,11 @@ public:
                                 VeriModule *unit);
     // The top's override values (name -> VeriExpression) applied: the top in place or its copy.
     VeriModule *UnitForTop(VeriModule *top);
-    // The unit whose ports the elements of an instance array of the instantiation see: the
-    // copy for the values its override list gives (made on first use, shared by the elements
-    // later), else the unit; null after an error. The instantiation itself is left as it is.
-    VeriModule *UnitForArrayPorts(VeriIdDef *instance, VeriModuleItem *instantiation, VeriModule *unit);
+    // The unit whose ports the element (named as broken out of the array instance, below the
+    // current node) sees: the copy for the values the instantiation's override list and the
+    // defparams of the element's path give (made on first use, shared by the element's own
+    // instance later), else the unit; null after an error. The instantiation is left as it is.
+    VeriModule *UnitForArrayPorts(VeriIdDef *instance, const char *element, VeriModuleItem *instantiation, VeriModule *unit);
 
     // ---- Bind directives (VeriElab_StatBinds.cpp) ----
     // Records the directives of the node's unit; one naming a unit alone is carried out at once.
