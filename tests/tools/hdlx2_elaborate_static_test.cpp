@@ -160,6 +160,30 @@ endmodule
   assign z = g[1].c.u;
 endmodule
 )"},
+    // Genvars declared inside generate blocks.
+    {"genvars_in_blocks", R"(module top #(parameter IMPL = 1) (input [3:0] a, output [3:0] y, output z);
+  generate
+    case (IMPL)
+      1: begin : g_r
+        genvar i;
+        for (i = 0; i < 4; i = i + 1) begin : g_bit
+          assign y[i] = ~a[i];
+        end
+      end
+      default: begin : g_b
+        assign y = a;
+      end
+    endcase
+  endgenerate
+  if (1) begin : c
+    genvar j;
+    for (j = 0; j < 1; j++) begin : h
+      wire t = a[j];
+    end
+  end
+  assign z = c.h[0].t;
+endmodule
+)"},
     // Override lists change the port widths the connections are divided against.
     {"arrays_with_overrides", R"(module sub #(parameter W = 4) (input [W-1:0] a, input k, output [W-1:0] y);
   assign y = a ^ {W{k}};

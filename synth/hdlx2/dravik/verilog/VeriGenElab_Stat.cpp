@@ -668,8 +668,10 @@ void VeriGenerateElaborator::ElaborateBlockScoped(VeriIdDef *block_id, Array *it
 void VeriModuleItem::StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *)
 {
     if (!elaborator) return;
-    // A null statement without attributes produces nothing.
+    // A null statement without attributes produces nothing, nor does a genvar declaration
+    // inside a block: its genvars go with the construct and have no use after expansion.
     if (GetClassId() == ID_VeriNullStatement && !GetAttributes()) return;
+    if (copy && IsGenvarDecl()) return;
     VeriModuleItem *result = copy ? CopyModuleItem(*elaborator->GetCopyMap()) : this;
     elaborator->AddCreatedItem(result, copy, this);
 }
