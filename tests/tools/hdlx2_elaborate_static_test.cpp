@@ -184,6 +184,15 @@ endmodule
   assign z = c.h[0].t;
 endmodule
 )"},
+    // Unnamed gates in a loop body.
+    {"unnamed_gates_in_loop", R"(module top(input [1:0] a, b, output [1:0] s);
+  for (genvar i = 0; i < 2; i++) begin : g
+    wire t;
+    xor (t, a[i], b[i]);
+    and (s[i], t, a[i]);
+  end
+endmodule
+)"},
     // Override lists change the port widths the connections are divided against.
     {"arrays_with_overrides", R"(module sub #(parameter W = 4) (input [W-1:0] a, input k, output [W-1:0] y);
   assign y = a ^ {W{k}};

@@ -148,7 +148,7 @@ unsigned VeriGenerateElaborator::Expand(Array *items, VeriModuleItem *generate_i
             VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(entry->Value()));
             VeriIdDef *existing = nullptr;
             if (!id || !module_scope) continue;
-            if (!module_scope->Declare(id, id->Name() ? 0u : 1u, &existing)) {
+            if (!module_scope->Declare(id, id->Name() && *id->Name() ? 0u : 1u, &existing)) {
                 id->Error("name conflict during elaboration for '%s'", id->Name() ? id->Name() : "");
                 // What was declared already goes again.
                 MapIterator undo;
@@ -296,6 +296,20 @@ unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *
         const char *name = id->Name();
         // Internal names, and the labels of nested generate blocks (their path carries them);
         // a statement's label is a declaration of the block like any other.
+        // Unnamed instances (gates) are copied as they are, each a declaration of its own.
+        if (name && !*name) {
+            VeriIdDef *copy = id->CopyId(*_copy_map, 0);
+            if (!copy) continue;
+            _decl_pairs.InsertLast(id);
+            _decl_pairs.InsertLast(copy);
+            if (_alternative) {
+                if (target) target->Declare(copy, 1);
+                continue;
+            }
+            if (!_new_ids) _new_ids = new Map(STRING_HASH, 8);
+            _new_ids->Insert(copy->Name(), copy, 0, 1);
+            continue;
+        }
         if (!name || name[0] == ' ') continue;
         const VeriModuleItem *labelled = id->IsBlockId() ? id->GetModuleItem() : nullptr;
         if (id->IsBlockId() && (!labelled || !labelled->IsStatement())) continue;
