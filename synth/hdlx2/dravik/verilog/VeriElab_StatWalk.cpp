@@ -87,7 +87,11 @@ void CheckGenerateDefparams(VeriModuleItem *construct, const VeriModule *unit)
             }
             continue;
         }
-        if (item->GetClassId() == ID_VeriModuleInstantiation || item->IsClass() || item->IsModule()) continue;
+        // Only generate constructs hold items to look into (a bind directive's list holds
+        // target names).
+        if (!item->IsGenerateConstruct() && !item->IsGenerateFor() && !item->IsGenerateConditional() &&
+            !item->IsGenerateBlock() && item->GetClassId() != ID_VeriGenerateCase)
+            continue;
         const Array *items = item->GetItems();
         for (unsigned i = 0; items && i < items->Size(); i++) pending.InsertLast(items->At(i));
         if (item->GetClassId() == ID_VeriGenerateCase) {
