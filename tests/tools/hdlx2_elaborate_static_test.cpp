@@ -294,6 +294,96 @@ endmodule
     EXPECT_EQ(gate, gold);
 }
 
+// Interface ports bound to their instances: parameters read through a port (b.DW) choose
+// generate branches per instance, instances bound to differently parameterised interfaces
+// get copies of their own whose port types name the interface copies, a port handed down
+// through a unit, and elements of a broken interface array as actuals. Verilator runs source
+// and print alike and lints the print; a source with two array elements swapped is caught.
+const char *const kInterfaceDesign = R"(interface bus_if #(parameter DW = 4) ();
+  logic [DW-1:0] data;
+  modport master (output data);
+  modport slave (input data);
+endinterface
+module prod (bus_if.master b, input [7:0] x);
+  if (b.DW > 4) begin : wide
+    assign b.data = b.DW'(x ^ 8'h5a);
+  end else begin : narrow
+    assign b.data = ~x[b.DW-1:0];
+  end
+endmodule
+module cons (bus_if.slave b, output [7:0] y);
+  assign y = 8'(b.data) + 8'(b.DW);
+endmodule
+module pass (bus_if.master b, input [7:0] x);
+  prod u (.b(b), .x(x));
+endmodule
+module top;
+  logic [7:0] x;
+  wire [7:0] y0, y1, y2, y3, y4;
+  bus_if #(8) l0 ();
+  bus_if l1 ();
+  bus_if #(6) l2 ();
+  bus_if #(5) arr [0:1] ();
+  prod p0 (.b(l0.master), .x(x));
+  prod p1 (.b(l1), .x(x));
+  pass p2 (.b(l2), .x(x));
+  cons c0 (.b(l0.slave), .y(y0));
+  cons c1 (.b(l1.slave), .y(y1));
+  cons c2 (.b(l2), .y(y2));
+  for (genvar i = 0; i < 2; i++) begin : g
+    prod pg (.b(arr[i]), .x(x + 8'(i)));
+  end
+  cons ca (.b(arr[0]), .y(y3));
+  cons cb (.b(arr[1]), .y(y4));
+  initial begin
+    for (int k = 0; k < 6; k++) begin
+      x = 8'(k * 37 + 5);
+      #1 $display("%0d %h %h %h %h %h", k, y0, y1, y2, y3, y4);
+    end
+    $finish;
+  end
+endmodule
+)";
+
+// The numbered lines of a Verilator run of the design (top self-driving); empty on failure.
+std::string VerilatorTrace(const ToolDir &dir, const std::string &stem, const std::string &design, std::string *log)
+{
+    WriteFile(dir.File(stem + ".sv"), design);
+    std::string out;
+    const std::string command = "verilator --binary -Wno-fatal --top-module top -Mdir " + stem + "_obj " + stem +
+                                ".sv > " + stem + "_build.log 2>&1 && ./" + stem + "_obj/Vtop | grep '^[0-9]'";
+    if (RunTool(dir.Path(), command, &out) != 0) {
+        *log = out + ReadFile(dir.File(stem + "_build.log"));
+        return std::string();
+    }
+    return out;
+}
+
+TEST(ElaborateStatic, InterfaceDesignsRunAlikeInVerilator)
+{
+    if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is needed";
+    const Elaborated e = Elaborate("interfaces", kInterfaceDesign);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    for (const char *part : {"module prod_1 ", "\\bus_if(DW=8) .master b", "module prod_default ", ".b(\\arr[0] )",
+                             "assign b.data = (~x[(b.DW - 1):0])"})
+        EXPECT_TRUE(Has(e.print, part)) << part << "\n" << e.print;
+    ToolDir dir;
+    std::string log;
+    const std::string gold = VerilatorTrace(dir, "gold", kInterfaceDesign, &log);
+    ASSERT_FALSE(gold.empty()) << log;
+    const std::string gate = VerilatorTrace(dir, "gate", e.print, &log);
+    ASSERT_FALSE(gate.empty()) << log << e.print;
+    EXPECT_EQ(gate, gold) << e.print;
+    EXPECT_EQ(RunTool(dir.Path(), "verilator --lint-only --timing -Wall -Wno-DECLFILENAME -Wno-UNUSEDSIGNAL --top-module top gate.sv", &log), 0) << log;
+    // Negative control: the judge sees two elements swapped.
+    std::string swapped = kInterfaceDesign;
+    swapped.replace(swapped.find("ca (.b(arr[0])"), 14, "ca (.b(arr[1])");
+    swapped.replace(swapped.find("cb (.b(arr[1])"), 14, "cb (.b(arr[0])");
+    const std::string other = VerilatorTrace(dir, "swapped", swapped, &log);
+    ASSERT_FALSE(other.empty()) << log;
+    EXPECT_NE(other, gate);
+}
+
 // Names made by expansion and breaking (flat mode), as printed.
 struct NameCase {
     const char *name;

@@ -190,6 +190,7 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
         }
     }
     // The unit that stands for the instance's parameter values.
+    BindInterfaceElementActuals(parent, instance);
     unit = UnitForInstance(parent, instance, instantiation, unit);
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     if (!unit) {
