@@ -297,7 +297,8 @@ endmodule
 // Interface ports bound to their instances: parameters read through a port (b.DW) choose
 // generate branches per instance, instances bound to differently parameterised interfaces
 // get copies of their own whose port types name the interface copies, a port handed down
-// through a unit, and elements of a broken interface array as actuals. Verilator runs source
+// through a unit, elements of a broken interface array as actuals, and an interface array
+// kept whole for an interface-array port with its elements bound too. Verilator runs source
 // and print alike and lints the print; a source with two array elements swapped is caught.
 const char *const kInterfaceDesign = R"(interface bus_if #(parameter DW = 4) ();
   logic [DW-1:0] data;
@@ -314,12 +315,15 @@ endmodule
 module cons (bus_if.slave b, output [7:0] y);
   assign y = 8'(b.data) + 8'(b.DW);
 endmodule
+module sink (bus_if.slave b [2], output [7:0] y);
+  assign y = 8'(b[0].data) ^ 8'({b[1].data, 1'b0});
+endmodule
 module pass (bus_if.master b, input [7:0] x);
   prod u (.b(b), .x(x));
 endmodule
 module top;
   logic [7:0] x;
-  wire [7:0] y0, y1, y2, y3, y4;
+  wire [7:0] y0, y1, y2, y3, y4, y5;
   bus_if #(8) l0 ();
   bus_if l1 ();
   bus_if #(6) l2 ();
@@ -333,12 +337,16 @@ module top;
   for (genvar i = 0; i < 2; i++) begin : g
     prod pg (.b(arr[i]), .x(x + 8'(i)));
   end
+  bus_if #(7) w [2] ();
+  prod pw0 (.b(w[0]), .x(x));
+  prod pw1 (.b(w[1]), .x(~x));
+  sink sk (.b(w), .y(y5));
   cons ca (.b(arr[0]), .y(y3));
   cons cb (.b(arr[1]), .y(y4));
   initial begin
     for (int k = 0; k < 6; k++) begin
       x = 8'(k * 37 + 5);
-      #1 $display("%0d %h %h %h %h %h", k, y0, y1, y2, y3, y4);
+      #1 $display("%0d %h %h %h %h %h %h", k, y0, y1, y2, y3, y4, y5);
     end
     $finish;
   end
@@ -365,7 +373,7 @@ TEST(ElaborateStatic, InterfaceDesignsRunAlikeInVerilator)
     const Elaborated e = Elaborate("interfaces", kInterfaceDesign);
     ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
     for (const char *part : {"module prod_1 ", "\\bus_if(DW=8) .master b", "module prod_default ", ".b(\\arr[0] )",
-                             "assign b.data = (~x[(b.DW - 1):0])"})
+                             "assign b.data = (~x[(b.DW - 1):0])", "\\bus_if(DW=7)  w [2] ()", "\\bus_if(DW=7) .slave b [2]"})
         EXPECT_TRUE(Has(e.print, part)) << part << "\n" << e.print;
     ToolDir dir;
     std::string log;

@@ -50,6 +50,7 @@ const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const
         if (actual->GetClassId() == ID_VeriSelectedName) actual = actual->GetPrefix();
         if (!actual) return nullptr;
         char *name = nullptr;
+        const char *whole = nullptr;  // the array an element select names
         if (actual->GetClassId() == ID_VeriIdRef) {
             name = actual->GetName() ? Strings::dup(actual->GetName()) : nullptr;
         } else if (actual->IsIndexedId() && actual->GetPrefix() && actual->GetPrefix()->GetClassId() == ID_VeriIdRef &&
@@ -60,9 +61,12 @@ const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const
             delete index;
             name = Strings::concat(actual->GetPrefix()->GetName(), "[", number, "]");
             Strings::free(number);
+            whole = actual->GetPrefix()->GetName();
         }
         if (!name) return nullptr;
         const VeriPseudoTreeNode *found = parent->FindChild(name);
+        // An element of an interface array kept whole: the array's node.
+        if (!found && whole) found = parent->FindChild(whole);
         const VeriModule *found_unit = found ? found->GetUnit() : nullptr;
         if (found_unit && found_unit->IsInterface()) {
             Strings::free(name);

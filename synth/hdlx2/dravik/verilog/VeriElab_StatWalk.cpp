@@ -150,10 +150,13 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
         for (unsigned j = 0; instances && j < instances->Size() && !_stopped; j++) {
             VeriIdDef *instance = static_cast<VeriIdDef *>(instances->At(j));
             if (!instance) continue;
-            // Instance arrays get their nodes once they are broken into elements.
+            // Instance arrays get their nodes once they are broken into elements; an array of
+            // interface instances has one node while it is whole (ports bound to it, or to an
+            // element of it, find their interface there).
             if (instance->DimensionCount()) {
                 complex = 1;
-                continue;
+                const VeriModule *instantiated = instance->GetInstantiatedUnit();
+                if (!instantiated || !instantiated->IsInterface()) continue;
             }
             HandleInstance(node, instance, item);
         }

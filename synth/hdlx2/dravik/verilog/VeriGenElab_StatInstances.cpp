@@ -24,6 +24,7 @@
 #include "VeriScope.h"
 #include "VeriStaticElaborator.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -575,8 +576,60 @@ void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_
     }
 }
 
+namespace {
+
+// Finds a use of the named array other than a select of one element (arr[k]): the array
+// passed whole to a port, or a slice of it.
+class WholeArrayUse : public VeriVisitor {
+public:
+    explicit WholeArrayUse(const char *name) : _name(name) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (node.GetName() && Strings::equal(node.GetName(), _name)) found = true;
+    }
+    // An implicit connection (.name, .*) may pass it whole.
+    void VisitDotStar(VeriDotStar &) override { found = true; }
+    void VisitPortConnect(VeriPortConnect &node) override
+    {
+        if (!node.GetConnection() && node.GetNamedFormal() && Strings::equal(node.GetNamedFormal(), _name)) found = true;
+        VeriVisitor::VisitPortConnect(node);
+    }
+    void VisitIndexedId(VeriIndexedId &node) override
+    {
+        const VeriExpression *prefix = node.GetPrefix();
+        const VeriExpression *index = node.GetDimensions();
+        if (prefix && prefix->GetClassId() == ID_VeriIdRef && index && !index->IsRange()) {
+            TraverseNode(const_cast<VeriExpression *>(index));
+            return;
+        }
+        VeriVisitor::VisitIndexedId(node);
+    }
+    bool found = false;
+
+private:
+    const char *_name;
+};
+
+bool UsedWhole(VeriModuleItem *container, const VeriIdDef *array)
+{
+    const Array *items = container ? container->GetItems() : nullptr;
+    WholeArrayUse use(array->Name());
+    for (unsigned i = 0; items && i < items->Size() && !use.found; i++)
+        if (VeriTreeNode *item = static_cast<VeriTreeNode *>(items->At(i))) use.TraverseNode(item);
+    return use.found;
+}
+
+} // namespace
+
 unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
 {
+    // An array of interface instances used whole (passed to an interface-array port) stays
+    // whole: its elements could not stand for it.
+    if (const VeriModule *instantiated = GetInstantiatedUnit(); instantiated && instantiated->IsInterface())
+        for (unsigned i = 0; i < _insts.Size(); i++) {
+            const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+            if (inst && inst->Name() && inst->GetDimensionAt(0) && UsedWhole(container, inst)) return 1;
+        }
     ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
     VeriModule *unit = GetInstantiatedUnit();
     // An override list or a defparam can change the port widths: the connections of an
