@@ -117,6 +117,96 @@ module top(input [15:0] v, input [3:0] c, output [15:0] y, output [7:0] q, outpu
   sub x[1:0] (.a({v[3:0], v[7:4]}), .k({2{c[0], c[1]}}), .y(r));
 endmodule
 )"},
+    // Statement blocks, their labels and locals, and functions inside generated blocks.
+    {"blocks_in_loops", R"(module top(input [3:0] d, output reg [3:0] q, output [3:0] z);
+  for (genvar i = 0; i < 2; i++) begin : g
+    function automatic [1:0] sw(input [1:0] v);
+      begin : fb
+        reg [1:0] t;
+        t = {v[0], v[1]};
+        sw = t ^ i;
+      end
+    endfunction
+    assign z[2*i+1:2*i] = sw(d[2*i+1:2*i]);
+    for (genvar j = 0; j < 2; j++) begin : h
+      always @* begin : b
+        reg t;
+        t = d[2*i+j] ^ i[0];
+        begin : e
+          q[2*i+j] = j ? ~t : t;
+        end
+      end
+    end
+  end
+endmodule
+)"},
+    // Names through generated blocks written inside the loop body, at several depths.
+    {"names_into_nested_blocks", R"(module top(input [3:0] d, output [1:0] y, output z);
+  for (genvar p = 0; p < 2; p++) begin : g
+    for (genvar l = 0; l < 2; l++) begin : h
+      wire t;
+      assign t = d[2*p+l] ^ p[0];
+    end
+    if (p == 1) begin : c
+      wire u;
+      assign u = ~h[0].t;
+    end
+    begin : x
+      wire s;
+      assign s = h[1].t;
+    end
+    assign y[p] = x.s;
+  end
+  assign z = g[1].c.u;
+endmodule
+)"},
+    // Genvars declared inside generate blocks.
+    {"genvars_in_blocks", R"(module top #(parameter IMPL = 1) (input [3:0] a, output [3:0] y, output z);
+  generate
+    case (IMPL)
+      1: begin : g_r
+        genvar i;
+        for (i = 0; i < 4; i = i + 1) begin : g_bit
+          assign y[i] = ~a[i];
+        end
+      end
+      default: begin : g_b
+        assign y = a;
+      end
+    endcase
+  endgenerate
+  if (1) begin : c
+    genvar j;
+    for (j = 0; j < 1; j++) begin : h
+      wire t = a[j];
+    end
+  end
+  assign z = c.h[0].t;
+endmodule
+)"},
+    // Unnamed gates in a loop body.
+    {"unnamed_gates_in_loop", R"(module top(input [1:0] a, b, output [1:0] s);
+  for (genvar i = 0; i < 2; i++) begin : g
+    wire t;
+    xor (t, a[i], b[i]);
+    and (s[i], t, a[i]);
+  end
+endmodule
+)"},
+    // Override lists change the port widths the connections are divided against.
+    {"arrays_with_overrides", R"(module sub #(parameter W = 4) (input [W-1:0] a, input k, output [W-1:0] y);
+  assign y = a ^ {W{k}};
+endmodule
+module mid #(parameter N = 2) (input [2*N-1:0] a, input [1:0] k, output [2*N-1:0] y);
+  sub #(.W(N)) m[1:0] (.a(a), .k(k), .y(y));
+endmodule
+module top(input [7:0] a1, a0, input [3:0] c, output [7:0] y1, y0, q, output [5:0] r, output [31:0] s);
+  sub #(8) u[1:0] (.a({a1, a0}), .k(c[1:0]), .y({y1, y0}));
+  sub #(.W(2)) w[0:3] (.a(a1), .k(c), .y(q));
+  mid #(3) n (.a(a0[5:0]), .k(c[3:2]), .y(r));
+  sub #(16) v[1:0] (.a({a1, a0} + {a0, a1}), .k(c[0]), .y(s));
+endmodule
+)"},
     {"arrays_in_loops", R"(module sub(input [1:0] a, output [1:0] y);
   assign y = {a[0], a[1]};
 endmodule
@@ -202,6 +292,104 @@ endmodule
     ASSERT_EQ(RunTool(dir.Path(), "iverilog -g2012 -o gate.out gate.sv && vvp -n gate.out | sort", &gate), 0) << gate;
     EXPECT_TRUE(Has(gold, "g 2 1 3")) << gold;
     EXPECT_EQ(gate, gold);
+}
+
+// Interface ports bound to their instances: parameters read through a port (b.DW) choose
+// generate branches per instance, instances bound to differently parameterised interfaces
+// get copies of their own whose port types name the interface copies, a port handed down
+// through a unit, elements of a broken interface array as actuals, and an interface array
+// kept whole for an interface-array port with its elements bound too. Verilator runs source
+// and print alike and lints the print; a source with two array elements swapped is caught.
+const char *const kInterfaceDesign = R"(interface bus_if #(parameter DW = 4) ();
+  logic [DW-1:0] data;
+  modport master (output data);
+  modport slave (input data);
+endinterface
+module prod (bus_if.master b, input [7:0] x);
+  if (b.DW > 4) begin : wide
+    assign b.data = b.DW'(x ^ 8'h5a);
+  end else begin : narrow
+    assign b.data = ~x[b.DW-1:0];
+  end
+endmodule
+module cons (bus_if.slave b, output [7:0] y);
+  assign y = 8'(b.data) + 8'(b.DW);
+endmodule
+module sink (bus_if.slave b [2], output [7:0] y);
+  assign y = 8'(b[0].data) ^ 8'({b[1].data, 1'b0});
+endmodule
+module pass (bus_if.master b, input [7:0] x);
+  prod u (.b(b), .x(x));
+endmodule
+module top;
+  logic [7:0] x;
+  wire [7:0] y0, y1, y2, y3, y4, y5;
+  bus_if #(8) l0 ();
+  bus_if l1 ();
+  bus_if #(6) l2 ();
+  bus_if #(5) arr [0:1] ();
+  prod p0 (.b(l0.master), .x(x));
+  prod p1 (.b(l1), .x(x));
+  pass p2 (.b(l2), .x(x));
+  cons c0 (.b(l0.slave), .y(y0));
+  cons c1 (.b(l1.slave), .y(y1));
+  cons c2 (.b(l2), .y(y2));
+  for (genvar i = 0; i < 2; i++) begin : g
+    prod pg (.b(arr[i]), .x(x + 8'(i)));
+  end
+  bus_if #(7) w [2] ();
+  prod pw0 (.b(w[0]), .x(x));
+  prod pw1 (.b(w[1]), .x(~x));
+  sink sk (.b(w), .y(y5));
+  cons ca (.b(arr[0]), .y(y3));
+  cons cb (.b(arr[1]), .y(y4));
+  initial begin
+    for (int k = 0; k < 6; k++) begin
+      x = 8'(k * 37 + 5);
+      #1 $display("%0d %h %h %h %h %h %h", k, y0, y1, y2, y3, y4, y5);
+    end
+    $finish;
+  end
+endmodule
+)";
+
+// The numbered lines of a Verilator run of the design (top self-driving); empty on failure.
+std::string VerilatorTrace(const ToolDir &dir, const std::string &stem, const std::string &design, std::string *log)
+{
+    WriteFile(dir.File(stem + ".sv"), design);
+    std::string out;
+    const std::string command = "verilator --binary -Wno-fatal --top-module top -Mdir " + stem + "_obj " + stem +
+                                ".sv > " + stem + "_build.log 2>&1 && ./" + stem + "_obj/Vtop | grep '^[0-9]'";
+    if (RunTool(dir.Path(), command, &out) != 0) {
+        *log = out + ReadFile(dir.File(stem + "_build.log"));
+        return std::string();
+    }
+    return out;
+}
+
+TEST(ElaborateStatic, InterfaceDesignsRunAlikeInVerilator)
+{
+    if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is needed";
+    const Elaborated e = Elaborate("interfaces", kInterfaceDesign);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    for (const char *part : {"module prod_1 ", "\\bus_if(DW=8) .master b", "module prod_default ", ".b(\\arr[0] )",
+                             "assign b.data = (~x[(b.DW - 1):0])", "\\bus_if(DW=7)  w [2] ()", "\\bus_if(DW=7) .slave b [2]"})
+        EXPECT_TRUE(Has(e.print, part)) << part << "\n" << e.print;
+    ToolDir dir;
+    std::string log;
+    const std::string gold = VerilatorTrace(dir, "gold", kInterfaceDesign, &log);
+    ASSERT_FALSE(gold.empty()) << log;
+    const std::string gate = VerilatorTrace(dir, "gate", e.print, &log);
+    ASSERT_FALSE(gate.empty()) << log << e.print;
+    EXPECT_EQ(gate, gold) << e.print;
+    EXPECT_EQ(RunTool(dir.Path(), "verilator --lint-only --timing -Wall -Wno-DECLFILENAME -Wno-UNUSEDSIGNAL --top-module top gate.sv", &log), 0) << log;
+    // Negative control: the judge sees two elements swapped.
+    std::string swapped = kInterfaceDesign;
+    swapped.replace(swapped.find("ca (.b(arr[0])"), 14, "ca (.b(arr[1])");
+    swapped.replace(swapped.find("cb (.b(arr[1])"), 14, "cb (.b(arr[0])");
+    const std::string other = VerilatorTrace(dir, "swapped", swapped, &log);
+    ASSERT_FALSE(other.empty()) << log;
+    EXPECT_NE(other, gate);
 }
 
 // Names made by expansion and breaking (flat mode), as printed.
@@ -346,6 +534,13 @@ TEST(ElaborateStatic, Messages)
          "module sub(input [3:0] a); endmodule\nmodule top(input [11:0] v);\n  sub u[1:0] (.a(v));\nendmodule\n",
          {}, "F(3): ERROR: width of actual 12 differs from expected width of formal 4 or 8 for port 'a' (VERI-2052)", 1,
          "sub u [1:0]"},
+        {"width_mismatch_under_override",
+         "module sub #(parameter W = 4) (input [W-1:0] a); endmodule\nmodule top(input [15:0] v);\n  sub #(8) u[1:0] (.a(v[11:0]));\nendmodule\n",
+         {}, "F(3): ERROR: width of actual 12 differs from expected width of formal 8 or 16 for port 'a' (VERI-2052)", 1,
+         "sub #(8) u [1:0]"},
+        {"array_override_unknown",
+         "module sub #(parameter W = 4) (input [W-1:0] a); endmodule\nmodule top(input [15:0] v);\n  sub #(.X(8)) u[1:0] (.a(v));\nendmodule\n",
+         {}, "F(3): ERROR: module 'sub' does not have a parameter named X (VERI-1184)", 1, "u [1:0]"},
         {"dot_star_unmatched",
          "module sub(input a, input e); endmodule\nmodule top(input a);\n  sub s(.*);\nendmodule\n",
          {}, "F(3): ERROR: 'e' is not found for implicit .* port connection (VERI-2367)", 1, ""},

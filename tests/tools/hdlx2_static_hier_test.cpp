@@ -238,6 +238,25 @@ endmodule
 )",
          {"module \\sub(W=1) ", "module \\sub(W=2) ", "module \\sub(W=3) "},
          {}},
+        // Port widths set by defparams on the elements and by the array's list: the
+        // connections are divided against the widths each element's copy has.
+        {"array_element_widths", R"(module wsub (d, q);
+  parameter W = 1;
+  input [W-1:0] d;
+  output [W-1:0] q;
+  assign q = ~d ^ W;
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  wsub u [1:0] (.d(a), .q(y[7:0]));
+  defparam u[0].W = 4, u[1].W = 4;
+  wsub #(3) v [1:0] (.d(a[5:0]), .q(y[13:8]));
+  wsub #(2) w [1:0] (.d({a[4:0], a[7:3]}), .q(y[23:14]));
+  defparam w[0].W = 5, w[1].W = 5;
+  assign y[31:24] = 8'h0;
+endmodule
+)",
+         {"module \\wsub(W=4) ", "module \\wsub(W=3) ", "module \\wsub(W=5) ", "\\w[0]  (.d({a[7],a[6],a[5],a[4],a[3]})"},
+         {"defparam"}},
     };
     return cases;
 }
@@ -322,6 +341,16 @@ endmodule
          1,
          {"ERROR: defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)"},
          {}},
+        {"element_widths_differ", R"(module wsub #(parameter W = 1) (input [W-1:0] d);
+endmodule
+module top (input [7:0] a);
+  wsub u [1:0] (.d(a));
+  defparam u[0].W = 4;
+endmodule
+)",
+         1,
+         {"ERROR: port has different sizes in different instances of this array (VERI-1654)"},
+         {"VERI-2052"}},
         {"type_parameter", R"(module top (input [7:0] a, output [7:0] y);
   sub u (.a(a), .y(y));
   defparam u.T = 3;

@@ -694,6 +694,23 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
             return unit;
         }
     }
+    // Instances bound to differently parameterised interfaces get copies of their own.
+    bool retype = false;
+    if (char *bound = is_copy ? nullptr : InterfaceActualsText(parent, instance, base)) {
+        retype = true;
+        const Array *instances = instantiation->GetInstances();
+        if (instances && instances->Size() > 1) {
+            instance->Error("%s is not yet supported for synthesis",
+                            "an instance bound to a parameterised interface among several of one instantiation");
+            Strings::free(bound);
+            Strings::free(below);
+            return unit;
+        }
+        char *longer = Strings::concat(below ? below : "", bound);
+        Strings::free(below);
+        Strings::free(bound);
+        below = longer;
+    }
     const bool needs_default = parent && !is_copy && HoldsGenerateConstructs(base);
     bool missing_default = false;
     const Array *own_params = base->GetParameters();
@@ -701,7 +718,7 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         const VeriIdDef *param = static_cast<const VeriIdDef *>(own_params->At(i));
         if (param && !param->IsTypeParam() && !param->GetInitialValue()) missing_default = true;
     }
-    if (!given && !needs_default && !uniquify_all && !missing_default && !defparams) return unit;
+    if (!given && !needs_default && !uniquify_all && !missing_default && !defparams && !below) return unit;
     if (uniquify_all && !given && !needs_default && !parent && !defparams) return unit;
     KeepPristine(base);
     VeriModule *pristine = Pristine(base);
@@ -717,9 +734,46 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     // Values back at the defaults stand for the unit as analysed, not for an earlier copy.
     VeriModule *target = UnitForValues(base, defparams ? base : unit, values, &listed, instantiation, needs_default ? 1 : 0, below);
     Strings::free(below);
+    if (retype && target != base) RetypeInterfacePorts(parent, instance, target);
     for (unsigned i = 0; target != base && i < bound.Size(); i++) InsertBound(target, static_cast<const VeriModuleItem *>(bound.At(i)));
     for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
     Repoint(instantiation, target);
+    return target;
+}
+
+VeriModule *VeriStaticElaborator::UnitForArrayPorts(VeriIdDef *instance, const char *element, VeriModuleItem *instantiation,
+                                                    VeriModule *unit)
+{
+    if (!unit || unit->IsPrimitive() || unit->IsPackage() || !instantiation) return unit;
+    const Array *list = instantiation->GetParameterValues();
+    char *parent_path = _current_node ? PathOf(_current_node) : nullptr;
+    char *path = element ? (parent_path ? Strings::concat(parent_path, ".", element) : Strings::dup(element)) : nullptr;
+    Strings::free(parent_path);
+    const bool defparams = path && _defparams && _defparams->GetValue(path);
+    if ((!list || !list->Size()) && !defparams) {
+        Strings::free(path);
+        return unit;
+    }
+    // After an error no copy is made (the run fails): the array stays whole, with no
+    // second message against widths its list would change.
+    if (MessagePrinter::ErrorCount()) {
+        Strings::free(path);
+        return nullptr;
+    }
+    VeriModule *base = BaseOf(unit);
+    KeepPristine(base);
+    VeriModule *pristine = Pristine(base);
+    Array actuals(4);
+    ApplyOverrideList(pristine, list, instance, &actuals);
+    if (defparams) ApplyDefparams(path, pristine, &actuals, 0);
+    Strings::free(path);
+    if (MessagePrinter::ErrorCount()) return nullptr;
+    Array listed(4);
+    Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation);
+    if (!values) return nullptr;
+    // The same value set the elements' own instances reach later: they share this unit.
+    VeriModule *target = UnitForValues(base, unit, values, &listed, instantiation, 0);
+    for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
     return target;
 }
 

@@ -87,7 +87,11 @@ void CheckGenerateDefparams(VeriModuleItem *construct, const VeriModule *unit)
             }
             continue;
         }
-        if (item->GetClassId() == ID_VeriModuleInstantiation || item->IsClass() || item->IsModule()) continue;
+        // Only generate constructs hold items to look into (a bind directive's list holds
+        // target names).
+        if (!item->IsGenerateConstruct() && !item->IsGenerateFor() && !item->IsGenerateConditional() &&
+            !item->IsGenerateBlock() && item->GetClassId() != ID_VeriGenerateCase)
+            continue;
         const Array *items = item->GetItems();
         for (unsigned i = 0; items && i < items->Size(); i++) pending.InsertLast(items->At(i));
         if (item->GetClassId() == ID_VeriGenerateCase) {
@@ -146,10 +150,13 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
         for (unsigned j = 0; instances && j < instances->Size() && !_stopped; j++) {
             VeriIdDef *instance = static_cast<VeriIdDef *>(instances->At(j));
             if (!instance) continue;
-            // Instance arrays get their nodes once they are broken into elements.
+            // Instance arrays get their nodes once they are broken into elements; an array of
+            // interface instances has one node while it is whole (ports bound to it, or to an
+            // element of it, find their interface there).
             if (instance->DimensionCount()) {
                 complex = 1;
-                continue;
+                const VeriModule *instantiated = instance->GetInstantiatedUnit();
+                if (!instantiated || !instantiated->IsInterface()) continue;
             }
             HandleInstance(node, instance, item);
         }
@@ -186,6 +193,7 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
         }
     }
     // The unit that stands for the instance's parameter values.
+    BindInterfaceElementActuals(parent, instance);
     unit = UnitForInstance(parent, instance, instantiation, unit);
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     if (!unit) {

@@ -19,6 +19,7 @@
 #include "VeriId.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStaticElaborator.h"
 #include "VeriTokens.h"
 #include "VeriUtil_Stat.h"
 
@@ -682,7 +683,10 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
 {
     if (!_prefix) return nullptr;
     // A parameter of an interface instance being elaborated: the instance's value.
-    if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
+    VeriIdDef *param = elab_interface::ParameterOf(this);
+    // Under static elaboration, a parameter of the interface an interface port is bound to.
+    if (!param) param = VeriStaticElaborator::InterfacePortParameter(this);
+    if (param) {
         VeriIdRef ref(param);
         ref.SetLinefile(GetLinefile());
         return ref.StaticEvaluate(size, frame, target, quiet);

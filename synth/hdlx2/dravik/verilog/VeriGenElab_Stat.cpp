@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "Array.h"
 #include "Map.h"
@@ -57,7 +58,7 @@ unsigned VeriGenerateElaborator::CountCopy(const VeriTreeNode *at)
 VeriGenerateElaborator::VeriGenerateElaborator(VeriModuleItem *generate_item, VeriScope *module_scope,
                                                VeriPseudoTreeNode *node, void *unit_map, void *context)
     : _generate_item(generate_item), _module_scope(module_scope), _created_items(POINTER_HASH, 2),
-      _block_items(nullptr), _values(nullptr), _named_path(nullptr), _frame(new VeriConstEvalFrame(nullptr)),
+      _block_items(nullptr), _values(nullptr), _named_path(nullptr), _label_paths(nullptr), _frame(new VeriConstEvalFrame(nullptr)),
       _copy_map(new VeriMapForCopy(POINTER_HASH, 2)), _decl_pairs(8), _new_ids(nullptr), _elab_context(context),
       _elab_unit_map(unit_map), _pseudo_node(node),
       _alternative(RuntimeVariables::GetInt("veri_alternative_generate_elab") ? 1u : 0u),
@@ -69,6 +70,11 @@ VeriGenerateElaborator::~VeriGenerateElaborator()
 {
     DiscardResult();
     delete _values;
+    if (_label_paths) {
+        SetIterator labels;
+        for (labels.First(_label_paths); SetItem *item = labels.Item(); labels.Next()) Strings::free(static_cast<char *>(item->Key()));
+        delete _label_paths;
+    }
     if (_named_path) {
         for (unsigned i = 0; i < _named_path->Size(); i++) Strings::free(static_cast<char *>(_named_path->At(i)));
         delete _named_path;
@@ -142,7 +148,7 @@ unsigned VeriGenerateElaborator::Expand(Array *items, VeriModuleItem *generate_i
             VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(entry->Value()));
             VeriIdDef *existing = nullptr;
             if (!id || !module_scope) continue;
-            if (!module_scope->Declare(id, id->Name() ? 0u : 1u, &existing)) {
+            if (!module_scope->Declare(id, id->Name() && *id->Name() ? 0u : 1u, &existing)) {
                 id->Error("name conflict during elaboration for '%s'", id->Name() ? id->Name() : "");
                 // What was declared already goes again.
                 MapIterator undo;
@@ -209,8 +215,36 @@ char *VeriGenerateElaborator::CreatePathName(const char *name, const char *separ
 
 void VeriGenerateElaborator::PushNamedPath(char *text)
 {
+    // The label without its loop index, under the enclosing path.
+    if (text && *text && !_alternative) {
+        char *label = Strings::dup(text);
+        if (char *index = strchr(label, '[')) *index = 0;
+        char *path = *label ? CreatePathName(label, nullptr) : nullptr;
+        Strings::free(label);
+        if (!_label_paths) _label_paths = new Set(STRING_HASH, 8);
+        if (path && !_label_paths->Get(path)) _label_paths->Insert(path);
+        else Strings::free(path);
+    }
     if (!_named_path) _named_path = new Array(4);
     _named_path->InsertLast(text);
+}
+
+char *VeriGenerateElaborator::LabelPath(const char *label) const
+{
+    if (!label || !_label_paths) return nullptr;
+    std::string prefix;
+    for (unsigned i = 0; _named_path && i < _named_path->Size(); i++) {
+        if (i) prefix += ".";
+        prefix += static_cast<const char *>(_named_path->At(i));
+    }
+    // Cut the innermost block off until the label is found: g[0].x -> g[0] -> (none).
+    for (;;) {
+        if (prefix.empty()) return nullptr;
+        const std::string candidate = prefix + "." + label;
+        if (_label_paths->Get(candidate.c_str())) return Strings::dup(candidate.c_str());
+        const std::string::size_type dot = prefix.rfind('.');
+        prefix = dot == std::string::npos ? std::string() : prefix.substr(0, dot);
+    }
 }
 
 void VeriGenerateElaborator::PopNamedPath()
@@ -260,8 +294,25 @@ unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *
         const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
         if (!id || id->GetDeclaringScope() != source || id->IsGenVar() || id->IsGenerateLoopIndexParam()) continue;
         const char *name = id->Name();
-        // Internal names, and the labels of nested blocks (their path carries them).
-        if (!name || name[0] == ' ' || id->IsBlockId()) continue;
+        // Internal names, and the labels of nested generate blocks (their path carries them);
+        // a statement's label is a declaration of the block like any other.
+        // Unnamed instances (gates) are copied as they are, each a declaration of its own.
+        if (name && !*name) {
+            VeriIdDef *copy = id->CopyId(*_copy_map, 0);
+            if (!copy) continue;
+            _decl_pairs.InsertLast(id);
+            _decl_pairs.InsertLast(copy);
+            if (_alternative) {
+                if (target) target->Declare(copy, 1);
+                continue;
+            }
+            if (!_new_ids) _new_ids = new Map(STRING_HASH, 8);
+            _new_ids->Insert(copy->Name(), copy, 0, 1);
+            continue;
+        }
+        if (!name || name[0] == ' ') continue;
+        const VeriModuleItem *labelled = id->IsBlockId() ? id->GetModuleItem() : nullptr;
+        if (id->IsBlockId() && (!labelled || !labelled->IsStatement())) continue;
         if (_alternative) {
             // Scoped mode: the copy keeps its name in the new block's scope.
             VeriIdDef *copy = id->CopyId(*_copy_map, 0);
@@ -362,6 +413,18 @@ public:
         VeriIdDef *id = node.GetId();
         // A reference to a copied declaration prints the copy's name.
         if (id && _elaborator->IsProducedId(id)) node.SetReferencedVariable(id);
+        // The label of a generate block nested in the construct goes with the construct: a
+        // name through it (h[1].t) keeps its text, which the names pass writes again.
+        const VeriModuleItem *labelled = id && id->IsBlockId() ? id->GetModuleItem() : nullptr;
+        if (id && id->IsBlockId() && (!labelled || !labelled->IsStatement()) && !_elaborator->IsProducedId(id) &&
+            id->GetDeclaringScope() != _elaborator->GetModuleScope()) {
+            node.SetReferencedVariable(nullptr);
+            if (char *path = _elaborator->LabelPath(node.GetName())) {
+                node.SetName(path);
+                Strings::free(path);
+            }
+            return;
+        }
         Note(node, id);
     }
     void VisitIndexedId(VeriIndexedId &node) override
@@ -438,8 +501,12 @@ private:
 void VeriGenerateElaborator::FinishBlockItems(Array *items)
 {
     for (unsigned i = 0; items && i < items->Size(); i++) {
-        VeriTreeNode *item = static_cast<VeriTreeNode *>(items->At(i));
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (!item) continue;
+        // A copied function or task prints the name of its copy.
+        VeriName *name = item->GetSubprogramName();
+        VeriIdDef *id = item->GetId();
+        if (name && name->GetClassId() == ID_VeriIdRef && id && IsProducedId(id)) static_cast<VeriIdRef *>(name)->SetReferencedVariable(id);
         ReplaceGenVarFromStmt replacer(this);
         replacer.TraverseNode(item);
         replacer.Apply();
@@ -521,6 +588,9 @@ void VeriGenerateElaborator::ElaborateBlockFlat(VeriIdDef *block_id, Array *item
         }
         _block_items = new Array(items && items->Size() ? items->Size() : 1);
         saved_map = PushBlockMap();
+        // The copies land in the current scope: the scopes of copied statement blocks hang
+        // below it, never below the construct's scope, which goes with the construct.
+        _copy_map->Insert(source_scope, _current_scope, 1);
         if (!CopyDeclarations(source_scope, nullptr)) {
             PopBlockMap(saved_map, pairs_mark);
             delete _block_items;
@@ -585,6 +655,7 @@ void VeriGenerateElaborator::ElaborateBlockScoped(VeriIdDef *block_id, Array *it
     _scope_items = new Map(POINTER_HASH, 4);
     _block_items = new Array(items && items->Size() ? items->Size() : 1);
     PushBlockMap();
+    if (source_scope) _copy_map->Insert(source_scope, scope, 1);
     const unsigned copied = CopyDeclarations(source_scope, scope);
     if (copied) {
         CopyBlockItems(items, 1, context_scope, source_scope);
@@ -611,8 +682,10 @@ void VeriGenerateElaborator::ElaborateBlockScoped(VeriIdDef *block_id, Array *it
 void VeriModuleItem::StaticElaborateGenerate(VeriGenerateElaborator *elaborator, unsigned copy, VeriScope *)
 {
     if (!elaborator) return;
-    // A null statement without attributes produces nothing.
+    // A null statement without attributes produces nothing, nor does a genvar declaration
+    // inside a block: its genvars go with the construct and have no use after expansion.
     if (GetClassId() == ID_VeriNullStatement && !GetAttributes()) return;
+    if (copy && IsGenvarDecl()) return;
     VeriModuleItem *result = copy ? CopyModuleItem(*elaborator->GetCopyMap()) : this;
     elaborator->AddCreatedItem(result, copy, this);
 }

@@ -78,6 +78,10 @@ public:
     char *CreatePathName(const char *name, const char *separator) const;
     void PushNamedPath(char *text);
     void PopNamedPath();
+    // Flat mode: the path name ("g[0].h") that a label written inside the block being copied
+    // stands for, looked for from the innermost enclosing block outwards; a new string, or
+    // null when no expanded block of that label lies on the way.
+    char *LabelPath(const char *label) const;
     // Counts one copied block against the copy budget of one unit's elaboration; 0 (reported
     // at the node) once it is spent.
     static unsigned CountCopy(const VeriTreeNode *at);
@@ -123,6 +127,7 @@ private:
     Array *_block_items;             // items produced for the block being copied
     Map *_values;                    // loop genvar -> iteration value (stored as intptr)
     Array *_named_path;              // names of the enclosing expanded blocks, outermost first
+    Set *_label_paths;               // enclosing path + "." + label of every expanded block (owned)
     VeriConstEvalFrame *_frame;
     VeriMapForCopy *_copy_map;       // copy map of the block being copied
     Array _decl_pairs;               // source -> copy of the declarations of the enclosing blocks

@@ -22,7 +22,9 @@
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStaticElaborator.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -350,8 +352,10 @@ VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connection, un
 // The actuals of one connection for the elements of an instance array: one per element,
 // or null (reported) when the connection cannot be split.
 // Temporary nets that hold an expression's value go into decls.
-using ActualsOf = std::function<Array *(const VeriExpression *connection, unsigned position, unsigned count,
-                                        const VeriIdDef *inst, VeriScope *scope, Array *decls)>;
+// The element names ("[3]", "[1][0]") come in element order.
+using ActualsOf = std::function<Array *(const VeriExpression *connection, unsigned position,
+                                        const std::vector<std::string> &elements, const VeriIdDef *inst, VeriScope *scope,
+                                        Array *decls)>;
 // The single-instance item of one element, holding the element's identifier.
 using SingleItem = std::function<VeriModuleItem *(VeriInstId *element)>;
 
@@ -394,7 +398,7 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
             const VeriExpression *actual = connection ? connection->GetConnection() : nullptr;
             Array *pieces = nullptr;
             if (actual && inst->GetDimensionAt(0) && Width(actual)) {
-                pieces = actuals_of(connection, p, count, inst, scope, &temporaries);
+                pieces = actuals_of(connection, p, names, inst, scope, &temporaries);
                 if (!pieces) ok = 0;
             } else if (actual) {
                 pieces = Copies(actual, count);
@@ -572,15 +576,91 @@ void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_
     }
 }
 
+namespace {
+
+// Finds a use of the named array other than a select of one element (arr[k]): the array
+// passed whole to a port, or a slice of it.
+class WholeArrayUse : public VeriVisitor {
+public:
+    explicit WholeArrayUse(const char *name) : _name(name) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (node.GetName() && Strings::equal(node.GetName(), _name)) found = true;
+    }
+    // An implicit connection (.name, .*) may pass it whole.
+    void VisitDotStar(VeriDotStar &) override { found = true; }
+    void VisitPortConnect(VeriPortConnect &node) override
+    {
+        if (!node.GetConnection() && node.GetNamedFormal() && Strings::equal(node.GetNamedFormal(), _name)) found = true;
+        VeriVisitor::VisitPortConnect(node);
+    }
+    void VisitIndexedId(VeriIndexedId &node) override
+    {
+        const VeriExpression *prefix = node.GetPrefix();
+        const VeriExpression *index = node.GetDimensions();
+        if (prefix && prefix->GetClassId() == ID_VeriIdRef && index && !index->IsRange()) {
+            TraverseNode(const_cast<VeriExpression *>(index));
+            return;
+        }
+        VeriVisitor::VisitIndexedId(node);
+    }
+    bool found = false;
+
+private:
+    const char *_name;
+};
+
+bool UsedWhole(VeriModuleItem *container, const VeriIdDef *array)
+{
+    const Array *items = container ? container->GetItems() : nullptr;
+    WholeArrayUse use(array->Name());
+    for (unsigned i = 0; items && i < items->Size() && !use.found; i++)
+        if (VeriTreeNode *item = static_cast<VeriTreeNode *>(items->At(i))) use.TraverseNode(item);
+    return use.found;
+}
+
+} // namespace
+
 unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
 {
+    // An array of interface instances used whole (passed to an interface-array port) stays
+    // whole: its elements could not stand for it.
+    if (const VeriModule *instantiated = GetInstantiatedUnit(); instantiated && instantiated->IsInterface())
+        for (unsigned i = 0; i < _insts.Size(); i++) {
+            const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+            if (inst && inst->Name() && inst->GetDimensionAt(0) && UsedWhole(container, inst)) return 1;
+        }
     ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
     VeriModule *unit = GetInstantiatedUnit();
-    const ActualsOf actuals_of = [unit](const VeriExpression *connection, unsigned position, unsigned count,
-                                        const VeriIdDef *inst, VeriScope *scope, Array *decls) -> Array * {
+    // An override list or a defparam can change the port widths: the connections of an
+    // array are divided against the ports of the unit copy each element's values choose.
+    VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
+    const VeriIdDef *units_of = nullptr;  // the array instance the element units are for
+    std::vector<VeriModule *> element_units;
+    const ActualsOf actuals_of = [this, unit, elaborator, &units_of, &element_units](
+                                     const VeriExpression *connection, unsigned position,
+                                     const std::vector<std::string> &elements, const VeriIdDef *inst, VeriScope *scope,
+                                     Array *decls) -> Array * {
+        const unsigned count = (unsigned)elements.size();
         const VeriExpression *actual = connection->GetConnection();
-        VeriIdDef *formal = FormalOf(unit, connection, position);
+        if (units_of != inst) {
+            units_of = inst;
+            element_units.assign(count, unit);
+            for (unsigned e = 0; elaborator && unit && e < count; e++) {
+                const std::string name = std::string(inst->Name() ? inst->Name() : "") + elements[e];
+                element_units[e] = elaborator->UnitForArrayPorts(const_cast<VeriIdDef *>(inst), name.c_str(), this, unit);
+                if (!element_units[e]) return nullptr;
+            }
+        }
+        for (VeriModule *element_unit : element_units)
+            if (!element_unit) return nullptr;
+        VeriIdDef *formal = FormalOf(count ? element_units[0] : unit, connection, position);
         const uint64_t f = Width(formal);
+        for (unsigned e = 1; e < count; e++) {
+            if (Width(FormalOf(element_units[e], connection, position)) == f) continue;
+            connection->Error("port has different sizes in different instances of this array");
+            return nullptr;
+        }
         if (!f) return Copies(actual, count);
         const unsigned errors_before = MessagePrinter::ErrorCount();
         Array *pieces = actual->StaticElaborateActual((unsigned)f, formal, count, (int)inst->DimensionCount(), nullptr,
@@ -611,8 +691,10 @@ unsigned VeriGateInstantiation::StaticElaborateItem(VeriModuleItem *container, V
 {
     if (!_insts) return 1;
     const unsigned gate = _inst_type;
-    const ActualsOf actuals_of = [gate](const VeriExpression *connection, unsigned position, unsigned count,
-                                        const VeriIdDef *inst, VeriScope *scope, Array *decls) -> Array * {
+    const ActualsOf actuals_of = [gate](const VeriExpression *connection, unsigned position,
+                                        const std::vector<std::string> &elements, const VeriIdDef *inst, VeriScope *scope,
+                                        Array *decls) -> Array * {
+        const unsigned count = (unsigned)elements.size();
         const VeriExpression *actual = connection->GetConnection();
         const uint64_t w = Width(actual);
         if (w == 1) return Copies(actual, count);

@@ -88,6 +88,25 @@ public:
                                 VeriModule *unit);
     // The top's override values (name -> VeriExpression) applied: the top in place or its copy.
     VeriModule *UnitForTop(VeriModule *top);
+    // The unit whose ports the element (named as broken out of the array instance, below the
+    // current node) sees: the copy for the values the instantiation's override list and the
+    // defparams of the element's path give (made on first use, shared by the element's own
+    // instance later), else the unit; null after an error. The instantiation is left as it is.
+    VeriModule *UnitForArrayPorts(VeriIdDef *instance, const char *element, VeriModuleItem *instantiation, VeriModule *unit);
+
+    // ---- Interface ports (VeriElab_StatInterfaces.cpp) ----
+    // For port.P read in the unit elaborated under the current node, with port an interface
+    // port: the parameter P of the interface instance the port is bound to; null otherwise.
+    static VeriIdDef *InterfacePortParameter(const VeriExpression *name);
+    // The interface ports of the unit, instantiated as the instance below the parent, bound
+    // to copies of their interfaces: "|port=copy" each, as one text (owned), or null.
+    char *InterfaceActualsText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, const VeriModule *unit) const;
+    // The interface port types of the unit (a copy of its own for the instance below the
+    // parent) name the interface copies the ports are bound to.
+    void RetypeInterfacePorts(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *unit) const;
+    // Actuals of the instance below the parent that select an element of a broken interface
+    // array with a constant index (arr[1], arr[1].mp) name the element's instance instead.
+    static void BindInterfaceElementActuals(const VeriPseudoTreeNode *parent, VeriIdDef *instance);
 
     // ---- Bind directives (VeriElab_StatBinds.cpp) ----
     // Records the directives of the node's unit; one naming a unit alone is carried out at once.

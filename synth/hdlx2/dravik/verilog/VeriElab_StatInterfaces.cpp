@@ -1,0 +1,202 @@
+// Interface ports under static elaboration: the interface instance a port of an instance is
+// bound to (through the parent's own interface ports when the actual is one), the parameters
+// of that instance read through the port (`b.DW`), and the text that keeps instances bound to
+// differently parameterised interfaces from sharing one unit copy.
+#include "VeriStaticElaborator.h"
+
+#include "Array.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriPseudoTreeNode.h"
+#include "VeriScope.h"
+
+namespace {
+
+// Past this many levels of ports handed down a chain of instances the search gives up.
+const unsigned kPortChainLimit = 256;
+
+// The actual of the unit's port (by name) on the instance, or null.
+const VeriExpression *ActualOf(const VeriIdDef *instance, const VeriModule *unit, const char *port)
+{
+    const Array *connects = instance ? instance->GetPortConnects() : nullptr;
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
+        if (!connection) continue;
+        if (const char *formal = connection->GetNamedFormal()) {
+            if (Strings::equal(formal, port)) return connection->GetConnection();
+            continue;
+        }
+        const VeriIdDef *formal = ports && i < ports->Size() ? static_cast<const VeriIdDef *>(ports->At(i)) : nullptr;
+        if (formal && Strings::equal(formal->Name(), port)) return connection;
+    }
+    return nullptr;
+}
+
+// The node of the interface instance that the port of the unit, instantiated as the instance
+// below the parent node, is bound to; null when there is none to be found.
+const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const VeriIdDef *instance,
+                                         const VeriModule *unit, const char *port)
+{
+    for (unsigned level = 0; parent && port && level < kPortChainLimit; level++) {
+        const VeriExpression *actual = ActualOf(instance, unit, port);
+        if (!actual) return nullptr;
+        // A modport selection names the instance by its prefix.
+        if (actual->GetClassId() == ID_VeriSelectedName) actual = actual->GetPrefix();
+        if (!actual) return nullptr;
+        char *name = nullptr;
+        const char *whole = nullptr;  // the array an element select names
+        if (actual->GetClassId() == ID_VeriIdRef) {
+            name = actual->GetName() ? Strings::dup(actual->GetName()) : nullptr;
+        } else if (actual->IsIndexedId() && actual->GetPrefix() && actual->GetPrefix()->GetClassId() == ID_VeriIdRef &&
+                   actual->GetPrefix()->GetName() && actual->GetDimensions() && !actual->GetDimensions()->IsRange()) {
+            VeriBaseValue *index = actual->GetDimensions()->StaticEvaluateSized(0, nullptr, nullptr, 1);
+            if (!index) return nullptr;
+            char *number = Strings::itoa((int)index->Integer());
+            delete index;
+            name = Strings::concat(actual->GetPrefix()->GetName(), "[", number, "]");
+            Strings::free(number);
+            whole = actual->GetPrefix()->GetName();
+        }
+        if (!name) return nullptr;
+        const VeriPseudoTreeNode *found = parent->FindChild(name);
+        // An element of an interface array kept whole: the array's node.
+        if (!found && whole) found = parent->FindChild(whole);
+        const VeriModule *found_unit = found ? found->GetUnit() : nullptr;
+        if (found_unit && found_unit->IsInterface()) {
+            Strings::free(name);
+            return found;
+        }
+        // The parent's own interface port: one level up.
+        const VeriModule *parent_unit = parent->GetUnit();
+        const VeriIdDef *parent_port = parent_unit && parent_unit->LocalScope() ? parent_unit->LocalScope()->FindLocal(name) : nullptr;
+        Strings::free(name);
+        if (!parent_port || !elab_interface::IsInterfacePort(parent_port)) return nullptr;
+        instance = parent->GetInstance();
+        unit = parent_unit;
+        port = parent_port->Name();
+        parent = parent->GetParent();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+VeriIdDef *VeriStaticElaborator::InterfacePortParameter(const VeriExpression *name)
+{
+    const VeriStaticElaborator *elaborator = GetCurrent();
+    const VeriPseudoTreeNode *node = elaborator ? elaborator->GetCurrentNode() : nullptr;
+    if (!node || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriIdDef *port = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetId() : nullptr;
+    if (!port || !elab_interface::IsInterfacePort(port)) return nullptr;
+    const VeriPseudoTreeNode *bound = BoundInterface(node->GetParent(), node->GetInstance(), node->GetUnit(), port->Name());
+    const VeriModule *unit = bound ? bound->GetUnit() : nullptr;
+    VeriIdDef *param = unit && unit->LocalScope() ? unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    return param && param->IsParam() && !param->IsTypeParam() ? param : nullptr;
+}
+
+char *VeriStaticElaborator::InterfaceActualsText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance,
+                                                 const VeriModule *unit) const
+{
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    if (!parent || !instance || !ports) return nullptr;
+    char *text = nullptr;
+    for (unsigned i = 0; i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        if (!port || !port->Name() || !elab_interface::IsInterfacePort(port)) continue;
+        const VeriPseudoTreeNode *bound = BoundInterface(parent, instance, unit, port->Name());
+        const VeriModule *bound_unit = bound ? bound->GetUnit() : nullptr;
+        // Instances bound to an interface as analysed share the unit as before.
+        if (!bound_unit || !bound_unit->Name() || !IsStaticElabCopy(bound_unit)) continue;
+        char *longer = Strings::concat(text ? text : "", "|", port->Name(), "=", bound_unit->Name());
+        Strings::free(text);
+        text = longer;
+    }
+    return text;
+}
+
+void VeriStaticElaborator::RetypeInterfacePorts(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *unit) const
+{
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; parent && instance && ports && i < ports->Size(); i++) {
+        VeriIdDef *port = static_cast<VeriIdDef *>(ports->At(i));
+        if (!port || !port->Name() || !elab_interface::IsInterfacePort(port)) continue;
+        const VeriPseudoTreeNode *bound = BoundInterface(parent, instance, unit, port->Name());
+        VeriModule *bound_unit = bound ? bound->GetUnit() : nullptr;
+        if (!bound_unit || !bound_unit->GetId() || !IsStaticElabCopy(bound_unit)) continue;
+        // The interface the type names (bus_if of bus_if.master) becomes the bound copy.
+        VeriDataType *type = port->GetDataType();
+        VeriName *name = type ? type->GetTypeName() : nullptr;
+        while (name && name->GetClassId() != ID_VeriIdRef) name = name->GetPrefix() ? name->GetPrefix()->AsName() : nullptr;
+        const VeriIdDef *named = name ? name->GetId() : nullptr;
+        const VeriModule *base = BaseOf(bound_unit);
+        const char *text = named ? named->Name() : name ? name->GetName() : nullptr;
+        if (base && text && Strings::equal(text, base->Name())) name->SetReferencedVariable(bound_unit->GetId());
+    }
+}
+
+namespace {
+
+// The element instance (declared in the scope under the name "arr[k]") that a constant
+// select of a broken interface array names, or null.
+VeriIdDef *ElementNamed(const VeriExpression *select, const VeriScope *scope)
+{
+    if (!select || !scope || !select->IsIndexedId()) return nullptr;
+    const VeriExpression *prefix = select->GetPrefix();
+    const VeriExpression *index = select->GetDimensions();
+    if (!prefix || prefix->GetClassId() != ID_VeriIdRef || !prefix->GetName() || !index || index->IsRange()) return nullptr;
+    // A select of an array that is still whole finds no element and stays.
+    VeriBaseValue *value = index->StaticEvaluateSized(0, nullptr, nullptr, 1);
+    if (!value) return nullptr;
+    char *number = Strings::itoa((int)value->Integer());
+    delete value;
+    char *name = Strings::concat(prefix->GetName(), "[", number, "]");
+    Strings::free(number);
+    VeriIdDef *element = scope->FindLocal(name);
+    Strings::free(name);
+    const VeriModule *unit = element && element->IsInst() ? element->GetInstantiatedUnit() : nullptr;
+    return unit && unit->IsInterface() ? element : nullptr;
+}
+
+VeriExpression *ReferenceTo(VeriIdDef *element, const VeriTreeNode *at)
+{
+    VeriIdRef *ref = new VeriIdRef(element);
+    ref->SetLinefile(at->GetLinefile());
+    return ref;
+}
+
+} // namespace
+
+void VeriStaticElaborator::BindInterfaceElementActuals(const VeriPseudoTreeNode *parent, VeriIdDef *instance)
+{
+    const VeriModule *owner = parent ? parent->GetUnit() : nullptr;
+    const VeriScope *scope = owner ? owner->LocalScope() : nullptr;
+    Array *connects = instance ? instance->GetPortConnects() : nullptr;
+    for (unsigned i = 0; scope && connects && i < connects->Size(); i++) {
+        VeriExpression *connection = static_cast<VeriExpression *>(connects->At(i));
+        if (!connection) continue;
+        // arr[k] positionally, .p(arr[k]), .p(arr[k].mp): the element's own instance.
+        if (VeriIdDef *element = ElementNamed(connection, scope)) {
+            connects->Insert(i, ReferenceTo(element, connection));
+            delete connection;
+            continue;
+        }
+        VeriExpression *actual = connection->GetNamedFormal() ? connection->GetConnection() : connection;
+        VeriExpression *holder = connection;
+        if (actual && actual->GetClassId() == ID_VeriSelectedName) {
+            holder = actual;
+            actual = actual->GetPrefix();
+        }
+        if (holder == actual) continue;
+        if (VeriIdDef *element = ElementNamed(actual, scope)) {
+            VeriExpression *ref = ReferenceTo(element, actual);
+            if (!holder->ReplaceChildExpression(actual, ref, 1)) delete ref;
+        }
+    }
+}
