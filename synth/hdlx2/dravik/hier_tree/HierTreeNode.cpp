@@ -257,7 +257,7 @@ Map *CopyActuals(const Map *actuals)
 VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(VeriModule *unit, const VeriIdDef *inst, const VeriModuleItem *instantiation,
                                                    Map *actuals, unsigned top)
     : _unit(unit), _instance_id(inst), _instantiation(instantiation), _actuals(actuals),
-      _signature(VeriNode::CreateUnitCellName(unit ? unit->Name() : "", actuals, unit, 0)), _foldable(!HasInterfacePorts(unit)),
+      _signature(VeriNode::CreateUnitCellName(unit ? unit->Name() : "", actuals, unit, 2)), _foldable(!HasInterfacePorts(unit)),
       _top(top)
 {
     _target_item = new VeriTargetItem(unit);

@@ -485,8 +485,9 @@ void CollectUniqueNames(HierTreeNode *top, Map *names)
         char *name = inst ? CopyName(inst) : Strings::dup(node->Name() ? node->Name() : "");
         if (inst) inst->SetUniqueName(name);
         names->Insert(node, name);
+        // Children in reverse, so that they are named in instance order.
         MapIterator iter;
-        for (iter.First(node->GetChildren()); MapItem *item = iter.Item(); iter.Next())
+        for (iter.Last(node->GetChildren()); MapItem *item = iter.Item(); iter.Previous())
             if (item->Value()) pending.InsertLast(item->Value());
     }
 }

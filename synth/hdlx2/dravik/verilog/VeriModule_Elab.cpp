@@ -630,7 +630,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     const char *library_name = GetLibrary() && GetLibrary()->GetName() ? GetLibrary()->GetName() : "work";
     Library *library = Libset::Global()->GetLibrary(library_name, 1);
     if (!library) library = Libset::Global()->AddLibrary(new Library(library_name, 0));
-    char *key = CreateUnitCellName(Name(), actual_params, this, 0);
+    char *key = CreateUnitCellName(Name(), actual_params, this, 2);
     if (tree_key_suffix) {
         char *longer = Strings::concat(key, tree_key_suffix);
         Strings::free(key);
@@ -644,7 +644,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     }
     char *base = tree_cell_name                                               ? Strings::dup(tree_cell_name)
                  : RuntimeVariables::GetInt("veri_create_non_escaped_names") ? CreateUnitCellName(Name(), actual_params, this, 1)
-                                                                               : Strings::dup(key);
+                                                                               : CreateUnitCellName(Name(), actual_params, this, 0);
     // Units whose interface ports take their actuals' interfaces are kept apart by them.
     elab_interface::ExtendCellKey(this, &key);
     CellQuery query{library, this, key};

@@ -317,7 +317,8 @@ char *ValueText(const VeriExpression *value, unsigned non_escaped)
     if (!text) return Strings::dup("");
     // The printed form of a data type may end in a blank.
     for (size_t n = strlen(text); n && text[n - 1] == ' ';) text[--n] = 0;
-    for (char *c = text; *c; c++)
+    // Mode 2 keeps the text exact (a key that tells "a b" from "a_b").
+    for (char *c = text; *c && non_escaped != 2; c++)
         if (*c == ' ' || (non_escaped && !std::isalnum(static_cast<unsigned char>(*c)))) *c = '_';
     return text;
 }
@@ -343,7 +344,7 @@ char *VeriNode::CreateUnitCellName(const char *unit_name, const Map *overrides, 
             param && param->Name() ? static_cast<const VeriExpression *>(overrides->GetValue(param->Name())) : nullptr;
         if (!value || value->IsSameConstant(param->GetInitialValue())) continue;
         char *text = ValueText(value, non_escaped);
-        if (non_escaped) Append(&name, "_", param->Name(), "_", text);
+        if (non_escaped == 1) Append(&name, "_", param->Name(), "_", text);
         else Append(&name, written ? "," : "(", param->Name(), "=", text);
         Strings::free(text);
         written++;
@@ -357,15 +358,15 @@ char *VeriNode::CreateUnitCellName(const char *unit_name, const Map *overrides, 
         if (!key || !value || !strchr(key, ' ')) continue;
         char *path = Strings::dup(key);
         for (char *c = path; *c; c++)
-            if (*c == ' ') *c = non_escaped ? '_' : '.';
+            if (*c == ' ') *c = non_escaped == 1 ? '_' : '.';
         char *text = ValueText(value, non_escaped);
-        if (non_escaped) Append(&name, "_", path, "_", text);
+        if (non_escaped == 1) Append(&name, "_", path, "_", text);
         else Append(&name, written ? "," : "(", path, "=", text);
         Strings::free(text);
         Strings::free(path);
         written++;
     }
-    if (written && !non_escaped) Append(&name, ")");
+    if (written && non_escaped != 1) Append(&name, ")");
     return name;
 }
 
