@@ -445,3 +445,20 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     pending->InsertLast(child);
     return 1;
 }
+
+// ---- Placeholders ----
+
+BBHierTreeNode::BBHierTreeNode(const char *name) : _name(Strings::dup(name ? name : "")) {}
+
+BBHierTreeNode::BBHierTreeNode(const BBHierTreeNode &other)
+    : HierTreeNode(other), _name(Strings::dup(other._name)), _black_box_flag(other._black_box_flag)
+{
+}
+
+BBHierTreeNode::~BBHierTreeNode() { Strings::free(_name); }
+
+UnresolvedHierNode::UnresolvedHierNode(const char *name) : _name(Strings::dup(name ? name : "")) {}
+
+UnresolvedHierNode::UnresolvedHierNode(const UnresolvedHierNode &other) : HierTreeNode(other), _name(Strings::dup(other._name)) {}
+
+UnresolvedHierNode::~UnresolvedHierNode() { Strings::free(_name); }
