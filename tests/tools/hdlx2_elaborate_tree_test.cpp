@@ -70,6 +70,14 @@ const ProofDesign kCorpus[] = {
      "module top (input clk, input signed [3:0] a, output signed [7:0] y, output signed [7:0] n, output [7:0] q);\n"
      "  reg [7:0] r;\n  assign y = a;\n  assign n = -a;\n  always @(posedge clk) r <= y;\n  assign q = r;\nendmodule\n",
      true},
+    // Generated items other than instances are built with their unit.
+    {"generate_without_instances",
+     std::string(kInv) + "module top #(parameter N = 4) (input [N-1:0] a, output [N-1:0] y, output [N-1:0] z);\n"
+                         "  genvar i;\n  for (i = 0; i < N; i = i + 1) begin : g\n    assign y[i] = a[N-1-i];\n  end\n"
+                         "  if (N > 2) begin : c\n    wire [N-1:0] t = a + 1'b1;\n  end\n"
+                         "  inv #(N) u(.a(c.t), .y(z));\nendmodule\n",
+     "module top (input [3:0] a, output [3:0] y, output [3:0] z);\n"
+     "  assign y = {a[0], a[1], a[2], a[3]};\n  assign z = ~(a + 4'd1);\nendmodule\n"},
     // Actuals whose texts differ only by a blank and an underscore are two copies.
     {"blank_actuals",
      "module m #(parameter [23:0] S = \"abc\") (output [7:0] y);\n  assign y = S[15:8];\nendmodule\n"
@@ -272,9 +280,13 @@ TEST(Hdlx2ElaborateTree, Refusals)
     };
     const Case cases[] = {
         {"genvar i;\n  for (i = 0; i < 2; i = i + 1) begin : g\n    leaf u(.a(a[i]), .y(y[i]));\n  end",
-         "a generate construct under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
-        {"if (1) begin : g\n    leaf u(.a(a[0]), .y(y[0]));\n  end\n  assign y[1] = a[1];",
-         "a generate construct under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+         "an instance in a generate construct under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+        {"if (1) begin : g\n    if (1) begin : h\n      leaf u(.a(a[0]), .y(y[0]));\n    end\n  end\n  assign y[1] = a[1];",
+         "an instance in a generate construct under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+        {"case (1)\n    1: begin : g\n      leaf u(.a(a[0]), .y(y[0]));\n    end\n  endcase\n  assign y[1] = a[1];",
+         "an instance in a generate construct under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+        {"if (1) begin : g\n    wide w(.a(a), .y(y));\n    defparam w.W = 2;\n  end",
+         "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"leaf u [1:0] (.a(a), .y(y));",
          "an instance array under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"wide w(.a(a), .y(y));\n  defparam w.W = 2;",

@@ -14,6 +14,7 @@
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriTreeNode.h"
@@ -351,6 +352,55 @@ unsigned HoldsModuleInstances(const VeriModule *unit)
 
 const char *const kTreeRefusal = "%s is not yet supported for synthesis";
 
+// Whether an instance of the unit elaborates through a node of its own (an unknown unit
+// connects to an empty view; the kinds below are refused by the instance elaboration).
+unsigned NeedsNode(const VeriModule *unit)
+{
+    if (!unit || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsParamset()) return 0;
+    return !unit->IsInterface() || HoldsModuleInstances(unit);
+}
+
+// What of a generate construct the tree cannot build yet: an instance that needs a node
+// (1) or a defparam (2); 0 when it holds neither. Walked with a list.
+unsigned GenerateHolds(const VeriModuleItem *construct)
+{
+    Array pending(8);
+    pending.InsertLast(construct);
+    while (pending.Size()) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(pending.RemoveLast());
+        if (!item) continue;
+        switch (item->GetClassId()) {
+        case ID_VeriModuleInstantiation:
+            if (NeedsNode(static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit())) return 1;
+            break;
+        case ID_VeriDefParam: return 2;
+        case ID_VeriGenerateConditional: {
+            const VeriGenerateConditional *branch = static_cast<const VeriGenerateConditional *>(item);
+            pending.InsertLast(branch->GetThenItem());
+            pending.InsertLast(branch->GetElseItem());
+            break;
+        }
+        case ID_VeriGenerateCase: {
+            const Array *cases = static_cast<const VeriGenerateCase *>(item)->GetCaseItems();
+            for (unsigned i = 0; cases && i < cases->Size(); i++) {
+                const VeriGenerateCaseItem *c = static_cast<const VeriGenerateCaseItem *>(cases->At(i));
+                if (c) pending.InsertLast(c->GetItem());
+            }
+            break;
+        }
+        case ID_VeriGenerateConstruct:
+        case ID_VeriGenerateFor:
+        case ID_VeriGenerateBlock: {
+            const Array *items = item->GetItems();
+            for (unsigned i = 0; items && i < items->Size(); i++) pending.InsertLast(items->At(i));
+            break;
+        }
+        default: break;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
@@ -368,8 +418,13 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
         // Generate constructs and instance arrays get their nodes elsewhere: refused here
         // rather than elaborated without them.
         if (elab_generate::IsGenerateItem(item)) {
-            item->Error(kTreeRefusal, "a generate construct under hierarchy-tree elaboration");
-            ok = 0;
+            // Instances and defparams in generated scopes get their nodes elsewhere: refused
+            // here rather than elaborated without them; other generated items are built with
+            // the unit.
+            const unsigned holds = GenerateHolds(item);
+            if (holds == 1) item->Error(kTreeRefusal, "an instance in a generate construct under hierarchy-tree elaboration");
+            if (holds == 2) item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
+            ok = !holds;
         } else if (item->GetClassId() == ID_VeriDefParam) {
             item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
             ok = 0;
@@ -393,11 +448,8 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
                                                       Array *pending)
 {
     VeriModule *unit = static_cast<const VeriModuleInstantiation *>(instantiation)->GetInstantiatedUnit();
-    // A unit not analysed connects to an empty view of its own when elaborated; packages,
-    // programs and checkers are refused there.
-    if (!unit || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsParamset()) return 1;
+    if (!NeedsNode(unit)) return 1;
     if (unit->IsInterface()) {
-        if (!HoldsModuleInstances(unit)) return 1;
         instantiation->Error(kTreeRefusal, "an interface holding instances under hierarchy-tree elaboration");
         return 0;
     }
