@@ -151,6 +151,8 @@ TEST(Hdlx2ElaborateTree, FoldingAndUniquifiedCopies)
                         "inst top.x2 cell='mid' uses=2", "inst top.x2.l cell='leaf' uses=2"}, 2, 1},
         {"nodes_not_folded", {"--set", "hier_fold_hier_tree_nodes=0"},
          {"inst top.u1 cell='m(W=8)' uses=3", "inst top.u4 cell='m' uses=1", "inst top.x1.l cell='leaf' uses=2"}, 2, 1},
+        {"non_escaped", {"--set", "veri_create_non_escaped_names=1"},
+         {"inst top.u1 cell='m_W_8' uses=3", "inst top.u4 cell='m' uses=1", "inst top.x1 cell='mid' uses=2"}, 2, 1},
         {"uniquified", {"--set", "veri_uniquify_all_instances=1"},
          {"inst top.u1 cell='m(W=8)_0' uses=1", "inst top.u2 cell='m(W=8)_1' uses=1", "inst top.u3 cell='m(W=8)_2' uses=1",
           "inst top.u4 cell='m' uses=1", "inst top.x1 cell='mid_0' uses=1", "inst top.x2 cell='mid_1' uses=1",

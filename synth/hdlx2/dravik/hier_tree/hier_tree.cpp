@@ -451,14 +451,17 @@ unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, co
 
 namespace {
 
-// The copy name of a node: the signature with blanks made "_", a long one shortened (equal
-// full texts share the short name), and the instance number.
+// The copy name of a node: the signature (its non-escaped form when asked for) with blanks
+// made "_", a long one shortened (equal full texts share the short name), and the instance
+// number.
 char *CopyName(const VeriInstanceHierTreeNode *node)
 {
-    char *name = Strings::dup(node->GetSignature());
+    const VeriModule *unit = node->GetUnit();
+    char *name = RuntimeVariables::GetInt("veri_create_non_escaped_names")
+                     ? VeriNode::CreateUnitCellName(unit ? unit->Name() : "", node->GetActuals(), unit, 1)
+                     : Strings::dup(node->GetSignature());
     for (char *c = name; *c; c++)
         if (*c == ' ' || *c == '\t') *c = '_';
-    const VeriModule *unit = node->GetUnit();
     if (const char *shorter = veri_file::ShortenLongName(node->GetSignature(), unit && unit->Name() ? unit->Name() : "")) {
         Strings::free(name);
         name = Strings::dup(shorter);
