@@ -16,6 +16,7 @@
 #include "Map.h"
 #include "Net.h"
 #include "Netlist.h"
+#include "RuntimeVariables.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriWrite.h"
@@ -162,7 +163,21 @@ bool ElaborateTops(const std::vector<std::string> &tops, const std::string &libr
     std::vector<Netlist *> netlists;
     std::vector<std::pair<std::string, Netlist *>> roots;
     bool ok = true;
+    if (RuntimeVariables::GetInt("hierarchy_tree_based_elaboration")) {
+        // Through the hierarchy tree: every top in one run, one netlist per top that has one.
+        Array tops(units.size()), made(units.size()), made_units(units.size());
+        for (const auto &[name, lib] : units) tops.InsertLast(veri_file::GetModule(name.c_str(), 1, lib.c_str()));
+        ok = veri_file::ElaborateTopUnits(&tops, overrides.empty() ? nullptr : &values, &made, &made_units);
+        for (unsigned i = 0; ok && i < made.Size(); i++) {
+            Netlist *netlist = static_cast<Netlist *>(made.At(i));
+            const VeriModule *unit = static_cast<const VeriModule *>(made_units.At(i));
+            netlists.push_back(netlist);
+            roots.emplace_back(unit && unit->Name() ? unit->Name() : "", netlist);
+        }
+        if (netlists.empty()) ok = false;
+    }
     for (const auto &[name, lib] : units) {
+        if (RuntimeVariables::GetInt("hierarchy_tree_based_elaboration")) break;
         if (!veri_file::ElaborateTopUnit(name.c_str(), lib.c_str(), overrides.empty() ? nullptr : &values)) {
             ok = false;
             continue;

@@ -143,7 +143,8 @@ std::vector<int> MutantsRefused(const std::vector<EquivCase> &proofs,
     return refused;
 }
 
-std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<ProofDesign> &designs)
+std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<ProofDesign> &designs,
+                                         const std::vector<std::string> &extra)
 {
     const size_t count = designs.size();
     std::vector<EquivCase> proofs(count);
@@ -164,7 +165,7 @@ std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<P
         EXPECT_TRUE(WriteFile(proof.gold, d.reference));
     }
     std::vector<ToolRun> runs(count);
-    RunOnThreads(count, 4, [&](size_t i) { runs[i] = RunElaborate(dir.File(designs[i].name + ".sv"), "top", proofs[i].gate); });
+    RunOnThreads(count, 4, [&](size_t i) { runs[i] = RunElaborate(dir.File(designs[i].name + ".sv"), "top", proofs[i].gate, extra); });
     for (size_t i = 0; i < count; i++) {
         EXPECT_EQ(runs[i].status, 0) << designs[i].name << "\n" << runs[i].err << runs[i].out;
         EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << designs[i].name << runs[i].out;

@@ -59,7 +59,9 @@ struct ProofDesign {
 // Writes every design into the directory as NAME.sv with its reference NAME_gold.sv,
 // elaborates each into NAME_net.v (on four threads), expects each run to succeed without an
 // error, and proves every netlist equal to its reference in one Yosys run; the proofs made.
-std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<ProofDesign> &designs);
+// extra: more arguments of every elaboration.
+std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<ProofDesign> &designs,
+                                         const std::vector<std::string> &extra = {});
 std::vector<int> MutantsRefused(const std::vector<EquivCase> &proofs,
                                 const std::function<std::string(size_t, const std::string &)> &mutant);
 // A new empty file in the test's temporary directory, named after the stem.

@@ -148,6 +148,15 @@ void AddStrengthAttributes(const VeriStrength *strength, DesignObj *object);
 Net *DriveWithStrength(const VeriStrength *strength, Net *net, LineFileWord linefile);
 // A net alias (VeriModuleItem_ElabAlias.cpp): the members' nets joined with the first's.
 void ElaborateNetAlias(const VeriNetAlias *alias);
+// The parameter values of an instance (parameter name -> constant expression, owned by the
+// map), evaluated where the instantiation stands; null without values. Refused values are
+// reported and left out. Freed by DeleteInstanceParameterValues.
+Map *InstanceParameterValues(const VeriModuleItem *instantiation, const VeriModule *unit, const VeriIdDef *inst);
+void DeleteInstanceParameterValues(Map *values);
+// Registers the unit's parameter values under the overrides (as its elaboration does) in
+// place of the present ones; answers the saved state for RestoreParameterValues.
+void *InstallParameterValues(const VeriModule *unit, const Map *overrides);
+void RestoreParameterValues(void *saved);
 // The format of one index step of an instance- or gate-array element name:
 // db_instance_array_naming_style when it holds one "%s" followed by one "%d" and no other
 // conversion, else "%s[%d]".

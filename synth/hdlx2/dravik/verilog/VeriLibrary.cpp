@@ -8,6 +8,7 @@
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
+#include "hier_tree.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VeriId.h"
@@ -122,6 +123,12 @@ unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
                 return 0;
             }
         }
+    }
+    if (partner && hier_tree::IsProtectedUnit(partner)) {
+        // A live hierarchy tree holds the old unit.
+        unit->Error("hierarchy tree already exists for %s '%s'; cannot overwrite", KindText(unit), name);
+        delete unit;
+        return 0;
     }
     if (partner) {
         if (RuntimeVariables::GetInt("veri_do_not_overwrite_modules") ||

@@ -131,6 +131,9 @@ public:
     virtual Netlist *Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only);
     // The netlist the last outermost Elaborate answered (null after a failure).
     static Netlist *LastTopNetlist();
+    // The cell name and the sharing-key suffix the next Elaborate takes (read and cleared
+    // as it starts): the hierarchy tree names the copies it makes. Null: the default name.
+    static void SetNextCellName(const char *name, const char *key_suffix);
     // Variable-usage pass (VeriVarUsage.cpp): records how every identifier of the unit is
     // read and driven, reports the driver rules and decides RAM candidacy; once per unit.
     void AnalyzeVarUsage();

@@ -33,6 +33,7 @@
 #include "VeriTreeNode.h"
 #include "veri_file.h"
 #include "VeriValue_Elab.h"
+#include "hier_tree.h"
 
 namespace {
 
@@ -337,6 +338,14 @@ Net *UnconnectedDrive(const VeriModule *unit)
 
 } // namespace
 
+Map *elab_util::InstanceParameterValues(const VeriModuleItem *instantiation, const VeriModule *unit, const VeriIdDef *inst)
+{
+    if (!instantiation || !unit || unit->IsPrimitive()) return nullptr;
+    return ParameterValues(instantiation, instantiation->GetParameterValues(), unit, inst);
+}
+
+void elab_util::DeleteInstanceParameterValues(Map *values) { DeleteParameterValues(values); }
+
 void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*split_defparams*/) const
 {
     if (MessagePrinter::ErrorCount() || !_module_name) return;
@@ -375,10 +384,14 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
         const unsigned errors = MessagePrinter::ErrorCount();
         // A user-defined primitive takes no parameter values (its '#' gives delays).
-        Map *values = primitive ? nullptr : ParameterValues(this, _param_values, unit, inst);
-        values = elab_defparam::TakeInstanceOverrides(inst->Name(), range != nullptr, unit, values);
+        // Through the hierarchy tree, the instance's node holds its values.
+        const unsigned tree = hier_tree::IsElaborating();
+        Map *values = primitive || tree ? nullptr : ParameterValues(this, _param_values, unit, inst);
+        if (!tree) values = elab_defparam::TakeInstanceOverrides(inst->Name(), range != nullptr, unit, values);
         void *bound = elab_interface::BindPorts(unit, inst);
-        Netlist *child = MessagePrinter::ErrorCount() == errors ? unit->Elaborate(values, nullptr, one_level) : nullptr;
+        Netlist *child = MessagePrinter::ErrorCount() != errors ? nullptr
+                         : tree                                 ? hier_tree::ElaborateInstance(this, inst)
+                                                                : unit->Elaborate(values, nullptr, one_level);
         elab_interface::UnbindPorts(bound);
         if (!child) {
             DeleteParameterValues(values);

@@ -429,6 +429,9 @@ Map *s_made = nullptr;
 // recursive instantiation.
 Array *s_active = nullptr;
 Netlist *s_last_top = nullptr;
+// The cell name and key suffix the next Elaborate takes (SetNextCellName).
+char *s_next_cell_name = nullptr;
+char *s_next_key_suffix = nullptr;
 
 MadeNetlist *MadeOf(const Netlist *netlist)
 {
@@ -598,10 +601,59 @@ unsigned elab_util::PortDirectionOf(unsigned token)
 
 Netlist *VeriModule::LastTopNetlist() { return s_last_top; }
 
+void VeriModule::SetNextCellName(const char *name, const char *key_suffix)
+{
+    Strings::free(s_next_cell_name);
+    Strings::free(s_next_key_suffix);
+    s_next_cell_name = name ? Strings::dup(name) : nullptr;
+    s_next_key_suffix = key_suffix && *key_suffix ? Strings::dup(key_suffix) : nullptr;
+}
+
+namespace {
+
+struct SavedParameterValues {
+    Map *values;
+    Map *constraints;
+    Array owned_values{4};
+    Array owned_types{1};
+};
+
+} // namespace
+
+void *elab_util::InstallParameterValues(const VeriModule *unit, const Map *overrides)
+{
+    SavedParameterValues *saved = new SavedParameterValues;
+    saved->values = VeriParamValueTable::GetLocalValues();
+    saved->constraints = VeriParamValueTable::GetLocalConstraints();
+    VeriParamValueTable::Clear(0);
+    if (unit) RegisterParameters(unit, overrides, &saved->owned_values, &saved->owned_types);
+    return saved;
+}
+
+void elab_util::RestoreParameterValues(void *state)
+{
+    SavedParameterValues *saved = static_cast<SavedParameterValues *>(state);
+    if (!saved) return;
+    VeriParamValueTable::Restore(saved->values, saved->constraints);
+    for (unsigned i = 0; i < saved->owned_values.Size(); i++) delete static_cast<VeriBaseValue *>(saved->owned_values.At(i));
+    for (unsigned i = 0; i < saved->owned_types.Size(); i++) delete static_cast<VeriConstraint *>(saved->owned_types.At(i));
+    delete saved;
+}
+
 Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only)
 {
     const unsigned depth = s_active ? s_active->Size() / 2 : 0;
     if (!depth) s_last_top = nullptr;
+    char *tree_cell_name = s_next_cell_name, *tree_key_suffix = s_next_key_suffix;
+    s_next_cell_name = s_next_key_suffix = nullptr;
+    struct FreeTreeNames {
+        char *&a, *&b;
+        ~FreeTreeNames()
+        {
+            Strings::free(a);
+            Strings::free(b);
+        }
+    } free_tree_names{tree_cell_name, tree_key_suffix};
     if (port_connects) {
         Error("%s is not yet supported for synthesis", "elaboration with connections");
         return nullptr;
@@ -648,15 +700,21 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     const char *library_name = GetLibrary() && GetLibrary()->GetName() ? GetLibrary()->GetName() : "work";
     Library *library = Libset::Global()->GetLibrary(library_name, 1);
     if (!library) library = Libset::Global()->AddLibrary(new Library(library_name, 0));
-    char *key = CreateUnitCellName(Name(), actual_params, this, 0);
+    char *key = CreateUnitCellName(Name(), actual_params, this, 2);
+    if (tree_key_suffix) {
+        char *longer = Strings::concat(key, tree_key_suffix);
+        Strings::free(key);
+        key = longer;
+    }
     if (IsActive(this, key)) {
         Error("illegal recursive %s instantiation of '%s'", PrintToken(GetKeyword()), Name());
         Strings::free(key);
         restore_parameters();
         return nullptr;
     }
-    char *base = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? CreateUnitCellName(Name(), actual_params, this, 1)
-                                                                           : Strings::dup(key);
+    char *base = tree_cell_name                                               ? Strings::dup(tree_cell_name)
+                 : RuntimeVariables::GetInt("veri_create_non_escaped_names") ? CreateUnitCellName(Name(), actual_params, this, 1)
+                                                                               : CreateUnitCellName(Name(), actual_params, this, 0);
     // Units whose interface ports take their actuals' interfaces are kept apart by them.
     elab_interface::ExtendCellKey(this, &key);
     elab_hier::ExtendCellKey(this, &key);

@@ -315,7 +315,8 @@ public:
     // The cell name of a unit elaborated with the overrides (parameter name -> constant
     // expression, in the unit's parameter order; null: none): "unit(P=V,...)", or
     // "unit_P_V..." with veri_create_non_escaped_names; overrides equal to the parameter's
-    // default are left out. A new string.
+    // default are left out; non_escaped 2 gives the escaped form with the value texts
+    // exact (blanks kept), the key that tells two value sets apart. A new string.
     static char *CreateUnitCellName(const char *unit_name, const Map *overrides, const VeriModule *unit,
                                     unsigned non_escaped);
     // The name, or the name with "_c", then "_c1", "_c2", ... when the name is taken by

@@ -321,10 +321,12 @@ char *ValueText(const VeriExpression *value, unsigned non_escaped)
     auto is_space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
     size_t n = strlen(text);
     while (n && is_space(text[n - 1])) text[--n] = 0;
+    // Mode 2 keeps the text exact (a key that tells "a b" from "a_b").
+    if (non_escaped == 2) return text;
     char *out = text;
     for (const char *c = text; *c;) {
         if (!is_space(*c)) {
-            const unsigned replace = non_escaped && !std::isalnum(static_cast<unsigned char>(*c));
+            const unsigned replace = non_escaped == 1 && !std::isalnum(static_cast<unsigned char>(*c));
             *out++ = replace ? '_' : *c;
             c++;
             continue;
@@ -362,7 +364,7 @@ char *VeriNode::CreateUnitCellName(const char *unit_name, const Map *overrides, 
             param && param->Name() ? static_cast<const VeriExpression *>(overrides->GetValue(param->Name())) : nullptr;
         if (!value || value->IsSameConstant(param->GetInitialValue())) continue;
         char *text = ValueText(value, non_escaped);
-        if (non_escaped) Append(&name, "_", param->Name(), "_", text);
+        if (non_escaped == 1) Append(&name, "_", param->Name(), "_", text);
         else Append(&name, written ? "," : "(", param->Name(), "=", text);
         Strings::free(text);
         written++;
@@ -376,17 +378,17 @@ char *VeriNode::CreateUnitCellName(const char *unit_name, const Map *overrides, 
         if (!key || !value || !strchr(key, ' ')) continue;
         char *path = Strings::dup(key);
         for (char *c = path; *c; c++)
-            if (*c == ' ') *c = non_escaped ? '_' : '.';
+            if (*c == ' ') *c = non_escaped == 1 ? '_' : '.';
         char *text = ValueText(value, non_escaped);
-        if (non_escaped) Append(&name, "_", path, "_", text);
+        if (non_escaped == 1) Append(&name, "_", path, "_", text);
         else Append(&name, written ? "," : "(", path, "=", text);
         Strings::free(text);
         Strings::free(path);
         written++;
     }
-    if (written && !non_escaped) Append(&name, ")");
+    if (written && non_escaped != 1) Append(&name, ")");
     // A long name (a struct type value) is replaced, the same long name always the same way.
-    if (RuntimeVariables::GetInt("veri_do_not_create_long_module_names")) {
+    if (non_escaped != 2 && RuntimeVariables::GetInt("veri_do_not_create_long_module_names")) {
         if (const char *shorter = veri_file::ShortenLongName(name, unit_name ? unit_name : "")) {
             Strings::free(name);
             name = Strings::dup(shorter);

@@ -2,6 +2,7 @@
 // compilation-unit register, macros, include search and the library table.
 #include "veri_file.h"
 #include "veri_yacc.h"
+#include "hier_tree.h"
 #include "VeriExpression.h"
 
 #include <cstring>
@@ -1566,9 +1567,6 @@ unsigned veri_file::SetsIntersect(const Set *a, const Set *b)
 
 namespace {
 
-// Tree-based elaboration is not built yet: no instance tree comes back.
-Array *ElaborateThroughHierarchyTree(Array * /*units*/, const Map * /*overrides*/) { return nullptr; }
-
 // A top unit needs a port list it can stand alone with: the generic interface ports (with
 // the default setting) or any interface port keep it from being elaborated by itself.
 char *PortsKeepingUnitFromTop(const VeriModule *unit)
@@ -1620,8 +1618,10 @@ unsigned veri_file::ElaborateTopUnit(const char *unit_name, const char *lib_name
     if (RuntimeVariables::GetInt("hierarchy_tree_based_elaboration")) {
         Array units(1);
         units.InsertLast(unit);
-        delete ElaborateThroughHierarchyTree(&units, overrides);
-        return MessagePrinter::TotalErrorCount() == total_errors ? 1 : 0;
+        Array *netlists = hier_tree::Elaborate(&units, nullptr, overrides, nullptr);
+        const unsigned made = netlists && netlists->Size();
+        delete netlists;
+        return made && MessagePrinter::TotalErrorCount() == total_errors ? 1 : 0;
     }
     VeriNode::SetRtlElabMode();
     Map *values = unit->SetParameterOverrides(overrides);
@@ -1629,6 +1629,41 @@ unsigned veri_file::ElaborateTopUnit(const char *unit_name, const char *lib_name
     VeriModule::DeleteParameterOverrides(values);
     VeriNode::SetGlobalClockingEvent(nullptr);
     return netlist && MessagePrinter::TotalErrorCount() == total_errors ? 1 : 0;
+}
+
+unsigned veri_file::ElaborateTopUnits(const Array *units, const Map *overrides, Array *netlists, Array *netlist_units)
+{
+    VeriUserLibrary::SetPresent(nullptr);
+    MessagePrinter::ResetErrorCount();
+    const unsigned total_errors = MessagePrinter::TotalErrorCount();
+    // Units whose ports keep them from standing alone are left out, as ElaborateTopUnit does.
+    Array tops(units ? units->Size() : 1);
+    for (unsigned i = 0; units && i < units->Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(units->At(i));
+        if (!unit) continue;
+        if (char *ports = unit->IsInterface() ? nullptr : PortsKeepingUnitFromTop(unit)) {
+            const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
+            unit->Warning("%s '%s' having interface port(s) (%s) cannot be elaborated by itself", keyword, unit->Name(), ports);
+            Strings::free(ports);
+            continue;
+        }
+        tops.InsertLast(unit);
+    }
+    if (units && units->Size() && !tops.Size()) return 0;
+    Array *made = hier_tree::Elaborate(&tops, nullptr, overrides, nullptr);
+    // The tree answers a netlist for each top in order but interfaces, checkers and packages.
+    Array producing(tops.Size());
+    for (unsigned t = 0; t < tops.Size(); t++) {
+        const VeriModule *unit = static_cast<const VeriModule *>(tops.At(t));
+        if (!unit->IsInterface() && !unit->IsChecker() && !unit->IsPackage()) producing.InsertLast(unit);
+    }
+    const unsigned ok = made && made->Size() == producing.Size() && MessagePrinter::TotalErrorCount() == total_errors;
+    for (unsigned i = 0; ok && i < made->Size(); i++) {
+        if (netlists) netlists->InsertLast(made->At(i));
+        if (netlist_units) netlist_units->InsertLast(producing.At(i));
+    }
+    delete made;
+    return ok;
 }
 
 void veri_file::RegisterTopUnits()

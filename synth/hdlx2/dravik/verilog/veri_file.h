@@ -276,6 +276,10 @@ public:
     // instantiates: no package, compilation unit, interface, checker, primitive or unit with
     // a generic interface port.
     static void RegisterTopUnits();
+    // Elaborates the units (VeriModule*) together through the hierarchy tree, with the
+    // overrides as ElaborateTopUnit takes them; netlists receives each top netlist and
+    // units its unit, in the order of the units. 1 when no error was reported.
+    static unsigned ElaborateTopUnits(const Array *units, const Map *overrides, Array *netlists, Array *netlist_units);
 };
 
 #endif

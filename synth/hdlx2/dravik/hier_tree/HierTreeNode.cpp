@@ -1,0 +1,516 @@
+// The node classes of the hierarchy tree, their messages, release, and the construction of
+// the nodes of Verilog module instances.
+
+#include "HierTreeNode.h"
+
+#include <cstdarg>
+
+#include "Array.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriCopy.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriTreeNode.h"
+#include "hier_tree.h"
+#include "veri_file.h"
+
+// ---- Target items ----
+
+LineFileWord TargetItem::GetLinefile() const { return _veri ? _veri->GetLinefile() : 0; }
+
+VeriTargetItem::VeriTargetItem(VeriModule *unit) : TargetItem(unit), _unit(unit) {}
+
+// ---- HierTreeNode ----
+
+HierTreeNode::HierTreeNode() = default;
+
+HierTreeNode::HierTreeNode(const HierTreeNode &other)
+    : _target_item(other._target_item ? new VeriTargetItem(*static_cast<VeriTargetItem *>(other._target_item)) : nullptr),
+      // Bits 13, 14 and 16 belong to the place of the original.
+      _flags(other._flags & ~((1u << 13) | (1u << 14) | (1u << 16))), _flags2(other._flags2), _depth(other._depth),
+      _instantiator(other._instantiator)
+{
+    MapIterator iter;
+    for (iter.First(&other._children); MapItem *item = iter.Item(); iter.Next()) {
+        HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
+        if (!child) continue;
+        const VeriIdDef *inst = nullptr;
+        MapIterator by_inst;
+        for (by_inst.First(other._children_by_instance); MapItem *entry = by_inst.Item(); by_inst.Next())
+            if (entry->Value() == child) inst = static_cast<const VeriIdDef *>(entry->Key());
+        if (child->GetParent() == &other) AddChild(static_cast<const char *>(item->Key()), child->Copy(), inst);
+        else AddSharedChild(static_cast<const char *>(item->Key()), child, inst);
+    }
+}
+
+HierTreeNode::~HierTreeNode()
+{
+    Array doomed(4);
+    TakeChildren(&doomed);
+    // Each node of the list gives its own children to the list before it goes, so the
+    // destructors never nest.
+    for (unsigned i = 0; i < doomed.Size(); i++) {
+        HierTreeNode *node = static_cast<HierTreeNode *>(doomed.At(i));
+        node->TakeChildren(&doomed);
+        delete node;
+    }
+    delete _children_by_instance;
+    delete _target_item;
+}
+
+void HierTreeNode::TakeChildren(Array *doomed)
+{
+    // Each entry of a shared child is one use of it; an owned child is stored once.
+    MapIterator iter;
+    for (iter.First(&_children); MapItem *item = iter.Item(); iter.Next()) {
+        HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
+        Strings::free(static_cast<const char *>(item->Key()));
+        if (!child) continue;
+        if (child->_parent == this) {
+            child->_parent = nullptr;
+            doomed->InsertLast(child);
+        } else if (!hier_tree::Release(child)) {
+            doomed->InsertLast(child);
+        }
+    }
+    _children.Reset();
+    if (_children_by_instance) _children_by_instance->Reset();
+}
+
+void HierTreeNode::DeleteTree(HierTreeNode *node) { delete node; }
+
+void HierTreeNode::SetTargetItem(TargetItem *item)
+{
+    if (item == _target_item) return;
+    delete _target_item;
+    _target_item = item;
+}
+
+HierTreeNode *HierTreeNode::AddChild(const char *name, HierTreeNode *child, const VeriIdDef *inst)
+{
+    if (!child) return nullptr;
+    // An entry already holding the child goes: the child is stored once, under the new name.
+    MapIterator iter;
+    for (iter.First(&_children); MapItem *item = iter.Item(); iter.Next()) {
+        if (item->Value() != child) continue;
+        Strings::free(static_cast<const char *>(item->Key()));
+        _children.RemoveItem(item);
+        break;
+    }
+    for (iter.First(_children_by_instance); MapItem *item = iter.Item(); iter.Next())
+        if (item->Value() == child) {
+            _children_by_instance->RemoveItem(item);
+            break;
+        }
+    if (child->_parent && child->_parent != this) child = child->Copy();
+    child->_parent = this;
+    child->_flags |= 1u << 13;
+    _children.Insert(Strings::dup(name ? name : ""), child, 0, 1);
+    if (inst) {
+        if (!_children_by_instance) _children_by_instance = new Map(POINTER_HASH);
+        _children_by_instance->Insert(inst, child, 1);
+    }
+    _flags |= 1u << 2;
+    return child;
+}
+
+void HierTreeNode::AddSharedChild(const char *name, HierTreeNode *child, const VeriIdDef *inst)
+{
+    if (!child) return;
+    // The first user of a node that becomes shared keeps it through a use of its own.
+    if (child->_parent) {
+        child->_parent = nullptr;
+        hier_tree::AddRef(child);
+    }
+    hier_tree::AddRef(child);
+    _children.Insert(Strings::dup(name ? name : ""), child, 0, 1);
+    if (inst) {
+        if (!_children_by_instance) _children_by_instance = new Map(POINTER_HASH);
+        _children_by_instance->Insert(inst, child, 1);
+    }
+    _flags |= 1u << 2;
+}
+
+HierTreeNode *HierTreeNode::FindChildForInstanceId(const VeriIdDef *inst) const
+{
+    return inst && _children_by_instance ? static_cast<HierTreeNode *>(_children_by_instance->GetValue(inst)) : nullptr;
+}
+
+HierTreeNode *HierTreeNode::FindChild(const char *name) const
+{
+    return static_cast<HierTreeNode *>(_children.GetValue(name ? name : ""));
+}
+
+unsigned HierTreeNode::CountChildOccurrences(const HierTreeNode *child) const
+{
+    unsigned count = 0;
+    MapIterator iter;
+    for (iter.First(&_children); MapItem *item = iter.Item(); iter.Next())
+        if (item->Value() == child) count++;
+    return count;
+}
+
+unsigned HierTreeNode::IsInSubtree(const HierTreeNode *node) const
+{
+    if (!node) return 0;
+    Array pending(8);
+    Set seen(POINTER_HASH);
+    pending.InsertLast(const_cast<HierTreeNode *>(this));
+    while (pending.Size()) {
+        const HierTreeNode *at = static_cast<const HierTreeNode *>(pending.RemoveLast());
+        if (at == node) return 1;
+        if (!seen.Insert(at)) continue;
+        MapIterator iter;
+        for (iter.First(&at->_children); MapItem *item = iter.Item(); iter.Next())
+            if (item->Value()) pending.InsertLast(item->Value());
+    }
+    return 0;
+}
+
+Netlist *HierTreeNode::Elaborate(unsigned) { return nullptr; }
+
+HierTreeNode *HierTreeNode::GetCurrentElabNode() { return hier_tree::TopNode(); }
+
+namespace {
+
+void EmitNodeMessage(MessageType type, const HierTreeNode *node, const char *format, va_list args)
+{
+    MessagePrinter::EmitV(type, hier_tree::GetMessageId(format), node ? node->GetLinefile() : 0, format, args);
+}
+
+} // namespace
+
+void HierTreeNode::Error(const char *format, ...) const
+{
+    va_list args;
+    va_start(args, format);
+    EmitNodeMessage(MESSAGE_ERROR, this, format, args);
+    va_end(args);
+}
+
+void HierTreeNode::Warning(const char *format, ...) const
+{
+    va_list args;
+    va_start(args, format);
+    EmitNodeMessage(MESSAGE_WARNING, this, format, args);
+    va_end(args);
+}
+
+void HierTreeNode::Info(const char *format, ...) const
+{
+    va_list args;
+    va_start(args, format);
+    EmitNodeMessage(MESSAGE_INFO, this, format, args);
+    va_end(args);
+}
+
+// ---- InstanceHierTreeNode ----
+
+InstanceHierTreeNode::InstanceHierTreeNode(const InstanceHierTreeNode &other)
+    : HierTreeNode(other), _unit_instance_index(other._unit_instance_index),
+      _unique_name(other._unique_name ? Strings::dup(other._unique_name) : nullptr)
+{
+}
+
+InstanceHierTreeNode::~InstanceHierTreeNode() { Strings::free(_unique_name); }
+
+void InstanceHierTreeNode::SetUniqueName(const char *name)
+{
+    Strings::free(_unique_name);
+    _unique_name = name ? Strings::dup(name) : nullptr;
+}
+
+// ---- VeriInstanceHierTreeNode ----
+
+namespace {
+
+unsigned HasInterfacePorts(const VeriModule *unit)
+{
+    char *names = unit ? unit->GetInterfacePortNames() : nullptr;
+    if (!names) return 0;
+    Strings::free(names);
+    return 1;
+}
+
+Map *CopyActuals(const Map *actuals)
+{
+    if (!actuals) return nullptr;
+    Map *copy = new Map(STRING_HASH);
+    MapIterator iter;
+    for (iter.First(actuals); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriExpression *value = static_cast<const VeriExpression *>(item->Value());
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        copy->Insert(item->Key() ? Strings::dup(static_cast<const char *>(item->Key())) : nullptr,
+                     value ? value->CopyExpr(copies) : nullptr, 0, 1);
+    }
+    return copy;
+}
+
+} // namespace
+
+VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(VeriModule *unit, const VeriIdDef *inst, const VeriModuleItem *instantiation,
+                                                   Map *actuals, unsigned top)
+    : _unit(unit), _instance_id(inst), _instantiation(instantiation), _actuals(actuals),
+      _signature(VeriNode::CreateUnitCellName(unit ? unit->Name() : "", actuals, unit, 2)), _foldable(!HasInterfacePorts(unit)),
+      _top(top)
+{
+    _target_item = new VeriTargetItem(unit);
+    if (top) SetTopNode();
+}
+
+VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(const VeriInstanceHierTreeNode &other)
+    : InstanceHierTreeNode(other), _unit(other._unit), _instance_id(other._instance_id), _instantiation(other._instantiation),
+      _actuals(CopyActuals(other._actuals)), _signature(Strings::dup(other._signature)), _foldable(other._foldable),
+      _top(other._top)
+{
+}
+
+VeriInstanceHierTreeNode::~VeriInstanceHierTreeNode()
+{
+    // Actuals of a top come from the top-level overrides, of an instance from its values.
+    if (_top) VeriModule::DeleteParameterOverrides(_actuals);
+    else elab_util::DeleteInstanceParameterValues(_actuals);
+    Strings::free(_signature);
+}
+
+unsigned VeriInstanceHierTreeNode::IsPackageNode() const { return _unit && _unit->IsPackage(); }
+unsigned VeriInstanceHierTreeNode::IsCheckerNode() const { return _unit && _unit->IsChecker(); }
+
+const char *VeriInstanceHierTreeNode::Name() const
+{
+    return _instance_id ? _instance_id->Name() : _unit ? _unit->Name() : nullptr;
+}
+
+char *VeriInstanceHierTreeNode::CreateCopyKey() const
+{
+    if (_unit_instance_index < 0) return Strings::dup(_signature);
+    char *number = Strings::itoa(_unit_instance_index);
+    char *key = Strings::concat(_signature, "_", number);
+    Strings::free(number);
+    return key;
+}
+
+Netlist *VeriInstanceHierTreeNode::Elaborate(unsigned elaborate)
+{
+    if (!_unit) return nullptr;
+    SynthesisInfo *info = hier_tree::GetSynthesisInfo(this);
+    if (!info) info = hier_tree::CreateSynthesisInfo(this);
+    info->AddUse();
+    // One copy per key: equal signatures elaborate once. Units whose interface ports take
+    // their actuals' interfaces are asked each time (the unit keeps their copies apart).
+    if (info->GetNetlist() && _foldable) return info->GetNetlist();
+    const char *suffix = nullptr;
+    char *number = nullptr;
+    if (_unit_instance_index >= 0) {
+        char *digits = Strings::itoa(_unit_instance_index);
+        number = Strings::concat("_", digits);
+        Strings::free(digits);
+        suffix = number;
+    }
+    VeriModule::SetNextCellName(_unique_name, suffix);
+    Strings::free(number);
+    const unsigned errors = MessagePrinter::TotalErrorCount();
+    Netlist *netlist = _unit->Elaborate(_actuals, nullptr, elaborate ? 0 : 1);
+    if (MessagePrinter::TotalErrorCount() != errors) info->SetFlags(1);
+    if (!info->GetNetlist()) info->SetNetlist(netlist);
+    return netlist;
+}
+
+// ---- Construction ----
+
+VeriInstanceHierTreeNode *VeriInstanceHierTreeNode::CreateUnitTreeNodes(VeriModule *unit, const Map *overrides)
+{
+    if (!unit) return nullptr;
+    Map *actuals = overrides && overrides->Size() ? unit->SetParameterOverrides(overrides) : nullptr;
+    VeriInstanceHierTreeNode *node = new VeriInstanceHierTreeNode(unit, nullptr, nullptr, actuals, 1);
+    node->SetDepth(0);
+    node->SetNeedsExpansion();
+    hier_tree::RegisterUnitNode(unit, node);
+    return node;
+}
+
+namespace {
+
+// Module instances below an interface's items are elaborated with the interface inside its
+// instantiating unit, where the tree has no node for them.
+unsigned HoldsModuleInstances(const VeriModule *unit)
+{
+    const Array *items = unit ? unit->GetItems() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (item && (item->GetClassId() == ID_VeriModuleInstantiation || elab_generate::IsGenerateItem(item))) return 1;
+    }
+    return 0;
+}
+
+const char *const kTreeRefusal = "%s is not yet supported for synthesis";
+
+// Whether an instance of the unit elaborates through a node of its own (an unknown unit
+// connects to an empty view; the kinds below are refused by the instance elaboration).
+unsigned NeedsNode(const VeriModule *unit)
+{
+    if (!unit || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsParamset()) return 0;
+    return !unit->IsInterface() || HoldsModuleInstances(unit);
+}
+
+// What of a generate construct the tree cannot build yet: an instance that needs a node
+// (1) or a defparam (2); 0 when it holds neither. Walked with a list.
+unsigned GenerateHolds(const VeriModuleItem *construct)
+{
+    Array pending(8);
+    pending.InsertLast(construct);
+    while (pending.Size()) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(pending.RemoveLast());
+        if (!item) continue;
+        switch (item->GetClassId()) {
+        case ID_VeriModuleInstantiation:
+            if (NeedsNode(static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit())) return 1;
+            break;
+        case ID_VeriDefParam: return 2;
+        case ID_VeriGenerateConditional: {
+            const VeriGenerateConditional *branch = static_cast<const VeriGenerateConditional *>(item);
+            pending.InsertLast(branch->GetThenItem());
+            pending.InsertLast(branch->GetElseItem());
+            break;
+        }
+        case ID_VeriGenerateCase: {
+            const Array *cases = static_cast<const VeriGenerateCase *>(item)->GetCaseItems();
+            for (unsigned i = 0; cases && i < cases->Size(); i++) {
+                const VeriGenerateCaseItem *c = static_cast<const VeriGenerateCaseItem *>(cases->At(i));
+                if (c) pending.InsertLast(c->GetItem());
+            }
+            break;
+        }
+        case ID_VeriGenerateConstruct:
+        case ID_VeriGenerateFor:
+        case ID_VeriGenerateBlock: {
+            const Array *items = item->GetItems();
+            for (unsigned i = 0; items && i < items->Size(); i++) pending.InsertLast(items->At(i));
+            break;
+        }
+        default: break;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
+{
+    ClearNeedsExpansion();
+    const Array *items = _unit ? _unit->GetItems() : nullptr;
+    if (!items) return 1;
+    const unsigned errors = MessagePrinter::ErrorCount();
+    void *saved = elab_util::InstallParameterValues(_unit, _actuals);
+    hier_tree::PushHierarchy(this, Name());
+    unsigned ok = 1;
+    for (unsigned i = 0; ok && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (!item) continue;
+        // Generate constructs and instance arrays get their nodes elsewhere: refused here
+        // rather than elaborated without them.
+        if (elab_generate::IsGenerateItem(item)) {
+            // Instances and defparams in generated scopes get their nodes elsewhere: refused
+            // here rather than elaborated without them; other generated items are built with
+            // the unit.
+            const unsigned holds = GenerateHolds(item);
+            if (holds == 1) item->Error(kTreeRefusal, "an instance in a generate construct under hierarchy-tree elaboration");
+            if (holds == 2) item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
+            ok = !holds;
+        } else if (item->GetClassId() == ID_VeriDefParam) {
+            item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
+            ok = 0;
+        } else if (item->IsBindDirective()) {
+            item->Error(kTreeRefusal, "a bind directive under hierarchy-tree elaboration");
+            ok = 0;
+        } else if (item->GetClassId() == ID_VeriModuleInstantiation) {
+            const Array *insts = item->GetInstances();
+            for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
+                const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
+                if (inst) ok = CreateInstanceNode(item, inst, pending);
+            }
+        }
+    }
+    hier_tree::PopHierarchy();
+    elab_util::RestoreParameterValues(saved);
+    return ok && MessagePrinter::ErrorCount() == errors;
+}
+
+unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst,
+                                                      Array *pending)
+{
+    VeriModule *unit = static_cast<const VeriModuleInstantiation *>(instantiation)->GetInstantiatedUnit();
+    if (!NeedsNode(unit)) return 1;
+    if (unit->IsInterface()) {
+        instantiation->Error(kTreeRefusal, "an interface holding instances under hierarchy-tree elaboration");
+        return 0;
+    }
+    if (inst->GetDimensions()) {
+        instantiation->Error(kTreeRefusal, "an instance array under hierarchy-tree elaboration");
+        return 0;
+    }
+    const unsigned depth = GetDepth() + 1;
+    const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
+    if ((int)depth > limit) {
+        unit->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", unit->Name(), limit);
+        return 0;
+    }
+    const unsigned errors = MessagePrinter::ErrorCount();
+    Map *actuals = elab_util::InstanceParameterValues(instantiation, unit, inst);
+    if (MessagePrinter::ErrorCount() != errors) {
+        elab_util::DeleteInstanceParameterValues(actuals);
+        return 0;
+    }
+    VeriInstanceHierTreeNode *child = new VeriInstanceHierTreeNode(unit, inst, instantiation, actuals, 0);
+    // An instance of a unit and signature already on its own path instantiates itself.
+    for (const HierTreeNode *at = this; at; at = at->GetInstantiator()) {
+        const VeriInstanceHierTreeNode *above = at->AsVeriInstance();
+        if (above && above->GetUnit() == unit && Strings::equal(above->GetSignature(), child->GetSignature())) {
+            instantiation->Error("illegal recursive instantiation of instance '%s'", inst->Name() ? inst->Name() : "");
+            delete child;
+            return 0;
+        }
+    }
+    const unsigned fold = child->IsFoldable() && RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") &&
+                          !RuntimeVariables::GetInt("veri_uniquify_all_instances");
+    if (fold) {
+        if (HierTreeNode *shared = hier_tree::FindFoldedVeriNode(unit, child->GetSignature())) {
+            delete child;
+            AddSharedChild(inst->Name(), shared, inst);
+            return 1;
+        }
+    }
+    child->SetDepth(depth);
+    child->SetInstantiator(this);
+    child->SetNeedsExpansion();
+    AddChild(inst->Name(), child, inst);
+    if (fold) hier_tree::RegisterFoldedVeriNode(unit, child->GetSignature(), child);
+    hier_tree::RegisterUnitNode(unit, child);
+    pending->InsertLast(child);
+    return 1;
+}
+
+// ---- Placeholders ----
+
+BBHierTreeNode::BBHierTreeNode(const char *name) : _name(Strings::dup(name ? name : "")) {}
+
+BBHierTreeNode::BBHierTreeNode(const BBHierTreeNode &other)
+    : HierTreeNode(other), _name(Strings::dup(other._name)), _black_box_flag(other._black_box_flag)
+{
+}
+
+BBHierTreeNode::~BBHierTreeNode() { Strings::free(_name); }
+
+UnresolvedHierNode::UnresolvedHierNode(const char *name) : _name(Strings::dup(name ? name : "")) {}
+
+UnresolvedHierNode::UnresolvedHierNode(const UnresolvedHierNode &other) : HierTreeNode(other), _name(Strings::dup(other._name)) {}
+
+UnresolvedHierNode::~UnresolvedHierNode() { Strings::free(_name); }

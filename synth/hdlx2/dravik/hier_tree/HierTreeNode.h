@@ -1,0 +1,239 @@
+// Nodes of the hierarchy tree: one node per thing of the design at one place of the
+// hierarchy (an instance of a unit, a black box, a unit not found). A node owns the children
+// that have it as parent; a shared (folded) child has no parent and a use count in the tree's
+// table (hier_tree.h), and is never deleted by a parent while another one uses it.
+#ifndef DRAVIK_HIER_TREE_NODE_H
+#define DRAVIK_HIER_TREE_NODE_H
+
+#include "LineFile.h"
+#include "Map.h"
+
+class Array;
+class Netlist;
+class VeriIdDef;
+class VeriModule;
+class VeriModuleItem;
+class VeriTreeNode;
+class VeriInstanceHierTreeNode;
+
+// What a node stands for: a Verilog parse-tree object (a unit), or nothing.
+class TargetItem {
+public:
+    explicit TargetItem(VeriTreeNode *veri) : _veri(veri) {}
+    virtual ~TargetItem() = default;
+    virtual unsigned GetClassId() const { return 0xC0000000; }
+    virtual unsigned IsVhdl() const { return 0; }
+    VeriTreeNode *GetVeriNode() const { return _veri; }
+    LineFileWord GetLinefile() const;
+
+private:
+    VeriTreeNode *_veri;
+};
+
+class VeriTargetItem : public TargetItem {
+public:
+    explicit VeriTargetItem(VeriModule *unit);
+    unsigned GetClassId() const override { return 0xC0000001; }
+    VeriModule *GetUnit() const { return _unit; }
+
+private:
+    VeriModule *_unit;
+};
+
+class HierTreeNode {
+public:
+    HierTreeNode();
+    // A copy of the node for another parent: flags that belong to the copy's place are not
+    // kept; owned children are copied, shared ones gain a use.
+    HierTreeNode(const HierTreeNode &other);
+    HierTreeNode &operator=(const HierTreeNode &) = delete;
+    virtual ~HierTreeNode();
+
+    // ---- Virtual operations ----
+    virtual unsigned GetClassId() const { return 0xC0000019; }
+    virtual HierTreeNode *Copy() const { return new HierTreeNode(*this); }
+    virtual unsigned IsInstance() const { return 0; }
+    virtual unsigned IsBlackBox() const { return 0; }
+    virtual unsigned IsUnresolved() const { return 0; }
+    virtual unsigned IsPackageNode() const { return 0; }
+    virtual unsigned IsCheckerNode() const { return 0; }
+    virtual unsigned IsArrayInstanceNode() const { return 0; }
+    virtual unsigned IsCompilationUnitNode() const { return 0; }
+    virtual unsigned IsVhdlBlock() const { return 0; }
+    virtual const char *Name() const { return nullptr; }
+    virtual VeriInstanceHierTreeNode *AsVeriInstance() { return nullptr; }
+    virtual const VeriInstanceHierTreeNode *AsVeriInstance() const { return nullptr; }
+    // Elaborates the node into its netlist (null when it has none).
+    virtual Netlist *Elaborate(unsigned elaborate);
+
+    // ---- Structure ----
+    HierTreeNode *GetParent() const { return _parent; }
+    void SetParent(HierTreeNode *parent) { _parent = parent; }
+    const Map *GetChildren() const { return &_children; }
+    // Adds a child under the name ("" for an unnamed one); inst, when given, finds it again.
+    // A child that already has another parent is copied for this one; an entry of this node
+    // holding the same child is removed first. Answers the child as stored.
+    HierTreeNode *AddChild(const char *name, HierTreeNode *child, const VeriIdDef *inst = nullptr);
+    // Adds a shared child (no parent; one more use in the tree's count).
+    void AddSharedChild(const char *name, HierTreeNode *child, const VeriIdDef *inst = nullptr);
+    // The child made for an instance identifier, or null.
+    HierTreeNode *FindChildForInstanceId(const VeriIdDef *inst) const;
+    HierTreeNode *FindChild(const char *name) const;
+    // How many entries of this node hold the child.
+    unsigned CountChildOccurrences(const HierTreeNode *child) const;
+    // Whether node is this node or lies below it (through owned and shared children).
+    unsigned IsInSubtree(const HierTreeNode *node) const;
+    // The number of levels above the node on its construction path (0 for a top).
+    unsigned GetDepth() const { return _depth; }
+    void SetDepth(unsigned depth) { _depth = depth; }
+    // The node this one was first expanded from (the parent of its first instance).
+    HierTreeNode *GetInstantiator() const { return _instantiator; }
+    void SetInstantiator(HierTreeNode *node) { _instantiator = node; }
+
+    // ---- Flags ----
+    unsigned GetFlags() const { return _flags; }
+    unsigned IsTopNode() const { return (_flags >> 16) & 1; }
+    void SetTopNode() { _flags |= 1u << 16; }
+    unsigned NeedsExpansion() const { return (_flags >> 15) & 1; }
+    void SetNeedsExpansion() { _flags |= 1u << 15; }
+    void ClearNeedsExpansion() { _flags &= ~(1u << 15); }
+    unsigned HasChildrenToElaborate() const { return (_flags >> 2) & 1; }
+
+    TargetItem *GetTargetItem() const { return _target_item; }
+    void SetTargetItem(TargetItem *item);
+
+    // ---- Messages (the id from the tree's message table; the node's location) ----
+    void Error(const char *format, ...) const __attribute__((format(printf, 2, 3)));
+    void Warning(const char *format, ...) const __attribute__((format(printf, 2, 3)));
+    void Info(const char *format, ...) const __attribute__((format(printf, 2, 3)));
+    LineFileWord GetLinefile() const { return _target_item ? _target_item->GetLinefile() : 0; }
+
+    // The node being elaborated (the last one pushed), or null.
+    static HierTreeNode *GetCurrentElabNode();
+    // Deletes the node and everything it owns, walking the tree with a list (deep trees
+    // need no stack); a shared child loses one use and goes with its last.
+    static void DeleteTree(HierTreeNode *node);
+
+protected:
+    HierTreeNode *_parent = nullptr;
+    Map _children{STRING_HASH};  // name -> node, names repeat
+    Map *_children_by_instance = nullptr;  // instance identifier -> node
+    TargetItem *_target_item = nullptr;
+    unsigned _flags = 0;
+    unsigned _flags2 = 0;
+    unsigned _depth = 0;
+    HierTreeNode *_instantiator = nullptr;
+
+private:
+    // Empties the child tables: owned children and the shared ones whose last use this was go
+    // to the list.
+    void TakeChildren(Array *doomed);
+};
+
+// An instance of a design unit: its number among the nodes of the same copy and the name of
+// that copy.
+class InstanceHierTreeNode : public HierTreeNode {
+public:
+    InstanceHierTreeNode() = default;
+    InstanceHierTreeNode(const InstanceHierTreeNode &other);
+    ~InstanceHierTreeNode() override;
+    unsigned GetClassId() const override = 0;
+    HierTreeNode *Copy() const override = 0;
+    unsigned IsInstance() const override { return 1; }
+    int GetUnitInstanceIndex() const { return _unit_instance_index; }
+    void SetUnitInstanceIndex(int index) { _unit_instance_index = index; }
+    void ClearUnitInstanceIndex() { _unit_instance_index = -1; }
+    const char *GetUniqueName() const { return _unique_name; }
+    void SetUniqueName(const char *name);
+
+protected:
+    int _unit_instance_index = -1;
+    char *_unique_name = nullptr;
+};
+
+// An instance of a Verilog module (or a top unit): its unit, instance identifier, the
+// parameter actuals it elaborates with (name -> constant expression, owned) and its signature.
+class VeriInstanceHierTreeNode : public InstanceHierTreeNode {
+public:
+    VeriInstanceHierTreeNode(VeriModule *unit, const VeriIdDef *inst, const VeriModuleItem *instantiation, Map *actuals,
+                             unsigned top);
+    VeriInstanceHierTreeNode(const VeriInstanceHierTreeNode &other);
+    ~VeriInstanceHierTreeNode() override;
+    unsigned GetClassId() const override { return 0xC0000002; }
+    HierTreeNode *Copy() const override { return new VeriInstanceHierTreeNode(*this); }
+    VeriInstanceHierTreeNode *AsVeriInstance() override { return this; }
+    const VeriInstanceHierTreeNode *AsVeriInstance() const override { return this; }
+    unsigned IsPackageNode() const override;
+    unsigned IsCheckerNode() const override;
+    const char *Name() const override;
+    Netlist *Elaborate(unsigned elaborate) override;
+
+    VeriModule *GetUnit() const { return _unit; }
+    const VeriIdDef *GetInstanceId() const { return _instance_id; }
+    const VeriModuleItem *GetInstantiation() const { return _instantiation; }
+    const Map *GetActuals() const { return _actuals; }
+    // The text of the unit and the actuals that differ from the defaults ("m(W=8)"), in full.
+    const char *GetSignature() const { return _signature; }
+    // The signature with the unit-instance index ("m(W=8)_1"; the signature without one): the
+    // copy this node elaborates into.
+    char *CreateCopyKey() const;
+    // Whether equal signatures of the unit may share one copy: not for units whose interface
+    // ports take their actuals' interfaces.
+    unsigned IsFoldable() const { return _foldable; }
+    unsigned IsTop() const { return _top; }
+
+    // ---- Construction ----
+    // The node of a top unit with the top-level overrides (name -> value text).
+    static VeriInstanceHierTreeNode *CreateUnitTreeNodes(VeriModule *unit, const Map *overrides);
+    // The nodes of the unit's instances below this node, with this node's parameter values
+    // in force; new nodes still to be expanded go to pending. 0 after an error.
+    unsigned CreateHierTreeNodes(Array *pending);
+    // The node of one instance (or the shared node of its signature). 0 after an error.
+    unsigned CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst, Array *pending);
+
+private:
+    VeriModule *_unit;
+    const VeriIdDef *_instance_id;
+    const VeriModuleItem *_instantiation;
+    Map *_actuals;
+    char *_signature;
+    unsigned _foldable;
+    unsigned _top;
+};
+
+// A black box in the tree: a name, and a flag that a user black-box path sets.
+class BBHierTreeNode : public HierTreeNode {
+public:
+    explicit BBHierTreeNode(const char *name);
+    BBHierTreeNode(const BBHierTreeNode &other);
+    ~BBHierTreeNode() override;
+    unsigned GetClassId() const override { return 0xC000000E; }
+    HierTreeNode *Copy() const override { return new BBHierTreeNode(*this); }
+    unsigned IsBlackBox() const override { return 1; }
+    const char *Name() const override { return _name; }
+    Netlist *Elaborate(unsigned) override { return nullptr; }
+    unsigned GetBlackBoxFlag() const { return _black_box_flag; }
+    void SetBlackBoxFlag() { _black_box_flag = 1; }
+
+private:
+    char *_name;
+    unsigned _black_box_flag = 0;
+};
+
+// An instance of a unit that is not analysed.
+class UnresolvedHierNode : public HierTreeNode {
+public:
+    explicit UnresolvedHierNode(const char *name);
+    UnresolvedHierNode(const UnresolvedHierNode &other);
+    ~UnresolvedHierNode() override;
+    unsigned GetClassId() const override { return 0xC000000D; }
+    HierTreeNode *Copy() const override { return new UnresolvedHierNode(*this); }
+    unsigned IsUnresolved() const override { return 1; }
+    const char *Name() const override { return _name; }
+    Netlist *Elaborate(unsigned) override { return nullptr; }
+
+private:
+    char *_name;
+};
+
+#endif

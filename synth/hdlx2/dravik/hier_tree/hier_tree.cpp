@@ -1,0 +1,600 @@
+// The entry of tree-based elaboration: creation of the tree from the top units, its phased
+// elaboration, the node stacks, the synthesis records of the signatures, the use counts of
+// shared nodes and the deletion of the tree with every table hanging on it.
+
+#include "hier_tree.h"
+
+#include "Array.h"
+#include "Map.h"
+#include "Message.h"
+#include "MessageIdTable.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "HierTreeNode.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriTreeNode.h"
+#include "veri_file.h"
+
+Map *hier_tree::_top_nodes = nullptr;
+int hier_tree::_phase = 0;
+Map *hier_tree::_signature_info = nullptr;
+Map *hier_tree::_unique_names = nullptr;
+Array *hier_tree::_node_stack = nullptr;
+Array *hier_tree::_synth_info_stack = nullptr;
+Array *hier_tree::_parent_arr = nullptr;
+Array *hier_tree::_construction_names = nullptr;
+Map *hier_tree::_node_ref_counts = nullptr;
+Map *hier_tree::_veri_fold_map = nullptr;
+Map *hier_tree::_veri_unit_nodes = nullptr;
+Set *hier_tree::_protected_veri_units = nullptr;
+unsigned hier_tree::_instance_depth = 0;
+unsigned hier_tree::_max_instance_depth = 0;
+
+// ---- Synthesis infos ----
+
+SynthesisInfo::SynthesisInfo(const VeriModule *unit, const char *key) : _unit(unit), _key(Strings::dup(key ? key : "")) {}
+
+SynthesisInfo::~SynthesisInfo() { Strings::free(_key); }
+
+// ---- Messages ----
+
+namespace {
+
+const MessageIdEntry kHierMessages[] = {
+#define HIER_MSG(num, text) {"HIER-" #num, text},
+#include "HierTreeMessages.def"
+#undef HIER_MSG
+};
+
+constexpr unsigned kHierMessageCount = sizeof(kHierMessages) / sizeof(kHierMessages[0]);
+static_assert(kHierMessageCount == 13, "the tree's message table has 13 entries (no HIER-1010)");
+
+constexpr bool HierNumbersAscend()
+{
+    const unsigned numbers[] = {
+#define HIER_MSG(num, text) num,
+#include "HierTreeMessages.def"
+#undef HIER_MSG
+    };
+    for (unsigned i = 1; i < sizeof(numbers) / sizeof(numbers[0]); i++)
+        if (numbers[i] <= numbers[i - 1]) return false;
+    return true;
+}
+static_assert(HierNumbersAscend(), "message numbers are unique and in ascending order");
+
+Map *s_message_ids = nullptr;
+
+} // namespace
+
+const char *hier_tree::GetMessageId(const char *format)
+{
+    return LookupMessageId(s_message_ids, kHierMessages, kHierMessageCount, format);
+}
+
+unsigned hier_tree::MessageTableSize() { return kHierMessageCount; }
+
+// ---- Node stacks ----
+
+void hier_tree::PushNode(HierTreeNode *node)
+{
+    if (!_node_stack) _node_stack = new Array(16);
+    if (!_synth_info_stack) _synth_info_stack = new Array(16);
+    _node_stack->InsertLast(node);
+    _synth_info_stack->InsertLast(GetSynthesisInfo(node));
+}
+
+HierTreeNode *hier_tree::PopNode()
+{
+    if (!_node_stack || !_node_stack->Size()) return nullptr;
+    if (_synth_info_stack && _synth_info_stack->Size()) _synth_info_stack->RemoveLast();
+    return static_cast<HierTreeNode *>(_node_stack->RemoveLast());
+}
+
+HierTreeNode *hier_tree::TopNode()
+{
+    return _node_stack && _node_stack->Size() ? static_cast<HierTreeNode *>(_node_stack->GetLast()) : nullptr;
+}
+
+unsigned hier_tree::NodeStackDepth() { return _node_stack ? _node_stack->Size() : 0; }
+
+void hier_tree::PushHierarchy(HierTreeNode *node, const char *name)
+{
+    if (!_parent_arr) _parent_arr = new Array(16);
+    if (!_construction_names) _construction_names = new Array(16);
+    _parent_arr->InsertLast(node);
+    _construction_names->InsertLast(Strings::dup(name ? name : ""));
+    if (++_instance_depth > _max_instance_depth) _max_instance_depth = _instance_depth;
+}
+
+void hier_tree::PopHierarchy()
+{
+    if (!_parent_arr || !_parent_arr->Size()) return;
+    _parent_arr->RemoveLast();
+    if (_construction_names && _construction_names->Size())
+        Strings::free(static_cast<char *>(_construction_names->RemoveLast()));
+    if (_instance_depth) _instance_depth--;
+}
+
+HierTreeNode *hier_tree::CurrentConstructionNode()
+{
+    return _parent_arr && _parent_arr->Size() ? static_cast<HierTreeNode *>(_parent_arr->GetLast()) : nullptr;
+}
+
+// ---- Synthesis infos ----
+
+SynthesisInfo *hier_tree::GetSynthesisInfo(const HierTreeNode *node)
+{
+    const VeriInstanceHierTreeNode *inst = node ? node->AsVeriInstance() : nullptr;
+    const Map *keys = inst && _signature_info ? static_cast<const Map *>(_signature_info->GetValue(inst->GetUnit())) : nullptr;
+    if (!keys) return nullptr;
+    char *key = inst->CreateCopyKey();
+    SynthesisInfo *info = static_cast<SynthesisInfo *>(keys->GetValue(key));
+    Strings::free(key);
+    return info;
+}
+
+SynthesisInfo *hier_tree::CreateSynthesisInfo(const HierTreeNode *node)
+{
+    const VeriInstanceHierTreeNode *inst = node ? node->AsVeriInstance() : nullptr;
+    if (!inst) return nullptr;
+    if (SynthesisInfo *found = GetSynthesisInfo(node)) return found;
+    if (!_signature_info) _signature_info = new Map(POINTER_HASH);
+    // The unit's record is made when missing, found when present.
+    Map *keys = static_cast<Map *>(_signature_info->GetValue(inst->GetUnit()));
+    if (!keys) {
+        keys = new Map(STRING_HASH);
+        _signature_info->Insert(inst->GetUnit(), keys);
+    }
+    char *key = inst->CreateCopyKey();
+    SynthesisInfo *info = new SynthesisInfo(inst->GetUnit(), key);
+    keys->Insert(key, info);
+    return info;
+}
+
+unsigned hier_tree::NumSynthesisInfos()
+{
+    unsigned count = 0;
+    MapIterator iter;
+    for (iter.First(_signature_info); MapItem *item = iter.Item(); iter.Next())
+        count += item->Value() ? static_cast<const Map *>(item->Value())->Size() : 0;
+    return count;
+}
+
+void hier_tree::DeleteSignatureInfo()
+{
+    MapIterator iter;
+    for (iter.First(_signature_info); MapItem *item = iter.Item(); iter.Next()) {
+        Map *keys = static_cast<Map *>(item->Value());
+        MapIterator inner;
+        for (inner.First(keys); MapItem *entry = inner.Item(); inner.Next()) {
+            Strings::free(static_cast<const char *>(entry->Key()));
+            delete static_cast<SynthesisInfo *>(entry->Value());
+        }
+        delete keys;
+    }
+    delete _signature_info;
+    _signature_info = nullptr;
+    delete _node_stack;
+    _node_stack = nullptr;
+    delete _synth_info_stack;
+    _synth_info_stack = nullptr;
+}
+
+// ---- Use counts ----
+
+void hier_tree::AddRef(HierTreeNode *node)
+{
+    if (!node) return;
+    if (!_node_ref_counts) _node_ref_counts = new Map(POINTER_HASH);
+    const unsigned long uses = reinterpret_cast<unsigned long>(_node_ref_counts->GetValue(node));
+    _node_ref_counts->Insert(node, reinterpret_cast<void *>(uses + 1), 1);
+}
+
+unsigned hier_tree::GetRefCount(const HierTreeNode *node)
+{
+    return _node_ref_counts && node ? (unsigned)reinterpret_cast<unsigned long>(_node_ref_counts->GetValue(node)) : 0;
+}
+
+unsigned hier_tree::Release(HierTreeNode *node)
+{
+    MapItem *item = _node_ref_counts && node ? _node_ref_counts->GetItem(node) : nullptr;
+    if (!item) return 0;
+    const unsigned long left = reinterpret_cast<unsigned long>(item->Value()) - 1;
+    if (!left) _node_ref_counts->RemoveItem(item);
+    else _node_ref_counts->Insert(node, reinterpret_cast<void *>(left), 1);
+    return (unsigned)left;
+}
+
+namespace {
+
+// The node and the shared nodes below it through owned children (a shared node's own
+// subtree belongs to it), each once.
+void CollectShared(HierTreeNode *node, Array *out)
+{
+    Array pending(8);
+    Set seen(POINTER_HASH);
+    pending.InsertLast(node);
+    while (pending.Size()) {
+        HierTreeNode *at = static_cast<HierTreeNode *>(pending.RemoveLast());
+        if (!at || !seen.Insert(at)) continue;
+        if (at == node || !at->GetParent()) out->InsertLast(at);
+        if (at != node && !at->GetParent()) continue;
+        MapIterator iter;
+        for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next())
+            if (item->Value()) pending.InsertLast(item->Value());
+    }
+}
+
+} // namespace
+
+void hier_tree::AddRefTree(HierTreeNode *node)
+{
+    Array nodes(8);
+    CollectShared(node, &nodes);
+    for (unsigned i = 0; i < nodes.Size(); i++) AddRef(static_cast<HierTreeNode *>(nodes.At(i)));
+}
+
+void hier_tree::ReleaseTree(HierTreeNode *node)
+{
+    Array nodes(8);
+    CollectShared(node, &nodes);
+    for (unsigned i = 0; i < nodes.Size(); i++) Release(static_cast<HierTreeNode *>(nodes.At(i)));
+}
+
+// ---- Folding and units of the tree ----
+
+HierTreeNode *hier_tree::FindFoldedVeriNode(const VeriModule *unit, const char *signature)
+{
+    const Map *keys = _veri_fold_map && unit ? static_cast<const Map *>(_veri_fold_map->GetValue(unit)) : nullptr;
+    return keys && signature ? static_cast<HierTreeNode *>(keys->GetValue(signature)) : nullptr;
+}
+
+void hier_tree::RegisterFoldedVeriNode(const VeriModule *unit, const char *signature, HierTreeNode *node)
+{
+    if (!unit || !signature || !node) return;
+    if (!_veri_fold_map) _veri_fold_map = new Map(POINTER_HASH);
+    Map *keys = static_cast<Map *>(_veri_fold_map->GetValue(unit));
+    if (!keys) {
+        keys = new Map(STRING_HASH);
+        _veri_fold_map->Insert(unit, keys);
+    }
+    if (!keys->GetItem(signature)) keys->Insert(Strings::dup(signature), node);
+}
+
+void hier_tree::RegisterUnitNode(const VeriModule *unit, HierTreeNode *node)
+{
+    if (!unit || !node) return;
+    if (!_veri_unit_nodes) _veri_unit_nodes = new Map(POINTER_HASH);
+    _veri_unit_nodes->Insert(unit, node);
+}
+
+void hier_tree::ProtectTreeUnits()
+{
+    if (!_protected_veri_units) _protected_veri_units = new Set(POINTER_HASH);
+    MapIterator iter;
+    for (iter.First(_veri_unit_nodes); MapItem *item = iter.Item(); iter.Next()) _protected_veri_units->Insert(item->Key());
+}
+
+void hier_tree::ReleaseProtectedUnits()
+{
+    delete _protected_veri_units;
+    _protected_veri_units = nullptr;
+}
+
+unsigned hier_tree::IsProtectedUnit(const VeriModule *unit)
+{
+    return _protected_veri_units && unit && _protected_veri_units->Get(unit) ? 1 : 0;
+}
+
+void hier_tree::DeleteConstructionTables()
+{
+    MapIterator iter;
+    for (iter.First(_veri_fold_map); MapItem *item = iter.Item(); iter.Next()) {
+        Map *keys = static_cast<Map *>(item->Value());
+        MapIterator inner;
+        for (inner.First(keys); MapItem *entry = inner.Item(); inner.Next()) Strings::free(static_cast<const char *>(entry->Key()));
+        delete keys;
+    }
+    delete _veri_fold_map;
+    _veri_fold_map = nullptr;
+    delete _veri_unit_nodes;
+    _veri_unit_nodes = nullptr;
+    while (_construction_names && _construction_names->Size()) Strings::free(static_cast<char *>(_construction_names->RemoveLast()));
+    delete _construction_names;
+    _construction_names = nullptr;
+    delete _parent_arr;
+    _parent_arr = nullptr;
+    _instance_depth = 0;
+    _max_instance_depth = 0;
+}
+
+// ---- Creation ----
+
+namespace {
+
+// Whether the overrides set the parameter of the top: by its name, the unit's name and
+// its name, the library's, the unit's and its name, or (SystemVerilog) "$root." before them.
+unsigned OverrideSets(const Map *overrides, const VeriModule *unit, const VeriIdDef *param)
+{
+    if (!overrides || !param || !param->Name()) return 0;
+    const char *name = param->Name();
+    const char *unit_name = unit->Name() ? unit->Name() : "";
+    if (overrides->GetItem(name)) return 1;
+    char *key = Strings::concat(unit_name, ".", name);
+    unsigned found = overrides->GetItem(key) != nullptr;
+    Strings::free(key);
+    const VeriLibrary *library = unit->GetLibrary();
+    if (!found && library && library->GetName()) {
+        key = Strings::concat(library->GetName(), ".", unit_name, ".", name);
+        found = overrides->GetItem(key) != nullptr;
+        Strings::free(key);
+    }
+    const unsigned mode = unit->GetAnalysisMode();
+    if (!found && mode >= 2 && mode <= 5) {
+        key = Strings::concat("$root.", unit_name, ".", name);
+        found = overrides->GetItem(key) != nullptr;
+        Strings::free(key);
+    }
+    return found;
+}
+
+const char *const kNoTop = "could not find top-level module/unit; aborting hierarchy tree creation";
+
+} // namespace
+
+Map *hier_tree::Restore(const char *) { return nullptr; }
+
+Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides)
+{
+    if (_top_nodes) return _top_nodes;
+    const unsigned veri_count = veri_tops ? veri_tops->Size() : 0;
+    const unsigned vhdl_count = vhdl_tops ? vhdl_tops->Size() : 0;
+    if (!veri_count && !vhdl_count) {
+        HierTreeNode none;
+        none.Warning(kNoTop);
+        return nullptr;
+    }
+    veri_file::ResolveUserLibraries();
+    unsigned refused = 0;
+    for (unsigned i = 0; i < veri_count; i++) {
+        const VeriModule *unit = static_cast<const VeriModule *>(veri_tops->At(i));
+        if (!unit) {
+            refused++;
+            continue;
+        }
+        unsigned refuse = 0;
+        if (unit->IsInterface()) {
+            MessagePrinter::Emit(MESSAGE_COMMENT, VeriNode::GetMessageId("Interface unit '%s' cannot be elaborated by itself"), 0,
+                                 "Interface unit '%s' cannot be elaborated by itself", unit->Name() ? unit->Name() : "");
+            refuse = 1;
+        }
+        VeriIdDef *param = unit->GetParameterWithoutDefault();
+        if (param && !OverrideSets(overrides, unit, param)) {
+            unit->Error("%s '%s' having uninitialized parameter '%s' cannot be elaborated by itself",
+                        VeriNode::PrintToken(unit->GetKeyword()), unit->Name() ? unit->Name() : "", param->Name());
+            param->Info("'%s' is declared here", param->Name());
+            refuse = 1;
+        }
+        refused += refuse;
+    }
+    if (refused && refused == veri_count && !vhdl_count) {
+        HierTreeNode none;
+        none.Error(kNoTop);
+        return nullptr;
+    }
+    // Refused tops went on to construction; their errors end it below.
+    _phase = 1;
+    const unsigned built = CreateFromTopUnits(veri_tops, vhdl_tops, overrides, 1);
+    _phase = 0;
+    if (!built || MessagePrinter::ErrorCount()) {
+        Delete();
+        return nullptr;
+    }
+    return _top_nodes;
+}
+
+unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, const Map *overrides, unsigned uniquify)
+{
+    if (!_top_nodes) _top_nodes = new Map(STRING_HASH);
+    Array pending(16);
+    for (unsigned i = 0; veri_tops && i < veri_tops->Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(veri_tops->At(i));
+        if (!unit || unit->IsInterface()) continue;
+        VeriInstanceHierTreeNode *node = VeriInstanceHierTreeNode::CreateUnitTreeNodes(unit, overrides);
+        _top_nodes->Insert(Strings::dup(unit->Name() ? unit->Name() : ""), node, 0, 1);
+        pending.InsertLast(node);
+    }
+    // Nodes are expanded from a list (deep designs need no stack); each node's instances
+    // are made with its own parameter values in force.
+    unsigned ok = 1;
+    for (unsigned i = 0; ok && i < pending.Size(); i++) {
+        VeriInstanceHierTreeNode *node = static_cast<HierTreeNode *>(pending.At(i))->AsVeriInstance();
+        if (node && node->NeedsExpansion()) ok = node->CreateHierTreeNodes(&pending);
+    }
+    if (!ok) return 0;
+    // Every instance shows its own copy: the nodes of one signature are numbered in
+    // construction order; a signature met once keeps no number.
+    if (uniquify && RuntimeVariables::GetInt("veri_uniquify_all_instances")) {
+        Map groups(STRING_HASH);
+        Array keys(8);
+        for (unsigned i = 0; i < pending.Size(); i++) {
+            VeriInstanceHierTreeNode *node = static_cast<HierTreeNode *>(pending.At(i))->AsVeriInstance();
+            if (!node || node->IsTop() || !node->IsFoldable()) continue;
+            char *key = Strings::concat(node->GetUnit()->Name() ? node->GetUnit()->Name() : "", " ", node->GetSignature());
+            Array *group = static_cast<Array *>(groups.GetValue(key));
+            if (!group) {
+                group = new Array(2);
+                groups.Insert(key, group);
+                keys.InsertLast(key);
+            } else {
+                Strings::free(key);
+            }
+            group->InsertLast(node);
+        }
+        for (unsigned g = 0; g < keys.Size(); g++) {
+            Array *group = static_cast<Array *>(groups.GetValue(keys.At(g)));
+            for (unsigned n = 0; group->Size() > 1 && n < group->Size(); n++)
+                static_cast<VeriInstanceHierTreeNode *>(group->At(n))->SetUnitInstanceIndex((int)n);
+            delete group;
+            Strings::free(static_cast<char *>(keys.At(g)));
+        }
+    }
+    ProtectTreeUnits();
+    return 1;
+}
+
+// ---- Elaboration ----
+
+namespace {
+
+// The copy name of a node: the signature (its non-escaped form when asked for) with blanks
+// made "_", a long one shortened (equal full texts share the short name), and the instance
+// number.
+char *CopyName(const VeriInstanceHierTreeNode *node)
+{
+    const VeriModule *unit = node->GetUnit();
+    char *name = RuntimeVariables::GetInt("veri_create_non_escaped_names")
+                     ? VeriNode::CreateUnitCellName(unit ? unit->Name() : "", node->GetActuals(), unit, 1)
+                     : Strings::dup(node->GetSignature());
+    for (char *c = name; *c; c++)
+        if (*c == ' ' || *c == '\t') *c = '_';
+    if (const char *shorter = veri_file::ShortenLongName(node->GetSignature(), unit && unit->Name() ? unit->Name() : "")) {
+        Strings::free(name);
+        name = Strings::dup(shorter);
+    }
+    if (node->GetUnitInstanceIndex() >= 0) {
+        char *number = Strings::itoa(node->GetUnitInstanceIndex());
+        char *numbered = Strings::concat(name, "_", number);
+        Strings::free(number);
+        Strings::free(name);
+        name = numbered;
+    }
+    return name;
+}
+
+// Gives every instance node of the tree its copy name (each node once).
+void CollectUniqueNames(HierTreeNode *top, Map *names)
+{
+    Array pending(16);
+    pending.InsertLast(top);
+    while (pending.Size()) {
+        HierTreeNode *node = static_cast<HierTreeNode *>(pending.RemoveLast());
+        if (!node || names->GetItem(node)) continue;
+        VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+        char *name = inst ? CopyName(inst) : Strings::dup(node->Name() ? node->Name() : "");
+        if (inst) inst->SetUniqueName(name);
+        names->Insert(node, name);
+        // Children in reverse, so that they are named in instance order.
+        MapIterator iter;
+        for (iter.Last(node->GetChildren()); MapItem *item = iter.Item(); iter.Previous())
+            if (item->Value()) pending.InsertLast(item->Value());
+    }
+}
+
+} // namespace
+
+Netlist *hier_tree::ElaborateNode(HierTreeNode *node, void *, unsigned elaborate, const char *, int, Array *, int *)
+{
+    if (!node) return nullptr;
+    PushNode(node);
+    Netlist *netlist = node->Elaborate(elaborate);
+    PopNode();
+    return netlist;
+}
+
+Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const VeriIdDef *inst)
+{
+    HierTreeNode *parent = TopNode();
+    HierTreeNode *child = parent ? parent->FindChildForInstanceId(inst) : nullptr;
+    if (!child) {
+        MessagePrinter::Emit(MESSAGE_PROGRAM_ERROR, nullptr, instantiation ? instantiation->GetLinefile() : 0,
+                             "no hierarchy tree node for instance '%s'", inst && inst->Name() ? inst->Name() : "");
+        return nullptr;
+    }
+    return ElaborateNode(child, nullptr, !RuntimeVariables::GetInt("veri_one_level_elaboration"),
+                         inst ? inst->Name() : nullptr, 0, nullptr, nullptr);
+}
+
+Array *hier_tree::ElaborateTree(const Map *top_nodes)
+{
+    if (!top_nodes || !top_nodes->Size()) return nullptr;
+    const int saved_phase = _phase;
+    DeleteSignatureInfo();
+    _signature_info = new Map(POINTER_HASH);
+    _unique_names = new Map(POINTER_HASH);
+    MapIterator iter;
+    for (iter.First(top_nodes); MapItem *item = iter.Item(); iter.Next())
+        CollectUniqueNames(static_cast<HierTreeNode *>(item->Value()), _unique_names);
+    VeriNode::SetRtlElabMode();
+    // Each unit's variable usage runs once, as its first elaboration asks for it.
+    _phase = 3;
+    _node_stack = new Array(16);
+    _synth_info_stack = new Array(16);
+    for (iter.First(top_nodes); MapItem *item = iter.Item(); iter.Next()) {
+        HierTreeNode *node = static_cast<HierTreeNode *>(item->Value());
+        if (!node || node->IsPackageNode() || node->IsCompilationUnitNode() || node->IsArrayInstanceNode()) continue;
+        if (node->IsCheckerNode()) {
+            const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+            if (inst && inst->GetUnit()) inst->GetUnit()->Warning("checker cannot be elaborated by itself");
+            continue;
+        }
+        int counter = 0;
+        Array path(1);
+        ElaborateNode(node, nullptr, 1, nullptr, 1, &path, &counter);
+    }
+    VeriNode::SetGlobalClockingEvent(nullptr);
+    Array *result = new Array(top_nodes->Size());
+    for (iter.First(top_nodes); MapItem *item = iter.Item(); iter.Next()) {
+        const SynthesisInfo *info = GetSynthesisInfo(static_cast<HierTreeNode *>(item->Value()));
+        if (info && info->GetNetlist()) result->InsertLast(info->GetNetlist());
+    }
+    if (!result->Size()) {
+        delete result;
+        result = nullptr;
+    }
+    for (iter.First(_unique_names); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Value()));
+    delete _unique_names;
+    _unique_names = nullptr;
+    VeriNode::_rtl_elab_mode = 0;
+    DeleteSignatureInfo();
+    _phase = saved_phase;
+    return result;
+}
+
+Array *hier_tree::Elaborate(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides, const char *saved_tree_file)
+{
+    if (_top_nodes) return ElaborateTree(_top_nodes);
+    Map *tree = saved_tree_file ? Restore(saved_tree_file) : nullptr;
+    if (!tree) tree = Create(veri_tops, vhdl_tops, overrides);
+    if (!tree) return nullptr;
+    Array *result = ElaborateTree(tree);
+    Delete();
+    return result;
+}
+
+void hier_tree::Delete()
+{
+    DeleteSignatureInfo();
+    ReleaseProtectedUnits();
+    MapIterator iter;
+    for (iter.First(_top_nodes); MapItem *item = iter.Item(); iter.Next()) {
+        Strings::free(static_cast<const char *>(item->Key()));
+        HierTreeNode *node = static_cast<HierTreeNode *>(item->Value());
+        // A top that is also used below another top is shared: its last use deletes it.
+        if (node && !node->GetParent() && Release(node)) continue;
+        delete node;
+    }
+    delete _top_nodes;
+    _top_nodes = nullptr;
+    DeleteConstructionTables();
+    delete _node_ref_counts;
+    _node_ref_counts = nullptr;
+    for (iter.First(_unique_names); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Value()));
+    delete _unique_names;
+    _unique_names = nullptr;
+    _phase = 0;
+}

@@ -1,0 +1,142 @@
+// The hierarchy tree: made from the top units, it names every instance, signs it with its
+// parameter actuals and folds equal signatures into one node, one synthesis record and one
+// netlist; then it elaborates the tops in phases. All state is static and lives for one tree.
+#ifndef DRAVIK_HIER_TREE_H
+#define DRAVIK_HIER_TREE_H
+
+class Array;
+class Map;
+class Set;
+class Netlist;
+class VeriIdDef;
+class VeriModule;
+class VeriModuleItem;
+class HierTreeNode;
+class VeriInstanceHierTreeNode;
+
+// The copy of a unit that one signature names: its netlist and how many nodes use it.
+class SynthesisInfo {
+public:
+    SynthesisInfo(const VeriModule *unit, const char *key);
+    ~SynthesisInfo();
+    SynthesisInfo(const SynthesisInfo &) = delete;
+    SynthesisInfo &operator=(const SynthesisInfo &) = delete;
+    const VeriModule *GetUnit() const { return _unit; }
+    const char *GetKey() const { return _key; }
+    Netlist *GetNetlist() const { return _netlist; }
+    void SetNetlist(Netlist *netlist) { _netlist = netlist; }
+    // 1: the elaboration reported errors; 2: finalised.
+    unsigned GetFlags() const { return _flags; }
+    void SetFlags(unsigned flags) { _flags |= flags; }
+    unsigned GetUseCount() const { return _uses; }
+    void AddUse() { _uses++; }
+
+private:
+    const VeriModule *_unit;
+    char *_key;
+    Netlist *_netlist = nullptr;
+    unsigned _flags = 0;
+    unsigned _uses = 0;
+};
+
+class hier_tree {
+public:
+    hier_tree() = delete;
+
+    // ---- Entry and phases ----
+    // Elaborates the tops (Arrays of VeriModule*; VHDL tops are not taken yet) with the
+    // overrides (name -> value text): an existing tree is elaborated and kept, else one is
+    // made, elaborated and deleted. Answers the top netlists in top order (the caller owns
+    // the Array, not the netlists) or null; never an empty Array.
+    static Array *Elaborate(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides,
+                            const char *saved_tree_file);
+    // The existing tree, or a new one from the tops; null (and no tree) after errors.
+    static Map *Create(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides);
+    // A tree from a saved file: saved trees are not read, so always null.
+    static Map *Restore(const char *file);
+    // Builds the nodes of the tops and everything below them into the top-node map; 0 when
+    // construction failed.
+    static unsigned CreateFromTopUnits(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides,
+                                       unsigned uniquify);
+    static Array *ElaborateTree(const Map *top_nodes);
+    // RTL elaboration of one node (elaborate 0: its ports alone); the other arguments are
+    // handed on to the node's elaboration. Null for a null node or without a netlist.
+    static Netlist *ElaborateNode(HierTreeNode *node, void *instantiator, unsigned elaborate, const char *name,
+                                 int index_base, Array *name_path, int *element_counter);
+    // The netlist of the instance's node below the node being elaborated; a missing node is
+    // a program error (null).
+    static Netlist *ElaborateInstance(const VeriModuleItem *instantiation, const VeriIdDef *inst);
+    // Deletes the tree and every table hanging on it: afterwards every static is null or 0.
+    static void Delete();
+
+    static Map *GetTopNodes() { return _top_nodes; }
+    // 0 idle, 1 construction, 2 variable usage, 3 RTL elaboration, 9 a value table outside a run.
+    static int GetPhase() { return _phase; }
+    static void SetPhase(int phase) { _phase = phase; }
+    // Whether RTL elaboration runs through the tree now.
+    static unsigned IsElaborating() { return _phase == 3 && _node_stack; }
+
+    // ---- Node stacks (each walk pushes the node it works on) ----
+    static void PushNode(HierTreeNode *node);
+    static HierTreeNode *PopNode();
+    static HierTreeNode *TopNode();
+    static unsigned NodeStackDepth();
+    // The construction path: the node being expanded and its name.
+    static void PushHierarchy(HierTreeNode *node, const char *name);
+    static void PopHierarchy();
+    static HierTreeNode *CurrentConstructionNode();
+
+    // ---- Synthesis infos, one per (unit, copy key) ----
+    static SynthesisInfo *GetSynthesisInfo(const HierTreeNode *node);
+    static SynthesisInfo *CreateSynthesisInfo(const HierTreeNode *node);
+    static unsigned NumSynthesisInfos();
+    static void DeleteSignatureInfo();
+
+    // ---- Use counts of shared nodes ----
+    static void AddRef(HierTreeNode *node);
+    // The node and every shared node below it through owned children, once each.
+    static void AddRefTree(HierTreeNode *node);
+    // One use less (never below 0); answers the uses left. The caller deletes a node at 0.
+    static unsigned Release(HierTreeNode *node);
+    static void ReleaseTree(HierTreeNode *node);
+    static unsigned GetRefCount(const HierTreeNode *node);
+
+    // ---- Folding of equal signatures ----
+    static HierTreeNode *FindFoldedVeriNode(const VeriModule *unit, const char *signature);
+    static void RegisterFoldedVeriNode(const VeriModule *unit, const char *signature, HierTreeNode *node);
+
+    // ---- Units of the tree (protected from re-analysis while it lives) ----
+    static void RegisterUnitNode(const VeriModule *unit, HierTreeNode *node);
+    static void ProtectTreeUnits();
+    static void ReleaseProtectedUnits();
+    static unsigned IsProtectedUnit(const VeriModule *unit);
+
+    // ---- Messages ----
+    // The HIER id of a message format (compared by text), null for any other text or null.
+    static const char *GetMessageId(const char *format);
+    static unsigned MessageTableSize();
+
+    // Frees the tables of one construction run (fold map, unit nodes, construction path).
+    static void DeleteConstructionTables();
+
+private:
+    static Map *_top_nodes;
+    static int _phase;
+    static Map *_signature_info;      // unit -> (copy key -> SynthesisInfo)
+    static Map *_unique_names;        // node -> copy name
+    static Array *_node_stack;
+    static Array *_synth_info_stack;
+    static Array *_parent_arr;        // construction path: nodes
+    static Array *_construction_names;
+    static Map *_node_ref_counts;     // shared node -> uses
+    static Map *_veri_fold_map;       // unit -> (signature -> node)
+    static Map *_veri_unit_nodes;     // unit -> first node
+    static Set *_protected_veri_units;
+    static unsigned _instance_depth;
+    static unsigned _max_instance_depth;
+
+    friend class HierTreeNode;
+    friend class VeriInstanceHierTreeNode;
+};
+
+#endif

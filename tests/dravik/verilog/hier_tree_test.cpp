@@ -1,0 +1,242 @@
+// The hierarchy tree as a library: its message table, hand-built trees (attaching, copying
+// and sharing nodes, their use counts and deletion, black-box placeholders), trees built from
+// analysed units (folding, the units they protect from re-analysis, the state left after a
+// run) and repeated build-elaborate-delete rounds.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "HierTreeNode.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriModule.h"
+#include "hier_tree.h"
+#include "lex_helpers.h"
+#include "veri_file.h"
+
+namespace {
+
+class HierTree : public ::testing::Test {
+protected:
+    void SetUp() override { ResetReader(); }
+    void TearDown() override
+    {
+        hier_tree::Delete();
+        ResetReader();
+    }
+
+    std::vector<std::string> Analyze(const std::string &text, const char *name = "hier_tree.sv")
+    {
+        MessageCollector collector;
+        veri_file::Analyze(WriteTempFile(name, text).c_str(), SYSTEM_VERILOG, "work", 1);
+        return collector.Take();
+    }
+
+    static VeriModule *Unit(const char *name) { return veri_file::GetModule(name, 1, "work"); }
+
+    static bool Has(const std::vector<std::string> &messages, const std::string &part)
+    {
+        for (const std::string &m : messages)
+            if (m.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// Every format of the table answers its id, also from another buffer; a text one character
+// off, and null, answer none.
+TEST_F(HierTree, MessageTable)
+{
+    struct Row {
+        const char *id;
+        const char *format;
+    };
+    const Row rows[] = {
+        {"HIER-1001", "saving hierarchy tree into '%s'"},
+        {"HIER-1002", "save of hierarchy tree failed"},
+        {"HIER-1003", "'%s' does not contain a known hierarchy tree format"},
+        {"HIER-1004", "'%s' was created with a later hier_version_number; forward compatibility is not supported"},
+        {"HIER-1005", "incorrect hier_version_number %s"},
+        {"HIER-1006", "registering dependencies error: %s '%s' could not be found during restore"},
+        {"HIER-1007", "hierarchy tree needs to be re-saved because '%s.%s.%s' has changed"},
+        {"HIER-1008", "hierarchy tree needs to be re-saved because '%s.%s' has changed"},
+        {"HIER-1009", "restore of hierarchy tree failed"},
+        {"HIER-1011", "cannot create a hierarchy tree node from a SaveRestore object that is currently in save mode"},
+        {"HIER-1012", "restoring hierarchy tree from '%s'"},
+        {"HIER-1013", "could not find top-level module/unit; aborting hierarchy tree creation"},
+        {"HIER-1014", "could not find path for '%s'; uniquify is aborted"},
+    };
+    EXPECT_EQ(hier_tree::MessageTableSize(), sizeof(rows) / sizeof(rows[0]));
+    for (const Row &row : rows) {
+        std::string copy = row.format;
+        const char *id = hier_tree::GetMessageId(copy.c_str());
+        ASSERT_NE(id, nullptr) << row.format;
+        EXPECT_STREQ(id, row.id);
+        std::string off = copy;
+        off[off.size() / 2] = off[off.size() / 2] == 'x' ? 'y' : 'x';
+        EXPECT_EQ(hier_tree::GetMessageId(off.c_str()), nullptr) << off;
+        EXPECT_EQ(hier_tree::GetMessageId((copy + " ").c_str()), nullptr) << copy;
+    }
+    EXPECT_EQ(hier_tree::GetMessageId(nullptr), nullptr);
+    // A format not in the table is still printed, without an id.
+    MessageCollector collector;
+    HierTreeNode node;
+    node.Warning("could not find top-level module/unit; aborting hierarchy tree creation!");
+    node.Error("could not find top-level module/unit; aborting hierarchy tree creation");
+    const std::vector<std::string> messages = collector.Take();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].find("HIER-"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("HIER-1013"), std::string::npos) << messages[1];
+}
+
+// Attaching: a child that already has a parent is copied for the new one; a child attached
+// again under another name moves (one entry); a shared child counts each user and goes with
+// its last; counts never wrap below zero.
+TEST_F(HierTree, HandBuiltTrees)
+{
+    HierTreeNode *a = new HierTreeNode, *b = new HierTreeNode;
+    HierTreeNode *leaf = new BBHierTreeNode("leaf");
+    HierTreeNode *stored = a->AddChild("x", leaf);
+    EXPECT_EQ(stored, leaf);
+    EXPECT_EQ(leaf->GetParent(), a);
+    // Attached again to a under another name: still one entry.
+    a->AddChild("y", leaf);
+    EXPECT_EQ(a->CountChildOccurrences(leaf), 1u);
+    EXPECT_EQ(a->FindChild("x"), nullptr);
+    EXPECT_EQ(a->FindChild("y"), leaf);
+    // Attached to b: b gets a copy of its own.
+    HierTreeNode *copy = b->AddChild("y", leaf);
+    ASSERT_NE(copy, leaf);
+    EXPECT_EQ(copy->GetParent(), b);
+    EXPECT_EQ(leaf->GetParent(), a);
+    EXPECT_EQ(copy->GetClassId(), leaf->GetClassId());
+    EXPECT_STREQ(copy->Name(), "leaf");
+    EXPECT_TRUE(copy->IsBlackBox());
+    EXPECT_TRUE(a->IsInSubtree(leaf));
+    EXPECT_FALSE(b->IsInSubtree(leaf));
+
+    // Sharing: the first user's entry becomes a use; two more entries of another node.
+    HierTreeNode *shared = new UnresolvedHierNode("u");
+    a->AddChild("s", shared);
+    b->AddSharedChild("s1", shared);
+    b->AddSharedChild("s2", shared);
+    EXPECT_EQ(shared->GetParent(), nullptr);
+    EXPECT_EQ(hier_tree::GetRefCount(shared), 3u);
+    EXPECT_EQ(b->CountChildOccurrences(shared), 2u);
+    EXPECT_TRUE(b->IsInSubtree(shared));
+    // AddRefTree and ReleaseTree count a shared node once, not again through its parent.
+    hier_tree::AddRefTree(b);
+    EXPECT_EQ(hier_tree::GetRefCount(shared), 4u);
+    hier_tree::ReleaseTree(b);
+    EXPECT_EQ(hier_tree::GetRefCount(shared), 3u);
+    EXPECT_EQ(hier_tree::GetRefCount(b), 0u);
+    EXPECT_EQ(hier_tree::Release(b), 0u);  // never counted: stays 0
+    delete b;                              // two uses go
+    EXPECT_EQ(hier_tree::GetRefCount(shared), 1u);
+    delete a;  // the last use: the shared node goes too (the sanitizer sees a leak or a double free)
+    EXPECT_EQ(hier_tree::GetRefCount(shared), 0u);
+
+    // A black-box placeholder keeps its flag through a copy.
+    BBHierTreeNode box("bb");
+    EXPECT_EQ(box.GetBlackBoxFlag(), 0u);
+    box.SetBlackBoxFlag();
+    std::unique_ptr<HierTreeNode> box_copy(box.Copy());
+    EXPECT_EQ(static_cast<BBHierTreeNode *>(box_copy.get())->GetBlackBoxFlag(), 1u);
+    EXPECT_EQ(box.GetClassId(), 0xC000000Eu);
+    EXPECT_EQ(box.Elaborate(1), nullptr);
+    EXPECT_EQ(UnresolvedHierNode("x").GetClassId(), 0xC000000Du);
+}
+
+// Deleting a very deep tree walks a list: no stack overflow on a 1 MB thread.
+TEST_F(HierTree, DeepTreeDeletion)
+{
+    OnStackOf(1u << 20, [] {
+        HierTreeNode *root = new HierTreeNode;
+        HierTreeNode *at = root;
+        for (int i = 0; i < 200000; i++) at = at->AddChild("c", new BBHierTreeNode("c"));
+        delete root;
+    });
+}
+
+const char *const kDesign = "module m #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);\n  assign y = ~a;\nendmodule\n"
+                            "module mid (input [7:0] a, output [7:0] y);\n  m #(8) u(.a(a), .y(y));\nendmodule\n"
+                            "module top (input [7:0] a, output [7:0] y, output [7:0] z, output [3:0] w);\n"
+                            "  mid x1(.a(a), .y(y));\n  mid x2(.a(y), .y(z));\n  m u(.a(a[3:0]), .y(w));\nendmodule\n";
+
+// A tree from analysed units: equal signatures share one node; the units are protected from
+// re-analysis while it lives; elaboration answers the top's netlist and leaves the tree.
+TEST_F(HierTree, TreeOfUnits)
+{
+    Analyze(kDesign);
+    Array tops(1);
+    tops.InsertLast(Unit("top"));
+    MessageCollector collector;
+    Map *tree = hier_tree::Create(&tops, nullptr, nullptr);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(hier_tree::GetPhase(), 0);
+    HierTreeNode *top = static_cast<HierTreeNode *>(tree->GetValue("top"));
+    ASSERT_NE(top, nullptr);
+    HierTreeNode *x1 = top->FindChild("x1"), *x2 = top->FindChild("x2");
+    ASSERT_NE(x1, nullptr);
+    EXPECT_EQ(x1, x2);
+    EXPECT_EQ(x1->GetParent(), nullptr);
+    EXPECT_EQ(hier_tree::GetRefCount(x1), 2u);
+    const VeriInstanceHierTreeNode *leaf = x1->FindChild("u") ? x1->FindChild("u")->AsVeriInstance() : nullptr;
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_STREQ(leaf->GetSignature(), "m(W=8)");
+    EXPECT_STREQ(top->FindChild("u")->AsVeriInstance()->GetSignature(), "m");
+    EXPECT_TRUE(hier_tree::IsProtectedUnit(Unit("m")));
+
+    // Re-analysing a unit of the live tree is refused.
+    const std::vector<std::string> refused =
+        Analyze("module m #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);\n  assign y = a;\nendmodule\n", "again.sv");
+    EXPECT_TRUE(Has(refused, "hierarchy tree already exists for module 'm'; cannot overwrite")) << refused.size();
+
+    // An existing tree is elaborated and kept.
+    Array *netlists = hier_tree::Elaborate(&tops, nullptr, nullptr, nullptr);
+    ASSERT_NE(netlists, nullptr);
+    EXPECT_EQ(netlists->Size(), 1u);
+    delete netlists;
+    EXPECT_EQ(hier_tree::GetTopNodes(), tree);
+    EXPECT_EQ(hier_tree::NumSynthesisInfos(), 0u);
+    hier_tree::Delete();
+    EXPECT_EQ(hier_tree::GetTopNodes(), nullptr);
+    EXPECT_FALSE(hier_tree::IsProtectedUnit(Unit("m")));
+    // No tops at all: a warning without a location, no tree.
+    EXPECT_EQ(hier_tree::Create(nullptr, nullptr, nullptr), nullptr);
+    const std::vector<std::string> messages = collector.Take();
+    EXPECT_TRUE(Has(messages, "could not find top-level module/unit; aborting hierarchy tree creation"));
+    // Once the tree is gone the unit can be analysed again.
+    const std::vector<std::string> again =
+        Analyze("module m #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);\n  assign y = a;\nendmodule\n", "again2.sv");
+    EXPECT_FALSE(Has(again, "hierarchy tree already exists"));
+}
+
+// Fifty rounds of building, elaborating and deleting a tree in one process: each answers a
+// netlist and leaves no tree, no record and no protected unit behind (the sanitizer checks
+// what is freed).
+TEST_F(HierTree, RepeatedRounds)
+{
+    Analyze(kDesign);
+    Array tops(1);
+    tops.InsertLast(Unit("top"));
+    MessageCollector collector;
+    for (int round = 0; round < 50; round++) {
+        Array *netlists = hier_tree::Elaborate(&tops, nullptr, nullptr, nullptr);
+        ASSERT_NE(netlists, nullptr) << round;
+        EXPECT_EQ(netlists->Size(), 1u);
+        delete netlists;
+        EXPECT_EQ(hier_tree::GetTopNodes(), nullptr);
+        EXPECT_EQ(hier_tree::GetPhase(), 0);
+        EXPECT_EQ(hier_tree::NumSynthesisInfos(), 0u);
+        EXPECT_EQ(hier_tree::NodeStackDepth(), 0u);
+        EXPECT_FALSE(hier_tree::IsProtectedUnit(Unit("m")));
+    }
+    collector.Take();
+}
+
+} // namespace
