@@ -164,7 +164,9 @@ std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<P
         EXPECT_TRUE(WriteFile(proof.gold, d.reference));
     }
     std::vector<ToolRun> runs(count);
-    RunOnThreads(count, 4, [&](size_t i) { runs[i] = RunElaborate(dir.File(designs[i].name + ".sv"), "top", proofs[i].gate); });
+    RunOnThreads(count, 4, [&](size_t i) {
+        runs[i] = RunElaborate(dir.File(designs[i].name + ".sv"), "top", proofs[i].gate, designs[i].options);
+    });
     for (size_t i = 0; i < count; i++) {
         EXPECT_EQ(runs[i].status, 0) << designs[i].name << "\n" << runs[i].err << runs[i].out;
         EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << designs[i].name << runs[i].out;

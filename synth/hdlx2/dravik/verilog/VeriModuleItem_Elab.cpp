@@ -337,7 +337,13 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         }
         return;
     }
-    if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsParamset()) {
+    // A program is not elaborated: it is the test of the design, not part of it.
+    if (unit->IsProgram()) return;
+    if (unit->IsChecker()) {
+        elab_checker::ElaborateInstances(this, unit);
+        return;
+    }
+    if (unit->IsInterface() || unit->IsPackage() || unit->IsParamset()) {
         Error("%s is not yet supported for synthesis", "an instance of this kind of unit");
         return;
     }

@@ -508,11 +508,13 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         elab_stmt::ElaborateSystemTask(static_cast<const VeriStatement *>(item), nullptr);
         return;
     }
-    // Functions, tasks and lets are elaborated where they are called, a nested unit where it
-    // is instantiated; defparams went into the tables of the instances they are aimed at.
+    // Functions, tasks and lets are elaborated where they are called, a nested unit or checker
+    // where it is instantiated, a class where its members are named; defparams went into the
+    // tables of the instances they are aimed at.
     if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl ||
         item->GetClassId() == ID_VeriLetDecl || item->GetClassId() == ID_VeriModule || item->GetClassId() == ID_VeriInterface ||
-        item->GetClassId() == ID_VeriProgram || item->GetClassId() == ID_VeriPrimitive || item->GetClassId() == ID_VeriDefParam)
+        item->GetClassId() == ID_VeriProgram || item->GetClassId() == ID_VeriPrimitive || item->GetClassId() == ID_VeriDefParam ||
+        item->GetClassId() == ID_VeriChecker || item->GetClassId() == ID_VeriClass)
         return;
     if (item->GetClassId() == ID_VeriAlwaysConstruct || item->GetClassId() == ID_VeriInitialConstruct) {
         elab_process::ElaborateConstruct(item);
