@@ -65,6 +65,9 @@ struct IdShape {
     int dim_right[kMaxDims] = {};
 };
 unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
+// Whether T::x names a value parameter of the class that the type parameter T stands for in
+// the unit being elaborated (its value is a constant of the class).
+unsigned IsClassConstant(const VeriExpression *name);
 // As ShapeOf, and a memory of unpacked dimensions over packed words too (is_memory set;
 // no width limit checked: width may exceed 32 bits, then 0 is returned for it).
 unsigned MemoryShapeOf(const VeriIdDef *id, IdShape *shape);

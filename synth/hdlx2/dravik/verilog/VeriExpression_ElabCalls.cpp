@@ -12,6 +12,9 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
 {
     const VeriExpression *name = GetPrefix();
     VeriIdDef *function = name ? name->GetId() : nullptr;
+    // T::f() with T a type parameter standing for a class: f of that class, for the call.
+    VeriParamBindings bindings;
+    if (!function && name && name->IsScopeName()) function = name->ResolveSpecializationScope(bindings, 0);
     const VeriModuleItem *decl = function ? function->GetModuleItem() : nullptr;
     if (function && function->IsLetId()) return elab_util::EvaluateLetCall(this, function, GetArguments(), context, flow);
     if (!decl && elab_methods::IsEnumStep(this)) return elab_methods::EvaluateEnumStep(this, context, flow);

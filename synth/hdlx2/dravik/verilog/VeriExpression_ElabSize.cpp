@@ -812,6 +812,11 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
         }
         return size ? size : _id->SizeSign(frame, context);
     }
+    // T::x with T a type parameter standing for a class: x of that class.
+    if (IsScopeName() && _suffix) {
+        VeriParamBindings bindings;
+        if (const VeriIdDef *member = ResolveSpecializationScope(bindings, 0)) return member->SizeSign(frame, context);
+    }
     if (_prefix_id && !_prefix_id->IsInst() && _function_type) return MethodSize(this, frame);
     if (!_suffix) return Size(_prefix, frame, context);
     return 0;

@@ -187,8 +187,69 @@ unsigned VeriParamBindings::Specialises(const VeriExpression *name)
     return 0;
 }
 
+namespace {
+
+Map *s_class_actuals = nullptr;
+
+// The member x that T::x names when T is a type parameter standing for a class in the unit
+// being elaborated, with the class's parameters bound to the values the class is named
+// with; null for any other name.
+VeriIdDef *MemberThroughTypeParameter(const VeriScopeName *name, VeriParamBindings &bindings, unsigned type_params_only)
+{
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriIdDef *param = prefix && !prefix->IsScopeName() ? prefix->GetId() : nullptr;
+    const char *suffix = name->GetSuffix();
+    if (!s_class_actuals || !param || !suffix || !param->IsTypeParam()) return nullptr;
+    const VeriExpression *actual = static_cast<const VeriExpression *>(s_class_actuals->GetValue(param));
+    const VeriIdDef *class_id = VeriParamBindings::ClassNamed(actual);
+    const VeriModuleItem *item = class_id ? class_id->GetModuleItem() : nullptr;
+    const VeriScope *scope = item && item->IsClass() ? item->LocalScope() : nullptr;
+    if (!scope) return nullptr;
+    VeriIdDef *member = scope->FindLocal(suffix);
+    if (!member) member = scope->FindInClassHierarchy(suffix, name, nullptr, 0);
+    if (!member) return nullptr;
+    // T standing for C#(8) or a typedef of a specialisation binds C's parameters.
+    const VeriExpression *named = actual->IsDataType() && actual->GetTypeName() ? actual->GetTypeName() : actual;
+    named->ResolveSpecializationScope(bindings, type_params_only);
+    return member;
+}
+
+} // namespace
+
+Map *VeriParamBindings::SwapClassActuals(Map *actuals)
+{
+    Map *outer = s_class_actuals;
+    s_class_actuals = actuals;
+    return outer;
+}
+
+const VeriIdDef *VeriParamBindings::ClassNamed(const VeriExpression *name)
+{
+    if (!name) return nullptr;
+    if (const VeriDataType *type = name->AsDataType()) {
+        if (!type->GetTypeName() || type->GetPackedDimensions()) return nullptr;
+        name = type->GetTypeName();
+    }
+    const VeriIdDef *id = name->AsName() ? name->GetId() : nullptr;
+    if (!id) return nullptr;
+    if (!id->IsClassOrInterfaceType()) id = VeriResolve::ClassOfTypedef(id);
+    const VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
+    return item && item->IsClass() ? id : nullptr;
+}
+
+const VeriExpression *VeriParamBindings::ClassActual(const VeriExpression *name)
+{
+    if (!name) return nullptr;
+    const VeriExpression *named = name->AsDataType() && name->GetTypeName() ? name->GetTypeName() : name;
+    const VeriIdDef *id = named->AsName() && !named->IsScopeName() ? named->GetId() : nullptr;
+    if (s_class_actuals && id && id->IsTypeParam() && !(name->AsDataType() && name->AsDataType()->GetPackedDimensions()))
+        if (const void *actual = s_class_actuals->GetValue(id)) return static_cast<const VeriExpression *>(actual);
+    return ClassNamed(name) ? name : nullptr;
+}
+
 VeriIdDef *VeriScopeName::ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const
 {
+    if (VeriIdDef *member = MemberThroughTypeParameter(this, bindings, type_params_only)) return member;
     // Every level from the first name in: a level with parameter values binds the class it
     // names, a typedef prefix binds through its type. A later level binds last, so that in
     // `C#(byte)::long_t::f` the typedef inside C#(byte) decides what C's parameters are.

@@ -98,6 +98,15 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
             }
         }
         if (!actual || actual->IsPortOpen() || values->GetItem(param->Name())) continue;
+        if (const VeriExpression *class_actual = param->IsTypeParam() ? VeriParamBindings::ClassActual(actual) : nullptr) {
+            // A class goes as its name (a type parameter of this unit as the class it stands
+            // for): the unit reads its members through the parameter.
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            VeriExpression *named = class_actual->CopyExpr(copies);
+            named->SetLinefile(actual->GetLinefile());
+            values->Insert(Strings::dup(param->Name()), named);
+            continue;
+        }
         if (param->IsTypeParam()) {
             // The type, evaluated here, goes to the unit as a data type that names nothing of
             // this unit.

@@ -336,8 +336,9 @@ unsigned IsTypedParameter(const VeriIdDef *id)
 
 // Registers a value of every value parameter of the unit for the span of its elaboration,
 // in declaration order (a value sees the ones before it): the override when the map has one
-// for it, else its own. The values go into values (the caller deletes them).
-void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values, Array *types)
+// for it, else its own. The values go into values (the caller deletes them). A type
+// parameter that stands for a class, by its override or its default, goes into classes.
+void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values, Array *types, Map *classes)
 {
     const Array *params = unit->GetParameters();
     for (unsigned i = 0; params && i < params->Size(); i++) {
@@ -345,6 +346,11 @@ void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *val
         if (!id) continue;
         const VeriExpression *actual =
             overrides && id->Name() ? static_cast<const VeriExpression *>(overrides->GetValue(id->Name())) : nullptr;
+        const VeriExpression *named = actual ? actual : id->IsTypeParam() ? id->GetInitialValue() : nullptr;
+        if (id->IsTypeParam() && VeriParamBindings::ClassNamed(named)) {
+            classes->Insert(id, named);
+            continue;
+        }
         if (id->IsTypeParam()) {
             // A type value is a data type of its own (evaluated where it was given): the type
             // the declarations of the parameter's name take.
@@ -558,7 +564,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (overrides.First(actual_params); MapItem *entry = overrides.Item(); overrides.Next()) {
         const VeriIdDef *param = entry->Key() ? GetParameter(static_cast<const char *>(entry->Key())) : nullptr;
         const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
-        if (param && param->IsTypeParam() && (!value || !value->IsDataType())) {
+        if (param && param->IsTypeParam() && (!value || !value->IsDataType()) && !VeriParamBindings::ClassNamed(value)) {
             Error("%s is not yet supported for synthesis", "a type parameter override");
             return nullptr;
         }
@@ -568,8 +574,11 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
     VeriParamValueTable::Clear(0);
     Array values(4), types(1);
-    RegisterParameters(this, actual_params, &values, &types);
+    Map classes(POINTER_HASH, 1);
+    RegisterParameters(this, actual_params, &values, &types, &classes);
+    Map *outer_classes = VeriParamBindings::SwapClassActuals(classes.Size() ? &classes : nullptr);
     auto restore_parameters = [&]() {
+        VeriParamBindings::SwapClassActuals(outer_classes);
         VeriParamValueTable::Restore(saved_values, saved_constraints);
         for (unsigned i = 0; i < values.Size(); i++) delete static_cast<VeriBaseValue *>(values.At(i));
         for (unsigned i = 0; i < types.Size(); i++) delete static_cast<VeriConstraint *>(types.At(i));
@@ -591,6 +600,17 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
                                                                            : Strings::dup(key);
     // Units whose interface ports take their actuals' interfaces are kept apart by them.
     elab_interface::ExtendCellKey(this, &key);
+    // Type parameters standing for classes are told apart by the class, whatever the text
+    // that names it.
+    MapIterator bound_classes;
+    for (bound_classes.First(&classes); MapItem *entry = bound_classes.Item(); bound_classes.Next()) {
+        char text[40];
+        snprintf(text, sizeof text, "|%p", static_cast<const void *>(VeriParamBindings::ClassNamed(
+                                                 static_cast<const VeriExpression *>(entry->Value()))));
+        char *longer = Strings::concat(key, text);
+        Strings::free(key);
+        key = longer;
+    }
     CellQuery query{library, this, key};
     char *cell_name = UniquifyCellName(base, this, CellNameTaken, &query);
     Strings::free(base);
