@@ -141,7 +141,8 @@ TEST(Hdlx2ElaborateCheckers, InstanceMessages)
 }
 
 // A program instance is the test of the design, not part of it: nothing of it is elaborated
-// and nothing is reported; a class or checker declared inside a module adds no logic.
+// and nothing is reported; a class or checker declared inside a module adds no logic (a
+// constant of the class is read, after the error that classes are not synthesizable).
 TEST(Hdlx2ElaborateCheckers, ProgramsAndDeclarationsProven)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
@@ -158,13 +159,15 @@ TEST(Hdlx2ElaborateCheckers, ProgramsAndDeclarationsProven)
          "  checker local_ck(input logic c);\n    logic seen;\n    always_ff @(posedge c) seen <= 1'b1;\n  endchecker\n"
          "  assign y = a + 4'(cfg::K);\n"
          "endmodule\n",
-         "module top(" + ports + ");\n  assign y = a + 4'd3;\nendmodule\n"},
+         "module top(" + ports + ");\n  assign y = a + 4'd3;\nendmodule\n", false, kDowngraded},
     };
     ToolDir dir;
     const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    // The class constant is the one construct reported.
     const ToolRun run = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File("again.v"), dir.File("program.sv")});
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ((run.out + run.err).find("WARNING"), std::string::npos) << run.out << run.err;
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_EQ(Count(run.out + run.err, "ERROR"), 1u) << run.out << run.err;
+    EXPECT_EQ(Count(run.out + run.err, "ERROR: Found a non-synthesizable construct \"class\""), 1u) << run.out << run.err;
     const std::vector<int> refused =
         MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
     EXPECT_TRUE(refused[0]) << "mutant of program proven equal";

@@ -15,6 +15,15 @@
 
 namespace {
 
+const std::vector<std::string> kDowngraded = {"-m", "sv2017", "--message-type", "VERI-9009=warning"};
+
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+    return n;
+}
+
 const char *const kPolicies =
     "package pa;\n  class P;\n    localparam int WIDTH = 4;\n    localparam int DEPTH = 2;\n  endclass\nendpackage\n"
     "package pb;\n  class P;\n    localparam int WIDTH = 6;\n    localparam int DEPTH = 3;\n  endclass\nendpackage\n"
@@ -88,7 +97,7 @@ TEST(Hdlx2ElaborateClassParams, MembersThroughTypeParametersProven)
         "  assign lats = {4'd3, 4'd1};\n"
         "endmodule\n";
     ToolDir dir;
-    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"policies", source, reference}});
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"policies", source, reference, false, kDowngraded}});
     // One cell per class: the two classes named P stay apart.
     const std::string netlist = ReadFile(dir.File("policies_net.v"));
     size_t leaves = 0;
@@ -118,11 +127,52 @@ TEST(Hdlx2ElaborateClassParams, MissingMembersRefused)
     for (const Case &c : cases) {
         const std::string source = dir.File(std::string(c.name) + ".sv");
         WriteFile(source, std::string(kPolicies) + c.unit + "module top(output [7:0] y);\n  " + c.instance + "\nendmodule\n");
-        const ToolRun run = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(std::string(c.name) + "_net.v"), source});
+        const ToolRun run = RunTool({"-m", "sv2017", "--message-type", "VERI-9009=warning", "--elaborate", "--top", "top", "-o",
+                                     dir.File(std::string(c.name) + "_net.v"), source});
         EXPECT_NE(run.status, 0) << c.name << "\n" << run.out << run.err;
         EXPECT_NE((run.out + run.err).find("ERROR: this expression is not yet supported for synthesis (VERI-1333)"),
                   std::string::npos)
             << c.name << "\n" << run.out << run.err;
+    }
+}
+
+// Every class specialisation that elaboration reads a member of reports, once, that classes
+// are not synthesizable: specialisations are told apart by their parameter values, not by how
+// the values are written (each use on a line of its own: a message repeated at one place is
+// shown once); without the error downgraded the run fails.
+TEST(Hdlx2ElaborateClassParams, SpecialisationsReportedOnce)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        bool downgraded;
+        size_t reports;
+    };
+    const Case cases[] = {
+        {"positional_and_named", "assign y = C#(8)::L;\n  assign z = C#(.W(8))::L;", true, 1},
+        {"two_values", "assign y = C#(8)::L;\n  assign z = C#(9)::L;", true, 2},
+        {"two_members", "assign y = C#(8)::L;\n  assign z = C#(8)::D;", true, 1},
+        {"strings_apart", "assign y = S#(\"a b\")::N;\n  assign z = S#(\"a_b\")::N;", true, 2},
+        {"through_type_parameter", "m #(.T(C#(8))) u(.y(y));\n  assign z = C#(8)::L;", true, 1},
+        {"as_given", "assign y = C#(8)::L;", false, 1},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, "class C #(parameter int W = 4);\n  localparam int L = W * 2;\n  localparam int D = W + 1;\nendclass\n"
+                          "class S #(parameter string T = \"x\");\n  localparam int N = 1;\nendclass\n"
+                          "module m #(parameter type T = C#(2)) (output logic [7:0] y);\n  assign y = T::L;\nendmodule\n"
+                          "module top(output [7:0] y, output [7:0] z);\n  " +
+                              std::string(c.body) + "\nendmodule\n");
+        std::vector<std::string> args = {"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(std::string(c.name) + "_net.v")};
+        if (c.downgraded) args.insert(args.end(), {"--message-type", "VERI-9009=warning"});
+        args.push_back(source);
+        const ToolRun run = RunTool(args);
+        const std::string shown = run.out + run.err;
+        EXPECT_EQ(run.status != 0, !c.downgraded) << c.name << "\n" << shown;
+        EXPECT_EQ(Count(shown, std::string(c.downgraded ? "WARNING" : "ERROR") + ": Found a non-synthesizable construct \"class\""),
+                  c.reports)
+            << c.name << "\n" << shown;
     }
 }
 

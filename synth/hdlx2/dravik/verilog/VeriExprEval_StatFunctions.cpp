@@ -264,6 +264,7 @@ VeriBaseValue *VeriScopeName::StaticEvaluateTypeName(int size, VeriConstEvalFram
     VeriParamBindings bindings;
     VeriIdDef *member = ResolveSpecializationScope(bindings, 0);
     if (!member) member = _id;
+    VeriParamBindings::NoteSpecialisation(this, member);
     VeriBaseValue *value = nullptr;
     if (member && !(quiet && member->IsParam() && member->IsEnumLiteral())) {
         if (member->GetFunctionDecl()) {

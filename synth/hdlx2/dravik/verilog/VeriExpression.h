@@ -2914,6 +2914,11 @@ public:
     // one in the unit being elaborated gives that class's expression, a name of a class type
     // itself; null for anything else.
     static const VeriExpression *ClassActual(const VeriExpression *name);
+    // During RTL elaboration: the first use of a class member under each set of the class's
+    // parameter values (with the parameters as now bound) reports, at the use, that classes
+    // are not synthesizable. Forget starts a new elaboration.
+    static void NoteSpecialisation(const VeriTreeNode *at, const VeriIdDef *member);
+    static void ForgetSpecialisations();
     // The name reaches its object through a class specialisation: parameter values on it or
     // on a prefix (`C#(8)::f`, `C#(byte)::T`), or a prefix that is a typedef of a class.
     static unsigned Specialises(const VeriExpression *name);

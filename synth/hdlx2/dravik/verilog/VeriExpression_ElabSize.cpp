@@ -815,7 +815,10 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
     // T::x with T a type parameter standing for a class: x of that class.
     if (IsScopeName() && _suffix) {
         VeriParamBindings bindings;
-        if (const VeriIdDef *member = ResolveSpecializationScope(bindings, 0)) return member->SizeSign(frame, context);
+        if (const VeriIdDef *member = ResolveSpecializationScope(bindings, 0)) {
+            VeriParamBindings::NoteSpecialisation(this, member);
+            return member->SizeSign(frame, context);
+        }
     }
     if (_prefix_id && !_prefix_id->IsInst() && _function_type) return MethodSize(this, frame);
     if (!_suffix) return Size(_prefix, frame, context);

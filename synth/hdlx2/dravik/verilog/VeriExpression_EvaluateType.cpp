@@ -815,6 +815,7 @@ VeriConstraint *VeriScopeName::EvaluateType(VeriConstEvalFrame *frame, VeriDataF
     VeriParamBindings bindings;
     const VeriIdDef *id = ResolveSpecializationScope(bindings, 0);
     if (!id) id = GetId();
+    VeriParamBindings::NoteSpecialisation(this, id);
     VeriConstraint *result = id ? id->CreateConstraint(frame, flow, 0) : nullptr;
     return result ? result : VeriSelectedName::EvaluateType(frame, flow, target);
 }

@@ -3,8 +3,12 @@
 // `C#(8)::g()` answers g's type with W standing for 8. Each bound parameter has its value
 // (for a type parameter also its data type and type token) swapped for the actual, which
 // stays owned where it is written; VeriParamBindings puts everything back when it goes.
+#include <cstdio>
+
 #include "Array.h"
 #include "Map.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -215,6 +219,73 @@ VeriIdDef *MemberThroughTypeParameter(const VeriScopeName *name, VeriParamBindin
 }
 
 } // namespace
+
+namespace {
+
+// The specialisations reported in this elaboration: "class|values" (keys owned).
+Map *s_specialisations = nullptr;
+
+// The class whose scope (or a scope inside it) declares the member; null for none.
+const VeriIdDef *ClassDeclaring(const VeriIdDef *member)
+{
+    for (const VeriScope *scope = member ? member->GetDeclaringScope() : nullptr; scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        const VeriModuleItem *item = owner ? owner->GetModuleItem() : nullptr;
+        if (item && item->IsClass()) return owner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void VeriParamBindings::NoteSpecialisation(const VeriTreeNode *at, const VeriIdDef *member)
+{
+    const VeriIdDef *class_id = VeriNode::PresentNetlist() ? ClassDeclaring(member) : nullptr;
+    if (!at || !class_id) return;
+    // The key: the class and the value of each of its parameters as bound now.
+    char address[32];
+    snprintf(address, sizeof address, "%p", static_cast<const void *>(class_id));
+    char *key = Strings::dup(address);
+    const Array *params = class_id->GetModuleItem()->GetParameters();
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        if (!param) continue;
+        char *text = nullptr;
+        if (param->IsTypeParam()) {
+            char type[32];
+            snprintf(type, sizeof type, "%p", static_cast<const void *>(param->GetDataType()));
+            text = Strings::dup(type);
+        } else {
+            VeriIdRef ref(param);
+            ref.SetLinefile(at->GetLinefile());
+            VeriBaseValue *value = ref.StaticEvaluate(0, nullptr, nullptr, 1);
+            text = value ? value->GetBinaryString() : nullptr;
+            delete value;
+        }
+        char *longer = Strings::concat(key, "|", text ? text : "?");
+        Strings::free(text);
+        Strings::free(key);
+        key = longer;
+    }
+    if (!s_specialisations) s_specialisations = new Map(STRING_HASH);
+    if (s_specialisations->GetItem(key)) {
+        Strings::free(key);
+        return;
+    }
+    s_specialisations->Insert(key, nullptr);
+    at->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
+              "elaboration it must be wrapped in `no_translate synthesis pragmas",
+              "class");
+}
+
+void VeriParamBindings::ForgetSpecialisations()
+{
+    MapIterator keys;
+    for (keys.First(s_specialisations); MapItem *item = keys.Item(); keys.Next())
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    delete s_specialisations;
+    s_specialisations = nullptr;
+}
 
 Map *VeriParamBindings::SwapClassActuals(Map *actuals)
 {

@@ -548,7 +548,10 @@ Netlist *VeriModule::LastTopNetlist() { return s_last_top; }
 Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only)
 {
     const unsigned depth = s_active ? s_active->Size() / 2 : 0;
-    if (!depth) s_last_top = nullptr;
+    if (!depth) {
+        s_last_top = nullptr;
+        VeriParamBindings::ForgetSpecialisations();
+    }
     if (port_connects) {
         Error("%s is not yet supported for synthesis", "elaboration with connections");
         return nullptr;
