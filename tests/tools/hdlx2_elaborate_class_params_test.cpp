@@ -176,4 +176,33 @@ TEST(Hdlx2ElaborateClassParams, SpecialisationsReportedOnce)
     }
 }
 
+// Parameter values that no parameter of the class takes are errors at the value, the
+// specialisation elaborated all the same.
+TEST(Hdlx2ElaborateClassParams, SpecialisationValueMessages)
+{
+    struct Case {
+        const char *name;
+        const char *use;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"localparam", "C#(.L(3))::L", "ERROR: localparam 'L' cannot be overwritten (VERI-1196)"},
+        {"two_positional", "C#(1, 2)::L", "ERROR: class 'C' does not have 2 parameters (VERI-1185)"},
+        {"unknown_name", "C#(.Q(2))::L", "ERROR: class 'C' does not have a parameter named 'Q' (VERI-1533)"},
+        {"no_parameters", "N#(3)::A", "ERROR: class does not expect any parameters (VERI-1071)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string("class C #(parameter int W = 4);\n  localparam int L = W * 2;\nendclass\n"
+                                      "class N;\n  localparam int A = 1;\nendclass\n"
+                                      "module top(output [7:0] y);\n  assign y = ") +
+                              c.use + ";\nendmodule\n");
+        const ToolRun run = RunTool({"-m", "sv2017", "--message-type", "VERI-9009=warning", "--elaborate", "--top", "top", "-o",
+                                     dir.File(std::string(c.name) + "_net.v"), source});
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ(Count(run.out + run.err, c.message), 1u) << c.name << "\n" << run.out << run.err;
+    }
+}
+
 } // namespace

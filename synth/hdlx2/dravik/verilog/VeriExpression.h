@@ -2914,10 +2914,11 @@ public:
     // one in the unit being elaborated gives that class's expression, a name of a class type
     // itself; null for anything else.
     static const VeriExpression *ClassActual(const VeriExpression *name);
-    // During RTL elaboration: the first use of a class member under each set of the class's
-    // parameter values (with the parameters as now bound) reports, at the use, that classes
-    // are not synthesizable. Forget starts a new elaboration.
-    static void NoteSpecialisation(const VeriTreeNode *at, const VeriIdDef *member);
+    // During RTL elaboration, a use of a class member through the name: parameter values on
+    // it that no parameter of the class takes are errors, and the first use under each set
+    // of the class's parameter values (the parameters as now bound) reports, at the name,
+    // that classes are not synthesizable. Forget starts a new elaboration.
+    static void NoteSpecialisation(const VeriExpression *name, const VeriIdDef *member);
     static void ForgetSpecialisations();
     // The name reaches its object through a class specialisation: parameter values on it or
     // on a prefix (`C#(8)::f`, `C#(byte)::T`), or a prefix that is a typedef of a class.

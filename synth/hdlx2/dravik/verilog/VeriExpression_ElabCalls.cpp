@@ -15,7 +15,7 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     // T::f() with T a type parameter standing for a class: f of that class, for the call.
     VeriParamBindings bindings;
     if (!function && name && name->IsScopeName()) function = name->ResolveSpecializationScope(bindings, 0);
-    if (name && name->IsScopeName()) VeriParamBindings::NoteSpecialisation(this, function);
+    if (name && name->IsScopeName()) VeriParamBindings::NoteSpecialisation(name, function);
     const VeriModuleItem *decl = function ? function->GetModuleItem() : nullptr;
     if (function && function->IsLetId()) return elab_util::EvaluateLetCall(this, function, GetArguments(), context, flow);
     if (!decl && elab_methods::IsEnumStep(this)) return elab_methods::EvaluateEnumStep(this, context, flow);

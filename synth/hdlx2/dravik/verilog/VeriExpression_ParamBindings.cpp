@@ -236,12 +236,61 @@ const VeriIdDef *ClassDeclaring(const VeriIdDef *member)
     return nullptr;
 }
 
+// The parameter values written on one level of a name (C#(..)::x) against the class's
+// parameter list: names that are no overridable parameter and positions beyond the list
+// are errors (the binding skips them).
+void CheckValues(const VeriExpression *level, const VeriIdDef *class_id, const Array *values)
+{
+    const VeriModuleItem *item = class_id ? class_id->GetModuleItem() : nullptr;
+    const VeriScope *scope = item ? item->LocalScope() : nullptr;
+    if (!scope || !values || (values->Size() == 1 && !values->At(0))) return;
+    const Array *params = item->GetParameters();
+    const unsigned count = params ? params->Size() : 0;
+    unsigned positional = 0;
+    for (unsigned i = 0; i < values->Size(); i++) {
+        const VeriExpression *value = static_cast<const VeriExpression *>(values->At(i));
+        if (value && !value->GetNamedFormal()) positional++;
+    }
+    unsigned position = 0;
+    for (unsigned i = 0; i < values->Size(); i++) {
+        const VeriExpression *value = static_cast<const VeriExpression *>(values->At(i));
+        if (!value) continue;
+        const VeriTreeNode *at = value->GetLinefile() ? static_cast<const VeriTreeNode *>(value) : level;
+        if (const char *named = value->GetNamedFormal()) {
+            const VeriIdDef *id = scope->FindLocal(named);
+            if (!id) at->Error("class '%s' does not have a parameter named '%s'", class_id->Name(), named);
+            else if (!id->IsParam()) at->Error("'%s' is not a parameter", named);
+            else if (!Holds(params, id)) at->Error("%s '%s' cannot be overwritten", "localparam", named);
+            continue;
+        }
+        if (!count) {
+            at->Error("%s does not expect any parameters", "class");
+            return;
+        }
+        if (position++ >= count) {
+            at->Error("%s '%s' does not have %d parameters", "class", class_id->Name(), (int)positional);
+            return;
+        }
+    }
+}
+
 } // namespace
 
-void VeriParamBindings::NoteSpecialisation(const VeriTreeNode *at, const VeriIdDef *member)
+void VeriParamBindings::NoteSpecialisation(const VeriExpression *name, const VeriIdDef *member)
 {
     const VeriIdDef *class_id = VeriNode::PresentNetlist() ? ClassDeclaring(member) : nullptr;
-    if (!at || !class_id) return;
+    if (!name || !class_id) return;
+    const VeriTreeNode *at = name;
+    for (const VeriExpression *level = name; level; level = level->IsScopeName() ? level->GetPrefix() : nullptr) {
+        const Array *values = level->IsScopeName() ? static_cast<const VeriName *>(level)->GetParamValues() : nullptr;
+        if (!values) continue;
+        // The level names the class (C#(8)) or the member under it (C#(8)::x).
+        const VeriIdDef *named = level->GetId();
+        const VeriModuleItem *item = named ? named->GetModuleItem() : nullptr;
+        if (!(item && item->IsClass()) && level->GetPrefix()) named = level->GetPrefix()->GetId();
+        item = named ? named->GetModuleItem() : nullptr;
+        if (item && item->IsClass()) CheckValues(level, named, values);
+    }
     // The key: the class and the value of each of its parameters as bound now.
     char address[32];
     snprintf(address, sizeof address, "%p", static_cast<const void *>(class_id));
