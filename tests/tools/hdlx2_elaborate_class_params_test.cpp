@@ -108,20 +108,29 @@ TEST(Hdlx2ElaborateClassParams, MembersThroughTypeParametersProven)
     EXPECT_TRUE(refused[0]) << "mutant of policies proven equal";
 }
 
-// A name through a type parameter that the class does not declare is refused, and a type
-// parameter standing for something else than a class reads no class member.
+// A name through a type parameter that the class does not declare is refused, a type
+// parameter standing for something else than a class reads no class member, and a class
+// whose parameter values name things of the instantiating unit is not handed down.
 TEST(Hdlx2ElaborateClassParams, MissingMembersRefused)
 {
     struct Case {
         const char *name;
         const char *unit;
         const char *instance;
+        const char *message;
     };
+    const char *const expression = "ERROR: this expression is not yet supported for synthesis (VERI-1333)";
     const Case cases[] = {
         {"missing_member", "module m #(parameter type T = base_policy) (output logic [7:0] y);\n  assign y = T::NOPE;\nendmodule\n",
-         "m u(.y(y));"},
+         "m u(.y(y));", expression},
         {"plain_type", "module m #(parameter type T = base_policy) (output logic [7:0] y);\n  assign y = T::WIDTH;\nendmodule\n",
-         "m #(.T(logic [3:0])) u(.y(y));"},
+         "m #(.T(logic [3:0])) u(.y(y));", expression},
+        {"unit_values",
+         "module m #(parameter type T = base_policy) (output logic [7:0] y);\n  assign y = T::WIDTH;\nendmodule\n"
+         "module mm #(parameter int K = 2, parameter type T = sized#(K)) (output logic [7:0] y);\n  m #(.T(T)) u(.y(y));\nendmodule\n",
+         "mm #(.K(3)) u(.y(y));",
+         "ERROR: a class with parameter values other than literals as a type parameter value is not yet supported for synthesis "
+         "(VERI-1333)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {
@@ -130,9 +139,7 @@ TEST(Hdlx2ElaborateClassParams, MissingMembersRefused)
         const ToolRun run = RunTool({"-m", "sv2017", "--message-type", "VERI-9009=warning", "--elaborate", "--top", "top", "-o",
                                      dir.File(std::string(c.name) + "_net.v"), source});
         EXPECT_NE(run.status, 0) << c.name << "\n" << run.out << run.err;
-        EXPECT_NE((run.out + run.err).find("ERROR: this expression is not yet supported for synthesis (VERI-1333)"),
-                  std::string::npos)
-            << c.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.name << "\n" << run.out << run.err;
     }
 }
 
