@@ -165,7 +165,11 @@ std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<P
         EXPECT_TRUE(WriteFile(proof.gold, d.reference));
     }
     std::vector<ToolRun> runs(count);
-    RunOnThreads(count, 4, [&](size_t i) { runs[i] = RunElaborate(dir.File(designs[i].name + ".sv"), "top", proofs[i].gate, extra); });
+    RunOnThreads(count, 4, [&](size_t i) {
+        std::vector<std::string> args = extra;
+        args.insert(args.end(), designs[i].options.begin(), designs[i].options.end());
+        runs[i] = RunElaborate(dir.File(designs[i].name + ".sv"), "top", proofs[i].gate, args);
+    });
     for (size_t i = 0; i < count; i++) {
         EXPECT_EQ(runs[i].status, 0) << designs[i].name << "\n" << runs[i].err << runs[i].out;
         EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << designs[i].name << runs[i].out;

@@ -55,6 +55,8 @@ struct ProofDesign {
     std::string source;
     std::string reference;
     bool has_state = false;
+    // Options of the elaboration besides --elaborate --top top -o.
+    std::vector<std::string> options = {};
 };
 // Writes every design into the directory as NAME.sv with its reference NAME_gold.sv,
 // elaborates each into NAME_net.v (on four threads), expects each run to succeed without an

@@ -65,6 +65,9 @@ struct IdShape {
     int dim_right[kMaxDims] = {};
 };
 unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
+// Whether T::x names a value parameter of the class that the type parameter T stands for in
+// the unit being elaborated (its value is a constant of the class).
+unsigned IsClassConstant(const VeriExpression *name);
 // As ShapeOf, and a memory of unpacked dimensions over packed words too (is_memory set;
 // no width limit checked: width may exceed 32 bits, then 0 is returned for it).
 unsigned MemoryShapeOf(const VeriIdDef *id, IdShape *shape);
@@ -328,12 +331,24 @@ void UnbindPorts(void *bound);
 // Appends those interfaces to the key of the unit's netlist when the unit is the one bound,
 // which then takes them for its interface ports.
 void ExtendCellKey(const VeriModule *unit, char **key);
+// Drives the formal from the actual (dir VERI_INPUT) or the actual from the formal
+// (VERI_OUTPUT), as a continuous assignment would; any other direction is refused.
+void ConnectAcross(const VeriIdDef *formal, const VeriExpression *actual, unsigned dir);
+// Keeps a copy of a unit elaborated in place until the unit being elaborated is done.
+void KeepUnitCopy(VeriModule *copy);
 // The owners of the unit being elaborated: started with the unit (the enclosing unit's
 // returned) and handed back after it.
 void *StartUnit();
 void EndUnit(void *outer);
 
 } // namespace elab_interface
+// Checker instances (VeriModule_ElabChecker.cpp): each elaborated in place, into the present
+// netlist under its instance name, after the error that checkers are not synthesizable.
+namespace elab_checker {
+
+void ElaborateInstances(const VeriModuleItem *item, const VeriModule *checker);
+
+} // namespace elab_checker
 // The tables of user-defined primitives (VeriModuleItem_ElabUdp.cpp). Rows are owned strings,
 // one character per entry ("01:1", "r0:?:0"), edge codes as the parser stores them.
 namespace elab_udp {

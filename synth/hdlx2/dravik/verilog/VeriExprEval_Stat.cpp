@@ -763,6 +763,15 @@ VeriBaseValue *VeriFunctionCall::StaticEvaluate(int, VeriConstEvalFrame *frame, 
                                                 unsigned quiet) const
 {
     VeriIdDef *function = _func_name ? _func_name->GetId() : nullptr;
+    // T::f() with T a type parameter standing for a class in the unit being elaborated.
+    if (!function && _func_name && _func_name->IsScopeName()) {
+        VeriParamBindings bindings;
+        if (_func_name->ResolveSpecializationScope(bindings, 0)) {
+            VeriBaseValue *value = _func_name->StaticEvaluateTypeName(0, frame, nullptr, quiet, _args);
+            if (value && frame) frame->SetJump(0);
+            return value;
+        }
+    }
     if (!function) {
         VeriBaseValue *value = StaticEvaluateBuiltInMethod(frame, quiet);
         if (!value && !_function_type && _func_name && !_func_name->IsHierarchicalName() && !quiet)

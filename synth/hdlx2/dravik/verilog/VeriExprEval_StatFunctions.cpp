@@ -264,6 +264,7 @@ VeriBaseValue *VeriScopeName::StaticEvaluateTypeName(int size, VeriConstEvalFram
     VeriParamBindings bindings;
     VeriIdDef *member = ResolveSpecializationScope(bindings, 0);
     if (!member) member = _id;
+    VeriParamBindings::NoteSpecialisation(this, member);
     VeriBaseValue *value = nullptr;
     // As for selected names: a literal stays unevaluated in a quiet question, but not while a
     // netlist is built.

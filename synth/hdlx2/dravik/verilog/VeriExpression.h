@@ -2903,6 +2903,23 @@ public:
 
     // Nothing is bound.
     unsigned IsEmpty() const { return _saved.Size() == 0 ? 1 : 0; }
+    // The classes the type parameters of the unit being elaborated stand for: type parameter
+    // -> the expression naming the class (C, C#(8)), not owned; T::x then names x of that
+    // class. Installs the map (null for none) and answers the one it replaces.
+    static Map *SwapClassActuals(Map *actuals);
+    // The class a name of a class type (a class, a specialisation, a typedef or type
+    // reference of one) names; null for anything else.
+    static const VeriIdDef *ClassNamed(const VeriExpression *name);
+    // The expression naming the class that a name stands for: a type parameter standing for
+    // one in the unit being elaborated gives that class's expression, a name of a class type
+    // itself; null for anything else.
+    static const VeriExpression *ClassActual(const VeriExpression *name);
+    // During RTL elaboration, a use of a class member through the name: parameter values on
+    // it that no parameter of the class takes are errors, and the first use under each set
+    // of the class's parameter values (the parameters as now bound) reports, at the name,
+    // that classes are not synthesizable. Forget starts a new elaboration.
+    static void NoteSpecialisation(const VeriExpression *name, const VeriIdDef *member);
+    static void ForgetSpecialisations();
     // The name reaches its object through a class specialisation: parameter values on it or
     // on a prefix (`C#(8)::f`, `C#(byte)::T`), or a prefix that is a typedef of a class.
     static unsigned Specialises(const VeriExpression *name);

@@ -91,6 +91,14 @@ unsigned ShapeOf(const VeriIdDef *id, IdShape *shape)
     return ok;
 }
 
+unsigned IsClassConstant(const VeriExpression *name)
+{
+    if (!name || !name->IsScopeName()) return 0;
+    VeriParamBindings bindings;
+    const VeriIdDef *member = name->ResolveSpecializationScope(bindings, 0);
+    return member && member->IsParam() && !member->IsTypeParam() ? 1 : 0;
+}
+
 unsigned MemoryShapeOf(const VeriIdDef *id, IdShape *shape)
 {
     if (ShapeOf(id, shape)) return 1;

@@ -10,6 +10,7 @@
 
 #include "Array.h"
 #include "Net.h"
+#include "VeriBaseValue.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Ram.h"
@@ -548,6 +549,12 @@ VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     // A net or variable inside an instance of this unit.
     if (GetClassId() == ID_VeriSelectedName && elab_hier::IsThroughInstance(this)) return elab_hier::Read(this);
     if (GetClassId() == ID_VeriSelectedName && !IsConstExpr()) return elab_members::EvaluatePart(this, flow);
+    if (GetClassId() == ID_VeriScopeName && !_id && elab_util::IsClassConstant(this)) {
+        VeriBaseValue *constant = StaticEvaluateSized(context, nullptr, nullptr, 0);
+        VeriValue *value = elab_util::FromConstant(constant, 0);
+        delete constant;
+        return value ? value : RefuseEvaluation("this expression");
+    }
     return VeriExpression::Evaluate(context, flow, context_id, target);
 }
 

@@ -840,6 +840,14 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
         }
         return size ? size : _id->SizeSign(frame, context);
     }
+    // T::x with T a type parameter standing for a class: x of that class.
+    if (IsScopeName() && _suffix) {
+        VeriParamBindings bindings;
+        if (const VeriIdDef *member = ResolveSpecializationScope(bindings, 0)) {
+            VeriParamBindings::NoteSpecialisation(this, member);
+            return member->SizeSign(frame, context);
+        }
+    }
     // A member the analysis could not bind (of a type parameter's type; its name may read as
     // a method's): its constraint in the prefix's type as elaborated.
     if (_suffix && _prefix) {

@@ -813,7 +813,11 @@ VeriConstraint *VeriSelectedName::EvaluateType(VeriConstEvalFrame *frame, VeriDa
 VeriConstraint *VeriScopeName::EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow,
                                             const VeriConstraint *target) const
 {
-    const VeriIdDef *id = GetId();
+    // T::x with T a type parameter standing for a class: x of that class, its parameters bound.
+    VeriParamBindings bindings;
+    const VeriIdDef *id = ResolveSpecializationScope(bindings, 0);
+    if (!id) id = GetId();
+    VeriParamBindings::NoteSpecialisation(this, id);
     VeriConstraint *result = id ? id->CreateConstraint(frame, flow, 0) : nullptr;
     return result ? result : VeriSelectedName::EvaluateType(frame, flow, target);
 }

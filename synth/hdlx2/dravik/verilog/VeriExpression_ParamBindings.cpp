@@ -3,8 +3,12 @@
 // `C#(8)::g()` answers g's type with W standing for 8. Each bound parameter has its value
 // (for a type parameter also its data type and type token) swapped for the actual, which
 // stays owned where it is written; VeriParamBindings puts everything back when it goes.
+#include <cstdio>
+
 #include "Array.h"
 #include "Map.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -187,8 +191,185 @@ unsigned VeriParamBindings::Specialises(const VeriExpression *name)
     return 0;
 }
 
+namespace {
+
+Map *s_class_actuals = nullptr;
+
+// The member x that T::x names when T is a type parameter standing for a class in the unit
+// being elaborated, with the class's parameters bound to the values the class is named
+// with; null for any other name.
+VeriIdDef *MemberThroughTypeParameter(const VeriScopeName *name, VeriParamBindings &bindings, unsigned type_params_only)
+{
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriIdDef *param = prefix && !prefix->IsScopeName() ? prefix->GetId() : nullptr;
+    const char *suffix = name->GetSuffix();
+    if (!s_class_actuals || !param || !suffix || !param->IsTypeParam()) return nullptr;
+    const VeriExpression *actual = static_cast<const VeriExpression *>(s_class_actuals->GetValue(param));
+    const VeriIdDef *class_id = VeriParamBindings::ClassNamed(actual);
+    const VeriModuleItem *item = class_id ? class_id->GetModuleItem() : nullptr;
+    const VeriScope *scope = item && item->IsClass() ? item->LocalScope() : nullptr;
+    if (!scope) return nullptr;
+    VeriIdDef *member = scope->FindLocal(suffix);
+    if (!member) member = scope->FindInClassHierarchy(suffix, name, nullptr, 0);
+    if (!member) return nullptr;
+    // T standing for C#(8) or a typedef of a specialisation binds C's parameters.
+    const VeriExpression *named = actual->IsDataType() && actual->GetTypeName() ? actual->GetTypeName() : actual;
+    named->ResolveSpecializationScope(bindings, type_params_only);
+    return member;
+}
+
+} // namespace
+
+namespace {
+
+// The specialisations reported in this elaboration: "class|values" (keys owned).
+Map *s_specialisations = nullptr;
+
+// The class whose scope (or a scope inside it) declares the member; null for none.
+const VeriIdDef *ClassDeclaring(const VeriIdDef *member)
+{
+    for (const VeriScope *scope = member ? member->GetDeclaringScope() : nullptr; scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        const VeriModuleItem *item = owner ? owner->GetModuleItem() : nullptr;
+        if (item && item->IsClass()) return owner;
+    }
+    return nullptr;
+}
+
+// The parameter values written on one level of a name (C#(..)::x) against the class's
+// parameter list: names that are no overridable parameter and positions beyond the list
+// are errors (the binding skips them).
+void CheckValues(const VeriExpression *level, const VeriIdDef *class_id, const Array *values)
+{
+    const VeriModuleItem *item = class_id ? class_id->GetModuleItem() : nullptr;
+    const VeriScope *scope = item ? item->LocalScope() : nullptr;
+    if (!scope || !values || (values->Size() == 1 && !values->At(0))) return;
+    const Array *params = item->GetParameters();
+    const unsigned count = params ? params->Size() : 0;
+    unsigned positional = 0;
+    for (unsigned i = 0; i < values->Size(); i++) {
+        const VeriExpression *value = static_cast<const VeriExpression *>(values->At(i));
+        if (value && !value->GetNamedFormal()) positional++;
+    }
+    unsigned position = 0;
+    for (unsigned i = 0; i < values->Size(); i++) {
+        const VeriExpression *value = static_cast<const VeriExpression *>(values->At(i));
+        if (!value) continue;
+        const VeriTreeNode *at = value->GetLinefile() ? static_cast<const VeriTreeNode *>(value) : level;
+        if (const char *named = value->GetNamedFormal()) {
+            const VeriIdDef *id = scope->FindLocal(named);
+            if (!id) at->Error("class '%s' does not have a parameter named '%s'", class_id->Name(), named);
+            else if (!id->IsParam()) at->Error("'%s' is not a parameter", named);
+            else if (!Holds(params, id)) at->Error("%s '%s' cannot be overwritten", "localparam", named);
+            continue;
+        }
+        if (!count) {
+            at->Error("%s does not expect any parameters", "class");
+            return;
+        }
+        if (position++ >= count) {
+            at->Error("%s '%s' does not have %d parameters", "class", class_id->Name(), (int)positional);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void VeriParamBindings::NoteSpecialisation(const VeriExpression *name, const VeriIdDef *member)
+{
+    const VeriIdDef *class_id = VeriNode::PresentNetlist() ? ClassDeclaring(member) : nullptr;
+    if (!name || !class_id) return;
+    const VeriTreeNode *at = name;
+    for (const VeriExpression *level = name; level; level = level->IsScopeName() ? level->GetPrefix() : nullptr) {
+        const Array *values = level->IsScopeName() ? static_cast<const VeriName *>(level)->GetParamValues() : nullptr;
+        if (!values) continue;
+        // The level names the class (C#(8)) or the member under it (C#(8)::x).
+        const VeriIdDef *named = level->GetId();
+        const VeriModuleItem *item = named ? named->GetModuleItem() : nullptr;
+        if (!(item && item->IsClass()) && level->GetPrefix()) named = level->GetPrefix()->GetId();
+        item = named ? named->GetModuleItem() : nullptr;
+        if (item && item->IsClass()) CheckValues(level, named, values);
+    }
+    // The key: the class and the value of each of its parameters as bound now.
+    char address[32];
+    snprintf(address, sizeof address, "%p", static_cast<const void *>(class_id));
+    char *key = Strings::dup(address);
+    const Array *params = class_id->GetModuleItem()->GetParameters();
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        if (!param) continue;
+        char *text = nullptr;
+        if (param->IsTypeParam()) {
+            char type[32];
+            snprintf(type, sizeof type, "%p", static_cast<const void *>(param->GetDataType()));
+            text = Strings::dup(type);
+        } else {
+            VeriIdRef ref(param);
+            ref.SetLinefile(at->GetLinefile());
+            VeriBaseValue *value = ref.StaticEvaluate(0, nullptr, nullptr, 1);
+            text = value ? value->GetBinaryString() : nullptr;
+            delete value;
+        }
+        char *longer = Strings::concat(key, "|", text ? text : "?");
+        Strings::free(text);
+        Strings::free(key);
+        key = longer;
+    }
+    if (!s_specialisations) s_specialisations = new Map(STRING_HASH);
+    if (s_specialisations->GetItem(key)) {
+        Strings::free(key);
+        return;
+    }
+    s_specialisations->Insert(key, nullptr);
+    at->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
+              "elaboration it must be wrapped in `no_translate synthesis pragmas",
+              "class");
+}
+
+void VeriParamBindings::ForgetSpecialisations()
+{
+    MapIterator keys;
+    for (keys.First(s_specialisations); MapItem *item = keys.Item(); keys.Next())
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    delete s_specialisations;
+    s_specialisations = nullptr;
+}
+
+Map *VeriParamBindings::SwapClassActuals(Map *actuals)
+{
+    Map *outer = s_class_actuals;
+    s_class_actuals = actuals;
+    return outer;
+}
+
+const VeriIdDef *VeriParamBindings::ClassNamed(const VeriExpression *name)
+{
+    if (!name) return nullptr;
+    if (const VeriDataType *type = name->AsDataType()) {
+        if (!type->GetTypeName() || type->GetPackedDimensions()) return nullptr;
+        name = type->GetTypeName();
+    }
+    const VeriIdDef *id = name->AsName() ? name->GetId() : nullptr;
+    if (!id) return nullptr;
+    if (!id->IsClassOrInterfaceType()) id = VeriResolve::ClassOfTypedef(id);
+    const VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
+    return item && item->IsClass() ? id : nullptr;
+}
+
+const VeriExpression *VeriParamBindings::ClassActual(const VeriExpression *name)
+{
+    if (!name) return nullptr;
+    const VeriExpression *named = name->AsDataType() && name->GetTypeName() ? name->GetTypeName() : name;
+    const VeriIdDef *id = named->AsName() && !named->IsScopeName() ? named->GetId() : nullptr;
+    if (s_class_actuals && id && id->IsTypeParam() && !(name->AsDataType() && name->AsDataType()->GetPackedDimensions()))
+        if (const void *actual = s_class_actuals->GetValue(id)) return static_cast<const VeriExpression *>(actual);
+    return ClassNamed(name) ? name : nullptr;
+}
+
 VeriIdDef *VeriScopeName::ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const
 {
+    if (VeriIdDef *member = MemberThroughTypeParameter(this, bindings, type_params_only)) return member;
     // Every level from the first name in: a level with parameter values binds the class it
     // names, a typedef prefix binds through its type. A later level binds last, so that in
     // `C#(byte)::long_t::f` the typedef inside C#(byte) decides what C's parameters are.

@@ -61,6 +61,23 @@ VeriIdDef *OverridableParameterAt(const VeriModule *unit, unsigned position)
     return nullptr;
 }
 
+// Whether every parameter value written on the name of a class (C#(8, .K(2))) is a literal:
+// any other value names something of the instantiating unit, which the instantiated unit
+// cannot read.
+unsigned LiteralClassValues(const VeriExpression *name)
+{
+    if (name->AsDataType() && name->GetTypeName()) name = name->GetTypeName();
+    for (const VeriExpression *level = name; level; level = level->IsScopeName() ? level->GetPrefix() : nullptr) {
+        const Array *values = level->IsScopeName() ? static_cast<const VeriName *>(level)->GetParamValues() : nullptr;
+        for (unsigned i = 0; values && i < values->Size(); i++) {
+            const VeriExpression *value = static_cast<const VeriExpression *>(values->At(i));
+            if (value && value->GetNamedFormal()) value = value->GetConnection() == value ? nullptr : value->GetConnection();
+            if (value && !value->IsPortOpen() && !value->IsConst()) return 0;
+        }
+    }
+    return 1;
+}
+
 // The parameter values of an instance (parameter name -> constant expression), evaluated in
 // the instantiating unit: a literal keeps its text (veri_preserve_literals), any other value
 // becomes the literal of its constant. Null without values; refused values are reported and
@@ -99,6 +116,20 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
             }
         }
         if (!actual || actual->IsPortOpen() || values->GetItem(param->Name())) continue;
+        if (const VeriExpression *class_actual = param->IsTypeParam() ? VeriParamBindings::ClassActual(actual) : nullptr) {
+            // A class goes as its name (a type parameter of this unit as the class it stands
+            // for): the unit reads its members through the parameter.
+            if (!LiteralClassValues(class_actual)) {
+                actual->Error("%s is not yet supported for synthesis",
+                              "a class with parameter values other than literals as a type parameter value");
+                continue;
+            }
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            VeriExpression *named = class_actual->CopyExpr(copies);
+            named->SetLinefile(actual->GetLinefile());
+            values->Insert(Strings::dup(param->Name()), named);
+            continue;
+        }
         if (param->IsTypeParam()) {
             // The type, evaluated here, goes to the unit as a data type that names nothing of
             // this unit. A typedef name with packed ranges written after it is an array of
@@ -364,7 +395,13 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         }
         return;
     }
-    if (unit->IsInterface() || unit->IsPackage() || unit->IsProgram() || unit->IsChecker() || unit->IsParamset()) {
+    // A program is not elaborated: it is the test of the design, not part of it.
+    if (unit->IsProgram()) return;
+    if (unit->IsChecker()) {
+        elab_checker::ElaborateInstances(this, unit);
+        return;
+    }
+    if (unit->IsInterface() || unit->IsPackage() || unit->IsParamset()) {
         Error("%s is not yet supported for synthesis", "an instance of this kind of unit");
         return;
     }

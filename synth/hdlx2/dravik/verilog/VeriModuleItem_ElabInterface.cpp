@@ -107,6 +107,9 @@ struct Owners {
     Map scoped{STRING_HASH};
     // Names into generated scopes elaborated later: path -> Forward (both owned).
     Map forward{STRING_HASH};
+    // Copies of units elaborated in place (checkers), whose identifiers hold values until the
+    // unit is done (owned).
+    Array copies{2};
     ~Owners();
 };
 
@@ -154,6 +157,7 @@ Owners::~Owners()
         delete ahead;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
+    for (unsigned i = 0; i < copies.Size(); i++) delete static_cast<VeriModule *>(copies.At(i));
 }
 
 // The path text of a name into a generated scope: names, constant indices and members
@@ -359,10 +363,16 @@ char *ElementName(const char *name, int index)
 // output), as a continuous assignment would.
 void ConnectInterfacePort(const VeriIdDef *formal, const VeriExpression *actual)
 {
+    elab_interface::ConnectAcross(formal, actual, formal->GetDir());
+}
+
+} // namespace
+
+void elab_interface::ConnectAcross(const VeriIdDef *formal, const VeriExpression *actual, unsigned dir)
+{
     VeriIdDef *id = const_cast<VeriIdDef *>(formal);
     VeriIdRef ref(id);
     ref.SetLinefile(actual->GetLinefile());
-    const unsigned dir = formal->GetDir();
     if (dir != VERI_INPUT && dir != VERI_OUTPUT) {
         Refuse(actual, "this interface port connection");
         return;
@@ -384,6 +394,14 @@ void ConnectInterfacePort(const VeriIdDef *formal, const VeriExpression *actual)
     const VeriIdDef *target_id = target->GetReferencedId();
     target->EvaluateTarget(nullptr, value, target_id ? target_id->GetNetType() : 0);
 }
+
+void elab_interface::KeepUnitCopy(VeriModule *copy)
+{
+    if (!s_owners) s_owners = new Owners;
+    s_owners->copies.InsertLast(copy);
+}
+
+namespace {
 
 // The interface port of the unit a connection of an instance names, by name or position.
 const VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connection, unsigned position)

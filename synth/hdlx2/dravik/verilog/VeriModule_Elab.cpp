@@ -380,8 +380,9 @@ unsigned IsTypedParameter(const VeriIdDef *id)
 
 // Registers a value of every value parameter of the unit for the span of its elaboration,
 // in declaration order (a value sees the ones before it): the override when the map has one
-// for it, else its own. The values go into values (the caller deletes them).
-void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values, Array *types)
+// for it, else its own. The values go into values (the caller deletes them). A type
+// parameter that stands for a class, by its override or its default, goes into classes.
+void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values, Array *types, Map *classes)
 {
     const Array *params = unit->GetParameters();
     for (unsigned i = 0; params && i < params->Size(); i++) {
@@ -389,6 +390,11 @@ void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *val
         if (!id) continue;
         const VeriExpression *actual =
             overrides && id->Name() ? static_cast<const VeriExpression *>(overrides->GetValue(id->Name())) : nullptr;
+        const VeriExpression *named = actual ? actual : id->IsTypeParam() ? id->GetInitialValue() : nullptr;
+        if (id->IsTypeParam() && VeriParamBindings::ClassNamed(named)) {
+            classes->Insert(id, named);
+            continue;
+        }
         if (id->IsTypeParam()) {
             // A type value is a data type of its own (evaluated where it was given): the type
             // the declarations of the parameter's name take.
@@ -572,11 +578,13 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         elab_stmt::ElaborateSystemTask(static_cast<const VeriStatement *>(item), nullptr);
         return;
     }
-    // Functions, tasks and lets are elaborated where they are called, a nested unit where it
-    // is instantiated; defparams went into the tables of the instances they are aimed at.
+    // Functions, tasks and lets are elaborated where they are called, a nested unit or checker
+    // where it is instantiated, a class where its members are named; defparams went into the
+    // tables of the instances they are aimed at.
     if (item->GetClassId() == ID_VeriFunctionDecl || item->GetClassId() == ID_VeriTaskDecl ||
         item->GetClassId() == ID_VeriLetDecl || item->GetClassId() == ID_VeriModule || item->GetClassId() == ID_VeriInterface ||
-        item->GetClassId() == ID_VeriProgram || item->GetClassId() == ID_VeriPrimitive || item->GetClassId() == ID_VeriDefParam)
+        item->GetClassId() == ID_VeriProgram || item->GetClassId() == ID_VeriPrimitive || item->GetClassId() == ID_VeriDefParam ||
+        item->GetClassId() == ID_VeriChecker || item->GetClassId() == ID_VeriClass)
         return;
     if (item->GetClassId() == ID_VeriAlwaysConstruct || item->GetClassId() == ID_VeriInitialConstruct) {
         elab_process::ElaborateConstruct(item);
@@ -643,7 +651,10 @@ void elab_util::RestoreParameterValues(void *state)
 Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only)
 {
     const unsigned depth = s_active ? s_active->Size() / 2 : 0;
-    if (!depth) s_last_top = nullptr;
+    if (!depth) {
+        s_last_top = nullptr;
+        VeriParamBindings::ForgetSpecialisations();
+    }
     char *tree_cell_name = s_next_cell_name, *tree_key_suffix = s_next_key_suffix;
     s_next_cell_name = s_next_key_suffix = nullptr;
     struct FreeTreeNames {
@@ -670,9 +681,10 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         const VeriIdDef *param = entry->Key() ? GetParameter(static_cast<const char *>(entry->Key())) : nullptr;
         const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
         if (!param || !param->IsTypeParam()) continue;
-        // A data type, or the name of one (a typedef, a package type).
+        // A data type, the name of one (a typedef, a package type), or a class.
         const VeriIdDef *named = value && !value->IsDataType() ? value->GetReferencedId() : nullptr;
-        if (!value || (!value->IsDataType() && !(named && named->IsTypeParam()))) {
+        if (!value ||
+            (!value->IsDataType() && !(named && named->IsTypeParam()) && !VeriParamBindings::ClassNamed(value))) {
             Error("%s is not yet supported for synthesis", "a type parameter override");
             return nullptr;
         }
@@ -688,8 +700,11 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
     VeriParamValueTable::Clear(0);
     Array values(4), types(1);
-    RegisterParameters(this, actual_params, &values, &types);
+    Map classes(POINTER_HASH, 1);
+    RegisterParameters(this, actual_params, &values, &types, &classes);
+    Map *outer_classes = VeriParamBindings::SwapClassActuals(classes.Size() ? &classes : nullptr);
     auto restore_parameters = [&]() {
+        VeriParamBindings::SwapClassActuals(outer_classes);
         VeriParamValueTable::Restore(saved_values, saved_constraints);
         for (unsigned i = 0; i < values.Size(); i++) delete static_cast<VeriBaseValue *>(values.At(i));
         for (unsigned i = 0; i < types.Size(); i++) delete static_cast<VeriConstraint *>(types.At(i));
@@ -719,6 +734,17 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     elab_interface::ExtendCellKey(this, &key);
     elab_hier::ExtendCellKey(this, &key);
     ExtendKeyByTypeDeclarations(actual_params, &key);
+    // Type parameters standing for classes are told apart by the class, whatever the text
+    // that names it.
+    MapIterator bound_classes;
+    for (bound_classes.First(&classes); MapItem *entry = bound_classes.Item(); bound_classes.Next()) {
+        char text[40];
+        snprintf(text, sizeof text, "|%p", static_cast<const void *>(VeriParamBindings::ClassNamed(
+                                                 static_cast<const VeriExpression *>(entry->Value()))));
+        char *longer = Strings::concat(key, text);
+        Strings::free(key);
+        key = longer;
+    }
     CellQuery query{library, this, key};
     char *cell_name = UniquifyCellName(base, this, CellNameTaken, &query);
     Strings::free(base);
