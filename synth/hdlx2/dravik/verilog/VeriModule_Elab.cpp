@@ -382,7 +382,7 @@ unsigned IsTypedParameter(const VeriIdDef *id)
 // in declaration order (a value sees the ones before it): the override when the map has one
 // for it, else its own. The values go into values (the caller deletes them). A type
 // parameter that stands for a class, by its override or its default, goes into classes.
-void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values, Array *types, Map *classes)
+void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values, Array *types, Map *classes = nullptr)
 {
     const Array *params = unit->GetParameters();
     for (unsigned i = 0; params && i < params->Size(); i++) {
@@ -392,7 +392,7 @@ void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *val
             overrides && id->Name() ? static_cast<const VeriExpression *>(overrides->GetValue(id->Name())) : nullptr;
         const VeriExpression *named = actual ? actual : id->IsTypeParam() ? id->GetInitialValue() : nullptr;
         if (id->IsTypeParam() && VeriParamBindings::ClassNamed(named)) {
-            classes->Insert(id, named);
+            if (classes) classes->Insert(id, named);
             continue;
         }
         if (id->IsTypeParam()) {
