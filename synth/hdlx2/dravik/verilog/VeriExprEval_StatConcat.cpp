@@ -168,7 +168,11 @@ uint64_t StreamSliceSize(const VeriExpression *slice_size, VeriConstEvalFrame *f
     return Magnitude(n);
 }
 
-char *StreamSliceReorder(char *bits, uint64_t slice)
+namespace {
+
+// The slices of the width from the right, the rightmost first: taken out in that order, or
+// (restore) put back from that order.
+char *MoveStreamSlices(char *bits, uint64_t slice, unsigned restore)
 {
     if (!bits) return nullptr;
     const uint64_t n = Strings::len(bits);
@@ -178,7 +182,8 @@ char *StreamSliceReorder(char *bits, uint64_t slice)
     // The rightmost slice first; the leftmost remainder last.
     for (uint64_t end = n; end > 0;) {
         const uint64_t start = end >= slice ? end - slice : 0;
-        std::memcpy(result + pos, bits + start, end - start);
+        if (restore) std::memcpy(result + start, bits + pos, end - start);
+        else std::memcpy(result + pos, bits + start, end - start);
         pos += end - start;
         end = start;
     }
@@ -187,23 +192,11 @@ char *StreamSliceReorder(char *bits, uint64_t slice)
     return result;
 }
 
-char *StreamSliceRestore(char *bits, uint64_t slice)
-{
-    if (!bits) return nullptr;
-    const uint64_t n = Strings::len(bits);
-    if (!slice || slice >= n) return bits;
-    char *result = Strings::allocate(n);
-    uint64_t pos = 0;
-    for (uint64_t end = n; end > 0;) {
-        const uint64_t start = end >= slice ? end - slice : 0;
-        std::memcpy(result + start, bits + pos, end - start);
-        pos += end - start;
-        end = start;
-    }
-    result[n] = 0;
-    Strings::free(bits);
-    return result;
-}
+} // namespace
+
+char *StreamSliceReorder(char *bits, uint64_t slice) { return MoveStreamSlices(bits, slice, 0); }
+
+char *StreamSliceRestore(char *bits, uint64_t slice) { return MoveStreamSlices(bits, slice, 1); }
 
 } // namespace eval_util
 

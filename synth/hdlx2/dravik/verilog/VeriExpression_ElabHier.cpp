@@ -58,22 +58,12 @@ void FreeTexts(Array *texts)
     for (unsigned i = 0; texts && i < texts->Size(); i++) Strings::free(static_cast<char *>(texts->At(i)));
 }
 
-void DeleteValues(Map *values)
-{
-    MapIterator entries;
-    for (entries.First(values); MapItem *entry = entries.Item(); entries.Next()) {
-        Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
-        delete static_cast<VeriExpression *>(const_cast<void *>(entry->Value()));
-    }
-    delete values;
-}
-
 State::~State()
 {
     MapIterator items;
     for (items.First(&records); MapItem *item = items.Item(); items.Next()) {
         Record *record = static_cast<Record *>(const_cast<void *>(item->Value()));
-        DeleteValues(record->values);
+        VeriModule::DeleteParameterOverrides(record->values);
         FreeTexts(&record->probes);
         MapIterator reads;
         for (reads.First(&record->read); MapItem *read = reads.Item(); reads.Next()) {

@@ -58,16 +58,6 @@ Map *CopyValues(const Map *values)
     return copy;
 }
 
-void DeleteValues(Map *values)
-{
-    MapIterator entries;
-    for (entries.First(values); MapItem *entry = entries.Item(); entries.Next()) {
-        Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
-        delete static_cast<VeriExpression *>(const_cast<void *>(entry->Value()));
-    }
-    delete values;
-}
-
 // What the instantiating unit tells a unit of its interface ports: the interface (and its
 // parameter values) of the actual of each generic port or port of an interface with
 // parameter values, by port name; part of the key of the unit's netlist.
@@ -85,7 +75,7 @@ struct Bindings {
         MapIterator entries;
         for (entries.First(&ports); MapItem *entry = entries.Item(); entries.Next()) {
             PortBinding *bound = static_cast<PortBinding *>(const_cast<void *>(entry->Value()));
-            DeleteValues(bound->values);
+            VeriModule::DeleteParameterOverrides(bound->values);
             delete bound;
             Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
         }
@@ -137,7 +127,7 @@ Owners::~Owners()
     for (owners.First(&by_path); MapItem *item = owners.Item(); owners.Next()) {
         Owner *owner = static_cast<Owner *>(const_cast<void *>(item->Value()));
         delete owner->unit;
-        DeleteValues(owner->values);
+        VeriModule::DeleteParameterOverrides(owner->values);
         delete owner;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
