@@ -208,6 +208,13 @@ const RamInitialDesign kRamInitialDesigns[] = {
      "  always @(posedge clk) if (we) ram[wa] <= a;\n  assign y = ram[ra];",
      "reg [3:0] ram [0:3];\n  initial begin ram[1] = 4'd5; ram[2] = 4'd7; end\n"
      "  always @(posedge clk) if (we) ram[wa] <= a;\n  assign y = ram[ra];"},
+    // A ROM: contents from an initial loop, no write port (it was written as a wire, its
+    // contents lost).
+    {"rom_initial_loop_no_writes", "input [1:0] ra, input [3:0] a, output [3:0] y",
+     "reg [3:0] ram [0:3];\n  initial begin : fill\n    integer i;\n    for (i = 0; i < 4; i = i + 1) ram[i] = i * 5 + 2;\n"
+     "  end\n  assign y = ram[ra] ^ a;",
+     "reg [3:0] ram [0:3];\n  initial begin ram[0] = 4'd2; ram[1] = 4'd7; ram[2] = 4'd12; ram[3] = 4'd1; end\n"
+     "  assign y = ram[ra] ^ a;"},
 };
 
 TEST(Hdlx2ElaborateArrays, RamInitialContentsProvenAndMutantsRefused)

@@ -1239,6 +1239,12 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         if (count > 1 || inline_writes || ram->GetInitialValue()) _inline_rams->Insert(ram);
         if (!AllPortsConnected(inst)) uninlinable.Insert(ram);
     }
+    // A memory with an initial value and no write port (a ROM) is a reg too: as a wire its
+    // contents would be lost.
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (net && net->IsWideNet() && net->GetInitialValue() && !write_counts.GetItem(net)) _inline_rams->Insert(net);
+    }
     // A memory whose only write port cannot be printed as an always block is driven by
     // the instance of that port's module, so it stays a wire.
     Set wire_rams(POINTER_HASH);
