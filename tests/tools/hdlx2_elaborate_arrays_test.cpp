@@ -125,6 +125,16 @@ const ArrayDesign kArrayDesigns[] = {
      "  assign y = lv[0] ^ {lv[1][1:0], lv[1][3:2]};",
      "reg [3:0] l0 = 4'd1, l1 = 4'd6;\n  always @(posedge clk) if (s) l1 <= a; else l0 <= a;\n"
      "  assign y = l0 ^ {l1[1:0], l1[3:2]};"},
+    // Byte-enable writes into a memory kept as word nets: the part-select's base is a loop
+    // index, constant in each iteration (refused as a second variable index before).
+    {"loop_part_writes_into_words", "input clk, input [1:0] we, input wa, input s, input [7:0] a, output [7:0] y", true,
+     "reg [7:0] mem [0:1] = '{8'h12, 8'h34};\n  initial mem[1] = 8'h56;\n  integer b;\n"
+     "  always @(posedge clk)\n    for (b = 0; b < 2; b = b + 1)\n      if (we[b]) mem[wa][4*b +: 4] <= a[4*b +: 4];\n"
+     "  assign y = mem[s];",
+     "reg [7:0] m0 = 8'h12, m1 = 8'h56;\n  always @(posedge clk) begin\n"
+     "    if (we[0] && !wa) m0[3:0] <= a[3:0];\n    if (we[1] && !wa) m0[7:4] <= a[7:4];\n"
+     "    if (we[0] && wa) m1[3:0] <= a[3:0];\n    if (we[1] && wa) m1[7:4] <= a[7:4];\n  end\n"
+     "  assign y = s ? m1 : m0;"},
 };
 
 std::string ModuleText(const char *name, const char *ports, const char *body)

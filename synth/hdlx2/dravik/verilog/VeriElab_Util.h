@@ -233,7 +233,7 @@ VeriValue *ReadSelects(const VeriExpression *name, VeriIdDef *id, const class Ve
                        const VeriValue *whole, const class Array *indexes, unsigned first, class VeriDataFlow *flow);
 unsigned SpanOfSelects(const VeriExpression *name, VeriIdDef *id, const class VeriConstraint *type,
                        const class Array *indexes, unsigned first, long long *offset, unsigned *width,
-                       unsigned *variable);
+                       unsigned *variable, class VeriDataFlow *flow = nullptr);
 unsigned AssignSelects(const VeriExpression *name, VeriIdDef *id, const class VeriConstraint *type, unsigned base,
                        const class Array *indexes, unsigned first, VeriValue *value, class VeriDataFlow *flow,
                        unsigned net_type);

@@ -176,6 +176,22 @@ unsigned MemberStep(const VeriExpression *at, const char *name, Part *part)
     return 1;
 }
 
+// The data flow whose constants (loop indices) count as constant select indices while a
+// write's span is measured; null otherwise.
+VeriDataFlow *s_constant_flow = nullptr;
+
+// An index that is constant, or holds a constant in that data flow.
+unsigned StepConstant(const VeriExpression *index, long long *out)
+{
+    if (elab_util::ConstantInteger(index, out)) return 1;
+    if (!s_constant_flow || !index) return 0;
+    VeriValue *value = index->Evaluate(0, s_constant_flow, nullptr, nullptr);
+    const unsigned ok = value && value->IsConstant() && !value->HasXZ();
+    if (ok) *out = value->IsSigned() ? (long long)value->LongInteger() : (long long)(uint64_t)value->LongInteger();
+    delete value;
+    return ok;
+}
+
 // A constant select step: an element, a bit, or a slice of the part's elements.
 unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part *part)
 {
@@ -185,18 +201,18 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
     long long low = 0, high = 0;
     if (!index->IsRange()) {
         long long i = 0;
-        if (!elab_util::ConstantInteger(index, &i)) return VariableStep(at, index, shape, 0, element, part);
+        if (!StepConstant(index, &i)) return VariableStep(at, index, shape, 0, element, part);
         low = high = i;
     } else {
         const unsigned token = index->GetRangeToken();
         long long a = 0, b = 0;
         // A part-select of bits from a variable position, of a constant width.
         if ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && shape.word == 1 &&
-            elab_util::ConstantInteger(index->GetRight(), &b) && !elab_util::ConstantInteger(index->GetLeft(), &a)) {
+            StepConstant(index->GetRight(), &b) && !StepConstant(index->GetLeft(), &a)) {
             if (b < 1 || !elab_util::WidthFits(at, (unsigned long long)b)) return 0;
             return VariableStep(at, index, shape, (unsigned)b, nullptr, part);
         }
-        if (!elab_util::ConstantInteger(index->GetLeft(), &a) || !elab_util::ConstantInteger(index->GetRight(), &b)) {
+        if (!StepConstant(index->GetLeft(), &a) || !StepConstant(index->GetRight(), &b)) {
             Refuse(at, "a part-select with a variable index");
             return 0;
         }
@@ -435,11 +451,15 @@ VeriValue *elab_members::ReadSelects(const VeriExpression *name, VeriIdDef *id, 
 
 unsigned elab_members::SpanOfSelects(const VeriExpression *name, VeriIdDef *id, const VeriConstraint *type,
                                      const Array *indexes, unsigned first, long long *offset, unsigned *width,
-                                     unsigned *variable)
+                                     unsigned *variable, VeriDataFlow *flow)
 {
     Part part;
     PartGuard guard{part};
-    if (!WalkSelects(name, id, type, indexes, first, &part)) return 0;
+    VeriDataFlow *outer = s_constant_flow;
+    s_constant_flow = flow;
+    const unsigned walked = WalkSelects(name, id, type, indexes, first, &part);
+    s_constant_flow = outer;
+    if (!walked) return 0;
     *offset = part.offset;
     *width = part.width;
     *variable = part.variable ? 1 : 0;

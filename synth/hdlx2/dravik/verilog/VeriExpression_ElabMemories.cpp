@@ -264,7 +264,8 @@ unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *valu
     }
     long long offset = 0;
     unsigned width = 0, variable = 0;
-    if (!elab_members::SpanOfSelects(this, word.id, word.type, _indexes, word.dims, &offset, &width, &variable)) {
+    if (!elab_members::SpanOfSelects(this, word.id, word.type, _indexes, word.dims, &offset, &width, &variable,
+                                     flow)) {
         delete value;
         return 0;
     }
