@@ -16,13 +16,6 @@ namespace {
 
 const std::vector<std::string> kDowngraded = {"-m", "sv2017", "--message-type", "VERI-9009=warning"};
 
-size_t Count(const std::string &text, const std::string &part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
-    return n;
-}
-
 const char *const kStepChecker =
     "checker ck_step(input logic clk, input logic [3:0] v, output bit ok, input int lim = 3);\n"
     "  bit [3:0] prev;\n"
@@ -132,7 +125,7 @@ TEST(Hdlx2ElaborateCheckers, InstanceMessages)
         for (std::string message : c.messages) {
             const size_t at = message.find("b.sv(");
             if (at != std::string::npos) message.replace(at, 4, std::string(c.name) + "_b.sv");
-            EXPECT_EQ(Count(shown, message), 1u) << c.name << ": " << message << "\n" << shown;
+            EXPECT_EQ(CountOf(shown, message), 1u) << c.name << ": " << message << "\n" << shown;
         }
         if (!c.fails) {
             EXPECT_EQ(shown.find("ERROR"), std::string::npos) << c.name << "\n" << shown;
@@ -166,8 +159,8 @@ TEST(Hdlx2ElaborateCheckers, ProgramsAndDeclarationsProven)
     // The class constant is the one construct reported.
     const ToolRun run = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File("again.v"), dir.File("program.sv")});
     EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_EQ(Count(run.out + run.err, "ERROR"), 1u) << run.out << run.err;
-    EXPECT_EQ(Count(run.out + run.err, "ERROR: Found a non-synthesizable construct \"class\""), 1u) << run.out << run.err;
+    EXPECT_EQ(CountOf(run.out + run.err, "ERROR"), 1u) << run.out << run.err;
+    EXPECT_EQ(CountOf(run.out + run.err, "ERROR: Found a non-synthesizable construct \"class\""), 1u) << run.out << run.err;
     const std::vector<int> refused =
         MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
     EXPECT_TRUE(refused[0]) << "mutant of program proven equal";

@@ -17,13 +17,6 @@ namespace {
 
 const std::vector<std::string> kDowngraded = {"-m", "sv2017", "--message-type", "VERI-9009=warning"};
 
-size_t Count(const std::string &text, const std::string &part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
-    return n;
-}
-
 const char *const kPolicies =
     "package pa;\n  class P;\n    localparam int WIDTH = 4;\n    localparam int DEPTH = 2;\n  endclass\nendpackage\n"
     "package pb;\n  class P;\n    localparam int WIDTH = 6;\n    localparam int DEPTH = 3;\n  endclass\nendpackage\n"
@@ -177,7 +170,7 @@ TEST(Hdlx2ElaborateClassParams, SpecialisationsReportedOnce)
         const ToolRun run = RunTool(args);
         const std::string shown = run.out + run.err;
         EXPECT_EQ(run.status != 0, !c.downgraded) << c.name << "\n" << shown;
-        EXPECT_EQ(Count(shown, std::string(c.downgraded ? "WARNING" : "ERROR") + ": Found a non-synthesizable construct \"class\""),
+        EXPECT_EQ(CountOf(shown, std::string(c.downgraded ? "WARNING" : "ERROR") + ": Found a non-synthesizable construct \"class\""),
                   c.reports)
             << c.name << "\n" << shown;
     }
@@ -208,7 +201,7 @@ TEST(Hdlx2ElaborateClassParams, SpecialisationValueMessages)
         const ToolRun run = RunTool({"-m", "sv2017", "--message-type", "VERI-9009=warning", "--elaborate", "--top", "top", "-o",
                                      dir.File(std::string(c.name) + "_net.v"), source});
         EXPECT_EQ(run.status, 1) << c.name << "\n" << run.out << run.err;
-        EXPECT_EQ(Count(run.out + run.err, c.message), 1u) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, c.message), 1u) << c.name << "\n" << run.out << run.err;
     }
 }
 

@@ -171,13 +171,6 @@ std::vector<std::string> GArgs(const std::vector<std::string> &params)
     return args;
 }
 
-size_t Count(const std::string &text, const std::string &part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
-    return n;
-}
-
 // Elaborates top of the file source of dir into net and runs the bench tb.v of dir on each
 // under Icarus: their outputs, 1,000 lines each.
 void TraceBoth(const ToolDir &dir, const std::string &source, const std::string &net, std::string *gold, std::string *gate)
@@ -186,7 +179,7 @@ void TraceBoth(const ToolDir &dir, const std::string &source, const std::string 
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gold.vvp tb.v " + source + " && vvp -n gold.vvp", gold), 0) << *gold;
     ASSERT_EQ(RunTool(dir.Path(), "iverilog -o gate.vvp tb.v " + net + " && vvp -n gate.vvp", gate), 0) << *gate;
-    EXPECT_EQ(Count(*gold, "\n"), 1000u);
+    EXPECT_EQ(CountOf(*gold, "\n"), 1000u);
 }
 
 TEST(Hdlx2ElaborateHier, DesignsProvenAndChangedSourcesRefuted)
@@ -316,10 +309,10 @@ TEST(Hdlx2ElaborateHier, CellsPerParameterValues)
         const ToolRun run = Elaborate(source, "top", net, extra);
         ASSERT_EQ(run.status, 0) << Show(extra) << run.err;
         for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
-        EXPECT_EQ(Count(run.out, "inst "), 8u) << run.out;
-        EXPECT_EQ(Count(run.out + run.err, "compiling module 'm'"), 4u) << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out, "inst "), 8u) << run.out;
+        EXPECT_EQ(CountOf(run.out + run.err, "compiling module 'm'"), 4u) << run.out << run.err;
         const std::string written = ReadFile(net);
-        for (const std::string &module : c.modules) EXPECT_EQ(Count(written, module), 1u) << module << "\n" << written;
+        for (const std::string &module : c.modules) EXPECT_EQ(CountOf(written, module), 1u) << module << "\n" << written;
     }
 }
 
@@ -332,7 +325,7 @@ TEST(Hdlx2ElaborateHier, RecursionAndDepthLimits)
     WriteFile(self, "module r(input a, output y);\n  r u(a, y);\nendmodule\n");
     const ToolRun recursive = Elaborate(self, "r", dir.File("self_net.v"));
     EXPECT_EQ(recursive.status, 1);
-    EXPECT_EQ(Count(recursive.err, "illegal recursive module instantiation of 'r' (VERI-1261)"), 1u) << recursive.err;
+    EXPECT_EQ(CountOf(recursive.err, "illegal recursive module instantiation of 'r' (VERI-1261)"), 1u) << recursive.err;
     EXPECT_TRUE(ReadFile(dir.File("self_net.v")).empty());
 
     // A chain of n units m0 .. m(n-1), the last one a buffer.
@@ -369,9 +362,9 @@ TEST(Hdlx2ElaborateHier, RecursionAndDepthLimits)
                                      "'" + chain(c.units) + "'");
         EXPECT_EQ(run.status, c.passes ? 0 : 1) << c.units << "\n" << run.err.substr(0, 2000);
         if (c.passes) {
-            EXPECT_EQ(Count(ReadFile(net), "\nmodule "), c.units) << c.units;
+            EXPECT_EQ(CountOf(ReadFile(net), "\nmodule "), c.units) << c.units;
         } else {
-            EXPECT_EQ(Count(run.err, c.message), 1u) << c.units << "\n" << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+            EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.units << "\n" << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
         }
     }
 }
@@ -439,7 +432,7 @@ TEST(Hdlx2ElaborateHier, TypeParameterValues)
                                     "\nendmodule\n");
         const ToolRun refused_run = Elaborate(refused_file, "top", dir.File("tparam_refused_net.v"));
         EXPECT_EQ(refused_run.status, 1) << c.instance << "\n" << refused_run.err;
-        EXPECT_EQ(Count(refused_run.out + refused_run.err, c.message), 1u) << c.instance << "\n" << refused_run.out << refused_run.err;
+        EXPECT_EQ(CountOf(refused_run.out + refused_run.err, c.message), 1u) << c.instance << "\n" << refused_run.out << refused_run.err;
     }
 }
 
@@ -466,7 +459,7 @@ TEST(Hdlx2ElaborateHier, ParameterValueRefusals)
                               c.instance + "\nendmodule\n");
         const ToolRun run = Elaborate(source, "top", dir.File("refusal_net.v"));
         EXPECT_EQ(run.status, 1) << c.instance << "\n" << run.err;
-        EXPECT_EQ(Count(run.err, c.message), 1u) << c.instance << "\n" << run.err;
+        EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.instance << "\n" << run.err;
     }
 }
 
@@ -501,7 +494,7 @@ TEST(Hdlx2ElaborateHier, HeaderPortExpressions)
                         "module top(input a);\n  sub u(.a(a));\nendmodule\n");
     const ToolRun refused = Elaborate(constant, "top", dir.File("const_net.v"));
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(Count(refused.err, "non-ANSI port expression '{x,s}' is not valid here (VERI-2534)"), 1u) << refused.err;
+    EXPECT_EQ(CountOf(refused.err, "non-ANSI port expression '{x,s}' is not valid here (VERI-2534)"), 1u) << refused.err;
     EXPECT_TRUE(ReadFile(dir.File("const_net.v")).empty());
 }
 
@@ -539,8 +532,8 @@ TEST(Hdlx2ElaborateHier, UnitsWithErrorsBecomeBlackBoxes)
         const ToolRun run = Elaborate(source, "top", net);
         EXPECT_EQ(run.status, 1) << c.name << "\n" << run.err;
         const std::string messages = run.out + run.err;
-        for (const std::string &m : c.once) EXPECT_EQ(Count(messages, m), 1u) << c.name << ": " << m << "\n" << messages;
-        for (const std::string &m : c.absent) EXPECT_EQ(Count(messages, m), 0u) << c.name << ": " << m << "\n" << messages;
+        for (const std::string &m : c.once) EXPECT_EQ(CountOf(messages, m), 1u) << c.name << ": " << m << "\n" << messages;
+        for (const std::string &m : c.absent) EXPECT_EQ(CountOf(messages, m), 0u) << c.name << ": " << m << "\n" << messages;
         EXPECT_TRUE(ReadFile(net).empty()) << c.name;
     }
 }

@@ -21,13 +21,6 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
     return args;
 }
 
-size_t Count(const std::string &text, const std::string &part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
-    return n;
-}
-
 std::string ReadText(const std::string &path)
 {
     const ToolRun run = RunShell("cat '" + path + "'");
@@ -163,11 +156,11 @@ TEST(Hdlx2ElaborateTree, FoldingAndUniquifiedCopies)
                                          With(With(kTree, c.settings), {"--hier"}));
         ASSERT_EQ(run.status, 0) << c.name << run.err;
         const std::string all = run.out + run.err;
-        EXPECT_EQ(Count(run.out, "inst "), 9u) << c.name << run.out;
+        EXPECT_EQ(CountOf(run.out, "inst "), 9u) << c.name << run.out;
         for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << c.name << ": " << line << "\n" << run.out;
-        EXPECT_EQ(Count(all, "compiling module 'm'"), c.compiled_m) << c.name << all;
-        EXPECT_EQ(Count(all, "compiling module 'leaf'"), c.compiled_leaf) << c.name << all;
-        EXPECT_EQ(Count(all, "compiling module 'mid'"), c.compiled_leaf) << c.name << all;
+        EXPECT_EQ(CountOf(all, "compiling module 'm'"), c.compiled_m) << c.name << all;
+        EXPECT_EQ(CountOf(all, "compiling module 'leaf'"), c.compiled_leaf) << c.name << all;
+        EXPECT_EQ(CountOf(all, "compiling module 'mid'"), c.compiled_leaf) << c.name << all;
     }
     if (HasProgram("yosys")) {
         ElaborateAndProve(dir, {{"uniquified_proof", kFoldDesign, kFoldReference}},
@@ -215,7 +208,7 @@ TEST(Hdlx2ElaborateTree, TopUnits)
         EXPECT_EQ(run.status, c.status) << c.name << run.out << run.err;
         const std::string all = run.out + run.err;
         for (const std::string &message : c.messages)
-            EXPECT_EQ(Count(all, message), 1u) << c.name << ": " << message << "\n" << all;
+            EXPECT_EQ(CountOf(all, message), 1u) << c.name << ": " << message << "\n" << all;
         // Order within one stream (the tops' lines).
         for (size_t k = 1; k < c.messages.size(); k++) {
             const size_t before = run.out.find(c.messages[k - 1]), after = run.out.find(c.messages[k]);
@@ -223,11 +216,11 @@ TEST(Hdlx2ElaborateTree, TopUnits)
                 EXPECT_LT(before, after) << c.name << run.out;
             }
         }
-        EXPECT_EQ(Count(all, "compiling module"), c.written ? c.tops.size() : 0u) << c.name << all;
+        EXPECT_EQ(CountOf(all, "compiling module"), c.written ? c.tops.size() : 0u) << c.name << all;
         const std::string written = ReadText(output);
         EXPECT_EQ(!written.empty(), c.written) << c.name;
         if (c.written) {
-            EXPECT_EQ(Count(written, "\nmodule "), c.tops.size()) << written;
+            EXPECT_EQ(CountOf(written, "\nmodule "), c.tops.size()) << written;
         }
     }
 }
@@ -241,7 +234,7 @@ TEST(Hdlx2ElaborateTree, RecursionAndDepth)
     WriteText(self, "module r (input a, output y);\n  r u(.a(a), .y(y));\nendmodule\n");
     const ToolRun recursive = RunElaborate(self, "r", dir.File("self_net.v"), kTree);
     EXPECT_EQ(recursive.status, 1);
-    EXPECT_EQ(Count(recursive.err, "illegal recursive instantiation of instance 'u' (VERI-1236)"), 1u) << recursive.err;
+    EXPECT_EQ(CountOf(recursive.err, "illegal recursive instantiation of instance 'u' (VERI-1236)"), 1u) << recursive.err;
     EXPECT_TRUE(ReadText(dir.File("self_net.v")).empty());
 
     struct Case {
@@ -264,9 +257,9 @@ TEST(Hdlx2ElaborateTree, RecursionAndDepth)
         command += " -o '" + file + ".net' '" + file + "'";
         const ToolRun run = RunShell(command);
         EXPECT_EQ(run.status, c.status) << c.levels << run.err.substr(0, 2000);
-        EXPECT_EQ(Count(run.err, "stack overflow on recursion of 'c0'"), c.status ? 1u : 0u) << c.levels << run.err.substr(0, 2000);
+        EXPECT_EQ(CountOf(run.err, "stack overflow on recursion of 'c0'"), c.status ? 1u : 0u) << c.levels << run.err.substr(0, 2000);
         if (!c.status) {
-            EXPECT_EQ(Count(ReadText(file + ".net"), "\nmodule "), (size_t)c.levels);
+            EXPECT_EQ(CountOf(ReadText(file + ".net"), "\nmodule "), (size_t)c.levels);
         }
     }
 }
@@ -303,7 +296,7 @@ TEST(Hdlx2ElaborateTree, Refusals)
         const std::string output = dir.File("refused_net.v");
         const ToolRun run = RunElaborate(file, "top", output, kTree);
         EXPECT_EQ(run.status, 1) << c.items << run.out;
-        EXPECT_EQ(Count(run.err, c.message), 1u) << c.items << "\n" << run.err;
+        EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.items << "\n" << run.err;
         EXPECT_TRUE(ReadText(output).empty()) << c.items;
         // The unit-by-unit road builds each of them.
         const ToolRun unit_road = RunElaborate(file, "top", dir.File("unit_net.v"));
@@ -327,9 +320,9 @@ TEST(Hdlx2ElaborateTree, LongActualNames)
     EXPECT_TRUE(HasLine(run.out, "inst top.u1 cell='m_renamed_due_excessive_length_1' uses=2")) << run.out;
     EXPECT_TRUE(HasLine(run.out, "inst top.u2 cell='m_renamed_due_excessive_length_1' uses=2")) << run.out;
     EXPECT_TRUE(HasLine(run.out, "inst top.u3 cell='m_renamed_due_excessive_length_2' uses=1")) << run.out;
-    EXPECT_EQ(Count(run.out + run.err, "compiling module 'm'"), 2u);
+    EXPECT_EQ(CountOf(run.out + run.err, "compiling module 'm'"), 2u);
     const std::string netlist = ReadText(dir.File("long_net.v"));
-    EXPECT_EQ(Count(netlist, "\nmodule m_renamed_due_excessive_length_"), 2u) << netlist.substr(0, 3000);
+    EXPECT_EQ(CountOf(netlist, "\nmodule m_renamed_due_excessive_length_"), 2u) << netlist.substr(0, 3000);
     EXPECT_EQ(netlist.find(x), std::string::npos);
 }
 

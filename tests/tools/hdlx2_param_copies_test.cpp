@@ -17,13 +17,6 @@ namespace {
 
 bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
-size_t Count(const std::string &text, const std::string &part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
-    return n;
-}
-
 // The "unit NAME" lines of --param-values, in order.
 std::vector<std::string> Units(const std::string &out)
 {
@@ -266,7 +259,7 @@ TEST_F(ParamCopies, ListAndEvaluationMessages)
         SCOPED_TRACE(c.name);
         const ToolRun run = Elaborate(c.source, c.options);
         EXPECT_EQ(run.status, c.status) << run.out << run.err;
-        EXPECT_EQ(Count(run.out + run.err, c.id), 1u) << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, c.id), 1u) << run.out << run.err;
     }
 }
 

@@ -219,6 +219,13 @@ std::vector<std::string> AnsiPortNames(const std::string &ports)
     return names;
 }
 
+size_t CountOf(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+    return n;
+}
+
 std::string ParityMutant(const std::string &top, const std::string &port_list, const std::string &netlist)
 {
     std::string text = netlist;

@@ -28,6 +28,8 @@ ToolRun RunElaborate(const std::string &source, const std::string &top, const st
 std::vector<std::string> AnsiPortNames(const std::string &ports);
 // A written netlist with its top (of the ANSI port list) under a wrapper whose output y is
 // the netlist's y with bit 0 flipped where the parity of input a is 1: a mutant to refuse.
+// How many times part occurs in text, occurrences not overlapping.
+size_t CountOf(const std::string &text, const std::string &part);
 std::string ParityMutant(const std::string &top, const std::string &port_list, const std::string &netlist);
 // Written netlists in one text: the top module of netlist i (named tops[i]) renamed
 // tops[i] + "_gate", every other module kept once.
