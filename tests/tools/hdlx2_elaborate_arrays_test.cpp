@@ -192,6 +192,8 @@ struct RamInitialDesign {
     const char *ports;
     const char *body;
     const char *reference;  // null: the source itself
+    const char *written = "16'b";  // how the netlist's initial value begins
+    unsigned steps = 8;             // clock steps of the proof (few for the long memories)
 };
 
 const RamInitialDesign kRamInitialDesigns[] = {
@@ -225,6 +227,20 @@ const RamInitialDesign kRamInitialDesigns[] = {
      "  end\n  assign y = ram[ra] ^ a;",
      "reg [3:0] ram [0:3];\n  initial begin ram[0] = 4'd2; ram[1] = 4'd7; ram[2] = 4'd12; ram[3] = 4'd1; end\n"
      "  assign y = ram[ra] ^ a;"},
+    // Long contents are written as chunks: hexadecimal ones, binary ones where words are x,
+    // runs of equal chunks repeated.
+    {"rom_long_mixed_contents", "input [6:0] ra, input [19:0] a, output [19:0] y",
+     "reg [19:0] ram [0:127];\n  initial begin : fill\n    integer i;\n"
+     "    for (i = 0; i < 128; i = i + 1) ram[i] = i * 977 + 13;\n  end\n  assign y = ram[ra] ^ a;",
+     nullptr, "{256'h", 2},
+    {"ram_long_zero_contents", "input clk, input we, input [5:0] wa, input [5:0] ra, input [7:0] a, output [7:0] y",
+     "reg [7:0] ram [0:63];\n  initial begin : fill\n    integer i;\n    for (i = 0; i < 64; i = i + 1) ram[i] = 0;\n"
+     "  end\n  always @(posedge clk) if (we) ram[wa] <= a;\n  assign y = ram[ra];",
+     nullptr, "{512{1'b0}}", 2},
+    {"ram_long_partial_contents", "input clk, input we, input [6:0] wa, input [6:0] ra, input [7:0] a, output [7:0] y",
+     "reg [7:0] ram [0:127];\n  initial begin : fill\n    integer i;\n    for (i = 0; i < 64; i = i + 1) ram[i] = i;\n"
+     "  end\n  always @(posedge clk) if (we) ram[wa] <= a;\n  assign y = ram[ra];",
+     nullptr, "{256'h", 2},
 };
 
 TEST(Hdlx2ElaborateArrays, RamInitialContentsProvenAndMutantsRefused)
@@ -252,14 +268,14 @@ TEST(Hdlx2ElaborateArrays, RamInitialContentsProvenAndMutantsRefused)
         ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << text;
         EXPECT_EQ(text.find("ERROR"), std::string::npos) << d.name << text;
         EXPECT_NE(text.find("extracting RAM for identifier 'ram'"), std::string::npos) << d.name << text;
-        EXPECT_NE(ReadFile(net).find("initial ram = 16'b"), std::string::npos) << d.name;
+        EXPECT_NE(ReadFile(net).find(std::string("initial ram = ") + d.written), std::string::npos) << d.name;
         EquivCase proof;
         proof.name = d.name;
         proof.gold = gold;
         proof.gate = net;
         proof.top = d.name;
         proof.sv = true;
-        proof.steps = 8;
+        proof.steps = d.steps;
         proofs.push_back(proof);
     }
     std::string log;
@@ -269,6 +285,24 @@ TEST(Hdlx2ElaborateArrays, RamInitialContentsProvenAndMutantsRefused)
     });
     for (size_t i = 0; i < count; i++)
         EXPECT_TRUE(refused[i]) << "mutant of " << kRamInitialDesigns[i].name << " proven equal";
+}
+
+// The contents of a large ROM written as one literal of 20,480 digits were refused by
+// Icarus (a token too long for its scanner); as chunks the netlist compiles.
+TEST(Hdlx2ElaborateArrays, LongRamContentsCompileWithIcarus)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    const std::string file = dir.File("rom.sv"), net = dir.File("rom_net.v");
+    WriteFile(file, ModuleText("rom", "input [9:0] ra, output [19:0] y",
+                               "reg [19:0] ram [0:1023];\n  initial begin : fill\n    integer i;\n"
+                               "    for (i = 0; i < 1024; i = i + 1) ram[i] = i * 977 + 13;\n  end\n"
+                               "  assign y = ram[ra];"));
+    const ToolRun run = RunElaborate(file, "rom", net);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(ReadFile(net).find("initial ram = {256'h"), std::string::npos);
+    const ToolRun compiled = RunShell("iverilog -g2012 -o " + dir.File("rom.vvp") + " " + net);
+    EXPECT_EQ(compiled.status, 0) << compiled.out << compiled.err;
 }
 
 // A true dual-port RAM written from two clocks, its contents set by an initial loop: one RAM

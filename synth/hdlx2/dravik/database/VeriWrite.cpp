@@ -1,10 +1,14 @@
 #include "VeriWrite.h"
 
 #include <cstdarg>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Array.h"
 #include "Cell.h"
@@ -198,6 +202,64 @@ void VeriWrite::Format(const char *format, ...)
     va_end(args);
     Text(text);
     Strings::free(text);
+}
+
+namespace {
+
+// The hexadecimal or, with x or z bits, binary text of bits [from, from + count) of a bit
+// string, as a sized literal.
+std::string ChunkLiteral(const char *bits, unsigned long from, unsigned long count)
+{
+    std::string out = std::to_string(count);
+    if (std::strspn(bits + from, "01") < count) return out + "'b" + std::string(bits + from, count);
+    out += "'h";
+    unsigned long lead = count % 4 ? 4 - count % 4 : 0;
+    unsigned value = 0, filled = (unsigned)lead;
+    for (unsigned long i = 0; i < count; i++) {
+        value = value * 2 + (bits[from + i] == '1');
+        if (++filled < 4) continue;
+        out += "0123456789abcdef"[value];
+        value = filled = 0;
+    }
+    return out;
+}
+
+} // namespace
+
+// A literal as the value's image gives it, except a long sized binary one: as a
+// concatenation of short chunks, runs of equal chunks repeated (some readers refuse tokens
+// of many thousand characters).
+void VeriWrite::WriteLiteral(const char *image)
+{
+    const unsigned long chunk = 256;
+    const char *tick = image ? std::strchr(image, '\'') : nullptr;
+    unsigned long size = tick && tick > image ? std::strtoul(image, nullptr, 10) : 0;
+    const char *bits = tick ? tick + (tick[1] == 'b' ? 2 : tick[1] == 's' && tick[2] == 'b' ? 3 : 0) : nullptr;
+    if (!bits || bits == tick || size <= chunk || std::strspn(image, "0123456789") != (size_t)(tick - image) ||
+        Strings::len(bits) != size || std::strspn(bits, "01xzXZ") != size) {
+        Text(image);
+        return;
+    }
+    if (std::strspn(bits, "0") == size || std::strspn(bits, "1") == size) {
+        Format("{%lu{1'b%c}}", size, bits[0]);
+        return;
+    }
+    // The first chunk takes the remainder so the others line up from the least significant bit.
+    std::vector<std::pair<std::string, unsigned long>> runs;
+    for (unsigned long from = 0; from < size;) {
+        unsigned long count = from ? chunk : (size % chunk ? size % chunk : chunk);
+        std::string text = ChunkLiteral(bits, from, count);
+        if (!runs.empty() && runs.back().first == text) runs.back().second++;
+        else runs.emplace_back(std::move(text), 1);
+        from += count;
+    }
+    Text("{");
+    for (size_t i = 0; i < runs.size(); i++) {
+        if (i) Text(", ");
+        if (runs[i].second > 1) Format("{%lu{%s}}", runs[i].second, runs[i].first.c_str());
+        else Text(runs[i].first.c_str());
+    }
+    Text("}");
 }
 
 void VeriWrite::NewLine()
@@ -1308,7 +1370,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             Text("initial ");
             WriteNetRef(net, netlist);
             Text(" = ");
-            Text(net->GetInitialValue());
+            WriteLiteral(net->GetInitialValue());
             EndStatement(nullptr);
         }
     }

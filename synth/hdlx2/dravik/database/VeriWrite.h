@@ -66,6 +66,7 @@ private:
     void WriteSeparator();
     void EndStatement(const DesignObj *object);
     void WriteAttributes(const DesignObj *object);
+    void WriteLiteral(const char *image);
 
     // ---- Names ----
     void ClearTables();
