@@ -80,6 +80,32 @@ const LetDesign kLetDesigns[] = {
      "  assign cl = ($signed(w) > 100) ? 8'd100 : w[7:0];\n"
      "endmodule\n",
      false, "assign g = w[15:8]", "assign g = {w[11:8], w[15:12]}"},
+    // Members of untyped formals: the members of the actual structure (a member of a member,
+    // an element's member too).
+    {"formal_members",
+     "module top(input logic [15:0] a, input logic [31:0] b, output logic [5:0] y, output logic z,\n"
+     "           output logic [3:0] t);\n"
+     "  typedef struct packed { logic [3:0] ver; logic [3:0] ihl; logic [7:0] tos; } hdr_t;\n"
+     "  typedef struct packed { hdr_t h; logic [15:0] len; } pkt_t;\n"
+     "  hdr_t ip;\n"
+     "  pkt_t pk [2];\n"
+     "  assign ip = a;\n"
+     "  assign pk[0] = b;\n"
+     "  assign pk[1] = ~b;\n"
+     "  let hdr_len(h) = {h.ihl, 2'b00};\n"
+     "  let is4(h) = h.ver == 4'd4;\n"
+     "  let ver_of(p) = p.h.ver;\n"
+     "  assign y = hdr_len(ip);\n"
+     "  assign z = is4(ip);\n"
+     "  assign t = ver_of(pk[1]) ^ hdr_len(pk[0].h);\n"
+     "endmodule\n",
+     "module top(input logic [15:0] a, input logic [31:0] b, output logic [5:0] y, output logic z,\n"
+     "           output logic [3:0] t);\n"
+     "  assign y = {a[11:8], 2'b00};\n"
+     "  assign z = a[15:12] == 4'd4;\n"
+     "  assign t = ~b[31:28] ^ {b[25:24], 2'b00};\n"
+     "endmodule\n",
+     false, "a[15:12] == 4'd4", "a[15:12] == 4'd5"},
     // A let declared in a generated scope reads the scope's genvar.
     {"let_in_generate_scope",
      "module top(input logic [3:0] a, output logic [3:0] y);\n"

@@ -178,6 +178,10 @@ unsigned IsLetFormal(const VeriIdDef *id);
 // (VeriExpression_ElabSize.cpp).
 unsigned LetCallExpandsTooFar(const VeriExpression *call);
 VeriValue *EvaluateLetFormal(const VeriExpression *at, VeriIdDef *formal, int context, class VeriDataFlow *flow);
+// A member of an untyped let formal (`h.ihl`): that member of its actual name, read in the
+// caller's binding; refused for other actuals.
+VeriValue *EvaluateLetFormalMember(const VeriExpression *name, VeriIdDef *formal, int context,
+                                   class VeriDataFlow *flow);
 // A module item that synthesis refuses or drops (VeriRefusedConstructs.def): reported, 1;
 // 0 for any other item, and for one that is elaborated after its report.
 unsigned ReportRefusedConstruct(const VeriModuleItem *item);

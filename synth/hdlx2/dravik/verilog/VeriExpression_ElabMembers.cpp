@@ -560,6 +560,12 @@ VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
 {
     if (GetClassId() == ID_VeriSelectedName && elab_methods::IsArrayReduction(this))
         return elab_methods::EvaluateArrayReduction(this, nullptr, context, flow);
+    if (GetClassId() == ID_VeriSelectedName) {
+        const VeriExpression *base = _prefix;
+        while (base && base->GetClassId() == ID_VeriSelectedName) base = base->GetPrefix();
+        if (base && base->GetClassId() == ID_VeriIdRef && elab_util::IsLetFormal(base->GetReferencedId()))
+            return elab_util::EvaluateLetFormalMember(this, base->GetReferencedId(), context, flow);
+    }
     // A parameter of an interface instance: the instance's value.
     if (VeriIdDef *param = GetClassId() == ID_VeriSelectedName ? elab_interface::ParameterOf(this) : nullptr) {
         VeriIdRef ref(param);

@@ -4,6 +4,7 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -123,6 +124,34 @@ VeriValue *elab_util::EvaluateLetFormal(const VeriExpression *at, VeriIdDef *for
     if (shape.is_signed) value->SetSigned();
     else value->ClearSigned();
     return elab_util::Fit(value, context);
+}
+
+VeriValue *elab_util::EvaluateLetFormalMember(const VeriExpression *name, VeriIdDef *formal, int context,
+                                              VeriDataFlow *flow)
+{
+    VeriExpression *actual = formal->GetActualType();
+    const VeriExpression *read = actual ? actual : formal->GetInitialValue();
+    const VeriDataType *type = formal->GetDataType();
+    const unsigned cls = read ? read->GetClassId() : 0;
+    if ((type && !type->IsUntyped()) ||
+        (cls != ID_VeriIdRef && cls != ID_VeriSelectedName && cls != ID_VeriIndexedId))
+        return name->RefuseEvaluation("this member of a let argument");
+    // The members from the formal outwards, put on a copy of the actual.
+    Array suffixes(2);
+    for (const VeriExpression *step = name; step && step->GetClassId() == ID_VeriSelectedName; step = step->GetPrefix())
+        suffixes.InsertLast(const_cast<char *>(step->GetSuffix()));
+    VeriMapForCopy copies(POINTER_HASH, 2);
+    VeriExpression *member = read->CopyExpr(copies);
+    for (unsigned i = suffixes.Size(); i-- > 0;) {
+        const char *suffix = static_cast<const char *>(suffixes.At(i));
+        member = new VeriSelectedName(static_cast<VeriName *>(member), Strings::dup(suffix ? suffix : ""));
+        member->SetLinefile(name->GetLinefile());
+    }
+    formal->SetActualType(nullptr);
+    VeriValue *value = member->Evaluate(context, flow, nullptr, nullptr);
+    formal->SetActualType(actual);
+    delete member;
+    return value;
 }
 
 unsigned elab_util::IsLetFormal(const VeriIdDef *id)
