@@ -610,3 +610,77 @@ TEST(Hdlx2ElaborateItems, MessageTypeOption)
 }
 
 } // namespace
+
+// Bind directives into every instance of a unit (written at the file level or inside a
+// module): the bound instance is elaborated inside each instance of the target, its
+// connections named in the target's scope; a bound unit that drives a net of the target
+// changes what the target computes. Proven against the instances written by hand.
+TEST(Hdlx2ElaborateItems, BindsIntoUnitsProven)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const std::string units = "module flip #(parameter int M = 1) (input logic [3:0] a, output logic [3:0] y);\n"
+                              "  assign y = a ^ M[3:0];\nendmodule\n"
+                              "module dut(input logic [3:0] a, b, output logic [3:0] q);\n"
+                              "  wire [3:0] t;\n  assign q = t & b;\nendmodule\n";
+    const std::string hand = "module flip #(parameter int M = 1) (input logic [3:0] a, output logic [3:0] y);\n"
+                             "  assign y = a ^ M[3:0];\nendmodule\n"
+                             "module dut(input logic [3:0] a, b, output logic [3:0] q);\n"
+                             "  wire [3:0] t;\n  assign q = t & b;\n  flip #(.M(5)) f (.a(a), .y(t));\nendmodule\n";
+    const std::string top = "module top(input logic [3:0] a, b, c, output logic [3:0] q, r);\n"
+                            "  dut u1 (.a(a), .b(b), .q(q));\n  dut u2 (.a(c), .b(a), .q(r));\n";
+    std::vector<ProofDesign> designs = {
+        {"bind_file_level", units + "bind dut flip #(.M(5)) f (.a, .y(t));\n" + top + "endmodule\n", hand + top + "endmodule\n"},
+        {"bind_in_module", units + top + "  bind dut flip #(.M(5)) f (.a(a), .y(t));\nendmodule\n",
+         hand + top + "endmodule\n"},
+    };
+    ToolDir dir;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    ASSERT_EQ(proofs.size(), designs.size());
+    // The same designs against a bound parameter of another value are refuted.
+    for (const EquivCase &original : proofs) {
+        ToolDir own;
+        EquivCase proof = original;
+        proof.gold = own.File("changed.sv");
+        std::string changed = hand + top + "endmodule\n";
+        changed.replace(changed.find("#(.M(5))"), 8, "#(.M(6))");
+        WriteFile(proof.gold, changed);
+        std::string log;
+        EXPECT_FALSE(ProveEquivalent(own, {proof}, &log)) << proof.name << " proven against a changed reference";
+    }
+}
+
+// A bind naming a unit and chosen instances of it would need a copy of the unit for those
+// instances: refused, once; a bind naming only an instance is warned about and not made.
+TEST(Hdlx2ElaborateItems, BindIntoChosenInstancesMessages)
+{
+    struct Case {
+        const char *name;
+        const char *directive;
+        bool in_module;
+        const char *message;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"unit_and_instance", "bind dut:u chk c (.a, .b, .y());", true,
+         "ERROR: a bind directive into chosen instances is not yet supported for synthesis (VERI-1333)", true},
+        {"unit_and_instance_file_level", "bind dut:u chk c (.a, .b, .y());", false,
+         "ERROR: a bind directive into chosen instances is not yet supported for synthesis (VERI-1333)", true},
+        {"instance_path", "bind top.u chk c (.a, .b, .y());", true,
+         "WARNING: only simple module names as bind targets are supported for synthesis (VERI-1789)", false},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string directive = std::string(c.directive) + "\n";
+        const std::string text = "module chk(input logic a, b, output logic y);\n  assign y = a & b;\nendmodule\n"
+                                 "module dut(input logic a, b, output logic q);\n  assign q = a ^ b;\nendmodule\n" +
+                                 (c.in_module ? "" : directive) +
+                                 "module top(input logic a, b, output logic q);\n  dut u (.*);\n" +
+                                 (c.in_module ? "  " + directive : "") + "endmodule\n";
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, text);
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"));
+        const std::string out = run.out + run.err;
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << out;
+        EXPECT_EQ(CountOf(out, c.message), 1u) << c.name << "\n" << out;
+    }
+}

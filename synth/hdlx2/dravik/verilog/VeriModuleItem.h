@@ -1264,6 +1264,11 @@ public:
     // instance the single target names); null when not known at analysis.
     const char *TargetUnitName() const;
     VeriModule *FindTargetUnit() const;
+    // Whether the directive binds into every instance of its target unit (a unit name without
+    // instances, or one plain target naming a unit), not into chosen instances.
+    unsigned BindsEveryInstance() const;
+    // The attached directive whose bound instantiation this is; null for none.
+    static const VeriBindDirective *DirectiveOf(const VeriModuleItem *instantiation);
     // Takes the bound instantiation out of the target unit it was attached to.
     void RemoveBoundInstantiation();
     // A unit entered a library: the directives waiting for a target of its name attach.

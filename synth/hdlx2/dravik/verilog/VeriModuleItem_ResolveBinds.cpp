@@ -89,6 +89,22 @@ const char *VeriBindDirective::TargetUnitName() const
     return first->GetName();
 }
 
+unsigned VeriBindDirective::BindsEveryInstance() const
+{
+    if (_target_mod_name) return !_target_inst_list || !_target_inst_list->Size() ? 1 : 0;
+    return _target_inst_list && _target_inst_list->Size() == 1 && TargetUnitName() ? 1 : 0;
+}
+
+const VeriBindDirective *VeriBindDirective::DirectiveOf(const VeriModuleItem *instantiation)
+{
+    MapIterator iter;
+    for (iter.First(s_directives); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(item->Key());
+        if (directive && directive->_instantiation == instantiation) return directive;
+    }
+    return nullptr;
+}
+
 // The unit whose scope the instantiation resolves in: the target unit found by name, or the
 // unit of the instance of the enclosing unit that the single target names.
 VeriModule *VeriBindDirective::FindTargetUnit() const

@@ -591,6 +591,9 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         return;
     }
     if (elab_stmt::ElaborateAssertionItem(item)) return;
+    // A bind into a unit is elaborated with that unit (one naming instances only was warned
+    // about by the usage analysis).
+    if (item->IsBindDirective()) return;
     if (item->IsImportDecl() || item->GetClassId() == ID_VeriTimeUnit) return;
     item->Error("%s is not yet supported for synthesis", ItemKind(item));
 }
@@ -822,6 +825,17 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_forces = elab_stmt::StartForces();
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
+    // The instantiations that bind directives put into every instance of the unit; one into
+    // chosen instances of the unit would need a copy of the unit for them.
+    const Array *bound = interface_only ? nullptr : GetBoundInstantiations();
+    for (unsigned i = 0; bound && i < bound->Size() && MessagePrinter::ErrorCount() == errors; i++) {
+        const VeriModuleItem *instantiation = static_cast<const VeriModuleItem *>(bound->At(i));
+        const VeriBindDirective *directive = VeriBindDirective::DirectiveOf(instantiation);
+        if (directive && !directive->BindsEveryInstance())
+            directive->Error("%s is not yet supported for synthesis", "a bind directive into chosen instances");
+        else
+            elab_util::ElaborateUnitItem(instantiation);
+    }
     elab_stmt::EndForces(outer_forces, MessagePrinter::ErrorCount() == errors);
     elab_process::EndInitialWrites(outer_initial_writes);
     if (MessagePrinter::ErrorCount() == errors) elab_hier::MakeProbePorts(netlist, this);
