@@ -416,7 +416,13 @@ void EnterScope(const char *name, const Array *items);
 void LeaveScope(const char *name);
 // The entries under an instance's name taken out into its parameter values (created when
 // null): a parameter of the unit, replacing the instance's own value, or a deeper key.
+// Entries under an element of an instance array ("name[2] ...") stay for the elements.
 Map *TakeInstanceOverrides(const char *name, unsigned is_array, const VeriModule *unit, Map *values);
+// Whether entries under an element of the instance array of this name wait in the table.
+unsigned HasElementOverrides(const char *name);
+// The parameter values of element index of the instance array: a copy of the array's
+// values with the entries under "name[index]" taken out into it (null when both are empty).
+Map *TakeElementOverrides(const char *name, int index, const VeriModule *unit, const Map *values);
 
 } // namespace elab_defparam
 

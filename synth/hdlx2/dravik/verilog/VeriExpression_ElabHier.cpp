@@ -6,6 +6,7 @@
 // port drives fresh nets of this unit, which the name then reads. A name through several
 // instances asks each level for the rest of it. Writes through instances, names into
 // instances elaborated later and names with variable indices are refused.
+#include <cstdlib>
 #include <cstring>
 
 #include "Array.h"
@@ -38,19 +39,24 @@ struct Record {
     Map *values = nullptr;  // parameter values: name -> constant expression (owned)
     Instance *instance = nullptr;
     Array probes{2};         // the rest texts asked for (owned), in order
+    Array probe_lines{2};    // where each was written (LineFileWord)
     Map read{STRING_HASH};   // rest text -> value of this unit's nets (both owned)
 };
 
 struct State {
     Map records{STRING_HASH};  // instance name in the netlist -> Record (both owned)
     Array *probes = nullptr;   // the probes this unit was asked for (owned texts)
+    Array *probe_lines = nullptr;  // where each was written (LineFileWord)
+    Array names{2};            // the probes analysed (owned): they outlive the unit's other ends
+    const VeriModule *unit = nullptr;
     State *outer = nullptr;
     ~State();
 };
 
 State *s_state = nullptr;
-// The probes of the next elaboration of s_request_unit (owned texts).
+// The probes of the next elaboration of s_request_unit (owned texts) and where they were written.
 Array *s_request = nullptr;
+Array *s_request_lines = nullptr;
 const VeriModule *s_request_unit = nullptr;
 
 void FreeTexts(Array *texts)
@@ -75,6 +81,8 @@ State::~State()
     }
     FreeTexts(probes);
     delete probes;
+    delete probe_lines;
+    for (unsigned i = 0; i < names.Size(); i++) delete static_cast<VeriExpression *>(names.At(i));
 }
 
 void Refuse(const VeriTreeNode *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
@@ -97,8 +105,18 @@ Record *Find(const VeriExpression *name, char **rest)
     char *path = elab_interface::PathText(name);
     if (!path) return nullptr;
     const char *prefix = elab_util::ScopePrefix();
+    // A path from the unit's own name (`top.u.x` in top) starts at the unit.
+    const char *unit_name = s_state->unit ? s_state->unit->Name() : nullptr;
+    const size_t unit_length = unit_name ? strlen(unit_name) : 0;
+    const unsigned from_unit = unit_length && !strncmp(path, unit_name, unit_length) && path[unit_length] == '.' &&
+                               (!first || first->IsModuleId());
+    if (from_unit) {
+        char *below = Strings::dup(path + unit_length + 1);
+        Strings::free(path);
+        path = below;
+    }
     Record *found = nullptr;
-    for (size_t length = strlen(prefix); !found;) {
+    for (size_t length = from_unit ? 0 : strlen(prefix); !found;) {
         char *head = Strings::dup(prefix);
         head[length] = 0;
         char *full = Strings::concat(head, path);
@@ -152,18 +170,41 @@ PortBus *ProbePort(const Netlist *netlist, const char *rest)
     return nullptr;
 }
 
+// The name of the netlist attribute that holds the value of a probe that is a constant (a
+// parameter of the instance): "FLAGS:BITS", no port made for it.
+char *ConstantAttName(const char *rest) { return Strings::concat(" probe_const ", rest); }
+
+// The constant value the netlist holds for rest; null for none.
+VeriValue *ProbeConstant(const Netlist *netlist, const char *rest)
+{
+    char *att = ConstantAttName(rest);
+    const char *text = netlist ? netlist->GetAttValue(att) : nullptr;
+    Strings::free(att);
+    const char *bits = text ? strchr(text, ':') : nullptr;
+    if (!bits) return nullptr;
+    VeriConstValue *value = new VeriConstValue(bits + 1, 0);
+    value->SetFlags((unsigned)strtoul(text, nullptr, 10));
+    return value;
+}
+
 // Elaborates the record's unit again with its probes and rest, and moves the instance over to
 // the netlist made; 0 when that netlist has no port for rest (after errors there: each unit
 // counts its own errors, so the caller reports the refusal in this one).
-unsigned Reelaborate(Record *record, const char *rest)
+unsigned Reelaborate(Record *record, const char *rest, LineFileWord at)
 {
     Array *request = new Array(record->probes.Size() + 1);
-    for (unsigned i = 0; i < record->probes.Size(); i++)
+    Array *lines = new Array(record->probes.Size() + 1);
+    for (unsigned i = 0; i < record->probes.Size(); i++) {
         request->InsertLast(Strings::dup(static_cast<const char *>(record->probes.At(i))));
+        lines->InsertLast(record->probe_lines.At(i));
+    }
     request->InsertLast(Strings::dup(rest));
+    lines->InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(at)));
     FreeTexts(s_request);
     delete s_request;
+    delete s_request_lines;
     s_request = request;
+    s_request_lines = lines;
     s_request_unit = record->unit;
     void *bound = elab_interface::BindPorts(record->unit, record->inst);
     Netlist *view =
@@ -171,10 +212,16 @@ unsigned Reelaborate(Record *record, const char *rest)
     elab_interface::UnbindPorts(bound);
     FreeTexts(s_request);
     delete s_request;
+    delete s_request_lines;
     s_request = nullptr;
+    s_request_lines = nullptr;
     s_request_unit = nullptr;
-    if (!view || !ProbePort(view, rest)) return 0;
+    VeriValue *constant = view ? ProbeConstant(view, rest) : nullptr;
+    const unsigned made = constant || (view && ProbePort(view, rest));
+    delete constant;
+    if (!made) return 0;
     record->probes.InsertLast(Strings::dup(rest));
+    record->probe_lines.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(at)));
     if (view != record->instance->View()) record->instance->ReplaceView(view, 1, 0);
     return 1;
 }
@@ -186,8 +233,16 @@ const VeriValue *ProbeValue(const VeriExpression *at, Record *record, const char
     if (const MapItem *known = record->read.GetItem(rest)) return static_cast<const VeriValue *>(known->Value());
     Instance *instance = record->instance;
     PortBus *bus = ProbePort(instance->View(), rest);
+    VeriValue *constant = bus ? nullptr : ProbeConstant(instance->View(), rest);
     // A unit with errors so far is not elaborated again (that would restart its error count).
-    if (!bus && !MessagePrinter::ErrorCount() && Reelaborate(record, rest)) bus = ProbePort(instance->View(), rest);
+    if (!bus && !constant && !MessagePrinter::ErrorCount() && Reelaborate(record, rest, at->GetLinefile())) {
+        bus = ProbePort(instance->View(), rest);
+        constant = bus ? nullptr : ProbeConstant(instance->View(), rest);
+    }
+    if (constant) {
+        record->read.Insert(Strings::dup(rest), constant);
+        return constant;
+    }
     if (!bus) {
         // Refused once; the name reads nothing after that.
         Refuse(at, "this name into an instance");
@@ -219,9 +274,12 @@ void *elab_hier::StartUnit(const VeriModule *unit)
 {
     State *state = new State;
     state->outer = s_state;
+    state->unit = unit;
     if (s_request && s_request_unit == unit) {
         state->probes = s_request;
+        state->probe_lines = s_request_lines;
         s_request = nullptr;
+        s_request_lines = nullptr;
         s_request_unit = nullptr;
     }
     s_state = state;
@@ -271,21 +329,41 @@ void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
     if (!s_state || !s_state->probes || !netlist) return;
     for (unsigned i = 0; i < s_state->probes->Size(); i++) {
         const char *rest = static_cast<const char *>(s_state->probes->At(i));
+        // Messages about the probe point at the name that asked for it.
+        const LineFileWord at = s_state->probe_lines && i < s_state->probe_lines->Size()
+                                    ? static_cast<LineFileWord>(reinterpret_cast<uintptr_t>(s_state->probe_lines->At(i)))
+                                    : unit->GetLinefile();
         char *text = SourceText(rest);
-        VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), unit->GetLinefile());
+        VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
         Strings::free(text);
         if (!name) continue;
-        name->SetLinefile(unit->GetLinefile());
+        name->SetLinefile(at);
+        s_state->names.InsertLast(name);
         VeriScope *saved = VeriNode::_present_scope;
         VeriNode::_present_scope = unit->LocalScope();
-        VeriResolve::Expr(name, unit->LocalScope(), 18);
+        VeriResolve::Expr(name, unit->LocalScope(), 0);
         VeriValue *value = MessagePrinter::ErrorCount() ? nullptr : name->Evaluate(0, nullptr, nullptr, nullptr);
         VeriNode::_present_scope = saved;
+        // A constant (a parameter of the unit) is kept on the netlist: no port.
+        if (value && value->IsConstant() && !value->IsReal()) {
+            VeriConstValue *constant = value->ToConstValue();
+            if (constant) {
+                char *att = ConstantAttName(rest);
+                char *flags = Strings::itoa((int)constant->GetFlags());
+                char *text = Strings::concat(flags, ":", constant->GetBits());
+                netlist->AddAtt(new Att(att, text));
+                Strings::free(text);
+                Strings::free(flags);
+                Strings::free(att);
+                delete constant;
+                continue;
+            }
+            value = nullptr;
+        }
         VeriNonConstVal *nets = value ? elab_util::Nets(value) : nullptr;
         if (!nets || !nets->Size()) {
             if (!MessagePrinter::ErrorCount()) name->Error("external reference '%s' remains unresolved", rest);
             delete nets;
-            delete name;
             continue;
         }
         // An output port of its own, named after the name (made unique), driven by its value.
@@ -316,7 +394,6 @@ void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
         Strings::free(port_name);
         VeriNonConstVal target(bits);
         target.DriveNets(nets, 0, width, 0, 0, name);
-        delete name;
     }
 }
 

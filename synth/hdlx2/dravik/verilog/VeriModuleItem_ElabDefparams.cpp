@@ -280,9 +280,10 @@ void Collect(const Array *items, Table *table, unsigned in_generate)
 }
 
 // The entries of the table under the first component name: removed from it, the rest of
-// each key (after the blank) into a new table. With element_of set, an entry under an
-// element of the name ("name[2]") is reported instead (an element of an instance array).
-Table *Extract(Table *from, const char *name, unsigned element_of)
+// each key (after the blank) into a new table. Entries under an element of the name
+// ("name[2]") stay: the elements of an instance array take their own (an index no element
+// has is reported as not applied).
+Table *Extract(Table *from, const char *name)
 {
     Table *taken = new Table;
     if (!from || !name) return taken;
@@ -295,10 +296,6 @@ Table *Extract(Table *from, const char *name, unsigned element_of)
         char *key = static_cast<char *>(keys->At(i));
         if (strncmp(key, name, length)) continue;
         Entry *entry = static_cast<Entry *>(from->entries.GetValue(key));
-        if (element_of && key[length] == '[') {
-            entry->value->Error("%s is not yet supported for synthesis", "a defparam into one element of an instance array");
-            continue;
-        }
         if (key[length] != ' ') continue;
         Add(taken, Strings::dup(key + length + 1), entry);
         done.InsertLast(key);
@@ -382,7 +379,7 @@ void elab_defparam::EndUnit(void *outer, unsigned report)
 void elab_defparam::EnterScope(const char *name, const Array *items)
 {
     if (!s_tables) return;
-    Table *table = name && *name ? Extract(Top(), name, 0) : new Table;
+    Table *table = name && *name ? Extract(Top(), name) : new Table;
     Collect(items, table, 1);
     s_tables->InsertLast(table);
 }
@@ -411,11 +408,42 @@ void elab_defparam::LeaveScope(const char *name)
     else DeleteTable(table);
 }
 
-Map *elab_defparam::TakeInstanceOverrides(const char *name, unsigned is_array, const VeriModule *unit, Map *values)
+unsigned elab_defparam::HasElementOverrides(const char *name)
+{
+    const Table *table = Top();
+    if (!table || !name || !*name || !table->entries.Size()) return 0;
+    const size_t length = strlen(name);
+    const Array *keys = static_cast<const Array *>(table->by_base.GetValue(name));
+    for (unsigned i = 0; keys && i < keys->Size(); i++) {
+        const char *key = static_cast<const char *>(keys->At(i));
+        if (!strncmp(key, name, length) && key[length] == '[') return 1;
+    }
+    return 0;
+}
+
+Map *elab_defparam::TakeElementOverrides(const char *name, int index, const VeriModule *unit, const Map *values)
+{
+    Map *copy = nullptr;
+    MapIterator iter;
+    for (iter.First(values); MapItem *item = iter.Item(); iter.Next()) {
+        if (!copy) copy = new Map(STRING_HASH);
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        const VeriExpression *value = static_cast<const VeriExpression *>(item->Value());
+        copy->Insert(Strings::dup(static_cast<const char *>(item->Key())), value ? value->CopyExpr(copies) : nullptr);
+    }
+    char text[32];
+    snprintf(text, sizeof text, "[%d]", index);
+    char *element = Strings::concat(name, text);
+    copy = TakeInstanceOverrides(element, 0, unit, copy);
+    Strings::free(element);
+    return copy;
+}
+
+Map *elab_defparam::TakeInstanceOverrides(const char *name, unsigned /*is_array*/, const VeriModule *unit, Map *values)
 {
     Table *table = Top();
     if (!table || !name || !*name || !table->entries.Size()) return values;
-    Table *taken = Extract(table, name, is_array);
+    Table *taken = Extract(table, name);
     MapIterator iter;
     for (iter.First(&taken->entries); MapItem *item = iter.Item(); iter.Next()) {
         char *key = static_cast<char *>(item->Key());
