@@ -1,9 +1,9 @@
 // Hierarchical names and defparams across instances in RTL elaboration through `hdlx2
 // --elaborate`: defparams into single elements of instance arrays (each element its own
 // cell), names into instances read as nets, as parameters, from the top's own name, with
-// escaped identifiers, through generated scopes and loops and in event controls, proven by
-// Yosys equal to plain-Verilog models (a changed model refuted); and the refusals of what
-// cannot be built, each at the line of the name.
+// escaped identifiers, through generated scopes and loops, out of an instance into a
+// sibling and in event controls, proven by Yosys equal to plain-Verilog models (a changed
+// model refuted); and the refusals of what cannot be built, each at the line of the name.
 #include <string>
 #include <vector>
 
@@ -155,6 +155,39 @@ const Design kDesigns[] = {
      "  always @(posedge gclk) q <= d[7];\n"
      "endmodule\n",
      true, "(d[3:0] ^ 4'd2)", "(d[3:0] ^ 4'd1)"},
+    // Names out of an instance into a sibling, by the instantiating unit's name or by the
+    // sibling's, read through an input port the instantiating unit drives; also as a clock.
+    {"upward_names",
+     "module leaf(input logic clk, input logic [3:0] a, output logic [3:0] s);\n"
+     "  logic [3:0] cnt;\n"
+     "  always_ff @(posedge clk) cnt <= cnt + a;\n"
+     "  assign s = cnt;\n"
+     "endmodule\n"
+     "module child(output logic y, output logic [3:0] w);\n"
+     "  assign y = top.u.cnt[0];\n"
+     "  assign w = u.cnt ^ 4'h3;\n"
+     "endmodule\n"
+     "module mon(input logic [3:0] a, output logic [3:0] n);\n"
+     "  always @(posedge top.u.clk) n <= top.u.cnt - a;\n"
+     "endmodule\n"
+     "module top(input logic clk, input logic [3:0] a, output logic [3:0] s, output logic y,\n"
+     "    output logic [3:0] w, output logic [3:0] n, output logic [3:0] n2);\n"
+     "  leaf u(.clk, .a, .s);\n"
+     "  child c(.y, .w);\n"
+     "  mon m(.a, .n);\n"
+     "  mon m2(.a(~a), .n(n2));\n"
+     "endmodule\n",
+     "module top(input clk, input [3:0] a, output [3:0] s, output y, output [3:0] w,\n"
+     "    output reg [3:0] n, output reg [3:0] n2);\n"
+     "  reg [3:0] cnt;\n"
+     "  always @(posedge clk) cnt <= cnt + a;\n"
+     "  assign s = cnt;\n"
+     "  assign y = cnt[0];\n"
+     "  assign w = cnt ^ 4'h3;\n"
+     "  always @(posedge clk) n <= cnt - a;\n"
+     "  always @(posedge clk) n2 <= cnt - ~a;\n"
+     "endmodule\n",
+     true, "assign w = cnt ^ 4'h3;", "assign w = cnt ^ 4'h5;"},
 };
 
 TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)
@@ -271,6 +304,26 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  assign y = u.blk.k;\n"
          "endmodule\n",
          "(10): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        // The unit's cell is made once; where it is instantiated again the name out of it must
+        // reach the same, not be left undriven.
+        {"upward_name_not_reached_from_another_parent",
+         "module leaf(input [3:0] a, output [3:0] s); wire [3:0] t = ~a; assign s = t; endmodule\n"
+         "module child(output [3:0] w); assign w = u.t; endmodule\n"
+         "module other(output [3:0] w); child c(.w(w)); endmodule\n"
+         "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] v);\n"
+         "  leaf u(.a, .s);\n"
+         "  child c(.w);\n"
+         "  other o(.w(v));\n"
+         "endmodule\n",
+         "(2): ERROR: a name from an instance out to this unit is not yet supported for synthesis (VERI-1333)"},
+        {"upward_name_into_a_later_instance",
+         "module leaf(input [3:0] a, output [3:0] s); wire [3:0] t = ~a; assign s = t; endmodule\n"
+         "module child(output [3:0] w); assign w = u.t; endmodule\n"
+         "module top(input [3:0] a, output [3:0] s, output [3:0] w);\n"
+         "  child c(.w);\n"
+         "  leaf u(.a, .s);\n"
+         "endmodule\n",
+         "(2): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {

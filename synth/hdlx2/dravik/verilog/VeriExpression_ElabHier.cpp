@@ -48,6 +48,7 @@ struct State {
     Array *probes = nullptr;   // the probes this unit was asked for (owned texts)
     Array *probe_lines = nullptr;  // where each was written (LineFileWord)
     Array names{2};            // the probes analysed (owned): they outlive the unit's other ends
+    Map inbound{STRING_HASH};  // upward path text -> value of the input port made for it (both owned)
     const VeriModule *unit = nullptr;
     State *outer = nullptr;
     ~State();
@@ -83,6 +84,11 @@ State::~State()
     delete probes;
     delete probe_lines;
     for (unsigned i = 0; i < names.Size(); i++) delete static_cast<VeriExpression *>(names.At(i));
+    MapIterator paths;
+    for (paths.First(&inbound); MapItem *item = paths.Item(); paths.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+        delete static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+    }
 }
 
 void Refuse(const VeriTreeNode *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
@@ -135,6 +141,49 @@ Record *Find(const VeriExpression *name, char **rest)
         while (length && prefix[length - 1] != '.') length--;
     }
     Strings::free(path);
+    return found;
+}
+
+// The record, in the state of the unit that instantiates the present one, of the instance an
+// upward name reaches (`top.u.x` read in a child of top, or `u.x` naming a sibling instance
+// u), and the rest below it; null for any other name. Only instances at the unit level of
+// the instantiating unit are reached.
+Record *FindUpward(const VeriExpression *name, char **path, char **rest)
+{
+    *path = nullptr;
+    *rest = nullptr;
+    const State *outer = s_state ? s_state->outer : nullptr;
+    if (!outer || !outer->unit || !outer->records.Size() || !name) return nullptr;
+    const unsigned cls = name->GetClassId();
+    if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) return nullptr;
+    const VeriExpression *base = name;
+    while (base->GetPrefix() && base->GetClassId() != ID_VeriIdRef) base = base->GetPrefix();
+    if (base->GetClassId() != ID_VeriIdRef || !base->GetName()) return nullptr;
+    // The first name is nothing of the present unit.
+    const VeriIdDef *first = base->GetReferencedId();
+    if (first && !first->IsModuleId()) return nullptr;
+    VeriScope *scope = s_state->unit ? s_state->unit->LocalScope() : nullptr;
+    const VeriIdDef *local = scope ? scope->Find(base->GetName()) : nullptr;
+    if ((local && !local->IsModuleId()) || (s_state->unit && Strings::equal(base->GetName(), s_state->unit->Name())))
+        return nullptr;
+    char *text = elab_interface::PathText(name);
+    if (!text) return nullptr;
+    // From the instantiating unit's name, or from an instance of it.
+    const char *below = text;
+    const size_t outer_length = strlen(outer->unit->Name());
+    if (!strncmp(text, outer->unit->Name(), outer_length) && text[outer_length] == '.') below = text + outer_length + 1;
+    Record *found = nullptr;
+    char *head = Strings::dup(below);
+    for (char *dot = strchr(head, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
+        *dot = 0;
+        found = static_cast<Record *>(const_cast<void *>(outer->records.GetValue(head)));
+        *dot = '.';
+        if (found && dot[1]) *rest = Strings::dup(dot + 1);
+        else found = nullptr;
+    }
+    Strings::free(head);
+    if (found) *path = text;
+    else Strings::free(text);
     return found;
 }
 
@@ -268,6 +317,89 @@ const VeriValue *ProbeValue(const VeriExpression *at, Record *record, const char
     return value;
 }
 
+// The nets of the input port of the present unit that carries an upward name (made on first
+// use): as wide as the value the instantiating unit reads through its instance, which it
+// connects when it records the present unit's instance. Null after an error.
+const VeriValue *InboundValue(const VeriExpression *at, const char *path, Record *record, const char *rest)
+{
+    if (const MapItem *known = s_state->inbound.GetItem(path)) return static_cast<const VeriValue *>(known->Value());
+    const VeriValue *outer_value = ProbeValue(at, record, rest);
+    Netlist *netlist = VeriNode::PresentNetlist();
+    VeriValue *value = nullptr;
+    if (outer_value && outer_value->Size() && netlist) {
+        char *port_name = Strings::dup(path);
+        for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name);
+             n++) {
+            char *number = Strings::itoa((int)n);
+            Strings::free(port_name);
+            port_name = Strings::concat(path, "_", number);
+            Strings::free(number);
+        }
+        const unsigned width = outer_value->Size();
+        PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, DIR_IN, at->GetLinefile()));
+        bus->AddAtt(new Att(" inbound", path));
+        Array *nets = new Array(width);
+        for (unsigned k = width; k-- > 0;) {
+            char *number = Strings::itoa((int)k);
+            char *bit_name = Strings::concat(port_name, "[", number, "]");
+            Strings::free(number);
+            Port *port = netlist->AddPort(new Port(bit_name, DIR_IN, at->GetLinefile()));
+            bus->AddPort(port);
+            Net *net = netlist->AddNet(new Net(bit_name, at->GetLinefile()));
+            net->ConnectPort(port);
+            nets->InsertLast(net);
+            Strings::free(bit_name);
+        }
+        Strings::free(port_name);
+        value = new VeriNonConstVal(nets);
+        if (outer_value->IsSigned()) value->SetSigned();
+    } else if (outer_value && !outer_value->Size()) {
+        Refuse(at, "this name into an instance");
+    }
+    s_state->inbound.Insert(Strings::dup(path), value);
+    return value;
+}
+
+// Connects the input ports that carry upward names of an instance made in the present unit
+// to what the names read here; an upward name this unit cannot read is reported.
+void ConnectInbound(Instance *instance)
+{
+    Netlist *view = instance->View();
+    MapIterator buses;
+    for (buses.First(view ? view->GetPortBuses() : nullptr); MapItem *item = buses.Item(); buses.Next()) {
+        PortBus *bus = static_cast<PortBus *>(const_cast<void *>(item->Value()));
+        const char *path = bus ? bus->GetAttValue(" inbound") : nullptr;
+        if (!path) continue;
+        const char *unit_name = s_state->unit ? s_state->unit->Name() : "";
+        const size_t length = strlen(unit_name);
+        const char *below = !strncmp(path, unit_name, length) && path[length] == '.' ? path + length + 1 : path;
+        char *head = Strings::dup(below);
+        Record *found = nullptr;
+        const char *rest = nullptr;
+        for (char *dot = strchr(head, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
+            *dot = 0;
+            found = static_cast<Record *>(const_cast<void *>(s_state->records.GetValue(head)));
+            *dot = '.';
+            if (found && dot[1]) rest = dot + 1;
+            else found = nullptr;
+        }
+        // A name the instance reads from the unit around it cannot come from here.
+        VeriIdRef at(static_cast<VeriIdDef *>(nullptr));
+        at.SetLinefile(bus->Linefile());
+        const VeriValue *value = found ? ProbeValue(&at, found, rest) : nullptr;
+        if (!value || value->Size() != bus->Size()) {
+            if (!MessagePrinter::ErrorCount())
+                at.Error("%s is not yet supported for synthesis", "a name from an instance out to this unit");
+            Strings::free(head);
+            continue;
+        }
+        VeriValue *copy = value->Copy();
+        copy->ConnectPortBus(instance, bus);
+        delete copy;
+        Strings::free(head);
+    }
+}
+
 } // namespace
 
 void *elab_hier::StartUnit(const VeriModule *unit)
@@ -306,6 +438,7 @@ void elab_hier::ExtendCellKey(const VeriModule *unit, char **key)
 
 void elab_hier::RecordInstance(Instance *instance, VeriModule *unit, const VeriIdDef *inst, const Map *values)
 {
+    if (s_state && instance) ConnectInbound(instance);
     if (!s_state || !instance || !instance->Name() || s_state->records.GetItem(instance->Name())) return;
     Record *record = new Record;
     record->unit = unit;
@@ -402,6 +535,11 @@ unsigned elab_hier::IsThroughInstance(const VeriExpression *name)
     char *rest = nullptr;
     const Record *record = Find(name, &rest);
     Strings::free(rest);
+    if (record) return 1;
+    char *path = nullptr;
+    record = FindUpward(name, &path, &rest);
+    Strings::free(path);
+    Strings::free(rest);
     return record ? 1 : 0;
 }
 
@@ -409,7 +547,15 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
 {
     char *rest = nullptr;
     Record *record = Find(name, &rest);
-    const VeriValue *value = record ? ProbeValue(name, record, rest) : nullptr;
+    if (record) {
+        const VeriValue *value = ProbeValue(name, record, rest);
+        Strings::free(rest);
+        return value ? value->Copy() : nullptr;
+    }
+    char *path = nullptr;
+    record = FindUpward(name, &path, &rest);
+    const VeriValue *value = record ? InboundValue(name, path, record, rest) : nullptr;
+    Strings::free(path);
     Strings::free(rest);
     return value ? value->Copy() : nullptr;
 }
