@@ -188,6 +188,32 @@ const Design kDesigns[] = {
      "  always @(posedge clk) n2 <= cnt - ~a;\n"
      "endmodule\n",
      true, "assign w = cnt ^ 4'h3;", "assign w = cnt ^ 4'h5;"},
+    // A unit instantiated beside others sets their parameters by paths from the name of the
+    // unit around it, through escaped instance names; its own defparams still apply.
+    {"defparams_from_a_sibling_unit",
+     "module c0(input [3:0] a, output [3:0] y);\n"
+     "  parameter DELAY = 1;\n"
+     "  assign y = a + DELAY;\n"
+     "endmodule\n"
+     "module core(input [3:0] a, output [3:0] y, output [3:0] z);\n"
+     "  c0 u_c0(.a(a), .y(y));\n"
+     "  c0 u_x3(.a(a), .y(z));\n"
+     "endmodule\n"
+     "module corner(input [3:0] a, output [3:0] w);\n"
+     "  defparam top.\\core/cnt .u_c0.DELAY = 2;\n"
+     "  defparam top.\\core/cnt .u_x3.DELAY = 3, own.DELAY = 5;\n"
+     "  c0 own(.a(a), .y(w));\n"
+     "endmodule\n"
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] w);\n"
+     "  core \\core/cnt (.a(a), .y(y), .z(z));\n"
+     "  corner corner (.a(a), .w(w));\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] w);\n"
+     "  assign y = a + 4'd2;\n"
+     "  assign z = a + 4'd3;\n"
+     "  assign w = a + 4'd5;\n"
+     "endmodule\n",
+     false, "assign z = a + 4'd3;", "assign z = a + 4'd1;"},
 };
 
 TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)
@@ -324,6 +350,15 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  leaf u(.a, .s);\n"
          "endmodule\n",
          "(2): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        // Only a unit instantiated at the unit level is looked into for such defparams.
+        {"defparam_from_a_unit_in_a_generated_scope",
+         "module c0(input [3:0] a, output [3:0] y); parameter DELAY = 1; assign y = a + DELAY; endmodule\n"
+         "module corner; defparam top.u.DELAY = 2; endmodule\n"
+         "module top(input [3:0] a, output [3:0] y);\n"
+         "  c0 u(.a(a), .y(y));\n"
+         "  if (1) begin : g corner k (); end\n"
+         "endmodule\n",
+         "(2): ERROR: defparam 'top.u.DELAY' not applied (VERI-2357)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {

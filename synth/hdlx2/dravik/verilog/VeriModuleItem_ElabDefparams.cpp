@@ -94,6 +94,11 @@ void Drop(Table *table, const char *key)
 // unit being elaborated.
 Array *s_tables = nullptr;
 const VeriModule *s_unit = nullptr;
+// The units whose defparams starting at the unit's own name the unit being elaborated took
+// (unit -> unit), and the same set of the unit around it: such a unit leaves those to it.
+Map *s_taken_from = nullptr;
+const Map *s_outer_taken_from = nullptr;
+const VeriModule *s_outer_unit = nullptr;
 
 void FreeEntry(MapItem *item)
 {
@@ -235,6 +240,33 @@ unsigned StartsOutsideScope(const VeriExpression *target)
 
 // The defparams of the items into the table (generate regions looked into, generated scopes
 // not: they collect their own when they are elaborated).
+// The outermost name of a defparam target.
+const char *OutermostName(const VeriExpression *target)
+{
+    const VeriExpression *node = target;
+    while (node && (node->IsIndexedId() || node->IsSelectedName())) node = node->GetPrefix();
+    return node ? node->GetName() : nullptr;
+}
+
+// Whether a defparam target of the unit starts at the name of the unit around it (`top.u.P`
+// written in a unit that top instantiates): the name is nothing of the unit itself.
+unsigned StartsAtUnit(const VeriExpression *target, const VeriModule *unit, const VeriModule *around)
+{
+    if (!target || !unit || !around || (!target->IsSelectedName() && !target->IsIndexedId())) return 0;
+    const char *name = OutermostName(target);
+    if (!name || !Strings::equal(name, around->Name()) || Strings::equal(name, unit->Name())) return 0;
+    VeriScope *scope = unit->LocalScope();
+    const VeriIdDef *local = scope ? scope->Find(name) : nullptr;
+    return !local || local->IsModuleId();
+}
+
+// Whether a defparam of the unit being elaborated was taken by the unit around it.
+unsigned TakenByOuterUnit(const VeriExpression *target)
+{
+    if (!s_outer_taken_from || !s_unit || !s_outer_taken_from->GetItem(s_unit)) return 0;
+    return StartsAtUnit(target, s_unit, s_outer_unit);
+}
+
 void Collect(const Array *items, Table *table, unsigned in_generate)
 {
     for (unsigned i = 0; items && i < items->Size(); i++) {
@@ -250,7 +282,7 @@ void Collect(const Array *items, Table *table, unsigned in_generate)
             const VeriDefParamAssign *assign = static_cast<const VeriDefParamAssign *>(assigns->At(k));
             const VeriName *target = assign ? assign->GetLVal() : nullptr;
             const VeriExpression *value = assign ? assign->GetRVal() : nullptr;
-            if (!target || !value) continue;
+            if (!target || !value || TakenByOuterUnit(target)) continue;
             const VeriIdDef *local = target->IsSelectedName() || target->IsIndexedId() ? nullptr : target->GetId();
             if (local && local->IsParam()) {
                 target->Error("%s is not yet supported for synthesis", "a defparam of a parameter of its own unit");
@@ -275,6 +307,49 @@ void Collect(const Array *items, Table *table, unsigned in_generate)
             }
             expr->SetLinefile(value->GetLinefile());
             Enter(table, key, expr, in_generate);
+        }
+    }
+}
+
+// The defparams written at the unit level of the units the unit instantiates (at its own
+// level) that start at the unit's name, into the table: such a unit sets parameters of its
+// siblings (`defparam top.dut.u.P = 2;` in a unit top instantiates beside dut). Each unit
+// is looked into once; it leaves those defparams to this unit when it is elaborated.
+void TakeFromInstantiated(const Array *items, const VeriModule *unit, Table *table)
+{
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (!item) continue;
+        if (item->GetClassId() == ID_VeriGenerateConstruct) {
+            TakeFromInstantiated(item->GetItems(), unit, table);
+            continue;
+        }
+        if (item->GetClassId() != ID_VeriModuleInstantiation) continue;
+        const VeriModule *child = static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit();
+        if (!child || child == unit || child->IsPrimitive() || s_taken_from->GetItem(child)) continue;
+        s_taken_from->Insert(child, child);
+        const Array *child_items = child->GetItems();
+        for (unsigned j = 0; child_items && j < child_items->Size(); j++) {
+            const VeriModuleItem *defparam = static_cast<const VeriModuleItem *>(child_items->At(j));
+            if (!defparam || defparam->GetClassId() != ID_VeriDefParam) continue;
+            const Array *assigns = defparam->GetDefParamAssigns();
+            for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
+                const VeriDefParamAssign *assign = static_cast<const VeriDefParamAssign *>(assigns->At(k));
+                const VeriName *target = assign ? assign->GetLVal() : nullptr;
+                const VeriExpression *value = assign ? assign->GetRVal() : nullptr;
+                if (!target || !value || !StartsAtUnit(target, child, unit)) continue;
+                char *key = KeyOf(target);
+                if (!key) continue;
+                VeriExpression *expr = strchr(key, ' ') ? ConstantOf(value) : nullptr;
+                if (!expr) {
+                    if (strchr(key, ' ')) value->Error("value for parameter '%s' is not constant", strrchr(key, ' ') + 1);
+                    else target->Error("defparam '%s' not applied", key);
+                    Strings::free(key);
+                    continue;
+                }
+                expr->SetLinefile(value->GetLinefile());
+                Enter(table, key, expr, 0);
+            }
         }
     }
 }
@@ -328,13 +403,19 @@ void ReportLeft(Table *table)
 struct UnitState {
     Array *tables;
     const VeriModule *unit;
+    Map *taken_from;
+    const Map *outer_taken_from;
+    const VeriModule *outer_unit;
 };
 
 } // namespace
 
 void *elab_defparam::StartUnit(const VeriModule *unit, const Map *actual_params)
 {
-    UnitState *outer = new UnitState{s_tables, s_unit};
+    UnitState *outer = new UnitState{s_tables, s_unit, s_taken_from, s_outer_taken_from, s_outer_unit};
+    s_outer_taken_from = s_taken_from;
+    s_outer_unit = s_unit;
+    s_taken_from = new Map(POINTER_HASH);
     s_tables = new Array(2);
     s_unit = unit;
     Table *table = new Table;
@@ -350,6 +431,7 @@ void *elab_defparam::StartUnit(const VeriModule *unit, const Map *actual_params)
     }
     Table own;
     Collect(unit ? unit->GetItems() : nullptr, &own, 0);
+    if (unit) TakeFromInstantiated(unit->GetItems(), unit, &own);
     MapIterator mine;
     for (mine.First(&own.entries); MapItem *item = mine.Item(); mine.Next()) {
         if (table->entries.GetItem(item->Key())) {
@@ -371,8 +453,12 @@ void elab_defparam::EndUnit(void *outer, unsigned report)
     }
     delete s_tables;
     UnitState *state = static_cast<UnitState *>(outer);
+    delete s_taken_from;
     s_tables = state->tables;
     s_unit = state->unit;
+    s_taken_from = state->taken_from;
+    s_outer_taken_from = state->outer_taken_from;
+    s_outer_unit = state->outer_unit;
     delete state;
 }
 
