@@ -214,6 +214,30 @@ const Design kDesigns[] = {
      "  assign w = a + 4'd5;\n"
      "endmodule\n",
      false, "assign z = a + 4'd3;", "assign z = a + 4'd1;"},
+    // Continuous assignments from outside drive a net and a variable inside an instance
+    // (through an input port of its cell), which the instance and the outside read.
+    {"assignments_into_instances",
+     "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] c;\n"
+     "  logic [1:0] m;\n"
+     "  assign s = a ^ c ^ {2'b00, m};\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s, output logic [3:0] r,\n"
+     "    output logic [3:0] t);\n"
+     "  leaf u(.a, .s);\n"
+     "  assign u.c = b + 4'd1;\n"
+     "  assign u.m = a[3:2];\n"
+     "  assign r = u.c;\n"
+     "  leaf v(.a(b), .s(t));\n"
+     "  assign v.c = a;\n"
+     "  assign v.m = 2'b10;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, input [3:0] b, output [3:0] s, output [3:0] r, output [3:0] t);\n"
+     "  assign s = a ^ (b + 4'd1) ^ {2'b00, a[3:2]};\n"
+     "  assign r = b + 4'd1;\n"
+     "  assign t = b ^ a ^ 4'b0010;\n"
+     "endmodule\n",
+     false, "assign t = b ^ a ^ 4'b0010;", "assign t = b ^ a ^ 4'b0001;"},
 };
 
 TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)
@@ -359,6 +383,38 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  if (1) begin : g corner k (); end\n"
          "endmodule\n",
          "(2): ERROR: defparam 'top.u.DELAY' not applied (VERI-2357)"},
+        {"process_assignment_into_an_instance",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
+         "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
+         "  leaf u(.a, .s);\n"
+         "  always_comb u.c = b;\n"
+         "endmodule\n",
+         "(4): ERROR: an assignment in a process to a name inside an instance is not yet supported for synthesis "
+         "(VERI-1333)"},
+        {"second_assignment_into_an_instance",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
+         "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign u.c = b;\n"
+         "  assign u.c = a;\n"
+         "endmodule\n",
+         "(5): ERROR: a second assignment to a name inside an instance is not yet supported for synthesis (VERI-1333)"},
+        // A second driver would be merged with the instance's own.
+        {"assignment_to_a_name_the_instance_drives",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); wire [4:0] c = a + 1; assign s = c[3:0]; endmodule\n"
+         "module top(input logic [3:0] a, output logic [3:0] s);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign u.c = 5'd0;\n"
+         "endmodule\n",
+         "(4): ERROR: an assignment from outside to a name its instance drives is not yet supported for synthesis "
+         "(VERI-1333)"},
+        {"part_select_assignment_into_an_instance",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
+         "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign u.c[1:0] = b[1:0];\n"
+         "endmodule\n",
+         "(4): ERROR: this name into an instance is not yet supported for synthesis (VERI-1333)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {

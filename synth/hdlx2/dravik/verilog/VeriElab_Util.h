@@ -24,6 +24,7 @@ class VeriTable;
 class VeriStrength;
 class VeriNetAlias;
 class DesignObj;
+class VeriDataFlow;
 
 namespace elab_util {
 
@@ -391,11 +392,12 @@ void RecordInstance(class Instance *instance, VeriModule *unit, const VeriIdDef 
 // the name's value in the unit.
 void MakeProbePorts(class Netlist *netlist, VeriModule *unit);
 // Whether the name reaches into an instance made so far; its value read through the instance
-// (null after an error); its size, negative when signed; the refusal of a write to it.
+// (null after an error); its size, negative when signed; a continuous assignment to it
+// (driving it through an input port of the instance), any other write refused.
 unsigned IsThroughInstance(const VeriExpression *name);
 VeriValue *Read(const VeriExpression *name);
 int64_t SizeSign(const VeriExpression *name);
-unsigned RefuseTarget(const VeriExpression *name, VeriValue *value);
+unsigned RefuseTarget(const VeriExpression *name, VeriValue *value, const VeriDataFlow *flow);
 
 } // namespace elab_hier
 

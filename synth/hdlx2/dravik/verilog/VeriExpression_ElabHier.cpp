@@ -41,6 +41,7 @@ struct Record {
     Array probes{2};         // the rest texts asked for (owned), in order
     Array probe_lines{2};    // where each was written (LineFileWord)
     Map read{STRING_HASH};   // rest text -> value of this unit's nets (both owned)
+    Map written{STRING_HASH};  // rest texts assigned from this unit (owned keys)
 };
 
 struct State {
@@ -77,6 +78,9 @@ State::~State()
             Strings::free(static_cast<char *>(const_cast<void *>(read->Key())));
             delete static_cast<VeriValue *>(const_cast<void *>(read->Value()));
         }
+        MapIterator writes;
+        for (writes.First(&record->written); MapItem *write = writes.Item(); writes.Next())
+            Strings::free(static_cast<char *>(const_cast<void *>(write->Key())));
         delete record;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
@@ -196,6 +200,7 @@ char *SourceText(const char *rest)
     char *out = text;
     unsigned in_name = 0;
     for (const char *c = rest; *c; c++) {
+        if (c == rest && *c == '=') continue;  // an assigned name's mark
         const unsigned name_char = *c != '.' && *c != '[' && *c != ']';
         if (name_char && !in_name && (c == rest || c[-1] == '.')) *out++ = '\\';
         if (!name_char && in_name) *out++ = ' ';
@@ -400,6 +405,86 @@ void ConnectInbound(Instance *instance)
     }
 }
 
+// The input port of an assigned name ("=rest"): as wide as the name, driving its nets as a
+// continuous assignment of the port to it would. Consumes the value read.
+void MakeWritePort(Netlist *netlist, const VeriModule *unit, VeriExpression *name, const char *rest, VeriValue *value)
+{
+    const unsigned width = value ? value->Size() : 0;
+    // A name the instance drives itself would get a second driver: its nets would merge.
+    unsigned driven = 0;
+    for (unsigned k = 0; k < width && !driven; k++) {
+        const Net *net = value->GetNet(k);
+        driven = !net;
+        // Every net joined to it (its wired ring) counts.
+        for (const Net *member = net; member && !driven;) {
+            driven = member->IsConstant() || member->NumOfDriverRefs() || member->GetPortByDir(DIR_IN) ||
+                     member->GetPortByDir(DIR_INOUT);
+            member = member->WiredNext();
+            if (member == net) break;
+        }
+    }
+    delete value;
+    if (!width) {
+        if (!MessagePrinter::ErrorCount()) name->Error("external reference '%s' remains unresolved", rest + 1);
+        return;
+    }
+    if (driven) {
+        Refuse(name, "an assignment from outside to a name its instance drives");
+        return;
+    }
+    char *port_name = Strings::dup(rest + 1);
+    for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name); n++) {
+        char *number = Strings::itoa((int)n);
+        Strings::free(port_name);
+        port_name = Strings::concat(rest + 1, "_", number);
+        Strings::free(number);
+    }
+    PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, DIR_IN, unit->GetLinefile()));
+    bus->AddAtt(new Att(" probe", rest));
+    Array *bits = new Array(width);
+    for (unsigned k = width; k-- > 0;) {
+        char *number = Strings::itoa((int)k);
+        char *bit_name = Strings::concat(port_name, "[", number, "]");
+        Strings::free(number);
+        Port *port = netlist->AddPort(new Port(bit_name, DIR_IN, unit->GetLinefile()));
+        bus->AddPort(port);
+        Net *net = netlist->AddNet(new Net(bit_name, unit->GetLinefile()));
+        net->ConnectPort(port);
+        bits->InsertLast(net);
+        Strings::free(bit_name);
+    }
+    Strings::free(port_name);
+    name->EvaluateTarget(nullptr, new VeriNonConstVal(bits), 0);
+}
+
+// A continuous assignment to a name inside an instance: the instance's unit is elaborated
+// again with an input port driving the name, which the value drives. Consumes the value.
+unsigned Write(const VeriExpression *at, Record *record, const char *rest, VeriValue *value)
+{
+    char *mark = Strings::concat("=", rest);
+    Instance *instance = record->instance;
+    if (record->written.GetItem(rest)) {
+        delete value;
+        Strings::free(mark);
+        Refuse(at, "a second assignment to a name inside an instance");
+        return 0;
+    }
+    PortBus *bus = ProbePort(instance->View(), mark);
+    if (!bus && !MessagePrinter::ErrorCount() && Reelaborate(record, mark, at->GetLinefile()))
+        bus = ProbePort(instance->View(), mark);
+    Strings::free(mark);
+    if (!bus) {
+        delete value;
+        Refuse(at, "an assignment to a name inside an instance");
+        return 0;
+    }
+    record->written.Insert(Strings::dup(rest), nullptr);
+    value->Resize(bus->Size());
+    value->ConnectPortBus(instance, bus);
+    delete value;
+    return 1;
+}
+
 } // namespace
 
 void *elab_hier::StartUnit(const VeriModule *unit)
@@ -476,6 +561,12 @@ void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
         VeriNode::_present_scope = unit->LocalScope();
         VeriResolve::Expr(name, unit->LocalScope(), 0);
         VeriValue *value = MessagePrinter::ErrorCount() ? nullptr : name->Evaluate(0, nullptr, nullptr, nullptr);
+        if (*rest == '=') {
+            // Assigned from outside: an input port driving the name.
+            MakeWritePort(netlist, unit, name, rest, value);
+            VeriNode::_present_scope = saved;
+            continue;
+        }
         VeriNode::_present_scope = saved;
         // A constant (a parameter of the unit) is kept on the netlist: no port.
         if (value && value->IsConstant() && !value->IsReal()) {
@@ -569,9 +660,18 @@ int64_t elab_hier::SizeSign(const VeriExpression *name)
     return is_signed ? -size : size;
 }
 
-unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value)
+unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value, const VeriDataFlow *flow)
 {
+    char *rest = nullptr;
+    Record *record = flow || !value ? nullptr : Find(name, &rest);
+    if (record) {
+        const unsigned done = Write(name, record, rest, value);
+        Strings::free(rest);
+        return done;
+    }
+    Strings::free(rest);
     delete value;
-    Refuse(name, "an assignment to a name inside an instance");
+    Refuse(name, flow ? "an assignment in a process to a name inside an instance"
+                      : "an assignment to a name inside an instance");
     return 0;
 }
