@@ -188,6 +188,37 @@ const Design kDesigns[] = {
      "  always @(posedge clk) n2 <= cnt - ~a;\n"
      "endmodule\n",
      true, "assign w = cnt ^ 4'h3;", "assign w = cnt ^ 4'h5;"},
+    // A name out of an instance made in a generated scope reaches the sibling of that scope
+    // first, the one of the unit level only when the scope has none.
+    {"upward_names_from_generated_scopes",
+     "module leaf #(parameter K = 0) (input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] t = a + K;\n"
+     "  assign s = t;\n"
+     "endmodule\n"
+     "module child(output logic [3:0] w);\n"
+     "  assign w = u.t;\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, output logic [3:0] s, output logic [3:0] s2, output logic [3:0] w,\n"
+     "    output logic [3:0] w2, output logic [3:0] w3);\n"
+     "  leaf #(1) u(.a, .s);\n"
+     "  child c(.w);\n"
+     "  if (1) begin : g\n"
+     "    leaf #(5) u(.a, .s(s2));\n"
+     "    child c(.w(w2));\n"
+     "  end\n"
+     "  if (1) begin : h\n"
+     "    child c(.w(w3));\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] s, output [3:0] s2, output [3:0] w, output [3:0] w2,\n"
+     "    output [3:0] w3);\n"
+     "  assign s = a + 4'd1;\n"
+     "  assign s2 = a + 4'd5;\n"
+     "  assign w = a + 4'd1;\n"
+     "  assign w2 = a + 4'd5;\n"
+     "  assign w3 = a + 4'd1;\n"
+     "endmodule\n",
+     false, "assign w2 = a + 4'd5;", "assign w2 = a + 4'd1;"},
     // A unit instantiated beside others sets their parameters by paths from the name of the
     // unit around it, through escaped instance names; its own defparams still apply.
     {"defparams_from_a_sibling_unit",

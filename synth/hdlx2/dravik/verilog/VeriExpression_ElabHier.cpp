@@ -377,16 +377,30 @@ void ConnectInbound(Instance *instance)
         if (!path) continue;
         const char *unit_name = s_state->unit ? s_state->unit->Name() : "";
         const size_t length = strlen(unit_name);
-        const char *below = !strncmp(path, unit_name, length) && path[length] == '.' ? path + length + 1 : path;
-        char *head = Strings::dup(below);
+        const unsigned from_unit = !strncmp(path, unit_name, length) && path[length] == '.';
+        const char *below = from_unit ? path + length + 1 : path;
+        // A name from an instance's name is looked up from the scope the instance is made in
+        // outwards; one from the unit's name at the unit level.
+        const char *prefix = from_unit ? "" : elab_util::ScopePrefix();
+        char *head = nullptr;
         Record *found = nullptr;
         const char *rest = nullptr;
-        for (char *dot = strchr(head, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
-            *dot = 0;
-            found = static_cast<Record *>(const_cast<void *>(s_state->records.GetValue(head)));
-            *dot = '.';
-            if (found && dot[1]) rest = dot + 1;
-            else found = nullptr;
+        for (size_t scope_length = strlen(prefix); !found;) {
+            char *scope = Strings::dup(prefix);
+            scope[scope_length] = 0;
+            Strings::free(head);
+            head = Strings::concat(scope, below);
+            Strings::free(scope);
+            for (char *dot = strchr(head + scope_length, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
+                *dot = 0;
+                found = static_cast<Record *>(const_cast<void *>(s_state->records.GetValue(head)));
+                *dot = '.';
+                if (found && dot[1]) rest = dot + 1;
+                else found = nullptr;
+            }
+            if (found || !scope_length) break;
+            scope_length--;
+            while (scope_length && prefix[scope_length - 1] != '.') scope_length--;
         }
         // A name the instance reads from the unit around it cannot come from here.
         VeriIdRef at(static_cast<VeriIdDef *>(nullptr));
