@@ -188,6 +188,36 @@ const Design kDesigns[] = {
      "  always @(posedge clk) n2 <= cnt - ~a;\n"
      "endmodule\n",
      true, "assign w = cnt ^ 4'h3;", "assign w = cnt ^ 4'h5;"},
+    // A name out of an instance two levels down: the unit between passes it on through an
+    // input port of its own, which it also reads.
+    {"upward_names_through_two_levels",
+     "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] t = a ^ 4'h6;\n"
+     "  assign s = t;\n"
+     "endmodule\n"
+     "module gchild(output logic [3:0] w, output logic [3:0] v);\n"
+     "  assign w = top.u.t;\n"
+     "  assign v = u.t + 4'd1;\n"
+     "endmodule\n"
+     "module mid(output logic [3:0] w, output logic [3:0] v, output logic [3:0] x, output logic [3:0] y);\n"
+     "  assign y = u.t ^ 4'h9;\n"
+     "  gchild g(.w, .v);\n"
+     "  assign x = top.u.t - 4'd2;\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, output logic [3:0] s, output logic [3:0] w, output logic [3:0] v,\n"
+     "    output logic [3:0] x, output logic [3:0] y);\n"
+     "  leaf u(.a, .s);\n"
+     "  mid m(.w, .v, .x, .y);\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] v, output [3:0] x,\n"
+     "    output [3:0] y);\n"
+     "  assign s = a ^ 4'h6;\n"
+     "  assign w = a ^ 4'h6;\n"
+     "  assign v = (a ^ 4'h6) + 4'd1;\n"
+     "  assign x = (a ^ 4'h6) - 4'd2;\n"
+     "  assign y = a ^ 4'h6 ^ 4'h9;\n"
+     "endmodule\n",
+     false, "assign v = (a ^ 4'h6) + 4'd1;", "assign v = (a ^ 4'h6) + 4'd2;"},
     // A name out of an instance made in a generated scope reaches the sibling of that scope
     // first, the one of the unit level only when the scope has none.
     {"upward_names_from_generated_scopes",
@@ -397,6 +427,17 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  other o(.w(v));\n"
          "endmodule\n",
          "(2): ERROR: a name from an instance out to this unit is not yet supported for synthesis (VERI-1333)"},
+        // The nearest unit around that declares the first name is the one searched, also
+        // when its instance of that name is made after the reader.
+        {"upward_name_stops_at_the_nearest_declaration",
+         "module leaf(input [3:0] a, output [3:0] s); wire [3:0] t = ~a; assign s = t; endmodule\n"
+         "module child(output [3:0] w); assign w = u.t; endmodule\n"
+         "module mid(input [3:0] a, output [3:0] w, output [3:0] s); child c(.w(w)); leaf u(.a(a), .s(s)); endmodule\n"
+         "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] s2);\n"
+         "  leaf u(.a, .s);\n"
+         "  mid m(.a(a), .w(w), .s(s2));\n"
+         "endmodule\n",
+         "(2): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
         {"upward_name_into_a_later_instance",
          "module leaf(input [3:0] a, output [3:0] s); wire [3:0] t = ~a; assign s = t; endmodule\n"
          "module child(output [3:0] w); assign w = u.t; endmodule\n"

@@ -51,6 +51,7 @@ struct State {
     Array names{2};            // the probes analysed (owned): they outlive the unit's other ends
     Map inbound{STRING_HASH};  // upward path text -> value of the input port made for it (both owned)
     const VeriModule *unit = nullptr;
+    Netlist *netlist = nullptr;  // the unit's netlist being built
     State *outer = nullptr;
     ~State();
 };
@@ -148,16 +149,17 @@ Record *Find(const VeriExpression *name, char **rest)
     return found;
 }
 
-// The record, in the state of the unit that instantiates the present one, of the instance an
-// upward name reaches (`top.u.x` read in a child of top, or `u.x` naming a sibling instance
-// u), and the rest below it; null for any other name. Only instances at the unit level of
-// the instantiating unit are reached.
-Record *FindUpward(const VeriExpression *name, char **path, char **rest)
+// The record of the instance an upward name reaches (`top.u.x` read below top, or `u.x`
+// naming an instance of a unit around the present one), the state of the unit it is made in
+// and the rest below it; null for any other name. The units around are searched outwards:
+// the first whose name is the name's first part, or that declares that part, is the one (an
+// instance it has not made yet is not reached). Only instances at the unit level are reached.
+Record *FindUpward(const VeriExpression *name, char **path, char **rest, State **owner)
 {
     *path = nullptr;
     *rest = nullptr;
-    const State *outer = s_state ? s_state->outer : nullptr;
-    if (!outer || !outer->unit || !outer->records.Size() || !name) return nullptr;
+    *owner = nullptr;
+    if (!s_state || !s_state->outer || !name) return nullptr;
     const unsigned cls = name->GetClassId();
     if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) return nullptr;
     const VeriExpression *base = name;
@@ -170,9 +172,17 @@ Record *FindUpward(const VeriExpression *name, char **path, char **rest)
     const VeriIdDef *local = scope ? scope->Find(base->GetName()) : nullptr;
     if ((local && !local->IsModuleId()) || (s_state->unit && Strings::equal(base->GetName(), s_state->unit->Name())))
         return nullptr;
+    State *outer = s_state->outer;
+    for (; outer && outer->unit; outer = outer->outer) {
+        if (Strings::equal(base->GetName(), outer->unit->Name())) break;
+        VeriScope *around = outer->unit->LocalScope();
+        const VeriIdDef *declared = around ? around->Find(base->GetName()) : nullptr;
+        if (declared && !declared->IsModuleId()) break;
+    }
+    if (!outer || !outer->unit || !outer->records.Size()) return nullptr;
     char *text = elab_interface::PathText(name);
     if (!text) return nullptr;
-    // From the instantiating unit's name, or from an instance of it.
+    // From the unit's name, or from an instance of it.
     const char *below = text;
     const size_t outer_length = strlen(outer->unit->Name());
     if (!strncmp(text, outer->unit->Name(), outer_length) && text[outer_length] == '.') below = text + outer_length + 1;
@@ -186,8 +196,12 @@ Record *FindUpward(const VeriExpression *name, char **path, char **rest)
         else found = nullptr;
     }
     Strings::free(head);
-    if (found) *path = text;
-    else Strings::free(text);
+    if (found) {
+        *path = text;
+        *owner = outer;
+    } else {
+        Strings::free(text);
+    }
     return found;
 }
 
@@ -322,43 +336,55 @@ const VeriValue *ProbeValue(const VeriExpression *at, Record *record, const char
     return value;
 }
 
+// The nets of a new input port of the unit of the state that carries an upward name.
+VeriValue *InboundPort(State *state, const char *path, unsigned width, unsigned is_signed, LineFileWord at)
+{
+    Netlist *netlist = state->netlist;
+    if (!netlist) return nullptr;
+    char *port_name = Strings::dup(path);
+    for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name); n++) {
+        char *number = Strings::itoa((int)n);
+        Strings::free(port_name);
+        port_name = Strings::concat(path, "_", number);
+        Strings::free(number);
+    }
+    PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, DIR_IN, at));
+    bus->AddAtt(new Att(" inbound", path));
+    Array *nets = new Array(width);
+    for (unsigned k = width; k-- > 0;) {
+        char *number = Strings::itoa((int)k);
+        char *bit_name = Strings::concat(port_name, "[", number, "]");
+        Strings::free(number);
+        Port *port = netlist->AddPort(new Port(bit_name, DIR_IN, at));
+        bus->AddPort(port);
+        Net *net = netlist->AddNet(new Net(bit_name, at));
+        net->ConnectPort(port);
+        nets->InsertLast(net);
+        Strings::free(bit_name);
+    }
+    Strings::free(port_name);
+    VeriValue *value = new VeriNonConstVal(nets);
+    if (is_signed) value->SetSigned();
+    return value;
+}
+
 // The nets of the input port of the present unit that carries an upward name (made on first
-// use): as wide as the value the instantiating unit reads through its instance, which it
-// connects when it records the present unit's instance. Null after an error.
-const VeriValue *InboundValue(const VeriExpression *at, const char *path, Record *record, const char *rest)
+// use): as wide as the value the unit of owner reads through its instance. Each unit between
+// gets such a port too; each connects the port of the instance it makes to its own, and the
+// unit of owner connects it to what it reads. Null after an error.
+const VeriValue *InboundValue(const VeriExpression *at, const char *path, Record *record, const char *rest, State *owner)
 {
     if (const MapItem *known = s_state->inbound.GetItem(path)) return static_cast<const VeriValue *>(known->Value());
     const VeriValue *outer_value = ProbeValue(at, record, rest);
-    Netlist *netlist = VeriNode::PresentNetlist();
     VeriValue *value = nullptr;
-    if (outer_value && outer_value->Size() && netlist) {
-        char *port_name = Strings::dup(path);
-        for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name);
-             n++) {
-            char *number = Strings::itoa((int)n);
-            Strings::free(port_name);
-            port_name = Strings::concat(path, "_", number);
-            Strings::free(number);
+    if (outer_value && outer_value->Size()) {
+        for (State *between = s_state->outer; between && between != owner; between = between->outer) {
+            if (between->inbound.GetItem(path)) continue;
+            between->inbound.Insert(Strings::dup(path), InboundPort(between, path, outer_value->Size(),
+                                                                    outer_value->IsSigned(), at->GetLinefile()));
         }
-        const unsigned width = outer_value->Size();
-        PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, DIR_IN, at->GetLinefile()));
-        bus->AddAtt(new Att(" inbound", path));
-        Array *nets = new Array(width);
-        for (unsigned k = width; k-- > 0;) {
-            char *number = Strings::itoa((int)k);
-            char *bit_name = Strings::concat(port_name, "[", number, "]");
-            Strings::free(number);
-            Port *port = netlist->AddPort(new Port(bit_name, DIR_IN, at->GetLinefile()));
-            bus->AddPort(port);
-            Net *net = netlist->AddNet(new Net(bit_name, at->GetLinefile()));
-            net->ConnectPort(port);
-            nets->InsertLast(net);
-            Strings::free(bit_name);
-        }
-        Strings::free(port_name);
-        value = new VeriNonConstVal(nets);
-        if (outer_value->IsSigned()) value->SetSigned();
-    } else if (outer_value && !outer_value->Size()) {
+        value = InboundPort(s_state, path, outer_value->Size(), outer_value->IsSigned(), at->GetLinefile());
+    } else if (outer_value) {
         Refuse(at, "this name into an instance");
     }
     s_state->inbound.Insert(Strings::dup(path), value);
@@ -406,6 +432,8 @@ void ConnectInbound(Instance *instance)
         VeriIdRef at(static_cast<VeriIdDef *>(nullptr));
         at.SetLinefile(bus->Linefile());
         const VeriValue *value = found ? ProbeValue(&at, found, rest) : nullptr;
+        // A name that reaches further out: the port this unit got for it.
+        if (!found) value = static_cast<const VeriValue *>(s_state->inbound.GetValue(path));
         if (!value || value->Size() != bus->Size()) {
             if (!MessagePrinter::ErrorCount())
                 at.Error("%s is not yet supported for synthesis", "a name from an instance out to this unit");
@@ -506,6 +534,7 @@ void *elab_hier::StartUnit(const VeriModule *unit)
     State *state = new State;
     state->outer = s_state;
     state->unit = unit;
+    state->netlist = VeriNode::PresentNetlist();
     if (s_request && s_request_unit == unit) {
         state->probes = s_request;
         state->probe_lines = s_request_lines;
@@ -642,7 +671,8 @@ unsigned elab_hier::IsThroughInstance(const VeriExpression *name)
     Strings::free(rest);
     if (record) return 1;
     char *path = nullptr;
-    record = FindUpward(name, &path, &rest);
+    State *owner = nullptr;
+    record = FindUpward(name, &path, &rest, &owner);
     Strings::free(path);
     Strings::free(rest);
     return record ? 1 : 0;
@@ -658,8 +688,9 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
         return value ? value->Copy() : nullptr;
     }
     char *path = nullptr;
-    record = FindUpward(name, &path, &rest);
-    const VeriValue *value = record ? InboundValue(name, path, record, rest) : nullptr;
+    State *owner = nullptr;
+    record = FindUpward(name, &path, &rest, &owner);
+    const VeriValue *value = record ? InboundValue(name, path, record, rest, owner) : nullptr;
     Strings::free(path);
     Strings::free(rest);
     return value ? value->Copy() : nullptr;
