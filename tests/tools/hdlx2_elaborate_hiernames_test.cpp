@@ -1,9 +1,10 @@
 // Hierarchical names and defparams across instances in RTL elaboration through `hdlx2
 // --elaborate`: defparams into single elements of instance arrays (each element its own
 // cell), names into instances read as nets, as parameters, from the top's own name, with
-// escaped identifiers, through generated scopes and loops, out of an instance into a
-// sibling and in event controls, proven by Yosys equal to plain-Verilog models (a changed
-// model refuted); and the refusals of what cannot be built, each at the line of the name.
+// escaped identifiers, from `$root`, through generated scopes and loops, out of an instance
+// into a sibling (also several levels out) and in event controls, proven by Yosys equal to
+// plain-Verilog models (a changed model refuted); and the refusals of what cannot be built,
+// each at the line of the name.
 #include <string>
 #include <vector>
 
@@ -218,6 +219,29 @@ const Design kDesigns[] = {
      "  assign y = a ^ 4'h6 ^ 4'h9;\n"
      "endmodule\n",
      false, "assign v = (a ^ 4'h6) + 4'd1;", "assign v = (a ^ 4'h6) + 4'd2;"},
+    // Names from `$root`: in the top, and two levels below it.
+    {"names_from_root",
+     "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] t = a ^ 4'h6;\n"
+     "  assign s = t;\n"
+     "endmodule\n"
+     "module gchild(output logic [3:0] w);\n"
+     "  assign w = $root.top.u.t;\n"
+     "endmodule\n"
+     "module mid(output logic [3:0] w);\n"
+     "  gchild g(.w);\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, output logic [3:0] s, output logic [3:0] w, output logic [3:0] z);\n"
+     "  leaf u(.a, .s);\n"
+     "  mid m(.w);\n"
+     "  assign z = $root.top.u.t + 4'd1;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] z);\n"
+     "  assign s = a ^ 4'h6;\n"
+     "  assign w = a ^ 4'h6;\n"
+     "  assign z = (a ^ 4'h6) + 4'd1;\n"
+     "endmodule\n",
+     false, "assign z = (a ^ 4'h6) + 4'd1;", "assign z = (a ^ 4'h6) + 4'd2;"},
     // A name out of an instance made in a generated scope reaches the sibling of that scope
     // first, the one of the unit level only when the scope has none.
     {"upward_names_from_generated_scopes",

@@ -26,6 +26,7 @@
 #include "VeriModule.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
+#include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "veri_file.h"
 
@@ -98,6 +99,40 @@ State::~State()
 
 void Refuse(const VeriTreeNode *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
 
+// The path of a name from `$root` ("top.u.x" of `$root.top.u.x`); null for any other name or
+// a select that is not a constant index.
+char *RootedPath(const VeriExpression *name)
+{
+    Array chain(4);
+    const VeriExpression *base = name;
+    for (; base && base->GetPrefix(); base = base->GetPrefix()) {
+        const unsigned cls = base->GetClassId();
+        if (cls != ID_VeriIndexedId && (cls != ID_VeriSelectedName || !base->GetSuffix())) return nullptr;
+        chain.InsertLast(const_cast<VeriExpression *>(base));
+    }
+    if (!base || base->GetClassId() != ID_VeriKeyword || base->GetKeywordToken() != VERI_DOLLAR_ROOT || !chain.Size())
+        return nullptr;
+    char *path = nullptr;
+    for (unsigned k = chain.Size(); k-- > 0;) {
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
+        char *longer = nullptr;
+        long long index = 0;
+        if (step->GetClassId() == ID_VeriSelectedName) {
+            longer = path ? Strings::concat(path, ".", step->GetSuffix()) : Strings::dup(step->GetSuffix());
+        } else if (path && step->GetDimensions() && !step->GetDimensions()->IsRange() &&
+                   elab_util::ConstantInteger(step->GetDimensions(), &index) && index >= -0x7fffffffll &&
+                   index <= 0x7fffffffll) {
+            char *number = Strings::itoa((int)index);
+            longer = Strings::concat(path, "[", number, "]");
+            Strings::free(number);
+        }
+        Strings::free(path);
+        path = longer;
+        if (!path) return nullptr;
+    }
+    return path;
+}
+
 // The record of the instance a name reaches into and the rest of the name below it; null when
 // the name reaches into no instance elaborated so far. The name's path is looked up from the
 // present scope path outwards (an instance of an enclosing generated scope or of the unit).
@@ -113,7 +148,13 @@ Record *Find(const VeriExpression *name, char **rest)
     while (base->GetPrefix() && base->GetClassId() != ID_VeriIdRef) base = base->GetPrefix();
     const VeriIdDef *first = base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
     if (first && (first->IsNet() || first->IsVar() || first->IsParam())) return nullptr;
-    char *path = elab_interface::PathText(name);
+    // `$root.top.u.x` read in the top top is `top.u.x`.
+    char *path = RootedPath(name);
+    if (path && s_state->outer) {
+        Strings::free(path);
+        return nullptr;
+    }
+    if (!path) path = elab_interface::PathText(name);
     if (!path) return nullptr;
     const char *prefix = elab_util::ScopePrefix();
     // A path from the unit's own name (`top.u.x` in top) starts at the unit.
@@ -162,6 +203,33 @@ Record *FindUpward(const VeriExpression *name, char **path, char **rest, State *
     if (!s_state || !s_state->outer || !name) return nullptr;
     const unsigned cls = name->GetClassId();
     if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) return nullptr;
+    // `$root.top.u.x` read below the top top.
+    char *rooted = RootedPath(name);
+    State *outermost = s_state;
+    while (outermost->outer) outermost = outermost->outer;
+    if (rooted) {
+        const char *top = outermost->unit ? outermost->unit->Name() : nullptr;
+        const size_t length = top ? strlen(top) : 0;
+        Record *found = nullptr;
+        if (length && !strncmp(rooted, top, length) && rooted[length] == '.') {
+            char *head = Strings::dup(rooted + length + 1);
+            for (char *dot = strchr(head, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
+                *dot = 0;
+                found = static_cast<Record *>(const_cast<void *>(outermost->records.GetValue(head)));
+                *dot = '.';
+                if (found && dot[1]) *rest = Strings::dup(dot + 1);
+                else found = nullptr;
+            }
+            Strings::free(head);
+        }
+        if (found) {
+            *path = rooted;
+            *owner = outermost;
+        } else {
+            Strings::free(rooted);
+        }
+        return found;
+    }
     const VeriExpression *base = name;
     while (base->GetPrefix() && base->GetClassId() != ID_VeriIdRef) base = base->GetPrefix();
     if (base->GetClassId() != ID_VeriIdRef || !base->GetName()) return nullptr;
