@@ -3,9 +3,14 @@
 // elaborated again with one more output port per such name (a probe port), driven by the
 // rest of the name evaluated in that unit's scope at the end of its items; the instance
 // takes the new netlist (kept apart from the unit's plain one by its cell key) and the probe
-// port drives fresh nets of this unit, which the name then reads. A name through several
-// instances asks each level for the rest of it. Writes through instances, names into
-// instances elaborated later and names with variable indices are refused.
+// port drives fresh nets of this unit, which the name then reads; a parameter read so is a
+// constant kept on the netlist, no port. A name through several instances asks each level
+// for the rest of it. A continuous assignment to such a name drives it through an input
+// port made the same way. A name out of the unit (`top.u.x`, `u.x` of an instance of a
+// unit around it, `$root.top.u.x`) is read through an input port of the unit, which the
+// unit that reaches the instance connects when it makes this unit's instance (units between
+// pass it on through ports of their own). Writes in processes, names into instances
+// elaborated later and names with variable indices are refused.
 #include <cstdlib>
 #include <cstring>
 

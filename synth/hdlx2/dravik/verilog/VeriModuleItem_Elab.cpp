@@ -183,12 +183,6 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
     return values;
 }
 
-// Connects one port of every element of an instance array (one element: an instance) to
-// its actual. An actual as wide as the port times the elements is cut into one slice per
-// element, the first element taking the most significant one; any other actual goes to every
-// element. An input is driven as an assignment of the actual to the port would drive it; an
-// output drives the actual as an assignment of the port to it; an inout joins the actual's
-// nets.
 // The port of that name on an element's own netlist: a bus, or a one-bit port.
 void ElementPort(const Instance *instance, const char *name, PortBus **bus, Port **port)
 {
@@ -196,6 +190,12 @@ void ElementPort(const Instance *instance, const char *name, PortBus **bus, Port
     *port = *bus ? nullptr : instance->View()->GetPort(name, 0);
 }
 
+// Connects one port of every element of an instance array (one element: an instance) to
+// its actual. An actual as wide as the port times the elements is cut into one slice per
+// element, the first element taking the most significant one; any other actual goes to every
+// element. An input is driven as an assignment of the actual to the port would drive it; an
+// output drives the actual as an assignment of the port to it; an inout joins the actual's
+// nets.
 void ConnectPort(const char *name, const VeriExpression *actual, const Array &elements, Netlist *child)
 {
     PortBus *bus = child->GetPortBus(name, 0);
@@ -459,9 +459,9 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         Array views(1);
         void *bound = elab_interface::BindPorts(unit, inst);
         Netlist *child = nullptr;
-        if (MessagePrinter::ErrorCount() != errors) child = nullptr;
-        else if (tree) child = hier_tree::ElaborateInstance(this, inst);
-        else if (!element_values.Size()) child = unit->Elaborate(values, nullptr, one_level);
+        if (MessagePrinter::ErrorCount() == errors && tree) child = hier_tree::ElaborateInstance(this, inst);
+        else if (MessagePrinter::ErrorCount() == errors && !element_values.Size())
+            child = unit->Elaborate(values, nullptr, one_level);
         for (unsigned e = 0; e < element_values.Size() && MessagePrinter::ErrorCount() == errors; e++) {
             Netlist *view = unit->Elaborate(static_cast<Map *>(element_values.At(e)), nullptr, one_level);
             if (!view) break;

@@ -5,7 +5,10 @@
 // under its name into a table of its own and adds the defparams written inside it. An
 // instance takes the entries under its name: a parameter name becomes a value of the
 // instance's parameters (winning over the instance's own values), a deeper key goes down
-// with them to the instantiated unit. What nothing takes is an error.
+// with them to the instantiated unit; each element of an instance array takes the entries
+// under its own name ("u[2] p") as well. A unit also takes the defparams that start at its
+// name from the units it instantiates (a unit beside others setting their parameters). What
+// nothing takes is an error.
 #include <cstdio>
 #include <cstring>
 
