@@ -129,8 +129,9 @@ TEST(Hdlx2ElaborateItems, DefparamMessages)
         {"no_such_parameter", "defparam u.Q = 1;", "parameter 'Q' is not defined in this module (VERI-1093)", true},
         {"localparam", "defparam u.L = 1;", "localparam 'L' cannot be overwritten (VERI-1196)", true},
         {"whole_array", "defparam arr.K = 4;", nullptr, false},
-        {"one_array_element", "defparam arr[1].K = 4;",
-         "a defparam into one element of an instance array is not yet supported for synthesis (VERI-1333)", true},
+        // One element takes its own value (hdlx2_elaborate_hiernames_test proves the cells).
+        {"one_array_element", "defparam arr[1].K = 4;", nullptr, false},
+        {"no_such_array_element", "defparam arr[2].K = 4;", "defparam 'arr[2].K' not applied (VERI-2357)", true},
         {"generate_scope_without_instance", "if (1) begin : g defparam w.K = 5; end",
          "defparam under generate scope cannot be applied (VERI-2309)", true},
         // A defparam in a generated scope may not reach an instance outside the generated scopes.

@@ -1191,7 +1191,7 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
 
 // Names into instances that cannot be read through a port of the instance are refused, never
 // left undriven: writes, reads before the instance, variable indices, names the instance's
-// unit does not declare, names of the unit itself from the top.
+// unit does not declare (names from the top's own name are read: hdlx2_elaborate_hiernames_test).
 TEST(Hdlx2ElaborateStruct, NamesIntoInstancesRefused)
 {
     const std::string leaf =
@@ -1211,7 +1211,6 @@ TEST(Hdlx2ElaborateStruct, NamesIntoInstancesRefused)
          "this name into an instance is not yet supported for synthesis (VERI-1333)"},
         {"undeclared_in_instance", "leaf u(.a, .s); assign y = u.nope;",
          "this name into an instance is not yet supported for synthesis (VERI-1333)"},
-        {"from_the_top_name", "leaf u(.a, .s); assign y = top.u.c[1];", "is not yet supported for synthesis (VERI-1333)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {

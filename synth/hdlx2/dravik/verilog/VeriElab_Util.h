@@ -24,6 +24,7 @@ class VeriTable;
 class VeriStrength;
 class VeriNetAlias;
 class DesignObj;
+class VeriDataFlow;
 
 namespace elab_util {
 
@@ -395,11 +396,12 @@ void RecordInstance(class Instance *instance, VeriModule *unit, const VeriIdDef 
 // the name's value in the unit.
 void MakeProbePorts(class Netlist *netlist, VeriModule *unit);
 // Whether the name reaches into an instance made so far; its value read through the instance
-// (null after an error); its size, negative when signed; the refusal of a write to it.
+// (null after an error); its size, negative when signed; a continuous assignment to it
+// (driving it through an input port of the instance), any other write refused.
 unsigned IsThroughInstance(const VeriExpression *name);
 VeriValue *Read(const VeriExpression *name);
 int64_t SizeSign(const VeriExpression *name);
-unsigned RefuseTarget(const VeriExpression *name, VeriValue *value);
+unsigned RefuseTarget(const VeriExpression *name, VeriValue *value, const VeriDataFlow *flow);
 
 } // namespace elab_hier
 
@@ -420,7 +422,13 @@ void EnterScope(const char *name, const Array *items);
 void LeaveScope(const char *name);
 // The entries under an instance's name taken out into its parameter values (created when
 // null): a parameter of the unit, replacing the instance's own value, or a deeper key.
+// Entries under an element of an instance array ("name[2] ...") stay for the elements.
 Map *TakeInstanceOverrides(const char *name, unsigned is_array, const VeriModule *unit, Map *values);
+// Whether entries under an element of the instance array of this name wait in the table.
+unsigned HasElementOverrides(const char *name);
+// The parameter values of element index of the instance array: a copy of the array's
+// values with the entries under "name[index]" taken out into it (null when both are empty).
+Map *TakeElementOverrides(const char *name, int index, const VeriModule *unit, const Map *values);
 
 } // namespace elab_defparam
 

@@ -3,9 +3,15 @@
 // elaborated again with one more output port per such name (a probe port), driven by the
 // rest of the name evaluated in that unit's scope at the end of its items; the instance
 // takes the new netlist (kept apart from the unit's plain one by its cell key) and the probe
-// port drives fresh nets of this unit, which the name then reads. A name through several
-// instances asks each level for the rest of it. Writes through instances, names into
-// instances elaborated later and names with variable indices are refused.
+// port drives fresh nets of this unit, which the name then reads; a parameter read so is a
+// constant kept on the netlist, no port. A name through several instances asks each level
+// for the rest of it. A continuous assignment to such a name drives it through an input
+// port made the same way. A name out of the unit (`top.u.x`, `u.x` of an instance of a
+// unit around it, `$root.top.u.x`) is read through an input port of the unit, which the
+// unit that reaches the instance connects when it makes this unit's instance (units between
+// pass it on through ports of their own). Writes in processes, names into instances
+// elaborated later and names with variable indices are refused.
+#include <cstdlib>
 #include <cstring>
 
 #include "Array.h"
@@ -25,6 +31,7 @@
 #include "VeriModule.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
+#include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "veri_file.h"
 
@@ -38,19 +45,27 @@ struct Record {
     Map *values = nullptr;  // parameter values: name -> constant expression (owned)
     Instance *instance = nullptr;
     Array probes{2};         // the rest texts asked for (owned), in order
+    Array probe_lines{2};    // where each was written (LineFileWord)
     Map read{STRING_HASH};   // rest text -> value of this unit's nets (both owned)
+    Map written{STRING_HASH};  // rest texts assigned from this unit (owned keys)
 };
 
 struct State {
     Map records{STRING_HASH};  // instance name in the netlist -> Record (both owned)
     Array *probes = nullptr;   // the probes this unit was asked for (owned texts)
+    Array *probe_lines = nullptr;  // where each was written (LineFileWord)
+    Array names{2};            // the probes analysed (owned): they outlive the unit's other ends
+    Map inbound{STRING_HASH};  // upward path text -> value of the input port made for it (both owned)
+    const VeriModule *unit = nullptr;
+    Netlist *netlist = nullptr;  // the unit's netlist being built
     State *outer = nullptr;
     ~State();
 };
 
 State *s_state = nullptr;
-// The probes of the next elaboration of s_request_unit (owned texts).
+// The probes of the next elaboration of s_request_unit (owned texts) and where they were written.
 Array *s_request = nullptr;
+Array *s_request_lines = nullptr;
 const VeriModule *s_request_unit = nullptr;
 
 void FreeTexts(Array *texts)
@@ -70,14 +85,58 @@ State::~State()
             Strings::free(static_cast<char *>(const_cast<void *>(read->Key())));
             delete static_cast<VeriValue *>(const_cast<void *>(read->Value()));
         }
+        MapIterator writes;
+        for (writes.First(&record->written); MapItem *write = writes.Item(); writes.Next())
+            Strings::free(static_cast<char *>(const_cast<void *>(write->Key())));
         delete record;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
     FreeTexts(probes);
     delete probes;
+    delete probe_lines;
+    for (unsigned i = 0; i < names.Size(); i++) delete static_cast<VeriExpression *>(names.At(i));
+    MapIterator paths;
+    for (paths.First(&inbound); MapItem *item = paths.Item(); paths.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+        delete static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+    }
 }
 
 void Refuse(const VeriTreeNode *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
+
+// The path of a name from `$root` ("top.u.x" of `$root.top.u.x`); null for any other name or
+// a select that is not a constant index.
+char *RootedPath(const VeriExpression *name)
+{
+    Array chain(4);
+    const VeriExpression *base = name;
+    for (; base && base->GetPrefix(); base = base->GetPrefix()) {
+        const unsigned cls = base->GetClassId();
+        if (cls != ID_VeriIndexedId && (cls != ID_VeriSelectedName || !base->GetSuffix())) return nullptr;
+        chain.InsertLast(const_cast<VeriExpression *>(base));
+    }
+    if (!base || base->GetClassId() != ID_VeriKeyword || base->GetKeywordToken() != VERI_DOLLAR_ROOT || !chain.Size())
+        return nullptr;
+    char *path = nullptr;
+    for (unsigned k = chain.Size(); k-- > 0;) {
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
+        char *longer = nullptr;
+        long long index = 0;
+        if (step->GetClassId() == ID_VeriSelectedName) {
+            longer = path ? Strings::concat(path, ".", step->GetSuffix()) : Strings::dup(step->GetSuffix());
+        } else if (path && step->GetDimensions() && !step->GetDimensions()->IsRange() &&
+                   elab_util::ConstantInteger(step->GetDimensions(), &index) && index >= -0x7fffffffll &&
+                   index <= 0x7fffffffll) {
+            char *number = Strings::itoa((int)index);
+            longer = Strings::concat(path, "[", number, "]");
+            Strings::free(number);
+        }
+        Strings::free(path);
+        path = longer;
+        if (!path) return nullptr;
+    }
+    return path;
+}
 
 // The record of the instance a name reaches into and the rest of the name below it; null when
 // the name reaches into no instance elaborated so far. The name's path is looked up from the
@@ -94,11 +153,27 @@ Record *Find(const VeriExpression *name, char **rest)
     while (base->GetPrefix() && base->GetClassId() != ID_VeriIdRef) base = base->GetPrefix();
     const VeriIdDef *first = base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
     if (first && (first->IsNet() || first->IsVar() || first->IsParam())) return nullptr;
-    char *path = elab_interface::PathText(name);
+    // `$root.top.u.x` read in the top top is `top.u.x`.
+    char *path = RootedPath(name);
+    if (path && s_state->outer) {
+        Strings::free(path);
+        return nullptr;
+    }
+    if (!path) path = elab_interface::PathText(name);
     if (!path) return nullptr;
     const char *prefix = elab_util::ScopePrefix();
+    // A path from the unit's own name (`top.u.x` in top) starts at the unit.
+    const char *unit_name = s_state->unit ? s_state->unit->Name() : nullptr;
+    const size_t unit_length = unit_name ? strlen(unit_name) : 0;
+    const unsigned from_unit = unit_length && !strncmp(path, unit_name, unit_length) && path[unit_length] == '.' &&
+                               (!first || first->IsModuleId());
+    if (from_unit) {
+        char *below = Strings::dup(path + unit_length + 1);
+        Strings::free(path);
+        path = below;
+    }
     Record *found = nullptr;
-    for (size_t length = strlen(prefix); !found;) {
+    for (size_t length = from_unit ? 0 : strlen(prefix); !found;) {
         char *head = Strings::dup(prefix);
         head[length] = 0;
         char *full = Strings::concat(head, path);
@@ -120,6 +195,89 @@ Record *Find(const VeriExpression *name, char **rest)
     return found;
 }
 
+// The record of the instance an upward name reaches (`top.u.x` read below top, or `u.x`
+// naming an instance of a unit around the present one), the state of the unit it is made in
+// and the rest below it; null for any other name. The units around are searched outwards:
+// the first whose name is the name's first part, or that declares that part, is the one (an
+// instance it has not made yet is not reached). Only instances at the unit level are reached.
+Record *FindUpward(const VeriExpression *name, char **path, char **rest, State **owner)
+{
+    *path = nullptr;
+    *rest = nullptr;
+    *owner = nullptr;
+    if (!s_state || !s_state->outer || !name) return nullptr;
+    const unsigned cls = name->GetClassId();
+    if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId) return nullptr;
+    // `$root.top.u.x` read below the top top.
+    char *rooted = RootedPath(name);
+    State *outermost = s_state;
+    while (outermost->outer) outermost = outermost->outer;
+    if (rooted) {
+        const char *top = outermost->unit ? outermost->unit->Name() : nullptr;
+        const size_t length = top ? strlen(top) : 0;
+        Record *found = nullptr;
+        if (length && !strncmp(rooted, top, length) && rooted[length] == '.') {
+            char *head = Strings::dup(rooted + length + 1);
+            for (char *dot = strchr(head, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
+                *dot = 0;
+                found = static_cast<Record *>(const_cast<void *>(outermost->records.GetValue(head)));
+                *dot = '.';
+                if (found && dot[1]) *rest = Strings::dup(dot + 1);
+                else found = nullptr;
+            }
+            Strings::free(head);
+        }
+        if (found) {
+            *path = rooted;
+            *owner = outermost;
+        } else {
+            Strings::free(rooted);
+        }
+        return found;
+    }
+    const VeriExpression *base = name;
+    while (base->GetPrefix() && base->GetClassId() != ID_VeriIdRef) base = base->GetPrefix();
+    if (base->GetClassId() != ID_VeriIdRef || !base->GetName()) return nullptr;
+    // The first name is nothing of the present unit.
+    const VeriIdDef *first = base->GetReferencedId();
+    if (first && !first->IsModuleId()) return nullptr;
+    VeriScope *scope = s_state->unit ? s_state->unit->LocalScope() : nullptr;
+    const VeriIdDef *local = scope ? scope->Find(base->GetName()) : nullptr;
+    if ((local && !local->IsModuleId()) || (s_state->unit && Strings::equal(base->GetName(), s_state->unit->Name())))
+        return nullptr;
+    State *outer = s_state->outer;
+    for (; outer && outer->unit; outer = outer->outer) {
+        if (Strings::equal(base->GetName(), outer->unit->Name())) break;
+        VeriScope *around = outer->unit->LocalScope();
+        const VeriIdDef *declared = around ? around->Find(base->GetName()) : nullptr;
+        if (declared && !declared->IsModuleId()) break;
+    }
+    if (!outer || !outer->unit || !outer->records.Size()) return nullptr;
+    char *text = elab_interface::PathText(name);
+    if (!text) return nullptr;
+    // From the unit's name, or from an instance of it.
+    const char *below = text;
+    const size_t outer_length = strlen(outer->unit->Name());
+    if (!strncmp(text, outer->unit->Name(), outer_length) && text[outer_length] == '.') below = text + outer_length + 1;
+    Record *found = nullptr;
+    char *head = Strings::dup(below);
+    for (char *dot = strchr(head, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
+        *dot = 0;
+        found = static_cast<Record *>(const_cast<void *>(outer->records.GetValue(head)));
+        *dot = '.';
+        if (found && dot[1]) *rest = Strings::dup(dot + 1);
+        else found = nullptr;
+    }
+    Strings::free(head);
+    if (found) {
+        *path = text;
+        *owner = outer;
+    } else {
+        Strings::free(text);
+    }
+    return found;
+}
+
 // The rest of a name as source text: every identifier escaped, so that any name (keywords of
 // later standards too) reads back as written.
 char *SourceText(const char *rest)
@@ -129,6 +287,7 @@ char *SourceText(const char *rest)
     char *out = text;
     unsigned in_name = 0;
     for (const char *c = rest; *c; c++) {
+        if (c == rest && *c == '=') continue;  // an assigned name's mark
         const unsigned name_char = *c != '.' && *c != '[' && *c != ']';
         if (name_char && !in_name && (c == rest || c[-1] == '.')) *out++ = '\\';
         if (!name_char && in_name) *out++ = ' ';
@@ -152,18 +311,41 @@ PortBus *ProbePort(const Netlist *netlist, const char *rest)
     return nullptr;
 }
 
+// The name of the netlist attribute that holds the value of a probe that is a constant (a
+// parameter of the instance): "FLAGS:BITS", no port made for it.
+char *ConstantAttName(const char *rest) { return Strings::concat(" probe_const ", rest); }
+
+// The constant value the netlist holds for rest; null for none.
+VeriValue *ProbeConstant(const Netlist *netlist, const char *rest)
+{
+    char *att = ConstantAttName(rest);
+    const char *text = netlist ? netlist->GetAttValue(att) : nullptr;
+    Strings::free(att);
+    const char *bits = text ? strchr(text, ':') : nullptr;
+    if (!bits) return nullptr;
+    VeriConstValue *value = new VeriConstValue(bits + 1, 0);
+    value->SetFlags((unsigned)strtoul(text, nullptr, 10));
+    return value;
+}
+
 // Elaborates the record's unit again with its probes and rest, and moves the instance over to
 // the netlist made; 0 when that netlist has no port for rest (after errors there: each unit
 // counts its own errors, so the caller reports the refusal in this one).
-unsigned Reelaborate(Record *record, const char *rest)
+unsigned Reelaborate(Record *record, const char *rest, LineFileWord at)
 {
     Array *request = new Array(record->probes.Size() + 1);
-    for (unsigned i = 0; i < record->probes.Size(); i++)
+    Array *lines = new Array(record->probes.Size() + 1);
+    for (unsigned i = 0; i < record->probes.Size(); i++) {
         request->InsertLast(Strings::dup(static_cast<const char *>(record->probes.At(i))));
+        lines->InsertLast(record->probe_lines.At(i));
+    }
     request->InsertLast(Strings::dup(rest));
+    lines->InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(at)));
     FreeTexts(s_request);
     delete s_request;
+    delete s_request_lines;
     s_request = request;
+    s_request_lines = lines;
     s_request_unit = record->unit;
     void *bound = elab_interface::BindPorts(record->unit, record->inst);
     Netlist *view =
@@ -171,10 +353,16 @@ unsigned Reelaborate(Record *record, const char *rest)
     elab_interface::UnbindPorts(bound);
     FreeTexts(s_request);
     delete s_request;
+    delete s_request_lines;
     s_request = nullptr;
+    s_request_lines = nullptr;
     s_request_unit = nullptr;
-    if (!view || !ProbePort(view, rest)) return 0;
+    VeriValue *constant = view ? ProbeConstant(view, rest) : nullptr;
+    const unsigned made = constant || (view && ProbePort(view, rest));
+    delete constant;
+    if (!made) return 0;
     record->probes.InsertLast(Strings::dup(rest));
+    record->probe_lines.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(at)));
     if (view != record->instance->View()) record->instance->ReplaceView(view, 1, 0);
     return 1;
 }
@@ -186,8 +374,16 @@ const VeriValue *ProbeValue(const VeriExpression *at, Record *record, const char
     if (const MapItem *known = record->read.GetItem(rest)) return static_cast<const VeriValue *>(known->Value());
     Instance *instance = record->instance;
     PortBus *bus = ProbePort(instance->View(), rest);
+    VeriValue *constant = bus ? nullptr : ProbeConstant(instance->View(), rest);
     // A unit with errors so far is not elaborated again (that would restart its error count).
-    if (!bus && !MessagePrinter::ErrorCount() && Reelaborate(record, rest)) bus = ProbePort(instance->View(), rest);
+    if (!bus && !constant && !MessagePrinter::ErrorCount() && Reelaborate(record, rest, at->GetLinefile())) {
+        bus = ProbePort(instance->View(), rest);
+        constant = bus ? nullptr : ProbeConstant(instance->View(), rest);
+    }
+    if (constant) {
+        record->read.Insert(Strings::dup(rest), constant);
+        return constant;
+    }
     if (!bus) {
         // Refused once; the name reads nothing after that.
         Refuse(at, "this name into an instance");
@@ -213,15 +409,210 @@ const VeriValue *ProbeValue(const VeriExpression *at, Record *record, const char
     return value;
 }
 
+// The nets of a new input port of the unit of the state that carries an upward name.
+VeriValue *InboundPort(State *state, const char *path, unsigned width, unsigned is_signed, LineFileWord at)
+{
+    Netlist *netlist = state->netlist;
+    if (!netlist) return nullptr;
+    char *port_name = Strings::dup(path);
+    for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name); n++) {
+        char *number = Strings::itoa((int)n);
+        Strings::free(port_name);
+        port_name = Strings::concat(path, "_", number);
+        Strings::free(number);
+    }
+    PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, DIR_IN, at));
+    bus->AddAtt(new Att(" inbound", path));
+    Array *nets = new Array(width);
+    for (unsigned k = width; k-- > 0;) {
+        char *number = Strings::itoa((int)k);
+        char *bit_name = Strings::concat(port_name, "[", number, "]");
+        Strings::free(number);
+        Port *port = netlist->AddPort(new Port(bit_name, DIR_IN, at));
+        bus->AddPort(port);
+        Net *net = netlist->AddNet(new Net(bit_name, at));
+        net->ConnectPort(port);
+        nets->InsertLast(net);
+        Strings::free(bit_name);
+    }
+    Strings::free(port_name);
+    VeriValue *value = new VeriNonConstVal(nets);
+    if (is_signed) value->SetSigned();
+    return value;
+}
+
+// The nets of the input port of the present unit that carries an upward name (made on first
+// use): as wide as the value the unit of owner reads through its instance. Each unit between
+// gets such a port too; each connects the port of the instance it makes to its own, and the
+// unit of owner connects it to what it reads. Null after an error.
+const VeriValue *InboundValue(const VeriExpression *at, const char *path, Record *record, const char *rest, State *owner)
+{
+    if (const MapItem *known = s_state->inbound.GetItem(path)) return static_cast<const VeriValue *>(known->Value());
+    const VeriValue *outer_value = ProbeValue(at, record, rest);
+    VeriValue *value = nullptr;
+    if (outer_value && outer_value->Size()) {
+        for (State *between = s_state->outer; between && between != owner; between = between->outer) {
+            if (between->inbound.GetItem(path)) continue;
+            between->inbound.Insert(Strings::dup(path), InboundPort(between, path, outer_value->Size(),
+                                                                    outer_value->IsSigned(), at->GetLinefile()));
+        }
+        value = InboundPort(s_state, path, outer_value->Size(), outer_value->IsSigned(), at->GetLinefile());
+    } else if (outer_value) {
+        Refuse(at, "this name into an instance");
+    }
+    s_state->inbound.Insert(Strings::dup(path), value);
+    return value;
+}
+
+// Connects the input ports that carry upward names of an instance made in the present unit
+// to what the names read here; an upward name this unit cannot read is reported.
+void ConnectInbound(Instance *instance)
+{
+    Netlist *view = instance->View();
+    MapIterator buses;
+    for (buses.First(view ? view->GetPortBuses() : nullptr); MapItem *item = buses.Item(); buses.Next()) {
+        PortBus *bus = static_cast<PortBus *>(const_cast<void *>(item->Value()));
+        const char *path = bus ? bus->GetAttValue(" inbound") : nullptr;
+        if (!path) continue;
+        const char *unit_name = s_state->unit ? s_state->unit->Name() : "";
+        const size_t length = strlen(unit_name);
+        const unsigned from_unit = !strncmp(path, unit_name, length) && path[length] == '.';
+        const char *below = from_unit ? path + length + 1 : path;
+        // A name from an instance's name is looked up from the scope the instance is made in
+        // outwards; one from the unit's name at the unit level.
+        const char *prefix = from_unit ? "" : elab_util::ScopePrefix();
+        char *head = nullptr;
+        Record *found = nullptr;
+        const char *rest = nullptr;
+        for (size_t scope_length = strlen(prefix); !found;) {
+            char *scope = Strings::dup(prefix);
+            scope[scope_length] = 0;
+            Strings::free(head);
+            head = Strings::concat(scope, below);
+            Strings::free(scope);
+            for (char *dot = strchr(head + scope_length, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
+                *dot = 0;
+                found = static_cast<Record *>(const_cast<void *>(s_state->records.GetValue(head)));
+                *dot = '.';
+                if (found && dot[1]) rest = dot + 1;
+                else found = nullptr;
+            }
+            if (found || !scope_length) break;
+            scope_length--;
+            while (scope_length && prefix[scope_length - 1] != '.') scope_length--;
+        }
+        // A name the instance reads from the unit around it cannot come from here.
+        VeriIdRef at(static_cast<VeriIdDef *>(nullptr));
+        at.SetLinefile(bus->Linefile());
+        const VeriValue *value = found ? ProbeValue(&at, found, rest) : nullptr;
+        // A name that reaches further out: the port this unit got for it.
+        if (!found) value = static_cast<const VeriValue *>(s_state->inbound.GetValue(path));
+        if (!value || value->Size() != bus->Size()) {
+            if (!MessagePrinter::ErrorCount())
+                at.Error("%s is not yet supported for synthesis", "a name from an instance out to this unit");
+            Strings::free(head);
+            continue;
+        }
+        VeriValue *copy = value->Copy();
+        copy->ConnectPortBus(instance, bus);
+        delete copy;
+        Strings::free(head);
+    }
+}
+
+// The input port of an assigned name ("=rest"): as wide as the name, driving its nets as a
+// continuous assignment of the port to it would. Consumes the value read.
+void MakeWritePort(Netlist *netlist, const VeriModule *unit, VeriExpression *name, const char *rest, VeriValue *value)
+{
+    const unsigned width = value ? value->Size() : 0;
+    // A name the instance drives itself would get a second driver: its nets would merge.
+    unsigned driven = 0;
+    for (unsigned k = 0; k < width && !driven; k++) {
+        const Net *net = value->GetNet(k);
+        driven = !net;
+        // Every net joined to it (its wired ring) counts.
+        for (const Net *member = net; member && !driven;) {
+            driven = member->IsConstant() || member->NumOfDriverRefs() || member->GetPortByDir(DIR_IN) ||
+                     member->GetPortByDir(DIR_INOUT);
+            member = member->WiredNext();
+            if (member == net) break;
+        }
+    }
+    delete value;
+    if (!width) {
+        if (!MessagePrinter::ErrorCount()) name->Error("external reference '%s' remains unresolved", rest + 1);
+        return;
+    }
+    if (driven) {
+        Refuse(name, "an assignment from outside to a name its instance drives");
+        return;
+    }
+    char *port_name = Strings::dup(rest + 1);
+    for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name); n++) {
+        char *number = Strings::itoa((int)n);
+        Strings::free(port_name);
+        port_name = Strings::concat(rest + 1, "_", number);
+        Strings::free(number);
+    }
+    PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, DIR_IN, unit->GetLinefile()));
+    bus->AddAtt(new Att(" probe", rest));
+    Array *bits = new Array(width);
+    for (unsigned k = width; k-- > 0;) {
+        char *number = Strings::itoa((int)k);
+        char *bit_name = Strings::concat(port_name, "[", number, "]");
+        Strings::free(number);
+        Port *port = netlist->AddPort(new Port(bit_name, DIR_IN, unit->GetLinefile()));
+        bus->AddPort(port);
+        Net *net = netlist->AddNet(new Net(bit_name, unit->GetLinefile()));
+        net->ConnectPort(port);
+        bits->InsertLast(net);
+        Strings::free(bit_name);
+    }
+    Strings::free(port_name);
+    name->EvaluateTarget(nullptr, new VeriNonConstVal(bits), 0);
+}
+
+// A continuous assignment to a name inside an instance: the instance's unit is elaborated
+// again with an input port driving the name, which the value drives. Consumes the value.
+unsigned Write(const VeriExpression *at, Record *record, const char *rest, VeriValue *value)
+{
+    char *mark = Strings::concat("=", rest);
+    Instance *instance = record->instance;
+    if (record->written.GetItem(rest)) {
+        delete value;
+        Strings::free(mark);
+        Refuse(at, "a second assignment to a name inside an instance");
+        return 0;
+    }
+    PortBus *bus = ProbePort(instance->View(), mark);
+    if (!bus && !MessagePrinter::ErrorCount() && Reelaborate(record, mark, at->GetLinefile()))
+        bus = ProbePort(instance->View(), mark);
+    Strings::free(mark);
+    if (!bus) {
+        delete value;
+        Refuse(at, "an assignment to a name inside an instance");
+        return 0;
+    }
+    record->written.Insert(Strings::dup(rest), nullptr);
+    value->Resize(bus->Size());
+    value->ConnectPortBus(instance, bus);
+    delete value;
+    return 1;
+}
+
 } // namespace
 
 void *elab_hier::StartUnit(const VeriModule *unit)
 {
     State *state = new State;
     state->outer = s_state;
+    state->unit = unit;
+    state->netlist = VeriNode::PresentNetlist();
     if (s_request && s_request_unit == unit) {
         state->probes = s_request;
+        state->probe_lines = s_request_lines;
         s_request = nullptr;
+        s_request_lines = nullptr;
         s_request_unit = nullptr;
     }
     s_state = state;
@@ -248,6 +639,7 @@ void elab_hier::ExtendCellKey(const VeriModule *unit, char **key)
 
 void elab_hier::RecordInstance(Instance *instance, VeriModule *unit, const VeriIdDef *inst, const Map *values)
 {
+    if (s_state && instance) ConnectInbound(instance);
     if (!s_state || !instance || !instance->Name() || s_state->records.GetItem(instance->Name())) return;
     Record *record = new Record;
     record->unit = unit;
@@ -271,21 +663,47 @@ void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
     if (!s_state || !s_state->probes || !netlist) return;
     for (unsigned i = 0; i < s_state->probes->Size(); i++) {
         const char *rest = static_cast<const char *>(s_state->probes->At(i));
+        // Messages about the probe point at the name that asked for it.
+        const LineFileWord at = s_state->probe_lines && i < s_state->probe_lines->Size()
+                                    ? static_cast<LineFileWord>(reinterpret_cast<uintptr_t>(s_state->probe_lines->At(i)))
+                                    : unit->GetLinefile();
         char *text = SourceText(rest);
-        VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), unit->GetLinefile());
+        VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
         Strings::free(text);
         if (!name) continue;
-        name->SetLinefile(unit->GetLinefile());
+        name->SetLinefile(at);
+        s_state->names.InsertLast(name);
         VeriScope *saved = VeriNode::_present_scope;
         VeriNode::_present_scope = unit->LocalScope();
-        VeriResolve::Expr(name, unit->LocalScope(), 18);
+        VeriResolve::Expr(name, unit->LocalScope(), 0);
         VeriValue *value = MessagePrinter::ErrorCount() ? nullptr : name->Evaluate(0, nullptr, nullptr, nullptr);
+        if (*rest == '=') {
+            // Assigned from outside: an input port driving the name.
+            MakeWritePort(netlist, unit, name, rest, value);
+            VeriNode::_present_scope = saved;
+            continue;
+        }
         VeriNode::_present_scope = saved;
+        // A constant (a parameter of the unit) is kept on the netlist: no port.
+        if (value && value->IsConstant() && !value->IsReal()) {
+            VeriConstValue *constant = value->ToConstValue();
+            if (constant) {
+                char *att = ConstantAttName(rest);
+                char *flags = Strings::itoa((int)constant->GetFlags());
+                char *text = Strings::concat(flags, ":", constant->GetBits());
+                netlist->AddAtt(new Att(att, text));
+                Strings::free(text);
+                Strings::free(flags);
+                Strings::free(att);
+                delete constant;
+                continue;
+            }
+            value = nullptr;
+        }
         VeriNonConstVal *nets = value ? elab_util::Nets(value) : nullptr;
         if (!nets || !nets->Size()) {
             if (!MessagePrinter::ErrorCount()) name->Error("external reference '%s' remains unresolved", rest);
             delete nets;
-            delete name;
             continue;
         }
         // An output port of its own, named after the name (made unique), driven by its value.
@@ -316,7 +734,6 @@ void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
         Strings::free(port_name);
         VeriNonConstVal target(bits);
         target.DriveNets(nets, 0, width, 0, 0, name);
-        delete name;
     }
 }
 
@@ -325,6 +742,12 @@ unsigned elab_hier::IsThroughInstance(const VeriExpression *name)
     char *rest = nullptr;
     const Record *record = Find(name, &rest);
     Strings::free(rest);
+    if (record) return 1;
+    char *path = nullptr;
+    State *owner = nullptr;
+    record = FindUpward(name, &path, &rest, &owner);
+    Strings::free(path);
+    Strings::free(rest);
     return record ? 1 : 0;
 }
 
@@ -332,7 +755,16 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
 {
     char *rest = nullptr;
     Record *record = Find(name, &rest);
-    const VeriValue *value = record ? ProbeValue(name, record, rest) : nullptr;
+    if (record) {
+        const VeriValue *value = ProbeValue(name, record, rest);
+        Strings::free(rest);
+        return value ? value->Copy() : nullptr;
+    }
+    char *path = nullptr;
+    State *owner = nullptr;
+    record = FindUpward(name, &path, &rest, &owner);
+    const VeriValue *value = record ? InboundValue(name, path, record, rest, owner) : nullptr;
+    Strings::free(path);
     Strings::free(rest);
     return value ? value->Copy() : nullptr;
 }
@@ -346,9 +778,18 @@ int64_t elab_hier::SizeSign(const VeriExpression *name)
     return is_signed ? -size : size;
 }
 
-unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value)
+unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value, const VeriDataFlow *flow)
 {
+    char *rest = nullptr;
+    Record *record = flow || !value ? nullptr : Find(name, &rest);
+    if (record) {
+        const unsigned done = Write(name, record, rest, value);
+        Strings::free(rest);
+        return done;
+    }
+    Strings::free(rest);
     delete value;
-    Refuse(name, "an assignment to a name inside an instance");
+    Refuse(name, flow ? "an assignment in a process to a name inside an instance"
+                      : "an assignment to a name inside an instance");
     return 0;
 }

@@ -587,7 +587,7 @@ VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
 unsigned VeriSelectedName::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
     if (GetClassId() == ID_VeriSelectedName && elab_hier::IsThroughInstance(this))
-        return elab_hier::RefuseTarget(this, value);
+        return elab_hier::RefuseTarget(this, value, flow);
     if (GetClassId() == ID_VeriSelectedName) return elab_members::AssignPart(this, flow, value, net_type);
     return VeriExpression::EvaluateTarget(flow, value, net_type);
 }

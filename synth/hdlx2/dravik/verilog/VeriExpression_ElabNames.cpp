@@ -478,7 +478,7 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
 
 unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const
 {
-    if (elab_hier::IsThroughInstance(this)) return elab_hier::RefuseTarget(this, value);
+    if (elab_hier::IsThroughInstance(this)) return elab_hier::RefuseTarget(this, value, flow);
     if (elab_members::IsPartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
     if (elab_util::IsSubArraySelect(this)) return elab_util::WriteSubArray(this, value, flow, net_type);
     IdShape shape;

@@ -183,6 +183,13 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
     return values;
 }
 
+// The port of that name on an element's own netlist: a bus, or a one-bit port.
+void ElementPort(const Instance *instance, const char *name, PortBus **bus, Port **port)
+{
+    *bus = instance->View()->GetPortBus(name, 0);
+    *port = *bus ? nullptr : instance->View()->GetPort(name, 0);
+}
+
 // Connects one port of every element of an instance array (one element: an instance) to
 // its actual. An actual as wide as the port times the elements is cut into one slice per
 // element, the first element taking the most significant one; any other actual goes to every
@@ -197,6 +204,20 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
     const unsigned width = bus ? bus->Size() : 1;
     const unsigned dir = bus ? bus->GetDir() : port->GetDir();
     const unsigned count = elements.Size();
+    // Elements of an array given their own parameter values by defparams have netlists of
+    // their own: the port must have one shape on all of them.
+    for (unsigned e = 0; e < count; e++) {
+        PortBus *own_bus = nullptr;
+        Port *own_port = nullptr;
+        ElementPort(static_cast<const Instance *>(elements.At(e)), name, &own_bus, &own_port);
+        const unsigned own_width = own_bus ? own_bus->Size() : own_port ? 1 : 0;
+        const unsigned own_dir = own_bus ? own_bus->GetDir() : own_port ? own_port->GetDir() : 0;
+        if (!own_bus != !bus || own_width != width || own_dir != dir) {
+            actual->Error("%s is not yet supported for synthesis",
+                          "a connection of a port whose width differs between the elements of an instance array");
+            return;
+        }
+    }
     const unsigned actual_size = actual->ElaboratedSize(nullptr);
     const unsigned sliced = count > 1 && (unsigned long long)width * count == actual_size;
     if (dir == DIR_OUT) {
@@ -208,6 +229,7 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
         for (unsigned e = 0; e < count; e++) {
             Instance *instance = static_cast<Instance *>(elements.At(e));
             Netlist *parent = instance->Owner();
+            ElementPort(instance, name, &bus, &port);
             for (unsigned k = 0; k < width; k++) {
                 Port *bit = bus ? bus->GetPortAt(k) : port;
                 char *net_name = Strings::concat(instance->Name(), ".", bit ? bit->Name() : name);
@@ -239,6 +261,7 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
     }
     for (unsigned e = 0; e < count; e++) {
         Instance *instance = static_cast<Instance *>(elements.At(e));
+        ElementPort(instance, name, &bus, &port);
         VeriValue *part = sliced ? value->SelectRange(width, (count - 1 - e) * width, VeriNode::X()) : value->Copy();
         if (!part) continue;
         if (bus) part->ConnectPortBus(instance, bus);
@@ -425,13 +448,30 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         const unsigned tree = hier_tree::IsElaborating();
         Map *values = primitive || tree ? nullptr : ParameterValues(this, _param_values, unit, inst);
         if (!tree) values = elab_defparam::TakeInstanceOverrides(inst->Name(), range != nullptr, unit, values);
+        // Defparams into single elements of an array: each element its own values (and netlist).
+        Array element_values(1);
+        if (!tree && range && elab_defparam::HasElementOverrides(inst->Name())) {
+            for (unsigned long long e = 0; e < count; e++) {
+                const int index = left > right ? left - (int)e : left + (int)e;
+                element_values.InsertLast(elab_defparam::TakeElementOverrides(inst->Name(), index, unit, values));
+            }
+        }
+        Array views(1);
         void *bound = elab_interface::BindPorts(unit, inst);
-        Netlist *child = MessagePrinter::ErrorCount() != errors ? nullptr
-                         : tree                                 ? hier_tree::ElaborateInstance(this, inst)
-                                                                : unit->Elaborate(values, nullptr, one_level);
+        Netlist *child = nullptr;
+        if (MessagePrinter::ErrorCount() == errors && tree) child = hier_tree::ElaborateInstance(this, inst);
+        else if (MessagePrinter::ErrorCount() == errors && !element_values.Size())
+            child = unit->Elaborate(values, nullptr, one_level);
+        for (unsigned e = 0; e < element_values.Size() && MessagePrinter::ErrorCount() == errors; e++) {
+            Netlist *view = unit->Elaborate(static_cast<Map *>(element_values.At(e)), nullptr, one_level);
+            if (!view) break;
+            views.InsertLast(view);
+            if (!child) child = view;
+        }
         elab_interface::UnbindPorts(bound);
-        if (!child) {
+        if (!child || (element_values.Size() && views.Size() != element_values.Size())) {
             DeleteParameterValues(values);
+            for (unsigned e = 0; e < element_values.Size(); e++) DeleteParameterValues(static_cast<Map *>(element_values.At(e)));
             continue;
         }
         char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
@@ -448,13 +488,16 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             } else {
                 name = Strings::dup(base);
             }
-            Instance *element = parent->AddInst(new Instance(name, child, inst->GetLinefile()));
+            Netlist *view = views.Size() ? static_cast<Netlist *>(views.At((unsigned)e)) : child;
+            Instance *element = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
             elements.InsertLast(element);
-            elab_hier::RecordInstance(element, unit, inst, values);
+            elab_hier::RecordInstance(element, unit, inst,
+                                      element_values.Size() ? static_cast<Map *>(element_values.At((unsigned)e)) : values);
             Strings::free(name);
         }
         Strings::free(base);
         DeleteParameterValues(values);
+        for (unsigned e = 0; e < element_values.Size(); e++) DeleteParameterValues(static_cast<Map *>(element_values.At(e)));
         const Array *formals = unit->GetPorts();
         Array actuals(formals ? formals->Size() : 1), made(1);
         MapActuals(unit, inst, formals, &actuals, &made);
@@ -474,11 +517,11 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         for (unsigned k = 0; pull && formals && k < formals->Size(); k++) {
             const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
             if (!formal || !formal->IsInput() || formal->IsInout() || (k < actuals.Size() && actuals.At(k))) continue;
-            PortBus *bus = child->GetPortBus(formal->Name(), 0);
-            Port *port = bus ? nullptr : child->GetPort(formal->Name(), 0);
-            const unsigned width = bus ? bus->Size() : port ? 1 : 0;
             for (unsigned e = 0; e < elements.Size(); e++) {
                 Instance *instance = static_cast<Instance *>(elements.At(e));
+                PortBus *bus = instance->View()->GetPortBus(formal->Name(), 0);
+                Port *port = bus ? nullptr : instance->View()->GetPort(formal->Name(), 0);
+                const unsigned width = bus ? bus->Size() : port ? 1 : 0;
                 for (unsigned b = 0; b < width; b++) {
                     Port *bit = bus ? bus->GetPortAt(b) : port;
                     if (bit && !instance->GetPortRef(bit)) instance->Connect(bit, pull, inst->GetLinefile());

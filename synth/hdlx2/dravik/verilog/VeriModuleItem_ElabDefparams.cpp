@@ -5,7 +5,10 @@
 // under its name into a table of its own and adds the defparams written inside it. An
 // instance takes the entries under its name: a parameter name becomes a value of the
 // instance's parameters (winning over the instance's own values), a deeper key goes down
-// with them to the instantiated unit. What nothing takes is an error.
+// with them to the instantiated unit; each element of an instance array takes the entries
+// under its own name ("u[2] p") as well. A unit also takes the defparams that start at its
+// name from the units it instantiates (a unit beside others setting their parameters). What
+// nothing takes is an error.
 #include <cstdio>
 #include <cstring>
 
@@ -94,6 +97,11 @@ void Drop(Table *table, const char *key)
 // unit being elaborated.
 Array *s_tables = nullptr;
 const VeriModule *s_unit = nullptr;
+// The units whose defparams starting at the unit's own name the unit being elaborated took
+// (unit -> unit), and the same set of the unit around it: such a unit leaves those to it.
+Map *s_taken_from = nullptr;
+const Map *s_outer_taken_from = nullptr;
+const VeriModule *s_outer_unit = nullptr;
 
 void FreeEntry(MapItem *item)
 {
@@ -235,6 +243,33 @@ unsigned StartsOutsideScope(const VeriExpression *target)
 
 // The defparams of the items into the table (generate regions looked into, generated scopes
 // not: they collect their own when they are elaborated).
+// The outermost name of a defparam target.
+const char *OutermostName(const VeriExpression *target)
+{
+    const VeriExpression *node = target;
+    while (node && (node->IsIndexedId() || node->IsSelectedName())) node = node->GetPrefix();
+    return node ? node->GetName() : nullptr;
+}
+
+// Whether a defparam target of the unit starts at the name of the unit around it (`top.u.P`
+// written in a unit that top instantiates): the name is nothing of the unit itself.
+unsigned StartsAtUnit(const VeriExpression *target, const VeriModule *unit, const VeriModule *around)
+{
+    if (!target || !unit || !around || (!target->IsSelectedName() && !target->IsIndexedId())) return 0;
+    const char *name = OutermostName(target);
+    if (!name || !Strings::equal(name, around->Name()) || Strings::equal(name, unit->Name())) return 0;
+    VeriScope *scope = unit->LocalScope();
+    const VeriIdDef *local = scope ? scope->Find(name) : nullptr;
+    return !local || local->IsModuleId();
+}
+
+// Whether a defparam of the unit being elaborated was taken by the unit around it.
+unsigned TakenByOuterUnit(const VeriExpression *target)
+{
+    if (!s_outer_taken_from || !s_unit || !s_outer_taken_from->GetItem(s_unit)) return 0;
+    return StartsAtUnit(target, s_unit, s_outer_unit);
+}
+
 void Collect(const Array *items, Table *table, unsigned in_generate)
 {
     for (unsigned i = 0; items && i < items->Size(); i++) {
@@ -250,7 +285,7 @@ void Collect(const Array *items, Table *table, unsigned in_generate)
             const VeriDefParamAssign *assign = static_cast<const VeriDefParamAssign *>(assigns->At(k));
             const VeriName *target = assign ? assign->GetLVal() : nullptr;
             const VeriExpression *value = assign ? assign->GetRVal() : nullptr;
-            if (!target || !value) continue;
+            if (!target || !value || TakenByOuterUnit(target)) continue;
             const VeriIdDef *local = target->IsSelectedName() || target->IsIndexedId() ? nullptr : target->GetId();
             if (local && local->IsParam()) {
                 target->Error("%s is not yet supported for synthesis", "a defparam of a parameter of its own unit");
@@ -279,10 +314,54 @@ void Collect(const Array *items, Table *table, unsigned in_generate)
     }
 }
 
+// The defparams written at the unit level of the units the unit instantiates (at its own
+// level) that start at the unit's name, into the table: such a unit sets parameters of its
+// siblings (`defparam top.dut.u.P = 2;` in a unit top instantiates beside dut). Each unit
+// is looked into once; it leaves those defparams to this unit when it is elaborated.
+void TakeFromInstantiated(const Array *items, const VeriModule *unit, Table *table)
+{
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (!item) continue;
+        if (item->GetClassId() == ID_VeriGenerateConstruct) {
+            TakeFromInstantiated(item->GetItems(), unit, table);
+            continue;
+        }
+        if (item->GetClassId() != ID_VeriModuleInstantiation) continue;
+        const VeriModule *child = static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit();
+        if (!child || child == unit || child->IsPrimitive() || s_taken_from->GetItem(child)) continue;
+        s_taken_from->Insert(child, child);
+        const Array *child_items = child->GetItems();
+        for (unsigned j = 0; child_items && j < child_items->Size(); j++) {
+            const VeriModuleItem *defparam = static_cast<const VeriModuleItem *>(child_items->At(j));
+            if (!defparam || defparam->GetClassId() != ID_VeriDefParam) continue;
+            const Array *assigns = defparam->GetDefParamAssigns();
+            for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
+                const VeriDefParamAssign *assign = static_cast<const VeriDefParamAssign *>(assigns->At(k));
+                const VeriName *target = assign ? assign->GetLVal() : nullptr;
+                const VeriExpression *value = assign ? assign->GetRVal() : nullptr;
+                if (!target || !value || !StartsAtUnit(target, child, unit)) continue;
+                char *key = KeyOf(target);
+                if (!key) continue;
+                VeriExpression *expr = strchr(key, ' ') ? ConstantOf(value) : nullptr;
+                if (!expr) {
+                    if (strchr(key, ' ')) value->Error("value for parameter '%s' is not constant", strrchr(key, ' ') + 1);
+                    else target->Error("defparam '%s' not applied", key);
+                    Strings::free(key);
+                    continue;
+                }
+                expr->SetLinefile(value->GetLinefile());
+                Enter(table, key, expr, 0);
+            }
+        }
+    }
+}
+
 // The entries of the table under the first component name: removed from it, the rest of
-// each key (after the blank) into a new table. With element_of set, an entry under an
-// element of the name ("name[2]") is reported instead (an element of an instance array).
-Table *Extract(Table *from, const char *name, unsigned element_of)
+// each key (after the blank) into a new table. Entries under an element of the name
+// ("name[2]") stay: the elements of an instance array take their own (an index no element
+// has is reported as not applied).
+Table *Extract(Table *from, const char *name)
 {
     Table *taken = new Table;
     if (!from || !name) return taken;
@@ -295,10 +374,6 @@ Table *Extract(Table *from, const char *name, unsigned element_of)
         char *key = static_cast<char *>(keys->At(i));
         if (strncmp(key, name, length)) continue;
         Entry *entry = static_cast<Entry *>(from->entries.GetValue(key));
-        if (element_of && key[length] == '[') {
-            entry->value->Error("%s is not yet supported for synthesis", "a defparam into one element of an instance array");
-            continue;
-        }
         if (key[length] != ' ') continue;
         Add(taken, Strings::dup(key + length + 1), entry);
         done.InsertLast(key);
@@ -331,13 +406,19 @@ void ReportLeft(Table *table)
 struct UnitState {
     Array *tables;
     const VeriModule *unit;
+    Map *taken_from;
+    const Map *outer_taken_from;
+    const VeriModule *outer_unit;
 };
 
 } // namespace
 
 void *elab_defparam::StartUnit(const VeriModule *unit, const Map *actual_params)
 {
-    UnitState *outer = new UnitState{s_tables, s_unit};
+    UnitState *outer = new UnitState{s_tables, s_unit, s_taken_from, s_outer_taken_from, s_outer_unit};
+    s_outer_taken_from = s_taken_from;
+    s_outer_unit = s_unit;
+    s_taken_from = new Map(POINTER_HASH);
     s_tables = new Array(2);
     s_unit = unit;
     Table *table = new Table;
@@ -353,6 +434,7 @@ void *elab_defparam::StartUnit(const VeriModule *unit, const Map *actual_params)
     }
     Table own;
     Collect(unit ? unit->GetItems() : nullptr, &own, 0);
+    if (unit) TakeFromInstantiated(unit->GetItems(), unit, &own);
     MapIterator mine;
     for (mine.First(&own.entries); MapItem *item = mine.Item(); mine.Next()) {
         if (table->entries.GetItem(item->Key())) {
@@ -374,15 +456,19 @@ void elab_defparam::EndUnit(void *outer, unsigned report)
     }
     delete s_tables;
     UnitState *state = static_cast<UnitState *>(outer);
+    delete s_taken_from;
     s_tables = state->tables;
     s_unit = state->unit;
+    s_taken_from = state->taken_from;
+    s_outer_taken_from = state->outer_taken_from;
+    s_outer_unit = state->outer_unit;
     delete state;
 }
 
 void elab_defparam::EnterScope(const char *name, const Array *items)
 {
     if (!s_tables) return;
-    Table *table = name && *name ? Extract(Top(), name, 0) : new Table;
+    Table *table = name && *name ? Extract(Top(), name) : new Table;
     Collect(items, table, 1);
     s_tables->InsertLast(table);
 }
@@ -411,11 +497,42 @@ void elab_defparam::LeaveScope(const char *name)
     else DeleteTable(table);
 }
 
-Map *elab_defparam::TakeInstanceOverrides(const char *name, unsigned is_array, const VeriModule *unit, Map *values)
+unsigned elab_defparam::HasElementOverrides(const char *name)
+{
+    const Table *table = Top();
+    if (!table || !name || !*name || !table->entries.Size()) return 0;
+    const size_t length = strlen(name);
+    const Array *keys = static_cast<const Array *>(table->by_base.GetValue(name));
+    for (unsigned i = 0; keys && i < keys->Size(); i++) {
+        const char *key = static_cast<const char *>(keys->At(i));
+        if (!strncmp(key, name, length) && key[length] == '[') return 1;
+    }
+    return 0;
+}
+
+Map *elab_defparam::TakeElementOverrides(const char *name, int index, const VeriModule *unit, const Map *values)
+{
+    Map *copy = nullptr;
+    MapIterator iter;
+    for (iter.First(values); MapItem *item = iter.Item(); iter.Next()) {
+        if (!copy) copy = new Map(STRING_HASH);
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        const VeriExpression *value = static_cast<const VeriExpression *>(item->Value());
+        copy->Insert(Strings::dup(static_cast<const char *>(item->Key())), value ? value->CopyExpr(copies) : nullptr);
+    }
+    char text[32];
+    snprintf(text, sizeof text, "[%d]", index);
+    char *element = Strings::concat(name, text);
+    copy = TakeInstanceOverrides(element, 0, unit, copy);
+    Strings::free(element);
+    return copy;
+}
+
+Map *elab_defparam::TakeInstanceOverrides(const char *name, unsigned /*is_array*/, const VeriModule *unit, Map *values)
 {
     Table *table = Top();
     if (!table || !name || !*name || !table->entries.Size()) return values;
-    Table *taken = Extract(table, name, is_array);
+    Table *taken = Extract(table, name);
     MapIterator iter;
     for (iter.First(&taken->entries); MapItem *item = iter.Item(); iter.Next()) {
         char *key = static_cast<char *>(item->Key());

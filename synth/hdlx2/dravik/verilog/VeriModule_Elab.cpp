@@ -840,8 +840,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     elab_process::EndInitialWrites(outer_initial_writes);
     if (MessagePrinter::ErrorCount() == errors) elab_hier::MakeProbePorts(netlist, this);
     elab_defparam::EndUnit(outer_defparams, !interface_only);
-    elab_hier::EndUnit(started_hier);
     elab_interface::EndUnit(outer_owners);
+    elab_hier::EndUnit(started_hier);  // after the ends that may report at the probes it holds
     elab_generate::EndUnit(outer_generate);
     elab_readmem::EndUnit(outer_memories, MessagePrinter::ErrorCount() == errors);
     elab_util::ResolveWiredDrivers(MessagePrinter::ErrorCount() == errors);

@@ -1,0 +1,528 @@
+// Hierarchical names and defparams across instances in RTL elaboration through `hdlx2
+// --elaborate`: defparams into single elements of instance arrays (each element its own
+// cell), names into instances read as nets, as parameters, from the top's own name, with
+// escaped identifiers, from `$root`, through generated scopes and loops, out of an instance
+// into a sibling (also several levels out) and in event controls, proven by Yosys equal to
+// plain-Verilog models (a changed model refuted); and the refusals of what cannot be built,
+// each at the line of the name.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Design {
+    const char *name;
+    const char *source;     // the top is "top"
+    const char *reference;  // the same behaviour in plain Verilog
+    bool has_state;
+    const char *mutate_from;  // a change of the reference the netlist must not match
+    const char *mutate_to;
+};
+
+const Design kDesigns[] = {
+    // Each element takes the defparams written for it over the array's own values; the rest
+    // keep them.
+    {"element_defparams",
+     "module cellx #(parameter W = 4, parameter [3:0] K = 4'h1) (input [3:0] d, output [3:0] q);\n"
+     "  assign q = (W == 6) ? d ^ K : d + K;\n"
+     "endmodule\n"
+     "module top(input [3:0] d, output [15:0] q, output [7:0] r);\n"
+     "  cellx cells [3:0] (.d(d), .q(q));\n"
+     "  defparam cells[2].W = 6;\n"
+     "  defparam cells[1].K = 4'h3, cells[0].K = 4'h2;\n"
+     "  cellx #(.K(4'h7)) pair [0:1] (.d(d ^ 4'h5), .q(r));\n"
+     "  defparam pair[1].W = 6;\n"
+     "endmodule\n",
+     "module top(input [3:0] d, output [15:0] q, output [7:0] r);\n"
+     "  assign q[15:12] = d + 4'h1;\n"
+     "  assign q[11:8] = d ^ 4'h1;\n"
+     "  assign q[7:4] = d + 4'h3;\n"
+     "  assign q[3:0] = d + 4'h2;\n"
+     "  assign r[7:4] = (d ^ 4'h5) + 4'h7;\n"
+     "  assign r[3:0] = (d ^ 4'h5) ^ 4'h7;\n"
+     "endmodule\n",
+     false, "assign q[7:4] = d + 4'h3;", "assign q[7:4] = d + 4'h1;"},
+    // Width parameters set per element (all alike here, so the actuals split evenly), and a
+    // defparam reaching through an element into its own instance.
+    {"element_widths_and_deeper_paths",
+     "module leaf #(parameter P = 1) (input [3:0] a, output [3:0] y);\n"
+     "  assign y = a - P;\n"
+     "endmodule\n"
+     "module reg_en #(parameter W = 8) (input clk, input en, input [W-1:0] d, output reg [W-1:0] q);\n"
+     "  always @(posedge clk) if (en) q <= d;\n"
+     "endmodule\n"
+     "module wrap(input [3:0] a, output [3:0] y);\n"
+     "  leaf sub(.a(a), .y(y));\n"
+     "endmodule\n"
+     "module top(input clk, input en, input [7:0] d, output [7:0] q, output [7:0] y);\n"
+     "  reg_en out_reg [1:0] (.clk(clk), .en(en), .d(d), .q(q));\n"
+     "  defparam out_reg[0].W = 4, out_reg[1].W = 4;\n"
+     "  wrap w [1:0] (.a(d), .y(y));\n"
+     "  defparam w[0].sub.P = 3;\n"
+     "endmodule\n",
+     "module top(input clk, input en, input [7:0] d, output reg [7:0] q, output [7:0] y);\n"
+     "  always @(posedge clk) if (en) q <= d;\n"
+     "  assign y[7:4] = d[7:4] - 4'd1;\n"
+     "  assign y[3:0] = d[3:0] - 4'd3;\n"
+     "endmodule\n",
+     true, "d[3:0] - 4'd3", "d[3:0] - 4'd1"},
+    // A parameter of an instance is a constant of the reader; a net of an escaped name is read
+    // by that name; a path may start at the top's own name.
+    {"parameters_escaped_and_rooted_names",
+     "module c #(parameter N = 8) (input [N-1:0] s, output [3:0] w);\n"
+     "  localparam integer IW = N > 8 ? 4 : 3;\n"
+     "  reg [3:0] \\q/age ;\n"
+     "  always @* \\q/age  = s[3:0] ^ 4'h9;\n"
+     "  assign w = s[IW-1:0];\n"
+     "endmodule\n"
+     "module top(input [11:0] s, output [3:0] w, output [7:0] k, output [7:0] n, output [3:0] e,\n"
+     "    output [3:0] f);\n"
+     "  c u(.s(s), .w(w));\n"
+     "  defparam u.N = 12;\n"
+     "  assign k = u.IW;\n"
+     "  assign n = top.u.N;\n"
+     "  assign e = u.\\q/age ;\n"
+     "  assign f = top.u.\\q/age  + u.IW;\n"
+     "endmodule\n",
+     "module top(input [11:0] s, output [3:0] w, output [7:0] k, output [7:0] n, output [3:0] e,\n"
+     "    output [3:0] f);\n"
+     "  assign w = s[3:0];\n"
+     "  assign k = 8'd4;\n"
+     "  assign n = 8'd12;\n"
+     "  assign e = s[3:0] ^ 4'h9;\n"
+     "  assign f = (s[3:0] ^ 4'h9) + 4'd4;\n"
+     "endmodule\n",
+     false, "assign k = 8'd4;", "assign k = 8'd3;"},
+    // Names through generated scopes: a chain in a loop, a block chosen from an else-if chain
+    // inside an instance, instances inside nested loops, and a clock read through an
+    // instance in an event control.
+    {"generated_scopes_and_event_controls",
+     "module user #(parameter int LANES = 4) (input logic [7:0] d, output logic o);\n"
+     "  if (LANES > 8) begin : g_store\n"
+     "    logic [7:0] q;\n"
+     "    assign q = d;\n"
+     "  end else if (LANES > 2) begin : g_store\n"
+     "    logic [7:0] q;\n"
+     "    assign q = ~d;\n"
+     "  end else begin : g_store\n"
+     "    logic [7:0] q;\n"
+     "    assign q = d ^ 8'h5a;\n"
+     "  end\n"
+     "  assign o = ^g_store.q;\n"
+     "endmodule\n"
+     "module r(input logic [3:0] i, output logic [3:0] out_busy);\n"
+     "  assign out_busy = i + 4'd1;\n"
+     "endmodule\n"
+     "module gen(input logic clk, input logic en, output logic gclk);\n"
+     "  assign gclk = clk & en;\n"
+     "endmodule\n"
+     "module top(input logic clk, input logic en, input logic [7:0] d, output logic o,\n"
+     "    output logic [7:0] peek, output logic y, output logic [3:0] z, output logic both3,\n"
+     "    output logic both1, output logic q);\n"
+     "  user #(.LANES(4)) u_user(.d, .o);\n"
+     "  assign peek = u_user.g_store.q;\n"
+     "  for (genvar x = 0; x < 2; x++) begin : gen_x\n"
+     "    for (genvar yy = 0; yy < 2; yy++) begin : gen_y\n"
+     "      r u_router(.i(d[3:0] ^ 4'(x * 2 + yy)), .out_busy());\n"
+     "    end\n"
+     "  end\n"
+     "  assign y = |gen_x[0].gen_y[0].u_router.out_busy;\n"
+     "  assign z = gen_x[1].gen_y[0].u_router.out_busy;\n"
+     "  for (genvar g = 0; g < 4; g++) begin : lane\n"
+     "    wire p = ^d[2*g +: 2];\n"
+     "    if (g > 0) begin : chain\n"
+     "      wire both = p & lane[g-1].p;\n"
+     "    end\n"
+     "  end\n"
+     "  assign both3 = lane[3].chain.both;\n"
+     "  assign both1 = lane[1].chain.both;\n"
+     "  gen u(.clk, .en, .gclk());\n"
+     "  always @(posedge u.gclk) q <= d[7];\n"
+     "endmodule\n",
+     "module top(input clk, input en, input [7:0] d, output o, output [7:0] peek, output y,\n"
+     "    output [3:0] z, output both3, output both1, output reg q);\n"
+     "  assign peek = ~d;\n"
+     "  assign o = ^(~d);\n"
+     "  assign y = |(d[3:0] + 4'd1);\n"
+     "  assign z = (d[3:0] ^ 4'd2) + 4'd1;\n"
+     "  assign both3 = (^d[7:6]) & (^d[5:4]);\n"
+     "  assign both1 = (^d[3:2]) & (^d[1:0]);\n"
+     "  wire gclk = clk & en;\n"
+     "  always @(posedge gclk) q <= d[7];\n"
+     "endmodule\n",
+     true, "(d[3:0] ^ 4'd2)", "(d[3:0] ^ 4'd1)"},
+    // Names out of an instance into a sibling, by the instantiating unit's name or by the
+    // sibling's, read through an input port the instantiating unit drives; also as a clock.
+    {"upward_names",
+     "module leaf(input logic clk, input logic [3:0] a, output logic [3:0] s);\n"
+     "  logic [3:0] cnt;\n"
+     "  always_ff @(posedge clk) cnt <= cnt + a;\n"
+     "  assign s = cnt;\n"
+     "endmodule\n"
+     "module child(output logic y, output logic [3:0] w);\n"
+     "  assign y = top.u.cnt[0];\n"
+     "  assign w = u.cnt ^ 4'h3;\n"
+     "endmodule\n"
+     "module mon(input logic [3:0] a, output logic [3:0] n);\n"
+     "  always @(posedge top.u.clk) n <= top.u.cnt - a;\n"
+     "endmodule\n"
+     "module top(input logic clk, input logic [3:0] a, output logic [3:0] s, output logic y,\n"
+     "    output logic [3:0] w, output logic [3:0] n, output logic [3:0] n2);\n"
+     "  leaf u(.clk, .a, .s);\n"
+     "  child c(.y, .w);\n"
+     "  mon m(.a, .n);\n"
+     "  mon m2(.a(~a), .n(n2));\n"
+     "endmodule\n",
+     "module top(input clk, input [3:0] a, output [3:0] s, output y, output [3:0] w,\n"
+     "    output reg [3:0] n, output reg [3:0] n2);\n"
+     "  reg [3:0] cnt;\n"
+     "  always @(posedge clk) cnt <= cnt + a;\n"
+     "  assign s = cnt;\n"
+     "  assign y = cnt[0];\n"
+     "  assign w = cnt ^ 4'h3;\n"
+     "  always @(posedge clk) n <= cnt - a;\n"
+     "  always @(posedge clk) n2 <= cnt - ~a;\n"
+     "endmodule\n",
+     true, "assign w = cnt ^ 4'h3;", "assign w = cnt ^ 4'h5;"},
+    // A name out of an instance two levels down: the unit between passes it on through an
+    // input port of its own, which it also reads.
+    {"upward_names_through_two_levels",
+     "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] t = a ^ 4'h6;\n"
+     "  assign s = t;\n"
+     "endmodule\n"
+     "module gchild(output logic [3:0] w, output logic [3:0] v);\n"
+     "  assign w = top.u.t;\n"
+     "  assign v = u.t + 4'd1;\n"
+     "endmodule\n"
+     "module mid(output logic [3:0] w, output logic [3:0] v, output logic [3:0] x, output logic [3:0] y);\n"
+     "  assign y = u.t ^ 4'h9;\n"
+     "  gchild g(.w, .v);\n"
+     "  assign x = top.u.t - 4'd2;\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, output logic [3:0] s, output logic [3:0] w, output logic [3:0] v,\n"
+     "    output logic [3:0] x, output logic [3:0] y);\n"
+     "  leaf u(.a, .s);\n"
+     "  mid m(.w, .v, .x, .y);\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] v, output [3:0] x,\n"
+     "    output [3:0] y);\n"
+     "  assign s = a ^ 4'h6;\n"
+     "  assign w = a ^ 4'h6;\n"
+     "  assign v = (a ^ 4'h6) + 4'd1;\n"
+     "  assign x = (a ^ 4'h6) - 4'd2;\n"
+     "  assign y = a ^ 4'h6 ^ 4'h9;\n"
+     "endmodule\n",
+     false, "assign v = (a ^ 4'h6) + 4'd1;", "assign v = (a ^ 4'h6) + 4'd2;"},
+    // Names from `$root`: in the top, and two levels below it.
+    {"names_from_root",
+     "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] t = a ^ 4'h6;\n"
+     "  assign s = t;\n"
+     "endmodule\n"
+     "module gchild(output logic [3:0] w);\n"
+     "  assign w = $root.top.u.t;\n"
+     "endmodule\n"
+     "module mid(output logic [3:0] w);\n"
+     "  gchild g(.w);\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, output logic [3:0] s, output logic [3:0] w, output logic [3:0] z);\n"
+     "  leaf u(.a, .s);\n"
+     "  mid m(.w);\n"
+     "  assign z = $root.top.u.t + 4'd1;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] z);\n"
+     "  assign s = a ^ 4'h6;\n"
+     "  assign w = a ^ 4'h6;\n"
+     "  assign z = (a ^ 4'h6) + 4'd1;\n"
+     "endmodule\n",
+     false, "assign z = (a ^ 4'h6) + 4'd1;", "assign z = (a ^ 4'h6) + 4'd2;"},
+    // A name out of an instance made in a generated scope reaches the sibling of that scope
+    // first, the one of the unit level only when the scope has none.
+    {"upward_names_from_generated_scopes",
+     "module leaf #(parameter K = 0) (input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] t = a + K;\n"
+     "  assign s = t;\n"
+     "endmodule\n"
+     "module child(output logic [3:0] w);\n"
+     "  assign w = u.t;\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, output logic [3:0] s, output logic [3:0] s2, output logic [3:0] w,\n"
+     "    output logic [3:0] w2, output logic [3:0] w3);\n"
+     "  leaf #(1) u(.a, .s);\n"
+     "  child c(.w);\n"
+     "  if (1) begin : g\n"
+     "    leaf #(5) u(.a, .s(s2));\n"
+     "    child c(.w(w2));\n"
+     "  end\n"
+     "  if (1) begin : h\n"
+     "    child c(.w(w3));\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] s, output [3:0] s2, output [3:0] w, output [3:0] w2,\n"
+     "    output [3:0] w3);\n"
+     "  assign s = a + 4'd1;\n"
+     "  assign s2 = a + 4'd5;\n"
+     "  assign w = a + 4'd1;\n"
+     "  assign w2 = a + 4'd5;\n"
+     "  assign w3 = a + 4'd1;\n"
+     "endmodule\n",
+     false, "assign w2 = a + 4'd5;", "assign w2 = a + 4'd1;"},
+    // A unit instantiated beside others sets their parameters by paths from the name of the
+    // unit around it, through escaped instance names; its own defparams still apply.
+    {"defparams_from_a_sibling_unit",
+     "module c0(input [3:0] a, output [3:0] y);\n"
+     "  parameter DELAY = 1;\n"
+     "  assign y = a + DELAY;\n"
+     "endmodule\n"
+     "module core(input [3:0] a, output [3:0] y, output [3:0] z);\n"
+     "  c0 u_c0(.a(a), .y(y));\n"
+     "  c0 u_x3(.a(a), .y(z));\n"
+     "endmodule\n"
+     "module corner(input [3:0] a, output [3:0] w);\n"
+     "  defparam top.\\core/cnt .u_c0.DELAY = 2;\n"
+     "  defparam top.\\core/cnt .u_x3.DELAY = 3, own.DELAY = 5;\n"
+     "  c0 own(.a(a), .y(w));\n"
+     "endmodule\n"
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] w);\n"
+     "  core \\core/cnt (.a(a), .y(y), .z(z));\n"
+     "  corner corner (.a(a), .w(w));\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] w);\n"
+     "  assign y = a + 4'd2;\n"
+     "  assign z = a + 4'd3;\n"
+     "  assign w = a + 4'd5;\n"
+     "endmodule\n",
+     false, "assign z = a + 4'd3;", "assign z = a + 4'd1;"},
+    // Continuous assignments from outside drive a net and a variable inside an instance
+    // (through an input port of its cell), which the instance and the outside read.
+    {"assignments_into_instances",
+     "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] c;\n"
+     "  logic [1:0] m;\n"
+     "  assign s = a ^ c ^ {2'b00, m};\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s, output logic [3:0] r,\n"
+     "    output logic [3:0] t);\n"
+     "  leaf u(.a, .s);\n"
+     "  assign u.c = b + 4'd1;\n"
+     "  assign u.m = a[3:2];\n"
+     "  assign r = u.c;\n"
+     "  leaf v(.a(b), .s(t));\n"
+     "  assign v.c = a;\n"
+     "  assign v.m = 2'b10;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, input [3:0] b, output [3:0] s, output [3:0] r, output [3:0] t);\n"
+     "  assign s = a ^ (b + 4'd1) ^ {2'b00, a[3:2]};\n"
+     "  assign r = b + 4'd1;\n"
+     "  assign t = b ^ a ^ 4'b0010;\n"
+     "endmodule\n",
+     false, "assign t = b ^ a ^ 4'b0010;", "assign t = b ^ a ^ 4'b0001;"},
+};
+
+TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const Design &d : kDesigns) {
+        ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
+        designs.push_back({d.name, d.source, d.reference, d.has_state});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    std::vector<EquivCase> changed = proofs;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &model) {
+        std::string text = model;
+        const Design &d = kDesigns[i];
+        text.replace(text.find(d.mutate_from), std::string(d.mutate_from).size(), d.mutate_to);
+        return text;
+    });
+    for (size_t i = 0; i < sizeof kDesigns / sizeof kDesigns[0]; i++)
+        EXPECT_TRUE(refuted[i]) << "changed model of " << kDesigns[i].name << " proven equal";
+}
+
+// An element given its own values is its own cell; elements with equal values share one.
+TEST(Hdlx2ElaborateHierNames, ElementCellsPerValues)
+{
+    ToolDir dir;
+    const std::string source = dir.File("cells.v");
+    WriteFile(source,
+              "module cellx #(parameter [3:0] K = 4'h1) (input [3:0] d, output [3:0] q);\n"
+              "  assign q = d + K;\n"
+              "endmodule\n"
+              "module top(input [3:0] d, output [15:0] q);\n"
+              "  cellx cells [3:0] (.d(d), .q(q));\n"
+              "  defparam cells[3].K = 4'h2, cells[1].K = 4'h2;\n"
+              "endmodule\n");
+    const std::string net = dir.File("cells_net.v");
+    const ToolRun run = RunElaborate(source, "top", net);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string text = ReadFile(net);
+    EXPECT_EQ(CountOf(text, "module cellx (d, q);"), 1u) << text;
+    EXPECT_EQ(CountOf(text, "module \\cellx(K=4'b0010)  (d, q);"), 1u) << text;
+    EXPECT_NE(text.find("\\cellx(K=4'b0010)  \\cells[3] "), std::string::npos) << text;
+    EXPECT_NE(text.find("cellx \\cells[2] "), std::string::npos) << text;
+    EXPECT_NE(text.find("\\cellx(K=4'b0010)  \\cells[1] "), std::string::npos) << text;
+    EXPECT_NE(text.find("cellx \\cells[0] "), std::string::npos) << text;
+}
+
+// What cannot be built right is refused at the line that asks for it, never a netlist (nor a
+// crash: a name into a block of an initial process of an instance once read freed memory).
+TEST(Hdlx2ElaborateHierNames, Refusals)
+{
+    struct Case {
+        const char *name;
+        const char *source;
+        const char *expect;  // with the line: "(N): ERROR: ..."
+    };
+    const Case cases[] = {
+        {"element_port_widths_differ",
+         "module cellx #(parameter W = 4) (input [3:0] d, output [W-1:0] q);\n"
+         "  assign q = d;\n"
+         "endmodule\n"
+         "module top(input [3:0] d, output [7:0] q);\n"
+         "  cellx cells [1:0] (.d(d), .q(q));\n"
+         "  defparam cells[1].W = 6;\n"
+         "endmodule\n",
+         "(5): ERROR: a connection of a port whose width differs between the elements of an instance array is not yet "
+         "supported for synthesis (VERI-1333)"},
+        {"no_such_element",
+         "module cellx #(parameter W = 4) (input [3:0] d, output [3:0] q);\n"
+         "  assign q = d;\n"
+         "endmodule\n"
+         "module top(input [3:0] d, output [7:0] q);\n"
+         "  cellx cells [1:0] (.d(d), .q(q));\n"
+         "  defparam cells[7].W = 6;\n"
+         "endmodule\n",
+         "(6): ERROR: defparam 'cells[7].W' not applied (VERI-2357)"},
+        {"element_of_a_single_instance",
+         "module cellx #(parameter W = 4) (input [3:0] d, output [3:0] q);\n"
+         "  assign q = d;\n"
+         "endmodule\n"
+         "module top(input [3:0] d, output [3:0] q);\n"
+         "  cellx one (.d(d), .q(q));\n"
+         "  defparam one[0].W = 6;\n"
+         "endmodule\n",
+         "(6): ERROR: defparam 'one[0].W' not applied (VERI-2357)"},
+        // `t` is declared in g, not in the loop's scopes: no downward name reaches it.
+        {"name_not_in_the_scope",
+         "module leaf(input [3:0] a, output [3:0] s);\n"
+         "  if (1) begin : g\n"
+         "    wire [3:0] t = ~a;\n"
+         "    for (genvar i = 0; i < 2; i++) begin : h\n"
+         "      assign s[i] = t[i];\n"
+         "    end\n"
+         "    assign s[3:2] = t[3:2];\n"
+         "  end\n"
+         "endmodule\n"
+         "module top(input [3:0] a, output [3:0] s, output y);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign y = u.g.h[1].t[0];\n"
+         "endmodule\n",
+         "(12): ERROR: this name"},
+        {"block_of_an_initial_process",
+         "module leaf(input [3:0] a, output [3:0] s);\n"
+         "  initial begin : blk\n"
+         "    integer k;\n"
+         "    k = 3;\n"
+         "  end\n"
+         "  assign s = a;\n"
+         "endmodule\n"
+         "module top(input [3:0] a, output [3:0] s, output [31:0] y);\n"
+         "  leaf u(.a(a), .s(s));\n"
+         "  assign y = u.blk.k;\n"
+         "endmodule\n",
+         "(10): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        // The unit's cell is made once; where it is instantiated again the name out of it must
+        // reach the same, not be left undriven.
+        {"upward_name_not_reached_from_another_parent",
+         "module leaf(input [3:0] a, output [3:0] s); wire [3:0] t = ~a; assign s = t; endmodule\n"
+         "module child(output [3:0] w); assign w = u.t; endmodule\n"
+         "module other(output [3:0] w); child c(.w(w)); endmodule\n"
+         "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] v);\n"
+         "  leaf u(.a, .s);\n"
+         "  child c(.w);\n"
+         "  other o(.w(v));\n"
+         "endmodule\n",
+         "(2): ERROR: a name from an instance out to this unit is not yet supported for synthesis (VERI-1333)"},
+        // The nearest unit around that declares the first name is the one searched, also
+        // when its instance of that name is made after the reader.
+        {"upward_name_stops_at_the_nearest_declaration",
+         "module leaf(input [3:0] a, output [3:0] s); wire [3:0] t = ~a; assign s = t; endmodule\n"
+         "module child(output [3:0] w); assign w = u.t; endmodule\n"
+         "module mid(input [3:0] a, output [3:0] w, output [3:0] s); child c(.w(w)); leaf u(.a(a), .s(s)); endmodule\n"
+         "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] s2);\n"
+         "  leaf u(.a, .s);\n"
+         "  mid m(.a(a), .w(w), .s(s2));\n"
+         "endmodule\n",
+         "(2): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        {"upward_name_into_a_later_instance",
+         "module leaf(input [3:0] a, output [3:0] s); wire [3:0] t = ~a; assign s = t; endmodule\n"
+         "module child(output [3:0] w); assign w = u.t; endmodule\n"
+         "module top(input [3:0] a, output [3:0] s, output [3:0] w);\n"
+         "  child c(.w);\n"
+         "  leaf u(.a, .s);\n"
+         "endmodule\n",
+         "(2): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        // Only a unit instantiated at the unit level is looked into for such defparams.
+        {"defparam_from_a_unit_in_a_generated_scope",
+         "module c0(input [3:0] a, output [3:0] y); parameter DELAY = 1; assign y = a + DELAY; endmodule\n"
+         "module corner; defparam top.u.DELAY = 2; endmodule\n"
+         "module top(input [3:0] a, output [3:0] y);\n"
+         "  c0 u(.a(a), .y(y));\n"
+         "  if (1) begin : g corner k (); end\n"
+         "endmodule\n",
+         "(2): ERROR: defparam 'top.u.DELAY' not applied (VERI-2357)"},
+        {"process_assignment_into_an_instance",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
+         "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
+         "  leaf u(.a, .s);\n"
+         "  always_comb u.c = b;\n"
+         "endmodule\n",
+         "(4): ERROR: an assignment in a process to a name inside an instance is not yet supported for synthesis "
+         "(VERI-1333)"},
+        {"second_assignment_into_an_instance",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
+         "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign u.c = b;\n"
+         "  assign u.c = a;\n"
+         "endmodule\n",
+         "(5): ERROR: a second assignment to a name inside an instance is not yet supported for synthesis (VERI-1333)"},
+        // A second driver would be merged with the instance's own.
+        {"assignment_to_a_name_the_instance_drives",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); wire [4:0] c = a + 1; assign s = c[3:0]; endmodule\n"
+         "module top(input logic [3:0] a, output logic [3:0] s);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign u.c = 5'd0;\n"
+         "endmodule\n",
+         "(4): ERROR: an assignment from outside to a name its instance drives is not yet supported for synthesis "
+         "(VERI-1333)"},
+        {"part_select_assignment_into_an_instance",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
+         "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign u.c[1:0] = b[1:0];\n"
+         "endmodule\n",
+         "(4): ERROR: this name into an instance is not yet supported for synthesis (VERI-1333)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, c.source);
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = RunElaborate(source, "top", net);
+        EXPECT_NE(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.expect), std::string::npos) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("AddressSanitizer"), std::string::npos) << c.name;
+        EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+    }
+}
+
+} // namespace
