@@ -248,6 +248,36 @@ void ElaborateIfChain(const VeriStatement *stmt, VeriDataFlow *flow)
     ElaborateChain(flow, branches, last, stmt);
 }
 
+// The edges of the event control under elaboration that carry an iff condition, each with
+// its condition: the clock enable of what that edge clocks.
+struct EdgeEnable {
+    const Net *edge;
+    const VeriExpression *condition;
+};
+std::vector<EdgeEnable> s_edge_enables;
+
+const VeriExpression *EnableOf(const Net *edge)
+{
+    for (const EdgeEnable &e : s_edge_enables)
+        if (e.edge == edge) return e.condition;
+    return nullptr;
+}
+
+// Elaborates body in flow, under the clock enable of clock when its edge has one (the
+// enable sampled at the edge, before the body assigns anything).
+void ElaborateClockedBody(const VeriStatement *body, VeriDataFlow *flow, const Net *clock, const VeriTreeNode *from)
+{
+    if (!body) return;
+    const VeriExpression *enable = EnableOf(clock);
+    if (!enable) {
+        body->ElaborateInDataFlow(flow);
+        return;
+    }
+    Net *c = ConditionOf(enable, flow);
+    if (!c) return;
+    ElaborateChain(flow, {{c, body}}, nullptr, from);
+}
+
 // An if under several pending edges: the condition must test one of them (an asynchronous
 // control); the else branch is clocked by the edge left when only one is.
 void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array *edges)
@@ -274,6 +304,12 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
         cond->Error("if-condition does not match any sensitivity list edge");
         return;
     }
+    // An asynchronous control runs whenever its edge comes, whatever a condition of that
+    // edge says: such a condition cannot be built as the control.
+    if (EnableOf(static_cast<const Net *>(edges->At(found)))) {
+        Refuse(cond, "an iff condition on the edge of an asynchronous control");
+        return;
+    }
     Array *rest = new Array(edges->Size());
     for (unsigned i = 0; i < edges->Size(); i++)
         if (i != found) rest->InsertLast(edges->At(i));
@@ -296,7 +332,7 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
         rest = nullptr;
     }
     if (else_stmt) {
-        else_stmt->ElaborateInDataFlow(&else_flow);
+        ElaborateClockedBody(else_stmt, &else_flow, clock, stmt);
     } else if (!clock && else_flow.Edges() && else_flow.Edges()->Size() > 1) {
         stmt->Warning("assignment under multiple clock edges is not supported for synthesis");
     }
@@ -410,6 +446,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         terms.push_back(term);
     }
     Map kinds(POINTER_HASH, 5);
+    std::vector<EdgeEnable> enables;
     Map *event_ids = new Map(POINTER_HASH, 5);
     Array *edges = new Array(2);
     unsigned level = 0, both = 0;
@@ -421,6 +458,10 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
             edges->Reset();
             level = 1;
             continue;
+        }
+        if (term->GetIffCondition() && (!kind || flow->IsInitial())) {
+            Refuse(term, "an iff condition of an event");
+            break;
         }
         if (!kind) {
             level = 1;
@@ -440,11 +481,11 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
             kinds.Insert(id, (void *)(unsigned long)(old | kind), 1);
             event_ids->Insert(id, id);
             if ((old | kind) == 3) both = 1;
+            if (seen && term->GetIffCondition()) {
+                Refuse(term, "an iff condition on a repeated edge");
+                break;
+            }
             if (seen) continue;
-        }
-        if (term->GetIffCondition()) {
-            Refuse(term, "an iff condition of an event");
-            break;
         }
         VeriNonConstVal *nets = signal ? elab_util::Nets(signal->Evaluate(0, flow, nullptr, nullptr)) : nullptr;
         if (!nets || !nets->Size()) {
@@ -458,6 +499,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         if (kind == 3) both = 1;
         // A falling edge is the rising edge of the inverse.
         edges->InsertLast(kind == 2 ? term->InvertNet(net) : net);
+        if (term->GetIffCondition()) enables.push_back({static_cast<const Net *>(edges->GetLast()), term->GetIffCondition()});
     }
     // Nothing an initial construct assigns is clocked: its flow takes no clock (a later read
     // of the clock is no clock read as data).
@@ -475,12 +517,26 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         flow->SetClock(static_cast<Net *>(edges->At(0)));
         flow->SetClocked();
     }
+    Net *clock = edges->Size() == 1 ? static_cast<Net *>(edges->At(0)) : nullptr;
     if (edges->Size()) {
         flow->SetEdges(edges);
     } else {
         delete edges;
     }
-    if (const VeriStatement *body = stmt->GetStatement()) body->ElaborateInDataFlow(flow);
+    const VeriStatement *body = stmt->GetStatement();
+    if (!body) return;
+    // Under several edges a clock enable reaches the clocked branch of the asynchronous
+    // controls; statements outside them would run at every edge.
+    const VeriStatement *first = Unwrap(body);
+    if (!enables.empty() && (level || (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement)))) {
+        Refuse(stmt, "an iff condition of an event outside an asynchronous control");
+        return;
+    }
+    std::vector<EdgeEnable> outer;
+    outer.swap(s_edge_enables);
+    s_edge_enables = enables;
+    ElaborateClockedBody(body, flow, clock, stmt);
+    s_edge_enables.swap(outer);
 }
 
 // ---- Blocks ----
@@ -667,6 +723,33 @@ Net *IterationCondition(const VeriStatement *loop, const VeriExpression *cond, V
     return c;
 }
 
+// Once a loop's condition is no constant, the iterations from there on run only where it
+// holds and may never run: an index out of range in them reads x and writes nothing, with
+// a warning even where the host makes that message an error (an error remains an error).
+class MaybeUnreached {
+public:
+    MaybeUnreached() = default;
+    MaybeUnreached(const MaybeUnreached &) = delete;
+    MaybeUnreached &operator=(const MaybeUnreached &) = delete;
+    void Start(const Net *condition)
+    {
+        if (_started || !condition || condition == VeriNode::Pwr()) return;
+        _started = 1;
+        _old = MessagePrinter::GetTypeOfId(kOutOfRange);
+        if (_old == MESSAGE_ERROR) MessagePrinter::SetTypeOfId(kOutOfRange, MESSAGE_WARNING);
+    }
+    ~MaybeUnreached()
+    {
+        if (!_started || _old != MESSAGE_ERROR) return;
+        MessagePrinter::SetTypeOfId(kOutOfRange, _old);
+    }
+
+private:
+    static constexpr const char *kOutOfRange = "VERI-1216";
+    unsigned _started = 0;
+    MessageType _old = MESSAGE_ERROR;
+};
+
 void ElaborateBody(const VeriStatement *loop, VeriDataFlow *flow, const VeriIdDef *cont)
 {
     if (const VeriStatement *body = loop->GetStatement()) body->ElaborateInDataFlow(flow);
@@ -703,9 +786,12 @@ void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
             }
         }
         if (!node->GetCondition()) break;
+        MaybeUnreached unreached;
         while (!Stopped(flow)) {
             if (!CountIteration(&count, node->GetCondition(), 0)) break;
-            if (!IterationCondition(loop, node->GetCondition(), flow, count, exit)) break;
+            Net *c = IterationCondition(loop, node->GetCondition(), flow, count, exit);
+            if (!c) break;
+            unreached.Start(c);
             ElaborateBody(loop, flow, cont);
             const Array *steps = node->GetRepetitions();
             for (unsigned i = 0; steps && i < steps->Size(); i++) {
@@ -717,19 +803,25 @@ void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
     }
     case ID_VeriWhile: {
         const VeriExpression *cond = static_cast<const VeriWhile *>(loop)->GetCondition();
+        MaybeUnreached unreached;
         while (cond && !Stopped(flow)) {
             if (!CountIteration(&count, cond, 0)) break;
-            if (!IterationCondition(loop, cond, flow, count, exit)) break;
+            Net *c = IterationCondition(loop, cond, flow, count, exit);
+            if (!c) break;
+            unreached.Start(c);
             ElaborateBody(loop, flow, cont);
         }
         break;
     }
     case ID_VeriDoWhile: {
         const VeriExpression *cond = static_cast<const VeriDoWhile *>(loop)->GetCondition();
+        MaybeUnreached unreached;
         while (cond && !Stopped(flow)) {
             if (!CountIteration(&count, cond, 0)) break;
             ElaborateBody(loop, flow, cont);
-            if (Stopped(flow) || !IterationCondition(loop, cond, flow, count, exit)) break;
+            Net *c = Stopped(flow) ? nullptr : IterationCondition(loop, cond, flow, count, exit);
+            if (!c) break;
+            unreached.Start(c);
         }
         break;
     }
@@ -765,10 +857,16 @@ void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
 
 // The index ranges of an array's dimensions, outermost first: unpacked, then packed, the
 // last a vector's bits. 0 (with the message) for an associative, dynamic or queue array.
-unsigned ArrayDimensions(const VeriIdDef *id, const VeriTreeNode *at, std::vector<std::pair<int, int>> *dims)
+// The array is an identifier or a name reaching into one (a member of a structure).
+unsigned ArrayDimensions(const VeriName *array, VeriDataFlow *flow, std::vector<std::pair<int, int>> *dims)
 {
-    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    const VeriIdDef *id = array->GetId();
+    const VeriTreeNode *at = array;
+    VeriConstraint *constraint = array->GetClassId() == ID_VeriIdRef && id
+                                     ? id->CreateConstraintDispatch(nullptr, nullptr, 0)
+                                     : array->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
     unsigned ok = constraint != nullptr;
+    if (!ok) Refuse(at, "this foreach loop");
     for (const VeriConstraint *level = constraint; level && ok;) {
         if (level->IsDynamic() || level->IsQueue() || level->IsAssociativeRange() || level->IsDynamicSizedType()) {
             at->Error("foreach statement on associative/dynamic array is not supported");
@@ -824,14 +922,13 @@ void ElaborateForeach(const VeriStatement *stmt, VeriDataFlow *flow)
         return;
     }
     const VeriName *array = loop->GetArrayName();
-    const VeriIdDef *id = array ? array->GetId() : nullptr;
     const VeriIdDef *exit = LoopLabel(loop, " loop_label"), *cont = LoopLabel(loop, " continue_label");
     std::vector<std::pair<int, int>> dims;
-    if (!id || array->GetClassId() != ID_VeriIdRef || !exit || !cont) {
+    if (!array || !exit || !cont) {
         Refuse(stmt, "this foreach loop");
         return;
     }
-    if (!ArrayDimensions(id, array, &dims)) return;
+    if (!ArrayDimensions(array, flow, &dims)) return;
     if (vars->Size() > dims.size()) {
         Refuse(stmt, "a foreach loop with more loop variables than dimensions");
         return;

@@ -1,0 +1,172 @@
+// Event controls with iff conditions, foreach loops over members and several dimensions,
+// and loops whose bounds are signals, through `hdlx2 --elaborate -o`: Yosys proves each
+// netlist equal to a reference written without those forms, a mutant of each is refused;
+// the refusals and messages where a form cannot be built or a limit is reached.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct FormDesign {
+    const char *name;
+    const char *ports;  // ANSI port list; every design reads an input a and drives an output y
+    bool has_state;
+    const char *body;
+    const char *reference;  // the same behaviour in forms the judge reads
+};
+
+const FormDesign kForms[] = {
+    // A clock enable on the clock edge of an asynchronous-reset register: the reset still acts
+    // while the enable is low.
+    {"iff_enable_async_reset", "input clk, input rst_n, input en, input [3:0] a, output logic [3:0] y", true,
+     "always_ff @(posedge clk iff en or negedge rst_n)\n    if (!rst_n) y <= 4'd5; else y <= a;",
+     "always @(posedge clk or negedge rst_n)\n    if (!rst_n) y <= 4'd5; else if (en) y <= a;"},
+    // One edge: the whole body is enabled; the enable is read before the body assigns.
+    {"iff_enable_one_edge", "input clk, input en, input hold, input [3:0] a, output logic [3:0] y", true,
+     "logic g;\n  always_ff @(posedge clk iff (en & ~hold)) begin y <= y + a; g = ~g; end",
+     "always @(posedge clk) if (en & ~hold) y <= y + a;"},
+    // A falling clock with an enable under an asynchronous reset and set.
+    {"iff_enable_reset_and_set", "input clk, input rst, input set, input en, input [3:0] a, output logic [3:0] y",
+     true,
+     "always @(negedge clk iff en or posedge rst or posedge set)\n"
+     "    if (rst) y <= 4'd0; else if (set) y <= 4'hf; else y <= y ^ a;",
+     "always @(negedge clk or posedge rst or posedge set)\n"
+     "    if (rst) y <= 4'd0; else if (set) y <= 4'hf; else if (en) y <= y ^ a;"},
+    // An enable read from a register the body writes: the value before the edge.
+    {"iff_enable_from_state", "input clk, input [3:0] a, output logic [3:0] y", true,
+     "always_ff @(posedge clk iff !y[3]) y <= y + a;", "always @(posedge clk) if (!y[3]) y <= y + a;"},
+    // foreach over a member of a structure: byte enables of a write.
+    {"foreach_member_strobes", "input clk, input [35:0] a, output logic [31:0] y", true,
+     "typedef struct packed { logic [3:0] wstrb; logic [31:0] wdata; } w_t;\n  w_t s;\n  assign s = a;\n"
+     "  always_ff @(posedge clk) foreach (s.wstrb[b]) if (s.wstrb[b]) y[b*8 +: 8] <= s.wdata[b*8 +: 8];",
+     "integer b;\n  always @(posedge clk) for (b = 0; b < 4; b = b + 1) if (a[32 + b]) y[b*8 +: 8] <= a[b*8 +: 8];"},
+    // foreach with two loop variables over a packed array, ascending and descending ranges.
+    {"foreach_two_variables", "input [7:0] a, output logic [7:0] y", false,
+     "logic [1:0][3:0] p;\n  logic [0:1][3:0] q;\n  assign p = a;\n"
+     "  always_comb begin\n    q = '0;\n    foreach (p[i, j]) q[i][j] = p[i][3 - j] ^ (i == 1);\n  end\n"
+     "  assign y = q;",
+     "assign y = {a[0], a[1], a[2], a[3], ~a[4], ~a[5], ~a[6], ~a[7]};"},
+    // foreach with two loop variables over an unpacked array of words.
+    {"foreach_words_and_bits", "input [7:0] a, output [7:0] y", false,
+     "logic [3:0] r [0:1];\n  always_comb foreach (r[i, j]) r[i][j] = a[i * 4 + j] ^ a[(i * 4 + j + 1) % 8];\n"
+     "  assign y = {r[1], r[0]};",
+     "assign y = a ^ {a[0], a[7:1]};"},
+    // A loop bound by a signal reads past its array in iterations that never run: those reads
+    // give x only where the loop does not reach them.
+    {"bound_reads_past_array", "input [3:0] n, input [7:0] a, output logic y", false,
+     "always_comb begin\n    y = 1'b0;\n    if (n <= 8)\n      for (int unsigned i = 0; i < n; i++) y ^= a[i];\n  end",
+     "integer i;\n  always @* begin\n    y = 1'b0;\n    if (n <= 8)\n"
+     "      for (i = 0; i < 8; i = i + 1) if (i < n) y = y ^ a[i];\n  end"},
+    // A bound of a narrow type: the loop ends where the comparison can no longer hold.
+    {"bound_of_narrow_type", "input [3:0] a, output [7:0] y", false,
+     "typedef logic [3:0] sym_t;\n"
+     "  function automatic int unsigned base_of(sym_t s);\n    int unsigned base = 3;\n"
+     "    for (int unsigned k = 2; k < s; k++) base += k;\n    return base;\n  endfunction\n"
+     "  assign y = base_of(a);",
+     "integer k;\n  reg [7:0] t;\n  always @* begin\n    t = 3;\n    for (k = 2; k < 16; k = k + 1) if (k < a) t = t + k;\n"
+     "  end\n  assign y = t;"},
+    // $clog2 of a formal that the call binds to a constant.
+    {"clog2_of_constant_formal", "input [7:0] a, output [3:0] y", false,
+     "function automatic int victim(input logic [7:0] state, input int ways);\n    int node;\n"
+     "    victim = 0;\n    node = 0;\n    repeat ($clog2(ways)) begin\n"
+     "      victim = (victim << 1) | state[node];\n      node = 2 * node + 1 + state[node];\n    end\n"
+     "  endfunction\n  assign y = victim(a, 8);",
+     "wire n1 = a[0];\n  wire [2:0] node = 3'd1 + {2'b0, n1};\n  wire n2 = a[node];\n"
+     "  wire [2:0] node2 = 3'd2 * node + 3'd1 + {2'b0, n2};\n  wire n3 = a[node2];\n"
+     "  assign y = {1'b0, n1, n2, n3};"},
+};
+
+std::string FormText(const FormDesign &d, bool reference)
+{
+    return std::string("module top(") + d.ports + ");\n  " + (reference ? d.reference : d.body) +
+           "\nendmodule\n";
+}
+
+TEST(Hdlx2ElaborateEventLoops, FormsProvenAndMutantsRefused)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const FormDesign &d : kForms) designs.push_back({d.name, FormText(d, false), FormText(d, true), d.has_state});
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    ASSERT_EQ(proofs.size(), designs.size());
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [](size_t i, const std::string &gate) { return ParityMutant("top", kForms[i].ports, gate); });
+    for (size_t i = 0; i < proofs.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << kForms[i].name << " proven equal";
+}
+
+// What cannot be built is refused; a limit reached stops the elaboration; an index out of
+// range in an iteration that may not run warns, in one that runs it stays an error.
+TEST(Hdlx2ElaborateEventLoops, RefusalsAndLimits)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        std::vector<std::string> extra;
+        const char *message;  // shown
+        bool fails;
+    };
+    const char *const iff_refused = "an iff condition of an event is not yet supported for synthesis (VERI-1333)";
+    const Case cases[] = {
+        {"iff_on_reset_edge",
+         "logic [3:0] q; wire clk, rst_n, en; wire [3:0] d;\n"
+         "  always_ff @(posedge clk or negedge rst_n iff en) if (!rst_n) q <= 0; else q <= d;",
+         {}, "an iff condition on the edge of an asynchronous control is not yet supported for synthesis (VERI-1333)", true},
+        {"iff_on_level", "logic q; wire a, b; always @(a iff b) q = a;", {}, iff_refused, true},
+        {"iff_in_initial", "logic q; wire clk, gnt; initial begin @(posedge clk iff gnt) q = 1'b0; end", {}, iff_refused,
+         true},
+        {"iff_before_asynchronous_control",
+         "logic [3:0] q, t; wire clk, rst_n, en; wire [3:0] d;\n"
+         "  always @(posedge clk iff en or negedge rst_n) begin t = d; if (!rst_n) q <= 0; else q <= t; end",
+         {}, "an iff condition of an event outside an asynchronous control is not yet supported for synthesis (VERI-1333)",
+         true},
+        {"iff_with_level_term", "logic q; wire clk, en, d; always @(posedge clk iff en or d) q <= d;", {},
+         "an iff condition of an event outside an asynchronous control", true},
+        {"iff_on_repeated_edge", "logic q; wire clk, en, d; always @(posedge clk or posedge clk iff en) q <= d;", {},
+         "an iff condition on a repeated edge is not yet supported for synthesis (VERI-1333)", true},
+        {"signal_bound_past_array",
+         "logic y; wire [3:0] n; wire [7:0] v;\n  always_comb begin y = 0; for (int unsigned i = 0; i < n; i++) y ^= v[i]; end",
+         {}, "WARNING: index 8 is out of range [7:0] for 'v' (VERI-1216)", false},
+        {"while_bound_past_array",
+         "logic y; wire [3:0] n; wire [7:0] v; int i;\n"
+         "  always_comb begin y = 0; i = 0; while (i < n) begin y ^= v[i]; i++; end end",
+         {}, "WARNING: index 8 is out of range [7:0] for 'v' (VERI-1216)", false},
+        {"constant_bound_past_array",
+         "logic y; wire [7:0] v;\n  always_comb begin y = 0; for (int i = 0; i < 9; i++) y ^= v[i]; end", {},
+         "ERROR: index 8 is out of range [7:0] for 'v' (VERI-1216)", true},
+        {"bound_beyond_nonconstant_limit",
+         "logic [15:0] y; wire [8:0] s;\n"
+         "  always_comb begin y = 0; for (int unsigned k = 257; k < s; k++) y += 1; end",
+         {}, "non-constant loop count limit 250 exceeded (VERI-2568)", true},
+        {"bound_within_raised_limit",
+         "logic [15:0] y; wire [8:0] s;\n"
+         "  always_comb begin y = 0; for (int unsigned k = 257; k < s; k++) y += 1; end",
+         {"--set", "veri_nonconst_loop_limit=300"}, "compiling module 'm'", false},
+        {"clog2_of_signal", "wire [7:0] a; wire [3:0] y; function automatic int f(input int w); return $clog2(w); "
+         "endfunction\n  assign y = f(a);",
+         {}, "non constant math functions is not supported for synthesis", true},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("form.sv");
+        const std::string output = TempPath("form_net.v");
+        std::remove(output.c_str());
+        WriteText(path, std::string("module m;\n  ") + c.body + "\nendmodule\n");
+        std::vector<std::string> extra = {"-m", "sv2017"};
+        extra.insert(extra.end(), c.extra.begin(), c.extra.end());
+        const ToolRun run = RunElaborate(path, "m", output, extra);
+        const std::string all = run.out + run.err;
+        EXPECT_NE(all.find(c.message), std::string::npos) << c.name << "\n" << all;
+        EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.name << "\n" << all;
+        if (!c.fails) {
+            EXPECT_EQ(all.find("ERROR"), std::string::npos) << c.name << "\n" << all;
+        }
+        EXPECT_EQ(ReadFile(output).empty(), c.fails) << c.name;
+    }
+}
+
+} // namespace
