@@ -79,6 +79,23 @@ const FormDesign kForms[] = {
      "wire n1 = a[0];\n  wire [2:0] node = 3'd1 + {2'b0, n1};\n  wire n2 = a[node];\n"
      "  wire [2:0] node2 = 3'd2 * node + 3'd1 + {2'b0, n2};\n  wire n3 = a[node2];\n"
      "  assign y = {1'b0, n1, n2, n3};"},
+    // unique and unique0 chains of exclusive comparisons merge their branches under one-hot
+    // selects: where no condition holds the final else, or the values from before, remain.
+    {"unique_if_not_full", "input [1:0] s, input [3:0] a, output logic [3:0] y", false,
+     "always_comb begin\n    y = 4'd7;\n"
+     "    unique if (s == 0) y = a; else if (s == 2'd1) y = ~a; else if (s == 2) y = a + 4'd1;\n  end",
+     "always @* begin\n    y = 4'd7;\n    if (s == 0) y = a; else if (s == 1) y = ~a; else if (s == 2) y = a + 4'd1;\n  end"},
+    {"unique0_if_final_else", "input clk, input [3:0] a, output logic [3:0] y", true,
+     "always_ff @(posedge clk)\n    unique0 if (a[1:0] == 2'd3) y <= y + 4'd1; else if (a[1:0] == 2'd0) y <= 4'd0;\n"
+     "    else y <= {y[2:0], a[2]};",
+     "always @(posedge clk)\n    if (a[1:0] == 2'd3) y <= y + 4'd1; else if (a[1:0] == 2'd0) y <= 4'd0;\n"
+     "    else y <= {y[2:0], a[2]};"},
+    // A full chain whose branch leaves the loop.
+    {"unique_if_full_with_break", "input [1:0] s, input [3:0] a, output logic [3:0] y", false,
+     "always_comb begin\n    y = 4'd0;\n    for (int i = 0; i < 4; i++)\n"
+     "      unique if (s == 0) begin y = a; break; end else if (s == 1) y = y ^ a; else if (s == 2) y = ~y;\n"
+     "      else if (s == 3) y = y + 4'd1;\n  end",
+     "always @* case (s) 2'd0: y = a; 2'd3: y = 4'd4; default: y = 4'd0; endcase"},
 };
 
 std::string FormText(const FormDesign &d, bool reference)

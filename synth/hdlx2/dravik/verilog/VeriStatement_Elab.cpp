@@ -344,20 +344,22 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
 // The warnings of a unique or unique0 if chain whose conditions all compare one expression
 // (the same text) with constants: two equal constants match together; a unique chain
 // without final else that leaves values of the expression uncovered is not full. Chains of
-// other conditions give none.
-void CheckUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow)
+// other conditions give none. Answers 1 when the chain is such a comparison whose constants
+// all differ (at most one condition holds), with *full set when they cover every value.
+unsigned CheckUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow, unsigned *full_out)
 {
+    *full_out = 0;
     const unsigned unique = stmt->GetQualifier(VERI_UNIQUE);
-    if (!unique && !stmt->GetQualifier(VERI_UNIQUE0)) return;
+    if (!unique && !stmt->GetQualifier(VERI_UNIQUE0)) return 0;
     std::vector<const VeriExpression *> constants;
     const VeriExpression *common = nullptr;
     std::string common_text;
     const VeriStatement *last = stmt;
     while (last && last->GetClassId() == ID_VeriConditionalStatement && last->GetIfExpr()) {
         const VeriExpression *c = last->GetIfExpr();
-        if (c->GetClassId() != ID_VeriBinaryOperator || (c->OperType() & 0xfffu) != VERI_LOGEQ) return;
+        if (c->GetClassId() != ID_VeriBinaryOperator || (c->OperType() & 0xfffu) != VERI_LOGEQ) return 0;
         const VeriExpression *l = c->GetLeft(), *r = c->GetRight();
-        if (!l || !r || (l->IsConstExpr() ? 1 : 0) == (r->IsConstExpr() ? 1 : 0)) return;
+        if (!l || !r || (l->IsConstExpr() ? 1 : 0) == (r->IsConstExpr() ? 1 : 0)) return 0;
         const VeriExpression *e = l->IsConstExpr() ? r : l;
         std::ostringstream text;
         e->PrettyPrint(text, 0);
@@ -365,19 +367,19 @@ void CheckUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow)
             common = e;
             common_text = text.str();
         } else if (text.str() != common_text) {
-            return;
+            return 0;
         }
         constants.push_back(l->IsConstExpr() ? l : r);
         last = Unwrap(last->GetElseStatement());
     }
     // Constants of up to 64 bits, free of x and z, are compared.
     const unsigned width = common ? common->ElaboratedSize(flow) : 0;
-    if (!width || width > 64) return;
+    if (!width || width > 64) return 0;
     const int context = Context(width, common->IsSignedExpr());
     std::vector<uint64_t> values;
     for (const VeriExpression *k : constants) {
         VeriNonConstVal *v = elab_util::Nets(elab_util::Fit(k->Evaluate(context, nullptr, nullptr, nullptr), context));
-        if (!v) return;
+        if (!v) return 0;
         v->Resize(width);
         uint64_t word = 0;
         unsigned ok = 1;
@@ -387,16 +389,51 @@ void CheckUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow)
             word = (word << 1) | (n == VeriNode::Pwr() ? 1u : 0u);
         }
         delete v;
-        if (!ok) return;
+        if (!ok) return 0;
         values.push_back(word);
     }
     std::sort(values.begin(), values.end());
     if (std::adjacent_find(values.begin(), values.end()) != values.end()) {
         stmt->Warning("'unique if/case' has matching case items");
-        return;
+        return 0;
     }
     const unsigned full = width < 64 && values.size() >= (1ull << width);
     if (unique && !last && !full) stmt->Warning("unique/priority if/case is not full");
+    const unsigned force = RuntimeVariables::GetInt("veri_unique_priority_case_force_full_parallel") ? 1 : 0;
+    *full_out = full || (force && unique && !last);
+    return 1;
+}
+
+// A unique or unique0 chain of exclusive conditions: every branch in a child flow of the
+// flow, merged under the conditions as one-hot selects; where no condition holds (a chain
+// not full, or one with a final else) the final else, or the values from before, are taken.
+void ElaborateUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow, unsigned full)
+{
+    std::vector<Branch> branches;
+    const VeriStatement *last = stmt;
+    while (last && last->GetClassId() == ID_VeriConditionalStatement && last->GetIfExpr()) {
+        Net *c = ConditionOf(last->GetIfExpr(), flow);
+        if (!c) return;
+        branches.push_back({c, last->GetThenStatement()});
+        last = Unwrap(last->GetElseStatement());
+    }
+    Array selects(branches.size() + 1), flows(branches.size() + 1);
+    Net *none = nullptr;
+    for (const Branch &b : branches) {
+        VeriDataFlow *branch = new VeriDataFlow(flow, nullptr, nullptr, 0);
+        if (b.stmt && !Stopped(branch)) b.stmt->ElaborateInDataFlow(branch);
+        selects.InsertLast(b.condition);
+        flows.InsertLast(branch);
+        none = none ? stmt->OrNets(none, b.condition) : b.condition;
+    }
+    if (!full || last) {
+        VeriDataFlow *rest = new VeriDataFlow(flow, nullptr, nullptr, 0);
+        if (last && !Stopped(rest)) last->ElaborateInDataFlow(rest);
+        selects.InsertLast(none ? stmt->InvertNet(none) : VeriNode::Pwr());
+        flows.InsertLast(rest);
+    }
+    if (!elab_process::Stopped()) flow->MergeOneHot(&selects, &flows, stmt);
+    for (unsigned i = 0; i < flows.Size(); i++) delete static_cast<VeriDataFlow *>(flows.At(i));
 }
 
 void ElaborateIf(const VeriStatement *stmt, VeriDataFlow *flow)
@@ -412,7 +449,11 @@ void ElaborateIf(const VeriStatement *stmt, VeriDataFlow *flow)
         ElaborateEdgeIf(stmt, flow, edges);
         return;
     }
-    CheckUniqueIf(stmt, flow);
+    unsigned full = 0;
+    if (CheckUniqueIf(stmt, flow, &full)) {
+        ElaborateUniqueIf(stmt, flow, full);
+        return;
+    }
     ElaborateIfChain(stmt, flow);
 }
 
