@@ -1,5 +1,6 @@
 // Event controls with iff conditions, foreach loops over members and several dimensions,
-// and loops whose bounds are signals, through `hdlx2 --elaborate -o`: Yosys proves each
+// loops whose bounds are signals, and branches merged under one-hot selects (unique if
+// chains, case items), through `hdlx2 --elaborate -o`: Yosys proves each
 // netlist equal to a reference written without those forms, a mutant of each is refused;
 // the refusals and messages where a form cannot be built or a limit is reached.
 #include <string>
@@ -96,6 +97,25 @@ const FormDesign kForms[] = {
      "      unique if (s == 0) begin y = a; break; end else if (s == 1) y = y ^ a; else if (s == 2) y = ~y;\n"
      "      else if (s == 3) y = y + 4'd1;\n  end",
      "always @* case (s) 2'd0: y = a; 2'd3: y = 4'd4; default: y = 4'd0; endcase"},
+    // Case items through one-hot selects: two constant items on a wider value (known not to
+    // overlap), items that overlap (earlier ones win), ranges of case inside, and a sparse
+    // table of many entries through a decoder.
+    {"case_two_items_one_hot", "input [2:0] s, input [3:0] a, output logic [3:0] y", false,
+     "always_comb begin\n    y = 4'd9;\n    case (s) 3'd1: y = a; 3'd6: y = ~a; endcase\n  end",
+     "always @* begin\n    y = 4'd9;\n    if (s == 3'd1) y = a; else if (s == 3'd6) y = ~a;\n  end"},
+    {"case_overlapping_items", "input [3:0] a, input [3:0] b, output logic [3:0] y", false,
+     "always_comb case (1'b1)\n    a[0]: y = b;\n    a[1]: y = ~b;\n    a[0] | a[2]: y = b + 4'd3;\n"
+     "    default: y = 4'd0;\n  endcase",
+     "always @* if (a[0]) y = b; else if (a[1]) y = ~b; else if (a[2]) y = b + 4'd3; else y = 4'd0;"},
+    {"case_inside_ranges", "input [3:0] a, output logic [3:0] y", false,
+     "always_comb case (a) inside\n    [4'd0:4'd3]: y = 4'd1;\n    [4'd2:4'd9], 4'd12: y = 4'd2;\n"
+     "    default: y = a;\n  endcase",
+     "always @* if (a <= 3) y = 4'd1; else if (a <= 9 || a == 12) y = 4'd2; else y = a;"},
+    {"case_sparse_decoded", "input clk, input [7:0] a, output logic [3:0] y", true,
+     "always_ff @(posedge clk)\n    case (a)\n      8'd3: y <= 4'd1;\n      8'd17, 8'd128: y <= y + 4'd1;\n"
+     "      8'd200: y <= ~y;\n      8'd255: y <= a[7:4];\n      default: y <= y;\n    endcase",
+     "always @(posedge clk)\n    if (a == 3) y <= 4'd1; else if (a == 17 || a == 128) y <= y + 4'd1;\n"
+     "    else if (a == 200) y <= ~y; else if (a == 255) y <= a[7:4];"},
 };
 
 std::string FormText(const FormDesign &d, bool reference)
@@ -115,6 +135,41 @@ TEST(Hdlx2ElaborateEventLoops, FormsProvenAndMutantsRefused)
     const std::vector<int> refused = MutantsRefused(
         proofs, [](size_t i, const std::string &gate) { return ParityMutant("top", kForms[i].ports, gate); });
     for (size_t i = 0; i < proofs.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << kForms[i].name << " proven equal";
+}
+
+// The cells of the merges: a sparse case of many table entries decodes its value into
+// one-hot selects unless veri_case_statement_use_mux is off; a unique chain of exclusive
+// comparisons is one selector, not a chain of multiplexers.
+TEST(Hdlx2ElaborateEventLoops, OneHotMergeCells)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        std::vector<std::string> extra;
+        std::vector<std::string> present, absent;
+    };
+    const char *const sparse =
+        "(input clk, input [7:0] a, output logic [3:0] y);\n  always_ff @(posedge clk) case (a) 8'd3: y <= 4'd1; 8'd17, 8'd128: "
+        "y <= y + 4'd1; 8'd200: y <= ~y; default: y <= y; endcase";
+    const char *const unique_chain = "(input [1:0] s, input [3:0] a, output logic [3:0] y);\n  always_comb begin y = 4'd7;\n"
+                                     "    unique if (s == 0) y = a; else if (s == 1) y = ~a; else if (s == 2) y = a ^ 4'd5; end";
+    const Case cases[] = {
+        {"sparse_decoded", sparse, {}, {"cell OPER_DECODER 1", "cell OPER_SELECTOR 4"}, {"OPER_NTO1_MUX"}},
+        {"sparse_as_selector", sparse, {"--set", "veri_case_statement_use_mux=0"}, {"cell OPER_NTO1_MUX 4"},
+         {"OPER_DECODER"}},
+        {"unique_chain", unique_chain, {}, {"cell OPER_SELECTOR 4"}, {"PRIM_MUX"}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("cells.sv");
+        const std::string output = TempPath("cells_net.v");
+        WriteText(path, std::string("module m") + c.body + "\nendmodule\n");
+        std::vector<std::string> extra = {"-m", "sv2017", "--stats"};
+        extra.insert(extra.end(), c.extra.begin(), c.extra.end());
+        const ToolRun run = RunElaborate(path, "m", output, extra);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        for (const std::string &p : c.present) EXPECT_NE(run.out.find(p), std::string::npos) << c.name << "\n" << run.out;
+        for (const std::string &a : c.absent) EXPECT_EQ(run.out.find(a), std::string::npos) << c.name << "\n" << run.out;
+    }
 }
 
 // What cannot be built is refused; a limit reached stops the elaboration; an index out of
