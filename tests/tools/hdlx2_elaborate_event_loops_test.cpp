@@ -91,6 +91,11 @@ const FormDesign kForms[] = {
      "    else y <= {y[2:0], a[2]};",
      "always @(posedge clk)\n    if (a[1:0] == 2'd3) y <= y + 4'd1; else if (a[1:0] == 2'd0) y <= 4'd0;\n"
      "    else y <= {y[2:0], a[2]};"},
+    // Conditions on a loop index are constants: each iteration takes its one branch.
+    {"unique_if_loop_index", "input [3:0] a, output logic [3:0] y", false,
+     "always_comb begin\n    y = 4'd0;\n    for (int i = 0; i < 4; i++)\n"
+     "      unique if (i == 0) y[0] = a[1]; else if (i == 1) y[1] = a[0]; else if (i == 2) y[2] = ^a;\n  end",
+     "assign y = {1'b0, ^a, a[0], a[1]};"},
     // A full chain whose branch leaves the loop.
     {"unique_if_full_with_break", "input [1:0] s, input [3:0] a, output logic [3:0] y", false,
      "always_comb begin\n    y = 4'd0;\n    for (int i = 0; i < 4; i++)\n"
@@ -199,6 +204,14 @@ TEST(Hdlx2ElaborateEventLoops, RefusalsAndLimits)
          true},
         {"iff_with_level_term", "logic q; wire clk, en, d; always @(posedge clk iff en or d) q <= d;", {},
          "an iff condition of an event outside an asynchronous control", true},
+        {"iff_then_statements_after",
+         "logic [3:0] q; wire clk, en; wire [3:0] d;\n  always begin @(posedge clk iff en); q <= d; end", {},
+         "an iff condition of an event control that is not the statement of its process is not yet supported for "
+         "synthesis (VERI-1333)",
+         true},
+        {"iff_in_block_of_process",
+         "logic [3:0] q; wire clk, en; wire [3:0] d;\n  always begin @(posedge clk iff en) q <= d; q[0] <= 1'b0; end", {},
+         "an iff condition of an event control that is not the statement of its process", true},
         {"iff_on_repeated_edge", "logic q; wire clk, en, d; always @(posedge clk or posedge clk iff en) q <= d;", {},
          "an iff condition on a repeated edge is not yet supported for synthesis (VERI-1333)", true},
         {"signal_bound_past_array",

@@ -15,6 +15,7 @@ class Net;
 class VeriIdDef;
 class VeriModuleItem;
 class VeriScope;
+class VeriStatement;
 class VeriTreeNode;
 class VeriValue;
 
@@ -170,6 +171,8 @@ unsigned Stopped();
 // The kind of the always construct under elaboration (VERI_ALWAYS_COMB, VERI_ALWAYS_FF,
 // VERI_ALWAYS_LATCH, 0 for a plain always or an initial construct).
 unsigned CurrentKind();
+// The statement of the always construct under elaboration (null outside one).
+const VeriStatement *CurrentBody();
 // Runs a function or task body for a call at from in a flow of its own below flow (null
 // at a continuous assignment): the inputs bound from the actuals (evaluated in flow), the
 // body elaborated, returns landed. The call flow is the caller's to delete; null (with a

@@ -414,7 +414,12 @@ void ElaborateUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow, unsigned f
     while (last && last->GetClassId() == ID_VeriConditionalStatement && last->GetIfExpr()) {
         Net *c = ConditionOf(last->GetIfExpr(), flow);
         if (!c) return;
-        branches.push_back({c, last->GetThenStatement()});
+        // A condition that always holds is the only branch taken; one that never does is none.
+        if (c == VeriNode::Pwr()) {
+            if (last->GetThenStatement()) last->GetThenStatement()->ElaborateInDataFlow(flow);
+            return;
+        }
+        if (!IsFalse(c)) branches.push_back({c, last->GetThenStatement()});
         last = Unwrap(last->GetElseStatement());
     }
     Array selects(branches.size() + 1), flows(branches.size() + 1);
@@ -564,15 +569,20 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     } else {
         delete edges;
     }
+    // A clock enable covers the event control's own statement: it must be the whole process
+    // (statements after the control would be clocked without it). Under several edges it
+    // reaches the clocked branch of the asynchronous controls; statements outside them would
+    // run at every edge.
     const VeriStatement *body = stmt->GetStatement();
-    if (!body) return;
-    // Under several edges a clock enable reaches the clocked branch of the asynchronous
-    // controls; statements outside them would run at every edge.
     const VeriStatement *first = Unwrap(body);
-    if (!enables.empty() && (level || (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement)))) {
-        Refuse(stmt, "an iff condition of an event outside an asynchronous control");
+    if (!enables.empty() && (level || stmt != elab_process::CurrentBody() || !body ||
+                             (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement)))) {
+        Refuse(stmt, stmt != elab_process::CurrentBody() || !body
+                         ? "an iff condition of an event control that is not the statement of its process"
+                         : "an iff condition of an event outside an asynchronous control");
         return;
     }
+    if (!body) return;
     std::vector<EdgeEnable> outer;
     outer.swap(s_edge_enables);
     s_edge_enables = enables;

@@ -481,6 +481,8 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         if (m.item->GetStatement() && !elab_process::Stopped()) m.item->GetStatement()->ElaborateInDataFlow(item_flow);
         selects.InsertLast(select);
         flows.InsertLast(item_flow);
+        // No later item is ever taken.
+        if (m.match == VeriNode::Pwr()) break;
     }
     // A full case takes no default; one without a matching item keeps the values from before.
     if (!full || !selects.Size()) {
