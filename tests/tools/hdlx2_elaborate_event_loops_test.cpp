@@ -57,6 +57,19 @@ const FormDesign kForms[] = {
      "logic [3:0] r [0:1];\n  always_comb foreach (r[i, j]) r[i][j] = a[i * 4 + j] ^ a[(i * 4 + j + 1) % 8];\n"
      "  assign y = {r[1], r[0]};",
      "assign y = a ^ {a[0], a[7:1]};"},
+    // foreach with two loop variables over a two-dimensional memory, and one over a memory of
+    // structures writing members.
+    {"foreach_two_dimensional_memory", "input clk, input [3:0] a, output [3:0] y", true,
+     "logic [3:0] m [2][3];\n  always_ff @(posedge clk) foreach (m[i, j]) m[i][j] <= a ^ (i * 3 + j);\n"
+     "  assign y = m[1][2] + m[0][1];",
+     "reg [3:0] m12, m01;\n  always @(posedge clk) begin m12 <= a ^ 4'd5; m01 <= a ^ 4'd1; end\n"
+     "  assign y = m12 + m01;"},
+    {"foreach_members_of_words", "input clk, input [3:0] a, output [3:0] y", true,
+     "typedef struct packed { logic valid; logic [2:0] tag; } e_t;\n  e_t m [4];\n"
+     "  always_ff @(posedge clk) foreach (m[w]) begin m[w].valid <= a[w]; m[w].tag <= a[2:0] + w; end\n"
+     "  assign y = {m[3].valid, m[1].tag};",
+     "reg v3;\n  reg [2:0] t1;\n  always @(posedge clk) begin v3 <= a[3]; t1 <= a[2:0] + 3'd1; end\n"
+     "  assign y = {v3, t1};"},
     // A loop bound by a signal reads past its array in iterations that never run: those reads
     // give x only where the loop does not reach them.
     {"bound_reads_past_array", "input [3:0] n, input [7:0] a, output logic y", false,
