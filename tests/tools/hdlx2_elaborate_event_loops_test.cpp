@@ -190,6 +190,33 @@ TEST(Hdlx2ElaborateEventLoops, OneHotMergeCells)
     }
 }
 
+// Long chains merged under one-hot selects: a unique if chain of 9,000 comparisons and a
+// case of 9,000 items that are no constants elaborate, twice to the same file.
+TEST(Hdlx2ElaborateEventLoops, LongOneHotChains)
+{
+    constexpr int kChain = 9000;
+    std::string unique_chain = "always_comb begin\n    y = 4'd0;\n    unique if (s == 0) y = a;\n";
+    for (int i = 1; i < kChain; i++)
+        unique_chain += "    else if (s == " + std::to_string(i) + ") y = a ^ 4'd" + std::to_string(i % 16) + ";\n";
+    unique_chain += "  end";
+    std::string items = "always_comb begin\n    y = 4'd0;\n    case (1'b1)\n";
+    for (int i = 0; i < kChain; i++)
+        items += "      s[" + std::to_string(i % 16) + "] ^ a[" + std::to_string(i % 4) + "]: y = a ^ 4'd" +
+                 std::to_string(i % 16) + ";\n";
+    items += "    endcase\n  end";
+    for (const std::string &body : {unique_chain, items}) {
+        const std::string path = TempPath("chain.sv");
+        WriteText(path, "module m(input [15:0] s, input [3:0] a, output logic [3:0] y);\n  " + body + "\nendmodule\n");
+        const std::string first = TempPath("chain1.v"), second = TempPath("chain2.v");
+        const ToolRun run = RunElaborate(path, "m", first, {"-m", "sv2017"});
+        ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+        ASSERT_EQ(RunElaborate(path, "m", second, {"-m", "sv2017"}).status, 0);
+        const std::string text = ReadFile(first);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text, ReadFile(second));
+    }
+}
+
 // What cannot be built is refused; a limit reached stops the elaboration; an index out of
 // range in an iteration that may not run warns, in one that runs it stays an error.
 TEST(Hdlx2ElaborateEventLoops, RefusalsAndLimits)
