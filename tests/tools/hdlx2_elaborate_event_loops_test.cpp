@@ -1,5 +1,5 @@
 // Event controls with iff conditions, foreach loops over members and several dimensions,
-// loops whose bounds are signals, and branches merged under one-hot selects (unique if
+// loops whose bounds or repeat counts are signals, and branches merged under one-hot selects (unique if
 // chains, case items), through `hdlx2 --elaborate -o`: Yosys proves each
 // netlist equal to a reference written without those forms, a mutant of each is refused;
 // the refusals and messages where a form cannot be built or a limit is reached.
@@ -84,6 +84,17 @@ const FormDesign kForms[] = {
      "  assign y = base_of(a);",
      "integer k;\n  reg [7:0] t;\n  always @* begin\n    t = 3;\n    for (k = 2; k < 16; k = k + 1) if (k < a) t = t + k;\n"
      "  end\n  assign y = t;"},
+    // repeat with a count that is a signal: the body runs while a counter stays below it (a
+    // negative signed count runs nothing), leaving early at a break.
+    {"repeat_signal_count", "input [2:0] n, input [3:0] a, output logic [3:0] y", false,
+     "always_comb begin\n    y = 4'd1;\n    repeat (n) y = y + a;\n  end", "assign y = 4'd1 + n * a;"},
+    {"repeat_signed_count", "input signed [2:0] n, input [3:0] a, output logic [3:0] y", false,
+     "always_comb begin\n    y = 4'd1;\n    repeat (n) y = {y[2:0], y[3] ^ a[0]};\n  end",
+     "integer i;\n  always @* begin\n    y = 4'd1;\n"
+     "    if (!n[2]) for (i = 0; i < 3; i = i + 1) if (i < n[1:0]) y = {y[2:0], y[3] ^ a[0]};\n  end"},
+    {"repeat_signal_count_break", "input [2:0] n, input [3:0] a, output logic [3:0] y", false,
+     "always_comb begin\n    y = 4'd0;\n    repeat (n) begin if (y == a) break; y = y + 4'd1; end\n  end",
+     "assign y = ({1'b0, n} < a) ? {1'b0, n} : a;"},
     // $clog2 of a formal that the call binds to a constant.
     {"clog2_of_constant_formal", "input [7:0] a, output [3:0] y", false,
      "function automatic int victim(input logic [7:0] state, input int ways);\n    int node;\n"
@@ -272,6 +283,9 @@ TEST(Hdlx2ElaborateEventLoops, RefusalsAndLimits)
          "logic [15:0] y; wire [8:0] s;\n"
          "  always_comb begin y = 0; for (int unsigned k = 257; k < s; k++) y += 1; end",
          {"--set", "veri_nonconst_loop_limit=300"}, "compiling module 'm'", false},
+        {"repeat_count_beyond_nonconstant_limit",
+         "logic [3:0] y; wire [8:0] n; wire [3:0] a;\n  always_comb begin y = 0; repeat (n) y = y + a; end", {},
+         "non-constant loop count limit 250 exceeded (VERI-2568)", true},
         {"clog2_of_signal", "wire [7:0] a; wire [3:0] y; function automatic int f(input int w); return $clog2(w); "
          "endfunction\n  assign y = f(a);",
          {}, "non constant math functions is not supported for synthesis", true},

@@ -758,10 +758,9 @@ unsigned CountIteration(unsigned *count, const VeriTreeNode *at, unsigned foreve
 
 // The loop condition of one iteration: null to stop; a non-constant net makes the exit a
 // jump taken where it is 0.
-Net *IterationCondition(const VeriStatement *loop, const VeriExpression *cond, VeriDataFlow *flow, unsigned count,
-                        const VeriIdDef *exit)
+Net *IterationConditionNet(const VeriStatement *loop, Net *c, const VeriTreeNode *cond, VeriDataFlow *flow,
+                           unsigned count, const VeriIdDef *exit)
 {
-    Net *c = ConditionOf(cond, flow);
     if (!c || IsFalse(c)) return nullptr;
     if (c != VeriNode::Pwr()) {
         const unsigned limit = RuntimeVariables::GetInt("veri_nonconst_loop_limit");
@@ -772,6 +771,12 @@ Net *IterationCondition(const VeriStatement *loop, const VeriExpression *cond, V
         flow->Jump(exit, loop->InvertNet(c), loop);
     }
     return c;
+}
+
+Net *IterationCondition(const VeriStatement *loop, const VeriExpression *cond, VeriDataFlow *flow, unsigned count,
+                        const VeriIdDef *exit)
+{
+    return IterationConditionNet(loop, ConditionOf(cond, flow), cond, flow, count, exit);
 }
 
 // Once a loop's condition is no constant, the iterations from there on run only where it
@@ -805,6 +810,40 @@ void ElaborateBody(const VeriStatement *loop, VeriDataFlow *flow, const VeriIdDe
 {
     if (const VeriStatement *body = loop->GetStatement()) body->ElaborateInDataFlow(flow);
     if (cont) flow->LandJumps(cont, loop);
+}
+
+// A repeat whose count (the value, consumed; evaluated once) is no constant runs while a
+// counter of the count's width and sign, from 0, is below it: a loop with a non-constant
+// condition, under the non-constant loop limit, that ends where the counter's width ends.
+void ElaborateRepeatAsFor(const VeriStatement *loop, const VeriExpression *expr, VeriValue *times, VeriDataFlow *flow,
+                          const VeriIdDef *exit, const VeriIdDef *cont, unsigned *count)
+{
+    VeriNonConstVal *limit = elab_util::Nets(times);
+    if (!limit || !limit->Size()) {
+        delete limit;
+        return;
+    }
+    const unsigned width = limit->Size(), is_signed = limit->IsSigned();
+    const int context = Context(width, is_signed);
+    // The counter's largest value: it cannot pass it (nor 2^31, the largest integer built).
+    const unsigned bits = is_signed ? width - 1 : width;
+    const long long last = bits >= 31 ? 0x7fffffffll : (1ll << bits) - 1;
+    MaybeUnreached unreached;
+    VeriBinaryOperator less(VERI_LT, nullptr, nullptr);
+    less.SetLinefile(expr->GetLinefile());
+    for (long long k = 0; k <= last && !Stopped(flow); k++) {
+        if (!CountIteration(count, expr, 0)) break;
+        VeriValue *index = elab_util::Fit(new VeriIntValue((int)k), context);
+        VeriValue *bound = limit->Copy();
+        if (index && is_signed) index->SetSigned();
+        VeriValue *below = index && bound ? index->BinaryOperation(&less, bound) : nullptr;
+        if (!index) delete bound;
+        Net *c = IterationConditionNet(loop, elab_util::ConditionNet(below, expr), expr, flow, *count, exit);
+        if (!c) break;
+        unreached.Start(c);
+        ElaborateBody(loop, flow, cont);
+    }
+    delete limit;
 }
 
 void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
@@ -887,9 +926,8 @@ void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
         VeriValue *times = expr ? expr->Evaluate(0, flow, nullptr, nullptr) : nullptr;
         if (!times) break;
         if (!times->IsConstant()) {
-            delete times;
-            Refuse(expr, "a repeat loop with a non-constant count");
-            return;
+            ElaborateRepeatAsFor(loop, expr, times, flow, exit, cont, &count);
+            break;
         }
         const unsigned xz = times->HasXZ();
         const long long n = xz ? 0 : (times->IsSigned() ? (long long)times->LongInteger() : (long long)(uint64_t)times->LongInteger());
