@@ -15,6 +15,7 @@ class Net;
 class VeriIdDef;
 class VeriModuleItem;
 class VeriScope;
+class VeriStatement;
 class VeriTreeNode;
 class VeriValue;
 
@@ -117,6 +118,10 @@ public:
     // values for select value N - 1 - i (null: a value no item takes, a don't-care; this
     // flow: the values from before the case).
     void MergeBySelector(const VeriValue *select_value, const Array *flows, const VeriTreeNode *from);
+    // Merges branch flows under one-hot select nets: select_nets[i] is 1 where flows[i] is
+    // taken, at most one is 1 (a null flow: a branch never taken; this flow: the values from
+    // before).
+    void MergeOneHot(const Array *select_nets, const Array *flows, const VeriTreeNode *from);
     // Merges the item flows of a case into one wide case selector per identifier: choices
     // holds the nets of every item's choice values, branches per item an array of per-choice
     // range flags; default_flow (this flow when the case has no default) takes the values no
@@ -133,6 +138,9 @@ private:
         BOTH_EDGES = 1u << 5,
         NO_SENSITIVITY_CHECK = 1u << 6
     };
+    // MergeBySelector (select_nets null) or MergeOneHot.
+    void MergeSelected(const VeriValue *select_value, const Array *select_nets, const Array *flows,
+                       const VeriTreeNode *from);
     // The value from before this flow: GetValue on the parent, else the elaborated nets.
     VeriValue *OuterValue(const VeriIdDef *id) const;
     void AddGotoArea(VeriGotoArea *area, const VeriTreeNode *from);
@@ -163,6 +171,8 @@ unsigned Stopped();
 // The kind of the always construct under elaboration (VERI_ALWAYS_COMB, VERI_ALWAYS_FF,
 // VERI_ALWAYS_LATCH, 0 for a plain always or an initial construct).
 unsigned CurrentKind();
+// The statement of the always construct under elaboration (null outside one).
+const VeriStatement *CurrentBody();
 // Runs a function or task body for a call at from in a flow of its own below flow (null
 // at a continuous assignment): the inputs bound from the actuals (evaluated in flow), the
 // body elaborated, returns landed. The call flow is the caller's to delete; null (with a

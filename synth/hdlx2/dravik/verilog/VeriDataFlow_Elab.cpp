@@ -488,7 +488,18 @@ void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *th
 
 void VeriDataFlow::MergeBySelector(const VeriValue *select_value, const Array *flows, const VeriTreeNode *from)
 {
-    if (!select_value || !flows || !flows->Size()) return;
+    if (select_value) MergeSelected(select_value, nullptr, flows, from);
+}
+
+void VeriDataFlow::MergeOneHot(const Array *select_nets, const Array *flows, const VeriTreeNode *from)
+{
+    if (select_nets && flows && select_nets->Size() == flows->Size()) MergeSelected(nullptr, select_nets, flows, from);
+}
+
+void VeriDataFlow::MergeSelected(const VeriValue *select_value, const Array *select_nets, const Array *flows,
+                                 const VeriTreeNode *from)
+{
+    if ((!select_value && !select_nets) || !flows || !flows->Size()) return;
     const unsigned count = flows->Size();
     auto flow_at = [&](unsigned i) { return static_cast<VeriDataFlow *>(flows->At(i)); };
     Array ids(4), targets(2);
@@ -510,7 +521,8 @@ void VeriDataFlow::MergeBySelector(const VeriValue *select_value, const Array *f
     auto select = [&](VeriValue *result, auto input_of) {
         Array inputs(count);
         for (unsigned i = 0; i < count; i++) inputs.InsertLast(flow_at(i) ? input_of(flow_at(i)) : nullptr);
-        result->CreateSelector(select_value, &inputs, from);
+        if (select_nets) result->CreateOneHotSelector(select_nets, &inputs, from);
+        else result->CreateSelector(select_value, &inputs, from);
         for (unsigned i = 0; i < count; i++) delete static_cast<VeriValue *>(inputs.At(i));
     };
     // Jumps out of the items: one area per target, taken where the selected item jumps.

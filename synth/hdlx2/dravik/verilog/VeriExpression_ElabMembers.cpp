@@ -472,7 +472,11 @@ unsigned elab_members::AssignSelects(const VeriExpression *name, VeriIdDef *id, 
 {
     Part part;
     PartGuard guard{part};
-    if (!WalkSelects(name, id, type, indexes, first, &part) || part.offset < 0) {
+    VeriDataFlow *outer = s_constant_flow;
+    s_constant_flow = flow;
+    const unsigned walked = WalkSelects(name, id, type, indexes, first, &part);
+    s_constant_flow = outer;
+    if (!walked || part.offset < 0) {
         delete value;
         return 0;
     }
@@ -529,7 +533,12 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
 {
     Part part;
     PartGuard guard{part};
-    if (!Walk(name, &part, flow) || part.offset < 0) {
+    // Indices holding constants in the flow (loop variables) write one fixed place.
+    VeriDataFlow *outer = s_constant_flow;
+    s_constant_flow = flow;
+    const unsigned walked = Walk(name, &part, flow);
+    s_constant_flow = outer;
+    if (!walked || part.offset < 0) {
         delete value;
         return 0;
     }

@@ -181,9 +181,29 @@ VeriValue *IsUnknown(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     return new VeriNonConstVal(unknown ? VeriNode::Pwr() : VeriNode::Gnd());
 }
 
-// Math functions fold only on constants, which the constant evaluator already did.
-VeriValue *MathFunction(const VeriSystemFunctionCall *call, VeriDataFlow *)
+// Math functions fold only on constants, which the constant evaluator already did, except
+// for $clog2 of an argument that holds a constant in the data flow (a formal of an inlined
+// function called with a constant): the index of the highest 1 bit, one more when other 1
+// bits are below it, 0 for 0.
+VeriValue *MathFunction(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
+    if (call->GetFunctionType() == VERI_SYS_CALL_CLOG2 && flow) {
+        VeriNonConstVal *value = FirstArgumentNets(call, flow);
+        const unsigned known = value && value->IsConstant() && !value->HasXZ();
+        int result = 0;
+        unsigned found = 0, below = 0;
+        for (unsigned bit = known ? value->Size() : 0; bit-- > 0;) {
+            if (value->GetNet(bit) != VeriNode::Pwr()) continue;
+            if (found) {
+                below = 1;
+                break;
+            }
+            found = 1;
+            result = (int)bit;
+        }
+        delete value;
+        if (known) return elab_util::Nets(new VeriIntValue(result + (int)below));
+    }
     call->Error("%s is not supported for synthesis", "non constant math functions");
     return nullptr;
 }

@@ -26,6 +26,7 @@ namespace {
 
 unsigned s_errors_at_start = 0;
 unsigned s_kind = 0;
+const VeriStatement *s_body = nullptr;
 
 // The driver of one target bit: the source, or, where the source depends on the target
 // through multiplexers (the bit is held on some paths), a latch enabled where it is not;
@@ -242,6 +243,11 @@ unsigned CurrentKind()
     return s_kind;
 }
 
+const VeriStatement *CurrentBody()
+{
+    return s_body;
+}
+
 void *StartInitialWrites(const Array *items)
 {
     Set *outer = s_initial_writes;
@@ -281,7 +287,9 @@ void ElaborateConstruct(const VeriModuleItem *construct)
     s_kind = construct->GetAlwaysKind();
     VeriDataFlow root(nullptr, nullptr, nullptr, 0);
     elab_ram::ProcessWrites ram_writes;
+    s_body = body;
     body->ElaborateInDataFlow(&root);
+    s_body = nullptr;
     s_kind = 0;
     if (Stopped()) return;
     ram_writes.Finish(&root);

@@ -248,6 +248,36 @@ void ElaborateIfChain(const VeriStatement *stmt, VeriDataFlow *flow)
     ElaborateChain(flow, branches, last, stmt);
 }
 
+// The edges of the event control under elaboration that carry an iff condition, each with
+// its condition: the clock enable of what that edge clocks.
+struct EdgeEnable {
+    const Net *edge;
+    const VeriExpression *condition;
+};
+std::vector<EdgeEnable> s_edge_enables;
+
+const VeriExpression *EnableOf(const Net *edge)
+{
+    for (const EdgeEnable &e : s_edge_enables)
+        if (e.edge == edge) return e.condition;
+    return nullptr;
+}
+
+// Elaborates body in flow, under the clock enable of clock when its edge has one (the
+// enable sampled at the edge, before the body assigns anything).
+void ElaborateClockedBody(const VeriStatement *body, VeriDataFlow *flow, const Net *clock, const VeriTreeNode *from)
+{
+    if (!body) return;
+    const VeriExpression *enable = EnableOf(clock);
+    if (!enable) {
+        body->ElaborateInDataFlow(flow);
+        return;
+    }
+    Net *c = ConditionOf(enable, flow);
+    if (!c) return;
+    ElaborateChain(flow, {{c, body}}, nullptr, from);
+}
+
 // An if under several pending edges: the condition must test one of them (an asynchronous
 // control); the else branch is clocked by the edge left when only one is.
 void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array *edges)
@@ -274,6 +304,12 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
         cond->Error("if-condition does not match any sensitivity list edge");
         return;
     }
+    // An asynchronous control runs whenever its edge comes, whatever a condition of that
+    // edge says: such a condition cannot be built as the control.
+    if (EnableOf(static_cast<const Net *>(edges->At(found)))) {
+        Refuse(cond, "an iff condition on the edge of an asynchronous control");
+        return;
+    }
     Array *rest = new Array(edges->Size());
     for (unsigned i = 0; i < edges->Size(); i++)
         if (i != found) rest->InsertLast(edges->At(i));
@@ -296,7 +332,7 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
         rest = nullptr;
     }
     if (else_stmt) {
-        else_stmt->ElaborateInDataFlow(&else_flow);
+        ElaborateClockedBody(else_stmt, &else_flow, clock, stmt);
     } else if (!clock && else_flow.Edges() && else_flow.Edges()->Size() > 1) {
         stmt->Warning("assignment under multiple clock edges is not supported for synthesis");
     }
@@ -308,20 +344,22 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
 // The warnings of a unique or unique0 if chain whose conditions all compare one expression
 // (the same text) with constants: two equal constants match together; a unique chain
 // without final else that leaves values of the expression uncovered is not full. Chains of
-// other conditions give none.
-void CheckUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow)
+// other conditions give none. Answers 1 when the chain is such a comparison whose constants
+// all differ (at most one condition holds), with *full set when they cover every value.
+unsigned CheckUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow, unsigned *full_out)
 {
+    *full_out = 0;
     const unsigned unique = stmt->GetQualifier(VERI_UNIQUE);
-    if (!unique && !stmt->GetQualifier(VERI_UNIQUE0)) return;
+    if (!unique && !stmt->GetQualifier(VERI_UNIQUE0)) return 0;
     std::vector<const VeriExpression *> constants;
     const VeriExpression *common = nullptr;
     std::string common_text;
     const VeriStatement *last = stmt;
     while (last && last->GetClassId() == ID_VeriConditionalStatement && last->GetIfExpr()) {
         const VeriExpression *c = last->GetIfExpr();
-        if (c->GetClassId() != ID_VeriBinaryOperator || (c->OperType() & 0xfffu) != VERI_LOGEQ) return;
+        if (c->GetClassId() != ID_VeriBinaryOperator || (c->OperType() & 0xfffu) != VERI_LOGEQ) return 0;
         const VeriExpression *l = c->GetLeft(), *r = c->GetRight();
-        if (!l || !r || (l->IsConstExpr() ? 1 : 0) == (r->IsConstExpr() ? 1 : 0)) return;
+        if (!l || !r || (l->IsConstExpr() ? 1 : 0) == (r->IsConstExpr() ? 1 : 0)) return 0;
         const VeriExpression *e = l->IsConstExpr() ? r : l;
         std::ostringstream text;
         e->PrettyPrint(text, 0);
@@ -329,19 +367,19 @@ void CheckUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow)
             common = e;
             common_text = text.str();
         } else if (text.str() != common_text) {
-            return;
+            return 0;
         }
         constants.push_back(l->IsConstExpr() ? l : r);
         last = Unwrap(last->GetElseStatement());
     }
     // Constants of up to 64 bits, free of x and z, are compared.
     const unsigned width = common ? common->ElaboratedSize(flow) : 0;
-    if (!width || width > 64) return;
+    if (!width || width > 64) return 0;
     const int context = Context(width, common->IsSignedExpr());
     std::vector<uint64_t> values;
     for (const VeriExpression *k : constants) {
         VeriNonConstVal *v = elab_util::Nets(elab_util::Fit(k->Evaluate(context, nullptr, nullptr, nullptr), context));
-        if (!v) return;
+        if (!v) return 0;
         v->Resize(width);
         uint64_t word = 0;
         unsigned ok = 1;
@@ -351,16 +389,56 @@ void CheckUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow)
             word = (word << 1) | (n == VeriNode::Pwr() ? 1u : 0u);
         }
         delete v;
-        if (!ok) return;
+        if (!ok) return 0;
         values.push_back(word);
     }
     std::sort(values.begin(), values.end());
     if (std::adjacent_find(values.begin(), values.end()) != values.end()) {
         stmt->Warning("'unique if/case' has matching case items");
-        return;
+        return 0;
     }
     const unsigned full = width < 64 && values.size() >= (1ull << width);
     if (unique && !last && !full) stmt->Warning("unique/priority if/case is not full");
+    const unsigned force = RuntimeVariables::GetInt("veri_unique_priority_case_force_full_parallel") ? 1 : 0;
+    *full_out = full || (force && unique && !last);
+    return 1;
+}
+
+// A unique or unique0 chain of exclusive conditions: every branch in a child flow of the
+// flow, merged under the conditions as one-hot selects; where no condition holds (a chain
+// not full, or one with a final else) the final else, or the values from before, are taken.
+void ElaborateUniqueIf(const VeriStatement *stmt, VeriDataFlow *flow, unsigned full)
+{
+    std::vector<Branch> branches;
+    const VeriStatement *last = stmt;
+    while (last && last->GetClassId() == ID_VeriConditionalStatement && last->GetIfExpr()) {
+        Net *c = ConditionOf(last->GetIfExpr(), flow);
+        if (!c) return;
+        // A condition that always holds is the only branch taken; one that never does is none.
+        if (c == VeriNode::Pwr()) {
+            if (last->GetThenStatement()) last->GetThenStatement()->ElaborateInDataFlow(flow);
+            return;
+        }
+        if (!IsFalse(c)) branches.push_back({c, last->GetThenStatement()});
+        last = Unwrap(last->GetElseStatement());
+    }
+    Array selects(branches.size() + 1), flows(branches.size() + 1);
+    Net *none = nullptr;
+    for (const Branch &b : branches) {
+        VeriDataFlow *branch = new VeriDataFlow(flow, nullptr, nullptr, 0);
+        if (b.stmt && !Stopped(branch)) b.stmt->ElaborateInDataFlow(branch);
+        selects.InsertLast(b.condition);
+        flows.InsertLast(branch);
+        none = none ? stmt->OrNets(none, b.condition) : b.condition;
+    }
+    if (!full || last) {
+        VeriDataFlow *rest = new VeriDataFlow(flow, nullptr, nullptr, 0);
+        if (last && !Stopped(rest)) last->ElaborateInDataFlow(rest);
+        selects.InsertLast(none ? stmt->InvertNet(none) : VeriNode::Pwr());
+        flows.InsertLast(rest);
+    }
+    if (!elab_process::Stopped()) flow->MergeOneHot(&selects, &flows, stmt);
+    for (unsigned i = 0; i < flows.Size(); i++) delete static_cast<VeriDataFlow *>(flows.At(i));
 }
 
 void ElaborateIf(const VeriStatement *stmt, VeriDataFlow *flow)
@@ -376,7 +454,11 @@ void ElaborateIf(const VeriStatement *stmt, VeriDataFlow *flow)
         ElaborateEdgeIf(stmt, flow, edges);
         return;
     }
-    CheckUniqueIf(stmt, flow);
+    unsigned full = 0;
+    if (CheckUniqueIf(stmt, flow, &full)) {
+        ElaborateUniqueIf(stmt, flow, full);
+        return;
+    }
     ElaborateIfChain(stmt, flow);
 }
 
@@ -410,6 +492,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         terms.push_back(term);
     }
     Map kinds(POINTER_HASH, 5);
+    std::vector<EdgeEnable> enables;
     Map *event_ids = new Map(POINTER_HASH, 5);
     Array *edges = new Array(2);
     unsigned level = 0, both = 0;
@@ -421,6 +504,10 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
             edges->Reset();
             level = 1;
             continue;
+        }
+        if (term->GetIffCondition() && (!kind || flow->IsInitial())) {
+            Refuse(term, "an iff condition of an event");
+            break;
         }
         if (!kind) {
             level = 1;
@@ -440,11 +527,11 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
             kinds.Insert(id, (void *)(unsigned long)(old | kind), 1);
             event_ids->Insert(id, id);
             if ((old | kind) == 3) both = 1;
+            if (seen && term->GetIffCondition()) {
+                Refuse(term, "an iff condition on a repeated edge");
+                break;
+            }
             if (seen) continue;
-        }
-        if (term->GetIffCondition()) {
-            Refuse(term, "an iff condition of an event");
-            break;
         }
         VeriNonConstVal *nets = signal ? elab_util::Nets(signal->Evaluate(0, flow, nullptr, nullptr)) : nullptr;
         if (!nets || !nets->Size()) {
@@ -458,6 +545,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         if (kind == 3) both = 1;
         // A falling edge is the rising edge of the inverse.
         edges->InsertLast(kind == 2 ? term->InvertNet(net) : net);
+        if (term->GetIffCondition()) enables.push_back({static_cast<const Net *>(edges->GetLast()), term->GetIffCondition()});
     }
     // Nothing an initial construct assigns is clocked: its flow takes no clock (a later read
     // of the clock is no clock read as data).
@@ -475,12 +563,31 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         flow->SetClock(static_cast<Net *>(edges->At(0)));
         flow->SetClocked();
     }
+    Net *clock = edges->Size() == 1 ? static_cast<Net *>(edges->At(0)) : nullptr;
     if (edges->Size()) {
         flow->SetEdges(edges);
     } else {
         delete edges;
     }
-    if (const VeriStatement *body = stmt->GetStatement()) body->ElaborateInDataFlow(flow);
+    // A clock enable covers the event control's own statement: it must be the whole process
+    // (statements after the control would be clocked without it). Under several edges it
+    // reaches the clocked branch of the asynchronous controls; statements outside them would
+    // run at every edge.
+    const VeriStatement *body = stmt->GetStatement();
+    const VeriStatement *first = Unwrap(body);
+    if (!enables.empty() && (level || stmt != elab_process::CurrentBody() || !body ||
+                             (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement)))) {
+        Refuse(stmt, stmt != elab_process::CurrentBody() || !body
+                         ? "an iff condition of an event control that is not the statement of its process"
+                         : "an iff condition of an event outside an asynchronous control");
+        return;
+    }
+    if (!body) return;
+    std::vector<EdgeEnable> outer;
+    outer.swap(s_edge_enables);
+    s_edge_enables = enables;
+    ElaborateClockedBody(body, flow, clock, stmt);
+    s_edge_enables.swap(outer);
 }
 
 // ---- Blocks ----
@@ -651,10 +758,9 @@ unsigned CountIteration(unsigned *count, const VeriTreeNode *at, unsigned foreve
 
 // The loop condition of one iteration: null to stop; a non-constant net makes the exit a
 // jump taken where it is 0.
-Net *IterationCondition(const VeriStatement *loop, const VeriExpression *cond, VeriDataFlow *flow, unsigned count,
-                        const VeriIdDef *exit)
+Net *IterationConditionNet(const VeriStatement *loop, Net *c, const VeriTreeNode *cond, VeriDataFlow *flow,
+                           unsigned count, const VeriIdDef *exit)
 {
-    Net *c = ConditionOf(cond, flow);
     if (!c || IsFalse(c)) return nullptr;
     if (c != VeriNode::Pwr()) {
         const unsigned limit = RuntimeVariables::GetInt("veri_nonconst_loop_limit");
@@ -667,10 +773,77 @@ Net *IterationCondition(const VeriStatement *loop, const VeriExpression *cond, V
     return c;
 }
 
+Net *IterationCondition(const VeriStatement *loop, const VeriExpression *cond, VeriDataFlow *flow, unsigned count,
+                        const VeriIdDef *exit)
+{
+    return IterationConditionNet(loop, ConditionOf(cond, flow), cond, flow, count, exit);
+}
+
+// Once a loop's condition is no constant, the iterations from there on run only where it
+// holds and may never run: an index out of range in them reads x and writes nothing, with
+// a warning even where the host makes that message an error (an error remains an error).
+class MaybeUnreached {
+public:
+    MaybeUnreached() = default;
+    MaybeUnreached(const MaybeUnreached &) = delete;
+    MaybeUnreached &operator=(const MaybeUnreached &) = delete;
+    void Start(const Net *condition)
+    {
+        if (_started || !condition || condition == VeriNode::Pwr()) return;
+        _started = 1;
+        _old = MessagePrinter::GetTypeOfId(kOutOfRange);
+        if (_old == MESSAGE_ERROR) MessagePrinter::SetTypeOfId(kOutOfRange, MESSAGE_WARNING);
+    }
+    ~MaybeUnreached()
+    {
+        if (!_started || _old != MESSAGE_ERROR) return;
+        MessagePrinter::SetTypeOfId(kOutOfRange, _old);
+    }
+
+private:
+    static constexpr const char *kOutOfRange = "VERI-1216";
+    unsigned _started = 0;
+    MessageType _old = MESSAGE_ERROR;
+};
+
 void ElaborateBody(const VeriStatement *loop, VeriDataFlow *flow, const VeriIdDef *cont)
 {
     if (const VeriStatement *body = loop->GetStatement()) body->ElaborateInDataFlow(flow);
     if (cont) flow->LandJumps(cont, loop);
+}
+
+// A repeat whose count (the value, consumed; evaluated once) is no constant runs while a
+// counter of the count's width and sign, from 0, is below it: a loop with a non-constant
+// condition, under the non-constant loop limit, that ends where the counter's width ends.
+void ElaborateRepeatAsFor(const VeriStatement *loop, const VeriExpression *expr, VeriValue *times, VeriDataFlow *flow,
+                          const VeriIdDef *exit, const VeriIdDef *cont, unsigned *count)
+{
+    VeriNonConstVal *limit = elab_util::Nets(times);
+    if (!limit || !limit->Size()) {
+        delete limit;
+        return;
+    }
+    const unsigned width = limit->Size(), is_signed = limit->IsSigned();
+    const int context = Context(width, is_signed);
+    // The counter's largest value: it cannot pass it (nor 2^31, the largest integer built).
+    const unsigned bits = is_signed ? width - 1 : width;
+    const long long last = bits >= 31 ? 0x7fffffffll : (1ll << bits) - 1;
+    MaybeUnreached unreached;
+    VeriBinaryOperator less(VERI_LT, nullptr, nullptr);
+    less.SetLinefile(expr->GetLinefile());
+    for (long long k = 0; k <= last && !Stopped(flow); k++) {
+        if (!CountIteration(count, expr, 0)) break;
+        VeriValue *index = elab_util::Fit(new VeriIntValue((int)k), context);
+        VeriValue *bound = limit->Copy();
+        if (index && is_signed) index->SetSigned();
+        VeriValue *below = index && bound ? index->BinaryOperation(&less, bound) : nullptr;
+        if (!index) delete bound;
+        Net *c = IterationConditionNet(loop, elab_util::ConditionNet(below, expr), expr, flow, *count, exit);
+        if (!c) break;
+        unreached.Start(c);
+        ElaborateBody(loop, flow, cont);
+    }
+    delete limit;
 }
 
 void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
@@ -703,9 +876,12 @@ void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
             }
         }
         if (!node->GetCondition()) break;
+        MaybeUnreached unreached;
         while (!Stopped(flow)) {
             if (!CountIteration(&count, node->GetCondition(), 0)) break;
-            if (!IterationCondition(loop, node->GetCondition(), flow, count, exit)) break;
+            Net *c = IterationCondition(loop, node->GetCondition(), flow, count, exit);
+            if (!c) break;
+            unreached.Start(c);
             ElaborateBody(loop, flow, cont);
             const Array *steps = node->GetRepetitions();
             for (unsigned i = 0; steps && i < steps->Size(); i++) {
@@ -717,19 +893,25 @@ void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
     }
     case ID_VeriWhile: {
         const VeriExpression *cond = static_cast<const VeriWhile *>(loop)->GetCondition();
+        MaybeUnreached unreached;
         while (cond && !Stopped(flow)) {
             if (!CountIteration(&count, cond, 0)) break;
-            if (!IterationCondition(loop, cond, flow, count, exit)) break;
+            Net *c = IterationCondition(loop, cond, flow, count, exit);
+            if (!c) break;
+            unreached.Start(c);
             ElaborateBody(loop, flow, cont);
         }
         break;
     }
     case ID_VeriDoWhile: {
         const VeriExpression *cond = static_cast<const VeriDoWhile *>(loop)->GetCondition();
+        MaybeUnreached unreached;
         while (cond && !Stopped(flow)) {
             if (!CountIteration(&count, cond, 0)) break;
             ElaborateBody(loop, flow, cont);
-            if (Stopped(flow) || !IterationCondition(loop, cond, flow, count, exit)) break;
+            Net *c = Stopped(flow) ? nullptr : IterationCondition(loop, cond, flow, count, exit);
+            if (!c) break;
+            unreached.Start(c);
         }
         break;
     }
@@ -744,9 +926,8 @@ void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
         VeriValue *times = expr ? expr->Evaluate(0, flow, nullptr, nullptr) : nullptr;
         if (!times) break;
         if (!times->IsConstant()) {
-            delete times;
-            Refuse(expr, "a repeat loop with a non-constant count");
-            return;
+            ElaborateRepeatAsFor(loop, expr, times, flow, exit, cont, &count);
+            break;
         }
         const unsigned xz = times->HasXZ();
         const long long n = xz ? 0 : (times->IsSigned() ? (long long)times->LongInteger() : (long long)(uint64_t)times->LongInteger());
@@ -765,10 +946,16 @@ void ElaborateLoop(const VeriStatement *loop, VeriDataFlow *flow)
 
 // The index ranges of an array's dimensions, outermost first: unpacked, then packed, the
 // last a vector's bits. 0 (with the message) for an associative, dynamic or queue array.
-unsigned ArrayDimensions(const VeriIdDef *id, const VeriTreeNode *at, std::vector<std::pair<int, int>> *dims)
+// The array is an identifier or a name reaching into one (a member of a structure).
+unsigned ArrayDimensions(const VeriName *array, VeriDataFlow *flow, std::vector<std::pair<int, int>> *dims)
 {
-    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    const VeriIdDef *id = array->GetId();
+    const VeriTreeNode *at = array;
+    VeriConstraint *constraint = array->GetClassId() == ID_VeriIdRef && id
+                                     ? id->CreateConstraintDispatch(nullptr, nullptr, 0)
+                                     : array->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
     unsigned ok = constraint != nullptr;
+    if (!ok) Refuse(at, "this foreach loop");
     for (const VeriConstraint *level = constraint; level && ok;) {
         if (level->IsDynamic() || level->IsQueue() || level->IsAssociativeRange() || level->IsDynamicSizedType()) {
             at->Error("foreach statement on associative/dynamic array is not supported");
@@ -824,14 +1011,13 @@ void ElaborateForeach(const VeriStatement *stmt, VeriDataFlow *flow)
         return;
     }
     const VeriName *array = loop->GetArrayName();
-    const VeriIdDef *id = array ? array->GetId() : nullptr;
     const VeriIdDef *exit = LoopLabel(loop, " loop_label"), *cont = LoopLabel(loop, " continue_label");
     std::vector<std::pair<int, int>> dims;
-    if (!id || array->GetClassId() != ID_VeriIdRef || !exit || !cont) {
+    if (!array || !exit || !cont) {
         Refuse(stmt, "this foreach loop");
         return;
     }
-    if (!ArrayDimensions(id, array, &dims)) return;
+    if (!ArrayDimensions(array, flow, &dims)) return;
     if (vars->Size() > dims.size()) {
         Refuse(stmt, "a foreach loop with more loop variables than dimensions");
         return;

@@ -390,6 +390,8 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         for (unsigned entry : table) covered += entry ? 1 : 0;
         if (covered == table.size()) full = 1;
     }
+    // The constant items overlap nowhere (before qualifiers and pragmas say so).
+    const unsigned proven_parallel = !inside && all_constant && parallel;
     // Qualifiers and pragmas.
     const unsigned force = RuntimeVariables::GetInt("veri_unique_priority_case_force_full_parallel") ? 1 : 0;
     if (node->GetQualifier(VERI_UNIQUE) || node->GetQualifier(VERI_UNIQUE0)) {
@@ -448,7 +450,17 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             // The most significant select bit first.
             for (size_t k = positions.size(); k-- > 0;) select_nets->InsertLast(value->GetNet(positions[k]));
             VeriNonConstVal select(select_nets);
-            flow->MergeBySelector(&select, &flows, stmt);
+            // A sparse table of many entries: a decoder of the select bits gives one-hot
+            // selects of the entries, in the order of the flows.
+            VeriNonConstVal decoded(VeriNode::Gnd());
+            if (RuntimeVariables::GetInt("veri_case_statement_use_mux") && t >= 16 && covered * 4 < t &&
+                decoded.CreateDecoder(select_nets, stmt) && decoded.Size() == t) {
+                Array one_hot((unsigned)t);
+                for (size_t v = t; v-- > 0;) one_hot.InsertLast(decoded.GetNet((unsigned)v));
+                flow->MergeOneHot(&one_hot, &flows, stmt);
+            } else {
+                flow->MergeBySelector(&select, &flows, stmt);
+            }
         }
         for (VeriDataFlow *f : item_flows) delete f;
         delete default_flow;
@@ -456,19 +468,30 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         return;
     }
     delete value;
-    // Otherwise a priority chain of the match nets.
-    std::vector<Branch> branches;
-    for (const ItemMatch &m : matches) branches.push_back({m.match, m.item->GetStatement()});
-    const VeriStatement *last = nullptr;
-    if (full) {
-        // The last item that can match takes every value left: the default never runs.
-        while (!branches.empty() && IsFalse(branches.back().condition)) branches.pop_back();
-        if (!branches.empty()) {
-            last = branches.back().stmt;
-            branches.pop_back();
-        }
-    } else if (default_item) {
-        last = default_item->GetStatement();
+    // Otherwise the match nets as one-hot selects of the items' flows: each item's match
+    // under the inverse of every earlier one (earlier items win) unless the constant items
+    // are known not to overlap; where nothing matches, the default or the values from before.
+    Array selects((unsigned)matches.size() + 1), flows((unsigned)matches.size() + 1);
+    Net *earlier = nullptr;
+    for (const ItemMatch &m : matches) {
+        if (IsFalse(m.match)) continue;
+        Net *select = earlier && !proven_parallel ? stmt->AndNets(m.match, stmt->InvertNet(earlier)) : m.match;
+        earlier = earlier ? stmt->OrNets(earlier, m.match) : m.match;
+        VeriDataFlow *item_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
+        if (m.item->GetStatement() && !elab_process::Stopped()) m.item->GetStatement()->ElaborateInDataFlow(item_flow);
+        selects.InsertLast(select);
+        flows.InsertLast(item_flow);
+        // No later item is ever taken.
+        if (m.match == VeriNode::Pwr()) break;
     }
-    ElaborateChain(flow, branches, last, stmt);
+    // A full case takes no default; one without a matching item keeps the values from before.
+    if (!full || !selects.Size()) {
+        VeriDataFlow *rest = new VeriDataFlow(flow, nullptr, nullptr, 0);
+        if (!full && default_item && default_item->GetStatement() && !elab_process::Stopped())
+            default_item->GetStatement()->ElaborateInDataFlow(rest);
+        selects.InsertLast(earlier ? stmt->InvertNet(earlier) : VeriNode::Pwr());
+        flows.InsertLast(rest);
+    }
+    if (!elab_process::Stopped()) flow->MergeOneHot(&selects, &flows, stmt);
+    for (unsigned i = 0; i < flows.Size(); i++) delete static_cast<VeriDataFlow *>(flows.At(i));
 }
