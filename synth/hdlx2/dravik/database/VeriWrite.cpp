@@ -1,6 +1,7 @@
 #include "VeriWrite.h"
 
 #include <cstdarg>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -145,7 +146,7 @@ unsigned IsPrintedInline(unsigned type)
 } // namespace
 
 VeriWrite::VeriWrite()
-    : _os(nullptr), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
+    : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
       _net_spaces(new Map(POINTER_HASH)), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _written_write_ports(new Set(POINTER_HASH)),
@@ -168,15 +169,67 @@ VeriWrite::~VeriWrite()
     delete _temp_names;
     delete _instantiated;
     delete _skipped;
+    Strings::free(_buffer);
 }
 
 // ---- Text ----
 
+void VeriWrite::Put(const char *text, unsigned long length)
+{
+    if (length > BUFFER_BYTES - _buffered) {
+        Flush();
+        if (length >= BUFFER_BYTES) {
+            _os->write(text, (std::streamsize)length);
+            return;
+        }
+    }
+    memcpy(_buffer + _buffered, text, length);
+    _buffered += length;
+}
+
+void VeriWrite::Flush()
+{
+    if (_os && _buffered) _os->write(_buffer, (std::streamsize)_buffered);
+    _buffered = 0;
+}
+
 void VeriWrite::Text(const char *text)
 {
     if (!_os || !text) return;
-    *_os << text;
-    _column += (unsigned)Strings::len(text);
+    unsigned long length = Strings::len(text);
+    Put(text, length);
+    _column += (unsigned)length;
+}
+
+void VeriWrite::Decimal(long long value)
+{
+    if (!_os) return;
+    char digits[24];
+    unsigned n = 0;
+    unsigned long long magnitude = value < 0 ? 0ull - (unsigned long long)value : (unsigned long long)value;
+    do {
+        digits[sizeof digits - 1 - n++] = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) digits[sizeof digits - 1 - n++] = '-';
+    Put(digits + sizeof digits - n, n);
+    _column += n;
+}
+
+void VeriWrite::Index(long long index)
+{
+    Text("[");
+    Decimal(index);
+    Text("]");
+}
+
+void VeriWrite::Bounds(long long left, long long right)
+{
+    Text("[");
+    Decimal(left);
+    Text(":");
+    Decimal(right);
+    Text("]");
 }
 
 void VeriWrite::Format(const char *format, ...)
@@ -203,8 +256,8 @@ void VeriWrite::Format(const char *format, ...)
 void VeriWrite::NewLine()
 {
     if (!_os) return;
-    *_os << '\n';
-    for (unsigned i = 0; i < _indent; i++) *_os << ' ';
+    Put('\n');
+    for (unsigned i = 0; i < _indent; i++) Put(' ');
     _column = _indent;
 }
 
@@ -229,7 +282,7 @@ void VeriWrite::EndStatement(const DesignObj *object)
 
 void VeriWrite::WriteAttributes(const DesignObj *object)
 {
-    if (!object || Rtv("db_verilog_writer_no_comments")) return;
+    if (!object || _no_comments) return;
     Map *atts = object->GetAttributes();
     if (!atts) return;
     unsigned internal = (_flags & 4u) ? 1 : 0;
@@ -284,7 +337,7 @@ void VeriWrite::WriteAttributes(const DesignObj *object)
 
 void VeriWrite::WriteLinefileComment(const DesignObj *object)
 {
-    if (!object || Rtv("db_verilog_writer_no_comments")) return;
+    if (!object || _no_comments) return;
     LineFileWord linefile = object->Linefile();
     if (!linefile) return;
     if (LineFile::IsFileOnly(linefile)) Text(" // ( protected RTL ) ");
@@ -292,7 +345,9 @@ void VeriWrite::WriteLinefileComment(const DesignObj *object)
     if (!file) return;
     Text("   // ");
     Text(file);
-    Format("(%u)", LineFile::LineNumber(linefile));
+    Text("(");
+    Decimal(LineFile::LineNumber(linefile));
+    Text(")");
 }
 
 // ---- Names ----
@@ -542,7 +597,7 @@ void VeriWrite::WriteNetRef(const Net *net, Netlist *context, unsigned no_consta
         WritePortRef(port, nullptr);
     } else if (net->Bus()) {
         Text(NetBusName(net->Bus()));
-        Format("[%d]", net->Bus()->IndexOf(net));
+        Index(net->Bus()->IndexOf(net));
     } else {
         Text(NetName(net));
     }
@@ -632,7 +687,7 @@ void VeriWrite::WritePortRef(const Port *port, Netlist *context)
     }
     if (port->Bus()) {
         Text(PortBusName(port->Bus()));
-        Format("[%d]", port->Bus()->IndexOf(port));
+        Index(port->Bus()->IndexOf(port));
     } else {
         Text(PortName(port));
     }
@@ -726,8 +781,8 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
                 i++;
             }
             WritePortBusRef(pb, owner);
-            if (first == last) Format("[%d]", first);
-            else if (!(first == pb->LeftIndex() && last == pb->RightIndex())) Format("[%d:%d]", first, last);
+            if (first == last) Index(first);
+            else if (!(first == pb->LeftIndex() && last == pb->RightIndex())) Bounds(first, last);
             continue;
         }
         if (!port && net->Bus()) {
@@ -743,8 +798,8 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
                 i++;
             }
             WriteNetBusRef(nb, owner);
-            if (first == last) Format("[%d]", first);
-            else if (!(first == nb->LeftIndex() && last == nb->RightIndex())) Format("[%d:%d]", first, last);
+            if (first == last) Index(first);
+            else if (!(first == nb->LeftIndex() && last == nb->RightIndex())) Bounds(first, last);
             continue;
         }
         WriteNetRef(net, owner);
@@ -760,12 +815,14 @@ unsigned VeriWrite::Begin(std::ostream &os)
     if (_os) return 0;
     ClearTables();
     InitRenamingRules();
+    _no_comments = Rtv("db_verilog_writer_no_comments");
     _os = &os;
     return 1;
 }
 
 void VeriWrite::End()
 {
+    Flush();
     if (_os) _os->flush();
     _os = nullptr;
 }
@@ -961,7 +1018,7 @@ void VeriWrite::WriteModule(Netlist *netlist)
     if (netlist->Timescale()) {
         Text("`timescale ");
         Text(netlist->Timescale());
-        *_os << '\n';
+        Put('\n');
         _column = 0;
     }
     if (Dialect() == 1) WriteAttributes(netlist);
@@ -1272,7 +1329,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         else if (net->IsWideNet() && !wire_rams.Get(net) && (inline_writes || _inline_rams->Get(net))) Text("reg ");
         else Text("wire ");
         if (net->Bus()) {
-            Format("[%d:%d]", net->Bus()->LeftIndex(), net->Bus()->RightIndex());
+            Bounds(net->Bus()->LeftIndex(), net->Bus()->RightIndex());
             WriteNetBusRef(net->Bus(), nullptr);
             if (_flags & 4u) {
                 NetBus *bus = net->Bus();
@@ -1322,7 +1379,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             if (open_list) EndStatement(nullptr);
             open_list = 0;
             Text("wire ");
-            Format("[%d:%d]", net->Bus()->LeftIndex(), net->Bus()->RightIndex());
+            Bounds(net->Bus()->LeftIndex(), net->Bus()->RightIndex());
             WriteNetBusRef(net->Bus(), nullptr);
             EndStatement(net->Bus());
             continue;
@@ -2087,6 +2144,7 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
     NameSpacesOf(owner, 0);
     NameSpace *net_space = static_cast<NameSpace *>(_net_spaces->GetValue(owner));
     std::ostringstream buffer;
+    Flush();
     std::ostream *saved = _os;
     unsigned saved_column = _column;
     _os = &buffer;
@@ -2175,6 +2233,7 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
         Text(" ;");
         NewLine();
     }
+    Flush();
     _os = saved;
     _column = saved_column;
     if (give_up) {
@@ -2192,7 +2251,8 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
     EndStatement(nullptr);
     _cont_column = 8;
     WriteReadPort(inst, &temporaries);
-    *_os << buffer.str();
+    const std::string text = buffer.str();
+    Put(text.data(), text.size());
     _column = _indent;
 }
 
