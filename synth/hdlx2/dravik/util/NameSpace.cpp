@@ -10,7 +10,7 @@ NameSpace::NameSpace(unsigned case_sensitive)
       _reverse(new Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2)),
       _case_sensitive(case_sensitive ? 1 : 0), _illegal_chars(nullptr), _illegal_replacement(0),
       _illegal_first_chars(nullptr), _illegal_first_replacement(0), _escape_start(0),
-      _escape_end(0), _reserved(nullptr), _next(nullptr)
+      _escape_end(0), _reserved(nullptr), _renamed(0), _next(nullptr)
 {
 }
 
@@ -75,9 +75,9 @@ unsigned NameSpace::IsIllegalFirstChar(char c) const
     return (c && _illegal_first_chars && strchr(_illegal_first_chars, c)) ? 1 : 0;
 }
 
-unsigned NameSpace::IsReserved(const char *name, const char **replacement) const
+unsigned NameSpace::IsReserved(const char *name, const char **replacement, const unsigned *hash) const
 {
-    MapItem *item = _reserved ? _reserved->GetItem(name) : nullptr;
+    MapItem *item = _reserved ? ItemOf(_reserved, name, hash) : nullptr;
     if (!item) return 0;
     *replacement = (const char *)item->Value();
     return 1;
@@ -96,7 +96,9 @@ char *NameSpace::Escape(const char *name) const
     return result;
 }
 
-char *NameSpace::Legalize(const char *name) const
+char *NameSpace::Legalize(const char *name) const { return Legalize(name, nullptr); }
+
+char *NameSpace::Legalize(const char *name, const unsigned *hash) const
 {
     if (!name) return nullptr;
     // Already escaped: the escape ends with the name.
@@ -138,7 +140,7 @@ char *NameSpace::Legalize(const char *name) const
         return again;
     }
     const char *replacement = nullptr;
-    if (IsReserved(name, &replacement)) return replacement ? Strings::dup(replacement) : Escape(name);
+    if (IsReserved(name, &replacement, hash)) return replacement ? Strings::dup(replacement) : Escape(name);
     return nullptr;
 }
 
@@ -164,12 +166,14 @@ char *NameSpace::AddSuffix(const char *name, const char *suffix) const
 // Unique names
 // ---------------------------------------------------------------------------------------
 
-unsigned NameSpace::IsTaken(const char *name) const
+unsigned NameSpace::IsTaken(const char *name, const unsigned *hash) const
 {
-    return (GetItem(name) || _reverse->GetItem(name)) ? 1 : 0;
+    return (ItemOf(this, name, hash) || ItemOf(_reverse, name, hash)) ? 1 : 0;
 }
 
-char *NameSpace::MakeUnique(const char *name, const char *suffix) const
+char *NameSpace::MakeUnique(const char *name, const char *suffix) const { return MakeUnique(name, suffix, nullptr); }
+
+char *NameSpace::MakeUnique(const char *name, const char *suffix, const unsigned *hash) const
 {
     if (!name) return nullptr;
     char *candidate = nullptr; // owned once the name has changed
@@ -178,7 +182,7 @@ char *NameSpace::MakeUnique(const char *name, const char *suffix) const
         unsigned changed = 0;
         const NameSpace *ns = this;
         do {
-            while (ns->IsTaken(candidate ? candidate : name)) {
+            while (ns->IsTaken(candidate ? candidate : name, candidate ? nullptr : hash)) {
                 char *next = AddSuffix(candidate ? candidate : name, suffix_used ? nullptr : suffix);
                 suffix_used = 1;
                 Strings::free(candidate);
@@ -192,9 +196,9 @@ char *NameSpace::MakeUnique(const char *name, const char *suffix) const
     return candidate;
 }
 
-MapItem *NameSpace::ExactItem(const char *name) const
+MapItem *NameSpace::ExactItem(const char *name, const unsigned *hash) const
 {
-    for (MapItem *item = GetItem(name); item; item = GetNextSameKeyItem(item)) {
+    for (MapItem *item = ItemOf(this, name, hash); item; item = GetNextSameKeyItem(item)) {
         if (strcmp((const char *)item->Key(), name) == 0) return item;
     }
     return nullptr;
@@ -213,6 +217,7 @@ void NameSpace::Unregister(MapItem *item)
         }
     }
     RemoveItem(item);
+    if (legal) _renamed--;
     Strings::free(legal);
 }
 
@@ -220,7 +225,8 @@ void NameSpace::Register(const char *name, const char *suffix)
 {
     // Another given name holds this name's own text as its legal name: this name takes its
     // text over and the other one is registered again.
-    MapItem *rev = _reverse->GetItem(name);
+    const unsigned hash = StringKeyHash(name);
+    MapItem *rev = ItemOf(_reverse, name, &hash);
     if (rev && !Strings::equal((const char *)rev->Value(), name)) {
         const char *other = (const char *)rev->Value();
         MapItem *other_item = ExactItem(other);
@@ -232,8 +238,8 @@ void NameSpace::Register(const char *name, const char *suffix)
         }
     }
 
-    char *unique = MakeUnique(name, suffix);
-    char *legal = Legalize(unique ? unique : name);
+    char *unique = MakeUnique(name, suffix, &hash);
+    char *legal = unique ? Legalize(unique, nullptr) : Legalize(name, &hash);
     if (legal) {
         char *unique_legal = MakeUnique(legal, unique ? nullptr : suffix);
         if (unique_legal) {
@@ -244,14 +250,19 @@ void NameSpace::Register(const char *name, const char *suffix)
     } else if (unique) {
         legal = unique;
     } else {
-        if (!ExactItem(name)) Map::Insert(name, nullptr, 0, _case_sensitive ? 0 : 1);
+        if (ExactItem(name, &hash)) return;
+        // Absent as given: in a case-sensitive space no equal key is present either.
+        if (_case_sensitive) InsertAbsent(name, nullptr, hash);
+        else Map::Insert(name, nullptr, 0, 1);
         return;
     }
-    if (ExactItem(name)) {
+    if (ExactItem(name, &hash)) {
         Strings::free(legal);
         return;
     }
-    Map::Insert(name, legal, 0, _case_sensitive ? 0 : 1);
+    if (_case_sensitive) InsertAbsent(name, legal, hash);
+    else Map::Insert(name, legal, 0, 1);
+    _renamed++;
     _reverse->Insert(legal, name);
 }
 
@@ -263,7 +274,8 @@ void NameSpace::Insert(const char *name, const char *suffix)
 
 const char *NameSpace::Lookup(const char *name) const
 {
-    if (!name) return nullptr;
+    // Without a renamed entry every given name stands for itself.
+    if (!name || !_renamed) return name;
     MapItem *item = _case_sensitive ? GetItem(name) : ExactItem(name);
     if (!item || !item->Value()) return name;
     return (const char *)item->Value();

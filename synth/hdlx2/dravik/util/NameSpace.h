@@ -56,11 +56,19 @@ public:
     unsigned IsCaseSensitive() const { return _case_sensitive; }
 
 private:
-    unsigned IsTaken(const char *name) const;
+    // hash, when given, is StringKeyHash(name): a case-sensitive space looks the name up in
+    // its tables (all hashed alike) without hashing it again for each.
+    unsigned IsTaken(const char *name, const unsigned *hash = nullptr) const;
+    MapItem *ItemOf(const Map *table, const char *name, const unsigned *hash) const
+    {
+        return hash && _case_sensitive ? table->GetItemWithHash(name, *hash) : table->GetItem(name);
+    }
+    char *MakeUnique(const char *name, const char *suffix, const unsigned *hash) const;
+    char *Legalize(const char *name, const unsigned *hash) const;
     unsigned IsIllegalChar(char c) const;
     unsigned IsIllegalFirstChar(char c) const;
-    unsigned IsReserved(const char *name, const char **replacement) const;
-    MapItem *ExactItem(const char *name) const;
+    unsigned IsReserved(const char *name, const char **replacement, const unsigned *hash) const;
+    MapItem *ExactItem(const char *name, const unsigned *hash = nullptr) const;
     void Register(const char *name, const char *suffix);
     void Unregister(MapItem *item);
 
@@ -73,6 +81,7 @@ private:
     char _escape_start;
     char _escape_end;
     Map *_reserved;            // word -> replacement or null, made on the first word
+    unsigned _renamed;         // given names registered with a legal name of their own
     NameSpace *_next;          // ring link
 };
 
