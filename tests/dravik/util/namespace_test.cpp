@@ -148,6 +148,42 @@ TEST(NameSpace, ReservedWordsWithReplacement)
     delete clone;
 }
 
+// Clones read the reserved words of the space they came from, also words given to it later;
+// a word given to a clone makes the clone a copy of its own that the others do not see.
+TEST(NameSpace, ClonesShareReservedWordsUntilGivenTheirOwn)
+{
+    NameSpace origin(1);
+    UseVerilogSettings(origin);
+    NameSpace *clone = origin.CloneSettings(4);
+    NameSpace *grandchild = clone->CloneSettings();
+    clone->AddReservedWord("reg", "reg_r");
+    origin.AddReservedWord("logic", nullptr);
+    struct Case {
+        const char *name;
+        const char *origin, *clone, *grandchild;
+    } cases[] = {
+        {"wire", "\\wire ", "\\wire ", "\\wire "},
+        {"reg", "<null>", "reg_r", "<null>"},
+        {"logic", "\\logic ", "<null>", "\\logic "},
+        {"plain", "<null>", "<null>", "<null>"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Take(origin.Legalize(c.name)), c.origin) << c.name;
+        EXPECT_EQ(Take(clone->Legalize(c.name)), c.clone) << c.name;
+        EXPECT_EQ(Take(grandchild->Legalize(c.name)), c.grandchild) << c.name;
+    }
+    // Names registered in a clone sized for fewer names than it gets.
+    std::vector<std::string> names;
+    for (unsigned k = 0; k < 40; k++) names.push_back("n" + std::to_string(k));
+    for (const std::string &name : names) clone->Insert(name.c_str(), nullptr);
+    clone->Insert("reg", nullptr);
+    EXPECT_EQ(Str(clone->Lookup("reg")), "reg_r");
+    EXPECT_EQ(Str(clone->Lookup("n39")), "n39");
+    EXPECT_EQ(clone->Size(), 41u);
+    delete grandchild;
+    delete clone;
+}
+
 TEST(NameSpace, CaseInsensitiveNamesDifferingInCase)
 {
     NameSpace ns(0);

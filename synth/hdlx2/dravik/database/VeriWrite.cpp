@@ -394,7 +394,7 @@ void VeriWrite::InitRenamingRules()
         for (const char *word : kReservedGroup3) _renaming_rules->AddReservedWord(word, nullptr);
 }
 
-NameSpace *VeriWrite::NewNameSpace() const { return _renaming_rules->CloneSettings(); }
+NameSpace *VeriWrite::NewNameSpace(unsigned capacity) const { return _renaming_rules->CloneSettings(capacity); }
 
 NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
 {
@@ -402,7 +402,7 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     NameSpace *module_space = static_cast<NameSpace *>(_module_spaces->GetValue(netlist));
     if (!module_space) {
         const char *cell_name = netlist->CellName() ? netlist->CellName() : netlist->Name();
-        module_space = NewNameSpace();
+        module_space = NewNameSpace(2);
         _renaming_rules->Join(module_space);
         if (!_modules_by_cell->GetValue(cell_name)) {
             module_space->Insert(cell_name, nullptr);
@@ -416,7 +416,9 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     }
     NameSpace *port_space = static_cast<NameSpace *>(_port_spaces->GetValue(netlist));
     if (!port_space) {
-        port_space = NewNameSpace();
+        const Map *ports = netlist->GetPorts();
+        const Map *buses = netlist->GetPortBuses();
+        port_space = NewNameSpace((ports ? ports->Size() : 0) + (buses ? buses->Size() : 0));
         MapIterator iter;
         for (iter.First(netlist->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
             Port *port = static_cast<Port *>(item->Value());
@@ -429,9 +431,14 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
         _port_spaces->Insert(netlist, port_space);
     }
     if (modules_only || _net_spaces->GetValue(netlist)) return module_space;
-    NameSpace *net_space = NewNameSpace();
-    port_space->Join(net_space);
     MapIterator iter;
+    unsigned net_names = netlist->GetNetBuses() ? netlist->GetNetBuses()->Size() : 0;
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (net && !net->Bus()) net_names++;
+    }
+    NameSpace *net_space = NewNameSpace(net_names);
+    port_space->Join(net_space);
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
         if (net && !net->Bus() && !PortOfNet(net)) net_space->Insert(net->Name(), nullptr);
@@ -441,18 +448,24 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
         if (bus) net_space->Insert(bus->Name(), nullptr);
     }
     _net_spaces->Insert(netlist, net_space);
-    NameSpace *inst_space = NewNameSpace();
-    port_space->Join(inst_space);
     unsigned structural_names = Rtv("db_verilog_writer_write_structural_instance_names");
     unsigned structure_only = Rtv("db_verilog_writer_structure_only");
+    // Instances printed as gates or assignments have no names in the text.
+    auto named = [structural_names, structure_only](const Instance *inst) {
+        if (!inst) return false;
+        unsigned type = inst->Type();
+        if (type >= PRIM_PWR && type <= PRIM_Z) return false;
+        if (IsGateType(type) && !structural_names) return false;
+        return type != PRIM_MUX || structure_only;
+    };
+    unsigned inst_names = 0;
+    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+        if (named(static_cast<Instance *>(item->Value()))) inst_names++;
+    NameSpace *inst_space = NewNameSpace(inst_names);
+    port_space->Join(inst_space);
     for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
-        if (!inst) continue;
-        unsigned type = inst->Type();
-        if (type >= PRIM_PWR && type <= PRIM_Z) continue;
-        if (IsGateType(type) && !structural_names) continue;
-        if (type == PRIM_MUX && !structure_only) continue;
-        inst_space->Insert(inst->Name(), nullptr);
+        if (named(inst)) inst_space->Insert(inst->Name(), nullptr);
     }
     _inst_spaces->Insert(netlist, inst_space);
     return module_space;

@@ -74,7 +74,8 @@ private:
     // ---- Names ----
     void ClearTables();
     void InitRenamingRules();
-    NameSpace *NewNameSpace() const;
+    // A space with the writer's renaming rules, sized for the names it will hold.
+    NameSpace *NewNameSpace(unsigned capacity) const;
     NameSpace *NameSpacesOf(Netlist *netlist, unsigned modules_only);
     void ForgetNetlist(Netlist *netlist);
     void ForgetOne(Netlist *netlist);

@@ -5,12 +5,12 @@
 #include "KernelAssert.h"
 #include "Strings.h"
 
-NameSpace::NameSpace(unsigned case_sensitive)
-    : Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 191),
+NameSpace::NameSpace(unsigned case_sensitive, unsigned capacity)
+    : Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, capacity),
       _reverse(new Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2)),
       _case_sensitive(case_sensitive ? 1 : 0), _illegal_chars(nullptr), _illegal_replacement(0),
       _illegal_first_chars(nullptr), _illegal_first_replacement(0), _escape_start(0),
-      _escape_end(0), _reserved(nullptr), _renamed(0), _next(nullptr)
+      _escape_end(0), _reserved(nullptr), _inherited(nullptr), _renamed(0), _next(nullptr)
 {
 }
 
@@ -23,16 +23,16 @@ NameSpace::~NameSpace()
     _next = nullptr;
 }
 
-NameSpace *NameSpace::CloneSettings() const
+NameSpace *NameSpace::CloneSettings(unsigned capacity) const
 {
-    NameSpace *clone = new NameSpace(_case_sensitive);
+    NameSpace *clone = new NameSpace(_case_sensitive, capacity);
     clone->_illegal_chars = _illegal_chars;
     clone->_illegal_replacement = _illegal_replacement;
     clone->_illegal_first_chars = _illegal_first_chars;
     clone->_illegal_first_replacement = _illegal_first_replacement;
     clone->_escape_start = _escape_start;
     clone->_escape_end = _escape_end;
-    if (_reserved) clone->_reserved = new Map(*_reserved);
+    clone->_inherited = _reserved ? _reserved : _inherited;
     return clone;
 }
 
@@ -57,7 +57,10 @@ void NameSpace::SetEscapeChars(char start, char end)
 void NameSpace::AddReservedWord(const char *word, const char *replacement)
 {
     if (!word) return;
-    if (!_reserved) _reserved = new Map(_case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2);
+    if (!_reserved) {
+        _reserved = _inherited ? new Map(*_inherited) : new Map(_case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2);
+        _inherited = nullptr;
+    }
     _reserved->Insert(word, replacement);
 }
 
@@ -77,7 +80,8 @@ unsigned NameSpace::IsIllegalFirstChar(char c) const
 
 unsigned NameSpace::IsReserved(const char *name, const char **replacement, const unsigned *hash) const
 {
-    MapItem *item = _reserved ? ItemOf(_reserved, name, hash) : nullptr;
+    const Map *reserved = _reserved ? _reserved : _inherited;
+    MapItem *item = reserved ? ItemOf(reserved, name, hash) : nullptr;
     if (!item) return 0;
     *replacement = (const char *)item->Value();
     return 1;

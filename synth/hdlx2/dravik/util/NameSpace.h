@@ -13,14 +13,17 @@
 
 class NameSpace : public Map {
 public:
-    explicit NameSpace(unsigned case_sensitive);
+    // capacity: the names the space is expected to hold (it grows beyond them).
+    explicit NameSpace(unsigned case_sensitive, unsigned capacity = 191);
     // Frees the legal names; does not unlink from a ring (members must LeaveRing first).
     virtual ~NameSpace();
     NameSpace(const NameSpace &) = delete;
     NameSpace &operator=(const NameSpace &) = delete;
 
-    // New name space with the same settings and reserved words; empty, not in a ring.
-    NameSpace *CloneSettings() const;
+    // New name space with the same settings and reserved words; empty, not in a ring. The
+    // clone reads this space's reserved words (words added here later too) until it is
+    // given one of its own and takes a copy, so this space must outlive it.
+    NameSpace *CloneSettings(unsigned capacity = 191) const;
 
     // ---- Settings (the strings are not copied) ----
     // replacement 0: a name with such a character is escaped instead.
@@ -81,6 +84,7 @@ private:
     char _escape_start;
     char _escape_end;
     Map *_reserved;            // word -> replacement or null, made on the first word
+    const Map *_inherited;     // the reserved words of the space cloned, while _reserved is null
     unsigned _renamed;         // given names registered with a legal name of their own
     NameSpace *_next;          // ring link
 };
