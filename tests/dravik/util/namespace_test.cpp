@@ -56,6 +56,34 @@ TEST(NameSpace, VerilogLegalNames)
     EXPECT_EQ(ns.Legalize("fine"), nullptr);
 }
 
+// Every character, in a name's body and as its first character, in a space and in its clone:
+// exactly the characters of the settings make the name illegal.
+TEST(NameSpace, EachCharacterIsJudgedByTheSettings)
+{
+    NameSpace ns(1);
+    UseVerilogSettings(ns);
+    NameSpace *clone = ns.CloneSettings();
+    const std::string illegal = kVerilogIllegal;
+    const std::string illegal_first = "0123456789$";
+    for (unsigned code = 1; code < 256; code++) {
+        const char c = (char)code;
+        const bool in_body = illegal.find(c) != std::string::npos;
+        const bool first = in_body || illegal_first.find(c) != std::string::npos;
+        const std::string body = std::string("a") + c;
+        const std::string lead = std::string(1, c) + "a";
+        const NameSpace *spaces[] = {&ns, clone};
+        for (const NameSpace *space : spaces) {
+            char *legal_body = space->Legalize(body.c_str());
+            char *legal_lead = space->Legalize(lead.c_str());
+            EXPECT_EQ(legal_body != nullptr, in_body) << "character " << code;
+            EXPECT_EQ(legal_lead != nullptr, first) << "first character " << code;
+            Strings::free(legal_body);
+            Strings::free(legal_lead);
+        }
+    }
+    delete clone;
+}
+
 TEST(NameSpace, SuffixesForCollisions)
 {
     NameSpace ns(1);

@@ -12,7 +12,25 @@ NameSpace::NameSpace(unsigned case_sensitive, unsigned capacity)
       _illegal_first_chars(nullptr), _illegal_first_replacement(0), _escape_start(0),
       _escape_end(0), _reserved(nullptr), _inherited(nullptr), _renamed(0), _next(nullptr)
 {
+    memset(_illegal_set, 0, sizeof _illegal_set);
+    memset(_illegal_first_set, 0, sizeof _illegal_first_set);
 }
+
+namespace {
+
+void FillCharSet(unsigned char *set, const char *chars)
+{
+    memset(set, 0, 32);
+    for (const unsigned char *c = (const unsigned char *)chars; c && *c; c++) set[*c >> 3] |= (unsigned char)(1u << (*c & 7));
+}
+
+unsigned InCharSet(const unsigned char *set, char c)
+{
+    const unsigned char u = (unsigned char)c;
+    return (set[u >> 3] >> (u & 7)) & 1u;
+}
+
+} // namespace
 
 NameSpace::~NameSpace()
 {
@@ -27,6 +45,8 @@ NameSpace *NameSpace::CloneSettings(unsigned capacity) const
 {
     NameSpace *clone = new NameSpace(_case_sensitive, capacity);
     clone->_illegal_chars = _illegal_chars;
+    memcpy(clone->_illegal_set, _illegal_set, sizeof _illegal_set);
+    memcpy(clone->_illegal_first_set, _illegal_first_set, sizeof _illegal_first_set);
     clone->_illegal_replacement = _illegal_replacement;
     clone->_illegal_first_chars = _illegal_first_chars;
     clone->_illegal_first_replacement = _illegal_first_replacement;
@@ -39,12 +59,14 @@ NameSpace *NameSpace::CloneSettings(unsigned capacity) const
 void NameSpace::SetIllegalChars(const char *chars, char replacement)
 {
     _illegal_chars = chars;
+    FillCharSet(_illegal_set, chars);
     _illegal_replacement = replacement;
 }
 
 void NameSpace::SetIllegalFirstChars(const char *chars, char replacement)
 {
     _illegal_first_chars = chars;
+    FillCharSet(_illegal_first_set, chars);
     _illegal_first_replacement = replacement;
 }
 
@@ -70,12 +92,12 @@ void NameSpace::AddReservedWord(const char *word, const char *replacement)
 
 unsigned NameSpace::IsIllegalChar(char c) const
 {
-    return (c && _illegal_chars && strchr(_illegal_chars, c)) ? 1 : 0;
+    return c ? InCharSet(_illegal_set, c) : 0;
 }
 
 unsigned NameSpace::IsIllegalFirstChar(char c) const
 {
-    return (c && _illegal_first_chars && strchr(_illegal_first_chars, c)) ? 1 : 0;
+    return c ? InCharSet(_illegal_first_set, c) : 0;
 }
 
 unsigned NameSpace::IsReserved(const char *name, const char **replacement, const unsigned *hash) const
@@ -245,7 +267,8 @@ void NameSpace::Register(const char *name, const char *suffix)
     char *unique = MakeUnique(name, suffix, &hash);
     char *legal = unique ? Legalize(unique, nullptr) : Legalize(name, &hash);
     if (legal) {
-        char *unique_legal = MakeUnique(legal, unique ? nullptr : suffix);
+        const unsigned legal_hash = StringKeyHash(legal);
+        char *unique_legal = MakeUnique(legal, unique ? nullptr : suffix, &legal_hash);
         if (unique_legal) {
             Strings::free(legal);
             legal = unique_legal;
@@ -267,7 +290,9 @@ void NameSpace::Register(const char *name, const char *suffix)
     if (_case_sensitive) InsertAbsent(name, legal, hash);
     else Map::Insert(name, legal, 0, 1);
     _renamed++;
-    _reverse->Insert(legal, name);
+    // MakeUnique found the legal name in no table of the ring, this one's reverse table too.
+    if (_case_sensitive) _reverse->InsertAbsent(legal, name, StringKeyHash(legal));
+    else _reverse->Insert(legal, name);
 }
 
 void NameSpace::Insert(const char *name, const char *suffix)

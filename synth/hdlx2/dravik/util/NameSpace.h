@@ -78,6 +78,9 @@ private:
     Map *_reverse;             // legal unique name -> given name
     unsigned _case_sensitive;
     const char *_illegal_chars;
+    // The characters of _illegal_chars and _illegal_first_chars as bit sets.
+    unsigned char _illegal_set[32];
+    unsigned char _illegal_first_set[32];
     char _illegal_replacement;
     const char *_illegal_first_chars;
     char _illegal_first_replacement;
