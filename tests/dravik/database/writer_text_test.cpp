@@ -526,3 +526,89 @@ TEST_F(WriterTextTest, AttributeCommentHoldsCommentEnd)
 }
 
 } // namespace
+
+// Text far longer than the writer's buffer, and one name longer than it, comes out whole
+// and in order, to a string stream and to a file alike. Long lines are broken at the
+// writer's width, so the statements are compared without their blanks.
+TEST_F(WriterTextTest, LongTextAndLongNamesComeOutWhole)
+{
+    struct Case {
+        const char *label;
+        unsigned inverters;
+        unsigned long long_name;  // length of the last net's name, 0: short names
+    };
+    const Case cases[] = {
+        {"many statements", 30000, 0},
+        {"a name longer than the buffer", 3, 200000},
+        {"a name across a buffer's end", 2000, 65536},
+    };
+    auto squeezed = [](const std::string &text) {
+        std::string out;
+        for (char c : text)
+            if (c != ' ' && c != '\n') out += c;
+        return out;
+    };
+    // The position of the first difference, so that a failure does not print megabytes.
+    auto first_difference = [](const std::string &a, const std::string &b) {
+        size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
+        return i == a.size() && i == b.size() ? std::string::npos : i;
+    };
+    for (const Case &c : cases) {
+        ResetDatabaseForTest();
+        RuntimeVariables::SetInt("db_verilog_writer_no_comments", 1);
+        Netlist *top = NewUserNetlist("chain");
+        Net *net = AddScalarPort(top, "i", DIR_IN);
+        std::string expected = "modulechain(i,o);inputi;outputo;wire";
+        std::string statements;
+        std::string previous = "i";
+        for (unsigned k = 0; k < c.inverters; k++) {
+            net = top->Inv(net, 0);
+            std::string name = "n" + std::to_string(k);
+            if (c.long_name && k + 1 == c.inverters) name = std::string(c.long_name, 'q');
+            net->SetName(name.c_str());
+            expected += (k ? "," : "") + name;
+            statements += "not(" + name + "," + previous + ");";
+            previous = name;
+        }
+        top->Buf(net, 0)->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+        expected += ";" + statements + "buf(o," + previous + ");endmodule";
+        const std::string text = Write(top);
+        EXPECT_EQ(first_difference(squeezed(text), expected), std::string::npos)
+            << c.label << ": " << text.size() << " bytes written";
+        const std::string file = _dir.File(std::string("chain") + std::to_string(c.inverters) + ".v");
+        VeriWrite writer;
+        ASSERT_EQ(writer.WriteNetlistFile(file.c_str(), top), 1u) << c.label;
+        EXPECT_EQ(first_difference(ReadFile(file), text), std::string::npos) << c.label;
+    }
+}
+
+// Numbers written by the writer itself: negative and wide bounds of buses, single bits and
+// line numbers of location comments.
+TEST_F(WriterTextTest, BusBoundsAndLineNumbers)
+{
+    Netlist *top = NewUserNetlist("bounds");
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    NetBus *d = top->AddNetBus(new NetBus("d", -3, 2, 0));
+    Array nets;
+    for (int k = -3; k <= 2; k++) {
+        Net *net = top->Inv(i, 0);
+        net->SetName((std::string("d_") + std::to_string(k + 3)).c_str());
+        d->AddNet(net);
+        nets.InsertLast(net);
+    }
+    NetBus *w = top->AddNetBus(new NetBus("w", 2147483647, 2147483646, 0));
+    for (unsigned k = 0; k < 2; k++) {
+        Net *net = top->AddNet(new Net((std::string("w_") + std::to_string(k)).c_str(), 0));
+        w->AddNet(net);
+    }
+    Net *out = top->And(static_cast<Net *>(nets.At(0)), static_cast<Net *>(nets.At(5)), LineFile::Encode("b.v", 4000000));
+    out->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+    out->Driver()->SetLinefile(LineFile::Encode("b.v", 4000000));
+    const std::string text = Write(top);
+    EXPECT_TRUE(Has(text, "wire [-3:2]d;")) << text;
+    EXPECT_TRUE(Has(text, "wire [2147483647:2147483646]w;")) << text;
+    EXPECT_TRUE(Has(text, "not (d[-3], i) ;")) << text;
+    EXPECT_TRUE(Has(text, "not (d[0], i) ;")) << text;
+    EXPECT_TRUE(Has(text, "and (o, d[-3], d[2]) ;   // b.v(4000000)")) << text;
+}

@@ -56,6 +56,34 @@ TEST(NameSpace, VerilogLegalNames)
     EXPECT_EQ(ns.Legalize("fine"), nullptr);
 }
 
+// Every character, in a name's body and as its first character, in a space and in its clone:
+// exactly the characters of the settings make the name illegal.
+TEST(NameSpace, EachCharacterIsJudgedByTheSettings)
+{
+    NameSpace ns(1);
+    UseVerilogSettings(ns);
+    NameSpace *clone = ns.CloneSettings();
+    const std::string illegal = kVerilogIllegal;
+    const std::string illegal_first = "0123456789$";
+    for (unsigned code = 1; code < 256; code++) {
+        const char c = (char)code;
+        const bool in_body = illegal.find(c) != std::string::npos;
+        const bool first = in_body || illegal_first.find(c) != std::string::npos;
+        const std::string body = std::string("a") + c;
+        const std::string lead = std::string(1, c) + "a";
+        const NameSpace *spaces[] = {&ns, clone};
+        for (const NameSpace *space : spaces) {
+            char *legal_body = space->Legalize(body.c_str());
+            char *legal_lead = space->Legalize(lead.c_str());
+            EXPECT_EQ(legal_body != nullptr, in_body) << "character " << code;
+            EXPECT_EQ(legal_lead != nullptr, first) << "first character " << code;
+            Strings::free(legal_body);
+            Strings::free(legal_lead);
+        }
+    }
+    delete clone;
+}
+
 TEST(NameSpace, SuffixesForCollisions)
 {
     NameSpace ns(1);
@@ -145,6 +173,42 @@ TEST(NameSpace, ReservedWordsWithReplacement)
     EXPECT_EQ(clone->Size(), 0u);
     EXPECT_EQ(Take(clone->Legalize("Type")), "type_r");
     EXPECT_FALSE(clone->IsCaseSensitive());
+    delete clone;
+}
+
+// Clones read the reserved words of the space they came from, also words given to it later;
+// a word given to a clone makes the clone a copy of its own that the others do not see.
+TEST(NameSpace, ClonesShareReservedWordsUntilGivenTheirOwn)
+{
+    NameSpace origin(1);
+    UseVerilogSettings(origin);
+    NameSpace *clone = origin.CloneSettings(4);
+    NameSpace *grandchild = clone->CloneSettings();
+    clone->AddReservedWord("reg", "reg_r");
+    origin.AddReservedWord("logic", nullptr);
+    struct Case {
+        const char *name;
+        const char *origin, *clone, *grandchild;
+    } cases[] = {
+        {"wire", "\\wire ", "\\wire ", "\\wire "},
+        {"reg", "<null>", "reg_r", "<null>"},
+        {"logic", "\\logic ", "<null>", "\\logic "},
+        {"plain", "<null>", "<null>", "<null>"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Take(origin.Legalize(c.name)), c.origin) << c.name;
+        EXPECT_EQ(Take(clone->Legalize(c.name)), c.clone) << c.name;
+        EXPECT_EQ(Take(grandchild->Legalize(c.name)), c.grandchild) << c.name;
+    }
+    // Names registered in a clone sized for fewer names than it gets.
+    std::vector<std::string> names;
+    for (unsigned k = 0; k < 40; k++) names.push_back("n" + std::to_string(k));
+    for (const std::string &name : names) clone->Insert(name.c_str(), nullptr);
+    clone->Insert("reg", nullptr);
+    EXPECT_EQ(Str(clone->Lookup("reg")), "reg_r");
+    EXPECT_EQ(Str(clone->Lookup("n39")), "n39");
+    EXPECT_EQ(clone->Size(), 41u);
+    delete grandchild;
     delete clone;
 }
 

@@ -138,6 +138,23 @@ T *Register(Map *&table, T *object, Netlist *owner)
     return object;
 }
 
+// Whether a name table (keyed by STRING_HASH) holds an object of the name whose hash is given.
+unsigned Holds(const Map *table, const char *name, unsigned hash)
+{
+    const MapItem *item = table ? table->GetItemWithHash(name, hash) : nullptr;
+    return item && item->Value() ? 1 : 0;
+}
+
+// Register of an object whose name the caller has found free, with the name's hash.
+template <class T>
+T *RegisterFree(Map *&table, T *object, Netlist *owner, unsigned hash)
+{
+    if (!table) table = new Map(STRING_HASH, 2);
+    table->InsertAbsent(object->Name(), object, hash);
+    object->SetOwner(owner);
+    return object;
+}
+
 } // namespace
 
 // ---- Construction and destruction ----
@@ -641,6 +658,13 @@ Net *Netlist::AddNet(Net *net)
     if (!net) return nullptr;
     DRAVIK_ASSERT(!net->Owner());
     if (net->Owner()) return net;
+    // A name free in both tables (the usual case) is hashed once for the look-ups and the entry.
+    const char *name = net->Name();
+    const unsigned hash = name ? StringKeyHash(name) : 0;
+    if (name && !Holds(_nets, name, hash) && !Holds(_net_buses, name, hash)) {
+        if (net->IsRamNet()) _may_have_ram_nets = 1;
+        return RegisterFree(_nets, net, this, hash);
+    }
     NameInNetSpace(net, net->Bus() ? 1 : 0);
     if (net->IsRamNet()) _may_have_ram_nets = 1;
     return Register(_nets, net, this);
@@ -746,8 +770,14 @@ Instance *Netlist::AddInst(Instance *inst)
     DRAVIK_ASSERT(!inst->Owner());
     if (inst->Owner()) return inst;
     if (_indexed_expression_depth && !IsOperator()) inst->AddAtt(new Att("indexed_expression", "1"));
-    NameNewInst(inst);
-    Register(_insts, inst, this);
+    const char *name = inst->Name();
+    const unsigned hash = name ? StringKeyHash(name) : 0;
+    if (name && !Holds(_insts, name, hash)) {
+        RegisterFree(_insts, inst, this, hash);
+    } else {
+        NameNewInst(inst);
+        Register(_insts, inst, this);
+    }
     if (InstanceWatcher::Active()) InstanceWatcher::NotifyTouched(inst, 1);
     return inst;
 }

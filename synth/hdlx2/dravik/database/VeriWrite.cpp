@@ -149,7 +149,7 @@ unsigned IsPrintedInline(unsigned type)
 } // namespace
 
 VeriWrite::VeriWrite()
-    : _os(nullptr), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
+    : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
       _net_spaces(new Map(POINTER_HASH)), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _written_write_ports(new Set(POINTER_HASH)),
@@ -172,15 +172,67 @@ VeriWrite::~VeriWrite()
     delete _temp_names;
     delete _instantiated;
     delete _skipped;
+    Strings::free(_buffer);
 }
 
 // ---- Text ----
 
+void VeriWrite::Put(const char *text, unsigned long length)
+{
+    if (length > BUFFER_BYTES - _buffered) {
+        Flush();
+        if (length >= BUFFER_BYTES) {
+            _os->write(text, (std::streamsize)length);
+            return;
+        }
+    }
+    memcpy(_buffer + _buffered, text, length);
+    _buffered += length;
+}
+
+void VeriWrite::Flush()
+{
+    if (_os && _buffered) _os->write(_buffer, (std::streamsize)_buffered);
+    _buffered = 0;
+}
+
 void VeriWrite::Text(const char *text)
 {
     if (!_os || !text) return;
-    *_os << text;
-    _column += (unsigned)Strings::len(text);
+    unsigned long length = Strings::len(text);
+    Put(text, length);
+    _column += (unsigned)length;
+}
+
+void VeriWrite::Decimal(long long value)
+{
+    if (!_os) return;
+    char digits[24];
+    unsigned n = 0;
+    unsigned long long magnitude = value < 0 ? 0ull - (unsigned long long)value : (unsigned long long)value;
+    do {
+        digits[sizeof digits - 1 - n++] = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) digits[sizeof digits - 1 - n++] = '-';
+    Put(digits + sizeof digits - n, n);
+    _column += n;
+}
+
+void VeriWrite::Index(long long index)
+{
+    Text("[");
+    Decimal(index);
+    Text("]");
+}
+
+void VeriWrite::Bounds(long long left, long long right)
+{
+    Text("[");
+    Decimal(left);
+    Text(":");
+    Decimal(right);
+    Text("]");
 }
 
 void VeriWrite::Format(const char *format, ...)
@@ -265,8 +317,8 @@ void VeriWrite::WriteLiteral(const char *image)
 void VeriWrite::NewLine()
 {
     if (!_os) return;
-    *_os << '\n';
-    for (unsigned i = 0; i < _indent; i++) *_os << ' ';
+    Put('\n');
+    for (unsigned i = 0; i < _indent; i++) Put(' ');
     _column = _indent;
 }
 
@@ -291,7 +343,7 @@ void VeriWrite::EndStatement(const DesignObj *object)
 
 void VeriWrite::WriteAttributes(const DesignObj *object)
 {
-    if (!object || Rtv("db_verilog_writer_no_comments")) return;
+    if (!object || _no_comments) return;
     Map *atts = object->GetAttributes();
     if (!atts) return;
     unsigned internal = (_flags & 4u) ? 1 : 0;
@@ -346,7 +398,7 @@ void VeriWrite::WriteAttributes(const DesignObj *object)
 
 void VeriWrite::WriteLinefileComment(const DesignObj *object)
 {
-    if (!object || Rtv("db_verilog_writer_no_comments")) return;
+    if (!object || _no_comments) return;
     LineFileWord linefile = object->Linefile();
     if (!linefile) return;
     if (LineFile::IsFileOnly(linefile)) Text(" // ( protected RTL ) ");
@@ -354,7 +406,9 @@ void VeriWrite::WriteLinefileComment(const DesignObj *object)
     if (!file) return;
     Text("   // ");
     Text(file);
-    Format("(%u)", LineFile::LineNumber(linefile));
+    Text("(");
+    Decimal(LineFile::LineNumber(linefile));
+    Text(")");
 }
 
 // ---- Names ----
@@ -401,7 +455,7 @@ void VeriWrite::InitRenamingRules()
         for (const char *word : kReservedGroup3) _renaming_rules->AddReservedWord(word, nullptr);
 }
 
-NameSpace *VeriWrite::NewNameSpace() const { return _renaming_rules->CloneSettings(); }
+NameSpace *VeriWrite::NewNameSpace(unsigned capacity) const { return _renaming_rules->CloneSettings(capacity); }
 
 NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
 {
@@ -409,7 +463,7 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     NameSpace *module_space = static_cast<NameSpace *>(_module_spaces->GetValue(netlist));
     if (!module_space) {
         const char *cell_name = netlist->CellName() ? netlist->CellName() : netlist->Name();
-        module_space = NewNameSpace();
+        module_space = NewNameSpace(2);
         _renaming_rules->Join(module_space);
         if (!_modules_by_cell->GetValue(cell_name)) {
             module_space->Insert(cell_name, nullptr);
@@ -423,7 +477,9 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     }
     NameSpace *port_space = static_cast<NameSpace *>(_port_spaces->GetValue(netlist));
     if (!port_space) {
-        port_space = NewNameSpace();
+        const Map *ports = netlist->GetPorts();
+        const Map *buses = netlist->GetPortBuses();
+        port_space = NewNameSpace((ports ? ports->Size() : 0) + (buses ? buses->Size() : 0));
         MapIterator iter;
         for (iter.First(netlist->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
             Port *port = static_cast<Port *>(item->Value());
@@ -436,9 +492,14 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
         _port_spaces->Insert(netlist, port_space);
     }
     if (modules_only || _net_spaces->GetValue(netlist)) return module_space;
-    NameSpace *net_space = NewNameSpace();
-    port_space->Join(net_space);
     MapIterator iter;
+    unsigned net_names = netlist->GetNetBuses() ? netlist->GetNetBuses()->Size() : 0;
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (net && !net->Bus()) net_names++;
+    }
+    NameSpace *net_space = NewNameSpace(net_names);
+    port_space->Join(net_space);
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
         if (net && !net->Bus() && !PortOfNet(net)) net_space->Insert(net->Name(), nullptr);
@@ -448,18 +509,24 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
         if (bus) net_space->Insert(bus->Name(), nullptr);
     }
     _net_spaces->Insert(netlist, net_space);
-    NameSpace *inst_space = NewNameSpace();
-    port_space->Join(inst_space);
     unsigned structural_names = Rtv("db_verilog_writer_write_structural_instance_names");
     unsigned structure_only = Rtv("db_verilog_writer_structure_only");
+    // Instances printed as gates or assignments have no names in the text.
+    auto named = [structural_names, structure_only](const Instance *inst) {
+        if (!inst) return false;
+        unsigned type = inst->Type();
+        if (type >= PRIM_PWR && type <= PRIM_Z) return false;
+        if (IsGateType(type) && !structural_names) return false;
+        return type != PRIM_MUX || structure_only;
+    };
+    unsigned inst_names = 0;
+    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+        if (named(static_cast<Instance *>(item->Value()))) inst_names++;
+    NameSpace *inst_space = NewNameSpace(inst_names);
+    port_space->Join(inst_space);
     for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
-        if (!inst) continue;
-        unsigned type = inst->Type();
-        if (type >= PRIM_PWR && type <= PRIM_Z) continue;
-        if (IsGateType(type) && !structural_names) continue;
-        if (type == PRIM_MUX && !structure_only) continue;
-        inst_space->Insert(inst->Name(), nullptr);
+        if (named(inst)) inst_space->Insert(inst->Name(), nullptr);
     }
     _inst_spaces->Insert(netlist, inst_space);
     return module_space;
@@ -604,7 +671,7 @@ void VeriWrite::WriteNetRef(const Net *net, Netlist *context, unsigned no_consta
         WritePortRef(port, nullptr);
     } else if (net->Bus()) {
         Text(NetBusName(net->Bus()));
-        Format("[%d]", net->Bus()->IndexOf(net));
+        Index(net->Bus()->IndexOf(net));
     } else {
         Text(NetName(net));
     }
@@ -694,7 +761,7 @@ void VeriWrite::WritePortRef(const Port *port, Netlist *context)
     }
     if (port->Bus()) {
         Text(PortBusName(port->Bus()));
-        Format("[%d]", port->Bus()->IndexOf(port));
+        Index(port->Bus()->IndexOf(port));
     } else {
         Text(PortName(port));
     }
@@ -788,8 +855,8 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
                 i++;
             }
             WritePortBusRef(pb, owner);
-            if (first == last) Format("[%d]", first);
-            else if (!(first == pb->LeftIndex() && last == pb->RightIndex())) Format("[%d:%d]", first, last);
+            if (first == last) Index(first);
+            else if (!(first == pb->LeftIndex() && last == pb->RightIndex())) Bounds(first, last);
             continue;
         }
         if (!port && net->Bus()) {
@@ -805,8 +872,8 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
                 i++;
             }
             WriteNetBusRef(nb, owner);
-            if (first == last) Format("[%d]", first);
-            else if (!(first == nb->LeftIndex() && last == nb->RightIndex())) Format("[%d:%d]", first, last);
+            if (first == last) Index(first);
+            else if (!(first == nb->LeftIndex() && last == nb->RightIndex())) Bounds(first, last);
             continue;
         }
         WriteNetRef(net, owner);
@@ -822,12 +889,14 @@ unsigned VeriWrite::Begin(std::ostream &os)
     if (_os) return 0;
     ClearTables();
     InitRenamingRules();
+    _no_comments = Rtv("db_verilog_writer_no_comments");
     _os = &os;
     return 1;
 }
 
 void VeriWrite::End()
 {
+    Flush();
     if (_os) _os->flush();
     _os = nullptr;
 }
@@ -1023,7 +1092,7 @@ void VeriWrite::WriteModule(Netlist *netlist)
     if (netlist->Timescale()) {
         Text("`timescale ");
         Text(netlist->Timescale());
-        *_os << '\n';
+        Put('\n');
         _column = 0;
     }
     if (Dialect() == 1) WriteAttributes(netlist);
@@ -1334,7 +1403,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         else if (net->IsWideNet() && !wire_rams.Get(net) && (inline_writes || _inline_rams->Get(net))) Text("reg ");
         else Text("wire ");
         if (net->Bus()) {
-            Format("[%d:%d]", net->Bus()->LeftIndex(), net->Bus()->RightIndex());
+            Bounds(net->Bus()->LeftIndex(), net->Bus()->RightIndex());
             WriteNetBusRef(net->Bus(), nullptr);
             if (_flags & 4u) {
                 NetBus *bus = net->Bus();
@@ -1384,7 +1453,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             if (open_list) EndStatement(nullptr);
             open_list = 0;
             Text("wire ");
-            Format("[%d:%d]", net->Bus()->LeftIndex(), net->Bus()->RightIndex());
+            Bounds(net->Bus()->LeftIndex(), net->Bus()->RightIndex());
             WriteNetBusRef(net->Bus(), nullptr);
             EndStatement(net->Bus());
             continue;
@@ -2149,6 +2218,7 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
     NameSpacesOf(owner, 0);
     NameSpace *net_space = static_cast<NameSpace *>(_net_spaces->GetValue(owner));
     std::ostringstream buffer;
+    Flush();
     std::ostream *saved = _os;
     unsigned saved_column = _column;
     _os = &buffer;
@@ -2237,6 +2307,7 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
         Text(" ;");
         NewLine();
     }
+    Flush();
     _os = saved;
     _column = saved_column;
     if (give_up) {
@@ -2254,7 +2325,8 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
     EndStatement(nullptr);
     _cont_column = 8;
     WriteReadPort(inst, &temporaries);
-    *_os << buffer.str();
+    const std::string text = buffer.str();
+    Put(text.data(), text.size());
     _column = _indent;
 }
 

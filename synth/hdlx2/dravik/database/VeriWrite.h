@@ -61,6 +61,10 @@ public:
 private:
     // ---- Text ----
     void Text(const char *text);
+    // A decimal number; "[i]" and "[l:r]" selects (as Format with %d, without its cost).
+    void Decimal(long long value);
+    void Index(long long index);
+    void Bounds(long long left, long long right);
     void Format(const char *format, ...) __attribute__((format(printf, 2, 3)));
     void NewLine();
     void WriteSeparator();
@@ -71,7 +75,8 @@ private:
     // ---- Names ----
     void ClearTables();
     void InitRenamingRules();
-    NameSpace *NewNameSpace() const;
+    // A space with the writer's renaming rules, sized for the names it will hold.
+    NameSpace *NewNameSpace(unsigned capacity) const;
     NameSpace *NameSpacesOf(Netlist *netlist, unsigned modules_only);
     void ForgetNetlist(Netlist *netlist);
     void ForgetOne(Netlist *netlist);
@@ -130,8 +135,22 @@ private:
     unsigned FileEntry(const char *path, Netlist *netlist, Library *library);
     unsigned Begin(std::ostream &os);
     void End();
+    // Text goes to the stream through a buffer of the writer's own (a stream insertion per
+    // piece of text cost more than the rest of the writing); Flush empties it into _os,
+    // which must happen before _os changes.
+    void Put(const char *text, unsigned long length);
+    void Put(char c)
+    {
+        if (_buffered == BUFFER_BYTES) Flush();
+        _buffer[_buffered++] = c;
+    }
+    void Flush();
 
+    static constexpr unsigned long BUFFER_BYTES = 1ul << 16;
     std::ostream *_os;
+    char *_buffer;
+    unsigned long _buffered;
+    unsigned _no_comments;  // db_verilog_writer_no_comments, read once per writing call
     unsigned _column;
     unsigned _indent;
     unsigned _cont_column;

@@ -5,14 +5,32 @@
 #include "KernelAssert.h"
 #include "Strings.h"
 
-NameSpace::NameSpace(unsigned case_sensitive)
-    : Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 191),
+NameSpace::NameSpace(unsigned case_sensitive, unsigned capacity)
+    : Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, capacity),
       _reverse(new Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2)),
       _case_sensitive(case_sensitive ? 1 : 0), _illegal_chars(nullptr), _illegal_replacement(0),
       _illegal_first_chars(nullptr), _illegal_first_replacement(0), _escape_start(0),
-      _escape_end(0), _reserved(nullptr), _next(nullptr)
+      _escape_end(0), _reserved(nullptr), _inherited(nullptr), _renamed(0), _next(nullptr)
 {
+    memset(_illegal_set, 0, sizeof _illegal_set);
+    memset(_illegal_first_set, 0, sizeof _illegal_first_set);
 }
+
+namespace {
+
+void FillCharSet(unsigned char *set, const char *chars)
+{
+    memset(set, 0, 32);
+    for (const unsigned char *c = (const unsigned char *)chars; c && *c; c++) set[*c >> 3] |= (unsigned char)(1u << (*c & 7));
+}
+
+unsigned InCharSet(const unsigned char *set, char c)
+{
+    const unsigned char u = (unsigned char)c;
+    return (set[u >> 3] >> (u & 7)) & 1u;
+}
+
+} // namespace
 
 NameSpace::~NameSpace()
 {
@@ -23,28 +41,32 @@ NameSpace::~NameSpace()
     _next = nullptr;
 }
 
-NameSpace *NameSpace::CloneSettings() const
+NameSpace *NameSpace::CloneSettings(unsigned capacity) const
 {
-    NameSpace *clone = new NameSpace(_case_sensitive);
+    NameSpace *clone = new NameSpace(_case_sensitive, capacity);
     clone->_illegal_chars = _illegal_chars;
+    memcpy(clone->_illegal_set, _illegal_set, sizeof _illegal_set);
+    memcpy(clone->_illegal_first_set, _illegal_first_set, sizeof _illegal_first_set);
     clone->_illegal_replacement = _illegal_replacement;
     clone->_illegal_first_chars = _illegal_first_chars;
     clone->_illegal_first_replacement = _illegal_first_replacement;
     clone->_escape_start = _escape_start;
     clone->_escape_end = _escape_end;
-    if (_reserved) clone->_reserved = new Map(*_reserved);
+    clone->_inherited = _reserved ? _reserved : _inherited;
     return clone;
 }
 
 void NameSpace::SetIllegalChars(const char *chars, char replacement)
 {
     _illegal_chars = chars;
+    FillCharSet(_illegal_set, chars);
     _illegal_replacement = replacement;
 }
 
 void NameSpace::SetIllegalFirstChars(const char *chars, char replacement)
 {
     _illegal_first_chars = chars;
+    FillCharSet(_illegal_first_set, chars);
     _illegal_first_replacement = replacement;
 }
 
@@ -57,7 +79,10 @@ void NameSpace::SetEscapeChars(char start, char end)
 void NameSpace::AddReservedWord(const char *word, const char *replacement)
 {
     if (!word) return;
-    if (!_reserved) _reserved = new Map(_case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2);
+    if (!_reserved) {
+        _reserved = _inherited ? new Map(*_inherited) : new Map(_case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2);
+        _inherited = nullptr;
+    }
     _reserved->Insert(word, replacement);
 }
 
@@ -67,17 +92,18 @@ void NameSpace::AddReservedWord(const char *word, const char *replacement)
 
 unsigned NameSpace::IsIllegalChar(char c) const
 {
-    return (c && _illegal_chars && strchr(_illegal_chars, c)) ? 1 : 0;
+    return c ? InCharSet(_illegal_set, c) : 0;
 }
 
 unsigned NameSpace::IsIllegalFirstChar(char c) const
 {
-    return (c && _illegal_first_chars && strchr(_illegal_first_chars, c)) ? 1 : 0;
+    return c ? InCharSet(_illegal_first_set, c) : 0;
 }
 
-unsigned NameSpace::IsReserved(const char *name, const char **replacement) const
+unsigned NameSpace::IsReserved(const char *name, const char **replacement, const unsigned *hash) const
 {
-    MapItem *item = _reserved ? _reserved->GetItem(name) : nullptr;
+    const Map *reserved = _reserved ? _reserved : _inherited;
+    MapItem *item = reserved ? ItemOf(reserved, name, hash) : nullptr;
     if (!item) return 0;
     *replacement = (const char *)item->Value();
     return 1;
@@ -96,7 +122,9 @@ char *NameSpace::Escape(const char *name) const
     return result;
 }
 
-char *NameSpace::Legalize(const char *name) const
+char *NameSpace::Legalize(const char *name) const { return Legalize(name, nullptr); }
+
+char *NameSpace::Legalize(const char *name, const unsigned *hash) const
 {
     if (!name) return nullptr;
     // Already escaped: the escape ends with the name.
@@ -138,7 +166,7 @@ char *NameSpace::Legalize(const char *name) const
         return again;
     }
     const char *replacement = nullptr;
-    if (IsReserved(name, &replacement)) return replacement ? Strings::dup(replacement) : Escape(name);
+    if (IsReserved(name, &replacement, hash)) return replacement ? Strings::dup(replacement) : Escape(name);
     return nullptr;
 }
 
@@ -164,12 +192,14 @@ char *NameSpace::AddSuffix(const char *name, const char *suffix) const
 // Unique names
 // ---------------------------------------------------------------------------------------
 
-unsigned NameSpace::IsTaken(const char *name) const
+unsigned NameSpace::IsTaken(const char *name, const unsigned *hash) const
 {
-    return (GetItem(name) || _reverse->GetItem(name)) ? 1 : 0;
+    return (ItemOf(this, name, hash) || ItemOf(_reverse, name, hash)) ? 1 : 0;
 }
 
-char *NameSpace::MakeUnique(const char *name, const char *suffix) const
+char *NameSpace::MakeUnique(const char *name, const char *suffix) const { return MakeUnique(name, suffix, nullptr); }
+
+char *NameSpace::MakeUnique(const char *name, const char *suffix, const unsigned *hash) const
 {
     if (!name) return nullptr;
     char *candidate = nullptr; // owned once the name has changed
@@ -178,7 +208,7 @@ char *NameSpace::MakeUnique(const char *name, const char *suffix) const
         unsigned changed = 0;
         const NameSpace *ns = this;
         do {
-            while (ns->IsTaken(candidate ? candidate : name)) {
+            while (ns->IsTaken(candidate ? candidate : name, candidate ? nullptr : hash)) {
                 char *next = AddSuffix(candidate ? candidate : name, suffix_used ? nullptr : suffix);
                 suffix_used = 1;
                 Strings::free(candidate);
@@ -192,9 +222,9 @@ char *NameSpace::MakeUnique(const char *name, const char *suffix) const
     return candidate;
 }
 
-MapItem *NameSpace::ExactItem(const char *name) const
+MapItem *NameSpace::ExactItem(const char *name, const unsigned *hash) const
 {
-    for (MapItem *item = GetItem(name); item; item = GetNextSameKeyItem(item)) {
+    for (MapItem *item = ItemOf(this, name, hash); item; item = GetNextSameKeyItem(item)) {
         if (strcmp((const char *)item->Key(), name) == 0) return item;
     }
     return nullptr;
@@ -213,6 +243,7 @@ void NameSpace::Unregister(MapItem *item)
         }
     }
     RemoveItem(item);
+    if (legal) _renamed--;
     Strings::free(legal);
 }
 
@@ -220,7 +251,8 @@ void NameSpace::Register(const char *name, const char *suffix)
 {
     // Another given name holds this name's own text as its legal name: this name takes its
     // text over and the other one is registered again.
-    MapItem *rev = _reverse->GetItem(name);
+    const unsigned hash = StringKeyHash(name);
+    MapItem *rev = ItemOf(_reverse, name, &hash);
     if (rev && !Strings::equal((const char *)rev->Value(), name)) {
         const char *other = (const char *)rev->Value();
         MapItem *other_item = ExactItem(other);
@@ -232,10 +264,11 @@ void NameSpace::Register(const char *name, const char *suffix)
         }
     }
 
-    char *unique = MakeUnique(name, suffix);
-    char *legal = Legalize(unique ? unique : name);
+    char *unique = MakeUnique(name, suffix, &hash);
+    char *legal = unique ? Legalize(unique, nullptr) : Legalize(name, &hash);
     if (legal) {
-        char *unique_legal = MakeUnique(legal, unique ? nullptr : suffix);
+        const unsigned legal_hash = StringKeyHash(legal);
+        char *unique_legal = MakeUnique(legal, unique ? nullptr : suffix, &legal_hash);
         if (unique_legal) {
             Strings::free(legal);
             legal = unique_legal;
@@ -244,15 +277,22 @@ void NameSpace::Register(const char *name, const char *suffix)
     } else if (unique) {
         legal = unique;
     } else {
-        if (!ExactItem(name)) Map::Insert(name, nullptr, 0, _case_sensitive ? 0 : 1);
+        if (ExactItem(name, &hash)) return;
+        // Absent as given: in a case-sensitive space no equal key is present either.
+        if (_case_sensitive) InsertAbsent(name, nullptr, hash);
+        else Map::Insert(name, nullptr, 0, 1);
         return;
     }
-    if (ExactItem(name)) {
+    if (ExactItem(name, &hash)) {
         Strings::free(legal);
         return;
     }
-    Map::Insert(name, legal, 0, _case_sensitive ? 0 : 1);
-    _reverse->Insert(legal, name);
+    if (_case_sensitive) InsertAbsent(name, legal, hash);
+    else Map::Insert(name, legal, 0, 1);
+    _renamed++;
+    // MakeUnique found the legal name in no table of the ring, this one's reverse table too.
+    if (_case_sensitive) _reverse->InsertAbsent(legal, name, StringKeyHash(legal));
+    else _reverse->Insert(legal, name);
 }
 
 void NameSpace::Insert(const char *name, const char *suffix)
@@ -263,7 +303,8 @@ void NameSpace::Insert(const char *name, const char *suffix)
 
 const char *NameSpace::Lookup(const char *name) const
 {
-    if (!name) return nullptr;
+    // Without a renamed entry every given name stands for itself.
+    if (!name || !_renamed) return name;
     MapItem *item = _case_sensitive ? GetItem(name) : ExactItem(name);
     if (!item || !item->Value()) return name;
     return (const char *)item->Value();

@@ -13,14 +13,17 @@
 
 class NameSpace : public Map {
 public:
-    explicit NameSpace(unsigned case_sensitive);
+    // capacity: the names the space is expected to hold (it grows beyond them).
+    explicit NameSpace(unsigned case_sensitive, unsigned capacity = 191);
     // Frees the legal names; does not unlink from a ring (members must LeaveRing first).
     virtual ~NameSpace();
     NameSpace(const NameSpace &) = delete;
     NameSpace &operator=(const NameSpace &) = delete;
 
-    // New name space with the same settings and reserved words; empty, not in a ring.
-    NameSpace *CloneSettings() const;
+    // New name space with the same settings and reserved words; empty, not in a ring. The
+    // clone reads this space's reserved words (words added here later too) until it is
+    // given one of its own and takes a copy, so this space must outlive it.
+    NameSpace *CloneSettings(unsigned capacity = 191) const;
 
     // ---- Settings (the strings are not copied) ----
     // replacement 0: a name with such a character is escaped instead.
@@ -56,23 +59,36 @@ public:
     unsigned IsCaseSensitive() const { return _case_sensitive; }
 
 private:
-    unsigned IsTaken(const char *name) const;
+    // hash, when given, is StringKeyHash(name): a case-sensitive space looks the name up in
+    // its tables (all hashed alike) without hashing it again for each.
+    unsigned IsTaken(const char *name, const unsigned *hash = nullptr) const;
+    MapItem *ItemOf(const Map *table, const char *name, const unsigned *hash) const
+    {
+        return hash && _case_sensitive ? table->GetItemWithHash(name, *hash) : table->GetItem(name);
+    }
+    char *MakeUnique(const char *name, const char *suffix, const unsigned *hash) const;
+    char *Legalize(const char *name, const unsigned *hash) const;
     unsigned IsIllegalChar(char c) const;
     unsigned IsIllegalFirstChar(char c) const;
-    unsigned IsReserved(const char *name, const char **replacement) const;
-    MapItem *ExactItem(const char *name) const;
+    unsigned IsReserved(const char *name, const char **replacement, const unsigned *hash) const;
+    MapItem *ExactItem(const char *name, const unsigned *hash = nullptr) const;
     void Register(const char *name, const char *suffix);
     void Unregister(MapItem *item);
 
     Map *_reverse;             // legal unique name -> given name
     unsigned _case_sensitive;
     const char *_illegal_chars;
+    // The characters of _illegal_chars and _illegal_first_chars as bit sets.
+    unsigned char _illegal_set[32];
+    unsigned char _illegal_first_set[32];
     char _illegal_replacement;
     const char *_illegal_first_chars;
     char _illegal_first_replacement;
     char _escape_start;
     char _escape_end;
     Map *_reserved;            // word -> replacement or null, made on the first word
+    const Map *_inherited;     // the reserved words of the space cloned, while _reserved is null
+    unsigned _renamed;         // given names registered with a legal name of their own
     NameSpace *_next;          // ring link
 };
 
