@@ -94,8 +94,10 @@ unsigned ChooseWord(const VeriExpression *name, VeriDataFlow *flow, Word *word, 
     VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
     const unsigned param = reading && id && id->IsParam();
     if (!id || !indexes || (id->IsParam() && !param)) return 0;
-    if (!param && ((!id->IsNet() && !id->IsVar()) || !id->GetElaboratedValue())) return 0;
-    if (!elab_util::MemoryShapeOf(id, &word->shape) || !word->shape.width || (param && word->shape.is_memory)) return 0;
+    // A variable of a subprogram call lives only in the call's data flow.
+    if (!param && ((!id->IsNet() && !id->IsVar()) || (!id->GetElaboratedValue() && !(flow && flow->GetValue(id)))))
+        return 0;
+    if (!elab_util::MemoryShapeOf(id, &word->shape) || !word->shape.width) return 0;
     word->id = id;
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
     if (!constraint) return 0;
