@@ -3,8 +3,9 @@
 // and functions, nested members, ranges of `inside`), words of tables and memories of two
 // unpacked dimensions read with variable indices (also formals of functions), elements of
 // packed arrays of two dimensions chosen by computed indices, members of elements of
-// memories of two dimensions of structures. Yosys proves each netlist equal to a reference
-// written with plain vectors and refuses a mutant of each.
+// memories of two dimensions of structures, default patterns by level, memories connected
+// to instances implicitly. Yosys proves each netlist equal to a reference written with plain
+// vectors and refuses a mutant of each.
 #include <string>
 #include <vector>
 
@@ -62,6 +63,13 @@ const ReadDesign kReadDesigns[] = {
      "    if (s != 2'd3 && (MAP[s].base[6] ^ a[0])) y = ~y;\n  end",
      "reg [2:0] t;\n  always @* begin\n    t = {a[7], a[7:6] == 2'b01, a[7:6] == 2'b00};\n"
      "    y = (s == 2'd1) != a[0] && s != 2'd3 ? ~t : t;\n  end"},
+    // A table of unpacked structures (laid out as packed ones) at a signal index.
+    {"unpacked_struct_table", "input logic [1:0] s, input logic [3:0] a, output logic [7:0] y", false,
+     "typedef struct { logic [3:0] k; logic [3:0] v; } u_t;\n"
+     "  localparam u_t U [3] = '{'{k: 4'd1, v: 4'd2}, '{k: 4'd3, v: 4'd4}, '{k: 4'd5, v: 4'd6}};\n"
+     "  assign y = s == 2'd3 ? {a, a} : {U[s].k ^ a, U[s].v};",
+     "reg [7:0] t;\n  always @* case (s) 2'd0: t = 8'h12; 2'd1: t = 8'h34; 2'd2: t = 8'h56; default: t = 8'h00; endcase\n"
+     "  assign y = s == 2'd3 ? {a, a} : t ^ {a, 4'h0};"},
     // A table of two dimensions read at a signal row and a loop column, signed products.
     {"two_dim_table", "input logic signed [3:0] a, input logic signed [3:0] b, input logic [1:0] u, "
                       "output logic signed [9:0] y", false,
@@ -150,6 +158,19 @@ const ReadDesign kReadDesigns[] = {
      "reg signed [31:0] t1, t2;\n  always @* begin\n"
      "    if (a[0]) t1 = 7; else case (a[2:1]) 2'd0: t1 = 5; 2'd3: t1 = 9; default: t1 = -1; endcase\n"
      "    t2 = a[4:3] == 2'd2 ? 5 : 1;\n    y = t1 + t2 + a;\n  end"},
+    // Memories connected to instance outputs by .* and .name (they were taken for RAMs and
+    // refused as such).
+    {"memories_by_implicit_connections", "input logic clk, input logic [1:0] n, input logic [3:0] a, output logic [3:0] y",
+     true,
+     "logic [3:0] bar [2];\n  logic [3:0] q [2];\n  implicit_bar u0 (.*);\n  implicit_q u1 (.clk, .n, .a, .q);\n"
+     "  assign y = bar[0] ^ bar[1] ^ q[1];\nendmodule\n"
+     "module implicit_bar (input logic clk, input logic [1:0] n, input logic [3:0] a, output logic [3:0] bar [2]);\n"
+     "  always_ff @(posedge clk) bar[n[0]] <= a + {2'b0, n};\nendmodule\n"
+     "module implicit_q (input logic clk, input logic [1:0] n, input logic [3:0] a, output logic [3:0] q [2]);\n"
+     "  always_ff @(posedge clk) q[n[1]] <= ~a;",
+     "reg [3:0] b0, b1, q0, q1;\n  always @(posedge clk) begin\n"
+     "    if (n[0]) b1 <= a + {2'b0, n}; else b0 <= a + {2'b0, n};\n    if (n[1]) q1 <= ~a; else q0 <= ~a;\n  end\n"
+     "  assign y = b0 ^ b1 ^ q1;"},
 };
 
 std::string ModuleText(const char *name, const char *ports, const char *body)

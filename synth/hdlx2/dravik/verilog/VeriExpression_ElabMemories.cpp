@@ -231,8 +231,8 @@ VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriId
     if (!chosen) return VeriExpression::Evaluate(context, flow, context_id, target);
     VeriValue *whole = word.id->EvaluateRead(flow);
     if (!whole) return RefuseEvaluation("this kind of identifier");
-    // A parameter's value is laid out as its type.
-    if (word.id->IsParam() && whole->Size() != word.shape.width) {
+    // A parameter's value (a subprogram variable's too) is laid out as its type.
+    if (whole->Size() != word.shape.width) {
         delete whole;
         return RefuseEvaluation("this name");
     }
@@ -278,7 +278,8 @@ unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *valu
     }
     VeriNonConstVal *source = elab_util::Nets(value);
     VeriValue *local = source ? flow->GetLocalValue(word.id) : nullptr;
-    if (!local) {
+    if (!local || local->Size() != word.shape.width) {
+        if (local) Refuse(this, "this assignment target");
         delete source;
         return 0;
     }
