@@ -171,6 +171,13 @@ const ReadDesign kReadDesigns[] = {
      "reg [3:0] b0, b1, q0, q1;\n  always @(posedge clk) begin\n"
      "    if (n[0]) b1 <= a + {2'b0, n}; else b0 <= a + {2'b0, n};\n    if (n[1]) q1 <= ~a; else q0 <= ~a;\n  end\n"
      "  assign y = b0 ^ b1 ^ q1;"},
+    // An assignment pattern as an instance's input takes the formal's type (it was refused).
+    {"pattern_as_port_actual", "input logic [3:0] a, input logic [2:0] r, output logic [7:0] y", false,
+     "pattern_port u (.e('{valid: 1'b1, dest: r, pc: a}), .k(a), .y);\nendmodule\n"
+     "module pattern_port (input struct packed { logic valid; logic [2:0] dest; logic [3:0] pc; } e,\n"
+     "                     input logic [3:0] k, output logic [7:0] y);\n"
+     "  assign y = {e.pc ^ k, e.dest, e.valid};",
+     "assign y = {4'b0000, r, 1'b1};"},
 };
 
 std::string ModuleText(const char *name, const char *ports, const char *body)
@@ -243,6 +250,10 @@ TEST(Hdlx2ElaborateArrayReads, Refusals)
         {"table_member_outside", "typedef struct packed { logic [3:0] k; logic [3:0] v; } e_t;\n"
          "  localparam e_t T [2] = '{'{4'd1, 4'd2}, '{4'd3, 4'd4}};\n  assign y = T[2].v + a;",
          "index 2 is out of range [0:1] for 'T'"},
+        // The formal's type depends on the unit's parameter, set otherwise by the instance.
+        {"pattern_port_of_parameter_width", "refused_pattern_port #(.W(8)) u (.e('{default: 1'b1}), .y);\nendmodule\n"
+         "module refused_pattern_port #(parameter int W = 4) (input logic [W-1:0] e, output int y);\n"
+         "  assign y = e;", "a pattern actual of a port sized by the unit's parameters is not yet supported"},
         // An increment inside an expression was only warned about and its value dropped: the
         // netlist was written with the word or the sum undriven.
         {"increment_in_an_index", "logic [7:0] w [4];\n  int i;\n  always_comb begin\n    i = a[1:0];\n"

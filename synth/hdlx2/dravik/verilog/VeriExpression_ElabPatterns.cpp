@@ -199,7 +199,8 @@ VeriNonConstVal *FillElement(const VeriConstraint *element, const Fillers &fille
         if (SameType(fillers.types[k], element)) return EvaluateElement(fillers.type_values[k], element, flow, nullptr);
     const VeriExpression *fallback = fillers.default_value;
     const unsigned pattern = fallback && IsPatternKind(fallback);
-    const unsigned unpacked_row = element->IsArrayConstraint() && !element->IsPacked() && element->GetElementConstraint();
+    const unsigned unpacked_row =
+        element->IsArrayConstraint() && !element->IsPacked() && element->GetElementConstraint();
     const unsigned unpacked_record = element->IsRecordConstraint() && !element->IsPacked();
     if (pattern && !fillers.types.empty()) {
         fallback->Error("%s is not yet supported for synthesis", "a default pattern beside type keys");
@@ -362,8 +363,9 @@ const VeriConstraint *PatternType(const VeriExpression *pattern, VeriDataFlow *f
         return nullptr;
     }
     if (!IsBuiltType(type)) {
-        pattern->Error("%s is not yet supported for synthesis", HoldsReal(type) ? "an assignment pattern of a type holding real values"
-                                                                                : "an assignment pattern of this type");
+        pattern->Error("%s is not yet supported for synthesis",
+                       HoldsReal(type) ? "an assignment pattern of a type holding real values"
+                                       : "an assignment pattern of this type");
         return nullptr;
     }
     if (!type->NumOfBits() || !elab_util::WidthFits(pattern, type->NumOfBits())) return nullptr;
