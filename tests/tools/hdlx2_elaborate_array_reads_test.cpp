@@ -80,6 +80,19 @@ const ReadDesign kReadDesigns[] = {
      "wire signed [9:0] r0 = a * 10'sd3 + b * -10'sd2, r1 = a * -10'sd5 + b * 10'sd7;\n"
      "  reg signed [3:0] t;\n  always @* case (u) 2'd0: t = 4'sd3; 2'd1: t = -4'sd2; 2'd2: t = -4'sd5; default: t = 4'sd7; endcase\n"
      "  always @* y = (u[0] ? r1 : r0) + t;"},
+    // A table of three dimensions at signal indices (one computed), members of a table of
+    // structures of two dimensions at two signal indices.
+    {"three_dim_and_struct_row_tables", "input logic [1:0] i, input logic [1:0] j, input logic k, input logic [3:0] a, "
+                                        "output logic [7:0] y", false,
+     "localparam logic [3:0] T3 [2][3][2] = '{'{'{1, 2}, '{3, 4}, '{5, 6}}, '{'{7, 8}, '{9, 10}, '{11, 12}}};\n"
+     "  typedef struct packed { logic [1:0] lo; logic [1:0] hi; } r_t;\n"
+     "  localparam r_t R [2][2] = '{'{'{2'd0, 2'd1}, '{2'd2, 2'd3}}, '{'{2'd1, 2'd1}, '{2'd3, 2'd0}}};\n"
+     "  assign y = {T3[k][i == 2'd3 ? 2'd0 : i][j[0]], R[i[0]][j[0]].hi, R[j[1]][k].lo} ^ {a, 4'h0};",
+     "wire [1:0] ii = i == 2'd3 ? 2'd0 : i;\n  wire [3:0] t = 4'd1 + k * 4'd6 + ii * 4'd2 + j[0];\n"
+     "  reg [1:0] hi, lo;\n  always @* begin\n"
+     "    case ({i[0], j[0]}) 2'd0: hi = 2'd1; 2'd1: hi = 2'd3; 2'd2: hi = 2'd1; default: hi = 2'd0; endcase\n"
+     "    case ({j[1], k}) 2'd0: lo = 2'd0; 2'd1: lo = 2'd2; 2'd2: lo = 2'd1; default: lo = 2'd3; endcase\n  end\n"
+     "  assign y = {t, hi, lo} ^ {a, 4'h0};"},
     // A memory of two dimensions filled by loops, read at signal indices (one word's bit too).
     {"two_dim_memory_comb", "input logic [1:0] r, input logic [1:0] c, input logic [3:0] a, output logic [3:0] y", false,
      "logic [3:0] m [2][4];\n  always_comb begin\n"
