@@ -191,6 +191,19 @@ const ReadDesign kReadDesigns[] = {
      "                     input logic [3:0] k, output logic [7:0] y);\n"
      "  assign y = {e.pc ^ k, e.dest, e.valid};",
      "assign y = {4'b0000, r, 1'b1};"},
+    // Positional patterns into a port whose element count the instance's parameter sets (the
+    // unsized items were concatenated whole and the port took their low bits).
+    // Elements narrowed by the instance's parameter take the items' low bits.
+    {"pattern_into_port_of_parameter_count", "input logic [3:0] a, output logic [15:0] y", false,
+     "counted_port #(.N(2)) u0 (.x('{1, 2}), .k(a), .y(y[7:0]));\n"
+     "  counted_port #(.N(1)) u1 (.x('{a}), .k(a), .y(y[11:8]));\n"
+     "  narrowed_port #(.W(2)) u2 (.x('{4'hd, a}), .y(y[15:12]));\nendmodule\n"
+     "module counted_port #(parameter int N = 3) (input logic [3:0] x [N], input logic [3:0] k,\n"
+     "                                            output logic [4 * N - 1:0] y);\n"
+     "  for (genvar i = 0; i < N; i++) begin : g\n    assign y[4 * i +: 4] = x[i] ^ k;\n  end\nendmodule\n"
+     "module narrowed_port #(parameter int W = 8) (input logic [W-1:0] x [2], output logic [2 * W - 1:0] y);\n"
+     "  assign y = {x[0], x[1]};",
+     "assign y = {2'b01, a[1:0], 4'b0000, 4'd2 ^ a, 4'd1 ^ a};"},
 };
 
 std::string ModuleText(const char *name, const char *ports, const char *body)
