@@ -280,7 +280,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
     }
     const OperClass kind = ClassOf(oper);
     if (kind == OTHER) {
-        Warning("operator '%s' is not yet supported for synthesis", PrintToken(oper));
+        Error("operator '%s' is not yet supported for synthesis", PrintToken(oper));
         return nullptr;
     }
     if (HasRealOperand(this, nullptr)) {
@@ -375,7 +375,7 @@ VeriValue *VeriUnaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     case VERI_REDNAND:
     case VERI_REDNOR:
     case VERI_REDXNOR: size = 0; break;
-    default: Warning("operator '%s' is not yet supported for synthesis", PrintToken(oper)); return nullptr;
+    default: Error("operator '%s' is not yet supported for synthesis", PrintToken(oper)); return nullptr;
     }
     if (HasRealOperand(_arg, nullptr)) {
         if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, nullptr, nullptr);

@@ -268,14 +268,24 @@ struct Step {
 // A memory of packed words held as word nets (no RAM), of which the name's first step selects
 // one word: its nets are laid out as a packed array of the words, the word of the left index
 // most significant, so the walk takes its selects as a packed array's.
+// With several unpacked dimensions, the first steps choose one in each; a parameter read is
+// laid out the same way (its value is checked against the type's width when read).
 unsigned IsWordNetMemory(const VeriIdDef *id, const VeriConstraint *type, const std::vector<Step> &steps,
-                         const VeriDataFlow *flow, const VeriValue *kept)
+                         const VeriDataFlow *flow, const VeriValue *kept, unsigned reading)
 {
     if (!type || !type->IsArrayConstraint() || type->IsPacked() || steps.empty()) return 0;
-    const VeriConstraint *element = type->GetElementConstraint();
-    if (!IsPackedType(element) || (element->IsArrayConstraint() && !element->IsPacked())) return 0;
-    const VeriExpression *first = steps.back().index;
-    if (!first || first->IsRange()) return 0;
+    const VeriConstraint *element = type;
+    size_t dims = 0;
+    while (element && element->IsArrayConstraint() && !element->IsPacked()) {
+        if (dims >= steps.size()) return 0;
+        const VeriExpression *index = steps[steps.size() - 1 - dims].index;
+        if (!index || index->IsRange() || steps[steps.size() - 1 - dims].at->GetClassId() == ID_VeriSelectedName)
+            return 0;
+        element = element->GetElementConstraint();
+        dims++;
+    }
+    if (!IsPackedType(element)) return 0;
+    if (id->IsParam()) return reading && !kept ? 1 : 0;
     if (!kept && elab_ram::RamNetOf(id)) return 0;
     const VeriValue *value = kept ? kept : flow && flow->GetValue(id) ? flow->GetValue(id) : id->GetElaboratedValue();
     return value && value->IsNonConst() && value->Size() == type->NumOfBits() ? 1 : 0;
@@ -322,7 +332,7 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     // A name into a generated scope takes the type the scope gave the identifier.
     part->type = part->kept ? (kept_type ? kept_type->CopyWithElements() : nullptr)
                             : id->CreateConstraintDispatch(nullptr, nullptr, 0);
-    if (!IsPackedType(part->type) && !IsWordNetMemory(id, part->type, steps, flow, part->kept)) {
+    if (!IsPackedType(part->type) && !IsWordNetMemory(id, part->type, steps, flow, part->kept, part->reading)) {
         Refuse(name, "a member or element of this type");
         return 0;
     }
@@ -472,6 +482,7 @@ unsigned elab_members::AssignSelects(const VeriExpression *name, VeriIdDef *id, 
 {
     Part part;
     PartGuard guard{part};
+    // Indices holding constants in the process (loop indices) are constant steps of a write.
     VeriDataFlow *outer = s_constant_flow;
     s_constant_flow = flow;
     const unsigned walked = WalkSelects(name, id, type, indexes, first, &part);
@@ -533,7 +544,7 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
 {
     Part part;
     PartGuard guard{part};
-    // Indices holding constants in the flow (loop variables) write one fixed place.
+    // Indices holding constants in the process (loop indices) are constant steps of a write.
     VeriDataFlow *outer = s_constant_flow;
     s_constant_flow = flow;
     const unsigned walked = Walk(name, &part, flow);

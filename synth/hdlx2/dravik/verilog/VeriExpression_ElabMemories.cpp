@@ -94,8 +94,10 @@ unsigned ChooseWord(const VeriExpression *name, VeriDataFlow *flow, Word *word, 
     VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
     const unsigned param = reading && id && id->IsParam();
     if (!id || !indexes || (id->IsParam() && !param)) return 0;
-    if (!param && ((!id->IsNet() && !id->IsVar()) || !id->GetElaboratedValue())) return 0;
-    if (!elab_util::MemoryShapeOf(id, &word->shape) || !word->shape.width || (param && word->shape.is_memory)) return 0;
+    // A variable of a subprogram call lives only in the call's data flow.
+    if (!param && ((!id->IsNet() && !id->IsVar()) || (!id->GetElaboratedValue() && !(flow && flow->GetValue(id)))))
+        return 0;
+    if (!elab_util::MemoryShapeOf(id, &word->shape) || !word->shape.width) return 0;
     word->id = id;
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
     if (!constraint) return 0;
@@ -229,8 +231,8 @@ VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriId
     if (!chosen) return VeriExpression::Evaluate(context, flow, context_id, target);
     VeriValue *whole = word.id->EvaluateRead(flow);
     if (!whole) return RefuseEvaluation("this kind of identifier");
-    // A parameter's value is laid out as its type.
-    if (word.id->IsParam() && whole->Size() != word.shape.width) {
+    // A parameter's value (a subprogram variable's too) is laid out as its type.
+    if (whole->Size() != word.shape.width) {
         delete whole;
         return RefuseEvaluation("this name");
     }
@@ -276,7 +278,8 @@ unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *valu
     }
     VeriNonConstVal *source = elab_util::Nets(value);
     VeriValue *local = source ? flow->GetLocalValue(word.id) : nullptr;
-    if (!local) {
+    if (!local || local->Size() != word.shape.width) {
+        if (local) Refuse(this, "this assignment target");
         delete source;
         return 0;
     }

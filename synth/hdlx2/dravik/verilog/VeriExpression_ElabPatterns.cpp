@@ -159,15 +159,56 @@ struct Fillers {
     }
 };
 
+unsigned IsPatternKind(const VeriExpression *expr);
+
+// Whether a pattern is written for the unpacked array type rather than for its elements: no
+// item names a member, and positional items (replicated too) are as many as its elements.
+unsigned PatternFitsArray(const VeriExpression *pattern, const VeriConstraint *array)
+{
+    const Array *items = pattern->GetExpressions();
+    unsigned positional = 0;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+        if (!item) continue;
+        if (!item->IsConcatItem()) {
+            positional++;
+            continue;
+        }
+        const VeriExpression *label = item->GetMemberLabel();
+        long long index = 0;
+        if (label && !IsTypeKey(label) && !elab_util::ConstantInteger(label, &index)) return 0;
+    }
+    if (!positional) return 1;
+    long long count = positional;
+    if (pattern->IsMultiAssignmentPattern()) {
+        long long r = 0;
+        if (!pattern->GetRepeat() || !elab_util::ConstantInteger(pattern->GetRepeat(), &r) || r < 1) return 1;
+        count = r * (long long)positional;
+    }
+    return count == (long long)array->Length();
+}
+
 // The value of an element no item named, from the type keys (the last one matching), else
-// part by part for composite types, else the default; null when nothing fills it.
+// part by part for composite types, else the default; null when nothing fills it. A default
+// that is a pattern fills the first level it is written for; any other default fills the
+// members of unpacked structures and the elements of unpacked arrays one by one.
 VeriNonConstVal *FillElement(const VeriConstraint *element, const Fillers &fillers, VeriDataFlow *flow)
 {
     if (!element) return nullptr;
     for (size_t k = fillers.types.size(); k-- > 0;)
         if (SameType(fillers.types[k], element)) return EvaluateElement(fillers.type_values[k], element, flow, nullptr);
+    const VeriExpression *fallback = fillers.default_value;
+    const unsigned pattern = fallback && IsPatternKind(fallback);
+    const unsigned unpacked_row =
+        element->IsArrayConstraint() && !element->IsPacked() && element->GetElementConstraint();
+    const unsigned unpacked_record = element->IsRecordConstraint() && !element->IsPacked();
+    if (pattern && !fillers.types.empty()) {
+        fallback->Error("%s is not yet supported for synthesis", "a default pattern beside type keys");
+        return nullptr;
+    }
+    const unsigned here = pattern && (unpacked_row ? PatternFitsArray(fallback, element) : 1);
     // A row of a memory of several dimensions is filled word by word.
-    const unsigned row = element->IsArrayConstraint() && !element->IsPacked() && element->GetElementConstraint();
+    const unsigned row = (unpacked_row && !here) || (fallback && !pattern && unpacked_record);
     if ((!fillers.types.empty() && IsComposite(element)) || row) {
         VeriWalkLevel level(fillers.types.empty() ? fillers.default_value : fillers.type_values[0],
                             "assignment pattern");
@@ -296,6 +337,18 @@ unsigned IsBuiltType(const VeriConstraint *type, unsigned depth = 0)
     return 1;
 }
 
+// Whether some member or element of the type is real (such values have no bits here).
+unsigned HoldsReal(const VeriConstraint *type, unsigned depth = 0)
+{
+    if (!type || depth > 64) return 0;
+    if (type->IsRealType()) return 1;
+    if (type->IsArrayConstraint()) return HoldsReal(type->GetElementConstraint(), depth + 1);
+    const Array *members = type->IsRecordConstraint() ? type->GetMembers() : nullptr;
+    for (unsigned i = 0; members && i < members->Size(); i++)
+        if (HoldsReal(type->GetElementConstraintAt(i), depth + 1)) return 1;
+    return 0;
+}
+
 // The pattern's type: its explicit type (new, in *owned) or the target's; null (with the
 // message) when it is not a type this elaboration builds.
 const VeriConstraint *PatternType(const VeriExpression *pattern, VeriDataFlow *flow, const VeriConstraint *target,
@@ -310,7 +363,9 @@ const VeriConstraint *PatternType(const VeriExpression *pattern, VeriDataFlow *f
         return nullptr;
     }
     if (!IsBuiltType(type)) {
-        pattern->Error("%s is not yet supported for synthesis", "an assignment pattern of this type");
+        pattern->Error("%s is not yet supported for synthesis",
+                       HoldsReal(type) ? "an assignment pattern of a type holding real values"
+                                       : "an assignment pattern of this type");
         return nullptr;
     }
     if (!type->NumOfBits() || !elab_util::WidthFits(pattern, type->NumOfBits())) return nullptr;

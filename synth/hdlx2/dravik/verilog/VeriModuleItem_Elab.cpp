@@ -196,7 +196,80 @@ void ElementPort(const Instance *instance, const char *name, PortBus **bus, Port
 // element. An input is driven as an assignment of the actual to the port would drive it; an
 // output drives the actual as an assignment of the port to it; an inout joins the actual's
 // nets.
-void ConnectPort(const char *name, const VeriExpression *actual, const Array &elements, Netlist *child)
+// The items of a positional pattern (replicated too) and their count with the repetition;
+// null for any other actual.
+const Array *PositionalItems(const VeriExpression *pattern, unsigned long long *count)
+{
+    const Array *items = pattern->IsAssignmentPattern() || pattern->IsMultiAssignmentPattern() ? pattern->GetExpressions()
+                                                                                                : nullptr;
+    if (!items || !items->Size()) return nullptr;
+    for (unsigned i = 0; i < items->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+        if (!item || item->IsConcatItem()) return nullptr;
+    }
+    long long r = 1;
+    if (pattern->IsMultiAssignmentPattern() &&
+        (!pattern->GetRepeat() || !elab_util::ConstantInteger(pattern->GetRepeat(), &r) || r < 1 || r > 0x7fffffff))
+        return nullptr;
+    *count = (unsigned long long)r * items->Size();
+    return items;
+}
+
+const VeriConstraint *UnpackedElement(const VeriConstraint *type)
+{
+    return type->IsArrayConstraint() && !type->IsPacked() ? type->GetElementConstraint() : nullptr;
+}
+
+// The unpacked array type of `count` elements of the array type's element, where a
+// positional pattern has count items that fill width bits with such elements; null otherwise.
+VeriConstraint *PositionalArrayType(const VeriExpression *pattern, const VeriConstraint *type, unsigned width)
+{
+    const VeriConstraint *element = UnpackedElement(type);
+    unsigned long long count = 0;
+    if (!element || !element->NumOfBits() || !PositionalItems(pattern, &count)) return nullptr;
+    if (count * element->NumOfBits() != width) return nullptr;
+    return new VeriArrayConstraint(new VeriRangeConstraint(0, (int)count - 1), element->CopyWithElements());
+}
+
+// The value of a positional pattern of plain expressions into width bits of an unpacked
+// array of vectors whose element width the unit's parameters set: as many elements as items,
+// each item brought to the element's width; null when the pattern is not one of those.
+VeriValue *PositionalVectorItems(const VeriExpression *pattern, const VeriConstraint *type, unsigned width)
+{
+    const VeriConstraint *element = UnpackedElement(type);
+    if (!element || element->IsRecordConstraint() || (element->IsArrayConstraint() && !element->IsPacked()))
+        return nullptr;
+    for (const VeriConstraint *e = element; e && e->IsArrayConstraint(); e = e->GetElementConstraint())
+        if (e->GetElementConstraint() && e->GetElementConstraint()->IsRecordConstraint()) return nullptr;
+    unsigned long long count = 0;
+    const Array *items = PositionalItems(pattern, &count);
+    if (!items || !count || width % count) return nullptr;
+    for (unsigned i = 0; i < items->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+        if (item->IsAssignmentPattern() || item->IsMultiAssignmentPattern()) return nullptr;
+    }
+    const unsigned word = (unsigned)(width / count);
+    VeriNonConstVal *result = new VeriNonConstVal(new Array(width));
+    for (unsigned long long k = 0; k < count; k++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At((unsigned)(k % items->Size())));
+        const unsigned own = item->ElaboratedSize(nullptr), n = own > word ? own : word;
+        const int size = (int)(n > 0x7fffffffu ? 0x7fffffffu : n), context = item->IsSignedExpr() ? -size : size;
+        VeriValue *value = elab_util::Fit(item->Evaluate(context, nullptr, nullptr, nullptr), context);
+        VeriNonConstVal *nets = elab_util::Nets(value);
+        if (!nets) {
+            delete result;
+            return nullptr;
+        }
+        nets->Resize(word);
+        result = result->AppendValue(nets);
+    }
+    return result;
+}
+
+// An input actual that takes its type from its target (an assignment pattern) takes the
+// formal's type (formal, when given).
+void ConnectPort(const char *name, const VeriExpression *actual, const Array &elements, Netlist *child,
+                 const VeriIdDef *formal = nullptr)
 {
     PortBus *bus = child->GetPortBus(name, 0);
     Port *port = bus ? nullptr : child->GetPort(name, 0);
@@ -253,7 +326,35 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
         context = (int)(size > 0x7fffffffu ? 0x7fffffffu : size);
         if (actual->IsSignedExpr()) context = -context;
     }
-    VeriValue *value = actual->Evaluate(context, nullptr, nullptr, nullptr);
+    VeriConstraint *type = nullptr;
+    if (dir == DIR_IN && !sliced && formal && elab_util::NeedsTargetType(actual)) {
+        type = formal->CreateConstraintDispatch(nullptr, nullptr, 0);
+        // The type is the one of the unit's default parameters: where the instance's make it
+        // wider or narrower, only an unpacked array taken by positional items is rebuilt (as
+        // many elements as items, when they fill the port with elements of the type here).
+        if (type && type->NumOfBits() != width) {
+            VeriConstraint *sized = PositionalArrayType(actual, type, width);
+            VeriValue *items = sized ? nullptr : PositionalVectorItems(actual, type, width);
+            delete type;
+            type = sized;
+            if (items) {
+                for (unsigned e = 0; e < count; e++) {
+                    Instance *instance = static_cast<Instance *>(elements.At(e));
+                    if (bus) items->ConnectPortBus(instance, bus);
+                    else items->ConnectPort(instance, port);
+                }
+                delete items;
+                return;
+            }
+            if (!type) {
+                actual->Error("%s is not yet supported for synthesis",
+                              "a pattern actual of a port sized by the unit's parameters");
+                return;
+            }
+        }
+    }
+    VeriValue *value = actual->Evaluate(type ? 0 : context, nullptr, nullptr, type);
+    delete type;
     if (!value) return;
     if (dir == DIR_IN && !sliced) {
         value = elab_util::Fit(value, context);
@@ -508,7 +609,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                 PortConnection connection{&elements, child};
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
             } else if (formal && actual) {
-                ConnectPort(formal->Name(), actual, elements, child);
+                ConnectPort(formal->Name(), actual, elements, child, formal);
             }
         }
         for (unsigned k = 0; k < made.Size(); k++) delete static_cast<VeriExpression *>(made.At(k));

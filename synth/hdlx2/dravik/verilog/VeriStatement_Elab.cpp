@@ -599,10 +599,11 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
 void StartUnknown(const VeriIdDef *id, VeriDataFlow *call)
 {
     elab_util::IdShape shape;
-    if (!id || id->GetElaboratedValue() || !elab_util::ShapeOf(id, &shape)) return;
+    if (!id || id->GetElaboratedValue() || !elab_util::MemoryShapeOf(id, &shape)) return;
     VeriIdRef ref(const_cast<VeriIdDef *>(id));
     ref.SetLinefile(id->GetLinefile());
-    const unsigned n = ref.ElaboratedSize(call);
+    // An unpacked array holds the bits of all its words.
+    const unsigned n = shape.is_memory ? shape.width : ref.ElaboratedSize(call);
     if (!n || n > elab_util::WidthLimit()) return;
     Array *nets = new Array(n);
     for (unsigned i = 0; i < n; i++) nets->InsertLast(VeriNode::X());

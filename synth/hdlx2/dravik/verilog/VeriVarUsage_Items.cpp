@@ -334,6 +334,8 @@ unsigned VeriNetDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
 
 // ==== Instantiations ====
 
+void VeriVarUsageWholeReference(VeriIdDef *id, VeriVarUsageContext *context, unsigned kind, const VeriTreeNode *at);
+
 namespace {
 
 // What one connection does to its actual (an expression, or the identifier an implicit
@@ -345,7 +347,11 @@ void ConnectionUsage(const VeriIdDef *formal, VeriExpression *actual, VeriIdDef 
     VeriVarUsageGuard<unsigned> in_connection(VeriVarUsageState::in_port_connection, 1);
     auto use = [&](unsigned kind) {
         if (actual) VeriVarUsage::Expr(actual, context, kind);
-        if (implicit) implicit->VarUsage(context, kind, at);
+        if (!implicit) return;
+        // An implicit connection (.name, .*) uses the whole identifier as a named actual does:
+        // a memory connected so is no RAM.
+        VeriVarUsageWholeReference(implicit, context, kind, at);
+        implicit->VarUsage(context, kind, at);
     };
     if (!formal) {
         if (actual && !actual->IsPortOpen()) use(VAR_USAGE_READ_WRITE);
