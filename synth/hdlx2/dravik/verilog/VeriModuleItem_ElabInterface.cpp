@@ -64,6 +64,7 @@ Map *CopyValues(const Map *values)
 struct PortBinding {
     const VeriModule *origin;
     Map *values;
+    char *modport;  // the actual's modport (u.dst), null for none
 };
 struct Bindings {
     const VeriModule *unit = nullptr;
@@ -76,6 +77,7 @@ struct Bindings {
         for (entries.First(&ports); MapItem *entry = entries.Item(); entries.Next()) {
             PortBinding *bound = static_cast<PortBinding *>(const_cast<void *>(entry->Value()));
             VeriModule::DeleteParameterOverrides(bound->values);
+            Strings::free(bound->modport);
             delete bound;
             Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
         }
@@ -202,6 +204,17 @@ VeriModule *UnitNamed(const char *name)
     VeriLibrary *library = veri_file::GetWorkLibrary();
     VeriModule *unit = library && name ? library->GetModule(name, 1, 0) : nullptr;
     return unit && unit->IsInterface() ? unit : nullptr;
+}
+
+// The modport name of a generic interface port restricted to one (interface.mp p); null
+// for any other port.
+const char *GenericModportName(const VeriIdDef *port)
+{
+    const VeriDataType *type = port ? port->GetDataType() : nullptr;
+    const VeriName *type_name = type ? type->GetTypeName() : nullptr;
+    const VeriExpression *prefix = type_name && type_name->GetClassId() == ID_VeriSelectedName ? type_name->GetPrefix() : nullptr;
+    if (!prefix || prefix->GetClassId() != ID_VeriKeyword || prefix->GetKeywordToken() != VERI_INTERFACE) return nullptr;
+    return type_name->GetSuffix();
 }
 
 // The interface unit an interface port is declared with, and its modport (null for none).
@@ -412,7 +425,7 @@ const VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connecti
 unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
 {
     VeriIdDef *modport = nullptr;
-    return id && (id->IsInterfacePort() || InterfaceOf(id, &modport)) ? 1 : 0;
+    return id && (id->IsInterfacePort() || InterfaceOf(id, &modport) || GenericModportName(id)) ? 1 : 0;
 }
 
 namespace {
@@ -451,6 +464,11 @@ void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const cha
     CollectMembers(unit, nullptr, &members, &directions);
     for (unsigned i = 0; i < members.Size(); i++)
         elab_util::ElaborateDeclaration(netlist, static_cast<VeriIdDef *>(members.At(i)));
+    if (MessagePrinter::ErrorCount()) {
+        // After an error (in this unit): the nets only, for the names of them that follow.
+        elab_generate::LeaveScope();
+        return;
+    }
     const Array *connects = inst->GetPortConnects();
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
@@ -484,10 +502,27 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
     // parameter values, the actual's values.
     const Bindings *bound = s_owners ? s_owners->bound : nullptr;
     const PortBinding *binding = bound && port->Name() ? static_cast<const PortBinding *>(bound->ports.GetValue(port->Name())) : nullptr;
+    const unsigned generic = !unit;
     if (binding && !unit) unit = binding->origin;
     if (!unit || (binding && binding->origin != unit)) {
         Refuse(port, "this interface port");
         return 0;
+    }
+    if (generic) {
+        // A generic port restricted to a modport (interface.mp) takes that modport of the
+        // actual's interface; one without takes the actual's modport, if any.
+        const char *named = GenericModportName(port);
+        const char *chosen = binding ? binding->modport : nullptr;
+        if (named && chosen && !Strings::equal(named, chosen)) {
+            Refuse(port, "a generic interface port of one modport connected to another modport");
+            return 0;
+        }
+        const char *wanted = named ? named : chosen;
+        modport = wanted && unit->LocalScope() ? unit->LocalScope()->FindLocal(wanted) : nullptr;
+        if (wanted && (!modport || !modport->IsModportId())) {
+            port->Error("modport '%s' is not defined inside interface '%s'", wanted, unit->Name());
+            return 0;
+        }
     }
     const Map *values = binding ? binding->values : nullptr;
     if (!port->GetDimensions()) return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values);
@@ -515,8 +550,7 @@ void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *
     int left = 0, right = 0;
     unsigned long long count = 1;
     if (!elab_util::InstanceArrayRange(inst, &left, &right, &count)) return;
-    const unsigned errors = MessagePrinter::ErrorCount();
-    for (unsigned long long e = 0; e < count && MessagePrinter::ErrorCount() == errors; e++) {
+    for (unsigned long long e = 0; e < count; e++) {
         char *name = ElementName(KeyName(inst), left > right ? left - (int)e : left + (int)e);
         ElaborateInstanceElement(netlist, inst, name, unit, values);
         Strings::free(name);
@@ -553,7 +587,9 @@ VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
         const VeriModuleInstantiation *instantiation =
             item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
         const VeriModule *unit = instantiation ? instantiation->GetInstantiatedUnit() : nullptr;
-        if (unit && unit->IsInterface() && instantiation->GetParamValues() && instantiation->GetParamValues()->Size())
+        // After an error the instance may not have been elaborated: nothing more to report.
+        if (unit && unit->IsInterface() && instantiation->GetParamValues() && instantiation->GetParamValues()->Size() &&
+            !MessagePrinter::ErrorCount())
             Refuse(name, "a parameter of an interface instance named before the instance");
     }
     return param && param->IsParam() && !param->IsTypeParam() ? param : nullptr;
@@ -802,6 +838,41 @@ const Owner *ActualOwner(const VeriExpression *actual)
     return modport && modport->IsModportId() ? owner : nullptr;
 }
 
+// The modport an interface port actual of owner selects (u.dst gives "dst"); null for none.
+const char *ActualModportName(const VeriExpression *actual, const Owner *owner)
+{
+    if (!owner || actual->GetClassId() != ID_VeriSelectedName || !actual->GetSuffix() || OwnerOf(actual) == owner)
+        return nullptr;
+    const VeriIdDef *modport = owner->unit->LocalScope()->FindLocal(actual->GetSuffix());
+    return modport && modport->IsModportId() ? modport->Name() : nullptr;
+}
+
+// The element indices of an array of interface ports (named name) the child has ports for
+// ("m[2].req"), in port order; 0 when its ports do not come element by element.
+unsigned ElementIndices(const Netlist *child, const char *name, Array *indices)
+{
+    const size_t length = strlen(name);
+    const char *separator = Separator();
+    const size_t separator_length = strlen(separator);
+    MapIterator ports;
+    for (ports.First(child->GetPorts()); MapItem *item = ports.Item(); ports.Next()) {
+        const Port *port = static_cast<const Port *>(item->Value());
+        const char *text = port && port->Bus() ? port->Bus()->Name() : port ? port->Name() : nullptr;
+        if (!text || strncmp(text, name, length) || text[length] != '[') continue;
+        char *end = nullptr;
+        const long index = strtol(text + length + 1, &end, 10);
+        if (end == text + length + 1 || *end != ']' || strncmp(end + 1, separator, separator_length) ||
+            index < -0x7fffffffl || index > 0x7fffffffl)
+            continue;
+        const unsigned size = indices->Size();
+        if (size && (int)(intptr_t)indices->At(size - 1) == (int)index) continue;
+        for (unsigned k = 0; k < size; k++)
+            if ((int)(intptr_t)indices->At(k) == (int)index) return 0;
+        indices->InsertLast(reinterpret_cast<void *>((intptr_t)index));
+    }
+    return 1;
+}
+
 // Connects the child's ports of one interface port (named name) to the members of owner.
 void ConnectMembers(const char *name, const Owner *owner, const VeriExpression *actual, Netlist *child,
                     void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data)
@@ -845,17 +916,22 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
         ConnectMembers(KeyName(formal), owner, actual, child, connect, data);
         return;
     }
-    // An array of interface ports takes the elements of an array of them, in order.
-    int left = 0, right = 0, actual_left = 0, actual_right = 0;
-    unsigned long long count = 1, actual_count = 0;
+    // An array of interface ports takes the elements of an array of them, in order. The
+    // formal's range may depend on the child's parameter values: its elements are those the
+    // child has ports for.
+    int actual_left = 0, actual_right = 0;
+    unsigned long long actual_count = 0;
+    Array indices(4);
     const VeriIdDef *actual_id = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
-    if (!actual_id || !actual_id->GetDimensions() || !elab_util::InstanceArrayRange(formal, &left, &right, &count) ||
-        !elab_util::InstanceArrayRange(actual_id, &actual_left, &actual_right, &actual_count) || count != actual_count) {
+    const unsigned elements = ElementIndices(child, KeyName(formal), &indices);
+    if (!actual_id || !actual_id->GetDimensions() || !elements ||
+        !elab_util::InstanceArrayRange(actual_id, &actual_left, &actual_right, &actual_count) ||
+        (indices.Size() && indices.Size() != actual_count)) {
         Refuse(actual, "this interface port connection");
         return;
     }
-    for (unsigned long long e = 0; e < count; e++) {
-        const int index = left > right ? left - (int)e : left + (int)e;
+    for (unsigned long long e = 0; e < indices.Size(); e++) {
+        const int index = (int)(intptr_t)indices.At((unsigned)e);
         const int actual_index = actual_left > actual_right ? actual_left - (int)e : actual_left + (int)e;
         char *path = ElementName(KeyName(actual_id), actual_index);
         const Owner *owner = s_owners ? static_cast<const Owner *>(FindOutwards(s_owners->by_path, path)) : nullptr;
@@ -911,14 +987,64 @@ void *elab_interface::BindPorts(const VeriModule *unit, const VeriIdDef *inst)
 {
     Bindings *bindings = new Bindings;
     bindings->unit = unit;
+    // The interface formals and their actuals: by name or position, '.name', and '.*' for the
+    // formals not connected otherwise (references made for those are deleted at the end).
+    Array formals(4), actuals(4), made(1);
+    const VeriExpression *star = nullptr;
     const Array *connects = inst ? inst->GetPortConnects() : nullptr;
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
-        if (!c || c->IsDotName() || c->IsDotStar()) continue;
-        const VeriIdDef *formal = FormalOf(unit, c, i);
-        const VeriExpression *actual = c->GetNamedFormal() ? c->GetConnection() : c;
-        if (!formal || !formal->Name() || !actual || !IsInterfacePort(formal) || bindings->ports.GetItem(formal->Name()))
+        if (!c) continue;
+        if (c->IsDotStar()) {
+            star = c;
             continue;
+        }
+        const VeriExpression *dot = c->IsDotName() ? c->GetPortName() : nullptr;
+        const VeriIdDef *dot_id = dot ? dot->GetReferencedId() : nullptr;
+        const char *dot_name = dot_id && dot_id->Name() ? dot_id->Name() : dot ? dot->GetName() : nullptr;
+        const VeriIdDef *formal = nullptr;
+        if (c->IsDotName()) {
+            for (unsigned k = 0; dot_name && unit->GetPorts() && k < unit->GetPorts()->Size() && !formal; k++) {
+                const VeriIdDef *port = static_cast<const VeriIdDef *>(unit->GetPorts()->At(k));
+                if (port && Strings::equal(port->Name(), dot_name)) formal = port;
+            }
+        } else {
+            formal = FormalOf(unit, c, i);
+        }
+        const VeriExpression *actual = dot ? dot : c->GetNamedFormal() ? c->GetConnection() : c;
+        if (formal && !actual && c->GetNamedFormal() && formal->Name()) {
+            // '.name' written as a named connection without an actual: the identifier of that
+            // name visible at the instance.
+            VeriIdDef *id = VeriNode::_present_scope ? VeriNode::_present_scope->Find(formal->Name()) : nullptr;
+            VeriIdRef *ref = id ? new VeriIdRef(id) : nullptr;
+            if (ref) {
+                ref->SetLinefile(c->GetLinefile());
+                made.InsertLast(ref);
+            }
+            actual = ref;
+        }
+        if (!formal || !actual) continue;
+        formals.InsertLast(const_cast<VeriIdDef *>(formal));
+        actuals.InsertLast(const_cast<VeriExpression *>(actual));
+    }
+    const Array *ports = unit->GetPorts();
+    for (unsigned k = 0; star && ports && k < ports->Size(); k++) {
+        VeriIdDef *port = static_cast<VeriIdDef *>(ports->At(k));
+        unsigned connected = 0;
+        for (unsigned j = 0; j < formals.Size() && !connected; j++) connected = formals.At(j) == port;
+        VeriScope *scope = star->GetDotStarScope() ? star->GetDotStarScope() : VeriNode::_present_scope;
+        VeriIdDef *id = !connected && port && port->Name() && scope ? scope->Find(port->Name()) : nullptr;
+        if (!id) continue;
+        VeriIdRef *ref = new VeriIdRef(id);
+        ref->SetLinefile(star->GetLinefile());
+        made.InsertLast(ref);
+        formals.InsertLast(port);
+        actuals.InsertLast(ref);
+    }
+    for (unsigned i = 0; i < formals.Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals.At(i));
+        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(i));
+        if (!formal->Name() || !IsInterfacePort(formal) || bindings->ports.GetItem(formal->Name())) continue;
         // An array of interface ports: the actual array's first element stands for all.
         const Owner *owner = ActualOwner(actual);
         const VeriIdDef *actual_id = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
@@ -931,14 +1057,22 @@ void *elab_interface::BindPorts(const VeriModule *unit, const VeriIdDef *inst)
             }
         }
         VeriIdDef *modport = nullptr;
-        if (!owner || (InterfaceOf(formal, &modport) && !owner->values)) continue;
-        bindings->ports.Insert(Strings::dup(formal->Name()), new PortBinding{owner->origin, CopyValues(owner->values)});
+        const unsigned generic = !InterfaceOf(formal, &modport);
+        if (!owner || (!generic && !owner->values)) continue;
+        // A generic port takes the actual's modport (its directions: part of the key): the one
+        // it selects (u.dst) or the one of an interface port passed on.
+        const char *chosen = generic ? ActualModportName(actual, owner) : nullptr;
+        if (generic && !chosen && owner->modport && OwnerOf(actual) == owner) chosen = owner->modport->Name();
+        bindings->ports.Insert(Strings::dup(formal->Name()),
+                               new PortBinding{owner->origin, CopyValues(owner->values), chosen ? Strings::dup(chosen) : nullptr});
         char *image = VeriNode::CreateUnitCellName(owner->origin->Name(), owner->values, owner->origin, 0);
-        char *key = Strings::concat(bindings->key ? bindings->key : "", " ", formal->Name(), "=", image);
+        char *key = Strings::concat(bindings->key ? bindings->key : "", " ", formal->Name(), "=", image, chosen ? "." : "",
+                                    chosen ? chosen : "");
         Strings::free(image);
         Strings::free(bindings->key);
         bindings->key = key;
     }
+    for (unsigned k = 0; k < made.Size(); k++) delete static_cast<VeriExpression *>(made.At(k));
     if (!bindings->ports.Size()) {
         delete bindings;
         return nullptr;

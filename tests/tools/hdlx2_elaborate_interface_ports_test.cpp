@@ -1,0 +1,232 @@
+// Interface ports between units through `hdlx2 --elaborate`: generic ports restricted to a
+// modport (interface.mp p) or taking the modport of their actual, arrays of generic ports
+// sized by a parameter of the instance, '.name' and '.*' connections of interface ports, and
+// modport ports passed on to generic ports. Yosys proves the written netlists equal to
+// hand-flattened plain-Verilog models (it cannot read the interfaces) and refutes changed
+// models; the port directions the modport gives and the refusals are checked by their text.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+const char kBus[] =
+    "interface bus_if #(parameter int W = 8) (input logic clk);\n"
+    "  logic req;\n"
+    "  logic [W-1:0] data;\n"
+    "  logic gnt;\n"
+    "  modport src (output req, data, input gnt, clk);\n"
+    "  modport dst (input req, data, clk, output gnt);\n"
+    "endinterface\n";
+
+struct Design {
+    const char *name;
+    const char *source;  // after kBus; the top is "top"
+    bool has_state;
+    const char *reference;  // the same behaviour in plain Verilog
+    const char *mutate_from;  // a change of the reference the netlist must not match
+    const char *mutate_to;
+};
+
+const Design kDesigns[] = {
+    // A generic port restricted to a modport takes that modport of its actual's interface.
+    {"generic_port_of_a_modport",
+     "module sink (interface.dst p, output logic [7:0] y);\n"
+     "  assign p.gnt = p.req & p.data[0];\n"
+     "  assign y = p.data ^ 8'h5a;\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic r, input logic [7:0] d, output logic g, output logic [7:0] y);\n"
+     "  bus_if b (.clk(clk));\n"
+     "  assign b.req = r;\n"
+     "  assign b.data = d;\n"
+     "  assign g = b.gnt;\n"
+     "  sink u (.p(b), .y(y));\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input r, input [7:0] d, output g, output [7:0] y);\n"
+     "  assign g = r & d[0];\n"
+     "  assign y = d ^ 8'h5a;\n"
+     "endmodule\n",
+     "r & d[0]", "r & d[1]"},
+    // A generic port given a modport (b.dst), and a modport port passed on to a generic port
+    // by '.name': both take the modport, and the interface's parameter values.
+    {"generic_port_takes_the_actual_modport",
+     "module leaf (interface bus, output logic [3:0] y);\n"
+     "  always_ff @(posedge bus.clk) bus.gnt <= bus.req;\n"
+     "  assign y = bus.data[3:0] + bus.data[7:4] + bus.data[11:8];\n"
+     "endmodule\n"
+     "module mid (bus_if.dst bus, output logic [3:0] y);\n"
+     "  leaf u (.bus, .y);\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic r, input logic [11:0] d, output logic g, output logic [3:0] y,\n"
+     "            output logic h, output logic [3:0] z);\n"
+     "  bus_if #(.W(12)) b (.clk(clk));\n"
+     "  bus_if #(.W(12)) c (.clk(clk));\n"
+     "  assign b.req = r;\n"
+     "  assign b.data = d;\n"
+     "  assign c.req = ~r;\n"
+     "  assign c.data = ~d;\n"
+     "  assign g = b.gnt;\n"
+     "  assign h = c.gnt;\n"
+     "  leaf u (.bus(b.dst), .y(y));\n"
+     "  mid v (.bus(c.dst), .y(z));\n"
+     "endmodule\n",
+     true,
+     "module top (input clk, input r, input [11:0] d, output reg g, output [3:0] y, output reg h, output [3:0] z);\n"
+     "  wire [11:0] e = ~d;\n"
+     "  always @(posedge clk) g <= r;\n"
+     "  always @(posedge clk) h <= ~r;\n"
+     "  assign y = d[3:0] + d[7:4] + d[11:8];\n"
+     "  assign z = e[3:0] + e[7:4] + e[11:8];\n"
+     "endmodule\n",
+     "h <= ~r", "h <= r"},
+    // An array of generic ports whose size is a parameter the instance overrides: its
+    // elements take the actual array's from the left, whatever the ranges' directions.
+    {"generic_port_array_sized_by_a_parameter",
+     "module mux #(parameter int N = 2) (interface.dst m [N], input logic [1:0] s, output logic [7:0] y);\n"
+     "  logic [7:0] v [N];\n"
+     "  for (genvar i = 0; i < N; i++) begin : g\n"
+     "    assign v[i] = m[i].data;\n"
+     "    assign m[i].gnt = m[i].req && s == i;\n"
+     "  end\n"
+     "  assign y = s[1] ? v[2] : s[0] ? v[1] : v[0];\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic [23:0] d, input logic [2:0] r, input logic [1:0] s,\n"
+     "            output logic [7:0] y, output logic [2:0] g);\n"
+     "  bus_if u [2:0] (.clk(clk));\n"
+     "  for (genvar i = 0; i < 3; i++) begin : k\n"
+     "    assign u[i].data = d[8*i +: 8];\n"
+     "    assign u[i].req = r[i];\n"
+     "    assign g[i] = u[i].gnt;\n"
+     "  end\n"
+     "  mux #(.N(3)) x (.m(u), .s(s), .y(y));\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input [23:0] d, input [2:0] r, input [1:0] s, output [7:0] y, output [2:0] g);\n"
+     "  // m[0] is u[2], m[1] is u[1], m[2] is u[0].\n"
+     "  assign y = s[1] ? d[7:0] : s[0] ? d[15:8] : d[23:16];\n"
+     "  assign g[2] = r[2] && s == 2'd0;\n"
+     "  assign g[1] = r[1] && s == 2'd1;\n"
+     "  assign g[0] = r[0] && s == 2'd2;\n"
+     "endmodule\n",
+     "s[0] ? d[15:8] : d[23:16]", "s[0] ? d[23:16] : d[15:8]"},
+    // '.*' connects an interface port as it connects any other.
+    {"interface_port_by_dot_star",
+     "module sink (bus_if.dst bus, input logic k, output logic [7:0] y);\n"
+     "  assign bus.gnt = bus.req ^ k;\n"
+     "  assign y = bus.data;\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic k, input logic [7:0] d, output logic g, output logic [7:0] y);\n"
+     "  bus_if bus (.clk(clk));\n"
+     "  assign bus.req = d[7];\n"
+     "  assign bus.data = {d[3:0], d[7:4]};\n"
+     "  assign g = bus.gnt;\n"
+     "  sink u (.*);\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input k, input [7:0] d, output g, output [7:0] y);\n"
+     "  assign g = d[7] ^ k;\n"
+     "  assign y = {d[3:0], d[7:4]};\n"
+     "endmodule\n",
+     "{d[3:0], d[7:4]}", "{d[7:4], d[3:0]}"},
+};
+
+TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const Design &d : kDesigns) {
+        ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
+        designs.push_back({d.name, std::string(kBus) + d.source, d.reference, d.has_state});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    std::vector<EquivCase> changed = proofs;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &model) {
+        std::string text = model;
+        const Design &d = kDesigns[i];
+        text.replace(text.find(d.mutate_from), std::string(d.mutate_from).size(), d.mutate_to);
+        return text;
+    });
+    for (size_t i = 0; i < refuted.size(); i++)
+        EXPECT_TRUE(refuted[i]) << "changed model of " << kDesigns[i].name << " proven equal";
+}
+
+// The ports a generic port gets (the modport's directions, one netlist per modport), and the
+// refusals of connections that cannot be built.
+TEST(Hdlx2ElaborateInterfacePorts, PortsAndRefusals)
+{
+    struct Case {
+        const char *name;
+        const char *source;  // after kBus
+        std::vector<std::string> expect;  // texts of the netlist, or of the messages when it fails
+        std::vector<std::string> absent;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"modport_directions",
+         "module sink (interface.dst p, output logic y); assign p.gnt = p.req; assign y = p.data[0]; endmodule\n"
+         "module top (input logic clk, input logic r, output logic g, output logic y);\n"
+         "  bus_if b (.clk(clk)); assign b.req = r; assign b.data = '0; assign g = b.gnt;\n"
+         "  sink u (.p(b), .y(y));\nendmodule\n",
+         {"module sink (\\p.req , \\p.data , \\p.clk , \\p.gnt , y);", "input \\p.req ;", "input [7:0]\\p.data ;",
+          "output \\p.gnt ;"},
+         {"inout"}, false},
+        // A generic port without a modport is built once per modport its actuals select.
+        {"one_netlist_per_modport",
+         "module sink (interface p, output logic y); assign y = p.req; endmodule\n"
+         "module top (input logic clk, input logic r, output logic y, output logic z);\n"
+         "  bus_if b (.clk(clk)); bus_if c (.clk(clk)); assign b.req = r; assign c.gnt = r;\n"
+         "  sink u (.p(b.dst), .y(y)); sink v (.p(c.src), .y(z));\nendmodule\n",
+         {"input \\p.req ;", "output \\p.req ;"}, {"inout"}, false},
+        {"modport_not_in_the_interface",
+         "module sink (interface.mon p, output logic y); assign y = p.req; endmodule\n"
+         "module top (input logic clk, output logic y); bus_if b (.clk(clk)); assign b.req = 1'b1;\n"
+         "  sink u (.p(b), .y(y));\nendmodule\n",
+         {"modport 'mon' is not defined inside interface 'bus_if' (VERI-2063)"}, {}, true},
+        {"generic_modport_given_another",
+         "module sink (interface.dst p, output logic y); assign y = p.req; endmodule\n"
+         "module top (input logic clk, output logic y); bus_if b (.clk(clk)); assign b.req = 1'b1;\n"
+         "  sink u (.p(b.src), .y(y));\nendmodule\n",
+         {"a generic interface port of one modport connected to another modport is not yet supported for synthesis "
+          "(VERI-1333)"},
+         {}, true},
+        {"generic_port_array_of_other_size",
+         "module sink #(parameter int N = 2) (interface.dst m [N], output logic y); assign y = m[0].req; endmodule\n"
+         "module top (input logic clk, output logic y); bus_if u [3] (.clk(clk)); sink #(.N(2)) s (.m(u), .y(y));\n"
+         "endmodule\n",
+         {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        // After an error in an interface's items, names of its instances' members report
+        // nothing more.
+        {"no_follow_on_errors_after_an_interface_error",
+         "interface ck_if #(parameter int W = 8) (input logic clk);\n"
+         "  logic v; logic [W-1:0] d;\n"
+         "  clocking cb @(posedge clk); output v; endclocking\n"
+         "endinterface\n"
+         "module top (input logic clk, output logic y);\n"
+         "  ck_if #(8) a (.clk); ck_if #(16) b (.clk);\n"
+         "  assign a.v = 1'b1; assign b.v = 1'b0; assign b.d = '0; assign y = b.v;\nendmodule\n",
+         {"(VERI-9009)"}, {"VERI-1333"}, true},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string(kBus) + c.source);
+        const std::string net = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", net);
+        const std::string text = c.fails ? run.out + run.err : ReadFile(net);
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << run.out << run.err;
+        for (const std::string &e : c.expect) EXPECT_NE(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+        for (const std::string &e : c.absent) EXPECT_EQ(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+        if (c.fails) {
+            EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+        }
+    }
+}
+
+} // namespace
