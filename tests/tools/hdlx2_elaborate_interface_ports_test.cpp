@@ -133,6 +133,75 @@ const Design kDesigns[] = {
      "  assign y = {d[3:0], d[7:4]};\n"
      "endmodule\n",
      "{d[3:0], d[7:4]}", "{d[7:4], d[3:0]}"},
+    // Types of an interface port (typedefs and type parameters of the interface, directly
+    // and through typedefs of the unit) are those of the actual's parameter values: widths,
+    // $bits and signs.
+    {"types_of_an_interface_port",
+     "interface lane_if #(parameter int W = 32, parameter type tag_t = logic [4:0]) ();\n"
+     "  typedef logic [W-1:0] data_t;\n"
+     "  typedef logic signed [W-1:0] sdata_t;\n"
+     "  data_t a;\n"
+     "  tag_t t;\n"
+     "  modport exec (input a, t);\n"
+     "endinterface\n"
+     "module unit (lane_if.exec l, output logic [15:0] y, output logic [7:0] n, output logic [2:0] z,\n"
+     "             output logic [19:0] w);\n"
+     "  typedef l.data_t data_t;\n"
+     "  typedef l.sdata_t sd_t;\n"
+     "  data_t r;\n"
+     "  l.tag_t q;\n"
+     "  l.sdata_t s;\n"
+     "  sd_t s2;\n"
+     "  assign r = l.a + 16'd1;\n"
+     "  assign y = r;\n"
+     "  assign n = $bits(data_t) + $bits(l.tag_t);\n"
+     "  assign q = l.t;\n"
+     "  assign z = q;\n"
+     "  assign s = l.a;\n"
+     "  assign s2 = ~l.a;\n"
+     "  assign w = s + s2;\n"
+     "endmodule\n"
+     "module top (input logic [15:0] a, input logic [2:0] t, output logic [15:0] y, output logic [7:0] n,\n"
+     "            output logic [2:0] z, output logic [19:0] w);\n"
+     "  lane_if #(.W(16), .tag_t(logic [2:0])) u ();\n"
+     "  assign u.a = a;\n"
+     "  assign u.t = t;\n"
+     "  unit x (.l(u), .y, .n, .z, .w);\n"
+     "endmodule\n",
+     false,
+     "module top (input [15:0] a, input [2:0] t, output [15:0] y, output [7:0] n, output [2:0] z, output [19:0] w);\n"
+     "  wire [15:0] b = ~a;\n"
+     "  assign y = a + 16'd1;\n"
+     "  assign n = 8'd19;\n"
+     "  assign z = t;\n"
+     "  assign w = {{4{a[15]}}, a} + {{4{b[15]}}, b};\n"
+     "endmodule\n",
+     "{{4{b[15]}}, b}", "{4'b0, b}"},
+    // The ports of interface instances connected by '.name' and '.*' (also of every element
+    // of an array of them) are driven by the identifiers of those names.
+    {"interface_instance_ports_by_dot_name",
+     "interface cnt_if (input logic clk, input logic rst);\n"
+     "  logic [3:0] q;\n"
+     "  always_ff @(posedge clk) if (rst) q <= '0; else q <= q + 4'd1;\n"
+     "endinterface\n"
+     "module top (input logic clk, input logic rst, output logic [3:0] y, output logic [3:0] z,\n"
+     "            output logic [3:0] v);\n"
+     "  cnt_if a (.clk, .rst);\n"
+     "  cnt_if b (.*);\n"
+     "  cnt_if c [2] (.clk, .rst);\n"
+     "  assign y = a.q;\n"
+     "  assign z = b.q ^ 4'h3;\n"
+     "  assign v = c[1].q;\n"
+     "endmodule\n",
+     true,
+     "module top (input clk, input rst, output reg [3:0] y, output [3:0] z, output reg [3:0] v);\n"
+     "  reg [3:0] q;\n"
+     "  always @(posedge clk) if (rst) y <= 4'd0; else y <= y + 4'd1;\n"
+     "  always @(posedge clk) if (rst) q <= 4'd0; else q <= q + 4'd1;\n"
+     "  always @(posedge clk) if (rst) v <= 4'd0; else v <= v + 4'd1;\n"
+     "  assign z = q ^ 4'h3;\n"
+     "endmodule\n",
+     "q ^ 4'h3", "q ^ 4'h5"},
 };
 
 TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)

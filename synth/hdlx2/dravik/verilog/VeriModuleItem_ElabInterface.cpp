@@ -451,6 +451,20 @@ unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *nam
     return ok;
 }
 
+// Connects an interface port to the identifier of its name visible in the scope (for '.name'
+// and '.*'); an error when there is none.
+void ConnectImplicitly(const VeriIdDef *formal, const VeriExpression *at, VeriScope *scope)
+{
+    VeriIdDef *id = scope && formal->Name() ? scope->Find(formal->Name()) : nullptr;
+    if (!id) {
+        Refuse(at, "this interface port connection");
+        return;
+    }
+    VeriIdRef ref(id);
+    ref.SetLinefile(at->GetLinefile());
+    ConnectInterfacePort(formal, &ref);
+}
+
 // One interface instance (or one element of an array of them): its members' nets, its ports
 // driven by their actuals, its items elaborated under its name.
 void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const char *name, const VeriModule *origin,
@@ -469,17 +483,44 @@ void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const cha
         elab_generate::LeaveScope();
         return;
     }
+    // Its ports by position, by name, '.name' (the identifier of that name visible at the
+    // instance) and '.*' (the same for the ports not connected otherwise).
     const Array *connects = inst->GetPortConnects();
+    const VeriExpression *star = nullptr;
+    Set connected(POINTER_HASH);
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
         if (!c) continue;
-        const VeriIdDef *formal = c->IsDotName() || c->IsDotStar() ? nullptr : FormalOf(unit, c, i);
+        if (c->IsDotStar()) {
+            star = c;
+            continue;
+        }
+        const VeriIdDef *formal = c->IsDotName() ? nullptr : FormalOf(unit, c, i);
         const VeriExpression *actual = c->GetNamedFormal() ? c->GetConnection() : c;
+        if (c->IsDotName() && c->GetPortName()) {
+            const VeriExpression *dot = c->GetPortName();
+            const VeriIdDef *dot_id = dot->GetReferencedId();
+            const char *dot_name = dot_id && dot_id->Name() ? dot_id->Name() : dot->GetName();
+            const VeriIdDef *port = dot_name && unit->LocalScope() ? unit->LocalScope()->FindLocal(dot_name) : nullptr;
+            formal = port && port->IsPort() ? port : nullptr;
+            actual = dot;
+        }
         if (!formal) {
             Refuse(c, "this interface port connection");
             continue;
         }
+        connected.Insert(formal);
+        if (!actual && c->GetNamedFormal()) {
+            ConnectImplicitly(formal, c, VeriNode::_present_scope);
+            continue;
+        }
         if (actual && !actual->IsPortOpen()) ConnectInterfacePort(formal, actual);
+    }
+    const Array *ports = unit->GetPorts();
+    for (unsigned k = 0; star && ports && k < ports->Size(); k++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(ports->At(k));
+        if (formal && !connected.GetItem(formal))
+            ConnectImplicitly(formal, star, star->GetDotStarScope() ? star->GetDotStarScope() : VeriNode::_present_scope);
     }
     VeriScope *outer_scope = VeriNode::_present_scope;
     VeriNode::_present_scope = unit->LocalScope();
@@ -563,6 +604,14 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
     const Owner *owner = OwnerOf(name->GetPrefix());
     VeriIdDef *member = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
     return IsMember(member) ? member : nullptr;
+}
+
+VeriIdDef *elab_interface::TypeOf(const VeriExpression *name)
+{
+    if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const Owner *owner = OwnerOf(name->GetPrefix());
+    VeriIdDef *type = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    return type && (type->GetClassId() == ID_VeriTypeId || type->IsTypeParam()) ? type : nullptr;
 }
 
 VeriIdDef *elab_interface::FunctionOf(const VeriExpression *name)
