@@ -202,6 +202,46 @@ const Design kDesigns[] = {
      "  assign z = q ^ 4'h3;\n"
      "endmodule\n",
      "q ^ 4'h3", "q ^ 4'h5"},
+    // Ports of a modport's expressions (.d(data[0])) read and write the expressions' bits of
+    // the actual's members.
+    {"modport_expression_ports",
+     "interface lane_if #(parameter int W = 8) (input logic clk);\n"
+     "  logic [W-1:0] data [2];\n"
+     "  logic [1:0] valid;\n"
+     "  logic ready;\n"
+     "  logic [3:0] acc;\n"
+     "  modport lane0 (input .d(data[0]), input .v(valid[0]), output ready, output .lo(acc[1:0]));\n"
+     "  modport lane1 (input .d(data[1]), input .v(valid[1]), output ready, output .lo(acc[3:2]));\n"
+     "endinterface\n"
+     "module lane_sink (lane_if.lane0 l, output logic [7:0] last);\n"
+     "  always_comb l.ready = l.v;\n"
+     "  assign l.lo = l.d[1:0];\n"
+     "  assign last = l.d ^ 8'h0f;\n"
+     "endmodule\n"
+     "module lane_peek (interface l, output logic [7:0] seen);\n"
+     "  assign l.lo = l.d[7:6];\n"
+     "  assign seen = {l.d[3:0], 3'b0, l.v};\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic [7:0] x, input logic [7:0] y, input logic [1:0] v,\n"
+     "            output logic [7:0] last, output logic r, output logic [3:0] acc, output logic [7:0] seen);\n"
+     "  lane_if #(.W(8)) lanes (.clk);\n"
+     "  lane_sink u (.l(lanes.lane0), .last);\n"
+     "  lane_peek p (.l(lanes.lane1), .seen);\n"
+     "  assign lanes.data[0] = x;\n"
+     "  assign lanes.data[1] = y;\n"
+     "  assign lanes.valid = v;\n"
+     "  assign r = lanes.ready;\n"
+     "  assign acc = lanes.acc;\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input [7:0] x, input [7:0] y, input [1:0] v, output [7:0] last, output r,\n"
+     "            output [3:0] acc, output [7:0] seen);\n"
+     "  assign last = x ^ 8'h0f;\n"
+     "  assign r = v[0];\n"
+     "  assign acc = {y[7:6], x[1:0]};\n"
+     "  assign seen = {y[3:0], 3'b0, v[1]};\n"
+     "endmodule\n",
+     "assign r = v[0];", "assign r = v[1];"},
 };
 
 TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)

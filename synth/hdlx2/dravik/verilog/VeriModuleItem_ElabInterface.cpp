@@ -249,6 +249,24 @@ unsigned IsMember(const VeriIdDef *id)
            !id->IsGenVar();
 }
 
+// Whether a modport's port names an expression (.d(data[0])) rather than a member.
+unsigned IsExpressionPort(const VeriIdDef *proto)
+{
+    return proto && proto->GetClassId() == ID_VeriNamedPort && proto->GetNamedPortItem() ? 1 : 0;
+}
+
+// The port of a modport expression of the modport named suffix; null for none.
+VeriIdDef *ExpressionPortOf(const VeriIdDef *modport, const char *suffix)
+{
+    const VeriModuleItem *decl = modport ? modport->GetModuleItem() : nullptr;
+    const Array *ports = decl ? decl->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && suffix && i < ports->Size(); i++) {
+        VeriIdDef *proto = static_cast<VeriIdDef *>(ports->At(i));
+        if (IsExpressionPort(proto) && Strings::equal(proto->Name(), suffix)) return proto;
+    }
+    return nullptr;
+}
+
 // The members of an interface in declaration order: every net and variable, or the
 // modport's, with their port directions (DIR_INOUT without a modport).
 void CollectMembers(const VeriModule *unit, const VeriIdDef *modport, Array *members, Array *directions)
@@ -257,8 +275,9 @@ void CollectMembers(const VeriModule *unit, const VeriIdDef *modport, Array *mem
         const VeriModuleItem *decl = modport->GetModuleItem();
         const Array *ports = decl ? decl->GetPorts() : nullptr;
         for (unsigned i = 0; ports && i < ports->Size(); i++) {
-            const VeriIdDef *proto = static_cast<const VeriIdDef *>(ports->At(i));
-            VeriIdDef *member = proto ? proto->GetActualId() : nullptr;
+            VeriIdDef *proto = static_cast<VeriIdDef *>(ports->At(i));
+            // A port of a modport expression (.d(data[0])) is a member of its own.
+            VeriIdDef *member = proto && IsExpressionPort(proto) ? proto : proto ? proto->GetActualId() : nullptr;
             if (!IsMember(member)) continue;
             members->InsertLast(member);
             directions->InsertLast(reinterpret_cast<void *>((uintptr_t)elab_util::PortDirectionOf(proto->GetDir())));
@@ -602,7 +621,8 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
 {
     if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
     const Owner *owner = OwnerOf(name->GetPrefix());
-    VeriIdDef *member = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    VeriIdDef *member = owner ? ExpressionPortOf(owner->modport, name->GetSuffix()) : nullptr;
+    if (owner && !member) member = owner->unit->LocalScope()->FindLocal(name->GetSuffix());
     return IsMember(member) ? member : nullptr;
 }
 
@@ -922,10 +942,33 @@ unsigned ElementIndices(const Netlist *child, const char *name, Array *indices)
     return 1;
 }
 
+// The name of the modport an interface port formal takes with the actual of owner: its own,
+// the one a generic port names, the actual's; null for none.
+const char *ModportNameFor(const VeriIdDef *formal, const VeriExpression *actual, const Owner *owner)
+{
+    VeriIdDef *modport = nullptr;
+    if (InterfaceOf(formal, &modport)) return modport ? modport->Name() : nullptr;
+    if (const char *named = GenericModportName(formal)) return named;
+    if (const char *chosen = ActualModportName(actual, owner)) return chosen;
+    return owner->modport && OwnerOf(actual) == owner ? owner->modport->Name() : nullptr;
+}
+
 // Connects the child's ports of one interface port (named name) to the members of owner.
 void ConnectMembers(const char *name, const Owner *owner, const VeriExpression *actual, Netlist *child,
-                    void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data)
+                    void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data,
+                    const char *modport_name)
 {
+    // The ports of the modport's expressions take the expressions, of the owner's members.
+    const VeriIdDef *modport = modport_name ? owner->unit->LocalScope()->FindLocal(modport_name) : nullptr;
+    const VeriModuleItem *decl = modport && modport->IsModportId() ? modport->GetModuleItem() : nullptr;
+    const Array *protos = decl ? decl->GetPorts() : nullptr;
+    for (unsigned i = 0; protos && i < protos->Size(); i++) {
+        const VeriIdDef *proto = static_cast<const VeriIdDef *>(protos->At(i));
+        if (!IsExpressionPort(proto)) continue;
+        char *port = Strings::concat(name, Separator(), proto->Name());
+        if (child->GetPortBus(port, 0) || child->GetPort(port, 0)) connect(port, proto->GetNamedPortItem(), data);
+        Strings::free(port);
+    }
     Array members(8), directions(8);
     CollectMembers(owner->unit, nullptr, &members, &directions);
     for (unsigned i = 0; i < members.Size(); i++) {
@@ -962,7 +1005,7 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
             Refuse(actual, "this interface port connection");
             return;
         }
-        ConnectMembers(KeyName(formal), owner, actual, child, connect, data);
+        ConnectMembers(KeyName(formal), owner, actual, child, connect, data, ModportNameFor(formal, actual, owner));
         return;
     }
     // An array of interface ports takes the elements of an array of them, in order. The
@@ -990,7 +1033,7 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
             return;
         }
         char *name = ElementName(KeyName(formal), index);
-        ConnectMembers(name, owner, actual, child, connect, data);
+        ConnectMembers(name, owner, actual, child, connect, data, ModportNameFor(formal, actual, owner));
         Strings::free(name);
     }
 }
