@@ -310,6 +310,10 @@ TEST(Hdlx2ElaborateInterfacePorts, PortsAndRefusals)
          "module top (input logic clk, output logic y); bus_if u [3] (.clk(clk)); sink #(.N(2)) s (.m(u), .y(y));\n"
          "endmodule\n",
          {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        {"port_of_an_unknown_interface",
+         "module sink (nosuch_if.dst p, output logic y); assign y = 1'b0; endmodule\n"
+         "module top (output logic y); sink u (.y(y));\nendmodule\n",
+         {"'nosuch_if' is an unknown type (VERI-1556)"}, {"a declaration of this type"}, true},
         // After an error in an interface's items, names of its instances' members report
         // nothing more.
         {"no_follow_on_errors_after_an_interface_error",

@@ -217,6 +217,22 @@ const char *GenericModportName(const VeriIdDef *port)
     return type_name->GetSuffix();
 }
 
+// The interface name of a port typed intf.mp where no unit of that name is known; null for any
+// other port.
+const char *UnknownInterfaceName(const VeriIdDef *port)
+{
+    const VeriDataType *type = port ? port->GetDataType() : nullptr;
+    const VeriName *type_name = type ? type->GetTypeName() : nullptr;
+    const VeriExpression *prefix = type_name && type_name->GetClassId() == ID_VeriSelectedName ? type_name->GetPrefix() : nullptr;
+    if (!prefix || prefix->GetClassId() != ID_VeriIdRef || prefix->GetReferencedId() || type_name->GetId() || !prefix->GetName())
+        return nullptr;
+    // Not a type of another interface port (l.data_t).
+    VeriScope *scope = port->GetDeclaringScope();
+    if (!scope || scope->Find(prefix->GetName())) return nullptr;
+    VeriLibrary *library = veri_file::GetWorkLibrary();
+    return library && library->GetModule(prefix->GetName(), 1, 0) ? nullptr : prefix->GetName();
+}
+
 // The interface unit an interface port is declared with, and its modport (null for none).
 VeriModule *InterfaceOf(const VeriIdDef *port, VeriIdDef **modport)
 {
@@ -444,7 +460,7 @@ const VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connecti
 unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
 {
     VeriIdDef *modport = nullptr;
-    return id && (id->IsInterfacePort() || InterfaceOf(id, &modport) || GenericModportName(id)) ? 1 : 0;
+    return id && (id->IsInterfacePort() || InterfaceOf(id, &modport) || GenericModportName(id) || UnknownInterfaceName(id)) ? 1 : 0;
 }
 
 namespace {
@@ -564,6 +580,10 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
     const PortBinding *binding = bound && port->Name() ? static_cast<const PortBinding *>(bound->ports.GetValue(port->Name())) : nullptr;
     const unsigned generic = !unit;
     if (binding && !unit) unit = binding->origin;
+    if (const char *unknown = !unit ? UnknownInterfaceName(port) : nullptr) {
+        port->Error("'%s' is an unknown type", unknown);
+        return 0;
+    }
     if (!unit || (binding && binding->origin != unit)) {
         Refuse(port, "this interface port");
         return 0;
