@@ -1,9 +1,11 @@
 // Interface ports between units through `hdlx2 --elaborate`: generic ports restricted to a
 // modport (interface.mp p) or taking the modport of their actual, arrays of generic ports
-// sized by a parameter of the instance, '.name' and '.*' connections of interface ports, and
-// modport ports passed on to generic ports. Yosys proves the written netlists equal to
-// hand-flattened plain-Verilog models (it cannot read the interfaces) and refutes changed
-// models; the port directions the modport gives and the refusals are checked by their text.
+// sized by a parameter of the instance, '.name' and '.*' connections of interface ports,
+// modport ports passed on to generic ports, types of interface ports and ports of modport
+// expressions; and memories connected whole to instance ports. Yosys proves the written
+// netlists equal to hand-flattened plain-Verilog models (it cannot read the interfaces) and
+// refutes changed models; the port directions the modport gives and the refusals are checked
+// by their text.
 #include <string>
 #include <vector>
 
@@ -242,6 +244,32 @@ const Design kDesigns[] = {
      "  assign seen = {y[3:0], 3'b0, v[1]};\n"
      "endmodule\n",
      "assign r = v[0];", "assign r = v[1];"},
+    // A memory connected whole to an output port of an instance and read with a variable
+    // index in the unit and in another instance is the bus of its words (not a RAM, whose
+    // connection was refused).
+    {"memory_connected_whole_to_instance_ports",
+     "module wr (input logic [1:0] a, input logic [3:0] d, output logic [3:0] m [4]);\n"
+     "  always_comb begin\n"
+     "    m = '{default: '0};\n"
+     "    m[a] = d;\n"
+     "  end\n"
+     "endmodule\n"
+     "module rd (input logic [1:0] b, input logic [3:0] m [4], output logic [3:0] y);\n"
+     "  assign y = m[b];\n"
+     "endmodule\n"
+     "module top (input logic [1:0] a, input logic [1:0] b, input logic [3:0] d, output logic [3:0] y,\n"
+     "            output logic [3:0] z);\n"
+     "  logic [3:0] m [4];\n"
+     "  wr u (.a, .d, .m);\n"
+     "  rd v (.b(~b), .m, .y(z));\n"
+     "  assign y = m[b];\n"
+     "endmodule\n",
+     false,
+     "module top (input [1:0] a, input [1:0] b, input [3:0] d, output [3:0] y, output [3:0] z);\n"
+     "  assign y = a == b ? d : 4'h0;\n"
+     "  assign z = a == ~b ? d : 4'h0;\n"
+     "endmodule\n",
+     "a == ~b ? d", "a == b ? d"},
 };
 
 TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)
