@@ -244,6 +244,26 @@ const Design kDesigns[] = {
      "  assign seen = {y[3:0], 3'b0, v[1]};\n"
      "endmodule\n",
      "assign r = v[0];", "assign r = v[1];"},
+    // Parameters and types of an interface instance with parameter values size declarations
+    // of the unit made before the instance is elaborated.
+    {"instance_parameters_in_declarations",
+     "interface wide_if #(parameter W = 8); typedef logic [W-1:0] d_t; logic [W-1:0] d; endinterface\n"
+     "module top (input logic [7:0] a, output logic [7:0] y, output logic [7:0] z, output logic [7:0] n);\n"
+     "  logic [u.W-1:0] m;\n"
+     "  assign m = a;\n"
+     "  assign y = m;\n"
+     "  wide_if #(.W(4)) u ();\n"
+     "  assign u.d = ~a;\n"
+     "  assign z = u.d;\n"
+     "  assign n = $bits(u.d_t) + u.W;\n"
+     "endmodule\n",
+     false,
+     "module top (input [7:0] a, output [7:0] y, output [7:0] z, output [7:0] n);\n"
+     "  assign y = {4'b0, a[3:0]};\n"
+     "  assign z = {4'b0, ~a[3:0]};\n"
+     "  assign n = 8'd8;\n"
+     "endmodule\n",
+     "assign y = {4'b0, a[3:0]};", "assign y = a;"},
     // A memory connected whole to an output port of an instance and read with a variable
     // index in the unit and in another instance is the bus of its words (not a RAM, whose
     // connection was refused).
@@ -338,6 +358,15 @@ TEST(Hdlx2ElaborateInterfacePorts, PortsAndRefusals)
          "module top (input logic clk, output logic y); bus_if u [3] (.clk(clk)); sink #(.N(2)) s (.m(u), .y(y));\n"
          "endmodule\n",
          {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        // Only the unit's own declarations take an instance's parameters early.
+        {"instance_parameter_named_before_from_a_generated_scope",
+         "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
+         "module top (output logic [7:0] y);\n"
+         "  if (1) begin : g logic [u.W-1:0] m; assign m = '1; assign y = m; end\n"
+         "  wide_if #(.W(4)) u ();\nendmodule\n",
+         {"a parameter of an interface instance named before the instance is not yet supported for synthesis "
+          "(VERI-1333)"},
+         {}, true},
         {"port_of_an_unknown_interface",
          "module sink (nosuch_if.dst p, output logic y); assign y = 1'b0; endmodule\n"
          "module top (output logic y); sink u (.y(y));\nendmodule\n",

@@ -42,6 +42,8 @@ struct Owner {
     VeriModule *unit = nullptr;
     VeriIdDef *modport = nullptr;
     Map *values = nullptr;  // its parameter values: name -> constant expression (owned)
+    // Made for a name of its parameters before the instance was elaborated, which takes it.
+    unsigned early = 0;
 };
 
 // Parameter values (name -> constant expression): a copy, null for none.
@@ -341,8 +343,13 @@ Owner *Claim(const VeriTreeNode *at, const char *name, const VeriModule *origin,
 {
     if (!s_owners) s_owners = new Owners;
     char *path = Strings::concat(elab_util::ScopePrefix(), name);
-    if (s_owners->by_path.GetItem(path)) {
+    if (MapItem *known = s_owners->by_path.GetItem(path)) {
+        Owner *early = static_cast<Owner *>(const_cast<void *>(known->Value()));
         Strings::free(path);
+        if (early->early && early->origin == origin) {
+            early->early = 0;
+            return early;
+        }
         Refuse(at, "a second interface port or instance of one name");
         return nullptr;
     }
@@ -646,10 +653,47 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
     return IsMember(member) ? member : nullptr;
 }
 
+namespace {
+
+// For a name of a parameter or type (u.W, u.data_t) of an interface instance with parameter
+// values at the unit level whose nets are not made yet (a declaration of the unit sized by
+// it): the instance's copy of the interface, made now with its values and taken over by the
+// instance when it is elaborated. Null (refused when nothing else was) for any other
+// instance named before it.
+const Owner *EarlyOwner(const VeriExpression *name)
+{
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriIdDef *inst = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
+    const VeriModuleItem *item = inst && inst->IsInst() ? inst->GetModuleItem() : nullptr;
+    const VeriModuleInstantiation *instantiation =
+        item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
+    const VeriModule *unit = instantiation ? instantiation->GetInstantiatedUnit() : nullptr;
+    if (!unit || !unit->IsInterface() || !instantiation->GetParamValues() || !instantiation->GetParamValues()->Size())
+        return nullptr;
+    const VeriIdDef *found = unit->LocalScope() ? unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    if (!found || (!found->IsParam() && found->GetClassId() != ID_VeriTypeId)) return nullptr;
+    const VeriScope *declared = inst->GetDeclaringScope();
+    const unsigned at_unit = declared && declared->Owner() && declared->Owner()->IsModuleId() && !*elab_util::ScopePrefix();
+    if (!at_unit || inst->GetDimensions() || !inst->Name()) {
+        // After an error the instance may not have been elaborated: nothing more to report.
+        if (!MessagePrinter::ErrorCount()) Refuse(name, "a parameter of an interface instance named before the instance");
+        return nullptr;
+    }
+    const unsigned errors = MessagePrinter::ErrorCount();
+    Map *values = elab_util::InstanceParameterValues(instantiation, unit, inst);
+    Owner *owner = MessagePrinter::ErrorCount() == errors ? Claim(inst, KeyName(inst), unit, nullptr, values) : nullptr;
+    elab_util::DeleteInstanceParameterValues(values);
+    if (owner) owner->early = 1;
+    return owner;
+}
+
+} // namespace
+
 VeriIdDef *elab_interface::TypeOf(const VeriExpression *name)
 {
     if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
     const Owner *owner = OwnerOf(name->GetPrefix());
+    if (!owner) owner = EarlyOwner(name);
     VeriIdDef *type = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
     return type && (type->GetClassId() == ID_VeriTypeId || type->IsTypeParam()) ? type : nullptr;
 }
@@ -667,20 +711,8 @@ VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
     const VeriExpression *prefix = name->GetPrefix();
     const Owner *owner = OwnerOf(prefix);
+    if (!owner) owner = EarlyOwner(name);
     VeriIdDef *param = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
-    if (!owner && prefix && prefix->GetClassId() == ID_VeriIdRef) {
-        // An instance with parameter values whose nets are not made yet (a declaration of the
-        // unit sized by it): its values are not known here.
-        const VeriIdDef *inst = prefix->GetReferencedId();
-        const VeriModuleItem *item = inst && inst->IsInst() ? inst->GetModuleItem() : nullptr;
-        const VeriModuleInstantiation *instantiation =
-            item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
-        const VeriModule *unit = instantiation ? instantiation->GetInstantiatedUnit() : nullptr;
-        // After an error the instance may not have been elaborated: nothing more to report.
-        if (unit && unit->IsInterface() && instantiation->GetParamValues() && instantiation->GetParamValues()->Size() &&
-            !MessagePrinter::ErrorCount())
-            Refuse(name, "a parameter of an interface instance named before the instance");
-    }
     return param && param->IsParam() && !param->IsTypeParam() ? param : nullptr;
 }
 
