@@ -1,11 +1,11 @@
 // Interface ports between units through `hdlx2 --elaborate`: generic ports restricted to a
 // modport (interface.mp p) or taking the modport of their actual, arrays of generic ports
 // sized by a parameter of the instance, '.name' and '.*' connections of interface ports,
-// modport ports passed on to generic ports, types of interface ports and ports of modport
-// expressions; and memories connected whole to instance ports. Yosys proves the written
-// netlists equal to hand-flattened plain-Verilog models (it cannot read the interfaces) and
-// refutes changed models; the port directions the modport gives and the refusals are checked
-// by their text.
+// modport ports passed on to generic ports, types of interface ports, ports of modport
+// expressions, arrays of interface instances of several dimensions; and memories connected
+// whole to instance ports. Yosys proves the written netlists equal to hand-flattened
+// plain-Verilog models (it cannot read the interfaces) and refutes changed models; the port
+// directions the modport gives and the refusals are checked by their text.
 #include <string>
 #include <vector>
 
@@ -264,6 +264,39 @@ const Design kDesigns[] = {
      "  assign n = 8'd8;\n"
      "endmodule\n",
      "assign y = {4'b0, a[3:0]};", "assign y = a;"},
+    // Arrays of interface instances of several dimensions: elements named by all their
+    // indices, and the last dimension of one given to an array port (links[x][y]).
+    {"instance_arrays_of_several_dimensions",
+     "interface lk_if (); logic [3:0] d; logic v; modport tx (output d, v); modport rx (input d, v); endinterface\n"
+     "module node (lk_if.rx in [3], lk_if.tx out [3], input logic [1:0] k);\n"
+     "  for (genvar p = 0; p < 3; p++) begin : g\n"
+     "    assign out[p].d = in[p].d + 4'(p) + 4'(k);\n"
+     "    assign out[p].v = in[p].v;\n"
+     "  end\n"
+     "endmodule\n"
+     "module top (input logic [3:0] a, output logic [3:0] y, output logic [3:0] z, output logic w);\n"
+     "  lk_if links [2][2][3] ();\n"
+     "  lk_if src [2][2][3] ();\n"
+     "  for (genvar x = 0; x < 2; x++) begin : gx\n"
+     "    for (genvar j = 0; j < 2; j++) begin : gy\n"
+     "      node u (.in(src[x][j]), .out(links[x][j]), .k(2'(x + 2 * j)));\n"
+     "      for (genvar p = 0; p < 3; p++) begin : gp\n"
+     "        assign src[x][j][p].d = a ^ 4'(p);\n"
+     "        assign src[x][j][p].v = a[p];\n"
+     "      end\n"
+     "    end\n"
+     "  end\n"
+     "  assign y = links[1][0][2].d;\n"
+     "  assign z = links[0][1][1].d;\n"
+     "  assign w = links[1][1][0].v;\n"
+     "endmodule\n",
+     false,
+     "module top (input [3:0] a, output [3:0] y, output [3:0] z, output w);\n"
+     "  assign y = (a ^ 4'd2) + 4'd3;\n"
+     "  assign z = (a ^ 4'd1) + 4'd3;\n"
+     "  assign w = a[0];\n"
+     "endmodule\n",
+     "assign z = (a ^ 4'd1) + 4'd3;", "assign z = (a ^ 4'd1) + 4'd2;"},
     // A memory connected whole to an output port of an instance and read with a variable
     // index in the unit and in another instance is the bus of its words (not a RAM, whose
     // connection was refused).
@@ -356,6 +389,11 @@ TEST(Hdlx2ElaborateInterfacePorts, PortsAndRefusals)
         {"generic_port_array_of_other_size",
          "module sink #(parameter int N = 2) (interface.dst m [N], output logic y); assign y = m[0].req; endmodule\n"
          "module top (input logic clk, output logic y); bus_if u [3] (.clk(clk)); sink #(.N(2)) s (.m(u), .y(y));\n"
+         "endmodule\n",
+         {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        {"whole_array_of_several_dimensions_to_an_array_port",
+         "module sink (bus_if.dst m [3], output logic y); assign y = m[0].req; endmodule\n"
+         "module top (input logic clk, output logic y); bus_if u [2][3] (.clk(clk)); sink s (.m(u), .y(y));\n"
          "endmodule\n",
          {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
         // Only the unit's own declarations take an instance's parameters early.

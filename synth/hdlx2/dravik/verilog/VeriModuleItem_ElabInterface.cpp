@@ -162,7 +162,8 @@ char *PathOf(const VeriExpression *name)
     const VeriExpression *base = name;
     for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) {
         const unsigned cls = base->GetClassId();
-        if (cls != ID_VeriIndexedId && (cls != ID_VeriSelectedName || !base->GetSuffix())) return nullptr;
+        if (cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId && (cls != ID_VeriSelectedName || !base->GetSuffix()))
+            return nullptr;
         chain.InsertLast(const_cast<VeriExpression *>(base));
     }
     const VeriIdDef *id = base ? base->GetReferencedId() : nullptr;
@@ -174,6 +175,23 @@ char *PathOf(const VeriExpression *name)
         char *longer = nullptr;
         if (step->GetClassId() == ID_VeriSelectedName) {
             longer = Strings::concat(path, ".", step->GetSuffix());
+        } else if (step->GetClassId() == ID_VeriIndexedMemoryId) {
+            // Several indices (u[1][0]), each a constant.
+            longer = Strings::dup(path);
+            const Array *indexes = step->GetIndexes();
+            for (unsigned i = 0; longer && indexes && i < indexes->Size(); i++) {
+                const VeriExpression *dims = static_cast<const VeriExpression *>(indexes->At(i));
+                long long index = 0;
+                char *next = nullptr;
+                if (dims && !dims->IsRange() && elab_util::ConstantInteger(dims, &index) && index >= -0x7fffffffll &&
+                    index <= 0x7fffffffll) {
+                    char *number = Strings::itoa((int)index);
+                    next = Strings::concat(longer, "[", number, "]");
+                    Strings::free(number);
+                }
+                Strings::free(longer);
+                longer = next;
+            }
         } else {
             long long index = 0;
             const VeriExpression *dims = step->GetDimensions();
@@ -383,7 +401,8 @@ Owner *OwnerOf(const VeriExpression *name)
 {
     if (!s_owners || !s_owners->by_path.Size() || !name) return nullptr;
     const unsigned cls = name->GetClassId();
-    if (cls != ID_VeriIdRef && cls != ID_VeriIndexedId && cls != ID_VeriSelectedName) return nullptr;
+    if (cls != ID_VeriIdRef && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId && cls != ID_VeriSelectedName)
+        return nullptr;
     // A plain name of anything other than an instance or an interface port hides an owner
     // of that name further out.
     const VeriIdDef *id = cls == ID_VeriIdRef ? name->GetReferencedId() : nullptr;
@@ -575,6 +594,36 @@ void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const cha
     elab_generate::LeaveScope();
 }
 
+// The elements of an array of interface instances of several dimensions from the dimension
+// given on, their names continuing the name; 0 after an error.
+unsigned ElaborateElements(Netlist *netlist, const VeriIdDef *inst, const VeriRange *dim, const char *name,
+                           const VeriModule *unit, const Map *values)
+{
+    if (!dim) {
+        ElaborateInstanceElement(netlist, inst, name, unit, values);
+        return 1;
+    }
+    int left = 0, right = 0;
+    if (!dim->EvaluateWidth(&left, &right, nullptr)) {
+        inst->Error("%s is not yet supported for synthesis", "this instance array range");
+        return 0;
+    }
+    const unsigned long long count = (unsigned long long)(left > right ? (long long)left - right : (long long)right - left) + 1;
+    if (!elab_generate::CountAgainstBudget(count)) {
+        char text[48];
+        snprintf(text, sizeof text, "%d:%d", left, right);
+        inst->Error("illegal range [%s] in array instance '%s'", text, inst->Name());
+        return 0;
+    }
+    for (unsigned long long e = 0; e < count; e++) {
+        char *element = ElementName(name, left > right ? left - (int)e : left + (int)e);
+        const unsigned ok = ElaborateElements(netlist, inst, dim->GetNext(), element, unit, values);
+        Strings::free(element);
+        if (!ok) return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
@@ -632,6 +681,11 @@ void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *
     if (!netlist || !inst->Name() || !*inst->Name()) return;
     if (!inst->GetDimensions()) {
         ElaborateInstanceElement(netlist, inst, KeyName(inst), unit, values);
+        return;
+    }
+    if (inst->GetDimensions()->GetNext()) {
+        // Several dimensions: every element, named by all its indices (u[1][0]).
+        ElaborateElements(netlist, inst, inst->GetDimensions(), KeyName(inst), unit, values);
         return;
     }
     int left = 0, right = 0;
@@ -1005,6 +1059,26 @@ const char *ModportNameFor(const VeriIdDef *formal, const VeriExpression *actual
     return owner->modport && OwnerOf(actual) == owner ? owner->modport->Name() : nullptr;
 }
 
+// An actual naming an array of interface instances or ports of one dimension: the array
+// (a), or the last dimension of one of several with the others indexed (a[1][0] of a[2][2][4]).
+// The path its elements' names continue ("a", "a[1][0]") and that dimension's range; null for
+// any other actual.
+char *ActualArray(const VeriExpression *actual, int *left, int *right, unsigned long long *count)
+{
+    const unsigned cls = actual->GetClassId();
+    const VeriExpression *base = cls == ID_VeriIdRef ? actual : actual->GetPrefix();
+    const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    unsigned indexed = 0;
+    if (cls == ID_VeriIndexedId) indexed = 1;
+    else if (cls == ID_VeriIndexedMemoryId) indexed = actual->GetIndexes() ? actual->GetIndexes()->Size() : 0;
+    else if (cls != ID_VeriIdRef) return nullptr;
+    const VeriRange *dim = id ? id->GetDimensions() : nullptr;
+    for (unsigned k = 0; dim && k < indexed; k++) dim = dim->GetNext();
+    if (!dim || dim->GetNext() || !dim->EvaluateWidth(left, right, nullptr)) return nullptr;
+    *count = (unsigned long long)(*left > *right ? (long long)*left - *right : (long long)*right - *left) + 1;
+    return indexed ? PathOf(actual) : Strings::dup(KeyName(id));
+}
+
 // Connects the child's ports of one interface port (named name) to the members of owner.
 void ConnectMembers(const char *name, const Owner *owner, const VeriExpression *actual, Netlist *child,
                     void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data,
@@ -1066,21 +1140,21 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
     int actual_left = 0, actual_right = 0;
     unsigned long long actual_count = 0;
     Array indices(4);
-    const VeriIdDef *actual_id = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
+    char *base = ActualArray(actual, &actual_left, &actual_right, &actual_count);
     const unsigned elements = ElementIndices(child, KeyName(formal), &indices);
-    if (!actual_id || !actual_id->GetDimensions() || !elements ||
-        !elab_util::InstanceArrayRange(actual_id, &actual_left, &actual_right, &actual_count) ||
-        (indices.Size() && indices.Size() != actual_count)) {
+    if (!base || !elements || (indices.Size() && indices.Size() != actual_count)) {
+        Strings::free(base);
         Refuse(actual, "this interface port connection");
         return;
     }
     for (unsigned long long e = 0; e < indices.Size(); e++) {
         const int index = (int)(intptr_t)indices.At((unsigned)e);
         const int actual_index = actual_left > actual_right ? actual_left - (int)e : actual_left + (int)e;
-        char *path = ElementName(KeyName(actual_id), actual_index);
+        char *path = ElementName(base, actual_index);
         const Owner *owner = s_owners ? static_cast<const Owner *>(FindOutwards(s_owners->by_path, path)) : nullptr;
         Strings::free(path);
         if (!owner || (unit && owner->origin != unit)) {
+            Strings::free(base);
             Refuse(actual, "this interface port connection");
             return;
         }
@@ -1088,6 +1162,7 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
         ConnectMembers(name, owner, actual, child, connect, data, ModportNameFor(formal, actual, owner));
         Strings::free(name);
     }
+    Strings::free(base);
 }
 
 namespace {
@@ -1191,14 +1266,14 @@ void *elab_interface::BindPorts(const VeriModule *unit, const VeriIdDef *inst)
         if (!formal->Name() || !IsInterfacePort(formal) || bindings->ports.GetItem(formal->Name())) continue;
         // An array of interface ports: the actual array's first element stands for all.
         const Owner *owner = ActualOwner(actual);
-        const VeriIdDef *actual_id = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
-        if (!owner && s_owners && actual_id && actual_id->GetDimensions()) {
-            int left = 0, right = 0;
-            if (actual_id->GetDimensions()->EvaluateWidth(&left, &right, nullptr)) {
-                char *path = ElementName(KeyName(actual_id), left);
-                owner = static_cast<const Owner *>(FindOutwards(s_owners->by_path, path));
-                Strings::free(path);
-            }
+        int left = 0, right = 0;
+        unsigned long long count = 0;
+        char *array = !owner && s_owners ? ActualArray(actual, &left, &right, &count) : nullptr;
+        if (array) {
+            char *path = ElementName(array, left);
+            owner = static_cast<const Owner *>(FindOutwards(s_owners->by_path, path));
+            Strings::free(path);
+            Strings::free(array);
         }
         VeriIdDef *modport = nullptr;
         const unsigned generic = !InterfaceOf(formal, &modport);
