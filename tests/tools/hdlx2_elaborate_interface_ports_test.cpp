@@ -396,6 +396,12 @@ TEST(Hdlx2ElaborateInterfacePorts, PortsAndRefusals)
          "module top (input logic clk, output logic y); bus_if u [2][3] (.clk(clk)); sink s (.m(u), .y(y));\n"
          "endmodule\n",
          {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        // All the elements of an array of several dimensions count against the unit's budget
+        // before any is made.
+        {"array_of_several_dimensions_beyond_the_budget",
+         "module top (output logic y); bus_if u [1000][1000][1000] (.clk(1'b0)); assign y = u[1][2][3].req;\n"
+         "endmodule\n",
+         {"illegal range [0:999][0:999][0:999] in array instance 'u' (VERI-2494)"}, {}, true},
         // Only the unit's own declarations take an instance's parameters early.
         {"instance_parameter_named_before_from_a_generated_scope",
          "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"

@@ -604,17 +604,8 @@ unsigned ElaborateElements(Netlist *netlist, const VeriIdDef *inst, const VeriRa
         return 1;
     }
     int left = 0, right = 0;
-    if (!dim->EvaluateWidth(&left, &right, nullptr)) {
-        inst->Error("%s is not yet supported for synthesis", "this instance array range");
-        return 0;
-    }
+    if (!dim->EvaluateWidth(&left, &right, nullptr)) return 0;
     const unsigned long long count = (unsigned long long)(left > right ? (long long)left - right : (long long)right - left) + 1;
-    if (!elab_generate::CountAgainstBudget(count)) {
-        char text[48];
-        snprintf(text, sizeof text, "%d:%d", left, right);
-        inst->Error("illegal range [%s] in array instance '%s'", text, inst->Name());
-        return 0;
-    }
     for (unsigned long long e = 0; e < count; e++) {
         char *element = ElementName(name, left > right ? left - (int)e : left + (int)e);
         const unsigned ok = ElaborateElements(netlist, inst, dim->GetNext(), element, unit, values);
@@ -684,7 +675,32 @@ void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *
         return;
     }
     if (inst->GetDimensions()->GetNext()) {
-        // Several dimensions: every element, named by all its indices (u[1][0]).
+        // Several dimensions: every element, named by all its indices (u[1][0]), all of them
+        // counted against the unit's budget before any is made.
+        unsigned long long total = 1;
+        char *ranges = Strings::dup("");
+        for (const VeriRange *dim = inst->GetDimensions(); dim; dim = dim->GetNext()) {
+            int left = 0, right = 0;
+            if (!dim->EvaluateWidth(&left, &right, nullptr)) {
+                Strings::free(ranges);
+                inst->Error("%s is not yet supported for synthesis", "this instance array range");
+                return;
+            }
+            const unsigned long long count =
+                (unsigned long long)(left > right ? (long long)left - right : (long long)right - left) + 1;
+            total = total > (1ull << 40) / count ? (1ull << 40) : total * count;
+            char text[48];
+            snprintf(text, sizeof text, "%s%d:%d", *ranges ? "][" : "", left, right);
+            char *longer = Strings::concat(ranges, text);
+            Strings::free(ranges);
+            ranges = longer;
+        }
+        if (!elab_generate::CountAgainstBudget(total)) {
+            inst->Error("illegal range [%s] in array instance '%s'", ranges, inst->Name());
+            Strings::free(ranges);
+            return;
+        }
+        Strings::free(ranges);
         ElaborateElements(netlist, inst, inst->GetDimensions(), KeyName(inst), unit, values);
         return;
     }
