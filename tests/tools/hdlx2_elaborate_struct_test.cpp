@@ -1153,7 +1153,7 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          {"\\u[1].data[7]", "\\u[0].data[7]", "\\u[0].data[0]"}, {}, false},
         // A unit is built for each interface and parameter values its interface ports are
         // connected to; an interface port takes an interface of its own kind, an array of as
-        // many elements; a parameter sizing a declaration of the unit is refused.
+        // many elements; a parameter of an instance sizes a declaration of the unit.
         {"port_of_other_parameter_values",
          "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
          "module sink(wide_if b, output [7:0] y); assign y = b.d; endmodule\n"
@@ -1164,8 +1164,7 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
          "module top(output [7:0] y); wide_if #(.W(4)) u(); logic [u.W-1:0] m; assign m = 8'hff; assign y = m; "
          "endmodule", {},
-         {"a parameter of an interface instance named before the instance is not yet supported for synthesis "
-          "(VERI-1333)"}, {}, true},
+         {"assign y[4] = 1'b0;", "assign y[3] = 1'b1;"}, {}, false},
         {"port_of_other_interface",
          "interface other_if; logic req; endinterface\n"
          "module sink(bus_if.dst b, output y); assign y = b.req; endmodule\n"

@@ -10,6 +10,7 @@
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstraint.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriId_Util.h"
@@ -384,6 +385,8 @@ unsigned VeriTypeRef::IsSignedExpr() const
     // A type parameter given a type for the elaboration under way has that type's sign.
     if (const VeriConstraint *given = _id && _id->IsTypeParam() ? VeriParamValueTable::GetConstraint(_id) : nullptr)
         return _dimensions ? 0 : given->IsSigned();
+    // A type of an interface port or instance being elaborated (b.data_t).
+    if (!_id && _type_name && elab_interface::TypeOf(_type_name)) return _dimensions ? 0 : _type_name->IsSignedExpr();
     return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsSignedExpr(); });
 }
 

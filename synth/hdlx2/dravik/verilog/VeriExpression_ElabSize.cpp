@@ -813,6 +813,7 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
     // A member of an interface port or instance being elaborated.
     if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->SizeSign(frame, context);
     if (const VeriIdDef *function = elab_interface::FunctionOf(this)) return function->SizeSign(frame, context);
+    if (const VeriIdDef *type = elab_interface::TypeOf(this)) return type->SizeSign(frame, context);
     if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
         VeriIdRef ref(param);
         return ref.SizeSign(frame, context);
@@ -870,6 +871,7 @@ unsigned VeriSelectedName::IsSignedExpr() const
     if (!_prefix) return 0;
     if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->IsSigned();
     if (const VeriIdDef *function = elab_interface::FunctionOf(this)) return function->IsSigned();
+    if (const VeriIdDef *type = elab_interface::TypeOf(this)) return type->IsSigned();
     if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
         VeriIdRef ref(param);
         return ref.IsSignedExpr();
@@ -931,7 +933,8 @@ int64_t VeriTypeRef::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *c
 {
     int64_t base = 1;
     if (IsVirtualInterface()) base = 64;
-    else if (_type_name && _type_name->IsScopeName()) base = _type_name->SizeSign(frame, context);
+    else if (_type_name && (_type_name->IsScopeName() || elab_interface::TypeOf(_type_name)))
+        base = _type_name->SizeSign(frame, context);
     else if (_id) base = _id->SizeSign(frame, nullptr);
     if (_id && _id->HasUnpackedDimensions())
         return (int64_t)Magnitude(WithPackedDimensions(base, _dimensions, frame, 0));

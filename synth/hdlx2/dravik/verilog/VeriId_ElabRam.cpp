@@ -266,6 +266,51 @@ private:
     unsigned _in_system_call = 0;
 };
 
+// Whether an instance of the unit (in any generate construct) takes the identifier whole as
+// the actual of a port: by name, by '.name' or '.*' (a port of that name), or by position.
+class ConnectsWhole : public VeriVisitor {
+public:
+    explicit ConnectsWhole(const VeriIdDef *id) : _id(id) {}
+    void VisitModuleInstantiation(VeriModuleInstantiation &node) override
+    {
+        const VeriModule *unit = node.GetInstantiatedUnit();
+        const Array *insts = node.GetInstances();
+        for (unsigned i = 0; insts && i < insts->Size() && !_found; i++) {
+            const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(i));
+            const Array *connects = inst ? inst->GetPortConnects() : nullptr;
+            for (unsigned k = 0; connects && k < connects->Size() && !_found; k++) {
+                const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(k));
+                if (!c) continue;
+                const VeriExpression *actual = c->IsDotName() ? c->GetPortName() : c->GetNamedFormal() ? c->GetConnection() : c;
+                if (actual && actual->GetClassId() == ID_VeriIdRef && actual->GetReferencedId() == _id) _found = 1;
+                if (!actual && c->GetNamedFormal() && Strings::equal(c->GetNamedFormal(), _id->Name())) _found = 1;
+                if (c->IsDotStar() && unit && unit->GetPorts()) {
+                    for (unsigned j = 0; j < unit->GetPorts()->Size() && !_found; j++) {
+                        const VeriIdDef *port = static_cast<const VeriIdDef *>(unit->GetPorts()->At(j));
+                        if (port && Strings::equal(port->Name(), _id->Name())) _found = 1;
+                    }
+                }
+            }
+        }
+    }
+    unsigned _found = 0;
+
+private:
+    const VeriIdDef *_id;
+};
+
+unsigned ConnectedWholeToInstance(const VeriIdDef *id)
+{
+    const VeriIdDef *unit = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
+    const Array *items = unit && unit->GetModule() ? unit->GetModule()->GetItems() : nullptr;
+    ConnectsWhole visit(id);
+    for (unsigned i = 0; items && i < items->Size() && !visit._found; i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item) visit.TraverseNode(item);
+    }
+    return visit._found;
+}
+
 unsigned InitialConstructNames(const VeriIdDef *id)
 {
     const VeriIdDef *unit = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
@@ -317,6 +362,8 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned *made)
     // bits); given by both, or by $readmem, they are the initial values of word nets.
     const unsigned initial = InitialConstructNames(id);
     if (initial == 2 || (initial && id->GetInitialValue())) return 0;
+    // A memory connected whole to a port of an instance is the bus of its words' nets.
+    if (ConnectedWholeToInstance(id)) return 0;
     // A declaration's value that no statement changes is the value of word nets (a table).
     const unsigned assigned = id->IsAssignedSecondBit() || id->IsAssignedBit18() || id->IsAssignedBit19();
     if (id->GetInitialValue() && (id->IsVariableBit28() || !assigned)) return 0;

@@ -503,20 +503,24 @@ void elab_util::DeleteInstanceParameterValues(Map *values) { DeleteParameterValu
 
 void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*split_defparams*/) const
 {
-    if (MessagePrinter::ErrorCount() || !_module_name) return;
+    if (!_module_name) return;
     VeriModule *unit = GetInstantiatedUnit();
-    if (!unit) {
-        ElaborateUnknownInstances();
-        return;
-    }
-    if (unit->IsInterface()) {
+    if (unit && unit->IsInterface()) {
+        // After an error an interface instance still gets its members' nets (names of them
+        // report nothing more), but not its items.
         for (unsigned i = 0; i < _insts.Size(); i++) {
             const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
-            if (!inst || MessagePrinter::ErrorCount()) continue;
+            if (!inst) continue;
+            const unsigned errors = MessagePrinter::ErrorCount();
             Map *values = ParameterValues(this, _param_values, unit, inst);
-            if (!MessagePrinter::ErrorCount()) elab_interface::ElaborateInstance(this, inst, unit, values);
+            if (MessagePrinter::ErrorCount() == errors) elab_interface::ElaborateInstance(this, inst, unit, values);
             DeleteParameterValues(values);
         }
+        return;
+    }
+    if (MessagePrinter::ErrorCount()) return;
+    if (!unit) {
+        ElaborateUnknownInstances();
         return;
     }
     // A program is not elaborated: it is the test of the design, not part of it.

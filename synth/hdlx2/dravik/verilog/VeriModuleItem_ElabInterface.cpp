@@ -42,6 +42,8 @@ struct Owner {
     VeriModule *unit = nullptr;
     VeriIdDef *modport = nullptr;
     Map *values = nullptr;  // its parameter values: name -> constant expression (owned)
+    // Made for a name of its parameters before the instance was elaborated, which takes it.
+    unsigned early = 0;
 };
 
 // Parameter values (name -> constant expression): a copy, null for none.
@@ -64,6 +66,7 @@ Map *CopyValues(const Map *values)
 struct PortBinding {
     const VeriModule *origin;
     Map *values;
+    char *modport;  // the actual's modport (u.dst), null for none
 };
 struct Bindings {
     const VeriModule *unit = nullptr;
@@ -76,6 +79,7 @@ struct Bindings {
         for (entries.First(&ports); MapItem *entry = entries.Item(); entries.Next()) {
             PortBinding *bound = static_cast<PortBinding *>(const_cast<void *>(entry->Value()));
             VeriModule::DeleteParameterOverrides(bound->values);
+            Strings::free(bound->modport);
             delete bound;
             Strings::free(static_cast<char *>(const_cast<void *>(entry->Key())));
         }
@@ -158,7 +162,8 @@ char *PathOf(const VeriExpression *name)
     const VeriExpression *base = name;
     for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) {
         const unsigned cls = base->GetClassId();
-        if (cls != ID_VeriIndexedId && (cls != ID_VeriSelectedName || !base->GetSuffix())) return nullptr;
+        if (cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId && (cls != ID_VeriSelectedName || !base->GetSuffix()))
+            return nullptr;
         chain.InsertLast(const_cast<VeriExpression *>(base));
     }
     const VeriIdDef *id = base ? base->GetReferencedId() : nullptr;
@@ -170,6 +175,23 @@ char *PathOf(const VeriExpression *name)
         char *longer = nullptr;
         if (step->GetClassId() == ID_VeriSelectedName) {
             longer = Strings::concat(path, ".", step->GetSuffix());
+        } else if (step->GetClassId() == ID_VeriIndexedMemoryId) {
+            // Several indices (u[1][0]), each a constant.
+            longer = Strings::dup(path);
+            const Array *indexes = step->GetIndexes();
+            for (unsigned i = 0; longer && indexes && i < indexes->Size(); i++) {
+                const VeriExpression *dims = static_cast<const VeriExpression *>(indexes->At(i));
+                long long index = 0;
+                char *next = nullptr;
+                if (dims && !dims->IsRange() && elab_util::ConstantInteger(dims, &index) && index >= -0x7fffffffll &&
+                    index <= 0x7fffffffll) {
+                    char *number = Strings::itoa((int)index);
+                    next = Strings::concat(longer, "[", number, "]");
+                    Strings::free(number);
+                }
+                Strings::free(longer);
+                longer = next;
+            }
         } else {
             long long index = 0;
             const VeriExpression *dims = step->GetDimensions();
@@ -204,6 +226,33 @@ VeriModule *UnitNamed(const char *name)
     return unit && unit->IsInterface() ? unit : nullptr;
 }
 
+// The modport name of a generic interface port restricted to one (interface.mp p); null
+// for any other port.
+const char *GenericModportName(const VeriIdDef *port)
+{
+    const VeriDataType *type = port ? port->GetDataType() : nullptr;
+    const VeriName *type_name = type ? type->GetTypeName() : nullptr;
+    const VeriExpression *prefix = type_name && type_name->GetClassId() == ID_VeriSelectedName ? type_name->GetPrefix() : nullptr;
+    if (!prefix || prefix->GetClassId() != ID_VeriKeyword || prefix->GetKeywordToken() != VERI_INTERFACE) return nullptr;
+    return type_name->GetSuffix();
+}
+
+// The interface name of a port typed intf.mp where no unit of that name is known; null for any
+// other port.
+const char *UnknownInterfaceName(const VeriIdDef *port)
+{
+    const VeriDataType *type = port ? port->GetDataType() : nullptr;
+    const VeriName *type_name = type ? type->GetTypeName() : nullptr;
+    const VeriExpression *prefix = type_name && type_name->GetClassId() == ID_VeriSelectedName ? type_name->GetPrefix() : nullptr;
+    if (!prefix || prefix->GetClassId() != ID_VeriIdRef || prefix->GetReferencedId() || type_name->GetId() || !prefix->GetName())
+        return nullptr;
+    // Not a type of another interface port (l.data_t).
+    VeriScope *scope = port->GetDeclaringScope();
+    if (!scope || scope->Find(prefix->GetName())) return nullptr;
+    VeriLibrary *library = veri_file::GetWorkLibrary();
+    return library && library->GetModule(prefix->GetName(), 1, 0) ? nullptr : prefix->GetName();
+}
+
 // The interface unit an interface port is declared with, and its modport (null for none).
 VeriModule *InterfaceOf(const VeriIdDef *port, VeriIdDef **modport)
 {
@@ -236,6 +285,24 @@ unsigned IsMember(const VeriIdDef *id)
            !id->IsGenVar();
 }
 
+// Whether a modport's port names an expression (.d(data[0])) rather than a member.
+unsigned IsExpressionPort(const VeriIdDef *proto)
+{
+    return proto && proto->GetClassId() == ID_VeriNamedPort && proto->GetNamedPortItem() ? 1 : 0;
+}
+
+// The port of a modport expression of the modport named suffix; null for none.
+VeriIdDef *ExpressionPortOf(const VeriIdDef *modport, const char *suffix)
+{
+    const VeriModuleItem *decl = modport ? modport->GetModuleItem() : nullptr;
+    const Array *ports = decl ? decl->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && suffix && i < ports->Size(); i++) {
+        VeriIdDef *proto = static_cast<VeriIdDef *>(ports->At(i));
+        if (IsExpressionPort(proto) && Strings::equal(proto->Name(), suffix)) return proto;
+    }
+    return nullptr;
+}
+
 // The members of an interface in declaration order: every net and variable, or the
 // modport's, with their port directions (DIR_INOUT without a modport).
 void CollectMembers(const VeriModule *unit, const VeriIdDef *modport, Array *members, Array *directions)
@@ -244,8 +311,9 @@ void CollectMembers(const VeriModule *unit, const VeriIdDef *modport, Array *mem
         const VeriModuleItem *decl = modport->GetModuleItem();
         const Array *ports = decl ? decl->GetPorts() : nullptr;
         for (unsigned i = 0; ports && i < ports->Size(); i++) {
-            const VeriIdDef *proto = static_cast<const VeriIdDef *>(ports->At(i));
-            VeriIdDef *member = proto ? proto->GetActualId() : nullptr;
+            VeriIdDef *proto = static_cast<VeriIdDef *>(ports->At(i));
+            // A port of a modport expression (.d(data[0])) is a member of its own.
+            VeriIdDef *member = proto && IsExpressionPort(proto) ? proto : proto ? proto->GetActualId() : nullptr;
             if (!IsMember(member)) continue;
             members->InsertLast(member);
             directions->InsertLast(reinterpret_cast<void *>((uintptr_t)elab_util::PortDirectionOf(proto->GetDir())));
@@ -293,8 +361,13 @@ Owner *Claim(const VeriTreeNode *at, const char *name, const VeriModule *origin,
 {
     if (!s_owners) s_owners = new Owners;
     char *path = Strings::concat(elab_util::ScopePrefix(), name);
-    if (s_owners->by_path.GetItem(path)) {
+    if (MapItem *known = s_owners->by_path.GetItem(path)) {
+        Owner *early = static_cast<Owner *>(const_cast<void *>(known->Value()));
         Strings::free(path);
+        if (early->early && early->origin == origin) {
+            early->early = 0;
+            return early;
+        }
         Refuse(at, "a second interface port or instance of one name");
         return nullptr;
     }
@@ -328,7 +401,8 @@ Owner *OwnerOf(const VeriExpression *name)
 {
     if (!s_owners || !s_owners->by_path.Size() || !name) return nullptr;
     const unsigned cls = name->GetClassId();
-    if (cls != ID_VeriIdRef && cls != ID_VeriIndexedId && cls != ID_VeriSelectedName) return nullptr;
+    if (cls != ID_VeriIdRef && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId && cls != ID_VeriSelectedName)
+        return nullptr;
     // A plain name of anything other than an instance or an interface port hides an owner
     // of that name further out.
     const VeriIdDef *id = cls == ID_VeriIdRef ? name->GetReferencedId() : nullptr;
@@ -412,7 +486,7 @@ const VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connecti
 unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
 {
     VeriIdDef *modport = nullptr;
-    return id && (id->IsInterfacePort() || InterfaceOf(id, &modport)) ? 1 : 0;
+    return id && (id->IsInterfacePort() || InterfaceOf(id, &modport) || GenericModportName(id) || UnknownInterfaceName(id)) ? 1 : 0;
 }
 
 namespace {
@@ -438,6 +512,20 @@ unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *nam
     return ok;
 }
 
+// Connects an interface port to the identifier of its name visible in the scope (for '.name'
+// and '.*'); an error when there is none.
+void ConnectImplicitly(const VeriIdDef *formal, const VeriExpression *at, VeriScope *scope)
+{
+    VeriIdDef *id = scope && formal->Name() ? scope->Find(formal->Name()) : nullptr;
+    if (!id) {
+        Refuse(at, "this interface port connection");
+        return;
+    }
+    VeriIdRef ref(id);
+    ref.SetLinefile(at->GetLinefile());
+    ConnectInterfacePort(formal, &ref);
+}
+
 // One interface instance (or one element of an array of them): its members' nets, its ports
 // driven by their actuals, its items elaborated under its name.
 void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const char *name, const VeriModule *origin,
@@ -451,17 +539,49 @@ void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const cha
     CollectMembers(unit, nullptr, &members, &directions);
     for (unsigned i = 0; i < members.Size(); i++)
         elab_util::ElaborateDeclaration(netlist, static_cast<VeriIdDef *>(members.At(i)));
+    if (MessagePrinter::ErrorCount()) {
+        // After an error (in this unit): the nets only, for the names of them that follow.
+        elab_generate::LeaveScope();
+        return;
+    }
+    // Its ports by position, by name, '.name' (the identifier of that name visible at the
+    // instance) and '.*' (the same for the ports not connected otherwise).
     const Array *connects = inst->GetPortConnects();
+    const VeriExpression *star = nullptr;
+    Set connected(POINTER_HASH);
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
         if (!c) continue;
-        const VeriIdDef *formal = c->IsDotName() || c->IsDotStar() ? nullptr : FormalOf(unit, c, i);
+        if (c->IsDotStar()) {
+            star = c;
+            continue;
+        }
+        const VeriIdDef *formal = c->IsDotName() ? nullptr : FormalOf(unit, c, i);
         const VeriExpression *actual = c->GetNamedFormal() ? c->GetConnection() : c;
+        if (c->IsDotName() && c->GetPortName()) {
+            const VeriExpression *dot = c->GetPortName();
+            const VeriIdDef *dot_id = dot->GetReferencedId();
+            const char *dot_name = dot_id && dot_id->Name() ? dot_id->Name() : dot->GetName();
+            const VeriIdDef *port = dot_name && unit->LocalScope() ? unit->LocalScope()->FindLocal(dot_name) : nullptr;
+            formal = port && port->IsPort() ? port : nullptr;
+            actual = dot;
+        }
         if (!formal) {
             Refuse(c, "this interface port connection");
             continue;
         }
+        connected.Insert(formal);
+        if (!actual && c->GetNamedFormal()) {
+            ConnectImplicitly(formal, c, VeriNode::_present_scope);
+            continue;
+        }
         if (actual && !actual->IsPortOpen()) ConnectInterfacePort(formal, actual);
+    }
+    const Array *ports = unit->GetPorts();
+    for (unsigned k = 0; star && ports && k < ports->Size(); k++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(ports->At(k));
+        if (formal && !connected.GetItem(formal))
+            ConnectImplicitly(formal, star, star->GetDotStarScope() ? star->GetDotStarScope() : VeriNode::_present_scope);
     }
     VeriScope *outer_scope = VeriNode::_present_scope;
     VeriNode::_present_scope = unit->LocalScope();
@@ -474,6 +594,27 @@ void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const cha
     elab_generate::LeaveScope();
 }
 
+// The elements of an array of interface instances of several dimensions from the dimension
+// given on, their names continuing the name; 0 after an error.
+unsigned ElaborateElements(Netlist *netlist, const VeriIdDef *inst, const VeriRange *dim, const char *name,
+                           const VeriModule *unit, const Map *values)
+{
+    if (!dim) {
+        ElaborateInstanceElement(netlist, inst, name, unit, values);
+        return 1;
+    }
+    int left = 0, right = 0;
+    if (!dim->EvaluateWidth(&left, &right, nullptr)) return 0;
+    const unsigned long long count = (unsigned long long)(left > right ? (long long)left - right : (long long)right - left) + 1;
+    for (unsigned long long e = 0; e < count; e++) {
+        char *element = ElementName(name, left > right ? left - (int)e : left + (int)e);
+        const unsigned ok = ElaborateElements(netlist, inst, dim->GetNext(), element, unit, values);
+        Strings::free(element);
+        if (!ok) return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
@@ -484,10 +625,31 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
     // parameter values, the actual's values.
     const Bindings *bound = s_owners ? s_owners->bound : nullptr;
     const PortBinding *binding = bound && port->Name() ? static_cast<const PortBinding *>(bound->ports.GetValue(port->Name())) : nullptr;
+    const unsigned generic = !unit;
     if (binding && !unit) unit = binding->origin;
+    if (const char *unknown = !unit ? UnknownInterfaceName(port) : nullptr) {
+        port->Error("'%s' is an unknown type", unknown);
+        return 0;
+    }
     if (!unit || (binding && binding->origin != unit)) {
         Refuse(port, "this interface port");
         return 0;
+    }
+    if (generic) {
+        // A generic port restricted to a modport (interface.mp) takes that modport of the
+        // actual's interface; one without takes the actual's modport, if any.
+        const char *named = GenericModportName(port);
+        const char *chosen = binding ? binding->modport : nullptr;
+        if (named && chosen && !Strings::equal(named, chosen)) {
+            Refuse(port, "a generic interface port of one modport connected to another modport");
+            return 0;
+        }
+        const char *wanted = named ? named : chosen;
+        modport = wanted && unit->LocalScope() ? unit->LocalScope()->FindLocal(wanted) : nullptr;
+        if (wanted && (!modport || !modport->IsModportId())) {
+            port->Error("modport '%s' is not defined inside interface '%s'", wanted, unit->Name());
+            return 0;
+        }
     }
     const Map *values = binding ? binding->values : nullptr;
     if (!port->GetDimensions()) return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values);
@@ -512,11 +674,40 @@ void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *
         ElaborateInstanceElement(netlist, inst, KeyName(inst), unit, values);
         return;
     }
+    if (inst->GetDimensions()->GetNext()) {
+        // Several dimensions: every element, named by all its indices (u[1][0]), all of them
+        // counted against the unit's budget before any is made.
+        unsigned long long total = 1;
+        char *ranges = Strings::dup("");
+        for (const VeriRange *dim = inst->GetDimensions(); dim; dim = dim->GetNext()) {
+            int left = 0, right = 0;
+            if (!dim->EvaluateWidth(&left, &right, nullptr)) {
+                Strings::free(ranges);
+                inst->Error("%s is not yet supported for synthesis", "this instance array range");
+                return;
+            }
+            const unsigned long long count =
+                (unsigned long long)(left > right ? (long long)left - right : (long long)right - left) + 1;
+            total = total > (1ull << 40) / count ? (1ull << 40) : total * count;
+            char text[48];
+            snprintf(text, sizeof text, "%s%d:%d", *ranges ? "][" : "", left, right);
+            char *longer = Strings::concat(ranges, text);
+            Strings::free(ranges);
+            ranges = longer;
+        }
+        if (!elab_generate::CountAgainstBudget(total)) {
+            inst->Error("illegal range [%s] in array instance '%s'", ranges, inst->Name());
+            Strings::free(ranges);
+            return;
+        }
+        Strings::free(ranges);
+        ElaborateElements(netlist, inst, inst->GetDimensions(), KeyName(inst), unit, values);
+        return;
+    }
     int left = 0, right = 0;
     unsigned long long count = 1;
     if (!elab_util::InstanceArrayRange(inst, &left, &right, &count)) return;
-    const unsigned errors = MessagePrinter::ErrorCount();
-    for (unsigned long long e = 0; e < count && MessagePrinter::ErrorCount() == errors; e++) {
+    for (unsigned long long e = 0; e < count; e++) {
         char *name = ElementName(KeyName(inst), left > right ? left - (int)e : left + (int)e);
         ElaborateInstanceElement(netlist, inst, name, unit, values);
         Strings::free(name);
@@ -527,8 +718,54 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
 {
     if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
     const Owner *owner = OwnerOf(name->GetPrefix());
-    VeriIdDef *member = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    VeriIdDef *member = owner ? ExpressionPortOf(owner->modport, name->GetSuffix()) : nullptr;
+    if (owner && !member) member = owner->unit->LocalScope()->FindLocal(name->GetSuffix());
     return IsMember(member) ? member : nullptr;
+}
+
+namespace {
+
+// For a name of a parameter or type (u.W, u.data_t) of an interface instance with parameter
+// values at the unit level whose nets are not made yet (a declaration of the unit sized by
+// it): the instance's copy of the interface, made now with its values and taken over by the
+// instance when it is elaborated. Null (refused when nothing else was) for any other
+// instance named before it.
+const Owner *EarlyOwner(const VeriExpression *name)
+{
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriIdDef *inst = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
+    const VeriModuleItem *item = inst && inst->IsInst() ? inst->GetModuleItem() : nullptr;
+    const VeriModuleInstantiation *instantiation =
+        item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
+    const VeriModule *unit = instantiation ? instantiation->GetInstantiatedUnit() : nullptr;
+    if (!unit || !unit->IsInterface() || !instantiation->GetParamValues() || !instantiation->GetParamValues()->Size())
+        return nullptr;
+    const VeriIdDef *found = unit->LocalScope() ? unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    if (!found || (!found->IsParam() && found->GetClassId() != ID_VeriTypeId)) return nullptr;
+    const VeriScope *declared = inst->GetDeclaringScope();
+    const unsigned at_unit = declared && declared->Owner() && declared->Owner()->IsModuleId() && !*elab_util::ScopePrefix();
+    if (!at_unit || inst->GetDimensions() || !inst->Name()) {
+        // After an error the instance may not have been elaborated: nothing more to report.
+        if (!MessagePrinter::ErrorCount()) Refuse(name, "a parameter of an interface instance named before the instance");
+        return nullptr;
+    }
+    const unsigned errors = MessagePrinter::ErrorCount();
+    Map *values = elab_util::InstanceParameterValues(instantiation, unit, inst);
+    Owner *owner = MessagePrinter::ErrorCount() == errors ? Claim(inst, KeyName(inst), unit, nullptr, values) : nullptr;
+    elab_util::DeleteInstanceParameterValues(values);
+    if (owner) owner->early = 1;
+    return owner;
+}
+
+} // namespace
+
+VeriIdDef *elab_interface::TypeOf(const VeriExpression *name)
+{
+    if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const Owner *owner = OwnerOf(name->GetPrefix());
+    if (!owner) owner = EarlyOwner(name);
+    VeriIdDef *type = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    return type && (type->GetClassId() == ID_VeriTypeId || type->IsTypeParam()) ? type : nullptr;
 }
 
 VeriIdDef *elab_interface::FunctionOf(const VeriExpression *name)
@@ -544,18 +781,8 @@ VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
     const VeriExpression *prefix = name->GetPrefix();
     const Owner *owner = OwnerOf(prefix);
+    if (!owner) owner = EarlyOwner(name);
     VeriIdDef *param = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
-    if (!owner && prefix && prefix->GetClassId() == ID_VeriIdRef) {
-        // An instance with parameter values whose nets are not made yet (a declaration of the
-        // unit sized by it): its values are not known here.
-        const VeriIdDef *inst = prefix->GetReferencedId();
-        const VeriModuleItem *item = inst && inst->IsInst() ? inst->GetModuleItem() : nullptr;
-        const VeriModuleInstantiation *instantiation =
-            item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
-        const VeriModule *unit = instantiation ? instantiation->GetInstantiatedUnit() : nullptr;
-        if (unit && unit->IsInterface() && instantiation->GetParamValues() && instantiation->GetParamValues()->Size())
-            Refuse(name, "a parameter of an interface instance named before the instance");
-    }
     return param && param->IsParam() && !param->IsTypeParam() ? param : nullptr;
 }
 
@@ -802,10 +1029,88 @@ const Owner *ActualOwner(const VeriExpression *actual)
     return modport && modport->IsModportId() ? owner : nullptr;
 }
 
+// The modport an interface port actual of owner selects (u.dst gives "dst"); null for none.
+const char *ActualModportName(const VeriExpression *actual, const Owner *owner)
+{
+    if (!owner || actual->GetClassId() != ID_VeriSelectedName || !actual->GetSuffix() || OwnerOf(actual) == owner)
+        return nullptr;
+    const VeriIdDef *modport = owner->unit->LocalScope()->FindLocal(actual->GetSuffix());
+    return modport && modport->IsModportId() ? modport->Name() : nullptr;
+}
+
+// The element indices of an array of interface ports (named name) the child has ports for
+// ("m[2].req"), in port order; 0 when its ports do not come element by element.
+unsigned ElementIndices(const Netlist *child, const char *name, Array *indices)
+{
+    const size_t length = strlen(name);
+    const char *separator = Separator();
+    const size_t separator_length = strlen(separator);
+    MapIterator ports;
+    for (ports.First(child->GetPorts()); MapItem *item = ports.Item(); ports.Next()) {
+        const Port *port = static_cast<const Port *>(item->Value());
+        const char *text = port && port->Bus() ? port->Bus()->Name() : port ? port->Name() : nullptr;
+        if (!text || strncmp(text, name, length) || text[length] != '[') continue;
+        char *end = nullptr;
+        const long index = strtol(text + length + 1, &end, 10);
+        if (end == text + length + 1 || *end != ']' || strncmp(end + 1, separator, separator_length) ||
+            index < -0x7fffffffl || index > 0x7fffffffl)
+            continue;
+        const unsigned size = indices->Size();
+        if (size && (int)(intptr_t)indices->At(size - 1) == (int)index) continue;
+        for (unsigned k = 0; k < size; k++)
+            if ((int)(intptr_t)indices->At(k) == (int)index) return 0;
+        indices->InsertLast(reinterpret_cast<void *>((intptr_t)index));
+    }
+    return 1;
+}
+
+// The name of the modport an interface port formal takes with the actual of owner: its own,
+// the one a generic port names, the actual's; null for none.
+const char *ModportNameFor(const VeriIdDef *formal, const VeriExpression *actual, const Owner *owner)
+{
+    VeriIdDef *modport = nullptr;
+    if (InterfaceOf(formal, &modport)) return modport ? modport->Name() : nullptr;
+    if (const char *named = GenericModportName(formal)) return named;
+    if (const char *chosen = ActualModportName(actual, owner)) return chosen;
+    return owner->modport && OwnerOf(actual) == owner ? owner->modport->Name() : nullptr;
+}
+
+// An actual naming an array of interface instances or ports of one dimension: the array
+// (a), or the last dimension of one of several with the others indexed (a[1][0] of a[2][2][4]).
+// The path its elements' names continue ("a", "a[1][0]") and that dimension's range; null for
+// any other actual.
+char *ActualArray(const VeriExpression *actual, int *left, int *right, unsigned long long *count)
+{
+    const unsigned cls = actual->GetClassId();
+    const VeriExpression *base = cls == ID_VeriIdRef ? actual : actual->GetPrefix();
+    const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    unsigned indexed = 0;
+    if (cls == ID_VeriIndexedId) indexed = 1;
+    else if (cls == ID_VeriIndexedMemoryId) indexed = actual->GetIndexes() ? actual->GetIndexes()->Size() : 0;
+    else if (cls != ID_VeriIdRef) return nullptr;
+    const VeriRange *dim = id ? id->GetDimensions() : nullptr;
+    for (unsigned k = 0; dim && k < indexed; k++) dim = dim->GetNext();
+    if (!dim || dim->GetNext() || !dim->EvaluateWidth(left, right, nullptr)) return nullptr;
+    *count = (unsigned long long)(*left > *right ? (long long)*left - *right : (long long)*right - *left) + 1;
+    return indexed ? PathOf(actual) : Strings::dup(KeyName(id));
+}
+
 // Connects the child's ports of one interface port (named name) to the members of owner.
 void ConnectMembers(const char *name, const Owner *owner, const VeriExpression *actual, Netlist *child,
-                    void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data)
+                    void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data,
+                    const char *modport_name)
 {
+    // The ports of the modport's expressions take the expressions, of the owner's members.
+    const VeriIdDef *modport = modport_name ? owner->unit->LocalScope()->FindLocal(modport_name) : nullptr;
+    const VeriModuleItem *decl = modport && modport->IsModportId() ? modport->GetModuleItem() : nullptr;
+    const Array *protos = decl ? decl->GetPorts() : nullptr;
+    for (unsigned i = 0; protos && i < protos->Size(); i++) {
+        const VeriIdDef *proto = static_cast<const VeriIdDef *>(protos->At(i));
+        if (!IsExpressionPort(proto)) continue;
+        char *port = Strings::concat(name, Separator(), proto->Name());
+        if (child->GetPortBus(port, 0) || child->GetPort(port, 0)) connect(port, proto->GetNamedPortItem(), data);
+        Strings::free(port);
+    }
     Array members(8), directions(8);
     CollectMembers(owner->unit, nullptr, &members, &directions);
     for (unsigned i = 0; i < members.Size(); i++) {
@@ -842,32 +1147,38 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
             Refuse(actual, "this interface port connection");
             return;
         }
-        ConnectMembers(KeyName(formal), owner, actual, child, connect, data);
+        ConnectMembers(KeyName(formal), owner, actual, child, connect, data, ModportNameFor(formal, actual, owner));
         return;
     }
-    // An array of interface ports takes the elements of an array of them, in order.
-    int left = 0, right = 0, actual_left = 0, actual_right = 0;
-    unsigned long long count = 1, actual_count = 0;
-    const VeriIdDef *actual_id = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
-    if (!actual_id || !actual_id->GetDimensions() || !elab_util::InstanceArrayRange(formal, &left, &right, &count) ||
-        !elab_util::InstanceArrayRange(actual_id, &actual_left, &actual_right, &actual_count) || count != actual_count) {
+    // An array of interface ports takes the elements of an array of them, in order. The
+    // formal's range may depend on the child's parameter values: its elements are those the
+    // child has ports for.
+    int actual_left = 0, actual_right = 0;
+    unsigned long long actual_count = 0;
+    Array indices(4);
+    char *base = ActualArray(actual, &actual_left, &actual_right, &actual_count);
+    const unsigned elements = ElementIndices(child, KeyName(formal), &indices);
+    if (!base || !elements || (indices.Size() && indices.Size() != actual_count)) {
+        Strings::free(base);
         Refuse(actual, "this interface port connection");
         return;
     }
-    for (unsigned long long e = 0; e < count; e++) {
-        const int index = left > right ? left - (int)e : left + (int)e;
+    for (unsigned long long e = 0; e < indices.Size(); e++) {
+        const int index = (int)(intptr_t)indices.At((unsigned)e);
         const int actual_index = actual_left > actual_right ? actual_left - (int)e : actual_left + (int)e;
-        char *path = ElementName(KeyName(actual_id), actual_index);
+        char *path = ElementName(base, actual_index);
         const Owner *owner = s_owners ? static_cast<const Owner *>(FindOutwards(s_owners->by_path, path)) : nullptr;
         Strings::free(path);
         if (!owner || (unit && owner->origin != unit)) {
+            Strings::free(base);
             Refuse(actual, "this interface port connection");
             return;
         }
         char *name = ElementName(KeyName(formal), index);
-        ConnectMembers(name, owner, actual, child, connect, data);
+        ConnectMembers(name, owner, actual, child, connect, data, ModportNameFor(formal, actual, owner));
         Strings::free(name);
     }
+    Strings::free(base);
 }
 
 namespace {
@@ -911,34 +1222,92 @@ void *elab_interface::BindPorts(const VeriModule *unit, const VeriIdDef *inst)
 {
     Bindings *bindings = new Bindings;
     bindings->unit = unit;
+    // The interface formals and their actuals: by name or position, '.name', and '.*' for the
+    // formals not connected otherwise (references made for those are deleted at the end).
+    Array formals(4), actuals(4), made(1);
+    const VeriExpression *star = nullptr;
     const Array *connects = inst ? inst->GetPortConnects() : nullptr;
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
-        if (!c || c->IsDotName() || c->IsDotStar()) continue;
-        const VeriIdDef *formal = FormalOf(unit, c, i);
-        const VeriExpression *actual = c->GetNamedFormal() ? c->GetConnection() : c;
-        if (!formal || !formal->Name() || !actual || !IsInterfacePort(formal) || bindings->ports.GetItem(formal->Name()))
+        if (!c) continue;
+        if (c->IsDotStar()) {
+            star = c;
             continue;
+        }
+        const VeriExpression *dot = c->IsDotName() ? c->GetPortName() : nullptr;
+        const VeriIdDef *dot_id = dot ? dot->GetReferencedId() : nullptr;
+        const char *dot_name = dot_id && dot_id->Name() ? dot_id->Name() : dot ? dot->GetName() : nullptr;
+        const VeriIdDef *formal = nullptr;
+        if (c->IsDotName()) {
+            for (unsigned k = 0; dot_name && unit->GetPorts() && k < unit->GetPorts()->Size() && !formal; k++) {
+                const VeriIdDef *port = static_cast<const VeriIdDef *>(unit->GetPorts()->At(k));
+                if (port && Strings::equal(port->Name(), dot_name)) formal = port;
+            }
+        } else {
+            formal = FormalOf(unit, c, i);
+        }
+        const VeriExpression *actual = dot ? dot : c->GetNamedFormal() ? c->GetConnection() : c;
+        if (formal && !actual && c->GetNamedFormal() && formal->Name()) {
+            // '.name' written as a named connection without an actual: the identifier of that
+            // name visible at the instance.
+            VeriIdDef *id = VeriNode::_present_scope ? VeriNode::_present_scope->Find(formal->Name()) : nullptr;
+            VeriIdRef *ref = id ? new VeriIdRef(id) : nullptr;
+            if (ref) {
+                ref->SetLinefile(c->GetLinefile());
+                made.InsertLast(ref);
+            }
+            actual = ref;
+        }
+        if (!formal || !actual) continue;
+        formals.InsertLast(const_cast<VeriIdDef *>(formal));
+        actuals.InsertLast(const_cast<VeriExpression *>(actual));
+    }
+    const Array *ports = unit->GetPorts();
+    for (unsigned k = 0; star && ports && k < ports->Size(); k++) {
+        VeriIdDef *port = static_cast<VeriIdDef *>(ports->At(k));
+        unsigned connected = 0;
+        for (unsigned j = 0; j < formals.Size() && !connected; j++) connected = formals.At(j) == port;
+        VeriScope *scope = star->GetDotStarScope() ? star->GetDotStarScope() : VeriNode::_present_scope;
+        VeriIdDef *id = !connected && port && port->Name() && scope ? scope->Find(port->Name()) : nullptr;
+        if (!id) continue;
+        VeriIdRef *ref = new VeriIdRef(id);
+        ref->SetLinefile(star->GetLinefile());
+        made.InsertLast(ref);
+        formals.InsertLast(port);
+        actuals.InsertLast(ref);
+    }
+    for (unsigned i = 0; i < formals.Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals.At(i));
+        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(i));
+        if (!formal->Name() || !IsInterfacePort(formal) || bindings->ports.GetItem(formal->Name())) continue;
         // An array of interface ports: the actual array's first element stands for all.
         const Owner *owner = ActualOwner(actual);
-        const VeriIdDef *actual_id = actual->GetClassId() == ID_VeriIdRef ? actual->GetReferencedId() : nullptr;
-        if (!owner && s_owners && actual_id && actual_id->GetDimensions()) {
-            int left = 0, right = 0;
-            if (actual_id->GetDimensions()->EvaluateWidth(&left, &right, nullptr)) {
-                char *path = ElementName(KeyName(actual_id), left);
-                owner = static_cast<const Owner *>(FindOutwards(s_owners->by_path, path));
-                Strings::free(path);
-            }
+        int left = 0, right = 0;
+        unsigned long long count = 0;
+        char *array = !owner && s_owners ? ActualArray(actual, &left, &right, &count) : nullptr;
+        if (array) {
+            char *path = ElementName(array, left);
+            owner = static_cast<const Owner *>(FindOutwards(s_owners->by_path, path));
+            Strings::free(path);
+            Strings::free(array);
         }
         VeriIdDef *modport = nullptr;
-        if (!owner || (InterfaceOf(formal, &modport) && !owner->values)) continue;
-        bindings->ports.Insert(Strings::dup(formal->Name()), new PortBinding{owner->origin, CopyValues(owner->values)});
+        const unsigned generic = !InterfaceOf(formal, &modport);
+        if (!owner || (!generic && !owner->values)) continue;
+        // A generic port takes the actual's modport (its directions: part of the key): the one
+        // it selects (u.dst) or the one of an interface port passed on.
+        const char *chosen = generic ? ActualModportName(actual, owner) : nullptr;
+        if (generic && !chosen && owner->modport && OwnerOf(actual) == owner) chosen = owner->modport->Name();
+        bindings->ports.Insert(Strings::dup(formal->Name()),
+                               new PortBinding{owner->origin, CopyValues(owner->values), chosen ? Strings::dup(chosen) : nullptr});
         char *image = VeriNode::CreateUnitCellName(owner->origin->Name(), owner->values, owner->origin, 0);
-        char *key = Strings::concat(bindings->key ? bindings->key : "", " ", formal->Name(), "=", image);
+        char *key = Strings::concat(bindings->key ? bindings->key : "", " ", formal->Name(), "=", image, chosen ? "." : "",
+                                    chosen ? chosen : "");
         Strings::free(image);
         Strings::free(bindings->key);
         bindings->key = key;
     }
+    for (unsigned k = 0; k < made.Size(); k++) delete static_cast<VeriExpression *>(made.At(k));
     if (!bindings->ports.Size()) {
         delete bindings;
         return nullptr;
