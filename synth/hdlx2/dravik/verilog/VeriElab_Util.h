@@ -294,6 +294,9 @@ void ElaborateInstance(const VeriModuleItem *item, const VeriIdDef *inst, const 
 // The member identifier that prefix.suffix names when the prefix is an interface port or
 // instance of the unit; null otherwise.
 VeriIdDef *MemberOf(const VeriExpression *name);
+// The typedef or type parameter that prefix.suffix names in such a port's or instance's own
+// copy of its interface (its types take that copy's parameter values); null otherwise.
+VeriIdDef *TypeOf(const VeriExpression *name);
 // The value parameter that prefix.suffix names in such a port's or instance's own copy of
 // its interface (it holds the instance's parameter values); null otherwise.
 VeriIdDef *ParameterOf(const VeriExpression *name);

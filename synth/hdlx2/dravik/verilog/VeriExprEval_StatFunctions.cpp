@@ -220,10 +220,20 @@ VeriBaseValue *VeriDPIFunctionDecl::StaticEvaluateSubprogram(Array *, VeriConstE
 
 VeriBaseValue *VeriLetDecl::StaticEvaluateSubprogram(Array *args, VeriConstEvalFrame *frame, unsigned quiet) const
 {
-    if (!_id || _id->HasRecursionGuard() || !_expr) return nullptr;
-    _id->SetRecursionGuard();
+    // A let cannot call itself, but its value may be asked for again while an actual is
+    // read: max2(HI, 8) with a parameter HI = max2(N, 2). The formals' actuals of the outer
+    // call are kept and put back; the nesting is bounded.
+    static unsigned depth = 0;
+    constexpr unsigned kMaxDepth = 64;
+    if (!_id || !_expr || depth >= kMaxDepth) return nullptr;
     const Array *formals = _ports;
-    Array bound(formals && formals->Size() ? formals->Size() : 1);
+    const unsigned count = formals ? formals->Size() : 0;
+    Array saved(count ? count : 1);
+    for (unsigned i = 0; i < count; i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        saved.InsertLast(formal ? formal->GetActualType() : nullptr);
+    }
+    Array bound(count ? count : 1);
     for (unsigned i = 0; args && i < args->Size(); i++) {
         const VeriExpression *actual = static_cast<const VeriExpression *>(args->At(i));
         if (!actual) continue;
@@ -234,19 +244,19 @@ VeriBaseValue *VeriLetDecl::StaticEvaluateSubprogram(Array *args, VeriConstEvalF
         formal->SetActualType(const_cast<VeriExpression *>(actual->GetConnection()));
         bound.InsertLast(formal);
     }
-    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+    for (unsigned i = 0; i < count; i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
         unsigned is_bound = 0;
         for (unsigned k = 0; k < bound.Size() && !is_bound; k++) is_bound = bound.At(k) == formal;
-        if (formal && !is_bound && !formal->IsOutput() && formal->GetInitialValue())
-            formal->SetActualType(formal->GetInitialValue());
+        if (formal && !is_bound && !formal->IsOutput()) formal->SetActualType(formal->GetInitialValue());
     }
+    depth++;
     VeriBaseValue *value = _expr->StaticEvaluate(0, frame, nullptr, quiet);
-    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+    depth--;
+    for (unsigned i = 0; i < count; i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
-        if (formal && !formal->IsOutput()) formal->SetActualType(nullptr);
+        if (formal && !formal->IsOutput()) formal->SetActualType(static_cast<VeriExpression *>(saved.At(i)));
     }
-    _id->ClearRecursionGuard();
     return value;
 }
 

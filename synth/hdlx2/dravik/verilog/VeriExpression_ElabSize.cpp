@@ -933,6 +933,7 @@ int64_t VeriTypeRef::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *c
     if (IsVirtualInterface()) base = 64;
     else if (_type_name && _type_name->IsScopeName()) base = _type_name->SizeSign(frame, context);
     else if (_id) base = _id->SizeSign(frame, nullptr);
+    else if (const VeriIdDef *type = elab_interface::TypeOf(_type_name)) base = type->SizeSign(frame, nullptr);
     if (_id && _id->HasUnpackedDimensions())
         return (int64_t)Magnitude(WithPackedDimensions(base, _dimensions, frame, 0));
     const unsigned is_signed = IsSignedExpr();

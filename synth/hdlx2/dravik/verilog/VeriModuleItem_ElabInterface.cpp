@@ -531,6 +531,14 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
     return IsMember(member) ? member : nullptr;
 }
 
+VeriIdDef *elab_interface::TypeOf(const VeriExpression *name)
+{
+    if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const Owner *owner = OwnerOf(name->GetPrefix());
+    VeriIdDef *type = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    return type && (type->GetClassId() == ID_VeriTypeId || (type->IsParam() && type->IsTypeParam())) ? type : nullptr;
+}
+
 VeriIdDef *elab_interface::FunctionOf(const VeriExpression *name)
 {
     if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
