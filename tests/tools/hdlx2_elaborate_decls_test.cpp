@@ -1,6 +1,7 @@
 // Declarations in RTL elaboration through `hdlx2 --elaborate`: variables whose types come
-// from typedefs and type parameters reached through interface ports, ranges computed by lets
-// and functions, and the messages of declarations that cannot be built. Each netlist is proven
+// from typedefs and type parameters reached through interface ports, ranges computed by lets,
+// real variables and ports that no netlist bit depends on, and the messages of declarations
+// that cannot be built. Each netlist is proven
 // equal by Yosys to a reference written with plain types, and a changed reference refuted.
 #include <string>
 #include <vector>
@@ -99,6 +100,69 @@ const DeclDesign kDeclDesigns[] = {
      "  assign bits = 32'd48;\n"
      "endmodule\n",
      true, "32'd48", "32'd40"},
+    // A table computed through a real variable in an initial block: the reals are constants
+    // in the block's data flow (not rounded where they are held), $rtoi truncates, $itor
+    // converts; the variable itself has no nets.
+    {"real_table",
+     "module top (input logic [2:0] a, output logic [7:0] y, output logic [7:0] z);\n"
+     "  logic [7:0] rom [0:7];\n"
+     "  logic [7:0] neg [0:7];\n"
+     "  real phase, half;\n"
+     "  initial begin\n"
+     "    for (int n = 0; n < 8; n++) begin\n"
+     "      phase = 6.283185307 * n / 7;\n"
+     "      half = $itor(n) / 2;\n"
+     "      rom[n] = $rtoi((0.5 - 0.5 * (1.0 - phase * phase / 2.0)) * 127);\n"
+     "      if (half > 1.75) neg[n] = $rtoi(-half * 10);\n"
+     "      else neg[n] = $rtoi(half * 10);\n"
+     "    end\n"
+     "  end\n"
+     "  assign y = rom[a];\n"
+     "  assign z = neg[a];\n"
+     "endmodule\n",
+     "module top(input [2:0] a, output reg [7:0] y, output reg [7:0] z);\n"
+     "  always @* begin\n"
+     "    case (a)\n"
+     "      3'd0: begin y = 8'd0; z = 8'd0; end\n"
+     "      3'd1: begin y = 8'd25; z = 8'd5; end\n"
+     "      3'd2: begin y = 8'd102; z = 8'd10; end\n"
+     "      3'd3: begin y = 8'd230; z = 8'd15; end\n"
+     "      3'd4: begin y = 8'd153; z = -8'd20; end\n"
+     "      3'd5: begin y = 8'd127; z = -8'd25; end\n"
+     "      3'd6: begin y = 8'd152; z = -8'd30; end\n"
+     "      default: begin y = 8'd229; z = -8'd35; end\n"
+     "    endcase\n"
+     "  end\n"
+     "endmodule\n",
+     false, "y = 8'd152", "y = 8'd151"},
+    // Real input ports that nothing reads but instance connections to real ports (by name,
+    // by position, a literal) are no ports; a real variable that only a display reads and a
+    // process assigns a constant is ignored.
+    {"real_ports_dropped",
+     "module leaf (input real gain, input logic [3:0] a, output logic [3:0] y);\n"
+     "  assign y = ~a;\n"
+     "endmodule\n"
+     "module mid (input real g, input logic [3:0] a, output logic [3:0] y);\n"
+     "  leaf u (g, a, y);\n"
+     "endmodule\n"
+     "module top (input logic clk, input real g, input logic [3:0] a, output logic [3:0] y,\n"
+     "            output logic [3:0] z, output logic [3:0] q);\n"
+     "  real seen, level;\n"
+     "  initial level = 3.3;\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    seen <= 2.5;\n"
+     "    q <= a;\n"
+     "    $display(\"%f %f\", seen, level);\n"
+     "  end\n"
+     "  mid m (.g(g), .a(a), .y(y));\n"
+     "  leaf l (.gain(1.5), .a(a ^ 4'h3), .y(z));\n"
+     "endmodule\n",
+     "module top(input clk, input [3:0] a, output [3:0] y, output [3:0] z, output reg [3:0] q);\n"
+     "  assign y = ~a;\n"
+     "  assign z = ~(a ^ 4'h3);\n"
+     "  always @(posedge clk) q <= a;\n"
+     "endmodule\n",
+     true, "~(a ^ 4'h3)", "~(a ^ 4'h5)"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.
@@ -127,6 +191,41 @@ TEST(Hdlx2ElaborateDecls, DeclarationsProven)
         refuted[i] = !ProveEquivalent(own, {proof}, &log);
     });
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed reference of " << kDeclDesigns[i].name;
+}
+
+// A real value that logic would have to carry is refused at the read or write that needs
+// it; the design gets no netlist.
+TEST(Hdlx2ElaborateDecls, RealValuesInLogicRefused)
+{
+    struct Case {
+        const char *name;
+        const char *source;
+    };
+    const Case cases[] = {
+        {"compared_port", "module top (input real g, output logic y);\n  assign y = g > 1.0;\nendmodule\n"},
+        {"initial_value_read", "module top (input logic clk, output logic [7:0] y);\n  real k = 2.5;\n"
+                               "  always_ff @(posedge clk) y <= $rtoi(k * 2.0);\nendmodule\n"},
+        {"accumulated", "module top (input logic clk, input logic [7:0] d, output logic [7:0] y);\n  real acc;\n"
+                        "  always_ff @(posedge clk) acc <= acc + d;\n  assign y = 8'd0;\nendmodule\n"},
+        {"assigned_from_nets", "module top (input logic clk, input logic [7:0] d, output logic [7:0] y);\n"
+                               "  real r;\n  always_ff @(posedge clk) begin r = d; y <= $rtoi(r); end\nendmodule\n"},
+        {"output_port", "module top (input logic [7:0] d, output real v);\n  assign v = d;\nendmodule\n"},
+        {"read_in_other_process", "module top (input logic clk, output logic [7:0] y);\n  real k;\n"
+                                  "  initial k = 1.5;\n  always_ff @(posedge clk) y <= $rtoi(k);\nendmodule\n"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, c.source);
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"));
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << text;
+        // The first error names the real value.
+        const size_t first = text.find("ERROR");
+        ASSERT_NE(first, std::string::npos) << c.name << "\n" << text;
+        const std::string expected = "ERROR: synthesis of 'real' values is not supported (VERI-1139)";
+        EXPECT_EQ(text.compare(first, expected.size(), expected), 0) << c.name << "\n" << text;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@ class VeriConstraint;
 class VeriExpression;
 class VeriIdDef;
 class VeriValue;
+class VeriDataFlow;
 class VeriNonConstVal;
 class Net;
 class VeriTreeNode;
@@ -65,6 +66,12 @@ struct IdShape {
     int dim_right[kMaxDims] = {};
 };
 unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
+// Whether the identifier declares one real, realtime or shortreal value (no array of them).
+unsigned IsRealScalar(const VeriIdDef *id);
+// When the target names such a variable (one without nets): its value in the flow becomes
+// the value (consumed) as a real constant, or the value is refused when it is not constant;
+// answers 1 then, 0 (nothing done) for any other target.
+unsigned AssignReal(const VeriExpression *target, VeriValue *value, VeriDataFlow *flow);
 // Whether T::x names a value parameter of the class that the type parameter T stands for in
 // the unit being elaborated (its value is a constant of the class).
 unsigned IsClassConstant(const VeriExpression *name);

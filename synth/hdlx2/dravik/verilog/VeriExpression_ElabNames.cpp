@@ -425,6 +425,10 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
     if (elab_util::IsLetFormal(id)) return elab_util::EvaluateLetFormal(this, id, context, flow);
     if (elab_ram::RefuseOtherUse(this, id)) return nullptr;
     VeriValue *value = id->EvaluateRead(flow);
+    if (!value && elab_util::IsRealScalar(id)) {
+        Error("synthesis of 'real' values is not supported");
+        return nullptr;
+    }
     if (!value) return RefuseEvaluation("this kind of identifier");
     CheckRead(this, id, value, flow);
     return value;

@@ -156,6 +156,21 @@ unsigned ElaborateMemoryPort(Netlist *netlist, VeriIdDef *id, const elab_util::I
     return 1;
 }
 
+// A real variable has no nets: the data flows of processes hold its values (an initial
+// block computing a table), and a read that builds logic is refused where it is made. It is
+// ignored for synthesis, with a warning when statements use it. An input port of real type
+// is no port of the cell (an instance's actual for it is not connected); an output or inout
+// cannot be built.
+unsigned ElaborateRealDecl(VeriIdDef *id, unsigned as_port, unsigned direction)
+{
+    if (as_port && (direction == DIR_NONE ? PortDirection(id->GetDir()) : direction) != DIR_IN) {
+        id->Error("synthesis of 'real' values is not supported");
+        return 0;
+    }
+    if (as_port || id->IsUsed() || id->IsAssigned()) id->Warning("'%s' is ignored for synthesis", id->Name());
+    return 1;
+}
+
 // The value of a net or variable: new nets of its shape; 0 (refused) for other types. A port
 // takes its declared direction, or the given one (an interface member).
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
@@ -167,6 +182,7 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsign
     if (as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape) && shape.is_memory)
         return ElaborateMemoryPort(netlist, id, shape, direction);
     if (!elab_util::ShapeOf(id, &shape)) {
+        if (elab_util::IsRealScalar(id)) return ElaborateRealDecl(id, as_port, direction);
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
     }
@@ -557,6 +573,8 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             VeriIdDef *id = static_cast<VeriIdDef *>(decl_ids->At(k));
             const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
             if (!initial) continue;
+            // A real variable has no nets to start from its value (its reads are refused).
+            if (!id->GetElaboratedValue() && elab_util::IsRealScalar(id)) continue;
             if (!id->IsNet()) {
                 unsigned use = elab_util::InitialValueUse(id);
                 if (use == 2 && elab_process::IsWrittenByInitial(id)) use = 0;
