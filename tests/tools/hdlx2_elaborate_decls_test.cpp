@@ -52,6 +52,30 @@ const DeclDesign kDeclDesigns[] = {
      "  assign w = win;\n"
      "endmodule\n",
      true, "{win[4:0], history[11]}", "{win[4:0], history[10]}"},
+    // A local type sized by reductions of a constant array (sum, product, and, or, xor at the
+    // elements' width: the byte sum wraps).
+    {"array_reductions_size_types",
+     "module top (input logic clk, input logic [9:0] d, output logic [9:0] q, output int s,\n"
+     "            output logic [7:0] r);\n"
+     "  localparam int W [4] = '{1, 2, 3, 4};\n"
+     "  localparam byte B [3] = '{8'd100, 8'd100, 8'd70};\n"
+     "  localparam logic [3:0] M [3] = '{4'b1100, 4'b1010, 4'b0110};\n"
+     "  localparam int SUM = W.sum();\n"
+     "  localparam type LT = logic [SUM-1:0];\n"
+     "  LT wide;\n"
+     "  always_ff @(posedge clk) wide <= d;\n"
+     "  assign q = wide;\n"
+     "  assign s = W.product() + B.sum();\n"
+     "  assign r = {M.and(), M.or()} ^ {M.xor(), 4'd0};\n"
+     "endmodule\n",
+     "module top(input clk, input [9:0] d, output [9:0] q, output [31:0] s, output [7:0] r);\n"
+     "  reg [9:0] wide;\n"
+     "  always @(posedge clk) wide <= d;\n"
+     "  assign q = wide;\n"
+     "  assign s = 32'd24 + 32'd14;\n"
+     "  assign r = {4'b0000, 4'b1110} ^ {4'b0000, 4'd0};\n"
+     "endmodule\n",
+     true, "32'd24 + 32'd14", "32'd24 + 32'd15"},
     // Typedefs of an interface reached through a port: the interface's own typedefs and type
     // parameter take the port's actual's type (12 bits, not the default 8).
     {"interface_port_typedefs",

@@ -366,6 +366,38 @@ const Array *EnumLiterals(const VeriIdDef *id, VeriConstraint **made)
     return *made ? (*made)->GetEnumLiterals() : nullptr;
 }
 
+// The reduction method of an unpacked array value over its elements (sum, product, and,
+// or, xor) at the elements' own width and sign; null when an element has no value.
+VeriBaseValue *ReduceElements(const VeriBaseValue *array, unsigned method, const VeriTreeNode *at)
+{
+    const unsigned count = array->NumOfElements();
+    const unsigned oper = method == VERI_SYS_CALL_SUM       ? (unsigned)VERI_PLUS
+                          : method == VERI_SYS_CALL_PRODUCT ? (unsigned)VERI_MUL
+                          : method == VERI_SYS_CALL_AND     ? (unsigned)VERI_REDAND
+                          : method == VERI_SYS_CALL_OR      ? (unsigned)VERI_REDOR
+                                                            : (unsigned)VERI_REDXOR;
+    VeriBaseValue *result = nullptr;
+    int size = 0;
+    for (unsigned i = 0; i < count; i++) {
+        const VeriBaseValue *element = array->GetElement(i);
+        if (!element || element->IsArray()) {
+            delete result;
+            return nullptr;
+        }
+        if (!result) {
+            const int64_t own = element->SizeSign();
+            size = own < -0x7fffffffll || own > 0x7fffffffll ? 0 : (int)own;
+            result = element->Copy();
+            continue;
+        }
+        VeriBaseValue *next = VeriBaseValue::BinaryOperate(result, element, size, oper, at);
+        delete result;
+        result = next;
+        if (!result) return nullptr;
+    }
+    return result;
+}
+
 } // namespace
 
 VeriBaseValue *VeriFunctionCall::StaticEvaluateBuiltInMethod(VeriConstEvalFrame *frame, unsigned quiet) const
@@ -474,6 +506,12 @@ VeriBaseValue *VeriFunctionCall::StaticEvaluateBuiltInMethod(VeriConstEvalFrame 
             store(converted, Strings::len(converted));
             Strings::free(converted);
         }
+        break;
+    case VERI_SYS_CALL_SUM: case VERI_SYS_CALL_PRODUCT: case VERI_SYS_CALL_AND: case VERI_SYS_CALL_OR:
+    case VERI_SYS_CALL_XOR:
+        // A constant array folded at its elements' width, first element first.
+        if (value && value->IsArray() && !value->IsPacked() && !values.Size())
+            result = ReduceElements(value, method, _func_name);
         break;
     default: {
         VeriConstraint *made = nullptr;
