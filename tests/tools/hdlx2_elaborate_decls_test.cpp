@@ -76,6 +76,37 @@ const DeclDesign kDeclDesigns[] = {
      "  assign r = {4'b0000, 4'b1110} ^ {4'b0000, 4'd0};\n"
      "endmodule\n",
      true, "32'd24 + 32'd14", "32'd24 + 32'd15"},
+    // An array indexed by an enumeration (an associative array by enum) is an array over the
+    // enumeration's values (here 1 to 3), read and written by literals and by a cast value.
+    {"enum_indexed_array",
+     "module top (input logic clk, input logic [3:0] d, input logic s, output logic [3:0] q0, q1, q2, qs);\n"
+     "  typedef enum logic [1:0] {FU_ALU = 1, FU_MUL, FU_MEM} fu_e;\n"
+     "  logic [3:0] busy_by_fu [fu_e];\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    busy_by_fu[FU_MEM] <= d;\n"
+     "    busy_by_fu[FU_ALU] <= ~d;\n"
+     "    busy_by_fu[FU_MUL] <= d ^ 4'h5;\n"
+     "  end\n"
+     "  always_comb begin\n"
+     "    q0 = busy_by_fu[FU_ALU];\n"
+     "    q1 = busy_by_fu[FU_MUL];\n"
+     "    q2 = busy_by_fu[FU_MEM];\n"
+     "    qs = busy_by_fu[fu_e'({s, 1'b1})];\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input clk, input [3:0] d, input s, output [3:0] q0, q1, q2, qs);\n"
+     "  reg [3:0] alu, mul, mem;\n"
+     "  always @(posedge clk) begin\n"
+     "    mem <= d;\n"
+     "    alu <= ~d;\n"
+     "    mul <= d ^ 4'h5;\n"
+     "  end\n"
+     "  assign q0 = alu;\n"
+     "  assign q1 = mul;\n"
+     "  assign q2 = mem;\n"
+     "  assign qs = s ? mem : alu;\n"
+     "endmodule\n",
+     true, "s ? mem : alu", "s ? mul : alu"},
     // Typedefs of an interface reached through a port: the interface's own typedefs and type
     // parameter take the port's actual's type (12 bits, not the default 8).
     {"interface_port_typedefs",
@@ -249,6 +280,40 @@ TEST(Hdlx2ElaborateDecls, RealValuesInLogicRefused)
         ASSERT_NE(first, std::string::npos) << c.name << "\n" << text;
         const std::string expected = "ERROR: synthesis of 'real' values is not supported (VERI-1139)";
         EXPECT_EQ(text.compare(first, expected.size(), expected), 0) << c.name << "\n" << text;
+    }
+}
+
+// Arrays without fixed words (dynamic, queues, associative ones not indexed by an
+// enumeration) are refused where they are used, never given a false range of one word;
+// unused ones build nothing.
+TEST(Hdlx2ElaborateDecls, DynamicArraysRefused)
+{
+    struct Case {
+        const char *decl;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"logic [3:0] m [int];", true},     {"logic [3:0] m [*];", true},
+        {"logic [3:0] m [$];", true},       {"logic [3:0] m [];", true},
+        {"logic [3:0] m [byte];", true},    {"logic [3:0] m [$:3];", true},
+        {"logic [3:0] m [4]; logic [3:0] u [int];", false},
+    };
+    ToolDir dir;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        const Case &c = cases[i];
+        const std::string file = dir.File("dyn" + std::to_string(i) + ".sv");
+        WriteFile(file, std::string("module top (input logic clk, input logic [3:0] d, output logic [3:0] q);\n  ") +
+                            c.decl + "\n  always_ff @(posedge clk) m[2] <= d;\n  always_comb q = m[2];\nendmodule\n");
+        const ToolRun run = RunElaborate(file, "top", dir.File("dyn" + std::to_string(i) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        const std::string message = "ERROR: synthesis of dynamic array datatype is not supported; signal 'm' will be "
+                                    "ignored (VERI-2326)";
+        EXPECT_EQ(run.status, c.refused ? 1 : 0) << c.decl << "\n" << text;
+        EXPECT_EQ(text.find(message) != std::string::npos, c.refused) << c.decl << "\n" << text;
+        EXPECT_EQ(text.find("out of range"), std::string::npos) << c.decl << "\n" << text;
+        if (!c.refused) {
+            EXPECT_EQ(text.find("ERROR"), std::string::npos) << c.decl << "\n" << text;
+        }
     }
 }
 

@@ -135,6 +135,11 @@ unsigned MemoryShapeOf(const VeriIdDef *id, IdShape *shape)
     if (!id) return 0;
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
     if (!constraint) return 0;
+    // Dynamic, queue and associative dimensions have no fixed words.
+    if (constraint->IsDynamic()) {
+        delete constraint;
+        return 0;
+    }
     // The unpacked dimensions, outermost first, down to the packed word.
     const VeriConstraint *element = constraint;
     unsigned dims = 0;

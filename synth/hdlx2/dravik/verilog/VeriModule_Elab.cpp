@@ -156,6 +156,14 @@ unsigned ElaborateMemoryPort(Netlist *netlist, VeriIdDef *id, const elab_util::I
     return 1;
 }
 
+// The used dynamic arrays of the unit being elaborated, refused after its items.
+Array *s_dynamic = nullptr;
+
+void RefuseDynamic(const VeriIdDef *id)
+{
+    id->Error("synthesis of %s datatype is not supported; signal '%s' will be ignored", "dynamic array", id->Name());
+}
+
 // A real variable has no nets: the data flows of processes hold its values (an initial
 // block computing a table), and a read that builds logic is refused where it is made. It is
 // ignored for synthesis, with a warning when statements use it. An input port of real type
@@ -177,6 +185,21 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsign
 {
     elab_util::IdShape shape;
     unsigned made = 0;
+    // A dynamic, queue or associative array (other than one indexed by an enumeration, an
+    // array over its values) has no fixed words to build: it gets no nets, and one that is
+    // used is refused after the unit's items (whose messages on its uses come first).
+    VeriConstraint *type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    const unsigned dynamic = type && !type->IsRealType() && !type->IsString() && type->IsDynamic();
+    delete type;
+    if (dynamic) {
+        if (!as_port && !id->IsUsed() && !id->IsAssigned()) return 1;
+        if (s_dynamic && !as_port) {
+            s_dynamic->InsertLast(id);
+            return 1;
+        }
+        RefuseDynamic(id);
+        return 0;
+    }
     if (!as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape))
         return elab_ram::ElaborateDecl(netlist, id, &made) ? made : elab_util::ElaborateMemoryDecl(netlist, id, shape);
     if (as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape) && shape.is_memory)
@@ -805,6 +828,9 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_owners = elab_interface::StartUnit();
     void *started_hier = elab_hier::StartUnit(this);
     void *outer_defparams = elab_defparam::StartUnit(this, actual_params);
+    Array dynamic(2);
+    Array *outer_dynamic = s_dynamic;
+    s_dynamic = &dynamic;
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -840,6 +866,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_forces = elab_stmt::StartForces();
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
+    for (unsigned i = 0; i < dynamic.Size(); i++) RefuseDynamic(static_cast<const VeriIdDef *>(dynamic.At(i)));
+    s_dynamic = outer_dynamic;
     elab_stmt::EndForces(outer_forces, MessagePrinter::ErrorCount() == errors);
     elab_process::EndInitialWrites(outer_initial_writes);
     if (MessagePrinter::ErrorCount() == errors) elab_hier::MakeProbePorts(netlist, this);
