@@ -317,4 +317,37 @@ TEST(Hdlx2ElaborateDecls, DynamicArraysRefused)
     }
 }
 
+// A unit whose parameter port list holds only local parameters has parameters: a value for
+// one is refused as overwriting it (not as a unit without parameters), a positional one as one
+// too many; a unit without any parameter list takes none.
+TEST(Hdlx2ElaborateDecls, HeaderLocalParametersRefuseValues)
+{
+    struct Case {
+        const char *instance;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"sub #(.DW(8)) u (.d(a), .q(y));", "ERROR: localparam 'DW' cannot be overwritten (VERI-1196)"},
+        {"sub #(.RESVAL(8'h10)) u (.d(a), .q(y));", "ERROR: localparam 'RESVAL' cannot be overwritten (VERI-1196)"},
+        {"sub #(8) u (.d(a), .q(y));", "ERROR: too many parameters for module instance 'u' (VERI-1150)"},
+        {"bare #(8) u (.d(a), .q(y));", "ERROR: module does not expect any parameters (VERI-1071)"},
+    };
+    ToolDir dir;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        const Case &c = cases[i];
+        const std::string file = dir.File("lp" + std::to_string(i) + ".sv");
+        WriteFile(file, std::string("module sub #(localparam int DW = 4, localparam logic [DW-1:0] RESVAL = '0)\n"
+                                    "  (input logic [DW-1:0] d, output logic [DW-1:0] q);\n"
+                                    "  assign q = d ^ RESVAL;\nendmodule\n"
+                                    "module bare (input logic [3:0] d, output logic [3:0] q);\n  assign q = d;\nendmodule\n"
+                                    "module top (input logic [3:0] a, output logic [3:0] y);\n  ") +
+                            c.instance + "\nendmodule\n");
+        const ToolRun run = RunElaborate(file, "top", dir.File("lp" + std::to_string(i) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.instance << "\n" << text;
+        EXPECT_EQ(CountOf(text, c.message), 1u) << c.instance << "\n" << text;
+        EXPECT_EQ(CountOf(text, "ERROR"), 1u) << c.instance << "\n" << text;
+    }
+}
+
 } // namespace
