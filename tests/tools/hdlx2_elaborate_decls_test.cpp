@@ -107,6 +107,44 @@ const DeclDesign kDeclDesigns[] = {
      "  assign qs = s ? mem : alu;\n"
      "endmodule\n",
      true, "s ? mem : alu", "s ? mul : alu"},
+    // Locals of functions that are unpacked arrays (of a package typedef too), written by
+    // element and read by element or whole, and a function returning such an array.
+    {"function_array_locals",
+     "package ps_pkg;\n"
+     "  typedef logic [7:0] bytes4_t [4];\n"
+     "endpackage\n"
+     "module top (input logic [31:0] w, input logic swap, output logic [7:0] b0, b3, f,\n"
+     "            output logic [31:0] all);\n"
+     "  import ps_pkg::*;\n"
+     "  function automatic bytes4_t split(input logic [31:0] v, input bit sw = 1'b0);\n"
+     "    bytes4_t b;\n"
+     "    for (int i = 0; i < 4; i++) b[i] = sw ? v[8*(3-i) +: 8] : v[8*i +: 8];\n"
+     "    return b;\n"
+     "  endfunction\n"
+     "  function automatic logic [7:0] second(input logic [31:0] v);\n"
+     "    logic [7:0] b [4];\n"
+     "    for (int i = 0; i < 4; i++) b[i] = v[8*i +: 8];\n"
+     "    return b[1] ^ b[3];\n"
+     "  endfunction\n"
+     "  function automatic logic [31:0] whole(input logic [31:0] v);\n"
+     "    logic [7:0] b [4];\n"
+     "    for (int i = 0; i < 4; i++) b[i] = ~v[8*i +: 8];\n"
+     "    return {b[0], b[1], b[2], b[3]};\n"
+     "  endfunction\n"
+     "  bytes4_t r;\n"
+     "  assign r = split(w, swap);\n"
+     "  assign b0 = r[0];\n"
+     "  assign b3 = r[3];\n"
+     "  assign f = second(w);\n"
+     "  assign all = whole(w);\n"
+     "endmodule\n",
+     "module top(input [31:0] w, input swap, output [7:0] b0, b3, f, output [31:0] all);\n"
+     "  assign b0 = swap ? w[31:24] : w[7:0];\n"
+     "  assign b3 = swap ? w[7:0] : w[31:24];\n"
+     "  assign f = w[15:8] ^ w[31:24];\n"
+     "  assign all = ~{w[7:0], w[15:8], w[23:16], w[31:24]};\n"
+     "endmodule\n",
+     false, "w[15:8] ^ w[31:24]", "w[15:8] ^ w[23:16]"},
     // Typedefs of an interface reached through a port: the interface's own typedefs and type
     // parameter take the port's actual's type (12 bits, not the default 8).
     {"interface_port_typedefs",

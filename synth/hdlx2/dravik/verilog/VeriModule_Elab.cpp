@@ -156,6 +156,15 @@ unsigned ElaborateMemoryPort(Netlist *netlist, VeriIdDef *id, const elab_util::I
     return 1;
 }
 
+// Whether the identifier declares an array of a dynamic, queue or associative dimension.
+unsigned IsDynamicArray(const VeriIdDef *id)
+{
+    VeriConstraint *type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    const unsigned dynamic = type && !type->IsRealType() && !type->IsString() && type->IsDynamic();
+    delete type;
+    return dynamic;
+}
+
 // The used dynamic arrays of the unit being elaborated, refused after its items.
 Array *s_dynamic = nullptr;
 
@@ -188,10 +197,7 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsign
     // A dynamic, queue or associative array (other than one indexed by an enumeration, an
     // array over its values) has no fixed words to build: it gets no nets, and one that is
     // used is refused after the unit's items (whose messages on its uses come first).
-    VeriConstraint *type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
-    const unsigned dynamic = type && !type->IsRealType() && !type->IsString() && type->IsDynamic();
-    delete type;
-    if (dynamic) {
+    if (IsDynamicArray(id)) {
         if (!as_port && !id->IsUsed() && !id->IsAssigned()) return 1;
         if (s_dynamic && !as_port) {
             s_dynamic->InsertLast(id);
@@ -596,8 +602,9 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             VeriIdDef *id = static_cast<VeriIdDef *>(decl_ids->At(k));
             const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
             if (!initial) continue;
-            // A real variable has no nets to start from its value (its reads are refused).
-            if (!id->GetElaboratedValue() && elab_util::IsRealScalar(id)) continue;
+            // A real variable or a dynamic array has no nets to start from its value (its
+            // reads are refused).
+            if (!id->GetElaboratedValue() && (elab_util::IsRealScalar(id) || IsDynamicArray(id))) continue;
             if (!id->IsNet()) {
                 unsigned use = elab_util::InitialValueUse(id);
                 if (use == 2 && elab_process::IsWrittenByInitial(id)) use = 0;
