@@ -145,6 +145,35 @@ const DeclDesign kDeclDesigns[] = {
      "  assign all = ~{w[7:0], w[15:8], w[23:16], w[31:24]};\n"
      "endmodule\n",
      false, "w[15:8] ^ w[31:24]", "w[15:8] ^ w[23:16]"},
+    // Nets of user-defined net types of packed types without a resolution function (one
+    // through another) are nets of those types: ports, continuous assignments, selects.
+    {"packed_net_types",
+     "package np;\n"
+     "  nettype logic [7:0] code_net;\n"
+     "  nettype code_net code2_net;\n"
+     "  typedef struct packed { logic [3:0] hi, lo; } pair_t;\n"
+     "  nettype pair_t pair_net;\n"
+     "endpackage\n"
+     "module leaf (input np::code_net i, output np::code2_net o);\n"
+     "  assign o = {i[3:0], i[7:4]};\n"
+     "endmodule\n"
+     "module top (input logic [7:0] a, b, output logic [7:0] y, z, output logic [3:0] h);\n"
+     "  import np::*;\n"
+     "  code_net c;\n"
+     "  pair_net p;\n"
+     "  assign c = a ^ b;\n"
+     "  assign p = a;\n"
+     "  leaf u (.i(c), .o(y));\n"
+     "  assign z = {p.lo, p.hi};\n"
+     "  assign h = c[6:3];\n"
+     "endmodule\n",
+     "module top(input [7:0] a, b, output [7:0] y, z, output [3:0] h);\n"
+     "  wire [7:0] c = a ^ b;\n"
+     "  assign y = {c[3:0], c[7:4]};\n"
+     "  assign z = {a[3:0], a[7:4]};\n"
+     "  assign h = c[6:3];\n"
+     "endmodule\n",
+     false, "assign h = c[6:3]", "assign h = c[5:2]"},
     // Typedefs of an interface reached through a port: the interface's own typedefs and type
     // parameter take the port's actual's type (12 bits, not the default 8).
     {"interface_port_typedefs",
@@ -303,6 +332,8 @@ TEST(Hdlx2ElaborateDecls, RealValuesInLogicRefused)
         {"assigned_from_nets", "module top (input logic clk, input logic [7:0] d, output logic [7:0] y);\n"
                                "  real r;\n  always_ff @(posedge clk) begin r = d; y <= $rtoi(r); end\nendmodule\n"},
         {"output_port", "module top (input logic [7:0] d, output real v);\n  assign v = d;\nendmodule\n"},
+        {"real_net_type", "module top (input logic [7:0] d, output logic y);\n  nettype real volt_net;\n"
+                          "  volt_net v;\n  assign v = 1.5;\n  assign y = v > 1.0;\nendmodule\n"},
         {"read_in_other_process", "module top (input logic clk, output logic [7:0] y);\n  real k;\n"
                                   "  initial k = 1.5;\n  always_ff @(posedge clk) y <= $rtoi(k);\nendmodule\n"},
     };
@@ -385,6 +416,36 @@ TEST(Hdlx2ElaborateDecls, HeaderLocalParametersRefuseValues)
         EXPECT_EQ(run.status, 1) << c.instance << "\n" << text;
         EXPECT_EQ(CountOf(text, c.message), 1u) << c.instance << "\n" << text;
         EXPECT_EQ(CountOf(text, "ERROR"), 1u) << c.instance << "\n" << text;
+    }
+}
+
+// A net whose net type resolves its drivers by a function is refused (its value is the
+// function's of all drivers), whether declared in the unit or as a port.
+TEST(Hdlx2ElaborateDecls, ResolvedNetTypesRefused)
+{
+    const std::string package = "package np;\n"
+                                "  function automatic logic [7:0] wired_or(input logic [7:0] d []);\n"
+                                "    wired_or = '0;\n    foreach (d[i]) wired_or |= d[i];\n  endfunction\n"
+                                "  nettype logic [7:0] wor8_t with wired_or;\n  nettype wor8_t again_t;\nendpackage\n";
+    const char *const bodies[] = {
+        "module top (input logic [7:0] a, b, output logic [7:0] z);\n  np::wor8_t w;\n  assign w = a;\n"
+        "  assign w = b;\n  assign z = w;\nendmodule\n",
+        "module top (input logic [7:0] a, output logic [7:0] z);\n  np::again_t w;\n  assign w = a;\n"
+        "  assign z = w;\nendmodule\n",
+        "module top (input logic [7:0] a, output np::wor8_t z);\n  assign z = a;\nendmodule\n",
+    };
+    ToolDir dir;
+    for (size_t i = 0; i < sizeof bodies / sizeof bodies[0]; i++) {
+        const std::string file = dir.File("rn" + std::to_string(i) + ".sv");
+        WriteFile(file, package + bodies[i]);
+        const ToolRun run = RunElaborate(file, "top", dir.File("rn" + std::to_string(i) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << bodies[i] << "\n" << text;
+        const std::string expected =
+            "ERROR: a net of a net type with a resolution function is not yet supported for synthesis (VERI-1333)";
+        const size_t first = text.find("ERROR");
+        EXPECT_EQ(first == std::string::npos ? 1 : text.compare(first, expected.size(), expected), 0)
+            << bodies[i] << "\n" << text;
     }
 }
 

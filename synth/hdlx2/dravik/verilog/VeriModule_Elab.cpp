@@ -165,6 +165,21 @@ unsigned IsDynamicArray(const VeriIdDef *id)
     return dynamic;
 }
 
+// Whether the net is of a user-defined net type (through a chain of them) whose drivers
+// are resolved by a function: its value is the function's of all drivers, not built here.
+unsigned HasResolutionFunction(const VeriIdDef *id)
+{
+    const VeriDataType *type = id->GetDataType();
+    for (unsigned depth = 0; type && depth < 64; depth++) {
+        const VeriIdDef *named = type->GetId();
+        if (!named || !named->IsTypeIdFlag2()) return 0;
+        const VeriModuleItem *decl = named->GetModuleItem();
+        if (decl && decl->GetResolutionFunction()) return 1;
+        type = named->GetDataType();
+    }
+    return 0;
+}
+
 // The used dynamic arrays of the unit being elaborated, refused after its items.
 Array *s_dynamic = nullptr;
 
@@ -197,6 +212,10 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsign
     // A dynamic, queue or associative array (other than one indexed by an enumeration, an
     // array over its values) has no fixed words to build: it gets no nets, and one that is
     // used is refused after the unit's items (whose messages on its uses come first).
+    if (HasResolutionFunction(id)) {
+        id->Error("%s is not yet supported for synthesis", "a net of a net type with a resolution function");
+        return 0;
+    }
     if (IsDynamicArray(id)) {
         if (!as_port && !id->IsUsed() && !id->IsAssigned()) return 1;
         if (s_dynamic && !as_port) {
@@ -316,6 +335,12 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
                      const VeriStrength *strength = nullptr, VeriValue **result = nullptr)
 {
     if (!target || !source) return;
+    // A real net or variable has no nets to drive.
+    const VeriIdDef *real = target->GetClassId() == ID_VeriIdRef ? target->GetReferencedId() : nullptr;
+    if (real && !real->GetElaboratedValue() && elab_util::IsRealScalar(real)) {
+        target->Error("synthesis of 'real' values is not supported");
+        return;
+    }
     unsigned target_size = target->ElaboratedSize(nullptr);
     if (!target_size && target->IsAssignmentPattern()) {
         target_size = elab_util::PatternTargetSize(target, nullptr);
