@@ -20,6 +20,7 @@ struct DeclDesign {
     bool has_state;
     const char *mutate_from;  // a piece of the reference, changed into mutate_to
     const char *mutate_to;
+    bool class_types = false;  // names types of classes: elaborated with VERI-9009 a warning
 };
 
 const DeclDesign kDeclDesigns[] = {
@@ -174,6 +175,44 @@ const DeclDesign kDeclDesigns[] = {
      "  assign h = c[6:3];\n"
      "endmodule\n",
      false, "assign h = c[6:3]", "assign h = c[5:2]"},
+    // Types of a class specialisation (a typedef of one, a structure and an enumeration of
+    // it, type() of a port): sized by the specialisation's value (12), not the default (8).
+    {"class_specialisation_types",
+     "package lib;\n"
+     "  class Fmt #(parameter int W = 8);\n"
+     "    typedef logic [W-1:0] word_t;\n"
+     "    typedef struct packed { word_t lo; word_t hi; } pair_t;\n"
+     "    typedef enum logic [1:0] { F_RAW, F_SWAP, F_SUM } mode_e;\n"
+     "  endclass\n"
+     "endpackage\n"
+     "module top (input logic clk, input logic [11:0] a, input logic [1:0] m, output logic [11:0] y,\n"
+     "            output logic [23:0] p, output logic [1:0] mo, output logic [11:0] t);\n"
+     "  typedef lib::Fmt#(12)::word_t w12_t;\n"
+     "  w12_t r;\n"
+     "  lib::Fmt#(12)::pair_t pr;\n"
+     "  lib::Fmt#(12)::mode_e mode;\n"
+     "  var type(a) copy;\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    r <= a;\n"
+     "    pr <= {a, ~a};\n"
+     "    mode <= lib::Fmt#(12)::mode_e'(m);\n"
+     "    copy <= a ^ 12'h0f0;\n"
+     "  end\n"
+     "  assign y = r;\n"
+     "  assign p = pr;\n"
+     "  assign mo = mode;\n"
+     "  assign t = copy;\n"
+     "endmodule\n",
+     "module top(input clk, input [11:0] a, input [1:0] m, output reg [11:0] y, output reg [23:0] p,\n"
+     "           output reg [1:0] mo, output reg [11:0] t);\n"
+     "  always @(posedge clk) begin\n"
+     "    y <= a;\n"
+     "    p <= {a, ~a};\n"
+     "    mo <= m;\n"
+     "    t <= a ^ 12'h0f0;\n"
+     "  end\n"
+     "endmodule\n",
+     true, "p <= {a, ~a}", "p <= {a, a}", true},
     // Typedefs of an interface reached through a port: the interface's own typedefs and type
     // parameter take the port's actual's type (12 bits, not the default 8).
     {"interface_port_typedefs",
@@ -296,6 +335,7 @@ TEST(Hdlx2ElaborateDecls, DeclarationsProven)
     for (const DeclDesign &d : kDeclDesigns) {
         ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
         designs.push_back({d.name, d.source, d.reference, d.has_state});
+        if (d.class_types) designs.back().options = {"--message-type", "VERI-9009=warning"};
     }
     const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
     const size_t count = proofs.size();

@@ -829,6 +829,14 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
         delete type;
         return size;
     }
+    // A member of a class specialisation (C#(12)::t): its size under the class's values.
+    if (_id && IsScopeName() && _suffix && VeriParamBindings::Specialises(this)) {
+        VeriParamBindings bindings;
+        if (const VeriIdDef *member = ResolveSpecializationScope(bindings, 0)) {
+            VeriParamBindings::NoteSpecialisation(this, member);
+            return member->SizeSign(frame, context);
+        }
+    }
     if (_id) {
         int64_t size = 0;
         // A member of a structure: its constraint in the prefix's type.
