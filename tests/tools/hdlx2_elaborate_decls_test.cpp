@@ -213,6 +213,42 @@ const DeclDesign kDeclDesigns[] = {
      "  end\n"
      "endmodule\n",
      true, "p <= {a, ~a}", "p <= {a, a}", true},
+    // Types named through a typedef of a specialisation sized by the unit's parameter
+    // (typedef Fmt#(W) fw; fw::pair_t), its enumeration's literals as case items.
+    {"specialisation_typedef_scope",
+     "package lib;\n"
+     "  class Fmt #(parameter int W = 8);\n"
+     "    typedef logic [W-1:0] word_t;\n"
+     "    typedef struct packed { word_t lo; word_t hi; } pair_t;\n"
+     "    typedef enum logic [1:0] { F_RAW, F_SWAP, F_SUM } mode_e;\n"
+     "  endclass\n"
+     "endpackage\n"
+     "module unit #(parameter int W = 4) (input logic [W-1:0] a, b, input logic [1:0] mode,\n"
+     "                                   output logic [W-1:0] y, output logic [2*W-1:0] pair_bits);\n"
+     "  import lib::*;\n"
+     "  typedef Fmt#(W) fw;\n"
+     "  fw::pair_t p;\n"
+     "  fw::mode_e m;\n"
+     "  assign p = '{lo: a, hi: b};\n"
+     "  assign m = fw::mode_e'(mode);\n"
+     "  assign pair_bits = p;\n"
+     "  always_comb begin\n"
+     "    case (m)\n"
+     "      fw::F_RAW: y = p.lo;\n"
+     "      fw::F_SUM: y = p.lo + p.hi;\n"
+     "      default: y = p.hi;\n"
+     "    endcase\n"
+     "  end\n"
+     "endmodule\n"
+     "module top (input logic [11:0] a, b, input logic [1:0] mode, output logic [11:0] y,\n"
+     "            output logic [23:0] pb);\n"
+     "  unit #(.W(12)) u (.a, .b, .mode, .y, .pair_bits(pb));\n"
+     "endmodule\n",
+     "module top(input [11:0] a, b, input [1:0] mode, output [11:0] y, output [23:0] pb);\n"
+     "  assign pb = {a, b};\n"
+     "  assign y = mode == 2'd0 ? a : mode == 2'd2 ? a + b : b;\n"
+     "endmodule\n",
+     false, "a + b : b", "a - b : b", true},
     // Typedefs of an interface reached through a port: the interface's own typedefs and type
     // parameter take the port's actual's type (12 bits, not the default 8).
     {"interface_port_typedefs",
