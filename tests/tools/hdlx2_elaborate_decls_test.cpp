@@ -429,8 +429,8 @@ TEST(Hdlx2ElaborateDecls, RealValuesInLogicRefused)
 }
 
 // Arrays without fixed words (dynamic, queues, associative ones not indexed by an
-// enumeration) are refused where they are used, never given a false range of one word;
-// unused ones build nothing.
+// enumeration) are refused where they are first used, never given a false range of one
+// word; unused ones build nothing.
 TEST(Hdlx2ElaborateDecls, DynamicArraysRefused)
 {
     struct Case {
@@ -454,7 +454,10 @@ TEST(Hdlx2ElaborateDecls, DynamicArraysRefused)
         const std::string message = "ERROR: synthesis of dynamic array datatype is not supported; signal 'm' will be "
                                     "ignored (VERI-2326)";
         EXPECT_EQ(run.status, c.refused ? 1 : 0) << c.decl << "\n" << text;
-        EXPECT_EQ(text.find(message) != std::string::npos, c.refused) << c.decl << "\n" << text;
+        // The refusal is the first error, once.
+        EXPECT_EQ(text.find("ERROR") != std::string::npos && text.find("ERROR") == text.find(message), c.refused)
+            << c.decl << "\n" << text;
+        EXPECT_EQ(CountOf(text, message), c.refused ? 1u : 0u) << c.decl << "\n" << text;
         EXPECT_EQ(text.find("out of range"), std::string::npos) << c.decl << "\n" << text;
         if (!c.refused) {
             EXPECT_EQ(text.find("ERROR"), std::string::npos) << c.decl << "\n" << text;

@@ -66,6 +66,9 @@ struct IdShape {
     int dim_right[kMaxDims] = {};
 };
 unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
+// When the identifier is a used dynamic, queue or associative array of the unit being
+// elaborated that is not refused yet: refuses it (at its declaration) and answers 1.
+unsigned RefuseDynamicArray(const VeriIdDef *id);
 // Whether the identifier declares one real, realtime or shortreal value (no array of them).
 unsigned IsRealScalar(const VeriIdDef *id);
 // When the target names such a variable (one without nets): its value in the flow becomes

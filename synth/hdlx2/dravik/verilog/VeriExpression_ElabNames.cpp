@@ -50,6 +50,7 @@ VeriIdDef *SelectedId(const VeriExpression *name, IdShape *shape)
     const VeriExpression *index = name->GetDimensions();
     if (!id || !elab_util::MemoryShapeOf(id, shape) || !shape->has_range || !shape->width ||
         (shape->is_memory && index && index->IsRange()) || (shape->is_memory && shape->dims > 1)) {
+        if (elab_util::RefuseDynamicArray(id)) return nullptr;
         name->Error("%s is not yet supported for synthesis", "this select");
         return nullptr;
     }
@@ -429,6 +430,7 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
         Error("synthesis of 'real' values is not supported");
         return nullptr;
     }
+    if (!value && elab_util::RefuseDynamicArray(id)) return nullptr;
     if (!value) return RefuseEvaluation("this kind of identifier");
     CheckRead(this, id, value, flow);
     return value;

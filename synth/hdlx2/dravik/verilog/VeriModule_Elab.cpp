@@ -188,6 +188,21 @@ void RefuseDynamic(const VeriIdDef *id)
     id->Error("synthesis of %s datatype is not supported; signal '%s' will be ignored", "dynamic array", id->Name());
 }
 
+} // namespace
+
+unsigned elab_util::RefuseDynamicArray(const VeriIdDef *id)
+{
+    for (unsigned i = 0; id && s_dynamic && i < s_dynamic->Size(); i++) {
+        if (s_dynamic->At(i) != id) continue;
+        s_dynamic->Remove(i);
+        RefuseDynamic(id);
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
 // A real variable has no nets: the data flows of processes hold its values (an initial
 // block computing a table), and a read that builds logic is refused where it is made. It is
 // ignored for synthesis, with a warning when statements use it. An input port of real type
