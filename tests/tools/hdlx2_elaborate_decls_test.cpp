@@ -528,4 +528,22 @@ TEST(Hdlx2ElaborateDecls, ResolvedNetTypesRefused)
     }
 }
 
+// A range computed by a chain of lets each calling the one before (deeper than a short
+// fixed bound) is evaluated: the width follows the whole chain.
+TEST(Hdlx2ElaborateDecls, DeepLetChainSizesADeclaration)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const int depth = 150;
+    std::string source = "module top (input logic a, output int y, output logic z);\n  let l0(x) = x + 1;\n";
+    for (int i = 1; i < depth; i++)
+        source += "  let l" + std::to_string(i) + "(x) = l" + std::to_string(i - 1) + "(x) + 1;\n";
+    source += "  localparam int P = l" + std::to_string(depth - 1) + "(0);\n  logic [P-1:0] w;\n"
+              "  assign w = {P{a}};\n  assign y = $bits(w);\n  assign z = w[P-1];\nendmodule\n";
+    const std::string reference = "module top(input a, output [31:0] y, output z);\n  assign y = 32'd" +
+                                  std::to_string(depth) + ";\n  assign z = a;\nendmodule\n";
+    ToolDir dir;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"let_chain", source, reference, false}});
+    ASSERT_EQ(proofs.size(), 1u);
+}
+
 } // namespace

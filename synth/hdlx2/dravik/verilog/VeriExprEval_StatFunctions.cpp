@@ -6,6 +6,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
@@ -222,10 +223,12 @@ VeriBaseValue *VeriLetDecl::StaticEvaluateSubprogram(Array *args, VeriConstEvalF
 {
     // A let cannot call itself, but its value may be asked for again while an actual is
     // read: max2(HI, 8) with a parameter HI = max2(N, 2). The formals' actuals of the outer
-    // call are kept and put back; the nesting is bounded.
+    // call are kept and put back; the nesting is bounded by the stack depth limit and the
+    // thread's stack.
     static unsigned depth = 0;
-    constexpr unsigned kMaxDepth = 64;
-    if (!_id || !_expr || depth >= kMaxDepth) return nullptr;
+    if (!_id || !_expr || depth >= (unsigned)RuntimeVariables::GetInt("veri_max_stack_depth") ||
+        !VeriNode::StackHasRoom())
+        return nullptr;
     const Array *formals = _ports;
     const unsigned count = formals ? formals->Size() : 0;
     Array saved(count ? count : 1);
