@@ -249,6 +249,28 @@ const DeclDesign kDeclDesigns[] = {
      "  assign y = mode == 2'd0 ? a : mode == 2'd2 ? a + b : b;\n"
      "endmodule\n",
      false, "a + b : b", "a - b : b", true},
+    // Reductions of a constant array with a with expression (item, a named iterator, the
+    // element's index) in parameters of generated scopes, in ranges and in expressions.
+    {"array_reductions_with",
+     "module top #(parameter int LANES = 3, parameter int WIDTHS [LANES] = '{4, 8, 12})\n"
+     "  (input logic [23:0] din, output logic [23:0] dout, output int s, output int t);\n"
+     "  localparam int A = WIDTHS.sum() with (item * 2);\n"
+     "  localparam int B = WIDTHS.sum(w) with (w.index < 2 ? w : 0);\n"
+     "  logic [B-1:0] low;\n"
+     "  for (genvar l = 0; l < LANES; l++) begin : g_lane\n"
+     "    localparam int LO = l == 0 ? 0 : WIDTHS.sum() with (item.index < l ? item : 0);\n"
+     "    assign dout[LO +: WIDTHS[l]] = ~din[LO +: WIDTHS[l]];\n"
+     "  end\n"
+     "  assign low = din;\n"
+     "  assign s = A + $bits(low);\n"
+     "  assign t = WIDTHS.product() with (item + 1);\n"
+     "endmodule\n",
+     "module top(input [23:0] din, output [23:0] dout, output [31:0] s, output [31:0] t);\n"
+     "  assign dout = ~din;\n"
+     "  assign s = 32'd60;\n"
+     "  assign t = 32'd585;\n"
+     "endmodule\n",
+     false, "32'd585", "32'd584"},
     // Typedefs of an interface reached through a port: the interface's own typedefs and type
     // parameter take the port's actual's type (12 bits, not the default 8).
     {"interface_port_typedefs",

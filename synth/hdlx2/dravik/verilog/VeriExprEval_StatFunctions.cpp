@@ -369,16 +369,27 @@ const Array *EnumLiterals(const VeriIdDef *id, VeriConstraint **made)
     return *made ? (*made)->GetEnumLiterals() : nullptr;
 }
 
+// The iterator of the with expression being evaluated and its element's position.
+const VeriIdDef *s_iterator = nullptr;
+unsigned s_iterator_index = 0;
+
+// The operator token of a reduction method.
+unsigned ReductionOperator(unsigned method)
+{
+    return method == VERI_SYS_CALL_SUM       ? (unsigned)VERI_PLUS
+           : method == VERI_SYS_CALL_PRODUCT ? (unsigned)VERI_MUL
+           : method == VERI_SYS_CALL_AND     ? (unsigned)VERI_REDAND
+           : method == VERI_SYS_CALL_OR      ? (unsigned)VERI_REDOR
+           : method == VERI_SYS_CALL_XOR     ? (unsigned)VERI_REDXOR
+                                             : 0u;
+}
+
 // The reduction method of an unpacked array value over its elements (sum, product, and,
 // or, xor) at the elements' own width and sign; null when an element has no value.
 VeriBaseValue *ReduceElements(const VeriBaseValue *array, unsigned method, const VeriTreeNode *at)
 {
     const unsigned count = array->NumOfElements();
-    const unsigned oper = method == VERI_SYS_CALL_SUM       ? (unsigned)VERI_PLUS
-                          : method == VERI_SYS_CALL_PRODUCT ? (unsigned)VERI_MUL
-                          : method == VERI_SYS_CALL_AND     ? (unsigned)VERI_REDAND
-                          : method == VERI_SYS_CALL_OR      ? (unsigned)VERI_REDOR
-                                                            : (unsigned)VERI_REDXOR;
+    const unsigned oper = ReductionOperator(method);
     VeriBaseValue *result = nullptr;
     int size = 0;
     for (unsigned i = 0; i < count; i++) {
@@ -510,6 +521,10 @@ VeriBaseValue *VeriFunctionCall::StaticEvaluateBuiltInMethod(VeriConstEvalFrame 
             Strings::free(converted);
         }
         break;
+    case VERI_SYS_CALL_INDEX:
+        // The position of the element a with expression is evaluated for.
+        if (variable == s_iterator && frame) result = new VeriInteger((int)s_iterator_index);
+        break;
     case VERI_SYS_CALL_SUM: case VERI_SYS_CALL_PRODUCT: case VERI_SYS_CALL_AND: case VERI_SYS_CALL_OR:
     case VERI_SYS_CALL_XOR:
         // A constant array folded at its elements' width, first element first.
@@ -564,5 +579,55 @@ VeriBaseValue *VeriFunctionCall::StaticEvaluateBuiltInMethod(VeriConstEvalFrame 
     }
     Strings::free(text);
     cleanup();
+    return result;
+}
+
+VeriBaseValue *VeriWithExpr::StaticEvaluate(int, VeriConstEvalFrame *frame, VeriConstraint *, unsigned quiet) const
+{
+    // a.sum() with (e): e evaluated for each element (the iterator standing for it, its
+    // index() the position), the results folded at the width of e.
+    const VeriExpression *call = _left && _left->IsFunctionCall() ? _left : nullptr;
+    const VeriExpression *method = call ? call->GetPrefix() : nullptr;
+    const unsigned oper = method ? ReductionOperator(method->GetFunctionType()) : 0;
+    const VeriExpression *array = method ? method->GetPrefix() : nullptr;
+    const Array *args = call ? call->GetArguments() : nullptr;
+    const VeriExpression *named = args && args->Size() == 1 ? static_cast<const VeriExpression *>(args->At(0)) : nullptr;
+    VeriIdDef *iterator = _scope ? _scope->FindLocal(named && named->GetName() ? named->GetName() : "item") : nullptr;
+    if (!oper || !array || !iterator || !_with_expr || s_iterator) return nullptr;
+    VeriBaseValue *whole = array->StaticEvaluate(0, frame, nullptr, quiet);
+    if (!whole || !whole->IsArray() || whole->IsPacked()) {
+        delete whole;
+        return nullptr;
+    }
+    const unsigned count = whole->NumOfElements();
+    const int64_t own = eval_util::CachedSizeSign(_with_expr, frame, nullptr);
+    const int size = own < -0x7fffffffll || own > 0x7fffffffll ? 0 : (int)own;
+    VeriBaseValue *result = nullptr;
+    VeriConstEvalFrame local(frame);
+    s_iterator = iterator;
+    for (unsigned i = 0; i < count; i++) {
+        const VeriBaseValue *element = whole->GetElement(i);
+        VeriBaseValue *term = nullptr;
+        if (element && local.SetValue(iterator, element->Copy(), nullptr, 1)) {
+            s_iterator_index = i;
+            term = _with_expr->StaticEvaluate(size, &local, nullptr, quiet);
+        }
+        if (!term) {
+            delete result;
+            result = nullptr;
+            break;
+        }
+        if (!result) {
+            result = term;
+            continue;
+        }
+        VeriBaseValue *next = VeriBaseValue::BinaryOperate(result, term, size, oper, this);
+        delete result;
+        delete term;
+        result = next;
+        if (!result) break;
+    }
+    s_iterator = nullptr;
+    delete whole;
     return result;
 }

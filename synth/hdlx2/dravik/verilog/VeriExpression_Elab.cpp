@@ -274,8 +274,9 @@ VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *
 {
     if (IsIndexedMemoryId() && elab_ram::IsWordSelect(this)) return elab_ram::ReadPart(this, flow);
     // A constant expression of a kind not built here yet (a constant function call, a
-    // system function of constants) takes the constant evaluator's value.
-    if (IsConstExpr()) {
+    // system function of constants, a reduction of a constant array with a with expression)
+    // takes the constant evaluator's value.
+    if (IsConstExpr() || GetClassId() == ID_VeriWithExpr) {
         VeriBaseValue *constant = StaticEvaluateSized(context, nullptr, nullptr, 0);
         if (constant) {
             VeriValue *value = elab_util::FromConstant(constant, 0);
