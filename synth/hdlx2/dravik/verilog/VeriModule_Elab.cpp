@@ -180,7 +180,7 @@ unsigned HasResolutionFunction(const VeriIdDef *id)
     return 0;
 }
 
-// The used dynamic arrays of the unit being elaborated, refused after its items.
+// The used dynamic arrays of the unit being elaborated not refused yet.
 Array *s_dynamic = nullptr;
 
 void RefuseDynamic(const VeriIdDef *id)
@@ -224,13 +224,14 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsign
 {
     elab_util::IdShape shape;
     unsigned made = 0;
-    // A dynamic, queue or associative array (other than one indexed by an enumeration, an
-    // array over its values) has no fixed words to build: it gets no nets, and one that is
-    // used is refused after the unit's items (whose messages on its uses come first).
     if (HasResolutionFunction(id)) {
         id->Error("%s is not yet supported for synthesis", "a net of a net type with a resolution function");
         return 0;
     }
+    // A dynamic, queue or associative array (other than one indexed by an enumeration, an
+    // array over its values) has no fixed words to build: it gets no nets, and one that is
+    // used is refused at its first read or select, else after the unit's items (so that the
+    // messages of other uses, a foreach over it, come first).
     if (IsDynamicArray(id)) {
         if (!as_port && !id->IsUsed() && !id->IsAssigned()) return 1;
         if (s_dynamic && !as_port) {
