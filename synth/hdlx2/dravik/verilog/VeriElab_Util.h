@@ -10,6 +10,7 @@ class VeriConstraint;
 class VeriExpression;
 class VeriIdDef;
 class VeriValue;
+class VeriDataFlow;
 class VeriNonConstVal;
 class Net;
 class VeriTreeNode;
@@ -66,6 +67,15 @@ struct IdShape {
     int dim_right[kMaxDims] = {};
 };
 unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
+// When the identifier is a used dynamic, queue or associative array of the unit being
+// elaborated that is not refused yet: refuses it (at its declaration) and answers 1.
+unsigned RefuseDynamicArray(const VeriIdDef *id);
+// Whether the identifier declares one real, realtime or shortreal value (no array of them).
+unsigned IsRealScalar(const VeriIdDef *id);
+// When the target names such a variable (one without nets): its value in the flow becomes
+// the value (consumed) as a real constant, or the value is refused when it is not constant;
+// answers 1 then, 0 (nothing done) for any other target.
+unsigned AssignReal(const VeriExpression *target, VeriValue *value, VeriDataFlow *flow);
 // Whether T::x names a value parameter of the class that the type parameter T stands for in
 // the unit being elaborated (its value is a constant of the class).
 unsigned IsClassConstant(const VeriExpression *name);
@@ -299,8 +309,8 @@ void ElaborateInstance(const VeriModuleItem *item, const VeriIdDef *inst, const 
 // The member identifier that prefix.suffix names when the prefix is an interface port or
 // instance of the unit; null otherwise.
 VeriIdDef *MemberOf(const VeriExpression *name);
-// The type that prefix.suffix names in such a port's or instance's own copy of its interface
-// (its parameters are the instance's); null otherwise.
+// The typedef or type parameter that prefix.suffix names in such a port's or instance's own
+// copy of its interface (its types take that copy's parameter values); null otherwise.
 VeriIdDef *TypeOf(const VeriExpression *name);
 // The value parameter that prefix.suffix names in such a port's or instance's own copy of
 // its interface (it holds the instance's parameter values); null otherwise.

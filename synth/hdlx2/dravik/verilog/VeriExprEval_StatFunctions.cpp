@@ -6,6 +6,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
@@ -220,10 +221,22 @@ VeriBaseValue *VeriDPIFunctionDecl::StaticEvaluateSubprogram(Array *, VeriConstE
 
 VeriBaseValue *VeriLetDecl::StaticEvaluateSubprogram(Array *args, VeriConstEvalFrame *frame, unsigned quiet) const
 {
-    if (!_id || _id->HasRecursionGuard() || !_expr) return nullptr;
-    _id->SetRecursionGuard();
+    // A let cannot call itself, but its value may be asked for again while an actual is
+    // read: max2(HI, 8) with a parameter HI = max2(N, 2). The formals' actuals of the outer
+    // call are kept and put back; the nesting is bounded by the stack depth limit and the
+    // thread's stack.
+    static unsigned depth = 0;
+    if (!_id || !_expr || depth >= (unsigned)RuntimeVariables::GetInt("veri_max_stack_depth") ||
+        !VeriNode::StackHasRoom())
+        return nullptr;
     const Array *formals = _ports;
-    Array bound(formals && formals->Size() ? formals->Size() : 1);
+    const unsigned count = formals ? formals->Size() : 0;
+    Array saved(count ? count : 1);
+    for (unsigned i = 0; i < count; i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        saved.InsertLast(formal ? formal->GetActualType() : nullptr);
+    }
+    Array bound(count ? count : 1);
     for (unsigned i = 0; args && i < args->Size(); i++) {
         const VeriExpression *actual = static_cast<const VeriExpression *>(args->At(i));
         if (!actual) continue;
@@ -234,19 +247,19 @@ VeriBaseValue *VeriLetDecl::StaticEvaluateSubprogram(Array *args, VeriConstEvalF
         formal->SetActualType(const_cast<VeriExpression *>(actual->GetConnection()));
         bound.InsertLast(formal);
     }
-    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+    for (unsigned i = 0; i < count; i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
         unsigned is_bound = 0;
         for (unsigned k = 0; k < bound.Size() && !is_bound; k++) is_bound = bound.At(k) == formal;
-        if (formal && !is_bound && !formal->IsOutput() && formal->GetInitialValue())
-            formal->SetActualType(formal->GetInitialValue());
+        if (formal && !is_bound && !formal->IsOutput()) formal->SetActualType(formal->GetInitialValue());
     }
+    depth++;
     VeriBaseValue *value = _expr->StaticEvaluate(0, frame, nullptr, quiet);
-    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+    depth--;
+    for (unsigned i = 0; i < count; i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
-        if (formal && !formal->IsOutput()) formal->SetActualType(nullptr);
+        if (formal && !formal->IsOutput()) formal->SetActualType(static_cast<VeriExpression *>(saved.At(i)));
     }
-    _id->ClearRecursionGuard();
     return value;
 }
 
@@ -354,6 +367,49 @@ const Array *EnumLiterals(const VeriIdDef *id, VeriConstraint **made)
     if (!id->IsParam()) return nullptr;
     *made = id->CreateConstraintDispatch(nullptr, nullptr, 0);
     return *made ? (*made)->GetEnumLiterals() : nullptr;
+}
+
+// The iterator of the with expression being evaluated and its element's position.
+const VeriIdDef *s_iterator = nullptr;
+unsigned s_iterator_index = 0;
+
+// The operator token of a reduction method.
+unsigned ReductionOperator(unsigned method)
+{
+    return method == VERI_SYS_CALL_SUM       ? (unsigned)VERI_PLUS
+           : method == VERI_SYS_CALL_PRODUCT ? (unsigned)VERI_MUL
+           : method == VERI_SYS_CALL_AND     ? (unsigned)VERI_REDAND
+           : method == VERI_SYS_CALL_OR      ? (unsigned)VERI_REDOR
+           : method == VERI_SYS_CALL_XOR     ? (unsigned)VERI_REDXOR
+                                             : 0u;
+}
+
+// The reduction method of an unpacked array value over its elements (sum, product, and,
+// or, xor) at the elements' own width and sign; null when an element has no value.
+VeriBaseValue *ReduceElements(const VeriBaseValue *array, unsigned method, const VeriTreeNode *at)
+{
+    const unsigned count = array->NumOfElements();
+    const unsigned oper = ReductionOperator(method);
+    VeriBaseValue *result = nullptr;
+    int size = 0;
+    for (unsigned i = 0; i < count; i++) {
+        const VeriBaseValue *element = array->GetElement(i);
+        if (!element || element->IsArray()) {
+            delete result;
+            return nullptr;
+        }
+        if (!result) {
+            const int64_t own = element->SizeSign();
+            size = own < -0x7fffffffll || own > 0x7fffffffll ? 0 : (int)own;
+            result = element->Copy();
+            continue;
+        }
+        VeriBaseValue *next = VeriBaseValue::BinaryOperate(result, element, size, oper, at);
+        delete result;
+        result = next;
+        if (!result) return nullptr;
+    }
+    return result;
 }
 
 } // namespace
@@ -465,6 +521,16 @@ VeriBaseValue *VeriFunctionCall::StaticEvaluateBuiltInMethod(VeriConstEvalFrame 
             Strings::free(converted);
         }
         break;
+    case VERI_SYS_CALL_INDEX:
+        // The position of the element a with expression is evaluated for.
+        if (variable == s_iterator && frame) result = new VeriInteger((int)s_iterator_index);
+        break;
+    case VERI_SYS_CALL_SUM: case VERI_SYS_CALL_PRODUCT: case VERI_SYS_CALL_AND: case VERI_SYS_CALL_OR:
+    case VERI_SYS_CALL_XOR:
+        // A constant array folded at its elements' width, first element first.
+        if (value && value->IsArray() && !value->IsPacked() && !values.Size())
+            result = ReduceElements(value, method, _func_name);
+        break;
     default: {
         VeriConstraint *made = nullptr;
         const Array *literals = EnumLiterals(variable, &made);
@@ -513,5 +579,55 @@ VeriBaseValue *VeriFunctionCall::StaticEvaluateBuiltInMethod(VeriConstEvalFrame 
     }
     Strings::free(text);
     cleanup();
+    return result;
+}
+
+VeriBaseValue *VeriWithExpr::StaticEvaluate(int, VeriConstEvalFrame *frame, VeriConstraint *, unsigned quiet) const
+{
+    // a.sum() with (e): e evaluated for each element (the iterator standing for it, its
+    // index() the position), the results folded at the width of e.
+    const VeriExpression *call = _left && _left->IsFunctionCall() ? _left : nullptr;
+    const VeriExpression *method = call ? call->GetPrefix() : nullptr;
+    const unsigned oper = method ? ReductionOperator(method->GetFunctionType()) : 0;
+    const VeriExpression *array = method ? method->GetPrefix() : nullptr;
+    const Array *args = call ? call->GetArguments() : nullptr;
+    const VeriExpression *named = args && args->Size() == 1 ? static_cast<const VeriExpression *>(args->At(0)) : nullptr;
+    VeriIdDef *iterator = _scope ? _scope->FindLocal(named && named->GetName() ? named->GetName() : "item") : nullptr;
+    if (!oper || !array || !iterator || !_with_expr || s_iterator) return nullptr;
+    VeriBaseValue *whole = array->StaticEvaluate(0, frame, nullptr, quiet);
+    if (!whole || !whole->IsArray() || whole->IsPacked()) {
+        delete whole;
+        return nullptr;
+    }
+    const unsigned count = whole->NumOfElements();
+    const int64_t own = eval_util::CachedSizeSign(_with_expr, frame, nullptr);
+    const int size = own < -0x7fffffffll || own > 0x7fffffffll ? 0 : (int)own;
+    VeriBaseValue *result = nullptr;
+    VeriConstEvalFrame local(frame);
+    s_iterator = iterator;
+    for (unsigned i = 0; i < count; i++) {
+        const VeriBaseValue *element = whole->GetElement(i);
+        VeriBaseValue *term = nullptr;
+        if (element && local.SetValue(iterator, element->Copy(), nullptr, 1)) {
+            s_iterator_index = i;
+            term = _with_expr->StaticEvaluate(size, &local, nullptr, quiet);
+        }
+        if (!term) {
+            delete result;
+            result = nullptr;
+            break;
+        }
+        if (!result) {
+            result = term;
+            continue;
+        }
+        VeriBaseValue *next = VeriBaseValue::BinaryOperate(result, term, size, oper, this);
+        delete result;
+        delete term;
+        result = next;
+        if (!result) break;
+    }
+    s_iterator = nullptr;
+    delete whole;
     return result;
 }

@@ -2816,6 +2816,9 @@ public:
     VeriWithExpr(VeriExpression *left, VeriExpression *with_expr);
     ~VeriWithExpr() override;
     unsigned GetClassId() const override { return ID_VeriWithExpr; }
+    // A reduction method of a constant array with its with expression (VeriExprEval_StatFunctions.cpp).
+    VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
+                                  unsigned quiet) const override;
     void Resolve(VeriScope *scope, unsigned context) override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;

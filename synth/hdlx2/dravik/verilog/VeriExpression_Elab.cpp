@@ -11,6 +11,7 @@
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
+#include "VeriDataFlow.h"
 #include "VeriElab_Ram.h"
 #include "VeriElab_Util.h"
 #include "VeriExprEval_Util.h"
@@ -91,6 +92,34 @@ unsigned ShapeOf(const VeriIdDef *id, IdShape *shape)
     return ok;
 }
 
+unsigned IsRealScalar(const VeriIdDef *id)
+{
+    VeriConstraint *constraint = id ? id->CreateConstraintDispatch(nullptr, nullptr, 0) : nullptr;
+    const unsigned real = constraint && constraint->IsRealType() && !constraint->IsArrayConstraint() ? 1 : 0;
+    delete constraint;
+    return real;
+}
+
+unsigned AssignReal(const VeriExpression *target, VeriValue *value, VeriDataFlow *flow)
+{
+    const VeriIdDef *id = target && target->GetClassId() == ID_VeriIdRef ? target->GetReferencedId() : nullptr;
+    if (!id || id->GetElaboratedValue() || !IsRealScalar(id)) return 0;
+    if (!value) return 1;
+    if (!value->IsConstant() || value->HasXZ()) {
+        delete value;
+        target->Error("synthesis of 'real' values is not supported");
+        return 1;
+    }
+    if (!value->IsReal()) {
+        const int64_t whole = value->LongInteger();
+        const double real = value->IsSigned() ? (double)whole : (double)(uint64_t)whole;
+        delete value;
+        value = new VeriRealValue(real);
+    }
+    flow->Assign(id, value, 0, 0);
+    return 1;
+}
+
 unsigned IsClassConstant(const VeriExpression *name)
 {
     if (!name || !name->IsScopeName()) return 0;
@@ -106,6 +135,11 @@ unsigned MemoryShapeOf(const VeriIdDef *id, IdShape *shape)
     if (!id) return 0;
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
     if (!constraint) return 0;
+    // Dynamic, queue and associative dimensions have no fixed words.
+    if (constraint->IsDynamic()) {
+        delete constraint;
+        return 0;
+    }
     // The unpacked dimensions, outermost first, down to the packed word.
     const VeriConstraint *element = constraint;
     unsigned dims = 0;
@@ -240,8 +274,9 @@ VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *
 {
     if (IsIndexedMemoryId() && elab_ram::IsWordSelect(this)) return elab_ram::ReadPart(this, flow);
     // A constant expression of a kind not built here yet (a constant function call, a
-    // system function of constants) takes the constant evaluator's value.
-    if (IsConstExpr()) {
+    // system function of constants, a reduction of a constant array with a with expression)
+    // takes the constant evaluator's value.
+    if (IsConstExpr() || GetClassId() == ID_VeriWithExpr) {
         VeriBaseValue *constant = StaticEvaluateSized(context, nullptr, nullptr, 0);
         if (constant) {
             VeriValue *value = elab_util::FromConstant(constant, 0);
@@ -259,6 +294,27 @@ unsigned VeriExpression::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, un
     Error("%s is not yet supported for synthesis", "this assignment target");
     return 0;
 }
+
+namespace {
+
+// An operator with a real operand whose operands are constants where the data flow reads
+// them (a real variable an initial block computes): the constant result. Any other operand
+// would need real logic, which is refused.
+VeriValue *RealOperation(const VeriExpression *op, const VeriExpression *left, const VeriExpression *right,
+                         VeriDataFlow *flow)
+{
+    VeriValue *a = left ? left->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    VeriValue *b = a && right ? right->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    if (!a || (right && !b) || !a->IsConstant() || (b && !b->IsConstant())) {
+        const unsigned failed = !a || (right && !b);
+        delete a;
+        delete b;
+        return failed ? nullptr : op->RefuseEvaluation("real operand");
+    }
+    return b ? a->BinaryOperation(op, b) : a->UnaryOperation(op);
+}
+
+} // namespace
 
 // ---- Binary operators ----
 
@@ -285,7 +341,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
     }
     if (HasRealOperand(this, nullptr)) {
         if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, context_id, target);
-        return RefuseEvaluation("real operand");
+        return RealOperation(this, _left, _right, flow);
     }
     if (!context) context = Context(ElaboratedSize(flow), IsSignedExpr());
     const unsigned n = Magnitude(context);
@@ -379,7 +435,7 @@ VeriValue *VeriUnaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     }
     if (HasRealOperand(_arg, nullptr)) {
         if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, nullptr, nullptr);
-        return RefuseEvaluation("real operand");
+        return RealOperation(this, _arg, nullptr, flow);
     }
     VeriValue *value = _arg->Evaluate(size, flow, nullptr, nullptr);
     if (!value) return nullptr;

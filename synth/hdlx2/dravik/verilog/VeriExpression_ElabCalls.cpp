@@ -1,5 +1,6 @@
 // RTL elaboration of calls of user functions: the body is inlined in a data flow below the
 // caller's, and the value its return variable ends with is the call's value.
+#include "VeriBaseValue.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -23,6 +24,16 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     if (!decl && elab_methods::IsEnumStep(this)) return elab_methods::EvaluateEnumStep(this, context, flow);
     if (!decl && elab_methods::IsArrayReduction(name))
         return elab_methods::EvaluateArrayReduction(name, GetArguments(), context, flow);
+    // A built-in method of a parameter (P.sum(), P.size()) is a constant.
+    const VeriExpression *object = !decl && name && name->GetFunctionType() ? name->GetPrefix() : nullptr;
+    const VeriIdDef *param = object && object->GetClassId() == ID_VeriIdRef ? object->GetReferencedId() : nullptr;
+    if (param && param->IsParam() && !param->IsTypeParam()) {
+        if (VeriBaseValue *constant = StaticEvaluateSized(context, nullptr, nullptr, 0)) {
+            VeriValue *value = elab_util::FromConstant(constant, 0);
+            delete constant;
+            return value;
+        }
+    }
     if (!decl || decl->GetClassId() != ID_VeriFunctionDecl) return VeriExpression::Evaluate(context, flow, context_id, target);
     VeriDataFlow *call = elab_process::CallSubprogram(decl, GetArguments(), flow, this);
     if (!call) return nullptr;

@@ -50,6 +50,7 @@ VeriIdDef *SelectedId(const VeriExpression *name, IdShape *shape)
     const VeriExpression *index = name->GetDimensions();
     if (!id || !elab_util::MemoryShapeOf(id, shape) || !shape->has_range || !shape->width ||
         (shape->is_memory && index && index->IsRange()) || (shape->is_memory && shape->dims > 1)) {
+        if (elab_util::RefuseDynamicArray(id)) return nullptr;
         name->Error("%s is not yet supported for synthesis", "this select");
         return nullptr;
     }
@@ -425,6 +426,11 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
     if (elab_util::IsLetFormal(id)) return elab_util::EvaluateLetFormal(this, id, context, flow);
     if (elab_ram::RefuseOtherUse(this, id)) return nullptr;
     VeriValue *value = id->EvaluateRead(flow);
+    if (!value && elab_util::IsRealScalar(id)) {
+        Error("synthesis of 'real' values is not supported");
+        return nullptr;
+    }
+    if (!value && elab_util::RefuseDynamicArray(id)) return nullptr;
     if (!value) return RefuseEvaluation("this kind of identifier");
     CheckRead(this, id, value, flow);
     return value;

@@ -830,6 +830,14 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
         delete type;
         return size;
     }
+    // A member of a class specialisation (C#(12)::t): its size under the class's values.
+    if (_id && IsScopeName() && _suffix && VeriParamBindings::Specialises(this)) {
+        VeriParamBindings bindings;
+        if (const VeriIdDef *member = ResolveSpecializationScope(bindings, 0)) {
+            VeriParamBindings::NoteSpecialisation(this, member);
+            return member->SizeSign(frame, context);
+        }
+    }
     if (_id) {
         int64_t size = 0;
         // A member of a structure: its constraint in the prefix's type.
@@ -936,6 +944,7 @@ int64_t VeriTypeRef::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *c
     else if (_type_name && (_type_name->IsScopeName() || elab_interface::TypeOf(_type_name)))
         base = _type_name->SizeSign(frame, context);
     else if (_id) base = _id->SizeSign(frame, nullptr);
+    else if (const VeriIdDef *type = elab_interface::TypeOf(_type_name)) base = type->SizeSign(frame, nullptr);
     if (_id && _id->HasUnpackedDimensions())
         return (int64_t)Magnitude(WithPackedDimensions(base, _dimensions, frame, 0));
     const unsigned is_signed = IsSignedExpr();

@@ -1,8 +1,9 @@
 // RTL elaboration of system function calls on non-constant arguments: bit counts and
 // one-hot tests built as logic, the unknown test, $cast into its destination, texts of
-// $sformatf and $typename, the bits of a real, and the messages of the calls that build
+// $sformatf and $typename, the bits of a real, conversions of constant reals, and the messages of the calls that build
 // nothing here (math functions of nets, sampled values outside properties, unknown names).
 // Constant calls are the constant evaluator's (VeriExprEval_StatSystem.cpp).
+#include <cmath>
 #include <string>
 
 #include "Array.h"
@@ -358,6 +359,33 @@ VeriValue *RealToBits(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     delete value;
     VeriValue *result = new VeriConstValue(bits, 0);
     Strings::free(bits);
+    return result;
+}
+
+// $rtoi and $itor of a value that is constant where the data flow reads it (a real variable
+// an initial block computes): the converted constant; any other argument is refused.
+VeriValue *RealToInteger(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    const VeriExpression *first = ArgumentAt(call->GetArguments(), 0);
+    VeriValue *value = first ? first->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    if (!value) return nullptr;
+    if (!value->IsConstant() || value->HasXZ()) {
+        delete value;
+        return call->RefuseEvaluation("this conversion of a value that is not constant");
+    }
+    VeriValue *result = nullptr;
+    if (call->GetFunctionType() == VERI_SYS_CALL_ITOR) {
+        const double real = value->IsReal()  ? value->Real()
+                            : value->IsSigned() ? (double)value->LongInteger()
+                                                : (double)(uint64_t)value->LongInteger();
+        result = new VeriRealValue(real);
+    } else {
+        // Toward zero, the low 32 bits of the integer.
+        const double real = value->IsReal() ? std::trunc(value->Real()) : (double)value->LongInteger();
+        const int64_t whole = real >= 9.2e18 || real <= -9.2e18 ? 0 : (int64_t)real;
+        result = new VeriIntValue((int)(uint32_t)(uint64_t)whole);
+    }
+    delete value;
     return result;
 }
 

@@ -951,10 +951,42 @@ VeriConstraint *VeriTypeOperator::EvaluateType(VeriConstEvalFrame *frame, VeriDa
     return _expr ? _expr->EvaluateType(frame, flow, nullptr) : nullptr;
 }
 
+namespace {
+
+// The range [lowest:highest] of the values of the enumeration type an index names; null for
+// another type, a literal without a constant value or a range of more than 2^20 values.
+VeriConstraint *EnumValueRange(const VeriExpression *index, VeriConstEvalFrame *frame, VeriDataFlow *flow)
+{
+    const VeriIdDef *named = index->GetId();
+    if (!index->IsDataType() && !(named && named->IsTypeParam())) return nullptr;
+    VeriConstraint *type = index->EvaluateType(frame, flow, nullptr);
+    const Array *literals = type && type->IsEnumConstraint() ? type->GetEnumLiterals() : nullptr;
+    int64_t low = 0, high = 0;
+    unsigned ok = literals && literals->Size();
+    for (unsigned i = 0; ok && i < literals->Size(); i++) {
+        VeriIdRef ref(static_cast<VeriIdDef *>(literals->At(i)));
+        ref.SetLinefile(index->GetLinefile());
+        VeriBaseValue *value = ref.StaticEvaluate(0, nullptr, nullptr, 1);
+        ok = value && !value->HasXZ();
+        const int64_t v = ok ? value->Long() : 0;
+        delete value;
+        if (!i || v < low) low = v;
+        if (!i || v > high) high = v;
+    }
+    delete type;
+    if (!ok || low < -kMaxSize || high > kMaxSize || high - low >= (1 << 20)) return nullptr;
+    return new VeriRangeConstraint((int)low, (int)high);
+}
+
+} // namespace
+
 VeriConstraint *VeriRange::EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *) const
 {
     if (IsAssociative()) {
         if (IsRtlElabMode()) {
+            // Indexed by an enumeration: an array over the range of its values.
+            const VeriExpression *index = _part_select_token == VERI_MUL ? nullptr : (_left ? _left : _right);
+            if (VeriConstraint *values = index ? EnumValueRange(index, frame, flow) : nullptr) return values;
             VeriConstraint *range = new VeriRangeConstraint(0, 0);
             range->SetAssociativeRange();
             return range;

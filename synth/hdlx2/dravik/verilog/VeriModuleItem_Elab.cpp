@@ -86,7 +86,11 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
 {
     if (!entries || !entries->Size()) return nullptr;
     const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
-    if (!OverridableParameterAt(unit, 0)) {
+    // A unit whose parameters are all local takes none either, but each value is refused
+    // for the parameter it names (or as one too many).
+    const Array *params = unit->GetParameters();
+    const Array *header = unit->GetParameterPortList();
+    if ((!params || !params->Size()) && (!header || !header->Size())) {
         at->Error("%s does not expect any parameters", keyword);
         return nullptr;
     }
@@ -100,6 +104,8 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
         VeriIdDef *param = nullptr;
         if (formal) {
             param = unit->GetParameter(formal);
+            // A local parameter is found in the unit's scope.
+            if (!param && unit->LocalScope()) param = unit->LocalScope()->FindLocal(formal);
             if (!param || !param->IsParam()) {
                 entry->Error("%s '%s' does not have a parameter named %s", keyword, unit->Name(), formal);
                 continue;

@@ -765,7 +765,7 @@ VeriIdDef *elab_interface::TypeOf(const VeriExpression *name)
     const Owner *owner = OwnerOf(name->GetPrefix());
     if (!owner) owner = EarlyOwner(name);
     VeriIdDef *type = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
-    return type && (type->GetClassId() == ID_VeriTypeId || type->IsTypeParam()) ? type : nullptr;
+    return type && (type->GetClassId() == ID_VeriTypeId || (type->IsParam() && type->IsTypeParam())) ? type : nullptr;
 }
 
 VeriIdDef *elab_interface::FunctionOf(const VeriExpression *name)

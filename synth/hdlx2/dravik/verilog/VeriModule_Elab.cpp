@@ -156,17 +156,97 @@ unsigned ElaborateMemoryPort(Netlist *netlist, VeriIdDef *id, const elab_util::I
     return 1;
 }
 
+// Whether the identifier declares an array of a dynamic, queue or associative dimension.
+unsigned IsDynamicArray(const VeriIdDef *id)
+{
+    VeriConstraint *type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    const unsigned dynamic = type && !type->IsRealType() && !type->IsString() && type->IsDynamic();
+    delete type;
+    return dynamic;
+}
+
+// Whether the net is of a user-defined net type (through a chain of them) whose drivers
+// are resolved by a function: its value is the function's of all drivers, not built here.
+unsigned HasResolutionFunction(const VeriIdDef *id)
+{
+    const VeriDataType *type = id->GetDataType();
+    for (unsigned depth = 0; type && depth < 64; depth++) {
+        const VeriIdDef *named = type->GetId();
+        if (!named || !named->IsTypeIdFlag2()) return 0;
+        const VeriModuleItem *decl = named->GetModuleItem();
+        if (decl && decl->GetResolutionFunction()) return 1;
+        type = named->GetDataType();
+    }
+    return 0;
+}
+
+// The used dynamic arrays of the unit being elaborated not refused yet.
+Array *s_dynamic = nullptr;
+
+void RefuseDynamic(const VeriIdDef *id)
+{
+    id->Error("synthesis of %s datatype is not supported; signal '%s' will be ignored", "dynamic array", id->Name());
+}
+
+} // namespace
+
+unsigned elab_util::RefuseDynamicArray(const VeriIdDef *id)
+{
+    for (unsigned i = 0; id && s_dynamic && i < s_dynamic->Size(); i++) {
+        if (s_dynamic->At(i) != id) continue;
+        s_dynamic->Remove(i);
+        RefuseDynamic(id);
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// A real variable has no nets: the data flows of processes hold its values (an initial
+// block computing a table), and a read that builds logic is refused where it is made. It is
+// ignored for synthesis, with a warning when statements use it. An input port of real type
+// is no port of the cell (an instance's actual for it is not connected); an output or inout
+// cannot be built.
+unsigned ElaborateRealDecl(VeriIdDef *id, unsigned as_port, unsigned direction)
+{
+    if (as_port && (direction == DIR_NONE ? PortDirection(id->GetDir()) : direction) != DIR_IN) {
+        id->Error("synthesis of 'real' values is not supported");
+        return 0;
+    }
+    if (as_port || id->IsUsed() || id->IsAssigned()) id->Warning("'%s' is ignored for synthesis", id->Name());
+    return 1;
+}
+
 // The value of a net or variable: new nets of its shape; 0 (refused) for other types. A port
 // takes its declared direction, or the given one (an interface member).
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
 {
     elab_util::IdShape shape;
     unsigned made = 0;
+    if (HasResolutionFunction(id)) {
+        id->Error("%s is not yet supported for synthesis", "a net of a net type with a resolution function");
+        return 0;
+    }
+    // A dynamic, queue or associative array (other than one indexed by an enumeration, an
+    // array over its values) has no fixed words to build: it gets no nets, and one that is
+    // used is refused at its first read or select, else after the unit's items (so that the
+    // messages of other uses, a foreach over it, come first).
+    if (IsDynamicArray(id)) {
+        if (!as_port && !id->IsUsed() && !id->IsAssigned()) return 1;
+        if (s_dynamic && !as_port) {
+            s_dynamic->InsertLast(id);
+            return 1;
+        }
+        RefuseDynamic(id);
+        return 0;
+    }
     if (!as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape))
         return elab_ram::ElaborateDecl(netlist, id, &made) ? made : elab_util::ElaborateMemoryDecl(netlist, id, shape);
     if (as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape) && shape.is_memory)
         return ElaborateMemoryPort(netlist, id, shape, direction);
     if (!elab_util::ShapeOf(id, &shape)) {
+        if (elab_util::IsRealScalar(id)) return ElaborateRealDecl(id, as_port, direction);
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
     }
@@ -271,6 +351,12 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
                      const VeriStrength *strength = nullptr, VeriValue **result = nullptr)
 {
     if (!target || !source) return;
+    // A real net or variable has no nets to drive.
+    const VeriIdDef *real = target->GetClassId() == ID_VeriIdRef ? target->GetReferencedId() : nullptr;
+    if (real && !real->GetElaboratedValue() && elab_util::IsRealScalar(real)) {
+        target->Error("synthesis of 'real' values is not supported");
+        return;
+    }
     unsigned target_size = target->ElaboratedSize(nullptr);
     if (!target_size && target->IsAssignmentPattern()) {
         target_size = elab_util::PatternTargetSize(target, nullptr);
@@ -557,6 +643,9 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             VeriIdDef *id = static_cast<VeriIdDef *>(decl_ids->At(k));
             const VeriExpression *initial = id ? id->GetInitialValue() : nullptr;
             if (!initial) continue;
+            // A real variable or a dynamic array has no nets to start from its value (its
+            // reads are refused).
+            if (!id->GetElaboratedValue() && (elab_util::IsRealScalar(id) || IsDynamicArray(id))) continue;
             if (!id->IsNet()) {
                 unsigned use = elab_util::InitialValueUse(id);
                 if (use == 2 && elab_process::IsWrittenByInitial(id)) use = 0;
@@ -790,6 +879,9 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_owners = elab_interface::StartUnit();
     void *started_hier = elab_hier::StartUnit(this);
     void *outer_defparams = elab_defparam::StartUnit(this, actual_params);
+    Array dynamic(2);
+    Array *outer_dynamic = s_dynamic;
+    s_dynamic = &dynamic;
     // Ports in their order, then every other net and variable of the unit's scope.
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
@@ -836,6 +928,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         else
             elab_util::ElaborateUnitItem(instantiation);
     }
+    for (unsigned i = 0; i < dynamic.Size(); i++) RefuseDynamic(static_cast<const VeriIdDef *>(dynamic.At(i)));
+    s_dynamic = outer_dynamic;
     elab_stmt::EndForces(outer_forces, MessagePrinter::ErrorCount() == errors);
     elab_process::EndInitialWrites(outer_initial_writes);
     if (MessagePrinter::ErrorCount() == errors) elab_hier::MakeProbePorts(netlist, this);

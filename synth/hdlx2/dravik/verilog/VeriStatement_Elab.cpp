@@ -212,6 +212,7 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
         else if (value && a > n && value->IsWithinSize(n, 0))
             stmt->Warning("expression size %d truncated to fit in target size %d", (int)a, (int)n);
     }
+    if (elab_util::AssignReal(target, value, flow)) return;
     VeriNonConstVal *nets = elab_util::Nets(value);
     if (!nets) return;
     nets->Resize(n);
