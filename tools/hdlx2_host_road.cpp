@@ -282,6 +282,10 @@ int RunAsHost(const Options &given)
         return 2;
     }
     if (options.param_values && !PrintParameterValues(found_tops, options.work)) failed = true;
+    // --hier alone shows the hierarchy tree.
+    if (options.hier && !options.elaborate && !options.elaborate_static && !failed &&
+        !PrintHierarchyTree(found_tops, options.work, overrides))
+        failed = true;
     if (options.elaborate && !failed &&
         !ElaborateTops(found_tops, options.work, overrides, options.output, options.stats, options.hier))
         failed = true;

@@ -272,6 +272,11 @@ void hier_tree::RegisterUnitNode(const VeriModule *unit, HierTreeNode *node)
     _veri_unit_nodes->Insert(unit, node);
 }
 
+unsigned hier_tree::HasExplicitUnitNode(const VeriModule *unit)
+{
+    return _veri_unit_nodes && unit && _veri_unit_nodes->GetValue(unit) ? 1 : 0;
+}
+
 void hier_tree::ProtectTreeUnits()
 {
     if (!_protected_veri_units) _protected_veri_units = new Set(POINTER_HASH);
@@ -394,6 +399,7 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
         Delete();
         return nullptr;
     }
+    if (_creation_listener) _creation_listener();
     return _top_nodes;
 }
 

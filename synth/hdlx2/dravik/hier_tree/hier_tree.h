@@ -70,6 +70,16 @@ public:
     static void Delete();
 
     static Map *GetTopNodes() { return _top_nodes; }
+    // Construction for the tree alone (printed, never elaborated): constructs that the tree's
+    // elaboration refuses become nodes (instance arrays, interface instances, nested units) or
+    // marks (generate constructs holding instances), and unknown units are reported.
+    static unsigned IsTreeOnly() { return _tree_only; }
+    static void SetTreeOnly(unsigned on) { _tree_only = on; }
+    // One line per child-map entry of the tree, depth first, each top first (owned texts
+    // appended to lines): "node PATH KIND UNIT SIG[ shared=FIRST][ params: NAME=VALUE ...]".
+    static void CreateNodeLines(Array *lines);
+    // Called each time Create has built a tree (null: none).
+    static void SetCreationListener(void (*listener)()) { _creation_listener = listener; }
     // 0 idle, 1 construction, 2 variable usage, 3 RTL elaboration, 9 a value table outside a run.
     static int GetPhase() { return _phase; }
     static void SetPhase(int phase) { _phase = phase; }
@@ -107,6 +117,8 @@ public:
 
     // ---- Units of the tree (protected from re-analysis while it lives) ----
     static void RegisterUnitNode(const VeriModule *unit, HierTreeNode *node);
+    // Whether an instance of the unit has a node (implicit instances are not registered).
+    static unsigned HasExplicitUnitNode(const VeriModule *unit);
     static void ProtectTreeUnits();
     static void ReleaseProtectedUnits();
     static unsigned IsProtectedUnit(const VeriModule *unit);
@@ -134,6 +146,8 @@ private:
     static Set *_protected_veri_units;
     static unsigned _instance_depth;
     static unsigned _max_instance_depth;
+    static unsigned _tree_only;
+    static void (*_creation_listener)();
 
     friend class HierTreeNode;
     friend class VeriInstanceHierTreeNode;
