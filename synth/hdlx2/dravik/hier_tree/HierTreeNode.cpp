@@ -18,6 +18,7 @@
 #include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "VeriHierTreeNode.h"
 #include "hier_tree.h"
@@ -416,7 +417,8 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
     const unsigned errors = MessagePrinter::ErrorCount();
     void *saved = elab_util::InstallParameterValues(_unit, _actuals);
     hier_tree::PushHierarchy(this, Name());
-    unsigned ok = 1;
+    CheckEnumLiteralValues();
+    unsigned ok = MessagePrinter::ErrorCount() == errors;
     for (unsigned i = 0; ok && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (!item) continue;
@@ -478,6 +480,49 @@ unsigned long long ElementCount(const VeriRange *dimension, unsigned long long b
 
 } // namespace
 
+namespace {
+
+// A named actual whose name the unit declares as something other than a parameter: reported
+// here (the value association would only say the parameter is missing). 0 after the error.
+unsigned NamesOnlyParameters(const VeriModuleItem *instantiation, const VeriModule *unit)
+{
+    const Array *entries = instantiation->GetParameterValues();
+    const VeriScope *scope = unit->LocalScope();
+    unsigned ok = 1;
+    for (unsigned i = 0; entries && scope && i < entries->Size(); i++) {
+        const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
+        const char *formal = entry ? entry->GetNamedFormal() : nullptr;
+        if (!formal || unit->GetParameter(formal)) continue;
+        const VeriIdDef *declared = const_cast<VeriScope *>(scope)->FindLocal(formal);
+        if (declared && !declared->IsParam()) {
+            entry->Error("'%s' is not a parameter", formal);
+            ok = 0;
+        }
+    }
+    return ok;
+}
+
+// Every value parameter of the unit has an actual or a default: each one without is an error
+// at the instantiation, with the instance that leaves it so. 0 after an error.
+unsigned ParametersHaveValues(const VeriModuleItem *instantiation, const VeriModule *unit, const Map *actuals,
+                              const char *instance_name)
+{
+    const Array *params = unit->GetParameters();
+    unsigned ok = 1;
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        if (!param || !param->Name() || param->GetInitialValue()) continue;
+        if (actuals && actuals->GetItem(param->Name())) continue;
+        instantiation->Error("parameter '%s' has no actual or default value", param->Name());
+        param->Info("'%s' is in instance '%s' of '%s'", param->Name(), instance_name ? instance_name : "",
+                    unit->Name() ? unit->Name() : "");
+        ok = 0;
+    }
+    return ok;
+}
+
+} // namespace
+
 unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst,
                                                       const VeriRange *dimension, const char *index_text, Array *pending)
 {
@@ -529,6 +574,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     }
     const VeriRange *range = dimension ? dimension : index_text ? nullptr : inst->GetDimensions();
     const unsigned errors = MessagePrinter::ErrorCount();
+    if (!holder->IsArrayInstanceNode() && !NamesOnlyParameters(instantiation, unit)) return 0;
     if (range) {
         // An array node: its elements take its actuals, evaluated once here.
         VeriForGenOrArrayInstNode *array = new VeriForGenOrArrayInstNode(unit, inst, instantiation);
@@ -537,6 +583,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         VeriForGenOrArrayInstNode *outer = holder->IsArrayInstanceNode() ? static_cast<VeriForGenOrArrayInstNode *>(holder) : nullptr;
         array->SetActuals(outer ? CopyActuals(outer->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst));
         if (MessagePrinter::ErrorCount() != errors) return 0;
+        if (!outer && !ParametersHaveValues(instantiation, unit, array->GetActuals(), inst->Name())) return 0;
         int64_t left = 0, right = 0;
         range->EvaluateBounds(&left, &right, nullptr);
         hier_tree::PushHierarchy(array, name);
@@ -553,12 +600,16 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     const unsigned depth = GetDepth() + 1;
     const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
     if ((int)depth > limit) {
-        unit->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", unit->Name(), limit);
+        instantiation->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", unit->Name(), limit);
         return 0;
     }
     const VeriForGenOrArrayInstNode *array = holder->IsArrayInstanceNode() ? static_cast<VeriForGenOrArrayInstNode *>(holder) : nullptr;
     Map *actuals = array ? CopyActuals(array->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst);
     if (MessagePrinter::ErrorCount() != errors) {
+        elab_util::DeleteInstanceParameterValues(actuals);
+        return 0;
+    }
+    if (!array && !ParametersHaveValues(instantiation, unit, actuals, inst->Name())) {
         elab_util::DeleteInstanceParameterValues(actuals);
         return 0;
     }

@@ -205,6 +205,9 @@ public:
     unsigned CreateImplicitInstanceNodes(Array *pending);
     // The nodes of the packages the unit depends on, each once, among the top nodes.
     void CreatePackageNodes(Array *pending);
+    // Checks the values of the enum literals declared in the unit under this node's values
+    // (the values in force): x or z, implicit values after them, widths, range, duplicates.
+    void CheckEnumLiteralValues() const;
     // "NAME=VALUE ..." of the unit's value parameters in declaration order, valued under this
     // node's actuals; null for a unit without any.
     char *CreateParameterImage() const;

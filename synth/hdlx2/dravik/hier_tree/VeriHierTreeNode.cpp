@@ -4,6 +4,8 @@
 
 #include "VeriHierTreeNode.h"
 
+#include <cstdint>
+
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
@@ -11,6 +13,8 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriConstraint.h"
+#include "VeriTokens.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -116,6 +120,110 @@ unsigned VeriInstanceHierTreeNode::CreateImplicitInstanceNodes(Array *pending)
         pending->InsertLast(child);
     }
     return 1;
+}
+
+// ---- Enum literals of a node ----
+
+namespace {
+
+unsigned Magnitude(int64_t width) { return (unsigned)(width < 0 ? -width : width); }
+
+// The checks of one enum type's literals under the values in force.
+void CheckEnum(const VeriDataType *type)
+{
+    const Array *literals = type->GetEnumIds();
+    if (!literals || !literals->Size()) return;
+    const VeriDataType *base = type->GetEnumBaseType();
+    const unsigned token = base ? base->GetType() : (unsigned)VERI_INT;
+    const unsigned is_signed = type->IsSignedExpr();
+    int64_t width = -32;
+    if (base) {
+        VeriConstraint *constraint = base->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+        if (!constraint) return;
+        width = constraint->NumOfBits();
+        delete constraint;
+        if (is_signed) width = -width;
+    }
+    if (!width) return;
+    const unsigned four_state = token == VERI_INTEGER || token == VERI_LOGIC || token == VERI_REG;
+    Set images(STRING_HASH);
+    VeriBaseValue *previous = nullptr;
+    int64_t previous_number = INT64_MIN;
+    unsigned previous_xz = 0;
+    for (unsigned i = 0; i < literals->Size(); i++) {
+        const VeriIdDef *literal = static_cast<const VeriIdDef *>(literals->At(i));
+        if (!literal) continue;
+        const VeriExpression *expression = literal->GetInitialValue();
+        const unsigned implicit = !expression;
+        const int64_t own = expression ? expression->SizeSign(nullptr, nullptr) : 0;
+        const unsigned magnitude = Magnitude(own) > Magnitude(width) ? Magnitude(own) : Magnitude(width);
+        VeriBaseValue *value = nullptr;
+        if (implicit) {
+            // The first literal without a value is 0, every later one the previous plus one.
+            value = previous ? previous->Copy()->AddInteger(1) : new VeriInteger(0);
+        } else {
+            value = expression->StaticEvaluateSized(own < 0 ? -(int)magnitude : (int)magnitude, nullptr, nullptr, 0);
+        }
+        if (!value) continue;
+        unsigned width_reported = 0;
+        if (implicit) {
+            if (previous_xz) literal->Error("cannot create implicit enum value for '%s' because previous value contains 'x' or 'z'", literal->Name());
+            previous_xz = 0;
+        } else {
+            if (expression->IsConst() && !expression->IsUnsized() && !expression->IsStringLiteral() &&
+                Magnitude(own) != Magnitude(width)) {
+                literal->Error("enum literal '%s' width (%d) must match enum width (%d)", literal->Name(), (int)Magnitude(own),
+                               (int)Magnitude(width));
+                width_reported = 1;
+            }
+            previous_xz = value->HasXZ() ? 1 : 0;
+            if (previous_xz && !four_state) literal->Error("'x' or 'z' value in 2-state enum '%s' is not allowed", literal->Name());
+        }
+        const unsigned xz = value->HasXZ();
+        unsigned out_of_range = 0;
+        int64_t number = INT64_MIN;
+        if (!xz) {
+            number = value->Long();
+            if (Magnitude(width) < 64) {
+                const unsigned k = Magnitude(width) - (width < 0 ? 1 : 0);
+                const int64_t high = ((int64_t)1 << k) - 1, low = -((int64_t)1 << k);
+                out_of_range = number > high || number < low || (implicit && previous && number < previous_number);
+            }
+            if (out_of_range && !width_reported)
+                literal->Error("enum member '%s' has a value that is outside the representable range of the enum", literal->Name());
+        }
+        // Values compare at the enum's width and signedness.
+        value = value->Adjust(Magnitude(width), width < 0, 0, 0);
+        if (!value) continue;
+        previous_number = xz ? INT64_MIN : number;
+        char *image = value->GetBinaryString();
+        if (image && !out_of_range && !(xz && implicit)) {
+            if (images.Insert(image)) image = nullptr;
+            else literal->Error("duplicate member values in enum definition for enum literal '%s'", literal->Name());
+        }
+        Strings::free(image);
+        delete previous;
+        previous = value;
+    }
+    delete previous;
+    SetIterator iter;
+    for (iter.First(&images); SetItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Key()));
+}
+
+} // namespace
+
+void VeriInstanceHierTreeNode::CheckEnumLiteralValues() const
+{
+    const VeriScope *scope = _unit ? _unit->LocalScope() : nullptr;
+    if (!scope) return;
+    Set types(POINTER_HASH);
+    MapIterator ids;
+    for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+        if (!id || !id->IsEnumLiteral()) continue;
+        const VeriDataType *type = id->GetEffectiveDataType();
+        if (type && type->IsEnum() && types.Insert(type)) CheckEnum(type);
+    }
 }
 
 // ---- Values of a node ----
