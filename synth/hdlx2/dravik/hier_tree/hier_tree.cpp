@@ -364,6 +364,8 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
         return nullptr;
     }
     veri_file::ResolveUserLibraries();
+    // Errors reported before this call are not the tree's.
+    const unsigned errors = MessagePrinter::ErrorCount();
     unsigned refused = 0;
     for (unsigned i = 0; i < veri_count; i++) {
         const VeriModule *unit = static_cast<const VeriModule *>(veri_tops->At(i));
@@ -395,7 +397,7 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
     _phase = 1;
     const unsigned built = CreateFromTopUnits(veri_tops, vhdl_tops, overrides, 1);
     _phase = 0;
-    if (!built || MessagePrinter::ErrorCount()) {
+    if (!built || MessagePrinter::ErrorCount() != errors) {
         Delete();
         return nullptr;
     }
