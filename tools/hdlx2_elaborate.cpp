@@ -167,14 +167,12 @@ bool FindTopUnits(const std::vector<std::string> &tops, const std::string &libra
 // Prints the node lines of the tree that exists now.
 void PrintTreeNodes()
 {
-    Array lines(64);
-    hier_tree::CreateNodeLines(&lines);
-    for (unsigned i = 0; i < lines.Size(); i++) {
-        char *line = static_cast<char *>(lines.At(i));
-        std::fputs(line, stdout);
-        std::fputc('\n', stdout);
-        Strings::free(line);
-    }
+    hier_tree::CreateNodeLines(
+        [](const char *line, void *) {
+            std::fputs(line, stdout);
+            std::fputc('\n', stdout);
+        },
+        nullptr);
     std::fflush(stdout);
 }
 

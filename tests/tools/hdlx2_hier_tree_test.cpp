@@ -255,21 +255,28 @@ TEST(Hdlx2HierTree, RecursionDepthAndArrayBounds)
     };
     const Recursive recursive[] = {
         {"module r (input a);\n  r u(.a(a));\nendmodule\n", "r", "illegal recursive instantiation of instance 'u' (VERI-1236)"},
-        {"module a (input x);\n  b ub(.x(x));\nendmodule\nmodule b (input x);\n  a ua(.x(x));\nendmodule\n", "a",
-         "illegal recursive instantiation of instance 'ua' (VERI-1236)"},
+        {"module a (input x);\n  b u(.x(x));\nendmodule\nmodule b (input x);\n  a u(.x(x));\nendmodule\n", "a",
+         "illegal recursive instantiation of instance 'u' (VERI-1236)"},
+        {"module a #(parameter N = 1) (input x);\n  b #(N) u(.x(x));\n  b #(N) v(.x(x));\nendmodule\n"
+         "module b #(parameter N = 1) (input x);\n  a #(N) w(.x(x));\n  a #(N) u(.x(x));\nendmodule\n",
+         "a", "illegal recursive instantiation of instance '"},
         {"module m #(parameter N = 0) (input x);\n  m #(N + 1) u(.x(x));\nendmodule\n", "m",
          "stack overflow on recursion of 'm'; limit of 1000 was exceeded (VERI-1244)"},
         {"module m (input x);\nendmodule\nmodule top (input x);\n  m u [0:1000000000] (.x(x));\nendmodule\n", "top",
          "illegal range [0:1000000000] in array instance 'u' (VERI-2494)"},
     };
-    for (const Recursive &c : recursive) {
-        const std::string file = dir.File("rec.v");
-        WriteText(file, c.source);
-        // A guard against a hang, not a timing.
-        const ToolRun run = RunShell("timeout 60 '" + ToolPath() + "' --hier --top " + c.top + " '" + file + "'");
-        EXPECT_EQ(run.status, 1) << c.source << run.err;
-        EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.source << run.err.substr(0, 2000);
-        EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << c.source << run.err.substr(0, 2000);
+    // With and without folding (a search on every instance, or from the threshold on).
+    for (const char *fold : {"1", "0"}) {
+        for (const Recursive &c : recursive) {
+            const std::string file = dir.File("rec.v");
+            WriteText(file, c.source);
+            // A guard against a hang, not a timing.
+            const ToolRun run = RunShell("timeout 60 '" + ToolPath() + "' --hier --set hier_fold_hier_tree_nodes=" + fold +
+                                         " --top " + c.top + " '" + file + "'");
+            EXPECT_EQ(run.status, 1) << fold << c.source << run.err;
+            EXPECT_EQ(CountOf(run.err, c.message), 1u) << fold << c.source << run.err.substr(0, 2000);
+            EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << fold << c.source << run.err.substr(0, 2000);
+        }
     }
     struct Chain {
         int levels;

@@ -260,10 +260,11 @@ TEST_F(HierTree, TreeAloneRounds)
         Map *tree = hier_tree::Create(refuse ? &refused : &tops, nullptr, nullptr);
         EXPECT_EQ(tree == nullptr, refuse) << round;
         if (tree) {
-            Array lines(16);
-            hier_tree::CreateNodeLines(&lines);
-            EXPECT_EQ(lines.Size(), 9u) << round;
-            for (unsigned i = 0; i < lines.Size(); i++) Strings::free(static_cast<char *>(lines.At(i)));
+            std::vector<std::string> lines;
+            hier_tree::CreateNodeLines([](const char *line, void *data) { static_cast<std::vector<std::string> *>(data)->push_back(line); },
+                                       &lines);
+            EXPECT_EQ(lines.size(), 9u) << round;
+            EXPECT_EQ(lines.size() > 2 ? lines[2] : "", "node top.arr[2] instance m m(W=2) params: W=2") << round;
             HierTreeNode *top = static_cast<HierTreeNode *>(tree->GetValue("top"));
             HierTreeNode *arr = top ? top->FindChild("arr") : nullptr;
             ASSERT_NE(arr, nullptr);

@@ -100,14 +100,17 @@ HierTreeNode *HierTreeNode::AddChild(const char *name, HierTreeNode *child, cons
 {
     if (!child) return nullptr;
     // An entry already holding the child goes: the child is stored once, under the new name.
+    // Only a child of this node or a shared one can be held here already (a new node is
+    // not: adding it looks at no entry).
     MapIterator iter;
-    for (iter.First(&_children); MapItem *item = iter.Item(); iter.Next()) {
+    const unsigned held = child->_parent == this || (!child->_parent && hier_tree::GetRefCount(child));
+    for (iter.First(held ? &_children : nullptr); MapItem *item = iter.Item(); iter.Next()) {
         if (item->Value() != child) continue;
         Strings::free(static_cast<const char *>(item->Key()));
         _children.RemoveItem(item);
         break;
     }
-    for (iter.First(_children_by_instance); MapItem *item = iter.Item(); iter.Next())
+    for (iter.First(held ? _children_by_instance : nullptr); MapItem *item = iter.Item(); iter.Next())
         if (item->Value() == child) {
             _children_by_instance->RemoveItem(item);
             break;
@@ -615,23 +618,31 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     }
     const VeriIdDef *key_inst = array ? nullptr : inst;
     VeriInstanceHierTreeNode *child = new VeriInstanceHierTreeNode(unit, inst, instantiation, actuals, 0);
-    // An instance of a unit and signature already on its own path instantiates itself.
-    for (const HierTreeNode *at = this; at; at = at->GetInstantiator()) {
-        const VeriInstanceHierTreeNode *above = at->AsVeriInstance();
-        if (above && above->GetUnit() == unit && Strings::equal(above->GetSignature(), child->GetSignature())) {
-            instantiation->Error("illegal recursive instantiation of instance '%s'", inst->Name() ? inst->Name() : "");
-            delete child;
-            return 0;
-        }
-    }
     const unsigned fold = child->IsFoldable() && RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") &&
                           !RuntimeVariables::GetInt("veri_uniquify_all_instances");
-    if (fold) {
-        if (HierTreeNode *shared = hier_tree::FindFoldedVeriNode(unit, child->GetSignature())) {
-            delete child;
-            holder->AddSharedChild(name, shared, key_inst);
-            return 1;
-        }
+    // An instance of a unit and signature already on its own path instantiates itself. With
+    // folding, a repeat on the path finds the node on the path among the folded ones, so the
+    // path is searched only when the depth reaches the threshold (doubled each time nothing
+    // repeats): deep chains of distinct units stay linear. Without folding a recursion would
+    // grow the tree at every level: every instance searches.
+    HierTreeNode *shared = fold ? hier_tree::FindFoldedVeriNode(unit, child->GetSignature()) : nullptr;
+    const unsigned search = !fold || shared || depth >= hier_tree::RecursionThreshold();
+    unsigned repeats = 0;
+    for (const HierTreeNode *at = this; search && at && !repeats; at = at->GetInstantiator()) {
+        const VeriInstanceHierTreeNode *above = at->AsVeriInstance();
+        repeats = at == shared ||
+                  (above && above->GetUnit() == unit && Strings::equal(above->GetSignature(), child->GetSignature()));
+    }
+    if (repeats) {
+        instantiation->Error("illegal recursive instantiation of instance '%s'", inst->Name() ? inst->Name() : "");
+        delete child;
+        return 0;
+    }
+    if (fold && !shared && depth >= hier_tree::RecursionThreshold()) hier_tree::RaiseRecursionThreshold(depth);
+    if (shared) {
+        delete child;
+        holder->AddSharedChild(name, shared, key_inst);
+        return 1;
     }
     child->SetDepth(depth);
     child->SetInstantiator(this);

@@ -283,9 +283,9 @@ struct Entry {
 
 } // namespace
 
-void hier_tree::CreateNodeLines(Array *lines)
+void hier_tree::CreateNodeLines(void (*emit)(const char *line, void *data), void *data)
 {
-    if (!lines || !_top_nodes) return;
+    if (!emit || !_top_nodes) return;
     Map first_paths(POINTER_HASH);  // node -> path of its first entry
     Array pending(16);               // Entry*, depth first
     {
@@ -320,13 +320,15 @@ void hier_tree::CreateNodeLines(Array *lines)
             Strings::free(params);
             line = longer;
         }
-        lines->InsertLast(line);
+        emit(line, data);
+        Strings::free(line);
         if (first) {
             Strings::free(entry->path);
             delete entry;
             continue;
         }
-        first_paths.Insert(node, entry->path);
+        // Only a shared node (no parent, uses counted) is met again: only its path is kept.
+        if (!node->GetParent() && hier_tree::GetRefCount(node)) first_paths.Insert(node, Strings::dup(entry->path));
         // Children in reverse, so that they come out in map order; elements of an array
         // append their index.
         const unsigned array = node->IsArrayInstanceNode();
@@ -337,6 +339,7 @@ void hier_tree::CreateNodeLines(Array *lines)
                                : Strings::concat(entry->path, ".", key ? key : "");
             pending.InsertLast(new Entry{path, static_cast<HierTreeNode *>(item->Value())});
         }
+        Strings::free(entry->path);
         delete entry;
     }
     MapIterator iter;

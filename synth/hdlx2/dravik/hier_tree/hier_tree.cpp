@@ -119,6 +119,24 @@ void hier_tree::PopHierarchy()
     if (_instance_depth) _instance_depth--;
 }
 
+unsigned hier_tree::_recursion_threshold = 0;
+
+unsigned hier_tree::RecursionThreshold()
+{
+    if (!_recursion_threshold) {
+        const int first = RuntimeVariables::GetInt("max_hier_tree_depth_for_recursion");
+        _recursion_threshold = first > 0 ? (unsigned)first : 1;
+    }
+    return _recursion_threshold;
+}
+
+void hier_tree::RaiseRecursionThreshold(unsigned depth)
+{
+    unsigned threshold = RecursionThreshold();
+    while (threshold <= depth && threshold < 0x80000000u) threshold *= 2;
+    _recursion_threshold = threshold;
+}
+
 HierTreeNode *hier_tree::CurrentConstructionNode()
 {
     return _parent_arr && _parent_arr->Size() ? static_cast<HierTreeNode *>(_parent_arr->GetLast()) : nullptr;
@@ -315,6 +333,7 @@ void hier_tree::DeleteConstructionTables()
     _parent_arr = nullptr;
     _instance_depth = 0;
     _max_instance_depth = 0;
+    _recursion_threshold = 0;
 }
 
 // ---- Creation ----

@@ -75,9 +75,10 @@ public:
     // marks (generate constructs holding instances), and unknown units are reported.
     static unsigned IsTreeOnly() { return _tree_only; }
     static void SetTreeOnly(unsigned on) { _tree_only = on; }
-    // One line per child-map entry of the tree, depth first, each top first (owned texts
-    // appended to lines): "node PATH KIND UNIT SIG[ shared=FIRST][ params: NAME=VALUE ...]".
-    static void CreateNodeLines(Array *lines);
+    // One line per child-map entry of the tree, depth first, each top first, handed to emit
+    // one at a time (the text lives for the call): "node PATH KIND UNIT SIG[ shared=FIRST][
+    // params: NAME=VALUE ...]".
+    static void CreateNodeLines(void (*emit)(const char *line, void *data), void *data);
     // Called each time Create has built a tree (null: none).
     static void SetCreationListener(void (*listener)()) { _creation_listener = listener; }
     // 0 idle, 1 construction, 2 variable usage, 3 RTL elaboration, 9 a value table outside a run.
@@ -95,6 +96,11 @@ public:
     static void PushHierarchy(HierTreeNode *node, const char *name);
     static void PopHierarchy();
     static HierTreeNode *CurrentConstructionNode();
+    // The instance depth from which construction searches the path for a recursion
+    // (max_hier_tree_depth_for_recursion at first); raised past the depth, doubling, when a
+    // search found none.
+    static unsigned RecursionThreshold();
+    static void RaiseRecursionThreshold(unsigned depth);
 
     // ---- Synthesis infos, one per (unit, copy key) ----
     static SynthesisInfo *GetSynthesisInfo(const HierTreeNode *node);
@@ -147,6 +153,7 @@ private:
     static unsigned _instance_depth;
     static unsigned _max_instance_depth;
     static unsigned _tree_only;
+    static unsigned _recursion_threshold;  // 0: not set in this construction
     static void (*_creation_listener)();
 
     friend class HierTreeNode;
