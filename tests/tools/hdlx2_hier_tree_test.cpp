@@ -149,6 +149,16 @@ TEST(Hdlx2HierTree, NodesOfTheDesign)
           "node top.u[0][1] instance m m params: W=1", "node top.u[1] array m -", "node top.u[1][2] instance m m params: W=1",
           "node top.u[1][1] instance m m params: W=1"},
          {}},
+        {"array_bounds_from_parameters",
+         m + "module mid #(parameter N = 2) (input a);\n  m #(N) u [N-1:0] (.a(a));\nendmodule\n"
+             "module top (input a);\n  mid #(3) x(.a(a));\n  mid y(.a(a));\nendmodule\n",
+         {"--top", "top"},
+         {"node top top top top", "node top.x instance mid mid(N=3) params: N=3", "node top.x.u array m -",
+          "node top.x.u[2] instance m m(W=3) params: W=3", "node top.x.u[1] instance m m(W=3) shared=top.x.u[2] params: W=3",
+          "node top.x.u[0] instance m m(W=3) shared=top.x.u[2] params: W=3", "node top.y instance mid mid params: N=2",
+          "node top.y.u array m -", "node top.y.u[1] instance m m(W=2) params: W=2",
+          "node top.y.u[0] instance m m(W=2) shared=top.y.u[1] params: W=2"},
+         {}},
         {"unknown_unit", m + "module top (input a);\n  nosuch n(.a(a));\n  m k(.a(a));\nendmodule\n",
          {"--top", "top", "--message-type", "VERI-1063=warning"},
          {"node top top top top", "node top.n unknown nosuch -", "node top.k instance m m params: W=1"},
@@ -168,6 +178,13 @@ TEST(Hdlx2HierTree, NodesOfTheDesign)
          {"--top", "top"},
          {"node top top top top", "node top.b instance p1 p1", "node top.b.x instance m m(W=3) params: W=3",
           "node top.c instance p2 p2", "node pk package pk pk"},
+         {}},
+        {"package_constant_actuals",
+         "package p;\n  typedef enum int unsigned {A, B, C} k_e;\n  localparam int D = 5;\nendpackage\n"
+         "module m #(parameter p::k_e K = p::A, parameter int N = 1) ();\nendmodule\n"
+         "module top;\n  m #(.K(p::C), .N(p::D)) u();\nendmodule\n",
+         {"--top", "top"},
+         {"node top top top top", "node top.u instance m m(K=C,N=5) params: K=C N=5", "node p package p p"},
          {}},
         {"interface_instance",
          "interface bus #(parameter N = 2);\n  logic [N-1:0] d;\nendinterface\nmodule top;\n  bus #(4) b();\nendmodule\n",
@@ -239,6 +256,32 @@ TEST(Hdlx2HierTree, ParameterAssociation)
         } else {
             EXPECT_TRUE(NodeLines(run.out).empty()) << c.actuals << run.out;
         }
+    }
+}
+
+// What the tree cannot show is refused with a message and nothing printed: a VHDL top, a
+// defparam (its values would be missing), a unit that is not there.
+TEST(Hdlx2HierTree, RefusedClearly)
+{
+    ToolDir dir;
+    struct Case {
+        const char *file;
+        const char *source;
+        const char *top;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"e.vhd", "entity e is\nend entity;\narchitecture a of e is\nbegin\nend architecture;\n", "e",
+         "hdlx2: the hierarchy tree of VHDL unit 'e' is not built"},
+        {"d.v", "module m #(parameter W = 1) ();\nendmodule\nmodule top;\n  m u();\n  defparam u.W = 2;\nendmodule\n", "top",
+         "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+        {"n.v", "module top;\nendmodule\n", "nosuch", "hdlx2: top unit 'nosuch' not found"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = Hier(dir, c.file, c.source, {"--top", c.top});
+        EXPECT_EQ(run.status, 1) << c.file << run.err;
+        EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.file << run.err;
+        EXPECT_TRUE(NodeLines(run.out).empty()) << c.file << run.out;
     }
 }
 

@@ -427,6 +427,18 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
 unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, const Map *overrides, unsigned uniquify)
 {
     if (!_top_nodes) _top_nodes = new Map(STRING_HASH);
+    // Actuals are evaluated as the instance elaboration evaluates them (constants of
+    // packages, enum literals without values).
+    const int was_static = VeriNode::_static_elab_mode, was_rtl = VeriNode::_rtl_elab_mode;
+    VeriNode::SetRtlElabMode();
+    struct RestoreModes {
+        int s, r;
+        ~RestoreModes()
+        {
+            VeriNode::_static_elab_mode = s;
+            VeriNode::_rtl_elab_mode = r;
+        }
+    } restore_modes{was_static, was_rtl};
     Array pending(16);
     for (unsigned i = 0; veri_tops && i < veri_tops->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(veri_tops->At(i));
