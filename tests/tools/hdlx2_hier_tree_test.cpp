@@ -308,8 +308,9 @@ TEST(Hdlx2HierTree, RecursionDepthAndArrayBounds)
         {"module m (input x);\nendmodule\nmodule top (input x);\n  m u [0:1000000000] (.x(x));\nendmodule\n", "top",
          "illegal range [0:1000000000] in array instance 'u' (VERI-2494)"},
     };
-    // With and without folding (a search on every instance, or from the threshold on).
-    for (const char *fold : {"1", "0"}) {
+    // With and without folding (a search on every instance, or from the threshold on); a loop
+    // limit that is not positive keeps the default budget.
+    for (const char *fold : {"1", "0 --set veri_loop_limit=0"}) {
         for (const Recursive &c : recursive) {
             const std::string file = dir.File("rec.v");
             WriteText(file, c.source);

@@ -558,8 +558,10 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
             instantiation->Error(kTreeRefusal, "an instance array under hierarchy-tree elaboration");
             return 0;
         }
-        // The elements count against the budget of generated copies.
-        const unsigned long long budget = 100ull * (unsigned long long)RuntimeVariables::GetInt("veri_loop_limit");
+        // The elements count against the budget of generated copies (a limit that is not
+        // positive stands for the default).
+        const int limit = RuntimeVariables::GetInt("veri_loop_limit");
+        const unsigned long long budget = 100ull * (unsigned long long)(limit > 0 ? limit : 5000);
         const VeriRange *over = nullptr;
         const unsigned long long count = ElementCount(inst->GetDimensions(), budget, &over);
         if (!count) {
