@@ -14,6 +14,9 @@
 #include "Library.h"
 #include "Libset.h"
 #include "Map.h"
+#include "Message.h"
+#include "Strings.h"
+#include "hier_tree.h"
 #include "Net.h"
 #include "Netlist.h"
 #include "RuntimeVariables.h"
@@ -127,12 +130,13 @@ void PrintHierarchy(const std::vector<std::pair<std::string, Netlist *>> &tops)
 
 } // namespace
 
-bool ElaborateTops(const std::vector<std::string> &tops, const std::string &library,
-                   const std::vector<std::pair<std::string, std::string>> &overrides, const std::string &output,
-                   bool stats, bool hier)
+namespace {
+
+// The units to elaborate and their libraries: the tops given, else the top units the
+// listing shows. Empty after a message.
+bool FindTopUnits(const std::vector<std::string> &tops, const std::string &library,
+                  std::vector<std::pair<std::string, std::string>> &units)
 {
-    // The units to elaborate and their libraries.
-    std::vector<std::pair<std::string, std::string>> units;
     for (const std::string &top : tops) {
         VeriModule *unit = veri_file::GetModule(top.c_str(), 1, library.c_str());
         if (!unit) unit = veri_file::GetModuleFromAnyLibrary(top.c_str(), 1, 0);
@@ -157,6 +161,47 @@ bool ElaborateTops(const std::vector<std::string> &tops, const std::string &libr
         fmt::print(stderr, "hdlx2: no top unit to elaborate\n");
         return false;
     }
+    return true;
+}
+
+// Prints the node lines of the tree that exists now.
+void PrintTreeNodes()
+{
+    hier_tree::CreateNodeLines(
+        [](const char *line, void *) {
+            std::fputs(line, stdout);
+            std::fputc('\n', stdout);
+        },
+        nullptr);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+bool PrintHierarchyTree(const std::vector<std::string> &tops, const std::string &library,
+                        const std::vector<std::pair<std::string, std::string>> &overrides)
+{
+    std::vector<std::pair<std::string, std::string>> units;
+    if (!FindTopUnits(tops, library, units)) return false;
+    Map values(STRING_HASH);
+    for (const auto &[name, text] : overrides) values.Insert(name.c_str(), text.c_str(), 1);
+    Array top_units(units.size());
+    for (const auto &[name, lib] : units) top_units.InsertLast(veri_file::GetModule(name.c_str(), 1, lib.c_str()));
+    const unsigned errors = MessagePrinter::TotalErrorCount();
+    hier_tree::SetTreeOnly(1);
+    const Map *tree = hier_tree::Create(&top_units, nullptr, overrides.empty() ? nullptr : &values);
+    if (tree) PrintTreeNodes();
+    hier_tree::Delete();
+    hier_tree::SetTreeOnly(0);
+    return tree && MessagePrinter::TotalErrorCount() == errors;
+}
+
+bool ElaborateTops(const std::vector<std::string> &tops, const std::string &library,
+                   const std::vector<std::pair<std::string, std::string>> &overrides, const std::string &output,
+                   bool stats, bool hier)
+{
+    std::vector<std::pair<std::string, std::string>> units;
+    if (!FindTopUnits(tops, library, units)) return false;
     // The -G overrides, name -> value text, for every top.
     Map values(STRING_HASH);
     for (const auto &[name, text] : overrides) values.Insert(name.c_str(), text.c_str(), 1);
@@ -167,6 +212,8 @@ bool ElaborateTops(const std::vector<std::string> &tops, const std::string &libr
         // Through the hierarchy tree: every top in one run, one netlist per top that has one.
         Array tops(units.size()), made(units.size()), made_units(units.size());
         for (const auto &[name, lib] : units) tops.InsertLast(veri_file::GetModule(name.c_str(), 1, lib.c_str()));
+        // The tree is printed as soon as it is built, before it is elaborated.
+        if (hier) hier_tree::SetCreationListener(PrintTreeNodes);
         ok = veri_file::ElaborateTopUnits(&tops, overrides.empty() ? nullptr : &values, &made, &made_units);
         for (unsigned i = 0; ok && i < made.Size(); i++) {
             Netlist *netlist = static_cast<Netlist *>(made.At(i));
@@ -175,6 +222,7 @@ bool ElaborateTops(const std::vector<std::string> &tops, const std::string &libr
             roots.emplace_back(unit && unit->Name() ? unit->Name() : "", netlist);
         }
         if (netlists.empty()) ok = false;
+        hier_tree::SetCreationListener(nullptr);
     }
     for (const auto &[name, lib] : units) {
         if (RuntimeVariables::GetInt("hierarchy_tree_based_elaboration")) break;

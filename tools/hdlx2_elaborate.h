@@ -13,3 +13,9 @@
 bool ElaborateTops(const std::vector<std::string> &tops, const std::string &library,
                    const std::vector<std::pair<std::string, std::string>> &overrides, const std::string &output,
                    bool stats, bool hier);
+
+// Builds the hierarchy tree of the tops (none given: the top units the listing shows) with
+// the overrides, prints one "node ..." line per child-map entry and deletes it. False when
+// the tree could not be built.
+bool PrintHierarchyTree(const std::vector<std::string> &tops, const std::string &library,
+                        const std::vector<std::pair<std::string, std::string>> &overrides);

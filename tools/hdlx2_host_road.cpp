@@ -282,6 +282,15 @@ int RunAsHost(const Options &given)
         return 2;
     }
     if (options.param_values && !PrintParameterValues(found_tops, options.work)) failed = true;
+    // --hier alone shows the hierarchy tree (of Verilog units: VHDL units get no nodes yet).
+    if (options.hier && !options.elaborate && !options.elaborate_static && !failed) {
+        for (const std::string &top : found_tops)
+            if (TopLanguage(top) == 2) {
+                fmt::print(stderr, "hdlx2: the hierarchy tree of VHDL unit '{}' is not built\n", top);
+                failed = true;
+            }
+        if (!failed && !PrintHierarchyTree(found_tops, options.work, overrides)) failed = true;
+    }
     if (options.elaborate && !failed &&
         !ElaborateTops(found_tops, options.work, overrides, options.output, options.stats, options.hier))
         failed = true;

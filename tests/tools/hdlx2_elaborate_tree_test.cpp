@@ -78,6 +78,12 @@ const ProofDesign kCorpus[] = {
      "  m #(.S(\"p q\")) u0(.y(y));\n  m #(.S(\"p_q\")) u1(.y(z));\n  m u2(.y(w));\nendmodule\n",
      "module top (output [7:0] y, output [7:0] z, output [7:0] w);\n"
      "  assign y = 8'h20;\n  assign z = 8'h5f;\n  assign w = 8'h62;\nendmodule\n"},
+    // Actuals that name constants of a package (an enum literal without a value of its own).
+    {"package_constant_actuals",
+     "package p;\n  typedef enum int unsigned {A, B, C} k_e;\n  localparam int D = 5;\nendpackage\n"
+     "module m #(parameter p::k_e K = p::A, parameter int N = 1) (output [3:0] y);\n  assign y = K + N;\nendmodule\n"
+     "module top (output [3:0] y, output [3:0] z);\n  m #(.K(p::C), .N(p::D)) u(.y(y));\n  m v(.y(z));\nendmodule\n",
+     "module top (output [3:0] y, output [3:0] z);\n  assign y = 4'd7;\n  assign z = 4'd1;\nendmodule\n"},
 };
 
 // The tree road's netlists: proven equal to their sources in one Yosys run, a changed

@@ -10,6 +10,7 @@
 
 #include "Array.h"
 #include "HierTreeNode.h"
+#include "VeriHierTreeNode.h"
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
@@ -237,6 +238,60 @@ TEST_F(HierTree, RepeatedRounds)
         EXPECT_FALSE(hier_tree::IsProtectedUnit(Unit("m")));
     }
     collector.Take();
+}
+
+// The tree alone (array, unknown, package and implicit nodes): built, shown and deleted in
+// rounds, a refused construction among them; after each Delete no node, path or unit record
+// is left. A copy of an array node for another parent owns copies of its elements.
+TEST_F(HierTree, TreeAloneRounds)
+{
+    Analyze("package pk;\n  localparam int P = 2;\nendpackage\n"
+            "module m #(parameter W = 1) (input a);\nendmodule\n"
+            "module big (input a);\n  m u [0:1000000000] (.a(a));\nendmodule\n"
+            "module top (input a);\n  import pk::*;\n  m #(P) arr [2:0] (.a(a));\n  nosuch n(.a(a));\n"
+            "  module inner;\n    m k(.a(1'b0));\n  endmodule\nendmodule\n");
+    Array tops(1), refused(1);
+    tops.InsertLast(Unit("top"));
+    refused.InsertLast(Unit("big"));
+    MessageCollector collector;
+    hier_tree::SetTreeOnly(1);
+    for (int round = 0; round < 20; round++) {
+        const bool refuse = round % 5 == 4;
+        Map *tree = hier_tree::Create(refuse ? &refused : &tops, nullptr, nullptr);
+        EXPECT_EQ(tree == nullptr, refuse) << round;
+        if (tree) {
+            std::vector<std::string> lines;
+            hier_tree::CreateNodeLines([](const char *line, void *data) { static_cast<std::vector<std::string> *>(data)->push_back(line); },
+                                       &lines);
+            EXPECT_EQ(lines.size(), 9u) << round;
+            EXPECT_EQ(lines.size() > 2 ? lines[2] : "", "node top.arr[2] instance m m(W=2) params: W=2") << round;
+            HierTreeNode *top = static_cast<HierTreeNode *>(tree->GetValue("top"));
+            HierTreeNode *arr = top ? top->FindChild("arr") : nullptr;
+            ASSERT_NE(arr, nullptr);
+            EXPECT_TRUE(arr->IsArrayInstanceNode());
+            EXPECT_EQ(arr->GetChildren()->Size(), 3u);
+            EXPECT_EQ(static_cast<VeriForGenOrArrayInstNode *>(arr)->GetOutermostArrayInstNode(), top);
+            EXPECT_TRUE(top->FindChild("n") && top->FindChild("n")->IsUnresolved());
+            EXPECT_TRUE(tree->GetValue("pk") && static_cast<HierTreeNode *>(tree->GetValue("pk"))->IsPackageNode());
+            std::unique_ptr<HierTreeNode> holder(new HierTreeNode);
+            HierTreeNode *copy = holder->AddChild("again", arr);
+            EXPECT_NE(copy, arr);
+            EXPECT_EQ(copy->GetChildren()->Size(), 3u);
+            EXPECT_TRUE(hier_tree::HasExplicitUnitNode(Unit("m")));
+            EXPECT_FALSE(hier_tree::HasExplicitUnitNode(Unit("big")));
+            holder.reset();
+        }
+        hier_tree::Delete();
+        EXPECT_EQ(hier_tree::GetTopNodes(), nullptr);
+        EXPECT_EQ(hier_tree::GetPhase(), 0);
+        EXPECT_EQ(hier_tree::NodeStackDepth(), 0u);
+        EXPECT_EQ(hier_tree::CurrentConstructionNode(), nullptr);
+        EXPECT_FALSE(hier_tree::HasExplicitUnitNode(Unit("m")));
+        EXPECT_FALSE(hier_tree::IsProtectedUnit(Unit("m")));
+    }
+    hier_tree::SetTreeOnly(0);
+    const std::vector<std::string> messages = collector.Take();
+    EXPECT_TRUE(Has(messages, "illegal range [0:1000000000] in array instance 'u'"));
 }
 
 } // namespace

@@ -11,13 +11,16 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriCopy.h"
+#include "VeriConstraint.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriTreeNode.h"
+#include "VeriHierTreeNode.h"
 #include "hier_tree.h"
 #include "veri_file.h"
 
@@ -97,14 +100,17 @@ HierTreeNode *HierTreeNode::AddChild(const char *name, HierTreeNode *child, cons
 {
     if (!child) return nullptr;
     // An entry already holding the child goes: the child is stored once, under the new name.
+    // Only a child of this node or a shared one can be held here already (a new node is
+    // not: adding it looks at no entry).
     MapIterator iter;
-    for (iter.First(&_children); MapItem *item = iter.Item(); iter.Next()) {
+    const unsigned held = child->_parent == this || (!child->_parent && hier_tree::GetRefCount(child));
+    for (iter.First(held ? &_children : nullptr); MapItem *item = iter.Item(); iter.Next()) {
         if (item->Value() != child) continue;
         Strings::free(static_cast<const char *>(item->Key()));
         _children.RemoveItem(item);
         break;
     }
-    for (iter.First(_children_by_instance); MapItem *item = iter.Item(); iter.Next())
+    for (iter.First(held ? _children_by_instance : nullptr); MapItem *item = iter.Item(); iter.Next())
         if (item->Value() == child) {
             _children_by_instance->RemoveItem(item);
             break;
@@ -239,7 +245,9 @@ unsigned HasInterfacePorts(const VeriModule *unit)
     return 1;
 }
 
-Map *CopyActuals(const Map *actuals)
+} // namespace
+
+Map *VeriInstanceHierTreeNode::CopyActuals(const Map *actuals)
 {
     if (!actuals) return nullptr;
     Map *copy = new Map(STRING_HASH);
@@ -252,8 +260,6 @@ Map *CopyActuals(const Map *actuals)
     }
     return copy;
 }
-
-} // namespace
 
 VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(VeriModule *unit, const VeriIdDef *inst, const VeriModuleItem *instantiation,
                                                    Map *actuals, unsigned top)
@@ -407,21 +413,28 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
 {
     ClearNeedsExpansion();
     const Array *items = _unit ? _unit->GetItems() : nullptr;
+    const unsigned tree_only = hier_tree::IsTreeOnly();
+    // Packages first, so that every package the unit depends on has its node.
+    CreatePackageNodes(pending);
     if (!items) return 1;
     const unsigned errors = MessagePrinter::ErrorCount();
     void *saved = elab_util::InstallParameterValues(_unit, _actuals);
     hier_tree::PushHierarchy(this, Name());
-    unsigned ok = 1;
+    CheckEnumLiteralValues();
+    unsigned ok = MessagePrinter::ErrorCount() == errors;
     for (unsigned i = 0; ok && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (!item) continue;
-        // Generate constructs and instance arrays get their nodes elsewhere: refused here
-        // rather than elaborated without them.
         if (elab_generate::IsGenerateItem(item)) {
             // Instances and defparams in generated scopes get their nodes elsewhere: refused
             // here rather than elaborated without them; other generated items are built with
-            // the unit.
+            // the unit. The tree alone only notes the instances (the constructs are expanded
+            // later); a defparam would change values it cannot show.
             const unsigned holds = GenerateHolds(item);
+            if (holds == 1 && tree_only) {
+                SetInstancesBelow();
+                continue;
+            }
             if (holds == 1) item->Error(kTreeRefusal, "an instance in a generate construct under hierarchy-tree elaboration");
             if (holds == 2) item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
             ok = !holds;
@@ -435,63 +448,208 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
             const Array *insts = item->GetInstances();
             for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
                 const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
-                if (inst) ok = CreateInstanceNode(item, inst, pending);
+                if (inst) ok = CreateInstanceNode(item, inst, nullptr, nullptr, pending);
             }
         }
     }
+    if (ok && tree_only) ok = CreateImplicitInstanceNodes(pending);
     hier_tree::PopHierarchy();
     elab_util::RestoreParameterValues(saved);
     return ok && MessagePrinter::ErrorCount() == errors;
 }
 
-unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst,
-                                                      Array *pending)
+namespace {
+
+// The number of elements of the instance array's dimensions from this one on (saturating);
+// 0 when a bound is not constant. Over the budget, *over is the dimension that passed it.
+unsigned long long ElementCount(const VeriRange *dimension, unsigned long long budget, const VeriRange **over)
 {
-    VeriModule *unit = static_cast<const VeriModuleInstantiation *>(instantiation)->GetInstantiatedUnit();
-    if (!NeedsNode(unit)) return 1;
-    if (unit->IsInterface()) {
+    unsigned long long total = 1;
+    for (const VeriRange *d = dimension; d; d = d->GetNext()) {
+        int64_t left = 0, right = 0;
+        if (!d->EvaluateBounds(&left, &right, nullptr)) return 0;
+        // |l - r| + 1 in 64 bits, without overflow.
+        const unsigned long long span = left > right ? (unsigned long long)left - (unsigned long long)right
+                                                     : (unsigned long long)right - (unsigned long long)left;
+        const unsigned long long count = span >= budget ? budget + 1 : span + 1;
+        total = count > budget / total + 1 ? budget + 1 : total * count;
+        if (total > budget) {
+            *over = d;
+            return total;
+        }
+    }
+    return total;
+}
+
+} // namespace
+
+namespace {
+
+// A named actual whose name the unit declares as something other than a parameter: reported
+// here (the value association would only say the parameter is missing). 0 after the error.
+unsigned NamesOnlyParameters(const VeriModuleItem *instantiation, const VeriModule *unit)
+{
+    const Array *entries = instantiation->GetParameterValues();
+    const VeriScope *scope = unit->LocalScope();
+    unsigned ok = 1;
+    for (unsigned i = 0; entries && scope && i < entries->Size(); i++) {
+        const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
+        const char *formal = entry ? entry->GetNamedFormal() : nullptr;
+        if (!formal || unit->GetParameter(formal)) continue;
+        const VeriIdDef *declared = const_cast<VeriScope *>(scope)->FindLocal(formal);
+        if (declared && !declared->IsParam()) {
+            entry->Error("'%s' is not a parameter", formal);
+            ok = 0;
+        }
+    }
+    return ok;
+}
+
+// Every value parameter of the unit has an actual or a default: each one without is an error
+// at the instantiation, with the instance that leaves it so. 0 after an error.
+unsigned ParametersHaveValues(const VeriModuleItem *instantiation, const VeriModule *unit, const Map *actuals,
+                              const char *instance_name)
+{
+    const Array *params = unit->GetParameters();
+    unsigned ok = 1;
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        if (!param || !param->Name() || param->GetInitialValue()) continue;
+        if (actuals && actuals->GetItem(param->Name())) continue;
+        instantiation->Error("parameter '%s' has no actual or default value", param->Name());
+        param->Info("'%s' is in instance '%s' of '%s'", param->Name(), instance_name ? instance_name : "",
+                    unit->Name() ? unit->Name() : "");
+        ok = 0;
+    }
+    return ok;
+}
+
+} // namespace
+
+unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst,
+                                                      const VeriRange *dimension, const char *index_text, Array *pending)
+{
+    const VeriModuleInstantiation *item = static_cast<const VeriModuleInstantiation *>(instantiation);
+    VeriModule *unit = item->GetInstantiatedUnit();
+    HierTreeNode *holder = hier_tree::CurrentConstructionNode();
+    if (!holder) holder = this;
+    const char *name = index_text ? index_text : inst->Name();
+    const unsigned tree_only = hier_tree::IsTreeOnly();
+    if (!unit) {
+        // A unit that is not analysed: a leaf, reported once per instantiation by the tree
+        // alone (the instance elaboration reports it otherwise).
+        const char *unit_name = item->GetInstantiatedUnitName() ? item->GetInstantiatedUnitName() : "";
+        UnresolvedHierNode *leaf = new UnresolvedHierNode(unit_name);
+        leaf->SetDepth(GetDepth() + 1);
+        holder->AddChild(name, leaf, index_text ? nullptr : inst);
+        const Array *insts = item->GetInstances();
+        if (tree_only && !index_text && insts && insts->Size() && insts->At(0) == inst)
+            instantiation->Warning("instantiating unknown module '%s'", unit_name);
+        return 1;
+    }
+    if (!tree_only && !NeedsNode(unit)) return 1;
+    if (tree_only && (unit->IsPackage() || unit->IsChecker() || unit->IsParamset())) return 1;
+    if (unit->IsInterface() && !tree_only) {
         instantiation->Error(kTreeRefusal, "an interface holding instances under hierarchy-tree elaboration");
         return 0;
     }
-    if (inst->GetDimensions()) {
-        instantiation->Error(kTreeRefusal, "an instance array under hierarchy-tree elaboration");
-        return 0;
+    if (!dimension && !index_text && inst->GetDimensions()) {
+        if (!tree_only) {
+            instantiation->Error(kTreeRefusal, "an instance array under hierarchy-tree elaboration");
+            return 0;
+        }
+        // The elements count against the budget of generated copies (a limit that is not
+        // positive stands for the default).
+        const int limit = RuntimeVariables::GetInt("veri_loop_limit");
+        const unsigned long long budget = 100ull * (unsigned long long)(limit > 0 ? limit : 5000);
+        const VeriRange *over = nullptr;
+        const unsigned long long count = ElementCount(inst->GetDimensions(), budget, &over);
+        if (!count) {
+            inst->Error("%s is not yet supported for synthesis", "this instance array range");
+            return 0;
+        }
+        if (over) {
+            int64_t left = 0, right = 0;
+            over->EvaluateBounds(&left, &right, nullptr);
+            char text[64];
+            snprintf(text, sizeof text, "%lld:%lld", (long long)left, (long long)right);
+            inst->Error("illegal range [%s] in array instance '%s'", text, inst->Name() ? inst->Name() : "");
+            return 0;
+        }
+    }
+    const VeriRange *range = dimension ? dimension : index_text ? nullptr : inst->GetDimensions();
+    const unsigned errors = MessagePrinter::ErrorCount();
+    if (!holder->IsArrayInstanceNode() && !NamesOnlyParameters(instantiation, unit)) return 0;
+    if (range) {
+        // An array node: its elements take its actuals, evaluated once here.
+        VeriForGenOrArrayInstNode *array = new VeriForGenOrArrayInstNode(unit, inst, instantiation);
+        array->SetDepth(GetDepth());
+        holder->AddChild(name, array, index_text ? nullptr : inst);
+        VeriForGenOrArrayInstNode *outer = holder->IsArrayInstanceNode() ? static_cast<VeriForGenOrArrayInstNode *>(holder) : nullptr;
+        array->SetActuals(outer ? CopyActuals(outer->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst));
+        if (MessagePrinter::ErrorCount() != errors) return 0;
+        if (!outer && !ParametersHaveValues(instantiation, unit, array->GetActuals(), inst->Name())) return 0;
+        int64_t left = 0, right = 0;
+        range->EvaluateBounds(&left, &right, nullptr);
+        hier_tree::PushHierarchy(array, name);
+        unsigned ok = 1;
+        for (int64_t index = left;; index += left > right ? -1 : 1) {
+            char *text = Strings::itoa((int)index);
+            ok = CreateInstanceNode(instantiation, inst, range->GetNext(), text, pending);
+            Strings::free(text);
+            if (!ok || index == right) break;
+        }
+        hier_tree::PopHierarchy();
+        return ok;
     }
     const unsigned depth = GetDepth() + 1;
     const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
     if ((int)depth > limit) {
-        unit->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", unit->Name(), limit);
+        instantiation->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", unit->Name(), limit);
         return 0;
     }
-    const unsigned errors = MessagePrinter::ErrorCount();
-    Map *actuals = elab_util::InstanceParameterValues(instantiation, unit, inst);
+    const VeriForGenOrArrayInstNode *array = holder->IsArrayInstanceNode() ? static_cast<VeriForGenOrArrayInstNode *>(holder) : nullptr;
+    Map *actuals = array ? CopyActuals(array->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst);
     if (MessagePrinter::ErrorCount() != errors) {
         elab_util::DeleteInstanceParameterValues(actuals);
         return 0;
     }
-    VeriInstanceHierTreeNode *child = new VeriInstanceHierTreeNode(unit, inst, instantiation, actuals, 0);
-    // An instance of a unit and signature already on its own path instantiates itself.
-    for (const HierTreeNode *at = this; at; at = at->GetInstantiator()) {
-        const VeriInstanceHierTreeNode *above = at->AsVeriInstance();
-        if (above && above->GetUnit() == unit && Strings::equal(above->GetSignature(), child->GetSignature())) {
-            instantiation->Error("illegal recursive instantiation of instance '%s'", inst->Name() ? inst->Name() : "");
-            delete child;
-            return 0;
-        }
+    if (!array && !ParametersHaveValues(instantiation, unit, actuals, inst->Name())) {
+        elab_util::DeleteInstanceParameterValues(actuals);
+        return 0;
     }
+    const VeriIdDef *key_inst = array ? nullptr : inst;
+    VeriInstanceHierTreeNode *child = new VeriInstanceHierTreeNode(unit, inst, instantiation, actuals, 0);
     const unsigned fold = child->IsFoldable() && RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") &&
                           !RuntimeVariables::GetInt("veri_uniquify_all_instances");
-    if (fold) {
-        if (HierTreeNode *shared = hier_tree::FindFoldedVeriNode(unit, child->GetSignature())) {
-            delete child;
-            AddSharedChild(inst->Name(), shared, inst);
-            return 1;
-        }
+    // An instance of a unit and signature already on its own path instantiates itself. With
+    // folding, a repeat on the path finds the node on the path among the folded ones, so the
+    // path is searched only when the depth reaches the threshold (doubled each time nothing
+    // repeats): deep chains of distinct units stay linear. Without folding a recursion would
+    // grow the tree at every level: every instance searches.
+    HierTreeNode *shared = fold ? hier_tree::FindFoldedVeriNode(unit, child->GetSignature()) : nullptr;
+    const unsigned search = !fold || shared || depth >= hier_tree::RecursionThreshold();
+    unsigned repeats = 0;
+    for (const HierTreeNode *at = this; search && at && !repeats; at = at->GetInstantiator()) {
+        const VeriInstanceHierTreeNode *above = at->AsVeriInstance();
+        repeats = at == shared ||
+                  (above && above->GetUnit() == unit && Strings::equal(above->GetSignature(), child->GetSignature()));
+    }
+    if (repeats) {
+        instantiation->Error("illegal recursive instantiation of instance '%s'", inst->Name() ? inst->Name() : "");
+        delete child;
+        return 0;
+    }
+    if (fold && !shared && depth >= hier_tree::RecursionThreshold()) hier_tree::RaiseRecursionThreshold(depth);
+    if (shared) {
+        delete child;
+        holder->AddSharedChild(name, shared, key_inst);
+        return 1;
     }
     child->SetDepth(depth);
     child->SetInstantiator(this);
     child->SetNeedsExpansion();
-    AddChild(inst->Name(), child, inst);
+    holder->AddChild(name, child, key_inst);
     if (fold) hier_tree::RegisterFoldedVeriNode(unit, child->GetSignature(), child);
     hier_tree::RegisterUnitNode(unit, child);
     pending->InsertLast(child);

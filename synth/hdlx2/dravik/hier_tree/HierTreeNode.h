@@ -13,6 +13,7 @@ class Netlist;
 class VeriIdDef;
 class VeriModule;
 class VeriModuleItem;
+class VeriRange;
 class VeriTreeNode;
 class VeriInstanceHierTreeNode;
 
@@ -98,6 +99,10 @@ public:
     void SetNeedsExpansion() { _flags |= 1u << 15; }
     void ClearNeedsExpansion() { _flags &= ~(1u << 15); }
     unsigned HasChildrenToElaborate() const { return (_flags >> 2) & 1; }
+    // Generate constructs of the node's unit hold instances (their nodes are made when the
+    // constructs are expanded).
+    unsigned HasInstancesBelow() const { return (_flags >> 11) & 1; }
+    void SetInstancesBelow() { _flags |= 1u << 11; }
 
     TargetItem *GetTargetItem() const { return _target_item; }
     void SetTargetItem(TargetItem *item);
@@ -188,8 +193,28 @@ public:
     // The nodes of the unit's instances below this node, with this node's parameter values
     // in force; new nodes still to be expanded go to pending. 0 after an error.
     unsigned CreateHierTreeNodes(Array *pending);
-    // The node of one instance (or the shared node of its signature). 0 after an error.
-    unsigned CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst, Array *pending);
+    // The node of one instance of an instantiation in this node's unit (or the shared node of
+    // its signature), made under the innermost node of the construction path: this node, or
+    // an array node. An instance array (dimension null at the first call) becomes an array
+    // node with one child per index of the dimension, named by the index text; a further
+    // dimension nests array nodes. 0 after an error.
+    unsigned CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst, const VeriRange *dimension,
+                                const char *index_text, Array *pending);
+    // The children of the nested units of this node's unit that have no ports and are not
+    // instantiated explicitly (one implicit instance each). 0 after an error.
+    unsigned CreateImplicitInstanceNodes(Array *pending);
+    // The nodes of the packages the unit depends on, each once, among the top nodes.
+    void CreatePackageNodes(Array *pending);
+    // Checks the values of the enum literals declared in the unit under this node's values
+    // (the values in force): x or z, implicit values after them, widths, range, duplicates.
+    void CheckEnumLiteralValues() const;
+    // "NAME=VALUE ..." of the unit's value parameters in declaration order, valued under this
+    // node's actuals; null for a unit without any.
+    char *CreateParameterImage() const;
+    // A deep copy of actuals (name -> expression), freed as a node's.
+    static Map *CopyActuals(const Map *actuals);
+    unsigned IsImplicitInstance() const { return (_flags2 >> 1) & 1; }
+    void SetImplicitInstance() { _flags2 |= 2; }
 
 private:
     VeriModule *_unit;

@@ -119,6 +119,24 @@ void hier_tree::PopHierarchy()
     if (_instance_depth) _instance_depth--;
 }
 
+unsigned hier_tree::_recursion_threshold = 0;
+
+unsigned hier_tree::RecursionThreshold()
+{
+    if (!_recursion_threshold) {
+        const int first = RuntimeVariables::GetInt("max_hier_tree_depth_for_recursion");
+        _recursion_threshold = first > 0 ? (unsigned)first : 1;
+    }
+    return _recursion_threshold;
+}
+
+void hier_tree::RaiseRecursionThreshold(unsigned depth)
+{
+    unsigned threshold = RecursionThreshold();
+    while (threshold <= depth && threshold < 0x80000000u) threshold *= 2;
+    _recursion_threshold = threshold;
+}
+
 HierTreeNode *hier_tree::CurrentConstructionNode()
 {
     return _parent_arr && _parent_arr->Size() ? static_cast<HierTreeNode *>(_parent_arr->GetLast()) : nullptr;
@@ -272,6 +290,11 @@ void hier_tree::RegisterUnitNode(const VeriModule *unit, HierTreeNode *node)
     _veri_unit_nodes->Insert(unit, node);
 }
 
+unsigned hier_tree::HasExplicitUnitNode(const VeriModule *unit)
+{
+    return _veri_unit_nodes && unit && _veri_unit_nodes->GetValue(unit) ? 1 : 0;
+}
+
 void hier_tree::ProtectTreeUnits()
 {
     if (!_protected_veri_units) _protected_veri_units = new Set(POINTER_HASH);
@@ -310,6 +333,7 @@ void hier_tree::DeleteConstructionTables()
     _parent_arr = nullptr;
     _instance_depth = 0;
     _max_instance_depth = 0;
+    _recursion_threshold = 0;
 }
 
 // ---- Creation ----
@@ -359,6 +383,8 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
         return nullptr;
     }
     veri_file::ResolveUserLibraries();
+    // Errors reported before this call are not the tree's.
+    const unsigned errors = MessagePrinter::ErrorCount();
     unsigned refused = 0;
     for (unsigned i = 0; i < veri_count; i++) {
         const VeriModule *unit = static_cast<const VeriModule *>(veri_tops->At(i));
@@ -390,16 +416,29 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
     _phase = 1;
     const unsigned built = CreateFromTopUnits(veri_tops, vhdl_tops, overrides, 1);
     _phase = 0;
-    if (!built || MessagePrinter::ErrorCount()) {
+    if (!built || MessagePrinter::ErrorCount() != errors) {
         Delete();
         return nullptr;
     }
+    if (_creation_listener) _creation_listener();
     return _top_nodes;
 }
 
 unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, const Map *overrides, unsigned uniquify)
 {
     if (!_top_nodes) _top_nodes = new Map(STRING_HASH);
+    // Actuals are evaluated as the instance elaboration evaluates them (constants of
+    // packages, enum literals without values).
+    const int was_static = VeriNode::_static_elab_mode, was_rtl = VeriNode::_rtl_elab_mode;
+    VeriNode::SetRtlElabMode();
+    struct RestoreModes {
+        int s, r;
+        ~RestoreModes()
+        {
+            VeriNode::_static_elab_mode = s;
+            VeriNode::_rtl_elab_mode = r;
+        }
+    } restore_modes{was_static, was_rtl};
     Array pending(16);
     for (unsigned i = 0; veri_tops && i < veri_tops->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(veri_tops->At(i));

@@ -70,6 +70,17 @@ public:
     static void Delete();
 
     static Map *GetTopNodes() { return _top_nodes; }
+    // Construction for the tree alone (printed, never elaborated): constructs that the tree's
+    // elaboration refuses become nodes (instance arrays, interface instances, nested units) or
+    // marks (generate constructs holding instances), and unknown units are reported.
+    static unsigned IsTreeOnly() { return _tree_only; }
+    static void SetTreeOnly(unsigned on) { _tree_only = on; }
+    // One line per child-map entry of the tree, depth first, each top first, handed to emit
+    // one at a time (the text lives for the call): "node PATH KIND UNIT SIG[ shared=FIRST][
+    // params: NAME=VALUE ...]".
+    static void CreateNodeLines(void (*emit)(const char *line, void *data), void *data);
+    // Called each time Create has built a tree (null: none).
+    static void SetCreationListener(void (*listener)()) { _creation_listener = listener; }
     // 0 idle, 1 construction, 2 variable usage, 3 RTL elaboration, 9 a value table outside a run.
     static int GetPhase() { return _phase; }
     static void SetPhase(int phase) { _phase = phase; }
@@ -85,6 +96,11 @@ public:
     static void PushHierarchy(HierTreeNode *node, const char *name);
     static void PopHierarchy();
     static HierTreeNode *CurrentConstructionNode();
+    // The instance depth from which construction searches the path for a recursion
+    // (max_hier_tree_depth_for_recursion at first); raised past the depth, doubling, when a
+    // search found none.
+    static unsigned RecursionThreshold();
+    static void RaiseRecursionThreshold(unsigned depth);
 
     // ---- Synthesis infos, one per (unit, copy key) ----
     static SynthesisInfo *GetSynthesisInfo(const HierTreeNode *node);
@@ -107,6 +123,8 @@ public:
 
     // ---- Units of the tree (protected from re-analysis while it lives) ----
     static void RegisterUnitNode(const VeriModule *unit, HierTreeNode *node);
+    // Whether an instance of the unit has a node (implicit instances are not registered).
+    static unsigned HasExplicitUnitNode(const VeriModule *unit);
     static void ProtectTreeUnits();
     static void ReleaseProtectedUnits();
     static unsigned IsProtectedUnit(const VeriModule *unit);
@@ -134,6 +152,9 @@ private:
     static Set *_protected_veri_units;
     static unsigned _instance_depth;
     static unsigned _max_instance_depth;
+    static unsigned _tree_only;
+    static unsigned _recursion_threshold;  // 0: not set in this construction
+    static void (*_creation_listener)();
 
     friend class HierTreeNode;
     friend class VeriInstanceHierTreeNode;

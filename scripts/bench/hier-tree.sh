@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Usage: bash scripts/bench/hier-tree.sh [N...]   (default 2000 8000)
+#
+# The hierarchy tree alone: `hdlx2 --hier --top top` builds, prints and deletes the tree of
+#   params  a top with N instances of one unit, each with a parameter value of its own;
+#   chain   a chain of N distinct units, each instantiating the next (the depth limit raised);
+#   shared  a top with N identical instances of a unit whose subtree holds 200 nodes, for
+#           N = 10 and 1000 (one subtree is built, the other entries share it).
+# Prints processor seconds of the user's build (build/tools/hdlx2, or BENCH_HDLX2; a Release
+# build gives the figures that count), the ratio against the smallest N of the family, the
+# node lines printed and the errors. Linear growth keeps 4N within 4.4x of N; sharing keeps
+# 1000 instances under 3x the time of 10. Not a test. BENCH_RUNS (default 3) sets the number
+# of runs; the best is kept.
+set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
+cd "$(dirname "$0")/../.."
+source scripts/bench/common.sh
+bench_hdlx2 hier-tree
+BENCH_COUNT=time
+source scripts/bench/measure.sh
+tool=$(cd "$(dirname "$hdlx2")" && pwd)/$(basename "$hdlx2")
+counts=("$@")
+[ ${#counts[@]} -gt 0 ] || counts=(2000 8000)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bench_hier_tree.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+design() {
+  awk -v kind="$1" -v n="$2" 'BEGIN {
+    print "module leaf #(parameter K = 1) (input a, output y);\n  assign y = a;\nendmodule"
+    if (kind == "params") {
+      print "module top(input a, output y);"
+      for (i = 1; i <= n; i++) printf "  leaf #(.K(%d)) u%d(.a(a), .y());\n", i, i
+      print "  assign y = a;\nendmodule"
+    } else if (kind == "chain") {
+      print "module c0(input a, output y);\n  leaf l(.a(a), .y(y));\nendmodule"
+      for (i = 1; i < n; i++) printf "module c%d(input a, output y);\n  c%d u(.a(a), .y(y));\nendmodule\n", i, i - 1
+      printf "module top(input a, output y);\n  c%d u(.a(a), .y(y));\nendmodule\n", n - 1
+    } else {
+      print "module sub(input a, output y);"
+      for (i = 1; i <= 200; i++) printf "  leaf #(.K(%d)) l%d(.a(a), .y());\n", i, i
+      print "  assign y = a;\nendmodule"
+      print "module top(input a, output y);"
+      for (i = 1; i <= n; i++) printf "  sub s%d(.a(a), .y());\n", i
+      print "  assign y = a;\nendmodule"
+    }
+  }' > "$3"
+}
+
+printf "%-7s %8s %8s %7s %8s %s\n" family n "cpu s" ratio lines errors
+for family in params chain shared; do
+  sizes=("${counts[@]}")
+  [ "$family" != shared ] || sizes=(10 1000)
+  base=""
+  for n in "${sizes[@]}"; do
+    file="$work/$family$n.v"
+    design "$family" "$n" "$file"
+    run=("$tool" --hier --top top --set veri_max_hierarchy_depth=$((n + 10)) "$file")
+    best=$(measure "$work" "${run[@]}")
+    lines=$(grep -c '^node ' "$work/out" || true)
+    errors=$(grep -c ': ERROR: ' "$work/out" || true)
+    [ -n "$base" ] && [ "$base" != 0.00 ] && [ "$base" != 0 ] || base=$best
+    awk -v f="$family" -v n="$n" -v s="$best" -v b="$base" -v l="$lines" -v e="$errors" \
+      'BEGIN {printf "%-7s %8d %8.2f %7.2f %8d %d\n", f, n, s, (b > 0 ? s / b : 0), l, e}'
+  done
+done
