@@ -204,17 +204,14 @@ unsigned elab_util::RefuseDynamicArray(const VeriIdDef *id)
 namespace {
 
 // A real variable has no nets: the data flows of processes hold its values (an initial
-// block computing a table), and a read that builds logic is refused where it is made. It is
-// ignored for synthesis, with a warning when statements use it. An input port of real type
-// is no port of the cell (an instance's actual for it is not connected); an output or inout
-// cannot be built.
-unsigned ElaborateRealDecl(VeriIdDef *id, unsigned as_port, unsigned direction)
+// block computing a table with a variable declared in it). A port of real type, or a real of
+// the unit that statements read, cannot be built.
+unsigned ElaborateRealDecl(VeriIdDef *id, unsigned as_port)
 {
-    if (as_port && (direction == DIR_NONE ? PortDirection(id->GetDir()) : direction) != DIR_IN) {
+    if (as_port || (id->IsUsed() && !id->IsUsageBit20())) {
         id->Error("synthesis of 'real' values is not supported");
         return 0;
     }
-    if (as_port || id->IsUsed() || id->IsAssigned()) id->Warning("'%s' is ignored for synthesis", id->Name());
     return 1;
 }
 
@@ -246,7 +243,7 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsign
     if (as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape) && shape.is_memory)
         return ElaborateMemoryPort(netlist, id, shape, direction);
     if (!elab_util::ShapeOf(id, &shape)) {
-        if (elab_util::IsRealScalar(id)) return ElaborateRealDecl(id, as_port, direction);
+        if (elab_util::IsRealScalar(id)) return ElaborateRealDecl(id, as_port);
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
     }
