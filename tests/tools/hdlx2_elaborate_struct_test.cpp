@@ -1048,9 +1048,6 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         {"continuous_write_through_variable_index",
          "module top(input [1:0] j, input [3:0] b, output pair_t [3:0] y); assign y[j].hi = b; endmodule",
          "an assignment target with a variable index is not yet supported for synthesis (VERI-1333)", true},
-        {"variable_part_select_of_elements",
-         "module top(input pair_t [3:0] a, input [1:0] j, output [15:0] y); assign y = a[j +: 2]; endmodule",
-         "is not yet supported for synthesis (VERI-1333)", true},
         // Two variable selects of a packed array written at once (only the first was decoded).
         {"packed_write_through_two_variable_indices",
          "module top(input [1:0] i, input [1:0] j, output logic [3:0][3:0] v);\n"

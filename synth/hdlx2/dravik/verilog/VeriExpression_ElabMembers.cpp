@@ -206,11 +206,14 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
     } else {
         const unsigned token = index->GetRangeToken();
         long long a = 0, b = 0;
-        // A part-select of bits from a variable position, of a constant width.
-        if ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && shape.word == 1 &&
-            StepConstant(index->GetRight(), &b) && !StepConstant(index->GetLeft(), &a)) {
-            if (b < 1 || !elab_util::WidthFits(at, (unsigned long long)b)) return 0;
-            return VariableStep(at, index, shape, (unsigned)b, nullptr, part);
+        // A part-select of elements (bits or multi-bit elements) from a variable position, of a
+        // constant width.
+        if ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && StepConstant(index->GetRight(), &b) &&
+            !StepConstant(index->GetLeft(), &a)) {
+            if (b < 1 || !elab_util::WidthFits(at, (unsigned long long)b) ||
+                !elab_util::WidthFits(at, (unsigned long long)b * shape.word))
+                return 0;
+            return VariableStep(at, index, shape, (unsigned)b * shape.word, nullptr, part);
         }
         if (!StepConstant(index->GetLeft(), &a) || !StepConstant(index->GetRight(), &b)) {
             Refuse(at, "a part-select with a variable index");

@@ -94,7 +94,9 @@ unsigned ChooseWord(const VeriExpression *name, VeriDataFlow *flow, Word *word, 
     VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
     const unsigned param = reading && id && id->IsParam();
     if (!id || !indexes || (id->IsParam() && !param)) return 0;
-    if (!param && ((!id->IsNet() && !id->IsVar()) || !id->GetElaboratedValue())) return 0;
+    // A local of a subprogram or block has its value in the data flow only.
+    if (!param && ((!id->IsNet() && !id->IsVar()) || (!id->GetElaboratedValue() && !(flow && flow->GetValue(id)))))
+        return 0;
     if (!elab_util::MemoryShapeOf(id, &word->shape) || !word->shape.width || (param && word->shape.is_memory)) return 0;
     word->id = id;
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);

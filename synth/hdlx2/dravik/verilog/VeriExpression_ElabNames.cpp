@@ -166,6 +166,14 @@ unsigned DriveSpan(const VeriExpression *at, VeriIdDef *id, const Span &span, Ve
 // The widest variable index a select decodes.
 constexpr unsigned kMaxIndexBits = 16;
 
+// The elements a select of width bits covers: one word of a memory, one bit, or the
+// elements (bits, or multi-bit elements of a packed array) of a +:/-: part-select.
+unsigned SelectedElements(const IdShape &shape, unsigned width)
+{
+    const unsigned word = shape.word ? shape.word : 1;
+    return width >= word ? width / word : 1;
+}
+
 // A variable index wider than a select decodes (an integer expression) keeps only the low
 // bits that reach every position of the identifier the select can touch; the guard net is
 // high where the dropped bits are what an in-range value has (zeros, or copies of the kept
@@ -180,8 +188,9 @@ unsigned NarrowIndex(const VeriExpression *name, const IdShape &shape, unsigned 
     // The codes whose select reaches at least one position.
     long long lo = shape.left < shape.right ? shape.left : shape.right;
     long long hi = shape.left < shape.right ? shape.right : shape.left;
-    if (!shape.is_memory && token == VERI_PARTSELECT_UP) lo -= (long long)width - 1;
-    if (!shape.is_memory && token == VERI_PARTSELECT_DOWN) hi += (long long)width - 1;
+    const long long elements = (long long)SelectedElements(shape, width);
+    if (token == VERI_PARTSELECT_UP) lo -= elements - 1;
+    if (token == VERI_PARTSELECT_DOWN) hi += elements - 1;
     if (!is_signed && lo < 0) lo = 0;
     if (hi < lo) hi = lo;
     unsigned keep = 1;
@@ -228,18 +237,22 @@ VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, cons
     const unsigned bits = nets->Size(), is_signed = nets->IsSigned();
     const long long count = 1ll << bits;
     const bool descending = shape.left >= shape.right;
+    const unsigned word = shape.word ? shape.word : 1;
+    const long long elements = (long long)SelectedElements(shape, width);
     Array *result = new Array(width);
     for (unsigned j = width; j-- > 0;) {
         Array data((unsigned)count);
         for (long long code = count; code-- > 0;) {
             const long long v = is_signed && code >= count / 2 ? code - count : code;
-            // The indices the select covers, and the one of bit j from its least significant.
+            // The indices the select covers, and the element of bit j from its least
+            // significant, and the bit in that element.
             long long low = v, high = v;
-            if (token == VERI_PARTSELECT_UP) high = v + width - 1;
-            else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
-            const long long at = shape.is_memory ? v : descending ? low + j : high - (long long)j;
+            if (token == VERI_PARTSELECT_UP) high = v + elements - 1;
+            else if (token == VERI_PARTSELECT_DOWN) low = v - elements + 1;
+            const long long e = j / word;
+            const long long at = descending ? low + e : high - e;
             const long long offset = elab_util::OffsetOf(shape, at);
-            const long long bit = offset * shape.word + (shape.is_memory ? j : 0);
+            const long long bit = offset * word + j % word;
             data.InsertLast(offset < 0 ? VeriNode::X() : value->GetNet((unsigned)bit));
         }
         Net *bit = VeriNonConstVal::SelectBit(nets->GetNets(), &data, name);
@@ -323,6 +336,8 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
     if (source->GetFlagBit3()) local->SetFlagBit3();
     const long long count = 1ll << bits;
     const bool descending = shape.left >= shape.right;
+    const unsigned word = shape.word ? shape.word : 1;
+    const long long elements = (long long)SelectedElements(shape, width);
     for (long long code = 0; code < count; code++) {
         const long long v = is_signed && code >= count / 2 ? code - count : code;
         // The select: the index nets equal to the code (and the dropped bits in range).
@@ -333,13 +348,14 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
         }
         if (hit == VeriNode::Gnd()) continue;
         long long low = v, high = v;
-        if (token == VERI_PARTSELECT_UP) high = v + width - 1;
-        else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
+        if (token == VERI_PARTSELECT_UP) high = v + elements - 1;
+        else if (token == VERI_PARTSELECT_DOWN) low = v - elements + 1;
         for (unsigned j = 0; j < width; j++) {
-            const long long at = shape.is_memory ? v : descending ? low + j : high - (long long)j;
+            const long long e = j / word;
+            const long long at = descending ? low + e : high - e;
             const long long offset = elab_util::OffsetOf(shape, at);
             if (offset < 0) continue;
-            const unsigned bit = first + (unsigned)(offset * shape.word + (shape.is_memory ? j : 0));
+            const unsigned bit = first + (unsigned)(offset * word + j % word);
             Net *old = local->GetNet(bit);
             local->SetNet(bit, name->MuxNets(old, source->GetNet(j), hit));
         }

@@ -492,10 +492,13 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
 void StartUnknown(const VeriIdDef *id, VeriDataFlow *call)
 {
     elab_util::IdShape shape;
-    if (!id || id->GetElaboratedValue() || !elab_util::ShapeOf(id, &shape)) return;
+    if (!id || id->GetElaboratedValue()) return;
+    // A memory (unpacked words) holds all its words' bits.
+    const unsigned memory = !elab_util::ShapeOf(id, &shape);
+    if (memory && (!elab_util::MemoryShapeOf(id, &shape) || !shape.is_memory)) return;
     VeriIdRef ref(const_cast<VeriIdDef *>(id));
     ref.SetLinefile(id->GetLinefile());
-    const unsigned n = ref.ElaboratedSize(call);
+    const unsigned n = memory ? shape.width : ref.ElaboratedSize(call);
     if (!n || n > elab_util::WidthLimit()) return;
     Array *nets = new Array(n);
     for (unsigned i = 0; i < n; i++) nets->InsertLast(VeriNode::X());

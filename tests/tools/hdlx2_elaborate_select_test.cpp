@@ -1,0 +1,182 @@
+// Selects and targets of RTL elaboration through `hdlx2 --elaborate`: part-selects with a
+// variable base over arrays of multi-bit elements (reads and writes), memories local to
+// subprograms; each netlist proven equal by Yosys to a reference in plain Verilog, and a
+// changed reference refuted.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct SelectDesign {
+    const char *name;
+    const char *source;
+    const char *reference;
+    bool has_state;
+    const char *mutate_from;  // a piece of the reference, changed into mutate_to
+    const char *mutate_to;
+};
+
+const SelectDesign kSelectDesigns[] = {
+    // Part-selects of multi-bit elements from a variable base: a read under a loop index
+    // (constant there), reads reaching outside the array (those elements x), a write into an
+    // ascending array partly outside (the elements inside written).
+    {"element_part_selects",
+     "module top(input logic [3:0][7:0] wi, input logic [1:0] s, input logic [2:0] t, input logic [15:0][7:0] k,\n"
+     "           output logic [15:0] r, output logic [31:0] sw, w0, w3, output logic [0:3][3:0] asc);\n"
+     "  typedef logic [31:0] word_t;\n"
+     "  function automatic logic [63:0] ends(input logic [15:0][7:0] kk);\n"
+     "    word_t w [4];\n"
+     "    for (int i = 0; i < 4; i++) w[i] = kk[15 - 4 * i -: 4];\n"
+     "    return {w[0], w[3]};\n"
+     "  endfunction\n"
+     "  always_comb begin\n"
+     "    {w0, w3} = ends(k);\n"
+     "    sw = 32'h0;\n"
+     "    sw[27 -: 12] = 12'(wi[s +: 2]);\n"
+     "    r = wi[t -: 2];\n"
+     "    asc = 16'h0;\n"
+     "    asc[s +: 2] = wi[0];\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [31:0] wi, input [1:0] s, input [2:0] t, input [127:0] k,\n"
+     "           output reg [15:0] r, output reg [31:0] sw, output [31:0] w0, w3, output reg [15:0] asc);\n"
+     "  assign w0 = k[127:96];\n"
+     "  assign w3 = k[31:0];\n"
+     "  always @* begin\n"
+     "    sw = 32'h0;\n"
+     "    case (s)\n"
+     "      0: sw[27:16] = wi[11:0];\n"
+     "      1: sw[27:16] = wi[19:8];\n"
+     "      2: sw[27:16] = wi[27:16];\n"
+     "      default: sw[27:16] = {4'hx, wi[31:24]};\n"
+     "    endcase\n"
+     "    case (t)\n"
+     "      0: r = {wi[7:0], 8'hxx};\n"
+     "      1: r = wi[15:0];\n"
+     "      2: r = wi[23:8];\n"
+     "      3: r = wi[31:16];\n"
+     "      4: r = {8'hxx, wi[31:24]};\n"
+     "      default: r = 16'hxxxx;\n"
+     "    endcase\n"
+     "    asc = 16'h0;\n"
+     "    case (s)\n"
+     "      0: asc[15:8] = wi[7:0];\n"
+     "      1: asc[11:4] = wi[7:0];\n"
+     "      2: asc[7:0] = wi[7:0];\n"
+     "      default: asc[3:0] = wi[7:4];\n"
+     "    endcase\n"
+     "  end\n"
+     "endmodule\n",
+     false, "1: r = wi[15:0];", "1: r = wi[23:8];"},
+    // Writes of multi-bit elements at a variable base: +: and -:, the latter partly below
+    // the array (only its top elements written).
+    {"element_part_select_writes",
+     "module top(input logic [7:0][7:0] base, input logic [1:0] b, input logic [2:0] c, input logic [15:0] d, input logic [23:0] e,\n"
+     "           output logic [7:0][7:0] hd, hc);\n"
+     "  always_comb begin\n"
+     "    hd = base;\n"
+     "    hd[b * 2 +: 2] = d;\n"
+     "    hc = base;\n"
+     "    hc[c -: 3] = e;\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [63:0] base, input [1:0] b, input [2:0] c, input [15:0] d, input [23:0] e,\n"
+     "           output reg [63:0] hd, hc);\n"
+     "  always @* begin\n"
+     "    hd = base;\n"
+     "    case (b)\n"
+     "      0: hd[15:0] = d;\n"
+     "      1: hd[31:16] = d;\n"
+     "      2: hd[47:32] = d;\n"
+     "      3: hd[63:48] = d;\n"
+     "    endcase\n"
+     "    hc = base;\n"
+     "    case (c)\n"
+     "      0: hc[7:0] = e[23:16];\n"
+     "      1: hc[15:0] = e[23:8];\n"
+     "      default: hc[c*8 - 16 +: 24] = e;\n"
+     "    endcase\n"
+     "  end\n"
+     "endmodule\n",
+     false, "0: hc[7:0] = e[23:16];", "0: hc[7:0] = e[7:0];"},
+    // Memories local to a function: written by constant and variable indices, read whole,
+    // by a variable word and through a select of a word.
+    {"function_local_memories",
+     "module top(input logic [31:0] p, q, input logic i, input logic [1:0] j, output logic [7:0] y, output logic [31:0] z, output logic [3:0] n);\n"
+     "  function automatic logic [47:0] f(input logic [31:0] a, b, input logic i, input logic [1:0] j);\n"
+     "    logic [31:0] w [2];\n"
+     "    logic [3:0] m [0:3];\n"
+     "    w[0] = a;\n"
+     "    w[1] = b;\n"
+     "    for (int k = 0; k < 4; k++) m[k] = a[k*4 +: 4] ^ b[k*4 +: 4];\n"
+     "    m[j] = 4'hf;\n"
+     "    return {w[1][23:16], w[i], m[j & 2'b10]};\n"
+     "  endfunction\n"
+     "  assign {y, z, n} = f(p, q, i, j);\n"
+     "endmodule\n",
+     "module top(input [31:0] p, q, input i, input [1:0] j, output [7:0] y, output [31:0] z, output [3:0] n);\n"
+     "  assign y = q[23:16];\n"
+     "  assign z = i ? q : p;\n"
+     "  wire [1:0] r = j & 2'b10;\n"
+     "  assign n = j[0] ? p[r*4 +: 4] ^ q[r*4 +: 4] : 4'hf;\n"
+     "endmodule\n",
+     false, "assign y = q[23:16];", "assign y = q[31:24];"},
+    // Elements of an array of packed structures at a variable base, read and written.
+    {"struct_element_part_selects",
+     "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
+     "module top(input pair_t [3:0] a, input [1:0] j, input [7:0] v, output [15:0] y, output pair_t [3:0] w);\n"
+     "  assign y = a[j +: 2];\n"
+     "  always_comb begin\n"
+     "    w = a;\n"
+     "    w[j -: 2] = {v, ~v};\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [31:0] a, input [1:0] j, input [7:0] v, output reg [15:0] y, output reg [31:0] w);\n"
+     "  always @* begin\n"
+     "    case (j)\n"
+     "      0: y = a[15:0];\n"
+     "      1: y = a[23:8];\n"
+     "      2: y = a[31:16];\n"
+     "      default: y = {8'hxx, a[31:24]};\n"
+     "    endcase\n"
+     "    w = a;\n"
+     "    case (j)\n"
+     "      0: w[7:0] = v;\n"
+     "      1: w[15:0] = {v, ~v};\n"
+     "      2: w[23:8] = {v, ~v};\n"
+     "      default: w[31:16] = {v, ~v};\n"
+     "    endcase\n"
+     "  end\n"
+     "endmodule\n",
+     false, "0: w[7:0] = v;", "0: w[7:0] = ~v;"},
+};
+
+// The netlist of each design equals its reference, and a changed reference is refuted.
+TEST(Hdlx2ElaborateSelect, DesignsProvenAndChangedReferencesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const SelectDesign &d : kSelectDesigns) {
+        ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
+        designs.push_back({d.name, d.source, d.reference, d.has_state});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    std::vector<EquivCase> changed = proofs;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &model) {
+        std::string text = model;
+        const SelectDesign &d = kSelectDesigns[i];
+        text.replace(text.find(d.mutate_from), std::string(d.mutate_from).size(), d.mutate_to);
+        return text;
+    });
+    for (size_t i = 0; i < refuted.size(); i++)
+        EXPECT_TRUE(refuted[i]) << "changed reference of " << kSelectDesigns[i].name << " proven equal";
+}
+
+} // namespace
