@@ -154,6 +154,97 @@ const SelectDesign kSelectDesigns[] = {
      "  end\n"
      "endmodule\n",
      false, "0: w[7:0] = v;", "0: w[7:0] = ~v;"},
+    // Writes through two variable indices, decoded: a bit of a packed two-dimensional array,
+    // a byte of a memory word at a variable base (words outside the memory untouched), bits
+    // of a memory word at a variable base partly below the word.
+    {"two_variable_index_writes",
+     "module top(input logic [1:0] i, j, input logic [3:0][3:0] base, input logic [7:0] d, input logic [1:0] a, ln, input logic [2:0] c,\n"
+     "           output logic [3:0][3:0] v, output logic [31:0] m0, m1, m2);\n"
+     "  logic [31:0] mem [0:2];\n"
+     "  always_comb begin\n"
+     "    v = base;\n"
+     "    v[i][j] = ~base[j][i];\n"
+     "    mem[0] = {base, base};\n"
+     "    mem[1] = ~{base, base};\n"
+     "    mem[2] = 32'h0;\n"
+     "    mem[a][ln*8 +: 8] = d;\n"
+     "    mem[ln][c -: 4] = d[3:0];\n"
+     "  end\n"
+     "  assign m0 = mem[0];\n"
+     "  assign m1 = mem[1];\n"
+     "  assign m2 = mem[2];\n"
+     "endmodule\n",
+     "module top(input [1:0] i, j, input [15:0] base, input [7:0] d, input [1:0] a, ln, input [2:0] c,\n"
+     "           output reg [15:0] v, output reg [31:0] m0, m1, m2);\n"
+     "  reg [31:0] w;\n"
+     "  always @* begin\n"
+     "    v = base;\n"
+     "    v[i*4 + j] = ~base[j*4 + i];\n"
+     "    m0 = {base, base};\n"
+     "    m1 = ~{base, base};\n"
+     "    m2 = 32'h0;\n"
+     "    if (a == 2'd0) m0[ln*8 +: 8] = d;\n"
+     "    if (a == 2'd1) m1[ln*8 +: 8] = d;\n"
+     "    if (a == 2'd2) m2[ln*8 +: 8] = d;\n"
+     "    w = ln == 2'd0 ? m0 : ln == 2'd1 ? m1 : m2;\n"
+     "    case (c)\n"
+     "      0: w[0] = d[3];\n"
+     "      1: w[1:0] = d[3:2];\n"
+     "      2: w[2:0] = d[3:1];\n"
+     "      default: w[c - 3 +: 4] = d[3:0];\n"
+     "    endcase\n"
+     "    if (ln == 2'd0) m0 = w;\n"
+     "    if (ln == 2'd1) m1 = w;\n"
+     "    if (ln == 2'd2) m2 = w;\n"
+     "  end\n"
+     "endmodule\n",
+     false, "v[i*4 + j] = ~base[j*4 + i];", "v[j*4 + i] = ~base[j*4 + i];"},
+    // Byte enables into a memory of two unpacked dimensions: two variable word indices, a
+    // variable element of the word and a loop index; a way index outside the memory writes
+    // nothing.
+    {"byte_enables_into_memory_words",
+     "module top(input logic [1:0] way, input logic idx, aw, input logic [1:0] be, input logic [3:0] wd, input logic [47:0] init,\n"
+     "           output logic [47:0] all);\n"
+     "  logic [1:0][1:0][1:0] data [3][2];\n"
+     "  always_comb begin\n"
+     "    for (int x = 0; x < 3; x++)\n"
+     "      for (int y = 0; y < 2; y++) data[x][y] = init[(x * 2 + y) * 8 +: 8];\n"
+     "    for (int b = 0; b < 2; b++)\n"
+     "      if (be[b]) data[way][idx][aw][b] = wd[b*2 +: 2];\n"
+     "    for (int x = 0; x < 3; x++)\n"
+     "      for (int y = 0; y < 2; y++) all[(x * 2 + y) * 8 +: 8] = data[x][y];\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [1:0] way, input idx, aw, input [1:0] be, input [3:0] wd, input [47:0] init, output reg [47:0] all);\n"
+     "  integer b;\n"
+     "  always @* begin\n"
+     "    all = init;\n"
+     "    if (way != 2'd3)\n"
+     "      for (b = 0; b < 2; b = b + 1)\n"
+     "        if (be[b]) all[(way*2 + idx)*8 + aw*4 + b*2 +: 2] = wd[b*2 +: 2];\n"
+     "  end\n"
+     "endmodule\n",
+     false, "if (be[b]) all", "if (be[0]) all"},
+    // A member between two variable indices, and a variable part-select of a member of a
+    // variable element partly outside the member.
+    {"member_between_variable_indices",
+     "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
+     "module top(input logic [1:0] j, k, input logic b, input pair_t [3:0] a, output pair_t [3:0] y);\n"
+     "  always_comb begin\n"
+     "    y = a;\n"
+     "    y[j].hi[k] = b;\n"
+     "    y[k].lo[j +: 2] = {b, ~b};\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [1:0] j, k, input b, input [31:0] a, output reg [31:0] y);\n"
+     "  always @* begin\n"
+     "    y = a;\n"
+     "    y[j*8 + 4 + k] = b;\n"
+     "    if (j == 2'd3) y[k*8 + 3] = ~b;\n"
+     "    else y[k*8 + j +: 2] = {b, ~b};\n"
+     "  end\n"
+     "endmodule\n",
+     false, "y[j*8 + 4 + k] = b;", "y[j*8 + 4 + k] = ~b;"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

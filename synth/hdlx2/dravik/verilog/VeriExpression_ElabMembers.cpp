@@ -399,10 +399,47 @@ VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriVa
 unsigned AssignWalked(const VeriExpression *name, const Part &part, unsigned base, VeriValue *value,
                       VeriDataFlow *flow, unsigned net_type)
 {
-    if (part.second) {
+    if (part.second && !flow) {
         delete value;
         Refuse(name, "an assignment target with two variable indices");
         return 0;
+    }
+    if (part.second) {
+        // The element the first index chooses is read, the second write done in it (in the
+        // place of element 0, whose nets are put back after), and the new element written
+        // through the first index.
+        VeriValue *local = flow->GetLocalValue(part.id);
+        const unsigned long long start = (unsigned long long)base + (unsigned long long)part.second_offset;
+        const unsigned span = part.array_width - (unsigned)(part.second_offset - part.array_offset);
+        if (!local || start + part.second_width > local->Size() || start + span > local->Size()) {
+            delete value;
+            Refuse(name, "an assignment target with two variable indices");
+            return 0;
+        }
+        VeriNonConstVal *elements = PartOf(local, (long long)start, span);
+        VeriValue *chosen = elab_util::SelectByIndex(part.variable, part.shape, elements, part.second_width, flow,
+                                                     part.variable_index);
+        delete elements;
+        if (!chosen) {
+            delete value;
+            return 0;
+        }
+        std::vector<Net *> kept(part.second_width);
+        for (unsigned k = 0; k < part.second_width; k++) {
+            kept[k] = local->GetNet((unsigned)start + k);
+            local->SetNet((unsigned)start + k, chosen->GetNet(k));
+        }
+        delete chosen;
+        if (!elab_util::AssignByIndex(part.second, part.id, part.second_shape, part.width, base + (unsigned)part.offset,
+                                      value, flow, part.second_index))
+            return 0;
+        local = flow->GetLocalValue(part.id);
+        if (!local) return 0;
+        Array *written = new Array(part.second_width);
+        for (unsigned k = part.second_width; k-- > 0;) written->InsertLast(local->GetNet((unsigned)start + k));
+        for (unsigned k = 0; k < part.second_width; k++) local->SetNet((unsigned)start + k, kept[k]);
+        return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.second_width, (unsigned)start,
+                                        new VeriNonConstVal(written), flow, part.variable_index);
     }
     if (part.variable) {
         if (!flow) {
@@ -475,9 +512,15 @@ unsigned elab_members::AssignSelects(const VeriExpression *name, VeriIdDef *id, 
 {
     Part part;
     PartGuard guard{part};
-    if (!WalkSelects(name, id, type, indexes, first, &part) || part.offset < 0) {
+    // Indices holding constants in the flow (loop indices) are constant steps, as when the
+    // span was measured.
+    VeriDataFlow *outer = s_constant_flow;
+    s_constant_flow = flow;
+    const unsigned walked = WalkSelects(name, id, type, indexes, first, &part);
+    s_constant_flow = outer;
+    if (!walked || part.offset < 0) {
         delete value;
-        return 0;
+        return walked;
     }
     return AssignWalked(name, part, base, value, flow, net_type);
 }
