@@ -1,6 +1,7 @@
 // Selects and targets of RTL elaboration through `hdlx2 --elaborate`: part-selects with a
 // variable base over arrays of multi-bit elements (reads and writes), memories local to
-// subprograms; each netlist proven equal by Yosys to a reference in plain Verilog, and a
+// subprograms, writes with two variable indices, selects of concatenations, $cast into
+// enumerations; each netlist proven equal by Yosys to a reference in plain Verilog, and a
 // changed reference refuted.
 #include <string>
 #include <vector>
@@ -245,6 +246,60 @@ const SelectDesign kSelectDesigns[] = {
      "  end\n"
      "endmodule\n",
      false, "y[j*8 + 4 + k] = b;", "y[j*8 + 4 + k] = ~b;"},
+    // Selects of concatenations: a constant part-select as an instance's actual, a part,
+    // a bit and an indexed part at variable positions (reaching outside: x), and of a
+    // concatenation holding a sum sized by itself.
+    {"concatenation_selects",
+     "module sub(input logic [11:0] p, output logic [11:0] y);\n"
+     "  assign y = p;\n"
+     "endmodule\n"
+     "module top #(parameter W = 5) (input logic [W-1:0] pattern, input logic [3:0] a, b, input logic [2:0] k, input logic [1:0] m,\n"
+     "                               output logic [11:0] y, output logic [3:0] z, output logic x, output logic [1:0] u, output logic [2:0] t);\n"
+     "  sub u_sub (.p({{(12-W){1'b0}}, pattern}[11:0]), .y(y));\n"
+     "  assign z = {a, b}[5:2];\n"
+     "  assign x = {a, b}[k];\n"
+     "  assign u = {a, b}[m * 3 +: 2];\n"
+     "  assign t = {a + b, 1'b1}[2:0];\n"
+     "endmodule\n",
+     "module top(input [4:0] pattern, input [3:0] a, b, input [2:0] k, input [1:0] m,\n"
+     "           output [11:0] y, output [3:0] z, output x, output [1:0] u, output [2:0] t);\n"
+     "  wire [7:0] ab = {a, b};\n"
+     "  wire [3:0] s = a + b;\n"
+     "  assign y = {7'b0, pattern};\n"
+     "  assign z = ab[5:2];\n"
+     "  assign x = ab[k];\n"
+     "  assign u = m == 2'd3 ? 2'bxx : ab[m * 3 +: 2];\n"
+     "  assign t = {s[1:0], 1'b1};\n"
+     "endmodule\n",
+     false, "assign t = {s[1:0], 1'b1};", "assign t = {s[2:1], 1'b1};"},
+    // $cast into an enumeration of scattered values: the answer is whether the value is a
+    // literal's, the destination keeps its value otherwise; a constant source, a signed one.
+    {"cast_into_enumeration",
+     "module top(input logic [3:0] v, input logic signed [3:0] s, output logic [2:0] o, o2, o3, output logic ok, ok2, ok3);\n"
+     "  typedef enum logic [2:0] {A = 3'd1, B = 3'd4, C = 3'd6} st_t;\n"
+     "  st_t st, st2, st3;\n"
+     "  always_comb begin\n"
+     "    st = A;\n"
+     "    ok = $cast(st, v);\n"
+     "    o = st;\n"
+     "    st2 = C;\n"
+     "    ok2 = 1'b1;\n"
+     "    if (!$cast(st2, 3'd4)) ok2 = 1'b0;\n"
+     "    o2 = st2;\n"
+     "    st3 = B;\n"
+     "    ok3 = $cast(st3, s);\n"
+     "    o3 = st3;\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [3:0] v, input signed [3:0] s, output [2:0] o, o2, o3, output ok, ok2, ok3);\n"
+     "  assign ok = v == 4'd1 || v == 4'd4 || v == 4'd6;\n"
+     "  assign o = ok ? v[2:0] : 3'd1;\n"
+     "  assign ok2 = 1'b1;\n"
+     "  assign o2 = 3'd4;\n"
+     "  assign ok3 = s == 4'sd1 || s == 4'sd4 || s == 4'sd6;\n"
+     "  assign o3 = ok3 ? s[2:0] : 3'd4;\n"
+     "endmodule\n",
+     false, "v == 4'd4 ||", "v == 4'd5 ||"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -64,9 +64,12 @@ struct Span {
 };
 
 // The span of a constant select; 0 after an error.
-unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, Span *span)
+unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, Span *span,
+                    const VeriExpression *index = nullptr)
 {
-    const VeriExpression *index = name->GetDimensions();
+    // A select of an expression (a concatenation, a call) names no identifier.
+    const char *what = id ? id->Name() : "expression";
+    if (!index) index = name->GetDimensions();
     if (!index) return 0;
     if (!index->IsRange()) {
         long long i = 0;
@@ -76,7 +79,7 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
         }
         const long long offset = elab_util::OffsetOf(shape, i);
         if (offset < 0) {
-            name->Warning("index %d is out of range [%d:%d] for '%s'", (int)i, shape.left, shape.right, id->Name());
+            name->Warning("index %d is out of range [%d:%d] for '%s'", (int)i, shape.left, shape.right, what);
             span->offset = -(long long)shape.word;
         } else {
             span->offset = offset * shape.word;
@@ -105,7 +108,7 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
         lsb = shape.left >= shape.right ? low : high;
     } else if ((a >= b) != (shape.left >= shape.right) && a != b) {
         name->Error("part-select direction is opposite from prefix index direction");
-        id->Info("see declaration of '%s'", id->Name());
+        if (id) id->Info("see declaration of '%s'", id->Name());
         return 0;
     }
     // The offsets of the two ends, outside the range too.
@@ -115,7 +118,7 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
     span->width = (unsigned)(msb_off - lsb_off + 1);
     if (lsb_off < 0 || msb_off >= (long long)shape.width)
         name->Warning("index %d is out of range [%d:%d] for '%s'", (int)(lsb_off < 0 ? lsb : msb), shape.left, shape.right,
-                      id->Name());
+                      what);
     return 1;
 }
 
@@ -462,6 +465,34 @@ unsigned VeriIdRef::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigne
 }
 
 // ---- Selects ----
+
+// A select of an expression ({a, b}[7:4], f(x)[i]): of its self-determined value as a
+// vector [size-1:0].
+VeriValue *VeriIndexedExpr::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+{
+    if (!_prefix || !_index) return RefuseEvaluation("this select");
+    VeriValue *value = _prefix->Evaluate(0, flow, nullptr, nullptr);
+    if (!value) return nullptr;
+    IdShape shape;
+    shape.width = value->Size();
+    if (!shape.width || shape.width > 0x7fffffffu) {
+        delete value;
+        return RefuseEvaluation("this select");
+    }
+    shape.left = (int)shape.width - 1;
+    shape.right = 0;
+    shape.has_range = 1;
+    // A single index is held as a range without a right bound.
+    const VeriExpression *index = _index;
+    if (index->IsRange() && !index->GetRight() && !index->GetRangeToken()) index = index->GetLeft();
+    Span span;
+    const unsigned kind = index ? SelectSpan(this, nullptr, shape, &span, index) : 0;
+    VeriValue *nets = kind == 2   ? VariableSelect(this, shape, value, span.width, flow, index)
+                      : kind == 1 ? SpanOf(value, span)
+                                  : nullptr;
+    delete value;
+    return nets;
+}
 
 VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const
 {
