@@ -300,6 +300,25 @@ const SelectDesign kSelectDesigns[] = {
      "  assign o3 = ok3 ? s[2:0] : 3'd4;\n"
      "endmodule\n",
      false, "v == 4'd4 ||", "v == 4'd5 ||"},
+    // Braced items of inside against packed values (a memory word, a packed structure, a
+    // part) are packed concatenations: values compared with ==?, beside a range.
+    {"inside_concatenation_items",
+     "typedef struct packed { logic [1:0] k; logic [3:0] v; } pr_t;\n"
+     "module top #(parameter DW = 6) (input logic [DW-1:0] x [3], input pr_t p, input logic [1:0] a, output logic [2:0] clip, output logic hit, near);\n"
+     "  for (genvar s = 0; s < 3; s++) begin : g\n"
+     "    assign clip[s] = x[s] inside {{1'b0, {(DW-1){1'b1}}}, {1'b1, {(DW-1){1'b0}}}};\n"
+     "  end\n"
+     "  assign hit = p inside {{2'b01, 4'h3}, {a, 4'hf}};\n"
+     "  assign near = x[0][3:0] inside {{a, 2'b1?}, [4'd12:4'd14]};\n"
+     "endmodule\n",
+     "module top(input [17:0] x, input [5:0] p, input [1:0] a, output [2:0] clip, output hit, near);\n"
+     "  assign clip[0] = x[17:12] == 6'b011111 || x[17:12] == 6'b100000;\n"
+     "  assign clip[1] = x[11:6] == 6'b011111 || x[11:6] == 6'b100000;\n"
+     "  assign clip[2] = x[5:0] == 6'b011111 || x[5:0] == 6'b100000;\n"
+     "  assign hit = p == 6'b010011 || p == {a, 4'hf};\n"
+     "  assign near = x[15:12] == {a, 2'b10} || x[15:12] == {a, 2'b11} || (x[15:12] >= 4'd12 && x[15:12] <= 4'd14);\n"
+     "endmodule\n",
+     false, "p == 6'b010011", "p == 6'b010111"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.
