@@ -1,8 +1,8 @@
 // Selects and targets of RTL elaboration through `hdlx2 --elaborate`: part-selects with a
 // variable base over arrays of multi-bit elements (reads and writes), memories local to
 // subprograms, writes with two variable indices, selects of concatenations, $cast into
-// enumerations; each netlist proven equal by Yosys to a reference in plain Verilog, and a
-// changed reference refuted.
+// enumerations, braced inside items, patterns as port actuals; each netlist proven equal by
+// Yosys to a reference in plain Verilog, and a changed reference refuted.
 #include <string>
 #include <vector>
 
@@ -319,6 +319,22 @@ const SelectDesign kSelectDesigns[] = {
      "  assign near = x[15:12] == {a, 2'b10} || x[15:12] == {a, 2'b11} || (x[15:12] >= 4'd12 && x[15:12] <= 4'd14);\n"
      "endmodule\n",
      false, "p == 6'b010011", "p == 6'b010111"},
+    // Assignment patterns as instance actuals take the formal's type: members by name,
+    // default:, positional elements of a packed array.
+    {"pattern_port_actuals",
+     "typedef struct packed { logic valid; logic done; logic [3:0] dest; logic [1:0] tag; } ent_t;\n"
+     "module sub(input ent_t e, input logic [3:0][1:0] q, output logic [15:0] y);\n"
+     "  assign y = {e, q};\n"
+     "endmodule\n"
+     "module top(input logic [3:0] rd, input logic [1:0] t, output logic [15:0] y, z);\n"
+     "  sub u (.e('{valid: 1'b1, done: 1'b0, dest: rd, tag: t}), .q('{t, ~t, 2'b01, t ^ rd[1:0]}), .y(y));\n"
+     "  sub v (.e('{dest: ~rd, default: '0}), .q('{default: t}), .y(z));\n"
+     "endmodule\n",
+     "module top(input [3:0] rd, input [1:0] t, output [15:0] y, z);\n"
+     "  assign y = {1'b1, 1'b0, rd, t, t, ~t, 2'b01, t ^ rd[1:0]};\n"
+     "  assign z = {2'b00, ~rd, 2'b00, t, t, t, t};\n"
+     "endmodule\n",
+     false, "2'b01, t ^ rd[1:0]", "2'b10, t ^ rd[1:0]"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -189,7 +189,8 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
 // element. An input is driven as an assignment of the actual to the port would drive it; an
 // output drives the actual as an assignment of the port to it; an inout joins the actual's
 // nets.
-void ConnectPort(const char *name, const VeriExpression *actual, const Array &elements, Netlist *child)
+void ConnectPort(const char *name, const VeriExpression *actual, const Array &elements, Netlist *child,
+                 const VeriIdDef *formal = nullptr)
 {
     PortBus *bus = child->GetPortBus(name, 0);
     Port *port = bus ? nullptr : child->GetPort(name, 0);
@@ -231,7 +232,19 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
         context = (int)(size > 0x7fffffffu ? 0x7fffffffu : size);
         if (actual->IsSignedExpr()) context = -context;
     }
-    VeriValue *value = actual->Evaluate(context, nullptr, nullptr, nullptr);
+    // An assignment pattern takes the formal's type (its members and elements), of the port's
+    // width.
+    VeriConstraint *type = nullptr;
+    if (formal && dir == DIR_IN && elab_util::NeedsTargetType(actual)) {
+        type = formal->CreateConstraintDispatch(nullptr, nullptr, 0);
+        if (!type || type->NumOfBits() != width) {
+            delete type;
+            actual->Error("%s is not yet supported for synthesis", "a pattern as the actual of this port");
+            return;
+        }
+    }
+    VeriValue *value = actual->Evaluate(context, nullptr, nullptr, type);
+    delete type;
     if (!value) return;
     if (dir == DIR_IN && !sliced) {
         value = elab_util::Fit(value, context);
@@ -465,7 +478,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                 PortConnection connection{&elements, child};
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
             } else if (formal && actual) {
-                ConnectPort(formal->Name(), actual, elements, child);
+                ConnectPort(formal->Name(), actual, elements, child, formal);
             }
         }
         for (unsigned k = 0; k < made.Size(); k++) delete static_cast<VeriExpression *>(made.At(k));
