@@ -3,6 +3,7 @@
 // subprograms, writes with two variable indices, selects of concatenations, $cast into
 // enumerations, braced inside items, patterns as port actuals; each netlist proven equal by
 // Yosys to a reference in plain Verilog, and a changed reference refuted.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,93 @@ TEST(Hdlx2ElaborateSelect, DesignsProvenAndChangedReferencesRefuted)
     });
     for (size_t i = 0; i < refuted.size(); i++)
         EXPECT_TRUE(refuted[i]) << "changed reference of " << kSelectDesigns[i].name << " proven equal";
+}
+
+// A random write through a variable element index and a variable bit, +: or -: select of a
+// packed two-dimensional array or of a memory, and its reference: the same write spelled out
+// bit by bit over every index value on a flat vector.
+ProofDesign RandomDecodedWrite(std::mt19937 &rng, int n)
+{
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const bool memory = pick(0, 1) == 1;
+    const int l1 = pick(0, 4), r1 = pick(0, 4), l2 = pick(0, 5), r2 = pick(0, 5);
+    const int form = pick(0, 2);  // 0: a bit, 1: +:, 2: -:
+    const int e1 = (l1 > r1 ? l1 - r1 : r1 - l1) + 1, e2 = (l2 > r2 ? l2 - r2 : r2 - l2) + 1;
+    const int p = form ? pick(1, e2) : 1;
+    // Indices wide enough to reach the top index, sometimes a bit wider (values outside).
+    auto bits = [](int v) {
+        int b = 1;
+        while ((1 << b) <= v) b++;
+        return b;
+    };
+    const int ia = bits(l1 > r1 ? l1 : r1) + pick(0, 1), ib = bits(l2 > r2 ? l2 : r2) + pick(0, 1);
+    const int total = e1 * e2;
+    const std::string range1 = "[" + std::to_string(l1) + ":" + std::to_string(r1) + "]";
+    const std::string range2 = "[" + std::to_string(l2) + ":" + std::to_string(r2) + "]";
+    const std::string select = form == 0 ? "[j]" : form == 1 ? "[j +: " + std::to_string(p) + "]"
+                                                             : "[j -: " + std::to_string(p) + "]";
+    const std::string ports = "input logic [" + std::to_string(ia - 1) + ":0] i, input logic [" + std::to_string(ib - 1) +
+                              ":0] j, input logic [" + std::to_string(p - 1) + ":0] d, input logic [" +
+                              std::to_string(total - 1) + ":0] base, output logic [" + std::to_string(total - 1) +
+                              ":0] o";
+    const int lo = l1 < r1 ? l1 : r1, hi = l1 < r1 ? r1 : l1;
+    std::string source = "module top(" + ports + ");\n";
+    // The flat offset of element a: a packed array's from its right bound, a memory's word
+    // (a - lo) as the source lays the words out.
+    if (memory) {
+        source += "  logic " + range2 + " m " + range1 + ";\n  always_comb begin\n";
+        source += "    for (int x = " + std::to_string(lo) + "; x <= " + std::to_string(hi) + "; x++) m[x] = base[(x - " +
+                  std::to_string(lo) + ") * " + std::to_string(e2) + " +: " + std::to_string(e2) + "];\n";
+        source += "    m[i]" + select + " = d;\n";
+        source += "    for (int x = " + std::to_string(lo) + "; x <= " + std::to_string(hi) + "; x++) o[(x - " +
+                  std::to_string(lo) + ") * " + std::to_string(e2) + " +: " + std::to_string(e2) + "] = m[x];\n";
+        source += "  end\nendmodule\n";
+    } else {
+        source += "  logic " + range1 + range2 + " v;\n  always_comb begin\n    v = base;\n    v[i]" + select +
+                  " = d;\n    o = v;\n  end\nendmodule\n";
+    }
+    const std::string off1 = memory ? "(a - " + std::to_string(lo) + ")"
+                                    : (l1 >= r1 ? "(a - " + std::to_string(r1) + ")" : "(" + std::to_string(r1) + " - a)");
+    const std::string off2 = l2 >= r2 ? "(b - " + std::to_string(r2) + ")" : "(" + std::to_string(r2) + " - b)";
+    // Bit k of d goes to index b of the element.
+    std::string to_index;
+    if (form == 0) to_index = "j";
+    else if (form == 1) to_index = l2 >= r2 ? "j + k" : "j + " + std::to_string(p - 1) + " - k";
+    else to_index = l2 >= r2 ? "j - " + std::to_string(p - 1) + " + k" : "j - k";
+    const int blo = l2 < r2 ? l2 : r2, bhi = l2 < r2 ? r2 : l2;
+    std::string reference = "module top(input [" + std::to_string(ia - 1) + ":0] i, input [" + std::to_string(ib - 1) +
+                            ":0] j, input [" + std::to_string(p - 1) + ":0] d, input [" + std::to_string(total - 1) +
+                            ":0] base, output reg [" + std::to_string(total - 1) + ":0] o);\n";
+    reference += "  integer a, b, k;\n  always @* begin\n    o = base;\n";
+    reference += "    for (a = " + std::to_string(lo) + "; a <= " + std::to_string(hi) + "; a = a + 1)\n";
+    reference += "      if (i == a)\n        for (k = 0; k < " + std::to_string(p) + "; k = k + 1) begin\n";
+    reference += "          b = " + to_index + ";\n";
+    reference += "          if (b >= " + std::to_string(blo) + " && b <= " + std::to_string(bhi) + ") o[" + off1 + " * " +
+                 std::to_string(e2) + " + " + off2 + "] = d[k];\n";
+    reference += "        end\n  end\nendmodule\n";
+    return {"random_write_" + std::to_string(n), source, reference, false};
+}
+
+// Random decoded writes equal their bit-by-bit references; a reference whose data bit 0 is
+// inverted is refuted.
+TEST(Hdlx2ElaborateSelect, RandomDecodedWritesProven)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::mt19937 rng(60217);
+    std::vector<ProofDesign> designs;
+    for (int n = 0; n < 16; n++) designs.push_back(RandomDecodedWrite(rng, n));
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    std::vector<EquivCase> changed = proofs;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [](size_t, const std::string &model) {
+        std::string text = model;
+        const std::string from = "= d[k];";
+        text.replace(text.find(from), from.size(), "= k == 0 ? ~d[k] : d[k];");
+        return text;
+    });
+    for (size_t i = 0; i < refuted.size(); i++)
+        EXPECT_TRUE(refuted[i]) << "changed reference of " << designs[i].name << " proven equal\n" << designs[i].source;
 }
 
 } // namespace
