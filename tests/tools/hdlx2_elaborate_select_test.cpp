@@ -448,4 +448,59 @@ TEST(Hdlx2ElaborateSelect, RandomDecodedWritesProven)
         EXPECT_TRUE(refuted[i]) << "changed reference of " << designs[i].name << " proven equal\n" << designs[i].source;
 }
 
+// Lanes of a RAM word written at a variable base stay a RAM: one write port per lane, each
+// enabled where the base selects it; proven bounded from zero against the source, a source
+// writing inverted data refuted. A base that can put the part partly outside the word is
+// refused.
+TEST(Hdlx2ElaborateSelect, RamLaneWritesKeepTheRam)
+{
+    ToolDir dir;
+    const std::string source =
+        "module top(input clk, we, input [1:0] wa, ra, input [1:0] ln, input [3:0] wd, output reg [15:0] q);\n"
+        "  reg [15:0] mem [0:3];\n"
+        "  always @(posedge clk) begin\n"
+        "    if (we) mem[wa][ln*4 +: 4] <= wd;\n"
+        "    q <= mem[ra];\n"
+        "  end\n"
+        "endmodule\n";
+    const std::string file = dir.File("top.sv"), net = dir.File("top_net.v");
+    ASSERT_TRUE(WriteFile(file, source));
+    const ToolRun run = RunElaborate(file, "top", net, {"--stats", "--setting", "hdlx2_min_ram_size=16"});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("ram mem depth=4 width=16 read_ports=1 write_ports=4"), std::string::npos) << run.out;
+    const std::string outside = dir.File("outside.sv");
+    ASSERT_TRUE(WriteFile(outside, "module top(input clk, input [2:0] wa, ra, input [3:0] b, input [7:0] wd,\n"
+                                   "           output reg [31:0] q);\n"
+                                   "  reg [31:0] mem [0:7];\n"
+                                   "  always @(posedge clk) begin\n"
+                                   "    mem[wa][b -: 8] <= wd;\n"
+                                   "    q <= mem[ra];\n"
+                                   "  end\n"
+                                   "endmodule\n"));
+    const ToolRun refused = RunElaborate(outside, "top", dir.File("outside_net.v"));
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE((refused.out + refused.err)
+                  .find("a select of a RAM word reaching outside it is not yet supported for synthesis (VERI-1333)"),
+              std::string::npos)
+        << refused.out << refused.err;
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    EquivCase proof;
+    proof.name = "ram_lanes";
+    proof.gold = file;
+    proof.gate = net;
+    proof.top = "top";
+    proof.sv = true;
+    proof.steps = 4;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, {proof}, &log)) << log;
+    EquivCase changed = proof;
+    std::swap(changed.gold, changed.gate);
+    const std::vector<int> refuted = MutantsRefused({changed}, [](size_t, const std::string &model) {
+        std::string text = model;
+        text.replace(text.find("<= wd;"), 6, "<= ~wd;");
+        return text;
+    });
+    EXPECT_TRUE(refuted[0]) << "a source writing inverted data proven equal";
+}
+
 } // namespace
