@@ -4,8 +4,8 @@
 // s.m[i], s.m[5:2], s.m[i +: 2]). The name is walked from its base identifier outwards; each
 // step narrows the bits of the identifier's value that the name covers. A variable index
 // selects (or writes) through the index value, among the same bits of every element (a[i].m
-// reads only m of each element); a second one (a[i].m[j], read only) selects among the bits
-// the first selected.
+// reads only m of each element); a second one (a[i].m[j]) selects among the bits the first
+// selected, and a write through both writes the element the first chooses.
 #include <vector>
 
 #include "Array.h"
@@ -430,14 +430,17 @@ unsigned AssignWalked(const VeriExpression *name, const Part &part, unsigned bas
             local->SetNet((unsigned)start + k, chosen->GetNet(k));
         }
         delete chosen;
-        if (!elab_util::AssignByIndex(part.second, part.id, part.second_shape, part.width, base + (unsigned)part.offset,
-                                      value, flow, part.second_index))
-            return 0;
+        const unsigned done = elab_util::AssignByIndex(part.second, part.id, part.second_shape, part.width,
+                                                       base + (unsigned)part.offset, value, flow, part.second_index);
         local = flow->GetLocalValue(part.id);
-        if (!local) return 0;
+        if (!local || local->Size() < start + part.second_width) return 0;
         Array *written = new Array(part.second_width);
         for (unsigned k = part.second_width; k-- > 0;) written->InsertLast(local->GetNet((unsigned)start + k));
         for (unsigned k = 0; k < part.second_width; k++) local->SetNet((unsigned)start + k, kept[k]);
+        if (!done) {
+            delete written;
+            return 0;
+        }
         return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.second_width, (unsigned)start,
                                         new VeriNonConstVal(written), flow, part.variable_index);
     }
@@ -520,7 +523,7 @@ unsigned elab_members::AssignSelects(const VeriExpression *name, VeriIdDef *id, 
     s_constant_flow = outer;
     if (!walked || part.offset < 0) {
         delete value;
-        return walked;
+        return 0;
     }
     return AssignWalked(name, part, base, value, flow, net_type);
 }

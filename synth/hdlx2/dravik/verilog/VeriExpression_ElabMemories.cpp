@@ -239,8 +239,8 @@ unsigned WriteWordSelect(const VeriExpression *name, const Word &word, const Arr
         local->SetNet(first + k, chosen->GetNet(k));
     }
     delete chosen;
-    if (!elab_members::AssignSelects(name, word.id, word.type, first, indexes, word.dims, value, flow, net_type))
-        return 0;
+    const unsigned done =
+        elab_members::AssignSelects(name, word.id, word.type, first, indexes, word.dims, value, flow, net_type);
     local = flow->GetLocalValue(word.id);
     if (!local || local->Size() != word.shape.width) return 0;
     std::vector<Net *> written(width);
@@ -248,6 +248,7 @@ unsigned WriteWordSelect(const VeriExpression *name, const Word &word, const Arr
         written[k] = local->GetNet(first + k);
         local->SetNet(first + k, kept[k]);
     }
+    if (!done) return 0;
     ForEachHit(name, word, [&](unsigned long long position, Net *hit) {
         const unsigned long long base = WordOffset(word.shape, position);
         for (unsigned k = 0; k < width; k++) {
