@@ -457,8 +457,9 @@ TEST(Hdlx2ElaborateRam, RamSelectsRefused)
     const Case cases[] = {
         {"variable_bit_write", "always @(posedge clk) if (we) mem[wa][b] <= d[0];\n  assign y = mem[ra];",
          "this select of a RAM word is not yet supported for synthesis"},
+        // A base that can put the part partly outside the word.
         {"variable_part_write", "always @(posedge clk) if (we) mem[wa][b +: 2] <= d[1:0];\n  assign y = mem[ra];",
-         "this select of a RAM word is not yet supported for synthesis"},
+         "a select of a RAM word reaching outside it is not yet supported for synthesis"},
         {"blocking_part_write", "always @(posedge clk) if (we) mem[wa][1:0] = d[1:0];\n  assign y = mem[ra];",
          "a blocking write of part of a RAM word is not yet supported for synthesis"},
     };
