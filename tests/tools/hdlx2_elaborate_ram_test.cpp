@@ -457,8 +457,9 @@ TEST(Hdlx2ElaborateRam, RamSelectsRefused)
     const Case cases[] = {
         {"variable_bit_write", "always @(posedge clk) if (we) mem[wa][b] <= d[0];\n  assign y = mem[ra];",
          "this select of a RAM word is not yet supported for synthesis"},
+        // A base that can put the part partly outside the word.
         {"variable_part_write", "always @(posedge clk) if (we) mem[wa][b +: 2] <= d[1:0];\n  assign y = mem[ra];",
-         "this select of a RAM word is not yet supported for synthesis"},
+         "a select of a RAM word reaching outside it is not yet supported for synthesis"},
         {"blocking_part_write", "always @(posedge clk) if (we) mem[wa][1:0] = d[1:0];\n  assign y = mem[ra];",
          "a blocking write of part of a RAM word is not yet supported for synthesis"},
     };
@@ -503,7 +504,7 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
          "this memory of $readmem is not yet supported for synthesis", 1},
         {"word_and_bit_both_variable",
          "reg [7:0] m [0:3][0:1];\n  always @(posedge clk) m[a[1:0]][a[2]][a[4:3]] <= a[5];\n  assign y = m[0][0][1];",
-         "a second variable index in one name is not yet supported for synthesis", 1},
+         "Writing netlist 'word_and_bit_both_variable'", 0},
         {"ram_variable_element_write",
          "logic [1:0][3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][a[2]] <= a[7:4];\n  assign y = m[a[3:2]][0][0];",
          "this select of a RAM word is not yet supported for synthesis", 1},

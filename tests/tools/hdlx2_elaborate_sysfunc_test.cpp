@@ -133,9 +133,12 @@ TEST(Hdlx2ElaborateSysFunc, FunctionMessages)
         {"assign y = $countbits(a, 1'bx);", 0,
          {"system function call countbits with x or z against non-constant argument is not supported for synthesis "
           "(VERI-1796)"}},
-        // Whether a value is a literal of an enumeration is not built.
-        {"typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  always_comb begin e = A; if (!$cast(e, a[1:0])) e = C; end", 1,
-         {"the $cast function into an enumeration is not yet supported for synthesis (VERI-1333)"}},
+        // Into an enumeration the answer is whether the value is a literal's; outside a process
+        // the call has no destination to write.
+        {"typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  always_comb begin e = A; if (!$cast(e, a[1:0])) e = C; end", 0,
+         {"netlist t"}},
+        {"typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  assign y = $cast(e, a[1:0]);", 1,
+         {"the $cast function into an enumeration outside a process is not yet supported for synthesis (VERI-1333)"}},
         {"always_comb $cast(y[3:0], a);", 0, {"expression size 8 truncated to fit in target size 4 (VERI-1209)"}},
         {"always_comb y = $sformatf(\"%0d\", a) == \"12\";", 1,
          {"a formatted value on nets is not yet supported for synthesis (VERI-1333)"}},

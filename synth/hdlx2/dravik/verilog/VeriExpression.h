@@ -1890,6 +1890,7 @@ public:
     VeriIndexedExpr(VeriExpression *prefix, VeriExpression *index);
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
+    VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     VeriBaseValue *StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target, unsigned quiet) const override;
     int64_t SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;

@@ -4,8 +4,8 @@
 // s.m[i], s.m[5:2], s.m[i +: 2]). The name is walked from its base identifier outwards; each
 // step narrows the bits of the identifier's value that the name covers. A variable index
 // selects (or writes) through the index value, among the same bits of every element (a[i].m
-// reads only m of each element); a second one (a[i].m[j], read only) selects among the bits
-// the first selected.
+// reads only m of each element); a second one (a[i].m[j]) selects among the bits the first
+// selected, and a write through both writes the element the first chooses.
 #include <vector>
 
 #include "Array.h"
@@ -206,11 +206,14 @@ unsigned SelectStep(const VeriExpression *at, const VeriExpression *index, Part 
     } else {
         const unsigned token = index->GetRangeToken();
         long long a = 0, b = 0;
-        // A part-select of bits from a variable position, of a constant width.
-        if ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && shape.word == 1 &&
-            StepConstant(index->GetRight(), &b) && !StepConstant(index->GetLeft(), &a)) {
-            if (b < 1 || !elab_util::WidthFits(at, (unsigned long long)b)) return 0;
-            return VariableStep(at, index, shape, (unsigned)b, nullptr, part);
+        // A part-select of elements (bits or multi-bit elements) from a variable position, of a
+        // constant width.
+        if ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && StepConstant(index->GetRight(), &b) &&
+            !StepConstant(index->GetLeft(), &a)) {
+            if (b < 1 || !elab_util::WidthFits(at, (unsigned long long)b) ||
+                !elab_util::WidthFits(at, (unsigned long long)b * shape.word))
+                return 0;
+            return VariableStep(at, index, shape, (unsigned)b * shape.word, nullptr, part);
         }
         if (!StepConstant(index->GetLeft(), &a) || !StepConstant(index->GetRight(), &b)) {
             Refuse(at, "a part-select with a variable index");
@@ -406,10 +409,50 @@ VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriVa
 unsigned AssignWalked(const VeriExpression *name, const Part &part, unsigned base, VeriValue *value,
                       VeriDataFlow *flow, unsigned net_type)
 {
-    if (part.second) {
+    if (part.second && !flow) {
         delete value;
         Refuse(name, "an assignment target with two variable indices");
         return 0;
+    }
+    if (part.second) {
+        // The element the first index chooses is read, the second write done in it (in the
+        // place of element 0, whose nets are put back after), and the new element written
+        // through the first index.
+        VeriValue *local = flow->GetLocalValue(part.id);
+        const unsigned long long start = (unsigned long long)base + (unsigned long long)part.second_offset;
+        const unsigned span = part.array_width - (unsigned)(part.second_offset - part.array_offset);
+        if (!local || start + part.second_width > local->Size() || start + span > local->Size()) {
+            delete value;
+            Refuse(name, "an assignment target with two variable indices");
+            return 0;
+        }
+        VeriNonConstVal *elements = PartOf(local, (long long)start, span);
+        VeriValue *chosen = elab_util::SelectByIndex(part.variable, part.shape, elements, part.second_width, flow,
+                                                     part.variable_index);
+        delete elements;
+        if (!chosen) {
+            delete value;
+            return 0;
+        }
+        std::vector<Net *> kept(part.second_width);
+        for (unsigned k = 0; k < part.second_width; k++) {
+            kept[k] = local->GetNet((unsigned)start + k);
+            local->SetNet((unsigned)start + k, chosen->GetNet(k));
+        }
+        delete chosen;
+        const unsigned done = elab_util::AssignByIndex(part.second, part.id, part.second_shape, part.width,
+                                                       base + (unsigned)part.offset, value, flow, part.second_index);
+        local = flow->GetLocalValue(part.id);
+        if (!local || local->Size() < start + part.second_width) return 0;
+        Array *written = new Array(part.second_width);
+        for (unsigned k = part.second_width; k-- > 0;) written->InsertLast(local->GetNet((unsigned)start + k));
+        for (unsigned k = 0; k < part.second_width; k++) local->SetNet((unsigned)start + k, kept[k]);
+        if (!done) {
+            delete written;
+            return 0;
+        }
+        return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.second_width, (unsigned)start,
+                                        new VeriNonConstVal(written), flow, part.variable_index);
     }
     if (part.variable) {
         if (!flow) {

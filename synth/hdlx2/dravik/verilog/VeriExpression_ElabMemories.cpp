@@ -217,6 +217,48 @@ VeriNonConstVal *WordValue(const VeriExpression *name, const Word &word, const V
     return new VeriNonConstVal(nets);
 }
 
+// A write through variable word indices and a variable select in the word: the word the
+// indices choose is read, the select written into it (in the place of the first word, whose
+// nets are put back after), and every word the indices can choose takes the new word where
+// they choose it.
+unsigned WriteWordSelect(const VeriExpression *name, const Word &word, const Array *indexes, VeriValue *value,
+                         VeriDataFlow *flow, unsigned net_type)
+{
+    VeriValue *local = flow->GetLocalValue(word.id);
+    if (!local || local->Size() != word.shape.width) {
+        delete value;
+        name->Error("%s is not yet supported for synthesis", "a second variable index in one name");
+        return 0;
+    }
+    const unsigned width = word.shape.word;
+    const unsigned first = (unsigned)WordOffset(word.shape, 0);
+    VeriNonConstVal *chosen = WordValue(name, word, local);
+    std::vector<Net *> kept(width);
+    for (unsigned k = 0; k < width; k++) {
+        kept[k] = local->GetNet(first + k);
+        local->SetNet(first + k, chosen->GetNet(k));
+    }
+    delete chosen;
+    const unsigned done =
+        elab_members::AssignSelects(name, word.id, word.type, first, indexes, word.dims, value, flow, net_type);
+    local = flow->GetLocalValue(word.id);
+    if (!local || local->Size() != word.shape.width) return 0;
+    std::vector<Net *> written(width);
+    for (unsigned k = 0; k < width; k++) {
+        written[k] = local->GetNet(first + k);
+        local->SetNet(first + k, kept[k]);
+    }
+    if (!done) return 0;
+    ForEachHit(name, word, [&](unsigned long long position, Net *hit) {
+        const unsigned long long base = WordOffset(word.shape, position);
+        for (unsigned k = 0; k < width; k++) {
+            Net *old = local->GetNet((unsigned)(base + k));
+            local->SetNet((unsigned)(base + k), name->MuxNets(old, written[k], hit));
+        }
+    });
+    return 1;
+}
+
 } // namespace
 
 VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
@@ -271,11 +313,12 @@ unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *valu
         delete value;
         return 0;
     }
-    if (!flow || variable) {
+    if (!flow) {
         delete value;
-        Refuse(this, flow ? "a second variable index in one name" : "an assignment target with a variable index");
+        Refuse(this, "an assignment target with a variable index");
         return 0;
     }
+    if (variable) return WriteWordSelect(this, word, _indexes, value, flow, net_type);
     VeriNonConstVal *source = elab_util::Nets(value);
     VeriValue *local = source ? flow->GetLocalValue(word.id) : nullptr;
     if (!local || local->Size() != word.shape.width) {

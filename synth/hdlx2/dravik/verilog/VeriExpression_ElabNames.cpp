@@ -65,9 +65,12 @@ struct Span {
 };
 
 // The span of a constant select; 0 after an error.
-unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, Span *span)
+unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, Span *span,
+                    const VeriExpression *index = nullptr)
 {
-    const VeriExpression *index = name->GetDimensions();
+    // A select of an expression (a concatenation, a call) names no identifier.
+    const char *what = id ? id->Name() : "expression";
+    if (!index) index = name->GetDimensions();
     if (!index) return 0;
     if (!index->IsRange()) {
         long long i = 0;
@@ -77,7 +80,7 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
         }
         const long long offset = elab_util::OffsetOf(shape, i);
         if (offset < 0) {
-            name->Warning("index %d is out of range [%d:%d] for '%s'", (int)i, shape.left, shape.right, id->Name());
+            name->Warning("index %d is out of range [%d:%d] for '%s'", (int)i, shape.left, shape.right, what);
             span->offset = -(long long)shape.word;
         } else {
             span->offset = offset * shape.word;
@@ -106,7 +109,7 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
         lsb = shape.left >= shape.right ? low : high;
     } else if ((a >= b) != (shape.left >= shape.right) && a != b) {
         name->Error("part-select direction is opposite from prefix index direction");
-        id->Info("see declaration of '%s'", id->Name());
+        if (id) id->Info("see declaration of '%s'", id->Name());
         return 0;
     }
     // The offsets of the two ends, outside the range too.
@@ -116,7 +119,7 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
     span->width = (unsigned)(msb_off - lsb_off + 1);
     if (lsb_off < 0 || msb_off >= (long long)shape.width)
         name->Warning("index %d is out of range [%d:%d] for '%s'", (int)(lsb_off < 0 ? lsb : msb), shape.left, shape.right,
-                      id->Name());
+                      what);
     return 1;
 }
 
@@ -167,6 +170,14 @@ unsigned DriveSpan(const VeriExpression *at, VeriIdDef *id, const Span &span, Ve
 // The widest variable index a select decodes.
 constexpr unsigned kMaxIndexBits = 16;
 
+// The elements a select of width bits covers: one word of a memory, one bit, or the
+// elements (bits, or multi-bit elements of a packed array) of a +:/-: part-select.
+unsigned SelectedElements(const IdShape &shape, unsigned width)
+{
+    const unsigned word = shape.word ? shape.word : 1;
+    return width >= word ? width / word : 1;
+}
+
 // A variable index wider than a select decodes (an integer expression) keeps only the low
 // bits that reach every position of the identifier the select can touch; the guard net is
 // high where the dropped bits are what an in-range value has (zeros, or copies of the kept
@@ -181,8 +192,9 @@ unsigned NarrowIndex(const VeriExpression *name, const IdShape &shape, unsigned 
     // The codes whose select reaches at least one position.
     long long lo = shape.left < shape.right ? shape.left : shape.right;
     long long hi = shape.left < shape.right ? shape.right : shape.left;
-    if (!shape.is_memory && token == VERI_PARTSELECT_UP) lo -= (long long)width - 1;
-    if (!shape.is_memory && token == VERI_PARTSELECT_DOWN) hi += (long long)width - 1;
+    const long long elements = (long long)SelectedElements(shape, width);
+    if (token == VERI_PARTSELECT_UP) lo -= elements - 1;
+    if (token == VERI_PARTSELECT_DOWN) hi += elements - 1;
     if (!is_signed && lo < 0) lo = 0;
     if (hi < lo) hi = lo;
     unsigned keep = 1;
@@ -229,18 +241,22 @@ VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, cons
     const unsigned bits = nets->Size(), is_signed = nets->IsSigned();
     const long long count = 1ll << bits;
     const bool descending = shape.left >= shape.right;
+    const unsigned word = shape.word ? shape.word : 1;
+    const long long elements = (long long)SelectedElements(shape, width);
     Array *result = new Array(width);
     for (unsigned j = width; j-- > 0;) {
         Array data((unsigned)count);
         for (long long code = count; code-- > 0;) {
             const long long v = is_signed && code >= count / 2 ? code - count : code;
-            // The indices the select covers, and the one of bit j from its least significant.
+            // The indices the select covers, and the element of bit j from its least
+            // significant, and the bit in that element.
             long long low = v, high = v;
-            if (token == VERI_PARTSELECT_UP) high = v + width - 1;
-            else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
-            const long long at = shape.is_memory ? v : descending ? low + j : high - (long long)j;
+            if (token == VERI_PARTSELECT_UP) high = v + elements - 1;
+            else if (token == VERI_PARTSELECT_DOWN) low = v - elements + 1;
+            const long long e = j / word;
+            const long long at = descending ? low + e : high - e;
             const long long offset = elab_util::OffsetOf(shape, at);
-            const long long bit = offset * shape.word + (shape.is_memory ? j : 0);
+            const long long bit = offset * word + j % word;
             data.InsertLast(offset < 0 ? VeriNode::X() : value->GetNet((unsigned)bit));
         }
         Net *bit = VeriNonConstVal::SelectBit(nets->GetNets(), &data, name);
@@ -324,6 +340,8 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
     if (source->GetFlagBit3()) local->SetFlagBit3();
     const long long count = 1ll << bits;
     const bool descending = shape.left >= shape.right;
+    const unsigned word = shape.word ? shape.word : 1;
+    const long long elements = (long long)SelectedElements(shape, width);
     for (long long code = 0; code < count; code++) {
         const long long v = is_signed && code >= count / 2 ? code - count : code;
         // The select: the index nets equal to the code (and the dropped bits in range).
@@ -334,13 +352,14 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
         }
         if (hit == VeriNode::Gnd()) continue;
         long long low = v, high = v;
-        if (token == VERI_PARTSELECT_UP) high = v + width - 1;
-        else if (token == VERI_PARTSELECT_DOWN) low = v - width + 1;
+        if (token == VERI_PARTSELECT_UP) high = v + elements - 1;
+        else if (token == VERI_PARTSELECT_DOWN) low = v - elements + 1;
         for (unsigned j = 0; j < width; j++) {
-            const long long at = shape.is_memory ? v : descending ? low + j : high - (long long)j;
+            const long long e = j / word;
+            const long long at = descending ? low + e : high - e;
             const long long offset = elab_util::OffsetOf(shape, at);
             if (offset < 0) continue;
-            const unsigned bit = first + (unsigned)(offset * shape.word + (shape.is_memory ? j : 0));
+            const unsigned bit = first + (unsigned)(offset * word + j % word);
             Net *old = local->GetNet(bit);
             local->SetNet(bit, name->MuxNets(old, source->GetNet(j), hit));
         }
@@ -452,6 +471,34 @@ unsigned VeriIdRef::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigne
 }
 
 // ---- Selects ----
+
+// A select of an expression ({a, b}[7:4], f(x)[i]): of its self-determined value as a
+// vector [size-1:0].
+VeriValue *VeriIndexedExpr::Evaluate(int, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+{
+    if (!_prefix || !_index) return RefuseEvaluation("this select");
+    VeriValue *value = _prefix->Evaluate(0, flow, nullptr, nullptr);
+    if (!value) return nullptr;
+    IdShape shape;
+    shape.width = value->Size();
+    if (!shape.width || shape.width > 0x7fffffffu) {
+        delete value;
+        return RefuseEvaluation("this select");
+    }
+    shape.left = (int)shape.width - 1;
+    shape.right = 0;
+    shape.has_range = 1;
+    // A single index is held as a range without a right bound.
+    const VeriExpression *index = _index;
+    if (index->IsRange() && !index->GetRight() && !index->GetRangeToken()) index = index->GetLeft();
+    Span span;
+    const unsigned kind = index ? SelectSpan(this, nullptr, shape, &span, index) : 0;
+    VeriValue *nets = kind == 2   ? VariableSelect(this, shape, value, span.width, flow, index)
+                      : kind == 1 ? SpanOf(value, span)
+                                  : nullptr;
+    delete value;
+    return nets;
+}
 
 VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const
 {

@@ -788,6 +788,12 @@ VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
     const unsigned left_size = _left->ElaboratedSize(flow), left_signed = _left->IsSignedExpr();
     VeriValue *left = _left->Evaluate(Context(left_size, left_signed), flow, nullptr, nullptr);
     if (!left) return nullptr;
+    // Against a packed value a braced item is a packed concatenation, a value.
+    VeriConstraint *left_type = _left->EvaluateTypeInNewFrame();
+    const unsigned packed_left = left_type && !(left_type->IsArrayConstraint() && !left_type->IsPacked()) &&
+                                 !(left_type->IsRecordConstraint() && !left_type->IsPacked()) &&
+                                 !left_type->IsRealType() && !left_type->IsString();
+    delete left_type;
     VeriValue *result = nullptr;
     unsigned failed = 0;
     for (unsigned i = 0; i < items->Size() && !failed; i++) {
@@ -800,7 +806,8 @@ VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
                 failed = 1;
                 break;
             }
-        } else if (item->IsConcat() || item->IsAssignmentPattern() || item->IsMultiAssignmentPattern()) {
+        } else if ((item->IsConcat() && !packed_left) || item->IsAssignmentPattern() ||
+                   item->IsMultiAssignmentPattern()) {
             item->Error("%s is not yet supported for synthesis", "an inside item of an unpacked type");
             failed = 1;
             break;

@@ -389,9 +389,81 @@ VeriValue *RealToInteger(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     return result;
 }
 
+// $cast into an enumeration: the answer is whether the source's value is one of the
+// literals' values (compared at the wider of the two widths), and the destination takes the
+// value only then.
+VeriValue *CastIntoEnum(const VeriSystemFunctionCall *call, const VeriExpression *target,
+                        const VeriExpression *source, const VeriConstraint *type, VeriDataFlow *flow)
+{
+    const Array *literals = type->GetEnumLiterals();
+    const unsigned n = type->NumOfBits();
+    if (!flow) {
+        elab_stmt::Refuse(call, "the $cast function into an enumeration outside a process");
+        return nullptr;
+    }
+    if (!literals || !literals->Size() || !n) {
+        elab_stmt::Refuse(call, "this $cast function into an enumeration");
+        return nullptr;
+    }
+    VeriNonConstVal *value = elab_util::Nets(source->Evaluate(0, flow, nullptr, nullptr));
+    if (!value) return nullptr;
+    if (!source->IsSignedExpr()) value->ClearSigned();
+    const unsigned width = value->Size() > n ? value->Size() : n;
+    value->Resize(width);
+    Net *valid = VeriNode::Gnd();
+    for (unsigned i = 0; i < literals->Size(); i++) {
+        VeriIdDef *literal = static_cast<VeriIdDef *>(literals->At(i));
+        VeriIdRef ref(literal);
+        ref.SetLinefile(call->GetLinefile());
+        VeriNonConstVal *bits = literal ? elab_util::Nets(ref.Evaluate((int)n, nullptr, nullptr, nullptr)) : nullptr;
+        if (!bits) {
+            delete value;
+            elab_stmt::Refuse(call, "this $cast function into an enumeration");
+            return nullptr;
+        }
+        bits->Resize(n);
+        if (type->IsSigned()) bits->SetSigned();
+        else bits->ClearSigned();
+        bits->Resize(width);
+        Net *same = VeriNode::Pwr();
+        for (unsigned b = 0; b < width && same != VeriNode::Gnd(); b++)
+            same = call->AndNets(same, call->InvertNet(call->XorNets(value->GetNet(b), bits->GetNet(b))));
+        delete bits;
+        valid = call->OrNets(valid, same);
+    }
+    VeriNonConstVal *old = elab_util::Nets(target->Evaluate(0, flow, nullptr, nullptr));
+    if (!old) {
+        delete value;
+        return nullptr;
+    }
+    old->Resize(n);
+    Array *nets = new Array(n);
+    for (unsigned b = n; b-- > 0;) nets->InsertLast(call->MuxNets(old->GetNet(b), value->GetNet(b), valid));
+    delete old;
+    delete value;
+    VeriNonConstVal *written = new VeriNonConstVal(nets);
+    written->SetFlagBit2();
+    if (!target->EvaluateTarget(flow, written, 0)) return nullptr;
+    Array *answer = new Array(1);
+    answer->InsertLast(valid);
+    return new VeriNonConstVal(answer);
+}
+
 VeriValue *Cast(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
-    return elab_cast::CastInto(call->GetArguments(), flow, call, 0) ? new VeriIntValue(1) : nullptr;
+    const Array *args = call->GetArguments();
+    const VeriExpression *target = ArgumentAt(args, 0), *source = ArgumentAt(args, 1);
+    const VeriIdDef *target_id = target ? target->GetReferencedId() : nullptr;
+    VeriConstraint *type = target && source && !(target_id && target_id->IsClassOrInterfaceType())
+                               ? target->EvaluateTypeInNewFrame()
+                               : nullptr;
+    if (type && type->IsEnumConstraint()) {
+        VeriValue *answer = CastIntoEnum(call, target, source, type, flow);
+        delete type;
+        return answer;
+    }
+    delete type;
+    return elab_cast::CastInto(args, flow, call, 0) ? new VeriIntValue(1) : nullptr;
 }
 
 } // namespace

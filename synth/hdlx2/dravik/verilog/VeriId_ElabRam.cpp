@@ -492,6 +492,56 @@ unsigned IsWordSelect(const VeriExpression *name)
     return RamOfWordSelect(name, &index, &select) ? 1 : 0;
 }
 
+// The writes of a part of a RAM word at a variable base (+:/-: of count elements of level):
+// one write port per base value that the base's nets can hold, at that part's address,
+// enabled where the base holds the value; a base value that puts the part partly outside the
+// word is refused, one wholly outside writes nothing. Address and data are taken.
+unsigned AddVariablePartWrites(const VeriExpression *name, const VeriExpression *select, const TypeRange *level,
+                               long long count, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow,
+                               Net *in_range)
+{
+    const long long left = level->LeftBound(), right = level->RightBound();
+    VeriNonConstVal *base = elab_util::Nets(select->GetLeft()->Evaluate(0, flow, nullptr, nullptr));
+    if (base && !select->GetLeft()->IsSignedExpr()) base->ClearSigned();
+    if (base) base->Minimize();
+    constexpr unsigned kMaxBaseBits = 12;
+    if (!base || !base->Size() || base->Size() > kMaxBaseBits || base->IsSigned()) {
+        if (base) name->Error("%s is not yet supported for synthesis", "this select of a RAM word");
+        delete base;
+        delete address;
+        delete data;
+        return 0;
+    }
+    const unsigned bits = base->Size();
+    const unsigned token = select->GetRangeToken();
+    unsigned ok = 1;
+    for (long long v = 0; ok && v < (1ll << bits); v++) {
+        Net *hit = in_range ? in_range : VeriNode::Pwr();
+        for (unsigned b = 0; b < bits && hit != VeriNode::Gnd(); b++) {
+            Net *n = base->GetNet(b);
+            hit = name->AndNets(hit, ((v >> b) & 1) ? n : name->InvertNet(n));
+        }
+        if (hit == VeriNode::Gnd()) continue;
+        const long long low = token == VERI_PARTSELECT_UP ? v : v - count + 1, high = low + count - 1;
+        if (high < right || low > left) continue;
+        if (low < right || high > left) {
+            name->Error("%s is not yet supported for synthesis", "a select of a RAM word reaching outside it");
+            ok = 0;
+            break;
+        }
+        Array *at = new Array(address->Size() + level->IndexWidth());
+        for (unsigned k = 0; k < address->Size(); k++) at->InsertLast(address->At(k));
+        for (unsigned b = level->IndexWidth(); b-- > 0;)
+            at->InsertLast(((unsigned long long)low >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
+        VeriNonConstVal *part = static_cast<VeriNonConstVal *>(data->Copy());
+        ok = AddWrite(name, ram, at, part, flow, hit);
+    }
+    delete base;
+    delete address;
+    delete data;
+    return ok;
+}
+
 unsigned WriteWord(const VeriExpression *name, const VeriIdDef *id, VeriValue *value, VeriDataFlow *flow)
 {
     Net *ram = RamNetOf(id);
@@ -529,10 +579,26 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     Array tail(8);
     unsigned width = 0;
     const TypeRange *level = type->ElementType();
+    // A last +:/-: select with a variable base: its level, element count and element width.
+    const VeriExpression *variable = nullptr;
+    const TypeRange *variable_level = nullptr;
+    long long count = 0;
+    unsigned element_bits = 0;
     for (unsigned i = 1; i < indexes->Size(); i++) {
         const VeriExpression *step = static_cast<const VeriExpression *>(indexes->At(i));
         const int left = level ? level->LeftBound() : 0, right = level ? level->RightBound() : 0;
         long long low = 0, high = 0;
+        const unsigned token = step && step->IsRange() ? step->GetRangeToken() : 0;
+        if (step && level && level->IsArray() && left >= right && i + 1 == indexes->Size() &&
+            (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && ConstantIn(step->GetRight(), flow, &count) &&
+            !ConstantIn(step->GetLeft(), flow, &low) && count >= 1 && count <= (long long)left - right + 1) {
+            variable = step;
+            variable_level = level;
+            const TypeRange *element = level->ElementType();
+            element_bits = (unsigned)(element ? element->NumBits() : 1);
+            width = (unsigned)count * element_bits;
+            break;
+        }
         if (!step || !level || !level->IsArray() || left < right || !SelectBounds(step, flow, &low, &high) ||
             low < right || high > left || (step->IsRange() && i + 1 != indexes->Size())) {
             name->Error("%s is not yet supported for synthesis", "this select of a RAM word");
@@ -557,7 +623,8 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     if (!address) return done;
     for (unsigned k = 0; k < tail.Size(); k++) address->InsertLast(tail.At(k));
     data->Resize(width);
-    return AddWrite(name, ram, address, data, flow, in_range);
+    if (!variable) return AddWrite(name, ram, address, data, flow, in_range);
+    return AddVariablePartWrites(name, variable, variable_level, count, ram, address, data, flow, in_range);
 }
 
 unsigned IsWriteCondition(const VeriIdDef *id)
