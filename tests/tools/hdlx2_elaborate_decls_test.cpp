@@ -1,6 +1,6 @@
 // Declarations in RTL elaboration through `hdlx2 --elaborate`: variables whose types come
 // from typedefs and type parameters reached through interface ports, ranges computed by lets,
-// real variables and ports that no netlist bit depends on, and the messages of declarations
+// real variables of blocks and reals only displays read, and the messages of declarations
 // that cannot be built. Each netlist is proven
 // equal by Yosys to a reference written with plain types, and a changed reference refuted.
 #include <string>
@@ -319,15 +319,15 @@ const DeclDesign kDeclDesigns[] = {
      "  assign bits = 32'd48;\n"
      "endmodule\n",
      true, "32'd48", "32'd40"},
-    // A table computed through a real variable in an initial block: the reals are constants
+    // A table computed through real variables of an initial block: the reals are constants
     // in the block's data flow (not rounded where they are held), $rtoi truncates, $itor
-    // converts; the variable itself has no nets.
+    // converts; the variables themselves have no nets.
     {"real_table",
      "module top (input logic [2:0] a, output logic [7:0] y, output logic [7:0] z);\n"
      "  logic [7:0] rom [0:7];\n"
      "  logic [7:0] neg [0:7];\n"
-     "  real phase, half;\n"
-     "  initial begin\n"
+     "  initial begin : fill\n"
+     "    real phase, half;\n"
      "    for (int n = 0; n < 8; n++) begin\n"
      "      phase = 6.283185307 * n / 7;\n"
      "      half = $itor(n) / 2;\n"
@@ -354,34 +354,20 @@ const DeclDesign kDeclDesigns[] = {
      "  end\n"
      "endmodule\n",
      false, "y = 8'd152", "y = 8'd151"},
-    // Real input ports that nothing reads but instance connections to real ports (by name,
-    // by position, a literal) are no ports; a real variable that only a display reads and a
-    // process assigns a constant is ignored.
-    {"real_ports_dropped",
-     "module leaf (input real gain, input logic [3:0] a, output logic [3:0] y);\n"
-     "  assign y = ~a;\n"
-     "endmodule\n"
-     "module mid (input real g, input logic [3:0] a, output logic [3:0] y);\n"
-     "  leaf u (g, a, y);\n"
-     "endmodule\n"
-     "module top (input logic clk, input real g, input logic [3:0] a, output logic [3:0] y,\n"
-     "            output logic [3:0] z, output logic [3:0] q);\n"
-     "  real seen, level;\n"
-     "  initial level = 3.3;\n"
+    // A real variable that a process assigns a constant and only a display reads is ignored.
+    {"real_display_only",
+     "module top (input logic clk, input logic [3:0] a, output logic [3:0] q);\n"
+     "  real seen;\n"
      "  always_ff @(posedge clk) begin\n"
      "    seen <= 2.5;\n"
      "    q <= a;\n"
-     "    $display(\"%f %f\", seen, level);\n"
+     "    $display(\"%f\", seen);\n"
      "  end\n"
-     "  mid m (.g(g), .a(a), .y(y));\n"
-     "  leaf l (.gain(1.5), .a(a ^ 4'h3), .y(z));\n"
      "endmodule\n",
-     "module top(input clk, input [3:0] a, output [3:0] y, output [3:0] z, output reg [3:0] q);\n"
-     "  assign y = ~a;\n"
-     "  assign z = ~(a ^ 4'h3);\n"
+     "module top(input clk, input [3:0] a, output reg [3:0] q);\n"
      "  always @(posedge clk) q <= a;\n"
      "endmodule\n",
-     true, "~(a ^ 4'h3)", "~(a ^ 4'h5)"},
+     true, "q <= a", "q <= ~a"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.
@@ -414,7 +400,8 @@ TEST(Hdlx2ElaborateDecls, DeclarationsProven)
 }
 
 // A real value that logic would have to carry is refused at the read or write that needs
-// it; the design gets no netlist.
+// it, and so are real ports and reals of the unit that statements read; the design gets no
+// netlist.
 TEST(Hdlx2ElaborateDecls, RealValuesInLogicRefused)
 {
     struct Case {
@@ -423,6 +410,10 @@ TEST(Hdlx2ElaborateDecls, RealValuesInLogicRefused)
     };
     const Case cases[] = {
         {"compared_port", "module top (input real g, output logic y);\n  assign y = g > 1.0;\nendmodule\n"},
+        {"unread_input_port", "module top (input real g, input logic a, output logic y);\n  assign y = a;\nendmodule\n"},
+        {"unread_port_below", "module leaf (input real gain, input logic a, output logic y);\n  assign y = ~a;\n"
+                              "endmodule\nmodule top (input logic a, output logic y);\n  leaf u (.gain(1.5), .a(a), .y(y));\n"
+                              "endmodule\n"},
         {"initial_value_read", "module top (input logic clk, output logic [7:0] y);\n  real k = 2.5;\n"
                                "  always_ff @(posedge clk) y <= $rtoi(k * 2.0);\nendmodule\n"},
         {"accumulated", "module top (input logic clk, input logic [7:0] d, output logic [7:0] y);\n  real acc;\n"
