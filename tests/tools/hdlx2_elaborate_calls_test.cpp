@@ -124,27 +124,13 @@ const LetDesign kLetDesigns[] = {
 TEST(Hdlx2ElaborateCalls, LetCallsProven)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
-    ToolDir dir;
     std::vector<ProofDesign> designs;
-    for (const LetDesign &d : kLetDesigns) {
-        ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
+    std::vector<ReferenceChange> changes;
+    for (const auto &d : kLetDesigns) {
         designs.push_back({d.name, d.source, d.reference, d.has_state});
+        changes.push_back({d.mutate_from, d.mutate_to});
     }
-    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
-    const size_t count = proofs.size();
-    std::vector<int> refuted(count, 0);
-    RunOnThreads(count, 4, [&](size_t i) {
-        ToolDir own;
-        EquivCase proof = proofs[i];
-        std::string changed = kLetDesigns[i].reference;
-        changed.replace(changed.find(kLetDesigns[i].mutate_from), std::string(kLetDesigns[i].mutate_from).size(),
-                        kLetDesigns[i].mutate_to);
-        proof.gold = own.File("changed.sv");
-        WriteFile(proof.gold, changed);
-        std::string log;
-        refuted[i] = !ProveEquivalent(own, {proof}, &log);
-    });
-    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed reference of " << kLetDesigns[i].name << " proven equal";
+    ExpectProvenAndChangesRefuted(designs, changes);
 }
 
 // What a let call reports: the width of an actual that differs from its typed formal's, and

@@ -374,29 +374,14 @@ const DeclDesign kDeclDesigns[] = {
 TEST(Hdlx2ElaborateDecls, DeclarationsProven)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
-    ToolDir dir;
     std::vector<ProofDesign> designs;
-    for (const DeclDesign &d : kDeclDesigns) {
-        ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
+    std::vector<ReferenceChange> changes;
+    for (const auto &d : kDeclDesigns) {
         designs.push_back({d.name, d.source, d.reference, d.has_state});
         if (d.class_types) designs.back().options = {"--message-type", "VERI-9009=warning"};
+        changes.push_back({d.mutate_from, d.mutate_to});
     }
-    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
-    const size_t count = proofs.size();
-    ASSERT_EQ(count, designs.size());
-    std::vector<int> refuted(count, 0);
-    RunOnThreads(count, 4, [&](size_t i) {
-        ToolDir own;
-        EquivCase proof = proofs[i];
-        std::string changed = kDeclDesigns[i].reference;
-        changed.replace(changed.find(kDeclDesigns[i].mutate_from), std::string(kDeclDesigns[i].mutate_from).size(),
-                        kDeclDesigns[i].mutate_to);
-        proof.gold = own.File("changed.sv");
-        WriteFile(proof.gold, changed);
-        std::string log;
-        refuted[i] = !ProveEquivalent(own, {proof}, &log);
-    });
-    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed reference of " << kDeclDesigns[i].name;
+    ExpectProvenAndChangesRefuted(designs, changes);
 }
 
 // A real value that logic would have to carry is refused at the read or write that needs

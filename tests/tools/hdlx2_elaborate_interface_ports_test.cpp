@@ -328,23 +328,13 @@ const Design kDesigns[] = {
 TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
-    ToolDir dir;
     std::vector<ProofDesign> designs;
-    for (const Design &d : kDesigns) {
-        ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
+    std::vector<ReferenceChange> changes;
+    for (const auto &d : kDesigns) {
         designs.push_back({d.name, std::string(kBus) + d.source, d.reference, d.has_state});
+        changes.push_back({d.mutate_from, d.mutate_to});
     }
-    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
-    std::vector<EquivCase> changed = proofs;
-    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
-    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &model) {
-        std::string text = model;
-        const Design &d = kDesigns[i];
-        text.replace(text.find(d.mutate_from), std::string(d.mutate_from).size(), d.mutate_to);
-        return text;
-    });
-    for (size_t i = 0; i < refuted.size(); i++)
-        EXPECT_TRUE(refuted[i]) << "changed model of " << kDesigns[i].name << " proven equal";
+    ExpectProvenAndChangesRefuted(designs, changes);
 }
 
 // The ports a generic port gets (the modport's directions, one netlist per modport), and the

@@ -342,23 +342,13 @@ const SelectDesign kSelectDesigns[] = {
 TEST(Hdlx2ElaborateSelect, DesignsProvenAndChangedReferencesRefuted)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
-    ToolDir dir;
     std::vector<ProofDesign> designs;
-    for (const SelectDesign &d : kSelectDesigns) {
-        ASSERT_NE(std::string(d.reference).find(d.mutate_from), std::string::npos) << d.name;
+    std::vector<ReferenceChange> changes;
+    for (const auto &d : kSelectDesigns) {
         designs.push_back({d.name, d.source, d.reference, d.has_state});
+        changes.push_back({d.mutate_from, d.mutate_to});
     }
-    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
-    std::vector<EquivCase> changed = proofs;
-    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
-    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &model) {
-        std::string text = model;
-        const SelectDesign &d = kSelectDesigns[i];
-        text.replace(text.find(d.mutate_from), std::string(d.mutate_from).size(), d.mutate_to);
-        return text;
-    });
-    for (size_t i = 0; i < refuted.size(); i++)
-        EXPECT_TRUE(refuted[i]) << "changed reference of " << kSelectDesigns[i].name << " proven equal";
+    ExpectProvenAndChangesRefuted(designs, changes);
 }
 
 // A random write through a variable element index and a variable bit, +: or -: select of a

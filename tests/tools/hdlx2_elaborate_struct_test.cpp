@@ -993,24 +993,13 @@ std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.
 TEST(Hdlx2ElaborateStruct, DesignsProvenAndChangedModelsRefuted)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
-    ToolDir dir;
-    const size_t count = sizeof kDesigns / sizeof kDesigns[0];
     std::vector<ProofDesign> designs;
-    for (const Design &d : kDesigns) {
-        ASSERT_NE(ReferenceOf(d).find(d.mutate_from), std::string::npos) << d.name;
+    std::vector<ReferenceChange> changes;
+    for (const auto &d : kDesigns) {
         designs.push_back({d.name, d.source, ReferenceOf(d), d.has_state});
+        changes.push_back({d.mutate_from, d.mutate_to});
     }
-    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
-    // The changed model stands on the other side of the same proof.
-    std::vector<EquivCase> changed = proofs;
-    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
-    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &model) {
-        std::string text = model;
-        const Design &d = kDesigns[i];
-        text.replace(text.find(d.mutate_from), std::string(d.mutate_from).size(), d.mutate_to);
-        return text;
-    });
-    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed model of " << kDesigns[i].name << " proven equal";
+    ExpectProvenAndChangesRefuted(designs, changes);
 }
 
 // Ports of structures, unions, enumerations and arrays of structures are buses of all their

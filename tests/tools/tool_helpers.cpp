@@ -179,6 +179,26 @@ std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<P
     return proofs;
 }
 
+void ExpectProvenAndChangesRefuted(const std::vector<ProofDesign> &designs, const std::vector<ReferenceChange> &changes)
+{
+    ASSERT_EQ(designs.size(), changes.size());
+    for (size_t i = 0; i < designs.size(); i++)
+        ASSERT_NE(designs[i].reference.find(changes[i].from), std::string::npos) << designs[i].name;
+    ToolDir dir;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    ASSERT_EQ(proofs.size(), designs.size());
+    // The changed reference stands on the other side of the same proof.
+    std::vector<EquivCase> changed = proofs;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [&](size_t i, const std::string &model) {
+        std::string text = model;
+        text.replace(text.find(changes[i].from), changes[i].from.size(), changes[i].to);
+        return text;
+    });
+    for (size_t i = 0; i < refuted.size(); i++)
+        EXPECT_TRUE(refuted[i]) << "changed reference of " << designs[i].name << " proven equal";
+}
+
 void ToolDirTest::SetUp()
 {
     dir = hdlx2_test::MakeTempDir("hdlx2_tool");

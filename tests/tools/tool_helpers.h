@@ -68,6 +68,15 @@ std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<P
                                          const std::vector<std::string> &extra = {});
 std::vector<int> MutantsRefused(const std::vector<EquivCase> &proofs,
                                 const std::function<std::string(size_t, const std::string &)> &mutant);
+// A change of a design's reference that a proof must refute: `from` replaced by `to`.
+struct ReferenceChange {
+    std::string from;
+    std::string to;
+};
+// Proves every design as ElaborateAndProve does (in a directory of its own), then expects
+// each reference, changed as given (changes[i] for designs[i]), to be refuted against the
+// same netlist.
+void ExpectProvenAndChangesRefuted(const std::vector<ProofDesign> &designs, const std::vector<ReferenceChange> &changes);
 // A new empty file in the test's temporary directory, named after the stem.
 std::string TempPath(const char *stem);
 // Writes the text to the file.
