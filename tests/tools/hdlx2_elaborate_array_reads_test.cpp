@@ -16,13 +16,9 @@
 
 namespace {
 
-struct ReadDesign {
-    const char *name;
-    const char *ports;  // ANSI port list; every design reads an input a and drives an output y
-    bool has_state;
-    const char *body;
-    const char *reference;  // the same function written with vectors and case tables
-};
+// Each design reads an input a; its reference is the same function written with vectors and
+// case tables.
+using ReadDesign = ModuleDesign;
 
 const ReadDesign kReadDesigns[] = {
     // A table of structures searched by a loop index, then read at a signal index.
@@ -206,50 +202,10 @@ const ReadDesign kReadDesigns[] = {
      "assign y = {2'b01, a[1:0], 4'b0000, 4'd2 ^ a, 4'd1 ^ a};"},
 };
 
-std::string ModuleText(const char *name, const char *ports, const char *body)
-{
-    return std::string("module ") + name + "(" + ports + ");\n  " + body + "\nendmodule\n";
-}
-
 TEST(Hdlx2ElaborateArrayReads, ReadsProvenAndMutantsRefused)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
-    ToolDir dir;
-    std::string source, reference;
-    for (const ReadDesign &d : kReadDesigns) {
-        source += ModuleText(d.name, d.ports, d.body);
-        reference += ModuleText(d.name, d.ports, d.reference);
-    }
-    const std::string file = dir.File("reads.sv"), gold = dir.File("reads_reference.sv");
-    WriteFile(file, source);
-    WriteFile(gold, reference);
-    const size_t count = sizeof kReadDesigns / sizeof kReadDesigns[0];
-    std::vector<ToolRun> runs(count);
-    RunOnThreads(count, 4, [&](size_t i) {
-        const ReadDesign &d = kReadDesigns[i];
-        runs[i] = RunElaborate(file, d.name, dir.File(std::string(d.name) + "_net.v"));
-    });
-    std::vector<EquivCase> proofs;
-    for (size_t i = 0; i < count; i++) {
-        const ReadDesign &d = kReadDesigns[i];
-        ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << runs[i].err << runs[i].out;
-        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << d.name << runs[i].out;
-        EquivCase proof;
-        proof.name = d.name;
-        proof.gold = gold;
-        proof.gate = dir.File(std::string(d.name) + "_net.v");
-        proof.top = d.name;
-        proof.sv = true;
-        // Words are registers on both sides: bounded, from their initial values.
-        if (d.has_state) proof.steps = 8;
-        proofs.push_back(proof);
-    }
-    std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
-    const std::vector<int> refused = MutantsRefused(proofs, [](size_t i, const std::string &gate) {
-        return ParityMutant(kReadDesigns[i].name, kReadDesigns[i].ports, gate);
-    });
-    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kReadDesigns[i].name << " proven equal";
+    ExpectModulesProvenAndMutantsRefused(kReadDesigns, sizeof kReadDesigns / sizeof kReadDesigns[0]);
 }
 
 // Reads and patterns that cannot be built or are wrong for the declared shape: each gives its

@@ -14,13 +14,8 @@
 
 namespace {
 
-struct ArrayDesign {
-    const char *name;
-    const char *ports;  // ANSI port list; every design drives an output y
-    bool has_state;
-    const char *body;
-    const char *reference;  // the same function written with words and vectors
-};
+// Each reference is the same function written with words and vectors.
+using ArrayDesign = ModuleDesign;
 
 const ArrayDesign kArrayDesigns[] = {
     {"shift_by_unpacked_concat", "input clk, input [3:0] a, output [3:0] y", true,
@@ -137,50 +132,10 @@ const ArrayDesign kArrayDesigns[] = {
      "  assign y = s ? m1 : m0;"},
 };
 
-std::string ModuleText(const char *name, const char *ports, const char *body)
-{
-    return std::string("module ") + name + "(" + ports + ");\n  " + body + "\nendmodule\n";
-}
-
 TEST(Hdlx2ElaborateArrays, ArrayValuesProvenAndMutantsRefused)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
-    ToolDir dir;
-    std::string source, reference;
-    for (const ArrayDesign &d : kArrayDesigns) {
-        source += ModuleText(d.name, d.ports, d.body);
-        reference += ModuleText(d.name, d.ports, d.reference);
-    }
-    const std::string file = dir.File("arrays.sv"), gold = dir.File("arrays_reference.sv");
-    WriteFile(file, source);
-    WriteFile(gold, reference);
-    const size_t count = sizeof kArrayDesigns / sizeof kArrayDesigns[0];
-    std::vector<ToolRun> runs(count);
-    RunOnThreads(count, 4, [&](size_t i) {
-        const ArrayDesign &d = kArrayDesigns[i];
-        runs[i] = RunElaborate(file, d.name, dir.File(std::string(d.name) + "_net.v"));
-    });
-    std::vector<EquivCase> proofs;
-    for (size_t i = 0; i < count; i++) {
-        const ArrayDesign &d = kArrayDesigns[i];
-        ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << runs[i].err << runs[i].out;
-        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << d.name << runs[i].out;
-        EquivCase proof;
-        proof.name = d.name;
-        proof.gold = gold;
-        proof.gate = dir.File(std::string(d.name) + "_net.v");
-        proof.top = d.name;
-        proof.sv = true;
-        // Words are registers on both sides: bounded, from their initial values.
-        if (d.has_state) proof.steps = 8;
-        proofs.push_back(proof);
-    }
-    std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
-    const std::vector<int> refused = MutantsRefused(proofs, [](size_t i, const std::string &gate) {
-        return ParityMutant(kArrayDesigns[i].name, kArrayDesigns[i].ports, gate);
-    });
-    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << kArrayDesigns[i].name << " proven equal";
+    ExpectModulesProvenAndMutantsRefused(kArrayDesigns, sizeof kArrayDesigns / sizeof kArrayDesigns[0]);
 }
 
 // RAMs with initial contents, from the declaration or from the statements of an initial

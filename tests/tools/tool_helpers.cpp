@@ -179,6 +179,49 @@ std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<P
     return proofs;
 }
 
+std::string ModuleText(const char *name, const char *ports, const char *body)
+{
+    return std::string("module ") + name + "(" + ports + ");\n  " + body + "\nendmodule\n";
+}
+
+void ExpectModulesProvenAndMutantsRefused(const ModuleDesign *designs, size_t count)
+{
+    ToolDir dir;
+    std::string source, reference;
+    for (size_t i = 0; i < count; i++) {
+        source += ModuleText(designs[i].name, designs[i].ports, designs[i].body);
+        reference += ModuleText(designs[i].name, designs[i].ports, designs[i].reference);
+    }
+    const std::string file = dir.File("designs.sv"), gold = dir.File("designs_reference.sv");
+    WriteFile(file, source);
+    WriteFile(gold, reference);
+    std::vector<ToolRun> runs(count);
+    RunOnThreads(count, 4, [&](size_t i) {
+        runs[i] = RunElaborate(file, designs[i].name, dir.File(std::string(designs[i].name) + "_net.v"));
+    });
+    std::vector<EquivCase> proofs;
+    for (size_t i = 0; i < count; i++) {
+        const ModuleDesign &d = designs[i];
+        ASSERT_EQ(runs[i].status, 0) << d.name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << d.name << runs[i].out;
+        EquivCase proof;
+        proof.name = d.name;
+        proof.gold = gold;
+        proof.gate = dir.File(std::string(d.name) + "_net.v");
+        proof.top = d.name;
+        proof.sv = true;
+        // Words are registers on both sides: bounded, from their initial values.
+        if (d.has_state) proof.steps = 8;
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(proofs, [&](size_t i, const std::string &gate) {
+        return ParityMutant(designs[i].name, designs[i].ports, gate);
+    });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << designs[i].name << " proven equal";
+}
+
 void ExpectProvenAndChangesRefuted(const std::vector<ProofDesign> &designs, const std::vector<ReferenceChange> &changes)
 {
     ASSERT_EQ(designs.size(), changes.size());

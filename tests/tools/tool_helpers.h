@@ -68,6 +68,22 @@ std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<P
                                          const std::vector<std::string> &extra = {});
 std::vector<int> MutantsRefused(const std::vector<EquivCase> &proofs,
                                 const std::function<std::string(size_t, const std::string &)> &mutant);
+// A design that is one module of a shared source: its name, its ANSI port list (an input a
+// and an output y), whether it holds state, its body and the body of its reference.
+struct ModuleDesign {
+    const char *name;
+    const char *ports;
+    bool has_state;
+    const char *body;
+    const char *reference;
+};
+// The text of a module of that port list and body.
+std::string ModuleText(const char *name, const char *ports, const char *body);
+// Writes every design as a module of one source file and its reference as a module of one
+// reference file, elaborates each top, proves every netlist equal to its reference in one
+// Yosys run (bounded, from initial values, for designs with state) and expects a parity
+// mutant of each refuted.
+void ExpectModulesProvenAndMutantsRefused(const ModuleDesign *designs, size_t count);
 // A change of a design's reference that a proof must refute: `from` replaced by `to`.
 struct ReferenceChange {
     std::string from;

@@ -138,6 +138,24 @@ char *RootedPath(const VeriExpression *name)
     return path;
 }
 
+// The record of the shortest dotted prefix of the path, ending past its first skip
+// characters, that the state holds with something after it, and that rest (*rest, owned);
+// null when no such prefix is recorded.
+Record *RecordOfPrefix(const State *state, const char *path, size_t skip, char **rest)
+{
+    Record *found = nullptr;
+    char *head = Strings::dup(path);
+    for (char *dot = strchr(head + skip, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
+        *dot = 0;
+        found = static_cast<Record *>(const_cast<void *>(state->records.GetValue(head)));
+        *dot = '.';
+        if (found && dot[1]) *rest = Strings::dup(dot + 1);
+        else found = nullptr;
+    }
+    Strings::free(head);
+    return found;
+}
+
 // The record of the instance a name reaches into and the rest of the name below it; null when
 // the name reaches into no instance elaborated so far. The name's path is looked up from the
 // present scope path outwards (an instance of an enclosing generated scope or of the unit).
@@ -179,13 +197,7 @@ Record *Find(const VeriExpression *name, char **rest)
         char *full = Strings::concat(head, path);
         Strings::free(head);
         // The outermost instance of the path: the shortest head of it that names one.
-        for (char *dot = strchr(full + length, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
-            *dot = 0;
-            found = static_cast<Record *>(const_cast<void *>(s_state->records.GetValue(full)));
-            *dot = '.';
-            if (found && dot[1]) *rest = Strings::dup(dot + 1);
-            else found = nullptr;
-        }
+        found = RecordOfPrefix(s_state, full, length, rest);
         Strings::free(full);
         if (found || !length) break;
         length--;
@@ -194,6 +206,7 @@ Record *Find(const VeriExpression *name, char **rest)
     Strings::free(path);
     return found;
 }
+
 
 // The record of the instance an upward name reaches (`top.u.x` read below top, or `u.x`
 // naming an instance of a unit around the present one), the state of the unit it is made in
@@ -215,18 +228,9 @@ Record *FindUpward(const VeriExpression *name, char **path, char **rest, State *
     if (rooted) {
         const char *top = outermost->unit ? outermost->unit->Name() : nullptr;
         const size_t length = top ? strlen(top) : 0;
-        Record *found = nullptr;
-        if (length && !strncmp(rooted, top, length) && rooted[length] == '.') {
-            char *head = Strings::dup(rooted + length + 1);
-            for (char *dot = strchr(head, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
-                *dot = 0;
-                found = static_cast<Record *>(const_cast<void *>(outermost->records.GetValue(head)));
-                *dot = '.';
-                if (found && dot[1]) *rest = Strings::dup(dot + 1);
-                else found = nullptr;
-            }
-            Strings::free(head);
-        }
+        Record *found = length && !strncmp(rooted, top, length) && rooted[length] == '.'
+                            ? RecordOfPrefix(outermost, rooted + length + 1, 0, rest)
+                            : nullptr;
         if (found) {
             *path = rooted;
             *owner = outermost;
@@ -259,16 +263,7 @@ Record *FindUpward(const VeriExpression *name, char **path, char **rest, State *
     const char *below = text;
     const size_t outer_length = strlen(outer->unit->Name());
     if (!strncmp(text, outer->unit->Name(), outer_length) && text[outer_length] == '.') below = text + outer_length + 1;
-    Record *found = nullptr;
-    char *head = Strings::dup(below);
-    for (char *dot = strchr(head, '.'); dot && !found; dot = strchr(dot + 1, '.')) {
-        *dot = 0;
-        found = static_cast<Record *>(const_cast<void *>(outer->records.GetValue(head)));
-        *dot = '.';
-        if (found && dot[1]) *rest = Strings::dup(dot + 1);
-        else found = nullptr;
-    }
-    Strings::free(head);
+    Record *found = RecordOfPrefix(outer, below, 0, rest);
     if (found) {
         *path = text;
         *owner = outer;
