@@ -368,6 +368,45 @@ const DeclDesign kDeclDesigns[] = {
      "  always @(posedge clk) q <= a;\n"
      "endmodule\n",
      true, "q <= a", "q <= ~a"},
+    // A structure sized by a parameter, in two instances of its unit: the one with the
+    // default value is elaborated first, and the other must not keep its members' widths.
+    {"struct_per_parameter_set",
+     "module m #(parameter int P = 1) (input [P:0] h, output [P-1:0] z, output [P-1:0] y);\n"
+     "  typedef struct packed { logic [P-1:0] a; logic b; } s_t;\n"
+     "  s_t hc;\n"
+     "  struct packed { logic b; logic [P-1:0] a; } hd;\n"
+     "  assign hc = h;\n"
+     "  assign hd = h;\n"
+     "  assign z = hc.a;\n"
+     "  assign y = P'(hd.a >> 1);\n"
+     "endmodule\n"
+     "module top (input [3:0] h, output [0:0] z1, output [2:0] z3, output [0:0] y1, output [2:0] y3);\n"
+     "  m u1 (.h(h[1:0]), .z(z1), .y(y1));\n"
+     "  m #(.P(3)) u3 (.h(h), .z(z3), .y(y3));\n"
+     "endmodule\n",
+     "module top(input [3:0] h, output [0:0] z1, output [2:0] z3, output [0:0] y1, output [2:0] y3);\n"
+     "  assign z1 = h[1];\n"
+     "  assign z3 = h[3:1];\n"
+     "  assign y1 = 1'b0;\n"
+     "  assign y3 = {1'b0, h[2:1]};\n"
+     "endmodule\n",
+     false, "assign z3 = h[3:1]", "assign z3 = {1'b0, h[2:1]}"},
+    // A structure sized by the index of a generate loop, one per iteration.
+    {"struct_per_loop_iteration",
+     "module top (input [3:0] h, output [8:0] z);\n"
+     "  for (genvar i = 1; i <= 3; i++) begin : g\n"
+     "    struct packed { logic [i-1:0] a; logic b; } s;\n"
+     "    assign s = h[i:0];\n"
+     "    assign z[i*(i+1)/2 + i - 1 -: i] = s.a;\n"
+     "  end\n"
+     "  assign z[0] = 1'b0;\n"
+     "  assign z[2] = 1'b0;\n"
+     "  assign z[5] = 1'b0;\n"
+     "endmodule\n",
+     "module top(input [3:0] h, output [8:0] z);\n"
+     "  assign z = {h[3:1], 1'b0, h[2:1], 1'b0, h[1], 1'b0};\n"
+     "endmodule\n",
+     false, "{h[3:1], 1'b0, h[2:1]", "{1'b0, h[2:1], 1'b0, h[1]"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -869,6 +869,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_wired = elab_util::TakeWiredDrivers();
     VeriScope *outer_scope = _present_scope;
     _present_scope = _scope;
+    // Types kept from another elaboration of the unit hold that one's parameter values.
+    if (_scope) _scope->DeleteAllConstraintCaches();
     elab_process::StartUnit();
     void *outer_initial_writes = elab_process::StartInitialWrites(interface_only ? nullptr : _items);
     void *outer_generate = elab_generate::StartUnit();
@@ -942,6 +944,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     const unsigned failed = MessagePrinter::ErrorCount() != errors;
     elab_util::PutBackWiredDrivers(outer_wired);
     elab_util::PutBackIdValues(outer_values);
+    if (_scope) _scope->DeleteAllConstraintCaches();
     _present_scope = outer_scope;
     db_node_static_object_type::RestoreGlobals(&saved);
     restore_parameters();
