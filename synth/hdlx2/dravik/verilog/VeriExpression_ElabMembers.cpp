@@ -318,6 +318,9 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         base = base->GetPrefix();
     }
     if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    // A parameter of a package named through it (pkg::T[i]).
+    if (!id && base && base->IsScopeName() && base->GetReferencedId() && base->GetReferencedId()->IsParam())
+        id = base->GetReferencedId();
     if (id && id->IsInst() && !part->kept) {
         // Read before the instance is elaborated, or through a variable index.
         Refuse(name, "this name into an instance");

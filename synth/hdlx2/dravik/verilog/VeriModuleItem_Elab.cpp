@@ -169,7 +169,12 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
             // A pattern is evaluated against the parameter's declared type (its elements and
             // members come from the type).
             VeriConstraint *type = nullptr;
-            if (elab_util::NeedsTargetType(actual) && param->GetDataType()) {
+            const VeriRange *dims = param->GetDimensions();
+            if (elab_util::NeedsTargetType(actual) && param->GetDataType() && dims && !dims->GetLeft() &&
+                !dims->GetRight()) {
+                // A dynamic dimension takes its size from the pattern.
+                type = param->CreateConstraintForValue(actual);
+            } else if (elab_util::NeedsTargetType(actual) && param->GetDataType()) {
                 VeriIdRef ref(param);
                 ref.SetLinefile(param->GetLinefile());
                 type = ref.EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
