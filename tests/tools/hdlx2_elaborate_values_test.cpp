@@ -81,6 +81,19 @@ const std::vector<ProofDesign> &ValueDesigns()
          "  assign o1 = a[15:0];\n  assign o2 = a[7:0];\n  assign o3 = a[7:0];\n"
          "  assign h1 = {a[15:0] >= 16'h20, a[15:0] >= 16'h10};\n"
          "  assign h2 = {a[15:0] >= 16'h6, a[15:0] >= 16'h5};\n  assign h3 = a[15:0] >= 16'h7;\nendmodule\n"},
+        // Keyed and default patterns into ports whose types the instance's parameters size:
+        // each takes the formal's type under the instance's values (they were refused).
+        {"patterns_into_parameter_sized_ports",
+         "module psub #(parameter int N = 2, parameter int W = 4) (input logic [W-1:0] x [N],\n"
+         "                                                        output logic [W*N-1:0] y);\n"
+         "  for (genvar g = 0; g < N; g++) begin : b\n    assign y[g*W +: W] = x[g];\n  end\nendmodule\n"
+         "module pvec #(parameter int W = 4) (input logic [W-1:0] e, output int y);\n  assign y = e;\nendmodule\n"
+         "module top (input logic [3:0] a, output logic [15:0] y, output logic [11:0] z, output int v);\n"
+         "  psub #(.N(2), .W(8)) u0 (.x('{default: 8'h5a}), .y(y));\n"
+         "  psub #(.N(3), .W(4)) u1 (.x('{0: a, default: 4'h3}), .y(z));\n"
+         "  pvec #(.W(8)) u2 (.e('{default: 1'b1}), .y(v));\nendmodule\n",
+         "module top (input [3:0] a, output [15:0] y, output [11:0] z, output [31:0] v);\n"
+         "  assign y = 16'h5a5a;\n  assign z = {4'h3, 4'h3, a};\n  assign v = 32'd255;\nendmodule\n"},
         // Sums of table members at indices that hold constants: the adder of a run whose other
         // operand becomes 0 once the selects fold leaves its carry out as a constant 0 (the
         // carry out had been left without a driver: bits of the sum undriven).
@@ -104,6 +117,7 @@ TEST(Hdlx2ElaborateValues, ProvenAndChangesRefuted)
         {"10'd448", "10'd449"},
         {"4'd4, 8'd5", "4'd3, 8'd5"},
         {"16'h20, a", "16'h21, a"},
+        {"{4'h3, 4'h3, a}", "{4'h3, 4'h2, a}"},
         {"10'd448", "10'd384"},
     };
     ExpectProvenAndChangesRefuted(ValueDesigns(), changes);
