@@ -1,9 +1,11 @@
-// RTL elaboration of constant values through `hdlx2 --elaborate -o`: unpacked parameters of
-// a dynamic dimension sized by their values (own or given by the instance), read at signal
+// RTL elaboration of values through `hdlx2 --elaborate -o`: unpacked parameters of a
+// dynamic dimension sized by their values (own or given by the instance), read at signal
 // indices, measured with size(), walked by foreach and searched by inside; sums of constant
-// table members whose adders fold; memory files into memories of several dimensions. Yosys
-// proves each netlist equal to a reference written with plain vectors and refutes a changed
-// reference of each; Icarus simulates the memories filled from files against their sources.
+// table members whose adders fold; patterns into ports the instance's parameters size;
+// streams of ranges of an array's elements; memory files into memories of several
+// dimensions. Yosys proves each netlist equal to a reference written with plain vectors and
+// refutes a changed reference of each; Icarus simulates the memories filled from files
+// against their sources.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +96,23 @@ const std::vector<ProofDesign> &ValueDesigns()
          "  pvec #(.W(8)) u2 (.e('{default: 1'b1}), .y(v));\nendmodule\n",
          "module top (input [3:0] a, output [15:0] y, output [11:0] z, output [31:0] v);\n"
          "  assign y = 16'h5a5a;\n  assign z = {4'h3, 4'h3, a};\n  assign v = 32'd255;\nendmodule\n"},
+        // Streams of a range of an array's elements (`with [..]`): constant and variable bases,
+        // a single element, a range and a descending part-select.
+        {"stream_with_ranges",
+         "module top (input logic [7:0] a, input logic [2:0] s, output logic [31:0] y, output logic [15:0] z,\n"
+         "            output logic [7:0] u, output logic [15:0] v, output logic [23:0] w);\n"
+         "  logic [7:0] q [8];\n"
+         "  always_comb begin\n    for (int i = 0; i < 8; i++) q[i] = a + 8'(i);\n"
+         "    y = {>>{q with [2+:4]}};\n    z = {>>{q with [s+:2]}};\n    u = {<<{q with [s]}};\n"
+         "    v = {>>{q with [5:6]}};\n    w = {>>{q with [6-:3]}};\n  end\nendmodule\n",
+         "module top (input [7:0] a, input [2:0] s, output [31:0] y, output [15:0] z, output [7:0] u,\n"
+         "            output [15:0] v, output [23:0] w);\n"
+         "  wire [7:0] qs = a + {5'd0, s};\n"
+         "  assign y = {a + 8'd2, a + 8'd3, a + 8'd4, a + 8'd5};\n"
+         "  // A range reaching outside the array reads x.\n"
+         "  assign z = s == 3'd7 ? 16'bx : {qs, qs + 8'd1};\n"
+         "  assign u = {qs[0], qs[1], qs[2], qs[3], qs[4], qs[5], qs[6], qs[7]};\n"
+         "  assign v = {a + 8'd5, a + 8'd6};\n  assign w = {a + 8'd4, a + 8'd5, a + 8'd6};\nendmodule\n"},
         // Sums of table members at indices that hold constants: the adder of a run whose other
         // operand becomes 0 once the selects fold leaves its carry out as a constant 0 (the
         // carry out had been left without a driver: bits of the sum undriven).
@@ -118,6 +137,7 @@ TEST(Hdlx2ElaborateValues, ProvenAndChangesRefuted)
         {"4'd4, 8'd5", "4'd3, 8'd5"},
         {"16'h20, a", "16'h21, a"},
         {"{4'h3, 4'h3, a}", "{4'h3, 4'h2, a}"},
+        {"{qs, qs + 8'd1}", "{qs + 8'd1, qs}"},
         {"10'd448", "10'd384"},
     };
     ExpectProvenAndChangesRefuted(ValueDesigns(), changes);
@@ -222,6 +242,21 @@ TEST(Hdlx2ElaborateValues, MultiDimensionalMemoryFileRefusals)
         EXPECT_EQ(run.status, 1) << c.task << "\n" << run.out << run.err;
         EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.task << "\n" << run.out << run.err;
     }
+}
+
+// A range of the elements of a descending array in a stream is refused (its elements would
+// stream in the other order than a select reads them).
+TEST(Hdlx2ElaborateValues, StreamRangeOfDescendingArrayRefused)
+{
+    ToolDir dir;
+    WriteFile(dir.File("d.sv"), "module d (input logic [7:0] a, output logic [15:0] z);\n  logic [7:0] r [7:0];\n"
+                                "  always_comb begin\n    for (int i = 0; i < 8; i++) r[i] = a ^ 8'(i);\n"
+                                "    z = {>>{r with [3+:2]}};\n  end\nendmodule\n");
+    const ToolRun run = RunElaborate(dir.File("d.sv"), "d", "");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("a range of the elements of a descending array is not yet supported for synthesis"),
+              std::string::npos)
+        << run.out << run.err;
 }
 
 } // namespace
