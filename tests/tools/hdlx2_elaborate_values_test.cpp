@@ -113,6 +113,25 @@ const std::vector<ProofDesign> &ValueDesigns()
          "  assign z = s == 3'd7 ? 16'bx : {qs, qs + 8'd1};\n"
          "  assign u = {qs[0], qs[1], qs[2], qs[3], qs[4], qs[5], qs[6], qs[7]};\n"
          "  assign v = {a + 8'd5, a + 8'd6};\n  assign w = {a + 8'd4, a + 8'd5, a + 8'd6};\nendmodule\n"},
+        // Reads through three variable indices: a memory word's element and bit, a member's
+        // element and bit, elements of a packed array of three dimensions, and members of
+        // elements of a packed array of structures.
+        {"three_variable_indices",
+         "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
+         "typedef struct packed { pair_t [1:0] p; } q_t;\n"
+         "module top (input logic [1:0] i, j, input logic [2:0] k, input logic [7:0] d, input q_t [3:0] a,\n"
+         "            output logic y1, y2, y3, y4);\n"
+         "  typedef struct packed { logic [3:0][7:0] f; logic v; } e_t;\n"
+         "  logic [3:0][7:0] m [4];\n  e_t s [4];\n  logic [3:0][3:0][7:0] p;\n"
+         "  always_comb begin\n"
+         "    for (int n = 0; n < 4; n++) begin m[n] = {4{d}} ^ 32'(n); s[n] = {m[n], 1'b1}; p[n] = m[n]; end\n"
+         "    y1 = m[i][j][k];\n    y2 = s[i].f[j][k];\n    y3 = p[i][j][k];\n  end\n"
+         "  assign y4 = a[j].p[j[0]].hi[j];\nendmodule\n",
+         "module top (input [1:0] i, j, input [2:0] k, input [7:0] d, input [63:0] a, output y1, y2, y3, y4);\n"
+         "  wire [31:0] w = {4{d}} ^ {30'd0, i};\n"
+         "  wire [6:0] at = {1'b0, j, 4'b0000} + {3'b000, j[0], 3'b000} + 7'd4 + {5'b00000, j};\n"
+         "  assign y1 = w[{j, k}];\n  assign y2 = w[{j, k}];\n  assign y3 = w[{j, k}];\n"
+         "  assign y4 = a[at];\nendmodule\n"},
         // Sums of table members at indices that hold constants: the adder of a run whose other
         // operand becomes 0 once the selects fold leaves its carry out as a constant 0 (the
         // carry out had been left without a driver: bits of the sum undriven).
@@ -138,6 +157,7 @@ TEST(Hdlx2ElaborateValues, ProvenAndChangesRefuted)
         {"16'h20, a", "16'h21, a"},
         {"{4'h3, 4'h3, a}", "{4'h3, 4'h2, a}"},
         {"{qs, qs + 8'd1}", "{qs + 8'd1, qs}"},
+        {"assign y3 = w[{j, k}]", "assign y3 = w[{k[1:0], j, k[2]}]"},
         {"10'd448", "10'd384"},
     };
     ExpectProvenAndChangesRefuted(ValueDesigns(), changes);

@@ -627,6 +627,15 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         const Array *formals = unit->GetPorts();
         Array actuals(formals ? formals->Size() : 1), made(1);
         MapActuals(unit, inst, formals, &actuals, &made);
+        // The values stay for the types of formals that patterns take theirs from.
+        unsigned typed_actuals = 0;
+        for (unsigned k = 0; k < actuals.Size(); k++)
+            if (actuals.At(k) && elab_util::NeedsTargetType(static_cast<const VeriExpression *>(actuals.At(k))))
+                typed_actuals = 1;
+        if (!typed_actuals) {
+            DeleteParameterValues(values);
+            values = nullptr;
+        }
         for (unsigned k = 0; k < actuals.Size(); k++) {
             const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
             const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(k));
@@ -635,8 +644,8 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
             } else if (formal && actual) {
                 // Elements with values of their own have no one set of values for the types.
-                ConnectPort(formal->Name(), actual, elements, child, formal, element_values.Size() ? nullptr : unit,
-                            values);
+                ConnectPort(formal->Name(), actual, elements, child, formal,
+                            element_values.Size() || !typed_actuals ? nullptr : unit, values);
             }
         }
         DeleteParameterValues(values);
