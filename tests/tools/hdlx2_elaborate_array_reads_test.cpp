@@ -232,10 +232,6 @@ TEST(Hdlx2ElaborateArrayReads, Refusals)
         {"table_member_outside", "typedef struct packed { logic [3:0] k; logic [3:0] v; } e_t;\n"
          "  localparam e_t T [2] = '{'{4'd1, 4'd2}, '{4'd3, 4'd4}};\n  assign y = T[2].v + a;",
          "index 2 is out of range [0:1] for 'T'"},
-        // The formal's type depends on the unit's parameter, set otherwise by the instance.
-        {"pattern_port_of_parameter_width", "refused_pattern_port #(.W(8)) u (.e('{default: 1'b1}), .y);\nendmodule\n"
-         "module refused_pattern_port #(parameter int W = 4) (input logic [W-1:0] e, output int y);\n"
-         "  assign y = e;", "a pattern actual of a port sized by the unit's parameters is not yet supported"},
         // An increment inside an expression was only warned about and its value dropped: the
         // netlist was written with the word or the sum undriven.
         {"increment_in_an_index", "logic [7:0] w [4];\n  int i;\n  always_comb begin\n    i = a[1:0];\n"

@@ -122,8 +122,9 @@ unsigned AllOutputsConstant(Instance *inst, unsigned type)
 }
 
 // Copies operand x (most significant first) to the outputs from the least significant bit
-// up; fill extends it (signed: the net its sign bit was joined with). The instance is deleted.
-unsigned CopyOperand(Instance *inst, const Array *x, unsigned is_signed, Net *fill)
+// up; fill extends it (signed: the net its sign bit was joined with). A connected extra port
+// (an adder's carry out) is joined with fill too. The instance is deleted.
+unsigned CopyOperand(Instance *inst, const Array *x, unsigned is_signed, Net *fill, Port *extra = nullptr)
 {
     Netlist *owner = inst->Owner();
     if (!owner) return 0;
@@ -133,6 +134,7 @@ unsigned CopyOperand(Instance *inst, const Array *x, unsigned is_signed, Net *fi
     unsigned xn = x->Size();
     unsigned taken = 0;
     Joins joins(inst);
+    if (Net *net = extra ? inst->GetNet(extra) : nullptr) joins.Join(extra, net, fill);
     for (unsigned k = outs.nets.Size(); k-- > 0;) {
         Net *out = At(&outs.nets, k);
         Net *value = nullptr;
@@ -172,14 +174,10 @@ unsigned OperAdder::OptimizeInstance(Instance *inst) const
     OperandNets(inst, &Netlist::GetInput2Bit, _rsize, &b);
     const Array *x = IsZero(&a) ? &b : (IsZero(&b) ? &a : nullptr);
     if (!x) return 0;
-    // The carry-out and the extension bits are one constant 0.
+    // The carry-out and the extension bits are one constant 0, their rings resolved with the
+    // outputs' (a carry-out merged alone stayed in its ring without a driver).
     Net *fill = inst->Owner()->CreateGnd(0);
-    Net *cout = inst->GetCoutNet();
-    if (cout) {
-        inst->Disconnect(GetCout());
-        cout->Merge(fill);
-    }
-    return CopyOperand(inst, x, 0, fill);
+    return CopyOperand(inst, x, 0, fill, GetCout());
 }
 
 unsigned OperMult::OptimizeInstance(Instance *inst) const

@@ -525,6 +525,11 @@ VeriBaseValue *VeriFunctionCall::StaticEvaluateBuiltInMethod(VeriConstEvalFrame 
         // The position of the element a with expression is evaluated for.
         if (variable == s_iterator && frame) result = new VeriInteger((int)s_iterator_index);
         break;
+    case VERI_SYS_CALL_SIZE:
+        // The number of elements of a constant array (a parameter sized by its value).
+        if (value && value->IsArray() && !value->IsPacked() && !values.Size())
+            result = new VeriInteger((int)value->NumOfElements());
+        break;
     case VERI_SYS_CALL_SUM: case VERI_SYS_CALL_PRODUCT: case VERI_SYS_CALL_AND: case VERI_SYS_CALL_OR:
     case VERI_SYS_CALL_XOR:
         // A constant array folded at its elements' width, first element first.

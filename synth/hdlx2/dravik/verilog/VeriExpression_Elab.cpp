@@ -11,6 +11,7 @@
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
+#include "VeriCopy.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Ram.h"
 #include "VeriElab_Util.h"
@@ -273,6 +274,26 @@ VeriValue *VeriExpression::RefuseEvaluation(const char *kind) const
 VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
 {
     if (IsIndexedMemoryId() && elab_ram::IsWordSelect(this)) return elab_ram::ReadPart(this, flow);
+    // An array with a range of its elements (`q with [a+:b]`, `q with [i]` in a stream):
+    // those elements, as the select of the array reads them.
+    const VeriExpression *array = GetClassId() == ID_VeriWithExpr ? GetLeft() : nullptr;
+    const VeriIdDef *array_id = array && array->GetClassId() == ID_VeriIdRef ? array->GetReferencedId() : nullptr;
+    const VeriExpression *elements = array_id ? GetRight() : nullptr;
+    // A single index is held as a range without a right bound.
+    if (elements && elements->IsRange() && !elements->GetRight() && !elements->GetRangeToken())
+        elements = elements->GetLeft();
+    if (elements && array_id->HasUnpackedDimensions() && (elements->IsRange() || !elements->IsFunctionCall())) {
+        // Elements stream from the smaller index up; a descending array's select reads them
+        // the other way.
+        VeriConstraint *type = array_id->CreateConstraintDispatch(nullptr, nullptr, 0);
+        const unsigned ascending = type && type->IsArrayConstraint() && !type->IsPacked() && type->Left() <= type->Right();
+        delete type;
+        if (!ascending) return RefuseEvaluation("a range of the elements of a descending array");
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        VeriIndexedId select(const_cast<VeriIdDef *>(array_id), elements->CopyExpr(copies));
+        select.SetLinefile(GetLinefile());
+        return select.Evaluate(context, flow, nullptr, nullptr);
+    }
     // A constant expression of a kind not built here yet (a constant function call, a
     // system function of constants, a reduction of a constant array with a with expression)
     // takes the constant evaluator's value.

@@ -26,7 +26,9 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
         return elab_methods::EvaluateArrayReduction(name, GetArguments(), context, flow);
     // A built-in method of a parameter (P.sum(), P.size()) is a constant.
     const VeriExpression *object = !decl && name && name->GetFunctionType() ? name->GetPrefix() : nullptr;
-    const VeriIdDef *param = object && object->GetClassId() == ID_VeriIdRef ? object->GetReferencedId() : nullptr;
+    const VeriIdDef *param = object && (object->GetClassId() == ID_VeriIdRef || object->IsScopeName())
+                                 ? object->GetReferencedId()
+                                 : nullptr;
     if (param && param->IsParam() && !param->IsTypeParam()) {
         if (VeriBaseValue *constant = StaticEvaluateSized(context, nullptr, nullptr, 0)) {
             VeriValue *value = elab_util::FromConstant(constant, 0);

@@ -53,6 +53,15 @@ struct Part {
     // (forward: fresh nets of a scope elaborated later).
     const VeriValue *kept = nullptr;
     unsigned forward = 0;
+    // Variable steps after the second (reads only), each recorded as the second is.
+    struct Step {
+        const VeriExpression *at;
+        const VeriExpression *index;
+        IdShape shape;
+        long long offset;
+        unsigned width;
+    };
+    std::vector<Step> more;
     // The part is read (not written): a parameter may be its base. The base's width.
     unsigned reading = 0;
     unsigned base_width = 0;
@@ -64,13 +73,15 @@ struct Part {
 unsigned VariableStep(const VeriExpression *at, const VeriExpression *index, const IdShape &shape, unsigned width,
                       const VeriConstraint *element, Part *part)
 {
-    if (part->second || part->offset < 0) {
+    if ((part->second && !part->reading) || part->offset < 0) {
         Refuse(at, "a third variable index in one name");
         return 0;
     }
     IdShape step = shape;
     step.is_memory = width ? 0 : 1;
-    if (part->variable) {
+    if (part->second) {
+        part->more.push_back({at, index, step, part->offset, part->width});
+    } else if (part->variable) {
         part->second = at;
         part->second_index = index;
         part->second_shape = step;
@@ -318,6 +329,9 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         base = base->GetPrefix();
     }
     if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    // A parameter of a package named through it (pkg::T[i]).
+    if (!id && base && base->IsScopeName() && base->GetReferencedId() && base->GetReferencedId()->IsParam())
+        id = base->GetReferencedId();
     if (id && id->IsInst() && !part->kept) {
         // Read before the instance is elaborated, or through a variable index.
         Refuse(name, "this name into an instance");
@@ -380,18 +394,34 @@ VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriVa
     const unsigned span = part.variable ? part.array_width - (unsigned)(start - part.array_offset) : part.width;
     VeriNonConstVal *value = PartOf(whole, start, part.variable && part.offset < 0 ? part.width : span);
     if (part.variable && part.offset >= 0) {
-        VeriValue *selected = elab_util::SelectByIndex(part.variable, part.shape, value,
-                                                       part.second ? part.second_width : part.width, flow,
-                                                       part.variable_index);
-        delete value;
-        if (selected && part.second) {
-            // The bits of every element of that part from the offset of the name's part in it.
-            const long long inner = part.offset - part.second_offset;
-            VeriNonConstVal *rest = PartOf(selected, inner, part.second_width - (unsigned)inner);
-            delete selected;
-            selected = elab_util::SelectByIndex(part.second, part.second_shape, rest, part.width, flow,
-                                                part.second_index);
+        // Each variable step selects among the bits the one before it selected: from the
+        // offset of the next step's part (the name's part after the last) to the end of its
+        // own part.
+        struct Link {
+            const VeriExpression *at;
+            const VeriExpression *index;
+            const IdShape *shape;
+            long long offset;
+            unsigned width;
+        };
+        std::vector<Link> chain;
+        chain.push_back({part.variable, part.variable_index, &part.shape, part.array_offset, part.array_width});
+        if (part.second)
+            chain.push_back({part.second, part.second_index, &part.second_shape, part.second_offset, part.second_width});
+        for (const Part::Step &step : part.more) chain.push_back({step.at, step.index, &step.shape, step.offset, step.width});
+        VeriValue *selected = nullptr;
+        for (size_t k = 0; k < chain.size(); k++) {
+            const long long next_offset = k + 1 < chain.size() ? chain[k + 1].offset : part.offset;
+            const unsigned next_width = k + 1 < chain.size() ? chain[k + 1].width : part.width;
+            VeriNonConstVal *rest = value;
+            if (k) {
+                const long long inner = next_offset - chain[k].offset;
+                rest = PartOf(selected, inner, chain[k].width - (unsigned)inner);
+                delete selected;
+            }
+            selected = elab_util::SelectByIndex(chain[k].at, *chain[k].shape, rest, next_width, flow, chain[k].index);
             delete rest;
+            if (!selected) break;
         }
         if (selected && part.type && part.type->IsSigned()) selected->SetSigned();
         if (!selected) return nullptr;
@@ -498,6 +528,7 @@ VeriValue *elab_members::ReadSelects(const VeriExpression *name, VeriIdDef *id, 
 {
     Part part;
     PartGuard guard{part};
+    part.reading = 1;
     if (!WalkSelects(name, id, type, indexes, first, &part)) return nullptr;
     return ReadOfPart(name, part, whole, flow);
 }

@@ -266,6 +266,8 @@ VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriId
 {
     if (elab_ram::IsWordSelect(this)) return elab_ram::ReadPart(this, flow);
     if (elab_members::IsScopePartName(this)) return elab_members::EvaluatePart(this, flow);
+    // Selects of a member (s[i].f[j][k]).
+    if (GetPrefix() && GetPrefix()->GetClassId() == ID_VeriSelectedName) return elab_members::EvaluatePart(this, flow);
     if (elab_util::IsSubArraySelect(this)) return elab_util::ReadSubArray(this, flow);
     Word word;
     const unsigned chosen = ChooseWord(this, flow, &word, 1);

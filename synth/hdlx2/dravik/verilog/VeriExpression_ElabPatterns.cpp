@@ -636,15 +636,30 @@ VeriValue *VeriStreamingConcat::Evaluate(int context, VeriDataFlow *flow, VeriId
 {
     VeriWalkLevel level(this, "streaming concatenation");
     if (!level.Entered()) return nullptr;
-    const unsigned c = ElaboratedSize(flow);
+    unsigned c = ElaboratedSize(flow);
     const unsigned d = context ? (context < 0 ? 0u - (unsigned)context : (unsigned)context) : (target ? target->NumOfBits() : 0);
-    if (d && d < c) {
+    // The width of a range of an array's elements (`q with [i +: 2]`) is known once they
+    // are selected.
+    unsigned ranged = 0;
+    for (unsigned i = 0; _exprs && i < _exprs->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(_exprs->At(i));
+        if (item && item->GetClassId() == ID_VeriWithExpr) ranged = 1;
+    }
+    if (d && d < c && !ranged) {
         Error("width of stream is larger than width of %s", "target");
         return nullptr;
     }
     // The streamed items as one packed concatenation.
     VeriNonConstVal *nets = elab_util::EvaluateConcatItems(this, _exprs, flow);
     if (!nets) return nullptr;
+    if (ranged) {
+        c = nets->Size();
+        if (d && d < c) {
+            delete nets;
+            Error("width of stream is larger than width of %s", "target");
+            return nullptr;
+        }
+    }
     nets->Resize(c);
     nets->ClearSigned();
     if (GetStreamOperator() == VERI_LSHIFT) {

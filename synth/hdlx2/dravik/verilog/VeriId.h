@@ -366,6 +366,9 @@ public:
     {
         return CreateConstraint(frame, flow, no_unpacked);
     }
+    // A parameter's constraint with a dynamic outermost dimension sized by the value given
+    // (the number of its elements); otherwise the parameter's own. New, owned by the caller.
+    VeriConstraint *CreateConstraintForValue(const VeriExpression *value) const;
 
     // ---- State (VeriId.cpp) ----
     // Takes the name string over, re-keying the declaring scope as SetName does; refused

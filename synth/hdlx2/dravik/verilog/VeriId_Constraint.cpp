@@ -12,10 +12,42 @@ using VeriIdUtil::GuardScope;
 
 namespace {
 
+// The number of elements a value of an unpacked array has when its count can be known
+// without a target: positional pattern items, a constant number of repeats of them, or the
+// fixed outer length of another array; 0 when unknown.
+unsigned ValueElementCount(const VeriExpression *value, VeriConstEvalFrame *frame, VeriDataFlow *flow)
+{
+    if (!value) return 0;
+    const unsigned id = value->GetClassId();
+    if (id == ID_VeriAssignmentPattern || id == ID_VeriMultiAssignmentPattern) {
+        const Array *items = value->GetExpressions();
+        if (!items || !items->Size()) return 0;
+        for (unsigned i = 0; i < items->Size(); i++) {
+            const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+            if (!item || item->IsConcatItem()) return 0;
+        }
+        if (id == ID_VeriAssignmentPattern) return items->Size();
+        const VeriExpression *repeat = value->GetRepeat();
+        VeriBaseValue *times = repeat ? repeat->StaticEvaluate(0, frame, nullptr, 1) : nullptr;
+        const long long r = times && !times->HasXZ() ? (long long)times->Integer() : 0;
+        delete times;
+        if (r < 1 || (unsigned long long)r * items->Size() > 0x7fffffffull) return 0;
+        return (unsigned)r * items->Size();
+    }
+    if (!value->IsIdRef()) return 0;
+    VeriConstraint *type = value->EvaluateType(frame, flow, nullptr);
+    const unsigned count =
+        type && type->IsArrayConstraint() && !type->IsPacked() && !type->IsDynamic() ? type->Length() : 0;
+    delete type;
+    return count;
+}
+
 // The identifier's unpacked dimensions around the constraint, the first dimension
-// outermost; null (the constraint deleted) when a dimension has no constraint.
+// outermost; null (the constraint deleted) when a dimension has no constraint. A dynamic
+// outermost dimension takes outer_count elements [0:outer_count-1] when that is not 0 (a
+// constant whose size comes from its value).
 VeriConstraint *WrapUnpacked(VeriConstraint *current, const VeriRange *dimensions, VeriConstEvalFrame *frame,
-                             VeriDataFlow *flow)
+                             VeriDataFlow *flow, unsigned outer_count = 0)
 {
     if (!current || !dimensions) return current;
     Array ranges(4);
@@ -26,6 +58,10 @@ VeriConstraint *WrapUnpacked(VeriConstraint *current, const VeriRange *dimension
         if (!index) {
             delete current;
             return nullptr;
+        }
+        if (!i && outer_count && index->IsRangeFlag2() && !index->IsRangeFlag3() && !index->IsAssociativeRange()) {
+            delete index;
+            index = new VeriRangeConstraint(0, (int)outer_count - 1);
         }
         index->ClearRangeFlag1();
         current = new VeriArrayConstraint(index, current);
@@ -75,7 +111,7 @@ VeriConstraint *VariableConstraint(const VeriIdDef *id, VeriConstEvalFrame *fram
 }
 
 VeriConstraint *ParamConstraint(const VeriIdDef *id, VeriConstEvalFrame *frame, VeriDataFlow *flow,
-                                unsigned no_unpacked)
+                                unsigned no_unpacked, const VeriExpression *given = nullptr)
 {
     if (id->IsEvaluating()) return nullptr;
     EvaluatingScope evaluating(id);
@@ -99,7 +135,20 @@ VeriConstraint *ParamConstraint(const VeriIdDef *id, VeriConstEvalFrame *frame, 
             signing = type->GetSigning();
         }
     }
-    if (!no_unpacked) result = WrapUnpacked(result, id->GetDimensions(), frame, flow);
+    if (!no_unpacked) {
+        const VeriRange *dimensions = id->GetDimensions();
+        // A dynamic dimension takes its size from the value: the one given, the one the
+        // elaboration under way registered, else the declared one.
+        unsigned count = 0;
+        if (dimensions && !dimensions->GetLeft() && !dimensions->GetRight()) {
+            const VeriConstraint *registered = given ? nullptr : VeriParamValueTable::GetConstraint(id);
+            if (registered && registered->IsArrayConstraint() && !registered->IsPacked() && !registered->IsDynamic())
+                count = registered->Length();
+            else
+                count = ValueElementCount(given ? given : id->GetInitialValue(), frame, flow);
+        }
+        result = WrapUnpacked(result, dimensions, frame, flow, count);
+    }
     if (!result) {
         const VeriExpression *value = id->GetActualType();
         if (!value) value = id->GetInitialValue();
@@ -162,4 +211,10 @@ VeriConstraint *VeriIdDef::CreateConstraint(VeriConstEvalFrame *frame, VeriDataF
     }
     default: return nullptr;
     }
+}
+
+VeriConstraint *VeriIdDef::CreateConstraintForValue(const VeriExpression *value) const
+{
+    if (GetClassId() != ID_VeriParamId) return CreateConstraint(nullptr, nullptr, 0);
+    return ParamConstraint(this, nullptr, nullptr, 0, value);
 }

@@ -169,7 +169,12 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
             // A pattern is evaluated against the parameter's declared type (its elements and
             // members come from the type).
             VeriConstraint *type = nullptr;
-            if (elab_util::NeedsTargetType(actual) && param->GetDataType()) {
+            const VeriRange *dims = param->GetDimensions();
+            if (elab_util::NeedsTargetType(actual) && param->GetDataType() && dims && !dims->GetLeft() &&
+                !dims->GetRight()) {
+                // A dynamic dimension takes its size from the pattern.
+                type = param->CreateConstraintForValue(actual);
+            } else if (elab_util::NeedsTargetType(actual) && param->GetDataType()) {
                 VeriIdRef ref(param);
                 ref.SetLinefile(param->GetLinefile());
                 type = ref.EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
@@ -275,7 +280,7 @@ VeriValue *PositionalVectorItems(const VeriExpression *pattern, const VeriConstr
 // An input actual that takes its type from its target (an assignment pattern) takes the
 // formal's type (formal, when given).
 void ConnectPort(const char *name, const VeriExpression *actual, const Array &elements, Netlist *child,
-                 const VeriIdDef *formal = nullptr)
+                 const VeriIdDef *formal = nullptr, const VeriModule *unit = nullptr, const Map *values = nullptr)
 {
     PortBus *bus = child->GetPortBus(name, 0);
     Port *port = bus ? nullptr : child->GetPort(name, 0);
@@ -338,6 +343,18 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
         // The type is the one of the unit's default parameters: where the instance's make it
         // wider or narrower, only an unpacked array taken by positional items is rebuilt (as
         // many elements as items, when they fill the port with elements of the type here).
+        if (type && type->NumOfBits() != width && unit) {
+            // The formal's type under the parameter values the instance gave the unit.
+            void *saved = elab_util::InstallParameterValues(unit, values);
+            VeriConstraint *own = formal->CreateConstraintDispatch(nullptr, nullptr, 0);
+            elab_util::RestoreParameterValues(saved);
+            if (own && own->NumOfBits() == width) {
+                delete type;
+                type = own;
+            } else {
+                delete own;
+            }
+        }
         if (type && type->NumOfBits() != width) {
             VeriConstraint *sized = PositionalArrayType(actual, type, width);
             VeriValue *items = sized ? nullptr : PositionalVectorItems(actual, type, width);
@@ -607,11 +624,18 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             Strings::free(name);
         }
         Strings::free(base);
-        DeleteParameterValues(values);
-        for (unsigned e = 0; e < element_values.Size(); e++) DeleteParameterValues(static_cast<Map *>(element_values.At(e)));
         const Array *formals = unit->GetPorts();
         Array actuals(formals ? formals->Size() : 1), made(1);
         MapActuals(unit, inst, formals, &actuals, &made);
+        // The values stay for the types of formals that patterns take theirs from.
+        unsigned typed_actuals = 0;
+        for (unsigned k = 0; k < actuals.Size(); k++)
+            if (actuals.At(k) && elab_util::NeedsTargetType(static_cast<const VeriExpression *>(actuals.At(k))))
+                typed_actuals = 1;
+        if (!typed_actuals) {
+            DeleteParameterValues(values);
+            values = nullptr;
+        }
         for (unsigned k = 0; k < actuals.Size(); k++) {
             const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
             const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(k));
@@ -619,9 +643,13 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                 PortConnection connection{&elements, child};
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
             } else if (formal && actual) {
-                ConnectPort(formal->Name(), actual, elements, child, formal);
+                // Elements with values of their own have no one set of values for the types.
+                ConnectPort(formal->Name(), actual, elements, child, formal,
+                            element_values.Size() || !typed_actuals ? nullptr : unit, values);
             }
         }
+        DeleteParameterValues(values);
+        for (unsigned e = 0; e < element_values.Size(); e++) DeleteParameterValues(static_cast<Map *>(element_values.At(e)));
         for (unsigned k = 0; k < made.Size(); k++) delete static_cast<VeriExpression *>(made.At(k));
         // Inputs the instance leaves unconnected take the pull of the unit's `unconnected_drive.
         Net *pull = UnconnectedDrive(unit);

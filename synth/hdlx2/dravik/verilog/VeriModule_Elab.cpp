@@ -492,7 +492,22 @@ void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *val
         const int64_t own = id->StaticSizeSign(nullptr, nullptr);
         const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
         VeriBaseValue *value = nullptr;
-        if (actual) {
+        const VeriRange *dims = id->GetDimensions();
+        if (actual && ((dims && !dims->GetLeft() && !dims->GetRight()) ||
+                       (elab_util::NeedsTargetType(actual) && id->GetDataType()))) {
+            // A pattern takes its elements and members from the declared type; a dynamic
+            // dimension takes its size from the value given.
+            VeriConstraint *type = id->CreateConstraintForValue(actual);
+            value = actual->StaticEvaluateSized(0, nullptr, type, 0);
+            value = type ? ref.FitValueToId(value, id, 0, nullptr, type) : value;
+            if (type && value) {
+                VeriParamValueTable::Register(id, value, type, 0);
+                values->InsertLast(value);
+                types->InsertLast(type);
+                continue;
+            }
+            delete type;
+        } else if (actual) {
             const unsigned typed = IsTypedParameter(id);
             value = actual->StaticEvaluateSized(typed ? size : 0, nullptr, nullptr, 0);
             if (typed) value = ref.FitValueToId(value, id, size, nullptr);

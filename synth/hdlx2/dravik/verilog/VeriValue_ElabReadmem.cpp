@@ -182,6 +182,11 @@ private:
             return;
         }
         if (_token[0] == '@' && !truncated) {
+            if (_shape.dims > 1) {
+                elab_stmt::Refuse(_task, "an address in the file of a memory of several dimensions");
+                _done = 1;
+                return;
+            }
             _has_address = 1;
             long long address = 0;
             for (const char *p = _token + 1; *p; p++) {
@@ -194,6 +199,25 @@ private:
             return;
         }
         Word();
+    }
+
+    // The flat word index (the word of the left bounds first) of the word a file of a
+    // memory of several dimensions fills at the position: every dimension from its smaller
+    // index to its larger, the last fastest.
+    long long FlatIndex(long long position) const
+    {
+        long long flat = 0, stride = 1;
+        for (unsigned d = _shape.dims; d-- > 0;) {
+            const long long left = _shape.dim_left[d], right = _shape.dim_right[d];
+            const long long count = (left >= right ? left - right : right - left) + 1;
+            const long long step = position % count;
+            position /= count;
+            // The index step places above the smaller bound, as a distance from the left.
+            const long long from_left = left <= right ? step : count - 1 - step;
+            flat += from_left * stride;
+            stride *= count;
+        }
+        return flat;
     }
 
     void StepIndex()
@@ -241,7 +265,9 @@ private:
         DigitBits(_token[0], _is_hex, lead);
         if (lead[0] == VeriNode::X() || lead[0] == VeriNode::Z())
             for (; placed < width; placed++) nets->Insert(width - 1 - (unsigned)placed, lead[0]);
-        const long long distance = _index > _shape.right ? _index - _shape.right : _shape.right - _index;
+        const long long distance = _shape.dims > 1    ? _shape.right - FlatIndex(_index)
+                                   : _index > _shape.right ? _index - _shape.right
+                                                           : _shape.right - _index;
         _flow->Assign(_memory, new VeriNonConstVal(nets), width, (unsigned)(distance * width));
         StepIndex();
     }
@@ -278,10 +304,16 @@ void elab_readmem::ReadMemory(const VeriSystemTaskEnable *task, unsigned is_hex,
         task->Error("second argument of %s should be a memory name", keyword);
         return;
     }
-    if (!elab_util::MemoryShapeOf(memory, &shape) || !shape.is_memory || shape.dims > 1 ||
-        target->GetClassId() != ID_VeriIdRef) {
+    if (!elab_util::MemoryShapeOf(memory, &shape) || !shape.is_memory || target->GetClassId() != ID_VeriIdRef) {
         Strings::free(name);
         elab_stmt::Refuse(task, "this memory of $readmem");
+        return;
+    }
+    // A memory of several dimensions is filled word after word, each dimension from its
+    // smaller index up; the start and finish addresses of a flat range do not apply.
+    if (shape.dims > 1 && args->Size() > 2) {
+        Strings::free(name);
+        elab_stmt::Refuse(task, "a start or finish address into a memory of several dimensions");
         return;
     }
     // Names from the design text are taken as written: "~/" and "%NAME%" are expanded only on

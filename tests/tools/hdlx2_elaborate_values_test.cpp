@@ -1,0 +1,282 @@
+// RTL elaboration of values through `hdlx2 --elaborate -o`: unpacked parameters of a
+// dynamic dimension sized by their values (own or given by the instance), read at signal
+// indices, measured with size(), walked by foreach and searched by inside; sums of constant
+// table members whose adders fold; patterns into ports the instance's parameters size;
+// streams of ranges of an array's elements; memory files into memories of several
+// dimensions. Yosys proves each netlist equal to a reference written with plain vectors and
+// refutes a changed reference of each; Icarus simulates the memories filled from files
+// against their sources.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Each design's reference is the same function written with vectors; the change of each
+// reference must be refuted.
+const std::vector<ProofDesign> &ValueDesigns()
+{
+    static const std::vector<ProofDesign> designs = {
+        // A dynamic-array parameter of a package read by a function (inside), at a signal
+        // index, by size() and summed by foreach.
+        {"dynamic_param_reads",
+         "package dyn_pkg;\n  localparam int unsigned Lens [] = '{64, 128, 256};\n"
+         "  function automatic bit is_long(int unsigned len);\n"
+         "    return len inside {Lens, [300:400]};\n  endfunction\nendpackage\n"
+         "module top (input logic [8:0] a, input logic [1:0] s, output logic [31:0] y);\n"
+         "  logic hit;\n  logic [8:0] pick;\n  logic [3:0] n;\n  logic [9:0] sum;\n"
+         "  assign hit = dyn_pkg::is_long(a);\n  assign pick = dyn_pkg::Lens[s];\n"
+         "  assign n = dyn_pkg::Lens.size();\n"
+         "  always_comb begin\n    sum = 0;\n    foreach (dyn_pkg::Lens[k]) sum = sum + dyn_pkg::Lens[k];\n  end\n"
+         "  assign y = {8'd0, hit, pick, n, sum};\nendmodule\n",
+         "module top (input [8:0] a, input [1:0] s, output [31:0] y);\n"
+         "  wire hit = a == 9'd64 || a == 9'd128 || a == 9'd256 || (a >= 9'd300 && a <= 9'd400);\n"
+         "  wire [8:0] pick = s == 2'd0 ? 9'd64 : s == 2'd1 ? 9'd128 : s == 2'd2 ? 9'd256 : 9'bx;\n"
+         "  assign y = {8'd0, hit, pick, 4'd3, 10'd448};\nendmodule\n"},
+        // The same unit with its own value (two elements), one the instance gives (four) and
+        // a replicated one (three): each cell takes the size of its value.
+        {"dynamic_param_overrides",
+         "module dyn_sub #(parameter int unsigned L [] = '{1, 2}) (input logic [1:0] i, output logic [7:0] v,\n"
+         "                                                        output logic [3:0] n);\n"
+         "  assign v = i < L.size() ? 8'(L[i]) : 8'hee;\n  assign n = L.size();\nendmodule\n"
+         "module top (input logic [1:0] a, output logic [35:0] y);\n"
+         "  dyn_sub u0 (.i(a), .v(y[7:0]), .n(y[11:8]));\n"
+         "  dyn_sub #(.L('{5, 6, 7, 8})) u1 (.i(a), .v(y[19:12]), .n(y[23:20]));\n"
+         "  dyn_sub #(.L('{3{9}})) u2 (.i(a), .v(y[31:24]), .n(y[35:32]));\nendmodule\n",
+         "module top (input [1:0] a, output [35:0] y);\n"
+         "  assign y = {4'd3, a == 2'd3 ? 8'hee : 8'd9, 4'd4, 8'd5 + {6'd0, a}, 4'd2,\n"
+         "              a[1] ? 8'hee : {6'd0, a} + 8'd1};\nendmodule\n"},
+        // A structure parameter with unpacked members given by the instance: its members size
+        // ports, cast and choose generate loops (the instance's value had lost the unpacked
+        // members: the port's width was refused).
+        {"struct_param_unpacked_members",
+         "package cp;\n  typedef struct {\n    int unsigned N;\n    int unsigned Widths [4];\n"
+         "    logic [15:0] Bases [2];\n  } cfg_t;\n"
+         "  localparam cfg_t Default = '{N: 2, Widths: '{8, 16, 24, 32}, Bases: '{16'h10, 16'h20}};\nendpackage\n"
+         "module cfg_dec #(parameter cp::cfg_t Cfg = cp::Default) (input logic [31:0] a,\n"
+         "    output logic [Cfg.Widths[1]-1:0] o, output logic [Cfg.N-1:0] h);\n"
+         "  assign o = Cfg.Widths[1]'(a);\n"
+         "  for (genvar i = 0; i < Cfg.N; i++) begin : g\n    assign h[i] = a[15:0] >= Cfg.Bases[i];\n  end\n"
+         "endmodule\n"
+         "module top (input logic [31:0] a, output logic [15:0] o1, output logic [7:0] o2, output logic [1:0] h1,\n"
+         "            output logic [1:0] h2, output logic [7:0] o3, output logic h3);\n"
+         "  localparam cp::cfg_t C2 = '{N: 2, Widths: '{4, 8, 12, 16}, Bases: '{16'h5, 16'h6}};\n"
+         "  cfg_dec u1 (.a(a), .o(o1), .h(h1));\n"
+         "  cfg_dec #(.Cfg(C2)) u2 (.a(a), .o(o2), .h(h2));\n"
+         "  cfg_dec #(.Cfg('{N: 1, Widths: C2.Widths, Bases: '{16'h7, 16'h0}})) u3 (.a(a), .o(o3), .h(h3));\n"
+         "endmodule\n",
+         "module top (input [31:0] a, output [15:0] o1, output [7:0] o2, output [1:0] h1, output [1:0] h2,\n"
+         "            output [7:0] o3, output h3);\n"
+         "  assign o1 = a[15:0];\n  assign o2 = a[7:0];\n  assign o3 = a[7:0];\n"
+         "  assign h1 = {a[15:0] >= 16'h20, a[15:0] >= 16'h10};\n"
+         "  assign h2 = {a[15:0] >= 16'h6, a[15:0] >= 16'h5};\n  assign h3 = a[15:0] >= 16'h7;\nendmodule\n"},
+        // Keyed and default patterns into ports whose types the instance's parameters size:
+        // each takes the formal's type under the instance's values (they were refused).
+        {"patterns_into_parameter_sized_ports",
+         "module psub #(parameter int N = 2, parameter int W = 4) (input logic [W-1:0] x [N],\n"
+         "                                                        output logic [W*N-1:0] y);\n"
+         "  for (genvar g = 0; g < N; g++) begin : b\n    assign y[g*W +: W] = x[g];\n  end\nendmodule\n"
+         "module pvec #(parameter int W = 4) (input logic [W-1:0] e, output int y);\n  assign y = e;\nendmodule\n"
+         "module top (input logic [3:0] a, output logic [15:0] y, output logic [11:0] z, output int v);\n"
+         "  psub #(.N(2), .W(8)) u0 (.x('{default: 8'h5a}), .y(y));\n"
+         "  psub #(.N(3), .W(4)) u1 (.x('{0: a, default: 4'h3}), .y(z));\n"
+         "  pvec #(.W(8)) u2 (.e('{default: 1'b1}), .y(v));\nendmodule\n",
+         "module top (input [3:0] a, output [15:0] y, output [11:0] z, output [31:0] v);\n"
+         "  assign y = 16'h5a5a;\n  assign z = {4'h3, 4'h3, a};\n  assign v = 32'd255;\nendmodule\n"},
+        // Streams of a range of an array's elements (`with [..]`): constant and variable bases,
+        // a single element, a range and a descending part-select.
+        {"stream_with_ranges",
+         "module top (input logic [7:0] a, input logic [2:0] s, output logic [31:0] y, output logic [15:0] z,\n"
+         "            output logic [7:0] u, output logic [15:0] v, output logic [23:0] w);\n"
+         "  logic [7:0] q [8];\n"
+         "  always_comb begin\n    for (int i = 0; i < 8; i++) q[i] = a + 8'(i);\n"
+         "    y = {>>{q with [2+:4]}};\n    z = {>>{q with [s+:2]}};\n    u = {<<{q with [s]}};\n"
+         "    v = {>>{q with [5:6]}};\n    w = {>>{q with [6-:3]}};\n  end\nendmodule\n",
+         "module top (input [7:0] a, input [2:0] s, output [31:0] y, output [15:0] z, output [7:0] u,\n"
+         "            output [15:0] v, output [23:0] w);\n"
+         "  wire [7:0] qs = a + {5'd0, s};\n"
+         "  assign y = {a + 8'd2, a + 8'd3, a + 8'd4, a + 8'd5};\n"
+         "  // A range reaching outside the array reads x.\n"
+         "  assign z = s == 3'd7 ? 16'bx : {qs, qs + 8'd1};\n"
+         "  assign u = {qs[0], qs[1], qs[2], qs[3], qs[4], qs[5], qs[6], qs[7]};\n"
+         "  assign v = {a + 8'd5, a + 8'd6};\n  assign w = {a + 8'd4, a + 8'd5, a + 8'd6};\nendmodule\n"},
+        // Reads through three variable indices: a memory word's element and bit, a member's
+        // element and bit, elements of a packed array of three dimensions, and members of
+        // elements of a packed array of structures.
+        {"three_variable_indices",
+         "typedef struct packed { logic [3:0] hi; logic signed [3:0] lo; } pair_t;\n"
+         "typedef struct packed { pair_t [1:0] p; } q_t;\n"
+         "module top (input logic [1:0] i, j, input logic [2:0] k, input logic [7:0] d, input q_t [3:0] a,\n"
+         "            output logic y1, y2, y3, y4);\n"
+         "  typedef struct packed { logic [3:0][7:0] f; logic v; } e_t;\n"
+         "  logic [3:0][7:0] m [4];\n  e_t s [4];\n  logic [3:0][3:0][7:0] p;\n"
+         "  always_comb begin\n"
+         "    for (int n = 0; n < 4; n++) begin m[n] = {4{d}} ^ 32'(n); s[n] = {m[n], 1'b1}; p[n] = m[n]; end\n"
+         "    y1 = m[i][j][k];\n    y2 = s[i].f[j][k];\n    y3 = p[i][j][k];\n  end\n"
+         "  assign y4 = a[j].p[j[0]].hi[j];\nendmodule\n",
+         "module top (input [1:0] i, j, input [2:0] k, input [7:0] d, input [63:0] a, output y1, y2, y3, y4);\n"
+         "  wire [31:0] w = {4{d}} ^ {30'd0, i};\n"
+         "  wire [6:0] at = {1'b0, j, 4'b0000} + {3'b000, j[0], 3'b000} + 7'd4 + {5'b00000, j};\n"
+         "  assign y1 = w[{j, k}];\n  assign y2 = w[{j, k}];\n  assign y3 = w[{j, k}];\n"
+         "  assign y4 = a[at];\nendmodule\n"},
+        // Sums of table members at indices that hold constants: the adder of a run whose other
+        // operand becomes 0 once the selects fold leaves its carry out as a constant 0 (the
+        // carry out had been left without a driver: bits of the sum undriven).
+        {"folded_adder_carry_out",
+         "module top (input logic [1:0] s, output logic [9:0] y, output logic [9:0] z);\n"
+         "  typedef struct packed { logic [9:0] v; } e_t;\n"
+         "  localparam e_t T [3] = '{'{10'd64}, '{10'd128}, '{10'd256}};\n"
+         "  always_comb begin\n    y = 0;\n    for (int k = 0; k < 3; k++) y = y + T[k].v;\n  end\n"
+         "  always_comb begin\n    int k;\n    k = 2;\n    z = 10'd192 + T[k].v + T[s].v;\n  end\nendmodule\n",
+         "module top (input [1:0] s, output [9:0] y, output [9:0] z);\n"
+         "  assign y = 10'd448;\n"
+         "  assign z = s == 2'd0 ? 10'd512 : s == 2'd1 ? 10'd576 : s == 2'd2 ? 10'd704 : 10'bx;\nendmodule\n"},
+    };
+    return designs;
+}
+
+TEST(Hdlx2ElaborateValues, ProvenAndChangesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const std::vector<ReferenceChange> changes = {
+        {"10'd448", "10'd449"},
+        {"4'd4, 8'd5", "4'd3, 8'd5"},
+        {"16'h20, a", "16'h21, a"},
+        {"{4'h3, 4'h3, a}", "{4'h3, 4'h2, a}"},
+        {"{qs, qs + 8'd1}", "{qs + 8'd1, qs}"},
+        {"assign y3 = w[{j, k}]", "assign y3 = w[{k[1:0], j, k[2]}]"},
+        {"10'd448", "10'd384"},
+    };
+    ExpectProvenAndChangesRefuted(ValueDesigns(), changes);
+}
+
+// Memories of several unpacked dimensions filled by $readmemh or $readmemb: the file's words
+// go word after word, each dimension from its smaller index up, the last fastest. Icarus
+// simulates every source against its netlist in one run over every address.
+TEST(Hdlx2ElaborateValues, MultiDimensionalMemoryFilesMatchIcarus)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    struct Case {
+        const char *name;
+        const char *decl;      // the memory rom
+        const char *task;      // its initial task
+        const char *read;      // the word the address a reads
+        unsigned address_bits;
+    };
+    const Case cases[] = {
+        {"ascending", "reg [7:0] rom [0:1][0:3];", "$readmemh(\"rom.mem\", rom);", "rom[a[2]][a[1:0]]", 3},
+        {"descending", "reg [7:0] rom [1:0][3:0];", "$readmemh(\"rom.mem\", rom);", "rom[a[2]][a[1:0]]", 3},
+        {"mixed_directions", "reg [7:0] rom [0:1][3:0];", "$readmemh(\"rom.mem\", rom);", "rom[a[2]][a[1:0]]", 3},
+        {"offset_bounds", "reg [7:0] rom [2:3][5:4];", "$readmemh(\"rom.mem\", rom);",
+         "rom[{1'b1, a[1]}][{2'b10, a[0]}]", 2},
+        {"three_dims", "reg [7:0] rom [0:1][1:0][0:1];", "$readmemh(\"rom.mem\", rom);", "rom[a[2]][a[1]][a[0]]", 3},
+        {"binary_words", "reg [3:0] rom [0:1][0:1];", "$readmemb(\"rom.bin\", rom);", "rom[a[1]][a[0]]", 2},
+        // Fewer words than the memory holds: the rest stay unset.
+        {"short_file", "reg [7:0] rom [0:3][0:1];", "$readmemh(\"short.mem\", rom);", "rom[a[2:1]][a[0]]", 3},
+    };
+    ToolDir dir;
+    WriteFile(dir.File("rom.mem"), "11 22 33 44\n// the second row\n55 66 77 88\n");
+    WriteFile(dir.File("rom.bin"), "0001 0010\n0100 1000\n");
+    WriteFile(dir.File("short.mem"), "a1 a2 a3\n");
+    std::string sources, gates, bench = "module tb;\n  reg [2:0] a;\n  integer i;\n";
+    for (const Case &c : cases) {
+        const std::string name = c.name;
+        const std::string ports = "input [" + std::to_string(c.address_bits - 1) + ":0] a, output [7:0] y";
+        const std::string source = "module " + name + " (" + ports + ");\n  " + c.decl + "\n  initial " + c.task +
+                                   "\n  assign y = " + c.read + ";\nendmodule\n";
+        WriteFile(dir.File(name + ".sv"), source);
+        sources += source;
+        const ToolRun run = RunElaborate(dir.File(name + ".sv"), name, dir.File(name + "_net.v"));
+        ASSERT_EQ(run.status, 0) << name << "\n" << run.out << run.err;
+        std::string net = ReadFile(dir.File(name + "_net.v"));
+        const std::string head = "module " + name + " ";
+        ASSERT_NE(net.find(head), std::string::npos) << net;
+        net.replace(net.find(head), head.size(), "module " + name + "_gate ");
+        gates += net;
+        const std::string address = "a[" + std::to_string(c.address_bits - 1) + ":0]";
+        bench += "  wire [7:0] " + name + "_s, " + name + "_n;\n  " + name + " " + name + "_src(.a(" + address +
+                 "), .y(" + name + "_s));\n  " + name + "_gate " + name + "_net(.a(" + address + "), .y(" + name +
+                 "_n));\n";
+    }
+    bench += "  initial for (i = 0; i < 8; i = i + 1) begin\n    a = i;\n    #1;\n";
+    for (const Case &c : cases)
+        bench += std::string("    $display(\"") + c.name + " %0d %b %b\", i, " + c.name + "_s, " + c.name + "_n);\n";
+    bench += "  end\nendmodule\n";
+    WriteFile(dir.File("sources.sv"), sources);
+    WriteFile(dir.File("gates.v"), gates);
+    WriteFile(dir.File("tb.v"), bench);
+    std::string log;
+    ASSERT_EQ(::RunTool(dir.Path(), "iverilog -g2012 -o sim tb.v sources.sv gates.v && vvp -n sim", &log), 0) << log;
+    unsigned compared = 0;
+    for (const std::string &line : Lines(log)) {
+        const size_t second = line.rfind(' '), first = second == std::string::npos ? second : line.rfind(' ', second - 1);
+        if (first == std::string::npos || line.size() != second + 9) continue;
+        std::string source = line.substr(first + 1, 8), netlist = line.substr(second + 1);
+        if (source.find_first_not_of("01x") != std::string::npos) continue;
+        // Words the file leaves out are x in the source and undriven (z) in the netlist.
+        for (char &bit : netlist)
+            if (bit == 'z') bit = 'x';
+        EXPECT_EQ(source, netlist) << line;
+        // A word the file fills is known in the source.
+        if (line.rfind("short_file", 0) != 0) {
+            EXPECT_EQ(source.find('x'), std::string::npos) << line;
+        }
+        compared++;
+    }
+    EXPECT_EQ(compared, 8u * (sizeof cases / sizeof cases[0])) << log;
+}
+
+// What a memory file of a memory of several dimensions cannot do: each gives its message,
+// exit 1.
+TEST(Hdlx2ElaborateValues, MultiDimensionalMemoryFileRefusals)
+{
+    struct Case {
+        const char *task;
+        const char *file;
+        const char *message;
+    } cases[] = {
+        {"$readmemh(\"m.mem\", rom);", "@2 11 22\n",
+         "an address in the file of a memory of several dimensions is not yet supported for synthesis"},
+        {"$readmemh(\"m.mem\", rom, 0, 1);", "11 22\n",
+         "a start or finish address into a memory of several dimensions is not yet supported for synthesis"},
+    };
+    for (const auto &c : cases) {
+        ToolDir dir;
+        WriteFile(dir.File("m.mem"), c.file);
+        WriteFile(dir.File("m.sv"), std::string("module t (input [1:0] a, output [7:0] y);\n  reg [7:0] rom [0:1][0:1];\n"
+                                                "  initial ") + c.task + "\n  assign y = rom[a[1]][a[0]];\nendmodule\n");
+        const ToolRun run = RunElaborate(dir.File("m.sv"), "t", "");
+        EXPECT_EQ(run.status, 1) << c.task << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.task << "\n" << run.out << run.err;
+    }
+}
+
+// A range of the elements of a descending array in a stream is refused (its elements would
+// stream in the other order than a select reads them).
+TEST(Hdlx2ElaborateValues, StreamRangeOfDescendingArrayRefused)
+{
+    ToolDir dir;
+    WriteFile(dir.File("d.sv"), "module d (input logic [7:0] a, output logic [15:0] z);\n  logic [7:0] r [7:0];\n"
+                                "  always_comb begin\n    for (int i = 0; i < 8; i++) r[i] = a ^ 8'(i);\n"
+                                "    z = {>>{r with [3+:2]}};\n  end\nendmodule\n");
+    const ToolRun run = RunElaborate(dir.File("d.sv"), "d", "");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("a range of the elements of a descending array is not yet supported for synthesis"),
+              std::string::npos)
+        << run.out << run.err;
+}
+
+} // namespace
