@@ -885,7 +885,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     VeriScope *outer_scope = _present_scope;
     _present_scope = _scope;
     // Types kept from another elaboration of the unit hold that one's parameter values.
-    if (_scope) _scope->DeleteAllConstraintCaches();
+    if (_scope) _scope->RetireConstraintCaches();
     elab_process::StartUnit();
     void *outer_initial_writes = elab_process::StartInitialWrites(interface_only ? nullptr : _items);
     void *outer_generate = elab_generate::StartUnit();
@@ -959,7 +959,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     const unsigned failed = MessagePrinter::ErrorCount() != errors;
     elab_util::PutBackWiredDrivers(outer_wired);
     elab_util::PutBackIdValues(outer_values);
-    if (_scope) _scope->DeleteAllConstraintCaches();
+    if (_scope) _scope->RetireConstraintCaches();
     _present_scope = outer_scope;
     db_node_static_object_type::RestoreGlobals(&saved);
     restore_parameters();
@@ -968,6 +968,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     if (!s_active->Size()) {
         delete s_active;
         s_active = nullptr;
+        VeriScope::FreeRetiredConstraintCaches();
     }
     if (failed) {
         // A black box: the ports stay, so that the instances of the unit still connect, and the

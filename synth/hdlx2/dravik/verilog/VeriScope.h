@@ -213,6 +213,11 @@ public:
     void DeleteConstraintCache();
     void DeleteAllConstraintCaches();
     void ResetConstraintCaches(unsigned skip_generate);
+    // Takes the caches of this scope and every scope below out of use (an elaboration under
+    // other parameter or index values must build its types afresh). Constraints handed out
+    // from them may still be held, so they are freed only by FreeRetiredConstraintCaches.
+    void RetireConstraintCaches();
+    static void FreeRetiredConstraintCaches();
     // The implicit parameters of a Verilog-AMS module scope ($mfactor ...).
     void DeclareAmsSystemParameters();
     // Deletes what an elaboration added here and in every scope below: its scope values and

@@ -150,6 +150,40 @@ void VeriScope::ResetConstraintCaches(unsigned skip_generate)
     }
 }
 
+namespace {
+Array *s_retired_caches = nullptr;
+} // namespace
+
+void VeriScope::RetireConstraintCaches()
+{
+    Array pending(4);
+    pending.InsertLast(this);
+    while (pending.Size()) {
+        VeriScope *s = static_cast<VeriScope *>(pending.RemoveLast());
+        if (s->_rare && s->_rare->constraint_cache) {
+            if (!s_retired_caches) s_retired_caches = new Array(4);
+            s_retired_caches->InsertLast(s->_rare->constraint_cache);
+            s->_rare->constraint_cache = nullptr;
+        }
+        SetIterator iter;
+        for (iter.First(s->_children); SetItem *item = iter.Item(); iter.Next()) pending.InsertLast(item->Key());
+    }
+}
+
+void VeriScope::FreeRetiredConstraintCaches()
+{
+    Array *retired = s_retired_caches;
+    s_retired_caches = nullptr;
+    for (unsigned i = 0; retired && i < retired->Size(); i++) {
+        Map *cache = static_cast<Map *>(retired->At(i));
+        MapIterator iter;
+        for (iter.First(cache); MapItem *item = iter.Item(); iter.Next())
+            VeriNode::DeleteNodeArray(static_cast<Array *>(item->Value()));
+        delete cache;
+    }
+    delete retired;
+}
+
 // ---- Verilog-AMS system parameters ----
 
 void VeriScope::DeclareAmsSystemParameters()
