@@ -78,6 +78,17 @@ const ProofDesign kCorpus[] = {
      "  m #(.S(\"p q\")) u0(.y(y));\n  m #(.S(\"p_q\")) u1(.y(z));\n  m u2(.y(w));\nendmodule\n",
      "module top (output [7:0] y, output [7:0] z, output [7:0] w);\n"
      "  assign y = 8'h20;\n  assign z = 8'h5f;\n  assign w = 8'h62;\nendmodule\n"},
+    // Instance arrays: actuals as wide as all elements are sliced (the left element takes the
+    // top slice), a one-bit actual goes to every element, ascending and descending bounds,
+    // a bound and a value from the parent's parameter.
+    {"instance_arrays",
+     "module add #(parameter K = 1) (input [1:0] a, input c, output [1:0] y);\n  assign y = c ? a + K : a;\nendmodule\n"
+     "module top #(parameter N = 3) (input [7:0] a, input c, output [7:0] y, output [5:0] z, output [1:0] w);\n"
+     "  add #(N) arr [3:0] (.a(a), .c(c), .y(y));\n  add #(.K(N - 2)) up [0:2] (.a(a[7:2]), .c(1'b1), .y(z));\n"
+     "  add #(N) one (.a(a[1:0]), .c(c), .y(w));\nendmodule\n",
+     "module top (input [7:0] a, input c, output [7:0] y, output [5:0] z, output [1:0] w);\n"
+     "  assign y = c ? {a[7:6] + 2'd3, a[5:4] + 2'd3, a[3:2] + 2'd3, a[1:0] + 2'd3} : a;\n"
+     "  assign z = {a[7:6] + 2'd1, a[5:4] + 2'd1, a[3:2] + 2'd1};\n  assign w = c ? a[1:0] + 2'd3 : a[1:0];\nendmodule\n"},
     // Actuals that name constants of a package (an enum literal without a value of its own).
     {"package_constant_actuals",
      "package p;\n  typedef enum int unsigned {A, B, C} k_e;\n  localparam int D = 5;\nendpackage\n"
@@ -171,6 +182,79 @@ TEST(Hdlx2ElaborateTree, FoldingAndUniquifiedCopies)
     if (HasProgram("yosys")) {
         ElaborateAndProve(dir, {{"uniquified_proof", kFoldDesign, kFoldReference}},
                           With(kTree, {"--set", "veri_uniquify_all_instances=1"}));
+    }
+}
+
+// An instance array gives one instance per element, named by the index, left bound first,
+// all of one cell compiled once, whether nodes fold or not (each element its own copy when
+// every instance is uniquified); arrays the instance elaboration cannot build are refused
+// as on the unit-by-unit road.
+TEST(Hdlx2ElaborateTree, InstanceArrays)
+{
+    ToolDir dir;
+    const std::string source = dir.File("arrays.sv");
+    WriteText(source, "module leaf #(parameter K = 1) (input [1:0] a, output [1:0] y);\n  assign y = a ^ K;\nendmodule\n"
+                      "module top (input [7:0] a, input [1:0] b, output [7:0] y, output [1:0] z);\n"
+                      "  leaf #(3) arr [3:0] (.a(a), .y(y));\n  leaf #(.K(3)) one (.a(b), .y(z));\nendmodule\n");
+    struct Case {
+        const char *name;
+        std::vector<std::string> settings;
+        std::vector<std::string> cells;  // of arr[3] .. arr[0], one
+        size_t compiled;
+    };
+    const Case cases[] = {
+        {"folded", {}, {"leaf(K=3)", "leaf(K=3)", "leaf(K=3)", "leaf(K=3)", "leaf(K=3)"}, 1},
+        {"not_folded", {"--set", "hier_fold_hier_tree_nodes=0"}, {"leaf(K=3)", "leaf(K=3)", "leaf(K=3)", "leaf(K=3)", "leaf(K=3)"}, 1},
+        {"uniquified", {"--set", "veri_uniquify_all_instances=1"},
+         {"leaf(K=3)_0", "leaf(K=3)_1", "leaf(K=3)_2", "leaf(K=3)_3", "leaf(K=3)_4"}, 5},
+    };
+    const char *const paths[] = {"top.arr[3]", "top.arr[2]", "top.arr[1]", "top.arr[0]", "top.one"};
+    const char *const instances[] = {"\\arr[3] ", "\\arr[2] ", "\\arr[1] ", "\\arr[0] ", " one "};
+    for (const Case &c : cases) {
+        const std::string output = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", output, With(With(kTree, c.settings), {"--hier"}));
+        ASSERT_EQ(run.status, 0) << c.name << run.err;
+        size_t at = 0;
+        for (size_t k = 0; k < 5; k++) {
+            const std::string line = std::string("inst ") + paths[k] + " cell='" + c.cells[k] + "' uses=" +
+                                     (c.compiled == 1 ? "5" : "1");
+            const size_t found = run.out.find(line + "\n");
+            EXPECT_NE(found, std::string::npos) << c.name << ": " << line << "\n" << run.out;
+            if (found == std::string::npos) continue;
+            EXPECT_GT(found, at) << c.name << ": " << line;
+            at = found;
+        }
+        EXPECT_EQ(CountOf(run.out + run.err, "compiling module 'leaf'"), c.compiled) << c.name << run.err;
+        // The elements in index order in the parent, before the next instance.
+        const std::string netlist = ReadText(output);
+        size_t previous = 0;
+        for (const char *instance : instances) {
+            const size_t found = netlist.find(instance);
+            ASSERT_NE(found, std::string::npos) << c.name << ": " << instance << "\n" << netlist;
+            EXPECT_GT(found, previous) << c.name << ": " << instance;
+            previous = found;
+        }
+    }
+    struct Refused {
+        const char *items;
+        const char *message;
+    };
+    const Refused refused[] = {
+        {"leaf arr [1:0][1:0] (.a(a), .y(y));", "this instance array range is not yet supported for synthesis (VERI-1333)"},
+        {"nosuch arr [3:0] (.a(a), .y(y));", "an instance array of an unknown unit is not yet supported for synthesis (VERI-1333)"},
+    };
+    for (const Refused &r : refused) {
+        const std::string file = dir.File("refused.sv");
+        WriteText(file, std::string("module leaf (input [1:0] a, output [1:0] y);\n  assign y = ~a;\nendmodule\n"
+                                    "module top (input [7:0] a, output [7:0] y);\n  ") +
+                            r.items + "\nendmodule\n");
+        for (const bool tree : {true, false}) {
+            const std::string output = dir.File(tree ? "refused_tree.v" : "refused_unit.v");
+            const ToolRun run = RunElaborate(file, "top", output, tree ? kTree : std::vector<std::string>{});
+            EXPECT_EQ(run.status, 1) << r.items << run.err;
+            EXPECT_EQ(CountOf(run.err, r.message), 1u) << r.items << "\n" << run.err;
+            EXPECT_TRUE(ReadText(output).empty()) << r.items;
+        }
     }
 }
 
@@ -288,8 +372,6 @@ TEST(Hdlx2ElaborateTree, Refusals)
          "an instance in a generate construct under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"if (1) begin : g\n    wide w(.a(a), .y(y));\n    defparam w.W = 2;\n  end",
          "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
-        {"leaf u [1:0] (.a(a), .y(y));",
-         "an instance array under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"wide w(.a(a), .y(y));\n  defparam w.W = 2;",
          "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
     };

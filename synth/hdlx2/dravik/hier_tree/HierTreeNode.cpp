@@ -554,10 +554,6 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         return 0;
     }
     if (!dimension && !index_text && inst->GetDimensions()) {
-        if (!tree_only) {
-            instantiation->Error(kTreeRefusal, "an instance array under hierarchy-tree elaboration");
-            return 0;
-        }
         // The elements count against the budget of generated copies (a limit that is not
         // positive stands for the default).
         const int limit = RuntimeVariables::GetInt("veri_loop_limit");

@@ -545,7 +545,7 @@ Netlist *hier_tree::ElaborateNode(HierTreeNode *node, void *, unsigned elaborate
     return netlist;
 }
 
-Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const VeriIdDef *inst)
+Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const VeriIdDef *inst, Array *element_views)
 {
     HierTreeNode *parent = TopNode();
     HierTreeNode *child = parent ? parent->FindChildForInstanceId(inst) : nullptr;
@@ -554,6 +554,7 @@ Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const
                              "no hierarchy tree node for instance '%s'", inst && inst->Name() ? inst->Name() : "");
         return nullptr;
     }
+    if (child->IsArrayInstanceNode()) return ElaborateArrayElements(child, element_views);
     return ElaborateNode(child, nullptr, !RuntimeVariables::GetInt("veri_one_level_elaboration"),
                          inst ? inst->Name() : nullptr, 0, nullptr, nullptr);
 }

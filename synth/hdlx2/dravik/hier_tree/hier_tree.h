@@ -64,8 +64,13 @@ public:
     static Netlist *ElaborateNode(HierTreeNode *node, void *instantiator, unsigned elaborate, const char *name,
                                  int index_base, Array *name_path, int *element_counter);
     // The netlist of the instance's node below the node being elaborated; a missing node is
-    // a program error (null).
-    static Netlist *ElaborateInstance(const VeriModuleItem *instantiation, const VeriIdDef *inst);
+    // a program error (null). The node of an instance array elaborates its elements: their
+    // netlists go to element_views in index order (left bound first) and the first is
+    // answered; null when one fails or no Array is given.
+    static Netlist *ElaborateInstance(const VeriModuleItem *instantiation, const VeriIdDef *inst,
+                                      Array *element_views = nullptr);
+    // The elements of an array node, each through its own node, in child order.
+    static Netlist *ElaborateArrayElements(HierTreeNode *array, Array *element_views);
     // Deletes the tree and every table hanging on it: afterwards every static is null or 0.
     static void Delete();
 

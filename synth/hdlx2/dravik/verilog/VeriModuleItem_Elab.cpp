@@ -570,7 +570,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         Array views(1);
         void *bound = elab_interface::BindPorts(unit, inst);
         Netlist *child = nullptr;
-        if (MessagePrinter::ErrorCount() == errors && tree) child = hier_tree::ElaborateInstance(this, inst);
+        if (MessagePrinter::ErrorCount() == errors && tree) child = hier_tree::ElaborateInstance(this, inst, range ? &views : nullptr);
         else if (MessagePrinter::ErrorCount() == errors && !element_values.Size())
             child = unit->Elaborate(values, nullptr, one_level);
         for (unsigned e = 0; e < element_values.Size() && MessagePrinter::ErrorCount() == errors; e++) {
@@ -580,7 +580,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             if (!child) child = view;
         }
         elab_interface::UnbindPorts(bound);
-        if (!child || (element_values.Size() && views.Size() != element_values.Size())) {
+        if (!child || (element_values.Size() && views.Size() != element_values.Size()) || (tree && range && views.Size() != count)) {
             DeleteParameterValues(values);
             for (unsigned e = 0; e < element_values.Size(); e++) DeleteParameterValues(static_cast<Map *>(element_values.At(e)));
             continue;
