@@ -258,6 +258,68 @@ TEST(Hdlx2ElaborateTree, InstanceArrays)
     }
 }
 
+// An instance of a unit that is not analysed is a black box carrying its evaluated parameter
+// values: one cell per set of values (written as the unit with them), reported once; a value
+// that is not constant is reported once for the instantiation and nothing is written. Both
+// roads alike.
+TEST(Hdlx2ElaborateTree, UnknownUnits)
+{
+    ToolDir dir;
+    const std::string ports = "module top (input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] w, output [3:0] v);\n";
+    struct Case {
+        const char *name;
+        const char *items;
+        int status;
+        std::vector<std::string> messages;  // each exactly once
+        std::vector<std::string> lines;     // of --hier
+    };
+    const Case cases[] = {
+        {"values",
+         "  nosuch #(.W(4), .S(\"ab\")) u (.a(a), .y(y));\n  nosuch #(.W(2 + 3)) u2 (.a(a), .y(z));\n"
+         "  nosuch #(.W(4), .S({\"a\", \"b\"})) u3 (.a(a), .y(w));\n  nosuch u4 (.a(a), .y(v));\n",
+         0, {"WARNING: instantiating unknown module 'nosuch' (VERI-1063)"},
+         {"inst top.u cell='nosuch(W=4,S=\"ab\")' uses=2", "inst top.u2 cell='nosuch(W=5)' uses=1",
+          "inst top.u3 cell='nosuch(W=4,S=\"ab\")' uses=2", "inst top.u4 cell='nosuch' uses=1"}},
+        {"not_constant", "  nosuch #(.W($random)) u (.a(a), .y(y)), u2 (.a(a), .y(z));\n  assign w = a;\n  assign v = a;\n", 1,
+         {"ERROR: value for parameter 'W' is not constant (VERI-1159)"}, {}},
+        {"second_not_constant", "  nosuch #(.W(4), .V($random)) u (.a(a), .y(y));\n  assign {z, w, v} = 0;\n", 1,
+         {"ERROR: value for parameter 'V' is not constant (VERI-1159)"}, {}},
+        {"positional_not_constant", "  nosuch #(4, $random) u (.a(a), .y(y));\n  assign {z, w, v} = 0;\n", 1,
+         {"ERROR: value for parameter '' is not constant (VERI-1159)"}, {}},
+    };
+    std::string texts[2];
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteText(source, ports + c.items + "endmodule\n");
+        for (int road = 0; road < 2; road++) {
+            const std::string output = dir.File(std::string(c.name) + (road ? "_tree.v" : "_unit.v"));
+            std::vector<std::string> args = {"--message-type", "VERI-1063=warning", "--set",
+                                             "db_verilog_writer_use_param_map_for_bbox_inst=1", "--hier"};
+            if (road) args = With(args, kTree);
+            const ToolRun run = RunElaborate(source, "top", output, args);
+            EXPECT_EQ(run.status, c.status) << c.name << road << run.err;
+            const std::string all = run.out + run.err;
+            for (const std::string &message : c.messages) EXPECT_EQ(CountOf(all, message), 1u) << c.name << road << all;
+            EXPECT_EQ(CountOf(all, "(VERI-1159)"), c.status ? 1u : 0u) << c.name << road << all;
+            for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << c.name << road << ": " << line << "\n" << run.out;
+            texts[road] = ReadText(output);
+            EXPECT_EQ(texts[road].empty(), c.status != 0) << c.name << road;
+        }
+        EXPECT_EQ(texts[0], texts[1]) << c.name;
+    }
+    // The values reach the netlist: Yosys reads it with the unit as a black box.
+    if (HasProgram("yosys")) {
+        const std::string stub = dir.File("stub.v");
+        WriteText(stub, "(* blackbox *) module nosuch #(parameter W = 1, parameter S = \"\") (input [3:0] a, output [3:0] y);\n"
+                        "endmodule\n");
+        const ToolRun read = RunShell("yosys -q -p 'read_verilog -sv " + stub + "; read_verilog " + dir.File("values_tree.v") +
+                                      "; hierarchy -top top; select -assert-count 2 top/r:W=4; select -assert-count 1 top/r:W=5; "
+                                      "select -assert-count 2 top/r:S=ab; select -assert-count 4 top/t:nosuch; "
+                                      "select -assert-count 1 top/u4 top/r:W %d'");
+        EXPECT_EQ(read.status, 0) << read.out << read.err;
+    }
+}
+
 // Tops that cannot stand alone are refused before the tree is built; a run with no top left
 // reports that it found none (without a location) and fails; two tops give two netlists.
 TEST(Hdlx2ElaborateTree, TopUnits)
