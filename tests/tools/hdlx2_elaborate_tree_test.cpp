@@ -320,6 +320,68 @@ TEST(Hdlx2ElaborateTree, UnknownUnits)
     }
 }
 
+// Type parameters: a copy per type the actual denotes, whatever names it (a typedef of each
+// parent under that parent's values, two type parameters of one unit passed on, a written
+// type), one copy for equal types (a package type through an import and by its name); every
+// netlist proven equal to its source and a changed one refuted.
+TEST(Hdlx2ElaborateTree, TypeParameters)
+{
+    ToolDir dir;
+    const std::string units =
+        "package pk;\n  typedef logic [5:0] w_t;\nendpackage\n"
+        "module m #(parameter type T = logic) (input T a, output T y);\n  assign y = ~a;\nendmodule\n"
+        "module p #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);\n  typedef logic [W-1:0] t;\n"
+        "  m #(.T(t)) u (.a(a), .y(y));\nendmodule\n"
+        "module q (input [5:0] a, output [5:0] y);\n  import pk::*;\n  m #(.T(w_t)) u (.a(a), .y(y));\nendmodule\n"
+        "module sub #(parameter type T = logic) (input T a, output T y);\n  assign y = a + 1'b1;\nendmodule\n"
+        "module two #(parameter type T1 = logic [7:0], parameter type T2 = logic [15:0])\n"
+        "    (input [7:0] a, input [15:0] b, output [7:0] y, output [15:0] z);\n"
+        "  sub #(.T(T1)) s1 (.a(a), .y(y));\n  sub #(.T(T2)) s2 (.a(b), .y(z));\nendmodule\n";
+    const std::string ports = "module top (input [7:0] a, input [3:0] b, input [15:0] c, output [7:0] y, output [3:0] z,\n"
+                              "    output [7:0] w, output [3:0] x, output [7:0] q, output [15:0] r, output [5:0] s, output [5:0] t);\n";
+    const ProofDesign design = {
+        "type_parameters",
+        units + ports +
+            "  p #(8) p1 (.a(a), .y(y));\n  p #(4) p2 (.a(b), .y(z));\n  m #(.T(logic [7:0])) m1 (.a(a), .y(w));\n"
+            "  m #(.T(logic [3:0])) m3 (.a(b), .y(x));\n  two t2 (.a(a), .b(c), .y(q), .z(r));\n"
+            "  q q1 (.a(a[5:0]), .y(s));\n  m #(.T(pk::w_t)) m4 (.a(c[5:0]), .y(t));\nendmodule\n",
+        ports + "  assign y = ~a;\n  assign z = ~b;\n  assign w = ~a;\n  assign x = ~b;\n  assign q = a + 8'd1;\n"
+                "  assign r = c + 16'd1;\n  assign s = ~a[5:0];\n  assign t = ~c[5:0];\nendmodule\n"};
+    if (HasProgram("yosys")) {
+        const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {design}, kTree);
+        const std::string port_list = design.reference.substr(design.reference.find('(') + 1,
+                                                              design.reference.find(')') - design.reference.find('(') - 1);
+        const std::vector<int> refused =
+            MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", port_list, gate); });
+        for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant proven equal";
+    }
+    const std::string source = dir.File("types.sv");
+    WriteText(source, design.source);
+    const ToolRun run = RunElaborate(source, "top", dir.File("types_net.v"), With(kTree, {"--hier"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string all = run.out + run.err;
+    struct Cells {
+        const char *unit;
+        size_t compiled;
+        std::vector<std::string> lines;
+    };
+    const Cells cells[] = {
+        {"m", 3, {"inst top.p1.u cell='m(T=logic_[7:0])' uses=2", "inst top.m1 cell='m(T=logic_[7:0])' uses=2",
+                  "inst top.p2.u cell='m(T=logic_[3:0])' uses=2", "inst top.q1.u cell='m(T=logic_[5:0])' uses=2",
+                  "inst top.m4 cell='m(T=logic_[5:0])' uses=2"}},
+        {"sub", 2, {"inst top.t2.s1 cell='sub(T=logic_[7:0])' uses=1", "inst top.t2.s2 cell='sub(T=logic_[15:0])' uses=1"}},
+        {"p", 2, {"inst top.p1 cell='p(W=8)' uses=1", "inst top.p2 cell='p' uses=1"}},
+    };
+    for (const Cells &c : cells) {
+        EXPECT_EQ(CountOf(all, std::string("compiling module '") + c.unit + "'"), c.compiled) << c.unit << all;
+        for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
+    }
+    // The same cells on the unit-by-unit road.
+    const ToolRun unit_road = RunElaborate(source, "top", dir.File("types_unit.v"));
+    ASSERT_EQ(unit_road.status, 0) << unit_road.err;
+    EXPECT_EQ(ReadText(dir.File("types_unit.v")), ReadText(dir.File("types_net.v")));
+}
+
 // Tops that cannot stand alone are refused before the tree is built; a run with no top left
 // reports that it found none (without a location) and fails; two tops give two netlists.
 TEST(Hdlx2ElaborateTree, TopUnits)
