@@ -89,6 +89,27 @@ const ProofDesign kCorpus[] = {
      "module top (input [7:0] a, input c, output [7:0] y, output [5:0] z, output [1:0] w);\n"
      "  assign y = c ? {a[7:6] + 2'd3, a[5:4] + 2'd3, a[3:2] + 2'd3, a[1:0] + 2'd3} : a;\n"
      "  assign z = {a[7:6] + 2'd1, a[5:4] + 2'd1, a[3:2] + 2'd1};\n  assign w = c ? a[1:0] + 2'd3 : a[1:0];\nendmodule\n"},
+    // Names into an instance read it under its own copy's values (two copies of one unit
+    // with different ranges).
+    {"names_into_copies",
+     "module sync #(parameter N = 2) (input clk, input d, output q);\n  reg [N-1:0] chain;\n"
+     "  always @(posedge clk) chain <= {chain[N-2:0], d};\n  assign q = chain[N-1];\nendmodule\n"
+     "module p #(parameter N = 2) (input clk, input d, output q, output [N-1:0] taps);\n"
+     "  sync #(.N(N)) u (.clk(clk), .d(d), .q(q));\n  genvar i;\n"
+     "  for (i = 0; i < N; i = i + 1) begin : g\n    assign taps[i] = u.chain[i];\n  end\nendmodule\n"
+     "module top (input clk, input a, output q2, output q3, output [1:0] t2, output [2:0] y);\n"
+     "  p #(2) p2 (.clk(clk), .d(a), .q(q2), .taps(t2));\n  p #(3) p3 (.clk(clk), .d(a), .q(q3), .taps(y));\n"
+     "endmodule\n",
+     "module top (input clk, input a, output q2, output q3, output [1:0] t2, output [2:0] y);\n"
+     "  reg [1:0] c2;\n  reg [2:0] c3;\n  always @(posedge clk) begin\n    c2 <= {c2[0], a};\n    c3 <= {c3[1:0], a};\n"
+     "  end\n  assign q2 = c2[1];\n  assign q3 = c3[2];\n  assign t2 = c2;\n  assign y = c3;\nendmodule\n",
+     true},
+    // A type actual written over several lines names its copy on one line.
+    {"type_over_lines",
+     "module s #(parameter type T = logic) (input T a, output T y);\n  assign y = ~a;\nendmodule\n"
+     "module top (input [5:0] a, output [5:0] y);\n  s #(.T(struct packed {\n      logic [3:0] tag;\n"
+     "      logic [1:0] kind;\n    })) u (.a(a), .y(y));\nendmodule\n",
+     "module top (input [5:0] a, output [5:0] y);\n  assign y = ~a;\nendmodule\n"},
     // Actuals that name constants of a package (an enum literal without a value of its own).
     {"package_constant_actuals",
      "package p;\n  typedef enum int unsigned {A, B, C} k_e;\n  localparam int D = 5;\nendpackage\n"
