@@ -6,7 +6,7 @@
 # tree (`--set hierarchy_tree_based_elaboration=1`), each run under a 1 MB stack and 20 s.
 # Prints the files built by one road only (with the other road's first error), the files whose
 # netlists differ as text and, when yosys is installed, whether Yosys proves each such pair
-# equal (`miter -equiv -flatten`, `sat -verify -prove-asserts -tempinduct`; 60 s each), then the counts and the first errors of the tree road alone grouped by message.
+# equal (`miter -equiv -flatten`, `sat -verify -prove-asserts -tempinduct -maxsteps 30`; 60 s each), then the counts and the first errors of the tree road alone grouped by message.
 # Times the user's build (build/tools/hdlx2, or BENCH_HDLX2). Not a test. TREE_VS_UNIT_JOBS
 # (default 4) sets the number of files elaborated at a time.
 set -euo pipefail
@@ -66,13 +66,14 @@ done < "$work/sorted"
 # Yosys' judgement of a pair of netlists that differ as text: "proven", "refuted" or "unknown".
 judge() {
   local n=$1
-  if timeout 60 "$yosys_tool" -q -p "read_verilog -sv $work/$n.unit.v; hierarchy -auto-top; proc; flatten; opt_clean;
-      rename -top gold; design -stash gold; read_verilog -sv $work/$n.tree.v; hierarchy -auto-top; proc; flatten;
-      opt_clean; rename -top gate; design -stash gate; design -copy-from gold -as gold gold;
-      design -copy-from gate -as gate gate; miter -equiv -flatten -make_assert -ignore_gold_x gold gate miter;
-      hierarchy -top miter; sat -verify -prove-asserts -tempinduct -set-init-zero miter" > "$work/$n.yosys" 2>&1; then
+  if timeout 60 "$yosys_tool" -q -p "read_verilog -sv $work/$n.unit.v; hierarchy -auto-top; prep -flatten; memory; opt_clean;
+      async2sync; rename -top gold; design -stash gold; read_verilog -sv $work/$n.tree.v; hierarchy -auto-top;
+      prep -flatten; memory; opt_clean; async2sync; rename -top gate; design -stash gate;
+      design -copy-from gold -as gold gold; design -copy-from gate -as gate gate;
+      miter -equiv -flatten -make_assert gold gate miter; hierarchy -top miter;
+      sat -verify -prove-asserts -tempinduct -set-init-zero -maxsteps 30 miter" > "$work/$n.yosys" 2>&1; then
     echo proven
-  elif grep -q 'SAT proof finished - model found' "$work/$n.yosys"; then
+  elif grep -q 'proof did fail' "$work/$n.yosys"; then
     echo refuted
   else
     echo unknown

@@ -125,7 +125,14 @@ void hier_tree::RestoreVarUsageFlags(Map *saved, const HierTreeNode *node)
     saved->Reset();
 }
 
-hier_tree::ElabGuard::ElabGuard(HierTreeNode *node) : _depth(NodeStackDepth()) { PushNode(node); }
+hier_tree::ElabGuard::ElabGuard(HierTreeNode *node) : _depth(NodeStackDepth())
+{
+    // The copy's record exists from the start of its first elaboration (the identifiers'
+    // per-copy questions find it on the stack).
+    const VeriInstanceHierTreeNode *inst = node ? node->AsVeriInstance() : nullptr;
+    if (_signature_info && inst && inst->GetUnit()) CreateSynthesisInfo(node);
+    PushNode(node);
+}
 
 hier_tree::ElabGuard::~ElabGuard()
 {
