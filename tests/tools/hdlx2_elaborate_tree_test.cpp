@@ -206,6 +206,49 @@ TEST(Hdlx2ElaborateTree, FoldingAndUniquifiedCopies)
     }
 }
 
+// One compilation per copy: an override equal to the default shares the default's copy;
+// the netlist defines one module per copy, folded nodes or not, and Yosys proves both equal
+// to the source (a changed one refuted).
+TEST(Hdlx2ElaborateTree, OneCompilationPerCopy)
+{
+    ToolDir dir;
+    const std::string ports =
+        "module top (input [15:0] a, output [3:0] y1, output [3:0] y2, output [15:0] y3, output [7:0] y4, output [7:0] y);\n";
+    const std::string source =
+        "module mid #(parameter W = 8) (input [W-1:0] a, output [W-1:0] y);\n  assign y = a + 1'b1;\nendmodule\n" + ports +
+        "  mid #(4) u1 (.a(a[3:0]), .y(y1));\n  mid #(4) u2 (.a(a[7:4]), .y(y2));\n  mid #(16) u3 (.a(a), .y(y3));\n"
+        "  mid #(.W(8)) u4 (.a(a[7:0]), .y(y4));\n  mid u5 (.a(a[15:8]), .y(y));\nendmodule\n";
+    const std::string reference = ports + "  assign y1 = a[3:0] + 4'd1;\n  assign y2 = a[7:4] + 4'd1;\n  assign y3 = a + 16'd1;\n"
+                                          "  assign y4 = a[7:0] + 8'd1;\n  assign y = a[15:8] + 8'd1;\nendmodule\n";
+    const std::vector<std::string> not_folded = {"--set", "hier_fold_hier_tree_nodes=0"};
+    const std::vector<ProofDesign> designs = {{"folded", source, reference, false, kTree},
+                                              {"not_folded", source, reference, false, With(kTree, not_folded)}};
+    if (HasProgram("yosys")) {
+        const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+        const std::string port_list = ports.substr(ports.find('(') + 1, ports.find(')') - ports.find('(') - 1);
+        const std::vector<int> refused =
+            MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", port_list, gate); });
+        for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << designs[i].name << ": mutant proven equal";
+    }
+    const std::string file = dir.File("copies.sv");
+    WriteText(file, source);
+    std::string texts[2];
+    for (int fold = 0; fold < 2; fold++) {
+        const std::string output = dir.File(fold ? "copies_folded.v" : "copies_not_folded.v");
+        const ToolRun run = RunElaborate(file, "top", output, With(fold ? kTree : With(kTree, not_folded), {"--hier"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, "compiling module 'mid' (VERI-1018)"), 3u) << fold << run.err;
+        for (const char *line : {"inst top.u1 cell='mid(W=4)' uses=2", "inst top.u2 cell='mid(W=4)' uses=2",
+                                 "inst top.u3 cell='mid(W=16)' uses=1", "inst top.u4 cell='mid' uses=2", "inst top.u5 cell='mid' uses=2"})
+            EXPECT_TRUE(HasLine(run.out, line)) << fold << ": " << line << "\n" << run.out;
+        texts[fold] = ReadText(output);
+        EXPECT_EQ(CountOf(texts[fold], "\nmodule \\mid(W=4) "), 1u) << texts[fold];
+        EXPECT_EQ(CountOf(texts[fold], "\nmodule \\mid(W=16) "), 1u);
+        EXPECT_EQ(CountOf(texts[fold], "\nmodule mid "), 1u);
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+}
+
 // An instance array gives one instance per element, named by the index, left bound first,
 // all of one cell compiled once, whether nodes fold or not (each element its own copy when
 // every instance is uniquified); arrays the instance elaboration cannot build are refused
