@@ -1,8 +1,9 @@
 // RTL elaboration through the hierarchy tree (`--set hierarchy_tree_based_elaboration=1`):
 // netlists Yosys proves equal to their sources and that match the unit-by-unit road cell for
-// cell, folding of equal signatures (--hier, compiled once per cell), uniquified copies, the
-// tops refused before the tree is built, recursion and depth limits, constructs the tree
-// road refuses, and the names of copies with long or blank-holding actuals.
+// cell, folding of equal signatures (--hier, compiled once per cell), uniquified copies,
+// instance arrays, black boxes of units that are not analysed, type parameters, the tops
+// refused before the tree is built, recursion and depth limits, constructs the tree road
+// refuses, and the names of copies with long or blank-holding actuals.
 #include <string>
 #include <vector>
 
