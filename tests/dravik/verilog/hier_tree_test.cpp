@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriWrite.h"
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "hier_tree.h"
@@ -380,6 +382,40 @@ TEST_F(HierTree, RepeatedRounds)
         EXPECT_EQ(hier_tree::GetCurrentSynthesisInfo(), nullptr);
         EXPECT_FALSE(hier_tree::IsProtectedUnit(Unit("m")));
     }
+    collector.Take();
+}
+
+// Elaboration through the tree leaves nothing behind: after each run the node and record
+// stacks are empty, no copy's record is current and the phase is idle, and a second run in
+// the same process writes the same netlist (instance arrays, a black box, type parameters).
+TEST_F(HierTree, SecondRunWritesTheSameNetlist)
+{
+    Analyze("module m #(parameter type T = logic [3:0]) (input T a, output T y);\n  assign y = ~a;\nendmodule\n"
+            "module leaf #(parameter K = 1) (input [1:0] a, output [1:0] y);\n  assign y = a ^ K;\nendmodule\n"
+            "module top (input [7:0] a, output [7:0] y, output [7:0] z, output [3:0] w, output [3:0] v);\n"
+            "  leaf #(3) arr [3:0] (.a(a), .y(y));\n  m #(.T(logic [7:0])) u (.a(a), .y(z));\n  m k (.a(a[3:0]), .y(w));\n"
+            "  nosuch #(.W(4)) b (.a(a[3:0]), .y(v));\nendmodule\n");
+    Array tops(1);
+    tops.InsertLast(Unit("top"));
+    MessageCollector collector;
+    std::string texts[2];
+    for (int run = 0; run < 2; run++) {
+        Array *netlists = hier_tree::Elaborate(&tops, nullptr, nullptr, nullptr);
+        ASSERT_NE(netlists, nullptr) << run;
+        ASSERT_EQ(netlists->Size(), 1u);
+        std::ostringstream text;
+        VeriWrite writer;
+        EXPECT_EQ(writer.WriteNetlist(text, static_cast<Netlist *>(netlists->At(0))), 1u);
+        delete netlists;
+        texts[run] = text.str();
+        EXPECT_EQ(hier_tree::NodeStackDepth(), 0u);
+        EXPECT_EQ(hier_tree::GetCurrentSynthesisInfo(), nullptr);
+        EXPECT_EQ(hier_tree::GetPhase(), 0);
+        EXPECT_EQ(hier_tree::GetTopNodes(), nullptr);
+    }
+    EXPECT_NE(texts[0].find("arr[0]"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("nosuch"), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[0], texts[1]);
     collector.Take();
 }
 
