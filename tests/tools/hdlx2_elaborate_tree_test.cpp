@@ -1,8 +1,9 @@
 // RTL elaboration through the hierarchy tree (`--set hierarchy_tree_based_elaboration=1`):
 // netlists Yosys proves equal to their sources and that match the unit-by-unit road cell for
-// cell, folding of equal signatures (--hier, compiled once per cell), uniquified copies, the
-// tops refused before the tree is built, recursion and depth limits, constructs the tree
-// road refuses, and the names of copies with long or blank-holding actuals.
+// cell, folding of equal signatures (--hier, compiled once per cell), uniquified copies,
+// instance arrays, black boxes of units that are not analysed, type parameters, the tops
+// refused before the tree is built, recursion and depth limits, constructs the tree road
+// refuses, and the names of copies with long or blank-holding actuals.
 #include <string>
 #include <vector>
 
@@ -78,6 +79,38 @@ const ProofDesign kCorpus[] = {
      "  m #(.S(\"p q\")) u0(.y(y));\n  m #(.S(\"p_q\")) u1(.y(z));\n  m u2(.y(w));\nendmodule\n",
      "module top (output [7:0] y, output [7:0] z, output [7:0] w);\n"
      "  assign y = 8'h20;\n  assign z = 8'h5f;\n  assign w = 8'h62;\nendmodule\n"},
+    // Instance arrays: actuals as wide as all elements are sliced (the left element takes the
+    // top slice), a one-bit actual goes to every element, ascending and descending bounds,
+    // a bound and a value from the parent's parameter.
+    {"instance_arrays",
+     "module add #(parameter K = 1) (input [1:0] a, input c, output [1:0] y);\n  assign y = c ? a + K : a;\nendmodule\n"
+     "module top #(parameter N = 3) (input [7:0] a, input c, output [7:0] y, output [5:0] z, output [1:0] w);\n"
+     "  add #(N) arr [3:0] (.a(a), .c(c), .y(y));\n  add #(.K(N - 2)) up [0:2] (.a(a[7:2]), .c(1'b1), .y(z));\n"
+     "  add #(N) one (.a(a[1:0]), .c(c), .y(w));\nendmodule\n",
+     "module top (input [7:0] a, input c, output [7:0] y, output [5:0] z, output [1:0] w);\n"
+     "  assign y = c ? {a[7:6] + 2'd3, a[5:4] + 2'd3, a[3:2] + 2'd3, a[1:0] + 2'd3} : a;\n"
+     "  assign z = {a[7:6] + 2'd1, a[5:4] + 2'd1, a[3:2] + 2'd1};\n  assign w = c ? a[1:0] + 2'd3 : a[1:0];\nendmodule\n"},
+    // Names into an instance read it under its own copy's values (two copies of one unit
+    // with different ranges).
+    {"names_into_copies",
+     "module sync #(parameter N = 2) (input clk, input d, output q);\n  reg [N-1:0] chain;\n"
+     "  always @(posedge clk) chain <= {chain[N-2:0], d};\n  assign q = chain[N-1];\nendmodule\n"
+     "module p #(parameter N = 2) (input clk, input d, output q, output [N-1:0] taps);\n"
+     "  sync #(.N(N)) u (.clk(clk), .d(d), .q(q));\n  genvar i;\n"
+     "  for (i = 0; i < N; i = i + 1) begin : g\n    assign taps[i] = u.chain[i];\n  end\nendmodule\n"
+     "module top (input clk, input a, output q2, output q3, output [1:0] t2, output [2:0] y);\n"
+     "  p #(2) p2 (.clk(clk), .d(a), .q(q2), .taps(t2));\n  p #(3) p3 (.clk(clk), .d(a), .q(q3), .taps(y));\n"
+     "endmodule\n",
+     "module top (input clk, input a, output q2, output q3, output [1:0] t2, output [2:0] y);\n"
+     "  reg [1:0] c2;\n  reg [2:0] c3;\n  always @(posedge clk) begin\n    c2 <= {c2[0], a};\n    c3 <= {c3[1:0], a};\n"
+     "  end\n  assign q2 = c2[1];\n  assign q3 = c3[2];\n  assign t2 = c2;\n  assign y = c3;\nendmodule\n",
+     true},
+    // A type actual written over several lines names its copy on one line.
+    {"type_over_lines",
+     "module s #(parameter type T = logic) (input T a, output T y);\n  assign y = ~a;\nendmodule\n"
+     "module top (input [5:0] a, output [5:0] y);\n  s #(.T(struct packed {\n      logic [3:0] tag;\n"
+     "      logic [1:0] kind;\n    })) u (.a(a), .y(y));\nendmodule\n",
+     "module top (input [5:0] a, output [5:0] y);\n  assign y = ~a;\nendmodule\n"},
     // Actuals that name constants of a package (an enum literal without a value of its own).
     {"package_constant_actuals",
      "package p;\n  typedef enum int unsigned {A, B, C} k_e;\n  localparam int D = 5;\nendpackage\n"
@@ -172,6 +205,246 @@ TEST(Hdlx2ElaborateTree, FoldingAndUniquifiedCopies)
         ElaborateAndProve(dir, {{"uniquified_proof", kFoldDesign, kFoldReference}},
                           With(kTree, {"--set", "veri_uniquify_all_instances=1"}));
     }
+}
+
+// One compilation per copy: an override equal to the default shares the default's copy;
+// the netlist defines one module per copy, folded nodes or not, and Yosys proves both equal
+// to the source (a changed one refuted).
+TEST(Hdlx2ElaborateTree, OneCompilationPerCopy)
+{
+    ToolDir dir;
+    const std::string ports =
+        "module top (input [15:0] a, output [3:0] y1, output [3:0] y2, output [15:0] y3, output [7:0] y4, output [7:0] y);\n";
+    const std::string source =
+        "module mid #(parameter W = 8) (input [W-1:0] a, output [W-1:0] y);\n  assign y = a + 1'b1;\nendmodule\n" + ports +
+        "  mid #(4) u1 (.a(a[3:0]), .y(y1));\n  mid #(4) u2 (.a(a[7:4]), .y(y2));\n  mid #(16) u3 (.a(a), .y(y3));\n"
+        "  mid #(.W(8)) u4 (.a(a[7:0]), .y(y4));\n  mid u5 (.a(a[15:8]), .y(y));\nendmodule\n";
+    const std::string reference = ports + "  assign y1 = a[3:0] + 4'd1;\n  assign y2 = a[7:4] + 4'd1;\n  assign y3 = a + 16'd1;\n"
+                                          "  assign y4 = a[7:0] + 8'd1;\n  assign y = a[15:8] + 8'd1;\nendmodule\n";
+    const std::vector<std::string> not_folded = {"--set", "hier_fold_hier_tree_nodes=0"};
+    const std::vector<ProofDesign> designs = {{"folded", source, reference, false, kTree},
+                                              {"not_folded", source, reference, false, With(kTree, not_folded)}};
+    if (HasProgram("yosys")) {
+        const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+        const std::string port_list = ports.substr(ports.find('(') + 1, ports.find(')') - ports.find('(') - 1);
+        const std::vector<int> refused =
+            MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", port_list, gate); });
+        for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << designs[i].name << ": mutant proven equal";
+    }
+    const std::string file = dir.File("copies.sv");
+    WriteText(file, source);
+    std::string texts[2];
+    for (int fold = 0; fold < 2; fold++) {
+        const std::string output = dir.File(fold ? "copies_folded.v" : "copies_not_folded.v");
+        const ToolRun run = RunElaborate(file, "top", output, With(fold ? kTree : With(kTree, not_folded), {"--hier"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, "compiling module 'mid' (VERI-1018)"), 3u) << fold << run.err;
+        for (const char *line : {"inst top.u1 cell='mid(W=4)' uses=2", "inst top.u2 cell='mid(W=4)' uses=2",
+                                 "inst top.u3 cell='mid(W=16)' uses=1", "inst top.u4 cell='mid' uses=2", "inst top.u5 cell='mid' uses=2"})
+            EXPECT_TRUE(HasLine(run.out, line)) << fold << ": " << line << "\n" << run.out;
+        texts[fold] = ReadText(output);
+        EXPECT_EQ(CountOf(texts[fold], "\nmodule \\mid(W=4) "), 1u) << texts[fold];
+        EXPECT_EQ(CountOf(texts[fold], "\nmodule \\mid(W=16) "), 1u);
+        EXPECT_EQ(CountOf(texts[fold], "\nmodule mid "), 1u);
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+}
+
+// An instance array gives one instance per element, named by the index, left bound first,
+// all of one cell compiled once, whether nodes fold or not (each element its own copy when
+// every instance is uniquified); arrays the instance elaboration cannot build are refused
+// as on the unit-by-unit road.
+TEST(Hdlx2ElaborateTree, InstanceArrays)
+{
+    ToolDir dir;
+    const std::string source = dir.File("arrays.sv");
+    WriteText(source, "module leaf #(parameter K = 1) (input [1:0] a, output [1:0] y);\n  assign y = a ^ K;\nendmodule\n"
+                      "module top (input [7:0] a, input [1:0] b, output [7:0] y, output [1:0] z);\n"
+                      "  leaf #(3) arr [3:0] (.a(a), .y(y));\n  leaf #(.K(3)) one (.a(b), .y(z));\nendmodule\n");
+    struct Case {
+        const char *name;
+        std::vector<std::string> settings;
+        std::vector<std::string> cells;  // of arr[3] .. arr[0], one
+        size_t compiled;
+    };
+    const Case cases[] = {
+        {"folded", {}, {"leaf(K=3)", "leaf(K=3)", "leaf(K=3)", "leaf(K=3)", "leaf(K=3)"}, 1},
+        {"not_folded", {"--set", "hier_fold_hier_tree_nodes=0"}, {"leaf(K=3)", "leaf(K=3)", "leaf(K=3)", "leaf(K=3)", "leaf(K=3)"}, 1},
+        {"uniquified", {"--set", "veri_uniquify_all_instances=1"},
+         {"leaf(K=3)_0", "leaf(K=3)_1", "leaf(K=3)_2", "leaf(K=3)_3", "leaf(K=3)_4"}, 5},
+    };
+    const char *const paths[] = {"top.arr[3]", "top.arr[2]", "top.arr[1]", "top.arr[0]", "top.one"};
+    const char *const instances[] = {"\\arr[3] ", "\\arr[2] ", "\\arr[1] ", "\\arr[0] ", " one "};
+    for (const Case &c : cases) {
+        const std::string output = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", output, With(With(kTree, c.settings), {"--hier"}));
+        ASSERT_EQ(run.status, 0) << c.name << run.err;
+        size_t at = 0;
+        for (size_t k = 0; k < 5; k++) {
+            const std::string line = std::string("inst ") + paths[k] + " cell='" + c.cells[k] + "' uses=" +
+                                     (c.compiled == 1 ? "5" : "1");
+            const size_t found = run.out.find(line + "\n");
+            EXPECT_NE(found, std::string::npos) << c.name << ": " << line << "\n" << run.out;
+            if (found == std::string::npos) continue;
+            EXPECT_GT(found, at) << c.name << ": " << line;
+            at = found;
+        }
+        EXPECT_EQ(CountOf(run.out + run.err, "compiling module 'leaf'"), c.compiled) << c.name << run.err;
+        // The elements in index order in the parent, before the next instance.
+        const std::string netlist = ReadText(output);
+        size_t previous = 0;
+        for (const char *instance : instances) {
+            const size_t found = netlist.find(instance);
+            ASSERT_NE(found, std::string::npos) << c.name << ": " << instance << "\n" << netlist;
+            EXPECT_GT(found, previous) << c.name << ": " << instance;
+            previous = found;
+        }
+    }
+    struct Refused {
+        const char *items;
+        const char *message;
+    };
+    const Refused refused[] = {
+        {"leaf arr [1:0][1:0] (.a(a), .y(y));", "this instance array range is not yet supported for synthesis (VERI-1333)"},
+        {"nosuch arr [3:0] (.a(a), .y(y));", "an instance array of an unknown unit is not yet supported for synthesis (VERI-1333)"},
+    };
+    for (const Refused &r : refused) {
+        const std::string file = dir.File("refused.sv");
+        WriteText(file, std::string("module leaf (input [1:0] a, output [1:0] y);\n  assign y = ~a;\nendmodule\n"
+                                    "module top (input [7:0] a, output [7:0] y);\n  ") +
+                            r.items + "\nendmodule\n");
+        for (const bool tree : {true, false}) {
+            const std::string output = dir.File(tree ? "refused_tree.v" : "refused_unit.v");
+            const ToolRun run = RunElaborate(file, "top", output, tree ? kTree : std::vector<std::string>{});
+            EXPECT_EQ(run.status, 1) << r.items << run.err;
+            EXPECT_EQ(CountOf(run.err, r.message), 1u) << r.items << "\n" << run.err;
+            EXPECT_TRUE(ReadText(output).empty()) << r.items;
+        }
+    }
+}
+
+// An instance of a unit that is not analysed is a black box carrying its evaluated parameter
+// values: one cell per set of values (written as the unit with them), reported once; a value
+// that is not constant is reported once for the instantiation and nothing is written. Both
+// roads alike.
+TEST(Hdlx2ElaborateTree, UnknownUnits)
+{
+    ToolDir dir;
+    const std::string ports = "module top (input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] w, output [3:0] v);\n";
+    struct Case {
+        const char *name;
+        const char *items;
+        int status;
+        std::vector<std::string> messages;  // each exactly once
+        std::vector<std::string> lines;     // of --hier
+    };
+    const Case cases[] = {
+        {"values",
+         "  nosuch #(.W(4), .S(\"ab\")) u (.a(a), .y(y));\n  nosuch #(.W(2 + 3)) u2 (.a(a), .y(z));\n"
+         "  nosuch #(.W(4), .S({\"a\", \"b\"})) u3 (.a(a), .y(w));\n  nosuch u4 (.a(a), .y(v));\n",
+         0, {"WARNING: instantiating unknown module 'nosuch' (VERI-1063)"},
+         {"inst top.u cell='nosuch(W=4,S=\"ab\")' uses=2", "inst top.u2 cell='nosuch(W=5)' uses=1",
+          "inst top.u3 cell='nosuch(W=4,S=\"ab\")' uses=2", "inst top.u4 cell='nosuch' uses=1"}},
+        {"not_constant", "  nosuch #(.W($random)) u (.a(a), .y(y)), u2 (.a(a), .y(z));\n  assign w = a;\n  assign v = a;\n", 1,
+         {"ERROR: value for parameter 'W' is not constant (VERI-1159)"}, {}},
+        {"second_not_constant", "  nosuch #(.W(4), .V($random)) u (.a(a), .y(y));\n  assign {z, w, v} = 0;\n", 1,
+         {"ERROR: value for parameter 'V' is not constant (VERI-1159)"}, {}},
+        {"positional_not_constant", "  nosuch #(4, $random) u (.a(a), .y(y));\n  assign {z, w, v} = 0;\n", 1,
+         {"ERROR: value for parameter '' is not constant (VERI-1159)"}, {}},
+    };
+    std::string texts[2];
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteText(source, ports + c.items + "endmodule\n");
+        for (int road = 0; road < 2; road++) {
+            const std::string output = dir.File(std::string(c.name) + (road ? "_tree.v" : "_unit.v"));
+            std::vector<std::string> args = {"--message-type", "VERI-1063=warning", "--set",
+                                             "db_verilog_writer_use_param_map_for_bbox_inst=1", "--hier"};
+            if (road) args = With(args, kTree);
+            const ToolRun run = RunElaborate(source, "top", output, args);
+            EXPECT_EQ(run.status, c.status) << c.name << road << run.err;
+            const std::string all = run.out + run.err;
+            for (const std::string &message : c.messages) EXPECT_EQ(CountOf(all, message), 1u) << c.name << road << all;
+            EXPECT_EQ(CountOf(all, "(VERI-1159)"), c.status ? 1u : 0u) << c.name << road << all;
+            for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << c.name << road << ": " << line << "\n" << run.out;
+            texts[road] = ReadText(output);
+            EXPECT_EQ(texts[road].empty(), c.status != 0) << c.name << road;
+        }
+        EXPECT_EQ(texts[0], texts[1]) << c.name;
+    }
+    // The values reach the netlist: Yosys reads it with the unit as a black box.
+    if (HasProgram("yosys")) {
+        const std::string stub = dir.File("stub.v");
+        WriteText(stub, "(* blackbox *) module nosuch #(parameter W = 1, parameter S = \"\") (input [3:0] a, output [3:0] y);\n"
+                        "endmodule\n");
+        const ToolRun read = RunShell("yosys -q -p 'read_verilog -sv " + stub + "; read_verilog " + dir.File("values_tree.v") +
+                                      "; hierarchy -top top; select -assert-count 2 top/r:W=4; select -assert-count 1 top/r:W=5; "
+                                      "select -assert-count 2 top/r:S=ab; select -assert-count 4 top/t:nosuch; "
+                                      "select -assert-count 1 top/u4 top/r:W %d'");
+        EXPECT_EQ(read.status, 0) << read.out << read.err;
+    }
+}
+
+// Type parameters: a copy per type the actual denotes, whatever names it (a typedef of each
+// parent under that parent's values, two type parameters of one unit passed on, a written
+// type), one copy for equal types (a package type through an import and by its name); every
+// netlist proven equal to its source and a changed one refuted.
+TEST(Hdlx2ElaborateTree, TypeParameters)
+{
+    ToolDir dir;
+    const std::string units =
+        "package pk;\n  typedef logic [5:0] w_t;\nendpackage\n"
+        "module m #(parameter type T = logic) (input T a, output T y);\n  assign y = ~a;\nendmodule\n"
+        "module p #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);\n  typedef logic [W-1:0] t;\n"
+        "  m #(.T(t)) u (.a(a), .y(y));\nendmodule\n"
+        "module q (input [5:0] a, output [5:0] y);\n  import pk::*;\n  m #(.T(w_t)) u (.a(a), .y(y));\nendmodule\n"
+        "module sub #(parameter type T = logic) (input T a, output T y);\n  assign y = a + 1'b1;\nendmodule\n"
+        "module two #(parameter type T1 = logic [7:0], parameter type T2 = logic [15:0])\n"
+        "    (input [7:0] a, input [15:0] b, output [7:0] y, output [15:0] z);\n"
+        "  sub #(.T(T1)) s1 (.a(a), .y(y));\n  sub #(.T(T2)) s2 (.a(b), .y(z));\nendmodule\n";
+    const std::string ports = "module top (input [7:0] a, input [3:0] b, input [15:0] c, output [7:0] y, output [3:0] z,\n"
+                              "    output [7:0] w, output [3:0] x, output [7:0] q, output [15:0] r, output [5:0] s, output [5:0] t);\n";
+    const ProofDesign design = {
+        "type_parameters",
+        units + ports +
+            "  p #(8) p1 (.a(a), .y(y));\n  p #(4) p2 (.a(b), .y(z));\n  m #(.T(logic [7:0])) m1 (.a(a), .y(w));\n"
+            "  m #(.T(logic [3:0])) m3 (.a(b), .y(x));\n  two t2 (.a(a), .b(c), .y(q), .z(r));\n"
+            "  q q1 (.a(a[5:0]), .y(s));\n  m #(.T(pk::w_t)) m4 (.a(c[5:0]), .y(t));\nendmodule\n",
+        ports + "  assign y = ~a;\n  assign z = ~b;\n  assign w = ~a;\n  assign x = ~b;\n  assign q = a + 8'd1;\n"
+                "  assign r = c + 16'd1;\n  assign s = ~a[5:0];\n  assign t = ~c[5:0];\nendmodule\n"};
+    if (HasProgram("yosys")) {
+        const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {design}, kTree);
+        const std::string port_list = design.reference.substr(design.reference.find('(') + 1,
+                                                              design.reference.find(')') - design.reference.find('(') - 1);
+        const std::vector<int> refused =
+            MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", port_list, gate); });
+        for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant proven equal";
+    }
+    const std::string source = dir.File("types.sv");
+    WriteText(source, design.source);
+    const ToolRun run = RunElaborate(source, "top", dir.File("types_net.v"), With(kTree, {"--hier"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string all = run.out + run.err;
+    struct Cells {
+        const char *unit;
+        size_t compiled;
+        std::vector<std::string> lines;
+    };
+    const Cells cells[] = {
+        {"m", 3, {"inst top.p1.u cell='m(T=logic_[7:0])' uses=2", "inst top.m1 cell='m(T=logic_[7:0])' uses=2",
+                  "inst top.p2.u cell='m(T=logic_[3:0])' uses=2", "inst top.q1.u cell='m(T=logic_[5:0])' uses=2",
+                  "inst top.m4 cell='m(T=logic_[5:0])' uses=2"}},
+        {"sub", 2, {"inst top.t2.s1 cell='sub(T=logic_[7:0])' uses=1", "inst top.t2.s2 cell='sub(T=logic_[15:0])' uses=1"}},
+        {"p", 2, {"inst top.p1 cell='p(W=8)' uses=1", "inst top.p2 cell='p' uses=1"}},
+    };
+    for (const Cells &c : cells) {
+        EXPECT_EQ(CountOf(all, std::string("compiling module '") + c.unit + "'"), c.compiled) << c.unit << all;
+        for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
+    }
+    // The same cells on the unit-by-unit road.
+    const ToolRun unit_road = RunElaborate(source, "top", dir.File("types_unit.v"));
+    ASSERT_EQ(unit_road.status, 0) << unit_road.err;
+    EXPECT_EQ(ReadText(dir.File("types_unit.v")), ReadText(dir.File("types_net.v")));
 }
 
 // Tops that cannot stand alone are refused before the tree is built; a run with no top left
@@ -288,8 +561,6 @@ TEST(Hdlx2ElaborateTree, Refusals)
          "an instance in a generate construct under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"if (1) begin : g\n    wide w(.a(a), .y(y));\n    defparam w.W = 2;\n  end",
          "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
-        {"leaf u [1:0] (.a(a), .y(y));",
-         "an instance array under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"wide w(.a(a), .y(y));\n  defparam w.W = 2;",
          "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
     };

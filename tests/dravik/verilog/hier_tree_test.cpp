@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriWrite.h"
+#include "VeriId.h"
 #include "VeriModule.h"
 #include "hier_tree.h"
 #include "lex_helpers.h"
@@ -217,6 +220,147 @@ TEST_F(HierTree, TreeOfUnits)
     EXPECT_FALSE(Has(again, "hierarchy tree already exists"));
 }
 
+// The usage marks of one elaborated copy: without a copy every operation marks and answers
+// the identifier's own state; with one, the copy's record alone (nothing without a record),
+// RAM candidacy only while its extraction is on and decided once per copy; a parameter keeps
+// its used and assigned marks; an identifier's own word goes out and back whole.
+TEST_F(HierTree, PerCopyUsageMarks)
+{
+    using Set = void (VeriIdDef::*)(SynthesisInfo *);
+    using OwnSet = void (VeriIdDef::*)();
+    using Query = unsigned (VeriIdDef::*)(const SynthesisInfo *) const;
+    using OwnQuery = unsigned (VeriIdDef::*)() const;
+    struct Row {
+        const char *name;
+        Set set;
+        OwnSet own_set;
+        Query query;
+        OwnQuery own_query;
+        unsigned word;  // the marks the setter leaves in a copy
+    };
+    const Row rows[] = {
+        {"used", &VeriIdDef::SetUsedInInstance, &VeriIdDef::SetUsed, &VeriIdDef::IsUsedInInstance, &VeriIdDef::IsUsed, 0x1},
+        {"used both", &VeriIdDef::SetUsedBothInInstance, &VeriIdDef::SetUsedBoth, &VeriIdDef::IsUsedSecondBitInInstance,
+         &VeriIdDef::IsUsedSecondBit, 0x9},
+        {"assigned both", &VeriIdDef::SetAssignedBothInInstance, &VeriIdDef::SetAssignedBoth,
+         &VeriIdDef::IsAssignedSecondBitInInstance, &VeriIdDef::IsAssignedSecondBit, 0x6},
+        {"bit 18", &VeriIdDef::SetAssignedBit18InInstance, &VeriIdDef::SetAssignedBit18, &VeriIdDef::IsAssignedBit18InInstance,
+         &VeriIdDef::IsAssignedBit18, 0x4002},
+        {"bit 19", &VeriIdDef::SetAssignedBit19InInstance, &VeriIdDef::SetAssignedBit19, &VeriIdDef::IsAssignedBit19InInstance,
+         &VeriIdDef::IsAssignedBit19, 0x8002},
+        {"bit 21", &VeriIdDef::SetUsageBit21InInstance, &VeriIdDef::SetUsageBit21, &VeriIdDef::IsUsageBit21InInstance,
+         &VeriIdDef::IsUsageBit21, 0x20},
+        {"analog event", &VeriIdDef::SetAssignedInAnalogEventInInstance, &VeriIdDef::SetAssignedInAnalogEvent,
+         &VeriIdDef::IsAssignedInAnalogEventInInstance, &VeriIdDef::IsAssignedInAnalogEvent, 0x2000},
+        {"used in digital", &VeriIdDef::SetUsedInDigitalInInstance, &VeriIdDef::SetUsedInDigital,
+         &VeriIdDef::IsUsedInDigitalInInstance, &VeriIdDef::IsUsedInDigital, 0x1000},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        std::unique_ptr<VeriIdDef> by_copy(new VeriVariable(Strings::dup("a"))), own(new VeriVariable(Strings::dup("b")));
+        // Without a copy: the own marks, exactly as the own operation leaves them.
+        (by_copy.get()->*r.set)(nullptr);
+        (own.get()->*r.own_set)();
+        EXPECT_NE(own->GetVarUsageFlags(0), 0u);
+        EXPECT_EQ(by_copy->GetVarUsageFlags(0), own->GetVarUsageFlags(0));
+        EXPECT_EQ((by_copy.get()->*r.query)(nullptr), 1u);
+        EXPECT_EQ((by_copy.get()->*r.query)(nullptr), (own.get()->*r.own_query)());
+        // With a copy: its record alone; another copy and the identifier see nothing.
+        std::unique_ptr<VeriIdDef> id(new VeriVariable(Strings::dup("c")));
+        SynthesisInfo first(nullptr, "first"), second(nullptr, "second"), bare(nullptr, "bare");
+        ASSERT_NE(first.CreateIdInfo(id.get()), nullptr);
+        ASSERT_NE(second.CreateIdInfo(id.get()), nullptr);
+        EXPECT_EQ(first.CreateIdInfo(id.get()), first.FindIdInfo(id.get()));
+        (id.get()->*r.set)(&first);
+        (id.get()->*r.set)(&bare);
+        EXPECT_EQ(first.FindIdInfo(id.get())->GetUsageFlags(), r.word);
+        EXPECT_EQ((id.get()->*r.query)(&first), 1u);
+        EXPECT_EQ((id.get()->*r.query)(&second), 0u);
+        EXPECT_EQ((id.get()->*r.query)(&bare), 0u);
+        EXPECT_EQ(bare.FindIdInfo(id.get()), nullptr);
+        EXPECT_EQ(id->GetVarUsageFlags(0), 0u);
+    }
+    // Bit 18 marks the identifier assigned in that copy.
+    {
+        std::unique_ptr<VeriIdDef> id(new VeriVariable(Strings::dup("d")));
+        SynthesisInfo copy(nullptr, "copy");
+        copy.CreateIdInfo(id.get());
+        id->SetAssignedBit18InInstance(&copy);
+        EXPECT_EQ(id->IsAssignedInInstance(&copy), 1u);
+        EXPECT_EQ(id->IsAssigned(), 0u);
+        id->ClearUsageBit21InInstance(&copy);
+        EXPECT_EQ(copy.FindIdInfo(id.get())->GetUsageFlags(), 0x4002u);
+    }
+    // RAM candidacy per copy.
+    struct Ram {
+        const char *name;
+        int extract;
+        bool clear_first;
+        unsigned candidate;
+        unsigned decided;
+    };
+    const Ram rams[] = {
+        {"extraction on", 1, false, 1, 1},
+        {"extraction off", 0, false, 0, 0},
+        {"decided against first", 1, true, 0, 1},
+        {"off, cleared first", 0, true, 0, 0},
+    };
+    const unsigned was = RuntimeVariables::GetInt("veri_extract_dualport_rams");
+    for (const Ram &r : rams) {
+        SCOPED_TRACE(r.name);
+        RuntimeVariables::SetInt("veri_extract_dualport_rams", (unsigned)r.extract);
+        std::unique_ptr<VeriIdDef> id(new VeriVariable(Strings::dup("mem")));
+        SynthesisInfo one(nullptr, "one"), other(nullptr, "other");
+        one.CreateIdInfo(id.get());
+        other.CreateIdInfo(id.get());
+        if (r.clear_first) id->ClearDualPortRamCandidateInInstance(&one);
+        id->SetDualPortRamCandidateInInstance(&one);
+        EXPECT_EQ(id->IsDualPortRamCandidateInInstance(&one), r.candidate);
+        EXPECT_EQ(one.FindIdInfo(id.get())->IsUsageFlag(8), r.decided);
+        EXPECT_EQ(id->IsDualPortRamCandidateInInstance(&other), 0u);
+        EXPECT_EQ(id->IsDualPortRamCandidate(), 0u);
+        // The other copy decides for itself.
+        id->SetDualPortRamCandidateInInstance(&other);
+        EXPECT_EQ(id->IsDualPortRamCandidateInInstance(&other), (unsigned)r.extract);
+    }
+    RuntimeVariables::SetInt("veri_extract_dualport_rams", was);
+    // A parameter's word holds its used and assigned marks alone, whatever it is given.
+    {
+        std::unique_ptr<VeriIdDef> param(new VeriParamId(Strings::dup("P")));
+        param->SetUsed();
+        EXPECT_EQ(param->GetVarUsageFlags(0), 1u);
+        EXPECT_EQ(param->GetVarUsageFlags(1), 1u);
+        param->SetVarUsageFlags(0x1ffff);
+        EXPECT_EQ(param->GetVarUsageFlags(0), 3u);
+        EXPECT_EQ(param->IsAssigned(), 1u);
+        param->SetVarUsageFlags(0x2);
+        EXPECT_EQ(param->IsUsed(), 0u);
+        EXPECT_EQ(param->IsAssigned(), 1u);
+    }
+    // A variable's word: every mark out and back, the identifier's other flags untouched, a
+    // fresh copy's record empty.
+    {
+        std::unique_ptr<VeriVariable> id(new VeriVariable(Strings::dup("e")));
+        id->SetImplicitlyDeclared();
+        id->SetUsageBit20();
+        id->ClearDualPortRamCandidate();
+        EXPECT_EQ(id->GetVarUsageFlags(0), 0x110u);
+        EXPECT_EQ(id->GetVarUsageFlags(1), 0u);
+        id->SetVarUsageFlags(0x1ffff);
+        EXPECT_EQ(id->GetVarUsageFlags(0), 0xffffu);
+        EXPECT_EQ(id->IsUsedOutsideModportInInstance(nullptr), 0u);
+        id->SetVarUsageFlags(0);
+        EXPECT_EQ(id->GetVarUsageFlags(0), 0u);
+        EXPECT_EQ(id->IsImplicitlyDeclared(), 1u);
+        EXPECT_EQ(id->IsRamCandidateVetoed(), 0u);
+        SynthesisInfo copy(nullptr, "copy");
+        id->SetUsed();
+        EXPECT_EQ(copy.CreateIdInfo(id.get())->GetUsageFlags(), 0u);
+        id->SetUsedOutsideModportInInstance(&copy);
+        EXPECT_EQ(id->IsUsedOutsideModportInInstance(&copy), 1u);
+    }
+}
+
 // Fifty rounds of building, elaborating and deleting a tree in one process: each answers a
 // netlist and leaves no tree, no record and no protected unit behind (the sanitizer checks
 // what is freed).
@@ -235,8 +379,43 @@ TEST_F(HierTree, RepeatedRounds)
         EXPECT_EQ(hier_tree::GetPhase(), 0);
         EXPECT_EQ(hier_tree::NumSynthesisInfos(), 0u);
         EXPECT_EQ(hier_tree::NodeStackDepth(), 0u);
+        EXPECT_EQ(hier_tree::GetCurrentSynthesisInfo(), nullptr);
         EXPECT_FALSE(hier_tree::IsProtectedUnit(Unit("m")));
     }
+    collector.Take();
+}
+
+// Elaboration through the tree leaves nothing behind: after each run the node and record
+// stacks are empty, no copy's record is current and the phase is idle, and a second run in
+// the same process writes the same netlist (instance arrays, a black box, type parameters).
+TEST_F(HierTree, SecondRunWritesTheSameNetlist)
+{
+    Analyze("module m #(parameter type T = logic [3:0]) (input T a, output T y);\n  assign y = ~a;\nendmodule\n"
+            "module leaf #(parameter K = 1) (input [1:0] a, output [1:0] y);\n  assign y = a ^ K;\nendmodule\n"
+            "module top (input [7:0] a, output [7:0] y, output [7:0] z, output [3:0] w, output [3:0] v);\n"
+            "  leaf #(3) arr [3:0] (.a(a), .y(y));\n  m #(.T(logic [7:0])) u (.a(a), .y(z));\n  m k (.a(a[3:0]), .y(w));\n"
+            "  nosuch #(.W(4)) b (.a(a[3:0]), .y(v));\nendmodule\n");
+    Array tops(1);
+    tops.InsertLast(Unit("top"));
+    MessageCollector collector;
+    std::string texts[2];
+    for (int run = 0; run < 2; run++) {
+        Array *netlists = hier_tree::Elaborate(&tops, nullptr, nullptr, nullptr);
+        ASSERT_NE(netlists, nullptr) << run;
+        ASSERT_EQ(netlists->Size(), 1u);
+        std::ostringstream text;
+        VeriWrite writer;
+        EXPECT_EQ(writer.WriteNetlist(text, static_cast<Netlist *>(netlists->At(0))), 1u);
+        delete netlists;
+        texts[run] = text.str();
+        EXPECT_EQ(hier_tree::NodeStackDepth(), 0u);
+        EXPECT_EQ(hier_tree::GetCurrentSynthesisInfo(), nullptr);
+        EXPECT_EQ(hier_tree::GetPhase(), 0);
+        EXPECT_EQ(hier_tree::GetTopNodes(), nullptr);
+    }
+    EXPECT_NE(texts[0].find("arr[0]"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("nosuch"), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[0], texts[1]);
     collector.Take();
 }
 

@@ -463,6 +463,12 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     NameSpace *module_space = static_cast<NameSpace *>(_module_spaces->GetValue(netlist));
     if (!module_space) {
         const char *cell_name = netlist->CellName() ? netlist->CellName() : netlist->Name();
+        // A black box with parameter values is written as its unit with the values: it
+        // keeps its own cell's name here and leaves the unit's name to the view without.
+        if (netlist->Type() == CELL_TYPE_USER && !netlist->IsPrimitive() && !netlist->IsOperator() &&
+            netlist->NumOfParams() && netlist->GetAttValue(" cell_name") && netlist->Owner() && netlist->Owner()->Name() &&
+            netlist->IsBlackBox())
+            cell_name = netlist->Owner()->Name();
         module_space = NewNameSpace(2);
         _renaming_rules->Join(module_space);
         if (!_modules_by_cell->GetValue(cell_name)) {

@@ -323,7 +323,12 @@ Netlist *VeriInstanceHierTreeNode::Elaborate(unsigned elaborate)
     VeriModule::SetNextCellName(_unique_name, suffix);
     Strings::free(number);
     const unsigned errors = MessagePrinter::TotalErrorCount();
+    // The copy's identifier marks are in force while its unit elaborates (the guard of the
+    // node's elaboration gives the identifiers theirs back).
+    Map saved(POINTER_HASH);
+    hier_tree::ApplyVarUsageFlags(this, &saved);
     Netlist *netlist = _unit->Elaborate(_actuals, nullptr, elaborate ? 0 : 1);
+    hier_tree::RestoreVarUsageFlags(&saved, this);
     if (MessagePrinter::TotalErrorCount() != errors) info->SetFlags(1);
     if (!info->GetNetlist()) info->SetNetlist(netlist);
     return netlist;
@@ -554,10 +559,6 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         return 0;
     }
     if (!dimension && !index_text && inst->GetDimensions()) {
-        if (!tree_only) {
-            instantiation->Error(kTreeRefusal, "an instance array under hierarchy-tree elaboration");
-            return 0;
-        }
         // The elements count against the budget of generated copies (a limit that is not
         // positive stands for the default).
         const int limit = RuntimeVariables::GetInt("veri_loop_limit");

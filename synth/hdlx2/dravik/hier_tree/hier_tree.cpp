@@ -38,7 +38,28 @@ unsigned hier_tree::_max_instance_depth = 0;
 
 SynthesisInfo::SynthesisInfo(const VeriModule *unit, const char *key) : _unit(unit), _key(Strings::dup(key ? key : "")) {}
 
-SynthesisInfo::~SynthesisInfo() { Strings::free(_key); }
+SynthesisInfo::~SynthesisInfo()
+{
+    MapIterator iter;
+    for (iter.First(_id_infos); MapItem *item = iter.Item(); iter.Next()) delete static_cast<IdInfo *>(item->Value());
+    delete _id_infos;
+    Strings::free(_key);
+}
+
+IdInfo *SynthesisInfo::FindIdInfo(const VeriIdDef *id) const
+{
+    return _id_infos && id ? static_cast<IdInfo *>(_id_infos->GetValue(id)) : nullptr;
+}
+
+IdInfo *SynthesisInfo::CreateIdInfo(const VeriIdDef *id)
+{
+    if (!id) return nullptr;
+    if (IdInfo *found = FindIdInfo(id)) return found;
+    if (!_id_infos) _id_infos = new Map(POINTER_HASH);
+    IdInfo *info = new IdDataTypeValueInfo(id->GetVarUsageFlags(1));
+    _id_infos->Insert(id, info);
+    return info;
+}
 
 // ---- Messages ----
 
@@ -499,8 +520,25 @@ char *CopyName(const VeriInstanceHierTreeNode *node)
     char *name = RuntimeVariables::GetInt("veri_create_non_escaped_names")
                      ? VeriNode::CreateUnitCellName(unit ? unit->Name() : "", node->GetActuals(), unit, 1)
                      : Strings::dup(node->GetSignature());
-    for (char *c = name; *c; c++)
-        if (*c == ' ' || *c == '\t') *c = '_';
+    // Blanks become "_", a run of white space holding anything else (a struct type written
+    // over lines) one "_", as the unit-by-unit road names its cells: a name never holds a
+    // line break.
+    char *out = name;
+    for (const char *c = name; *c;) {
+        const auto space = [](char k) { return k == ' ' || k == '\t' || k == '\n' || k == '\r'; };
+        if (!space(*c)) {
+            *out++ = *c++;
+            continue;
+        }
+        const char *end = c;
+        unsigned line_break = 0;
+        while (space(*end)) line_break |= *end++ != ' ';
+        if (line_break) *out++ = '_';
+        else
+            for (; c < end; c++) *out++ = '_';
+        c = end;
+    }
+    *out = 0;
     if (const char *shorter = veri_file::ShortenLongName(node->GetSignature(), unit && unit->Name() ? unit->Name() : "")) {
         Strings::free(name);
         name = Strings::dup(shorter);
@@ -539,13 +577,11 @@ void CollectUniqueNames(HierTreeNode *top, Map *names)
 Netlist *hier_tree::ElaborateNode(HierTreeNode *node, void *, unsigned elaborate, const char *, int, Array *, int *)
 {
     if (!node) return nullptr;
-    PushNode(node);
-    Netlist *netlist = node->Elaborate(elaborate);
-    PopNode();
-    return netlist;
+    ElabGuard guard(node);
+    return node->Elaborate(elaborate);
 }
 
-Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const VeriIdDef *inst)
+Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const VeriIdDef *inst, Array *element_views)
 {
     HierTreeNode *parent = TopNode();
     HierTreeNode *child = parent ? parent->FindChildForInstanceId(inst) : nullptr;
@@ -554,6 +590,7 @@ Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const
                              "no hierarchy tree node for instance '%s'", inst && inst->Name() ? inst->Name() : "");
         return nullptr;
     }
+    if (child->IsArrayInstanceNode()) return ElaborateArrayElements(child, element_views);
     return ElaborateNode(child, nullptr, !RuntimeVariables::GetInt("veri_one_level_elaboration"),
                          inst ? inst->Name() : nullptr, 0, nullptr, nullptr);
 }

@@ -13,12 +13,72 @@ class VeriModule;
 class VeriModuleItem;
 class HierTreeNode;
 class VeriInstanceHierTreeNode;
+class VeriValue;
+class VeriDataType;
+class VeriRange;
+
+// What one elaborated copy of a unit keeps of one of its identifiers.
+class IdInfo {
+public:
+    IdInfo() = default;
+    virtual ~IdInfo() = default;
+    IdInfo(const IdInfo &) = delete;
+    IdInfo &operator=(const IdInfo &) = delete;
+    // The usage marks: bit k is flag index k of the identifiers' per-copy operations.
+    virtual unsigned GetUsageFlags() const { return 0; }
+    virtual void SetUsageFlags(unsigned) {}
+    unsigned IsUsageFlag(unsigned index) const { return (GetUsageFlags() >> index) & 1; }
+    void SetUsageFlag(unsigned index) { SetUsageFlags(GetUsageFlags() | (1u << index)); }
+    void ClearUsageFlag(unsigned index) { SetUsageFlags(GetUsageFlags() & ~(1u << index)); }
+    // A value, data type and range of the copy's own (owned); a record without a place for
+    // them deletes what it is given.
+    virtual unsigned HasDataTypeValue() const { return 0; }
+    virtual VeriValue *GetValue() const { return nullptr; }
+    virtual VeriDataType *GetDataType() const { return nullptr; }
+    virtual VeriRange *GetRange() const { return nullptr; }
+    virtual void SetValue(VeriValue *value);
+    virtual void SetDataType(VeriDataType *type);
+    virtual void SetRange(VeriRange *range);
+};
+
+class IdVarUsageFlagInfo : public IdInfo {
+public:
+    explicit IdVarUsageFlagInfo(unsigned flags) : _usage(flags) {}
+    unsigned GetUsageFlags() const override { return _usage; }
+    void SetUsageFlags(unsigned flags) override { _usage = flags; }
+
+private:
+    unsigned _usage;
+};
+
+class IdDataTypeValueInfo : public IdVarUsageFlagInfo {
+public:
+    explicit IdDataTypeValueInfo(unsigned flags) : IdVarUsageFlagInfo(flags) {}
+    ~IdDataTypeValueInfo() override;
+    unsigned HasDataTypeValue() const override { return 1; }
+    VeriValue *GetValue() const override { return _value; }
+    VeriDataType *GetDataType() const override { return _data_type; }
+    VeriRange *GetRange() const override { return _range; }
+    void SetValue(VeriValue *value) override;
+    void SetDataType(VeriDataType *type) override;
+    void SetRange(VeriRange *range) override;
+
+private:
+    VeriValue *_value = nullptr;
+    VeriDataType *_data_type = nullptr;
+    VeriRange *_range = nullptr;
+};
 
 // The copy of a unit that one signature names: its netlist and how many nodes use it.
 class SynthesisInfo {
 public:
     SynthesisInfo(const VeriModule *unit, const char *key);
     ~SynthesisInfo();
+    // The copy's record of an identifier (null when it has none); made on demand, starting
+    // from the identifier's GetVarUsageFlags(1).
+    IdInfo *FindIdInfo(const VeriIdDef *id) const;
+    IdInfo *CreateIdInfo(const VeriIdDef *id);
+    const Map *GetIdInfos() const { return _id_infos; }
     SynthesisInfo(const SynthesisInfo &) = delete;
     SynthesisInfo &operator=(const SynthesisInfo &) = delete;
     const VeriModule *GetUnit() const { return _unit; }
@@ -37,6 +97,7 @@ private:
     Netlist *_netlist = nullptr;
     unsigned _flags = 0;
     unsigned _uses = 0;
+    Map *_id_infos = nullptr;  // identifier -> IdInfo
 };
 
 class hier_tree {
@@ -64,8 +125,16 @@ public:
     static Netlist *ElaborateNode(HierTreeNode *node, void *instantiator, unsigned elaborate, const char *name,
                                  int index_base, Array *name_path, int *element_counter);
     // The netlist of the instance's node below the node being elaborated; a missing node is
-    // a program error (null).
-    static Netlist *ElaborateInstance(const VeriModuleItem *instantiation, const VeriIdDef *inst);
+    // a program error (null). The node of an instance array elaborates its elements: their
+    // netlists go to element_views in index order (left bound first) and the first is
+    // answered; null when one fails or no Array is given.
+    static Netlist *ElaborateInstance(const VeriModuleItem *instantiation, const VeriIdDef *inst,
+                                      Array *element_views = nullptr);
+    // The parameter actuals (name -> expression) of the instance's node below the node being
+    // elaborated, of its element-th element for an array; null without.
+    static const Map *InstanceActuals(const VeriIdDef *inst, unsigned element);
+    // The elements of an array node, each through its own node, in child order.
+    static Netlist *ElaborateArrayElements(HierTreeNode *array, Array *element_views);
     // Deletes the tree and every table hanging on it: afterwards every static is null or 0.
     static void Delete();
 
@@ -86,6 +155,29 @@ public:
     static void SetPhase(int phase) { _phase = phase; }
     // Whether RTL elaboration runs through the tree now.
     static unsigned IsElaborating() { return _phase == 3 && _node_stack; }
+
+    // ---- Per-copy identifier state ----
+    // The record of the copy being elaborated now: null off the tree (identifiers then
+    // answer from their own state).
+    static SynthesisInfo *GetCurrentSynthesisInfo();
+    // Swaps the marks the node's copy keeps into its identifiers; saved receives each
+    // identifier's own word (identifier -> word).
+    static void ApplyVarUsageFlags(const HierTreeNode *node, Map *saved);
+    // Records the identifiers' marks in the node's copy and gives them their saved words
+    // back; saved is emptied.
+    static void RestoreVarUsageFlags(Map *saved, const HierTreeNode *node);
+    // Undoes on every way out of one node's elaboration what it pushed: the node (pushed
+    // here) and everything left above it on the node and synthesis-record stacks.
+    class ElabGuard {
+    public:
+        explicit ElabGuard(HierTreeNode *node);
+        ~ElabGuard();
+        ElabGuard(const ElabGuard &) = delete;
+        ElabGuard &operator=(const ElabGuard &) = delete;
+
+    private:
+        unsigned _depth;
+    };
 
     // ---- Node stacks (each walk pushes the node it works on) ----
     static void PushNode(HierTreeNode *node);

@@ -25,6 +25,7 @@ class VeriIdRef;
 class VeriProduction;
 class VeriLibrary;
 class VeriVariable;
+class SynthesisInfo;
 
 class VeriIdDef : public VeriTreeNode {
 public:
@@ -350,6 +351,29 @@ public:
     virtual void ClearMultiPortRamCandidate() {}
     virtual unsigned IsMultiPortRamCandidate() const { return 0; }
     virtual unsigned IsRamCandidateVetoed() const { return 0; }
+    // ---- Usage marks of one elaborated copy (hier_tree/VeriHierTree_Elab.cpp) ----
+    // The marks in a copy's record (SynthesisInfo) of the identifier; with null, the
+    // identifier's own marks. Identifiers that keep no marks per copy answer their own.
+#define ID_QUERY(name, own, index) virtual unsigned name(const SynthesisInfo *info) const;
+#define ID_SET(name, own, first, then) virtual void name(SynthesisInfo *info);
+#define ID_CLEAR(name, own, index) virtual void name(SynthesisInfo *info);
+#include "VeriIdInInstance.def"
+#undef ID_QUERY
+#undef ID_SET
+#undef ID_CLEAR
+    // Use outside a modport: kept per copy alone (0 and nothing with null).
+    virtual unsigned IsUsedOutsideModportInInstance(const SynthesisInfo *info) const;
+    virtual void SetUsedOutsideModportInInstance(SynthesisInfo *info);
+    // RAM candidacy of a copy: recorded only while the extraction of that kind of RAM is on
+    // (veri_extract_dualport_rams, veri_extract_multiport_rams), once per copy.
+    virtual void SetDualPortRamCandidateInInstance(SynthesisInfo *info);
+    virtual void ClearDualPortRamCandidateInInstance(SynthesisInfo *info);
+    virtual void SetMultiPortRamCandidateInInstance(SynthesisInfo *info);
+    virtual void ClearMultiPortRamCandidateInInstance(SynthesisInfo *info);
+    // The own usage marks as a word of the per-copy layout (a variable answers 0 for a
+    // non-zero flag: a fresh record starts empty), and the marks of a word written back.
+    virtual unsigned GetVarUsageFlags(unsigned /*flag*/) const { return 0; }
+    virtual void SetVarUsageFlags(unsigned /*word*/) {}
     // The evaluating mark of a parameter while its value is computed.
     virtual void SetEvaluating() {}
     virtual void ClearEvaluating() {}
@@ -689,6 +713,21 @@ public:
     void SetAssignedInAnalogEvent() final { _flags2 |= 1u << 6; }
     unsigned IsAssignedInAnalogEvent() const final { return (_flags2 >> 6) & 1; }
     void ResetVarUsageFlags() final;
+#define ID_QUERY(name, own, index) unsigned name(const SynthesisInfo *info) const override;
+#define ID_SET(name, own, first, then) void name(SynthesisInfo *info) override;
+#define ID_CLEAR(name, own, index) void name(SynthesisInfo *info) override;
+#include "VeriIdInInstance.def"
+#undef ID_QUERY
+#undef ID_SET
+#undef ID_CLEAR
+    unsigned IsUsedOutsideModportInInstance(const SynthesisInfo *info) const override;
+    void SetUsedOutsideModportInInstance(SynthesisInfo *info) override;
+    void SetDualPortRamCandidateInInstance(SynthesisInfo *info) override;
+    void ClearDualPortRamCandidateInInstance(SynthesisInfo *info) override;
+    void SetMultiPortRamCandidateInInstance(SynthesisInfo *info) override;
+    void ClearMultiPortRamCandidateInInstance(SynthesisInfo *info) override;
+    unsigned GetVarUsageFlags(unsigned flag) const override;
+    void SetVarUsageFlags(unsigned word) override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNode *at) final;
     void CheckOnehotEncoding() final;
     void ClearOnehotCandidate() final;
@@ -1097,6 +1136,13 @@ public:
     unsigned IsAssigned() const override { return (_param_flags >> 24) & 1; }
     void SetAssigned() override { _param_flags |= 1u << 24; }
     void ResetVarUsageFlags() override { _param_flags &= ~((1u << 23) | (1u << 24)); }
+    // A parameter's copies keep its used and assigned marks alone.
+    unsigned IsUsedInInstance(const SynthesisInfo *info) const override;
+    unsigned IsAssignedInInstance(const SynthesisInfo *info) const override;
+    void SetUsedInInstance(SynthesisInfo *info) override;
+    void SetAssignedInInstance(SynthesisInfo *info) override;
+    unsigned GetVarUsageFlags(unsigned flag) const override;
+    void SetVarUsageFlags(unsigned word) override;
     unsigned CanBeOnehot() const override;
     void SetEvaluating() override;
     void ClearEvaluating() override;

@@ -587,7 +587,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         Array views(1);
         void *bound = elab_interface::BindPorts(unit, inst);
         Netlist *child = nullptr;
-        if (MessagePrinter::ErrorCount() == errors && tree) child = hier_tree::ElaborateInstance(this, inst);
+        if (MessagePrinter::ErrorCount() == errors && tree) child = hier_tree::ElaborateInstance(this, inst, range ? &views : nullptr);
         else if (MessagePrinter::ErrorCount() == errors && !element_values.Size())
             child = unit->Elaborate(values, nullptr, one_level);
         for (unsigned e = 0; e < element_values.Size() && MessagePrinter::ErrorCount() == errors; e++) {
@@ -597,7 +597,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             if (!child) child = view;
         }
         elab_interface::UnbindPorts(bound);
-        if (!child || (element_values.Size() && views.Size() != element_values.Size())) {
+        if (!child || (element_values.Size() && views.Size() != element_values.Size()) || (tree && range && views.Size() != count)) {
             DeleteParameterValues(values);
             for (unsigned e = 0; e < element_values.Size(); e++) DeleteParameterValues(static_cast<Map *>(element_values.At(e)));
             continue;
@@ -619,8 +619,11 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             Netlist *view = views.Size() ? static_cast<Netlist *>(views.At((unsigned)e)) : child;
             Instance *element = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
             elements.InsertLast(element);
-            elab_hier::RecordInstance(element, unit, inst,
-                                      element_values.Size() ? static_cast<Map *>(element_values.At((unsigned)e)) : values);
+            // Through the tree, the element's node holds the values names into it read.
+            const Map *recorded = tree ? hier_tree::InstanceActuals(inst, (unsigned)e)
+                                  : element_values.Size() ? static_cast<Map *>(element_values.At((unsigned)e))
+                                                          : values;
+            elab_hier::RecordInstance(element, unit, inst, recorded);
             Strings::free(name);
         }
         Strings::free(base);
@@ -688,9 +691,63 @@ char *UnknownPortName(const VeriExpression *c, unsigned k, unsigned by_position)
     return Strings::concat("p_", number);
 }
 
+void DeleteUnknownUnitOverrides(Map *values)
+{
+    MapIterator iter;
+    for (iter.First(values); MapItem *item = iter.Item(); iter.Next()) {
+        Strings::free(static_cast<const char *>(item->Key()));
+        Strings::free(static_cast<char *>(item->Value()));
+    }
+    delete values;
+}
+
+// The parameter overrides of an instance of a unit that is not analysed, evaluated in the
+// instantiating scope: formal name -> value text (owned), positional ones under "#N" (N the
+// position); "$" stays "$". An override that is not constant is reported (with its formal's
+// name, empty for a positional one) and ends the collection: *ok 0 and null, never a partial
+// map. Null without overrides.
+Map *UnknownUnitOverrides(const Array *entries, unsigned *ok)
+{
+    *ok = 1;
+    Map *values = nullptr;
+    for (unsigned i = 0; entries && i < entries->Size(); i++) {
+        const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
+        if (!entry) continue;
+        const char *formal = entry->GetNamedFormal();
+        const VeriExpression *actual = formal ? entry->GetConnection() : entry;
+        if (!actual || actual->IsPortOpen()) continue;
+        char *text = nullptr;
+        if (actual->IsDollar()) {
+            text = Strings::dup("$");
+        } else {
+            // Evaluated as the values of a known unit's parameters are.
+            VeriBaseValue *value = actual->StaticEvaluateSized(0, nullptr, nullptr, 1);
+            VeriExpression *constant = value ? value->CreateExpression(actual) : nullptr;
+            delete value;
+            if (constant) {
+                text = constant->ToString();
+                if (!text) text = constant->PrettyPrintToString();
+            }
+            delete constant;
+        }
+        if (!text) {
+            actual->Error("value for parameter '%s' is not constant", formal ? formal : "");
+            *ok = 0;
+            break;
+        }
+        if (!values) values = new Map(STRING_HASH);
+        char position[24];
+        snprintf(position, sizeof position, "#%u", i);
+        if (!values->Insert(Strings::dup(formal ? formal : position), text)) Strings::free(text);
+    }
+    if (*ok) return values;
+    DeleteUnknownUnitOverrides(values);
+    return nullptr;
+}
+
 } // namespace
 
-Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map * /*values*/, VeriIdDef *inst) const
+Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map *values, VeriIdDef *inst) const
 {
     const char *unit_name = GetInstantiatedUnitName();
     Netlist *present = PresentNetlist();
@@ -705,21 +762,47 @@ Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map * /*values*
             return nullptr;
         }
     }
-    // Named connections give the view "NamedPorts", positional ones "OrderedPorts".
+    // Named connections give the view "NamedPorts", positional ones "OrderedPorts", in the
+    // cell of the unit's name; each other set of parameter values a cell of its own
+    // ("nosuch(W=4)"), whose view carries them.
     const char *view_name = by_position ? "OrderedPorts" : "NamedPorts";
-    Cell *cell = library->GetCell(unit_name, 1);
-    if (!cell) cell = library->AddCell(new Cell(unit_name, GetLinefile()));
+    char *cell_name = Strings::dup(unit_name);
+    MapIterator entries;
+    unsigned written = 0;
+    for (entries.First(values); MapItem *item = entries.Item(); entries.Next()) {
+        char *longer = Strings::concat(cell_name, written++ ? "," : "(", static_cast<const char *>(item->Key()), "=",
+                                       static_cast<const char *>(item->Value()));
+        Strings::free(cell_name);
+        cell_name = longer;
+    }
+    if (written) {
+        char *closed = Strings::concat(cell_name, ")");
+        Strings::free(cell_name);
+        cell_name = closed;
+    }
+    // The cell of the unit's name comes first (its view keeps the unit's name in the
+    // netlist); it stands for the unit from the first instance on.
+    const unsigned unit_seen = library->GetCell(unit_name, 1) != nullptr;
+    if (!unit_seen) library->AddCell(new Cell(unit_name, GetLinefile()));
+    Cell *cell = library->GetCell(cell_name, 1);
+    if (!cell) cell = library->AddCell(new Cell(cell_name, GetLinefile()));
+    Strings::free(cell_name);
     Netlist *view = cell->GetNetlist(view_name, 1);
     if (!view && cell->GetNetlist(by_position ? "NamedPorts" : "OrderedPorts", 1)) {
         inst->Error("%s is not yet supported for synthesis", "named and positional instances of one unknown unit");
         return nullptr;
     }
     if (!view) {
-        if (connects && connects->Size()) Warning("instantiating unknown module '%s'", unit_name);
-        else Warning("instantiating unknown empty module '%s'", unit_name);
+        // Reported once per unit.
+        if (!unit_seen && connects && connects->Size()) Warning("instantiating unknown module '%s'", unit_name);
+        else if (!unit_seen) Warning("instantiating unknown empty module '%s'", unit_name);
         view = cell->AddNetlist(new Netlist(view_name, 0));
         view->AddAtt(new Att(" unknown_design", "1"));
         view->AddAtt(new Att(" cell_name", unit_name));
+        // Positional values keep their order but have no formal name to carry.
+        for (entries.First(values); MapItem *item = entries.Item(); entries.Next())
+            if (*static_cast<const char *>(item->Key()) != '#')
+                view->AddParam(static_cast<const char *>(item->Key()), static_cast<const char *>(item->Value()));
     }
     // A port (bus) per connection, as wide as its actual; a port made for another instance
     // must have this one's width.
@@ -760,14 +843,19 @@ Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map * /*values*
 void VeriModuleInstantiation::ElaborateUnknownInstances() const
 {
     Netlist *parent = PresentNetlist();
-    for (unsigned i = 0; parent && i < _insts.Size(); i++) {
+    if (!parent) return;
+    // The overrides are evaluated once for all instances of the instantiation.
+    unsigned ok = 1;
+    Map *values = UnknownUnitOverrides(_param_values, &ok);
+    if (!ok) return;
+    for (unsigned i = 0; i < _insts.Size(); i++) {
         VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
         if (!inst || MessagePrinter::ErrorCount()) continue;
         if (inst->GetDimensions()) {
             inst->Error("%s is not yet supported for synthesis", "an instance array of an unknown unit");
             continue;
         }
-        Netlist *view = ElaborateUnknownModuleInstance(nullptr, inst);
+        Netlist *view = ElaborateUnknownModuleInstance(values, inst);
         if (!view) continue;
         char *name = inst->Name() && *inst->Name() ? Strings::dup(inst->Name())
                                                     : UnnamedInstanceName(parent, GetInstantiatedUnitName());
@@ -791,4 +879,5 @@ void VeriModuleInstantiation::ElaborateUnknownInstances() const
             delete value;
         }
     }
+    DeleteUnknownUnitOverrides(values);
 }
