@@ -245,6 +245,44 @@ TEST_F(Hdlx2Rules, CheckerVariableWrites)
     Check("", "a.sv", "-m sv2017 --var-usage", cases);
 }
 
+// A checker instantiated among statements: '.name' needs its name visible, a formal left
+// unconnected is refused when it has nothing to stand for (an input without a default) and
+// warned otherwise, by whether the checker reads it (the host drops those warnings, so they
+// are seen with the kernel's severities).
+TEST_F(Hdlx2Rules, CheckerInstancesAmongStatements)
+{
+    const std::vector<Case> errors = {
+        {"an input without a default left out by name",
+         "checker c(input logic a, input logic b); endchecker module m(input x); always @(x) c u(.a(x)); endmodule",
+         {"ERROR: port 'b' is not connected to this instance (VERI-1453)"},
+         "checker c(input logic a, input logic b); endchecker module m(input x); always @(x) begin c u(.a(x), .b(x)); "
+         "c v(x, x); end endmodule module n(input a, b); always @(a) c w(.*); endmodule"},
+        {"an input without a default left out by position",
+         "checker c(input logic a, input logic b); endchecker module m(input x); initial c u(x); endmodule",
+         {"ERROR: port 'b' is not connected to this instance (VERI-1453)"},
+         "checker c(input logic a, input logic b = 1'b1, output bit o); endchecker module m(input x); "
+         "initial c u(.a(x), .b(), .o()); endmodule"},
+        {"an implicit connection whose name is not visible",
+         "checker c(input logic a, input logic b); endchecker module m(input x); always @(x) c u(.a(x), .b); endmodule",
+         {"ERROR: 'b' is not found for implicit .name port connection (VERI-2367)"},
+         "checker c(input logic a, input logic b); endchecker module m(input x, b); always @(x) c u(.a(x), .b); endmodule"},
+    };
+    Check("", "a.sv", "-m sv2017 --var-usage", errors);
+    const std::vector<Case> warnings = {
+        {"a formal with a default that the checker reads",
+         "checker c(input logic a, input logic b = 1'b0); logic q; always_comb q = a & b; endchecker "
+         "module m(input x); always @(x) c u(.a(x)); endmodule",
+         {"WARNING: port 'b' remains unconnected for this instance (VERI-1927)"},
+         "checker c(input logic a, input logic b = 1'b0); logic q; always_comb q = a & b; endchecker "
+         "module m(input x); always @(x) c u(.a(x), .b(x)); endmodule"},
+        {"a formal with a default that the checker never reads",
+         "checker c(input logic a, input logic b = 1'b0); endchecker module m(input x); always @(x) c u(.a(x)); endmodule",
+         {"WARNING: port 'b' is not connected on this instance (VERI-2435)"},
+         "checker c(input logic a, input logic b = 1'b0); endchecker module m(input x, b); always @(x) c u(.*); endmodule"},
+    };
+    Check("", "a.sv", "--kernel -m sv2017 --var-usage", warnings);
+}
+
 // References and calls that resolution leaves to elaboration (through a class with
 // parameters or an interface port) and sampled values of automatics, in the usage pass.
 TEST_F(Hdlx2Rules, NameReferencesAndCalls)

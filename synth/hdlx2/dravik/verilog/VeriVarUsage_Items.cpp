@@ -562,6 +562,67 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
     return VAR_FLOW_ITEM;
 }
 
+// A checker instantiated among statements. Resolution bound the connections to the
+// checker's formals and reported names it has no port of and formals connected twice; here
+// '.name' needs an identifier of that name in the present scope, '.*' connects what the
+// present scope sees, and the formals left unconnected are reported.
+unsigned VeriSequentialInstantiation::VarUsage(VeriVarUsageContext * /*context*/, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    const VeriIdDef *unit_id = _unit_name ? _unit_name->GetId() : nullptr;
+    VeriModule *unit = unit_id && unit_id->GetModule() ? unit_id->GetModule() : GetInstantiatedUnit();
+    // Anything else resolution refused.
+    if (!unit || !unit->IsChecker() || !unit->LocalScope()) return VAR_FLOW_ITEM;
+    const Array *formals = unit->GetPorts();
+    FormalsByName formals_by_name(formals);
+    for (unsigned n = 0; n < _insts.Size(); n++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(n));
+        const Array *connections = inst ? inst->GetPortConnects() : nullptr;
+        if (!inst) continue;
+        Set connected(POINTER_HASH);
+        unsigned dot_star = 0, position = 0;
+        for (unsigned i = 0; connections && i < connections->Size(); i++) {
+            const VeriExpression *connection = static_cast<const VeriExpression *>(connections->At(i));
+            if (!connection) continue;
+            if (connection->IsDotStar()) {
+                dot_star = 1;
+                continue;
+            }
+            const unsigned dot_name =
+                connection->IsDotName() || (connection->GetNamedFormal() && !connection->GetConnection());
+            const VeriIdRef *dot_ref = dot_name ? connection->GetPortName() : nullptr;
+            const char *formal_name = dot_ref ? dot_ref->GetName() : connection->GetNamedFormal();
+            VeriIdDef *formal = nullptr;
+            if (formal_name) {
+                formal = formals_by_name.Find(formal_name);
+            } else if (formals && position < formals->Size()) {
+                // Beyond the last formal a positional connection has none (resolution said so).
+                formal = static_cast<VeriIdDef *>(formals->At(position));
+            }
+            if (!formal_name) position++;
+            if (dot_name && formal_name &&
+                !(VeriNode::_present_scope && VeriNode::_present_scope->Find(formal_name, this)))
+                VeriVarUsageState::Error(connection, "'%s' is not found for implicit %s port connection", formal_name,
+                                         ".name");
+            if (formal) connected.Insert(formal);
+        }
+        for (unsigned i = 0; formals && i < formals->Size(); i++) {
+            VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
+            if (!formal || !formal->Name() || connected.Get(formal)) continue;
+            // '.*' connects the identifier of the formal's name, else the formal's default;
+            // a formal with neither is left to elaboration.
+            if (dot_star) continue;
+            if (!formal->IsOutput() && !formal->GetInitialValue())
+                VeriVarUsageState::Error(inst, "port '%s' is not connected to this instance", formal->Name());
+            else if (formal->IsUsed())
+                inst->Warning("port '%s' remains unconnected for this instance", formal->Name());
+            else
+                inst->Warning("port '%s' is not connected on this instance", formal->Name());
+        }
+    }
+    return VAR_FLOW_ITEM;
+}
+
 unsigned VeriGateInstantiation::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
 {
     const unsigned type = _inst_type;
