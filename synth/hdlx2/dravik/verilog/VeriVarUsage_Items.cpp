@@ -340,10 +340,14 @@ namespace {
 
 // What one connection does to its actual (an expression, or the identifier an implicit
 // connection found) by the direction of the formal it connects to.
+// A connection to a unit known only as a netlist cell takes the direction of the cell's
+// port (netlist_dir: 0 inout, 1 input, 2 output, anything else none).
 void ConnectionUsage(const VeriIdDef *formal, VeriExpression *actual, VeriIdDef *implicit, VeriTreeNode *at,
-                     Ctx *context)
+                     Ctx *context, int netlist_dir = -1)
 {
-    const unsigned dir = formal && !formal->IsInterfacePort() ? formal->GetDir() : 0;
+    unsigned dir = formal && !formal->IsInterfacePort() ? formal->GetDir() : 0;
+    if (!formal && netlist_dir >= 0 && netlist_dir <= 2)
+        dir = netlist_dir == 0 ? (unsigned)VERI_INOUT : netlist_dir == 1 ? (unsigned)VERI_INPUT : (unsigned)VERI_OUTPUT;
     VeriVarUsageGuard<unsigned> in_connection(VeriVarUsageState::in_port_connection, 1);
     auto use = [&](unsigned kind) {
         if (actual) VeriVarUsage::Expr(actual, context, kind);
@@ -353,10 +357,10 @@ void ConnectionUsage(const VeriIdDef *formal, VeriExpression *actual, VeriIdDef 
         VeriVarUsageWholeReference(implicit, context, kind, at);
         implicit->VarUsage(context, kind, at);
     };
-    if (!formal) {
+    if (!formal && !dir) {
         if (actual && !actual->IsPortOpen()) use(VAR_USAGE_READ_WRITE);
         else if (implicit) use(VAR_USAGE_READ_WRITE);
-    } else if (formal->IsInterfacePort()) {
+    } else if (formal && formal->IsInterfacePort()) {
         use(VAR_USAGE_CONCURRENT_WRITE);
     } else if (dir == VERI_INPUT) {
         use(VAR_USAGE_READ);
@@ -473,6 +477,9 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
         checked ? std::max(formals ? formals->Size() : 0u, header ? header->Size() : 0u) : 0;
     const unsigned repeated_port = checked && HasRepeatedPort(formals);
     FormalsByName formals_by_name(formals);
+    // A unit that exists only as a cell of the netlist database gives the directions.
+    const char *unit_name = GetInstantiatedUnitName();
+    const unsigned netlist_unit = !unit && unit_name && veri_file::IsNetlistUnit(unit_name);
     for (unsigned n = 0; n < _insts.Size(); n++) {
         VeriInstId *inst = static_cast<VeriInstId *>(_insts.At(n));
         if (!inst) continue;
@@ -507,6 +514,17 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
             } else if (!formal_name && formals && i < formals->Size()) {
                 formal = static_cast<VeriIdDef *>(formals->At(i));
             }
+            int netlist_dir = -1;
+            if (netlist_unit) {
+                unsigned dir = 3;
+                if (formal_name) {
+                    if (!veri_file::GetNetlistPortInfo(unit_name, formal_name, nullptr, nullptr, &dir)) dir = 3;
+                } else if (!veri_file::GetNetlistPortByIndex(unit_name, i, nullptr, nullptr, &dir)) {
+                    VeriVarUsageState::Error(connection, "too many actuals in instantiation");
+                    dir = 3;
+                }
+                netlist_dir = (int)dir;
+            }
             if (formal && checked && connected.Get(formal) && (formal_name || !repeated_port)) {
                 if (in_generate)
                     connection->Warning("port '%s' is already connected", formal->Name());
@@ -522,7 +540,7 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
                                              ".name");
             }
             if (formal) connected.Insert(formal);
-            ConnectionUsage(formal, actual, implicit, connection, context);
+            ConnectionUsage(formal, actual, implicit, connection, context, netlist_dir);
         }
         // With '.*' each formal left unconnected connects the identifier of its name that
         // the present scope sees, when there is one.
