@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -542,4 +543,44 @@ TEST_F(NetlistUnits, InstancesOfNetlistUnitsTakeThePortDirections)
         EXPECT_TRUE(z->IsAssigned());
         EXPECT_EQ(z->IsUsed(), c.errors);  // the extra connection has no direction: read and written
     }
+}
+
+// A sequence formal answers the type it was declared with (a formal without one takes its
+// predecessor's), not the one its actual gives it; other identifiers have none.
+TEST_F(UnitQueries, SequenceFormalsKeepTheirDeclaredType)
+{
+    VeriModule *unit = AnalyseOne("module m(input clk); logic [7:0] v;\n"
+                                  "  sequence s(x, int a, untyped u, w, logic [3:0] n = 4'd1); x && a == n; endsequence\n"
+                                  "  assert property (@(posedge clk) s(v, v, v, v));\n"
+                                  "endmodule\n",
+                                  "m");
+    ASSERT_NE(unit, nullptr);
+    const VeriScope *scope = unit->LocalScope();
+    const VeriIdDef *sequence = scope ? scope->FindLocal("s") : nullptr;
+    ASSERT_NE(sequence, nullptr);
+    struct Case {
+        const char *formal;
+        const char *type;  // printed; null: none
+    } const cases[] = {{"x", nullptr}, {"a", "int"}, {"u", "untyped"}, {"w", "untyped"}, {"n", "logic [3:0]"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.formal);
+        VeriIdDef *formal = sequence->LocalScope() ? sequence->LocalScope()->FindLocal(c.formal) : nullptr;
+        ASSERT_NE(formal, nullptr);
+        ASSERT_TRUE(formal->IsSeqPropertyFormal());
+        VeriIdRef actual(Strings::dup("v"));
+        formal->SetActualType(&actual);
+        const VeriDataType *type = formal->GetFormalDataType();
+        formal->SetActualType(nullptr);
+        if (!c.type) {
+            EXPECT_EQ(type, nullptr);
+            continue;
+        }
+        ASSERT_NE(type, nullptr);
+        std::ostringstream printed;
+        type->PrettyPrint(printed, 0);
+        std::string text = printed.str();
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        EXPECT_EQ(text, c.type);
+    }
+    EXPECT_EQ(scope->FindLocal("v")->GetFormalDataType(), nullptr);
 }
