@@ -283,6 +283,25 @@ TEST_F(Hdlx2Rules, CheckerInstancesAmongStatements)
     Check("", "a.sv", "--kernel -m sv2017 --var-usage", warnings);
 }
 
+// What a module instantiation may name and leave open, in the usage pass.
+TEST_F(Hdlx2Rules, InstanceConnections)
+{
+    const std::vector<Case> cases = {
+        {"a package instantiated", "package p; endpackage module m; p u(); endmodule",
+         {"ERROR: illegal instantiation of package 'p' (VERI-1913)"},
+         "package p; endpackage module s; endmodule module m; import p::*; s u(); endmodule"},
+        {"a ref port connected to nothing by name",
+         "module s(ref logic r, input i); endmodule module m; logic x; s u(.r(), .i(x)); endmodule",
+         {"ERROR: ref type port 'r' cannot be left unconnected (VERI-1584)"},
+         "module s(ref logic r, input i); endmodule module m; logic x; s u(.r(x), .i()); endmodule"},
+        {"a ref port connected to nothing by position",
+         "module s(input i, ref logic r); endmodule module m; logic x; s u(x, ); endmodule",
+         {"ERROR: ref type port 'r' cannot be left unconnected (VERI-1584)"},
+         "module s(input i, ref logic r); endmodule module m; logic x; s u(, x); endmodule"},
+    };
+    Check("", "a.sv", "-m sv2017 --var-usage", cases);
+}
+
 // References and calls that resolution leaves to elaboration (through a class with
 // parameters or an interface port) and sampled values of automatics, in the usage pass.
 TEST_F(Hdlx2Rules, NameReferencesAndCalls)

@@ -450,6 +450,16 @@ VeriIdDef *NamedFormal(const VeriModule *unit, FormalsByName &formals, const cha
     return nullptr;
 }
 
+// A ref formal needs something to refer to: an open connection leaves it nothing.
+void CheckConnectedActual(const VeriIdDef &formal, const VeriExpression *actual, VeriTreeNode *at, unsigned in_generate)
+{
+    if (!(formal.IsRef() || formal.IsConstRef()) || !actual || !actual->IsPortOpen()) return;
+    if (in_generate)
+        at->Warning("ref type port '%s' cannot be left unconnected", formal.Name());
+    else
+        VeriVarUsageState::Error(at, "ref type port '%s' cannot be left unconnected", formal.Name());
+}
+
 // Whether some port stands at more than one position of the unit's header (module m(a, a)).
 unsigned HasRepeatedPort(const Array *formals)
 {
@@ -465,7 +475,10 @@ unsigned HasRepeatedPort(const Array *formals)
 unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
 {
     VeriModule *unit = GetInstantiatedUnit();
-    if (unit && unit->IsPackage()) return VAR_FLOW_ITEM;
+    if (unit && unit->IsPackage()) {
+        VeriVarUsageState::Error(this, "illegal instantiation of %s '%s'", "package", unit->Name() ? unit->Name() : "");
+        return VAR_FLOW_ITEM;
+    }
     const Array *formals = unit && !unit->GetQualifier(VERI_EXTERN) ? unit->GetPorts() : nullptr;
     const unsigned in_generate = context && context->Has(Ctx::IN_GENERATE);
     // Connections are checked against the unit's ports only when those are known here: not
@@ -541,6 +554,7 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
             }
             if (formal) connected.Insert(formal);
             ConnectionUsage(formal, actual, implicit, connection, context, netlist_dir);
+            if (formal) CheckConnectedActual(*formal, actual, connection, in_generate);
         }
         // With '.*' each formal left unconnected connects the identifier of its name that
         // the present scope sees, when there is one.
