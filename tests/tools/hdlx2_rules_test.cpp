@@ -379,8 +379,18 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          "extern module e(input a); module e(input a); endmodule module m; e x; endmodule"},
     };
     Check("", "a.sv", "-m sv2017 --var-usage", cases);
-    // Levels that static evaluation decides; a level held in a variable is left to the run.
+    // Levels and finish numbers that static evaluation decides; one held in a variable is
+    // left to the run.
     const std::vector<Case> levels = {
+        {"a finish number beyond 2", "module m; initial $finish(5); endmodule",
+         {"ERROR: first argument of $finish is invalid; expected 0, 1 or 2 (VERI-1837)"},
+         "module m; int n; parameter P = 2; initial begin $finish(P); $finish; $finish(n); $stop(0); end endmodule"},
+        {"a negative finish number of $fatal", "module m; initial $fatal(-1, \"no\"); endmodule",
+         {"ERROR: first argument of $fatal is invalid; expected 0, 1 or 2 (VERI-1837)"},
+         "module m; initial $fatal(1, \"no\"); endmodule"},
+        {"a finish number of $stop with an x bit", "module m; initial $stop(1'bx); endmodule",
+         {"ERROR: first argument of $stop is invalid; expected 0, 1 or 2 (VERI-1837)"},
+         "module m; initial $stop(1'b1); endmodule"},
         {"a negative level of $dumpvars", "module m; initial $dumpvars(-1, m); endmodule",
          {"ERROR: first argument level of system task dumpvars must be a positive integer (VERI-1636)"},
          "module m; integer l; initial $dumpvars(0, m); initial $dumpvars(l, m); endmodule"},
