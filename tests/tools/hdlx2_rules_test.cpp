@@ -371,6 +371,11 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          {"ERROR: hierarchical name cannot be used as type in this context (VERI-2450)"},
          "interface I; typedef int t; logic v; modport mp(input v); endinterface "
          "module m(I p, interface.mp q); typedef p.t pt; typedef q.t qt; pt x; endmodule"},
+        {"a variable of a package named with a dot",
+         "package p; int v; endpackage module m; int y; initial y = p.v; endmodule",
+         {"ERROR: incorrect hierarchical reference within package 'p' (VERI-2075)"},
+         "package p; int v; endpackage module s; int v; endmodule module m; int y; initial y = p::v; endmodule "
+         "module n; s p(); int z; initial z = p.v; endmodule"},
         {"a type named through a name never declared", "module m; zz.t x; endmodule",
          {"ERROR: 'zz' is not declared (VERI-1128)"},
          "package P; typedef int t; endpackage module m; P::t x; endmodule"},
