@@ -466,6 +466,8 @@ TEST_F(NetlistUnits, PowerAndGroundPinsGetOpenConnections)
     } const cases[] = {
         {"every signal pin", {"a", "y", "t", "o"}, "coccc"},
         {"the first signal pins", {"a", "y"}, "coc"},
+        {"only signal pins before the pins", {"a"}, nullptr},
+        {"no connection", {}, nullptr},
         {"every pin already", {"a", "", "y", "t", "o"}, nullptr},
         {"more than the signal pins", {"a", "y", "t", "o", "o"}, nullptr},
     };

@@ -1561,18 +1561,28 @@ Array *veri_file::InsertPowerGroundOpens(const char *unit, const Array *connecti
     unsigned pg_pins = 0;
     for (unsigned i = 0; i < ports.Size(); i++)
         if (static_cast<const DesignObj *>(ports.At(i))->GetAtt("pg_type")) pg_pins++;
-    // Only the signal pins are connected: each power and ground pin gets an open actual.
-    if (!pg_pins || connections->Size() == ports.Size() || connections->Size() > ports.Size() - pg_pins) return nullptr;
+    // Only the signal pins are connected: each power and ground pin before the last signal
+    // pin connected gets an open actual, so that each connection keeps its pin's position.
+    if (!pg_pins || !connections->Size() || connections->Size() == ports.Size() ||
+        connections->Size() > ports.Size() - pg_pins)
+        return nullptr;
     const VeriTreeNode *first = static_cast<const VeriTreeNode *>(connections->At(0));
+    // Nothing is inserted when every connection comes before the first such pin.
+    unsigned before_last = 0, signal = 0;
+    for (unsigned i = 0; i < ports.Size() && signal < connections->Size(); i++) {
+        if (static_cast<const DesignObj *>(ports.At(i))->GetAtt("pg_type")) before_last = 1;
+        else signal++;
+    }
+    if (!before_last) return nullptr;
     Array *with_opens = new Array(ports.Size());
     unsigned next = 0;
-    for (unsigned i = 0; i < ports.Size(); i++) {
+    for (unsigned i = 0; i < ports.Size() && next < connections->Size(); i++) {
         if (static_cast<const DesignObj *>(ports.At(i))->GetAtt("pg_type")) {
             VeriExpression *open = new VeriPortOpen();
             if (first) open->SetLinefile(first->Linefile());
             with_opens->InsertLast(open);
             if (made) made->InsertLast(open);
-        } else if (next < connections->Size()) {
+        } else {
             with_opens->InsertLast(connections->At(next++));
         }
     }

@@ -258,10 +258,10 @@ public:
     static Set *GetNetlistPortNames(const char *unit);
     static unsigned IsNetlistSingleBitBus(const char *unit, const char *port, unsigned ignore_case = 0);
     // For positional connections that leave out the power and ground pins (ports with a
-    // "pg_type" attribute): a new list with an open connection at each such pin, each
-    // also appended to made (the caller deletes them and the list). Null when a
-    // connection is named, nothing is missing, or more connections are given than signal
-    // pins exist.
+    // "pg_type" attribute): a new list with an open connection at each such pin before the
+    // last signal pin connected, each also appended to made (the caller deletes them and
+    // the list). Null when a connection is named, there is none, nothing is missing, or
+    // more connections are given than signal pins exist.
     static Array *InsertPowerGroundOpens(const char *unit, const Array *connections, Array *made);
     // The cell of the name in the work library's netlist library (not for a user or
     // temporary work library) or in those the liblist names.
