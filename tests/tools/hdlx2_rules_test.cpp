@@ -202,6 +202,10 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
          "initial fork int f = 3; join "
          "for (genvar g = 0; g < 2; g++) begin : gen logic w = 1; end "
          "function automatic int fa(); begin int z = 5; return z; end endfunction endmodule"},
+        {"a property of a class object read by a continuous assignment",
+         "class C; int v; endclass module m; C h; int y; assign y = h.v; endmodule",
+         {"ERROR: automatic variable 'v' is not allowed in non-procedural context (VERI-2385)"},
+         "class C; static int v; int w; endclass module m; C h; int y, z; assign y = C::v; always_comb z = h.w; endmodule"},
         {"an alias of nets of two widths", "module m; wire [3:0] a; wire [7:0] b; alias a = b; endmodule",
          {"ERROR: nets connected in alias statement must be type compatible (VERI-1462)"},
          "module m; wire [3:0] a; wire [3:0] b; alias a = b; endmodule"},
