@@ -202,6 +202,10 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
          "initial fork int f = 3; join "
          "for (genvar g = 0; g < 2; g++) begin : gen logic w = 1; end "
          "function automatic int fa(); begin int z = 5; return z; end endfunction endmodule"},
+        {"a property of a class object read by a continuous assignment",
+         "class C; int v; endclass module m; C h; int y; assign y = h.v; endmodule",
+         {"ERROR: automatic variable 'v' is not allowed in non-procedural context (VERI-2385)"},
+         "class C; static int v; int w; endclass module m; C h; int y, z; assign y = C::v; always_comb z = h.w; endmodule"},
         {"an alias of nets of two widths", "module m; wire [3:0] a; wire [7:0] b; alias a = b; endmodule",
          {"ERROR: nets connected in alias statement must be type compatible (VERI-1462)"},
          "module m; wire [3:0] a; wire [3:0] b; alias a = b; endmodule"},
@@ -241,6 +245,63 @@ TEST_F(Hdlx2Rules, CheckerVariableWrites)
         {"a free checker variable driven continuously", "checker c(input logic clk); rand bit f; assign f = 1; endchecker",
          {"ERROR: continuous assignment to free checker variable 'f' is illegal (VERI-2260)"},
          "checker c(input logic clk); bit f; assign f = clk; endchecker"},
+    };
+    Check("", "a.sv", "-m sv2017 --var-usage", cases);
+}
+
+// A checker instantiated among statements: '.name' needs its name visible, a formal left
+// unconnected is refused when it has nothing to stand for (an input without a default) and
+// warned otherwise, by whether the checker reads it (the host drops those warnings, so they
+// are seen with the kernel's severities).
+TEST_F(Hdlx2Rules, CheckerInstancesAmongStatements)
+{
+    const std::vector<Case> errors = {
+        {"an input without a default left out by name",
+         "checker c(input logic a, input logic b); endchecker module m(input x); always @(x) c u(.a(x)); endmodule",
+         {"ERROR: port 'b' is not connected to this instance (VERI-1453)"},
+         "checker c(input logic a, input logic b); endchecker module m(input x); always @(x) begin c u(.a(x), .b(x)); "
+         "c v(x, x); end endmodule module n(input a, b); always @(a) c w(.*); endmodule"},
+        {"an input without a default left out by position",
+         "checker c(input logic a, input logic b); endchecker module m(input x); initial c u(x); endmodule",
+         {"ERROR: port 'b' is not connected to this instance (VERI-1453)"},
+         "checker c(input logic a, input logic b = 1'b1, output bit o); endchecker module m(input x); "
+         "initial c u(.a(x), .b(), .o()); endmodule"},
+        {"an implicit connection whose name is not visible",
+         "checker c(input logic a, input logic b); endchecker module m(input x); always @(x) c u(.a(x), .b); endmodule",
+         {"ERROR: 'b' is not found for implicit .name port connection (VERI-2367)"},
+         "checker c(input logic a, input logic b); endchecker module m(input x, b); always @(x) c u(.a(x), .b); endmodule"},
+    };
+    Check("", "a.sv", "-m sv2017 --var-usage", errors);
+    const std::vector<Case> warnings = {
+        {"a formal with a default that the checker reads",
+         "checker c(input logic a, input logic b = 1'b0); logic q; always_comb q = a & b; endchecker "
+         "module m(input x); always @(x) c u(.a(x)); endmodule",
+         {"WARNING: port 'b' remains unconnected for this instance (VERI-1927)"},
+         "checker c(input logic a, input logic b = 1'b0); logic q; always_comb q = a & b; endchecker "
+         "module m(input x); always @(x) c u(.a(x), .b(x)); endmodule"},
+        {"a formal with a default that the checker never reads",
+         "checker c(input logic a, input logic b = 1'b0); endchecker module m(input x); always @(x) c u(.a(x)); endmodule",
+         {"WARNING: port 'b' is not connected on this instance (VERI-2435)"},
+         "checker c(input logic a, input logic b = 1'b0); endchecker module m(input x, b); always @(x) c u(.*); endmodule"},
+    };
+    Check("", "a.sv", "--kernel -m sv2017 --var-usage", warnings);
+}
+
+// What a module instantiation may name and leave open, in the usage pass.
+TEST_F(Hdlx2Rules, InstanceConnections)
+{
+    const std::vector<Case> cases = {
+        {"a package instantiated", "package p; endpackage module m; p u(); endmodule",
+         {"ERROR: illegal instantiation of package 'p' (VERI-1913)"},
+         "package p; endpackage module s; endmodule module m; import p::*; s u(); endmodule"},
+        {"a ref port connected to nothing by name",
+         "module s(ref logic r, input i); endmodule module m; logic x; s u(.r(), .i(x)); endmodule",
+         {"ERROR: ref type port 'r' cannot be left unconnected (VERI-1584)"},
+         "module s(ref logic r, input i); endmodule module m; logic x; s u(.r(x), .i()); endmodule"},
+        {"a ref port connected to nothing by position",
+         "module s(input i, ref logic r); endmodule module m; logic x; s u(x, ); endmodule",
+         {"ERROR: ref type port 'r' cannot be left unconnected (VERI-1584)"},
+         "module s(input i, ref logic r); endmodule module m; logic x; s u(, x); endmodule"},
     };
     Check("", "a.sv", "-m sv2017 --var-usage", cases);
 }
@@ -314,6 +375,11 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          {"ERROR: hierarchical name cannot be used as type in this context (VERI-2450)"},
          "interface I; typedef int t; logic v; modport mp(input v); endinterface "
          "module m(I p, interface.mp q); typedef p.t pt; typedef q.t qt; pt x; endmodule"},
+        {"a variable of a package named with a dot",
+         "package p; int v; endpackage module m; int y; initial y = p.v; endmodule",
+         {"ERROR: incorrect hierarchical reference within package 'p' (VERI-2075)"},
+         "package p; int v; endpackage module s; int v; endmodule module m; int y; initial y = p::v; endmodule "
+         "module n; s p(); int z; initial z = p.v; endmodule"},
         {"a type named through a name never declared", "module m; zz.t x; endmodule",
          {"ERROR: 'zz' is not declared (VERI-1128)"},
          "package P; typedef int t; endpackage module m; P::t x; endmodule"},
@@ -322,8 +388,18 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          "extern module e(input a); module e(input a); endmodule module m; e x; endmodule"},
     };
     Check("", "a.sv", "-m sv2017 --var-usage", cases);
-    // Levels that static evaluation decides; a level held in a variable is left to the run.
+    // Levels and finish numbers that static evaluation decides; one held in a variable is
+    // left to the run.
     const std::vector<Case> levels = {
+        {"a finish number beyond 2", "module m; initial $finish(5); endmodule",
+         {"ERROR: first argument of $finish is invalid; expected 0, 1 or 2 (VERI-1837)"},
+         "module m; int n; parameter P = 2; initial begin $finish(P); $finish; $finish(n); $stop(0); end endmodule"},
+        {"a negative finish number of $fatal", "module m; initial $fatal(-1, \"no\"); endmodule",
+         {"ERROR: first argument of $fatal is invalid; expected 0, 1 or 2 (VERI-1837)"},
+         "module m; initial $fatal(1, \"no\"); endmodule"},
+        {"a finish number of $stop with an x bit", "module m; initial $stop(1'bx); endmodule",
+         {"ERROR: first argument of $stop is invalid; expected 0, 1 or 2 (VERI-1837)"},
+         "module m; initial $stop(1'b1); endmodule"},
         {"a negative level of $dumpvars", "module m; initial $dumpvars(-1, m); endmodule",
          {"ERROR: first argument level of system task dumpvars must be a positive integer (VERI-1636)"},
          "module m; integer l; initial $dumpvars(0, m); initial $dumpvars(l, m); endmodule"},

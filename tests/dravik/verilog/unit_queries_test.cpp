@@ -6,10 +6,20 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Array.h"
+#include "Cell.h"
+#include "Libset.h"
+#include "Library.h"
+#include "LineFile.h"
+#include "Netlist.h"
+#include "Port.h"
+#include "VeriExpression.h"
+#include "VeriScope.h"
+#include "veri_file.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
@@ -325,4 +335,254 @@ TEST_F(UnitQueries, SequentialInstantiationsFindTheirUnitThroughTheLiblist)
             << messages.size();
     }
     veri_file::ClearLiblist();
+}
+
+namespace {
+
+// A cell of the netlist database whose first netlist has the given ports: "name:dir" for a
+// scalar port (dir i, o or b for inout; a trailing '*' gives it a pg_type attribute),
+// "name[3:0]:dir" for a port bus.
+Netlist *AddNetlistCell(Library *library, const char *cell, const std::vector<std::string> &ports, unsigned user = 1)
+{
+    Netlist *netlist = library->AddCell(new Cell(cell, 0))
+                           ->AddNetlist(new Netlist("rtl", user ? LineFile::Encode("cells.v", 1) : 0));
+    for (std::string port : ports) {
+        const unsigned pg = port.back() == '*';
+        if (pg) port.pop_back();
+        const char d = port.back();
+        const unsigned dir = d == 'i' ? DIR_IN : d == 'o' ? DIR_OUT : DIR_INOUT;
+        const std::string name = port.substr(0, port.size() - 2);
+        const size_t bracket = name.find('[');
+        if (bracket == std::string::npos) {
+            Port *added = netlist->AddPort(new Port(name.c_str(), dir, 0));
+            if (pg) added->AddAtt(new Att("pg_type", "primary_power"));
+            continue;
+        }
+        const std::string base = name.substr(0, bracket);
+        const int left = std::stoi(name.substr(bracket + 1)), right = std::stoi(name.substr(name.find(':') + 1));
+        PortBus *bus = netlist->AddPortBus(new PortBus(base.c_str(), left, left < right, dir, 0));
+        for (int i = left;; i += left < right ? 1 : -1) {
+            bus->AddPort(netlist->AddPort(new Port((base + "[" + std::to_string(i) + "]").c_str(), dir, 0)));
+            if (i == right) break;
+        }
+    }
+    return netlist;
+}
+
+class NetlistUnits : public UnitQueries {
+protected:
+    void SetUp() override
+    {
+        UnitQueries::SetUp();
+        Library *work = Libset::Global()->AddLibrary(new Library("work", 0));
+        Library *gates = Libset::Global()->AddLibrary(new Library("gates", 0));
+        AddNetlistCell(work, "nc", {"a[3:0]:i", "vdd:b*", "y:o", "t:b", "one[0:0]:o"});
+        AddNetlistCell(work, "made", {"a:i"}, 0);
+        AddNetlistCell(work, "inner", {"a:i"})->AddAtt(new Att(" nested_module", "1"));
+        AddNetlistCell(gates, "far", {"d:i", "q:o"});
+    }
+    void TearDown() override
+    {
+        veri_file::ClearLiblist();
+        Libset::Reset();
+        UnitQueries::TearDown();
+    }
+};
+
+} // namespace
+
+// Units that exist only as netlist cells: which cells count, their ports as an instance sees
+// them (a bus once, under its name), in the work library's netlist library and then in those
+// of the liblist.
+TEST_F(NetlistUnits, CellsAnswerForTheirPorts)
+{
+    struct Unit {
+        const char *name;
+        unsigned is_unit;
+    } const units[] = {{"nc", 1}, {"made", 0}, {"inner", 0}, {"far", 0}, {"none", 0}, {"NC", 0}};
+    for (const Unit &u : units) EXPECT_EQ(veri_file::IsNetlistUnit(u.name), u.is_unit) << u.name;
+
+    struct Info {
+        const char *port;
+        unsigned found, ignore_case;
+        int left, right;
+        unsigned dir;
+        unsigned single_bit_bus;
+    } const infos[] = {
+        {"a", 1, 0, 3, 0, 1, 0},   {"y", 1, 0, 0, 0, 2, 0}, {"vdd", 1, 0, 0, 0, 0, 0}, {"one", 1, 0, 0, 0, 2, 1},
+        {"Y", 0, 0, 0, 0, 0, 0},   {"Y", 1, 1, 0, 0, 2, 0}, {"a[1]", 0, 0, 0, 0, 0, 0}, {"zz", 0, 0, 0, 0, 0, 0},
+    };
+    for (const Info &c : infos) {
+        SCOPED_TRACE(c.port);
+        int left = -7, right = -7;
+        unsigned dir = 9;
+        ASSERT_EQ(veri_file::GetNetlistPortInfo("nc", c.port, &left, &right, &dir, c.ignore_case), c.found);
+        EXPECT_EQ(veri_file::IsNetlistSingleBitBus("nc", c.port, c.ignore_case), c.single_bit_bus);
+        if (!c.found) continue;
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, c.right);
+        EXPECT_EQ(dir, c.dir);
+    }
+    const char *const by_index[] = {"a", "vdd", "y", "t", "one"};
+    for (unsigned i = 0; i < 5; i++) {
+        unsigned dir = 9;
+        EXPECT_STREQ(veri_file::GetNetlistPortByIndex("nc", i, nullptr, nullptr, &dir), by_index[i]) << i;
+    }
+    EXPECT_EQ(veri_file::GetNetlistPortByIndex("nc", 5, nullptr, nullptr, nullptr), nullptr);
+    Set *names = veri_file::GetNetlistPortNames("nc");
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->Size(), 5u);
+    EXPECT_TRUE(names->GetItem("a") && names->GetItem("one") && !names->GetItem("a[0]"));
+    delete names;
+    EXPECT_EQ(veri_file::GetNetlistPortNames("made"), nullptr);
+
+    // The liblist's netlist libraries come after the work library's.
+    EXPECT_EQ(veri_file::GetCellFromLiblist("far", 1), nullptr);
+    veri_file::AddToLiblist("gates");
+    EXPECT_EQ(veri_file::IsNetlistUnit("far"), 1u);
+    const Cell *far = veri_file::GetCellFromLiblist("far", 1);
+    ASSERT_NE(far, nullptr);
+    EXPECT_STREQ(far->Name(), "far");
+    EXPECT_NE(veri_file::GetCellFromLiblist("NC", 0), nullptr);
+    EXPECT_EQ(veri_file::GetCellFromLiblist("NC", 1), nullptr);
+}
+
+// Positional connections that leave out the power and ground pins get an open connection
+// at each; named connections, complete lists and too many connections get nothing.
+TEST_F(NetlistUnits, PowerAndGroundPinsGetOpenConnections)
+{
+    const std::vector<std::string> messages = Analyse("module top; wire [3:0] a; wire y, t, o; endmodule\n", SYSTEM_VERILOG);
+    ASSERT_EQ(Errors(messages), 0u);
+    VeriScope *scope = Unit("top")->LocalScope();
+    auto ref = [&](const char *name) -> VeriExpression * {
+        VeriIdRef *r = new VeriIdRef(Strings::dup(name));
+        r->Resolve(scope, 0);
+        return r;
+    };
+    struct Case {
+        const char *what;
+        std::vector<const char *> actuals;  // "" an open connection
+        const char *shape;                   // the new list: 'o' open, 'c' a given connection; null: none
+    } const cases[] = {
+        {"every signal pin", {"a", "y", "t", "o"}, "coccc"},
+        {"the first signal pins", {"a", "y"}, "coc"},
+        {"only signal pins before the pins", {"a"}, nullptr},
+        {"no connection", {}, nullptr},
+        {"every pin already", {"a", "", "y", "t", "o"}, nullptr},
+        {"more than the signal pins", {"a", "y", "t", "o", "o"}, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Array connections(8);
+        for (const char *name : c.actuals) connections.InsertLast(*name ? ref(name) : new VeriPortOpen());
+        Array made(4);
+        Array *with_opens = veri_file::InsertPowerGroundOpens("nc", &connections, &made);
+        if (!c.shape) {
+            EXPECT_EQ(with_opens, nullptr);
+            EXPECT_EQ(made.Size(), 0u);
+        } else {
+            ASSERT_NE(with_opens, nullptr);
+            std::string shape;
+            unsigned given = 0;
+            for (unsigned i = 0; i < with_opens->Size(); i++) {
+                const void *e = with_opens->At(i);
+                const unsigned made_here = made.Size() && e == made.At(0);
+                shape += made_here ? 'o' : 'c';
+                // The given connections keep their order.
+                if (!made_here) {
+                    EXPECT_EQ(e, connections.At(given++)) << i;
+                }
+            }
+            EXPECT_EQ(shape, c.shape);
+            EXPECT_EQ(given, connections.Size());
+            EXPECT_EQ(made.Size(), 1u);
+        }
+        for (unsigned i = 0; i < made.Size(); i++) delete static_cast<VeriExpression *>(made.At(i));
+        delete with_opens;
+        for (unsigned i = 0; i < connections.Size(); i++) delete static_cast<VeriExpression *>(connections.At(i));
+    }
+    // A named connection: the pins are left to the names.
+    Array named(2);
+    named.InsertLast(new VeriPortConnect(Strings::dup("a"), ref("a")));
+    Array made(2);
+    EXPECT_EQ(veri_file::InsertPowerGroundOpens("nc", &named, &made), nullptr);
+    delete static_cast<VeriExpression *>(named.At(0));
+}
+
+// The usage pass connects an instance of a netlist unit by the directions of the cell's
+// ports: an input's actual is read, an output's written; a connection past the last port is
+// refused.
+TEST_F(NetlistUnits, InstancesOfNetlistUnitsTakeThePortDirections)
+{
+    struct Case {
+        const char *connections;
+        unsigned errors;
+    } const cases[] = {
+        {".a(x), .y(z)", 0},
+        {"x, w, z", 0},
+        {"x, w, z, w, z, z", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.connections);
+        ResetReader();
+        VeriModule *top = AnalyseOne(std::string("module top; logic [3:0] x; logic z; wire w; nc u(") + c.connections +
+                                         "); endmodule\n",
+                                     "top");
+        if (!top) continue;
+        MessageCollector collector;
+        const int was_static = VeriNode::_static_elab_mode, was_rtl = VeriNode::_rtl_elab_mode;
+        VeriNode::SetRtlElabMode();
+        top->AnalyzeVarUsage();
+        VeriNode::_static_elab_mode = was_static;
+        VeriNode::_rtl_elab_mode = was_rtl;
+        const std::vector<std::string> messages = collector.Take();
+        EXPECT_EQ(Count(messages, "too many actuals in instantiation"), c.errors);
+        const VeriIdDef *x = top->LocalScope()->FindLocal("x");
+        const VeriIdDef *z = top->LocalScope()->FindLocal("z");
+        ASSERT_TRUE(x && z);
+        EXPECT_TRUE(x->IsUsed());
+        EXPECT_FALSE(x->IsAssigned());
+        EXPECT_TRUE(z->IsAssigned());
+        EXPECT_EQ(z->IsUsed(), c.errors);  // the extra connection has no direction: read and written
+    }
+}
+
+// A sequence formal answers the type it was declared with (a formal without one takes its
+// predecessor's), not the one its actual gives it; other identifiers have none.
+TEST_F(UnitQueries, SequenceFormalsKeepTheirDeclaredType)
+{
+    VeriModule *unit = AnalyseOne("module m(input clk); logic [7:0] v;\n"
+                                  "  sequence s(x, int a, untyped u, w, logic [3:0] n = 4'd1); x && a == n; endsequence\n"
+                                  "  assert property (@(posedge clk) s(v, v, v, v));\n"
+                                  "endmodule\n",
+                                  "m");
+    ASSERT_NE(unit, nullptr);
+    const VeriScope *scope = unit->LocalScope();
+    const VeriIdDef *sequence = scope ? scope->FindLocal("s") : nullptr;
+    ASSERT_NE(sequence, nullptr);
+    struct Case {
+        const char *formal;
+        const char *type;  // printed; null: none
+    } const cases[] = {{"x", nullptr}, {"a", "int"}, {"u", "untyped"}, {"w", "untyped"}, {"n", "logic [3:0]"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.formal);
+        VeriIdDef *formal = sequence->LocalScope() ? sequence->LocalScope()->FindLocal(c.formal) : nullptr;
+        ASSERT_NE(formal, nullptr);
+        ASSERT_TRUE(formal->IsSeqPropertyFormal());
+        VeriIdRef actual(Strings::dup("v"));
+        formal->SetActualType(&actual);
+        const VeriDataType *type = formal->GetFormalDataType();
+        formal->SetActualType(nullptr);
+        if (!c.type) {
+            EXPECT_EQ(type, nullptr);
+            continue;
+        }
+        ASSERT_NE(type, nullptr);
+        std::ostringstream printed;
+        type->PrettyPrint(printed, 0);
+        std::string text = printed.str();
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        EXPECT_EQ(text, c.type);
+    }
+    EXPECT_EQ(scope->FindLocal("v")->GetFormalDataType(), nullptr);
 }

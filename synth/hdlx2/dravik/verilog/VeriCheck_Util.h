@@ -78,6 +78,11 @@ VeriTypeInfo *IteratorIndexType(const VeriIdDef *iterator);
 // it), else the identifier's own new type.
 VeriTypeInfo *TypeOfUse(const VeriIdDef *id);
 
+// A property of a class that each object has its own of (declared without 'static'): it
+// lives in no fixed place, so nothing outside procedural code may name it
+// (VeriId_Resolve.cpp).
+unsigned IsObjectProperty(const VeriIdDef *id);
+
 } // namespace VeriCheck
 
 #endif

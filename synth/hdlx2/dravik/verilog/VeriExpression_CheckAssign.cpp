@@ -93,7 +93,7 @@ void CheckOperator(unsigned oper, const VeriExpression *target, const VeriExpres
             }
         }
         VeriIdDef *id = ReferencedId(value);
-        if (id && id->IsVar() && id->IsSecondaryFlag28() && !id->IsFunction() && !id->IsTask() && !id->IsSecondaryFlag22())
+        if (VeriCheck::IsObjectProperty(id))
             value->Error("automatic variable '%s' is not allowed in non-procedural context", id->Name());
         if (IsPlainInterfaceType(target_type)) at->Error("illegal expression in target");
         return;

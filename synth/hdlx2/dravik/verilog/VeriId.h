@@ -451,6 +451,9 @@ public:
     virtual const char *SetTypeDeclLibrary(const char * /*name*/) { return nullptr; }
     virtual const char *SetTypeDeclUnit(const char * /*name*/) { return nullptr; }
     virtual unsigned HasTypeDeclUnit() const { return 0; }
+    // The data type a sequence or property formal is declared with, whatever type its
+    // actual gives it; null for a formal written without one and for other identifiers.
+    virtual VeriDataType *GetFormalDataType() const { return nullptr; }
     // The localparam standing for a generate loop's index.
     virtual unsigned IsGenerateLoopIndexParam() const { return 0; }
     virtual void SetGenerateLoopIndexParam(unsigned /*flag*/) {}
@@ -1009,6 +1012,7 @@ public:
     unsigned HasConstantActual() const override;
     void ResetModuleItem() override { _actual_type = nullptr; }
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    VeriDataType *GetFormalDataType() const override { return _data_type; }
 
 protected:
     VeriExpression *_actual_type;

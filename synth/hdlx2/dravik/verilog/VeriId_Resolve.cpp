@@ -22,6 +22,24 @@
 #include "VeriTypeInfo.h"
 #include "veri_file.h"
 
+unsigned VeriCheck::IsObjectProperty(const VeriIdDef *id)
+{
+    if (!id || !id->IsVar() || !id->IsSecondaryFlag28() || id->IsSecondaryFlag22() || id->IsFunction() || id->IsTask())
+        return 0;
+    // The class's data declaration of the property says whether it is static.
+    const VeriScope *scope = id->GetDeclaringScope();
+    const VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    const VeriModuleItem *cls = owner ? owner->GetModuleItem() : nullptr;
+    const Array *items = cls ? cls->GetItems() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        const Array *ids = item && item->IsDataDecl() ? item->GetIds() : nullptr;
+        for (unsigned k = 0; ids && k < ids->Size(); k++)
+            if (ids->At(k) == id) return item->GetQualifier(VERI_STATIC) ? 0 : 1;
+    }
+    return 1;
+}
+
 namespace {
 
 using VeriIdUtil::DefaultNetType;
@@ -484,8 +502,7 @@ void VeriInstId::Resolve(VeriScope *scope, unsigned /*context*/)
         }
         connect->Resolve(scope, 8);
         VeriIdDef *actual = connect->GetId();
-        if (actual && actual->IsVar() && actual->IsSecondaryFlag28() && !actual->IsSecondaryFlag22() && !actual->IsFunction() &&
-            !actual->IsTask())
+        if (VeriCheck::IsObjectProperty(actual))
             connect->Error("automatic variable '%s' is not allowed in non-procedural context", actual->Name());
     }
     CheckConnections(scope);

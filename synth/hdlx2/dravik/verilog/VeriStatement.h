@@ -802,6 +802,7 @@ public:
     const char *GetInstantiatedUnitName() const override;
     // The checker instantiated, looked up as for a module instantiation; null when none.
     VeriModule *GetInstantiatedUnit() const;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     Array *GetIds() const override { return const_cast<Array *>(&_insts); }
     Array *GetInstances() const override { return const_cast<Array *>(&_insts); }
     VeriLibrary *GetLibrary() const override { return _library; }

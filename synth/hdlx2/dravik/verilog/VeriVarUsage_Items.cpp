@@ -340,10 +340,14 @@ namespace {
 
 // What one connection does to its actual (an expression, or the identifier an implicit
 // connection found) by the direction of the formal it connects to.
+// A connection to a unit known only as a netlist cell takes the direction of the cell's
+// port (netlist_dir: 0 inout, 1 input, 2 output, anything else none).
 void ConnectionUsage(const VeriIdDef *formal, VeriExpression *actual, VeriIdDef *implicit, VeriTreeNode *at,
-                     Ctx *context)
+                     Ctx *context, int netlist_dir = -1)
 {
-    const unsigned dir = formal && !formal->IsInterfacePort() ? formal->GetDir() : 0;
+    unsigned dir = formal && !formal->IsInterfacePort() ? formal->GetDir() : 0;
+    if (!formal && netlist_dir >= 0 && netlist_dir <= 2)
+        dir = netlist_dir == 0 ? (unsigned)VERI_INOUT : netlist_dir == 1 ? (unsigned)VERI_INPUT : (unsigned)VERI_OUTPUT;
     VeriVarUsageGuard<unsigned> in_connection(VeriVarUsageState::in_port_connection, 1);
     auto use = [&](unsigned kind) {
         if (actual) VeriVarUsage::Expr(actual, context, kind);
@@ -353,10 +357,10 @@ void ConnectionUsage(const VeriIdDef *formal, VeriExpression *actual, VeriIdDef 
         VeriVarUsageWholeReference(implicit, context, kind, at);
         implicit->VarUsage(context, kind, at);
     };
-    if (!formal) {
+    if (!formal && !dir) {
         if (actual && !actual->IsPortOpen()) use(VAR_USAGE_READ_WRITE);
         else if (implicit) use(VAR_USAGE_READ_WRITE);
-    } else if (formal->IsInterfacePort()) {
+    } else if (formal && formal->IsInterfacePort()) {
         use(VAR_USAGE_CONCURRENT_WRITE);
     } else if (dir == VERI_INPUT) {
         use(VAR_USAGE_READ);
@@ -446,6 +450,16 @@ VeriIdDef *NamedFormal(const VeriModule *unit, FormalsByName &formals, const cha
     return nullptr;
 }
 
+// A ref formal needs something to refer to: an open connection leaves it nothing.
+void CheckConnectedActual(const VeriIdDef &formal, const VeriExpression *actual, VeriTreeNode *at, unsigned in_generate)
+{
+    if (!(formal.IsRef() || formal.IsConstRef()) || !actual || !actual->IsPortOpen()) return;
+    if (in_generate)
+        at->Warning("ref type port '%s' cannot be left unconnected", formal.Name());
+    else
+        VeriVarUsageState::Error(at, "ref type port '%s' cannot be left unconnected", formal.Name());
+}
+
 // Whether some port stands at more than one position of the unit's header (module m(a, a)).
 unsigned HasRepeatedPort(const Array *formals)
 {
@@ -461,7 +475,10 @@ unsigned HasRepeatedPort(const Array *formals)
 unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
 {
     VeriModule *unit = GetInstantiatedUnit();
-    if (unit && unit->IsPackage()) return VAR_FLOW_ITEM;
+    if (unit && unit->IsPackage()) {
+        VeriVarUsageState::Error(this, "illegal instantiation of %s '%s'", "package", unit->Name() ? unit->Name() : "");
+        return VAR_FLOW_ITEM;
+    }
     const Array *formals = unit && !unit->GetQualifier(VERI_EXTERN) ? unit->GetPorts() : nullptr;
     const unsigned in_generate = context && context->Has(Ctx::IN_GENERATE);
     // Connections are checked against the unit's ports only when those are known here: not
@@ -473,6 +490,9 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
         checked ? std::max(formals ? formals->Size() : 0u, header ? header->Size() : 0u) : 0;
     const unsigned repeated_port = checked && HasRepeatedPort(formals);
     FormalsByName formals_by_name(formals);
+    // A unit that exists only as a cell of the netlist database gives the directions.
+    const char *unit_name = GetInstantiatedUnitName();
+    const unsigned netlist_unit = !unit && unit_name && veri_file::IsNetlistUnit(unit_name);
     for (unsigned n = 0; n < _insts.Size(); n++) {
         VeriInstId *inst = static_cast<VeriInstId *>(_insts.At(n));
         if (!inst) continue;
@@ -507,6 +527,17 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
             } else if (!formal_name && formals && i < formals->Size()) {
                 formal = static_cast<VeriIdDef *>(formals->At(i));
             }
+            int netlist_dir = -1;
+            if (netlist_unit) {
+                unsigned dir = 3;
+                if (formal_name) {
+                    if (!veri_file::GetNetlistPortInfo(unit_name, formal_name, nullptr, nullptr, &dir)) dir = 3;
+                } else if (!veri_file::GetNetlistPortByIndex(unit_name, i, nullptr, nullptr, &dir)) {
+                    VeriVarUsageState::Error(connection, "too many actuals in instantiation");
+                    dir = 3;
+                }
+                netlist_dir = (int)dir;
+            }
             if (formal && checked && connected.Get(formal) && (formal_name || !repeated_port)) {
                 if (in_generate)
                     connection->Warning("port '%s' is already connected", formal->Name());
@@ -522,7 +553,8 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
                                              ".name");
             }
             if (formal) connected.Insert(formal);
-            ConnectionUsage(formal, actual, implicit, connection, context);
+            ConnectionUsage(formal, actual, implicit, connection, context, netlist_dir);
+            if (formal) CheckConnectedActual(*formal, actual, connection, in_generate);
         }
         // With '.*' each formal left unconnected connects the identifier of its name that
         // the present scope sees, when there is one.
@@ -554,6 +586,67 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
                 continue;
             }
             if (formal->IsUsed())
+                inst->Warning("port '%s' remains unconnected for this instance", formal->Name());
+            else
+                inst->Warning("port '%s' is not connected on this instance", formal->Name());
+        }
+    }
+    return VAR_FLOW_ITEM;
+}
+
+// A checker instantiated among statements. Resolution bound the connections to the
+// checker's formals and reported names it has no port of and formals connected twice; here
+// '.name' needs an identifier of that name in the present scope, '.*' connects what the
+// present scope sees, and the formals left unconnected are reported.
+unsigned VeriSequentialInstantiation::VarUsage(VeriVarUsageContext * /*context*/, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    const VeriIdDef *unit_id = _unit_name ? _unit_name->GetId() : nullptr;
+    VeriModule *unit = unit_id && unit_id->GetModule() ? unit_id->GetModule() : GetInstantiatedUnit();
+    // Anything else resolution refused.
+    if (!unit || !unit->IsChecker() || !unit->LocalScope()) return VAR_FLOW_ITEM;
+    const Array *formals = unit->GetPorts();
+    FormalsByName formals_by_name(formals);
+    for (unsigned n = 0; n < _insts.Size(); n++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(n));
+        const Array *connections = inst ? inst->GetPortConnects() : nullptr;
+        if (!inst) continue;
+        Set connected(POINTER_HASH);
+        unsigned dot_star = 0, position = 0;
+        for (unsigned i = 0; connections && i < connections->Size(); i++) {
+            const VeriExpression *connection = static_cast<const VeriExpression *>(connections->At(i));
+            if (!connection) continue;
+            if (connection->IsDotStar()) {
+                dot_star = 1;
+                continue;
+            }
+            const unsigned dot_name =
+                connection->IsDotName() || (connection->GetNamedFormal() && !connection->GetConnection());
+            const VeriIdRef *dot_ref = dot_name ? connection->GetPortName() : nullptr;
+            const char *formal_name = dot_ref ? dot_ref->GetName() : connection->GetNamedFormal();
+            VeriIdDef *formal = nullptr;
+            if (formal_name) {
+                formal = formals_by_name.Find(formal_name);
+            } else if (formals && position < formals->Size()) {
+                // Beyond the last formal a positional connection has none (resolution said so).
+                formal = static_cast<VeriIdDef *>(formals->At(position));
+            }
+            if (!formal_name) position++;
+            if (dot_name && formal_name &&
+                !(VeriNode::_present_scope && VeriNode::_present_scope->Find(formal_name, this)))
+                VeriVarUsageState::Error(connection, "'%s' is not found for implicit %s port connection", formal_name,
+                                         ".name");
+            if (formal) connected.Insert(formal);
+        }
+        for (unsigned i = 0; formals && i < formals->Size(); i++) {
+            VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
+            if (!formal || !formal->Name() || connected.Get(formal)) continue;
+            // '.*' connects the identifier of the formal's name, else the formal's default;
+            // a formal with neither is left to elaboration.
+            if (dot_star) continue;
+            if (!formal->IsOutput() && !formal->GetInitialValue())
+                VeriVarUsageState::Error(inst, "port '%s' is not connected to this instance", formal->Name());
+            else if (formal->IsUsed())
                 inst->Warning("port '%s' remains unconnected for this instance", formal->Name());
             else
                 inst->Warning("port '%s' is not connected on this instance", formal->Name());

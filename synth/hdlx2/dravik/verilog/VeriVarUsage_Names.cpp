@@ -618,9 +618,17 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // A design unit named as the prefix of a path (top.y) is out of a package's reach.
     if (prefix_id && prefix_id->IsModuleId() && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
         CheckUnitReferenceFromPackage(*_prefix, prefix_id->Name(), prefix_id->GetModule());
-    // A package is entered with '::', not with a dot.
-    if (prefix_id && prefix_id->IsUnitIdOfPackage() && !scope_name) {
-        VeriVarUsageState::Error(this, "incorrect hierarchical reference within package '%s'", prefix_id->Name());
+    // A package is entered with '::', not with a dot. Resolution leaves a prefix it does not
+    // see unbound, for elaboration to find along the hierarchy: a package it is not.
+    const VeriIdDef *package_id = prefix_id && prefix_id->IsUnitIdOfPackage() ? prefix_id : nullptr;
+    if (!prefix_id && !scope_name && _prefix && _prefix->GetClassId() == ID_VeriIdRef && _prefix->GetName() &&
+        !(VeriNode::_present_scope && VeriNode::_present_scope->Find(_prefix->GetName(), this))) {
+        VeriLibrary *work = veri_file::GetWorkLibrary();
+        const VeriModule *unit = work ? work->GetModule(_prefix->GetName(), 1) : nullptr;
+        if (unit && unit->IsPackage() && !unit->IsCompilationUnit()) package_id = unit->GetId();
+    }
+    if (package_id && !scope_name) {
+        VeriVarUsageState::Error(this, "incorrect hierarchical reference within package '%s'", package_id->Name());
         Info("use class scope resolution operator '::' instead of dot '.'");
     }
     // A modport restricts a port's view of an interface; it is no scope of names.

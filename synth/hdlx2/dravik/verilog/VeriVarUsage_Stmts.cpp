@@ -439,6 +439,15 @@ unsigned VeriSystemTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned s
          Strings::equal(_name, "asserton")) &&
         IsInvalidLevel(static_cast<const VeriExpression *>(_args->At(0))))
         VeriVarUsageState::Error(this, "first argument level of system task %s must be a positive integer", _name);
+    // The first argument of these tasks says how much to report: 0, 1 or 2. One that depends
+    // on what a run computes is left to the run.
+    if (VeriNode::IsStaticElabMode() && _args && _args->Size() &&
+        (Strings::equal(_name, "finish") || Strings::equal(_name, "stop") || Strings::equal(_name, "fatal"))) {
+        const VeriExpression *first = static_cast<const VeriExpression *>(_args->At(0));
+        int value = 0;
+        if (first && first->IsConstExpr() && !(VeriVarUsage::StaticInteger(first, &value) && value >= 0 && value <= 2))
+            VeriVarUsageState::Error(this, "first argument of $%s is invalid; expected 0, 1 or 2", _name);
+    }
     // After its level, $dumpvars names the scopes and variables to dump.
     if (Strings::equal(_name, "dumpvars")) {
         for (unsigned i = 1; _args && i < _args->Size(); i++) {

@@ -28,6 +28,12 @@
 #include "veri_preproc.h"
 #include "veri_yacc_values.h"
 
+#include "Cell.h"
+#include "Libset.h"
+#include "Library.h"
+#include "Netlist.h"
+#include "Port.h"
+
 // ---- Reader statics ----
 namespace {
 
@@ -1417,6 +1423,177 @@ VeriModule *veri_file::GetModuleFromDeclaredLibraries(const char *name, unsigned
         if (VeriModule *unit = library ? library->GetModule(name, case_sensitive, restore) : nullptr) return unit;
     }
     return nullptr;
+}
+
+// ---- Units known only as cells of the netlist database ----
+
+namespace {
+
+// The netlist library named like the present work library (or "work") when find_work,
+// then those the liblist names in order, "work" as for the Verilog libraries; the first
+// that holds a cell of the name.
+Cell *FindNetlistCell(const char *name, unsigned ignore_case, unsigned find_work)
+{
+    if (!name) return nullptr;
+    const Libset *libset = Libset::Global();
+    auto find = [&](const char *library_name) -> Cell * {
+        const Library *library = library_name ? libset->GetLibrary(library_name, 1) : nullptr;
+        return library ? library->GetCell(name, ignore_case ? 0 : 1) : nullptr;
+    };
+    VeriLibrary *work = veri_file::GetWorkLibrary();
+    if (find_work) {
+        if (Cell *cell = find(work && work->GetName() ? work->GetName() : "work")) return cell;
+    }
+    SetIterator iter;
+    for (iter.First(s_liblist); s_liblist && iter.Item(); iter.Next()) {
+        const char *library_name = static_cast<const char *>(iter.Item()->Key());
+        const VeriLibrary *library = LiblistLibrary(library_name, 0);
+        if (Cell *cell = find(library && library->GetName() ? library->GetName() : library_name)) return cell;
+    }
+    return nullptr;
+}
+
+// The first netlist of the unit's cell when it was made from user HDL, not from a unit
+// nested in another.
+const Netlist *NetlistOfUnit(const char *unit, unsigned ignore_case)
+{
+    const Cell *cell = FindNetlistCell(unit, ignore_case, 1);
+    const Netlist *netlist = cell ? cell->GetFirstNetlist() : nullptr;
+    if (!netlist || !netlist->IsUserDeclared() || netlist->GetAtt(" nested_module")) return nullptr;
+    return netlist;
+}
+
+// The ports of a netlist as an instantiation sees them, in order: a port bus stands once,
+// at its first member, for all its members.
+void InterfacePorts(const Netlist &netlist, Array &ports)
+{
+    Set seen_buses(POINTER_HASH);
+    for (unsigned i = 0; i < netlist.NumOfPorts(); i++) {
+        Port *port = netlist.GetPortAt(i);
+        if (!port) continue;
+        PortBus *bus = port->Bus();
+        if (bus && !seen_buses.Insert(bus)) continue;
+        ports.InsertLast(bus ? static_cast<DesignObj *>(bus) : static_cast<DesignObj *>(port));
+    }
+}
+
+void PortBounds(const DesignObj *object, int *left, int *right, unsigned *direction)
+{
+    int l = 0, r = 0;
+    unsigned dir = DIR_NONE;
+    if (object && object->IsPortBus()) {
+        const PortBus *bus = static_cast<const PortBus *>(object);
+        l = bus->LeftIndex();
+        r = bus->RightIndex();
+        dir = bus->GetDir();
+    } else if (object) {
+        dir = static_cast<const Port *>(object)->GetDir();
+    }
+    if (left) *left = l;
+    if (right) *right = r;
+    if (direction) *direction = dir;
+}
+
+// The port or port bus of the name: a plain port first, then a bus.
+const DesignObj *NetlistPort(const Netlist &netlist, const char *name, unsigned ignore_case)
+{
+    if (!name) return nullptr;
+    if (const Port *port = netlist.GetPort(name, ignore_case); port && !port->Bus()) return port;
+    return netlist.GetPortBus(name, ignore_case);
+}
+
+} // namespace
+
+unsigned veri_file::IsNetlistUnit(const char *name) { return NetlistOfUnit(name, 0) ? 1 : 0; }
+
+unsigned veri_file::GetNetlistPortInfo(const char *unit, const char *port, int *left, int *right, unsigned *direction,
+                                       unsigned ignore_case)
+{
+    const Netlist *netlist = NetlistOfUnit(unit, ignore_case);
+    const DesignObj *found = netlist ? NetlistPort(*netlist, port, ignore_case) : nullptr;
+    if (!found) return 0;
+    PortBounds(found, left, right, direction);
+    return 1;
+}
+
+const char *veri_file::GetNetlistPortByIndex(const char *unit, unsigned index, int *left, int *right,
+                                             unsigned *direction, unsigned ignore_case)
+{
+    const Netlist *netlist = NetlistOfUnit(unit, ignore_case);
+    if (!netlist) return nullptr;
+    Array ports(netlist->NumOfPorts() + 1);
+    InterfacePorts(*netlist, ports);
+    if (index >= ports.Size()) return nullptr;
+    const DesignObj *found = static_cast<const DesignObj *>(ports.At(index));
+    PortBounds(found, left, right, direction);
+    return found->Name();
+}
+
+Set *veri_file::GetNetlistPortNames(const char *unit)
+{
+    const Netlist *netlist = NetlistOfUnit(unit, 0);
+    if (!netlist) return nullptr;
+    Array ports(netlist->NumOfPorts() + 1);
+    InterfacePorts(*netlist, ports);
+    Set *names = new Set(STRING_HASH, ports.Size() + 1);
+    for (unsigned i = 0; i < ports.Size(); i++) names->Insert(static_cast<const DesignObj *>(ports.At(i))->Name());
+    return names;
+}
+
+unsigned veri_file::IsNetlistSingleBitBus(const char *unit, const char *port, unsigned ignore_case)
+{
+    const Netlist *netlist = NetlistOfUnit(unit, ignore_case);
+    const DesignObj *found = netlist ? NetlistPort(*netlist, port, ignore_case) : nullptr;
+    return found && found->IsPortBus() && static_cast<const PortBus *>(found)->Size() == 1 ? 1 : 0;
+}
+
+Array *veri_file::InsertPowerGroundOpens(const char *unit, const Array *connections, Array *made)
+{
+    const Cell *cell = FindNetlistCell(unit, 0, 1);
+    const Netlist *netlist = cell ? cell->GetFirstNetlist() : nullptr;
+    if (!netlist || !connections) return nullptr;
+    for (unsigned i = 0; i < connections->Size(); i++) {
+        const VeriExpression *connection = static_cast<const VeriExpression *>(connections->At(i));
+        if (connection && connection->GetNamedFormal()) return nullptr;
+    }
+    Array ports(netlist->NumOfPorts() + 1);
+    InterfacePorts(*netlist, ports);
+    unsigned pg_pins = 0;
+    for (unsigned i = 0; i < ports.Size(); i++)
+        if (static_cast<const DesignObj *>(ports.At(i))->GetAtt("pg_type")) pg_pins++;
+    // Only the signal pins are connected: each power and ground pin before the last signal
+    // pin connected gets an open actual, so that each connection keeps its pin's position.
+    if (!pg_pins || !connections->Size() || connections->Size() == ports.Size() ||
+        connections->Size() > ports.Size() - pg_pins)
+        return nullptr;
+    const VeriTreeNode *first = static_cast<const VeriTreeNode *>(connections->At(0));
+    // Nothing is inserted when every connection comes before the first such pin.
+    unsigned before_last = 0, signal = 0;
+    for (unsigned i = 0; i < ports.Size() && signal < connections->Size(); i++) {
+        if (static_cast<const DesignObj *>(ports.At(i))->GetAtt("pg_type")) before_last = 1;
+        else signal++;
+    }
+    if (!before_last) return nullptr;
+    Array *with_opens = new Array(ports.Size());
+    unsigned next = 0;
+    for (unsigned i = 0; i < ports.Size() && next < connections->Size(); i++) {
+        if (static_cast<const DesignObj *>(ports.At(i))->GetAtt("pg_type")) {
+            VeriExpression *open = new VeriPortOpen();
+            if (first) open->SetLinefile(first->Linefile());
+            with_opens->InsertLast(open);
+            if (made) made->InsertLast(open);
+        } else {
+            with_opens->InsertLast(connections->At(next++));
+        }
+    }
+    return with_opens;
+}
+
+Cell *veri_file::GetCellFromLiblist(const char *name, unsigned case_sensitive)
+{
+    const VeriLibrary *work = GetWorkLibrary();
+    const unsigned find_work = !(work && (work->IsUserLibrary() || work->IsTmpLibrary()));
+    return FindNetlistCell(name, case_sensitive ? 0 : 1, find_work);
 }
 
 unsigned veri_file::AddToWorkLibrary(VeriModule *unit)

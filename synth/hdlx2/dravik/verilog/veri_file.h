@@ -19,6 +19,7 @@ class VeriExpression;
 class VeriTreeNode;
 class VeriCompilerDirective;
 class VeriMapForCopy;
+class Cell;
 
 // Analysis modes (the low four bits of a unit's flag word record the one in force).
 enum VeriAnalysisMode : unsigned {
@@ -241,6 +242,30 @@ public:
     // order ("work" as in the liblist); no library is made.
     static VeriModule *GetModuleFromDeclaredLibraries(const char *name, unsigned case_sensitive,
                                                       unsigned restore);
+    // ---- Units known only as cells of the netlist database ----
+    // The cell is looked for in the netlist library named like the work library (else
+    // "work"), then in those the liblist names. A netlist unit is a cell whose first
+    // netlist was made from user HDL and not from a nested unit. Ports count as an
+    // instantiation sees them: a port bus once, under its name. Directions: 0 inout,
+    // 1 input, 2 output, 3 none; a scalar port has bounds 0 and 0.
+    static unsigned IsNetlistUnit(const char *name);
+    static unsigned GetNetlistPortInfo(const char *unit, const char *port, int *left, int *right, unsigned *direction,
+                                       unsigned ignore_case = 0);
+    // The name of the port at the position; null beyond the last.
+    static const char *GetNetlistPortByIndex(const char *unit, unsigned index, int *left, int *right,
+                                             unsigned *direction, unsigned ignore_case = 0);
+    // A new set of the port names (STRING_HASH, not owning them); null for no netlist unit.
+    static Set *GetNetlistPortNames(const char *unit);
+    static unsigned IsNetlistSingleBitBus(const char *unit, const char *port, unsigned ignore_case = 0);
+    // For positional connections that leave out the power and ground pins (ports with a
+    // "pg_type" attribute): a new list with an open connection at each such pin before the
+    // last signal pin connected, each also appended to made (the caller deletes them and
+    // the list). Null when a connection is named, there is none, nothing is missing, or
+    // more connections are given than signal pins exist.
+    static Array *InsertPowerGroundOpens(const char *unit, const Array *connections, Array *made);
+    // The cell of the name in the work library's netlist library (not for a user or
+    // temporary work library) or in those the liblist names.
+    static Cell *GetCellFromLiblist(const char *name, unsigned case_sensitive);
     static unsigned AddToWorkLibrary(VeriModule *unit);
     static unsigned AddToLibrary(VeriModule *unit, VeriLibrary *library);
 
