@@ -151,14 +151,16 @@ TEST(Hdlx2ElaborateConfig, BindingsProven)
         {"deep_path",
          {{"work", "deep.sv", deep}, {"work", "cfg.sv", "config cfg; design work.top; instance top.u2.k use m3; endconfig\n"}},
          Reference("a + 4'd4", "~a", "a + 4'd4")},
-        // A module instantiating a configuration: its design, bound by its rules.
+        // A module instantiating a configuration (inside a generate block): its design, bound
+        // by its rules.
         {"configuration_instance",
          {{"work", "inner.sv",
            std::string(kUnits) +
                "module sub(input [3:0] a, output [3:0] y); m k(.a(a), .y(y)); endmodule\n"
                "config inner; design work.sub; instance sub.k use work.m2; endconfig\n"
                "module top(" + kPorts + ");\n"
-               "  inner u1(.a(a), .y(y1));\n  sub u2(.a(a), .y(y2));\n  m3 u3(.a(a), .y(y3));\nendmodule\n"}},
+               "  if (1) begin : gi\n    inner u1(.a(a), .y(y1));\n  end\n"
+               "  sub u2(.a(a), .y(y2));\n  m3 u3(.a(a), .y(y3));\nendmodule\n"}},
          Reference("a ^ 4'd4", "a + 4'd4", "~a"), {}, "top", "top"},
     };
     ToolDir dir;
@@ -262,6 +264,10 @@ TEST(Hdlx2ElaborateConfig, Messages)
         {"recursive",
          "module t(input a, output y); c x(.a(a), .y(y)); endmodule\nconfig c; design work.t; endconfig\n", "c", 1,
          {{"illegal recursive config instantiation of 'c' (VERI-1261)", 1}}},
+        {"array_element",
+         std::string(kUnits) + "module top(input [3:0] a, output [3:0] y0, y1);\n  m u[1:0](.a(a), .y({y1, y0}));\nendmodule\n"
+                               "config cfg; design top; instance top.u[1] use m2; endconfig\n",
+         "cfg", 1, {{"a configuration rule for an element of an instance array is not yet supported for synthesis", 1}}},
         {"index_not_constant",
          units + "config cfg; localparam K = 1; design top; instance top.g[K].u3 use m2; endconfig\n", "cfg", 1,
          {{"hierarchical branch index should be a constant (VERI-1306)", 1}, {"(VERI-2538)", 1}}},

@@ -212,7 +212,7 @@ VeriConfigurationInfo *VeriConfigurationInfo::SetPresent(VeriConfigurationInfo *
 
 VeriConfigurationInfo::VeriConfigurationInfo(const VeriConfiguration *config, const VeriModule *top,
                                              VeriConfigPaths *paths)
-    : _config(config), _rules(new Array(4)), _paths(paths)
+    : _config(config), _rules(new Array(4)), _paths(paths), _at_top(1)
 {
     const Array *rules = config ? config->GetConfigRules() : nullptr;
     for (unsigned i = 0; rules && i < rules->Size(); i++)
@@ -235,6 +235,7 @@ VeriConfigurationInfo::VeriConfigurationInfo(const VeriConfiguration *config, co
     }
     delete _rules;
     _rules = inside;
+    _at_top = 0;
 }
 
 VeriConfigurationInfo::VeriConfigurationInfo(const VeriConfigurationInfo &info)
@@ -271,7 +272,7 @@ unsigned VeriConfigurationInfo::MatchesInstance(const VeriConfigRule *rule, cons
     if (!tokens) return 0;
     Array names(2);
     std::string storage;
-    NamedPath(&names, &storage);
+    if (!_at_top) NamedPath(&names, &storage);
     // Signed arithmetic: a named path deeper than the depth is no path ending above here.
     const long long n = tokens->Size(), d = _depth, k = names.Size();
     // The path ends above this point: its liblist holds for the whole subtree.
@@ -296,7 +297,7 @@ unsigned VeriConfigurationInfo::IsRuleOutside(const VeriConfigRule *rule, const 
     if (!tokens) return 0;
     Array names(2);
     std::string storage;
-    NamedPath(&names, &storage);
+    if (!_at_top) NamedPath(&names, &storage);
     const long long n = tokens->Size(), d = _depth, k = names.Size();
     if (d >= k + n) return rule->GetLiblist() ? 0 : 1;
     if (n < d) return 1;
@@ -327,6 +328,25 @@ unsigned VeriConfigurationInfo::HasInstanceRulesOrLiblist() const
     if (_liblist) return 1;
     for (unsigned i = 0; i < _rules->Size(); i++)
         if (static_cast<const VeriConfigRule *>(_rules->At(i))->IsInstanceConfig()) return 1;
+    return 0;
+}
+
+unsigned VeriConfigurationInfo::NamesElementOf(const char *inst_name) const
+{
+    const size_t length = Strings::len(inst_name);
+    if (!length) return 0;
+    Array names(2);
+    std::string storage;
+    NamedPath(&names, &storage);
+    for (unsigned i = 0; i < _rules->Size(); i++) {
+        const VeriConfigRule *rule = static_cast<const VeriConfigRule *>(_rules->At(i));
+        const Array *tokens = rule->IsInstanceConfig() && _paths ? _paths->Tokens(rule) : nullptr;
+        if (!tokens) continue;
+        const long long n = tokens->Size(), d = _depth, k = names.Size();
+        if (n <= d || d < k || !MatchesNamedPath(&names, tokens, d - k)) continue;
+        const char *token = static_cast<const char *>(tokens->At((unsigned)d));
+        if (std::string(token).compare(0, length, inst_name) == 0 && token[length] == '[') return 1;
+    }
     return 0;
 }
 
@@ -566,6 +586,7 @@ VeriConfiguredInstance::VeriConfiguredInstance(const VeriTreeNode *at, const cha
     if (present) {
         _info = new VeriConfigurationInfo(*present);
         _info->IncreaseDepth();
+        _names_element = _info->NamesElementOf(inst_name);
         if (VeriModule *found = _info->FindUnit(unit_name, inst_name, &_overrides)) _unit = found;
         _info->DescendInto(inst_name, _unit);
         if (_unit && _unit->IsConfiguration() && _info->HasInstanceRulesOrLiblist()) {

@@ -60,6 +60,9 @@ public:
     // its liblist the one searched below.
     void DescendInto(const char *inst_name, const VeriModule *unit);
     unsigned HasInstanceRulesOrLiblist() const;
+    // Whether an instance rule's path goes through an element of the instance array of
+    // that name (inst_name[...]).
+    unsigned NamesElementOf(const char *inst_name) const;
     // Every remaining instance rule counts as used (not reported as never matched).
     void MarkInstanceRulesUsed() const;
     // The cell name of a unit elaborated here: "unit_cfg", one per unit and set of rules
@@ -92,6 +95,7 @@ private:
     Map *_overrides = nullptr;
     const Array *_liblist = nullptr;  // of library names, of the cell rule of the last unit entered
     VeriConfigPaths *_paths;          // not owned
+    unsigned _at_top = 0;             // the design top is matched: no generate scopes around it
 };
 
 // One instance of a module instantiation under the configuration in force, or of a
@@ -112,6 +116,8 @@ public:
     Map *TakeOverrides();
     // The binding cannot be built (reported).
     unsigned Refused() const { return _refused; }
+    // A rule names an element of the instance (an instance array).
+    unsigned NamesElement() const { return _names_element; }
 
 private:
     VeriConfigurationInfo *_info = nullptr;
@@ -120,6 +126,7 @@ private:
     Map *_overrides = nullptr;
     unsigned _installed = 0;
     unsigned _refused = 0;
+    unsigned _names_element = 0;
 };
 
 #endif

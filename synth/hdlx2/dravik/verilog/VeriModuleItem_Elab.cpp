@@ -597,6 +597,10 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         unsigned long long count = 1;
         const VeriRange *range = inst->GetDimensions();
         if (!elab_util::InstanceArrayRange(inst, &left, &right, &count)) continue;
+        if (range && binding.NamesElement()) {
+            inst->Error("%s is not yet supported for synthesis", "a configuration rule for an element of an instance array");
+            continue;
+        }
         const unsigned primitive = unit->IsPrimitive();
         if (!primitive && (!inst->Name() || !*inst->Name()))
             Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
