@@ -206,3 +206,34 @@ TEST(Hdlx2ElaborateClassParams, SpecialisationValueMessages)
 }
 
 } // namespace
+
+// Arrays of class objects: one unpacked dimension is accepted (nothing of it is read here),
+// more than one is refused at the declaration.
+TEST(Hdlx2ElaborateClassParams, ObjectArrays)
+{
+    const struct {
+        const char *name;
+        const char *decl;
+        size_t refusals;
+    } cases[] = {
+        {"one_dimension", "C three[3];", 0},
+        {"specialisation_one_dimension", "P#(3) three[3];", 0},
+        {"two_dimensions", "C grid[2][2];", 1},
+        {"three_dimensions_of_specialisation", "P#(3) cube[2][2][2];", 1},
+        {"through_typedef", "typedef P#(5) p5;\n  p5 grid[1:0][3];", 1},
+        {"two_declarations", "C p[2][2],\n    q[3][1];", 2},
+    };
+    ToolDir dir;
+    for (const auto &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, "class C; int x; endclass\nclass P #(parameter int W = 4); localparam int L = W; endclass\n"
+                          "module top(input [3:0] a, output [3:0] y);\n  " + std::string(c.decl) +
+                              "\n  assign y = ~a;\nendmodule\n");
+        const ToolRun run = RunTool({"-m", "sv2017", "--message-type", "VERI-9009=warning", "--elaborate", "--top", "top", "-o",
+                                     dir.File(std::string(c.name) + "_net.v"), source});
+        const std::string shown = run.out + run.err;
+        EXPECT_EQ(run.status != 0, c.refusals != 0) << c.name << "\n" << shown;
+        EXPECT_EQ(CountOf(shown, "ERROR: multidimensional class instances are not supported for synthesis (VERI-1838)"), c.refusals)
+            << c.name << "\n" << shown;
+    }
+}

@@ -510,6 +510,18 @@ void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *val
     }
 }
 
+// An array of class objects of more than one unpacked dimension cannot be built: reported, 1.
+unsigned RefuseClassArray(const VeriIdDef *id)
+{
+    const VeriDataType *type = id && !id->IsParam() ? id->GetDataType() : nullptr;
+    if (!type || !VeriParamBindings::ClassNamed(type)) return 0;
+    unsigned dimensions = 0;
+    for (const VeriRange *range = id->GetDimensions(); range; range = range->GetNext()) dimensions++;
+    if (dimensions < 2) return 0;
+    id->Error("multidimensional class instances are not supported for synthesis");
+    return 1;
+}
+
 // The netlists RTL elaboration made: netlist -> the serial of the unit (a new one per
 // analysis) and the default-form cell name of its parameter values (the key a later
 // instance must match to share the netlist).
@@ -926,6 +938,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     MapIterator ids;
     for (ids.First(_scope ? _scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
+        if (RefuseClassArray(id)) continue;
         if (!id || id->GetElaboratedValue() || id->IsParam() || (!id->IsNet() && !id->IsVar())) continue;
         if (id->IsFunction() || id->IsTask() || id->IsLetId() || id->IsGenVar() || elab_interface::IsInterfacePort(id)) continue;
         ElaborateDecl(netlist, id, 0);
