@@ -268,6 +268,18 @@ TEST(Hdlx2ElaborateConfig, Messages)
          std::string(kUnits) + "module top(input [3:0] a, output [3:0] y0, y1);\n  m u[1:0](.a(a), .y({y1, y0}));\nendmodule\n"
                                "config cfg; design top; instance top.u[1] use m2; endconfig\n",
          "cfg", 1, {{"a configuration rule for an element of an instance array is not yet supported for synthesis", 1}}},
+        {"interface_chosen",
+         units + "interface ifc(input [3:0] a, output [3:0] y); endinterface\n"
+                 "config cfg; design top; instance top.u1 use work.ifc; endconfig\n",
+         "cfg", 1, {{"instantiating interface through a configuration is not supported (VERI-2082)", 1}}},
+        {"path_into_configuration",
+         std::string(kUnits) + "module sub(input [3:0] a, output [3:0] y); m k(.a(a), .y(y)); endmodule\n"
+                               "config inner; design sub; endconfig\n"
+                               "module top(input [3:0] a, output [3:0] y);\n  sub u(.a(a), .y(y));\nendmodule\n"
+                               "config cfg; design top; instance top.u use inner:config; instance top.u.k use m2; endconfig\n",
+         "cfg", 0,
+         {{"instance clause specifying hierarchical path cannot refer inside another configuration (VERI-1986)", 1},
+          {"(VERI-2538)", 0}}},
         {"index_not_constant",
          units + "config cfg; localparam K = 1; design top; instance top.g[K].u3 use m2; endconfig\n", "cfg", 1,
          {{"hierarchical branch index should be a constant (VERI-1306)", 1}, {"(VERI-2538)", 1}}},
