@@ -237,3 +237,48 @@ TEST(Hdlx2ElaborateClassParams, ObjectArrays)
             << c.name << "\n" << shown;
     }
 }
+
+// A function of a specialisation called in a unit runs with that specialisation's
+// parameters; a class naming itself with values of its own parameters (`R#(N-1)`) gets the
+// specialisation of those values as they are where it is named: recursion down to a base
+// case, a derived width, a value passed on through a typedef.
+TEST(Hdlx2ElaborateClassParams, SpecialisationsOfOwnParametersProven)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const std::string ports = "input [7:0] a, output [7:0] y";
+    const std::vector<ProofDesign> designs = {
+        {"countdown",
+         "class R #(parameter int N = 3);\n"
+         "  static function int f(); return N == 0 ? 1 : R#(N - 1)::f() * 2 + N; endfunction\n"
+         "endclass\n"
+         "module top(" + ports + ");\n  localparam int V = R#(4)::f();\n  assign y = a + V;\nendmodule\n",
+         // f(0)=1, f(1)=3, f(2)=8, f(3)=19, f(4)=42
+         "module top(" + ports + ");\n  assign y = a + 8'd42;\nendmodule\n", false, kDowngraded},
+        {"doubled",
+         "class D #(parameter int W = 2);\n"
+         "  localparam int L = W + 1;\n"
+         "  static function int wide(); return D#(W * 2)::L; endfunction\n"
+         "endclass\n"
+         "module top(" + ports + ");\n  assign y = a ^ D#(3)::wide();\nendmodule\n",
+         "module top(" + ports + ");\n  assign y = a ^ 8'd7;\nendmodule\n", false, kDowngraded},
+        {"called_directly",
+         "class G #(parameter int W = 2);\n"
+         "  static function logic [7:0] g(input logic [7:0] x); return x + W; endfunction\n"
+         "endclass\n"
+         "module top(" + ports + ");\n  assign y = G#(3)::g(a) ^ G#(.W(5))::g(8'd1) ^ G::g(8'd0);\nendmodule\n",
+         "module top(" + ports + ");\n  assign y = (a + 8'd3) ^ 8'd6 ^ 8'd2;\nendmodule\n", false, kDowngraded},
+        {"through_typedef",
+         "class T #(parameter int K = 1);\n"
+         "  typedef T#(K + 5) next_t;\n"
+         "  localparam int M = K * 3;\n"
+         "  static function int next_m(); return next_t::M; endfunction\n"
+         "endclass\n"
+         "module top(" + ports + ");\n  assign y = a - T#(2)::next_m();\nendmodule\n",
+         "module top(" + ports + ");\n  assign y = a - 8'd21;\nendmodule\n", false, kDowngraded},
+    };
+    ToolDir dir;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    const std::vector<int> refused =
+        MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << designs[i].name << " proven equal";
+}

@@ -2938,6 +2938,7 @@ public:
 
     Array _saved;                // of saved bindings (owned), in binding order
     Array _type_refs;            // temporary type references over borrowed names (owned)
+    Array _constants;            // literals of values computed at binding (owned)
     const Array *_context;       // expressions that keep a class they reach into unbound
     unsigned _typedef_depth = 0; // typedefs of specialisations followed
 };
