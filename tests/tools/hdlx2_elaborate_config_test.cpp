@@ -244,6 +244,9 @@ TEST(Hdlx2ElaborateConfig, Messages)
          {{"configuration has multiple instance clauses for the same instance (VERI-1984)", 1}}},
         {"missing_instance", units + "config cfg; design top; instance top.u9 use m2; endconfig\n", "cfg", 0,
          {{"cannot find instance 'top.u9' in use clause target (VERI-2538)", 1}}},
+        // Elaborated twice: the second run shares the netlist; no rule is reported unused.
+        {"elaborated_again", units + "config cfg; design top; instance top.u1 use m2; endconfig\n", "cfg\ncfg", 0,
+         {{"(VERI-2538)", 0}}},
         // An instance rule ending at the instance leaves the cell rule out.
         {"instance_rule_first", units + "config cfg; design top; cell m liblist nolib; instance top.u1 use m3; endconfig\n",
          "cfg", 0, {{"cannot find cell 'm' in liblist (VERI-1997)", 2}}},
@@ -285,7 +288,11 @@ TEST(Hdlx2ElaborateConfig, Messages)
          {{"hierarchical branch index should be a constant (VERI-1306)", 1}, {"(VERI-2538)", 1}}},
     };
     for (const auto &c : cases) {
-        const ToolRun run = ElaborateFiles(dir, c.name, {{"work", "design.sv", c.source}}, c.top, "");
+        // Several tops are given one a line.
+        std::vector<std::string> tops = {""}, options;
+        for (char ch : c.top) ch == '\n' ? tops.push_back("") : tops.back().push_back(ch);
+        for (size_t t = 1; t < tops.size(); t++) options.insert(options.end(), {"--top", tops[t]});
+        const ToolRun run = ElaborateFiles(dir, c.name, {{"work", "design.sv", c.source}}, tops[0], "", options);
         EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.err << run.out;
         for (const auto &[text, n] : c.messages)
             EXPECT_EQ(CountOf(run.out + run.err, text), n) << c.name << ": " << text << "\n" << run.out << run.err;

@@ -534,6 +534,8 @@ Map *s_made = nullptr;
 // recursive instantiation.
 Array *s_active = nullptr;
 Netlist *s_last_top = nullptr;
+// The last Elaborate answered a netlist made before (the unit was not walked again).
+unsigned s_last_shared = 0;
 // The cell name and key suffix the next Elaborate takes (SetNextCellName).
 char *s_next_cell_name = nullptr;
 char *s_next_key_suffix = nullptr;
@@ -874,6 +876,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             Strings::free(cell_name);
             restore_parameters();
             if (!depth) s_last_top = shared;
+            s_last_shared = 1;
             return shared;
         }
         ForgetMade(old->GetNetlist("rtl", 1));
@@ -994,6 +997,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     if (!s_made) s_made = new Map(POINTER_HASH);
     s_made->Insert(netlist, new MadeNetlist{GetSerial(), key});
     if (!depth) s_last_top = netlist;
+    s_last_shared = 0;
     return netlist;
 }
 
@@ -1062,10 +1066,12 @@ Netlist *VeriConfiguration::Elaborate(const Map *actual_params, const Array *por
             VeriMapForCopy copies(POINTER_HASH, 2);
             overrides->Insert(Strings::dup(name), value->CopyExpr(copies));
         }
+        s_last_shared = 0;
         Netlist *made = design->Elaborate(overrides ? overrides : actual_params, port_connects, interface_only);
         elab_util::DeleteInstanceParameterValues(overrides);
         if (made) netlist = made;
-        info.ReportUnusedRules();
+        // A netlist made before was checked against the rules when it was made.
+        if (!s_last_shared) info.ReportUnusedRules();
         VeriConfigurationInfo::SetPresent(outer);
         VeriConfigurationInfo::EndDesign(outer_design);
     }
