@@ -206,3 +206,79 @@ TEST(Hdlx2ElaborateClassParams, SpecialisationValueMessages)
 }
 
 } // namespace
+
+// Arrays of class objects: one unpacked dimension is accepted (nothing of it is read here),
+// more than one is refused at the declaration.
+TEST(Hdlx2ElaborateClassParams, ObjectArrays)
+{
+    const struct {
+        const char *name;
+        const char *decl;
+        size_t refusals;
+    } cases[] = {
+        {"one_dimension", "C three[3];", 0},
+        {"specialisation_one_dimension", "P#(3) three[3];", 0},
+        {"two_dimensions", "C grid[2][2];", 1},
+        {"three_dimensions_of_specialisation", "P#(3) cube[2][2][2];", 1},
+        {"through_typedef", "typedef P#(5) p5;\n  p5 grid[1:0][3];", 1},
+        {"two_declarations", "C p[2][2],\n    q[3][1];", 2},
+    };
+    ToolDir dir;
+    for (const auto &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, "class C; int x; endclass\nclass P #(parameter int W = 4); localparam int L = W; endclass\n"
+                          "module top(input [3:0] a, output [3:0] y);\n  " + std::string(c.decl) +
+                              "\n  assign y = ~a;\nendmodule\n");
+        const ToolRun run = RunTool({"-m", "sv2017", "--message-type", "VERI-9009=warning", "--elaborate", "--top", "top", "-o",
+                                     dir.File(std::string(c.name) + "_net.v"), source});
+        const std::string shown = run.out + run.err;
+        EXPECT_EQ(run.status != 0, c.refusals != 0) << c.name << "\n" << shown;
+        EXPECT_EQ(CountOf(shown, "ERROR: multidimensional class instances are not supported for synthesis (VERI-1838)"), c.refusals)
+            << c.name << "\n" << shown;
+    }
+}
+
+// A function of a specialisation called in a unit runs with that specialisation's
+// parameters; a class naming itself with values of its own parameters (`R#(N-1)`) gets the
+// specialisation of those values as they are where it is named: recursion down to a base
+// case, a derived width, a value passed on through a typedef.
+TEST(Hdlx2ElaborateClassParams, SpecialisationsOfOwnParametersProven)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const std::string ports = "input [7:0] a, output [7:0] y";
+    const std::vector<ProofDesign> designs = {
+        {"countdown",
+         "class R #(parameter int N = 3);\n"
+         "  static function int f(); return N == 0 ? 1 : R#(N - 1)::f() * 2 + N; endfunction\n"
+         "endclass\n"
+         "module top(" + ports + ");\n  localparam int V = R#(4)::f();\n  assign y = a + V;\nendmodule\n",
+         // f(0)=1, f(1)=3, f(2)=8, f(3)=19, f(4)=42
+         "module top(" + ports + ");\n  assign y = a + 8'd42;\nendmodule\n", false, kDowngraded},
+        {"doubled",
+         "class D #(parameter int W = 2);\n"
+         "  localparam int L = W + 1;\n"
+         "  static function int wide(); return D#(W * 2)::L; endfunction\n"
+         "endclass\n"
+         "module top(" + ports + ");\n  assign y = a ^ D#(3)::wide();\nendmodule\n",
+         "module top(" + ports + ");\n  assign y = a ^ 8'd7;\nendmodule\n", false, kDowngraded},
+        {"called_directly",
+         "class G #(parameter int W = 2);\n"
+         "  static function logic [7:0] g(input logic [7:0] x); return x + W; endfunction\n"
+         "endclass\n"
+         "module top(" + ports + ");\n  assign y = G#(3)::g(a) ^ G#(.W(5))::g(8'd1) ^ G::g(8'd0);\nendmodule\n",
+         "module top(" + ports + ");\n  assign y = (a + 8'd3) ^ 8'd6 ^ 8'd2;\nendmodule\n", false, kDowngraded},
+        {"through_typedef",
+         "class T #(parameter int K = 1);\n"
+         "  typedef T#(K + 5) next_t;\n"
+         "  localparam int M = K * 3;\n"
+         "  static function int next_m(); return next_t::M; endfunction\n"
+         "endclass\n"
+         "module top(" + ports + ");\n  assign y = a - T#(2)::next_m();\nendmodule\n",
+         "module top(" + ports + ");\n  assign y = a - 8'd21;\nendmodule\n", false, kDowngraded},
+    };
+    ToolDir dir;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    const std::vector<int> refused =
+        MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << designs[i].name << " proven equal";
+}

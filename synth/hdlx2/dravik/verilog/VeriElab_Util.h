@@ -167,6 +167,9 @@ void ElaborateNetAlias(const VeriNetAlias *alias);
 // reported and left out. Freed by DeleteInstanceParameterValues.
 Map *InstanceParameterValues(const VeriModuleItem *instantiation, const VeriModule *unit, const VeriIdDef *inst);
 void DeleteInstanceParameterValues(Map *values);
+// The same for a list of parameter values written elsewhere (a configuration's use clause),
+// messages at the values or at `at`.
+Map *ParameterValuesOf(const VeriTreeNode *at, const Array *entries, const VeriModule *unit, const char *inst_name);
 // Registers the unit's parameter values under the overrides (as its elaboration does) in
 // place of the present ones; answers the saved state for RestoreParameterValues.
 void *InstallParameterValues(const VeriModule *unit, const Map *overrides);

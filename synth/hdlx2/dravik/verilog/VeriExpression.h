@@ -549,6 +549,10 @@ public:
     virtual void SetTrailingName(VeriName *name);
     virtual Array *GetParamValues() const { return nullptr; }
     virtual VeriName *GetTrailingName() const { return nullptr; }
+    // The name with merge_cnt levels of indexes and selections stripped and the name then
+    // reached standing for the replacement identifier, the rest of the name kept (a new name
+    // the caller owns); null where the name has no such level (VeriExplicitStateMachine.cpp).
+    virtual VeriName *MergeSelectNameForFsm(unsigned /*merge_cnt*/, VeriIdDef * /*id*/) const { return nullptr; }
     // Appends the dimensions of the object the name stands for; answers the Array's size
     // (0 when nothing was appended).
     virtual unsigned CollectDimensions(Array * /*dimensions*/) const { return 0; }
@@ -615,6 +619,7 @@ public:
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
+    VeriName *MergeSelectNameForFsm(unsigned merge_cnt, VeriIdDef *id) const override;
     VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     unsigned EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const override;
     unsigned StaticAssign(VeriConstEvalFrame *frame, VeriBaseValue *value, unsigned quiet) const override;
@@ -771,6 +776,7 @@ public:
     VeriIndexedId(VeriIdDef *id, VeriExpression *index);
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
+    VeriName *MergeSelectNameForFsm(unsigned merge_cnt, VeriIdDef *id) const override;
     VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     unsigned EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const override;
     VeriExpression *StaticEvaluateToExpression(int size, VeriConstEvalFrame *frame, VeriConstraint *target, VeriIdDef *id, unsigned quiet, VeriBaseValue **value_out, int id_size) const override;
@@ -826,6 +832,7 @@ public:
     VeriIndexedMemoryId(VeriIdDef *id, Array *indexes);
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
+    VeriName *MergeSelectNameForFsm(unsigned merge_cnt, VeriIdDef *id) const override;
     // A word of a memory and selects in it, or selects of a packed variable
     // (VeriExpression_ElabMemories.cpp).
     VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
@@ -881,6 +888,7 @@ public:
     VeriSelectedName(VeriName *prefix, char *suffix);
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
+    VeriName *MergeSelectNameForFsm(unsigned merge_cnt, VeriIdDef *id) const override;
     // A member of a packed value, a constant scope name (VeriExpression_ElabMembers.cpp).
     VeriValue *Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *target) const override;
     unsigned EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsigned net_type) const override;
@@ -2930,6 +2938,7 @@ public:
 
     Array _saved;                // of saved bindings (owned), in binding order
     Array _type_refs;            // temporary type references over borrowed names (owned)
+    Array _constants;            // literals of values computed at binding (owned)
     const Array *_context;       // expressions that keep a class they reach into unbound
     unsigned _typedef_depth = 0; // typedefs of specialisations followed
 };

@@ -15,9 +15,11 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     // A function of an interface port or instance: the one of its own copy of the interface.
     VeriIdDef *own = elab_interface::FunctionOf(name);
     VeriIdDef *function = own ? own : name ? name->GetId() : nullptr;
-    // T::f() with T a type parameter standing for a class: f of that class, for the call.
+    // T::f() with T a type parameter standing for a class: f of that class, for the call;
+    // C#(3)::f() calls f with the parameters of that specialisation.
     VeriParamBindings bindings;
-    if (!function && name && name->IsScopeName()) function = name->ResolveSpecializationScope(bindings, 0);
+    if (name && name->IsScopeName() && (!function || VeriParamBindings::Specialises(name)))
+        if (VeriIdDef *bound = name->ResolveSpecializationScope(bindings, 0)) function = bound;
     if (name && name->IsScopeName()) VeriParamBindings::NoteSpecialisation(name, function);
     const VeriModuleItem *decl = function ? function->GetModuleItem() : nullptr;
     if (function && function->IsLetId()) return elab_util::EvaluateLetCall(this, function, GetArguments(), context, flow);

@@ -139,7 +139,18 @@ void BindClass(const VeriIdDef *class_id, const Array *values, VeriParamBindings
         }
         // An open entry (`#(, 16)`) leaves its parameter at the default.
         if (!param || !value || value->IsPortOpen()) continue;
-        if (Reaches(value, scope)) return;
+        if (Reaches(value, scope)) {
+            // A value of the class's own parameters (`R#(N-1)` inside R) is taken as it is
+            // now, before the parameters take the new values; any other stays unbound.
+            if (param->IsTypeParam()) return;
+            VeriBaseValue *now = value->StaticEvaluateSized(0, nullptr, nullptr, 1);
+            VeriExpression *constant = now ? now->CreateExpression(value) : nullptr;
+            delete now;
+            if (!constant) return;
+            constant->SetLinefile(value->GetLinefile());
+            bindings._constants.InsertLast(constant);
+            value = constant;
+        }
         actuals.Insert(param, value);
     }
     if (ContextReaches(bindings._context, scope)) return;
@@ -410,4 +421,6 @@ void VeriExpression::RestoreTemporaryBindings(VeriParamBindings &bindings)
         delete reference;
     }
     bindings._type_refs.Reset();
+    for (unsigned i = 0; i < bindings._constants.Size(); i++) delete static_cast<VeriExpression *>(bindings._constants.At(i));
+    bindings._constants.Reset();
 }

@@ -343,6 +343,8 @@ public:
     unsigned GetKeyword() const override { return 428; }
     Array *GetDesignClauses() const { return _design_clauses; }
     Array *GetConfigRules() const { return _rules; }
+    // Elaborates each design with the rules in force; the netlist of the last one, or null.
+    Netlist *Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only) override;
 
 private:
     Array *_design_clauses;

@@ -999,7 +999,8 @@ public:
     Netlist *ElaborateUnknownModuleInstance(Map *values, VeriIdDef *inst) const;
 
 private:
-    void ElaborateUnknownInstances() const;
+    // Black-box instances of a unit not found: every instance, or only the one given.
+    void ElaborateUnknownInstances(const VeriIdDef *only = nullptr) const;
 
 public:
 

@@ -21,6 +21,7 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriConfigurationInfo.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriElab_Util.h"
@@ -82,7 +83,7 @@ unsigned LiteralClassValues(const VeriExpression *name)
 // the instantiating unit: a literal keeps its text (veri_preserve_literals), any other value
 // becomes the literal of its constant. Null without values; refused values are reported and
 // left out.
-Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriModule *unit, const VeriIdDef *inst)
+Map *ParameterValues(const VeriTreeNode *at, const Array *entries, const VeriModule *unit, const char *inst_name)
 {
     if (!entries || !entries->Size()) return nullptr;
     const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
@@ -117,7 +118,7 @@ Map *ParameterValues(const VeriModuleItem *at, const Array *entries, const VeriM
         } else {
             param = OverridableParameterAt(unit, i);
             if (!param) {
-                entry->Error("too many parameters for %s instance '%s'", keyword, inst->Name() ? inst->Name() : "");
+                entry->Error("too many parameters for %s instance '%s'", keyword, inst_name ? inst_name : "");
                 break;
             }
         }
@@ -519,10 +520,39 @@ Net *UnconnectedDrive(const VeriModule *unit)
 Map *elab_util::InstanceParameterValues(const VeriModuleItem *instantiation, const VeriModule *unit, const VeriIdDef *inst)
 {
     if (!instantiation || !unit || unit->IsPrimitive()) return nullptr;
-    return ParameterValues(instantiation, instantiation->GetParameterValues(), unit, inst);
+    return ParameterValues(instantiation, instantiation->GetParameterValues(), unit, inst ? inst->Name() : nullptr);
+}
+
+Map *elab_util::ParameterValuesOf(const VeriTreeNode *at, const Array *entries, const VeriModule *unit, const char *inst_name)
+{
+    return unit && !unit->IsPrimitive() ? ParameterValues(at, entries, unit, inst_name) : nullptr;
 }
 
 void elab_util::DeleteInstanceParameterValues(Map *values) { DeleteParameterValues(values); }
+
+namespace {
+
+// The parameter values of both tables, an entry of the stronger one winning; both are
+// taken over.
+Map *OverriddenBy(Map *stronger, Map *weaker)
+{
+    if (!stronger) return weaker;
+    MapIterator iter;
+    for (iter.First(weaker); MapItem *entry = iter.Item(); iter.Next()) {
+        char *name = static_cast<char *>(const_cast<void *>(entry->Key()));
+        VeriExpression *value = static_cast<VeriExpression *>(const_cast<void *>(entry->Value()));
+        if (stronger->GetItem(name)) {
+            Strings::free(name);
+            delete value;
+        } else {
+            stronger->Insert(name, value);
+        }
+    }
+    delete weaker;
+    return stronger;
+}
+
+} // namespace
 
 void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*split_defparams*/) const
 {
@@ -535,38 +565,59 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
             if (!inst) continue;
             const unsigned errors = MessagePrinter::ErrorCount();
-            Map *values = ParameterValues(this, _param_values, unit, inst);
+            Map *values = ParameterValues(this, _param_values, unit, inst->Name());
             if (MessagePrinter::ErrorCount() == errors) elab_interface::ElaborateInstance(this, inst, unit, values);
             DeleteParameterValues(values);
         }
         return;
     }
     if (MessagePrinter::ErrorCount()) return;
-    if (!unit) {
+    // Under a configuration its rules choose the unit of each instance; an instance of a
+    // configuration elaborates the configuration's design.
+    const unsigned configured = VeriConfigurationInfo::Present() || (unit && unit->IsConfiguration());
+    if (!unit && !configured) {
         ElaborateUnknownInstances();
         return;
     }
     // A program is not elaborated: it is the test of the design, not part of it.
-    if (unit->IsProgram()) return;
-    if (unit->IsChecker()) {
+    if (unit && unit->IsProgram()) return;
+    if (unit && unit->IsChecker()) {
         elab_checker::ElaborateInstances(this, unit);
         return;
     }
-    if (unit->IsInterface() || unit->IsPackage() || unit->IsParamset()) {
+    if (unit && (unit->IsInterface() || unit->IsPackage() || unit->IsParamset())) {
         Error("%s is not yet supported for synthesis", "an instance of this kind of unit");
         return;
     }
     Netlist *parent = PresentNetlist();
     if (!parent) return;
     const unsigned one_level = RuntimeVariables::GetInt("veri_one_level_elaboration");
+    VeriModule *const resolved = unit;
     for (unsigned i = 0; i < _insts.Size(); i++) {
         const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
         if (!inst || MessagePrinter::ErrorCount()) continue;
+        VeriConfiguredInstance binding(this, GetInstantiatedUnitName(), inst->Name(), resolved);
+        if (configured && !binding.Unit()) {
+            if (!binding.Refused()) ElaborateUnknownInstances(inst);
+            continue;
+        }
+        // The unit elaborated (a configuration, or the unit chosen) and the unit whose ports
+        // and parameters the instance has.
+        VeriModule *const elaborated = configured ? binding.Unit() : resolved;
+        VeriModule *unit = configured ? binding.PortUnit() : resolved;
+        if (unit != resolved && (unit->IsProgram() || unit->IsChecker() || unit->IsPackage() || unit->IsParamset())) {
+            Error("%s is not yet supported for synthesis", "an instance of this kind of unit through a configuration");
+            continue;
+        }
         // The element indices of an instance array, left bound first.
         int left = 0, right = 0;
         unsigned long long count = 1;
         const VeriRange *range = inst->GetDimensions();
         if (!elab_util::InstanceArrayRange(inst, &left, &right, &count)) continue;
+        if (range && binding.NamesElement()) {
+            inst->Error("%s is not yet supported for synthesis", "a configuration rule for an element of an instance array");
+            continue;
+        }
         const unsigned primitive = unit->IsPrimitive();
         if (!primitive && (!inst->Name() || !*inst->Name()))
             Warning("%s instantiation should have an instance name", PrintToken(unit->GetKeyword()));
@@ -574,8 +625,9 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         // A user-defined primitive takes no parameter values (its '#' gives delays).
         // Through the hierarchy tree, the instance's node holds its values.
         const unsigned tree = hier_tree::IsElaborating();
-        Map *values = primitive || tree ? nullptr : ParameterValues(this, _param_values, unit, inst);
+        Map *values = primitive || tree ? nullptr : ParameterValues(this, _param_values, unit, inst->Name());
         if (!tree) values = elab_defparam::TakeInstanceOverrides(inst->Name(), range != nullptr, unit, values);
+        values = OverriddenBy(binding.TakeOverrides(), values);
         // Defparams into single elements of an array: each element its own values (and netlist).
         Array element_values(1);
         if (!tree && range && elab_defparam::HasElementOverrides(inst->Name())) {
@@ -589,9 +641,9 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         Netlist *child = nullptr;
         if (MessagePrinter::ErrorCount() == errors && tree) child = hier_tree::ElaborateInstance(this, inst, range ? &views : nullptr);
         else if (MessagePrinter::ErrorCount() == errors && !element_values.Size())
-            child = unit->Elaborate(values, nullptr, one_level);
+            child = elaborated->Elaborate(values, nullptr, one_level);
         for (unsigned e = 0; e < element_values.Size() && MessagePrinter::ErrorCount() == errors; e++) {
-            Netlist *view = unit->Elaborate(static_cast<Map *>(element_values.At(e)), nullptr, one_level);
+            Netlist *view = elaborated->Elaborate(static_cast<Map *>(element_values.At(e)), nullptr, one_level);
             if (!view) break;
             views.InsertLast(view);
             if (!child) child = view;
@@ -840,7 +892,7 @@ Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map *values, Ve
     return view;
 }
 
-void VeriModuleInstantiation::ElaborateUnknownInstances() const
+void VeriModuleInstantiation::ElaborateUnknownInstances(const VeriIdDef *only) const
 {
     Netlist *parent = PresentNetlist();
     if (!parent) return;
@@ -850,7 +902,7 @@ void VeriModuleInstantiation::ElaborateUnknownInstances() const
     if (!ok) return;
     for (unsigned i = 0; i < _insts.Size(); i++) {
         VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
-        if (!inst || MessagePrinter::ErrorCount()) continue;
+        if (!inst || MessagePrinter::ErrorCount() || (only && inst != only)) continue;
         if (inst->GetDimensions()) {
             inst->Error("%s is not yet supported for synthesis", "an instance array of an unknown unit");
             continue;

@@ -19,8 +19,11 @@
 #include "Net.h"
 #include "Netlist.h"
 #include "Port.h"
+#include "Set.h"
 #include "Strings.h"
+#include "VeriConfigurationInfo.h"
 #include "VeriConstraint.h"
+#include "VeriCopy.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Ram.h"
 #include "VeriElab_SysTasks.h"
@@ -37,6 +40,7 @@
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "VeriVisitor.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -521,6 +525,18 @@ void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *val
     }
 }
 
+// An array of class objects of more than one unpacked dimension cannot be built: reported, 1.
+unsigned RefuseClassArray(const VeriIdDef *id)
+{
+    const VeriDataType *type = id && !id->IsParam() ? id->GetDataType() : nullptr;
+    if (!type || !VeriParamBindings::ClassNamed(type)) return 0;
+    unsigned dimensions = 0;
+    for (const VeriRange *range = id->GetDimensions(); range; range = range->GetNext()) dimensions++;
+    if (dimensions < 2) return 0;
+    id->Error("multidimensional class instances are not supported for synthesis");
+    return 1;
+}
+
 // The netlists RTL elaboration made: netlist -> the serial of the unit (a new one per
 // analysis) and the default-form cell name of its parameter values (the key a later
 // instance must match to share the netlist).
@@ -533,6 +549,8 @@ Map *s_made = nullptr;
 // recursive instantiation.
 Array *s_active = nullptr;
 Netlist *s_last_top = nullptr;
+// The last Elaborate answered a netlist made before (the unit was not walked again).
+unsigned s_last_shared = 0;
 // The cell name and key suffix the next Elaborate takes (SetNextCellName).
 char *s_next_cell_name = nullptr;
 char *s_next_key_suffix = nullptr;
@@ -819,7 +837,19 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     const char *library_name = GetLibrary() && GetLibrary()->GetName() ? GetLibrary()->GetName() : "work";
     Library *library = Libset::Global()->GetLibrary(library_name, 1);
     if (!library) library = Libset::Global()->AddLibrary(new Library(library_name, 0));
-    char *key = CreateUnitCellName(Name(), actual_params, this, 2);
+    // Under a configuration the cell is named after the unit, the configuration and the
+    // rules still in force below it.
+    const VeriConfigurationInfo *config = VeriConfigurationInfo::Present();
+    char *config_key = nullptr;
+    char *config_name = config ? config->GetUniqueUnitName(Name(), this, &config_key) : nullptr;
+    const char *cell_unit_name = config_name ? config_name : Name();
+    char *key = CreateUnitCellName(cell_unit_name, actual_params, this, 2);
+    if (config_key) {
+        char *longer = Strings::concat(key, "|", config_key);
+        Strings::free(key);
+        Strings::free(config_key);
+        key = longer;
+    }
     if (tree_key_suffix) {
         char *longer = Strings::concat(key, tree_key_suffix);
         Strings::free(key);
@@ -828,12 +858,15 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     if (IsActive(this, key)) {
         Error("illegal recursive %s instantiation of '%s'", PrintToken(GetKeyword()), Name());
         Strings::free(key);
+        Strings::free(config_name);
         restore_parameters();
         return nullptr;
     }
-    char *base = tree_cell_name                                               ? Strings::dup(tree_cell_name)
-                 : RuntimeVariables::GetInt("veri_create_non_escaped_names") ? CreateUnitCellName(Name(), actual_params, this, 1)
-                                                                               : CreateUnitCellName(Name(), actual_params, this, 0);
+    char *base = tree_cell_name ? Strings::dup(tree_cell_name)
+                 : RuntimeVariables::GetInt("veri_create_non_escaped_names")
+                     ? CreateUnitCellName(cell_unit_name, actual_params, this, 1)
+                     : CreateUnitCellName(cell_unit_name, actual_params, this, 0);
+    Strings::free(config_name);
     // Units whose interface ports take their actuals' interfaces are kept apart by them.
     elab_interface::ExtendCellKey(this, &key);
     elab_hier::ExtendCellKey(this, &key);
@@ -858,6 +891,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             Strings::free(cell_name);
             restore_parameters();
             if (!depth) s_last_top = shared;
+            s_last_shared = 1;
             return shared;
         }
         ForgetMade(old->GetNetlist("rtl", 1));
@@ -924,6 +958,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     MapIterator ids;
     for (ids.First(_scope ? _scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
+        if (RefuseClassArray(id)) continue;
         if (!id || id->GetElaboratedValue() || id->IsParam() || (!id->IsNet() && !id->IsVar())) continue;
         if (id->IsFunction() || id->IsTask() || id->IsLetId() || id->IsGenVar() || elab_interface::IsInterfacePort(id)) continue;
         ElaborateDecl(netlist, id, 0);
@@ -981,5 +1016,90 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     if (!s_made) s_made = new Map(POINTER_HASH);
     s_made->Insert(netlist, new MadeNetlist{GetSerial(), key});
     if (!depth) s_last_top = netlist;
+    s_last_shared = 0;
+    return netlist;
+}
+
+// ---- Configurations ----
+
+namespace {
+
+// The configurations being elaborated, by "library_name": one met again is a recursion.
+Set *s_active_configs = nullptr;
+
+} // namespace
+
+Netlist *VeriConfiguration::Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only)
+{
+    if (!_id || !_scope) return nullptr;
+    Set *designs = GetConfiguredModules();
+    if (s_active && designs && designs->Size() > 1) Error("configuration with multiple designs cannot be instantiated");
+    if (!designs || !designs->Size()) {
+        delete designs;
+        for (unsigned i = 0; _design_clauses && i < _design_clauses->Size(); i++) {
+            const VeriExpression *clause = static_cast<const VeriExpression *>(_design_clauses->At(i));
+            if (!clause) continue;
+            const VeriExpression *prefix = clause->GetClassId() == ID_VeriSelectedName ? clause->GetPrefix() : nullptr;
+            const char *cell = prefix ? clause->GetSuffix() : clause->GetName();
+            const char *lib_name = prefix && !Strings::equal(prefix->GetName(), "work") ? prefix->GetName()
+                                   : GetLibrary() && GetLibrary()->GetName()            ? GetLibrary()->GetName()
+                                                                                         : "work";
+            if (veri_file::GetLibrary(lib_name, 0, 1))
+                clause->Warning("Module '%s' in library '%s' is not yet analyzed", cell ? cell : "", lib_name);
+        }
+        return nullptr;
+    }
+    const char *library_name = GetLibrary() && GetLibrary()->GetName() ? GetLibrary()->GetName() : "nested";
+    char *key = Strings::concat(library_name, "_", Name());
+    const unsigned depth = s_active ? s_active->Size() / 2 : 0;
+    const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
+    if ((int)depth > limit || !StackHasRoom()) {
+        Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), limit);
+        Strings::free(key);
+        delete designs;
+        return nullptr;
+    }
+    if (s_active_configs && s_active_configs->Get(key)) {
+        Error("illegal recursive %s instantiation of '%s'", PrintToken(GetKeyword()), Name());
+        Strings::free(key);
+        delete designs;
+        return nullptr;
+    }
+    if (!s_active_configs) s_active_configs = new Set(STRING_HASH);
+    s_active_configs->Insert(key);
+    VeriConfigPaths paths;
+    Netlist *netlist = nullptr;
+    for (unsigned i = 0; i < designs->Size(); i++) {
+        VeriModule *design = static_cast<VeriModule *>(designs->GetAt(i));
+        if (!design) continue;
+        void *outer_design = VeriConfigurationInfo::StartDesign();
+        VeriConfigurationInfo info(this, design, &paths);
+        VeriConfigurationInfo *outer = VeriConfigurationInfo::SetPresent(&info);
+        // The configuration's values for the top, then the caller's for the others.
+        Map *overrides = info.TakeOverrides();
+        MapIterator given;
+        for (given.First(overrides ? actual_params : nullptr); MapItem *entry = given.Item(); given.Next()) {
+            const char *name = static_cast<const char *>(entry->Key());
+            const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
+            if (!name || !value || overrides->GetItem(name)) continue;
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            overrides->Insert(Strings::dup(name), value->CopyExpr(copies));
+        }
+        s_last_shared = 0;
+        Netlist *made = design->Elaborate(overrides ? overrides : actual_params, port_connects, interface_only);
+        elab_util::DeleteInstanceParameterValues(overrides);
+        if (made) netlist = made;
+        // A netlist made before was checked against the rules when it was made.
+        if (!s_last_shared) info.ReportUnusedRules();
+        VeriConfigurationInfo::SetPresent(outer);
+        VeriConfigurationInfo::EndDesign(outer_design);
+    }
+    delete designs;
+    s_active_configs->Remove(key);
+    Strings::free(key);
+    if (!s_active_configs->Size()) {
+        delete s_active_configs;
+        s_active_configs = nullptr;
+    }
     return netlist;
 }

@@ -479,11 +479,17 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
         VeriVarUsageState::Error(this, "illegal instantiation of %s '%s'", "package", unit->Name() ? unit->Name() : "");
         return VAR_FLOW_ITEM;
     }
+    // An instance of a configuration has the ports of its design (of a configuration of
+    // several designs, none known here).
+    if (unit && unit->IsConfiguration()) {
+        const VeriIdDef *design = unit->GetTopUnitId(0);
+        if (design && design->GetModule()) unit = design->GetModule();
+    }
     const Array *formals = unit && !unit->GetQualifier(VERI_EXTERN) ? unit->GetPorts() : nullptr;
     const unsigned in_generate = context && context->Has(Ctx::IN_GENERATE);
     // Connections are checked against the unit's ports only when those are known here: not
     // for a paramset, an extern unit or a black box.
-    const unsigned checked = unit && !unit->GetQualifier(VERI_EXTERN) && !unit->IsParamset() &&
+    const unsigned checked = unit && !unit->GetQualifier(VERI_EXTERN) && !unit->IsParamset() && !unit->IsConfiguration() &&
                              !veri_file::IsUserBlackBox(unit->Name());
     const Array *header = checked ? unit->GetPortList() : nullptr;
     const unsigned port_count =

@@ -1792,6 +1792,10 @@ unsigned veri_file::ElaborateTopUnit(const char *unit_name, const char *lib_name
         return 0;
     }
     ResolveUserLibraries();
+    if (RuntimeVariables::GetInt("hierarchy_tree_based_elaboration") && unit->IsConfiguration()) {
+        unit->Error("%s is not yet supported for synthesis", "a configuration in hierarchy-tree elaboration");
+        return 0;
+    }
     if (RuntimeVariables::GetInt("hierarchy_tree_based_elaboration")) {
         Array units(1);
         units.InsertLast(unit);
@@ -1818,6 +1822,10 @@ unsigned veri_file::ElaborateTopUnits(const Array *units, const Map *overrides, 
     for (unsigned i = 0; units && i < units->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units->At(i));
         if (!unit) continue;
+        if (unit->IsConfiguration()) {
+            unit->Error("%s is not yet supported for synthesis", "a configuration in hierarchy-tree elaboration");
+            return 0;
+        }
         if (char *ports = unit->IsInterface() ? nullptr : PortsKeepingUnitFromTop(unit)) {
             const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
             unit->Warning("%s '%s' having interface port(s) (%s) cannot be elaborated by itself", keyword, unit->Name(), ports);

@@ -1,0 +1,300 @@
+// Configurations in RTL elaboration through `hdlx2 --elaborate --top CFG`: each instance
+// binds to the unit the configuration's rules choose (instance rules by path, also through
+// generate scopes, cell rules, default liblists over several libraries, use clauses with
+// parameter values), proven by Yosys against a top written without the configuration; the
+// cells made under a configuration are named after it; rules that cannot apply are reported.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+// A source file of a design and the library it is analysed into.
+struct LibraryFile {
+    std::string library;
+    std::string name;
+    std::string text;
+};
+
+// Units shared by the designs: m adds W, m2 exclusive-ors W, m3 inverts; all of 4 bits.
+const char *const kUnits =
+    "module m #(parameter W = 4) (input [3:0] a, output [3:0] y); assign y = a + W; endmodule\n"
+    "module m2 #(parameter W = 4) (input [3:0] a, output [3:0] y); assign y = a ^ W; endmodule\n"
+    "module m3(input [3:0] a, output [3:0] y); assign y = ~a; endmodule\n";
+// A top with two instances of m and a third inside a generate block g.
+const char *const kTop =
+    "module top(input [3:0] a, output [3:0] y1, y2, y3);\n"
+    "  m u1(.a(a), .y(y1));\n"
+    "  m u2(.a(a), .y(y2));\n"
+    "  if (1) begin : g\n"
+    "    m u3(.a(a), .y(y3));\n"
+    "  end\n"
+    "endmodule\n";
+const char *const kPorts = "input [3:0] a, output [3:0] y1, output [3:0] y2, output [3:0] y3";
+
+// The reference top: each output computed as the unit the rules choose computes it.
+std::string Reference(const std::string &y1, const std::string &y2, const std::string &y3)
+{
+    return std::string("module top(") + kPorts + ");\n  assign y1 = " + y1 + ";\n  assign y2 = " + y2 +
+           ";\n  assign y3 = " + y3 + ";\nendmodule\n";
+}
+
+struct ConfigDesign {
+    std::string name;
+    std::vector<LibraryFile> files;
+    std::string reference;
+    std::vector<std::string> options = {};
+    std::string top = "cfg";
+    std::string gate_top = "top_cfg";
+};
+
+// The arguments of the files: each after the -w of its library.
+std::vector<std::string> FileArgs(const ToolDir &dir, const std::string &prefix, const std::vector<LibraryFile> &files)
+{
+    std::vector<std::string> args;
+    for (const LibraryFile &file : files) {
+        args.insert(args.end(), {"-w", file.library});
+        args.push_back(dir.File(prefix + "_" + file.name));
+        EXPECT_TRUE(WriteFile(args.back(), file.text));
+    }
+    return args;
+}
+
+ToolRun ElaborateFiles(const ToolDir &dir, const std::string &prefix, const std::vector<LibraryFile> &files,
+                       const std::string &top, const std::string &output, const std::vector<std::string> &options = {})
+{
+    std::vector<std::string> args = {"-m", "sv2017"};
+    args.insert(args.end(), options.begin(), options.end());
+    const std::vector<std::string> inputs = FileArgs(dir, prefix, files);
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    args.insert(args.end(), {"--elaborate", "--top", top});
+    if (!output.empty()) args.insert(args.end(), {"-o", output});
+    return RunTool(args);
+}
+
+// The netlist with its top under a wrapper that flips bit 0 of y1 where the parity of a is
+// 1: a mutant to refute.
+std::string FlippedY1(const std::string &top, const std::string &netlist)
+{
+    std::string text = netlist;
+    const std::string head = "module " + top + " (";
+    const size_t at = text.find(head);
+    if (at == std::string::npos) return {};
+    text.replace(at, head.size(), "module " + top + "_inner (");
+    return text + "module " + top + "(" + kPorts + ");\n  wire [3:0] inner_y1;\n  " + top +
+           "_inner inner(.a(a), .y1(inner_y1), .y2(y2), .y3(y3));\n  assign y1 = inner_y1 ^ {3'b0, ^a};\nendmodule\n";
+}
+
+std::vector<LibraryFile> WorkFiles(const std::string &config)
+{
+    return {{"work", "units.sv", kUnits}, {"work", "top.sv", kTop}, {"work", "cfg.sv", config}};
+}
+
+} // namespace
+
+// Netlists elaborated under configurations equal tops written with the chosen units; each
+// is refuted when changed.
+TEST(Hdlx2ElaborateConfig, BindingsProven)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    // A second library holding another m (subtracting W) and a unit work does not have.
+    const LibraryFile lib2 = {"lib2", "lib2.sv",
+                              "module m #(parameter W = 4) (input [3:0] a, output [3:0] y); assign y = a - W; endmodule\n"
+                              "module rot(input [3:0] a, output [3:0] y); assign y = {a[0], a[3:1]}; endmodule\n"};
+    const std::string in_lib2_top = "module top(input [3:0] a, output [3:0] y1, y2, y3);\n"
+                                    "  m u1(.a(a), .y(y1));\n  m u2(.a(a), .y(y2));\n  m u3(.a(a), .y(y3));\nendmodule\n";
+    // A unit whose instance k a path of three tokens rebinds, instantiated twice.
+    const std::string deep = std::string(kUnits) +
+                             "module sub(input [3:0] a, output [3:0] y); m k(.a(a), .y(y)); endmodule\n"
+                             "module top(" + kPorts + ");\n"
+                             "  sub u1(.a(a), .y(y1));\n  sub u2(.a(a), .y(y2));\n  m u3(.a(a), .y(y3));\nendmodule\n";
+    const std::vector<ConfigDesign> designs = {
+        {"use_clause", WorkFiles("config cfg; design work.top; instance top.u1 use work.m2; endconfig\n"),
+         Reference("a ^ 4'd4", "a + 4'd4", "a + 4'd4")},
+        {"later_rule_wins",
+         WorkFiles("config cfg; design work.top; instance top.u2 use work.m2; instance top.u2 use work.m3; endconfig\n"),
+         Reference("a + 4'd4", "~a", "a + 4'd4")},
+        {"generate_path", WorkFiles("config cfg; design top; instance top.g.u3 use m3; endconfig\n"),
+         Reference("a + 4'd4", "a + 4'd4", "~a")},
+        {"cell_rule", WorkFiles("config cfg; design work.top; cell m use work.m3; instance top.u2 use work.m2; endconfig\n"),
+         Reference("~a", "a ^ 4'd4", "~a")},
+        {"use_parameters",
+         WorkFiles("config cfg; design work.top; instance top.u1 use work.m2 #(.W(9)); instance top.g.u3 use #(.W(2));\n"
+                   "endconfig\n"),
+         Reference("a ^ 4'd9", "a + 4'd4", "a + 4'd2")},
+        {"instance_liblist",
+         {lib2, {"work", "units.sv", kUnits}, {"work", "top.sv", kTop},
+          {"work", "cfg.sv", "config cfg; design work.top; instance top.u1 liblist lib2; instance top.u2 use lib2.rot;\n"
+                             "endconfig\n"}},
+         Reference("a - 4'd4", "{a[0], a[3:1]}", "a + 4'd4")},
+        {"default_liblist",
+         {lib2, {"work", "units.sv", kUnits}, {"work", "top.sv", in_lib2_top},
+          {"work", "cfg.sv", "config cfg; design work.top; default liblist lib2 work; endconfig\n"}},
+         Reference("a - 4'd4", "a - 4'd4", "a - 4'd4")},
+        // The design in library mine: "work" in a liblist names the library called work (as
+        // the host sets it), or with the setting off the library of the unit being elaborated.
+        {"work_is_named",
+         {{"work", "other.sv", "module m #(parameter W = 4) (input [3:0] a, output [3:0] y); assign y = a - W; endmodule\n"},
+          {"mine", "units.sv", kUnits}, {"mine", "top.sv", in_lib2_top},
+          {"mine", "cfg.sv", "config cfg; design top; default liblist work; endconfig\n"}},
+         Reference("a - 4'd4", "a - 4'd4", "a - 4'd4")},
+        {"work_is_present",
+         {{"work", "other.sv", "module m #(parameter W = 4) (input [3:0] a, output [3:0] y); assign y = a - W; endmodule\n"},
+          {"mine", "units.sv", kUnits}, {"mine", "top.sv", in_lib2_top},
+          {"mine", "cfg.sv", "config cfg; design top; default liblist work; endconfig\n"}},
+         Reference("a + 4'd4", "a + 4'd4", "a + 4'd4"),
+         {"--set", "veri_consider_work_as_lib_named_work_for_liblist=0"}},
+        {"deep_path",
+         {{"work", "deep.sv", deep}, {"work", "cfg.sv", "config cfg; design work.top; instance top.u2.k use m3; endconfig\n"}},
+         Reference("a + 4'd4", "~a", "a + 4'd4")},
+        // A module instantiating a configuration (inside a generate block): its design, bound
+        // by its rules.
+        {"configuration_instance",
+         {{"work", "inner.sv",
+           std::string(kUnits) +
+               "module sub(input [3:0] a, output [3:0] y); m k(.a(a), .y(y)); endmodule\n"
+               "config inner; design work.sub; instance sub.k use work.m2; endconfig\n"
+               "module top(" + kPorts + ");\n"
+               "  if (1) begin : gi\n    inner u1(.a(a), .y(y1));\n  end\n"
+               "  sub u2(.a(a), .y(y2));\n  m3 u3(.a(a), .y(y3));\nendmodule\n"}},
+         Reference("a ^ 4'd4", "a + 4'd4", "~a"), {}, "top", "top"},
+    };
+    ToolDir dir;
+    const size_t count = designs.size();
+    std::vector<EquivCase> proofs(count);
+    std::vector<ToolRun> runs(count);
+    for (size_t i = 0; i < count; i++) {
+        EquivCase &proof = proofs[i];
+        proof.name = designs[i].name;
+        proof.gold = dir.File(designs[i].name + "_gold.v");
+        proof.gate = dir.File(designs[i].name + "_net.v");
+        proof.top = "top";
+        proof.gate_top = designs[i].gate_top;
+        proof.sv = true;
+        EXPECT_TRUE(WriteFile(proof.gold, designs[i].reference));
+    }
+    RunOnThreads(count, 4, [&](size_t i) {
+        runs[i] = ElaborateFiles(dir, designs[i].name, designs[i].files, designs[i].top, proofs[i].gate, designs[i].options);
+    });
+    for (size_t i = 0; i < count; i++) {
+        EXPECT_EQ(runs[i].status, 0) << designs[i].name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << designs[i].name << runs[i].out;
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(proofs, [&](size_t i, const std::string &gate) {
+        return FlippedY1(designs[i].gate_top, gate);
+    });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << designs[i].name << " proven equal";
+    // The two instances of sub are bound differently below them: two cells.
+    const std::string deep_net = ReadFile(dir.File("deep_path_net.v"));
+    EXPECT_EQ(CountOf(deep_net, "module sub_cfg "), 1u) << deep_net;
+    EXPECT_EQ(CountOf(deep_net, "module sub_cfg_1 "), 1u) << deep_net;
+}
+
+// Cells under a configuration: one per unit and rules in force, named unit_cfg, "_1" when a
+// unit of that name exists; the same units elaborated without the configuration in the same
+// run keep their own cells.
+TEST(Hdlx2ElaborateConfig, CellNames)
+{
+    ToolDir dir;
+    const struct {
+        const char *name;
+        std::string extra_unit;
+        std::vector<std::string> tops;
+        std::vector<std::pair<std::string, size_t>> modules;  // "module NAME " and its count
+    } cases[] = {
+        {"shared", "", {"cfg"}, {{"top_cfg", 1}, {"m_cfg", 1}, {"m2_cfg", 1}, {"m", 0}}},
+        {"name_taken", "module m_cfg(input x, output z); assign z = x; endmodule\n", {"cfg"},
+         {{"m_cfg_1", 1}, {"m_cfg", 0}, {"m2_cfg", 1}}},
+        {"with_plain_top", "", {"cfg", "top"}, {{"top_cfg", 1}, {"top", 1}, {"m_cfg", 1}, {"m", 1}, {"m2", 0}}},
+        {"plain_top_first", "", {"top", "cfg"}, {{"top_cfg", 1}, {"top", 1}, {"m_cfg", 1}, {"m", 1}, {"m2_cfg", 1}}},
+    };
+    for (const auto &c : cases) {
+        std::vector<LibraryFile> files = WorkFiles("config cfg; design work.top; instance top.u1 use work.m2; endconfig\n" +
+                                                   c.extra_unit);
+        std::vector<std::string> options;
+        for (size_t t = 1; t < c.tops.size(); t++) options.insert(options.end(), {"--top", c.tops[t]});
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = ElaborateFiles(dir, c.name, files, c.tops[0], net, options);
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.err << run.out;
+        const std::string text = ReadFile(net);
+        for (const auto &[module, n] : c.modules)
+            EXPECT_EQ(CountOf(text, "module " + module + " "), n) << c.name << " " << module << "\n" << text;
+    }
+}
+
+// Rules that cannot apply and configurations that cannot be elaborated are reported.
+TEST(Hdlx2ElaborateConfig, Messages)
+{
+    ToolDir dir;
+    const std::string units = std::string(kUnits) + kTop;
+    const struct {
+        const char *name;
+        std::string source;
+        std::string top;
+        int status;
+        std::vector<std::pair<std::string, size_t>> messages;  // text and count
+    } cases[] = {
+        {"two_rules", units + "config cfg; design top; instance top.u1 use m2; instance top.u1 use m3; endconfig\n", "cfg", 0,
+         {{"configuration has multiple instance clauses for the same instance (VERI-1984)", 1}}},
+        {"missing_instance", units + "config cfg; design top; instance top.u9 use m2; endconfig\n", "cfg", 0,
+         {{"cannot find instance 'top.u9' in use clause target (VERI-2538)", 1}}},
+        // Elaborated twice: the second run shares the netlist; no rule is reported unused.
+        {"elaborated_again", units + "config cfg; design top; instance top.u1 use m2; endconfig\n", "cfg\ncfg", 0,
+         {{"(VERI-2538)", 0}}},
+        // An instance rule ending at the instance leaves the cell rule out.
+        {"instance_rule_first", units + "config cfg; design top; cell m liblist nolib; instance top.u1 use m3; endconfig\n",
+         "cfg", 0, {{"cannot find cell 'm' in liblist (VERI-1997)", 2}}},
+        {"liblist_without_cell", units + "config cfg; design top; instance top.u2 liblist nolib; endconfig\n", "cfg", 0,
+         {{"cannot find cell 'm' in liblist (VERI-1997)", 1}}},
+        {"use_cell_missing", units + "config cfg; design top; instance top.u1 use work.nothere; endconfig\n", "cfg", 0,
+         {{"cannot find cell 'nothere' in logical library 'work' (VERI-1996)", 1}}},
+        {"parameters_not_expected", units + "config cfg; design top; instance top.u1 use m3 #(.W(1)); endconfig\n", "cfg", 1,
+         {{"module does not expect any parameters (VERI-1071)", 1}}},
+        {"parameter_missing", units + "config cfg; design top; instance top.u1 use m #(.Q(1)); endconfig\n", "cfg", 1,
+         {{"module 'm' does not have a parameter named Q", 1}}},
+        {"design_missing", units + "config cfg; design nope; endconfig\n", "cfg", 1,
+         {{"Module 'nope' in library 'work' is not yet analyzed (VERI-1486)", 1}}},
+        {"several_designs_below",
+         units + "config two; design m2 m3; endconfig\n"
+                 "module t2(input [3:0] a, output [3:0] y); two k(.a(a), .y(y)); endmodule\n",
+         "t2", 1, {{"configuration with multiple designs cannot be instantiated (VERI-1367)", 1}}},
+        {"recursive",
+         "module t(input a, output y); c x(.a(a), .y(y)); endmodule\nconfig c; design work.t; endconfig\n", "c", 1,
+         {{"illegal recursive config instantiation of 'c' (VERI-1261)", 1}}},
+        {"array_element",
+         std::string(kUnits) + "module top(input [3:0] a, output [3:0] y0, y1);\n  m u[1:0](.a(a), .y({y1, y0}));\nendmodule\n"
+                               "config cfg; design top; instance top.u[1] use m2; endconfig\n",
+         "cfg", 1, {{"a configuration rule for an element of an instance array is not yet supported for synthesis", 1}}},
+        {"interface_chosen",
+         units + "interface ifc(input [3:0] a, output [3:0] y); endinterface\n"
+                 "config cfg; design top; instance top.u1 use work.ifc; endconfig\n",
+         "cfg", 1, {{"instantiating interface through a configuration is not supported (VERI-2082)", 1}}},
+        {"path_into_configuration",
+         std::string(kUnits) + "module sub(input [3:0] a, output [3:0] y); m k(.a(a), .y(y)); endmodule\n"
+                               "config inner; design sub; endconfig\n"
+                               "module top(input [3:0] a, output [3:0] y);\n  sub u(.a(a), .y(y));\nendmodule\n"
+                               "config cfg; design top; instance top.u use inner:config; instance top.u.k use m2; endconfig\n",
+         "cfg", 0,
+         {{"instance clause specifying hierarchical path cannot refer inside another configuration (VERI-1986)", 1},
+          {"(VERI-2538)", 0}}},
+        {"index_not_constant",
+         units + "config cfg; localparam K = 1; design top; instance top.g[K].u3 use m2; endconfig\n", "cfg", 1,
+         {{"hierarchical branch index should be a constant (VERI-1306)", 1}, {"(VERI-2538)", 1}}},
+    };
+    for (const auto &c : cases) {
+        // Several tops are given one a line.
+        std::vector<std::string> tops = {""}, options;
+        for (char ch : c.top) ch == '\n' ? tops.push_back("") : tops.back().push_back(ch);
+        for (size_t t = 1; t < tops.size(); t++) options.insert(options.end(), {"--top", tops[t]});
+        const ToolRun run = ElaborateFiles(dir, c.name, {{"work", "design.sv", c.source}}, tops[0], "", options);
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.err << run.out;
+        for (const auto &[text, n] : c.messages)
+            EXPECT_EQ(CountOf(run.out + run.err, text), n) << c.name << ": " << text << "\n" << run.out << run.err;
+    }
+}
