@@ -191,11 +191,14 @@ TEST(Hdlx2HierTree, NodesOfTheDesign)
          {"--top", "top"},
          {"node top top top top", "node top.b instance bus bus(N=4) params: N=4"},
          {}},
-        {"generate_left_for_expansion",
+        {"generate_after_the_instances",
          m + "module top (input a);\n  genvar i;\n  for (i = 0; i < 2; i = i + 1) begin : g\n    m x(.a(a));\n  end\n"
              "  if (1) begin : h\n    m y(.a(a));\n  end\n  m z(.a(a));\nendmodule\n",
          {"--top", "top"},
-         {"node top top top top", "node top.z instance m m params: W=1"},
+         {"node top top top top", "node top.z instance m m params: W=1", "node top.g for - -", "node top.g[0] iteration - -",
+          "node top.g[0].x instance m m shared=top.z params: W=1", "node top.g[1] iteration - -",
+          "node top.g[1].x instance m m shared=top.z params: W=1", "node top.h generate - -",
+          "node top.h.y instance m m shared=top.z params: W=1"},
          {}},
         {"top_overrides_reach_children",
          m + "module top #(parameter W = 4, parameter V = W + 1) (input a);\n  m #(W * 2) c(.a(a));\n"

@@ -453,6 +453,13 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
         }
     }
     if (ok && tree_only) ok = CreateImplicitInstanceNodes(pending);
+    // The generate constructs, once the node's values are in force: their nodes follow the
+    // instances of the unit's own scope.
+    unsigned long long budget = GenerateBudget();
+    for (unsigned i = 0; ok && tree_only && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (item && elab_generate::IsGenerateItem(item)) ok = ExpandGenerate(item, pending, &budget);
+    }
     hier_tree::PopHierarchy();
     elab_util::RestoreParameterValues(saved);
     return ok && MessagePrinter::ErrorCount() == errors;

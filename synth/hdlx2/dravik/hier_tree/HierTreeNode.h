@@ -59,6 +59,11 @@ public:
     virtual unsigned IsPackageNode() const { return 0; }
     virtual unsigned IsCheckerNode() const { return 0; }
     virtual unsigned IsArrayInstanceNode() const { return 0; }
+    // Nodes of generate constructs: a for-generate loop, one iteration of it, and a chosen
+    // generate block or alternative.
+    virtual unsigned IsForGenerateNode() const { return 0; }
+    virtual unsigned IsForGenChild() const { return 0; }
+    virtual unsigned IsCondGenActiveNode() const { return 0; }
     virtual unsigned IsCompilationUnitNode() const { return 0; }
     virtual unsigned IsVhdlBlock() const { return 0; }
     virtual const char *Name() const { return nullptr; }
@@ -200,6 +205,12 @@ public:
     // dimension nests array nodes. 0 after an error.
     unsigned CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst, const VeriRange *dimension,
                                 const char *index_text, Array *pending);
+    // The nodes of a generate construct of this node's unit under this node's parameter
+    // values: the chosen alternatives, one iteration node per pass of a loop, and the
+    // instances inside. Iterations and array elements made under this node count against
+    // budget (decreased); 0 after an error.
+    unsigned ExpandGenerate(const VeriModuleItem *construct, Array *pending, unsigned long long *budget);
+    static unsigned long long GenerateBudget();
     // The children of the nested units of this node's unit that have no ports and are not
     // instantiated explicitly (one implicit instance each). 0 after an error.
     unsigned CreateImplicitInstanceNodes(Array *pending);

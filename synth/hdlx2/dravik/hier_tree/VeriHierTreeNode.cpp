@@ -1,10 +1,13 @@
 // Verilog construction of the hierarchy tree beside instances: instance-array nodes, the
-// nodes of packages and of implicitly instantiated nested units, the parameter values of a
-// node, and the node lines that show a tree.
+// expansion of generate constructs (loops, chosen alternatives), the nodes of packages and of
+// implicitly instantiated nested units, the parameter values of a node, and the node lines
+// that show a tree.
 
 #include "VeriHierTreeNode.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "Array.h"
 #include "Map.h"
@@ -20,8 +23,10 @@
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
+#include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriValue_Elab.h"
 #include "hier_tree.h"
 
 unsigned hier_tree::_tree_only = 0;
@@ -50,13 +55,490 @@ void VeriForGenOrArrayInstNode::SetActuals(Map *actuals)
     _actuals = actuals;
 }
 
-const char *VeriForGenOrArrayInstNode::Name() const { return _instance_id ? _instance_id->Name() : nullptr; }
+namespace {
+
+// The label of a generate block or loop as written (before a uniquifying suffix).
+const char *LabelOf(const VeriIdDef *label)
+{
+    if (!label) return nullptr;
+    return label->GetOriginalName() ? label->GetOriginalName() : label->Name();
+}
+
+} // namespace
+
+VeriForGenOrArrayInstNode::VeriForGenOrArrayInstNode(const VeriGenerateFor *loop)
+    : _unit(nullptr), _instance_id(nullptr), _instantiation(nullptr), _loop(loop)
+{
+}
+
+const char *VeriForGenOrArrayInstNode::Name() const
+{
+    if (_loop) return LabelOf(_loop->GetId());
+    return _instance_id ? _instance_id->Name() : nullptr;
+}
+
+// ---- Generate nodes ----
+
+VeriForGenChild::VeriForGenChild(const VeriGenerateFor *loop, long long index) : _loop(loop), _index(index)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%lld", index);
+    _index_name = Strings::dup(text);
+}
+
+VeriForGenChild::VeriForGenChild(const VeriForGenChild &other)
+    : HierTreeNode(other), _loop(other._loop), _index(other._index), _index_name(Strings::dup(other._index_name))
+{
+}
+
+VeriForGenChild::~VeriForGenChild() { Strings::free(_index_name); }
+
+VeriCondGenActiveNode::VeriCondGenActiveNode(const VeriModuleItem *item, const VeriScope *active_scope, const char *name)
+    : _item(item), _active_scope(active_scope), _name(Strings::dup(name ? name : ""))
+{
+}
+
+VeriCondGenActiveNode::VeriCondGenActiveNode(const VeriCondGenActiveNode &other)
+    : HierTreeNode(other), _item(other._item), _active_scope(other._active_scope), _name(Strings::dup(other._name))
+{
+}
+
+VeriCondGenActiveNode::~VeriCondGenActiveNode() { Strings::free(_name); }
 
 HierTreeNode *VeriForGenOrArrayInstNode::GetOutermostArrayInstNode() const
 {
     HierTreeNode *at = GetParent();
     while (at && at->IsArrayInstanceNode()) at = at->GetParent();
     return at;
+}
+
+// ---- Generate expansion ----
+
+namespace {
+
+// The values of generate constructs are computed with the node's parameter values installed;
+// genvars live in a constant-evaluation frame handed down through nested loops, and the
+// body of a loop reads its index through the parameter table (instance actuals are
+// evaluated without a frame).
+class GenerateExpander {
+public:
+    GenerateExpander(VeriInstanceHierTreeNode *owner, Array *pending, unsigned long long *budget)
+        : _owner(owner), _pending(pending), _budget(budget)
+    {
+    }
+
+    // 0 once the tree cannot be built further (an error that ends the construction).
+    unsigned Walk(const VeriModuleItem *item, VeriConstEvalFrame *frame);
+
+private:
+    unsigned Block(const VeriGenerateBlock *block, VeriConstEvalFrame *frame);
+    unsigned Conditional(const VeriGenerateConditional *construct, VeriConstEvalFrame *frame);
+    unsigned Case(const VeriGenerateCase *construct, VeriConstEvalFrame *frame);
+    unsigned For(const VeriGenerateFor *loop, VeriConstEvalFrame *frame);
+    // A chosen alternative with its scope: a block or nested construct makes its own node;
+    // any other item a node named by the scope's label.
+    unsigned Alternative(const VeriModuleItem *item, const VeriScope *scope, VeriConstEvalFrame *frame);
+    // The items of a generated scope, in order, under the innermost node of the path.
+    unsigned Items(const Array *items, VeriConstEvalFrame *frame);
+    // A new generate node under the innermost path node, or null after a name clash (reported).
+    HierTreeNode *Link(HierTreeNode *node, const char *name, const VeriTreeNode *at);
+    // Counts new iteration or array-element nodes against the budget; 0 (reported at at,
+    // naming the budget) when they do not fit.
+    unsigned Spend(unsigned long long count, const VeriTreeNode *at);
+
+    VeriInstanceHierTreeNode *_owner;
+    Array *_pending;
+    unsigned long long *_budget;
+    unsigned _generate_depth = 0;
+};
+
+// Whether a constant value holds: a bit string of 0s and 1s with a 1 in it, or a real that is
+// not 0.0.
+unsigned Holds(const VeriBaseValue *value)
+{
+    if (!value) return 0;
+    if (value->Type() == VeriBaseValue::REAL) return value->Real() != 0.0;
+    char *bits = value->GetBinaryString();
+    unsigned one = 0, known = bits != nullptr;
+    for (const char *c = bits; c && *c; c++) {
+        if (*c == '1') one = 1;
+        else if (*c != '0') known = 0;
+    }
+    Strings::free(bits);
+    return one && known;
+}
+
+// Generate iterations and array elements one node's expansion may make: 100 times the loop
+// limit (a limit that is not positive stands for the default).
+unsigned long long TotalBudget()
+{
+    const int limit = RuntimeVariables::GetInt("veri_loop_limit");
+    return 100ull * (unsigned long long)(limit > 0 ? limit : 5000);
+}
+
+// The number of elements of an instance array (saturating; 0 for a bound that is not
+// constant, which the instance node refuses).
+unsigned long long ElementsOf(const VeriRange *dimension)
+{
+    unsigned long long total = 1;
+    for (const VeriRange *d = dimension; d; d = d->GetNext()) {
+        int64_t left = 0, right = 0;
+        if (!d->EvaluateBounds(&left, &right, nullptr)) return 0;
+        const unsigned long long span = left > right ? (unsigned long long)left - (unsigned long long)right
+                                                     : (unsigned long long)right - (unsigned long long)left;
+        const unsigned long long count = span >= (1ull << 40) ? (1ull << 40) : span + 1;
+        total = total > (1ull << 62) / count ? (1ull << 62) : total * count;
+    }
+    return total;
+}
+
+HierTreeNode *CurrentPathNode(const VeriInstanceHierTreeNode *owner)
+{
+    HierTreeNode *at = hier_tree::CurrentConstructionNode();
+    return at ? at : const_cast<VeriInstanceHierTreeNode *>(owner);
+}
+
+HierTreeNode *GenerateExpander::Link(HierTreeNode *node, const char *name, const VeriTreeNode *at)
+{
+    HierTreeNode *parent = CurrentPathNode(_owner);
+    if (name && *name) {
+        const HierTreeNode *existing = parent->FindChild(name);
+        if (existing && !existing->IsUnresolved() && !existing->IsBlackBox()) {
+            at->Error("multiple declarations of '%s'", name);
+            delete node;
+            return nullptr;
+        }
+    }
+    node->SetDepth(_owner->GetDepth());
+    return parent->AddChild(name ? name : "", node);
+}
+
+unsigned GenerateExpander::Items(const Array *items, VeriConstEvalFrame *frame)
+{
+    for (unsigned i = 0; items && i < items->Size(); i++)
+        if (!Walk(static_cast<const VeriModuleItem *>(items->At(i)), frame)) return 0;
+    return 1;
+}
+
+unsigned GenerateExpander::Walk(const VeriModuleItem *item, VeriConstEvalFrame *frame)
+{
+    if (!item) return 1;
+    switch (item->GetClassId()) {
+    case ID_VeriGenerateConstruct: return Items(item->GetItems(), frame);
+    case ID_VeriGenerateBlock: return Block(static_cast<const VeriGenerateBlock *>(item), frame);
+    case ID_VeriGenerateConditional: return Conditional(static_cast<const VeriGenerateConditional *>(item), frame);
+    case ID_VeriGenerateCase: return Case(static_cast<const VeriGenerateCase *>(item), frame);
+    case ID_VeriGenerateFor: return For(static_cast<const VeriGenerateFor *>(item), frame);
+    case ID_VeriModuleInstantiation: {
+        const Array *insts = item->GetInstances();
+        for (unsigned k = 0; insts && k < insts->Size(); k++) {
+            const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
+            if (!inst) continue;
+            // An array over the whole budget is refused by the instance node itself.
+            const unsigned long long elements = inst->GetDimensions() ? ElementsOf(inst->GetDimensions()) : 0;
+            if (elements && elements <= TotalBudget() && !Spend(elements, inst)) return 0;
+            if (!_owner->CreateInstanceNode(item, inst, nullptr, nullptr, _pending)) return 0;
+        }
+        return 1;
+    }
+    default: return 1;
+    }
+}
+
+unsigned GenerateExpander::Block(const VeriGenerateBlock *block, VeriConstEvalFrame *frame)
+{
+    const VeriScope *scope = block->LocalScope();
+    const char *name = LabelOf(block->GetId());
+    if (!name && scope) name = LabelOf(scope->Owner());
+    // Where unnamed blocks take no scope of their own, their items belong to the enclosing node.
+    if (!name && RuntimeVariables::GetInt("veri_create_alternative_name_for_unnamed_gen_block")) return Items(block->GetItems(), frame);
+    HierTreeNode *node = Link(new VeriCondGenActiveNode(block, scope, name), name, block);
+    if (!node) return 1;
+    hier_tree::PushHierarchy(node, name);
+    const unsigned ok = Items(block->GetItems(), frame);
+    hier_tree::PopHierarchy();
+    return ok;
+}
+
+unsigned GenerateExpander::Alternative(const VeriModuleItem *item, const VeriScope *scope, VeriConstEvalFrame *frame)
+{
+    if (!item) return 1;
+    switch (item->GetClassId()) {
+    case ID_VeriGenerateBlock:
+    case ID_VeriGenerateCase:
+    case ID_VeriGenerateConditional:
+    case ID_VeriGenerateConstruct: return Walk(item, frame);
+    default: break;
+    }
+    const char *name = scope ? LabelOf(scope->Owner()) : nullptr;
+    if (item->GetClassId() == ID_VeriGenerateFor && !name) return Walk(item, frame);
+    if (!name && (RuntimeVariables::GetInt("veri_create_name_for_unnamed_gen_block") ||
+                  RuntimeVariables::GetInt("veri_create_alternative_name_for_unnamed_gen_block"))) {
+        item->Error("could not find name of scope owner; aborting hierarchy tree creation");
+        return 0;
+    }
+    HierTreeNode *node = Link(new VeriCondGenActiveNode(item, scope, name), name, item);
+    if (!node) return 1;
+    hier_tree::PushHierarchy(node, name);
+    const unsigned ok = Walk(item, frame);
+    hier_tree::PopHierarchy();
+    return ok;
+}
+
+unsigned GenerateExpander::Conditional(const VeriGenerateConditional *construct, VeriConstEvalFrame *frame)
+{
+    // An else-if chain is followed in a loop: the alternatives between make no nodes.
+    while (construct) {
+        const VeriExpression *condition = construct->GetIfExpr();
+        VeriBaseValue *value = condition ? condition->StaticEvaluateSized(0, frame, nullptr, 1) : nullptr;
+        if (!value) construct->Error("constant expression is required here");
+        const unsigned holds = Holds(value);
+        delete value;
+        const VeriModuleItem *chosen = holds ? construct->GetThenItem() : construct->GetElseItem();
+        const VeriScope *scope = holds ? construct->GetThenScope() : construct->GetElseScope();
+        if (chosen && chosen->GetClassId() == ID_VeriGenerateConditional) {
+            construct = static_cast<const VeriGenerateConditional *>(chosen);
+            continue;
+        }
+        return Alternative(chosen, scope, frame);
+    }
+    return 1;
+}
+
+unsigned GenerateExpander::Case(const VeriGenerateCase *construct, VeriConstEvalFrame *frame)
+{
+    const VeriExpression *selector = construct->GetCondition();
+    const Array *items = construct->GetCaseItems();
+    if (!selector) return 1;
+    const VeriGenerateCaseItem *chosen = nullptr, *fallback = nullptr;
+    if (selector->IsTypeOperator()) {
+        // A case over a type: the first item naming the same type, else the default.
+        VeriConstraint *type = selector->EvaluateTypeInNewFrame(frame, nullptr, nullptr);
+        if (!type) {
+            construct->Error("generate-case expression is not constant");
+            return 1;
+        }
+        for (unsigned i = 0; items && i < items->Size() && !chosen; i++) {
+            const VeriGenerateCaseItem *item = static_cast<const VeriGenerateCaseItem *>(items->At(i));
+            if (!item) continue;
+            if (item->IsDefault()) {
+                fallback = item;
+                continue;
+            }
+            const Array *values = item->GetConditions();
+            for (unsigned j = 0; values && j < values->Size() && !chosen; j++) {
+                const VeriExpression *expr = static_cast<const VeriExpression *>(values->At(j));
+                VeriConstraint *item_type = expr ? expr->EvaluateTypeInNewFrame(frame, nullptr, nullptr) : nullptr;
+                if (!item_type) {
+                    if (expr) expr->Error("generate-case item condition is not constant");
+                } else if (VeriConstraint::TypesMatch(type, item_type)) {
+                    chosen = item;
+                }
+                delete item_type;
+            }
+        }
+        delete type;
+    } else {
+        // Values compare at the widest width of the selector and the conditions, signed only
+        // when all of them are.
+        const int64_t own = selector->SizeSign(frame, nullptr);
+        uint64_t width = own < 0 ? (uint64_t)-own : (uint64_t)own;
+        unsigned is_signed = own < 0;
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VeriGenerateCaseItem *item = static_cast<const VeriGenerateCaseItem *>(items->At(i));
+            const Array *values = item ? item->GetConditions() : nullptr;
+            for (unsigned j = 0; values && j < values->Size(); j++) {
+                const VeriExpression *value = static_cast<const VeriExpression *>(values->At(j));
+                const int64_t size = value ? value->SizeSign(frame, nullptr) : 0;
+                const uint64_t magnitude = size < 0 ? (uint64_t)-size : (uint64_t)size;
+                if (magnitude > width) width = magnitude;
+                if (size >= 0) is_signed = 0;
+            }
+        }
+        if (width > 0x7fffffff) width = 0x7fffffff;
+        if (!width) width = 32;
+        const int size = is_signed ? -(int)width : (int)width;
+        auto evaluate = [&](const VeriExpression *expr) -> VeriBaseValue * {
+            VeriBaseValue *value = expr ? expr->StaticEvaluateSized(size, frame, nullptr, 1) : nullptr;
+            return value ? value->Adjust((unsigned)width, is_signed, 0, 0) : nullptr;
+        };
+        VeriBaseValue *selected = evaluate(selector);
+        if (!selected) {
+            construct->Error("generate-case expression is not constant");
+            return 1;
+        }
+        char *selected_bits = selected->Type() == VeriBaseValue::REAL ? nullptr : selected->GetBinaryString();
+        for (unsigned i = 0; items && i < items->Size() && !chosen; i++) {
+            const VeriGenerateCaseItem *item = static_cast<const VeriGenerateCaseItem *>(items->At(i));
+            if (!item) continue;
+            if (item->IsDefault()) {
+                fallback = item;
+                continue;
+            }
+            const Array *values = item->GetConditions();
+            for (unsigned j = 0; values && j < values->Size() && !chosen; j++) {
+                const VeriExpression *expr = static_cast<const VeriExpression *>(values->At(j));
+                VeriBaseValue *value = evaluate(expr);
+                if (!value) {
+                    if (expr) expr->Error("generate-case item condition is not constant");
+                    continue;
+                }
+                if (value->Type() == VeriBaseValue::REAL || selected->Type() == VeriBaseValue::REAL) {
+                    const double difference = value->Real() - selected->Real();
+                    if (difference < 0.0001 && difference > -0.0001) chosen = item;
+                } else {
+                    char *bits = value->GetBinaryString();
+                    if (bits && selected_bits && Strings::equal(bits, selected_bits)) chosen = item;
+                    Strings::free(bits);
+                }
+                delete value;
+            }
+        }
+        Strings::free(selected_bits);
+        delete selected;
+    }
+    if (!chosen) chosen = fallback;
+    return chosen ? Alternative(chosen->GetItem(), chosen->LocalScope(), frame) : 1;
+}
+
+unsigned GenerateExpander::For(const VeriGenerateFor *loop, VeriConstEvalFrame *outer)
+{
+    VeriModuleItem *initial = loop->GetInitial();
+    VeriModuleItem *step = loop->GetRepetition();
+    const VeriExpression *condition = loop->GetCondition();
+    if (!initial || !condition || !step) {
+        loop->Error("failed to unroll non-static generate-for loop");
+        return 1;
+    }
+    VeriIdDef *genvar = initial->GetId();
+    if (!genvar && initial->IsGenvarDecl()) {
+        const Array *ids = initial->GetIds();
+        genvar = ids && ids->Size() ? static_cast<VeriIdDef *>(ids->At(0)) : nullptr;
+    }
+    if (!genvar) {
+        loop->Error("failed to unroll non-static generate-for loop");
+        return 1;
+    }
+    if (outer && outer->GetValue(genvar)) {
+        loop->Error("nested generate-for loop cannot be controlled by the same genvar '%s'", genvar->Name() ? genvar->Name() : "");
+        return 1;
+    }
+    // The body reads the index through the loop's localparam twin of the genvar when the
+    // parser declared one, else through the genvar.
+    VeriIdDef *index = loop->LocalScope() && genvar->Name() ? loop->LocalScope()->FindLocal(genvar->Name()) : nullptr;
+    if (index && !index->IsGenerateLoopIndexParam()) index = nullptr;
+    if (!index) index = genvar;
+    VeriConstEvalFrame frame(outer);
+    if (!initial->StaticExecute(&frame, 0) || !frame.GetValue(genvar)) {
+        loop->Error("failed to unroll non-static generate-for loop");
+        return 1;
+    }
+    const char *label = LabelOf(loop->GetId());
+    HierTreeNode *parent = CurrentPathNode(_owner);
+    if (label && *label) {
+        const HierTreeNode *existing = parent->FindChild(label);
+        if (existing && !existing->IsUnresolved() && !existing->IsBlackBox()) {
+            loop->Error("multiple declarations of '%s'", label);
+            return 1;
+        }
+    }
+    // The loop node is linked with its first iteration: a loop that makes none leaves no node.
+    VeriForGenOrArrayInstNode *node = new VeriForGenOrArrayInstNode(loop);
+    node->SetDepth(_owner->GetDepth());
+    unsigned linked = 0;
+    const int limit = RuntimeVariables::GetInt("veri_loop_limit");
+    // Without a limit a loop still stops: after 100 times the default limit.
+    const unsigned long long passes = limit > 0 ? (unsigned long long)limit : 100ull * 5000ull;
+    const unsigned threshold = 3 * hier_tree::RecursionThreshold() > 15 ? 3 * hier_tree::RecursionThreshold() - 15 : 0;
+    _generate_depth += 3;
+    VeriBaseValue *const before = VeriParamValueTable::GetValue(index);
+    VeriBaseValue *registered = nullptr;
+    unsigned ok = 1;
+    for (unsigned long long n = 1;; n++) {
+        if (n > passes) {
+            if (limit > 0) condition->Error("loop count limit of %d exceeded; condition is never false", limit);
+            else condition->Error("loop count exceeds %d, while no loop limit is set", (int)passes);
+            ok = 0;
+            break;
+        }
+        if (MessagePrinter::ErrorCount() && _generate_depth >= threshold) break;
+        VeriBaseValue *value = condition->StaticEvaluateSized(0, &frame, nullptr, 1);
+        if (!value) {
+            loop->Error("failed to unroll non-static generate-for loop");
+            break;
+        }
+        const unsigned holds = Holds(value);
+        delete value;
+        if (!holds) break;
+        const VeriBaseValue *held = frame.GetValue(genvar);
+        if (!held) {
+            loop->Error("failed to unroll non-static generate-for loop");
+            break;
+        }
+        if (!Spend(1, condition)) {
+            ok = 0;
+            break;
+        }
+        const long long at = held->Integer();
+        // The body reads this pass's index through the parameter table (the table does not own
+        // the value: the previous pass's goes after the new one is in).
+        VeriBaseValue *previous = registered;
+        registered = held->Copy();
+        VeriParamValueTable::Register(index, registered, nullptr, 0);
+        delete previous;
+        if (!linked) {
+            parent->AddChild(label ? label : "", node);
+            linked = 1;
+        }
+        char text[32];
+        snprintf(text, sizeof text, "%lld", at);
+        HierTreeNode *iteration = node->FindChild(text);
+        if (!iteration || iteration->IsUnresolved() || iteration->IsBlackBox()) {
+            iteration = node->AddChild(text, new VeriForGenChild(loop, at));
+            iteration->SetDepth(_owner->GetDepth());
+        }
+        hier_tree::PushHierarchy(node, label);
+        hier_tree::PushHierarchy(iteration, text);
+        ok = Items(loop->GetItems(), &frame);
+        hier_tree::PopHierarchy();
+        hier_tree::PopHierarchy();
+        if (!ok) break;
+        if (!step->StaticExecute(&frame, 0)) {
+            loop->Error("failed to unroll non-static generate-for loop");
+            break;
+        }
+    }
+    _generate_depth -= 3;
+    if (before) {
+        VeriParamValueTable::Register(index, before, nullptr, 0);
+    } else if (registered) {
+        if (Map *local = VeriParamValueTable::GetLocalValues()) local->Remove(index);
+    }
+    delete registered;
+    frame.RemoveValue(genvar);
+    if (!linked) delete node;
+    return ok;
+}
+
+unsigned GenerateExpander::Spend(unsigned long long count, const VeriTreeNode *at)
+{
+    if (count <= *_budget) {
+        *_budget -= count;
+        return 1;
+    }
+    const unsigned long long total = TotalBudget();
+    at->Error("loop count limit of %d exceeded; condition is never false", total > 0x7fffffffull ? 0x7fffffff : (int)total);
+    return 0;
+}
+
+} // namespace
+
+unsigned long long VeriInstanceHierTreeNode::GenerateBudget() { return TotalBudget(); }
+
+unsigned VeriInstanceHierTreeNode::ExpandGenerate(const VeriModuleItem *construct, Array *pending, unsigned long long *budget)
+{
+    GenerateExpander expander(this, pending, budget);
+    return expander.Walk(construct, nullptr);
 }
 
 // ---- Packages and nested units ----
@@ -258,6 +740,8 @@ const char *KindOf(const HierTreeNode *node)
 {
     if (node->IsPackageNode()) return "package";
     if (node->IsArrayInstanceNode()) return "array";
+    if (node->IsForGenerateNode()) return "for";
+    if (node->IsForGenChild()) return "iteration";
     if (node->IsUnresolved()) return "unknown";
     if (node->IsBlackBox()) return "placeholder";
     const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
@@ -331,7 +815,10 @@ void hier_tree::CreateNodeLines(void (*emit)(const char *line, void *data), void
         if (!node->GetParent() && hier_tree::GetRefCount(node)) first_paths.Insert(node, Strings::dup(entry->path));
         // Children in reverse, so that they come out in map order; elements of an array
         // append their index.
-        const unsigned array = node->IsArrayInstanceNode();
+        const unsigned array = node->IsArrayInstanceNode() || node->IsForGenerateNode();
+        // An unnamed generate block or loop ("PARENT.") adds no component to the paths below it.
+        const size_t length = strlen(entry->path);
+        if (length > 1 && entry->path[length - 1] == '.') entry->path[length - 1] = 0;
         MapIterator iter;
         for (iter.Last(node->GetChildren()); MapItem *item = iter.Item(); iter.Previous()) {
             const char *key = static_cast<const char *>(item->Key());
