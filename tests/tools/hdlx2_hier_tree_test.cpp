@@ -307,6 +307,8 @@ TEST(Hdlx2HierTree, RecursionDepthAndArrayBounds)
          "module b #(parameter N = 1) (input x);\n  a #(N) w(.x(x));\n  a #(N) u(.x(x));\nendmodule\n",
          "a", "illegal recursive instantiation of instance '"},
         {"module m #(parameter N = 0) (input x);\n  m #(N + 1) u(.x(x));\nendmodule\n", "m",
+         "illegal recursive instantiation of instance 'u' (VERI-1236)"},
+        {"module m #(parameter N = 0) (input x);\n  m #(N + 1) u(.x(x));\nendmodule\n", "m --set max_hier_tree_depth_for_recursion=2000",
          "stack overflow on recursion of 'm'; limit of 1000 was exceeded (VERI-1244)"},
         {"module m (input x);\nendmodule\nmodule top (input x);\n  m u [0:1000000000] (.x(x));\nendmodule\n", "top",
          "illegal range [0:1000000000] in array instance 'u' (VERI-2494)"},

@@ -633,21 +633,27 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // folding, a repeat on the path finds the node on the path among the folded ones, so the
     // path is searched only when the depth reaches the threshold (doubled each time nothing
     // repeats): deep chains of distinct units stay linear. Without folding a recursion would
-    // grow the tree at every level: every instance searches.
+    // grow the tree at every level: every instance searches. At the threshold the unit itself
+    // repeating on the path is a recursion, whatever its values (a parameter countdown that
+    // goes that deep).
     HierTreeNode *shared = fold ? hier_tree::FindFoldedVeriNode(unit, child->GetSignature()) : nullptr;
-    const unsigned search = !fold || shared || depth >= hier_tree::RecursionThreshold();
+    const unsigned deep = depth >= hier_tree::RecursionThreshold();
+    const unsigned search = !fold || shared || deep;
+    const VeriInstanceHierTreeNode *repeated = nullptr;
     unsigned repeats = 0;
     for (const HierTreeNode *at = this; search && at && !repeats; at = at->GetInstantiator()) {
         const VeriInstanceHierTreeNode *above = at->AsVeriInstance();
-        repeats = at == shared ||
-                  (above && above->GetUnit() == unit && Strings::equal(above->GetSignature(), child->GetSignature()));
+        repeats = at == shared || (above && above->GetUnit() == unit &&
+                                   (deep || Strings::equal(above->GetSignature(), child->GetSignature())));
+        if (repeats && deep) repeated = above;
     }
     if (repeats) {
-        instantiation->Error("illegal recursive instantiation of instance '%s'", inst->Name() ? inst->Name() : "");
+        const VeriIdDef *named = repeated && repeated->GetInstanceId() ? repeated->GetInstanceId() : inst;
+        instantiation->Error("illegal recursive instantiation of instance '%s'", named->Name() ? named->Name() : "");
         delete child;
         return 0;
     }
-    if (fold && !shared && depth >= hier_tree::RecursionThreshold()) hier_tree::RaiseRecursionThreshold(depth);
+    if (deep) hier_tree::RaiseRecursionThreshold(depth);
     if (shared) {
         delete child;
         holder->AddSharedChild(name, shared, key_inst);

@@ -150,6 +150,7 @@ private:
     Array *_pending;
     unsigned long long *_budget;
     unsigned _generate_depth = 0;
+    Set _active{POINTER_HASH};  // genvars (and their twins) of the loops being expanded
 };
 
 // Whether a constant value holds: a bit string of 0s and 1s with a 1 in it, or a real that is
@@ -419,7 +420,9 @@ unsigned GenerateExpander::For(const VeriGenerateFor *loop, VeriConstEvalFrame *
         loop->Error("failed to unroll non-static generate-for loop");
         return 1;
     }
-    if (outer && outer->GetValue(genvar)) {
+    // The genvar of an enclosing loop, or (SystemVerilog) the localparam twin that stands for
+    // it inside that loop.
+    if ((outer && outer->GetValue(genvar)) || _active.Get(genvar)) {
         loop->Error("nested generate-for loop cannot be controlled by the same genvar '%s'", genvar->Name() ? genvar->Name() : "");
         return 1;
     }
@@ -451,6 +454,7 @@ unsigned GenerateExpander::For(const VeriGenerateFor *loop, VeriConstEvalFrame *
     const unsigned long long passes = limit > 0 ? (unsigned long long)limit : 100ull * 5000ull;
     const unsigned threshold = 3 * hier_tree::RecursionThreshold() > 15 ? 3 * hier_tree::RecursionThreshold() - 15 : 0;
     _generate_depth += 3;
+    const unsigned entered = _active.Insert(genvar), entered_index = _active.Insert(index);
     VeriBaseValue *const before = VeriParamValueTable::GetValue(index);
     VeriBaseValue *registered = nullptr;
     unsigned ok = 1;
@@ -509,6 +513,8 @@ unsigned GenerateExpander::For(const VeriGenerateFor *loop, VeriConstEvalFrame *
         }
     }
     _generate_depth -= 3;
+    if (entered) _active.Remove(genvar);
+    if (entered_index) _active.Remove(index);
     if (before) {
         VeriParamValueTable::Register(index, before, nullptr, 0);
     } else if (registered) {
