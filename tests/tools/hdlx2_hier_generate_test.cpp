@@ -391,4 +391,45 @@ TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
     ExpectProvenAndChangesRefuted(proofs, {{"i * 10 + j", "i * 10 + 1"}, {"N + i", "N * i"}, {"s[7:0] - s", "s[7:0] + s"}, {"t + N", "t - N"}});
 }
 
+// Port connections are checked against the instantiated unit while the tree is built, also
+// inside generated scopes (which analysis leaves to elaboration): a named connection to no
+// port is an error, positional ones beyond the ports a warning (the tree is still printed),
+// an implicit '.name' of an interface port that the instantiating unit does not declare an
+// error.
+TEST(Hdlx2HierGenerate, PortConnectionsChecked)
+{
+    ToolDir dir;
+    const std::string units = "interface bus;\n  logic d;\nendinterface\n"
+                              "module leaf (input a, output y);\n  assign y = a;\nendmodule\nmodule none;\nendmodule\n"
+                              "module user (bus p, input a, output y);\n  assign y = a & p.d;\nendmodule\n";
+    struct Case {
+        const char *name;
+        const char *body;  // of module top (input a, output y)
+        int status;
+        std::vector<std::string> messages;  // each exactly once
+    };
+    const Case cases[] = {
+        {"named_to_no_port_in_generate", "  if (1) begin : g\n    leaf u(.nosuch(a), .y(y));\n  end\n", 1,
+         {"cannot find port 'nosuch' on this module (VERI-1010)"}},
+        {"named_to_no_port_in_loop", "  for (genvar i = 0; i < 2; i++) begin : g\n    leaf u(.a(a), .q(y));\n  end\n", 1,
+         {"cannot find port 'q' on this module (VERI-1010)"}},
+        {"too_many_positional", "  leaf u2(a, y, a);\n", 0, {"too many ports for module instance 'u2' (VERI-2051)"}},
+        {"positional_on_a_portless_unit", "  none u3(a);\n", 0, {"too many ports for module instance 'u3' (VERI-2051)"}},
+        {"implicit_interface_port_not_declared", "  user u4(.p, .a(a), .y(y));\n", 1,
+         {"'p' is not found for implicit .name port connection (VERI-2367)"}},
+        {"implicit_interface_port_declared", "  bus p();\n  user u5(.p, .a(a), .y(y));\n", 0, {}},
+        {"open_and_named_connections", "  leaf u6(.a(a), .y());\n  leaf u7(a, );\n", 0, {}},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = Hier(dir, std::string(c.name) + ".sv", units + "module top (input a, output y);\n" + c.body + "endmodule\n",
+                                 {"--top", "top"});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.status) << c.name << all;
+        for (const std::string &message : c.messages) EXPECT_EQ(CountOf(all, message), 1u) << c.name << ": " << message << "\n" << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), c.status ? 1u : 0u) << c.name << all;
+        EXPECT_EQ(CountOf(all, "WARNING"), c.status ? 0u : c.messages.size()) << c.name << all;
+        EXPECT_EQ(NodeLines(run.out).empty(), c.status != 0) << c.name << run.out;
+    }
+}
+
 } // namespace

@@ -554,6 +554,11 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
             instantiation->Warning("instantiating unknown module '%s'", unit_name);
         return 1;
     }
+    if (!index_text && !dimension && !unit->IsChecker() && !unit->IsPackage() && !unit->IsParamset()) {
+        const unsigned before = MessagePrinter::ErrorCount();
+        hier_tree::AssociateVeriPorts(unit, instantiation, inst, _unit, holder != this);
+        if (MessagePrinter::ErrorCount() != before) return 0;
+    }
     if (!tree_only && !NeedsNode(unit)) return 1;
     if (tree_only && (unit->IsPackage() || unit->IsChecker() || unit->IsParamset())) return 1;
     if (unit->IsInterface() && !tree_only) {

@@ -547,6 +547,68 @@ unsigned VeriInstanceHierTreeNode::ExpandGenerate(const VeriModuleItem *construc
     return expander.Walk(construct, nullptr);
 }
 
+// ---- Port connections ----
+
+void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem * /*instantiation*/, const VeriIdDef *inst,
+                                   const VeriModule *context, unsigned in_generate)
+{
+    if (!unit || unit->IsPrimitive() || !inst) return;
+    const Array *ports = unit->GetPorts();
+    const Array *connects = inst->GetPortConnects();
+    VeriScope *scope = unit->LocalScope();
+    VeriScope *implicit_scope = context && !in_generate ? context->LocalScope() : nullptr;
+    unsigned position = 0;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(connects->At(i));
+        if (!element) {
+            position++;
+            continue;
+        }
+        if (element->IsDotStar()) continue;
+        const char *name = element->GetNamedFormal();
+        if (!name && element->IsDotName() && element->GetPortName()) name = element->GetPortName()->GetName();
+        const VeriIdDef *port = nullptr;
+        unsigned listed = 0;
+        if (name) {
+            // A formal of the header, or a port the unit declares.
+            for (unsigned k = 0; ports && k < ports->Size() && !port; k++) {
+                const VeriIdDef *formal = static_cast<const VeriIdDef *>(ports->At(k));
+                if (formal && Strings::equal(formal->Name(), name)) port = formal;
+            }
+            if (port) {
+                listed = 1;
+            } else {
+                port = unit->GetPort(name);
+                if (!port && scope) port = scope->FindLocal(name);
+            }
+            if (!port) {
+                element->Error("cannot find port '%s' on this module", name);
+                continue;
+            }
+            if (!listed && !port->IsPort() && !port->IsInterfacePort()) {
+                element->Error("'%s' is not a port", name);
+                continue;
+            }
+        } else {
+            const unsigned at = position++;
+            if (element->IsPortOpen()) continue;
+            if (!ports || at >= ports->Size()) {
+                element->Warning("too many ports for %s instance '%s'", VeriNode::PrintToken(unit->GetKeyword()),
+                                 inst->Name() ? inst->Name() : "");
+                continue;
+            }
+            continue;
+        }
+        // An implicit connection of an interface port or checker formal names something of the
+        // instantiating unit.
+        const unsigned implicit = element->IsDotName() || (element->GetNamedFormal() && !element->GetConnection());
+        // A formal of the header that analysis did not make a port takes an interface.
+        const unsigned recorded = port->IsInterfacePort() || port->IsSeqPropertyFormal() || (listed && !port->IsPort());
+        if (implicit && recorded && implicit_scope && !implicit_scope->Find(name))
+            element->Error("'%s' is not found for implicit %s port connection", name, ".name");
+    }
+}
+
 // ---- Packages and nested units ----
 
 void VeriInstanceHierTreeNode::CreatePackageNodes(Array *pending)

@@ -74,6 +74,13 @@ public:
     // elaboration refuses become nodes (instance arrays, interface instances, nested units) or
     // marks (generate constructs holding instances), and unknown units are reported.
     static unsigned IsTreeOnly() { return _tree_only; }
+    // Checks the port connections of the instance id against the Verilog unit it instantiates:
+    // a named connection to no port (an error), positional ones beyond the unit's ports (a
+    // warning), an implicit '.name' of an interface port or checker formal that nothing in the
+    // instantiating unit answers (an error). in_generate: the instance stands in a generated
+    // scope, whose names are not looked up.
+    static void AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem *instantiation, const VeriIdDef *inst,
+                                   const VeriModule *context, unsigned in_generate);
     static void SetTreeOnly(unsigned on) { _tree_only = on; }
     // One line per child-map entry of the tree, depth first, each top first, handed to emit
     // one at a time (the text lives for the call): "node PATH KIND UNIT SIG[ shared=FIRST][
