@@ -432,4 +432,54 @@ TEST(Hdlx2HierGenerate, PortConnectionsChecked)
     }
 }
 
+// Each parameterised class the declarations of a unit use becomes one specialisation on the
+// node that declares the class, printed after the node's children as PATH::SIGNATURE: equal
+// parameter texts share it, positional and named ones alike; a derived class stands below its
+// base's specialisation; wrong actuals are errors, once each.
+TEST(Hdlx2HierGenerate, ClassSpecializations)
+{
+    ToolDir dir;
+    const std::string classes = "  class Cls #(parameter W = 4, parameter V = 1);\n    int x;\n  endclass\n"
+                                "  class P;\n    int y;\n  endclass\n"
+                                "  class B #(parameter W = 2);\n  endclass\n  class D extends B#(4);\n  endclass\n";
+    struct Case {
+        const char *name;
+        const char *uses;
+        std::vector<std::string> lines;  // exactly, when no error
+        std::string message;             // the one error, when there is one
+    };
+    const Case cases[] = {
+        {"shared_by_parameter_text", "  Cls#(8) a;\n  Cls#(8) b;\n  Cls#(.W(8)) c;\n",
+         {"node top top top top", "node top::Cls#(W=8) class Cls Cls#(W=8)"}, ""},
+        {"defaults_once", "  Cls a;\n  Cls b;\n", {"node top top top top", "node top::Cls class Cls Cls"}, ""},
+        {"two_parameters", "  Cls#(8, 2) a;\n  Cls#(.V(2)) b;\n  typedef Cls#(8, 2) t;\n",
+         {"node top top top top", "node top::Cls#(W=8,V=2) class Cls Cls#(W=8,V=2)", "node top::Cls#(V=2) class Cls Cls#(V=2)"}, ""},
+        {"derived_below_its_base", "  D d;\n", {"node top top top top", "node top::B#(W=4) class B B#(W=4)", "node top::B#(W=4).D class D D"},
+         ""},
+        {"too_many_actuals", "  Cls#(1, 2, 3) e;\n", {}, "class 'Cls' does not have 3 parameters (VERI-1185)"},
+        {"no_such_parameter", "  Cls#(.NOPE(1)) f;\n", {}, "class 'Cls' does not have a parameter named 'NOPE' (VERI-1533)"},
+        {"class_without_parameters", "  P#(1) g;\n", {}, "class 'P' does not expect any parameter (VERI-1532)"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = Hier(dir, std::string(c.name) + ".sv", "module top;\n" + classes + c.uses + "endmodule\n", {"--top", "top"});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.message.empty() ? 0 : 1) << c.name << all;
+        if (c.message.empty()) {
+            EXPECT_EQ(Joined(NodeLines(run.out)), Joined(c.lines)) << c.name << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 0u) << c.name << all;
+        } else {
+            EXPECT_EQ(CountOf(all, c.message), 1u) << c.name << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 1u) << c.name << all;
+        }
+    }
+    // A class of a package: its specialisations stand on the package's node.
+    const ToolRun run = Hier(dir, "package.sv",
+                             "package pk;\n  class Q #(parameter int N = 1);\n  endclass\nendpackage\n"
+                             "module top;\n  pk::Q#(3) q1;\n  pk::Q#(.N(3)) q2;\n  typedef pk::Q t;\nendmodule\n",
+                             {"--top", "top"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Joined(NodeLines(run.out)),
+              "node top top top top\nnode pk package pk pk\nnode pk::Q#(N=3) class Q Q#(N=3)\nnode pk::Q class Q Q\n");
+}
+
 } // namespace

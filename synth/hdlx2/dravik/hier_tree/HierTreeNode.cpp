@@ -66,6 +66,12 @@ HierTreeNode::~HierTreeNode()
     }
     delete _children_by_instance;
     delete _target_item;
+    MapIterator specs;
+    for (specs.First(_class_specializations); MapItem *item = specs.Item(); specs.Next()) {
+        Strings::free(static_cast<const char *>(item->Key()));
+        delete static_cast<HierTreeNode *>(item->Value());
+    }
+    delete _class_specializations;
 }
 
 void HierTreeNode::TakeChildren(Array *doomed)
@@ -453,6 +459,7 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
         }
     }
     if (ok && tree_only) ok = CreateImplicitInstanceNodes(pending);
+    if (ok && tree_only) ok = CreateClassSpecializations();
     // The generate constructs, once the node's values are in force: their nodes follow the
     // instances of the unit's own scope.
     unsigned long long budget = GenerateBudget();

@@ -109,6 +109,11 @@ public:
     unsigned HasInstancesBelow() const { return (_flags >> 11) & 1; }
     void SetInstancesBelow() { _flags |= 1u << 11; }
 
+    // The class specialisations declared in this node's scope (signature -> node, owned).
+    HierTreeNode *GetClassSpecialization(const char *signature) const;
+    void AddClassSpecialization(const char *signature, HierTreeNode *node);
+    const Map *GetClassSpecializations() const { return _class_specializations; }
+
     TargetItem *GetTargetItem() const { return _target_item; }
     void SetTargetItem(TargetItem *item);
 
@@ -133,6 +138,7 @@ protected:
     unsigned _flags2 = 0;
     unsigned _depth = 0;
     HierTreeNode *_instantiator = nullptr;
+    Map *_class_specializations = nullptr;
 
 private:
     // Empties the child tables: owned children and the shared ones whose last use this was go
@@ -216,6 +222,9 @@ public:
     unsigned CreateImplicitInstanceNodes(Array *pending);
     // The nodes of the packages the unit depends on, each once, among the top nodes.
     void CreatePackageNodes(Array *pending);
+    // The specialisation nodes of the parameterised classes the unit's declarations use, each
+    // on the node whose scope declares the class, once per parameter text. 0 after an error.
+    unsigned CreateClassSpecializations();
     // Checks the values of the enum literals declared in the unit under this node's values
     // (the values in force): x or z, implicit values after them, widths, range, duplicates.
     void CheckEnumLiteralValues() const;

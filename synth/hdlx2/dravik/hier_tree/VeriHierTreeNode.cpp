@@ -609,6 +609,152 @@ void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem 
     }
 }
 
+// ---- Class specialisations ----
+
+HierTreeNode *HierTreeNode::GetClassSpecialization(const char *signature) const
+{
+    return _class_specializations && signature ? static_cast<HierTreeNode *>(_class_specializations->GetValue(signature)) : nullptr;
+}
+
+void HierTreeNode::AddClassSpecialization(const char *signature, HierTreeNode *node)
+{
+    if (!signature || !node) return;
+    if (!_class_specializations) _class_specializations = new Map(STRING_HASH);
+    _class_specializations->Insert(Strings::dup(signature), node);
+}
+
+VeriClassSpecializationNode::VeriClassSpecializationNode(const VeriModuleItem *cls, const char *signature,
+                                                         const char *base_signature)
+    : _class(cls), _signature(Strings::dup(signature ? signature : "")),
+      _base_signature(base_signature ? Strings::dup(base_signature) : nullptr)
+{
+}
+
+VeriClassSpecializationNode::VeriClassSpecializationNode(const VeriClassSpecializationNode &other)
+    : HierTreeNode(other), _class(other._class), _signature(Strings::dup(other._signature)),
+      _base_signature(other._base_signature ? Strings::dup(other._base_signature) : nullptr)
+{
+}
+
+VeriClassSpecializationNode::~VeriClassSpecializationNode()
+{
+    Strings::free(_signature);
+    Strings::free(_base_signature);
+}
+
+namespace {
+
+// The class a type name denotes, or null.
+const VeriModuleItem *ClassNamed(const VeriTreeNode *type_name)
+{
+    const VeriName *name = dynamic_cast<const VeriName *>(type_name);
+    const VeriIdDef *id = name ? name->GetId() : nullptr;
+    const VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
+    return item && item->IsClass() ? item : nullptr;
+}
+
+// The node whose unit opens the scope that declares the class: this node, or a top node (a
+// package); null when none does.
+HierTreeNode *DeclaringNode(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls)
+{
+    const VeriScope *upper = cls->LocalScope() ? cls->LocalScope()->Upper() : nullptr;
+    if (!upper) return nullptr;
+    if (node->GetUnit() && node->GetUnit()->LocalScope() == upper) return node;
+    MapIterator iter;
+    for (iter.First(hier_tree::GetTopNodes()); MapItem *item = iter.Item(); iter.Next()) {
+        HierTreeNode *top = static_cast<HierTreeNode *>(item->Value());
+        const VeriInstanceHierTreeNode *inst = top ? top->AsVeriInstance() : nullptr;
+        if (inst && inst->GetUnit() && inst->GetUnit()->LocalScope() == upper) return top;
+    }
+    return nullptr;
+}
+
+// The specialisation of the class with the actuals (parameter-value associations, or null)
+// on the node that declares it, made on first use; null when no node declares the class.
+// *ok becomes 0 after an error (the specialisation is still made from the actuals accepted).
+HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals,
+                              const VeriTreeNode *at, unsigned *ok, unsigned depth)
+{
+    HierTreeNode *declaring = DeclaringNode(node, cls);
+    const char *class_name = cls->GetId() && cls->GetId()->Name() ? cls->GetId()->Name() : "";
+    if (!declaring || depth > 64) return nullptr;
+    const Array *params = cls->GetParameters();
+    const unsigned count = params ? params->Size() : 0;
+    char *pairs = nullptr;
+    for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
+        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
+        if (!count) {
+            (actual ? static_cast<const VeriTreeNode *>(actual) : cls)->Error("class '%s' does not expect any parameter", class_name);
+            *ok = 0;
+            break;
+        }
+        if (!actual) continue;
+        const char *named = actual->GetNamedFormal();
+        const VeriExpression *value = named ? actual->GetConnection() : actual;
+        const VeriIdDef *param = nullptr;
+        if (named) {
+            param = cls->LocalScope()->FindLocal(named);
+            if (!param || !param->IsParam()) {
+                (value ? static_cast<const VeriTreeNode *>(value) : actual)
+                    ->Error("class '%s' does not have a parameter named '%s'", class_name, named);
+                *ok = 0;
+                continue;
+            }
+        } else {
+            if (i >= count) {
+                actual->Error("%s '%s' does not have %d parameters", "class", class_name, (int)actuals->Size());
+                *ok = 0;
+                break;
+            }
+            param = static_cast<const VeriIdDef *>(params->At(i));
+        }
+        if (!param || !param->Name() || !value) continue;
+        char *text = value->PrettyPrintToString();
+        char *pair = Strings::concat(param->Name(), "=", text ? text : "");
+        Strings::free(text);
+        char *joined = pairs ? Strings::concat(pairs, ",", pair) : Strings::dup(pair);
+        Strings::free(pairs);
+        Strings::free(pair);
+        pairs = joined;
+    }
+    char *signature = pairs ? Strings::concat(class_name, "#(", pairs, ")") : Strings::dup(class_name);
+    Strings::free(pairs);
+    HierTreeNode *found = declaring->GetClassSpecialization(signature);
+    if (found) {
+        Strings::free(signature);
+        return found;
+    }
+    // A derived class stands below the specialisation of its base.
+    const VeriTreeNode *base_name = cls->GetBaseClassName();
+    const VeriModuleItem *base = ClassNamed(base_name);
+    HierTreeNode *base_node = base && base != cls ? SpecializeClass(node, base, static_cast<const VeriName *>(base_name)->GetParamValues(),
+                                                                     base_name, ok, depth + 1)
+                                                  : nullptr;
+    const char *base_signature = base_node ? base_node->Name() : nullptr;
+    VeriClassSpecializationNode *made = new VeriClassSpecializationNode(cls, signature, base_signature);
+    declaring->AddClassSpecialization(signature, made);
+    Strings::free(signature);
+    (void)at;
+    return made;
+}
+
+} // namespace
+
+unsigned VeriInstanceHierTreeNode::CreateClassSpecializations()
+{
+    const Array *items = _unit ? _unit->GetItems() : nullptr;
+    unsigned ok = 1;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (!item || (!item->IsDataDecl() && !item->IsTypedefDecl())) continue;
+        const VeriDataType *type = item->GetDataType();
+        const VeriName *name = type ? type->GetTypeName() : nullptr;
+        const VeriModuleItem *cls = ClassNamed(name);
+        if (cls) SpecializeClass(this, cls, name->GetParamValues(), name, &ok, 0);
+    }
+    return ok;
+}
+
 // ---- Packages and nested units ----
 
 void VeriInstanceHierTreeNode::CreatePackageNodes(Array *pending)
@@ -831,7 +977,25 @@ const char *UnitOf(const HierTreeNode *node)
 struct Entry {
     char *path;
     const HierTreeNode *node;
+    unsigned specializations = 0;  // the class specialisations the node declares, after its children
 };
+
+// "node PATH::SIG class CLASS SIG" for each class specialisation the node declares; a derived
+// class's below the path of its base's ("PATH::BASE.SIG").
+void EmitSpecializations(const HierTreeNode *node, const char *path, void (*emit)(const char *line, void *data), void *data)
+{
+    MapIterator iter;
+    for (iter.First(node->GetClassSpecializations()); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriClassSpecializationNode *spec = static_cast<const VeriClassSpecializationNode *>(item->Value());
+        const VeriIdDef *id = spec && spec->GetClass() ? spec->GetClass()->GetId() : nullptr;
+        const char *base = spec ? spec->GetBaseSignature() : nullptr;
+        char *line = Strings::concat("node ", path, "::", base ? base : "", base ? "." : "", spec ? spec->GetSignature() : "");
+        char *full = Strings::concat(line, " class ", id && id->Name() ? id->Name() : "-", " ", spec ? spec->GetSignature() : "-");
+        emit(full, data);
+        Strings::free(line);
+        Strings::free(full);
+    }
+}
 
 } // namespace
 
@@ -852,6 +1016,12 @@ void hier_tree::CreateNodeLines(void (*emit)(const char *line, void *data), void
     while (pending.Size()) {
         Entry *entry = static_cast<Entry *>(pending.RemoveLast());
         const HierTreeNode *node = entry->node;
+        if (node && entry->specializations) {
+            EmitSpecializations(node, entry->path, emit, data);
+            Strings::free(entry->path);
+            delete entry;
+            continue;
+        }
         if (!node) {
             Strings::free(entry->path);
             delete entry;
@@ -884,6 +1054,7 @@ void hier_tree::CreateNodeLines(void (*emit)(const char *line, void *data), void
         // Children in reverse, so that they come out in map order; elements of an array
         // append their index.
         const unsigned array = node->IsArrayInstanceNode() || node->IsForGenerateNode();
+        if (node->GetClassSpecializations()) pending.InsertLast(new Entry{Strings::dup(entry->path), node, 1});
         // An unnamed generate block or loop ("PARENT.") adds no component to the paths below it.
         const size_t length = strlen(entry->path);
         if (length > 1 && entry->path[length - 1] == '.') entry->path[length - 1] = 0;

@@ -82,4 +82,25 @@ private:
     char *_name;
 };
 
+// A parameterised class with one set of parameter texts: named by its signature
+// ("Cls#(W=8)", the class name alone for its defaults). A derived class keeps the signature
+// of its base's specialisation.
+class VeriClassSpecializationNode : public HierTreeNode {
+public:
+    VeriClassSpecializationNode(const VeriModuleItem *cls, const char *signature, const char *base_signature);
+    VeriClassSpecializationNode(const VeriClassSpecializationNode &other);
+    ~VeriClassSpecializationNode() override;
+    HierTreeNode *Copy() const override { return new VeriClassSpecializationNode(*this); }
+    const char *Name() const override { return _signature; }
+    Netlist *Elaborate(unsigned) override { return nullptr; }
+    const VeriModuleItem *GetClass() const { return _class; }
+    const char *GetSignature() const { return _signature; }
+    const char *GetBaseSignature() const { return _base_signature; }
+
+private:
+    const VeriModuleItem *_class;
+    char *_signature;
+    char *_base_signature;
+};
+
 #endif
