@@ -224,6 +224,10 @@ TEST(Hdlx2HierGenerate, FaultsAndLimits)
          "constant expression is required here (VERI-1240)"},
         {"case_expression_not_constant", "  case ($test$plusargs(\"n\"))\n    1: begin : c leaf z(.a(a)); end\n  endcase\n", {},
          "generate-case expression is not constant (VERI-1034)"},
+        {"condition_through_an_interface_port",
+         "  bus b();\n  user #(1) u(.p(b));\nendmodule\ninterface bus #(parameter N = 2);\nendinterface\n"
+         "module user #(parameter M = 1) (bus p);\n  if (p.N > M) begin : wide\n    leaf l(.a(1'b0));\n  end\n",
+         {}, "a generate expression with a selected name in the hierarchy tree is not yet supported for synthesis (VERI-1333)"},
         {"case_item_not_constant",
          "  case (2'b01)\n    $test$plusargs(\"n\"): begin : c leaf z(.a(a)); end\n    2'b01: begin : d leaf w(.a(a)); end\n  endcase\n",
          {}, "generate-case item condition is not constant (VERI-1035)"},

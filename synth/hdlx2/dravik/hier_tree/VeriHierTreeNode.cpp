@@ -193,6 +193,16 @@ unsigned long long ElementsOf(const VeriRange *dimension)
     return total;
 }
 
+// A generate expression without a value: not constant, or naming what the tree does not
+// evaluate (a member of an interface port, a class-scoped name), which is refused as such
+// (1: reported here).
+unsigned RefusedAsSelected(const VeriExpression *expr, const VeriTreeNode *at)
+{
+    if (!expr || !expr->ContainsHierarchicalName()) return 0;
+    at->Error("%s is not yet supported for synthesis", "a generate expression with a selected name in the hierarchy tree");
+    return 1;
+}
+
 HierTreeNode *CurrentPathNode(const VeriInstanceHierTreeNode *owner)
 {
     HierTreeNode *at = hier_tree::CurrentConstructionNode();
@@ -292,7 +302,7 @@ unsigned GenerateExpander::Conditional(const VeriGenerateConditional *construct,
     while (construct) {
         const VeriExpression *condition = construct->GetIfExpr();
         VeriBaseValue *value = condition ? condition->StaticEvaluateSized(0, frame, nullptr, 1) : nullptr;
-        if (!value) construct->Error("constant expression is required here");
+        if (!value && !RefusedAsSelected(condition, construct)) construct->Error("constant expression is required here");
         const unsigned holds = Holds(value);
         delete value;
         const VeriModuleItem *chosen = holds ? construct->GetThenItem() : construct->GetElseItem();
@@ -316,7 +326,7 @@ unsigned GenerateExpander::Case(const VeriGenerateCase *construct, VeriConstEval
         // A case over a type: the first item naming the same type, else the default.
         VeriConstraint *type = selector->EvaluateTypeInNewFrame(frame, nullptr, nullptr);
         if (!type) {
-            construct->Error("generate-case expression is not constant");
+            if (!RefusedAsSelected(selector, construct)) construct->Error("generate-case expression is not constant");
             return 1;
         }
         for (unsigned i = 0; items && i < items->Size() && !chosen; i++) {
@@ -331,7 +341,7 @@ unsigned GenerateExpander::Case(const VeriGenerateCase *construct, VeriConstEval
                 const VeriExpression *expr = static_cast<const VeriExpression *>(values->At(j));
                 VeriConstraint *item_type = expr ? expr->EvaluateTypeInNewFrame(frame, nullptr, nullptr) : nullptr;
                 if (!item_type) {
-                    if (expr) expr->Error("generate-case item condition is not constant");
+                    if (expr && !RefusedAsSelected(expr, expr)) expr->Error("generate-case item condition is not constant");
                 } else if (VeriConstraint::TypesMatch(type, item_type)) {
                     chosen = item;
                 }
@@ -365,7 +375,7 @@ unsigned GenerateExpander::Case(const VeriGenerateCase *construct, VeriConstEval
         };
         VeriBaseValue *selected = evaluate(selector);
         if (!selected) {
-            construct->Error("generate-case expression is not constant");
+            if (!RefusedAsSelected(selector, construct)) construct->Error("generate-case expression is not constant");
             return 1;
         }
         char *selected_bits = selected->Type() == VeriBaseValue::REAL ? nullptr : selected->GetBinaryString();
@@ -381,7 +391,7 @@ unsigned GenerateExpander::Case(const VeriGenerateCase *construct, VeriConstEval
                 const VeriExpression *expr = static_cast<const VeriExpression *>(values->At(j));
                 VeriBaseValue *value = evaluate(expr);
                 if (!value) {
-                    if (expr) expr->Error("generate-case item condition is not constant");
+                    if (expr && !RefusedAsSelected(expr, expr)) expr->Error("generate-case item condition is not constant");
                     continue;
                 }
                 if (value->Type() == VeriBaseValue::REAL || selected->Type() == VeriBaseValue::REAL) {
@@ -468,7 +478,7 @@ unsigned GenerateExpander::For(const VeriGenerateFor *loop, VeriConstEvalFrame *
         if (MessagePrinter::ErrorCount() && _generate_depth >= threshold) break;
         VeriBaseValue *value = condition->StaticEvaluateSized(0, &frame, nullptr, 1);
         if (!value) {
-            loop->Error("failed to unroll non-static generate-for loop");
+            if (!RefusedAsSelected(condition, loop)) loop->Error("failed to unroll non-static generate-for loop");
             break;
         }
         const unsigned holds = Holds(value);
