@@ -399,13 +399,14 @@ TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
 // inside generated scopes (which analysis leaves to elaboration): a named connection to no
 // port is an error, positional ones beyond the ports a warning (the tree is still printed),
 // an implicit '.name' of an interface port that the instantiating unit does not declare an
-// error.
+// error; a checker's connections against its formals, by position and through '.*'.
 TEST(Hdlx2HierGenerate, PortConnectionsChecked)
 {
     ToolDir dir;
     const std::string units = "interface bus;\n  logic d;\nendinterface\n"
                               "module leaf (input a, output y);\n  assign y = a;\nendmodule\nmodule none;\nendmodule\n"
-                              "module user (bus p, input a, output y);\n  assign y = a & p.d;\nendmodule\n";
+                              "module user (bus p, input a, output y);\n  assign y = a & p.d;\nendmodule\n"
+                              "checker chk(logic a, logic b, logic c = 1'b1);\n  assert property (a |-> b);\nendchecker\n";
     struct Case {
         const char *name;
         const char *body;  // of module top (input a, output y)
@@ -422,6 +423,10 @@ TEST(Hdlx2HierGenerate, PortConnectionsChecked)
         {"implicit_interface_port_not_declared", "  user u4(.p, .a(a), .y(y));\n", 1,
          {"'p' is not found for implicit .name port connection (VERI-2367)"}},
         {"implicit_interface_port_declared", "  bus p();\n  user u5(.p, .a(a), .y(y));\n", 0, {}},
+        {"checker_wildcard_and_default", "  wire b;\n  chk c1(.a(a), .*);\n  chk c2(a, b);\n", 0, {}},
+        {"checker_too_many_arguments", "  chk c3(a, a, a, a);\n", 1, {"'chk' expects 3 arguments (VERI-1725)"}},
+        {"checker_implicit_not_declared", "  chk c4(.b, .a(a));\n", 1, {"'b' is not found for implicit .name port connection (VERI-2367)"}},
+        {"checker_wildcard_not_declared", "  chk c5(.a(a), .*);\n", 1, {"'b' is not found for implicit .* port connection (VERI-2367)"}},
         {"open_and_named_connections", "  leaf u6(.a(a), .y());\n  leaf u7(a, );\n", 0, {}},
     };
     for (const Case &c : cases) {

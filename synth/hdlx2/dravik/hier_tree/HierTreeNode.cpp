@@ -566,6 +566,12 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         hier_tree::AssociateVeriPorts(unit, instantiation, inst, _unit, holder != this);
         if (MessagePrinter::ErrorCount() != before) return 0;
     }
+    if (tree_only && !index_text && !dimension && unit->IsChecker()) {
+        // A checker has no node: its connections are checked against its formals.
+        const unsigned before = MessagePrinter::ErrorCount();
+        hier_tree::ReleaseCheckerPortConnects(unit, hier_tree::ExpandCheckerPortConnects(unit, inst, holder));
+        if (MessagePrinter::ErrorCount() != before) return 0;
+    }
     if (!tree_only && !NeedsNode(unit)) return 1;
     if (tree_only && (unit->IsPackage() || unit->IsChecker() || unit->IsParamset())) return 1;
     if (unit->IsInterface() && !tree_only) {

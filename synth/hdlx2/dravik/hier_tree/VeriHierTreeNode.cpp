@@ -619,6 +619,130 @@ void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem 
     }
 }
 
+// ---- Checker connections ----
+
+namespace {
+
+// The scope names of a generated or unit node are looked up from.
+VeriScope *ScopeOfNode(const HierTreeNode *node)
+{
+    while (node && node->IsArrayInstanceNode()) node = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetOutermostArrayInstNode();
+    if (!node) return nullptr;
+    if (node->IsCondGenActiveNode())
+        return const_cast<VeriScope *>(static_cast<const VeriCondGenActiveNode *>(node)->GetActiveGenerateItem());
+    if (node->IsForGenChild()) {
+        const VeriGenerateFor *loop = static_cast<const VeriForGenChild *>(node)->GetLoop();
+        return loop ? loop->LocalScope() : nullptr;
+    }
+    if (node->IsForGenerateNode()) {
+        const VeriGenerateFor *loop = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetLoop();
+        return loop ? loop->LocalScope() : nullptr;
+    }
+    const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+    return inst && inst->GetUnit() ? inst->GetUnit()->LocalScope() : nullptr;
+}
+
+VeriPortConnect *ImplicitConnection(const char *name, VeriIdDef *actual, const VeriTreeNode *at)
+{
+    VeriIdRef *ref = new VeriIdRef(actual);
+    ref->SetLinefile(at->GetLinefile());
+    VeriPortConnect *connect = new VeriPortConnect(Strings::dup(name), ref);
+    connect->SetLinefile(at->GetLinefile());
+    return connect;
+}
+
+} // namespace
+
+Array *hier_tree::ExpandCheckerPortConnects(VeriModule *unit, const VeriIdDef *inst, HierTreeNode *node)
+{
+    if (!unit || !unit->IsChecker()) return nullptr;
+    const Array *formals = unit->GetPorts();
+    if (!inst || !formals || !formals->Size()) return nullptr;
+    VeriScope *scope = ScopeOfNode(node);
+    const char *checker_name = unit->Name() ? unit->Name() : "";
+    Set bound(POINTER_HASH);
+    Array *made = new Array(2);
+    const Array *connects = inst->GetPortConnects();
+    const VeriExpression *star = nullptr;
+    unsigned position = 0;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        if (!c) {
+            position++;
+            continue;
+        }
+        if (c->IsDotStar()) {
+            star = c;
+            continue;
+        }
+        const char *named = c->GetNamedFormal();
+        if (!named && c->IsDotName() && c->GetPortName()) named = c->GetPortName()->GetName();
+        VeriIdDef *formal = nullptr;
+        VeriExpression *actual = nullptr;
+        if (named) {
+            for (unsigned k = 0; k < formals->Size() && !formal; k++) {
+                VeriIdDef *f = static_cast<VeriIdDef *>(formals->At(k));
+                if (f && Strings::equal(f->Name(), named)) formal = f;
+            }
+            if (!formal) {
+                VeriIdDef *declared = unit->LocalScope() ? unit->LocalScope()->FindLocal(named) : nullptr;
+                if (declared && !declared->IsImplicitlyDeclared())
+                    c->Error("no definition could be found for port '%s'", declared->Name() ? declared->Name() : named);
+                continue;
+            }
+            const unsigned implicit = c->IsDotName() || !c->GetConnection();
+            if (implicit) {
+                VeriIdDef *found = scope ? scope->Find(named) : nullptr;
+                if (!found) {
+                    c->Error("'%s' is not found for implicit %s port connection", named, ".name");
+                    continue;
+                }
+                VeriPortConnect *connect = ImplicitConnection(named, found, c);
+                made->InsertLast(connect);
+                actual = connect->GetConnection();
+            } else {
+                actual = c->GetConnection();
+            }
+        } else {
+            const unsigned at = position++;
+            if (at >= formals->Size()) {
+                c->Error("'%s' expects %d arguments", checker_name, (int)formals->Size());
+                continue;
+            }
+            formal = static_cast<VeriIdDef *>(formals->At(at));
+            actual = const_cast<VeriExpression *>(c);
+        }
+        if (!formal) continue;
+        if (actual && actual->IsPortOpen()) actual = nullptr;
+        bound.Insert(formal);
+        formal->SetActualType(actual);
+    }
+    for (unsigned k = 0; star && k < formals->Size(); k++) {
+        VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(k));
+        if (!formal || bound.Get(formal) || !formal->Name()) continue;
+        VeriIdDef *found = scope ? scope->Find(formal->Name()) : nullptr;
+        if (!found) {
+            if (!formal->GetInitialValue()) star->Error("'%s' is not found for implicit %s port connection", formal->Name(), ".*");
+            continue;
+        }
+        VeriPortConnect *connect = ImplicitConnection(formal->Name(), found, star);
+        made->InsertLast(connect);
+        bound.Insert(formal);
+        formal->SetActualType(connect->GetConnection());
+    }
+    return made;
+}
+
+void hier_tree::ReleaseCheckerPortConnects(VeriModule *unit, Array *connects)
+{
+    if (!unit || !unit->IsChecker()) return;
+    const Array *formals = unit->GetPorts();
+    for (unsigned k = 0; formals && k < formals->Size(); k++)
+        if (VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(k))) formal->SetActualType(nullptr);
+    for (unsigned i = 0; connects && i < connects->Size(); i++) delete static_cast<VeriPortConnect *>(connects->At(i));
+    delete connects;
+}
+
 // ---- Class specialisations ----
 
 HierTreeNode *HierTreeNode::GetClassSpecialization(const char *signature) const

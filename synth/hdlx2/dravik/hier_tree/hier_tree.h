@@ -79,6 +79,13 @@ public:
     // warning), an implicit '.name' of an interface port or checker formal that nothing in the
     // instantiating unit answers (an error). in_generate: the instance stands in a generated
     // scope, whose names are not looked up.
+    // The connections of a checker instance made explicit and its formals bound to their
+    // actuals (by position, name, '.name' and '.*'; a formal left with a default keeps it),
+    // looked up from the scope of node (the node whose scope holds the instantiation): the new
+    // connections made for implicit ones (owned by the caller), or null for a unit that is no
+    // checker. Release unbinds every formal and deletes the connections.
+    static Array *ExpandCheckerPortConnects(VeriModule *unit, const VeriIdDef *inst, HierTreeNode *node);
+    static void ReleaseCheckerPortConnects(VeriModule *unit, Array *connects);
     static void AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem *instantiation, const VeriIdDef *inst,
                                    const VeriModule *context, unsigned in_generate);
     static void SetTreeOnly(unsigned on) { _tree_only = on; }
