@@ -282,10 +282,10 @@ TEST(Hdlx2HierGenerate, RecursiveCountdown)
 }
 
 // Designs with nested loops, loops inside if generates, instance arrays sized by a parameter,
-// loops bounded by a parent's parameter and a recursive countdown: the tree (shared entries
+// loops bounded by a parent's parameter, a case generate and a recursive countdown: the tree (shared entries
 // expanded) shows exactly the paths and first parameter values Icarus displays with %m, a
-// changed design is told apart; through --elaborate each netlist is proven equal to its
-// source by Yosys, and the changed source is refuted.
+// changed design is told apart; through --elaborate (also through the tree) each netlist is
+// proven equal to its source by Yosys, and the changed source is refuted.
 TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
 {
     const std::string leaf = "module leaf #(parameter P = 1) (input [7:0] a, output [7:0] y);\n  assign y = a + P;\n"
@@ -319,6 +319,11 @@ TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
                 "`ifdef SIM\n  initial $display(\"%m P=%0d\", W);\n`endif\nendmodule\n"
                 "module top (input [7:0] a, output [7:0] y);\n  wire [7:0] p;\n  mid #(3) x(.a(a), .y(p));\n  mid z(.a(p), .y(y));\n" +
                     shows_top + "endmodule\n"},
+        {"case_at_the_common_width",
+         leaf + "module top #(parameter [1:0] K = 2'b10) (input [7:0] a, output [7:0] y);\n  case (K)\n"
+                "    2'b01: begin : one\n      leaf #(1) u(.a(a), .y(y));\n    end\n    2: begin : two\n      leaf #(2) u(.a(a), .y(y));\n"
+                "    end\n    default: begin : other\n      assign y = a;\n    end\n  endcase\n"
+                "`ifdef SIM\n  initial $display(\"%m P=%0d\", K);\n`endif\nendmodule\n"},
         {"recursive_countdown",
          "module m #(parameter N = 4) (input [7:0] a, output [7:0] y);\n  if (N > 0) begin : sub\n    wire [7:0] t;\n"
          "    m #(N - 1) u(.a(a), .y(t));\n    assign y = t + N;\n  end else begin : base\n    assign y = a;\n  end\n"
@@ -384,15 +389,26 @@ TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
             const ToolRun run = RunTool({"--hier", "--top", "top", dir.File(std::string(d.name) + ".sv")});
             ASSERT_EQ(run.status, 0) << d.name << run.err;
             const std::vector<std::string> expected = sim_view(outputs[d.name]);
-            EXPECT_GT(expected.size(), 3u) << d.name;
+            EXPECT_GE(expected.size(), 2u) << d.name;
             EXPECT_EQ(tree_view(run.out), expected) << d.name << "\n" << run.out << "\n" << outputs[d.name];
         }
         const ToolRun original = RunTool({"--hier", "--top", "top", dir.File(std::string(designs[0].name) + ".sv")});
         EXPECT_NE(tree_view(original.out), sim_view(outputs["mutant"]));
     }
+    // Through the unit-by-unit road, and through the tree (which has no instance arrays yet),
+    // where each generated instance elaborates from its node.
+    const ReferenceChange changes[] = {{"i * 10 + j", "i * 10 + 1"}, {"N + i", "N * i"}, {"s[7:0] - s", "s[7:0] + s"}, {"#(2) u", "#(3) u"}, {"t + N", "t - N"}};
     std::vector<ProofDesign> proofs;
-    for (const Design &d : designs) proofs.push_back({d.name, d.source, d.source});
-    ExpectProvenAndChangesRefuted(proofs, {{"i * 10 + j", "i * 10 + 1"}, {"N + i", "N * i"}, {"s[7:0] - s", "s[7:0] + s"}, {"t + N", "t - N"}});
+    std::vector<ReferenceChange> refuted;
+    for (size_t i = 0; i < std::size(designs); i++) {
+        proofs.push_back({designs[i].name, designs[i].source, designs[i].source});
+        refuted.push_back(changes[i]);
+        if (designs[i].source.find(" u [") != std::string::npos) continue;
+        proofs.push_back({std::string(designs[i].name) + "_tree", designs[i].source, designs[i].source, false,
+                          {"--set", "hierarchy_tree_based_elaboration=1"}});
+        refuted.push_back(changes[i]);
+    }
+    ExpectProvenAndChangesRefuted(proofs, refuted);
 }
 
 // Port connections are checked against the instantiated unit while the tree is built, also

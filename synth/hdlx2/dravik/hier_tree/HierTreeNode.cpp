@@ -437,7 +437,7 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
             // the unit. The tree alone only notes the instances (the constructs are expanded
             // later); a defparam would change values it cannot show.
             const unsigned holds = GenerateHolds(item);
-            if (holds == 1 && tree_only) {
+            if (holds == 1) {
                 SetInstancesBelow();
                 continue;
             }
@@ -463,7 +463,7 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
     // The generate constructs, once the node's values are in force: their nodes follow the
     // instances of the unit's own scope.
     unsigned long long budget = GenerateBudget();
-    for (unsigned i = 0; ok && tree_only && i < items->Size(); i++) {
+    for (unsigned i = 0; ok && (tree_only || HasInstancesBelow()) && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (item && elab_generate::IsGenerateItem(item)) ok = ExpandGenerate(item, pending, &budget);
     }

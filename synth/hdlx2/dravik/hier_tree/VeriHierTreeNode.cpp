@@ -619,6 +619,75 @@ void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem 
     }
 }
 
+// ---- Instances of generated scopes ----
+
+namespace {
+
+// The instance's node below the node, through unnamed generate nodes (a list, not recursion).
+HierTreeNode *InstanceThroughUnnamed(const HierTreeNode *node, const VeriIdDef *inst)
+{
+    Array pending(4);
+    pending.InsertLast(const_cast<HierTreeNode *>(node));
+    while (pending.Size()) {
+        const HierTreeNode *at = static_cast<const HierTreeNode *>(pending.RemoveLast());
+        if (HierTreeNode *found = at->FindChildForInstanceId(inst)) return found;
+        MapIterator iter;
+        for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
+            const HierTreeNode *child = static_cast<const HierTreeNode *>(item->Value());
+            const char *key = static_cast<const char *>(item->Key());
+            if (child && (!key || !*key) && child->IsCondGenActiveNode()) pending.InsertLast(const_cast<HierTreeNode *>(child));
+        }
+    }
+    return nullptr;
+}
+
+// The child of the generate node by name, or through unnamed generate nodes.
+const HierTreeNode *GeneratedChild(const HierTreeNode *node, const char *name)
+{
+    Array pending(4);
+    pending.InsertLast(const_cast<HierTreeNode *>(node));
+    while (pending.Size()) {
+        const HierTreeNode *at = static_cast<const HierTreeNode *>(pending.RemoveLast());
+        if (const HierTreeNode *found = at->FindChild(name); found && found != at) return found;
+        MapIterator iter;
+        for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
+            const HierTreeNode *child = static_cast<const HierTreeNode *>(item->Value());
+            const char *key = static_cast<const char *>(item->Key());
+            if (child && (!key || !*key) && child->IsCondGenActiveNode()) pending.InsertLast(const_cast<HierTreeNode *>(child));
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+HierTreeNode *hier_tree::FindGeneratedInstanceNode(const HierTreeNode *node, const char *path, const VeriIdDef *inst)
+{
+    if (!node || !inst) return nullptr;
+    const HierTreeNode *at = node;
+    // Components "label", "label[3]", "[3]" (an unnamed loop), each ended by '.'.
+    for (const char *c = path ? path : ""; at && *c;) {
+        const char *end = c;
+        while (*end && *end != '.' && *end != '[') end++;
+        char *label = Strings::dup(c);
+        label[end - c] = 0;
+        if (*label || *end != '[') at = GeneratedChild(at, label);
+        else at = GeneratedChild(at, "");
+        Strings::free(label);
+        while (at && *end == '[') {
+            const char *close = strchr(end, ']');
+            if (!close) return nullptr;
+            char *index = Strings::dup(end + 1);
+            index[close - end - 1] = 0;
+            at = at->FindChild(index);
+            Strings::free(index);
+            end = close + 1;
+        }
+        c = *end == '.' ? end + 1 : end;
+    }
+    return at ? InstanceThroughUnnamed(at, inst) : nullptr;
+}
+
 // ---- Checker connections ----
 
 namespace {

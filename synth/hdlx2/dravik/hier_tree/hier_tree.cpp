@@ -18,6 +18,7 @@
 #include "VeriModuleItem.h"
 #include "VeriTreeNode.h"
 #include "veri_file.h"
+#include "VeriElab_Util.h"
 
 Map *hier_tree::_top_nodes = nullptr;
 int hier_tree::_phase = 0;
@@ -549,6 +550,8 @@ Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const
 {
     HierTreeNode *parent = TopNode();
     HierTreeNode *child = parent ? parent->FindChildForInstanceId(inst) : nullptr;
+    // An instance of a generated scope: its node lies below the generate nodes of the path.
+    if (!child && parent) child = FindGeneratedInstanceNode(parent, elab_util::ScopePrefix(), inst);
     if (!child) {
         MessagePrinter::Emit(MESSAGE_PROGRAM_ERROR, nullptr, instantiation ? instantiation->GetLinefile() : 0,
                              "no hierarchy tree node for instance '%s'", inst && inst->Name() ? inst->Name() : "");

@@ -86,6 +86,10 @@ public:
     // checker. Release unbinds every formal and deletes the connections.
     static Array *ExpandCheckerPortConnects(VeriModule *unit, const VeriIdDef *inst, HierTreeNode *node);
     static void ReleaseCheckerPortConnects(VeriModule *unit, Array *connects);
+    // The node of an instance in the generated scope of the path ("g[2].sub."), below node:
+    // loops and iterations by label and index, named blocks by label, unnamed blocks (which
+    // add nothing to the path) looked through; null when there is none.
+    static HierTreeNode *FindGeneratedInstanceNode(const HierTreeNode *node, const char *path, const VeriIdDef *inst);
     static void AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem *instantiation, const VeriIdDef *inst,
                                    const VeriModule *context, unsigned in_generate);
     static void SetTreeOnly(unsigned on) { _tree_only = on; }
