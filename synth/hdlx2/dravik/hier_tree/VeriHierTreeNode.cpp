@@ -875,8 +875,8 @@ HierTreeNode *DeclaringNode(VeriInstanceHierTreeNode *node, const VeriModuleItem
 // The specialisation of the class with the actuals (parameter-value associations, or null)
 // on the node that declares it, made on first use; null when no node declares the class.
 // *ok becomes 0 after an error (the specialisation is still made from the actuals accepted).
-HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals,
-                              const VeriTreeNode *at, unsigned *ok, unsigned depth)
+HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals, unsigned *ok,
+                              unsigned depth)
 {
     HierTreeNode *declaring = DeclaringNode(node, cls);
     const char *class_name = cls->GetId() && cls->GetId()->Name() ? cls->GetId()->Name() : "";
@@ -930,14 +930,13 @@ HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleIt
     // A derived class stands below the specialisation of its base.
     const VeriTreeNode *base_name = cls->GetBaseClassName();
     const VeriModuleItem *base = ClassNamed(base_name);
-    HierTreeNode *base_node = base && base != cls ? SpecializeClass(node, base, static_cast<const VeriName *>(base_name)->GetParamValues(),
-                                                                     base_name, ok, depth + 1)
+    HierTreeNode *base_node = base && base != cls ? SpecializeClass(node, base, static_cast<const VeriName *>(base_name)->GetParamValues(), ok,
+                                                                     depth + 1)
                                                   : nullptr;
     const char *base_signature = base_node ? base_node->Name() : nullptr;
     VeriClassSpecializationNode *made = new VeriClassSpecializationNode(cls, signature, base_signature);
     declaring->AddClassSpecialization(signature, made);
     Strings::free(signature);
-    (void)at;
     return made;
 }
 
@@ -953,7 +952,7 @@ unsigned VeriInstanceHierTreeNode::CreateClassSpecializations()
         const VeriDataType *type = item->GetDataType();
         const VeriName *name = type ? type->GetTypeName() : nullptr;
         const VeriModuleItem *cls = ClassNamed(name);
-        if (cls) SpecializeClass(this, cls, name->GetParamValues(), name, &ok, 0);
+        if (cls) SpecializeClass(this, cls, name->GetParamValues(), &ok, 0);
     }
     return ok;
 }
