@@ -507,4 +507,35 @@ TEST(Hdlx2HierGenerate, ClassSpecializations)
               "node top top top top\nnode pk package pk pk\nnode pk::Q#(N=3) class Q Q#(N=3)\nnode pk::Q class Q Q\n");
 }
 
+// A type parameter given a struct type (printed on several lines) names the cell of a
+// generated instance through the tree exactly as on the unit-by-unit road: no line break in a
+// written name, the same netlist text; the instance's node line stays one line.
+TEST(Hdlx2HierGenerate, TreeRoadNamesCellsAsTheUnitRoad)
+{
+    ToolDir dir;
+    const std::string file = dir.File("struct_param.sv");
+    WriteText(file, "module hold #(parameter type T = logic) (input T d, output T q);\n  assign q = d;\nendmodule\n"
+                    "module top (input [9:0] d, output [9:0] q);\n"
+                    "  typedef struct packed { logic [1:0] src; logic [7:0] payload; } beat_t;\n"
+                    "  if (1) begin : g\n    hold #(.T(beat_t)) h(.d(d), .q(q));\n  end\nendmodule\n");
+    const ToolRun tree = RunElaborate(file, "top", dir.File("tree_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    const ToolRun unit = RunElaborate(file, "top", dir.File("unit_net.v"));
+    ASSERT_EQ(tree.status, 0) << tree.err;
+    ASSERT_EQ(unit.status, 0) << unit.err;
+    auto body = [](const std::string &text) {
+        std::string out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) out += line.substr(0, line.find("//")) + "\n";
+        return out;
+    };
+    const std::string written = body(ReadFile(dir.File("tree_net.v")));
+    EXPECT_NE(written.find("\\hold(T=struct_packed_{_logic_[1:0]_src_;_logic_[7:0]_payload_;_})"), std::string::npos) << written;
+    EXPECT_EQ(written, body(ReadFile(dir.File("unit_net.v"))));
+    // The tree's line of that instance stays one line.
+    const ToolRun hier = RunTool({"--hier", "--top", "top", file});
+    ASSERT_EQ(hier.status, 0) << hier.err;
+    EXPECT_TRUE(HasLine(hier.out, "node top.g.h instance hold hold(T=struct packed { logic [1:0] src ; logic [7:0] payload ; })"))
+        << hier.out;
+}
+
 } // namespace

@@ -1232,6 +1232,18 @@ void hier_tree::CreateNodeLines(void (*emit)(const char *line, void *data), void
         const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
         char *line = Strings::concat("node ", entry->path, " ", KindOf(node), " ", UnitOf(node), " ",
                                      inst && inst->GetSignature() ? inst->GetSignature() : "-");
+        // A value text printed on several lines (a struct type) stays on the node's line.
+        char *to = line;
+        for (const char *c = line; *c;) {
+            if (*c != '\n' && *c != '\r') {
+                *to++ = *c++;
+                continue;
+            }
+            while (to > line && (to[-1] == ' ' || to[-1] == '\t')) to--;
+            while (*c == '\n' || *c == '\r' || *c == ' ' || *c == '\t') c++;
+            *to++ = ' ';
+        }
+        *to = 0;
         const char *first = static_cast<const char *>(first_paths.GetValue(node));
         if (first) {
             char *longer = Strings::concat(line, " shared=", first);

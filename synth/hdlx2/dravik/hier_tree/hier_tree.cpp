@@ -500,8 +500,24 @@ char *CopyName(const VeriInstanceHierTreeNode *node)
     char *name = RuntimeVariables::GetInt("veri_create_non_escaped_names")
                      ? VeriNode::CreateUnitCellName(unit ? unit->Name() : "", node->GetActuals(), unit, 1)
                      : Strings::dup(node->GetSignature());
-    for (char *c = name; *c; c++)
-        if (*c == ' ' || *c == '\t') *c = '_';
+    // Blanks become "_", a run of white space across lines (a value text printed on several
+    // lines) one "_", as in the names of the unit-by-unit road: no line break stays in a name.
+    char *out = name;
+    for (const char *c = name; *c;) {
+        if (*c != ' ' && *c != '\t' && *c != '\n' && *c != '\r' && *c != '\f' && *c != '\v') {
+            *out++ = *c++;
+            continue;
+        }
+        const char *end = c;
+        unsigned line_break = 0;
+        while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r' || *end == '\f' || *end == '\v')
+            line_break |= *end++ != ' ';
+        if (line_break) *out++ = '_';
+        else
+            for (; c < end; c++) *out++ = '_';
+        c = end;
+    }
+    *out = 0;
     if (const char *shorter = veri_file::ShortenLongName(node->GetSignature(), unit && unit->Name() ? unit->Name() : "")) {
         Strings::free(name);
         name = Strings::dup(shorter);
