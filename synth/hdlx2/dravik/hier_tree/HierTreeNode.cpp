@@ -432,16 +432,14 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (!item) continue;
         if (elab_generate::IsGenerateItem(item)) {
-            // Instances and defparams in generated scopes get their nodes elsewhere: refused
-            // here rather than elaborated without them; other generated items are built with
-            // the unit. The tree alone only notes the instances (the constructs are expanded
-            // later); a defparam would change values it cannot show.
+            // Instances in generated scopes are only noted here: their nodes are made when the
+            // constructs are expanded below, under this node's values. A defparam would change
+            // values the tree cannot show: refused.
             const unsigned holds = GenerateHolds(item);
             if (holds == 1) {
                 SetInstancesBelow();
                 continue;
             }
-            if (holds == 1) item->Error(kTreeRefusal, "an instance in a generate construct under hierarchy-tree elaboration");
             if (holds == 2) item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
             ok = !holds;
         } else if (item->GetClassId() == ID_VeriDefParam) {
