@@ -5,7 +5,10 @@
 #   params  a top with N instances of one unit, each with a parameter value of its own;
 #   chain   a chain of N distinct units, each instantiating the next (the depth limit raised);
 #   shared  a top with N identical instances of a unit whose subtree holds 200 nodes, for
-#           N = 10 and 1000 (one subtree is built, the other entries share it).
+#           N = 10 and 1000 (one subtree is built, the other entries share it);
+#   genfor  one for generate of N iterations of an instance with the genvar as its value,
+#           for N = 10,000 and 40,000 (the loop limit raised), under --hier;
+#   genelab the same design through --elaborate.
 # Prints processor seconds of the user's build (build/tools/hdlx2, or BENCH_HDLX2; a Release
 # build gives the figures that count), the ratio against the smallest N of the family, the
 # node lines printed and the errors. Linear growth keeps 4N within 4.4x of N; sharing keeps
@@ -36,6 +39,10 @@ design() {
       print "module c0(input a, output y);\n  leaf l(.a(a), .y(y));\nendmodule"
       for (i = 1; i < n; i++) printf "module c%d(input a, output y);\n  c%d u(.a(a), .y(y));\nendmodule\n", i, i - 1
       printf "module top(input a, output y);\n  c%d u(.a(a), .y(y));\nendmodule\n", n - 1
+    } else if (kind == "genfor" || kind == "genelab") {
+      print "module top(input a, output y);"
+      printf "  genvar i;\n  for (i = 0; i < %d; i = i + 1) begin : g\n    leaf #(.K(i)) u(.a(a), .y());\n  end\n", n
+      print "  assign y = a;\nendmodule"
     } else {
       print "module sub(input a, output y);"
       for (i = 1; i <= 200; i++) printf "  leaf #(.K(%d)) l%d(.a(a), .y());\n", i, i
@@ -48,14 +55,16 @@ design() {
 }
 
 printf "%-7s %8s %8s %7s %8s %s\n" family n "cpu s" ratio lines errors
-for family in params chain shared; do
+for family in params chain shared genfor genelab; do
   sizes=("${counts[@]}")
   [ "$family" != shared ] || sizes=(10 1000)
+  [ "$family" != genfor ] && [ "$family" != genelab ] || sizes=(10000 40000)
   base=""
   for n in "${sizes[@]}"; do
     file="$work/$family$n.v"
     design "$family" "$n" "$file"
-    run=("$tool" --hier --top top --set veri_max_hierarchy_depth=$((n + 10)) "$file")
+    run=("$tool" --hier --top top --set veri_max_hierarchy_depth=$((n + 10)) --set veri_loop_limit=$((n + 10)) "$file")
+    [ "$family" != genelab ] || run=("$tool" --elaborate --top top --set veri_loop_limit=$((n + 10)) -o "$work/net.v" "$file")
     best=$(measure "$work" "${run[@]}")
     lines=$(grep -c '^node ' "$work/out" || true)
     errors=$(grep -c ': ERROR: ' "$work/out" || true)

@@ -553,12 +553,6 @@ TEST(Hdlx2ElaborateTree, Refusals)
         const char *message;
     };
     const Case cases[] = {
-        {"genvar i;\n  for (i = 0; i < 2; i = i + 1) begin : g\n    leaf u(.a(a[i]), .y(y[i]));\n  end",
-         "an instance in a generate construct under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
-        {"if (1) begin : g\n    if (1) begin : h\n      leaf u(.a(a[0]), .y(y[0]));\n    end\n  end\n  assign y[1] = a[1];",
-         "an instance in a generate construct under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
-        {"case (1)\n    1: begin : g\n      leaf u(.a(a[0]), .y(y[0]));\n    end\n  endcase\n  assign y[1] = a[1];",
-         "an instance in a generate construct under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"if (1) begin : g\n    wide w(.a(a), .y(y));\n    defparam w.W = 2;\n  end",
          "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"wide w(.a(a), .y(y));\n  defparam w.W = 2;",

@@ -66,6 +66,12 @@ HierTreeNode::~HierTreeNode()
     }
     delete _children_by_instance;
     delete _target_item;
+    MapIterator specs;
+    for (specs.First(_class_specializations); MapItem *item = specs.Item(); specs.Next()) {
+        Strings::free(static_cast<const char *>(item->Key()));
+        delete static_cast<HierTreeNode *>(item->Value());
+    }
+    delete _class_specializations;
 }
 
 void HierTreeNode::TakeChildren(Array *doomed)
@@ -431,16 +437,14 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (!item) continue;
         if (elab_generate::IsGenerateItem(item)) {
-            // Instances and defparams in generated scopes get their nodes elsewhere: refused
-            // here rather than elaborated without them; other generated items are built with
-            // the unit. The tree alone only notes the instances (the constructs are expanded
-            // later); a defparam would change values it cannot show.
+            // Instances in generated scopes are only noted here: their nodes are made when the
+            // constructs are expanded below, under this node's values. A defparam would change
+            // values the tree cannot show: refused.
             const unsigned holds = GenerateHolds(item);
-            if (holds == 1 && tree_only) {
+            if (holds == 1) {
                 SetInstancesBelow();
                 continue;
             }
-            if (holds == 1) item->Error(kTreeRefusal, "an instance in a generate construct under hierarchy-tree elaboration");
             if (holds == 2) item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
             ok = !holds;
         } else if (item->GetClassId() == ID_VeriDefParam) {
@@ -458,6 +462,14 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
         }
     }
     if (ok && tree_only) ok = CreateImplicitInstanceNodes(pending);
+    if (ok && tree_only) ok = CreateClassSpecializations();
+    // The generate constructs, once the node's values are in force: their nodes follow the
+    // instances of the unit's own scope.
+    unsigned long long budget = GenerateBudget();
+    for (unsigned i = 0; ok && (tree_only || HasInstancesBelow()) && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (item && elab_generate::IsGenerateItem(item)) ok = ExpandGenerate(item, pending, &budget);
+    }
     hier_tree::PopHierarchy();
     elab_util::RestoreParameterValues(saved);
     return ok && MessagePrinter::ErrorCount() == errors;
@@ -552,6 +564,17 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
             instantiation->Warning("instantiating unknown module '%s'", unit_name);
         return 1;
     }
+    if (!index_text && !dimension && !unit->IsChecker() && !unit->IsPackage() && !unit->IsParamset()) {
+        const unsigned before = MessagePrinter::ErrorCount();
+        hier_tree::AssociateVeriPorts(unit, instantiation, inst, _unit, holder != this);
+        if (MessagePrinter::ErrorCount() != before) return 0;
+    }
+    if (tree_only && !index_text && !dimension && unit->IsChecker()) {
+        // A checker has no node: its connections are checked against its formals.
+        const unsigned before = MessagePrinter::ErrorCount();
+        hier_tree::ReleaseCheckerPortConnects(unit, hier_tree::ExpandCheckerPortConnects(unit, inst, holder));
+        if (MessagePrinter::ErrorCount() != before) return 0;
+    }
     if (!tree_only && !NeedsNode(unit)) return 1;
     if (tree_only && (unit->IsPackage() || unit->IsChecker() || unit->IsParamset())) return 1;
     if (unit->IsInterface() && !tree_only) {
@@ -627,21 +650,27 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // folding, a repeat on the path finds the node on the path among the folded ones, so the
     // path is searched only when the depth reaches the threshold (doubled each time nothing
     // repeats): deep chains of distinct units stay linear. Without folding a recursion would
-    // grow the tree at every level: every instance searches.
+    // grow the tree at every level: every instance searches. At the threshold the unit itself
+    // repeating on the path is a recursion, whatever its values (a parameter countdown that
+    // goes that deep).
     HierTreeNode *shared = fold ? hier_tree::FindFoldedVeriNode(unit, child->GetSignature()) : nullptr;
-    const unsigned search = !fold || shared || depth >= hier_tree::RecursionThreshold();
+    const unsigned deep = depth >= hier_tree::RecursionThreshold();
+    const unsigned search = !fold || shared || deep;
+    const VeriInstanceHierTreeNode *repeated = nullptr;
     unsigned repeats = 0;
     for (const HierTreeNode *at = this; search && at && !repeats; at = at->GetInstantiator()) {
         const VeriInstanceHierTreeNode *above = at->AsVeriInstance();
-        repeats = at == shared ||
-                  (above && above->GetUnit() == unit && Strings::equal(above->GetSignature(), child->GetSignature()));
+        repeats = at == shared || (above && above->GetUnit() == unit &&
+                                   (deep || Strings::equal(above->GetSignature(), child->GetSignature())));
+        if (repeats && deep) repeated = above;
     }
     if (repeats) {
-        instantiation->Error("illegal recursive instantiation of instance '%s'", inst->Name() ? inst->Name() : "");
+        const VeriIdDef *named = repeated && repeated->GetInstanceId() ? repeated->GetInstanceId() : inst;
+        instantiation->Error("illegal recursive instantiation of instance '%s'", named->Name() ? named->Name() : "");
         delete child;
         return 0;
     }
-    if (fold && !shared && depth >= hier_tree::RecursionThreshold()) hier_tree::RaiseRecursionThreshold(depth);
+    if (deep) hier_tree::RaiseRecursionThreshold(depth);
     if (shared) {
         delete child;
         holder->AddSharedChild(name, shared, key_inst);

@@ -59,6 +59,11 @@ public:
     virtual unsigned IsPackageNode() const { return 0; }
     virtual unsigned IsCheckerNode() const { return 0; }
     virtual unsigned IsArrayInstanceNode() const { return 0; }
+    // Nodes of generate constructs: a for-generate loop, one iteration of it, and a chosen
+    // generate block or alternative.
+    virtual unsigned IsForGenerateNode() const { return 0; }
+    virtual unsigned IsForGenChild() const { return 0; }
+    virtual unsigned IsCondGenActiveNode() const { return 0; }
     virtual unsigned IsCompilationUnitNode() const { return 0; }
     virtual unsigned IsVhdlBlock() const { return 0; }
     virtual const char *Name() const { return nullptr; }
@@ -104,6 +109,11 @@ public:
     unsigned HasInstancesBelow() const { return (_flags >> 11) & 1; }
     void SetInstancesBelow() { _flags |= 1u << 11; }
 
+    // The class specialisations declared in this node's scope (signature -> node, owned).
+    HierTreeNode *GetClassSpecialization(const char *signature) const;
+    void AddClassSpecialization(const char *signature, HierTreeNode *node);
+    const Map *GetClassSpecializations() const { return _class_specializations; }
+
     TargetItem *GetTargetItem() const { return _target_item; }
     void SetTargetItem(TargetItem *item);
 
@@ -128,6 +138,7 @@ protected:
     unsigned _flags2 = 0;
     unsigned _depth = 0;
     HierTreeNode *_instantiator = nullptr;
+    Map *_class_specializations = nullptr;
 
 private:
     // Empties the child tables: owned children and the shared ones whose last use this was go
@@ -200,11 +211,20 @@ public:
     // dimension nests array nodes. 0 after an error.
     unsigned CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst, const VeriRange *dimension,
                                 const char *index_text, Array *pending);
+    // The nodes of a generate construct of this node's unit under this node's parameter
+    // values: the chosen alternatives, one iteration node per pass of a loop, and the
+    // instances inside. Iterations and array elements made under this node count against
+    // budget (decreased); 0 after an error.
+    unsigned ExpandGenerate(const VeriModuleItem *construct, Array *pending, unsigned long long *budget);
+    static unsigned long long GenerateBudget();
     // The children of the nested units of this node's unit that have no ports and are not
     // instantiated explicitly (one implicit instance each). 0 after an error.
     unsigned CreateImplicitInstanceNodes(Array *pending);
     // The nodes of the packages the unit depends on, each once, among the top nodes.
     void CreatePackageNodes(Array *pending);
+    // The specialisation nodes of the parameterised classes the unit's declarations use, each
+    // on the node whose scope declares the class, once per parameter text. 0 after an error.
+    unsigned CreateClassSpecializations();
     // Checks the values of the enum literals declared in the unit under this node's values
     // (the values in force): x or z, implicit values after them, widths, range, duplicates.
     void CheckEnumLiteralValues() const;

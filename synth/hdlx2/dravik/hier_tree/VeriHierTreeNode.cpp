@@ -1,10 +1,13 @@
 // Verilog construction of the hierarchy tree beside instances: instance-array nodes, the
-// nodes of packages and of implicitly instantiated nested units, the parameter values of a
-// node, and the node lines that show a tree.
+// expansion of generate constructs (loops, chosen alternatives), the nodes of packages and of
+// implicitly instantiated nested units, the parameter values of a node, and the node lines
+// that show a tree.
 
 #include "VeriHierTreeNode.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "Array.h"
 #include "Map.h"
@@ -20,8 +23,10 @@
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
+#include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriValue_Elab.h"
 #include "hier_tree.h"
 
 unsigned hier_tree::_tree_only = 0;
@@ -50,13 +55,906 @@ void VeriForGenOrArrayInstNode::SetActuals(Map *actuals)
     _actuals = actuals;
 }
 
-const char *VeriForGenOrArrayInstNode::Name() const { return _instance_id ? _instance_id->Name() : nullptr; }
+namespace {
+
+// The label of a generate block or loop as written (before a uniquifying suffix).
+const char *LabelOf(const VeriIdDef *label)
+{
+    if (!label) return nullptr;
+    return label->GetOriginalName() ? label->GetOriginalName() : label->Name();
+}
+
+} // namespace
+
+VeriForGenOrArrayInstNode::VeriForGenOrArrayInstNode(const VeriGenerateFor *loop)
+    : _unit(nullptr), _instance_id(nullptr), _instantiation(nullptr), _loop(loop)
+{
+}
+
+const char *VeriForGenOrArrayInstNode::Name() const
+{
+    if (_loop) return LabelOf(_loop->GetId());
+    return _instance_id ? _instance_id->Name() : nullptr;
+}
+
+// ---- Generate nodes ----
+
+VeriForGenChild::VeriForGenChild(const VeriGenerateFor *loop, long long index) : _loop(loop), _index(index)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%lld", index);
+    _index_name = Strings::dup(text);
+}
+
+VeriForGenChild::VeriForGenChild(const VeriForGenChild &other)
+    : HierTreeNode(other), _loop(other._loop), _index(other._index), _index_name(Strings::dup(other._index_name))
+{
+}
+
+VeriForGenChild::~VeriForGenChild() { Strings::free(_index_name); }
+
+VeriCondGenActiveNode::VeriCondGenActiveNode(const VeriModuleItem *item, const VeriScope *active_scope, const char *name)
+    : _item(item), _active_scope(active_scope), _name(Strings::dup(name ? name : ""))
+{
+}
+
+VeriCondGenActiveNode::VeriCondGenActiveNode(const VeriCondGenActiveNode &other)
+    : HierTreeNode(other), _item(other._item), _active_scope(other._active_scope), _name(Strings::dup(other._name))
+{
+}
+
+VeriCondGenActiveNode::~VeriCondGenActiveNode() { Strings::free(_name); }
 
 HierTreeNode *VeriForGenOrArrayInstNode::GetOutermostArrayInstNode() const
 {
     HierTreeNode *at = GetParent();
     while (at && at->IsArrayInstanceNode()) at = at->GetParent();
     return at;
+}
+
+// ---- Generate expansion ----
+
+namespace {
+
+// The values of generate constructs are computed with the node's parameter values installed;
+// genvars live in a constant-evaluation frame handed down through nested loops, and the
+// body of a loop reads its index through the parameter table (instance actuals are
+// evaluated without a frame).
+class GenerateExpander {
+public:
+    GenerateExpander(VeriInstanceHierTreeNode *owner, Array *pending, unsigned long long *budget)
+        : _owner(owner), _pending(pending), _budget(budget)
+    {
+    }
+
+    // 0 once the tree cannot be built further (an error that ends the construction).
+    unsigned Walk(const VeriModuleItem *item, VeriConstEvalFrame *frame);
+
+private:
+    unsigned Block(const VeriGenerateBlock *block, VeriConstEvalFrame *frame);
+    unsigned Conditional(const VeriGenerateConditional *construct, VeriConstEvalFrame *frame);
+    unsigned Case(const VeriGenerateCase *construct, VeriConstEvalFrame *frame);
+    unsigned For(const VeriGenerateFor *loop, VeriConstEvalFrame *frame);
+    // A chosen alternative with its scope: a block or nested construct makes its own node;
+    // any other item a node named by the scope's label.
+    unsigned Alternative(const VeriModuleItem *item, const VeriScope *scope, VeriConstEvalFrame *frame);
+    // The items of a generated scope, in order, under the innermost node of the path.
+    unsigned Items(const Array *items, VeriConstEvalFrame *frame);
+    // A new generate node under the innermost path node, or null after a name clash (reported).
+    HierTreeNode *Link(HierTreeNode *node, const char *name, const VeriTreeNode *at);
+    // Counts new iteration or array-element nodes against the budget; 0 (reported at at,
+    // naming the budget) when they do not fit.
+    unsigned Spend(unsigned long long count, const VeriTreeNode *at);
+
+    VeriInstanceHierTreeNode *_owner;
+    Array *_pending;
+    unsigned long long *_budget;
+    unsigned _generate_depth = 0;
+    Set _active{POINTER_HASH};  // genvars (and their twins) of the loops being expanded
+};
+
+// Whether a constant value holds: a bit string of 0s and 1s with a 1 in it, or a real that is
+// not 0.0.
+unsigned Holds(const VeriBaseValue *value)
+{
+    if (!value) return 0;
+    if (value->Type() == VeriBaseValue::REAL) return value->Real() != 0.0;
+    char *bits = value->GetBinaryString();
+    unsigned one = 0, known = bits != nullptr;
+    for (const char *c = bits; c && *c; c++) {
+        if (*c == '1') one = 1;
+        else if (*c != '0') known = 0;
+    }
+    Strings::free(bits);
+    return one && known;
+}
+
+// Generate iterations and array elements one node's expansion may make: 100 times the loop
+// limit (a limit that is not positive stands for the default).
+unsigned long long TotalBudget()
+{
+    const int limit = RuntimeVariables::GetInt("veri_loop_limit");
+    return 100ull * (unsigned long long)(limit > 0 ? limit : 5000);
+}
+
+// The number of elements of an instance array (saturating; 0 for a bound that is not
+// constant, which the instance node refuses).
+unsigned long long ElementsOf(const VeriRange *dimension)
+{
+    unsigned long long total = 1;
+    for (const VeriRange *d = dimension; d; d = d->GetNext()) {
+        int64_t left = 0, right = 0;
+        if (!d->EvaluateBounds(&left, &right, nullptr)) return 0;
+        const unsigned long long span = left > right ? (unsigned long long)left - (unsigned long long)right
+                                                     : (unsigned long long)right - (unsigned long long)left;
+        const unsigned long long count = span >= (1ull << 40) ? (1ull << 40) : span + 1;
+        total = total > (1ull << 62) / count ? (1ull << 62) : total * count;
+    }
+    return total;
+}
+
+// A generate expression without a value: not constant, or naming what the tree does not
+// evaluate (a member of an interface port, a class-scoped name), which is refused as such
+// (1: reported here).
+unsigned RefusedAsSelected(const VeriExpression *expr, const VeriTreeNode *at)
+{
+    if (!expr || !expr->ContainsHierarchicalName()) return 0;
+    at->Error("%s is not yet supported for synthesis", "a generate expression with a selected name in the hierarchy tree");
+    return 1;
+}
+
+HierTreeNode *CurrentPathNode(const VeriInstanceHierTreeNode *owner)
+{
+    HierTreeNode *at = hier_tree::CurrentConstructionNode();
+    return at ? at : const_cast<VeriInstanceHierTreeNode *>(owner);
+}
+
+HierTreeNode *GenerateExpander::Link(HierTreeNode *node, const char *name, const VeriTreeNode *at)
+{
+    HierTreeNode *parent = CurrentPathNode(_owner);
+    if (name && *name) {
+        const HierTreeNode *existing = parent->FindChild(name);
+        if (existing && !existing->IsUnresolved() && !existing->IsBlackBox()) {
+            at->Error("multiple declarations of '%s'", name);
+            delete node;
+            return nullptr;
+        }
+    }
+    node->SetDepth(_owner->GetDepth());
+    return parent->AddChild(name ? name : "", node);
+}
+
+unsigned GenerateExpander::Items(const Array *items, VeriConstEvalFrame *frame)
+{
+    for (unsigned i = 0; items && i < items->Size(); i++)
+        if (!Walk(static_cast<const VeriModuleItem *>(items->At(i)), frame)) return 0;
+    return 1;
+}
+
+unsigned GenerateExpander::Walk(const VeriModuleItem *item, VeriConstEvalFrame *frame)
+{
+    if (!item) return 1;
+    switch (item->GetClassId()) {
+    case ID_VeriGenerateConstruct: return Items(item->GetItems(), frame);
+    case ID_VeriGenerateBlock: return Block(static_cast<const VeriGenerateBlock *>(item), frame);
+    case ID_VeriGenerateConditional: return Conditional(static_cast<const VeriGenerateConditional *>(item), frame);
+    case ID_VeriGenerateCase: return Case(static_cast<const VeriGenerateCase *>(item), frame);
+    case ID_VeriGenerateFor: return For(static_cast<const VeriGenerateFor *>(item), frame);
+    case ID_VeriModuleInstantiation: {
+        const Array *insts = item->GetInstances();
+        for (unsigned k = 0; insts && k < insts->Size(); k++) {
+            const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
+            if (!inst) continue;
+            // An array over the whole budget is refused by the instance node itself.
+            const unsigned long long elements = inst->GetDimensions() ? ElementsOf(inst->GetDimensions()) : 0;
+            if (elements && elements <= TotalBudget() && !Spend(elements, inst)) return 0;
+            if (!_owner->CreateInstanceNode(item, inst, nullptr, nullptr, _pending)) return 0;
+        }
+        return 1;
+    }
+    default: return 1;
+    }
+}
+
+unsigned GenerateExpander::Block(const VeriGenerateBlock *block, VeriConstEvalFrame *frame)
+{
+    const VeriScope *scope = block->LocalScope();
+    const char *name = LabelOf(block->GetId());
+    if (!name && scope) name = LabelOf(scope->Owner());
+    // Where unnamed blocks take no scope of their own, their items belong to the enclosing node.
+    if (!name && RuntimeVariables::GetInt("veri_create_alternative_name_for_unnamed_gen_block")) return Items(block->GetItems(), frame);
+    HierTreeNode *node = Link(new VeriCondGenActiveNode(block, scope, name), name, block);
+    if (!node) return 1;
+    hier_tree::PushHierarchy(node, name);
+    const unsigned ok = Items(block->GetItems(), frame);
+    hier_tree::PopHierarchy();
+    return ok;
+}
+
+unsigned GenerateExpander::Alternative(const VeriModuleItem *item, const VeriScope *scope, VeriConstEvalFrame *frame)
+{
+    if (!item) return 1;
+    switch (item->GetClassId()) {
+    case ID_VeriGenerateBlock:
+    case ID_VeriGenerateCase:
+    case ID_VeriGenerateConditional:
+    case ID_VeriGenerateConstruct: return Walk(item, frame);
+    default: break;
+    }
+    const char *name = scope ? LabelOf(scope->Owner()) : nullptr;
+    if (item->GetClassId() == ID_VeriGenerateFor && !name) return Walk(item, frame);
+    if (!name && (RuntimeVariables::GetInt("veri_create_name_for_unnamed_gen_block") ||
+                  RuntimeVariables::GetInt("veri_create_alternative_name_for_unnamed_gen_block"))) {
+        item->Error("could not find name of scope owner; aborting hierarchy tree creation");
+        return 0;
+    }
+    HierTreeNode *node = Link(new VeriCondGenActiveNode(item, scope, name), name, item);
+    if (!node) return 1;
+    hier_tree::PushHierarchy(node, name);
+    const unsigned ok = Walk(item, frame);
+    hier_tree::PopHierarchy();
+    return ok;
+}
+
+unsigned GenerateExpander::Conditional(const VeriGenerateConditional *construct, VeriConstEvalFrame *frame)
+{
+    // An else-if chain is followed in a loop: the alternatives between make no nodes.
+    while (construct) {
+        const VeriExpression *condition = construct->GetIfExpr();
+        VeriBaseValue *value = condition ? condition->StaticEvaluateSized(0, frame, nullptr, 1) : nullptr;
+        if (!value && !RefusedAsSelected(condition, construct)) construct->Error("constant expression is required here");
+        const unsigned holds = Holds(value);
+        delete value;
+        const VeriModuleItem *chosen = holds ? construct->GetThenItem() : construct->GetElseItem();
+        const VeriScope *scope = holds ? construct->GetThenScope() : construct->GetElseScope();
+        if (chosen && chosen->GetClassId() == ID_VeriGenerateConditional) {
+            construct = static_cast<const VeriGenerateConditional *>(chosen);
+            continue;
+        }
+        return Alternative(chosen, scope, frame);
+    }
+    return 1;
+}
+
+unsigned GenerateExpander::Case(const VeriGenerateCase *construct, VeriConstEvalFrame *frame)
+{
+    const VeriExpression *selector = construct->GetCondition();
+    const Array *items = construct->GetCaseItems();
+    if (!selector) return 1;
+    const VeriGenerateCaseItem *chosen = nullptr, *fallback = nullptr;
+    if (selector->IsTypeOperator()) {
+        // A case over a type: the first item naming the same type, else the default.
+        VeriConstraint *type = selector->EvaluateTypeInNewFrame(frame, nullptr, nullptr);
+        if (!type) {
+            if (!RefusedAsSelected(selector, construct)) construct->Error("generate-case expression is not constant");
+            return 1;
+        }
+        for (unsigned i = 0; items && i < items->Size() && !chosen; i++) {
+            const VeriGenerateCaseItem *item = static_cast<const VeriGenerateCaseItem *>(items->At(i));
+            if (!item) continue;
+            if (item->IsDefault()) {
+                fallback = item;
+                continue;
+            }
+            const Array *values = item->GetConditions();
+            for (unsigned j = 0; values && j < values->Size() && !chosen; j++) {
+                const VeriExpression *expr = static_cast<const VeriExpression *>(values->At(j));
+                VeriConstraint *item_type = expr ? expr->EvaluateTypeInNewFrame(frame, nullptr, nullptr) : nullptr;
+                if (!item_type) {
+                    if (expr && !RefusedAsSelected(expr, expr)) expr->Error("generate-case item condition is not constant");
+                } else if (VeriConstraint::TypesMatch(type, item_type)) {
+                    chosen = item;
+                }
+                delete item_type;
+            }
+        }
+        delete type;
+    } else {
+        // Values compare at the widest width of the selector and the conditions, signed only
+        // when all of them are.
+        const int64_t own = selector->SizeSign(frame, nullptr);
+        uint64_t width = own < 0 ? (uint64_t)-own : (uint64_t)own;
+        unsigned is_signed = own < 0;
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VeriGenerateCaseItem *item = static_cast<const VeriGenerateCaseItem *>(items->At(i));
+            const Array *values = item ? item->GetConditions() : nullptr;
+            for (unsigned j = 0; values && j < values->Size(); j++) {
+                const VeriExpression *value = static_cast<const VeriExpression *>(values->At(j));
+                const int64_t size = value ? value->SizeSign(frame, nullptr) : 0;
+                const uint64_t magnitude = size < 0 ? (uint64_t)-size : (uint64_t)size;
+                if (magnitude > width) width = magnitude;
+                if (size >= 0) is_signed = 0;
+            }
+        }
+        if (width > 0x7fffffff) width = 0x7fffffff;
+        if (!width) width = 32;
+        const int size = is_signed ? -(int)width : (int)width;
+        auto evaluate = [&](const VeriExpression *expr) -> VeriBaseValue * {
+            VeriBaseValue *value = expr ? expr->StaticEvaluateSized(size, frame, nullptr, 1) : nullptr;
+            return value ? value->Adjust((unsigned)width, is_signed, 0, 0) : nullptr;
+        };
+        VeriBaseValue *selected = evaluate(selector);
+        if (!selected) {
+            if (!RefusedAsSelected(selector, construct)) construct->Error("generate-case expression is not constant");
+            return 1;
+        }
+        char *selected_bits = selected->Type() == VeriBaseValue::REAL ? nullptr : selected->GetBinaryString();
+        for (unsigned i = 0; items && i < items->Size() && !chosen; i++) {
+            const VeriGenerateCaseItem *item = static_cast<const VeriGenerateCaseItem *>(items->At(i));
+            if (!item) continue;
+            if (item->IsDefault()) {
+                fallback = item;
+                continue;
+            }
+            const Array *values = item->GetConditions();
+            for (unsigned j = 0; values && j < values->Size() && !chosen; j++) {
+                const VeriExpression *expr = static_cast<const VeriExpression *>(values->At(j));
+                VeriBaseValue *value = evaluate(expr);
+                if (!value) {
+                    if (expr && !RefusedAsSelected(expr, expr)) expr->Error("generate-case item condition is not constant");
+                    continue;
+                }
+                if (value->Type() == VeriBaseValue::REAL || selected->Type() == VeriBaseValue::REAL) {
+                    const double difference = value->Real() - selected->Real();
+                    if (difference < 0.0001 && difference > -0.0001) chosen = item;
+                } else {
+                    char *bits = value->GetBinaryString();
+                    if (bits && selected_bits && Strings::equal(bits, selected_bits)) chosen = item;
+                    Strings::free(bits);
+                }
+                delete value;
+            }
+        }
+        Strings::free(selected_bits);
+        delete selected;
+    }
+    if (!chosen) chosen = fallback;
+    return chosen ? Alternative(chosen->GetItem(), chosen->LocalScope(), frame) : 1;
+}
+
+unsigned GenerateExpander::For(const VeriGenerateFor *loop, VeriConstEvalFrame *outer)
+{
+    VeriModuleItem *initial = loop->GetInitial();
+    VeriModuleItem *step = loop->GetRepetition();
+    const VeriExpression *condition = loop->GetCondition();
+    if (!initial || !condition || !step) {
+        loop->Error("failed to unroll non-static generate-for loop");
+        return 1;
+    }
+    VeriIdDef *genvar = initial->GetId();
+    if (!genvar && initial->IsGenvarDecl()) {
+        const Array *ids = initial->GetIds();
+        genvar = ids && ids->Size() ? static_cast<VeriIdDef *>(ids->At(0)) : nullptr;
+    }
+    if (!genvar) {
+        loop->Error("failed to unroll non-static generate-for loop");
+        return 1;
+    }
+    // The genvar of an enclosing loop, or (SystemVerilog) the localparam twin that stands for
+    // it inside that loop.
+    if ((outer && outer->GetValue(genvar)) || _active.Get(genvar)) {
+        loop->Error("nested generate-for loop cannot be controlled by the same genvar '%s'", genvar->Name() ? genvar->Name() : "");
+        return 1;
+    }
+    // The body reads the index through the loop's localparam twin of the genvar when the
+    // parser declared one, else through the genvar.
+    VeriIdDef *index = loop->LocalScope() && genvar->Name() ? loop->LocalScope()->FindLocal(genvar->Name()) : nullptr;
+    if (index && !index->IsGenerateLoopIndexParam()) index = nullptr;
+    if (!index) index = genvar;
+    VeriConstEvalFrame frame(outer);
+    if (!initial->StaticExecute(&frame, 0) || !frame.GetValue(genvar)) {
+        loop->Error("failed to unroll non-static generate-for loop");
+        return 1;
+    }
+    const char *label = LabelOf(loop->GetId());
+    HierTreeNode *parent = CurrentPathNode(_owner);
+    if (label && *label) {
+        const HierTreeNode *existing = parent->FindChild(label);
+        if (existing && !existing->IsUnresolved() && !existing->IsBlackBox()) {
+            loop->Error("multiple declarations of '%s'", label);
+            return 1;
+        }
+    }
+    // The loop node is linked with its first iteration: a loop that makes none leaves no node.
+    VeriForGenOrArrayInstNode *node = new VeriForGenOrArrayInstNode(loop);
+    node->SetDepth(_owner->GetDepth());
+    unsigned linked = 0;
+    const int limit = RuntimeVariables::GetInt("veri_loop_limit");
+    // Without a limit a loop still stops: after 100 times the default limit.
+    const unsigned long long passes = limit > 0 ? (unsigned long long)limit : 100ull * 5000ull;
+    const unsigned threshold = 3 * hier_tree::RecursionThreshold() > 15 ? 3 * hier_tree::RecursionThreshold() - 15 : 0;
+    _generate_depth += 3;
+    const unsigned entered = _active.Insert(genvar), entered_index = _active.Insert(index);
+    VeriBaseValue *const before = VeriParamValueTable::GetValue(index);
+    VeriBaseValue *registered = nullptr;
+    unsigned ok = 1;
+    for (unsigned long long n = 1;; n++) {
+        if (n > passes) {
+            if (limit > 0) condition->Error("loop count limit of %d exceeded; condition is never false", limit);
+            else condition->Error("loop count exceeds %d, while no loop limit is set", (int)passes);
+            ok = 0;
+            break;
+        }
+        if (MessagePrinter::ErrorCount() && _generate_depth >= threshold) break;
+        VeriBaseValue *value = condition->StaticEvaluateSized(0, &frame, nullptr, 1);
+        if (!value) {
+            if (!RefusedAsSelected(condition, loop)) loop->Error("failed to unroll non-static generate-for loop");
+            break;
+        }
+        const unsigned holds = Holds(value);
+        delete value;
+        if (!holds) break;
+        const VeriBaseValue *held = frame.GetValue(genvar);
+        if (!held) {
+            loop->Error("failed to unroll non-static generate-for loop");
+            break;
+        }
+        if (!Spend(1, condition)) {
+            ok = 0;
+            break;
+        }
+        const long long at = held->Integer();
+        // The body reads this pass's index through the parameter table (the table does not own
+        // the value: the previous pass's goes after the new one is in).
+        VeriBaseValue *previous = registered;
+        registered = held->Copy();
+        VeriParamValueTable::Register(index, registered, nullptr, 0);
+        delete previous;
+        if (!linked) {
+            parent->AddChild(label ? label : "", node);
+            linked = 1;
+        }
+        char text[32];
+        snprintf(text, sizeof text, "%lld", at);
+        HierTreeNode *iteration = node->FindChild(text);
+        if (!iteration || iteration->IsUnresolved() || iteration->IsBlackBox()) {
+            iteration = node->AddChild(text, new VeriForGenChild(loop, at));
+            iteration->SetDepth(_owner->GetDepth());
+        }
+        hier_tree::PushHierarchy(node, label);
+        hier_tree::PushHierarchy(iteration, text);
+        ok = Items(loop->GetItems(), &frame);
+        hier_tree::PopHierarchy();
+        hier_tree::PopHierarchy();
+        if (!ok) break;
+        if (!step->StaticExecute(&frame, 0)) {
+            loop->Error("failed to unroll non-static generate-for loop");
+            break;
+        }
+    }
+    _generate_depth -= 3;
+    if (entered) _active.Remove(genvar);
+    if (entered_index) _active.Remove(index);
+    if (before) {
+        VeriParamValueTable::Register(index, before, nullptr, 0);
+    } else if (registered) {
+        if (Map *local = VeriParamValueTable::GetLocalValues()) local->Remove(index);
+    }
+    delete registered;
+    frame.RemoveValue(genvar);
+    if (!linked) delete node;
+    return ok;
+}
+
+unsigned GenerateExpander::Spend(unsigned long long count, const VeriTreeNode *at)
+{
+    if (count <= *_budget) {
+        *_budget -= count;
+        return 1;
+    }
+    const unsigned long long total = TotalBudget();
+    at->Error("loop count limit of %d exceeded; condition is never false", total > 0x7fffffffull ? 0x7fffffff : (int)total);
+    return 0;
+}
+
+} // namespace
+
+unsigned long long VeriInstanceHierTreeNode::GenerateBudget() { return TotalBudget(); }
+
+unsigned VeriInstanceHierTreeNode::ExpandGenerate(const VeriModuleItem *construct, Array *pending, unsigned long long *budget)
+{
+    GenerateExpander expander(this, pending, budget);
+    return expander.Walk(construct, nullptr);
+}
+
+// ---- Port connections ----
+
+void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem * /*instantiation*/, const VeriIdDef *inst,
+                                   const VeriModule *context, unsigned in_generate)
+{
+    if (!unit || unit->IsPrimitive() || !inst) return;
+    const Array *ports = unit->GetPorts();
+    const Array *connects = inst->GetPortConnects();
+    VeriScope *scope = unit->LocalScope();
+    VeriScope *implicit_scope = context && !in_generate ? context->LocalScope() : nullptr;
+    unsigned position = 0;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(connects->At(i));
+        if (!element) {
+            position++;
+            continue;
+        }
+        if (element->IsDotStar()) continue;
+        const char *name = element->GetNamedFormal();
+        if (!name && element->IsDotName() && element->GetPortName()) name = element->GetPortName()->GetName();
+        const VeriIdDef *port = nullptr;
+        unsigned listed = 0;
+        if (name) {
+            // A formal of the header, or a port the unit declares.
+            for (unsigned k = 0; ports && k < ports->Size() && !port; k++) {
+                const VeriIdDef *formal = static_cast<const VeriIdDef *>(ports->At(k));
+                if (formal && Strings::equal(formal->Name(), name)) port = formal;
+            }
+            if (port) {
+                listed = 1;
+            } else {
+                port = unit->GetPort(name);
+                if (!port && scope) port = scope->FindLocal(name);
+            }
+            if (!port) {
+                element->Error("cannot find port '%s' on this module", name);
+                continue;
+            }
+            if (!listed && !port->IsPort() && !port->IsInterfacePort()) {
+                element->Error("'%s' is not a port", name);
+                continue;
+            }
+        } else {
+            const unsigned at = position++;
+            if (element->IsPortOpen()) continue;
+            if (!ports || at >= ports->Size()) {
+                element->Warning("too many ports for %s instance '%s'", VeriNode::PrintToken(unit->GetKeyword()),
+                                 inst->Name() ? inst->Name() : "");
+                continue;
+            }
+            continue;
+        }
+        // An implicit connection of an interface port or checker formal names something of the
+        // instantiating unit.
+        const unsigned implicit = element->IsDotName() || (element->GetNamedFormal() && !element->GetConnection());
+        // A formal of the header that analysis did not make a port takes an interface.
+        const unsigned recorded = port->IsInterfacePort() || port->IsSeqPropertyFormal() || (listed && !port->IsPort());
+        if (implicit && recorded && implicit_scope && !implicit_scope->Find(name))
+            element->Error("'%s' is not found for implicit %s port connection", name, ".name");
+    }
+}
+
+// ---- Instances of generated scopes ----
+
+namespace {
+
+// The instance's node below the node, through unnamed generate nodes (a list, not recursion).
+HierTreeNode *InstanceThroughUnnamed(const HierTreeNode *node, const VeriIdDef *inst)
+{
+    Array pending(4);
+    pending.InsertLast(const_cast<HierTreeNode *>(node));
+    while (pending.Size()) {
+        const HierTreeNode *at = static_cast<const HierTreeNode *>(pending.RemoveLast());
+        if (HierTreeNode *found = at->FindChildForInstanceId(inst)) return found;
+        MapIterator iter;
+        for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
+            const HierTreeNode *child = static_cast<const HierTreeNode *>(item->Value());
+            const char *key = static_cast<const char *>(item->Key());
+            if (child && (!key || !*key) && child->IsCondGenActiveNode()) pending.InsertLast(const_cast<HierTreeNode *>(child));
+        }
+    }
+    return nullptr;
+}
+
+// The child of the generate node by name, or through unnamed generate nodes.
+const HierTreeNode *GeneratedChild(const HierTreeNode *node, const char *name)
+{
+    Array pending(4);
+    pending.InsertLast(const_cast<HierTreeNode *>(node));
+    while (pending.Size()) {
+        const HierTreeNode *at = static_cast<const HierTreeNode *>(pending.RemoveLast());
+        if (const HierTreeNode *found = at->FindChild(name); found && found != at) return found;
+        MapIterator iter;
+        for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
+            const HierTreeNode *child = static_cast<const HierTreeNode *>(item->Value());
+            const char *key = static_cast<const char *>(item->Key());
+            if (child && (!key || !*key) && child->IsCondGenActiveNode()) pending.InsertLast(const_cast<HierTreeNode *>(child));
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+HierTreeNode *hier_tree::FindGeneratedInstanceNode(const HierTreeNode *node, const char *path, const VeriIdDef *inst)
+{
+    if (!node || !inst) return nullptr;
+    const HierTreeNode *at = node;
+    // Components "label", "label[3]", "[3]" (an unnamed loop), each ended by '.'.
+    for (const char *c = path ? path : ""; at && *c;) {
+        const char *end = c;
+        while (*end && *end != '.' && *end != '[') end++;
+        char *label = Strings::dup(c);
+        label[end - c] = 0;
+        if (*label || *end != '[') at = GeneratedChild(at, label);
+        else at = GeneratedChild(at, "");
+        Strings::free(label);
+        while (at && *end == '[') {
+            const char *close = strchr(end, ']');
+            if (!close) return nullptr;
+            char *index = Strings::dup(end + 1);
+            index[close - end - 1] = 0;
+            at = at->FindChild(index);
+            Strings::free(index);
+            end = close + 1;
+        }
+        c = *end == '.' ? end + 1 : end;
+    }
+    return at ? InstanceThroughUnnamed(at, inst) : nullptr;
+}
+
+// ---- Checker connections ----
+
+namespace {
+
+// The scope names of a generated or unit node are looked up from.
+VeriScope *ScopeOfNode(const HierTreeNode *node)
+{
+    while (node && node->IsArrayInstanceNode()) node = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetOutermostArrayInstNode();
+    if (!node) return nullptr;
+    if (node->IsCondGenActiveNode())
+        return const_cast<VeriScope *>(static_cast<const VeriCondGenActiveNode *>(node)->GetActiveGenerateItem());
+    if (node->IsForGenChild()) {
+        const VeriGenerateFor *loop = static_cast<const VeriForGenChild *>(node)->GetLoop();
+        return loop ? loop->LocalScope() : nullptr;
+    }
+    if (node->IsForGenerateNode()) {
+        const VeriGenerateFor *loop = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetLoop();
+        return loop ? loop->LocalScope() : nullptr;
+    }
+    const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+    return inst && inst->GetUnit() ? inst->GetUnit()->LocalScope() : nullptr;
+}
+
+VeriPortConnect *ImplicitConnection(const char *name, VeriIdDef *actual, const VeriTreeNode *at)
+{
+    VeriIdRef *ref = new VeriIdRef(actual);
+    ref->SetLinefile(at->GetLinefile());
+    VeriPortConnect *connect = new VeriPortConnect(Strings::dup(name), ref);
+    connect->SetLinefile(at->GetLinefile());
+    return connect;
+}
+
+} // namespace
+
+Array *hier_tree::ExpandCheckerPortConnects(VeriModule *unit, const VeriIdDef *inst, HierTreeNode *node)
+{
+    if (!unit || !unit->IsChecker()) return nullptr;
+    const Array *formals = unit->GetPorts();
+    if (!inst || !formals || !formals->Size()) return nullptr;
+    VeriScope *scope = ScopeOfNode(node);
+    const char *checker_name = unit->Name() ? unit->Name() : "";
+    Set bound(POINTER_HASH);
+    Array *made = new Array(2);
+    const Array *connects = inst->GetPortConnects();
+    const VeriExpression *star = nullptr;
+    unsigned position = 0;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        if (!c) {
+            position++;
+            continue;
+        }
+        if (c->IsDotStar()) {
+            star = c;
+            continue;
+        }
+        const char *named = c->GetNamedFormal();
+        if (!named && c->IsDotName() && c->GetPortName()) named = c->GetPortName()->GetName();
+        VeriIdDef *formal = nullptr;
+        VeriExpression *actual = nullptr;
+        if (named) {
+            for (unsigned k = 0; k < formals->Size() && !formal; k++) {
+                VeriIdDef *f = static_cast<VeriIdDef *>(formals->At(k));
+                if (f && Strings::equal(f->Name(), named)) formal = f;
+            }
+            if (!formal) {
+                VeriIdDef *declared = unit->LocalScope() ? unit->LocalScope()->FindLocal(named) : nullptr;
+                if (declared && !declared->IsImplicitlyDeclared())
+                    c->Error("no definition could be found for port '%s'", declared->Name() ? declared->Name() : named);
+                continue;
+            }
+            const unsigned implicit = c->IsDotName() || !c->GetConnection();
+            if (implicit) {
+                VeriIdDef *found = scope ? scope->Find(named) : nullptr;
+                if (!found) {
+                    c->Error("'%s' is not found for implicit %s port connection", named, ".name");
+                    continue;
+                }
+                VeriPortConnect *connect = ImplicitConnection(named, found, c);
+                made->InsertLast(connect);
+                actual = connect->GetConnection();
+            } else {
+                actual = c->GetConnection();
+            }
+        } else {
+            const unsigned at = position++;
+            if (at >= formals->Size()) {
+                c->Error("'%s' expects %d arguments", checker_name, (int)formals->Size());
+                continue;
+            }
+            formal = static_cast<VeriIdDef *>(formals->At(at));
+            actual = const_cast<VeriExpression *>(c);
+        }
+        if (!formal) continue;
+        if (actual && actual->IsPortOpen()) actual = nullptr;
+        bound.Insert(formal);
+        formal->SetActualType(actual);
+    }
+    for (unsigned k = 0; star && k < formals->Size(); k++) {
+        VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(k));
+        if (!formal || bound.Get(formal) || !formal->Name()) continue;
+        VeriIdDef *found = scope ? scope->Find(formal->Name()) : nullptr;
+        if (!found) {
+            if (!formal->GetInitialValue()) star->Error("'%s' is not found for implicit %s port connection", formal->Name(), ".*");
+            continue;
+        }
+        VeriPortConnect *connect = ImplicitConnection(formal->Name(), found, star);
+        made->InsertLast(connect);
+        bound.Insert(formal);
+        formal->SetActualType(connect->GetConnection());
+    }
+    return made;
+}
+
+void hier_tree::ReleaseCheckerPortConnects(VeriModule *unit, Array *connects)
+{
+    if (!unit || !unit->IsChecker()) return;
+    const Array *formals = unit->GetPorts();
+    for (unsigned k = 0; formals && k < formals->Size(); k++)
+        if (VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(k))) formal->SetActualType(nullptr);
+    for (unsigned i = 0; connects && i < connects->Size(); i++) delete static_cast<VeriPortConnect *>(connects->At(i));
+    delete connects;
+}
+
+// ---- Class specialisations ----
+
+HierTreeNode *HierTreeNode::GetClassSpecialization(const char *signature) const
+{
+    return _class_specializations && signature ? static_cast<HierTreeNode *>(_class_specializations->GetValue(signature)) : nullptr;
+}
+
+void HierTreeNode::AddClassSpecialization(const char *signature, HierTreeNode *node)
+{
+    if (!signature || !node) return;
+    if (!_class_specializations) _class_specializations = new Map(STRING_HASH);
+    _class_specializations->Insert(Strings::dup(signature), node);
+}
+
+VeriClassSpecializationNode::VeriClassSpecializationNode(const VeriModuleItem *cls, const char *signature,
+                                                         const char *base_signature)
+    : _class(cls), _signature(Strings::dup(signature ? signature : "")),
+      _base_signature(base_signature ? Strings::dup(base_signature) : nullptr)
+{
+}
+
+VeriClassSpecializationNode::VeriClassSpecializationNode(const VeriClassSpecializationNode &other)
+    : HierTreeNode(other), _class(other._class), _signature(Strings::dup(other._signature)),
+      _base_signature(other._base_signature ? Strings::dup(other._base_signature) : nullptr)
+{
+}
+
+VeriClassSpecializationNode::~VeriClassSpecializationNode()
+{
+    Strings::free(_signature);
+    Strings::free(_base_signature);
+}
+
+namespace {
+
+// The class a type name denotes, or null.
+const VeriModuleItem *ClassNamed(const VeriTreeNode *type_name)
+{
+    const VeriName *name = dynamic_cast<const VeriName *>(type_name);
+    const VeriIdDef *id = name ? name->GetId() : nullptr;
+    const VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
+    return item && item->IsClass() ? item : nullptr;
+}
+
+// The node whose unit opens the scope that declares the class: this node, or a top node (a
+// package); null when none does.
+HierTreeNode *DeclaringNode(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls)
+{
+    const VeriScope *upper = cls->LocalScope() ? cls->LocalScope()->Upper() : nullptr;
+    if (!upper) return nullptr;
+    if (node->GetUnit() && node->GetUnit()->LocalScope() == upper) return node;
+    MapIterator iter;
+    for (iter.First(hier_tree::GetTopNodes()); MapItem *item = iter.Item(); iter.Next()) {
+        HierTreeNode *top = static_cast<HierTreeNode *>(item->Value());
+        const VeriInstanceHierTreeNode *inst = top ? top->AsVeriInstance() : nullptr;
+        if (inst && inst->GetUnit() && inst->GetUnit()->LocalScope() == upper) return top;
+    }
+    return nullptr;
+}
+
+// The specialisation of the class with the actuals (parameter-value associations, or null)
+// on the node that declares it, made on first use; null when no node declares the class.
+// *ok becomes 0 after an error (the specialisation is still made from the actuals accepted).
+HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals, unsigned *ok,
+                              unsigned depth)
+{
+    HierTreeNode *declaring = DeclaringNode(node, cls);
+    const char *class_name = cls->GetId() && cls->GetId()->Name() ? cls->GetId()->Name() : "";
+    if (!declaring || depth > 64) return nullptr;
+    const Array *params = cls->GetParameters();
+    const unsigned count = params ? params->Size() : 0;
+    char *pairs = nullptr;
+    for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
+        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
+        if (!count) {
+            (actual ? static_cast<const VeriTreeNode *>(actual) : cls)->Error("class '%s' does not expect any parameter", class_name);
+            *ok = 0;
+            break;
+        }
+        if (!actual) continue;
+        const char *named = actual->GetNamedFormal();
+        const VeriExpression *value = named ? actual->GetConnection() : actual;
+        const VeriIdDef *param = nullptr;
+        if (named) {
+            param = cls->LocalScope()->FindLocal(named);
+            if (!param || !param->IsParam()) {
+                (value ? static_cast<const VeriTreeNode *>(value) : actual)
+                    ->Error("class '%s' does not have a parameter named '%s'", class_name, named);
+                *ok = 0;
+                continue;
+            }
+        } else {
+            if (i >= count) {
+                actual->Error("%s '%s' does not have %d parameters", "class", class_name, (int)actuals->Size());
+                *ok = 0;
+                break;
+            }
+            param = static_cast<const VeriIdDef *>(params->At(i));
+        }
+        if (!param || !param->Name() || !value) continue;
+        char *text = value->PrettyPrintToString();
+        char *pair = Strings::concat(param->Name(), "=", text ? text : "");
+        Strings::free(text);
+        char *joined = pairs ? Strings::concat(pairs, ",", pair) : Strings::dup(pair);
+        Strings::free(pairs);
+        Strings::free(pair);
+        pairs = joined;
+    }
+    char *signature = pairs ? Strings::concat(class_name, "#(", pairs, ")") : Strings::dup(class_name);
+    Strings::free(pairs);
+    HierTreeNode *found = declaring->GetClassSpecialization(signature);
+    if (found) {
+        Strings::free(signature);
+        return found;
+    }
+    // A derived class stands below the specialisation of its base.
+    const VeriTreeNode *base_name = cls->GetBaseClassName();
+    const VeriModuleItem *base = ClassNamed(base_name);
+    HierTreeNode *base_node = base && base != cls ? SpecializeClass(node, base, static_cast<const VeriName *>(base_name)->GetParamValues(), ok,
+                                                                     depth + 1)
+                                                  : nullptr;
+    const char *base_signature = base_node ? base_node->Name() : nullptr;
+    VeriClassSpecializationNode *made = new VeriClassSpecializationNode(cls, signature, base_signature);
+    declaring->AddClassSpecialization(signature, made);
+    Strings::free(signature);
+    return made;
+}
+
+} // namespace
+
+unsigned VeriInstanceHierTreeNode::CreateClassSpecializations()
+{
+    const Array *items = _unit ? _unit->GetItems() : nullptr;
+    unsigned ok = 1;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (!item || (!item->IsDataDecl() && !item->IsTypedefDecl())) continue;
+        const VeriDataType *type = item->GetDataType();
+        const VeriName *name = type ? type->GetTypeName() : nullptr;
+        const VeriModuleItem *cls = ClassNamed(name);
+        if (cls) SpecializeClass(this, cls, name->GetParamValues(), &ok, 0);
+    }
+    return ok;
 }
 
 // ---- Packages and nested units ----
@@ -258,6 +1156,8 @@ const char *KindOf(const HierTreeNode *node)
 {
     if (node->IsPackageNode()) return "package";
     if (node->IsArrayInstanceNode()) return "array";
+    if (node->IsForGenerateNode()) return "for";
+    if (node->IsForGenChild()) return "iteration";
     if (node->IsUnresolved()) return "unknown";
     if (node->IsBlackBox()) return "placeholder";
     const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
@@ -279,7 +1179,25 @@ const char *UnitOf(const HierTreeNode *node)
 struct Entry {
     char *path;
     const HierTreeNode *node;
+    unsigned specializations = 0;  // the class specialisations the node declares, after its children
 };
+
+// "node PATH::SIG class CLASS SIG" for each class specialisation the node declares; a derived
+// class's below the path of its base's ("PATH::BASE.SIG").
+void EmitSpecializations(const HierTreeNode *node, const char *path, void (*emit)(const char *line, void *data), void *data)
+{
+    MapIterator iter;
+    for (iter.First(node->GetClassSpecializations()); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriClassSpecializationNode *spec = static_cast<const VeriClassSpecializationNode *>(item->Value());
+        const VeriIdDef *id = spec && spec->GetClass() ? spec->GetClass()->GetId() : nullptr;
+        const char *base = spec ? spec->GetBaseSignature() : nullptr;
+        char *line = Strings::concat("node ", path, "::", base ? base : "", base ? "." : "", spec ? spec->GetSignature() : "");
+        char *full = Strings::concat(line, " class ", id && id->Name() ? id->Name() : "-", " ", spec ? spec->GetSignature() : "-");
+        emit(full, data);
+        Strings::free(line);
+        Strings::free(full);
+    }
+}
 
 } // namespace
 
@@ -300,6 +1218,12 @@ void hier_tree::CreateNodeLines(void (*emit)(const char *line, void *data), void
     while (pending.Size()) {
         Entry *entry = static_cast<Entry *>(pending.RemoveLast());
         const HierTreeNode *node = entry->node;
+        if (node && entry->specializations) {
+            EmitSpecializations(node, entry->path, emit, data);
+            Strings::free(entry->path);
+            delete entry;
+            continue;
+        }
         if (!node) {
             Strings::free(entry->path);
             delete entry;
@@ -308,6 +1232,18 @@ void hier_tree::CreateNodeLines(void (*emit)(const char *line, void *data), void
         const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
         char *line = Strings::concat("node ", entry->path, " ", KindOf(node), " ", UnitOf(node), " ",
                                      inst && inst->GetSignature() ? inst->GetSignature() : "-");
+        // A value text printed on several lines (a struct type) stays on the node's line.
+        char *to = line;
+        for (const char *c = line; *c;) {
+            if (*c != '\n' && *c != '\r') {
+                *to++ = *c++;
+                continue;
+            }
+            while (to > line && (to[-1] == ' ' || to[-1] == '\t')) to--;
+            while (*c == '\n' || *c == '\r' || *c == ' ' || *c == '\t') c++;
+            *to++ = ' ';
+        }
+        *to = 0;
         const char *first = static_cast<const char *>(first_paths.GetValue(node));
         if (first) {
             char *longer = Strings::concat(line, " shared=", first);
@@ -331,7 +1267,11 @@ void hier_tree::CreateNodeLines(void (*emit)(const char *line, void *data), void
         if (!node->GetParent() && hier_tree::GetRefCount(node)) first_paths.Insert(node, Strings::dup(entry->path));
         // Children in reverse, so that they come out in map order; elements of an array
         // append their index.
-        const unsigned array = node->IsArrayInstanceNode();
+        const unsigned array = node->IsArrayInstanceNode() || node->IsForGenerateNode();
+        if (node->GetClassSpecializations()) pending.InsertLast(new Entry{Strings::dup(entry->path), node, 1});
+        // An unnamed generate block or loop ("PARENT.") adds no component to the paths below it.
+        const size_t length = strlen(entry->path);
+        if (length > 1 && entry->path[length - 1] == '.') entry->path[length - 1] = 0;
         MapIterator iter;
         for (iter.Last(node->GetChildren()); MapItem *item = iter.Item(); iter.Previous()) {
             const char *key = static_cast<const char *>(item->Key());

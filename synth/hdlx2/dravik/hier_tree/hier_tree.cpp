@@ -18,6 +18,7 @@
 #include "VeriModuleItem.h"
 #include "VeriTreeNode.h"
 #include "veri_file.h"
+#include "VeriElab_Util.h"
 
 Map *hier_tree::_top_nodes = nullptr;
 int hier_tree::_phase = 0;
@@ -585,9 +586,17 @@ Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const
 {
     HierTreeNode *parent = TopNode();
     HierTreeNode *child = parent ? parent->FindChildForInstanceId(inst) : nullptr;
+    // An instance of a generated scope: its node lies below the generate nodes of the path.
+    if (!child && parent) child = FindGeneratedInstanceNode(parent, elab_util::ScopePrefix(), inst);
     if (!child) {
-        MessagePrinter::Emit(MESSAGE_PROGRAM_ERROR, nullptr, instantiation ? instantiation->GetLinefile() : 0,
-                             "no hierarchy tree node for instance '%s'", inst && inst->Name() ? inst->Name() : "");
+        // A unit elaborated apart from its node (read again for a hierarchical name, the
+        // target of a bind the tree does not know): its instances have no node to build from.
+        if (instantiation)
+            instantiation->Error("%s is not yet supported for synthesis",
+                                 "an instance of a unit elaborated apart from its hierarchy-tree node");
+        else
+            MessagePrinter::Emit(MESSAGE_PROGRAM_ERROR, nullptr, 0, "no hierarchy tree node for instance '%s'",
+                                 inst && inst->Name() ? inst->Name() : "");
         return nullptr;
     }
     if (child->IsArrayInstanceNode()) return ElaborateArrayElements(child, element_views);

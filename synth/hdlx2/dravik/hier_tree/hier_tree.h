@@ -143,6 +143,24 @@ public:
     // elaboration refuses become nodes (instance arrays, interface instances, nested units) or
     // marks (generate constructs holding instances), and unknown units are reported.
     static unsigned IsTreeOnly() { return _tree_only; }
+    // Checks the port connections of the instance id against the Verilog unit it instantiates:
+    // a named connection to no port (an error), positional ones beyond the unit's ports (a
+    // warning), an implicit '.name' of an interface port or checker formal that nothing in the
+    // instantiating unit answers (an error). in_generate: the instance stands in a generated
+    // scope, whose names are not looked up.
+    // The connections of a checker instance made explicit and its formals bound to their
+    // actuals (by position, name, '.name' and '.*'; a formal left with a default keeps it),
+    // looked up from the scope of node (the node whose scope holds the instantiation): the new
+    // connections made for implicit ones (owned by the caller), or null for a unit that is no
+    // checker. Release unbinds every formal and deletes the connections.
+    static Array *ExpandCheckerPortConnects(VeriModule *unit, const VeriIdDef *inst, HierTreeNode *node);
+    static void ReleaseCheckerPortConnects(VeriModule *unit, Array *connects);
+    // The node of an instance in the generated scope of the path ("g[2].sub."), below node:
+    // loops and iterations by label and index, named blocks by label, unnamed blocks (which
+    // add nothing to the path) looked through; null when there is none.
+    static HierTreeNode *FindGeneratedInstanceNode(const HierTreeNode *node, const char *path, const VeriIdDef *inst);
+    static void AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem *instantiation, const VeriIdDef *inst,
+                                   const VeriModule *context, unsigned in_generate);
     static void SetTreeOnly(unsigned on) { _tree_only = on; }
     // One line per child-map entry of the tree, depth first, each top first, handed to emit
     // one at a time (the text lives for the call): "node PATH KIND UNIT SIG[ shared=FIRST][

@@ -1,0 +1,563 @@
+// Generate constructs in the hierarchy tree (`hdlx2 --hier`): loops become a "for" node with
+// one "iteration" node per genvar value, if and case generates make the chosen alternative's
+// "generate" node, under each node's own parameter values; the faults of non-constant
+// conditions, runaway loops and one budget for nested loops; recursion through a parameter
+// countdown; the paths and values Icarus shows for the same designs, and their netlists
+// proven equal to the sources by Yosys.
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+std::vector<std::string> NodeLines(const std::string &out)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("node ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines) text += line + "\n";
+    return text;
+}
+
+// The lines with every shared entry replaced by the subtree of its first path (and without
+// the shared= field): the tree as if nothing were folded.
+std::vector<std::string> Expanded(const std::vector<std::string> &lines)
+{
+    std::vector<std::pair<std::string, std::string>> out;  // path, rest of the line
+    for (const std::string &line : lines) {
+        const size_t path_end = line.find(' ', 5);
+        const std::string path = line.substr(5, path_end - 5);
+        std::string rest = line.substr(path_end);
+        std::string first;
+        const size_t shared = rest.find(" shared=");
+        if (shared != std::string::npos) {
+            const size_t end = rest.find(' ', shared + 1);
+            first = rest.substr(shared + 8, end == std::string::npos ? std::string::npos : end - shared - 8);
+            rest.erase(shared, end == std::string::npos ? std::string::npos : end - shared);
+        }
+        out.emplace_back(path, rest);
+        if (first.empty()) continue;
+        const size_t known = out.size() - 1;
+        for (size_t i = 0; i < known; i++) {
+            const std::string &below = out[i].first;
+            if (below.size() > first.size() && below.compare(0, first.size(), first) == 0 &&
+                (below[first.size()] == '.' || below[first.size()] == '['))
+                out.emplace_back(path + below.substr(first.size()), out[i].second);
+        }
+    }
+    std::vector<std::string> result;
+    for (const auto &[path, rest] : out) result.push_back("node " + path + rest);
+    return result;
+}
+
+ToolRun Hier(const ToolDir &dir, const std::string &name, const std::string &source, const std::vector<std::string> &args)
+{
+    const std::string file = dir.File(name);
+    WriteText(file, source);
+    std::vector<std::string> all = {"--hier"};
+    all.insert(all.end(), args.begin(), args.end());
+    all.push_back(file);
+    return RunTool(all);
+}
+
+const char *const kLeaf = "module leaf #(parameter D = 0) (input a);\nendmodule\n";
+
+// The nodes of loops, iterations and chosen alternatives, exactly and in order, with the
+// values each instance receives.
+TEST(Hdlx2HierGenerate, NodesOfGenerateConstructs)
+{
+    ToolDir dir;
+    const std::string leaf = kLeaf;
+    const std::string branches = leaf + "module top #(parameter W = 16) (input a);\n"
+                                        "  if (W > 8) begin : big\n    leaf #(1) x(.a(a));\n"
+                                        "  end else begin : narrow\n    leaf #(2) x(.a(a));\n  end\nendmodule\n";
+    const std::string chain = leaf + "module top #(parameter S = 2) (input a);\n"
+                                     "  if (S == 0) begin : zero leaf #(0) l(.a(a)); end\n"
+                                     "  else if (S == 1) begin : one leaf #(1) l(.a(a)); end\n"
+                                     "  else if (S == 2) begin : two leaf #(2) l(.a(a)); end\n"
+                                     "  else begin : many leaf #(9) l(.a(a)); end\nendmodule\n";
+    struct Case {
+        const char *name;
+        std::string source;
+        std::vector<std::string> args;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"loop_counts_up",
+         leaf + "module top (input a);\n  for (genvar i = 0; i < 4; i++) begin : g\n    leaf #(.D(i)) l(.a(a));\n  end\nendmodule\n",
+         {},
+         {"node top top top top", "node top.g for - -", "node top.g[0] iteration - -", "node top.g[0].l instance leaf leaf params: D=0",
+          "node top.g[1] iteration - -", "node top.g[1].l instance leaf leaf(D=1) params: D=1", "node top.g[2] iteration - -",
+          "node top.g[2].l instance leaf leaf(D=2) params: D=2", "node top.g[3] iteration - -",
+          "node top.g[3].l instance leaf leaf(D=3) params: D=3"}},
+        {"loop_counts_down_through_negative_values",
+         leaf + "module top (input a);\n  genvar i;\n  for (i = 1; i >= -2; i = i - 1) begin : g\n    leaf #(i * 2) l(.a(a));\n"
+                "  end\nendmodule\n",
+         {},
+         {"node top top top top", "node top.g for - -", "node top.g[1] iteration - -",
+          "node top.g[1].l instance leaf leaf(D=2) params: D=2", "node top.g[0] iteration - -",
+          "node top.g[0].l instance leaf leaf params: D=0", "node top.g[-1] iteration - -",
+          "node top.g[-1].l instance leaf leaf(D=-2) params: D=-2", "node top.g[-2] iteration - -",
+          "node top.g[-2].l instance leaf leaf(D=-4) params: D=-4"}},
+        {"loop_false_at_once_leaves_no_node",
+         leaf + "module top #(parameter N = 0) (input a);\n  for (genvar i = 0; i < N; i++) begin : g\n    leaf l(.a(a));\n"
+                "  end\n  leaf k(.a(a));\nendmodule\n",
+         {},
+         {"node top top top top params: N=0", "node top.k instance leaf leaf params: D=0"}},
+        {"nested_loop_bound_by_outer_genvar",
+         leaf + "module top (input a);\n  for (genvar i = 1; i < 3; i++) begin : r\n"
+                "    for (genvar j = 0; j < i; j++) begin : c\n      leaf #(10 * i + j) l(.a(a));\n    end\n  end\nendmodule\n",
+         {},
+         {"node top top top top", "node top.r for - -", "node top.r[1] iteration - -", "node top.r[1].c for - -",
+          "node top.r[1].c[0] iteration - -", "node top.r[1].c[0].l instance leaf leaf(D=10) params: D=10",
+          "node top.r[2] iteration - -", "node top.r[2].c for - -", "node top.r[2].c[0] iteration - -",
+          "node top.r[2].c[0].l instance leaf leaf(D=20) params: D=20", "node top.r[2].c[1] iteration - -",
+          "node top.r[2].c[1].l instance leaf leaf(D=21) params: D=21"}},
+        {"if_takes_then", branches, {},
+         {"node top top top top params: W=16", "node top.big generate - -", "node top.big.x instance leaf leaf(D=1) params: D=1"}},
+        {"if_takes_else", branches, {"-G", "W=4"},
+         {"node top top top top(W=4) params: W=4", "node top.narrow generate - -",
+          "node top.narrow.x instance leaf leaf(D=2) params: D=2"}},
+        {"else_if_chain", chain, {},
+         {"node top top top top params: S=2", "node top.two generate - -", "node top.two.l instance leaf leaf(D=2) params: D=2"}},
+        {"else_if_chain_falls_through", chain, {"-G", "S=7"},
+         {"node top top top top(S=7) params: S=7", "node top.many generate - -",
+          "node top.many.l instance leaf leaf(D=9) params: D=9"}},
+        {"case_matches_at_the_common_width",
+         leaf + "module top #(parameter [1:0] K = 2'b01) (input a);\n  case (K)\n    2'b00: begin : zero leaf #(0) l(.a(a)); end\n"
+                "    1: begin : one leaf #(1) l(.a(a)); end\n    default: begin : other leaf #(3) l(.a(a)); end\n  endcase\nendmodule\n",
+         {},
+         {"node top top top top params: K=1", "node top.one generate - -", "node top.one.l instance leaf leaf(D=1) params: D=1"}},
+        {"case_default",
+         leaf + "module top #(parameter K = 5) (input a);\n  case (K)\n    0, 1: begin : low leaf #(0) l(.a(a)); end\n"
+                "    default: begin : other leaf #(3) l(.a(a)); end\n  endcase\nendmodule\n",
+         {},
+         {"node top top top top params: K=5", "node top.other generate - -", "node top.other.l instance leaf leaf(D=3) params: D=3"}},
+        {"loop_in_chosen_alternative_of_child",
+         leaf + "module mid #(parameter N = 1) (input a);\n  if (N > 1) begin : many\n"
+                "    for (genvar i = 0; i < N; i++) begin : g leaf #(N + i) l(.a(a)); end\n"
+                "  end else begin : single\n    leaf #(N) l(.a(a));\n  end\nendmodule\n"
+                "module top (input a);\n  mid #(2) p(.a(a));\n  mid q(.a(a));\nendmodule\n",
+         {},
+         {"node top top top top", "node top.p instance mid mid(N=2) params: N=2", "node top.p.many generate - -",
+          "node top.p.many.g for - -", "node top.p.many.g[0] iteration - -", "node top.p.many.g[0].l instance leaf leaf(D=2) params: D=2",
+          "node top.p.many.g[1] iteration - -", "node top.p.many.g[1].l instance leaf leaf(D=3) params: D=3",
+          "node top.q instance mid mid params: N=1", "node top.q.single generate - -",
+          "node top.q.single.l instance leaf leaf(D=1) params: D=1"}},
+        {"array_in_loop_with_bounds_from_genvar",
+         leaf + "module top (input a);\n  for (genvar i = 1; i < 3; i++) begin : g\n    leaf #(i) u [i-1:0] (.a(a));\n  end\nendmodule\n",
+         {},
+         {"node top top top top", "node top.g for - -", "node top.g[1] iteration - -", "node top.g[1].u array leaf -",
+          "node top.g[1].u[0] instance leaf leaf(D=1) params: D=1", "node top.g[2] iteration - -", "node top.g[2].u array leaf -",
+          "node top.g[2].u[1] instance leaf leaf(D=2) params: D=2",
+          "node top.g[2].u[0] instance leaf leaf(D=2) shared=top.g[2].u[1] params: D=2"}},
+        {"unnamed_blocks_add_no_path_component",
+         leaf + "module top (input a);\n  if (1) begin\n    leaf #(4) q(.a(a));\n  end\nendmodule\n",
+         {},
+         {"node top top top top", "node top. generate - -", "node top.q instance leaf leaf(D=4) params: D=4"}},
+        {"unnamed_blocks_named_by_their_position",
+         leaf + "module top (input a);\n  leaf k(.a(a));\n  if (1) begin\n    leaf #(4) q(.a(a));\n  end\n"
+                "  for (genvar i = 0; i < 1; i++) begin\n    leaf #(5) r(.a(a));\n  end\nendmodule\n",
+         {"--set", "veri_create_name_for_unnamed_gen_block=1"},
+         {"node top top top top", "node top.k instance leaf leaf params: D=0", "node top.genblk1 generate - -",
+          "node top.genblk1.q instance leaf leaf(D=4) params: D=4", "node top.genblk2 for - -", "node top.genblk2[0] iteration - -",
+          "node top.genblk2[0].r instance leaf leaf(D=5) params: D=5"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> args = {"--top", "top"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun run = Hier(dir, std::string(c.name) + ".sv", c.source, args);
+        EXPECT_EQ(run.status, 0) << c.name << run.err;
+        EXPECT_EQ(Joined(NodeLines(run.out)), Joined(c.lines)) << c.name << "\n" << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, "ERROR"), 0u) << c.name << run.err;
+    }
+}
+
+// What cannot be expanded is an error at the construct, reported once, and no tree is printed;
+// a loop that never ends stops at its limit, at 100 times the default without one, and nested
+// loops stop together at one budget. A guard against a hang, not a timing.
+TEST(Hdlx2HierGenerate, FaultsAndLimits)
+{
+    ToolDir dir;
+    struct Case {
+        const char *name;
+        std::string body;  // of module top (input a), after a genvar i
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::string never = "  for (i = 0; i >= 0; i = i + 0) begin : g\n    leaf #(i) l(.a(a));\n  end\n";
+    const Case cases[] = {
+        {"same_genvar_nested",
+         "  for (i = 0; i < 2; i = i + 1) begin : g\n    for (i = 0; i < 2; i = i + 1) begin : h\n      leaf l(.a(a));\n"
+         "    end\n  end\n",
+         {}, "nested generate-for loop cannot be controlled by the same genvar 'i' (VERI-1454)"},
+        {"loop_limit", never, {"--set", "veri_loop_limit=10"}, "loop count limit of 10 exceeded; condition is never false (VERI-1066)"},
+        {"no_loop_limit", "  for (i = 0; i >= 0; i = i + 1) begin : g\n  end\n", {"--set", "veri_loop_limit=0"},
+         "loop count exceeds 500000, while no loop limit is set (VERI-2567)"},
+        {"nested_loops_share_one_budget",
+         "  genvar j, k;\n  for (i = 0; i < 200; i = i + 1) begin : x\n    for (j = 0; j < 200; j = j + 1) begin : y\n"
+         "      for (k = 0; k < 200; k = k + 1) begin : z\n      end\n    end\n  end\n",
+         {}, "loop count limit of 500000 exceeded; condition is never false (VERI-1066)"},
+        {"arrays_in_loops_share_the_budget",
+         "  for (i = 0; i < 100; i = i + 1) begin : x\n    leaf u [9999:0] (.a(a));\n  end\n", {"--set", "veri_loop_limit=100"},
+         "loop count limit of 10000 exceeded; condition is never false (VERI-1066)"},
+        {"loop_condition_not_constant", "  for (i = 0; i < $test$plusargs(\"n\") + 2; i = i + 1) begin : g\n  end\n", {},
+         "failed to unroll non-static generate-for loop (VERI-1241)"},
+        {"if_condition_not_constant",
+         "  if ($test$plusargs(\"n\")) begin : t\n    leaf x(.a(a));\n  end else begin : f\n    leaf y(.a(a));\n  end\n", {},
+         "constant expression is required here (VERI-1240)"},
+        {"case_expression_not_constant", "  case ($test$plusargs(\"n\"))\n    1: begin : c leaf z(.a(a)); end\n  endcase\n", {},
+         "generate-case expression is not constant (VERI-1034)"},
+        {"condition_through_an_interface_port",
+         "  bus b();\n  user #(1) u(.p(b));\nendmodule\ninterface bus #(parameter N = 2);\nendinterface\n"
+         "module user #(parameter M = 1) (bus p);\n  if (p.N > M) begin : wide\n    leaf l(.a(1'b0));\n  end\n",
+         {}, "a generate expression with a selected name in the hierarchy tree is not yet supported for synthesis (VERI-1333)"},
+        {"case_item_not_constant",
+         "  case (2'b01)\n    $test$plusargs(\"n\"): begin : c leaf z(.a(a)); end\n    2'b01: begin : d leaf w(.a(a)); end\n  endcase\n",
+         {}, "generate-case item condition is not constant (VERI-1035)"},
+    };
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteText(file, std::string(kLeaf) + "module top (input a);\n  genvar i;\n" + c.body + "endmodule\n");
+        std::string command = "timeout 120 '" + ToolPath() + "' --hier --top top";
+        for (const std::string &arg : c.args) command += " " + arg;
+        const ToolRun run = RunShell(command + " '" + file + "'");
+        EXPECT_EQ(run.status, 1) << c.name << run.err;
+        EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.name << "\n" << run.err.substr(0, 2000);
+        EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << c.name << "\n" << run.err.substr(0, 2000);
+        EXPECT_TRUE(NodeLines(run.out).empty()) << c.name;
+    }
+}
+
+// A unit instantiating itself under a parameter countdown builds one level per value; at the
+// recursion threshold (100 by default) the unit repeating on the path is reported, and a
+// higher threshold builds it.
+TEST(Hdlx2HierGenerate, RecursiveCountdown)
+{
+    ToolDir dir;
+    const std::string file = dir.File("countdown.v");
+    WriteText(file, "module m #(parameter N = 8) (input a);\n  if (N > 0) begin : sub\n    m #(N - 1) u(.a(a));\n  end\nendmodule\n");
+    struct Case {
+        int n;
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {{8, {}, 0}, {99, {}, 0}, {150, {}, 1}, {150, {"--set", "max_hier_tree_depth_for_recursion=200"}, 0}};
+    for (const Case &c : cases) {
+        std::vector<std::string> args = {"--hier", "--top", "m", "-G", "N=" + std::to_string(c.n)};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back(file);
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, c.status) << c.n << run.err.substr(0, 2000);
+        if (c.status) {
+            EXPECT_EQ(CountOf(run.err, "illegal recursive instantiation of instance 'u' (VERI-1236)"), 1u) << run.err.substr(0, 2000);
+            EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << run.err.substr(0, 2000);
+            EXPECT_TRUE(NodeLines(run.out).empty());
+            continue;
+        }
+        EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << c.n << run.err.substr(0, 2000);
+        // One instance and one generate node per level above the last.
+        const std::vector<std::string> lines = NodeLines(run.out);
+        ASSERT_EQ(lines.size(), (size_t)(2 * c.n + 1)) << c.n;
+        std::string deepest = "m";
+        for (int i = 0; i < c.n; i++) deepest += ".sub.u";
+        EXPECT_EQ(lines.back(), "node " + deepest + " instance m m(N=0) params: N=0") << c.n;
+    }
+}
+
+// Designs with nested loops, loops inside if generates, instance arrays sized by a parameter,
+// loops bounded by a parent's parameter, a case generate and a recursive countdown: the tree (shared entries
+// expanded) shows exactly the paths and first parameter values Icarus displays with %m, a
+// changed design is told apart; through --elaborate (also through the tree) each netlist is
+// proven equal to its source by Yosys, and the changed source is refuted.
+TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
+{
+    const std::string leaf = "module leaf #(parameter P = 1) (input [7:0] a, output [7:0] y);\n  assign y = a + P;\n"
+                             "`ifdef SIM\n  initial $display(\"%m P=%0d\", P);\n`endif\nendmodule\n";
+    const std::string shows_top = "`ifdef SIM\n  initial $display(\"%m P=0\");\n`endif\n";
+    struct Design {
+        const char *name;
+        std::string source;
+    };
+    const Design designs[] = {
+        {"nested_loops",
+         leaf + "module top (input [7:0] a, output [7:0] y);\n  wire [47:0] s;\n"
+                "  for (genvar i = 0; i < 3; i++) begin : row\n    for (genvar j = 0; j < 2; j++) begin : col\n"
+                "      leaf #(.P(i * 10 + j)) u(.a(a), .y(s[(i * 2 + j) * 8 +: 8]));\n    end\n  end\n"
+                "  assign y = s[7:0] ^ s[15:8] ^ s[23:16] ^ s[31:24] ^ s[39:32] ^ s[47:40];\n" +
+                    shows_top + "endmodule\n"},
+        {"loops_in_if_generates",
+         leaf + "module mid #(parameter N = 2, parameter USE = 1) (input [7:0] a, output [7:0] y);\n  wire [8 * N - 1:0] s;\n"
+                "  if (USE) begin : on\n    for (genvar i = 0; i < N; i++) begin : g\n"
+                "      leaf #(.P(N + i)) u(.a(a), .y(s[8 * i +: 8]));\n    end\n"
+                "  end else begin : off\n    assign s = {N{a}};\n  end\n  assign y = s[7:0] ^ s[8 * N - 1 -: 8];\n"
+                "`ifdef SIM\n  initial $display(\"%m P=%0d\", N);\n`endif\nendmodule\n"
+                "module top (input [7:0] a, output [7:0] y);\n  wire [7:0] p, q;\n  mid #(3) m1(.a(a), .y(p));\n"
+                "  mid #(.N(2), .USE(0)) m2(.a(a), .y(q));\n  mid m3(.a(a), .y());\n  assign y = p + q;\n" +
+                    shows_top + "endmodule\n"},
+        {"array_sized_by_parameter",
+         leaf + "module mid #(parameter W = 2) (input [7:0] a, output [7:0] y);\n  wire [8 * W - 1:0] s;\n"
+                "  leaf #(W) u [W-1:0] (.a(a), .y(s));\n"
+                "  for (genvar k = 0; k < W; k++) begin : b\n    leaf #(k + 5) v(.a(s[8 * k +: 8]), .y());\n  end\n"
+                "  assign y = s[7:0] - s[8 * W - 1 -: 8];\n"
+                "`ifdef SIM\n  initial $display(\"%m P=%0d\", W);\n`endif\nendmodule\n"
+                "module top (input [7:0] a, output [7:0] y);\n  wire [7:0] p;\n  mid #(3) x(.a(a), .y(p));\n  mid z(.a(p), .y(y));\n" +
+                    shows_top + "endmodule\n"},
+        {"case_at_the_common_width",
+         leaf + "module top #(parameter [1:0] K = 2'b10) (input [7:0] a, output [7:0] y);\n  case (K)\n"
+                "    2'b01: begin : one\n      leaf #(1) u(.a(a), .y(y));\n    end\n    2: begin : two\n      leaf #(2) u(.a(a), .y(y));\n"
+                "    end\n    default: begin : other\n      assign y = a;\n    end\n  endcase\n"
+                "`ifdef SIM\n  initial $display(\"%m P=%0d\", K);\n`endif\nendmodule\n"},
+        {"recursive_countdown",
+         "module m #(parameter N = 4) (input [7:0] a, output [7:0] y);\n  if (N > 0) begin : sub\n    wire [7:0] t;\n"
+         "    m #(N - 1) u(.a(a), .y(t));\n    assign y = t + N;\n  end else begin : base\n    assign y = a;\n  end\n"
+         "`ifdef SIM\n  initial $display(\"%m P=%0d\", N);\n`endif\nendmodule\n"
+         "module top (input [7:0] a, output [7:0] y);\n  m #(5) r(.a(a), .y(y));\n" +
+             shows_top + "endmodule\n"},
+    };
+    // "PATH P=VALUE" of every instance: from the tree (the first parameter, 0 without one) and
+    // from the simulation.
+    auto tree_view = [](const std::string &out) {
+        std::vector<std::string> view;
+        for (const std::string &line : Expanded(NodeLines(out))) {
+            std::istringstream fields(line);
+            std::string node, path, kind;
+            fields >> node >> path >> kind;
+            if (kind != "instance" && kind != "top") continue;
+            std::string value = "0";
+            const size_t params = line.find(" params: ");
+            if (params != std::string::npos) {
+                std::istringstream named(line.substr(params + 9));
+                std::string first;
+                named >> first;
+                value = first.substr(first.find('=') + 1);
+            }
+            view.push_back(path + " P=" + value);
+        }
+        std::sort(view.begin(), view.end());
+        return view;
+    };
+    auto sim_view = [](const std::string &out) {
+        std::vector<std::string> view;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(" P=") != std::string::npos) view.push_back(line);
+        std::sort(view.begin(), view.end());
+        return view;
+    };
+    const std::string mutant =
+        std::string(designs[0].source).replace(designs[0].source.find("i * 10 + j"), 10, "i * 10 + 1");
+    if (HasProgram("iverilog") && HasProgram("vvp")) {
+        ToolDir dir;
+        std::string command = "cd '" + dir.Path() + "'";
+        std::vector<std::string> names;
+        for (const Design &d : designs) names.push_back(d.name);
+        names.push_back("mutant");
+        for (size_t i = 0; i < names.size(); i++) {
+            WriteText(dir.File(names[i] + ".sv"), i < std::size(designs) ? designs[i].source : mutant);
+            command += " && echo '=== " + names[i] + "' && iverilog -g2012 -DSIM -o " + names[i] + ".vvp " + names[i] +
+                       ".sv && vvp -n " + names[i] + ".vvp";
+        }
+        const ToolRun sim = RunShell(command);
+        ASSERT_EQ(sim.status, 0) << sim.out << sim.err;
+        std::map<std::string, std::string> outputs;
+        {
+            std::istringstream in(sim.out);
+            std::string current;
+            for (std::string line; std::getline(in, line);) {
+                if (line.rfind("=== ", 0) == 0) current = line.substr(4);
+                else outputs[current] += line + "\n";
+            }
+        }
+        for (const Design &d : designs) {
+            const ToolRun run = RunTool({"--hier", "--top", "top", dir.File(std::string(d.name) + ".sv")});
+            ASSERT_EQ(run.status, 0) << d.name << run.err;
+            const std::vector<std::string> expected = sim_view(outputs[d.name]);
+            EXPECT_GE(expected.size(), 2u) << d.name;
+            EXPECT_EQ(tree_view(run.out), expected) << d.name << "\n" << run.out << "\n" << outputs[d.name];
+        }
+        const ToolRun original = RunTool({"--hier", "--top", "top", dir.File(std::string(designs[0].name) + ".sv")});
+        EXPECT_NE(tree_view(original.out), sim_view(outputs["mutant"]));
+    }
+    // Through the unit-by-unit road, and through the tree (which has no instance arrays yet),
+    // where each generated instance elaborates from its node.
+    const ReferenceChange changes[] = {{"i * 10 + j", "i * 10 + 1"}, {"N + i", "N * i"}, {"s[7:0] - s", "s[7:0] + s"}, {"#(2) u", "#(3) u"}, {"t + N", "t - N"}};
+    std::vector<ProofDesign> proofs;
+    std::vector<ReferenceChange> refuted;
+    for (size_t i = 0; i < std::size(designs); i++) {
+        proofs.push_back({designs[i].name, designs[i].source, designs[i].source});
+        refuted.push_back(changes[i]);
+        if (designs[i].source.find(" u [") != std::string::npos) continue;
+        proofs.push_back({std::string(designs[i].name) + "_tree", designs[i].source, designs[i].source, false,
+                          {"--set", "hierarchy_tree_based_elaboration=1"}});
+        refuted.push_back(changes[i]);
+    }
+    ExpectProvenAndChangesRefuted(proofs, refuted);
+}
+
+// Port connections are checked against the instantiated unit while the tree is built, also
+// inside generated scopes (which analysis leaves to elaboration): a named connection to no
+// port is an error, positional ones beyond the ports a warning (the tree is still printed),
+// an implicit '.name' of an interface port that the instantiating unit does not declare an
+// error; a checker's connections against its formals, by position and through '.*'.
+TEST(Hdlx2HierGenerate, PortConnectionsChecked)
+{
+    ToolDir dir;
+    const std::string units = "interface bus;\n  logic d;\nendinterface\n"
+                              "module leaf (input a, output y);\n  assign y = a;\nendmodule\nmodule none;\nendmodule\n"
+                              "module user (bus p, input a, output y);\n  assign y = a & p.d;\nendmodule\n"
+                              "checker chk(logic a, logic b, logic c = 1'b1);\n  assert property (a |-> b);\nendchecker\n";
+    struct Case {
+        const char *name;
+        const char *body;  // of module top (input a, output y)
+        int status;
+        std::vector<std::string> messages;  // each exactly once
+    };
+    const Case cases[] = {
+        {"named_to_no_port_in_generate", "  if (1) begin : g\n    leaf u(.nosuch(a), .y(y));\n  end\n", 1,
+         {"cannot find port 'nosuch' on this module (VERI-1010)"}},
+        {"named_to_no_port_in_loop", "  for (genvar i = 0; i < 2; i++) begin : g\n    leaf u(.a(a), .q(y));\n  end\n", 1,
+         {"cannot find port 'q' on this module (VERI-1010)"}},
+        {"too_many_positional", "  leaf u2(a, y, a);\n", 0, {"too many ports for module instance 'u2' (VERI-2051)"}},
+        {"positional_on_a_portless_unit", "  none u3(a);\n", 0, {"too many ports for module instance 'u3' (VERI-2051)"}},
+        {"implicit_interface_port_not_declared", "  user u4(.p, .a(a), .y(y));\n", 1,
+         {"'p' is not found for implicit .name port connection (VERI-2367)"}},
+        {"implicit_interface_port_declared", "  bus p();\n  user u5(.p, .a(a), .y(y));\n", 0, {}},
+        {"checker_wildcard_and_default", "  wire b;\n  chk c1(.a(a), .*);\n  chk c2(a, b);\n", 0, {}},
+        {"checker_too_many_arguments", "  chk c3(a, a, a, a);\n", 1, {"'chk' expects 3 arguments (VERI-1725)"}},
+        {"checker_implicit_not_declared", "  chk c4(.b, .a(a));\n", 1, {"'b' is not found for implicit .name port connection (VERI-2367)"}},
+        {"checker_wildcard_not_declared", "  chk c5(.a(a), .*);\n", 1, {"'b' is not found for implicit .* port connection (VERI-2367)"}},
+        {"open_and_named_connections", "  leaf u6(.a(a), .y());\n  leaf u7(a, );\n", 0, {}},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = Hier(dir, std::string(c.name) + ".sv", units + "module top (input a, output y);\n" + c.body + "endmodule\n",
+                                 {"--top", "top"});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.status) << c.name << all;
+        for (const std::string &message : c.messages) EXPECT_EQ(CountOf(all, message), 1u) << c.name << ": " << message << "\n" << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), c.status ? 1u : 0u) << c.name << all;
+        EXPECT_EQ(CountOf(all, "WARNING"), c.status ? 0u : c.messages.size()) << c.name << all;
+        EXPECT_EQ(NodeLines(run.out).empty(), c.status != 0) << c.name << run.out;
+    }
+}
+
+// Each parameterised class the declarations of a unit use becomes one specialisation on the
+// node that declares the class, printed after the node's children as PATH::SIGNATURE: equal
+// parameter texts share it, positional and named ones alike; a derived class stands below its
+// base's specialisation; wrong actuals are errors, once each.
+TEST(Hdlx2HierGenerate, ClassSpecializations)
+{
+    ToolDir dir;
+    const std::string classes = "  class Cls #(parameter W = 4, parameter V = 1);\n    int x;\n  endclass\n"
+                                "  class P;\n    int y;\n  endclass\n"
+                                "  class B #(parameter W = 2);\n  endclass\n  class D extends B#(4);\n  endclass\n";
+    struct Case {
+        const char *name;
+        const char *uses;
+        std::vector<std::string> lines;  // exactly, when no error
+        std::string message;             // the one error, when there is one
+    };
+    const Case cases[] = {
+        {"shared_by_parameter_text", "  Cls#(8) a;\n  Cls#(8) b;\n  Cls#(.W(8)) c;\n",
+         {"node top top top top", "node top::Cls#(W=8) class Cls Cls#(W=8)"}, ""},
+        {"defaults_once", "  Cls a;\n  Cls b;\n", {"node top top top top", "node top::Cls class Cls Cls"}, ""},
+        {"two_parameters", "  Cls#(8, 2) a;\n  Cls#(.V(2)) b;\n  typedef Cls#(8, 2) t;\n",
+         {"node top top top top", "node top::Cls#(W=8,V=2) class Cls Cls#(W=8,V=2)", "node top::Cls#(V=2) class Cls Cls#(V=2)"}, ""},
+        {"derived_below_its_base", "  D d;\n", {"node top top top top", "node top::B#(W=4) class B B#(W=4)", "node top::B#(W=4).D class D D"},
+         ""},
+        {"too_many_actuals", "  Cls#(1, 2, 3) e;\n", {}, "class 'Cls' does not have 3 parameters (VERI-1185)"},
+        {"no_such_parameter", "  Cls#(.NOPE(1)) f;\n", {}, "class 'Cls' does not have a parameter named 'NOPE' (VERI-1533)"},
+        {"class_without_parameters", "  P#(1) g;\n", {}, "class 'P' does not expect any parameter (VERI-1532)"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = Hier(dir, std::string(c.name) + ".sv", "module top;\n" + classes + c.uses + "endmodule\n", {"--top", "top"});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.message.empty() ? 0 : 1) << c.name << all;
+        if (c.message.empty()) {
+            EXPECT_EQ(Joined(NodeLines(run.out)), Joined(c.lines)) << c.name << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 0u) << c.name << all;
+        } else {
+            EXPECT_EQ(CountOf(all, c.message), 1u) << c.name << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 1u) << c.name << all;
+        }
+    }
+    // A class of a package: its specialisations stand on the package's node.
+    const ToolRun run = Hier(dir, "package.sv",
+                             "package pk;\n  class Q #(parameter int N = 1);\n  endclass\nendpackage\n"
+                             "module top;\n  pk::Q#(3) q1;\n  pk::Q#(.N(3)) q2;\n  typedef pk::Q t;\nendmodule\n",
+                             {"--top", "top"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Joined(NodeLines(run.out)),
+              "node top top top top\nnode pk package pk pk\nnode pk::Q#(N=3) class Q Q#(N=3)\nnode pk::Q class Q Q\n");
+}
+
+// A type parameter given a struct type (printed on several lines) names the cell of a
+// generated instance through the tree exactly as on the unit-by-unit road: no line break in a
+// written name, the same netlist text; the instance's node line stays one line.
+TEST(Hdlx2HierGenerate, TreeRoadNamesCellsAsTheUnitRoad)
+{
+    ToolDir dir;
+    const std::string file = dir.File("struct_param.sv");
+    WriteText(file, "module hold #(parameter type T = logic) (input T d, output T q);\n  assign q = d;\nendmodule\n"
+                    "module top (input [9:0] d, output [9:0] q);\n"
+                    "  typedef struct packed { logic [1:0] src; logic [7:0] payload; } beat_t;\n"
+                    "  if (1) begin : g\n    hold #(.T(beat_t)) h(.d(d), .q(q));\n  end\nendmodule\n");
+    const ToolRun tree = RunElaborate(file, "top", dir.File("tree_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    const ToolRun unit = RunElaborate(file, "top", dir.File("unit_net.v"));
+    ASSERT_EQ(tree.status, 0) << tree.err;
+    ASSERT_EQ(unit.status, 0) << unit.err;
+    auto body = [](const std::string &text) {
+        std::string out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) out += line.substr(0, line.find("//")) + "\n";
+        return out;
+    };
+    const std::string written = body(ReadFile(dir.File("tree_net.v")));
+    EXPECT_NE(written.find("\\hold(T=struct_packed_{_logic_[1:0]_src_;_logic_[7:0]_payload_;_})"), std::string::npos) << written;
+    EXPECT_EQ(written, body(ReadFile(dir.File("unit_net.v"))));
+    // The tree's line of that instance stays one line.
+    const ToolRun hier = RunTool({"--hier", "--top", "top", file});
+    ASSERT_EQ(hier.status, 0) << hier.err;
+    EXPECT_TRUE(HasLine(hier.out, "node top.g.h instance hold hold(T=struct packed { logic [1:0] src ; logic [7:0] payload ; })"))
+        << hier.out;
+}
+
+// A hierarchical name that reads into a unit elaborates that unit again apart from the tree;
+// a generated instance in it has no node there: refused (VERI-1333), not an internal error,
+// while the unit-by-unit road builds the design.
+TEST(Hdlx2HierGenerate, TreeRoadRefusesInstancesApartFromTheirNode)
+{
+    ToolDir dir;
+    const std::string file = dir.File("apart.v");
+    WriteText(file, "module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
+                    "module mid (input a, output y);\n  wire w;\n  if (1) begin : g\n    leaf l(.a(a), .y(w));\n  end\n"
+                    "  assign y = w;\nendmodule\n"
+                    "module top (input a, output y, output z);\n  mid m(.a(a), .y(y));\n  assign z = m.w;\nendmodule\n");
+    const ToolRun tree = RunElaborate(file, "top", dir.File("tree_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    EXPECT_EQ(tree.status, 1) << tree.err;
+    EXPECT_EQ(CountOf(tree.err,
+                      "an instance of a unit elaborated apart from its hierarchy-tree node is not yet supported for synthesis (VERI-1333)"),
+              1u)
+        << tree.err;
+    EXPECT_EQ(CountOf(tree.err, "PROGRAM ERROR"), 0u) << tree.err;
+    const ToolRun unit = RunElaborate(file, "top", dir.File("unit_net.v"));
+    EXPECT_EQ(unit.status, 0) << unit.err;
+}
+
+} // namespace
