@@ -105,11 +105,10 @@ ConstantKind ConstantOf(const VeriExpression *expr, unsigned width, uint32_t *co
 // The attributes that keep a register out of state-machine extraction.
 const char *const kKeepAttributes[] = {"preserve", "nofsm", "syn_preserve", "preserve_syn_only", "syn_preserve_syn_only"};
 
-unsigned KeptOut(const VeriIdDef *id)
+unsigned KeptOut(const VeriTreeNode *node)
 {
-    const VeriModuleItem *decl = id->GetModuleItem();
     for (const char *name : kKeepAttributes)
-        if (id->GetAttribute(name) || (decl && decl->GetAttribute(name))) return 1;
+        if (VeriTreeNode::AttributesContain(name, node->GetAttributes())) return 1;
     return 0;
 }
 
@@ -220,6 +219,14 @@ public:
                     e = e->GetExpr();
                 if (CandidateOf(e) >= 0) allowed.insert(e);
             }
+            break;
+        }
+        case ID_VeriDataDecl: {
+            // The attributes of a declaration hold for every identifier it declares.
+            const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(node);
+            const VeriDataType *type = decl->GetDataType();
+            const Array *ids = KeptOut(node) || (type && KeptOut(type)) ? decl->GetIds() : nullptr;
+            for (unsigned i = 0; ids && i < ids->Size(); i++) RefuseNamed(static_cast<const VeriIdDef *>(ids->At(i)));
             break;
         }
         default: break;
