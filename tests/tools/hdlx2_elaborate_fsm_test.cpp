@@ -67,9 +67,9 @@ std::vector<FsmDesign> Designs()
     static const std::string argument =
         ThreeStates("", "function automatic [1:0] f(input [1:0] v); f = v ^ 2'd1; endfunction\n"
                         "  assign y = f(state);");
-    static const std::string conditional_value =
-        ThreeStates("", "st_t other;\n  always_ff @(posedge clk) other <= a[0] ? S1 : S2;\n"
-                        "  assign y = {other == S1, state == S2};");
+    static const std::string choice_of_input =
+        ThreeStates("", "reg [1:0] other;\n  always_ff @(posedge clk) other <= a[0] ? 2'd1 : a;\n"
+                        "  assign y = {other == 2'd1, state == S2};");
     return {
         {"fsm_two_processes", kTwoProcesses, "fsm state 4\n"},
         // The same under word-level registers: the states stay single flip-flops.
@@ -125,6 +125,20 @@ std::vector<FsmDesign> Designs()
          "  assign y = {light == GREEN, light != RED};",
          "fsm light 3\n"},
         {"fsm_three_states", base.c_str(), "fsm state 3\n"},
+        // Choices (?:) between states, nested, and a state kept through a choice.
+        {"fsm_choices",
+         "typedef enum logic [1:0] {S0, S1, S2} st_t;\n"
+         "  st_t state, other;\n"
+         "  always_ff @(posedge clk or negedge rst_n)\n"
+         "    if (!rst_n) state <= S0;\n"
+         "    else case (state)\n"
+         "      S0: state <= a[0] ? S1 : S0;\n"
+         "      S1: state <= a[1] ? (a[0] ? S2 : S0) : state;\n"
+         "      S2: state <= a == 2'd3 ? S0 : S2;\n"
+         "    endcase\n"
+         "  always_ff @(posedge clk) other <= a[0] ? S1 : S2;\n"
+         "  assign y = {state == S1, state != S2 && other == S1};",
+         "fsm state 3\nfsm other 2\n"},
         // Uses that read the value as a number keep the register's own encoding.
         {"kept_read_by_output", to_output.c_str(), ""},
         {"kept_compared_with_input", with_input.c_str(), ""},
@@ -133,8 +147,8 @@ std::vector<FsmDesign> Designs()
         {"kept_ordering", ordering.c_str(), ""},
         {"kept_nofsm", no_fsm.c_str(), ""},
         {"kept_argument", argument.c_str(), ""},
-        // A conditional value assigned: only the register that takes it is kept.
-        {"kept_conditional_value", conditional_value.c_str(), "fsm state 3\n"},
+        // A choice of an input's value: only the register that takes it is kept.
+        {"kept_choice_of_input", choice_of_input.c_str(), "fsm state 3\n"},
     };
 }
 
@@ -206,6 +220,24 @@ TEST(ElaborateFsm, RegistersAndRecords)
             EXPECT_EQ(row.on ? 1u : 0u, CountOf(text, code)) << code << "\n" << text;
         EXPECT_EQ(row.on ? 1u : 0u, CountOf(text, "Reset state : IDLE")) << text;
     }
+}
+
+// A register that another unit names through the instance keeps its own encoding: the
+// port made for the name carries its two bits.
+TEST(ElaborateFsm, NameReadFromOutsideKeepsItsEncoding)
+{
+    ToolDir dir;
+    const std::string source = dir.File("top.sv"), net = dir.File("net.v");
+    WriteFile(source, ModuleText("child", kPorts, ThreeStates("", "assign y = {state == S1, state != S2};").c_str()) +
+                          "module top(input clk, input rst_n, input [1:0] a, output [1:0] y, output [1:0] z);\n"
+                          "  child u(.clk(clk), .rst_n(rst_n), .a(a), .y(y));\n"
+                          "  assign z = u.state;\n"
+                          "endmodule\n");
+    const ToolRun run = RunElaborate(source, "top", net, {"--project", OnehotProject(dir, true)});
+    ASSERT_EQ(0, run.status) << run.err << run.out;
+    const std::string text = ReadFile(net);
+    EXPECT_EQ(0u, CountOf(text, "Recognized state machine")) << text;
+    EXPECT_EQ(1u, CountOf(text, "output [1:0]state;")) << text;
 }
 
 } // namespace

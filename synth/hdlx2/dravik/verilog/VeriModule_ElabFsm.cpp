@@ -2,6 +2,7 @@
 // (one walk over the unit's items, every reference of a candidate checked against the few
 // forms whose meaning survives the re-encoding), their per-state nets, the values assigned
 // to them, their comparisons and cases, and the state-machine records of their flip-flops.
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -238,20 +239,28 @@ public:
     void Assignment(const VeriExpression *target, const VeriExpression *rhs)
     {
         const int t = CandidateOf(target);
-        if (t < 0 || !rhs) return;
+        if (t >= 0 && rhs && Source((size_t)t, rhs, 0)) allowed.insert(target);
+    }
+
+    // Whether rhs may be assigned to candidate t: a constant, another candidate or a choice
+    // (?:) between such values, nested to a bounded depth.
+    unsigned Source(size_t t, const VeriExpression *rhs, unsigned depth)
+    {
+        if (!rhs || depth > 64) return 0;
+        if (rhs->GetClassId() == ID_VeriQuestionColon)
+            return Source(t, rhs->GetThenExpression(), depth + 1) && Source(t, rhs->GetElseExpression(), depth + 1);
         const int s = CandidateOf(rhs);
         if (s >= 0) {
-            if (candidates[(size_t)s].width != candidates[(size_t)t].width) return;
-            candidates[Find((size_t)s)].parent = Find((size_t)t);
-            allowed.insert(target);
+            if (candidates[(size_t)s].width != candidates[t].width) return 0;
+            candidates[Find((size_t)s)].parent = Find(t);
             allowed.insert(rhs);
-            return;
+            return 1;
         }
         uint32_t code = 0;
         const char *name = nullptr;
-        const ConstantKind kind = ConstantOf(rhs, candidates[(size_t)t].width, &code, &name);
-        if (kind == DEFINED) assigned.push_back({(size_t)t, code, name});
-        if (kind == DEFINED || kind == UNKNOWN_BITS) allowed.insert(target);
+        const ConstantKind kind = ConstantOf(rhs, candidates[t].width, &code, &name);
+        if (kind == DEFINED) assigned.push_back({t, code, name});
+        return kind == DEFINED || kind == UNKNOWN_BITS;
     }
 
     // case (candidate) over constant items of defined bits (no ranges, no patterns).
@@ -296,6 +305,19 @@ void *StartUnit(const VeriModule *unit, const Netlist *netlist, const Array *ite
         walk.candidates.push_back({id, shape.width, 0, walk.candidates.size()});
     }
     if (walk.candidates.empty()) return outer;
+    // A name read or written from outside the unit sees its own encoding.
+    const Array *probes = elab_hier::Probes();
+    for (unsigned i = 0; probes && i < probes->Size(); i++) {
+        const char *text = static_cast<const char *>(probes->At(i));
+        if (text && *text == '=') text++;
+        size_t length = 0;
+        while (text && text[length] && (isalnum((unsigned char)text[length]) || text[length] == '_' || text[length] == '$'))
+            length++;
+        for (const CandidateWalk::Candidate &c : walk.candidates)
+            if (!length || !c.id->Name()) walk.RefuseNamed(c.id);
+            else if (strlen(c.id->Name()) == length && !strncmp(c.id->Name(), text, length))
+                walk.RefuseNamed(c.id);
+    }
     for (unsigned i = 0; i < items->Size(); i++) walk.TraverseNode(static_cast<VeriTreeNode *>(items->At(i)));
     // A group is refused with any of its members; its states are the codes assigned to any.
     std::vector<unsigned> refused(walk.candidates.size(), 0);
@@ -378,11 +400,29 @@ unsigned NumStates(const VeriIdDef *id)
     return states ? (unsigned)states->codes.size() : 0;
 }
 
-VeriValue *Source(const VeriExpression *target, const VeriExpression *rhs, VeriDataFlow *flow)
+namespace {
+
+VeriValue *SourceOf(const States *states, const VeriExpression *rhs, VeriDataFlow *flow, unsigned depth)
 {
-    const States *states = StatesOf(PlainId(target));
-    if (!states || !rhs) return nullptr;
     const unsigned n = (unsigned)states->codes.size();
+    if (rhs->GetClassId() == ID_VeriQuestionColon && depth < 64) {
+        // A choice between states, bit by bit.
+        const VeriExpression *cond = rhs->GetCondition(), *a = rhs->GetThenExpression(), *b = rhs->GetElseExpression();
+        Net *select = cond && a && b ? elab_util::ConditionNet(cond->Evaluate(0, flow, nullptr, nullptr), cond) : nullptr;
+        VeriValue *then_value = select ? SourceOf(states, a, flow, depth + 1) : nullptr;
+        VeriValue *else_value = then_value ? SourceOf(states, b, flow, depth + 1) : nullptr;
+        if (!else_value) {
+            delete then_value;
+            return nullptr;
+        }
+        Array *nets = new Array(n);
+        for (unsigned bit = n; bit-- > 0;) nets->InsertLast(rhs->MuxNets(else_value->GetNet(bit), then_value->GetNet(bit), select));
+        delete then_value;
+        delete else_value;
+        VeriNonConstVal *value = new VeriNonConstVal(nets);
+        value->SetOnehot();
+        return value;
+    }
     if (const States *other = StatesOf(PlainId(rhs))) {
         VeriValue *value = other == states ? rhs->Evaluate(0, flow, nullptr, nullptr) : nullptr;
         if (value && value->Size() == n) return value;
@@ -403,6 +443,14 @@ VeriValue *Source(const VeriExpression *target, const VeriExpression *rhs, VeriD
     VeriNonConstVal *value = new VeriNonConstVal(nets);
     value->SetOnehot();
     return value;
+}
+
+} // namespace
+
+VeriValue *Source(const VeriExpression *target, const VeriExpression *rhs, VeriDataFlow *flow)
+{
+    const States *states = StatesOf(PlainId(target));
+    return states && rhs ? SourceOf(states, rhs, flow, 0) : nullptr;
 }
 
 VeriValue *Compare(const VeriExpression *op, VeriDataFlow *flow)
