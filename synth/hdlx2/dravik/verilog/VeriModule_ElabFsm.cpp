@@ -150,6 +150,18 @@ public:
     };
     std::vector<Assigned> assigned;
     std::unordered_set<const VeriTreeNode *> allowed;
+    // The walk ran out of stack: nothing is known of the uses below, every candidate stays.
+    unsigned too_deep = 0;
+
+    void TraverseNode(VeriTreeNode *node) override
+    {
+        if (!node || too_deep) return;
+        if (!VeriNode::StackHasRoom()) {
+            too_deep = 1;
+            return;
+        }
+        VeriVisitor::TraverseNode(node);
+    }
 
     size_t Find(size_t i)
     {
@@ -320,6 +332,7 @@ void *StartUnit(const VeriModule *unit, const Netlist *netlist, const Array *ite
     }
     for (unsigned i = 0; i < items->Size(); i++) walk.TraverseNode(static_cast<VeriTreeNode *>(items->At(i)));
     // A group is refused with any of its members; its states are the codes assigned to any.
+    if (walk.too_deep) return outer;
     std::vector<unsigned> refused(walk.candidates.size(), 0);
     for (size_t i = 0; i < walk.candidates.size(); i++)
         if (walk.candidates[i].refused) refused[walk.Find(i)] = 1;
