@@ -222,22 +222,41 @@ TEST(ElaborateFsm, RegistersAndRecords)
     }
 }
 
-// A register that another unit names through the instance keeps its own encoding: the
-// port made for the name carries its two bits.
-TEST(ElaborateFsm, NameReadFromOutsideKeepsItsEncoding)
+// A register that another unit names (through the instance, or by an instance a bind
+// directive puts into the unit) keeps its own encoding: what the other unit sees is its two
+// bits.
+TEST(ElaborateFsm, NamesUsedOutsideTheUnitKeepTheirEncoding)
 {
-    ToolDir dir;
-    const std::string source = dir.File("top.sv"), net = dir.File("net.v");
-    WriteFile(source, ModuleText("child", kPorts, ThreeStates("", "assign y = {state == S1, state != S2};").c_str()) +
-                          "module top(input clk, input rst_n, input [1:0] a, output [1:0] y, output [1:0] z);\n"
-                          "  child u(.clk(clk), .rst_n(rst_n), .a(a), .y(y));\n"
-                          "  assign z = u.state;\n"
-                          "endmodule\n");
-    const ToolRun run = RunElaborate(source, "top", net, {"--project", OnehotProject(dir, true)});
-    ASSERT_EQ(0, run.status) << run.err << run.out;
-    const std::string text = ReadFile(net);
-    EXPECT_EQ(0u, CountOf(text, "Recognized state machine")) << text;
-    EXPECT_EQ(1u, CountOf(text, "output [1:0]state;")) << text;
+    const std::string child = ModuleText("child", kPorts, ThreeStates("", "assign y = {state == S1, state != S2};").c_str());
+    struct Row {
+        const char *name;
+        std::string source;
+        const char *top;
+        const char *expected;  // a text of the written netlist
+    };
+    const Row rows[] = {
+        {"read_through_instance",
+         child + "module top(input clk, input rst_n, input [1:0] a, output [1:0] y, output [1:0] z);\n"
+                 "  child u(.clk(clk), .rst_n(rst_n), .a(a), .y(y));\n"
+                 "  assign z = u.state;\n"
+                 "endmodule\n",
+         "top", "output [1:0]state;"},
+        {"bound_instance",
+         child + "module watch(input [1:0] s, output w);\n  assign w = s[0];\nendmodule\n"
+                 "bind child watch u_watch(.s(state), .w());\n",
+         "child", "watch u_watch (.s({\\state[1] , \\state[0] }));"},
+    };
+    for (const Row &row : rows) {
+        ToolDir dir;
+        const std::string source = dir.File("top.sv"), net = dir.File("net.v");
+        WriteFile(source, row.source);
+        const ToolRun run = RunElaborate(source, row.top, net, {"--project", OnehotProject(dir, true), "--stats"});
+        ASSERT_EQ(0, run.status) << row.name << "\n" << run.err << run.out;
+        EXPECT_EQ("", MachineLines(run.out)) << row.name << "\n" << run.out;
+        const std::string text = ReadFile(net);
+        EXPECT_EQ(0u, CountOf(text, "Recognized state machine")) << row.name << "\n" << text;
+        EXPECT_EQ(1u, CountOf(text, row.expected)) << row.name << "\n" << text;
+    }
 }
 
 } // namespace

@@ -331,6 +331,9 @@ void *StartUnit(const VeriModule *unit, const Netlist *netlist, const Array *ite
                 walk.RefuseNamed(c.id);
     }
     for (unsigned i = 0; i < items->Size(); i++) walk.TraverseNode(static_cast<VeriTreeNode *>(items->At(i)));
+    // Instances that bind directives put into the unit connect to its names too.
+    const Array *bound = unit->GetBoundInstantiations();
+    for (unsigned i = 0; bound && i < bound->Size(); i++) walk.TraverseNode(static_cast<VeriTreeNode *>(bound->At(i)));
     // A group is refused with any of its members; its states are the codes assigned to any.
     if (walk.too_deep) return outer;
     std::vector<unsigned> refused(walk.candidates.size(), 0);
