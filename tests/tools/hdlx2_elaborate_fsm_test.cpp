@@ -147,6 +147,27 @@ std::vector<FsmDesign> Designs()
         {"kept_ordering", ordering.c_str(), ""},
         {"kept_nofsm", no_fsm.c_str(), ""},
         {"kept_argument", argument.c_str(), ""},
+        // A fill literal ('1) takes the width it meets: its code is no number of its own.
+        {"kept_fill_literal",
+         "reg [1:0] st;\n"
+         "  always @(posedge clk)\n"
+         "    if (!rst_n) st <= 2'd0;\n"
+         "    else if (a[0]) st <= '1;\n"
+         "    else if (a[1]) st <= 2'd1;\n"
+         "  assign y = {st == 2'd3, st == 2'd1};",
+         ""},
+        // Compared with the index of a generate loop (a value per iteration): kept, quietly.
+        {"kept_generate_index",
+         "reg [1:0] st;\n"
+         "  always @(posedge clk)\n"
+         "    if (!rst_n) st <= 2'd0;\n"
+         "    else if (a[0]) st <= 2'd2;\n"
+         "    else st <= 2'd1;\n"
+         "  genvar g;\n"
+         "  generate for (g = 1; g < 3; g = g + 1) begin : hit\n"
+         "    assign y[g - 1] = st == g;\n"
+         "  end endgenerate",
+         ""},
         // A choice of an input's value: only the register that takes it is kept.
         {"kept_choice_of_input", choice_of_input.c_str(), "fsm state 3\n"},
     };

@@ -76,13 +76,40 @@ enum ConstantKind { NOT_CONSTANT, DEFINED, UNKNOWN_BITS, OUT_OF_RANGE };
 // *code when its value is a non-negative number below 2^width, UNKNOWN_BITS when it has x or
 // z bits, OUT_OF_RANGE when it is negative or wider (its meaning would depend on the extension
 // the context applies), NOT_CONSTANT for any other expression.
+// Whether a parameter has one value in the whole unit: not a genvar, not declared in a
+// generate block, a named block or a subprogram (whose values differ from place to place).
+unsigned IsUnitConstant(const VeriIdDef *param)
+{
+    if (!param || !param->IsParam() || param->IsGenVar() || param->IsGenerateLoopIndexParam()) return 0;
+    for (const VeriScope *scope = param->GetDeclaringScope(); scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        if (!owner) continue;
+        if (owner->IsBlockId() || owner->IsFunction() || owner->IsTask()) return 0;
+        if (owner->IsModuleId()) break;
+    }
+    return 1;
+}
+
 ConstantKind ConstantOf(const VeriExpression *expr, unsigned width, uint32_t *code, const char **name)
 {
     if (!expr) return NOT_CONSTANT;
     const VeriIdDef *named = PlainId(expr);
-    if (!expr->IsConst() && !(named && named->IsParam())) return NOT_CONSTANT;
+    if (!expr->IsConst() && !IsUnitConstant(named)) return NOT_CONSTANT;
+    // Quietly: a value with something to say is no constant of a state.
+    const unsigned long attempts = MessagePrinter::EmitAttempts();
+    MessagePrinter::BeginSuppression();
     VeriNonConstVal *value = elab_util::Nets(expr->Evaluate(0, nullptr, nullptr, nullptr));
+    MessagePrinter::EndSuppression();
+    if (value && MessagePrinter::EmitAttempts() != attempts) {
+        delete value;
+        value = nullptr;
+    }
     if (!value) return NOT_CONSTANT;
+    // '1 fills its context with ones: its value depends on the width it meets.
+    if (expr->IsUnbasedUnsized() && value->Size() && value->GetNet(0) == VeriNode::Pwr()) {
+        delete value;
+        return OUT_OF_RANGE;
+    }
     ConstantKind kind = DEFINED;
     uint32_t bits = 0;
     const unsigned size = value->Size();
