@@ -280,4 +280,38 @@ TEST(ElaborateFsm, NamesUsedOutsideTheUnitKeepTheirEncoding)
     }
 }
 
+// The messages of a case over a state register speak of the source's values, with the
+// register encoded one-hot as without: three of four codes are no full case, an item given
+// twice makes a unique case's items match.
+TEST(ElaborateFsm, CaseMessagesSpeakOfTheSource)
+{
+    struct Row {
+        const char *name;
+        const char *items;     // the case over state, in the three-state machine
+        const char *message;   // present once either way
+    };
+    const Row rows[] = {
+        {"unique_not_full", "unique case (state) S0: y = 2'd1; S1: y = 2'd2; S2: y = 2'd3; endcase",
+         "unique/priority if/case is not full"},
+        {"priority_not_full", "priority case (state) S0: y = 2'd1; S1: y = 2'd2; S2: y = 2'd3; endcase",
+         "unique/priority if/case is not full"},
+        {"unique_matching", "unique case (state) S0: y = 2'd1; S1, S0: y = 2'd2; default: y = 2'd3; endcase",
+         "'unique if/case' has matching case items"},
+        {"full_case_pragma",
+         "case (state) // synopsys full_case\n      S0: y = 2'd1; S1: y = 2'd2; S2: y = 2'd3;\n    endcase",
+         "synthesis - simulation differences may occur when using full_case directive"},
+    };
+    for (const Row &row : rows) {
+        ToolDir dir;
+        const std::string source = dir.File("top.sv");
+        WriteFile(source, ModuleText("top", kPorts, ThreeStates("", (std::string("always_comb ") + row.items).c_str()).c_str()));
+        for (const bool on : {true, false}) {
+            const ToolRun run = RunElaborate(source, "top", "", {"--project", OnehotProject(dir, on), "--stats"});
+            ASSERT_EQ(0, run.status) << row.name << "\n" << run.err << run.out;
+            EXPECT_EQ(on ? "fsm state 3\n" : "", MachineLines(run.out)) << row.name << "\n" << run.out;
+            EXPECT_EQ(1u, CountOf(run.out + run.err, row.message)) << row.name << (on ? " one-hot\n" : "\n") << run.out << run.err;
+        }
+    }
+}
+
 } // namespace

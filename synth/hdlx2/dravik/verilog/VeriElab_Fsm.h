@@ -57,6 +57,10 @@ VeriValue *Compare(const VeriExpression *op, VeriDataFlow *flow);
 Net *CaseMatch(const VeriIdDef *state, const VeriNonConstVal *value, const VeriExpression *choice,
                std::vector<unsigned char> *matched);
 
+// Over the codes of the state variable's own encoding (the messages of the case speak of
+// the source): whether the items' values take every code, and whether no two items share one.
+void CodeCoverage(const VeriIdDef *state, const Array *items, unsigned *full, unsigned *parallel);
+
 // A flip-flop of the state net own: it becomes a state register of the state machine of the
 // value (*fsm made on the first one, unless own carries an attribute that keeps it out).
 void RecordStateRegister(Netlist *netlist, Net *own, Instance *dff, Fsm **fsm, unsigned *vetoed);

@@ -541,6 +541,26 @@ Net *CaseMatch(const VeriIdDef *state, const VeriNonConstVal *value, const VeriE
     return value->GetNet(n - 1 - (unsigned)at);
 }
 
+void CodeCoverage(const VeriIdDef *state, const Array *items, unsigned *full, unsigned *parallel)
+{
+    const States *states = StatesOf(state);
+    *full = 0;
+    *parallel = 1;
+    if (!states) return;
+    std::unordered_set<uint32_t> codes;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
+        const Array *conds = item && !item->IsDefault() ? item->GetConditions() : nullptr;
+        for (unsigned k = 0; conds && k < conds->Size(); k++) {
+            uint32_t code = 0;
+            if (ConstantOf(static_cast<const VeriExpression *>(conds->At(k)), states->width, &code, nullptr) != DEFINED)
+                continue;
+            if (!codes.insert(code).second) *parallel = 0;
+        }
+    }
+    *full = states->width < 32 && codes.size() == ((size_t)1 << states->width);
+}
+
 void RecordStateRegister(Netlist *netlist, Net *own, Instance *dff, Fsm **fsm, unsigned *vetoed)
 {
     const char *code = own ? own->GetAttValue(" enum_encoding") : nullptr;

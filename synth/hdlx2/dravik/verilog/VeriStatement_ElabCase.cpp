@@ -412,34 +412,38 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     }
     // The constant items overlap nowhere (before qualifiers and pragmas say so).
     const unsigned proven_parallel = !inside && all_constant && parallel;
-    // Qualifiers and pragmas.
+    // The messages speak of the values of the source: of a state register's own codes.
+    unsigned told_full = full, told_parallel = parallel;
+    if (state) elab_fsm::CodeCoverage(state, items, &told_full, &told_parallel);
+    const unsigned told_constant = all_constant || state;
+    // Qualifiers and pragmas (what they tell follows the messages' values).
     const unsigned force = RuntimeVariables::GetInt("veri_unique_priority_case_force_full_parallel") ? 1 : 0;
     if (node->GetQualifier(VERI_UNIQUE) || node->GetQualifier(VERI_UNIQUE0)) {
-        if (all_constant && !parallel) stmt->Warning("'unique if/case' has matching case items");
+        if (told_constant && !told_parallel) stmt->Warning("'unique if/case' has matching case items");
         if (!default_item) {
             const unsigned unique = node->GetQualifier(VERI_UNIQUE);
-            if (unique && !full && all_constant) {
+            if (unique && !told_full && told_constant) {
                 stmt->Warning("unique/priority if/case is not full");
-                full = 1;
+                full = told_full = 1;
             }
             if (force) {
-                parallel = 1;
-                if (unique) full = 1;
+                parallel = told_parallel = 1;
+                if (unique) full = told_full = 1;
             }
         }
     } else if (node->GetQualifier(VERI_PRIORITY)) {
-        parallel = 0;
+        parallel = told_parallel = 0;
         if (!default_item) {
-            if (!full && all_constant) stmt->Warning("unique/priority if/case is not full");
-            if (force) full = 1;
+            if (!told_full && told_constant) stmt->Warning("unique/priority if/case is not full");
+            if (force) full = told_full = 1;
         }
     }
-    if (!full && !default_item && node->IsFullCase()) {
-        full = 1;
+    if (!told_full && !default_item && node->IsFullCase()) {
+        full = told_full = 1;
         expr->Warning("synthesis - simulation differences may occur when using full_case directive");
     }
-    if (!parallel && node->IsParallelCase()) {
-        parallel = 1;
+    if (!told_parallel && node->IsParallelCase()) {
+        parallel = told_parallel = 1;
         expr->Warning("synthesis - simulation differences may occur when using parallel_case directive");
     }
     // Selector through the table: dense constant cases of more than two values.
