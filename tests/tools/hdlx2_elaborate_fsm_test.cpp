@@ -156,6 +156,15 @@ std::vector<FsmDesign> Designs()
          "    else if (a[1]) st <= 2'd1;\n"
          "  assign y = {st == 2'd3, st == 2'd1};",
          ""},
+        // An unknown bit above the register's width is cut off: the value assigned is defined.
+        {"kept_unknown_bit_cut_off",
+         "reg [1:0] st;\n"
+         "  always @(posedge clk)\n"
+         "    if (!rst_n) st <= 2'd0;\n"
+         "    else if (a[0]) st <= 3'bx01;\n"
+         "    else if (a[1]) st <= 2'd2;\n"
+         "  assign y = {st == 2'd1, st == 2'd2};",
+         ""},
         // Compared with the index of a generate loop (a value per iteration): kept, quietly.
         {"kept_generate_index",
          "reg [1:0] st;\n"

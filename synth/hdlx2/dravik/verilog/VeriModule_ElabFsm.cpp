@@ -113,11 +113,11 @@ ConstantKind ConstantOf(const VeriExpression *expr, unsigned width, uint32_t *co
     ConstantKind kind = DEFINED;
     uint32_t bits = 0;
     const unsigned size = value->Size();
-    for (unsigned bit = 0; bit < size && kind != UNKNOWN_BITS; bit++) {
+    // An x or z bit the width cuts off leaves a defined value the context decides.
+    for (unsigned bit = 0; bit < size && kind != OUT_OF_RANGE && kind != NOT_CONSTANT; bit++) {
         const Net *net = value->GetNet(bit);
         if (net != VeriNode::Pwr() && net != VeriNode::Gnd()) {
-            kind = net && VeriNode::IsXOrZNet(net) ? UNKNOWN_BITS : NOT_CONSTANT;
-            if (kind == NOT_CONSTANT) break;
+            kind = !net || !VeriNode::IsXOrZNet(net) ? NOT_CONSTANT : bit >= width ? OUT_OF_RANGE : UNKNOWN_BITS;
             continue;
         }
         if (net != VeriNode::Pwr()) continue;
