@@ -139,6 +139,18 @@ std::vector<FsmDesign> Designs()
          "  always_ff @(posedge clk) other <= a[0] ? S1 : S2;\n"
          "  assign y = {state == S1, state != S2 && other == S1};",
          "fsm state 3\nfsm other 2\n"},
+        // No reset: the declaration's initial value is the power-up state.
+        {"fsm_initial_value",
+         "typedef enum logic [1:0] {S0, S1, S2} st_t;\n"
+         "  st_t state = S1;\n"
+         "  always_ff @(posedge clk)\n"
+         "    case (state)\n"
+         "      S0: if (a[0]) state <= S1;\n"
+         "      S1: state <= S2;\n"
+         "      S2: if (a[1]) state <= S0;\n"
+         "    endcase\n"
+         "  assign y = {state == S1, state != S2};",
+         "fsm state 3\n"},
         // Uses that read the value as a number keep the register's own encoding.
         {"kept_read_by_output", to_output.c_str(), ""},
         {"kept_compared_with_input", with_input.c_str(), ""},

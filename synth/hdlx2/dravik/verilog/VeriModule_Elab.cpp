@@ -417,7 +417,8 @@ unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
     VeriIdRef ref(id);
     ref.SetLinefile(initial->GetLinefile());
     VeriValue *value = nullptr;
-    ElaborateAssign(initial, &ref, initial, nullptr, &value);
+    if (elab_fsm::StateOf(&ref)) value = elab_fsm::Source(&ref, initial, nullptr);
+    else ElaborateAssign(initial, &ref, initial, nullptr, &value);
     if (value) nets->CheckInitialValue(value, id, initial);
     delete value;
     return 1;

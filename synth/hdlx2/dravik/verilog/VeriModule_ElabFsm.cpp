@@ -146,8 +146,10 @@ unsigned KeptOut(const VeriTreeNode *node)
 unsigned IsCandidate(const VeriIdDef *id)
 {
     if (!id || !id->IsVar() || id->IsNet() || id->IsPort() || id->IsParam() || id->DimensionCount()) return 0;
-    if (id->IsFunction() || id->IsTask() || id->IsGenVar() || id->IsMultiPortRamCandidate() || id->GetInitialValue())
-        return 0;
+    if (id->IsFunction() || id->IsTask() || id->IsGenVar() || id->IsMultiPortRamCandidate()) return 0;
+    // An initial value is a power-up value only: not the value of a variable no statement
+    // assigns.
+    if (id->GetInitialValue() && elab_util::InitialValueUse(id)) return 0;
     const VeriDataType *type = id->GetEffectiveDataType();
     const unsigned packed = id->PackedDimensionCount();
     if (packed != 1 && !(packed == 0 && type && type->IsEnumType())) return 0;
@@ -342,6 +344,11 @@ void *StartUnit(const VeriModule *unit, const Netlist *netlist, const Array *ite
         elab_util::ShapeOf(id, &shape);
         walk.index[id] = walk.candidates.size();
         walk.candidates.push_back({id, shape.width, 0, walk.candidates.size()});
+    }
+    // A declaration's initial value is assigned as a statement would.
+    for (size_t i = 0; i < walk.candidates.size(); i++) {
+        const VeriExpression *initial = walk.candidates[i].id->GetInitialValue();
+        if (initial && !walk.Source(i, initial, 0)) walk.candidates[i].refused = 1;
     }
     if (walk.candidates.empty()) return outer;
     // A name read or written from outside the unit sees its own encoding.
