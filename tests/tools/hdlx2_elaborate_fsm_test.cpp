@@ -309,7 +309,9 @@ TEST(ElaborateFsm, CaseMessagesSpeakOfTheSource)
     struct Row {
         const char *name;
         const char *items;     // the case over state, in the three-state machine
-        const char *message;   // present once either way
+        const char *message;   // present as often either way
+        unsigned count = 1;
+        bool int_codes = false;  // an enumeration of 32-bit codes, too many to count
     };
     const Row rows[] = {
         {"unique_not_full", "unique case (state) S0: y = 2'd1; S1: y = 2'd2; S2: y = 2'd3; endcase",
@@ -321,16 +323,20 @@ TEST(ElaborateFsm, CaseMessagesSpeakOfTheSource)
         {"full_case_pragma",
          "case (state) // synopsys full_case\n      S0: y = 2'd1; S1: y = 2'd2; S2: y = 2'd3;\n    endcase",
          "synthesis - simulation differences may occur when using full_case directive"},
+        {"unique_int_codes", "unique case (state) S0: y = 2'd1; S1: y = 2'd2; S2: y = 2'd3; endcase",
+         "unique/priority if/case is not full", 0, true},
     };
     for (const Row &row : rows) {
         ToolDir dir;
         const std::string source = dir.File("top.sv");
-        WriteFile(source, ModuleText("top", kPorts, ThreeStates("", (std::string("always_comb ") + row.items).c_str()).c_str()));
+        std::string body = ThreeStates("", (std::string("always_comb ") + row.items).c_str());
+        if (row.int_codes) body.replace(body.find("enum logic [1:0]"), 16, "enum");
+        WriteFile(source, ModuleText("top", kPorts, body.c_str()));
         for (const bool on : {true, false}) {
             const ToolRun run = RunElaborate(source, "top", "", {"--project", OnehotProject(dir, on), "--stats"});
             ASSERT_EQ(0, run.status) << row.name << "\n" << run.err << run.out;
             EXPECT_EQ(on ? "fsm state 3\n" : "", MachineLines(run.out)) << row.name << "\n" << run.out;
-            EXPECT_EQ(1u, CountOf(run.out + run.err, row.message)) << row.name << (on ? " one-hot\n" : "\n") << run.out << run.err;
+            EXPECT_EQ(row.count, CountOf(run.out + run.err, row.message)) << row.name << (on ? " one-hot\n" : "\n") << run.out << run.err;
         }
     }
 }

@@ -58,8 +58,9 @@ Net *CaseMatch(const VeriIdDef *state, const VeriNonConstVal *value, const VeriE
                std::vector<unsigned char> *matched);
 
 // Over the codes of the state variable's own encoding (the messages of the case speak of
-// the source): whether the items' values take every code, and whether no two items share one.
-void CodeCoverage(const VeriIdDef *state, const Array *items, unsigned *full, unsigned *parallel);
+// the source): whether the items' values take every code, and whether no two items share one;
+// 0 when the codes are too many to count one by one (as for any case on so many bits).
+unsigned CodeCoverage(const VeriIdDef *state, const Array *items, unsigned *full, unsigned *parallel);
 
 // A flip-flop of the state net own: it becomes a state register of the state machine of the
 // value (*fsm made on the first one, unless own carries an attribute that keeps it out).

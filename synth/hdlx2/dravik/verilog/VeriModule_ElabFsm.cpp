@@ -548,12 +548,12 @@ Net *CaseMatch(const VeriIdDef *state, const VeriNonConstVal *value, const VeriE
     return value->GetNet(n - 1 - (unsigned)at);
 }
 
-void CodeCoverage(const VeriIdDef *state, const Array *items, unsigned *full, unsigned *parallel)
+unsigned CodeCoverage(const VeriIdDef *state, const Array *items, unsigned *full, unsigned *parallel)
 {
     const States *states = StatesOf(state);
     *full = 0;
     *parallel = 1;
-    if (!states) return;
+    if (!states || states->width > 16) return 0;
     std::unordered_set<uint32_t> codes;
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriCaseItem *item = static_cast<const VeriCaseItem *>(items->At(i));
@@ -565,7 +565,8 @@ void CodeCoverage(const VeriIdDef *state, const Array *items, unsigned *full, un
             if (!codes.insert(code).second) *parallel = 0;
         }
     }
-    *full = states->width < 32 && codes.size() == ((size_t)1 << states->width);
+    *full = codes.size() == ((size_t)1 << states->width);
+    return 1;
 }
 
 void RecordStateRegister(Netlist *netlist, Net *own, Instance *dff, Fsm **fsm, unsigned *vetoed)

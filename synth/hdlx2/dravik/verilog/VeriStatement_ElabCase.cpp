@@ -414,8 +414,11 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     const unsigned proven_parallel = !inside && all_constant && parallel;
     // The messages speak of the values of the source: of a state register's own codes.
     unsigned told_full = full, told_parallel = parallel;
-    if (state) elab_fsm::CodeCoverage(state, items, &told_full, &told_parallel);
-    const unsigned told_constant = all_constant || state;
+    const unsigned told_constant = state ? elab_fsm::CodeCoverage(state, items, &told_full, &told_parallel) : all_constant;
+    if (state && !told_constant) {
+        told_parallel = 0;
+        told_full = always;
+    }
     // Qualifiers and pragmas (what they tell follows the messages' values).
     const unsigned force = RuntimeVariables::GetInt("veri_unique_priority_case_force_full_parallel") ? 1 : 0;
     if (node->GetQualifier(VERI_UNIQUE) || node->GetQualifier(VERI_UNIQUE0)) {
