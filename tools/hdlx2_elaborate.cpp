@@ -10,6 +10,7 @@
 
 #include "Array.h"
 #include "Cell.h"
+#include "Fsm.h"
 #include "Instance.h"
 #include "Library.h"
 #include "Libset.h"
@@ -75,6 +76,16 @@ void PrintRams(Netlist *netlist)
     }
 }
 
+// "fsm NAME STATES" per state machine of the netlist, in the netlist's order.
+void PrintFsms(const Netlist *netlist)
+{
+    MapIterator iter;
+    for (iter.First(netlist->GetFsms()); MapItem *item = iter.Item(); iter.Next()) {
+        const Fsm *fsm = static_cast<const Fsm *>(item->Value());
+        if (fsm) fmt::print("fsm {} {}\n", fsm->Name() ? fsm->Name() : "", fsm->NumStates());
+    }
+}
+
 void PrintStats(Netlist *netlist)
 {
     std::map<unsigned, unsigned> counts;
@@ -85,6 +96,7 @@ void PrintStats(Netlist *netlist)
     fmt::print("netlist {}\n", name);
     for (const auto &[type, count] : counts) fmt::print("cell {} {}\n", CellTypeName(type), count);
     PrintRams(netlist);
+    PrintFsms(netlist);
 }
 
 // A netlist of the design's own units (not an operator or a primitive).

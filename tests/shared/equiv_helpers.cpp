@@ -105,7 +105,8 @@ bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, st
             script += "sat -verify -prove-asserts -tempinduct " + init + "-maxsteps " + std::to_string(c.steps) +
                       " miter\n";
         } else if (c.steps) {
-            script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs " + init + "-seq " +
+            const std::string first = c.first_cycle.empty() ? "" : "-set-at 1 in_" + c.first_cycle + " -prove-skip 1 ";
+            script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs " + init + first + "-seq " +
                       std::to_string(c.steps) + " miter\n";
         } else {
             script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs miter\n";

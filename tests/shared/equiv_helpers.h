@@ -57,6 +57,10 @@ struct EquivCase {
     // module when it is named otherwise (a cell named after its parameter values).
     std::string gold_chparam = "";
     std::string gate_top = "";
+    // Sequential, bounded: an input held at a value in the first cycle, which is not
+    // compared ("rst_n 0"; empty: none), so that both sides start from their reset state
+    // even when they encode it differently.
+    std::string first_cycle = "";
 };
 // Proves every case in one Yosys run; false (with the log) when any case fails.
 bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, std::string *log);

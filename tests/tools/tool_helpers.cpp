@@ -158,8 +158,9 @@ std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<P
         proof.sv = true;
         if (d.has_state) {
             proof.steps = 20;
-            proof.induction = true;
+            proof.induction = d.first_cycle.empty();
             proof.strict_x = true;
+            proof.first_cycle = d.first_cycle;
         }
         EXPECT_TRUE(WriteFile(dir.File(d.name + ".sv"), d.source));
         EXPECT_TRUE(WriteFile(proof.gold, d.reference));

@@ -59,6 +59,9 @@ struct ProofDesign {
     bool has_state = false;
     // Options of the elaboration besides --elaborate --top top -o.
     std::vector<std::string> options = {};
+    // A design with state whose registers the netlist may encode differently: proven over
+    // 20 cycles from the first, in which this input holds this value ("rst_n 0").
+    std::string first_cycle = "";
 };
 // Writes every design into the directory as NAME.sv with its reference NAME_gold.sv,
 // elaborates each into NAME_net.v (on four threads), expects each run to succeed without an

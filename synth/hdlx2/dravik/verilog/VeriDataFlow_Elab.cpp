@@ -10,6 +10,7 @@
 #include "Net.h"
 #include "RuntimeVariables.h"
 #include "VeriElab_Ram.h"
+#include "VeriElab_Fsm.h"
 #include "VeriElab_Util.h"
 #include "VeriId.h"
 #include "VeriTreeNode.h"
@@ -227,7 +228,9 @@ VeriValue *VeriDataFlow::RootValue(const VeriIdDef *id, unsigned for_read) const
     // The declared initial value (or an earlier initial construct's) is on a variable's nets.
     VeriValue *initial = nets->IsNonConst() && id->IsVar() ? nets->CreateInitialValue() : nullptr;
     // A variable nothing else assigns has its nets driven by the value, not given it.
-    if (!initial && nets->IsNonConst()) initial = elab_util::ConstantDeclaredValue(const_cast<VeriIdDef *>(id));
+    // (A state register encoded one-hot has its power-up value on its state nets only.)
+    if (!initial && nets->IsNonConst() && !elab_fsm::NumStates(id))
+        initial = elab_util::ConstantDeclaredValue(const_cast<VeriIdDef *>(id));
     if (!initial) return nets;
     if (nets->IsSigned()) initial->SetSigned();
     Store(&root->_initial_values, id, initial);

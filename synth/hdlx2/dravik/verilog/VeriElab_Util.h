@@ -411,6 +411,9 @@ void RecordInstance(class Instance *instance, VeriModule *unit, const VeriIdDef 
 // The ports the unit was asked for, at the end of its items: one output per name, driven by
 // the name's value in the unit.
 void MakeProbePorts(class Netlist *netlist, VeriModule *unit);
+// The names the unit under elaboration is asked to give ports for (texts, '=' first for a
+// name assigned from outside), null when none.
+const Array *Probes();
 // Whether the name reaches into an instance made so far; its value read through the instance
 // (null after an error); its size, negative when signed; a continuous assignment to it
 // (driving it through an input port of the instance), any other write refused.

@@ -13,6 +13,7 @@
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_Fsm.h"
 #include "VeriElab_Ram.h"
 #include "VeriElab_Util.h"
 #include "VeriExprEval_Util.h"
@@ -390,6 +391,12 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         return value;
     }
 
+    if (kind == COMPARISON) {
+        if (VeriValue *truth = elab_fsm::Compare(this, flow)) {
+            if (n) truth->Resize(n);
+            return truth;
+        }
+    }
     int left_context = 0, right_context = 0;
     if (kind == COMPARISON) {
         const unsigned ls = _left ? _left->ElaboratedSize(flow) : 0, rs = _right ? _right->ElaboratedSize(flow) : 0;

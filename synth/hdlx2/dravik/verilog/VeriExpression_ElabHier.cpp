@@ -614,6 +614,8 @@ void *elab_hier::StartUnit(const VeriModule *unit)
     return state;
 }
 
+const Array *elab_hier::Probes() { return s_state ? s_state->probes : nullptr; }
+
 void elab_hier::EndUnit(void *started)
 {
     State *state = static_cast<State *>(started);

@@ -25,6 +25,7 @@
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_Fsm.h"
 #include "VeriElab_Ram.h"
 #include "VeriElab_SysTasks.h"
 #include "VeriStatement.h"
@@ -268,6 +269,10 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsign
         return 0;
     }
     if (as_port && direction == DIR_NONE) direction = PortDirection(id->GetDir());
+    if (VeriNonConstVal *states = as_port ? nullptr : elab_fsm::CreateStateNets(netlist, id)) {
+        id->AssignValue(states);
+        return 1;
+    }
     VeriNonConstVal *value = CreateIdNets(netlist, id, shape, as_port, as_port ? direction : 0);
     // Supply nets carry their constant; tri0 and tri1 nets are pulled down or up, their
     // drivers winning over the pull.
@@ -416,7 +421,8 @@ unsigned ApplyInitialValue(VeriIdDef *id, const VeriExpression *initial)
     VeriIdRef ref(id);
     ref.SetLinefile(initial->GetLinefile());
     VeriValue *value = nullptr;
-    ElaborateAssign(initial, &ref, initial, nullptr, &value);
+    if (elab_fsm::StateOf(&ref)) value = elab_fsm::Source(&ref, initial, nullptr);
+    else ElaborateAssign(initial, &ref, initial, nullptr, &value);
     if (value) nets->CheckInitialValue(value, id, initial);
     delete value;
     return 1;
@@ -927,6 +933,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_owners = elab_interface::StartUnit();
     void *started_hier = elab_hier::StartUnit(this);
     void *outer_defparams = elab_defparam::StartUnit(this, actual_params);
+    void *outer_fsm = elab_fsm::StartUnit(this, netlist, interface_only ? nullptr : _items);
     Array dynamic(2);
     Array *outer_dynamic = s_dynamic;
     s_dynamic = &dynamic;
@@ -981,6 +988,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     s_dynamic = outer_dynamic;
     elab_stmt::EndForces(outer_forces, MessagePrinter::ErrorCount() == errors);
     elab_process::EndInitialWrites(outer_initial_writes);
+    elab_fsm::EndUnit(outer_fsm);
     if (MessagePrinter::ErrorCount() == errors) elab_hier::MakeProbePorts(netlist, this);
     elab_defparam::EndUnit(outer_defparams, !interface_only);
     elab_interface::EndUnit(outer_owners);

@@ -18,6 +18,7 @@
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_Fsm.h"
 #include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -169,13 +170,21 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
     const Array *edges = flow->Edges();
     if ((edges && edges->Size() > 1) || flow->IsBothEdges())
         stmt->Warning("assignment under multiple clock edges is not supported for synthesis");
-    const unsigned n = target->ElaboratedSize(flow);
+    // A state register encoded one-hot holds one bit per state.
+    const unsigned states = elab_fsm::NumStates(elab_fsm::StateOf(target));
+    const unsigned n = states ? states : target->ElaboratedSize(flow);
     if (!n) {
         Refuse(target, "this assignment target");
         return;
     }
     VeriValue *value = nullptr;
-    if (binary) {
+    if (states) {
+        if (binary) {
+            Refuse(stmt, "this assignment operator on a state register");
+            return;
+        }
+        value = elab_fsm::Source(target, rhs, flow);
+    } else if (binary) {
         // The target's value (left) with the right side or 1: at the larger of both sizes,
         // signed when both are; a shift keeps the target's size and sign and takes its amount
         // self-determined.

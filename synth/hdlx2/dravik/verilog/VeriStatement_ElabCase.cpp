@@ -3,6 +3,7 @@
 // table into one selector; any other case becomes a priority chain of match nets. The
 // unique and priority qualifiers and the full_case and parallel_case pragmas decide whether
 // the values left by the items are don't-cares, with their warnings.
+#include <algorithm>
 #include <vector>
 
 #include "Array.h"
@@ -15,6 +16,7 @@
 #include "Net.h"
 #include "RuntimeVariables.h"
 #include "VeriDataFlow.h"
+#include "VeriElab_Fsm.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -296,10 +298,14 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         return;
     }
     const int context = Context(size, all_signed);
-    if (RuntimeVariables::GetInt("db_abstract_case_statement_synthesis") &&
+    if (RuntimeVariables::GetInt("db_abstract_case_statement_synthesis") && !elab_fsm::StateOf(expr) &&
         ElaborateWideCaseSelector(node, flow, size, context))
         return;
-    VeriNonConstVal *value = ValueIn(expr, flow, context, size);
+    // A state register encoded one-hot: its value holds one bit per state.
+    const VeriIdDef *state = elab_fsm::StateOf(expr);
+    std::vector<unsigned char> matched_states;
+    VeriNonConstVal *value = state ? elab_util::Nets(expr->Evaluate(0, flow, nullptr, nullptr))
+                                   : ValueIn(expr, flow, context, size);
     if (!value) return;
     // Under edges that no if has taken apart, a case on an edge would be an asynchronous
     // control, which only an if builds.
@@ -329,7 +335,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             if (!seen_nets.Insert(n, n)) all_constant = 0;
             positions.push_back(bit);
         }
-        if (positions.size() > kMaxTableBits) all_constant = 0;
+        if (positions.size() > kMaxTableBits || state) all_constant = 0;
     }
     std::vector<ItemMatch> matches;
     const VeriCaseItem *default_item = nullptr;
@@ -359,6 +365,16 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
                 m.match = item->OrNets(m.match, in);
                 continue;
             }
+            if (state) {
+                Net *in = elab_fsm::CaseMatch(state, value, c, &matched_states);
+                if (!in) {
+                    delete value;
+                    return;
+                }
+                item_values++;
+                m.match = item->OrNets(m.match, in);
+                continue;
+            }
             VeriNonConstVal *choice = ValueIn(c, flow, context, size);
             if (!choice) {
                 delete value;
@@ -382,6 +398,10 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     // Coverage and overlap over the table of the variable bits' values.
     std::vector<unsigned> table;
     unsigned parallel = 0, full = always, covered = 0;
+    // Items naming every state of a state register leave no value it holds.
+    if (state && !matched_states.empty() &&
+        std::find(matched_states.begin(), matched_states.end(), 0) == matched_states.end())
+        full = 1;
     if (all_constant) {
         table.assign((size_t)1 << positions.size(), 0);
         parallel = 1;
@@ -392,34 +412,41 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     }
     // The constant items overlap nowhere (before qualifiers and pragmas say so).
     const unsigned proven_parallel = !inside && all_constant && parallel;
-    // Qualifiers and pragmas.
+    // The messages speak of the values of the source: of a state register's own codes.
+    unsigned told_full = full, told_parallel = parallel;
+    const unsigned told_constant = state ? elab_fsm::CodeCoverage(state, items, &told_full, &told_parallel) : all_constant;
+    if (state && !told_constant) {
+        told_parallel = 0;
+        told_full = always;
+    }
+    // Qualifiers and pragmas (what they tell follows the messages' values).
     const unsigned force = RuntimeVariables::GetInt("veri_unique_priority_case_force_full_parallel") ? 1 : 0;
     if (node->GetQualifier(VERI_UNIQUE) || node->GetQualifier(VERI_UNIQUE0)) {
-        if (all_constant && !parallel) stmt->Warning("'unique if/case' has matching case items");
+        if (told_constant && !told_parallel) stmt->Warning("'unique if/case' has matching case items");
         if (!default_item) {
             const unsigned unique = node->GetQualifier(VERI_UNIQUE);
-            if (unique && !full && all_constant) {
+            if (unique && !told_full && told_constant) {
                 stmt->Warning("unique/priority if/case is not full");
-                full = 1;
+                full = told_full = 1;
             }
             if (force) {
-                parallel = 1;
-                if (unique) full = 1;
+                parallel = told_parallel = 1;
+                if (unique) full = told_full = 1;
             }
         }
     } else if (node->GetQualifier(VERI_PRIORITY)) {
-        parallel = 0;
+        parallel = told_parallel = 0;
         if (!default_item) {
-            if (!full && all_constant) stmt->Warning("unique/priority if/case is not full");
-            if (force) full = 1;
+            if (!told_full && told_constant) stmt->Warning("unique/priority if/case is not full");
+            if (force) full = told_full = 1;
         }
     }
-    if (!full && !default_item && node->IsFullCase()) {
-        full = 1;
+    if (!told_full && !default_item && node->IsFullCase()) {
+        full = told_full = 1;
         expr->Warning("synthesis - simulation differences may occur when using full_case directive");
     }
-    if (!parallel && node->IsParallelCase()) {
-        parallel = 1;
+    if (!told_parallel && node->IsParallelCase()) {
+        parallel = told_parallel = 1;
         expr->Warning("synthesis - simulation differences may occur when using parallel_case directive");
     }
     // Selector through the table: dense constant cases of more than two values.

@@ -9,6 +9,7 @@
 #include "Netlist.h"
 #include "PortRef.h"
 #include "RuntimeVariables.h"
+#include "VeriElab_Fsm.h"
 #include "VeriValue_Elab.h"
 
 namespace {
@@ -62,6 +63,9 @@ void VeriNonConstVal::CreateFlipFlops(Net *clock, const VeriValue *own, const Ve
         for (unsigned i = 0; i < size && i < outputs.Size(); i++) _nets->Insert(i, outputs.At(i));
         return;
     }
+    // The flip-flops of a state register encoded one-hot are the states of its state machine.
+    Fsm *fsm = nullptr;
+    unsigned fsm_vetoed = 0;
     for (unsigned bit = 0; bit < size; bit++) {
         const unsigned pos = size - 1 - bit;
         Net *d = static_cast<Net *>(_nets->At(pos));
@@ -78,6 +82,7 @@ void VeriNonConstVal::CreateFlipFlops(Net *clock, const VeriValue *own, const Ve
             continue;
         }
         if (Instance *inst = q->Driver()) inst->SetRegisterName(a, nullptr);
+        if (IsOnehot() && a) elab_fsm::RecordStateRegister(netlist, a, q->Driver(), &fsm, &fsm_vetoed);
         _nets->Insert(pos, q);
     }
 }
