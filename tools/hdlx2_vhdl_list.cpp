@@ -16,9 +16,17 @@
 #include "VhdlSpecification.h"
 #include "VhdlStatement.h"
 #include "VhdlUnits.h"
+#include "VhdlVisitor.h"
 #include "vhdl_file.h"
 
 namespace {
+
+// Counts the nodes a default walk reaches: every visit chain ends in VisitTreeNode once.
+class NodeCounter : public VhdlVisitor {
+public:
+    unsigned long nodes = 0;
+    void VisitTreeNode(VhdlTreeNode & /*node*/) override { nodes++; }
+};
 
 std::string KindOf(const VhdlDesignUnit &unit)
 {
@@ -117,7 +125,10 @@ void ListUnit(const VhdlDesignUnit &unit, const std::string &name, const char *l
         const Array *ids = decl ? decl->GetIds() : nullptr;
         count += ids ? ids->Size() : 0;
     }
-    fmt::print("unit {} {} library='{}' ports={}\n", KindOf(unit), name, library, count);
+    // The walk of a primary unit includes its secondary units.
+    NodeCounter counter;
+    counter.TraverseNode(const_cast<VhdlDesignUnit *>(&unit));
+    fmt::print("unit {} {} library='{}' ports={} nodes={}\n", KindOf(unit), name, library, count, counter.nodes);
 }
 
 } // namespace

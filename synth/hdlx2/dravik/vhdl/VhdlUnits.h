@@ -32,6 +32,7 @@ enum VhdlUnitFlag : unsigned {
 
 class VhdlDesignUnit : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlDesignUnit(Array *context_clause, VhdlIdDef *id, VhdlScope *local_scope);
     ~VhdlDesignUnit() override;
 
@@ -103,6 +104,7 @@ protected:
 
 class VhdlPrimaryUnit : public VhdlDesignUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPrimaryUnit(Array *context_clause, VhdlIdDef *id, VhdlScope *local_scope);
     // Leaves its library and deletes its secondary units.
     ~VhdlPrimaryUnit() override;
@@ -137,6 +139,7 @@ protected:
 
 class VhdlSecondaryUnit : public VhdlDesignUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSecondaryUnit(Array *context_clause, VhdlIdDef *id, VhdlScope *local_scope);
     // Leaves its primary unit.
     ~VhdlSecondaryUnit() override;
@@ -153,6 +156,7 @@ protected:
 
 class VhdlEntityDecl : public VhdlPrimaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlEntityDecl(Array *context_clause, VhdlIdDef *id, Array *generic_clause, Array *port_clause, Array *decls,
                    Array *stmts, VhdlScope *local_scope);
     ~VhdlEntityDecl() override;
@@ -173,6 +177,7 @@ private:
 
 class VhdlArchitectureBody : public VhdlSecondaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlArchitectureBody(Array *context_clause, VhdlIdDef *id, VhdlName *entity_name, Array *decls, Array *stmts,
                          VhdlScope *local_scope);
     ~VhdlArchitectureBody() override;
@@ -192,6 +197,7 @@ private:
 
 class VhdlConfigurationDecl : public VhdlPrimaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlConfigurationDecl(Array *context_clause, VhdlIdDef *id, VhdlName *entity_name, Array *decls,
                           VhdlBlockConfiguration *block_configuration, VhdlScope *local_scope);
     ~VhdlConfigurationDecl() override;
@@ -210,6 +216,7 @@ private:
 
 class VhdlPackageDecl : public VhdlPrimaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPackageDecl(Array *context_clause, VhdlIdDef *id, Array *generic_clause, Array *generic_map, Array *decls,
                     VhdlScope *local_scope);
     ~VhdlPackageDecl() override;
@@ -233,6 +240,7 @@ private:
 
 class VhdlPackageBody : public VhdlSecondaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPackageBody(Array *context_clause, VhdlIdDef *id, Array *decls, VhdlScope *local_scope);
     ~VhdlPackageBody() override;
     VHDL_CLASS_TAG(0xc0000077u)
@@ -248,6 +256,7 @@ private:
 // A context declaration: its context items are its context clause (VHDL-2008).
 class VhdlContextDecl : public VhdlPrimaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlContextDecl(Array *context_items, VhdlIdDef *id, VhdlScope *local_scope);
     ~VhdlContextDecl() override;
     VHDL_CLASS_TAG(0xc00000b1u)
@@ -257,6 +266,7 @@ public:
 
 class VhdlPackageInstantiationDecl : public VhdlPrimaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPackageInstantiationDecl(Array *context_clause, VhdlIdDef *id, VhdlName *uninstantiated, Array *generic_map,
                                  VhdlScope *instantiation_scope);
     ~VhdlPackageInstantiationDecl() override;
