@@ -354,17 +354,19 @@ std::string GhdlIeee2008()
 
 // A visitor that overrides nothing changes nothing and reports nothing; a recording one sees
 // every node's own visit, statements and expressions reach VisitStatement and VisitExpression
-// (but for a box), and no walk meets an identifier's declaration through a reference.
+// (but for a box).
 TEST_F(VhdlVisitorTest, CorpusWalksReachTheVisitOfEachClass)
 {
     std::vector<std::string> files = CorpusFiles();
     ASSERT_FALSE(files.empty());
     const std::string ieee = GhdlIeee2008();
-    if (!ieee.empty())
+    if (!ieee.empty()) {
         for (const char *name : {"std_logic_1164", "std_logic_1164-body", "numeric_std", "numeric_std-body",
                                  "math_real", "math_real-body", "fixed_float_types", "fixed_generic_pkg",
-                                 "fixed_generic_pkg-body", "float_generic_pkg", "float_generic_pkg-body"})
+                                 "fixed_generic_pkg-body", "float_generic_pkg", "float_generic_pkg-body"}) {
             ASSERT_TRUE(vhdl_file::Analyze((ieee + "/" + name + ".vhdl").c_str(), "ieee", 3)) << name;
+        }
+    }
     for (const std::string &file : files) vhdl_file::Analyze(file.c_str(), "work", 3);
     const std::vector<VhdlPrimaryUnit *> units = AllPrimaryUnits();
     ASSERT_GT(units.size(), 20u);
