@@ -80,6 +80,17 @@ public:
     virtual Array *GetDeclPart() const { return nullptr; }
     virtual Array *GetStmtPart() const { return nullptr; }
     virtual void ReapplyGenericActuals() {}
+    void ClearRtlElaborated() { _flags &= ~VHDL_UNIT_RTL_ELABORATED; }
+
+    // ---- Elaboration (the unit's static and RTL elaborators build on these) ----
+    // The generic associations (an Array of VhdlAssocElement, owned by the caller) that the
+    // overrides (generic name -> value text) give the unit; null when they give none.
+    virtual Array *CreateGenericAssociations(const Map *overrides);
+    // RTL elaboration of the unit under the architecture (null: the most recent) and the
+    // generic associations: nothing is built yet.
+    virtual void Elaborate(const char *architecture, const Array *generic_associations);
+    // Whether a port of the unit has an unconstrained type (array type without constraint).
+    unsigned HasUnconstrainedPort() const;
     // Adds the units this unit depends on (those of the work library, recursively), then the
     // unit itself, to result.
     void CollectDependencies(Set *result, Set *visited);
@@ -130,6 +141,10 @@ public:
     const Map *GetSecondaryUnits() const { return _secondary_units; }
     // Takes a secondary unit out of the map (its destructor's step).
     void ForgetSecondaryUnit(VhdlSecondaryUnit *unit);
+
+    // Static elaboration under the architecture (null: the most recent) and the generic
+    // associations: nothing is elaborated yet.
+    virtual void StaticElaborate(const char *architecture, const Array *generic_associations);
 
 protected:
     Map *_secondary_units;

@@ -122,6 +122,38 @@ public:
     static const Map *GetCondAnalysisPredefs();
     static const Map *GetCondAnalysisUserIds();
 
+    // ---- Elaboration ----
+    // Elaborates the entity or configuration of the library (null: "work", made when missing
+    // and then the work library) under the architecture (null: the most recent) and the
+    // generic overrides (name -> value text, or null): through the hierarchy tree when
+    // hierarchy_tree_based_elaboration is set, else by the unit's static (static_only 1) or
+    // RTL elaboration. 1 when the total error count did not grow.
+    static unsigned Elaborate(const char *unit, const char *library, const char *architecture, const Map *overrides,
+                              unsigned static_only);
+    // 1 for static elaboration only, 0 for RTL, as the last direct elaboration set it.
+    static unsigned IsStaticElabOnly();
+    // The unit name given to the direct elaboration running now; null outside one.
+    static const char *GetTopUnitName();
+    // Called with the tops and the overrides just before they go to the hierarchy tree (null:
+    // none); for programs that watch the tree's input.
+    typedef void (*TreeElaborationHook)(const Array *vhdl_tops, const Map *overrides);
+    static void SetTreeElaborationHook(TreeElaborationHook hook);
+    // External names that cannot be resolved while static elaboration runs wait for its end:
+    // 1 when this call started the deferral, 0 when one was active.
+    static unsigned StartExternalNameDeferral();
+    // Records the name with the scope present (nothing without an active deferral).
+    static void DeferExternalName(VhdlExpression *name, void *present_scope);
+    // Records the Verilog instance node current when the name was deferred.
+    static void DeferExternalNameContext(VhdlExpression *name, void *instance_node);
+    // Ends the deferral: nothing resolves external names yet, so the records are dropped.
+    static void ResolveDeferredExternalNames();
+    // A deleted external name leaves both records.
+    static void ForgetExternalName(VhdlExpression *name);
+    // The number of names waiting; 0 without an active deferral.
+    static unsigned NumDeferredExternalNames();
+    // Clears the RTL-elaborated mark of every package and package instantiation.
+    static void ResetIdValuesOfAllUnits();
+
     // ---- Lifecycle ----
     // Deletes every analysed unit and library and all reader state; the long-name table, the
     // file search paths and the stream factory stay.
