@@ -1,5 +1,6 @@
 #include "hdlx2_vhdl_list.h"
 
+#include <cctype>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -133,9 +134,43 @@ void ListUnit(const VhdlDesignUnit &unit, const std::string &name, const char *l
 
 } // namespace
 
-void ListVhdlUnits()
+namespace {
+
+// The names the VHDL architectures and configurations instantiate or bind, lower-cased.
+std::unordered_set<std::string> UsedNames()
 {
     std::unordered_set<std::string> used;
+    MapIterator libraries;
+    for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *entry = libraries.Item(); libraries.Next()) {
+        const VhdlLibrary *library = (const VhdlLibrary *)entry->Value();
+        for (unsigned i = 0; library && i < library->NumOfPrimUnits(); i++) {
+            const VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
+            if (!unit) continue;
+            for (unsigned j = 0; j < unit->NumOfSecondaryUnits(); j++) {
+                const VhdlSecondaryUnit *secondary = unit->GetSecondaryUnitAt(j);
+                if (!secondary || !secondary->Id() || !secondary->Id()->IsArchitecture()) continue;
+                CollectDeclarations(secondary->GetDeclPart(), used);
+                CollectInstances(secondary->GetStmtPart(), used);
+            }
+            if (const VhdlConfigurationDecl *configuration = dynamic_cast<const VhdlConfigurationDecl *>(unit))
+                CollectConfiguration(configuration->GetBlockConfiguration(), used);
+        }
+    }
+    std::unordered_set<std::string> lowered;
+    for (std::string name : used) {
+        for (char &c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        lowered.insert(name);
+    }
+    return lowered;
+}
+
+} // namespace
+
+std::unordered_set<std::string> VhdlInstantiatedNames() { return UsedNames(); }
+
+void ListVhdlUnits(const std::unordered_set<std::string> &instantiated_elsewhere)
+{
+    std::unordered_set<std::string> used = UsedNames();
     std::vector<std::pair<const VhdlPrimaryUnit *, const char *>> entities;
     MapIterator libraries;
     for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *entry = libraries.Item(); libraries.Next()) {
@@ -150,16 +185,10 @@ void ListVhdlUnits()
                 const bool architecture = secondary->Id() && secondary->Id()->IsArchitecture();
                 ListUnit(*secondary, architecture ? fmt::format("{}({})", unit->Name(), secondary->Name()) : secondary->Name(),
                          library->Name());
-                if (architecture) {
-                    CollectDeclarations(secondary->GetDeclPart(), used);
-                    CollectInstances(secondary->GetStmtPart(), used);
-                }
             }
-            if (const VhdlConfigurationDecl *configuration = dynamic_cast<const VhdlConfigurationDecl *>(unit))
-                CollectConfiguration(configuration->GetBlockConfiguration(), used);
             if (unit->Id() && unit->Id()->IsEntity() && unit->NumOfSecondaryUnits()) entities.emplace_back(unit, library->Name());
         }
     }
     for (const auto &[entity, library] : entities)
-        if (!used.count(entity->Name())) fmt::print("top {} library='{}'\n", entity->Name(), library);
+        if (!used.count(entity->Name()) && !instantiated_elsewhere.count(entity->Name())) fmt::print("top {} library='{}'\n", entity->Name(), library);
 }

@@ -630,9 +630,11 @@ TEST_F(VhdlCorpusTest, UnitLinesCountTheNodesOfTheirWalk)
         const ToolRun run = Run("-l e.vhd"), again = Run("-l e.vhd");
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, again.out);
-        for (const std::string &line : hdlx2_test::SplitLines(run.out))
-            if (line.rfind("unit ", 0) == 0 && line.find("library='work'") != std::string::npos)
+        for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
+            if (line.rfind("unit ", 0) == 0 && line.find("library='work'") != std::string::npos) {
                 EXPECT_GT(NodeCount(line, line.substr(5, line.find(" library=") - 5)), 0) << line;
+            }
+        }
         arch.push_back(NodeCount(run.out, "architecture e(rtl)"));
         entity.push_back(NodeCount(run.out, "entity e"));
         package.push_back(NodeCount(run.out, "package p"));
@@ -646,4 +648,42 @@ TEST_F(VhdlCorpusTest, UnitLinesCountTheNodesOfTheirWalk)
     // The entity's walk includes its architecture; the package's count does not move.
     EXPECT_GT(entity[0], arch[0]);
     EXPECT_EQ(std::set<long>(package.begin(), package.end()).size(), 1u);
+}
+
+// A Verilog instance of a VHDL entity and a VHDL component or entity instance of a Verilog
+// module take the instantiated unit out of the tops (names compared ignoring case).
+TEST_F(VhdlCorpusTest, TopsCountInstancesAcrossTheLanguages)
+{
+    const std::string sub = "entity sub is port (a : in bit; y : out bit); end;\n"
+                            "architecture rtl of sub is begin y <= a; end;\n";
+    const std::string vtop = "entity vtop is port (a : in bit; y : out bit); end;\narchitecture rtl of vtop is\n";
+    const struct {
+        const char *what;
+        std::string verilog, vhdl;
+        std::vector<std::string> tops;
+    } rows[] = {
+        {"Verilog instantiates a VHDL entity, VHDL a Verilog module through a component",
+         "module top(input a, output y); SUB u(.a(a), .y(y)); endmodule\n"
+         "module Leaf(input a, output y); assign y = a; endmodule\n",
+         sub + vtop + "  component leaf is port (a : in bit; y : out bit); end component;\nbegin\n  u : leaf port map (a, y);\nend;\n",
+         {"top top library='work'", "top vtop library='work'"}},
+        {"an entity instance of a Verilog module",
+         "module leaf(input a, output y); assign y = a; endmodule\n",
+         sub + vtop + "begin\n  u : entity work.leaf port map (a, y);\nend;\n",
+         {"top sub library='work'", "top vtop library='work'"}},
+        {"nothing instantiated across",
+         "module top(input a, output y); assign y = a; endmodule\nmodule leaf(input a, output y); assign y = a; endmodule\n",
+         sub + vtop + "begin\n  y <= a;\nend;\n",
+         {"top top library='work'", "top leaf library='work'", "top sub library='work'", "top vtop library='work'"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Write("m.v", row.verilog);
+        Write("d.vhd", row.vhdl);
+        const ToolRun run = Run("-l m.v d.vhd");
+        std::vector<std::string> tops;
+        for (const std::string &line : hdlx2_test::SplitLines(run.out))
+            if (line.rfind("top ", 0) == 0) tops.push_back(line);
+        EXPECT_EQ(tops, row.tops) << run.out << run.err;
+    }
 }
