@@ -867,6 +867,7 @@ int Analyze(const Options &options)
     SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
     if (NeedsVhdlStandardPackage(options)) LoadVhdlStandardPackage(VhdlDialectOfMode(options.vhdl_mode));
+    if (NeedsVlTypesPackage(options)) LoadVlTypesPackage(VhdlDialectOfMode(options.vhdl_mode));
     for (size_t i = 0; i < options.files.size(); i++) {
         const std::string &file = options.files[i];
         const char *library = LibraryOfFile(options, i).c_str();

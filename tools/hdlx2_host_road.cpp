@@ -247,6 +247,7 @@ int RunAsHost(const Options &given)
     SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
     if (NeedsVhdlStandardPackage(options)) LoadVhdlStandardPackage(VhdlDialectOfMode(options.vhdl_mode));
+    if (NeedsVlTypesPackage(options)) LoadVlTypesPackage(VhdlDialectOfMode(options.vhdl_mode));
     // The files are in a library named work, the discovered ones in mervel_work: the library
     // list names libraries by their names, so that the discovered units reach the packages of work.
     RuntimeVariables::SetInt("veri_consider_work_as_lib_named_work_for_liblist", 1);

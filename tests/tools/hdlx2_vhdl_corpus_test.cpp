@@ -687,3 +687,44 @@ TEST_F(VhdlCorpusTest, TopsCountInstancesAcrossTheLanguages)
         EXPECT_EQ(tops, row.tops) << run.out << run.err;
     }
 }
+
+// An entity instance of a Verilog module binds to the VHDL entity converted from it, with the
+// types of the built-in package vl.vl_types; without that package the module is not bound.
+TEST_F(VhdlCorpusTest, VerilogModulesBindAsEntities)
+{
+    Write("vmod.v", "module vmod #(parameter W = 4) (input [3:0] a, output y); assign y = a[0]; endmodule\n");
+    Write("top.vhd", "entity top is end;\narchitecture rtl of top is\n"
+                     "  signal s : bit_vector(3 downto 0); signal t : bit;\nbegin\n"
+                     "  u : entity work.vmod port map (a => s, y => t);\n"
+                     "  v : entity work.vmod generic map (w => 2) port map (a => s, y => t);\nend;\n");
+    Write("empty.vhd", "package other is end;\n");
+    const struct {
+        const char *what, *args;
+        int status;
+        std::vector<std::string> lines;  // required, node counts cut off
+        const char *problem;             // a message id in the output, or null for none
+    } rows[] = {
+        {"with the built-in package", "-l vmod.v top.vhd", 0,
+         {"unit entity vmod library='work' ports=2", "unit package vl_types library='vl' ports=0",
+          "top top library='work'"},
+         nullptr},
+        {"a library vl of the user's without it", "-l -w work vmod.v -w vl empty.vhd -w work top.vhd", 0,
+         {"unit package other library='vl' ports=0", "top top library='work'"}, "VERI-1604"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const ToolRun run = Run(row.args);
+        EXPECT_EQ(run.status, row.status) << run.out << run.err;
+        const std::string listing = WithoutNodeCounts(run.out);
+        for (const std::string &line : row.lines) EXPECT_TRUE(HasLine(listing, line)) << line << "\n" << run.out;
+        // The module is instantiated, so no top.
+        EXPECT_FALSE(HasLine(listing, "top vmod library='work'")) << run.out;
+        const std::string all = run.out + run.err;
+        if (row.problem) {
+            EXPECT_NE(all.find(row.problem), std::string::npos) << all;
+        } else {
+            EXPECT_EQ(all.find("ERROR"), std::string::npos) << all;
+            EXPECT_EQ(all.find("WARNING"), std::string::npos) << all;
+        }
+    }
+}

@@ -14,6 +14,7 @@ class Map;
 class Netlist;
 class Protect;
 class Set;
+class VeriModule;
 class VhdlExpression;
 class VhdlLibrary;
 class VhdlPrimaryUnit;
@@ -76,6 +77,22 @@ public:
     // The replacement of a name of 200 characters or more ("<prefix>_renamed_due_excessive_length_<n>",
     // owned by the reader), the same for the same name; null for a shorter name or no prefix.
     static const char *ShortenLongName(const char *name, const char *prefix);
+
+    // ---- Verilog modules seen from VHDL ----
+    // The VHDL form of a Verilog identifier (a new string; null for null): a name with an
+    // upper-case letter or one that needs escaping in Verilog becomes an extended identifier
+    // (inner backslashes doubled); an escaped name keeps its text under
+    // veri_preserve_true_escaped_names.
+    static char *ConvertVerilogIdentifier(const char *name);
+    // The Verilog module of that library (WORK: the VHDL work library's, unless keep_work)
+    // that a VHDL name denotes: an extended name exactly, a basic one by its lower-case form,
+    // else the one module equal to it ignoring case. Null when none or ambiguous.
+    static VeriModule *GetVerilogModule(const char *library, const char *unit, unsigned keep_work);
+    // The VHDL entity standing for that module, converted into the VHDL library of the
+    // module's library when not there yet (unless find_only); null without vl.vl_types (with a
+    // warning) or without the module.
+    static VhdlPrimaryUnit *GetConvertedVerilogModule(const char *library, const char *module, unsigned keep_work,
+                                                      unsigned find_only);
 
     // ---- Files of file_open ----
     static void AddFileSearchPath(const char *directory);
