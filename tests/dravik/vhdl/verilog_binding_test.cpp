@@ -178,4 +178,18 @@ TEST_F(VhdlVerilogBinding, AModuleConvertsOnceIntoAnEntity)
     EXPECT_STREQ(upper->Name(), "\\Vmod2\\");
 }
 
+// A VHDL unit of the module's name stays what the name denotes: nothing is converted.
+TEST_F(VhdlVerilogBinding, AVhdlUnitOfTheNameStays)
+{
+    ASSERT_TRUE(AnalyzeText("vl.vhd", kVlTypes, 3, "vl"));
+    ASSERT_TRUE(AnalyzeText("e.vhd", "entity vmod is end;\n", 3, "work"));
+    Verilog("module vmod(input a); endmodule\n");
+    VhdlLibrary *work = vhdl_file::GetLibrary("work", 0);
+    VhdlPrimaryUnit *entity = work->GetPrimUnit("vmod");
+    EXPECT_EQ(vhdl_file::GetConvertedVerilogModule("work", "vmod", 1, 0), nullptr);
+    EXPECT_EQ(work->GetPrimUnit("vmod"), entity);
+    EXPECT_FALSE(entity->IsConvertedFromVerilog());
+    EXPECT_EQ(work->NumOfPrimUnits(), 1u);
+}
+
 }  // namespace

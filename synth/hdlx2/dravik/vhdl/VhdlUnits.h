@@ -57,8 +57,6 @@ public:
     unsigned IsConvertedFromVerilog() const { return (_flags & VHDL_UNIT_FROM_VERILOG) ? 1 : 0; }
     // Marks the unit as made from a Verilog unit by the mixed-language conversion.
     void SetConvertedFromVerilog() { _flags |= VHDL_UNIT_FROM_VERILOG; }
-    // Attached to a library without entering its unit map.
-    void SetUnlisted() { _flags |= VHDL_UNIT_UNLISTED; }
     unsigned IsPathDependent() const { return (_flags & VHDL_UNIT_PATH_DEPENDENT) ? 1 : 0; }
     // The edition the unit was analysed under.
     unsigned GetDialect() const { return (_flags >> VHDL_UNIT_DIALECT_SHIFT) & 0xf; }

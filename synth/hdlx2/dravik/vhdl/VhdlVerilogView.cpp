@@ -138,10 +138,10 @@ VhdlPrimaryUnit *vhdl_file::GetConvertedVerilogModule(const char *library_name, 
     VhdlPrimaryUnit *unit = module->ConvertToVhdlUnit(library->Name());
     if (!unit) return nullptr;
     if (unit->Id() && library->GetPrimUnit(unit->Name(), 0, 0)) {
-        // A VHDL unit of that name stays; the converted one belongs to the library unlisted.
-        unit->SetOwningLibrary(library);
-        unit->SetUnlisted();
-        return unit;
+        // A VHDL unit of that name stays what the name denotes: nothing would own the
+        // converted one, which is dropped.
+        VhdlTreeNode::DeleteNode(unit);
+        return nullptr;
     }
     return library->AddPrimUnit(unit, 1) ? unit : nullptr;
 }
