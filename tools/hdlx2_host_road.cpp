@@ -274,9 +274,9 @@ int RunAsHost(const Options &given)
     std::vector<std::string> found_tops, vhdl_tops;
     const bool elaborating = options.elaborate_static || options.elaborate;
     for (const std::string &top : options.tops) {
-        // Elaboration hands a top that names no Verilog unit to the VHDL reader, which
-        // reports a name it does not know.
-        if (elaborating && TopLanguage(top) != 1) {
+        // Elaboration hands a top that names no Verilog unit to the VHDL reader when VHDL was
+        // read; the reader reports a name it does not know.
+        if (elaborating && TopLanguage(top) != 1 && vhdl_file::GetLibraryTable()) {
             vhdl_tops.push_back(top);
         } else if (TopLanguage(top)) {
             found_tops.push_back(top);
