@@ -21,7 +21,9 @@
 #include <memory>
 #include <sstream>
 #include <streambuf>
+#include <cctype>
 #include <string>
+#include <unordered_set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -35,7 +37,9 @@
 #include "Strings.h"
 #include "VeriLibrary.h"
 #include "VeriId.h"
+#include "VeriExpression.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriUserLibrary.h"
 #include "VeriVisitor.h"
@@ -572,6 +576,37 @@ void ApplyMessageTypes(const Options &options)
     for (const auto &[id, type] : options.message_types) MessagePrinter::SetTypeOfId(id.c_str(), static_cast<MessageType>(type));
 }
 
+std::string Lowered(std::string text)
+{
+    for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The names the Verilog modules instantiate, lower-cased.
+class InstantiatedNames : public VeriVisitor {
+public:
+    std::unordered_set<std::string> names;
+    void VisitModuleInstantiation(VeriModuleInstantiation &node) override
+    {
+        const VeriName *name = node.GetModuleName();
+        if (name && name->GetName()) names.insert(Lowered(name->GetName()));
+        VeriVisitor::VisitModuleInstantiation(node);
+    }
+};
+
+std::unordered_set<std::string> VerilogInstantiatedNames()
+{
+    InstantiatedNames collector;
+    MapIterator libraries;
+    for (libraries.First(veri_file::GetLibraryTable()); MapItem *entry = libraries.Item(); libraries.Next()) {
+        const VeriLibrary *library = static_cast<const VeriLibrary *>(entry->Value());
+        MapIterator units;
+        for (units.First(library ? library->GetModuleTable() : nullptr); MapItem *item = units.Item(); units.Next())
+            collector.TraverseNode(static_cast<VeriModule *>(const_cast<void *>(item->Value())));
+    }
+    return collector.names;
+}
+
 // Units in library order, libraries in table order; the VHDL units after the Verilog ones.
 void ListUnits()
 {
@@ -593,14 +628,17 @@ void ListUnits()
                        library_name(library), ports ? ports->Size() : 0u, counter.nodes);
         }
     }
+    // A unit instantiated from the other language is no top either (names compared ignoring case).
+    const std::unordered_set<std::string> vhdl_used = VhdlInstantiatedNames();
     veri_file::RegisterTopUnits();
     const Array *tops = veri_yacc::GetTopUnits();
     for (unsigned i = 0; tops && i < tops->Size(); i++) {
         const VeriModule *top = static_cast<const VeriModule *>(tops->At(i));
-        if (top) fmt::print("top {} library='{}'\n", top->Name() ? top->Name() : "", library_name(top->GetLibrary()));
+        if (top && !vhdl_used.count(Lowered(top->Name() ? top->Name() : "")))
+            fmt::print("top {} library='{}'\n", top->Name() ? top->Name() : "", library_name(top->GetLibrary()));
     }
     std::fflush(stdout);
-    ListVhdlUnits();
+    ListVhdlUnits(VerilogInstantiatedNames());
 }
 
 // The reader's libraries: the work library on the library list, so that units resolved into a
@@ -830,6 +868,7 @@ int Analyze(const Options &options)
     SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
     if (NeedsVhdlStandardPackage(options)) LoadVhdlStandardPackage(VhdlDialectOfMode(options.vhdl_mode));
+    if (NeedsVlTypesPackage(options)) LoadVlTypesPackage(VhdlDialectOfMode(options.vhdl_mode));
     for (size_t i = 0; i < options.files.size(); i++) {
         const std::string &file = options.files[i];
         const char *library = LibraryOfFile(options, i).c_str();

@@ -28,6 +28,7 @@
 #include "hdlx2_vhdl_std.h"
 #include "msg.h"
 #include "veri_file.h"
+#include "Map.h"
 #include "vhdl_file.h"
 
 namespace {
@@ -175,6 +176,30 @@ int TopLanguage(const std::string &top)
     return 0;
 }
 
+// The VHDL tops through the VHDL reader's elaboration entry, in the last -w library, with the
+// -G overrides: statically under --elaborate-static, for RTL under --elaborate. RTL
+// elaboration of VHDL builds no netlist yet, so a unit it accepts is still refused.
+bool ElaborateVhdlTops(const std::vector<std::string> &tops, const Options &options,
+                       const std::vector<std::pair<std::string, std::string>> &overrides)
+{
+    Map values(STRING_HASH);
+    for (const auto &[name, text] : overrides) values.Insert(name.c_str(), text.c_str(), 1);
+    const Map *given = values.Size() ? &values : nullptr;
+    bool ok = true;
+    for (const std::string &top : tops) {
+        if (options.elaborate_static && !vhdl_file::Elaborate(top.c_str(), options.work.c_str(), nullptr, given, 1))
+            ok = false;
+        if (!options.elaborate || !ok) continue;
+        if (!vhdl_file::Elaborate(top.c_str(), options.work.c_str(), nullptr, given, 0)) {
+            ok = false;
+        } else {
+            fmt::print(stderr, "hdlx2: RTL elaboration of VHDL unit '{}' builds no netlist yet\n", top);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 void PrintEntities(BASEX_ANALYZE_INFO &info, HDB_NAMESPACE *ns, size_t known_files)
 {
     for (BASEX_ENTITY *entity : info.get_entities()) {
@@ -222,6 +247,7 @@ int RunAsHost(const Options &given)
     SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
     if (NeedsVhdlStandardPackage(options)) LoadVhdlStandardPackage(VhdlDialectOfMode(options.vhdl_mode));
+    if (NeedsVlTypesPackage(options)) LoadVlTypesPackage(VhdlDialectOfMode(options.vhdl_mode));
     // The files are in a library named work, the discovered ones in mervel_work: the library
     // list names libraries by their names, so that the discovered units reach the packages of work.
     RuntimeVariables::SetInt("veri_consider_work_as_lib_named_work_for_liblist", 1);
@@ -245,9 +271,14 @@ int RunAsHost(const Options &given)
     veri_file::AddToLiblist(options.work.c_str());
     veri_file::ResolveUserLibraries();
 
-    std::vector<std::string> found_tops;
+    std::vector<std::string> found_tops, vhdl_tops;
+    const bool elaborating = options.elaborate_static || options.elaborate;
     for (const std::string &top : options.tops) {
-        if (TopLanguage(top)) {
+        // Elaboration hands a top that names no Verilog unit to the VHDL reader when VHDL was
+        // read; the reader reports a name it does not know.
+        if (elaborating && TopLanguage(top) != 1 && vhdl_file::GetLibraryTable()) {
+            vhdl_tops.push_back(top);
+        } else if (TopLanguage(top)) {
             found_tops.push_back(top);
         } else {
             fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
@@ -275,7 +306,11 @@ int RunAsHost(const Options &given)
     if (options.macro_usage) PrintMacroUsage(*info.get_macro_usage());
     if (options.entities) PrintEntities(info, ns, known_files);
     bool usage_error = false;
-    if (options.elaborate_static && !ElaborateStaticTops(found_tops, options.work, options.parameters, &usage_error)) failed = true;
+    // With only VHDL tops given, no Verilog top is elaborated.
+    const bool verilog_tops = !found_tops.empty() || vhdl_tops.empty();
+    if (options.elaborate_static && verilog_tops &&
+        !ElaborateStaticTops(found_tops, options.work, options.parameters, &usage_error))
+        failed = true;
     if (usage_error) {
         EndKeepingTrees(2);
         new_dravik::HDLX2_ANALYZER::delete_all_hdlx_static_data();
@@ -291,7 +326,8 @@ int RunAsHost(const Options &given)
             }
         if (!failed && !PrintHierarchyTree(found_tops, options.work, overrides)) failed = true;
     }
-    if (options.elaborate && !failed &&
+    if (!usage_error && !ElaborateVhdlTops(vhdl_tops, options, overrides)) failed = true;
+    if (options.elaborate && !failed && verilog_tops &&
         !ElaborateTops(found_tops, options.work, overrides, options.output, options.stats, options.hier))
         failed = true;
     std::fflush(stdout);

@@ -1,5 +1,6 @@
 #include "hdlx2_vhdl_list.h"
 
+#include <cctype>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -16,9 +17,17 @@
 #include "VhdlSpecification.h"
 #include "VhdlStatement.h"
 #include "VhdlUnits.h"
+#include "VhdlVisitor.h"
 #include "vhdl_file.h"
 
 namespace {
+
+// Counts the nodes a default walk reaches: every visit chain ends in VisitTreeNode once.
+class NodeCounter : public VhdlVisitor {
+public:
+    unsigned long nodes = 0;
+    void VisitTreeNode(VhdlTreeNode & /*node*/) override { nodes++; }
+};
 
 std::string KindOf(const VhdlDesignUnit &unit)
 {
@@ -117,14 +126,51 @@ void ListUnit(const VhdlDesignUnit &unit, const std::string &name, const char *l
         const Array *ids = decl ? decl->GetIds() : nullptr;
         count += ids ? ids->Size() : 0;
     }
-    fmt::print("unit {} {} library='{}' ports={}\n", KindOf(unit), name, library, count);
+    // The walk of a primary unit includes its secondary units.
+    NodeCounter counter;
+    counter.TraverseNode(const_cast<VhdlDesignUnit *>(&unit));
+    fmt::print("unit {} {} library='{}' ports={} nodes={}\n", KindOf(unit), name, library, count, counter.nodes);
 }
 
 } // namespace
 
-void ListVhdlUnits()
+namespace {
+
+// The names the VHDL architectures and configurations instantiate or bind, lower-cased.
+std::unordered_set<std::string> UsedNames()
 {
     std::unordered_set<std::string> used;
+    MapIterator libraries;
+    for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *entry = libraries.Item(); libraries.Next()) {
+        const VhdlLibrary *library = (const VhdlLibrary *)entry->Value();
+        for (unsigned i = 0; library && i < library->NumOfPrimUnits(); i++) {
+            const VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
+            if (!unit) continue;
+            for (unsigned j = 0; j < unit->NumOfSecondaryUnits(); j++) {
+                const VhdlSecondaryUnit *secondary = unit->GetSecondaryUnitAt(j);
+                if (!secondary || !secondary->Id() || !secondary->Id()->IsArchitecture()) continue;
+                CollectDeclarations(secondary->GetDeclPart(), used);
+                CollectInstances(secondary->GetStmtPart(), used);
+            }
+            if (const VhdlConfigurationDecl *configuration = dynamic_cast<const VhdlConfigurationDecl *>(unit))
+                CollectConfiguration(configuration->GetBlockConfiguration(), used);
+        }
+    }
+    std::unordered_set<std::string> lowered;
+    for (std::string name : used) {
+        for (char &c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        lowered.insert(name);
+    }
+    return lowered;
+}
+
+} // namespace
+
+std::unordered_set<std::string> VhdlInstantiatedNames() { return UsedNames(); }
+
+void ListVhdlUnits(const std::unordered_set<std::string> &instantiated_elsewhere)
+{
+    std::unordered_set<std::string> used = UsedNames();
     std::vector<std::pair<const VhdlPrimaryUnit *, const char *>> entities;
     MapIterator libraries;
     for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *entry = libraries.Item(); libraries.Next()) {
@@ -139,16 +185,10 @@ void ListVhdlUnits()
                 const bool architecture = secondary->Id() && secondary->Id()->IsArchitecture();
                 ListUnit(*secondary, architecture ? fmt::format("{}({})", unit->Name(), secondary->Name()) : secondary->Name(),
                          library->Name());
-                if (architecture) {
-                    CollectDeclarations(secondary->GetDeclPart(), used);
-                    CollectInstances(secondary->GetStmtPart(), used);
-                }
             }
-            if (const VhdlConfigurationDecl *configuration = dynamic_cast<const VhdlConfigurationDecl *>(unit))
-                CollectConfiguration(configuration->GetBlockConfiguration(), used);
             if (unit->Id() && unit->Id()->IsEntity() && unit->NumOfSecondaryUnits()) entities.emplace_back(unit, library->Name());
         }
     }
     for (const auto &[entity, library] : entities)
-        if (!used.count(entity->Name())) fmt::print("top {} library='{}'\n", entity->Name(), library);
+        if (!used.count(entity->Name()) && !instantiated_elsewhere.count(entity->Name())) fmt::print("top {} library='{}'\n", entity->Name(), library);
 }

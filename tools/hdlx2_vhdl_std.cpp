@@ -98,11 +98,73 @@ std::string StandardText(int dialect)
 
 int s_dialect = 0;
 
-// Serves the package text to the reader, every other path through the host's file layer.
+constexpr const char *kVlTypesPath = "vl_types.vhd";
+
+// The types that VHDL sees on the ports of Verilog modules: nine-valued logic as
+// std_logic, resolved by the same table, and its vectors.
+const char *const kVlTypesText = R"(package vl_types is
+  type vl_ulogic is ('U', 'X', '0', '1', 'Z', 'W', 'L', 'H', '-');
+  type vl_ulogic_vector is array (natural range <>) of vl_ulogic;
+  function resolved (s : vl_ulogic_vector) return vl_ulogic;
+  subtype vl_logic is resolved vl_ulogic;
+  type vl_logic_vector is array (natural range <>) of vl_logic;
+end vl_types;
+
+package body vl_types is
+  type resolution_table is array (vl_ulogic, vl_ulogic) of vl_ulogic;
+  -- Two drivers: an unknown or uninitialised one wins, a strong value over a weak one,
+  -- conflicting values of one strength give X (strong) or W (weak), Z yields to everything.
+  constant resolution : resolution_table := (
+    --  U    X    0    1    Z    W    L    H    -
+    ('U', 'U', 'U', 'U', 'U', 'U', 'U', 'U', 'U'),  -- U
+    ('U', 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X'),  -- X
+    ('U', 'X', '0', 'X', '0', '0', '0', '0', 'X'),  -- 0
+    ('U', 'X', 'X', '1', '1', '1', '1', '1', 'X'),  -- 1
+    ('U', 'X', '0', '1', 'Z', 'W', 'L', 'H', 'X'),  -- Z
+    ('U', 'X', '0', '1', 'W', 'W', 'W', 'W', 'X'),  -- W
+    ('U', 'X', '0', '1', 'L', 'W', 'L', 'W', 'X'),  -- L
+    ('U', 'X', '0', '1', 'H', 'W', 'W', 'H', 'X'),  -- H
+    ('U', 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X'));  -- -
+
+  function resolved (s : vl_ulogic_vector) return vl_ulogic is
+    variable result : vl_ulogic := 'Z';
+  begin
+    if s'length = 1 then
+      return s(s'low);
+    end if;
+    for i in s'range loop
+      result := resolution(result, s(i));
+    end loop;
+    return result;
+  end function resolved;
+end vl_types;
+)";
+
+// Serves the package texts to the reader, every other path through the host's file layer.
 dravik_stream *ServeStandard(const char *path)
 {
     if (path && std::strcmp(path, kStandardPath) == 0) return NewTextStream(StandardText(s_dialect));
+    if (path && std::strcmp(path, kVlTypesPath) == 0) return NewTextStream(kVlTypesText);
     return hdlx2_istream_new(path);
+}
+
+// Analyses a built-in text into the library, printing no infos.
+void AnalyzeQuietly(const char *path, const char *library, int dialect)
+{
+    static const MessageType kQuiet[] = {MESSAGE_INFO, MESSAGE_COMMENT};
+    MessageType saved[2];
+    for (unsigned i = 0; i < 2; i++) {
+        saved[i] = MessagePrinter::GetTypeOfType(kQuiet[i]);
+        MessagePrinter::SetTypeOfType(kQuiet[i], MESSAGE_IGNORE);
+    }
+    s_dialect = dialect;
+    vhdl_file::RegisterInputStreamFactory(ServeStandard);
+    vhdl_file::Analyze(path, library, dialect);
+    vhdl_file::RegisterInputStreamFactory(hdlx2_istream_new);
+    for (unsigned i = 0; i < 2; i++) {
+        if (saved[i]) MessagePrinter::SetTypeOfType(kQuiet[i], saved[i]);
+        else MessagePrinter::ClearTypeOfType(kQuiet[i]);
+    }
 }
 
 }  // namespace
@@ -121,18 +183,17 @@ bool NeedsVhdlStandardPackage(const OrderRequest &request)
 void LoadVhdlStandardPackage(int dialect)
 {
     // The package is the host's, not the user's: its analysis prints no infos.
-    static const MessageType kQuiet[] = {MESSAGE_INFO, MESSAGE_COMMENT};
-    MessageType saved[2];
-    for (unsigned i = 0; i < 2; i++) {
-        saved[i] = MessagePrinter::GetTypeOfType(kQuiet[i]);
-        MessagePrinter::SetTypeOfType(kQuiet[i], MESSAGE_IGNORE);
-    }
-    s_dialect = dialect;
-    vhdl_file::RegisterInputStreamFactory(ServeStandard);
-    vhdl_file::Analyze(kStandardPath, kStdLibrary, dialect);
-    vhdl_file::RegisterInputStreamFactory(hdlx2_istream_new);
-    for (unsigned i = 0; i < 2; i++) {
-        if (saved[i]) MessagePrinter::SetTypeOfType(kQuiet[i], saved[i]);
-        else MessagePrinter::ClearTypeOfType(kQuiet[i]);
-    }
+    AnalyzeQuietly(kStandardPath, kStdLibrary, dialect);
 }
+
+bool NeedsVlTypesPackage(const OrderRequest &request)
+{
+    bool vhdl = false, verilog = false;
+    for (size_t i = 0; i < request.files.size(); i++) {
+        if (LibraryOfFile(request, i) == "vl") return false;
+        (IsVhdlPath(request.files[i]) ? vhdl : verilog) = true;
+    }
+    return vhdl && verilog;
+}
+
+void LoadVlTypesPackage(int dialect) { AnalyzeQuietly(kVlTypesPath, "vl", dialect); }

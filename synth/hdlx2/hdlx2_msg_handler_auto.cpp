@@ -225,19 +225,6 @@ void Finish(MSG_POST *built, const char *file, unsigned line, bool ask_suppressi
 
 }  // namespace
 
-int &HDLX2_ID_HASH_MAP::operator[](std::string_view key)
-{
-    auto found = m_entries.find(key);
-    if (found == m_entries.end()) found = m_entries.emplace(std::string(key), 0).first;
-    return found->second;
-}
-
-const int *HDLX2_ID_HASH_MAP::find(std::string_view key) const
-{
-    const auto found = m_entries.find(key);
-    return found == m_entries.end() ? nullptr : &found->second;
-}
-
 void hdlx2_init_kernel_ignore_lists()
 {
     if (!level2_kernel_ignore_ids.empty() || !level3_kernel_ignore_ids.empty() || !debug_kernel_ignore_ids.empty())

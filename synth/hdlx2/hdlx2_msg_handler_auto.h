@@ -25,38 +25,22 @@
 #include <vector>
 
 #include "Message.h"
+#include "gen_string_rbtree_sys.h"
 
 class HDB_INSTANCE_NAME;
 class HDB_NAMESPACE;
 struct HDLX2_MSG_ROW;
 
-// A translation map: kernel message id to host message id or one of the markers. A plain hash
-// table of the layer's own (key copies owned, looked up without a copy of the key).
-class HDLX2_ID_HASH_MAP {
+// A translation map: kernel message id to host message id or one of the markers; the host's
+// general string map, read with operator[] as the fill assigns.
+class HDLX2_ID_HASH_MAP : public GEN_STRING_RBTREE_MAP {
 public:
-    static constexpr int kLogText = -1;        // the message text to the debug log
+    static constexpr int kLogText = -1;          // the message text to the debug log
     static constexpr int kLogWithLocation = -2;  // the text, " at " and the location text
-    static constexpr int kDrop = -3;           // nothing
+    static constexpr int kDrop = -3;             // nothing
 
-    bool contains(std::string_view key) const { return m_entries.find(key) != m_entries.end(); }
     // The key's value, inserting 0 for a key not there.
-    int &operator[](std::string_view key);
-    // The key's value; null when the key is not there.
-    const int *find(std::string_view key) const;
-    size_t size() const { return m_entries.size(); }
-    void clear() { m_entries.clear(); }
-    template <typename F>
-    void for_each(F &&visit) const
-    {
-        for (const auto &[key, value] : m_entries) visit(std::string_view(key), value);
-    }
-
-private:
-    struct HASH {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
-    };
-    std::unordered_map<std::string, int, HASH, std::equal_to<>> m_entries;
+    int &operator[](std::string_view key) { return find_or_insert(key); }
 };
 
 // Filled by hdlx2_init_message_translation; read by the callback only.

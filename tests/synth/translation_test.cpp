@@ -87,6 +87,11 @@ TEST_F(TranslationTest, MapsHoldTheirEntriesOnceHoweverOftenFilled)
         EXPECT_EQ(hdlx2_error_map.size(), 1495u);
         EXPECT_EQ(hdlx2_warning_map.size(), 671u);
         EXPECT_EQ(hdlx2_info_map.size(), 81u);
+        // The error table grew once, at its 1,021st key; the other two never.
+        EXPECT_GE(hdlx2_error_map.bucket_count(), 2042);
+        EXPECT_LT(hdlx2_error_map.bucket_count(), 4084);
+        EXPECT_EQ(hdlx2_warning_map.bucket_count(), 1021);
+        EXPECT_EQ(hdlx2_info_map.bucket_count(), 1021);
         EXPECT_EQ(level2_kernel_ignore_ids.size(), 6u);
         EXPECT_EQ(level3_kernel_ignore_ids.size(), 6u);
         EXPECT_EQ(debug_kernel_ignore_ids.size(), 12u);

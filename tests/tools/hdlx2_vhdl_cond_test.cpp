@@ -27,7 +27,7 @@ std::string Quote(const std::string &text)
 std::string UnitLines(const std::string &out)
 {
     std::string units;
-    std::istringstream in(out);
+    std::istringstream in(WithoutNodeCounts(out));
     for (std::string line; std::getline(in, line);)
         if (line.rfind("unit ", 0) == 0 && line.find(" library='std' ") == std::string::npos) units += line + "\n";
     return units;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -430,7 +431,7 @@ TEST_F(VhdlCorpusTest, ThePackageStandardOfTheEditionIsBuiltIn)
         for (const std::string &id : ProblemIds(runs[k])) ids += (ids.empty() ? "" : " ") + id;
         EXPECT_EQ(ids, row.ids) << runs[k].out << runs[k].err;
         EXPECT_EQ(runs[k].status, *row.ids ? 1 : 0);
-        EXPECT_TRUE(HasLine(runs[k].out, "unit package standard library='std' ports=0")) << runs[k].out;
+        EXPECT_TRUE(HasLine(WithoutNodeCounts(runs[k].out), "unit package standard library='std' ports=0")) << runs[k].out;
         if (k % 2 == 0 && ghdl && *row.ghdl_std) {
             EXPECT_EQ(judges[k / 2].status != 0, *row.ids != 0) << judges[k / 2].out;
         }
@@ -517,9 +518,9 @@ TEST_F(VhdlCorpusTest, GhdlLibrarySourcesAnalyse)
         }
         EXPECT_EQ(problems, row.problems) << run.err;
         // The packages are filed into their libraries.
-        EXPECT_TRUE(HasLine(run.out, "unit package standard library='std' ports=0")) << run.out;
-        EXPECT_TRUE(HasLine(run.out, "unit package std_logic_1164 library='ieee' ports=0")) << run.out;
-        EXPECT_TRUE(HasLine(run.out, "unit package_body numeric_std library='ieee' ports=0")) << run.out;
+        EXPECT_TRUE(HasLine(WithoutNodeCounts(run.out), "unit package standard library='std' ports=0")) << run.out;
+        EXPECT_TRUE(HasLine(WithoutNodeCounts(run.out), "unit package std_logic_1164 library='ieee' ports=0")) << run.out;
+        EXPECT_TRUE(HasLine(WithoutNodeCounts(run.out), "unit package_body numeric_std library='ieee' ports=0")) << run.out;
     }
 }
 
@@ -539,7 +540,7 @@ TEST_F(VhdlCorpusTest, UnitsAreListedWithTheirLibraries)
     ToolRun run = RunKernel("-l a.vhd");
     EXPECT_EQ(run.status, 0) << run.err;
     std::vector<std::string> infos, units;
-    for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
+    for (const std::string &line : hdlx2_test::SplitLines(WithoutNodeCounts(run.out))) {
         if (line.find(": INFO: ") != std::string::npos) infos.push_back(line.substr(line.rfind("(VHDL-")));
         if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) units.push_back(line);
     }
@@ -554,7 +555,7 @@ TEST_F(VhdlCorpusTest, UnitsAreListedWithTheirLibraries)
     run = Run("-l -w l1 a.vhd -w l2 b.vhd");
     EXPECT_EQ(run.status, 0) << run.err;
     units.clear();
-    for (const std::string &line : hdlx2_test::SplitLines(run.out))
+    for (const std::string &line : hdlx2_test::SplitLines(WithoutNodeCounts(run.out)))
         if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) units.push_back(line);
     EXPECT_EQ(units, (std::vector<std::string>{"unit package standard library='std' ports=0",
                                                "unit entity e library='l1' ports=2",
@@ -599,3 +600,131 @@ TEST_F(VhdlCorpusTest, AShuffledMixedProjectSortsAndLists)
 }
 
 } // namespace
+
+namespace {
+
+// The node count of a unit's -l line ("unit KIND NAME ... nodes=N"); -1 when it is missing.
+long NodeCount(const std::string &out, const std::string &kind_and_name)
+{
+    for (const std::string &line : hdlx2_test::SplitLines(out)) {
+        if (line.rfind("unit " + kind_and_name + " ", 0) != 0) continue;
+        const std::string::size_type nodes = line.rfind(" nodes=");
+        return nodes == std::string::npos ? -1 : std::stol(line.substr(nodes + 7));
+    }
+    return -1;
+}
+
+}  // namespace
+
+// Every VHDL unit line counts the nodes of a walk of the unit, the same on every run; one more
+// signal declaration raises the architecture's count, and the entity's, by a fixed amount.
+TEST_F(VhdlCorpusTest, UnitLinesCountTheNodesOfTheirWalk)
+{
+    std::vector<long> arch, entity, package;
+    for (int signals = 0; signals < 4; signals++) {
+        std::string decls;
+        for (int i = 0; i < signals; i++) decls += "  signal s" + std::to_string(i) + " : bit;\n";
+        Write("e.vhd", "entity e is port (x : in bit; y : out bit); end;\n"
+                       "architecture rtl of e is\n" + decls + "begin\n  y <= x;\nend;\n"
+                       "package p is constant c : integer := 1; end;\npackage body p is end;\n");
+        const ToolRun run = Run("-l e.vhd"), again = Run("-l e.vhd");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, again.out);
+        for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
+            if (line.rfind("unit ", 0) == 0 && line.find("library='work'") != std::string::npos) {
+                EXPECT_GT(NodeCount(line, line.substr(5, line.find(" library=") - 5)), 0) << line;
+            }
+        }
+        arch.push_back(NodeCount(run.out, "architecture e(rtl)"));
+        entity.push_back(NodeCount(run.out, "entity e"));
+        package.push_back(NodeCount(run.out, "package p"));
+    }
+    const long step = arch[1] - arch[0];
+    EXPECT_GT(step, 0);
+    for (size_t i = 1; i < arch.size(); i++) {
+        EXPECT_EQ(arch[i] - arch[i - 1], step) << i;
+        EXPECT_EQ(entity[i] - entity[i - 1], step) << i;
+    }
+    // The entity's walk includes its architecture; the package's count does not move.
+    EXPECT_GT(entity[0], arch[0]);
+    EXPECT_EQ(std::set<long>(package.begin(), package.end()).size(), 1u);
+}
+
+// A Verilog instance of a VHDL entity and a VHDL component or entity instance of a Verilog
+// module take the instantiated unit out of the tops (names compared ignoring case).
+TEST_F(VhdlCorpusTest, TopsCountInstancesAcrossTheLanguages)
+{
+    const std::string sub = "entity sub is port (a : in bit; y : out bit); end;\n"
+                            "architecture rtl of sub is begin y <= a; end;\n";
+    const std::string vtop = "entity vtop is port (a : in bit; y : out bit); end;\narchitecture rtl of vtop is\n";
+    const struct {
+        const char *what;
+        std::string verilog, vhdl;
+        std::vector<std::string> tops;
+    } rows[] = {
+        {"Verilog instantiates a VHDL entity, VHDL a Verilog module through a component",
+         "module top(input a, output y); SUB u(.a(a), .y(y)); endmodule\n"
+         "module Leaf(input a, output y); assign y = a; endmodule\n",
+         sub + vtop + "  component leaf is port (a : in bit; y : out bit); end component;\nbegin\n  u : leaf port map (a, y);\nend;\n",
+         {"top top library='work'", "top vtop library='work'"}},
+        {"an entity instance of a Verilog module",
+         "module leaf(input a, output y); assign y = a; endmodule\n",
+         sub + vtop + "begin\n  u : entity work.leaf port map (a, y);\nend;\n",
+         {"top sub library='work'", "top vtop library='work'"}},
+        {"nothing instantiated across",
+         "module top(input a, output y); assign y = a; endmodule\nmodule leaf(input a, output y); assign y = a; endmodule\n",
+         sub + vtop + "begin\n  y <= a;\nend;\n",
+         {"top top library='work'", "top leaf library='work'", "top sub library='work'", "top vtop library='work'"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Write("m.v", row.verilog);
+        Write("d.vhd", row.vhdl);
+        const ToolRun run = Run("-l m.v d.vhd");
+        std::vector<std::string> tops;
+        for (const std::string &line : hdlx2_test::SplitLines(run.out))
+            if (line.rfind("top ", 0) == 0) tops.push_back(line);
+        EXPECT_EQ(tops, row.tops) << run.out << run.err;
+    }
+}
+
+// An entity instance of a Verilog module binds to the VHDL entity converted from it, with the
+// types of the built-in package vl.vl_types; without that package the module is not bound.
+TEST_F(VhdlCorpusTest, VerilogModulesBindAsEntities)
+{
+    Write("vmod.v", "module vmod #(parameter W = 4) (input [3:0] a, output y); assign y = a[0]; endmodule\n");
+    Write("top.vhd", "entity top is end;\narchitecture rtl of top is\n"
+                     "  signal s : bit_vector(3 downto 0); signal t : bit;\nbegin\n"
+                     "  u : entity work.vmod port map (a => s, y => t);\n"
+                     "  v : entity work.vmod generic map (w => 2) port map (a => s, y => t);\nend;\n");
+    Write("empty.vhd", "package other is end;\n");
+    const struct {
+        const char *what, *args;
+        int status;
+        std::vector<std::string> lines;  // required, node counts cut off
+        const char *problem;             // a message id in the output, or null for none
+    } rows[] = {
+        {"with the built-in package", "-l vmod.v top.vhd", 0,
+         {"unit entity vmod library='work' ports=2", "unit package vl_types library='vl' ports=0",
+          "top top library='work'"},
+         nullptr},
+        {"a library vl of the user's without it", "-l -w work vmod.v -w vl empty.vhd -w work top.vhd", 0,
+         {"unit package other library='vl' ports=0", "top top library='work'"}, "VERI-1604"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const ToolRun run = Run(row.args);
+        EXPECT_EQ(run.status, row.status) << run.out << run.err;
+        const std::string listing = WithoutNodeCounts(run.out);
+        for (const std::string &line : row.lines) EXPECT_TRUE(HasLine(listing, line)) << line << "\n" << run.out;
+        // The module is instantiated, so no top.
+        EXPECT_FALSE(HasLine(listing, "top vmod library='work'")) << run.out;
+        const std::string all = run.out + run.err;
+        if (row.problem) {
+            EXPECT_NE(all.find(row.problem), std::string::npos) << all;
+        } else {
+            EXPECT_EQ(all.find("ERROR"), std::string::npos) << all;
+            EXPECT_EQ(all.find("WARNING"), std::string::npos) << all;
+        }
+    }
+}

@@ -116,6 +116,20 @@ bool HasLine(const std::string &text, const std::string &line)
     return false;
 }
 
+std::string WithoutNodeCounts(const std::string &text)
+{
+    std::string out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::string::size_type nodes = line.rfind(" nodes=");
+        if (line.rfind("unit ", 0) == 0 && nodes != std::string::npos &&
+            line.find_first_not_of("0123456789", nodes + 7) == std::string::npos)
+            line.erase(nodes);
+        out += line + "\n";
+    }
+    return out;
+}
+
 void RunOnThreads(size_t count, unsigned workers, const std::function<void(size_t)> &job)
 {
     workers = std::max(1u, std::min(workers, std::thread::hardware_concurrency()));

@@ -39,6 +39,8 @@ ToolRun RunShell(const std::string &command);
 // The program call as text, for traces.
 std::string Show(const std::vector<std::string> &args);
 bool HasLine(const std::string &text, const std::string &line);
+// The text with the " nodes=N" counts of its unit lines cut off.
+std::string WithoutNodeCounts(const std::string &text);
 // The path of the program.
 std::string ToolPath();
 // Whether GHDL, the judge of the VHDL tests, is installed.

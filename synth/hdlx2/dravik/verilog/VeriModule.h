@@ -8,6 +8,7 @@ class VeriModuleId;
 class VeriLibrary;
 class Netlist;
 class Set;
+class VhdlPrimaryUnit;
 
 class VeriModule : public VeriModuleItem {
 public:
@@ -191,6 +192,11 @@ public:
     VeriIdDef *FindPortOrParameter(const char *name, unsigned want_parameter) const;
     // Whether `celldefine or `unconnected_drive was in force where the unit was defined.
     unsigned IsCellDefine() const;
+    // The VHDL entity that stands for the module in the VHDL library of that name (the
+    // module's own library when it has one): generics for its parameters and ports for its
+    // ports, typed with vl.vl_types. Null for a program or without a library name. Built by
+    // the VHDL reader, which the program must link to call it.
+    VhdlPrimaryUnit *ConvertToVhdlUnit(const char *library_name) const;
     unsigned HasUnconnectedDrive() const;
     unsigned HasParameters() const;
     unsigned HasTypeParameters() const;

@@ -30,6 +30,7 @@ class VhdlSubtypeIndication;
 
 class VhdlDeclaration : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlDeclaration(LineFileWord location = 0) : VhdlTreeNode(location) {}
 
     // ---- Kinds ----
@@ -76,6 +77,7 @@ public:
 
 class VhdlLibraryClause : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlLibraryClause(Array *ids, unsigned implicit);
     ~VhdlLibraryClause() override;
     VHDL_CLASS_TAG(0xc000007fu)
@@ -94,6 +96,7 @@ private:
 // Makes the named declarations visible in the present scope.
 class VhdlUseClause : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlUseClause(Array *selected_names, unsigned implicit);
     ~VhdlUseClause() override;
     VHDL_CLASS_TAG(0xc000003au)
@@ -115,6 +118,7 @@ private:
 // Applies the context items of the named context declarations to the present scope.
 class VhdlContextReference : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlContextReference(Array *selected_names);
     ~VhdlContextReference() override;
     VHDL_CLASS_TAG(0xc00000b2u)
@@ -132,6 +136,7 @@ private:
 
 class VhdlSubprogramDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlSubprogramDecl(VhdlSpecification *spec);
     ~VhdlSubprogramDecl() override;
     VHDL_CLASS_TAG(0xc0000069u)
@@ -146,6 +151,7 @@ private:
 
 class VhdlSubprogramBody : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Array *stmts);
     ~VhdlSubprogramBody() override;
     VHDL_CLASS_TAG(0xc000001eu)
@@ -165,6 +171,7 @@ private:
 
 class VhdlSubprogInstantiationDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSubprogInstantiationDecl(VhdlSpecification *spec, VhdlName *uninstantiated, Array *generic_map);
     ~VhdlSubprogInstantiationDecl() override;
     VHDL_CLASS_TAG(0xc00000bcu)
@@ -173,6 +180,8 @@ public:
     VhdlIdDef *GetId() const override;
     Array *GetGenericMapAspect() const override { return _generic_map; }
 
+    VhdlSpecification *GetSpec() const { return _spec; }
+    VhdlName *GetUninstantiatedSubprogramName() const { return _uninstantiated; }
 private:
     VhdlSpecification *_spec;
     VhdlName *_uninstantiated;
@@ -183,6 +192,7 @@ private:
 
 class VhdlTypeDef : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlTypeDef(LineFileWord location = 0) : VhdlTreeNode(location) {}
     // Records the definition on the type identifier (the one type-declaring operation).
     virtual void DeclareTypeFor(VhdlIdDef *type) { (void)type; }
@@ -192,6 +202,7 @@ public:
 
 class VhdlScalarTypeDef : public VhdlTypeDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlScalarTypeDef(VhdlDiscreteRange *range_constraint);
     ~VhdlScalarTypeDef() override;
     VHDL_CLASS_TAG(0xc0000040u)
@@ -199,12 +210,14 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
 
+    VhdlDiscreteRange *GetRangeConstraint() const { return _range_constraint; }
 private:
     VhdlDiscreteRange *_range_constraint;
 };
 
 class VhdlArrayTypeDef : public VhdlTypeDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlArrayTypeDef(Array *index_constraint, VhdlSubtypeIndication *element_subtype);
     ~VhdlArrayTypeDef() override;
     VHDL_CLASS_TAG(0xc0000008u)
@@ -214,6 +227,7 @@ public:
     // The index subtype definitions or the index constraint, one per dimension.
     Array *GetIndexConstraint() const { return _index_constraint; }
 
+    VhdlSubtypeIndication *GetElementSubtypeIndication() const { return _element_subtype; }
 private:
     Array *_index_constraint;
     VhdlSubtypeIndication *_element_subtype;
@@ -221,6 +235,7 @@ private:
 
 class VhdlRecordTypeDef : public VhdlTypeDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlRecordTypeDef(Array *element_decls, VhdlScope *scope);
     ~VhdlRecordTypeDef() override;
     VHDL_CLASS_TAG(0xc000006du)
@@ -229,6 +244,7 @@ public:
     VhdlScope *LocalScope() const override { return _scope; }
     void DeclareTypeFor(VhdlIdDef *type) override;
 
+    Array *GetElementDecls() const { return _element_decls; }
 private:
     Array *_element_decls;
     VhdlScope *_scope;
@@ -236,6 +252,7 @@ private:
 
 class VhdlAccessTypeDef : public VhdlTypeDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlAccessTypeDef(VhdlSubtypeIndication *subtype);
     ~VhdlAccessTypeDef() override;
     VHDL_CLASS_TAG(0xc0000036u)
@@ -243,12 +260,14 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
 
+    VhdlSubtypeIndication *GetSubtypeIndication() const { return _subtype; }
 private:
     VhdlSubtypeIndication *_subtype;
 };
 
 class VhdlFileTypeDef : public VhdlTypeDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlFileTypeDef(VhdlName *type_mark);
     ~VhdlFileTypeDef() override;
     VHDL_CLASS_TAG(0xc0000039u)
@@ -256,12 +275,14 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
 
+    VhdlName *GetTypeMark() const { return _type_mark; }
 private:
     VhdlName *_type_mark;
 };
 
 class VhdlEnumerationTypeDef : public VhdlTypeDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlEnumerationTypeDef(Array *literals);
     ~VhdlEnumerationTypeDef() override;
     VHDL_CLASS_TAG(0xc0000057u)
@@ -276,6 +297,7 @@ private:
 
 class VhdlPhysicalTypeDef : public VhdlTypeDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPhysicalTypeDef(VhdlDiscreteRange *range_constraint, Array *unit_decls);
     ~VhdlPhysicalTypeDef() override;
     VHDL_CLASS_TAG(0xc000004eu)
@@ -283,6 +305,8 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     void DeclareTypeFor(VhdlIdDef *type) override;
 
+    VhdlDiscreteRange *GetRangeConstraint() const { return _range_constraint; }
+    Array *GetUnitDecls() const { return _unit_decls; }
 private:
     VhdlDiscreteRange *_range_constraint;
     Array *_unit_decls;
@@ -290,6 +314,7 @@ private:
 
 class VhdlProtectedTypeDef : public VhdlTypeDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlProtectedTypeDef(Array *generic_clause, Array *generic_map, Array *decls, VhdlScope *scope);
     ~VhdlProtectedTypeDef() override;
     VHDL_CLASS_TAG(0xc00000adu)
@@ -299,6 +324,7 @@ public:
     void DeclareTypeFor(VhdlIdDef *type) override;
     VhdlIdDef *GetTypeId() const override;
 
+    Array *GetDeclPart() const { return _decls; }
 private:
     Array *_generic_clause;
     Array *_generic_map;
@@ -308,6 +334,7 @@ private:
 
 class VhdlProtectedTypeDefBody : public VhdlTypeDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlProtectedTypeDefBody(Array *decls, VhdlScope *scope);
     ~VhdlProtectedTypeDefBody() override;
     VHDL_CLASS_TAG(0xc00000aeu)
@@ -317,6 +344,7 @@ public:
     void DeclareTypeFor(VhdlIdDef *type) override;
     VhdlIdDef *GetTypeId() const override;
 
+    Array *GetDeclPart() const { return _decls; }
 private:
     Array *_decls;
     VhdlScope *_scope;
@@ -325,6 +353,7 @@ private:
 // new protected_type [generic map] (VHDL-2019)
 class VhdlProtectedTypeInstDef : public VhdlTypeDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlProtectedTypeInstDef(VhdlProtectedTypeSubtypeIndication *indication);
     ~VhdlProtectedTypeInstDef() override;
     VHDL_CLASS_TAG(0xc00000dbu)
@@ -333,12 +362,14 @@ public:
     void DeclareTypeFor(VhdlIdDef *type) override;
     VhdlIdDef *GetTypeId() const override;
 
+    VhdlProtectedTypeSubtypeIndication *GetSubtypeIndication() const { return _indication; }
 private:
     VhdlProtectedTypeSubtypeIndication *_indication;
 };
 
 class VhdlFullTypeDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlFullTypeDecl(VhdlIdDef *id, VhdlTypeDef *type_def);
     ~VhdlFullTypeDecl() override;
     VHDL_CLASS_TAG(0xc0000092u)
@@ -355,6 +386,7 @@ private:
 
 class VhdlIncompleteTypeDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlIncompleteTypeDecl(VhdlIdDef *id);
     ~VhdlIncompleteTypeDecl() override;
     VHDL_CLASS_TAG(0xc000003du)
@@ -369,6 +401,7 @@ private:
 
 class VhdlSubtypeDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSubtypeDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype);
     ~VhdlSubtypeDecl() override;
     VHDL_CLASS_TAG(0xc0000026u)
@@ -384,6 +417,7 @@ private:
 
 class VhdlModeViewDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlModeViewDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Array *elements);
     ~VhdlModeViewDecl() override;
     VHDL_CLASS_TAG(0xc00000d3u)
@@ -392,6 +426,7 @@ public:
     VhdlIdDef *GetId() const override { return _id; }
     VhdlSubtypeIndication *GetSubtypeIndication() const override { return _subtype; }
 
+    Array *GetElements() const { return _elements; }
 private:
     VhdlIdDef *_id;
     VhdlSubtypeIndication *_subtype;
@@ -421,6 +456,7 @@ protected:
 
 class VhdlConstantDecl : public VhdlObjectDecl {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlExpression *init);
     VHDL_CLASS_TAG(0xc000001bu)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -428,6 +464,7 @@ public:
 
 class VhdlSignalDecl : public VhdlObjectDecl {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsigned signal_kind, VhdlExpression *init);
     VHDL_CLASS_TAG(0xc000009fu)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -439,6 +476,7 @@ private:
 
 class VhdlVariableDecl : public VhdlObjectDecl {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndication *subtype, VhdlExpression *init);
     VHDL_CLASS_TAG(0xc00000a7u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -452,18 +490,21 @@ private:
 
 class VhdlFileDecl : public VhdlObjectDecl {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlFileDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlFileOpenInfo *open_info);
     ~VhdlFileDecl() override;
     VHDL_CLASS_TAG(0xc00000a0u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
+    VhdlFileOpenInfo *GetFileOpenInfo() const { return _open_info; }
 private:
     VhdlFileOpenInfo *_open_info;
 };
 
 class VhdlAliasDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *aliased_name);
     ~VhdlAliasDecl() override;
     VHDL_CLASS_TAG(0xc0000090u)
@@ -472,6 +513,7 @@ public:
     VhdlIdDef *GetId() const override { return _id; }
     VhdlSubtypeIndication *GetSubtypeIndication() const override { return _subtype; }
 
+    VhdlName *GetAliasedName() const { return _aliased_name; }
 private:
     VhdlIdDef *_id;
     VhdlSubtypeIndication *_subtype;
@@ -482,6 +524,7 @@ private:
 
 class VhdlComponentDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlComponentDecl(VhdlIdDef *id, Array *generic_clause, Array *port_clause, VhdlScope *scope);
     ~VhdlComponentDecl() override;
     VHDL_CLASS_TAG(0xc0000079u)
@@ -501,6 +544,7 @@ private:
 
 class VhdlAttributeDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlAttributeDecl(VhdlIdDef *id, VhdlName *type_mark);
     ~VhdlAttributeDecl() override;
     VHDL_CLASS_TAG(0xc000005bu)
@@ -508,6 +552,7 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
 
+    VhdlName *GetTypeMark() const { return _type_mark; }
 private:
     VhdlIdDef *_id;
     VhdlName *_type_mark;
@@ -515,6 +560,7 @@ private:
 
 class VhdlAttributeSpec : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entity_spec, VhdlExpression *value);
     ~VhdlAttributeSpec() override;
     VHDL_CLASS_TAG(0xc0000055u)
@@ -538,6 +584,7 @@ private:
 
 class VhdlConfigurationSpec : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlConfigurationSpec(VhdlComponentSpec *component_spec, VhdlBindingIndication *binding);
     ~VhdlConfigurationSpec() override;
     VHDL_CLASS_TAG(0xc0000020u)
@@ -554,12 +601,15 @@ private:
 
 class VhdlDisconnectionSpec : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlDisconnectionSpec(VhdlGuardedSignalSpec *signal_spec, VhdlExpression *after);
     ~VhdlDisconnectionSpec() override;
     VHDL_CLASS_TAG(0xc0000043u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
+    VhdlGuardedSignalSpec *GetSignalSpec() const { return _signal_spec; }
+    VhdlExpression *GetAfter() const { return _after; }
 private:
     VhdlGuardedSignalSpec *_signal_spec;
     VhdlExpression *_after;
@@ -567,6 +617,7 @@ private:
 
 class VhdlGroupTemplateDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlGroupTemplateDecl(VhdlIdDef *id, Array *entity_class_entries);
     ~VhdlGroupTemplateDecl() override;
     VHDL_CLASS_TAG(0xc000008du)
@@ -582,6 +633,7 @@ private:
 
 class VhdlGroupDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlGroupDecl(VhdlIdDef *id, VhdlName *template_name);
     ~VhdlGroupDecl() override;
     VHDL_CLASS_TAG(0xc000003eu)
@@ -589,6 +641,7 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
 
+    VhdlName *GetTemplateName() const { return _template_name; }
 private:
     VhdlIdDef *_id;
     VhdlName *_template_name;
@@ -598,6 +651,7 @@ private:
 
 class VhdlInterfaceDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsigned mode, VhdlSubtypeIndication *subtype,
                       unsigned signal_kind, VhdlExpression *init);
     ~VhdlInterfaceDecl() override;
@@ -622,6 +676,7 @@ protected:
 // type name [is classification] of a generic clause (VHDL-2008).
 class VhdlInterfaceTypeDecl : public VhdlInterfaceDecl {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlInterfaceTypeDecl(VhdlIdDef *type_id);
     ~VhdlInterfaceTypeDecl() override;
     VHDL_CLASS_TAG(0xc00000bdu)
@@ -637,6 +692,7 @@ private:
 // procedure/function spec [is default] of a generic clause (VHDL-2008).
 class VhdlInterfaceSubprogDecl : public VhdlInterfaceDecl {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlInterfaceSubprogDecl(VhdlSpecification *spec, VhdlName *default_subprogram);
     ~VhdlInterfaceSubprogDecl() override;
     VHDL_CLASS_TAG(0xc00000beu)
@@ -648,6 +704,8 @@ public:
     VhdlTreeNode *GetActual() const override { return _actual; }
     VhdlTreeNode *TakeActual() override;
 
+    VhdlSpecification *GetSpec() const { return _spec; }
+    VhdlName *GetDefaultSubprogram() const { return _default; }
 private:
     VhdlSpecification *_spec;
     VhdlName *_default;
@@ -657,6 +715,7 @@ private:
 // package name is new uninstantiated generic map (...) of a generic clause (VHDL-2008).
 class VhdlInterfacePackageDecl : public VhdlInterfaceDecl {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlInterfacePackageDecl(VhdlIdDef *id, VhdlName *uninstantiated, Array *generic_map, VhdlScope *scope);
     ~VhdlInterfacePackageDecl() override;
     VHDL_CLASS_TAG(0xc00000bfu)
@@ -682,6 +741,7 @@ private:
 
 class VhdlElementDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlElementDecl(Array *ids, VhdlSubtypeIndication *subtype);
     ~VhdlElementDecl() override;
     VHDL_CLASS_TAG(0xc000004cu)
@@ -697,6 +757,7 @@ private:
 
 class VhdlPhysicalUnitDecl : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPhysicalUnitDecl(VhdlIdDef *id, VhdlPhysicalLiteral *value);
     ~VhdlPhysicalUnitDecl() override;
     VHDL_CLASS_TAG(0xc0000050u)
@@ -704,6 +765,7 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetId() const override { return _id; }
 
+    VhdlPhysicalLiteral *GetValue() const { return _value; }
 private:
     VhdlIdDef *_id;
     VhdlPhysicalLiteral *_value;

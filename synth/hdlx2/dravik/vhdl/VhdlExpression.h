@@ -23,6 +23,7 @@ class VhdlName;
 
 class VhdlDiscreteRange : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlDiscreteRange(LineFileWord location = 0) : VhdlTreeNode(location) {}
 
     // ---- Kinds ----
@@ -56,6 +57,7 @@ public:
 
 class VhdlExpression : public VhdlDiscreteRange {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlExpression(LineFileWord location = 0) : VhdlDiscreteRange(location) {}
     VhdlExpression *AsExpression() override { return this; }
     // The characters of a string literal, a new string the caller frees; null for others.
@@ -64,6 +66,7 @@ public:
 
 class VhdlSubtypeIndication : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlSubtypeIndication(LineFileWord location = 0) : VhdlExpression(location) {}
     // The name that gives the type (the indication itself for a name); null when none.
     virtual VhdlName *TypeMark() const { return nullptr; }
@@ -79,6 +82,7 @@ public:
 // A subtype indication with a resolution indication or a constraint.
 class VhdlExplicitSubtypeIndication : public VhdlSubtypeIndication {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlExplicitSubtypeIndication(VhdlName *resolution_function, VhdlName *type_mark, VhdlDiscreteRange *range);
     ~VhdlExplicitSubtypeIndication() override;
     VHDL_CLASS_TAG(0xc0000067u)
@@ -99,6 +103,7 @@ private:
 // A protected type given with a generic map (VHDL-2019); records the type it instantiates.
 class VhdlProtectedTypeSubtypeIndication : public VhdlSubtypeIndication {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlProtectedTypeSubtypeIndication(VhdlSubtypeIndication *type_mark, Array *generic_map, VhdlIdDef *type_id);
     ~VhdlProtectedTypeSubtypeIndication() override;
     VHDL_CLASS_TAG(0xc00000dau)
@@ -118,6 +123,7 @@ private:
 // The mode of an element of a mode view, or a mode view as the mode of a port (VHDL-2019).
 class VhdlModeViewIndication : public VhdlSubtypeIndication {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlModeViewIndication(unsigned mode, VhdlName *view_name);
     ~VhdlModeViewIndication() override;
     VHDL_CLASS_TAG(0xc00000d5u)
@@ -134,6 +140,7 @@ protected:
 
 class VhdlRecordModeViewIndication : public VhdlModeViewIndication {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlRecordModeViewIndication(VhdlName *view_name, VhdlSubtypeIndication *subtype);
     ~VhdlRecordModeViewIndication() override;
     VHDL_CLASS_TAG(0xc00000d6u)
@@ -147,6 +154,7 @@ private:
 
 class VhdlArrayModeViewIndication : public VhdlModeViewIndication {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlArrayModeViewIndication(VhdlName *view_name, VhdlSubtypeIndication *subtype);
     ~VhdlArrayModeViewIndication() override;
     VHDL_CLASS_TAG(0xc00000d7u)
@@ -161,6 +169,7 @@ private:
 // A unary (right null, operand left) or binary operator, by its token.
 class VhdlOperator : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlOperator(VhdlExpression *left, unsigned oper, VhdlExpression *right);
     ~VhdlOperator() override;
     VHDL_CLASS_TAG(0xc0000016u)
@@ -172,6 +181,7 @@ public:
     VhdlExpression *GetRightExpression() const { return _right; }
     unsigned GetOperatorToken() const { return _oper; }
 
+    VhdlIdDef *GetOperatorId() const { return _operator_id; }
 private:
     VhdlExpression *_left;
     VhdlExpression *_right;
@@ -181,6 +191,7 @@ private:
 
 class VhdlAggregate : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlAggregate(Array *element_assocs);
     ~VhdlAggregate() override;
     VHDL_CLASS_TAG(0xc0000098u)
@@ -188,6 +199,7 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetElementAssocList() const { return _element_assoc_list; }
 
+    VhdlIdDef *GetAggregateType() const { return _aggregate_type; }
 private:
     Array *_element_assoc_list;
     VhdlIdDef *_aggregate_type = nullptr;
@@ -196,6 +208,7 @@ private:
 // choices => expression
 class VhdlElementAssoc : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlElementAssoc(Array *choices, VhdlExpression *expr);
     ~VhdlElementAssoc() override;
     VHDL_CLASS_TAG(0xc000009bu)
@@ -212,6 +225,7 @@ private:
 
 class VhdlAllocator : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlAllocator(VhdlExpression *subtype);
     ~VhdlAllocator() override;
     VHDL_CLASS_TAG(0xc000007bu)
@@ -226,6 +240,7 @@ private:
 // type_mark'(aggregate)
 class VhdlQualifiedExpression : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlQualifiedExpression(VhdlName *prefix, VhdlExpression *aggregate);
     ~VhdlQualifiedExpression() override;
     VHDL_CLASS_TAG(0xc0000022u)
@@ -242,6 +257,7 @@ private:
 // left to|downto right
 class VhdlRange : public VhdlDiscreteRange {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlRange(VhdlExpression *left, unsigned dir, VhdlExpression *right);
     ~VhdlRange() override;
     VHDL_CLASS_TAG(0xc0000063u)
@@ -262,9 +278,12 @@ private:
     unsigned _dir;
 };
 
-// formal => actual of a generic map, port map or call.
-class VhdlAssocElement : public VhdlDiscreteRange {
+// formal => actual of a generic map, port map or call. Visitors see it as an expression; its
+// actual, not the association, is what the expression questions answer.
+class VhdlAssocElement : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
+    VhdlExpression *AsExpression() override { return nullptr; }
     VhdlAssocElement(VhdlName *formal, VhdlDiscreteRange *actual);
     ~VhdlAssocElement() override;
     VHDL_CLASS_TAG(0xc000001cu)
@@ -287,6 +306,7 @@ private:
 // inertial actual (VHDL-2008 port map)
 class VhdlInertialElement : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlInertialElement(VhdlDiscreteRange *actual);
     ~VhdlInertialElement() override;
     VHDL_CLASS_TAG(0xc00000c8u)
@@ -302,6 +322,7 @@ private:
 // A chain of values with conditions (VHDL-2008 and 2019) standing for one value.
 class VhdlConditionalExpressions : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlConditionalExpressions(Array *conditional_expressions);
     ~VhdlConditionalExpressions() override;
     VHDL_CLASS_TAG(0xc00000d9u)
@@ -321,6 +342,7 @@ private:
 // element => resolution of a record resolution indication.
 class VhdlRecResFunctionElement : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlRecResFunctionElement(VhdlName *record_element, VhdlName *resolution_function);
     ~VhdlRecResFunctionElement() override;
     VHDL_CLASS_TAG(0xc00000c6u)
@@ -337,6 +359,7 @@ private:
 // value after time
 class VhdlWaveformElement : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlWaveformElement(VhdlExpression *value, VhdlExpression *after);
     ~VhdlWaveformElement() override;
     VHDL_CLASS_TAG(0xc0000083u)

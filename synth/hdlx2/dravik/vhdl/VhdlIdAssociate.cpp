@@ -51,7 +51,9 @@ VhdlIdDef *FormalNamed(const VhdlIdDef *callee, const VhdlScope *scope, const ch
         VhdlIdDef *arg = callee->GetArg(i);
         if (arg && arg->Name() && Strings::equal_nocase(arg->Name(), name)) return arg;
     }
-    return nullptr;
+    // The entity of a Verilog module names its formals in their Verilog letters.
+    if (VhdlIdDef *generic = callee->GetGeneric(name)) return generic;
+    return callee->GetPort(name);
 }
 
 unsigned IsOfKind(const VhdlIdDef *formal, unsigned kind)

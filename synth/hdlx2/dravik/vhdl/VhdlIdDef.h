@@ -43,6 +43,7 @@ template <class... T> inline void VhdlIgnore(const T &...) {}
 
 class VhdlIdDef : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     // Takes the name: basic names are lower-cased (extended identifiers and character
     // literals keep theirs); the name as written is kept apart. A byte that is no graphic
     // character is reported once each.
@@ -145,6 +146,7 @@ public:
 // A library logical name; the library exists once the identifier does.
 class VhdlLibraryId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlLibraryId(char *name);
     unsigned GetClassId() const override { return 0xc000004fu; }
     unsigned GetEntityClass() const override { return 323; }
@@ -153,6 +155,7 @@ public:
 
 class VhdlEntityId : public VhdlIdDef {
     VHDL_ID_LOCAL_SCOPE
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlEntityId(char *name) : VhdlIdDef(name) {}
     ~VhdlEntityId() override;
     unsigned IsDesignUnit() const override { return 1; }
@@ -180,6 +183,7 @@ private:
 
 class VhdlArchitectureId : public VhdlIdDef {
     VHDL_ID_LOCAL_SCOPE
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlArchitectureId(char *name) : VhdlIdDef(name) {}
     ~VhdlArchitectureId() override;
     unsigned IsDesignUnit() const override { return 1; }
@@ -199,6 +203,7 @@ private:
 
 class VhdlConfigurationId : public VhdlIdDef {
     VHDL_ID_LOCAL_SCOPE
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlConfigurationId(char *name) : VhdlIdDef(name) {}
     ~VhdlConfigurationId() override;
     unsigned IsDesignUnit() const override { return 1; }
@@ -226,6 +231,7 @@ private:
 // A package, package instantiation or interface package.
 class VhdlPackageId : public VhdlIdDef {
     VHDL_ID_LOCAL_SCOPE
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlPackageId(char *name) : VhdlIdDef(name) {}
     ~VhdlPackageId() override;
     unsigned IsDesignUnit() const override { return 1; }
@@ -262,6 +268,7 @@ private:
 
 class VhdlPackageBodyId : public VhdlIdDef {
     VHDL_ID_LOCAL_SCOPE
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlPackageBodyId(char *name) : VhdlIdDef(name) {}
     ~VhdlPackageBodyId() override;
     unsigned IsDesignUnit() const override { return 1; }
@@ -278,6 +285,7 @@ private:
 
 class VhdlContextId : public VhdlIdDef {
     VHDL_ID_LOCAL_SCOPE
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlContextId(char *name) : VhdlIdDef(name) {}
     ~VhdlContextId() override;
     unsigned IsDesignUnit() const override { return 1; }
@@ -296,6 +304,7 @@ private:
 
 class VhdlComponentId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlComponentId(char *name) : VhdlIdDef(name) {}
     ~VhdlComponentId() override;
     unsigned GetClassId() const override { return 0xc0000049u; }
@@ -326,6 +335,7 @@ private:
 
 class VhdlLabelId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlLabelId(char *name) : VhdlIdDef(name) {}
     // Leaves its statement without a label.
     ~VhdlLabelId() override;
@@ -351,6 +361,7 @@ private:
 // The label of a block statement, with the generics and ports of the block header.
 class VhdlBlockId : public VhdlLabelId {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlBlockId(char *name) : VhdlLabelId(name) {}
     ~VhdlBlockId() override;
     unsigned GetClassId() const override { return 0xc00000aau; }
@@ -374,6 +385,7 @@ private:
 
 class VhdlConstantId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlConstantId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc000000bu; }
     unsigned GetEntityClass() const override { return 301; }
@@ -392,6 +404,7 @@ private:
 
 class VhdlSignalId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlSignalId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc0000028u; }
     unsigned GetEntityClass() const override { return 358; }
@@ -408,6 +421,7 @@ private:
 
 class VhdlVariableId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlVariableId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc0000073u; }
     unsigned GetEntityClass() const override { return 373; }
@@ -424,6 +438,7 @@ private:
 
 class VhdlFileId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlFileId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc000004au; }
     unsigned GetEntityClass() const override { return 309; }
@@ -434,6 +449,7 @@ public:
 // A port, generic or subprogram parameter.
 class VhdlInterfaceId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlInterfaceId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc000006eu; }
     unsigned GetEntityClass() const override;
@@ -503,6 +519,7 @@ private:
 
 class VhdlSubprogramId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlSubprogramId(char *name) : VhdlIdDef(name) {}
     ~VhdlSubprogramId() override;
     unsigned GetClassId() const override { return 0xc0000096u; }
@@ -558,6 +575,7 @@ protected:
 // A predefined (implicitly declared) operator; named by the operator's designator.
 class VhdlOperatorId : public VhdlSubprogramId {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlOperatorId(unsigned token);
     // Deletes the formals it made for itself.
     ~VhdlOperatorId() override;
@@ -578,6 +596,7 @@ private:
 // 14 incomplete, 15 mode view.
 class VhdlTypeId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlTypeId(char *name) : VhdlIdDef(name) {}
     ~VhdlTypeId() override;
     unsigned GetClassId() const override { return 0xc0000044u; }
@@ -664,6 +683,7 @@ protected:
 
 class VhdlSubtypeId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlSubtypeId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc0000065u; }
     unsigned GetEntityClass() const override { return 364; }
@@ -691,6 +711,7 @@ private:
 
 class VhdlAnonymousType : public VhdlTypeId {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlAnonymousType(char *name) : VhdlTypeId(name) {}
     unsigned GetClassId() const override { return 0xc000003fu; }
     // Only the aggregate operator.
@@ -700,6 +721,7 @@ public:
 
 class VhdlUniversalInteger : public VhdlTypeId {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlUniversalInteger(char *name) : VhdlTypeId(name) { _kind = 1; }
     unsigned GetClassId() const override { return 0xc0000002u; }
     unsigned IsUniversalInteger() const override { return 1; }
@@ -707,6 +729,7 @@ public:
 
 class VhdlUniversalReal : public VhdlTypeId {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlUniversalReal(char *name) : VhdlTypeId(name) { _kind = 2; }
     unsigned GetClassId() const override { return 0xc0000072u; }
     unsigned IsUniversalReal() const override { return 1; }
@@ -715,6 +738,7 @@ public:
 // A generic type of a generic clause (VHDL-2008).
 class VhdlGenericTypeId : public VhdlTypeId {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlGenericTypeId(char *name) : VhdlTypeId(name) { _kind = 13; }
     unsigned GetClassId() const override { return 0xc00000cau; }
     unsigned IsGenericType() const override { return 1; }
@@ -730,6 +754,7 @@ private:
 
 class VhdlProtectedTypeId : public VhdlTypeId {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlProtectedTypeId(char *name) : VhdlTypeId(name) {}
     ~VhdlProtectedTypeId() override;
     unsigned GetClassId() const override { return 0xc00000acu; }
@@ -750,6 +775,7 @@ private:
 
 class VhdlProtectedTypeBodyId : public VhdlTypeId {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlProtectedTypeBodyId(char *name) : VhdlTypeId(name) {}
     // Leaves its protected type without a body.
     ~VhdlProtectedTypeBodyId() override;
@@ -771,6 +797,7 @@ private:
 // A mode view (VHDL-2019).
 class VhdlModeViewId : public VhdlTypeId {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlModeViewId(char *name) : VhdlTypeId(name) {}
     unsigned GetClassId() const override { return 0xc00000d8u; }
     unsigned IsModeView() const override { return 1; }
@@ -781,6 +808,7 @@ public:
 
 class VhdlEnumerationId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlEnumerationId(char *name) : VhdlIdDef(name) {}
     ~VhdlEnumerationId() override;
     // Encodings for synthesis: one bit ('0', '1', 'Z', 'X') or a string of them ('x' a
@@ -810,6 +838,7 @@ private:
 
 class VhdlPhysicalUnitId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlPhysicalUnitId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc000001du; }
     unsigned GetEntityClass() const override { return 370; }
@@ -826,6 +855,7 @@ private:
 
 class VhdlElementId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlElementId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc0000097u; }
     unsigned IsRecordElement() const override { return 1; }
@@ -881,6 +911,7 @@ private:
 
 class VhdlAliasId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlAliasId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc000005du; }
     unsigned IsAlias() const override { return 1; }
@@ -932,6 +963,7 @@ private:
 
 class VhdlAttributeId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlAttributeId(char *name) : VhdlIdDef(name) {}
     ~VhdlAttributeId() override;
     unsigned GetClassId() const override { return 0xc0000018u; }
@@ -948,6 +980,7 @@ private:
 
 class VhdlGroupId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlGroupId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc0000068u; }
     unsigned GetEntityClass() const override { return 314; }
@@ -956,6 +989,7 @@ public:
 
 class VhdlGroupTemplateId : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlGroupTemplateId(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc000009du; }
     unsigned IsGroupTemplate() const override { return 1; }
@@ -983,6 +1017,7 @@ private:
 // uninstantiated package (its actual) and answers almost everything by asking it.
 class VhdlPackageInstElement : public VhdlIdDef {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlPackageInstElement(char *name) : VhdlIdDef(name) {}
     unsigned GetClassId() const override { return 0xc00000c9u; }
     unsigned IsPackageInstElement() const override { return 1; }
@@ -1018,6 +1053,7 @@ protected:
 // An element whose actual opens a scope: it mirrors that scope with elements of its own.
 class VhdlScopedPackageInstElement : public VhdlPackageInstElement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlScopedPackageInstElement(char *name) : VhdlPackageInstElement(name) {}
     ~VhdlScopedPackageInstElement() override;
     unsigned GetClassId() const override { return 0xc00000ccu; }

@@ -158,19 +158,6 @@ void VhdlIfScheme::CollectChildren(VhdlChildren &children) const
     VhdlAlternativeScheme::CollectChildren(children);
 }
 
-VhdlElsifElseScheme::VhdlElsifElseScheme(VhdlExpression *condition, VhdlIdRef *label)
-    : VhdlAlternativeScheme(label), _condition(condition)
-{
-}
-
-VhdlElsifElseScheme::~VhdlElsifElseScheme() { DeleteNode(_condition); }
-
-void VhdlElsifElseScheme::CollectChildren(VhdlChildren &children) const
-{
-    children.Add(_condition);
-    VhdlAlternativeScheme::CollectChildren(children);
-}
-
 VhdlCaseItemScheme::VhdlCaseItemScheme(Array *choices, VhdlIdRef *label) : VhdlAlternativeScheme(label), _choices(choices)
 {
 }

@@ -19,6 +19,7 @@ class VhdlScope;
 // [type_mark, ... return type_mark]
 class VhdlSignature : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSignature(Array *type_marks, VhdlName *return_type);
     ~VhdlSignature() override;
     VHDL_CLASS_TAG(0xc000003cu)
@@ -35,6 +36,7 @@ private:
 // [open kind] is [mode] logical name
 class VhdlFileOpenInfo : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlFileOpenInfo(VhdlExpression *open_kind, unsigned mode, VhdlExpression *logical_name);
     ~VhdlFileOpenInfo() override;
     VHDL_CLASS_TAG(0xc000008bu)
@@ -54,6 +56,7 @@ private:
 // [use entity aspect] [generic map] [port map]
 class VhdlBindingIndication : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlBindingIndication(VhdlName *entity_aspect, Array *generic_map, Array *port_map);
     ~VhdlBindingIndication() override;
     VHDL_CLASS_TAG(0xc00000a9u)
@@ -77,6 +80,7 @@ private:
 
 class VhdlIterScheme : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlIterScheme(LineFileWord location = 0) : VhdlTreeNode(location) {}
     // The identifiers the scheme declares: the label of an alternative, the parameter and the
     // implicit exit and next labels of a loop; null when it has none.
@@ -89,6 +93,7 @@ public:
 // for parameter in range
 class VhdlForScheme : public VhdlIterScheme {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     // Declares the parameter (a constant) and the implicit exit and next labels in the
     // present scope.
     VhdlForScheme(VhdlIdRef *parameter, VhdlDiscreteRange *range, unsigned generate);
@@ -113,6 +118,7 @@ private:
 // while condition (a loop without scheme has a null condition)
 class VhdlWhileScheme : public VhdlIterScheme {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlWhileScheme(VhdlExpression *condition);
     ~VhdlWhileScheme() override;
     VHDL_CLASS_TAG(0xc00000a3u)
@@ -146,6 +152,7 @@ private:
 // if [label :] condition
 class VhdlIfScheme : public VhdlAlternativeScheme {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlIfScheme(VhdlExpression *condition, VhdlIdRef *label);
     ~VhdlIfScheme() override;
     VHDL_CLASS_TAG(0xc0000048u)
@@ -157,23 +164,19 @@ private:
     VhdlExpression *_condition;
 };
 
-// elsif [label :] condition, or else [label :] (null condition)
-class VhdlElsifElseScheme : public VhdlAlternativeScheme {
+// elsif [label :] condition, or else [label :] (null condition): walked as an if scheme.
+class VhdlElsifElseScheme : public VhdlIfScheme {
 public:
-    VhdlElsifElseScheme(VhdlExpression *condition, VhdlIdRef *label);
-    ~VhdlElsifElseScheme() override;
+    void Accept(VhdlVisitor &visitor) override;
+    VhdlElsifElseScheme(VhdlExpression *condition, VhdlIdRef *label) : VhdlIfScheme(condition, label) {}
     VHDL_CLASS_TAG(0xc00000b7u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
-    void CollectChildren(VhdlChildren &children) const override;
-    VhdlExpression *GetCondition() const { return _condition; }
-
-private:
-    VhdlExpression *_condition;
 };
 
 // when [label :] choices =>
 class VhdlCaseItemScheme : public VhdlAlternativeScheme {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlCaseItemScheme(Array *choices, VhdlIdRef *label);
     ~VhdlCaseItemScheme() override;
     VHDL_CLASS_TAG(0xc00000b8u)
@@ -189,11 +192,13 @@ private:
 
 class VhdlDelayMechanism : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlDelayMechanism(LineFileWord location = 0) : VhdlTreeNode(location) {}
 };
 
 class VhdlTransport : public VhdlDelayMechanism {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlTransport() {}
     VHDL_CLASS_TAG(0xc0000031u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -202,6 +207,7 @@ public:
 // [reject time] inertial
 class VhdlInertialDelay : public VhdlDelayMechanism {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlInertialDelay(VhdlExpression *reject, unsigned token);
     ~VhdlInertialDelay() override;
     VHDL_CLASS_TAG(0xc0000066u)
@@ -217,6 +223,7 @@ private:
 // [guarded] [delay mechanism] of a concurrent signal assignment
 class VhdlOptions : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlOptions(unsigned guarded, VhdlDelayMechanism *delay);
     ~VhdlOptions() override;
     VHDL_CLASS_TAG(0xc0000087u)
@@ -236,6 +243,7 @@ private:
 // waveform [when condition]
 class VhdlConditionalWaveform : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlConditionalWaveform(Array *waveform, VhdlExpression *condition);
     ~VhdlConditionalWaveform() override;
     VHDL_CLASS_TAG(0xc0000035u)
@@ -253,6 +261,7 @@ private:
 // waveform when choices
 class VhdlSelectedWaveform : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSelectedWaveform(Array *waveform, Array *choices);
     ~VhdlSelectedWaveform() override;
     VHDL_CLASS_TAG(0xc000006fu)
@@ -269,6 +278,7 @@ private:
 // value [when condition]
 class VhdlConditionalExpression : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlConditionalExpression(VhdlExpression *value, VhdlExpression *condition);
     ~VhdlConditionalExpression() override;
     VHDL_CLASS_TAG(0xc00000b5u)
@@ -285,6 +295,7 @@ private:
 // value when choices
 class VhdlSelectedExpression : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSelectedExpression(VhdlExpression *value, Array *choices);
     ~VhdlSelectedExpression() override;
     VHDL_CLASS_TAG(0xc00000b4u)
@@ -303,6 +314,7 @@ private:
 // generic clause [generic map] of a block header
 class VhdlBlockGenerics : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlBlockGenerics(Array *generic_clause, Array *generic_map);
     ~VhdlBlockGenerics() override;
     VHDL_CLASS_TAG(0xc000000fu)
@@ -319,6 +331,7 @@ private:
 // port clause [port map] of a block header
 class VhdlBlockPorts : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlBlockPorts(Array *port_clause, Array *port_map);
     ~VhdlBlockPorts() override;
     VHDL_CLASS_TAG(0xc0000003u)
@@ -335,6 +348,7 @@ private:
 // when choices => statements
 class VhdlCaseStatementAlternative : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlCaseStatementAlternative(Array *choices, Array *statements);
     ~VhdlCaseStatementAlternative() override;
     VHDL_CLASS_TAG(0xc000002au)
@@ -351,6 +365,7 @@ private:
 // elsif condition then statements
 class VhdlElsif : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlElsif(VhdlExpression *condition, Array *statements);
     ~VhdlElsif() override;
     VHDL_CLASS_TAG(0xc000007au)
@@ -367,6 +382,7 @@ private:
 // An entity class of a group template, with its box mark.
 class VhdlEntityClassEntry : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlEntityClassEntry(unsigned entity_class, unsigned box);
     VHDL_CLASS_TAG(0xc000002bu)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -382,6 +398,7 @@ private:
 // names : mode (view) indication of a mode view
 class VhdlModeViewElement : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlModeViewElement(Array *element_names, VhdlModeViewIndication *indication);
     ~VhdlModeViewElement() override;
     VHDL_CLASS_TAG(0xc00000d4u)
@@ -399,12 +416,14 @@ private:
 
 class VhdlConfigurationItem : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlConfigurationItem(LineFileWord location = 0) : VhdlTreeNode(location) {}
 };
 
 // for block_spec use_clauses items end for;
 class VhdlBlockConfiguration : public VhdlConfigurationItem {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlBlockConfiguration(VhdlName *block_spec, Array *use_clauses, Array *items, VhdlScope *scope);
     ~VhdlBlockConfiguration() override;
     VHDL_CLASS_TAG(0xc0000064u)
@@ -425,6 +444,7 @@ private:
 // for component_spec [binding;] [block configuration] end for;
 class VhdlComponentConfiguration : public VhdlConfigurationItem {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlComponentConfiguration(VhdlComponentSpec *component_spec, VhdlBindingIndication *binding,
                                VhdlBlockConfiguration *block_configuration, VhdlScope *scope);
     ~VhdlComponentConfiguration() override;

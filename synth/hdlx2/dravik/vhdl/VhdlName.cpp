@@ -31,7 +31,16 @@ VhdlLibrary *LibraryOf(const VhdlIdDef *id)
 
 // ==== Names ====
 
-VhdlIdDef *VhdlName::ResolveUnitName() { return FindByName(_present_scope); }
+VhdlIdDef *VhdlName::ResolveUnitName()
+{
+    if (VhdlIdDef *found = FindByName(_present_scope)) return found;
+    // LIBRARY.NAME that no VHDL unit holds: the VHDL entity of a Verilog module of that name.
+    VhdlName *prefix = GetPrefix(), *suffix = GetSuffix();
+    VhdlIdDef *owner = prefix && suffix && suffix->Name() ? prefix->FindByName(_present_scope) : nullptr;
+    VhdlLibrary *library = owner ? LibraryOf(owner) : nullptr;
+    VhdlPrimaryUnit *unit = library ? vhdl_file::GetConvertedVerilogModule(library->Name(), suffix->Name(), 0, 0) : nullptr;
+    return unit ? unit->Id() : nullptr;
+}
 
 VhdlIdDef *VhdlName::FindByName(const VhdlScope *scope) const
 {

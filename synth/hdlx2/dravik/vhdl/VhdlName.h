@@ -13,6 +13,7 @@ class VhdlSignature;
 
 class VhdlName : public VhdlSubtypeIndication {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlName(LineFileWord location = 0) : VhdlSubtypeIndication(location) {}
 
     VhdlName *TypeMark() const override { return const_cast<VhdlName *>(this); }
@@ -46,6 +47,7 @@ public:
 // A name made of one word: the text and, once resolved, the identifier.
 class VhdlDesignator : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlDesignator(char *name, LineFileWord location = 0);
     ~VhdlDesignator() override;
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -62,6 +64,7 @@ protected:
 // A simple name, or a reference to an identifier.
 class VhdlIdRef : public VhdlDesignator {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     // The text is kept lower-cased (VHDL names ignore case) unless it is an extended identifier.
     explicit VhdlIdRef(char *name, LineFileWord location = 0);
     explicit VhdlIdRef(VhdlIdDef *id);
@@ -71,6 +74,7 @@ public:
 
 class VhdlAll : public VhdlDesignator {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlAll();
     VHDL_CLASS_TAG(0xc0000015u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -78,6 +82,7 @@ public:
 
 class VhdlOthers : public VhdlDesignator {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlOthers();
     VHDL_CLASS_TAG(0xc00000a4u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -85,6 +90,7 @@ public:
 
 class VhdlUnaffected : public VhdlDesignator {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlUnaffected();
     VHDL_CLASS_TAG(0xc000009au)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -93,6 +99,7 @@ public:
 // 'c', with its quotes.
 class VhdlCharacterLiteral : public VhdlDesignator {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlCharacterLiteral(char *text) : VhdlDesignator(text) {}
     VHDL_CLASS_TAG(0xc0000038u)
 };
@@ -100,6 +107,7 @@ public:
 // "text", with its quotes; also an operator symbol.
 class VhdlStringLiteral : public VhdlDesignator {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlStringLiteral(char *text) : VhdlDesignator(text) {}
     VHDL_CLASS_TAG(0xc000009cu)
     // The text between the quotes, each doubled quote taken once.
@@ -110,6 +118,7 @@ public:
 
 class VhdlBitStringLiteral : public VhdlStringLiteral {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlBitStringLiteral(char *text) : VhdlStringLiteral(text) {}
     VHDL_CLASS_TAG(0xc000008eu)
     char *StringImage() const override { return nullptr; }
@@ -118,12 +127,14 @@ public:
 
 class VhdlLiteral : public VhdlExpression {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlLiteral(LineFileWord location = 0) : VhdlExpression(location) {}
     unsigned NeedsSaveRegistration() const override { return 0; }
 };
 
 class VhdlInteger : public VhdlLiteral {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlInteger(int64_t value) : _value(value) {}
     VHDL_CLASS_TAG(0xc000007du)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -136,6 +147,7 @@ private:
 
 class VhdlReal : public VhdlLiteral {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlReal(double value) : _value(value) {}
     VHDL_CLASS_TAG(0xc0000078u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -148,6 +160,7 @@ private:
 
 class VhdlNull : public VhdlLiteral {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlNull() {}
     VHDL_CLASS_TAG(0xc0000032u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -156,6 +169,7 @@ public:
 // [abstract literal] unit
 class VhdlPhysicalLiteral : public VhdlLiteral {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPhysicalLiteral(VhdlExpression *value, VhdlName *unit);
     ~VhdlPhysicalLiteral() override;
     VHDL_CLASS_TAG(0xc000002du)
@@ -172,6 +186,7 @@ private:
 // prefix.suffix
 class VhdlSelectedName : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSelectedName(VhdlName *prefix, VhdlName *suffix);
     ~VhdlSelectedName() override;
     VHDL_CLASS_TAG(0xc000002eu)
@@ -191,6 +206,7 @@ private:
 // prefix(associations)
 class VhdlIndexedName : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlIndexedName(VhdlName *prefix, Array *assoc_list);
     ~VhdlIndexedName() override;
     VHDL_CLASS_TAG(0xc0000009u)
@@ -211,6 +227,7 @@ private:
 // name[signature]
 class VhdlSignaturedName : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSignaturedName(VhdlName *name, VhdlSignature *signature);
     ~VhdlSignaturedName() override;
     VHDL_CLASS_TAG(0xc000000cu)
@@ -228,6 +245,7 @@ private:
 // prefix'designator[(parameter)]
 class VhdlAttributeName : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlAttributeName(VhdlName *prefix, VhdlName *designator, VhdlExpression *expression);
     ~VhdlAttributeName() override;
     VHDL_CLASS_TAG(0xc00000a5u)
@@ -246,6 +264,7 @@ private:
 // << class path : subtype >>
 class VhdlExternalName : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlExternalName(unsigned object_class, unsigned path_kind, unsigned hat_count, VhdlName *path,
                      VhdlSubtypeIndication *subtype);
     ~VhdlExternalName() override;
@@ -271,6 +290,7 @@ private:
 // entity name / configuration name of a binding indication.
 class VhdlEntityAspect : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlEntityAspect(unsigned entity_class, VhdlName *name);
     ~VhdlEntityAspect() override;
     VHDL_CLASS_TAG(0xc0000017u)
@@ -289,6 +309,7 @@ private:
 // component name / entity name / configuration name of an instantiation.
 class VhdlInstantiatedUnit : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlInstantiatedUnit(unsigned entity_class, VhdlName *name);
     ~VhdlInstantiatedUnit() override;
     VHDL_CLASS_TAG(0xc0000089u)
@@ -306,6 +327,7 @@ private:
 
 class VhdlOpen : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlOpen() {}
     VHDL_CLASS_TAG(0xc0000023u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -315,6 +337,7 @@ public:
 // <>
 class VhdlBox : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlBox() {}
     VHDL_CLASS_TAG(0xc00000a8u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -324,6 +347,7 @@ public:
 // "default" of an interface package's generic map (VHDL-2019).
 class VhdlDefault : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlDefault() {}
     VHDL_CLASS_TAG(0xc00000c0u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -333,6 +357,7 @@ public:
 // (resolution) of an array element resolution (VHDL-2008).
 class VhdlArrayResFunction : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlArrayResFunction(VhdlName *resolution_function);
     ~VhdlArrayResFunction() override;
     VHDL_CLASS_TAG(0xc00000c4u)
@@ -347,6 +372,7 @@ private:
 // (element resolution, ...) of a record resolution (VHDL-2008).
 class VhdlRecordResFunction : public VhdlName {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlRecordResFunction(Array *element_resolutions);
     ~VhdlRecordResFunction() override;
     VHDL_CLASS_TAG(0xc00000c5u)

@@ -1772,9 +1772,9 @@ void VhdlIfScheme::PrettyPrint(std::ostream &out, unsigned level) const
 void VhdlElsifElseScheme::PrettyPrint(std::ostream &out, unsigned level) const
 {
     if (PrintedProtected(*this, out)) return;
-    out << (_condition ? "elsif " : "else ");
+    out << (GetCondition() ? "elsif " : "else ");
     PrintAlternativeLabel(GetAlternativeLabelName(), out, level);
-    PrintNode(_condition, out, level + 1);
+    PrintNode(GetCondition(), out, level + 1);
 }
 
 void VhdlCaseItemScheme::PrettyPrint(std::ostream &out, unsigned level) const

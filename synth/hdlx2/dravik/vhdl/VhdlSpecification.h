@@ -16,6 +16,7 @@ class VhdlScope;
 
 class VhdlSpecification : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlSpecification(LineFileWord location = 0) : VhdlTreeNode(location) {}
     virtual unsigned IsFunctionSpec() const { return 0; }
     virtual unsigned IsProcedureSpec() const { return 0; }
@@ -56,6 +57,7 @@ protected:
 
 class VhdlProcedureSpec : public VhdlSubprogramSpecification {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlProcedureSpec(VhdlIdDef *id, Array *generics, Array *generic_map, Array *formals, VhdlScope *scope,
                       unsigned parameter);
     VHDL_CLASS_TAG(0xc0000052u)
@@ -69,6 +71,7 @@ protected:
 
 class VhdlFunctionSpec : public VhdlSubprogramSpecification {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlFunctionSpec(unsigned pure_impure, VhdlIdDef *id, Array *generics, Array *generic_map, Array *formals,
                      VhdlName *return_type, VhdlScope *scope, unsigned parameter);
     ~VhdlFunctionSpec() override;
@@ -93,6 +96,7 @@ private:
 // labels : component_name of a configuration specification or component configuration.
 class VhdlComponentSpec : public VhdlSpecification {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlComponentSpec(Array *instantiation_labels, VhdlName *component_name);
     ~VhdlComponentSpec() override;
     VHDL_CLASS_TAG(0xc0000075u)
@@ -112,6 +116,7 @@ private:
 // designators : entity class of an attribute specification.
 class VhdlEntitySpec : public VhdlSpecification {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlEntitySpec(Array *entity_designators, unsigned entity_class);
     ~VhdlEntitySpec() override;
     VHDL_CLASS_TAG(0xc0000053u)
@@ -133,6 +138,7 @@ private:
 // signals : type_mark of a disconnection specification.
 class VhdlGuardedSignalSpec : public VhdlSpecification {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlGuardedSignalSpec(Array *signal_names, VhdlName *type_mark);
     ~VhdlGuardedSignalSpec() override;
     VHDL_CLASS_TAG(0xc0000034u)

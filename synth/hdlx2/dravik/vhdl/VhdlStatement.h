@@ -20,6 +20,7 @@ class VhdlScope;
 
 class VhdlStatement : public VhdlTreeNode {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlStatement(LineFileWord location = 0) : VhdlTreeNode(location) {}
     // Deletes the label too.
     ~VhdlStatement() override;
@@ -57,6 +58,7 @@ private:
 
 class VhdlProcessStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlProcessStatement(Array *sensitivity_list, Array *decls, Array *stmts, VhdlScope *scope);
     ~VhdlProcessStatement() override;
     VHDL_CLASS_TAG(0xc0000004u)
@@ -76,6 +78,7 @@ private:
 
 class VhdlBlockStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlBlockStatement(VhdlExpression *guard, VhdlBlockGenerics *generics, VhdlBlockPorts *ports, Array *decls,
                        Array *stmts, VhdlScope *scope);
     ~VhdlBlockStatement() override;
@@ -104,6 +107,7 @@ private:
 
 class VhdlComponentInstantiationStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlComponentInstantiationStatement(VhdlName *instantiated_unit, Array *generic_map, Array *port_map);
     ~VhdlComponentInstantiationStatement() override;
     VHDL_CLASS_TAG(0xc000002cu)
@@ -121,6 +125,7 @@ private:
 
 class VhdlProcedureCallStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     explicit VhdlProcedureCallStatement(VhdlName *call);
     ~VhdlProcedureCallStatement() override;
     VHDL_CLASS_TAG(0xc0000033u)
@@ -135,6 +140,7 @@ private:
 // A generate statement, or one alternative of an if or case generate.
 class VhdlGenerateStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlGenerateStatement(VhdlIterScheme *scheme, Array *decls, Array *stmts, VhdlScope *scope,
                           LineFileWord body_location);
     ~VhdlGenerateStatement() override;
@@ -168,6 +174,7 @@ protected:
 // if ... generate with elsif and else alternatives (VHDL-2008).
 class VhdlIfElsifGenerateStatement : public VhdlGenerateStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     // Takes over the parts of the first alternative.
     explicit VhdlIfElsifGenerateStatement(VhdlGenerateStatement *first);
     ~VhdlIfElsifGenerateStatement() override;
@@ -187,6 +194,7 @@ private:
 
 class VhdlCaseGenerateStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlCaseGenerateStatement(VhdlExpression *expr, Array *alternatives);
     ~VhdlCaseGenerateStatement() override;
     VHDL_CLASS_TAG(0xc00000bau)
@@ -203,6 +211,7 @@ private:
 
 class VhdlConditionalSignalAssignment : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlConditionalSignalAssignment(VhdlExpression *target, VhdlOptions *options, Array *conditional_waveforms,
                                     VhdlDelayMechanism *delay);
     ~VhdlConditionalSignalAssignment() override;
@@ -213,6 +222,8 @@ public:
     VhdlExpression *GetTarget() const { return _target; }
     Array *GetConditionalWaveforms() const { return _conditional_waveforms; }
 
+    VhdlOptions *GetOptions() const { return _options; }
+    VhdlDelayMechanism *GetDelayMechanism() const { return _delay; }
 private:
     VhdlExpression *_target;
     VhdlOptions *_options;
@@ -222,6 +233,7 @@ private:
 
 class VhdlSelectedSignalAssignment : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSelectedSignalAssignment(VhdlExpression *expr, VhdlExpression *target, VhdlOptions *options,
                                  Array *selected_waveforms, VhdlDelayMechanism *delay, unsigned matching);
     ~VhdlSelectedSignalAssignment() override;
@@ -232,6 +244,10 @@ public:
     VhdlExpression *GetTarget() const { return _target; }
     unsigned IsMatching() const { return _matching; }
 
+    VhdlExpression *GetExpression() const { return _expr; }
+    VhdlOptions *GetOptions() const { return _options; }
+    VhdlDelayMechanism *GetDelayMechanism() const { return _delay; }
+    Array *GetSelectedWaveforms() const { return _selected_waveforms; }
 private:
     VhdlExpression *_expr;
     VhdlExpression *_target;
@@ -245,12 +261,16 @@ private:
 
 class VhdlAssertionStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlAssertionStatement(VhdlExpression *condition, VhdlExpression *report, VhdlExpression *severity);
     ~VhdlAssertionStatement() override;
     VHDL_CLASS_TAG(0xc0000014u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
+    VhdlExpression *GetCondition() const { return _condition; }
+    VhdlExpression *GetReport() const { return _report; }
+    VhdlExpression *GetSeverity() const { return _severity; }
 private:
     VhdlExpression *_condition;
     VhdlExpression *_report;
@@ -259,12 +279,15 @@ private:
 
 class VhdlReportStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlReportStatement(VhdlExpression *report, VhdlExpression *severity);
     ~VhdlReportStatement() override;
     VHDL_CLASS_TAG(0xc000006cu)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
+    VhdlExpression *GetReport() const { return _report; }
+    VhdlExpression *GetSeverity() const { return _severity; }
 private:
     VhdlExpression *_report;
     VhdlExpression *_severity;
@@ -272,12 +295,16 @@ private:
 
 class VhdlWaitStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *condition, VhdlExpression *timeout);
     ~VhdlWaitStatement() override;
     VHDL_CLASS_TAG(0xc0000041u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
+    Array *GetSensitivityClause() const { return _sensitivity_clause; }
+    VhdlExpression *GetCondition() const { return _condition; }
+    VhdlExpression *GetTimeout() const { return _timeout; }
 private:
     Array *_sensitivity_clause;
     VhdlExpression *_condition;
@@ -286,6 +313,7 @@ private:
 
 class VhdlSignalAssignmentStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSignalAssignmentStatement(VhdlExpression *target, VhdlDelayMechanism *delay, Array *waveform);
     ~VhdlSignalAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc0000006u)
@@ -293,6 +321,8 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetTarget() const { return _target; }
 
+    VhdlDelayMechanism *GetDelayMechanism() const { return _delay; }
+    Array *GetWaveform() const { return _waveform; }
 private:
     VhdlExpression *_target;
     VhdlDelayMechanism *_delay;
@@ -301,6 +331,7 @@ private:
 
 class VhdlForceAssignmentStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlForceAssignmentStatement(VhdlExpression *target, unsigned force_mode, VhdlExpression *value);
     ~VhdlForceAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc00000c1u)
@@ -308,6 +339,8 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
 
+    VhdlExpression *GetTarget() const { return _target; }
+    VhdlExpression *GetValue() const { return _value; }
 private:
     VhdlExpression *_target;
     VhdlExpression *_value;
@@ -316,6 +349,7 @@ private:
 
 class VhdlConditionalForceAssignmentStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlConditionalForceAssignmentStatement(VhdlExpression *target, unsigned force_mode, Array *conditional_expressions);
     ~VhdlConditionalForceAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc00000c3u)
@@ -323,6 +357,8 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
 
+    VhdlExpression *GetTarget() const { return _target; }
+    Array *GetConditionalExpressions() const { return _conditional_expressions; }
 private:
     VhdlExpression *_target;
     Array *_conditional_expressions;
@@ -331,6 +367,7 @@ private:
 
 class VhdlSelectedForceAssignment : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSelectedForceAssignment(VhdlExpression *expr, unsigned matching, VhdlExpression *target, unsigned force_mode,
                                 Array *selected_expressions);
     ~VhdlSelectedForceAssignment() override;
@@ -339,6 +376,9 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
 
+    VhdlExpression *GetExpression() const { return _expr; }
+    VhdlExpression *GetTarget() const { return _target; }
+    Array *GetSelectedExpressions() const { return _selected_expressions; }
 private:
     VhdlExpression *_expr;
     VhdlExpression *_target;
@@ -349,6 +389,7 @@ private:
 
 class VhdlReleaseAssignmentStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlReleaseAssignmentStatement(VhdlExpression *target, unsigned force_mode);
     ~VhdlReleaseAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc00000c2u)
@@ -356,6 +397,7 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
 
+    VhdlExpression *GetTarget() const { return _target; }
 private:
     VhdlExpression *_target;
     unsigned _force_mode;
@@ -363,12 +405,15 @@ private:
 
 class VhdlVariableAssignmentStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlVariableAssignmentStatement(VhdlExpression *target, VhdlExpression *value);
     ~VhdlVariableAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc0000084u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
+    VhdlExpression *GetTarget() const { return _target; }
+    VhdlExpression *GetValue() const { return _value; }
 private:
     VhdlExpression *_target;
     VhdlExpression *_value;
@@ -376,12 +421,15 @@ private:
 
 class VhdlConditionalVariableAssignmentStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlConditionalVariableAssignmentStatement(VhdlExpression *target, Array *conditional_expressions);
     ~VhdlConditionalVariableAssignmentStatement() override;
     VHDL_CLASS_TAG(0xc00000b6u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
 
+    VhdlExpression *GetTarget() const { return _target; }
+    Array *GetConditionalExpressions() const { return _conditional_expressions; }
 private:
     VhdlExpression *_target;
     Array *_conditional_expressions;
@@ -389,6 +437,7 @@ private:
 
 class VhdlSelectedVariableAssignmentStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSelectedVariableAssignmentStatement(VhdlExpression *expr, VhdlExpression *target, Array *selected_expressions,
                                             unsigned matching);
     ~VhdlSelectedVariableAssignmentStatement() override;
@@ -397,6 +446,9 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     unsigned LocalSignature() const override;
 
+    VhdlExpression *GetExpression() const { return _expr; }
+    VhdlExpression *GetTarget() const { return _target; }
+    Array *GetSelectedExpressions() const { return _selected_expressions; }
 private:
     VhdlExpression *_expr;
     VhdlExpression *_target;
@@ -406,6 +458,7 @@ private:
 
 class VhdlIfStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlIfStatement(VhdlExpression *condition, Array *if_statements, Array *elsif_list, Array *else_statements);
     ~VhdlIfStatement() override;
     VHDL_CLASS_TAG(0xc000008cu)
@@ -425,6 +478,7 @@ private:
 
 class VhdlCaseStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, unsigned matching);
     ~VhdlCaseStatement() override;
     VHDL_CLASS_TAG(0xc000005fu)
@@ -434,6 +488,7 @@ public:
     unsigned IsMatching() const { return _matching; }
     Array *GetAlternatives() const { return _alternatives; }
 
+    VhdlExpression *GetExpression() const { return _expr; }
 private:
     VhdlExpression *_expr;
     Array *_alternatives;
@@ -442,6 +497,7 @@ private:
 
 class VhdlLoopStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlLoopStatement(VhdlIterScheme *scheme, Array *statements, VhdlScope *scope);
     ~VhdlLoopStatement() override;
     VHDL_CLASS_TAG(0xc000005eu)
@@ -473,6 +529,7 @@ private:
 
 class VhdlNextStatement : public VhdlLoopControlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlNextStatement(VhdlName *label_name, VhdlExpression *condition) : VhdlLoopControlStatement(label_name, condition) {}
     VHDL_CLASS_TAG(0xc0000012u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -480,6 +537,7 @@ public:
 
 class VhdlExitStatement : public VhdlLoopControlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlExitStatement(VhdlName *label_name, VhdlExpression *condition) : VhdlLoopControlStatement(label_name, condition) {}
     VHDL_CLASS_TAG(0xc0000086u)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -487,6 +545,7 @@ public:
 
 class VhdlReturnStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlReturnStatement(VhdlExpression *expr, VhdlIdDef *subprogram, VhdlExpression *condition);
     ~VhdlReturnStatement() override;
     VHDL_CLASS_TAG(0xc0000070u)
@@ -494,6 +553,8 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     VhdlIdDef *GetSubprogram() const { return _subprogram; }
 
+    VhdlExpression *GetExpression() const { return _expr; }
+    VhdlExpression *GetCondition() const { return _condition; }
 private:
     VhdlExpression *_expr;
     VhdlExpression *_condition;
@@ -502,6 +563,7 @@ private:
 
 class VhdlNullStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlNullStatement() {}
     VHDL_CLASS_TAG(0xc000005cu)
     void PrettyPrint(std::ostream &out, unsigned level) const override;
@@ -510,6 +572,7 @@ public:
 // block [is] declarations begin statements end [block] (VHDL-2019)
 class VhdlSeqBlockStatement : public VhdlStatement {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSeqBlockStatement(Array *decls, Array *stmts, VhdlScope *scope);
     ~VhdlSeqBlockStatement() override;
     VHDL_CLASS_TAG(0xc00000cdu)
@@ -518,6 +581,8 @@ public:
     VhdlScope *LocalScope() const override { return _scope; }
     unsigned IsSeqBlockStatement() const override { return 1; }
 
+    Array *GetDeclPart() const { return _decl_part; }
+    Array *GetStatementPart() const { return _statement_part; }
 private:
     Array *_decl_part;
     Array *_statement_part;

@@ -217,7 +217,6 @@ VhdlTreeNode::~VhdlTreeNode()
     if (s_comment_map) DeleteCommentArray(TakeComments());
 }
 
-void VhdlTreeNode::Accept(VhdlVisitor &visitor) { visitor.VisitTreeNode(*this); }
 
 void VhdlTreeNode::Save(SaveRestore & /*stream*/) const
 {
@@ -422,7 +421,6 @@ void VhdlTreeNode::SetCommentMap(Map *map) { s_comment_map = map; }
 
 VhdlCommentNode::~VhdlCommentNode() { Strings::free(_text); }
 
-void VhdlCommentNode::Accept(VhdlVisitor &visitor) { visitor.VisitCommentNode(*this); }
 
 void VhdlCommentNode::Save(SaveRestore & /*stream*/) const {}
 

@@ -32,6 +32,7 @@ enum VhdlUnitFlag : unsigned {
 
 class VhdlDesignUnit : public VhdlDeclaration {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlDesignUnit(Array *context_clause, VhdlIdDef *id, VhdlScope *local_scope);
     ~VhdlDesignUnit() override;
 
@@ -79,6 +80,17 @@ public:
     virtual Array *GetDeclPart() const { return nullptr; }
     virtual Array *GetStmtPart() const { return nullptr; }
     virtual void ReapplyGenericActuals() {}
+    void ClearRtlElaborated() { _flags &= ~VHDL_UNIT_RTL_ELABORATED; }
+
+    // ---- Elaboration (the unit's static and RTL elaborators build on these) ----
+    // The generic associations (an Array of VhdlAssocElement, owned by the caller) that the
+    // overrides (generic name -> value text) give the unit; null when they give none.
+    virtual Array *CreateGenericAssociations(const Map *overrides);
+    // RTL elaboration of the unit under the architecture (null: the most recent) and the
+    // generic associations: nothing is built yet.
+    virtual void Elaborate(const char *architecture, const Array *generic_associations);
+    // Whether a port of the unit has an unconstrained type (array type without constraint).
+    unsigned HasUnconstrainedPort() const;
     // Adds the units this unit depends on (those of the work library, recursively), then the
     // unit itself, to result.
     void CollectDependencies(Set *result, Set *visited);
@@ -103,6 +115,7 @@ protected:
 
 class VhdlPrimaryUnit : public VhdlDesignUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPrimaryUnit(Array *context_clause, VhdlIdDef *id, VhdlScope *local_scope);
     // Leaves its library and deletes its secondary units.
     ~VhdlPrimaryUnit() override;
@@ -129,6 +142,10 @@ public:
     // Takes a secondary unit out of the map (its destructor's step).
     void ForgetSecondaryUnit(VhdlSecondaryUnit *unit);
 
+    // Static elaboration under the architecture (null: the most recent) and the generic
+    // associations: nothing is elaborated yet.
+    virtual void StaticElaborate(const char *architecture, const Array *generic_associations);
+
 protected:
     Map *_secondary_units;
     VhdlLibrary *_library = nullptr;
@@ -137,6 +154,7 @@ protected:
 
 class VhdlSecondaryUnit : public VhdlDesignUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlSecondaryUnit(Array *context_clause, VhdlIdDef *id, VhdlScope *local_scope);
     // Leaves its primary unit.
     ~VhdlSecondaryUnit() override;
@@ -153,6 +171,7 @@ protected:
 
 class VhdlEntityDecl : public VhdlPrimaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlEntityDecl(Array *context_clause, VhdlIdDef *id, Array *generic_clause, Array *port_clause, Array *decls,
                    Array *stmts, VhdlScope *local_scope);
     ~VhdlEntityDecl() override;
@@ -173,6 +192,7 @@ private:
 
 class VhdlArchitectureBody : public VhdlSecondaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlArchitectureBody(Array *context_clause, VhdlIdDef *id, VhdlName *entity_name, Array *decls, Array *stmts,
                          VhdlScope *local_scope);
     ~VhdlArchitectureBody() override;
@@ -192,6 +212,7 @@ private:
 
 class VhdlConfigurationDecl : public VhdlPrimaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlConfigurationDecl(Array *context_clause, VhdlIdDef *id, VhdlName *entity_name, Array *decls,
                           VhdlBlockConfiguration *block_configuration, VhdlScope *local_scope);
     ~VhdlConfigurationDecl() override;
@@ -210,6 +231,7 @@ private:
 
 class VhdlPackageDecl : public VhdlPrimaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPackageDecl(Array *context_clause, VhdlIdDef *id, Array *generic_clause, Array *generic_map, Array *decls,
                     VhdlScope *local_scope);
     ~VhdlPackageDecl() override;
@@ -233,6 +255,7 @@ private:
 
 class VhdlPackageBody : public VhdlSecondaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPackageBody(Array *context_clause, VhdlIdDef *id, Array *decls, VhdlScope *local_scope);
     ~VhdlPackageBody() override;
     VHDL_CLASS_TAG(0xc0000077u)
@@ -248,6 +271,7 @@ private:
 // A context declaration: its context items are its context clause (VHDL-2008).
 class VhdlContextDecl : public VhdlPrimaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlContextDecl(Array *context_items, VhdlIdDef *id, VhdlScope *local_scope);
     ~VhdlContextDecl() override;
     VHDL_CLASS_TAG(0xc00000b1u)
@@ -257,6 +281,7 @@ public:
 
 class VhdlPackageInstantiationDecl : public VhdlPrimaryUnit {
 public:
+    void Accept(VhdlVisitor &visitor) override;
     VhdlPackageInstantiationDecl(Array *context_clause, VhdlIdDef *id, VhdlName *uninstantiated, Array *generic_map,
                                  VhdlScope *instantiation_scope);
     ~VhdlPackageInstantiationDecl() override;

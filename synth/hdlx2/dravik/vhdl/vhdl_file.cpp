@@ -424,6 +424,8 @@ void FreeCondAnalysisMaps()
 
 void vhdl_file::Reset()
 {
+    // An abandoned elaboration's deferral ends with it.
+    ResolveDeferredExternalNames();
     ClearLibrarySearchOrder();
     FreeCondAnalysisMaps();
     if (s_library_table) {

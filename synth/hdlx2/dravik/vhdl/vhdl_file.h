@@ -14,6 +14,7 @@ class Map;
 class Netlist;
 class Protect;
 class Set;
+class VeriModule;
 class VhdlExpression;
 class VhdlLibrary;
 class VhdlPrimaryUnit;
@@ -77,6 +78,22 @@ public:
     // owned by the reader), the same for the same name; null for a shorter name or no prefix.
     static const char *ShortenLongName(const char *name, const char *prefix);
 
+    // ---- Verilog modules seen from VHDL ----
+    // The VHDL form of a Verilog identifier (a new string; null for null): a name with an
+    // upper-case letter or one that needs escaping in Verilog becomes an extended identifier
+    // (inner backslashes doubled); an escaped name keeps its text under
+    // veri_preserve_true_escaped_names.
+    static char *ConvertVerilogIdentifier(const char *name);
+    // The Verilog module of that library (WORK: the VHDL work library's, unless keep_work)
+    // that a VHDL name denotes: an extended name exactly, a basic one by its lower-case form,
+    // else the one module equal to it ignoring case. Null when none or ambiguous.
+    static VeriModule *GetVerilogModule(const char *library, const char *unit, unsigned keep_work);
+    // The VHDL entity standing for that module, converted into the VHDL library of the
+    // module's library when not there yet (unless find_only); null without vl.vl_types (with a
+    // warning) or without the module.
+    static VhdlPrimaryUnit *GetConvertedVerilogModule(const char *library, const char *module, unsigned keep_work,
+                                                      unsigned find_only);
+
     // ---- Files of file_open ----
     static void AddFileSearchPath(const char *directory);
     // The path to open for a file declared at location with mode "r", "w" or "a" (new string).
@@ -121,6 +138,38 @@ public:
     // The two stores (case-insensitive names; values owned by the store); null until made.
     static const Map *GetCondAnalysisPredefs();
     static const Map *GetCondAnalysisUserIds();
+
+    // ---- Elaboration ----
+    // Elaborates the entity or configuration of the library (null: "work", made when missing
+    // and then the work library) under the architecture (null: the most recent) and the
+    // generic overrides (name -> value text, or null): through the hierarchy tree when
+    // hierarchy_tree_based_elaboration is set, else by the unit's static (static_only 1) or
+    // RTL elaboration. 1 when the total error count did not grow.
+    static unsigned Elaborate(const char *unit, const char *library, const char *architecture, const Map *overrides,
+                              unsigned static_only);
+    // 1 for static elaboration only, 0 for RTL, as the last direct elaboration set it.
+    static unsigned IsStaticElabOnly();
+    // The unit name given to the direct elaboration running now; null outside one.
+    static const char *GetTopUnitName();
+    // Called with the tops and the overrides just before they go to the hierarchy tree (null:
+    // none); for programs that watch the tree's input.
+    typedef void (*TreeElaborationHook)(const Array *vhdl_tops, const Map *overrides);
+    static void SetTreeElaborationHook(TreeElaborationHook hook);
+    // External names that cannot be resolved while static elaboration runs wait for its end:
+    // 1 when this call started the deferral, 0 when one was active.
+    static unsigned StartExternalNameDeferral();
+    // Records the name with the scope present (nothing without an active deferral).
+    static void DeferExternalName(VhdlExpression *name, void *present_scope);
+    // Records the Verilog instance node current when the name was deferred.
+    static void DeferExternalNameContext(VhdlExpression *name, void *instance_node);
+    // Ends the deferral: nothing resolves external names yet, so the records are dropped.
+    static void ResolveDeferredExternalNames();
+    // A deleted external name leaves both records.
+    static void ForgetExternalName(VhdlExpression *name);
+    // The number of names waiting; 0 without an active deferral.
+    static unsigned NumDeferredExternalNames();
+    // Clears the RTL-elaborated mark of every package and package instantiation.
+    static void ResetIdValuesOfAllUnits();
 
     // ---- Lifecycle ----
     // Deletes every analysed unit and library and all reader state; the long-name table, the

@@ -1,0 +1,308 @@
+// Verilog modules seen from VHDL: finding the module a VHDL name denotes, the VHDL forms of
+// Verilog identifiers, and the VHDL entity that stands for a module (converted on demand
+// and filed into the VHDL library named after the module's library).
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "../containers/Array.h"
+#include "../containers/Map.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriTreeNode.h"
+#include "VhdlDeclaration.h"
+#include "VhdlExpression.h"
+#include "VhdlIdDef.h"
+#include "VhdlLibrary.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
+#include "VhdlUnits.h"
+#include "veri_file.h"
+#include "vhdl_file.h"
+
+namespace {
+
+std::string Lowered(const char *text)
+{
+    std::string lowered = text ? text : "";
+    for (char &c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+// A message of the Verilog catalogue, reported by the module.
+constexpr char kNoVlLibrary[] = "cannot bind module '%s'; mixed-language library vl is not compiled yet";
+
+unsigned IsExtended(const char *name) { return name && name[0] == '\\' ? 1 : 0; }
+
+// The module of a library by a VHDL basic name: the lower-cased name exactly, else the one
+// module whose name equals it ignoring case (two or more: none), else the name ignoring case.
+VeriModule *ModuleByBasicName(VeriLibrary *library, const char *name)
+{
+    const std::string lowered = Lowered(name);
+    if (VeriModule *exact = library->GetModule(lowered.c_str(), 1, 1)) return exact;
+    VeriModule *only = nullptr;
+    unsigned matches = 0;
+    MapIterator units;
+    for (units.First(library->GetModuleTable()); MapItem *item = units.Item(); units.Next()) {
+        VeriModule *module = (VeriModule *)item->Value();
+        if (!module || !module->Name() || Lowered(module->Name()) != lowered) continue;
+        only = module;
+        matches++;
+    }
+    if (matches > 1) return nullptr;
+    if (only) return only;
+    return library->GetModule(name, 0, 1);
+}
+
+} // namespace
+
+char *vhdl_file::ConvertVerilogIdentifier(const char *name)
+{
+    if (!name) return nullptr;
+    const size_t length = std::strlen(name);
+    std::string body;
+    if (length >= 2 && name[0] == '\\' && name[length - 1] == ' ' &&
+        RuntimeVariables::GetInt("veri_preserve_true_escaped_names")) {
+        body.assign(name + 1, length - 2);
+    } else {
+        bool upper = false;
+        for (size_t i = 0; i < length; i++) upper = upper || (name[i] >= 'A' && name[i] <= 'Z');
+        if (!upper && !VeriTreeNode::NeedsEscaping(name)) return Strings::dup(name);
+        body = name;
+    }
+    // Inner backslashes are doubled: a single one would end the extended identifier early.
+    std::string extended = "\\";
+    for (char c : body) extended += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    extended += "\\";
+    return Strings::dup(extended.c_str());
+}
+
+VeriModule *vhdl_file::GetVerilogModule(const char *library_name, const char *unit_name, unsigned keep_work)
+{
+    if (!library_name || !unit_name) return nullptr;
+    // WORK stands for the VHDL work library unless the Verilog library WORK is meant.
+    std::string library = library_name;
+    if (!keep_work && Lowered(library_name) == "work" && GetWorkLib() && GetWorkLib()->Name())
+        library = GetWorkLib()->Name();
+    VeriLibrary *verilog = nullptr;
+    if (IsExtended(library.c_str())) {
+        char *plain = VhdlTreeNode::UnescapeExtendedIdentifier(library.c_str());
+        verilog = veri_file::GetLibrary(plain, 0, 1);
+        Strings::free(plain);
+    } else {
+        verilog = veri_file::GetLibrary(library.c_str(), 0, 1);
+        if (!verilog) verilog = veri_file::GetLibrary(library.c_str(), 0, 0);
+    }
+    // A lookup that finds nothing leaves the Verilog library table as it was.
+    if (!verilog) return nullptr;
+    VeriModule *module = nullptr;
+    if (IsExtended(unit_name)) {
+        char *plain = VhdlTreeNode::UnescapeExtendedIdentifier(unit_name);
+        module = verilog->GetModule(plain, 1, 1);
+        if (!module && RuntimeVariables::GetInt("veri_preserve_true_escaped_names")) {
+            const std::string escaped = std::string("\\") + plain + " ";
+            module = verilog->GetModule(escaped.c_str(), 1, 1);
+        }
+        Strings::free(plain);
+    } else {
+        module = ModuleByBasicName(verilog, unit_name);
+    }
+    return module;
+}
+
+VhdlPrimaryUnit *vhdl_file::GetConvertedVerilogModule(const char *library_name, const char *module_name,
+                                                      unsigned keep_work, unsigned find_only)
+{
+    VeriModule *module = GetVerilogModule(library_name, module_name, keep_work);
+    VeriLibrary *verilog = module ? module->GetLibrary() : nullptr;
+    if (!verilog || !verilog->GetName()) return nullptr;
+    char *library_text = ConvertVerilogIdentifier(verilog->GetName());
+    VhdlLibrary *library = GetLibrary(library_text, 1);
+    Strings::free(library_text);
+    char *name = ConvertVerilogIdentifier(module->Name());
+    VhdlPrimaryUnit *existing = library ? library->GetPrimUnit(name, 1, 1) : nullptr;
+    Strings::free(name);
+    if (existing && existing->IsConvertedFromVerilog()) return existing;
+    if (find_only || !library) return nullptr;
+    VhdlLibrary *vl = GetLibrary("vl", 1);
+    if (!vl || !vl->GetPrimUnit("vl_types", 1, 0)) {
+        module->Warning(kNoVlLibrary, module->Name());
+        return nullptr;
+    }
+    VhdlPrimaryUnit *unit = module->ConvertToVhdlUnit(library->Name());
+    if (!unit) return nullptr;
+    if (unit->Id() && library->GetPrimUnit(unit->Name(), 0, 0)) {
+        // A VHDL unit of that name stays what the name denotes: nothing would own the
+        // converted one, which is dropped.
+        VhdlTreeNode::DeleteNode(unit);
+        return nullptr;
+    }
+    return library->AddPrimUnit(unit, 1) ? unit : nullptr;
+}
+
+// ---- The VHDL entity of a Verilog module ----
+
+namespace {
+
+constexpr unsigned kGenericToken = 313;
+constexpr unsigned kPortToken = 342;
+constexpr unsigned kDowntoToken = 303;
+constexpr unsigned kToToken = 366;
+constexpr unsigned kConstantToken = 301;
+constexpr unsigned kSignalToken = 358;
+
+// A type mark of package vl_types (bound to its declaration when the package is there), or
+// of package STANDARD.
+VhdlName *TypeMark(const char *name)
+{
+    VhdlLibrary *vl = vhdl_file::GetLibrary("vl", 0);
+    VhdlPrimaryUnit *types = vl ? vl->GetPrimUnit("vl_types", 1, 0) : nullptr;
+    VhdlScope *scope = types ? types->LocalScope() : nullptr;
+    VhdlIdDef *id = scope ? scope->FindLocal(name) : nullptr;
+    return id ? new VhdlIdRef(id) : new VhdlIdRef(Strings::dup(name));
+}
+
+// The value of a constant bound; 0 when the bound is not a literal (a literal under unary
+// minus counts as negative).
+unsigned ConstantBound(const VeriExpression *bound, long long *value)
+{
+    if (!bound) return 0;
+    if (bound->IsConst()) {
+        *value = bound->Integer();
+        return 1;
+    }
+    return 0;
+}
+
+// vl_logic_vector with the packed range as written, unconstrained when a bound is not constant.
+VhdlSubtypeIndication *VectorOf(const VeriRange *range)
+{
+    long long left = 0, right = 0;
+    if (!range || !ConstantBound(range->GetLeft(), &left) || !ConstantBound(range->GetRight(), &right))
+        return TypeMark("vl_logic_vector");
+    Array *index = new Array(1);
+    index->InsertLast(new VhdlRange(new VhdlInteger(left), right < left ? kDowntoToken : kToToken, new VhdlInteger(right)));
+    return new VhdlIndexedName(TypeMark("vl_logic_vector"), index);
+}
+
+// The VHDL type of a port or parameter of the module.
+VhdlSubtypeIndication *TypeOfObject(const VeriIdDef *id)
+{
+    const VeriDataType *type = id ? id->GetDataType() : nullptr;
+    const VeriRange *packed = type ? type->GetDimensions() : nullptr;
+    const std::string keyword = type && type->GetType() ? VeriTreeNode::PrintToken(type->GetType()) : "";
+    if (keyword == "integer" || keyword == "int" || keyword == "time") return TypeMark("integer");
+    if (keyword == "real") return TypeMark("real");
+    if (keyword == "string") return TypeMark("string");
+    if (packed) return VectorOf(packed);
+    return TypeMark("vl_logic");
+}
+
+// A parameter: an integer generic with the literal's value for an untyped parameter whose
+// value is an integer literal without x or z bits; otherwise the type of its declaration and
+// no default (an instance then gives the actual).
+VhdlSubtypeIndication *TypeOfParameter(const VeriIdDef *parameter, VhdlExpression **default_value)
+{
+    *default_value = nullptr;
+    const VeriDataType *type = parameter->GetDataType();
+    const VeriExpression *value = parameter->GetInitialValue();
+    const bool untyped = !type || (!type->GetType() && !type->GetDimensions());
+    if (untyped) {
+        if (value && value->IsConst() && !value->HasXZ() && !value->IsStringLiteral()) {
+            const long long integer = value->Integer();
+            if (integer >= INT32_MIN && integer <= INT32_MAX) *default_value = new VhdlInteger(integer);
+        }
+        return TypeMark("integer");
+    }
+    return TypeOfObject(parameter);
+}
+
+VhdlDeclaration *Interface(unsigned kind, const char *name, LineFileWord location, unsigned mode,
+                           VhdlSubtypeIndication *type, VhdlExpression *default_value = nullptr)
+{
+    char *converted = vhdl_file::ConvertVerilogIdentifier(name ? name : "");
+    VhdlIdDef *id = new VhdlInterfaceId(converted);
+    id->SetLinefile(location);
+    if (VhdlNode::_present_scope) VhdlNode::_present_scope->Declare(id);
+    Array *ids = new Array(1);
+    ids->InsertLast(id);
+    // A generic is a constant, a port a signal; the check gives the identifier its kind.
+    VhdlDeclaration *decl = new VhdlInterfaceDecl(kind == kGenericToken ? kConstantToken : kSignalToken, ids, mode, type, 0, default_value);
+    id->DeclareInterfaceChecks(kind);
+    return decl;
+}
+
+// use LIBRARY.PACKAGE.all
+VhdlDeclaration *UseAll(const char *library, const char *package)
+{
+    VhdlName *prefix = new VhdlSelectedName(new VhdlIdRef(Strings::dup(library)), new VhdlIdRef(Strings::dup(package)));
+    Array *names = new Array(1);
+    names->InsertLast(new VhdlSelectedName(prefix, new VhdlAll()));
+    return new VhdlUseClause(names, 0);
+}
+
+} // namespace
+
+VhdlPrimaryUnit *VeriModule::ConvertToVhdlUnit(const char *library_name) const
+{
+    if (IsProgram() || IsConfiguration()) return nullptr;
+    const VeriLibrary *own = GetLibrary();
+    const char *library = own && own->GetName() ? own->GetName() : library_name;
+    if (!library || !Name()) return nullptr;
+    VhdlScope *saved = VhdlNode::_present_scope;
+    VhdlNode::_present_scope = nullptr;
+    VhdlIdDef *entity = new VhdlEntityId(vhdl_file::ConvertVerilogIdentifier(Name()));
+    entity->SetLinefile(Linefile());
+    VhdlScope *scope = VhdlScope::Push(entity, 0);
+    // library std, LIBRARY, vl; use std.standard.all; use vl.vl_types.all;
+    Array *libraries = new Array(3);
+    char *library_text = vhdl_file::ConvertVerilogIdentifier(library);
+    for (const char *name : {"std", (const char *)library_text, "vl"}) {
+        VhdlIdDef *id = new VhdlLibraryId(Strings::dup(name));
+        if (!scope->Declare(id)) {
+            VhdlTreeNode::DeleteNode(id);
+            continue;
+        }
+        libraries->InsertLast(id);
+    }
+    Strings::free(library_text);
+    Array *context = new Array(3);
+    context->InsertLast(new VhdlLibraryClause(libraries, 0));
+    context->InsertLast(UseAll("std", "standard"));
+    context->InsertLast(UseAll("vl", "vl_types"));
+    scope->Declare(entity);
+
+    Array *generics = nullptr;
+    const Array *parameters = GetParameters();
+    for (unsigned i = 0; parameters && i < parameters->Size(); i++) {
+        const VeriIdDef *parameter = (const VeriIdDef *)parameters->At(i);
+        if (!parameter) continue;
+        if (!generics) generics = new Array(parameters->Size());
+        VhdlExpression *default_value = nullptr;
+        VhdlSubtypeIndication *type = TypeOfParameter(parameter, &default_value);
+        generics->InsertLast(Interface(kGenericToken, parameter->Name(), parameter->Linefile(), 0, type, default_value));
+    }
+    Array *ports = nullptr;
+    const Array *port_ids = GetPorts();
+    for (unsigned i = 0; port_ids && i < port_ids->Size(); i++) {
+        const VeriIdDef *port = (const VeriIdDef *)port_ids->At(i);
+        if (!port) continue;
+        const unsigned mode = port->IsInout()    ? VhdlTreeNode::InoutToken
+                              : port->IsOutput() ? VhdlTreeNode::OutToken
+                                                 : VhdlTreeNode::InToken;
+        if (!ports) ports = new Array(port_ids->Size());
+        ports->InsertLast(Interface(kPortToken, port->Name(), port->Linefile(), mode, TypeOfObject(port)));
+    }
+    VhdlScope::Pop();
+    VhdlNode::_present_scope = saved;
+    VhdlEntityDecl *unit = new VhdlEntityDecl(context, entity, generics, ports, nullptr, nullptr, scope);
+    unit->SetLinefile(Linefile());
+    unit->SetConvertedFromVerilog();
+    return unit;
+}
