@@ -64,6 +64,11 @@ const FunctionDesign kFunctions[] = {
     {"cast_task_enum", "input [7:0] a, output reg [3:0] y",
      "typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  always_comb begin e = A; $cast(e, a[1:0]); y = e; end",
      "always @* y = a[1:0];"},
+    // The task assigns its destination: an initial value given elsewhere does not replace it.
+    {"cast_task_after_initial", "input [7:0] a, output reg [3:0] y",
+     "typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  initial if (!$cast(e, 2)) $display(\"no\");\n"
+     "  always_comb $cast(e, a[3:2]);\n  always_comb y = {e, a[1:0]};",
+     "always @* y = a[3:0];"},
     {"text_functions", "input [7:0] a, output reg [2:0] y",
      "typedef logic [3:0] nib_t; nib_t n; reg [7:0] v;\n  always_comb begin v = 8'd12; n = a[3:0];\n"
      "    y = {$sformatf(\"%0d-%b\", v, v[1:0]) == \"12-00\", $sformatf(\"%0d\", v) == \"13\",\n"
@@ -118,7 +123,12 @@ TEST(Hdlx2ElaborateSysFunc, FunctionMessages)
         const char *body;
         int status;
         std::vector<std::string> texts;  // each in the output
+        std::vector<std::string> absent = {};
     } cases[] = {
+        // The task's destination is assigned, so an initial value elsewhere is no second driver.
+        {"typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  initial if (!$cast(e, 2)) $display(\"no\");\n"
+         "  always_comb $cast(e, a[3:2]);\n  always_comb y = {e, a[1:0]};",
+         0, {"netlist t"}, {"already driven", "initial value"}},
         {"assign y = $clog2(a);", 1, {"non constant math functions is not supported for synthesis (VERI-1685)"}},
         {"assign y = $sqrt(a);", 1, {"non constant math functions is not supported for synthesis (VERI-1685)"}},
         {"assign y = $nosuch(a);", 1, {"unknown system function call '$nosuch' not supported (VERI-2072)"}},
@@ -157,6 +167,8 @@ TEST(Hdlx2ElaborateSysFunc, FunctionMessages)
         EXPECT_EQ(run.status, c.status) << c.body << "\n" << run.out << run.err;
         for (const std::string &text : c.texts)
             EXPECT_NE((run.out + run.err).find(text), std::string::npos) << c.body << "\n" << run.out << run.err;
+        for (const std::string &text : c.absent)
+            EXPECT_EQ((run.out + run.err).find(text), std::string::npos) << c.body << "\n" << run.out << run.err;
     }
 }
 
