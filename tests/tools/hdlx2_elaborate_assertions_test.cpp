@@ -3,7 +3,8 @@
 // to the netlist of the same design without them (proven by Yosys, a changed design
 // refuted), and asked to elaborate assertions the concurrent ones are refused. Sampled values
 // in processes are refused; with that error lowered, $past builds flip-flops on the process's
-// clock (proven) and the others sampled-value cells.
+// clock (proven, gated ones too) and the others sampled-value cells; outside processes their
+// clock is their own sampling event or the unit's default or global clocking.
 #include <string>
 #include <vector>
 
@@ -139,6 +140,7 @@ TEST(Hdlx2ElaborateAssertions, Messages)
          {"ERROR", "sva_"}},
         {"default disable iff (a);", true, 0, {}, {"ERROR", "sva_"}},
         {"default disable iff (nosuch);", false, 1, {"'nosuch' is not declared"}},
+        {"default clocking @(posedge c); endclocking", true, 1, {"\"clocking declaration\"", "(VERI-9009)"}},
         // A deferred immediate assertion outside procedural code is ignored.
         {"assert final (a | y);", true, 0, {}, {"ERROR", "sva_"}},
         {"always @(posedge c) begin y <= a; assert property ($past(a) |-> y); end", false, 0, {}, {"ERROR"}},
@@ -174,6 +176,16 @@ TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
          "reg [1:0] p;\n  always @(posedge clk) begin p <= d; q <= en ? p ^ d : {1'b1, ~p[0]}; end"},
         {"ticks_of_a_parameter", "localparam N = 2; always @(negedge clk) q <= $past(d + 2'd1, N);",
          "reg [1:0] p1, p2;\n  always @(negedge clk) begin p1 <= d + 2'd1; p2 <= p1; q <= p2; end"},
+        // A gating expression: every stage keeps its value at the ticks where it is 0.
+        {"gated_two_ticks", "always @(posedge clk) q <= $past(d, 2, en);",
+         "reg [1:0] p1, p2;\n  always @(posedge clk) begin if (en) begin p1 <= d; p2 <= p1; end q <= p2; end"},
+        // The call's own sampling event clocks it, also in a process without a clock.
+        {"own_event", "always_comb q = $past(d, 1, en & d[0], @(negedge clk));",
+         "always @(negedge clk) if (en & d[0]) q <= d;"},
+        {"own_event_iff", "always_comb q = ~$past(d, 1, , @(posedge clk iff en));",
+         "reg [1:0] p;\n  always @(posedge clk) if (en) p <= d;\n  always @* q = ~p;"},
+        {"default_clocking", "default clocking cb @(posedge clk); endclocking\n  always_comb q = $past(d) ^ d;",
+         "reg [1:0] p;\n  always @(posedge clk) p <= d;\n  always @* q = p ^ d;"},
     };
     ToolDir dir;
     const std::string head = "module top(input clk, input en, input [1:0] d, output reg [1:0] q);\n  ";
@@ -203,6 +215,11 @@ TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
     shorter.gold = own.File("shorter.sv");
     WriteFile(shorter.gold, head + "reg [1:0] p1, p2;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; q <= p2; end\nendmodule\n");
     EXPECT_FALSE(ProveEquivalent(own, {shorter}, &log)) << "a shift register one stage short proven equal";
+    // Nor is a register that ignores its gating.
+    EquivCase ungated = proofs[3];
+    ungated.gold = own.File("ungated.sv");
+    WriteFile(ungated.gold, head + "reg [1:0] p1, p2;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; q <= p2; end\nendmodule\n");
+    EXPECT_FALSE(ProveEquivalent(own, {ungated}, &log)) << "a gated $past proven equal to an ungated one";
 }
 
 // The other sampled values in processes, the error lowered, and what is still refused.
@@ -219,9 +236,25 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
         {"always @(posedge clk) y <= $changed(d[1:0]);", 0, {"cell sva_stable 2", "cell PRIM_INV 1"}},
         {"always @(posedge clk) w <= $sampled(d);", 0, {"cell sva_sampled 4"}},
         {"always_comb y = $past(d[0]);", 1, {"clock for system call '$past' is missing in this context (VERI-1298)"}},
-        {"always @(posedge clk) y <= $past(d[0], 1, en);", 1,
-         {"a gating or clocking argument of a sampled value function is not yet supported for synthesis (VERI-1333)"}},
-        {"always @(posedge clk) y <= $rose(d[0], @(negedge clk));", 1, {"(VERI-1333)"}},
+        {"always @(posedge clk) y <= $past(d[0], 1, en);", 0, {"cell PRIM_MUX 1", "cell PRIM_DFFRS 2"}},
+        {"always @(posedge clk) y <= $rose(d[0], @(negedge clk));", 0, {"cell sva_rose 1", "cell PRIM_INV 1"}},
+        // Outside processes: the call's own event, the unit's default or global clocking.
+        {"assign y = $rose(d[0], @(posedge clk));", 0, {"cell sva_rose 1"}},
+        {"default clocking @(posedge clk); endclocking\n  assign y = $fell(d[1]);", 0, {"cell sva_fell 1"}},
+        {"clocking cb @(posedge clk); endclocking\n  default clocking cb;\n  assign y = $changed(d[1]);", 0,
+         {"cell sva_stable 1", "cell PRIM_INV 1"}},
+        {"global clocking @(posedge clk); endclocking\n  assign y = $stable_gclk(d) | $rose_gclk(en);", 0,
+         {"cell sva_stable 4", "cell sva_rose 1"}},
+        {"default clocking @(posedge clk); endclocking\n  assign y = $stable_gclk(d);", 1,
+         {"clock for system call '$stable_gclk' is missing in this context (VERI-1298)"}},
+        {"assign y = $fell(d[1]);", 1, {"clock for system call '$fell' is missing in this context (VERI-1298)"}},
+        {"assign y = $rose(d[0], @(clk));", 1,
+         {"a sampling event that is not a rising or falling edge is not yet supported for synthesis (VERI-1333)"}},
+        {"assign y = $rose(d[0], @(posedge clk iff en));", 1,
+         {"an iff condition of this sampling event is not yet supported for synthesis (VERI-1333)"}},
+        {"assign y = $past(d[0], 1, 1'b1, @(posedge clk or negedge en));", 1,
+         {"a sampling event of several terms is not yet supported for synthesis (VERI-1333)"}},
+        {"assign y = $future_gclk(d[0]);", 1, {"this sampled value function is not yet supported for synthesis (VERI-1333)"}},
         {"always @(posedge clk) y <= $past(d[0], 0);", 1, {"number of ticks for $past must be 1 or greater (VERI-1586)"}},
     };
     for (const Case &c : cases) {

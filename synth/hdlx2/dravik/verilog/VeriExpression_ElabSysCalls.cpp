@@ -7,8 +7,11 @@
 #include <string>
 
 #include "Array.h"
+#include "Instance.h"
+#include "Message.h"
 #include "Net.h"
 #include "Netlist.h"
+#include "Primitives.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
@@ -18,6 +21,9 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriUtil_Stat.h"
@@ -209,14 +215,109 @@ VeriValue *MathFunction(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     return nullptr;
 }
 
+// The clocking event of a default (or global) clocking block among the items of the unit
+// that the present scope lies in; 'default clocking cb;' names a block declared elsewhere.
+const VeriExpression *UnitClockingEvent(unsigned qualifier)
+{
+    for (const VeriScope *scope = VeriNode::_present_scope; scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        const VeriModule *unit = owner ? owner->GetModule() : nullptr;
+        if (!unit) continue;
+        const Array *items = unit->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+            if (!item || item->GetClassId() != ID_VeriClockingDecl || !item->GetQualifier(qualifier)) continue;
+            const VeriExpression *event = item->GetClockingEvent();
+            const VeriIdDef *id = event ? nullptr : item->GetId();
+            const VeriModuleItem *decl = id ? id->GetModuleItem() : nullptr;
+            if (decl && decl != item) event = decl->GetClockingEvent();
+            if (event) return event;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// The clock net of a sampling event: one edge of a signal's bit 0 (a falling edge is the
+// rising edge of the inverse); an iff condition is the clock's enable where the caller takes
+// one. Null after a message.
+Net *SamplingClock(const VeriExpression *event, VeriDataFlow *flow, const VeriSystemFunctionCall *call, Net **enable)
+{
+    const VeriExpression *term = event;
+    if (event->IsDelayOrEventControl()) {
+        const Array *terms = event->GetEventControl();
+        term = terms && terms->Size() == 1 ? static_cast<const VeriExpression *>(terms->At(0)) : nullptr;
+        if (!term) {
+            call->RefuseEvaluation("a sampling event of several terms");
+            return nullptr;
+        }
+    }
+    const unsigned edge = term->GetClassId() == ID_VeriEventExpression ? term->GetEdge() : 0;
+    if (edge != VERI_POSEDGE && edge != VERI_NEGEDGE) {
+        call->RefuseEvaluation("a sampling event that is not a rising or falling edge");
+        return nullptr;
+    }
+    if (term->GetIffCondition() && !enable) {
+        call->RefuseEvaluation("an iff condition of this sampling event");
+        return nullptr;
+    }
+    const VeriExpression *signal = term->GetExpr();
+    // The clock signal is read as a net, not as data of the process.
+    VeriNonConstVal *nets = signal ? elab_util::Nets(signal->Evaluate(0, nullptr, nullptr, nullptr)) : nullptr;
+    if (!nets || !nets->Size()) {
+        delete nets;
+        return nullptr;
+    }
+    Net *clock = nets->GetNet(0);
+    delete nets;
+    if (edge == VERI_NEGEDGE) clock = call->InvertNet(clock);
+    if (term->GetIffCondition()) {
+        Net *condition = elab_stmt::ConditionOf(term->GetIffCondition(), flow);
+        if (!condition) return nullptr;
+        *enable = call->AndNets(*enable, condition);
+    }
+    return clock;
+}
+
+// $past: the value delayed by flip-flops, once per tick; a gating bit other than 1 makes each
+// stage keep its value at the ticks where the bit is 0 (the gated clock as a clock enable).
+VeriNonConstVal *PastValue(VeriNonConstVal *nets, long long ticks, Net *clock, Net *enable,
+                           const VeriSystemFunctionCall *call)
+{
+    if (enable == VeriNode::Pwr()) {
+        for (long long tick = 0; tick < ticks; tick++) nets->CreateFlipFlops(clock, nullptr, nullptr, call);
+        return nets;
+    }
+    Netlist *netlist = VeriNode::PresentNetlist();
+    const LineFileWord at = call->Linefile();
+    for (long long tick = 0; tick < ticks; tick++) {
+        for (unsigned bit = 0; bit < nets->Size(); bit++) {
+            Net *q = netlist->Dff(VeriNode::Gnd(), clock, VeriNode::X(), VeriNode::Gnd(), at);
+            Instance *ff = q ? q->Driver() : nullptr;
+            if (!ff) {
+                delete nets;
+                return nullptr;
+            }
+            ff->Reconnect(PrimDff::Get()->GetInput(), call->MuxNets(q, nets->GetNet(bit), enable));
+            nets->SetNet(bit, q);
+        }
+    }
+    return nets;
+}
+
 // Sampled values and $past: in procedural code an error, after which (when the error is
-// made a warning) they are built on the clock of the process: $past as flip-flops per tick,
-// the others as sampled-value cells. Outside processes a plain expression has no clock.
+// made a warning) they are built; outside processes they are built without it. The clock is
+// the call's own sampling event, for the global-clock forms the unit's global clocking, else
+// the clock of the process, else the unit's default clocking. $past is a flip-flop per tick
+// (gated by its third argument); the others are sampled-value cells.
 VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
     const unsigned function = call->GetFunctionType();
     const char *token = VeriNode::PrintToken(function);
     const unsigned is_past = function == VERI_SYS_CALL_PAST || function == VERI_SYS_CALL_PAST_GCLK;
+    const unsigned global = function == VERI_SYS_CALL_PAST_GCLK || function == VERI_SYS_CALL_ROSE_GCLK ||
+                            function == VERI_SYS_CALL_FELL_GCLK || function == VERI_SYS_CALL_STABLE_GCLK ||
+                            function == VERI_SYS_CALL_CHANGED_GCLK;
     if (flow)
         call->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
                     "elaboration it must be wrapped in `no_translate synthesis pragmas",
@@ -235,21 +336,41 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
             count = 1;
         }
     }
-    Net *clock = flow ? flow->Clock() : nullptr;
+    const unsigned built = is_past || global || function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL ||
+                           function == VERI_SYS_CALL_STABLE || function == VERI_SYS_CALL_CHANGED ||
+                           function == VERI_SYS_CALL_SAMPLED;
+    if (!built) return call->RefuseEvaluation("this sampled value function");
+    const Array *args = call->GetArguments();
+    const VeriExpression *event = global ? nullptr : ArgumentAt(args, is_past ? 3 : 1);
+    if (global && ArgumentAt(args, is_past ? 2 : 1))
+        return call->RefuseEvaluation("an argument after the value of a global clock function");
+    Net *enable = VeriNode::Pwr();
+    if (is_past && ArgumentAt(args, 2)) {
+        enable = elab_stmt::ConditionOf(ArgumentAt(args, 2), flow);
+        if (!enable) return nullptr;
+    }
+    Net *clock = nullptr;
+    const VeriExpression *unit_event = nullptr;
+    if (event) {
+        clock = SamplingClock(event, flow, call, is_past ? &enable : nullptr);
+        if (!clock && MessagePrinter::ErrorCount()) return nullptr;
+    } else if (global) {
+        unit_event = UnitClockingEvent(VERI_GLOBAL);
+    } else if (flow && flow->Clock()) {
+        clock = flow->Clock();
+    } else {
+        unit_event = UnitClockingEvent(VERI_DEFAULT);
+    }
+    if (unit_event) {
+        clock = SamplingClock(unit_event, flow, call, is_past ? &enable : nullptr);
+        if (!clock && MessagePrinter::ErrorCount()) return nullptr;
+    }
     if (!clock) {
         char *name = Strings::concat("$", call->GetName());
         call->Error("clock for system call '%s' is missing in this context", name);
         Strings::free(name);
         return nullptr;
     }
-    const Array *args = call->GetArguments();
-    const unsigned event_at = is_past ? 3 : 1;
-    if ((is_past && ArgumentAt(args, 2)) || ArgumentAt(args, event_at))
-        return call->RefuseEvaluation("a gating or clocking argument of a sampled value function");
-    const unsigned built = is_past || function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL ||
-                           function == VERI_SYS_CALL_STABLE || function == VERI_SYS_CALL_CHANGED ||
-                           function == VERI_SYS_CALL_SAMPLED;
-    if (!built || function == VERI_SYS_CALL_PAST_GCLK) return call->RefuseEvaluation("this sampled value function");
     VeriValue *value = ArgumentAt(args, 0) ? ArgumentAt(args, 0)->Evaluate(0, flow, nullptr, nullptr) : nullptr;
     if (value && (value->IsScopeValue() || value->IsGenerateForValue())) {
         call->Warning("system function call '%s' on interface port or instance is not supported for synthesis", token);
@@ -263,12 +384,11 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
         return nullptr;
     }
     const LineFileWord at = call->Linefile();
-    if (is_past) {
-        for (long long tick = 0; tick < count; tick++) nets->CreateFlipFlops(clock, nullptr, nullptr, call);
-        return nets;
-    }
-    if (function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL) {
-        Net *bit = netlist->SvaBinary(function == VERI_SYS_CALL_ROSE ? 111 : 112, nets->GetNet(0), clock, at);
+    if (is_past) return PastValue(nets, count, clock, enable, call);
+    if (function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL || function == VERI_SYS_CALL_ROSE_GCLK ||
+        function == VERI_SYS_CALL_FELL_GCLK) {
+        const unsigned rose = function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_ROSE_GCLK;
+        Net *bit = netlist->SvaBinary(rose ? 111 : 112, nets->GetNet(0), clock, at);
         delete nets;
         return bit ? new VeriNonConstVal(bit) : nullptr;
     }
@@ -290,7 +410,8 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     }
     delete nets;
     if (!all) return nullptr;
-    return new VeriNonConstVal(function == VERI_SYS_CALL_CHANGED ? call->InvertNet(all) : all);
+    const unsigned changed = function == VERI_SYS_CALL_CHANGED || function == VERI_SYS_CALL_CHANGED_GCLK;
+    return new VeriNonConstVal(changed ? call->InvertNet(all) : all);
 }
 
 // A string value of the text's characters, eight bits each (an empty text: one NUL).

@@ -3,7 +3,7 @@
 // constant immediate assertion of initial code is checked at elaboration, a non-constant one
 // becomes a kept assertion cell, and a concurrent one is refused. Property and sequence
 // declarations build nothing (their instances are elaborated where assertions use them); a
-// default disable condition is evaluated for its messages.
+// default disable condition is evaluated for its messages; clocking blocks build nothing.
 #include "Instance.h"
 #include "Netlist.h"
 #include "Net.h"
@@ -66,6 +66,10 @@ unsigned elab_stmt::ElaborateAssertionItem(const VeriModuleItem *item)
     switch (item->GetClassId()) {
     case ID_VeriPropertyDecl:
     case ID_VeriSequenceDecl: return 1;
+    // Reached when its error was lowered: a default or global clocking block gives the clock
+    // of the sampled-value functions that have none of their own (found when they need it);
+    // its clocking signals build nothing.
+    case ID_VeriClockingDecl: return 1;
     case ID_VeriAssertion: ElaborateAssertion(static_cast<const VeriStatement *>(item), nullptr); return 1;
     case ID_VeriDefaultDisableIff:
         // The condition only gates assertions; its logic, read by none, is swept.
