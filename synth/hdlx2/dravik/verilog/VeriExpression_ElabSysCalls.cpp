@@ -465,8 +465,9 @@ VeriValue *TypeName(const VeriSystemFunctionCall *call, VeriDataFlow *)
     return value;
 }
 
-// The 64-bit pattern of a real argument. The argument is of a real type: a value that is
-// not a real (on nets, or an integer that a real was rounded into) has lost the real's bits.
+// The 64-bit pattern of a real argument ($shortrealtobits: the 32 bits of it in single
+// precision). The argument is of a real type: a value that is not a real (on nets, or an
+// integer that a real was rounded into) has lost the real's bits.
 VeriValue *RealToBits(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
     const VeriExpression *first = ArgumentAt(call->GetArguments(), 0);
@@ -474,13 +475,42 @@ VeriValue *RealToBits(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     if (!value) return nullptr;
     if (!value->IsReal()) {
         delete value;
-        return call->RefuseEvaluation("$realtobits of a value that is not a real");
+        return call->RefuseEvaluation(call->GetFunctionType() == VERI_SYS_CALL_SHORTREALTOBITS
+                                          ? "$shortrealtobits of a value that is not a real"
+                                          : "$realtobits of a value that is not a real");
     }
-    char *bits = BitStrings::RealToBits(value->Real());
+    char *bits = call->GetFunctionType() == VERI_SYS_CALL_SHORTREALTOBITS
+                     ? BitStrings::ShortRealToBits((float)value->Real())
+                     : BitStrings::RealToBits(value->Real());
     delete value;
     VeriValue *result = new VeriConstValue(bits, 0);
     Strings::free(bits);
     return result;
+}
+
+// $bitstoreal (64 bits) and $bitstoshortreal (32 bits) of a value that is constant where the
+// data flow reads it (bits an initial block computes): the real of those bits. A value on
+// nets would need real logic; x or z bits have no real.
+VeriValue *BitsToReal(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    const VeriExpression *first = ArgumentAt(call->GetArguments(), 0);
+    VeriValue *value = first ? first->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    if (!value) return nullptr;
+    const unsigned single = call->GetFunctionType() == VERI_SYS_CALL_BITSTOSHORTREAL;
+    if (value->IsReal() || !value->IsConstant() || value->HasXZ()) {
+        delete value;
+        return call->RefuseEvaluation(single ? "$bitstoshortreal of a value that is not constant"
+                                             : "$bitstoreal of a value that is not constant");
+    }
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return nullptr;
+    const unsigned width = single ? 32 : 64;
+    nets->ClearSigned();
+    nets->Resize(width);
+    std::string bits;
+    for (unsigned bit = width; bit-- > 0;) bits += nets->GetNet(bit) == VeriNode::Pwr() ? '1' : '0';
+    delete nets;
+    return new VeriRealValue(single ? (double)BitStrings::BitsToShortReal(bits.c_str()) : BitStrings::BitsToReal(bits.c_str()));
 }
 
 // $rtoi and $itor of a value that is constant where the data flow reads it (a real variable
@@ -636,6 +666,12 @@ VeriValue *VeriSystemFunctionCall::EvaluateOnNets(int context, VeriDataFlow *flo
     switch (_function_type) {
 #define ELAB_SYS_CALL(token, builder) \
     case token: value = builder(this, flow); break;
+#define ELAB_SYS_CALL_LATER(token)
+#include "VeriElabSysCalls.def"
+#undef ELAB_SYS_CALL_LATER
+#undef ELAB_SYS_CALL
+    // The refused tokens come after every builder: none of them falls into one.
+#define ELAB_SYS_CALL(token, builder)
 #define ELAB_SYS_CALL_LATER(token) case token:
 #include "VeriElabSysCalls.def"
 #undef ELAB_SYS_CALL_LATER
