@@ -18,6 +18,10 @@ namespace {
 // Lines ending in this mark are verification code: the reference is the source without them.
 const char kMark[] = "//v";
 
+// Concurrent assertions elaborated: their error lowered, assertions not ignored.
+const std::vector<std::string> kAsserted = {"-m", "sv2017", "--set", "veri_ignore_assertion_statements=0",
+                                            "--message-type", "VERI-9009=warning"};
+
 struct Design {
     const char *name;
     const char *source;
@@ -104,6 +108,10 @@ TEST(Hdlx2ElaborateAssertions, DesignsKeepTheirLogicAndChangedOnesRefuted)
         ASSERT_NE(reference.find(d.mutate_from), std::string::npos) << d.name;
         designs.push_back({d.name, d.source, reference, d.has_state});
     }
+    // Asked to elaborate assertions (their error lowered), the properties become SVA cells
+    // that feed directive cells only: the design's outputs are still those of the reference.
+    for (const Design &d : kDesigns)
+        designs.push_back({std::string(d.name) + "_sva", d.source, WithoutVerification(d.source), d.has_state, kAsserted});
     const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
     std::vector<int> refuted(count, 0);
     RunOnThreads(count, 4, [&](size_t i) {

@@ -308,8 +308,9 @@ VeriNonConstVal *PastValue(VeriNonConstVal *nets, long long ticks, Net *clock, N
 // Sampled values and $past: in procedural code an error, after which (when the error is
 // made a warning) they are built; outside processes they are built without it. The clock is
 // the call's own sampling event, for the global-clock forms the unit's global clocking, else
-// the clock of the process, else the unit's default clocking. $past is a flip-flop per tick
-// (gated by its third argument); the others are sampled-value cells.
+// the clock of the property, of the process, else the unit's default clocking. $past is a
+// flip-flop per tick (gated by its third argument), in a property a sampled-value cell per
+// tick; the others are sampled-value cells.
 VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
     const unsigned function = call->GetFunctionType();
@@ -356,6 +357,8 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
         if (!clock && MessagePrinter::ErrorCount()) return nullptr;
     } else if (global) {
         unit_event = UnitClockingEvent(VERI_GLOBAL);
+    } else if (elab_sva::Clock()) {
+        clock = elab_sva::Clock();
     } else if (flow && flow->Clock()) {
         clock = flow->Clock();
     } else {
@@ -384,6 +387,24 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
         return nullptr;
     }
     const LineFileWord at = call->Linefile();
+    // In a property each tick is a sampled-value cell on the property's clock.
+    if (is_past && elab_sva::InProperty()) {
+        if (enable != VeriNode::Pwr()) {
+            delete nets;
+            return call->RefuseEvaluation("a gated $past in a property");
+        }
+        for (long long tick = 0; tick < count; tick++) {
+            for (unsigned i = 0; i < nets->Size(); i++) {
+                Net *past = netlist->SvaBinary(114, nets->GetNet(i), clock, at);
+                if (!past) {
+                    delete nets;
+                    return nullptr;
+                }
+                nets->SetNet(i, past);
+            }
+        }
+        return nets;
+    }
     if (is_past) return PastValue(nets, count, clock, enable, call);
     if (function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL || function == VERI_SYS_CALL_ROSE_GCLK ||
         function == VERI_SYS_CALL_FELL_GCLK) {
