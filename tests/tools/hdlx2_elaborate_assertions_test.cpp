@@ -5,6 +5,8 @@
 // in processes are refused; with that error lowered, $past builds flip-flops on the process's
 // clock (proven, gated ones too) and the others sampled-value cells; outside processes their
 // clock is their own sampling event or the unit's default or global clocking.
+// Concurrent assertions elaborated (their error lowered) are SVA cells of their properties that
+// feed directive cells: the design stays as it was (proven), the cells and bounds are listed.
 #include <string>
 #include <vector>
 
@@ -126,6 +128,13 @@ TEST(Hdlx2ElaborateAssertions, DesignsKeepTheirLogicAndChangedOnesRefuted)
         refuted[i] = !ProveEquivalent(own, {proof}, &log);
     });
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed " << kDesigns[i].name << " proven equal";
+    // The elaborated assertions are there, as directive cells.
+    for (size_t i = 0; i < count; i++) {
+        std::vector<std::string> extra = kAsserted;
+        extra.push_back("--stats");
+        const ToolRun run = RunElaborate(dir.File(std::string(kDesigns[i].name) + "_sva.sv"), "top", "", extra);
+        EXPECT_NE((run.out + run.err).find("cell sva_assert "), std::string::npos) << kDesigns[i].name << "\n" << run.out;
+    }
 }
 
 // The messages of assertion items by default and when assertions are to be elaborated.
@@ -164,6 +173,89 @@ TEST(Hdlx2ElaborateAssertions, Messages)
         EXPECT_EQ(run.status, c.status) << c.items << "\n" << all;
         for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.items << "\n" << all;
         for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.items << "\n" << all;
+    }
+}
+
+// Properties of asserted items as SVA cells: their kinds (--stats), the bounds the written
+// netlist notes on a cell ("CELL ... sva:low=L, sva:high=H"), and the messages of bad ranges
+// and clocks.
+TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
+{
+    struct Case {
+        const char *items;
+        int status;
+        std::vector<std::string> texts;                             // of the output
+        std::vector<std::pair<std::string, std::string>> bounds = {};  // cell, noted bounds
+    } cases[] = {
+        {"assert property (@(posedge c) a [*2:4] |-> b);", 0,
+         {"cell sva_assert 1", "cell sva_posedge 1", "cell sva_at 1", "cell sva_overlapped_impl 1"},
+         {{"sva_consec_repeat", "sva:low=2, sva:high=4"}}},
+        {"assert property (@(posedge c) a [*] ##1 b[->2]);", 0, {"cell sva_goto_repeat 1"},
+         {{"sva_consec_repeat", "sva:low=0, sva:high=$"}, {"sva_goto_repeat", "sva:low=2, sva:high=2"}}},
+        {"cover property (@(posedge c) a [+] ##[1:$] b[=3]);", 0, {"cell sva_cover 1"},
+         {{"sva_consec_repeat", "sva:low=1, sva:high=$"}, {"sva_seq_concat", "sva:low=1, sva:high=$"},
+          {"sva_non_consec_repeat", "sva:low=3, sva:high=3"}}},
+        // A concatenation without a left sequence starts from 1.
+        {"assume property (@(negedge c) ##[*] b);", 0, {"cell sva_assume 1", "cell PRIM_INV 1"},
+         {{"sva_seq_concat i", ".a0(1'b1), .a1(b)"}, {"sva_seq_concat", "sva:low=0, sva:high=$"}}},
+        {"restrict property (@(posedge c) nexttime b and always a);", 0,
+         {"cell sva_restrict 1", "cell sva_and 1"},
+         {{"sva_nexttime", "sva:low=1, sva:high=1"}, {"sva_always", "sva:low=0, sva:high=$"}}},
+        {"assert property (@(posedge c) s_eventually [2:$] b or nexttime [3] a);", 0, {"cell sva_or 1"},
+         {{"sva_s_eventually", "sva:low=2, sva:high=$"}, {"sva_nexttime", "sva:low=3, sva:high=3"}}},
+        {"assert property (@(posedge c) (a ##1 b) intersect (b ##1 a) |=> not (a until b));", 0,
+         {"cell sva_intersect 1", "cell sva_non_overlapped_impl 1", "cell sva_not 1", "cell sva_until 1"}},
+        {"assert property (@(posedge c) first_match(a ##[1:2] b) |-> (a throughout b) and (a within b));", 0,
+         {"cell sva_first_match 1", "cell sva_throughout 1", "cell sva_within 1", "cell sva_and 1"}},
+        {"assert property (@(posedge c) accept_on (b) a implies b);", 0, {"cell sva_accept_on 1", "cell sva_implies 1"}},
+        // Sampled values and $past take the property's clock.
+        {"always @(posedge c) assert property (a |-> $past(b, 2) && $rose(a) && !$stable(b));", 0,
+         {"cell sva_past 2", "cell sva_rose 1", "cell sva_stable 1", "cell sva_posedge 1"}},
+        // Instances with their actuals; the default clocking and disable condition.
+        {"property p(x, n); @(posedge c) x |-> ##n b; endproperty\n  sequence s; a ##1 b; endsequence\n"
+         "  a_p: assert property (p(a, 2)) else $error(\"p\");\n  c_s: cover property (@(posedge c) s);",
+         0, {"cell sva_assert 1", "cell sva_cover 1"},
+         {{"sva_seq_concat", "sva:low=2, sva:high=2"}, {"sva_seq_concat", "sva:low=1, sva:high=1"},
+          {"sva_assert a_p ", "(.c("}, {"sva_cover c_s ", "(.c("}}},
+        {"default clocking @(posedge c); endclocking\n  default disable iff (b);\n  assert property (a |=> b);", 0,
+         {"cell sva_disable_iff 1", "cell sva_at 1", "cell sva_posedge 1"}},
+        {"assert property (@(posedge c) disable iff (a) b);", 0, {"cell sva_disable_iff 1"}},
+        // A clock gated by its iff condition: a latch open while the clock is low, AND-ed.
+        {"assert property (@(posedge c iff b) a);", 0, {"cell PRIM_DLATCHRS 1", "cell PRIM_AND 1", "cell sva_posedge 1"}},
+        {"assert property (@(posedge c) a ##[3:1] b);", 1, {"cycle range must be ascending (VERI-1297)"}},
+        {"assert property (@(posedge c) a ##[-1:2] b);", 1, {"expression cannot be negative (VERI-1285)"}},
+        {"property q(n); @(posedge c) a [*n] ##1 b; endproperty\n  assert property (q(c));", 1,
+         {"constant expression is required here (VERI-1240)"}},
+        {"assert property (@(1'b1) a);", 0,
+         {"constant expression cannot be used as event expression (VERI-2119)",
+          "unsatisfiable sequence in assertion (VERI-1994)", "no netlist generated for assert (VERI-2234)"}},
+        {"assert property (@(posedge c) $rose(a, @(c)));", 1,
+         {"a sampling event that is not a rising or falling edge is not yet supported for synthesis (VERI-1333)"}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("properties.sv");
+        const std::string net = TempPath("properties_net.v");
+        WriteText(path, std::string("module t(input c, input a, input b, output reg y);\n  always @(posedge c) y <= a;\n  ") +
+                            c.items + "\nendmodule\n");
+        std::vector<std::string> extra = kAsserted;
+        extra.push_back("--stats");
+        const ToolRun run = RunElaborate(path, "t", c.status ? "" : net, extra);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.status) << c.items << "\n" << all;
+        for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.items << "\n" << all;
+        if (c.bounds.empty()) continue;
+        const std::string written = ReadFile(net);
+        for (const auto &[cell, noted] : c.bounds) {
+            bool found = false;
+            for (size_t from = 0; !found && from < written.size();) {
+                size_t end = written.find('\n', from);
+                if (end == std::string::npos) end = written.size();
+                const std::string line = written.substr(from, end - from);
+                found = line.find(cell) != std::string::npos && line.find(noted) != std::string::npos;
+                from = end + 1;
+            }
+            EXPECT_TRUE(found) << c.items << ": no " << cell << " with " << noted << "\n" << written;
+        }
     }
 }
 
