@@ -118,9 +118,10 @@ unsigned UnaryKind(unsigned oper)
 unsigned Oper(const VeriExpression *expr) { return expr->OperType() & 0xfffu; }
 
 // Whether the expression is a property rather than a sequence: it holds a property operator.
-unsigned IsProperty(const VeriExpression *expr)
+// Left operands are looked into to a bounded depth.
+unsigned IsProperty(const VeriExpression *expr, unsigned depth = 0)
 {
-    for (unsigned guard = 0; expr && guard < kMaxDepth; guard++) {
+    for (unsigned guard = 0; expr && guard < kMaxDepth && depth < kMaxDepth; guard++) {
         const unsigned cls = expr->GetClassId();
         if (cls == ID_VeriClockedSequence) {
             expr = expr->GetArg();
@@ -136,7 +137,7 @@ unsigned IsProperty(const VeriExpression *expr)
                                  oper != VERI_SYS_CALL_AND_1346 && oper != VERI_SYS_CALL_OR_1348))
             return 1;
         if (oper != VERI_AND && oper != VERI_OR) return 0;
-        if (IsProperty(expr->GetLeft())) return 1;
+        if (IsProperty(expr->GetLeft(), depth + guard + 1)) return 1;
         expr = expr->GetRight();
     }
     return 0;
