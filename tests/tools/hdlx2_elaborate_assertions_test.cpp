@@ -220,6 +220,9 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         {"default clocking @(posedge c); endclocking\n  default disable iff (b);\n  assert property (a |=> b);", 0,
          {"cell sva_disable_iff 1", "cell sva_at 1", "cell sva_posedge 1"}},
         {"assert property (@(posedge c) disable iff (a) b);", 0, {"cell sva_disable_iff 1"}},
+        // A consequent on a clock of its own is clocked apart.
+        {"assert property (@(posedge c) a |=> @(negedge c) b);", 0,
+         {"cell sva_at 2", "cell sva_posedge 2", "cell PRIM_INV 1", "cell sva_non_overlapped_impl 1"}},
         // A clock gated by its iff condition: a latch open while the clock is low, AND-ed.
         {"assert property (@(posedge c iff b) a);", 0, {"cell PRIM_DLATCHRS 1", "cell PRIM_AND 1", "cell sva_posedge 1"}},
         {"assert property (@(posedge c) a ##[3:1] b);", 1, {"cycle range must be ascending (VERI-1297)"}},

@@ -427,12 +427,14 @@ Net *Binary(const VeriExpression *expr, VeriDataFlow *flow)
     if (RangedKind(oper)) return Ranged(expr, left, right, flow);
     const unsigned kind = BinaryKind(oper, IsProperty(left) || IsProperty(right));
     if (!kind) return OneBit(expr, flow);
+    Net *before = s_clock;
     Net *a0 = left ? SvaNet(left, flow) : nullptr;
-    Net *clock = s_clock;
+    Net *after_left = s_clock;
     Net *a1 = a0 && right ? SvaNet(right, flow) : nullptr;
-    // An operand clocked apart leaves its clock in force for what follows; a right operand
-    // without a clock of its own takes the one the left operand set.
-    if (a1 && clock && s_clock != clock && !IsAtOutput(a1) && kind != SVA_AT) a1 = Cell2(SVA_AT, s_clock, a1, expr);
+    // A left operand clocked apart leaves its clock in force: a right operand without a clock
+    // of its own is clocked by it.
+    if (a1 && after_left && after_left != before && !IsAtOutput(a1) && kind != SVA_AT)
+        a1 = Cell2(SVA_AT, after_left, a1, expr);
     return Cell2(kind, a0, a1, expr);
 }
 
