@@ -220,6 +220,14 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         {"default clocking @(posedge c); endclocking\n  default disable iff (b);\n  assert property (a |=> b);", 0,
          {"cell sva_disable_iff 1", "cell sva_at 1", "cell sva_posedge 1"}},
         {"assert property (@(posedge c) disable iff (a) b);", 0, {"cell sva_disable_iff 1"}},
+        // The global clock, the end points of sequences, a property clocked inside only.
+        {"global clocking gc @(posedge c); endclocking\n  sequence s; a ##1 b; endsequence\n"
+         "  assert property (@$global_clock s.triggered |=> b);\n  assert property (@(posedge c) b |-> s.matched);", 0,
+         {"cell sva_triggered 1", "cell sva_matched 1", "cell sva_posedge 1", "cell sva_assert 2"}},
+        {"assert property (@$global_clock a);", 1, {"global clocking referenced without declaration"}},
+        {"sequence s1; @(posedge c) a; endsequence\n  sequence s2; @(negedge c) b; endsequence\n"
+         "  assert property (disable iff (y) s1 |=> s2);",
+         0, {"cell sva_disable_iff 1", "cell sva_posedge 2", "cell sva_at 2"}},
         // A consequent on a clock of its own is clocked apart.
         {"assert property (@(posedge c) a |=> @(negedge c) b);", 0,
          {"cell sva_at 2", "cell sva_posedge 2", "cell PRIM_INV 1", "cell sva_non_overlapped_impl 1"}},

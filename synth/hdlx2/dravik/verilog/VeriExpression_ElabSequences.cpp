@@ -13,6 +13,7 @@
 #include "Net.h"
 #include "Netlist.h"
 #include "RuntimeVariables.h"
+#include "Strings.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
@@ -30,6 +31,8 @@ namespace {
 // whether a property body is being elaborated; both restored by their setters.
 Net *s_clock = nullptr;
 unsigned s_in_property = 0;
+// Clocking events elaborated so far (a property clocked inside counts them up).
+unsigned s_events = 0;
 // Nesting of operators and instances under elaboration: deeper ones are refused.
 unsigned s_depth = 0;
 constexpr unsigned kMaxDepth = 2000;
@@ -325,6 +328,22 @@ Net *EventNet(const VeriExpression *event, VeriDataFlow *flow, unsigned in_asser
         const unsigned is_event = term->GetClassId() == ID_VeriEventExpression;
         const unsigned edge = is_event ? term->GetEdge() : 0;
         const VeriExpression *signal = is_event ? term->GetExpr() : term;
+        if (!edge && signal && signal->GetClassId() == ID_VeriSystemFunctionCall &&
+            signal->GetFunctionType() == VERI_SYS_CALL_GLOBAL_CLOCK) {
+            // The event of the global clocking, which may not itself be the global clock.
+            static unsigned s_in_global = 0;
+            const VeriExpression *global = s_in_global ? nullptr : elab_sva::GlobalClockingEvent();
+            if (!global) {
+                signal->Error("global clocking referenced without declaration");
+                return nullptr;
+            }
+            s_in_global = 1;
+            Net *net = EventNet(global, flow, in_assertion);
+            s_in_global = 0;
+            if (!net) return nullptr;
+            result = result ? Cell2(SVA_EVENT_OR, result, net, term) : net;
+            continue;
+        }
         VeriNonConstVal *nets = signal ? elab_util::Nets(signal->Evaluate(0, nullptr, nullptr, nullptr)) : nullptr;
         if (!nets) {
             if (MessagePrinter::ErrorCount()) return nullptr;
@@ -461,6 +480,7 @@ Net *Clocked(const VeriExpression *expr, VeriDataFlow *flow)
     Net *clock = EventNet(event, flow, 1);
     if (!clock) return nullptr;
     s_clock = clock;
+    s_events++;
     Net *net = SvaNet(body, flow);
     return net ? Cell2(SVA_AT, clock, net, expr) : nullptr;
 }
@@ -501,6 +521,30 @@ Net *SvaNet(const VeriExpression *expr, VeriDataFlow *flow)
         }
         return OneBit(expr, flow);
     }
+    case ID_VeriSelectedName: {
+        // The end points of a sequence instance: a cell of its kind on the sequence's net.
+        const char *suffix = expr->GetSuffix();
+        const unsigned kind = Strings::equal(suffix, "ended")       ? 90u
+                              : Strings::equal(suffix, "matched")   ? 91u
+                              : Strings::equal(suffix, "triggered") ? 119u
+                                                                    : 0u;
+        const VeriExpression *prefix = expr->GetPrefix();
+        const VeriIdDef *id = prefix ? prefix->GetReferencedId() : nullptr;
+        const VeriModuleItem *decl = id ? id->GetModuleItem() : nullptr;
+        if (!kind || !decl || decl->GetClassId() != ID_VeriSequenceDecl) return OneBit(expr, flow);
+        return Cell1(kind, SvaNet(prefix, flow), expr);
+    }
+    case ID_VeriSystemFunctionCall:
+        // The global clock in a property: the event of the unit's global clocking.
+        if (expr->GetFunctionType() == VERI_SYS_CALL_GLOBAL_CLOCK) {
+            const VeriExpression *event = elab_sva::GlobalClockingEvent();
+            if (!event) {
+                expr->Error("global clocking referenced without declaration");
+                return nullptr;
+            }
+            return EventNet(event, flow, 1);
+        }
+        return OneBit(expr, flow);
     case ID_VeriFunctionCall: {
         const VeriExpression *prefix = expr->GetPrefix();
         VeriIdDef *id = prefix ? prefix->GetReferencedId() : nullptr;
@@ -518,8 +562,9 @@ Net *SvaNet(const VeriExpression *expr, VeriDataFlow *flow)
 Net *elab_sva::Clock() { return s_clock; }
 unsigned elab_sva::InProperty() { return s_in_property; }
 
-Net *elab_sva::Property(const VeriExpression *spec, Net *clock, VeriDataFlow *flow)
+Net *elab_sva::Property(const VeriExpression *spec, Net *clock, VeriDataFlow *flow, unsigned *clocked)
 {
+    const unsigned events = s_events;
     Net *outer_clock = s_clock;
     const unsigned outer_in_property = s_in_property;
     s_clock = clock;
@@ -530,6 +575,7 @@ Net *elab_sva::Property(const VeriExpression *spec, Net *clock, VeriDataFlow *fl
     s_in_property = outer_in_property;
     // An unclocked property takes the assertion's clock.
     if (net && clock && last == clock && !IsAtOutput(net)) net = Cell2(SVA_AT, clock, net, spec);
+    if (clocked) *clocked = clock || s_events != events;
     return net;
 }
 

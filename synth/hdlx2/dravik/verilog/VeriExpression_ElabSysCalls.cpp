@@ -640,6 +640,8 @@ VeriValue *Cast(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 
 } // namespace
 
+const VeriExpression *elab_sva::GlobalClockingEvent() { return UnitClockingEvent(VERI_GLOBAL); }
+
 unsigned elab_cast::CastInto(const Array *args, VeriDataFlow *flow, const VeriTreeNode *at, unsigned is_task)
 {
     const VeriExpression *target = ArgumentAt(args, 0), *source = ArgumentAt(args, 1);

@@ -69,14 +69,14 @@ void BuildConcurrentAssertion(const VeriAssertion *assertion, VeriDataFlow *flow
         clock = elab_sva::EventNet(event, flow);
         if (!clock && MessagePrinter::ErrorCount()) return;
     }
-    Net *net = elab_sva::Property(spec, clock, flow);
+    unsigned clocked = 0;
+    Net *net = elab_sva::Property(spec, clock, flow, &clocked);
     if (!net) {
         if (!MessagePrinter::ErrorCount())
             assertion->Warning("no netlist generated for %s", VeriNode::PrintToken(assertion->GetAssertCoverProperty()));
         return;
     }
-    const Instance *top = net->Driver();
-    if (!clock && !(top && top->Type() == 108)) {
+    if (!clocked) {
         assertion->Error("SVA directive is not sensitive to any clock");
         return;
     }
