@@ -228,6 +228,15 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         {"sequence s1; @(posedge c) a; endsequence\n  sequence s2; @(negedge c) b; endsequence\n"
          "  assert property (disable iff (y) s1 |=> s2);",
          0, {"cell sva_disable_iff 1", "cell sva_posedge 2", "cell sva_at 2"}},
+        // Formals that default to the inferred clock and disable condition.
+        {"default clocking @(posedge c); endclocking\n  default disable iff (b);\n"
+         "  property p(x, event ck = $inferred_clock, logic rst = $inferred_disable); @(ck) disable iff (rst) x; endproperty\n"
+         "  assert property (p(a));",
+         0, {"cell sva_disable_iff 1", "cell sva_at 1", "cell sva_posedge 1"}},
+        {"property p(x, event ck = $inferred_clock); @(ck) x; endproperty\n  always @(negedge c) assert property (p(a));", 0,
+         {"cell sva_at 1", "cell sva_posedge 1", "cell PRIM_INV 1"}},
+        {"sequence s(x); x ##1 b; endsequence\n  assert property (@(posedge c) a |-> s(b).matched);", 0,
+         {"cell sva_matched 1", "cell sva_seq_concat 1"}},
         // A consequent on a clock of its own is clocked apart.
         {"assert property (@(posedge c) a |=> @(negedge c) b);", 0,
          {"cell sva_at 2", "cell sva_posedge 2", "cell PRIM_INV 1", "cell sva_non_overlapped_impl 1"}},

@@ -71,6 +71,9 @@ Net *EventNet(const VeriExpression *event, VeriDataFlow *flow);
 // The clocking event of the global clocking block of the unit being elaborated (null: none;
 // VeriExpression_ElabSysCalls.cpp).
 const VeriExpression *GlobalClockingEvent();
+// The condition of the default disable iff of the unit being elaborated (null: none;
+// VeriStatement_ElabAssertions.cpp).
+const VeriExpression *DefaultDisableCondition();
 
 } // namespace elab_sva
 

@@ -529,7 +529,8 @@ Net *SvaNet(const VeriExpression *expr, VeriDataFlow *flow)
                               : Strings::equal(suffix, "triggered") ? 119u
                                                                     : 0u;
         const VeriExpression *prefix = expr->GetPrefix();
-        const VeriIdDef *id = prefix ? prefix->GetReferencedId() : nullptr;
+        const VeriExpression *called = prefix && prefix->GetClassId() == ID_VeriFunctionCall ? prefix->GetPrefix() : prefix;
+        const VeriIdDef *id = called ? called->GetReferencedId() : nullptr;
         const VeriModuleItem *decl = id ? id->GetModuleItem() : nullptr;
         if (!kind || !decl || decl->GetClassId() != ID_VeriSequenceDecl) return OneBit(expr, flow);
         return Cell1(kind, SvaNet(prefix, flow), expr);

@@ -435,6 +435,33 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     return new VeriNonConstVal(changed ? call->InvertNet(all) : all);
 }
 
+// $inferred_clock: the clock of the property under elaboration, else of the process, else
+// the unit's default clocking (as SVA cells in a property).
+VeriValue *InferredClock(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    Net *clock = elab_sva::Clock();
+    if (!clock && flow) clock = flow->Clock();
+    if (!clock) {
+        if (const VeriExpression *event = UnitClockingEvent(VERI_DEFAULT)) {
+            clock = elab_sva::InProperty() ? elab_sva::EventNet(event, flow) : SamplingClock(event, flow, call, nullptr);
+            if (!clock && MessagePrinter::ErrorCount()) return nullptr;
+        }
+    }
+    if (!clock) {
+        call->Error("system function %s is not sensitive to clock", VeriNode::PrintToken(call->GetFunctionType()));
+        return nullptr;
+    }
+    return new VeriNonConstVal(clock);
+}
+
+// $inferred_disable: the condition of the unit's default disable iff; none gives no value.
+VeriValue *InferredDisable(const VeriSystemFunctionCall *, VeriDataFlow *flow)
+{
+    const VeriExpression *condition = elab_sva::DefaultDisableCondition();
+    Net *net = condition ? elab_stmt::ConditionOf(condition, flow) : nullptr;
+    return net ? new VeriNonConstVal(net) : nullptr;
+}
+
 // A string value of the text's characters, eight bits each (an empty text: one NUL).
 VeriValue *StringValue(const char *text)
 {

@@ -98,6 +98,8 @@ void BuildConcurrentAssertion(const VeriAssertion *assertion, VeriDataFlow *flow
 
 } // namespace
 
+const VeriExpression *elab_sva::DefaultDisableCondition() { return DefaultDisable(); }
+
 void elab_stmt::ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow)
 {
     if (Stopped(flow)) return;
