@@ -237,6 +237,10 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
          {"cell sva_at 1", "cell sva_posedge 1", "cell PRIM_INV 1"}},
         {"sequence s(x); x ##1 b; endsequence\n  assert property (@(posedge c) a |-> s(b).matched);", 0,
          {"cell sva_matched 1", "cell sva_seq_concat 1"}},
+        // Sampled values in a property on their own or the global clocking's events.
+        {"global clocking @(posedge c); endclocking\n"
+         "  assert property (@(posedge c) $rose_gclk(a) |-> $past(b, 1, 1'b1, @(negedge c)));",
+         0, {"cell sva_rose 1", "cell sva_past 1", "cell sva_posedge 2", "cell PRIM_INV 1"}},
         // A consequent on a clock of its own is clocked apart.
         {"assert property (@(posedge c) a |=> @(negedge c) b);", 0,
          {"cell sva_at 2", "cell sva_posedge 2", "cell PRIM_INV 1", "cell sva_non_overlapped_impl 1"}},
@@ -249,8 +253,9 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         {"assert property (@(1'b1) a);", 0,
          {"constant expression cannot be used as event expression (VERI-2119)",
           "unsatisfiable sequence in assertion (VERI-1994)", "no netlist generated for assert (VERI-2234)"}},
-        {"assert property (@(posedge c) $rose(a, @(c)));", 1,
-         {"a sampling event that is not a rising or falling edge is not yet supported for synthesis (VERI-1333)"}},
+        // In a property a sampling event of any kind is an assertion clock.
+        {"assert property (@(posedge c) $rose(a, @(c)) and $fell(b, @(negedge c)));", 0,
+         {"cell sva_rose 1", "cell sva_fell 1", "cell sva_posedge 2"}},
     };
     for (const Case &c : cases) {
         const std::string path = TempPath("properties.sv");

@@ -352,7 +352,11 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     }
     Net *clock = nullptr;
     const VeriExpression *unit_event = nullptr;
-    if (event) {
+    if (event && elab_sva::InProperty()) {
+        // In a property the event is an assertion clock: SVA event cells.
+        clock = elab_sva::EventNet(event, flow);
+        if (!clock && MessagePrinter::ErrorCount()) return nullptr;
+    } else if (event) {
         clock = SamplingClock(event, flow, call, is_past ? &enable : nullptr);
         if (!clock && MessagePrinter::ErrorCount()) return nullptr;
     } else if (global) {
@@ -365,7 +369,8 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
         unit_event = UnitClockingEvent(VERI_DEFAULT);
     }
     if (unit_event) {
-        clock = SamplingClock(unit_event, flow, call, is_past ? &enable : nullptr);
+        clock = elab_sva::InProperty() ? elab_sva::EventNet(unit_event, flow)
+                                       : SamplingClock(unit_event, flow, call, is_past ? &enable : nullptr);
         if (!clock && MessagePrinter::ErrorCount()) return nullptr;
     }
     if (!clock) {
