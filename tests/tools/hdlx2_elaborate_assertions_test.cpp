@@ -3,7 +3,10 @@
 // to the netlist of the same design without them (proven by Yosys, a changed design
 // refuted), and asked to elaborate assertions the concurrent ones are refused. Sampled values
 // in processes are refused; with that error lowered, $past builds flip-flops on the process's
-// clock (proven) and the others sampled-value cells.
+// clock (proven, gated ones too) and the others sampled-value cells; outside processes their
+// clock is their own sampling event or the unit's default or global clocking.
+// Concurrent assertions elaborated (their error lowered) are SVA cells of their properties that
+// feed directive cells: the design stays as it was (proven), the cells and bounds are listed.
 #include <string>
 #include <vector>
 
@@ -16,6 +19,10 @@ namespace {
 
 // Lines ending in this mark are verification code: the reference is the source without them.
 const char kMark[] = "//v";
+
+// Concurrent assertions elaborated: their error lowered, assertions not ignored.
+const std::vector<std::string> kAsserted = {"-m", "sv2017", "--set", "veri_ignore_assertion_statements=0",
+                                            "--message-type", "VERI-9009=warning"};
 
 struct Design {
     const char *name;
@@ -103,6 +110,10 @@ TEST(Hdlx2ElaborateAssertions, DesignsKeepTheirLogicAndChangedOnesRefuted)
         ASSERT_NE(reference.find(d.mutate_from), std::string::npos) << d.name;
         designs.push_back({d.name, d.source, reference, d.has_state});
     }
+    // Asked to elaborate assertions (their error lowered), the properties become SVA cells
+    // that feed directive cells only: the design's outputs are still those of the reference.
+    for (const Design &d : kDesigns)
+        designs.push_back({std::string(d.name) + "_sva", d.source, WithoutVerification(d.source), d.has_state, kAsserted});
     const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
     std::vector<int> refuted(count, 0);
     RunOnThreads(count, 4, [&](size_t i) {
@@ -117,6 +128,13 @@ TEST(Hdlx2ElaborateAssertions, DesignsKeepTheirLogicAndChangedOnesRefuted)
         refuted[i] = !ProveEquivalent(own, {proof}, &log);
     });
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed " << kDesigns[i].name << " proven equal";
+    // The elaborated assertions are there, as directive cells.
+    for (size_t i = 0; i < count; i++) {
+        std::vector<std::string> extra = kAsserted;
+        extra.push_back("--stats");
+        const ToolRun run = RunElaborate(dir.File(std::string(kDesigns[i].name) + "_sva.sv"), "top", "", extra);
+        EXPECT_NE((run.out + run.err).find("cell sva_assert "), std::string::npos) << kDesigns[i].name << "\n" << run.out;
+    }
 }
 
 // The messages of assertion items by default and when assertions are to be elaborated.
@@ -139,6 +157,7 @@ TEST(Hdlx2ElaborateAssertions, Messages)
          {"ERROR", "sva_"}},
         {"default disable iff (a);", true, 0, {}, {"ERROR", "sva_"}},
         {"default disable iff (nosuch);", false, 1, {"'nosuch' is not declared"}},
+        {"default clocking @(posedge c); endclocking", true, 1, {"\"clocking declaration\"", "(VERI-9009)"}},
         // A deferred immediate assertion outside procedural code is ignored.
         {"assert final (a | y);", true, 0, {}, {"ERROR", "sva_"}},
         {"always @(posedge c) begin y <= a; assert property ($past(a) |-> y); end", false, 0, {}, {"ERROR"}},
@@ -154,6 +173,114 @@ TEST(Hdlx2ElaborateAssertions, Messages)
         EXPECT_EQ(run.status, c.status) << c.items << "\n" << all;
         for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.items << "\n" << all;
         for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.items << "\n" << all;
+    }
+}
+
+// Properties of asserted items as SVA cells: their kinds (--stats), the bounds the written
+// netlist notes on a cell ("CELL ... sva:low=L, sva:high=H"), and the messages of bad ranges
+// and clocks.
+TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
+{
+    struct Case {
+        const char *items;
+        int status;
+        std::vector<std::string> texts;                             // of the output
+        std::vector<std::pair<std::string, std::string>> bounds = {};  // cell, noted bounds
+    } cases[] = {
+        {"assert property (@(posedge c) a [*2:4] |-> b);", 0,
+         {"cell sva_assert 1", "cell sva_posedge 1", "cell sva_at 1", "cell sva_overlapped_impl 1"},
+         {{"sva_consec_repeat", "sva:low=2, sva:high=4"}}},
+        {"assert property (@(posedge c) a [*] ##1 b[->2]);", 0, {"cell sva_goto_repeat 1"},
+         {{"sva_consec_repeat", "sva:low=0, sva:high=$"}, {"sva_goto_repeat", "sva:low=2, sva:high=2"}}},
+        {"cover property (@(posedge c) a [+] ##[1:$] b[=3]);", 0, {"cell sva_cover 1"},
+         {{"sva_consec_repeat", "sva:low=1, sva:high=$"}, {"sva_seq_concat", "sva:low=1, sva:high=$"},
+          {"sva_non_consec_repeat", "sva:low=3, sva:high=3"}}},
+        // A concatenation without a left sequence starts from 1.
+        {"assume property (@(negedge c) ##[*] b);", 0, {"cell sva_assume 1", "cell PRIM_INV 1"},
+         {{"sva_seq_concat i", ".a0(1'b1), .a1(b)"}, {"sva_seq_concat", "sva:low=0, sva:high=$"}}},
+        {"restrict property (@(posedge c) nexttime b and always a);", 0,
+         {"cell sva_restrict 1", "cell sva_and 1"},
+         {{"sva_nexttime", "sva:low=1, sva:high=1"}, {"sva_always", "sva:low=0, sva:high=$"}}},
+        {"assert property (@(posedge c) s_eventually [2:$] b or nexttime [3] a);", 0, {"cell sva_or 1"},
+         {{"sva_s_eventually", "sva:low=2, sva:high=$"}, {"sva_nexttime", "sva:low=3, sva:high=3"}}},
+        {"assert property (@(posedge c) (a ##1 b) intersect (b ##1 a) |=> not (a until b));", 0,
+         {"cell sva_intersect 1", "cell sva_non_overlapped_impl 1", "cell sva_not 1", "cell sva_until 1"}},
+        {"assert property (@(posedge c) first_match(a ##[1:2] b) |-> (a throughout b) and (a within b));", 0,
+         {"cell sva_first_match 1", "cell sva_throughout 1", "cell sva_within 1", "cell sva_and 1"}},
+        {"assert property (@(posedge c) accept_on (b) a implies b);", 0, {"cell sva_accept_on 1", "cell sva_implies 1"}},
+        // Sampled values and $past take the property's clock.
+        {"always @(posedge c) assert property (a |-> $past(b, 2) && $rose(a) && !$stable(b));", 0,
+         {"cell sva_past 2", "cell sva_rose 1", "cell sva_stable 1", "cell sva_posedge 1"}},
+        // Instances with their actuals; the default clocking and disable condition.
+        {"property p(x, n); @(posedge c) x |-> ##n b; endproperty\n  sequence s; a ##1 b; endsequence\n"
+         "  a_p: assert property (p(a, 2)) else $error(\"p\");\n  c_s: cover property (@(posedge c) s);",
+         0, {"cell sva_assert 1", "cell sva_cover 1"},
+         {{"sva_seq_concat", "sva:low=2, sva:high=2"}, {"sva_seq_concat", "sva:low=1, sva:high=1"},
+          {"sva_assert a_p ", "(.c("}, {"sva_cover c_s ", "(.c("}}},
+        {"default clocking @(posedge c); endclocking\n  default disable iff (b);\n  assert property (a |=> b);", 0,
+         {"cell sva_disable_iff 1", "cell sva_at 1", "cell sva_posedge 1"}},
+        {"assert property (@(posedge c) disable iff (a) b);", 0, {"cell sva_disable_iff 1"}},
+        // The global clock, the end points of sequences, a property clocked inside only.
+        {"global clocking gc @(posedge c); endclocking\n  sequence s; a ##1 b; endsequence\n"
+         "  assert property (@$global_clock s.triggered |=> b);\n  assert property (@(posedge c) b |-> s.matched);", 0,
+         {"cell sva_triggered 1", "cell sva_matched 1", "cell sva_posedge 1", "cell sva_assert 2"}},
+        {"assert property (@$global_clock a);", 1, {"global clocking referenced without declaration"}},
+        {"sequence s1; @(posedge c) a; endsequence\n  sequence s2; @(negedge c) b; endsequence\n"
+         "  assert property (disable iff (y) s1 |=> s2);",
+         0, {"cell sva_disable_iff 1", "cell sva_posedge 2", "cell sva_at 2"}},
+        // Formals that default to the inferred clock and disable condition.
+        {"default clocking @(posedge c); endclocking\n  default disable iff (b);\n"
+         "  property p(x, event ck = $inferred_clock, logic rst = $inferred_disable); @(ck) disable iff (rst) x; endproperty\n"
+         "  assert property (p(a));",
+         0, {"cell sva_disable_iff 1", "cell sva_at 1", "cell sva_posedge 1"}},
+        {"property p(x, event ck = $inferred_clock); @(ck) x; endproperty\n  always @(negedge c) assert property (p(a));", 0,
+         {"cell sva_at 1", "cell sva_posedge 1", "cell PRIM_INV 1"}},
+        {"sequence s(x); x ##1 b; endsequence\n  assert property (@(posedge c) a |-> s(b).matched);", 0,
+         {"cell sva_matched 1", "cell sva_seq_concat 1"}},
+        // Sampled values in a property on their own or the global clocking's events.
+        {"global clocking @(posedge c); endclocking\n"
+         "  assert property (@(posedge c) $rose_gclk(a) |-> $past(b, 1, 1'b1, @(negedge c)));",
+         0, {"cell sva_rose 1", "cell sva_past 1", "cell sva_posedge 2", "cell PRIM_INV 1"}},
+        // A consequent on a clock of its own is clocked apart.
+        {"assert property (@(posedge c) a |=> @(negedge c) b);", 0,
+         {"cell sva_at 2", "cell sva_posedge 2", "cell PRIM_INV 1", "cell sva_non_overlapped_impl 1"}},
+        // A clock gated by its iff condition: a latch open while the clock is low, AND-ed.
+        {"assert property (@(posedge c iff b) a);", 0, {"cell PRIM_DLATCHRS 1", "cell PRIM_AND 1", "cell sva_posedge 1"}},
+        {"assert property (@(posedge c) a ##[3:1] b);", 1, {"cycle range must be ascending (VERI-1297)"}},
+        {"assert property (@(posedge c) a ##[-1:2] b);", 1, {"expression cannot be negative (VERI-1285)"}},
+        {"property q(n); @(posedge c) a [*n] ##1 b; endproperty\n  assert property (q(c));", 1,
+         {"constant expression is required here (VERI-1240)"}},
+        {"assert property (@(1'b1) a);", 0,
+         {"constant expression cannot be used as event expression (VERI-2119)",
+          "unsatisfiable sequence in assertion (VERI-1994)", "no netlist generated for assert (VERI-2234)"}},
+        // In a property a sampling event of any kind is an assertion clock.
+        {"assert property (@(posedge c) $rose(a, @(c)) and $fell(b, @(negedge c)));", 0,
+         {"cell sva_rose 1", "cell sva_fell 1", "cell sva_posedge 2"}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("properties.sv");
+        const std::string net = TempPath("properties_net.v");
+        WriteText(path, std::string("module t(input c, input a, input b, output reg y);\n  always @(posedge c) y <= a;\n  ") +
+                            c.items + "\nendmodule\n");
+        std::vector<std::string> extra = kAsserted;
+        extra.push_back("--stats");
+        const ToolRun run = RunElaborate(path, "t", c.status ? "" : net, extra);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.status) << c.items << "\n" << all;
+        for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.items << "\n" << all;
+        if (c.bounds.empty()) continue;
+        const std::string written = ReadFile(net);
+        for (const auto &[cell, noted] : c.bounds) {
+            bool found = false;
+            for (size_t from = 0; !found && from < written.size();) {
+                size_t end = written.find('\n', from);
+                if (end == std::string::npos) end = written.size();
+                const std::string line = written.substr(from, end - from);
+                found = line.find(cell) != std::string::npos && line.find(noted) != std::string::npos;
+                from = end + 1;
+            }
+            EXPECT_TRUE(found) << c.items << ": no " << cell << " with " << noted << "\n" << written;
+        }
     }
 }
 
@@ -174,6 +301,16 @@ TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
          "reg [1:0] p;\n  always @(posedge clk) begin p <= d; q <= en ? p ^ d : {1'b1, ~p[0]}; end"},
         {"ticks_of_a_parameter", "localparam N = 2; always @(negedge clk) q <= $past(d + 2'd1, N);",
          "reg [1:0] p1, p2;\n  always @(negedge clk) begin p1 <= d + 2'd1; p2 <= p1; q <= p2; end"},
+        // A gating expression: every stage keeps its value at the ticks where it is 0.
+        {"gated_two_ticks", "always @(posedge clk) q <= $past(d, 2, en);",
+         "reg [1:0] p1, p2;\n  always @(posedge clk) begin if (en) begin p1 <= d; p2 <= p1; end q <= p2; end"},
+        // The call's own sampling event clocks it, also in a process without a clock.
+        {"own_event", "always_comb q = $past(d, 1, en & d[0], @(negedge clk));",
+         "always @(negedge clk) if (en & d[0]) q <= d;"},
+        {"own_event_iff", "always_comb q = ~$past(d, 1, , @(posedge clk iff en));",
+         "reg [1:0] p;\n  always @(posedge clk) if (en) p <= d;\n  always @* q = ~p;"},
+        {"default_clocking", "default clocking cb @(posedge clk); endclocking\n  always_comb q = $past(d) ^ d;",
+         "reg [1:0] p;\n  always @(posedge clk) p <= d;\n  always @* q = p ^ d;"},
     };
     ToolDir dir;
     const std::string head = "module top(input clk, input en, input [1:0] d, output reg [1:0] q);\n  ";
@@ -203,6 +340,11 @@ TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
     shorter.gold = own.File("shorter.sv");
     WriteFile(shorter.gold, head + "reg [1:0] p1, p2;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; q <= p2; end\nendmodule\n");
     EXPECT_FALSE(ProveEquivalent(own, {shorter}, &log)) << "a shift register one stage short proven equal";
+    // Nor is a register that ignores its gating.
+    EquivCase ungated = proofs[3];
+    ungated.gold = own.File("ungated.sv");
+    WriteFile(ungated.gold, head + "reg [1:0] p1, p2;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; q <= p2; end\nendmodule\n");
+    EXPECT_FALSE(ProveEquivalent(own, {ungated}, &log)) << "a gated $past proven equal to an ungated one";
 }
 
 // The other sampled values in processes, the error lowered, and what is still refused.
@@ -219,9 +361,25 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
         {"always @(posedge clk) y <= $changed(d[1:0]);", 0, {"cell sva_stable 2", "cell PRIM_INV 1"}},
         {"always @(posedge clk) w <= $sampled(d);", 0, {"cell sva_sampled 4"}},
         {"always_comb y = $past(d[0]);", 1, {"clock for system call '$past' is missing in this context (VERI-1298)"}},
-        {"always @(posedge clk) y <= $past(d[0], 1, en);", 1,
-         {"a gating or clocking argument of a sampled value function is not yet supported for synthesis (VERI-1333)"}},
-        {"always @(posedge clk) y <= $rose(d[0], @(negedge clk));", 1, {"(VERI-1333)"}},
+        {"always @(posedge clk) y <= $past(d[0], 1, en);", 0, {"cell PRIM_MUX 1", "cell PRIM_DFFRS 2"}},
+        {"always @(posedge clk) y <= $rose(d[0], @(negedge clk));", 0, {"cell sva_rose 1", "cell PRIM_INV 1"}},
+        // Outside processes: the call's own event, the unit's default or global clocking.
+        {"assign y = $rose(d[0], @(posedge clk));", 0, {"cell sva_rose 1"}},
+        {"default clocking @(posedge clk); endclocking\n  assign y = $fell(d[1]);", 0, {"cell sva_fell 1"}},
+        {"clocking cb @(posedge clk); endclocking\n  default clocking cb;\n  assign y = $changed(d[1]);", 0,
+         {"cell sva_stable 1", "cell PRIM_INV 1"}},
+        {"global clocking @(posedge clk); endclocking\n  assign y = $stable_gclk(d) | $rose_gclk(en);", 0,
+         {"cell sva_stable 4", "cell sva_rose 1"}},
+        {"default clocking @(posedge clk); endclocking\n  assign y = $stable_gclk(d);", 1,
+         {"clock for system call '$stable_gclk' is missing in this context (VERI-1298)"}},
+        {"assign y = $fell(d[1]);", 1, {"clock for system call '$fell' is missing in this context (VERI-1298)"}},
+        {"assign y = $rose(d[0], @(clk));", 1,
+         {"a sampling event that is not a rising or falling edge is not yet supported for synthesis (VERI-1333)"}},
+        {"assign y = $rose(d[0], @(posedge clk iff en));", 1,
+         {"an iff condition of this sampling event is not yet supported for synthesis (VERI-1333)"}},
+        {"assign y = $past(d[0], 1, 1'b1, @(posedge clk or negedge en));", 1,
+         {"a sampling event of several terms is not yet supported for synthesis (VERI-1333)"}},
+        {"assign y = $future_gclk(d[0]);", 1, {"this sampled value function is not yet supported for synthesis (VERI-1333)"}},
         {"always @(posedge clk) y <= $past(d[0], 0);", 1, {"number of ticks for $past must be 1 or greater (VERI-1586)"}},
     };
     for (const Case &c : cases) {

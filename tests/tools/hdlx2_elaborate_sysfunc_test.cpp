@@ -64,6 +64,18 @@ const FunctionDesign kFunctions[] = {
     {"cast_task_enum", "input [7:0] a, output reg [3:0] y",
      "typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  always_comb begin e = A; $cast(e, a[1:0]); y = e; end",
      "always @* y = a[1:0];"},
+    // The task assigns its destination: an initial value given elsewhere does not replace it.
+    {"cast_task_after_initial", "input [7:0] a, output reg [3:0] y",
+     "typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  initial if (!$cast(e, 2)) $display(\"no\");\n"
+     "  always_comb $cast(e, a[3:2]);\n  always_comb y = {e, a[1:0]};",
+     "always @* y = a[3:0];"},
+    // Reals an initial block computes from bits and back, in both precisions.
+    {"reals_from_bits", "input [7:0] a, output [7:0] y",
+     "real r, h; reg [63:0] b; reg [7:0] k, m;\n"
+     "  initial begin\n    b = 64'h4004000040200000;\n    r = $bitstoreal(b) * 2.0;\n"
+     "    h = $bitstoshortreal(b[31:0]) + 1.0;\n    k = $realtobits(r) >> 48;\n    m = $shortrealtobits(h) >> 16;\n  end\n"
+     "  assign y = a ^ k ^ m;",
+     "assign y = a ^ 8'h14 ^ 8'h60;"},
     {"text_functions", "input [7:0] a, output reg [2:0] y",
      "typedef logic [3:0] nib_t; nib_t n; reg [7:0] v;\n  always_comb begin v = 8'd12; n = a[3:0];\n"
      "    y = {$sformatf(\"%0d-%b\", v, v[1:0]) == \"12-00\", $sformatf(\"%0d\", v) == \"13\",\n"
@@ -118,7 +130,12 @@ TEST(Hdlx2ElaborateSysFunc, FunctionMessages)
         const char *body;
         int status;
         std::vector<std::string> texts;  // each in the output
+        std::vector<std::string> absent = {};
     } cases[] = {
+        // The task's destination is assigned, so an initial value elsewhere is no second driver.
+        {"typedef enum logic [1:0] {A, B, C} e_t; e_t e;\n  initial if (!$cast(e, 2)) $display(\"no\");\n"
+         "  always_comb $cast(e, a[3:2]);\n  always_comb y = {e, a[1:0]};",
+         0, {"netlist t"}, {"already driven", "initial value"}},
         {"assign y = $clog2(a);", 1, {"non constant math functions is not supported for synthesis (VERI-1685)"}},
         {"assign y = $sqrt(a);", 1, {"non constant math functions is not supported for synthesis (VERI-1685)"}},
         {"assign y = $nosuch(a);", 1, {"unknown system function call '$nosuch' not supported (VERI-2072)"}},
@@ -146,6 +163,10 @@ TEST(Hdlx2ElaborateSysFunc, FunctionMessages)
         {"function [63:0] f(input real r); f = $realtobits(r); endfunction\n  assign y = f(2.5);", 1,
          {"$realtobits of a value that is not a real is not yet supported for synthesis (VERI-1333)"}},
         {"assign y = $realtobits(-0.1) == 64'hBFB999999999999A && $realtobits(2.5) == 64'h4004000000000000;", 0, {}},
+        {"assign y = $rtoi($bitstoreal({a, 56'd0}));", 1,
+         {"$bitstoreal of a value that is not constant is not yet supported for synthesis (VERI-1333)"}},
+        {"function [31:0] f(input shortreal r); f = $shortrealtobits(r); endfunction\n  assign y = f(2.5);", 1,
+         {"$shortrealtobits of a value that is not a real is not yet supported for synthesis (VERI-1333)"}},
         {"assign y = $rtoi($asinh(1.0) * 1e9) == 881373587 && $rtoi($atanh(0.5) * 1e9) == 549306144 &&"
          " $rtoi($acosh(2.0) * 1e9) == 1316957896;",
          0, {}},
@@ -157,6 +178,8 @@ TEST(Hdlx2ElaborateSysFunc, FunctionMessages)
         EXPECT_EQ(run.status, c.status) << c.body << "\n" << run.out << run.err;
         for (const std::string &text : c.texts)
             EXPECT_NE((run.out + run.err).find(text), std::string::npos) << c.body << "\n" << run.out << run.err;
+        for (const std::string &text : c.absent)
+            EXPECT_EQ((run.out + run.err).find(text), std::string::npos) << c.body << "\n" << run.out << run.err;
     }
 }
 

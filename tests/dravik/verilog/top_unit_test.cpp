@@ -8,6 +8,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Set.h"
 #include "Message.h"
 #include "Strings.h"
 #include "VeriExpression.h"
@@ -213,3 +214,43 @@ TEST_F(TopUnit, ParameterOverrides)
 }
 
 }  // namespace
+
+namespace {
+
+// The memory files that elaboration read, once each in the order first read; a file that
+// did not open is not among them, and a reset of the reader forgets them.
+TEST_F(TopUnit, MemoryFilesReadAreRecorded)
+{
+    const std::string low = WriteTempFile("top_unit_low.hex", "1 2 3 4\n");
+    const std::string high = WriteTempFile("top_unit_high.hex", "@2 a b\n");
+    Analyze("module roms(input [1:0] i, output [3:0] a, output [3:0] b, output [3:0] c);\n"
+            "  reg [3:0] m1 [0:3]; reg [3:0] m2 [0:3]; reg [3:0] m3 [0:3];\n"
+            "  initial begin $readmemh(\"" + high + "\", m1); $readmemh(\"" + low + "\", m2); end\n"
+            "  initial $readmemh(\"" + high + "\", m3);\n"
+            "  assign a = m1[i]; assign b = m2[i]; assign c = m3[i];\n"
+            "endmodule\n"
+            "module missing_rom(input [1:0] i, output [3:0] a);\n"
+            "  reg [3:0] m [0:3];\n  initial $readmemh(\"top_unit_nosuch.hex\", m);\n  assign a = m[i];\n"
+            "endmodule\n");
+    EXPECT_EQ(veri_file::GetReadmemFiles(), nullptr);
+    unsigned answer = 0;
+    Elaborate("roms", &answer);
+    EXPECT_EQ(answer, 1u);
+    std::vector<std::string> read;
+    auto names = [&read]() {
+        read.clear();
+        SetIterator iter;
+        for (iter.First(veri_file::GetReadmemFiles()); SetItem *item = iter.Item(); iter.Next())
+            read.push_back((const char *)item->Key());
+    };
+    names();
+    EXPECT_EQ(read, (std::vector<std::string>{high, low}));
+    Elaborate("missing_rom", &answer);
+    EXPECT_EQ(answer, 0u);
+    names();
+    EXPECT_EQ(read, (std::vector<std::string>{high, low}));
+    ResetReader();
+    EXPECT_EQ(veri_file::GetReadmemFiles(), nullptr);
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 #define DRAVIK_VERI_ELAB_SYS_TASKS_H
 
 class Array;
+class Net;
+class VeriExpression;
 class VeriDataFlow;
 class VeriModuleItem;
 class VeriStatement;
@@ -52,5 +54,27 @@ void *StartUnit();
 void EndUnit(void *outer, unsigned build);
 
 } // namespace elab_readmem
+
+namespace elab_sva {
+
+// The SVA clock in force while a property is elaborated (null outside one), and whether a
+// property body is being elaborated (sampled values there are SVA cells, $past too).
+Net *Clock();
+unsigned InProperty();
+// The net of a property or sequence clocked by clock (null: by its own clocking events only):
+// a tree of SVA cells whose inputs are the one-bit nets of its operands; an unclocked result
+// is clocked by clock through sva_at; clocked tells whether it has a clock (given or its
+// own). Null after a message.
+Net *Property(const VeriExpression *spec, Net *clock, VeriDataFlow *flow, unsigned *clocked);
+// A clocking event as one net of SVA event cells; null (with a warning) for a constant event.
+Net *EventNet(const VeriExpression *event, VeriDataFlow *flow);
+// The clocking event of the global clocking block of the unit being elaborated (null: none;
+// VeriExpression_ElabSysCalls.cpp).
+const VeriExpression *GlobalClockingEvent();
+// The condition of the default disable iff of the unit being elaborated (null: none;
+// VeriStatement_ElabAssertions.cpp).
+const VeriExpression *DefaultDisableCondition();
+
+} // namespace elab_sva
 
 #endif

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "Array.h"
+#include "Instance.h"
+#include "Message.h"
 #include "Net.h"
 #include "Netlist.h"
+#include "Primitives.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
@@ -18,6 +21,9 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriUtil_Stat.h"
@@ -209,14 +215,110 @@ VeriValue *MathFunction(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     return nullptr;
 }
 
+// The clocking event of a default (or global) clocking block among the items of the unit
+// that the present scope lies in; 'default clocking cb;' names a block declared elsewhere.
+const VeriExpression *UnitClockingEvent(unsigned qualifier)
+{
+    for (const VeriScope *scope = VeriNode::_present_scope; scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        const VeriModule *unit = owner ? owner->GetModule() : nullptr;
+        if (!unit) continue;
+        const Array *items = unit->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+            if (!item || item->GetClassId() != ID_VeriClockingDecl || !item->GetQualifier(qualifier)) continue;
+            const VeriExpression *event = item->GetClockingEvent();
+            const VeriIdDef *id = event ? nullptr : item->GetId();
+            const VeriModuleItem *decl = id ? id->GetModuleItem() : nullptr;
+            if (decl && decl != item) event = decl->GetClockingEvent();
+            if (event) return event;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// The clock net of a sampling event: one edge of a signal's bit 0 (a falling edge is the
+// rising edge of the inverse); an iff condition is the clock's enable where the caller takes
+// one. Null after a message.
+Net *SamplingClock(const VeriExpression *event, VeriDataFlow *flow, const VeriSystemFunctionCall *call, Net **enable)
+{
+    const VeriExpression *term = event;
+    if (event->IsDelayOrEventControl()) {
+        const Array *terms = event->GetEventControl();
+        term = terms && terms->Size() == 1 ? static_cast<const VeriExpression *>(terms->At(0)) : nullptr;
+        if (!term) {
+            call->RefuseEvaluation("a sampling event of several terms");
+            return nullptr;
+        }
+    }
+    const unsigned edge = term->GetClassId() == ID_VeriEventExpression ? term->GetEdge() : 0;
+    if (edge != VERI_POSEDGE && edge != VERI_NEGEDGE) {
+        call->RefuseEvaluation("a sampling event that is not a rising or falling edge");
+        return nullptr;
+    }
+    if (term->GetIffCondition() && !enable) {
+        call->RefuseEvaluation("an iff condition of this sampling event");
+        return nullptr;
+    }
+    const VeriExpression *signal = term->GetExpr();
+    // The clock signal is read as a net, not as data of the process.
+    VeriNonConstVal *nets = signal ? elab_util::Nets(signal->Evaluate(0, nullptr, nullptr, nullptr)) : nullptr;
+    if (!nets || !nets->Size()) {
+        delete nets;
+        return nullptr;
+    }
+    Net *clock = nets->GetNet(0);
+    delete nets;
+    if (edge == VERI_NEGEDGE) clock = call->InvertNet(clock);
+    if (term->GetIffCondition()) {
+        Net *condition = elab_stmt::ConditionOf(term->GetIffCondition(), flow);
+        if (!condition) return nullptr;
+        *enable = call->AndNets(*enable, condition);
+    }
+    return clock;
+}
+
+// $past: the value delayed by flip-flops, once per tick; a gating bit other than 1 makes each
+// stage keep its value at the ticks where the bit is 0 (the gated clock as a clock enable).
+VeriNonConstVal *PastValue(VeriNonConstVal *nets, long long ticks, Net *clock, Net *enable,
+                           const VeriSystemFunctionCall *call)
+{
+    if (enable == VeriNode::Pwr()) {
+        for (long long tick = 0; tick < ticks; tick++) nets->CreateFlipFlops(clock, nullptr, nullptr, call);
+        return nets;
+    }
+    Netlist *netlist = VeriNode::PresentNetlist();
+    const LineFileWord at = call->Linefile();
+    for (long long tick = 0; tick < ticks; tick++) {
+        for (unsigned bit = 0; bit < nets->Size(); bit++) {
+            Net *q = netlist->Dff(VeriNode::Gnd(), clock, VeriNode::X(), VeriNode::Gnd(), at);
+            Instance *ff = q ? q->Driver() : nullptr;
+            if (!ff) {
+                delete nets;
+                return nullptr;
+            }
+            ff->Reconnect(PrimDff::Get()->GetInput(), call->MuxNets(q, nets->GetNet(bit), enable));
+            nets->SetNet(bit, q);
+        }
+    }
+    return nets;
+}
+
 // Sampled values and $past: in procedural code an error, after which (when the error is
-// made a warning) they are built on the clock of the process: $past as flip-flops per tick,
-// the others as sampled-value cells. Outside processes a plain expression has no clock.
+// made a warning) they are built; outside processes they are built without it. The clock is
+// the call's own sampling event, for the global-clock forms the unit's global clocking, else
+// the clock of the property, of the process, else the unit's default clocking. $past is a
+// flip-flop per tick (gated by its third argument), in a property a sampled-value cell per
+// tick; the others are sampled-value cells.
 VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
     const unsigned function = call->GetFunctionType();
     const char *token = VeriNode::PrintToken(function);
     const unsigned is_past = function == VERI_SYS_CALL_PAST || function == VERI_SYS_CALL_PAST_GCLK;
+    const unsigned global = function == VERI_SYS_CALL_PAST_GCLK || function == VERI_SYS_CALL_ROSE_GCLK ||
+                            function == VERI_SYS_CALL_FELL_GCLK || function == VERI_SYS_CALL_STABLE_GCLK ||
+                            function == VERI_SYS_CALL_CHANGED_GCLK;
     if (flow)
         call->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
                     "elaboration it must be wrapped in `no_translate synthesis pragmas",
@@ -235,21 +337,48 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
             count = 1;
         }
     }
-    Net *clock = flow ? flow->Clock() : nullptr;
+    const unsigned built = is_past || global || function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL ||
+                           function == VERI_SYS_CALL_STABLE || function == VERI_SYS_CALL_CHANGED ||
+                           function == VERI_SYS_CALL_SAMPLED;
+    if (!built) return call->RefuseEvaluation("this sampled value function");
+    const Array *args = call->GetArguments();
+    const VeriExpression *event = global ? nullptr : ArgumentAt(args, is_past ? 3 : 1);
+    if (global && ArgumentAt(args, is_past ? 2 : 1))
+        return call->RefuseEvaluation("an argument after the value of a global clock function");
+    Net *enable = VeriNode::Pwr();
+    if (is_past && ArgumentAt(args, 2)) {
+        enable = elab_stmt::ConditionOf(ArgumentAt(args, 2), flow);
+        if (!enable) return nullptr;
+    }
+    Net *clock = nullptr;
+    const VeriExpression *unit_event = nullptr;
+    if (event && elab_sva::InProperty()) {
+        // In a property the event is an assertion clock: SVA event cells.
+        clock = elab_sva::EventNet(event, flow);
+        if (!clock && MessagePrinter::ErrorCount()) return nullptr;
+    } else if (event) {
+        clock = SamplingClock(event, flow, call, is_past ? &enable : nullptr);
+        if (!clock && MessagePrinter::ErrorCount()) return nullptr;
+    } else if (global) {
+        unit_event = UnitClockingEvent(VERI_GLOBAL);
+    } else if (elab_sva::Clock()) {
+        clock = elab_sva::Clock();
+    } else if (flow && flow->Clock()) {
+        clock = flow->Clock();
+    } else {
+        unit_event = UnitClockingEvent(VERI_DEFAULT);
+    }
+    if (unit_event) {
+        clock = elab_sva::InProperty() ? elab_sva::EventNet(unit_event, flow)
+                                       : SamplingClock(unit_event, flow, call, is_past ? &enable : nullptr);
+        if (!clock && MessagePrinter::ErrorCount()) return nullptr;
+    }
     if (!clock) {
         char *name = Strings::concat("$", call->GetName());
         call->Error("clock for system call '%s' is missing in this context", name);
         Strings::free(name);
         return nullptr;
     }
-    const Array *args = call->GetArguments();
-    const unsigned event_at = is_past ? 3 : 1;
-    if ((is_past && ArgumentAt(args, 2)) || ArgumentAt(args, event_at))
-        return call->RefuseEvaluation("a gating or clocking argument of a sampled value function");
-    const unsigned built = is_past || function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL ||
-                           function == VERI_SYS_CALL_STABLE || function == VERI_SYS_CALL_CHANGED ||
-                           function == VERI_SYS_CALL_SAMPLED;
-    if (!built || function == VERI_SYS_CALL_PAST_GCLK) return call->RefuseEvaluation("this sampled value function");
     VeriValue *value = ArgumentAt(args, 0) ? ArgumentAt(args, 0)->Evaluate(0, flow, nullptr, nullptr) : nullptr;
     if (value && (value->IsScopeValue() || value->IsGenerateForValue())) {
         call->Warning("system function call '%s' on interface port or instance is not supported for synthesis", token);
@@ -263,12 +392,29 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
         return nullptr;
     }
     const LineFileWord at = call->Linefile();
-    if (is_past) {
-        for (long long tick = 0; tick < count; tick++) nets->CreateFlipFlops(clock, nullptr, nullptr, call);
+    // In a property each tick is a sampled-value cell on the property's clock.
+    if (is_past && elab_sva::InProperty()) {
+        if (enable != VeriNode::Pwr()) {
+            delete nets;
+            return call->RefuseEvaluation("a gated $past in a property");
+        }
+        for (long long tick = 0; tick < count; tick++) {
+            for (unsigned i = 0; i < nets->Size(); i++) {
+                Net *past = netlist->SvaBinary(114, nets->GetNet(i), clock, at);
+                if (!past) {
+                    delete nets;
+                    return nullptr;
+                }
+                nets->SetNet(i, past);
+            }
+        }
         return nets;
     }
-    if (function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL) {
-        Net *bit = netlist->SvaBinary(function == VERI_SYS_CALL_ROSE ? 111 : 112, nets->GetNet(0), clock, at);
+    if (is_past) return PastValue(nets, count, clock, enable, call);
+    if (function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL || function == VERI_SYS_CALL_ROSE_GCLK ||
+        function == VERI_SYS_CALL_FELL_GCLK) {
+        const unsigned rose = function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_ROSE_GCLK;
+        Net *bit = netlist->SvaBinary(rose ? 111 : 112, nets->GetNet(0), clock, at);
         delete nets;
         return bit ? new VeriNonConstVal(bit) : nullptr;
     }
@@ -290,7 +436,35 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     }
     delete nets;
     if (!all) return nullptr;
-    return new VeriNonConstVal(function == VERI_SYS_CALL_CHANGED ? call->InvertNet(all) : all);
+    const unsigned changed = function == VERI_SYS_CALL_CHANGED || function == VERI_SYS_CALL_CHANGED_GCLK;
+    return new VeriNonConstVal(changed ? call->InvertNet(all) : all);
+}
+
+// $inferred_clock: the clock of the property under elaboration, else of the process, else
+// the unit's default clocking (as SVA cells in a property).
+VeriValue *InferredClock(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    Net *clock = elab_sva::Clock();
+    if (!clock && flow) clock = flow->Clock();
+    if (!clock) {
+        if (const VeriExpression *event = UnitClockingEvent(VERI_DEFAULT)) {
+            clock = elab_sva::InProperty() ? elab_sva::EventNet(event, flow) : SamplingClock(event, flow, call, nullptr);
+            if (!clock && MessagePrinter::ErrorCount()) return nullptr;
+        }
+    }
+    if (!clock) {
+        call->Error("system function %s is not sensitive to clock", VeriNode::PrintToken(call->GetFunctionType()));
+        return nullptr;
+    }
+    return new VeriNonConstVal(clock);
+}
+
+// $inferred_disable: the condition of the unit's default disable iff; none gives no value.
+VeriValue *InferredDisable(const VeriSystemFunctionCall *, VeriDataFlow *flow)
+{
+    const VeriExpression *condition = elab_sva::DefaultDisableCondition();
+    Net *net = condition ? elab_stmt::ConditionOf(condition, flow) : nullptr;
+    return net ? new VeriNonConstVal(net) : nullptr;
 }
 
 // A string value of the text's characters, eight bits each (an empty text: one NUL).
@@ -344,8 +518,9 @@ VeriValue *TypeName(const VeriSystemFunctionCall *call, VeriDataFlow *)
     return value;
 }
 
-// The 64-bit pattern of a real argument. The argument is of a real type: a value that is
-// not a real (on nets, or an integer that a real was rounded into) has lost the real's bits.
+// The 64-bit pattern of a real argument ($shortrealtobits: the 32 bits of it in single
+// precision). The argument is of a real type: a value that is not a real (on nets, or an
+// integer that a real was rounded into) has lost the real's bits.
 VeriValue *RealToBits(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
     const VeriExpression *first = ArgumentAt(call->GetArguments(), 0);
@@ -353,13 +528,42 @@ VeriValue *RealToBits(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     if (!value) return nullptr;
     if (!value->IsReal()) {
         delete value;
-        return call->RefuseEvaluation("$realtobits of a value that is not a real");
+        return call->RefuseEvaluation(call->GetFunctionType() == VERI_SYS_CALL_SHORTREALTOBITS
+                                          ? "$shortrealtobits of a value that is not a real"
+                                          : "$realtobits of a value that is not a real");
     }
-    char *bits = BitStrings::RealToBits(value->Real());
+    char *bits = call->GetFunctionType() == VERI_SYS_CALL_SHORTREALTOBITS
+                     ? BitStrings::ShortRealToBits((float)value->Real())
+                     : BitStrings::RealToBits(value->Real());
     delete value;
     VeriValue *result = new VeriConstValue(bits, 0);
     Strings::free(bits);
     return result;
+}
+
+// $bitstoreal (64 bits) and $bitstoshortreal (32 bits) of a value that is constant where the
+// data flow reads it (bits an initial block computes): the real of those bits. A value on
+// nets would need real logic; x or z bits have no real.
+VeriValue *BitsToReal(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
+{
+    const VeriExpression *first = ArgumentAt(call->GetArguments(), 0);
+    VeriValue *value = first ? first->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    if (!value) return nullptr;
+    const unsigned single = call->GetFunctionType() == VERI_SYS_CALL_BITSTOSHORTREAL;
+    if (value->IsReal() || !value->IsConstant() || value->HasXZ()) {
+        delete value;
+        return call->RefuseEvaluation(single ? "$bitstoshortreal of a value that is not constant"
+                                             : "$bitstoreal of a value that is not constant");
+    }
+    VeriNonConstVal *nets = elab_util::Nets(value);
+    if (!nets) return nullptr;
+    const unsigned width = single ? 32 : 64;
+    nets->ClearSigned();
+    nets->Resize(width);
+    std::string bits;
+    for (unsigned bit = width; bit-- > 0;) bits += nets->GetNet(bit) == VeriNode::Pwr() ? '1' : '0';
+    delete nets;
+    return new VeriRealValue(single ? (double)BitStrings::BitsToShortReal(bits.c_str()) : BitStrings::BitsToReal(bits.c_str()));
 }
 
 // $rtoi and $itor of a value that is constant where the data flow reads it (a real variable
@@ -468,6 +672,8 @@ VeriValue *Cast(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 
 } // namespace
 
+const VeriExpression *elab_sva::GlobalClockingEvent() { return UnitClockingEvent(VERI_GLOBAL); }
+
 unsigned elab_cast::CastInto(const Array *args, VeriDataFlow *flow, const VeriTreeNode *at, unsigned is_task)
 {
     const VeriExpression *target = ArgumentAt(args, 0), *source = ArgumentAt(args, 1);
@@ -515,6 +721,12 @@ VeriValue *VeriSystemFunctionCall::EvaluateOnNets(int context, VeriDataFlow *flo
     switch (_function_type) {
 #define ELAB_SYS_CALL(token, builder) \
     case token: value = builder(this, flow); break;
+#define ELAB_SYS_CALL_LATER(token)
+#include "VeriElabSysCalls.def"
+#undef ELAB_SYS_CALL_LATER
+#undef ELAB_SYS_CALL
+    // The refused tokens come after every builder: none of them falls into one.
+#define ELAB_SYS_CALL(token, builder)
 #define ELAB_SYS_CALL_LATER(token) case token:
 #include "VeriElabSysCalls.def"
 #undef ELAB_SYS_CALL_LATER

@@ -159,5 +159,12 @@ unsigned elab_util::IsLetFormal(const VeriIdDef *id)
     if (!id || !id->IsSeqPropertyFormal()) return 0;
     const VeriScope *scope = id->GetDeclaringScope();
     const VeriIdDef *owner = scope ? scope->Owner() : nullptr;
-    return owner && owner->IsLetId() ? 1 : 0;
+    if (owner && owner->IsLetId()) return 1;
+    // A property or sequence formal stands for its actual the same way while an instance of
+    // the declaration is elaborated.
+    const VeriModuleItem *decl = owner ? owner->GetModuleItem() : nullptr;
+    return decl && (decl->GetClassId() == ID_VeriPropertyDecl || decl->GetClassId() == ID_VeriSequenceDecl) &&
+                   id->GetActualType()
+               ? 1
+               : 0;
 }

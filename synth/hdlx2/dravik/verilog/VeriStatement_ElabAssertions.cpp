@@ -1,10 +1,13 @@
 // RTL elaboration of assertions, in procedural code and as module items, and of the items
 // that only assertions use. Assertions are ignored with a warning unless asked for; then a
 // constant immediate assertion of initial code is checked at elaboration, a non-constant one
-// becomes a kept assertion cell, and a concurrent one is refused. Property and sequence
+// becomes a kept assertion cell, and a concurrent one is refused (when that error is lowered,
+// its property becomes SVA cells feeding a directive cell). Property and sequence
 // declarations build nothing (their instances are elaborated where assertions use them); a
-// default disable condition is evaluated for its messages.
+// default disable condition is evaluated for its messages; clocking blocks build nothing.
+#include "Array.h"
 #include "Instance.h"
+#include "Message.h"
 #include "Netlist.h"
 #include "Net.h"
 #include "RuntimeVariables.h"
@@ -14,10 +17,88 @@
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
+
+namespace {
+
+// The condition of the unit's default disable iff: among the items of the unit that the
+// present scope lies in, or of a generate scope on the way to it.
+const VeriExpression *DefaultDisable()
+{
+    for (const VeriScope *scope = VeriNode::_present_scope; scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        const VeriModule *unit = owner ? owner->GetModule() : nullptr;
+        if (!unit) continue;
+        const Array *items = unit->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+            if (item && item->GetClassId() == ID_VeriDefaultDisableIff) return item->GetExpression();
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+unsigned DirectiveKind(unsigned keyword)
+{
+    switch (keyword) {
+    case VERI_COVER: return 84;
+    case VERI_ASSUME: return 85;
+    case VERI_EXPECT: return 86;
+    case VERI_RESTRICT: return 118;
+    default: return 83;
+    }
+}
+
+// A concurrent assertion whose error was lowered: its property as SVA cells on its clock
+// (its own clocking event, the process's or the default clocking), under the default disable
+// condition unless it has its own, feeding a directive cell named after its label. The
+// directive has no output: the design's logic is what it was.
+void BuildConcurrentAssertion(const VeriAssertion *assertion, VeriDataFlow *flow)
+{
+    const VeriExpression *spec = assertion->GetPropertySpec();
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!spec || !netlist) return;
+    Net *clock = nullptr;
+    if (const VeriExpression *event = assertion->GetInferredClock()) {
+        clock = elab_sva::EventNet(event, flow);
+        if (!clock && MessagePrinter::ErrorCount()) return;
+    }
+    unsigned clocked = 0;
+    Net *net = elab_sva::Property(spec, clock, flow, &clocked);
+    if (!net) {
+        if (!MessagePrinter::ErrorCount())
+            assertion->Warning("no netlist generated for %s", VeriNode::PrintToken(assertion->GetAssertCoverProperty()));
+        return;
+    }
+    if (!clocked) {
+        assertion->Error("SVA directive is not sensitive to any clock");
+        return;
+    }
+    if (!assertion->IsAssertionFlag31()) {
+        if (const VeriExpression *disable = DefaultDisable()) {
+            Net *condition = elab_stmt::ConditionOf(disable, nullptr);
+            if (!condition) return;
+            net = netlist->SvaBinary(109, condition, net, assertion->Linefile());
+            if (!net) return;
+        }
+    }
+    Instance *cell = netlist->SvaDirective(DirectiveKind(assertion->GetAssertCoverProperty()), net, assertion->Linefile());
+    if (cell && assertion->GetLabel() && assertion->GetLabel()->Name()) {
+        char *name = Strings::concat(elab_util::ScopePrefix(), assertion->GetLabel()->Name());
+        cell->SetName(name);
+        Strings::free(name);
+    }
+}
+
+} // namespace
+
+const VeriExpression *elab_sva::DefaultDisableCondition() { return DefaultDisable(); }
 
 void elab_stmt::ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow)
 {
@@ -30,6 +111,7 @@ void elab_stmt::ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow
         stmt->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
                     "elaboration it must be wrapped in `no_translate synthesis pragmas",
                     "temporal assertion");
+        if (!Stopped(flow)) BuildConcurrentAssertion(assertion, flow);
         return;
     }
     if (!flow || !flow->IsInitial() || keyword != VERI_ASSERT || !assertion->IsImmediate() || ignored) {
@@ -66,6 +148,10 @@ unsigned elab_stmt::ElaborateAssertionItem(const VeriModuleItem *item)
     switch (item->GetClassId()) {
     case ID_VeriPropertyDecl:
     case ID_VeriSequenceDecl: return 1;
+    // Reached when its error was lowered: a default or global clocking block gives the clock
+    // of the sampled-value functions that have none of their own (found when they need it);
+    // its clocking signals build nothing.
+    case ID_VeriClockingDecl: return 1;
     case ID_VeriAssertion: ElaborateAssertion(static_cast<const VeriStatement *>(item), nullptr); return 1;
     case ID_VeriDefaultDisableIff:
         // The condition only gates assertions; its logic, read by none, is swept.

@@ -334,6 +334,7 @@ void elab_readmem::ReadMemory(const VeriSystemTaskEnable *task, unsigned is_hex,
         Strings::free(name);
         return;
     }
+    veri_file::AddReadmemFile(path);
     long long start = shape.left < shape.right ? shape.left : shape.right;
     long long finish = shape.left < shape.right ? shape.right : shape.left;
     long long given = 0;

@@ -464,6 +464,15 @@ unsigned VeriSystemTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned s
             work->GetModule(arg->GetName(), 1, 1))
             return state;
     }
+    // $cast assigns its destination as a blocking assignment does (the function form is
+    // counted with expressions).
+    if (Strings::equal(_name, "cast") && _args && _args->Size() >= 2) {
+        for (unsigned i = 1; i < _args->Size(); i++)
+            VeriVarUsage::Expr(static_cast<VeriExpression *>(_args->At(i)), context, VAR_USAGE_READ);
+        VeriVarUsage::Expr(static_cast<VeriExpression *>(_args->At(0)), context,
+                           context ? VAR_USAGE_BLOCKING_WRITE : VAR_USAGE_CONCURRENT_WRITE);
+        return state;
+    }
     VeriVarUsage::Exprs(_args, context, VAR_USAGE_SYSTEM_TASK_ARG);
     return state;
 }

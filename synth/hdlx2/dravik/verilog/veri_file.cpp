@@ -101,6 +101,7 @@ Map *s_set_aside = nullptr;                // compilation unit -> Array of units
 // Libraries.
 Map *s_all_libraries = nullptr;            // name (owned by the library) -> VeriLibrary*
 Set *s_liblist = nullptr;                  // owned names
+Set *s_readmem_files = nullptr;            // owned names, letter case ignored
 
 void FreeStringMap(Map *&map, unsigned free_keys, unsigned free_values)
 {
@@ -487,6 +488,7 @@ void veri_file::Reset()
         s_include_sites = nullptr;
     }
     FreeStringSet(s_liblist);
+    FreeStringSet(s_readmem_files);
 
     MessageType old = MessagePrinter::GetTypeOfId("VERI-1233");
     MessagePrinter::SetTypeOfId("VERI-1233", MESSAGE_IGNORE);
@@ -1376,6 +1378,16 @@ void veri_file::AddToLiblist(const char *lib_name)
 }
 
 void veri_file::ClearLiblist() { FreeStringSet(s_liblist); }
+
+void veri_file::AddReadmemFile(const char *name)
+{
+    if (!name) return;
+    if (!s_readmem_files) s_readmem_files = new Set(STRING_NOCASE_HASH);
+    if (s_readmem_files->Get(name)) return;
+    s_readmem_files->Insert(Strings::dup(name));
+}
+
+const Set *veri_file::GetReadmemFiles() { return s_readmem_files; }
 
 namespace {
 

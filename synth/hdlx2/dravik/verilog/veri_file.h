@@ -116,6 +116,14 @@ public:
     static unsigned CheckUserInterrupt(const char *unit_name);
     static unsigned IsUserBlackBox(const char *unit_name);
 
+    // ---- Memory files ----
+    // Records a file that $readmemh or $readmemb read during elaboration (a copy; a name
+    // already recorded, in any letter case, is not added again; null is ignored).
+    static void AddReadmemFile(const char *name);
+    // The recorded names in the order they were first read, until the reader is reset; null
+    // when none was read.
+    static const Set *GetReadmemFiles();
+
     // ---- Streams ----
     static void RegisterStreamCallback(dravik_stream_factory callback);
     static dravik_stream *OpenFileStream(const char *path);
