@@ -152,7 +152,7 @@ VeriWrite::VeriWrite()
     : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
       _net_spaces(new Map(POINTER_HASH)), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
-      _modules_by_cell(new Map(STRING_HASH)), _written_write_ports(new Set(POINTER_HASH)),
+      _modules_by_cell(new Map(STRING_HASH)), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH))
 {
@@ -422,11 +422,15 @@ void VeriWrite::ClearTables()
         for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) static_cast<NameSpace *>(item->Value())->LeaveRing();
     }
     if (_renaming_rules) _renaming_rules->LeaveRing();
+    if (_first_views) _first_views->LeaveRing();
     for (Map *table : tables) {
         MapIterator iter;
-        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) delete static_cast<NameSpace *>(item->Value());
+        for (iter.First(table); MapItem *item = iter.Item(); iter.Next())
+            if (item->Value() != _first_views) delete static_cast<NameSpace *>(item->Value());
         table->Reset();
     }
+    delete _first_views;
+    _first_views = nullptr;
     delete _renaming_rules;
     _renaming_rules = nullptr;
     _port_of_net->Reset();
@@ -469,13 +473,18 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
             netlist->NumOfParams() && netlist->GetAttValue(" cell_name") && netlist->Owner() && netlist->Owner()->Name() &&
             netlist->IsBlackBox())
             cell_name = netlist->Owner()->Name();
-        module_space = NewNameSpace(2);
-        _renaming_rules->Join(module_space);
         if (!_modules_by_cell->GetValue(cell_name)) {
+            if (!_first_views) {
+                _first_views = NewNameSpace(64);
+                _renaming_rules->Join(_first_views);
+            }
+            module_space = _first_views;
             module_space->Insert(cell_name, nullptr);
             _modules_by_cell->Insert(cell_name, module_space);
         } else {
             // Another view of the cell has the name: the view name makes this one unique.
+            module_space = NewNameSpace(2);
+            _renaming_rules->Join(module_space);
             const char *view = netlist->Name();
             module_space->Insert(cell_name, view && *view ? view : nullptr);
         }

@@ -164,6 +164,9 @@ private:
     Map *_inst_spaces;      // Netlist -> instance-name NameSpace
     Map *_port_of_net;      // Net -> Port (null cached too)
     Map *_modules_by_cell;  // cell name -> module-name NameSpace holding it
+    // The module names of the first view of each cell, one space (a ring of one space per
+    // module made each name a walk over all modules).
+    NameSpace *_first_views;
     Set *_written_write_ports;
     Set *_inline_rams;      // RAM nets whose write ports are printed as always blocks
     Array *_temp_names;
