@@ -19,63 +19,6 @@
 
 namespace {
 
-std::vector<std::string> NodeLines(const std::string &out)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("node ", 0) == 0) lines.push_back(line);
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string> &lines)
-{
-    std::string text;
-    for (const std::string &line : lines) text += line + "\n";
-    return text;
-}
-
-// The lines with every shared entry replaced by the subtree of its first path (and without
-// the shared= field): the tree as if nothing were folded.
-std::vector<std::string> Expanded(const std::vector<std::string> &lines)
-{
-    std::vector<std::pair<std::string, std::string>> out;  // path, rest of the line
-    for (const std::string &line : lines) {
-        const size_t path_end = line.find(' ', 5);
-        const std::string path = line.substr(5, path_end - 5);
-        std::string rest = line.substr(path_end);
-        std::string first;
-        const size_t shared = rest.find(" shared=");
-        if (shared != std::string::npos) {
-            const size_t end = rest.find(' ', shared + 1);
-            first = rest.substr(shared + 8, end == std::string::npos ? std::string::npos : end - shared - 8);
-            rest.erase(shared, end == std::string::npos ? std::string::npos : end - shared);
-        }
-        out.emplace_back(path, rest);
-        if (first.empty()) continue;
-        const size_t known = out.size() - 1;
-        for (size_t i = 0; i < known; i++) {
-            const std::string &below = out[i].first;
-            if (below.size() > first.size() && below.compare(0, first.size(), first) == 0 &&
-                (below[first.size()] == '.' || below[first.size()] == '['))
-                out.emplace_back(path + below.substr(first.size()), out[i].second);
-        }
-    }
-    std::vector<std::string> result;
-    for (const auto &[path, rest] : out) result.push_back("node " + path + rest);
-    return result;
-}
-
-ToolRun Hier(const ToolDir &dir, const std::string &name, const std::string &source, const std::vector<std::string> &args)
-{
-    const std::string file = dir.File(name);
-    WriteText(file, source);
-    std::vector<std::string> all = {"--hier"};
-    all.insert(all.end(), args.begin(), args.end());
-    all.push_back(file);
-    return RunTool(all);
-}
-
 const char *const kLeaf = "module leaf #(parameter D = 0) (input a);\nendmodule\n";
 
 // The nodes of loops, iterations and chosen alternatives, exactly and in order, with the
@@ -182,9 +125,9 @@ TEST(Hdlx2HierGenerate, NodesOfGenerateConstructs)
     for (const Case &c : cases) {
         std::vector<std::string> args = {"--top", "top"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const ToolRun run = Hier(dir, std::string(c.name) + ".sv", c.source, args);
+        const ToolRun run = RunHier(dir, std::string(c.name) + ".sv", c.source, args);
         EXPECT_EQ(run.status, 0) << c.name << run.err;
-        EXPECT_EQ(Joined(NodeLines(run.out)), Joined(c.lines)) << c.name << "\n" << run.err;
+        EXPECT_EQ(JoinLines(HierNodeLines(run.out)), JoinLines(c.lines)) << c.name << "\n" << run.err;
         EXPECT_EQ(CountOf(run.out + run.err, "ERROR"), 0u) << c.name << run.err;
     }
 }
@@ -241,7 +184,7 @@ TEST(Hdlx2HierGenerate, FaultsAndLimits)
         EXPECT_EQ(run.status, 1) << c.name << run.err;
         EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.name << "\n" << run.err.substr(0, 2000);
         EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << c.name << "\n" << run.err.substr(0, 2000);
-        EXPECT_TRUE(NodeLines(run.out).empty()) << c.name;
+        EXPECT_TRUE(HierNodeLines(run.out).empty()) << c.name;
     }
 }
 
@@ -268,12 +211,12 @@ TEST(Hdlx2HierGenerate, RecursiveCountdown)
         if (c.status) {
             EXPECT_EQ(CountOf(run.err, "illegal recursive instantiation of instance 'u' (VERI-1236)"), 1u) << run.err.substr(0, 2000);
             EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << run.err.substr(0, 2000);
-            EXPECT_TRUE(NodeLines(run.out).empty());
+            EXPECT_TRUE(HierNodeLines(run.out).empty());
             continue;
         }
         EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << c.n << run.err.substr(0, 2000);
         // One instance and one generate node per level above the last.
-        const std::vector<std::string> lines = NodeLines(run.out);
+        const std::vector<std::string> lines = HierNodeLines(run.out);
         ASSERT_EQ(lines.size(), (size_t)(2 * c.n + 1)) << c.n;
         std::string deepest = "m";
         for (int i = 0; i < c.n; i++) deepest += ".sub.u";
@@ -335,7 +278,7 @@ TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
     // from the simulation.
     auto tree_view = [](const std::string &out) {
         std::vector<std::string> view;
-        for (const std::string &line : Expanded(NodeLines(out))) {
+        for (const std::string &line : UnfoldHierNodes(HierNodeLines(out))) {
             std::istringstream fields(line);
             std::string node, path, kind;
             fields >> node >> path >> kind;
@@ -446,14 +389,14 @@ TEST(Hdlx2HierGenerate, PortConnectionsChecked)
         {"open_and_named_connections", "  leaf u6(.a(a), .y());\n  leaf u7(a, );\n", 0, {}},
     };
     for (const Case &c : cases) {
-        const ToolRun run = Hier(dir, std::string(c.name) + ".sv", units + "module top (input a, output y);\n" + c.body + "endmodule\n",
+        const ToolRun run = RunHier(dir, std::string(c.name) + ".sv", units + "module top (input a, output y);\n" + c.body + "endmodule\n",
                                  {"--top", "top"});
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, c.status) << c.name << all;
         for (const std::string &message : c.messages) EXPECT_EQ(CountOf(all, message), 1u) << c.name << ": " << message << "\n" << all;
         EXPECT_EQ(CountOf(all, "ERROR"), c.status ? 1u : 0u) << c.name << all;
         EXPECT_EQ(CountOf(all, "WARNING"), c.status ? 0u : c.messages.size()) << c.name << all;
-        EXPECT_EQ(NodeLines(run.out).empty(), c.status != 0) << c.name << run.out;
+        EXPECT_EQ(HierNodeLines(run.out).empty(), c.status != 0) << c.name << run.out;
     }
 }
 
@@ -486,11 +429,11 @@ TEST(Hdlx2HierGenerate, ClassSpecializations)
         {"class_without_parameters", "  P#(1) g;\n", {}, "class 'P' does not expect any parameter (VERI-1532)"},
     };
     for (const Case &c : cases) {
-        const ToolRun run = Hier(dir, std::string(c.name) + ".sv", "module top;\n" + classes + c.uses + "endmodule\n", {"--top", "top"});
+        const ToolRun run = RunHier(dir, std::string(c.name) + ".sv", "module top;\n" + classes + c.uses + "endmodule\n", {"--top", "top"});
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, c.message.empty() ? 0 : 1) << c.name << all;
         if (c.message.empty()) {
-            EXPECT_EQ(Joined(NodeLines(run.out)), Joined(c.lines)) << c.name << all;
+            EXPECT_EQ(JoinLines(HierNodeLines(run.out)), JoinLines(c.lines)) << c.name << all;
             EXPECT_EQ(CountOf(all, "ERROR"), 0u) << c.name << all;
         } else {
             EXPECT_EQ(CountOf(all, c.message), 1u) << c.name << all;
@@ -498,12 +441,12 @@ TEST(Hdlx2HierGenerate, ClassSpecializations)
         }
     }
     // A class of a package: its specialisations stand on the package's node.
-    const ToolRun run = Hier(dir, "package.sv",
+    const ToolRun run = RunHier(dir, "package.sv",
                              "package pk;\n  class Q #(parameter int N = 1);\n  endclass\nendpackage\n"
                              "module top;\n  pk::Q#(3) q1;\n  pk::Q#(.N(3)) q2;\n  typedef pk::Q t;\nendmodule\n",
                              {"--top", "top"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Joined(NodeLines(run.out)),
+    EXPECT_EQ(JoinLines(HierNodeLines(run.out)),
               "node top top top top\nnode pk package pk pk\nnode pk::Q#(N=3) class Q Q#(N=3)\nnode pk::Q class Q Q\n");
 }
 

@@ -18,63 +18,6 @@
 
 namespace {
 
-std::vector<std::string> NodeLines(const std::string &out)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("node ", 0) == 0) lines.push_back(line);
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string> &lines)
-{
-    std::string text;
-    for (const std::string &line : lines) text += line + "\n";
-    return text;
-}
-
-// The lines with every shared entry replaced by the subtree of its first path (and without
-// the shared= field): the tree as if nothing were folded.
-std::vector<std::string> Expanded(const std::vector<std::string> &lines)
-{
-    std::vector<std::pair<std::string, std::string>> out;  // path, rest of the line
-    for (const std::string &line : lines) {
-        const size_t path_end = line.find(' ', 5);
-        const std::string path = line.substr(5, path_end - 5);
-        std::string rest = line.substr(path_end);
-        std::string first;
-        const size_t shared = rest.find(" shared=");
-        if (shared != std::string::npos) {
-            const size_t end = rest.find(' ', shared + 1);
-            first = rest.substr(shared + 8, end == std::string::npos ? std::string::npos : end - shared - 8);
-            rest.erase(shared, end == std::string::npos ? std::string::npos : end - shared);
-        }
-        out.emplace_back(path, rest);
-        if (first.empty()) continue;
-        const size_t known = out.size() - 1;
-        for (size_t i = 0; i < known; i++) {
-            const std::string &below = out[i].first;
-            if (below.size() > first.size() && below.compare(0, first.size(), first) == 0 &&
-                (below[first.size()] == '.' || below[first.size()] == '['))
-                out.emplace_back(path + below.substr(first.size()), out[i].second);
-        }
-    }
-    std::vector<std::string> result;
-    for (const auto &[path, rest] : out) result.push_back("node " + path + rest);
-    return result;
-}
-
-ToolRun Hier(const ToolDir &dir, const std::string &name, const std::string &source, const std::vector<std::string> &args)
-{
-    const std::string file = dir.File(name);
-    WriteText(file, source);
-    std::vector<std::string> all = {"--hier"};
-    all.insert(all.end(), args.begin(), args.end());
-    all.push_back(file);
-    return RunTool(all);
-}
-
 const char *const kFoldDesign =
     "module leaf #(parameter X = 1) (input a, output y);\n  assign y = a;\nendmodule\n"
     "module mid #(parameter W = 8) (input a, output y);\n  leaf #(W) l(.a(a), .y(y));\nendmodule\n"
@@ -107,15 +50,15 @@ TEST(Hdlx2HierTree, FoldingOfEqualSignatures)
     };
     const Case cases[] = {
         {"folded", {}, folded},
-        {"not_folded", {"--set", "hier_fold_hier_tree_nodes=0"}, Expanded(folded)},
-        {"uniquified", {"--set", "veri_uniquify_all_instances=1"}, Expanded(folded)},
+        {"not_folded", {"--set", "hier_fold_hier_tree_nodes=0"}, UnfoldHierNodes(folded)},
+        {"uniquified", {"--set", "veri_uniquify_all_instances=1"}, UnfoldHierNodes(folded)},
     };
     for (const Case &c : cases) {
         std::vector<std::string> args = {"--top", "top"};
         args.insert(args.end(), c.settings.begin(), c.settings.end());
-        const ToolRun run = Hier(dir, std::string(c.name) + ".v", kFoldDesign, args);
+        const ToolRun run = RunHier(dir, std::string(c.name) + ".v", kFoldDesign, args);
         EXPECT_EQ(run.status, 0) << c.name << run.err;
-        EXPECT_EQ(Joined(NodeLines(run.out)), Joined(c.lines)) << c.name;
+        EXPECT_EQ(JoinLines(HierNodeLines(run.out)), JoinLines(c.lines)) << c.name;
         // The tree alone compiles nothing.
         EXPECT_EQ(CountOf(run.out + run.err, "compiling module"), 0u) << c.name;
     }
@@ -213,9 +156,9 @@ TEST(Hdlx2HierTree, NodesOfTheDesign)
          {}},
     };
     for (const Case &c : cases) {
-        const ToolRun run = Hier(dir, std::string(c.name) + ".sv", c.source, c.args);
+        const ToolRun run = RunHier(dir, std::string(c.name) + ".sv", c.source, c.args);
         EXPECT_EQ(run.status, 0) << c.name << run.err;
-        EXPECT_EQ(Joined(NodeLines(run.out)), Joined(c.lines)) << c.name << "\n" << run.err;
+        EXPECT_EQ(JoinLines(HierNodeLines(run.out)), JoinLines(c.lines)) << c.name << "\n" << run.err;
         EXPECT_EQ(CountOf(run.out + run.err, "ERROR"), 0u) << c.name << run.err;
         for (const std::string &message : c.messages)
             EXPECT_EQ(CountOf(run.out + run.err, message), 1u) << c.name << ": " << message << "\n" << run.err;
@@ -249,7 +192,7 @@ TEST(Hdlx2HierTree, ParameterAssociation)
         const std::string source = std::string("module mid #(parameter W = 8, parameter Q, localparam L = 2) (input a);\n"
                                                "  wire z;\nendmodule\nmodule top (input a);\n  mid ") +
                                    c.actuals + " u3(.a(a));\nendmodule\n";
-        const ToolRun run = Hier(dir, "assoc.sv", source, {"--top", "top"});
+        const ToolRun run = RunHier(dir, "assoc.sv", source, {"--top", "top"});
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, c.status) << c.actuals << all;
         for (const std::string &message : c.messages) EXPECT_EQ(CountOf(all, message), 1u) << c.actuals << ": " << message << "\n" << all;
@@ -257,7 +200,7 @@ TEST(Hdlx2HierTree, ParameterAssociation)
         if (c.line) {
             EXPECT_TRUE(HasLine(run.out, c.line)) << c.actuals << "\n" << run.out;
         } else {
-            EXPECT_TRUE(NodeLines(run.out).empty()) << c.actuals << run.out;
+            EXPECT_TRUE(HierNodeLines(run.out).empty()) << c.actuals << run.out;
         }
     }
 }
@@ -281,10 +224,10 @@ TEST(Hdlx2HierTree, RefusedClearly)
         {"n.v", "module top;\nendmodule\n", "nosuch", "hdlx2: top unit 'nosuch' not found"},
     };
     for (const Case &c : cases) {
-        const ToolRun run = Hier(dir, c.file, c.source, {"--top", c.top});
+        const ToolRun run = RunHier(dir, c.file, c.source, {"--top", c.top});
         EXPECT_EQ(run.status, 1) << c.file << run.err;
         EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.file << run.err;
-        EXPECT_TRUE(NodeLines(run.out).empty()) << c.file << run.out;
+        EXPECT_TRUE(HierNodeLines(run.out).empty()) << c.file << run.out;
     }
 }
 
@@ -344,10 +287,10 @@ TEST(Hdlx2HierTree, RecursionDepthAndArrayBounds)
         if (c.status) {
             EXPECT_EQ(CountOf(run.err, "stack overflow on recursion of 'c0'; limit of 1000 was exceeded (VERI-1244)"), 1u)
                 << run.err.substr(0, 2000);
-            EXPECT_TRUE(NodeLines(run.out).empty());
+            EXPECT_TRUE(HierNodeLines(run.out).empty());
         } else {
             EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << c.levels << run.err.substr(0, 2000);
-            const std::vector<std::string> lines = NodeLines(run.out);
+            const std::vector<std::string> lines = HierNodeLines(run.out);
             ASSERT_EQ(lines.size(), (size_t)c.levels);
             std::string deepest = "c" + std::to_string(c.levels - 1);
             for (int i = 1; i < c.levels; i++) deepest += ".u";
@@ -389,7 +332,7 @@ TEST(Hdlx2HierTree, EnumValuesPerNode)
     for (const Case &c : cases) {
         const std::string source = std::string("module mid #(parameter W = 4);\n  typedef enum ") + c.type +
                                    " e_t;\n  e_t v;\nendmodule\nmodule top;\n  " + c.instances + "\nendmodule\n";
-        const ToolRun run = Hier(dir, "enum.sv", source, {"--top", "top"});
+        const ToolRun run = RunHier(dir, "enum.sv", source, {"--top", "top"});
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, c.messages.empty() ? 0 : 1) << c.type << all;
         EXPECT_EQ(CountOf(all, "ERROR"), c.messages.size()) << c.type << all;
@@ -436,7 +379,7 @@ TEST(Hdlx2HierTree, PathsAndValuesMatchSimulation)
     // and from the simulation.
     auto tree_view = [](const std::string &out) {
         std::vector<std::string> view;
-        for (const std::string &line : Expanded(NodeLines(out))) {
+        for (const std::string &line : UnfoldHierNodes(HierNodeLines(out))) {
             std::istringstream fields(line);
             std::string node, path, kind, unit, sig;
             fields >> node >> path >> kind >> unit >> sig;
@@ -521,7 +464,7 @@ TEST(Hdlx2HierTree, ParseTreeLeftAsItWas)
     const ToolRun without = RunTool({"--top", "top", "--print", dir.File("without.txt"), file});
     ASSERT_EQ(with.status, 0) << with.err;
     ASSERT_EQ(without.status, 0) << without.err;
-    EXPECT_EQ(NodeLines(with.out).size(), 9u) << with.out;
+    EXPECT_EQ(HierNodeLines(with.out).size(), 9u) << with.out;
     const std::string printed = ReadFile(dir.File("without.txt"));
     EXPECT_FALSE(printed.empty());
     EXPECT_EQ(ReadFile(dir.File("with.txt")), printed);
@@ -532,7 +475,7 @@ TEST(Hdlx2HierTree, ParseTreeLeftAsItWas)
     const ToolRun tree = RunElaborate(plain, "top", dir.File("plain_net.v"),
                                       {"--set", "hierarchy_tree_based_elaboration=1", "--hier"});
     ASSERT_EQ(tree.status, 0) << tree.err;
-    EXPECT_EQ(Joined(NodeLines(tree.out)),
+    EXPECT_EQ(JoinLines(HierNodeLines(tree.out)),
               "node top top top top\nnode top.l1 instance leaf leaf\nnode top.l2 instance leaf leaf shared=top.l1\n");
     EXPECT_LT(tree.out.find("node top.l2"), tree.out.find("inst top "));
     EXPECT_TRUE(HasLine(tree.out, "inst top.l2 cell='leaf' uses=2")) << tree.out;

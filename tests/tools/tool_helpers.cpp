@@ -346,3 +346,58 @@ std::string RenamedGateModules(const std::vector<std::string> &tops, const std::
     }
     return text;
 }
+
+std::vector<std::string> HierNodeLines(const std::string &out)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("node ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines) text += line + "\n";
+    return text;
+}
+
+std::vector<std::string> UnfoldHierNodes(const std::vector<std::string> &lines)
+{
+    std::vector<std::pair<std::string, std::string>> out;  // path, rest of the line
+    for (const std::string &line : lines) {
+        const size_t path_end = line.find(' ', 5);
+        const std::string path = line.substr(5, path_end - 5);
+        std::string rest = line.substr(path_end);
+        std::string first;
+        const size_t shared = rest.find(" shared=");
+        if (shared != std::string::npos) {
+            const size_t end = rest.find(' ', shared + 1);
+            first = rest.substr(shared + 8, end == std::string::npos ? std::string::npos : end - shared - 8);
+            rest.erase(shared, end == std::string::npos ? std::string::npos : end - shared);
+        }
+        out.emplace_back(path, rest);
+        if (first.empty()) continue;
+        const size_t known = out.size() - 1;
+        for (size_t i = 0; i < known; i++) {
+            const std::string &below = out[i].first;
+            if (below.size() > first.size() && below.compare(0, first.size(), first) == 0 &&
+                (below[first.size()] == '.' || below[first.size()] == '['))
+                out.emplace_back(path + below.substr(first.size()), out[i].second);
+        }
+    }
+    std::vector<std::string> result;
+    for (const auto &[path, rest] : out) result.push_back("node " + path + rest);
+    return result;
+}
+
+ToolRun RunHier(const ToolDir &dir, const std::string &name, const std::string &source, const std::vector<std::string> &args)
+{
+    const std::string file = dir.File(name);
+    WriteText(file, source);
+    std::vector<std::string> all = {"--hier"};
+    all.insert(all.end(), args.begin(), args.end());
+    all.push_back(file);
+    return RunTool(all);
+}

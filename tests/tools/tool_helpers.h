@@ -115,3 +115,13 @@ protected:
 
     std::string dir;
 };
+
+// The "node" lines of a --hier run, in order.
+std::vector<std::string> HierNodeLines(const std::string &out);
+// Lines joined, each ending in a line break.
+std::string JoinLines(const std::vector<std::string> &lines);
+// Node lines with every shared entry replaced by the subtree of its first path (and
+// without the shared= field): the tree as if nothing were folded.
+std::vector<std::string> UnfoldHierNodes(const std::vector<std::string> &lines);
+// Writes the source as name in the directory and runs --hier with the arguments on it.
+ToolRun RunHier(const ToolDir &dir, const std::string &name, const std::string &source, const std::vector<std::string> &args);

@@ -352,26 +352,11 @@ unsigned GenerateExpander::Case(const VeriGenerateCase *construct, VeriConstEval
     } else {
         // Values compare at the widest width of the selector and the conditions, signed only
         // when all of them are.
-        const int64_t own = selector->SizeSign(frame, nullptr);
-        uint64_t width = own < 0 ? (uint64_t)-own : (uint64_t)own;
-        unsigned is_signed = own < 0;
-        for (unsigned i = 0; items && i < items->Size(); i++) {
-            const VeriGenerateCaseItem *item = static_cast<const VeriGenerateCaseItem *>(items->At(i));
-            const Array *values = item ? item->GetConditions() : nullptr;
-            for (unsigned j = 0; values && j < values->Size(); j++) {
-                const VeriExpression *value = static_cast<const VeriExpression *>(values->At(j));
-                const int64_t size = value ? value->SizeSign(frame, nullptr) : 0;
-                const uint64_t magnitude = size < 0 ? (uint64_t)-size : (uint64_t)size;
-                if (magnitude > width) width = magnitude;
-                if (size >= 0) is_signed = 0;
-            }
-        }
-        if (width > 0x7fffffff) width = 0x7fffffff;
-        if (!width) width = 32;
-        const int size = is_signed ? -(int)width : (int)width;
+        const int size = elab_generate::CaseSize(construct, frame);
+        const unsigned width = (unsigned)(size < 0 ? -size : size), is_signed = size < 0 ? 1 : 0;
         auto evaluate = [&](const VeriExpression *expr) -> VeriBaseValue * {
             VeriBaseValue *value = expr ? expr->StaticEvaluateSized(size, frame, nullptr, 1) : nullptr;
-            return value ? value->Adjust((unsigned)width, is_signed, 0, 0) : nullptr;
+            return value ? value->Adjust(width, is_signed, 0, 0) : nullptr;
         };
         VeriBaseValue *selected = evaluate(selector);
         if (!selected) {

@@ -277,6 +277,9 @@ VeriValue *EvaluateArrayReduction(const VeriExpression *name, const Array *args,
 
 // Generate constructs in RTL elaboration (VeriModuleItem_ElabGenerate.cpp): loops unrolled and
 // branches chosen while the unit's netlist is built.
+class VeriGenerateCase;
+class VeriConstEvalFrame;
+
 namespace elab_generate {
 
 unsigned IsGenerateItem(const VeriModuleItem *item);
@@ -292,6 +295,9 @@ void EndUnit(void *outer);
 // takes the extension back.
 void EnterScope(const char *name, const char *separator);
 void LeaveScope();
+// The width of a generate case: the widest of the selector and every item value, negative
+// (signed) when all are signed; 32 when none has a width.
+int CaseSize(const VeriGenerateCase *construct, VeriConstEvalFrame *frame);
 
 } // namespace elab_generate
 

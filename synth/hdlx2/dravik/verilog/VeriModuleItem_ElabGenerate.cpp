@@ -158,29 +158,6 @@ unsigned CaseBitsMatch(const char *selector, const char *item, unsigned style)
     return !*selector && !*item;
 }
 
-// The width of a generate case: the widest of the selector and every item value; signed
-// when all are.
-int CaseSize(const VeriGenerateCase *construct)
-{
-    const int64_t own = construct->GetCondition()->SizeSign(nullptr, nullptr);
-    uint64_t width = own < 0 ? (uint64_t)-own : (uint64_t)own;
-    unsigned is_signed = own < 0;
-    const Array *items = construct->GetCaseItems();
-    for (unsigned i = 0; items && i < items->Size(); i++) {
-        const VeriGenerateCaseItem *item = static_cast<const VeriGenerateCaseItem *>(items->At(i));
-        const Array *values = item ? item->GetConditions() : nullptr;
-        for (unsigned j = 0; values && j < values->Size(); j++) {
-            const VeriExpression *value = static_cast<const VeriExpression *>(values->At(j));
-            const int64_t size = value ? value->SizeSign(nullptr, nullptr) : 0;
-            const uint64_t magnitude = size < 0 ? (uint64_t)-size : (uint64_t)size;
-            if (magnitude > width) width = magnitude;
-            if (size >= 0) is_signed = 0;
-        }
-    }
-    if (width > 0x7fffffff) width = 0x7fffffff;
-    if (!width) width = 32;
-    return is_signed ? -(int)width : (int)width;
-}
 
 // Generate case over a type: the first item naming the same type, else the last default
 // item.
@@ -238,7 +215,7 @@ void ElaborateCase(const VeriGenerateCase *construct)
         ElaborateTypeCase(construct);
         return;
     }
-    const int size = CaseSize(construct);
+    const int size = elab_generate::CaseSize(construct, nullptr);
     VeriBaseValue *value = selector->StaticEvaluateSized(size, nullptr, nullptr, 1);
     char *selector_bits = BitsOf(value);
     delete value;
@@ -441,4 +418,28 @@ void elab_generate::EndUnit(void *outer)
     s_outer_prefixes = state->outer_prefixes;
     s_iterations = state->iterations;
     delete state;
+}
+
+// The width of a generate case: the widest of the selector and every item value; signed
+// when all are.
+int elab_generate::CaseSize(const VeriGenerateCase *construct, VeriConstEvalFrame *frame)
+{
+    const int64_t own = construct->GetCondition()->SizeSign(frame, nullptr);
+    uint64_t width = own < 0 ? (uint64_t)-own : (uint64_t)own;
+    unsigned is_signed = own < 0;
+    const Array *items = construct->GetCaseItems();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriGenerateCaseItem *item = static_cast<const VeriGenerateCaseItem *>(items->At(i));
+        const Array *values = item ? item->GetConditions() : nullptr;
+        for (unsigned j = 0; values && j < values->Size(); j++) {
+            const VeriExpression *value = static_cast<const VeriExpression *>(values->At(j));
+            const int64_t size = value ? value->SizeSign(frame, nullptr) : 0;
+            const uint64_t magnitude = size < 0 ? (uint64_t)-size : (uint64_t)size;
+            if (magnitude > width) width = magnitude;
+            if (size >= 0) is_signed = 0;
+        }
+    }
+    if (width > 0x7fffffff) width = 0x7fffffff;
+    if (!width) width = 32;
+    return is_signed ? -(int)width : (int)width;
 }
