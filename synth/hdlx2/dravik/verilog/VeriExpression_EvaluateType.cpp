@@ -901,8 +901,12 @@ VeriConstraint *VeriStructUnion::EvaluateType(VeriConstEvalFrame *frame, VeriDat
                                               const VeriConstraint *) const
 {
     if (!_decls || !_decls->Size() || !_members) return nullptr;
-    // The member constraints are kept per struct node in the present elaboration scope.
-    VeriScope *cache = _present_scope && !(_scope && !_scope->Upper()) ? _present_scope : nullptr;
+    // The member constraints are kept per struct node in the present elaboration scope; not
+    // for a structure declared in a generate scope, whose members may follow a loop index.
+    unsigned in_generate = 0;
+    for (const VeriScope *s = _scope ? _scope->Upper() : nullptr; s && !in_generate; s = s->Upper())
+        in_generate = (s->GetFlags() & (1u << 1)) ? 1 : 0;
+    VeriScope *cache = _present_scope && !(_scope && !_scope->Upper()) && !in_generate ? _present_scope : nullptr;
     Array *members = cache ? cache->FindInConstraintCache(this) : nullptr;
     if (!members) {
         members = new Array(_members->Size() ? _members->Size() : 1);

@@ -74,8 +74,6 @@ void ElaborateScope(const char *name, const VeriScope *scope, const Array *items
 {
     if (name && *name) PushScopeName(name);
     VeriScope *outer = VeriNode::_present_scope;
-    // Types kept from an earlier iteration of a loop hold that iteration's index value.
-    if (scope) const_cast<VeriScope *>(scope)->RetireConstraintCaches();
     if (scope) VeriNode::_present_scope = const_cast<VeriScope *>(scope);
     ElaborateScopeDeclarations(scope);
     elab_defparam::EnterScope(name, items);
