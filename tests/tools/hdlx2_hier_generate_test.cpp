@@ -319,15 +319,7 @@ TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
         }
         const ToolRun sim = RunShell(command);
         ASSERT_EQ(sim.status, 0) << sim.out << sim.err;
-        std::map<std::string, std::string> outputs;
-        {
-            std::istringstream in(sim.out);
-            std::string current;
-            for (std::string line; std::getline(in, line);) {
-                if (line.rfind("=== ", 0) == 0) current = line.substr(4);
-                else outputs[current] += line + "\n";
-            }
-        }
+        std::map<std::string, std::string> outputs = OutputSections(sim.out);
         for (const Design &d : designs) {
             const ToolRun run = RunTool({"--hier", "--top", "top", dir.File(std::string(d.name) + ".sv")});
             ASSERT_EQ(run.status, 0) << d.name << run.err;

@@ -401,3 +401,15 @@ ToolRun RunHier(const ToolDir &dir, const std::string &name, const std::string &
     all.push_back(file);
     return RunTool(all);
 }
+
+std::map<std::string, std::string> OutputSections(const std::string &out)
+{
+    std::map<std::string, std::string> sections;
+    std::istringstream in(out);
+    std::string current;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("=== ", 0) == 0) current = line.substr(4);
+        else sections[current] += line + "\n";
+    }
+    return sections;
+}

@@ -123,5 +123,8 @@ std::string JoinLines(const std::vector<std::string> &lines);
 // Node lines with every shared entry replaced by the subtree of its first path (and
 // without the shared= field): the tree as if nothing were folded.
 std::vector<std::string> UnfoldHierNodes(const std::vector<std::string> &lines);
+// The text under each "=== NAME" line of an output, by NAME (what comes before the first
+// such line under "").
+std::map<std::string, std::string> OutputSections(const std::string &out);
 // Writes the source as name in the directory and runs --hier with the arguments on it.
 ToolRun RunHier(const ToolDir &dir, const std::string &name, const std::string &source, const std::vector<std::string> &args);

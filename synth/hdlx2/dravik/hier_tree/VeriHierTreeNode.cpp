@@ -1173,11 +1173,11 @@ void EmitSpecializations(const HierTreeNode *node, const char *path, void (*emit
 {
     MapIterator iter;
     for (iter.First(node->GetClassSpecializations()); MapItem *item = iter.Item(); iter.Next()) {
-        const VeriClassSpecializationNode *spec = static_cast<const VeriClassSpecializationNode *>(item->Value());
-        const VeriIdDef *id = spec && spec->GetClass() ? spec->GetClass()->GetId() : nullptr;
-        const char *base = spec ? spec->GetBaseSignature() : nullptr;
-        char *line = Strings::concat("node ", path, "::", base ? base : "", base ? "." : "", spec ? spec->GetSignature() : "");
-        char *full = Strings::concat(line, " class ", id && id->Name() ? id->Name() : "-", " ", spec ? spec->GetSignature() : "-");
+        const VeriClassSpecializationNode *specialization = static_cast<const VeriClassSpecializationNode *>(item->Value());
+        const VeriIdDef *id = specialization && specialization->GetClass() ? specialization->GetClass()->GetId() : nullptr;
+        const char *base = specialization ? specialization->GetBaseSignature() : nullptr;
+        char *line = Strings::concat("node ", path, "::", base ? base : "", base ? "." : "", specialization ? specialization->GetSignature() : "");
+        char *full = Strings::concat(line, " class ", id && id->Name() ? id->Name() : "-", " ", specialization ? specialization->GetSignature() : "-");
         emit(full, data);
         Strings::free(line);
         Strings::free(full);

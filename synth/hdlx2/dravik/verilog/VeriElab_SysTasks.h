@@ -65,7 +65,7 @@ unsigned InProperty();
 // a tree of SVA cells whose inputs are the one-bit nets of its operands; an unclocked result
 // is clocked by clock through sva_at; clocked tells whether it has a clock (given or its
 // own). Null after a message.
-Net *Property(const VeriExpression *spec, Net *clock, VeriDataFlow *flow, unsigned *clocked);
+Net *Property(const VeriExpression *property, Net *clock, VeriDataFlow *flow, unsigned *clocked);
 // A clocking event as one net of SVA event cells; null (with a warning) for a constant event.
 Net *EventNet(const VeriExpression *event, VeriDataFlow *flow);
 // The clocking event of the global clocking block of the unit being elaborated (null: none;

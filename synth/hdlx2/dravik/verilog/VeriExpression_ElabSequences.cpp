@@ -563,19 +563,19 @@ Net *SvaNet(const VeriExpression *expr, VeriDataFlow *flow)
 Net *elab_sva::Clock() { return s_clock; }
 unsigned elab_sva::InProperty() { return s_in_property; }
 
-Net *elab_sva::Property(const VeriExpression *spec, Net *clock, VeriDataFlow *flow, unsigned *clocked)
+Net *elab_sva::Property(const VeriExpression *property, Net *clock, VeriDataFlow *flow, unsigned *clocked)
 {
     const unsigned events = s_events;
     Net *outer_clock = s_clock;
     const unsigned outer_in_property = s_in_property;
     s_clock = clock;
     s_in_property = 1;
-    Net *net = SvaNet(spec, flow);
+    Net *net = SvaNet(property, flow);
     Net *last = s_clock;
     s_clock = outer_clock;
     s_in_property = outer_in_property;
     // An unclocked property takes the assertion's clock.
-    if (net && clock && last == clock && !IsAtOutput(net)) net = Cell2(SVA_AT, clock, net, spec);
+    if (net && clock && last == clock && !IsAtOutput(net)) net = Cell2(SVA_AT, clock, net, property);
     if (clocked) *clocked = clock || s_events != events;
     return net;
 }
