@@ -20,7 +20,10 @@ extern char **environ;
 
 std::string TempPath(const char *stem)
 {
-    std::string path = ::testing::TempDir() + "hdlx2_" + stem + "_XXXXXX";
+    // In this process's own directory (removed at exit), so that nothing outlives the test run
+    // even when it was not given a private temporary directory.
+    const std::string &dir = hdlx2_test::ProcessTempDir();
+    std::string path = (dir.empty() ? hdlx2_test::TempRoot() : dir) + "/hdlx2_" + stem + "_XXXXXX";
     int fd = mkstemp(path.data());
     if (fd >= 0) close(fd);
     return path;
