@@ -41,6 +41,28 @@ const FormDesign kForms[] = {
     // An enable read from a register the body writes: the value before the edge.
     {"iff_enable_from_state", "input clk, input [3:0] a, output logic [3:0] y", true,
      "always_ff @(posedge clk iff !y[3]) y <= y + a;", "always @(posedge clk) if (!y[3]) y <= y + a;"},
+    // The statements of the process's block after its event control run under the enable,
+    // whether the control has a statement of its own or not.
+    {"iff_enable_block_tail", "input clk, input en, input [3:0] a, output logic [3:0] y", true,
+     "always begin\n    @(posedge clk iff en);\n    y[1:0] <= a[1:0];\n    y[3:2] <= y[1:0] ^ a[3:2];\n  end",
+     "always @(posedge clk) if (en) begin y[1:0] <= a[1:0]; y[3:2] <= y[1:0] ^ a[3:2]; end"},
+    {"iff_enable_statement_and_tail", "input clk, input en, input [3:0] a, output logic [3:0] y", true,
+     "always begin\n    @(posedge clk iff en) y[0] <= a[0];\n    y[3:1] <= a[3:1] + y[2:0];\n  end",
+     "always @(posedge clk) if (en) begin y[0] <= a[0]; y[3:1] <= a[3:1] + y[2:0]; end"},
+    // Statements before the event control of a repeating process run after the previous
+    // edge: a value they compute is held until the next one (a second register).
+    {"statements_before_edge", "input clk, input [3:0] a, output logic [3:0] y", true,
+     "logic [3:0] t;\n  always begin\n    t = a;\n    @(posedge clk);\n    y <= t;\n  end",
+     "reg [3:0] t;\n  always @(posedge clk) begin y <= t; t <= a; end"},
+    {"statements_before_enabled_edge", "input clk, input en, input [3:0] a, output logic [3:0] y", true,
+     "logic [3:0] t;\n  always begin\n    t = a ^ y;\n    @(posedge clk iff en) y <= t;\n  end",
+     "reg [3:0] t;\n  always @(posedge clk) if (en) begin y <= t; t <= a ^ y; end"},
+    // One edge named twice fires when either condition holds, always when one has none.
+    {"iff_repeated_edge_either", "input clk, input [3:0] a, output logic [3:0] y", true,
+     "always @(posedge clk iff a[0] or posedge clk iff a[1]) y <= y + a;",
+     "always @(posedge clk) if (a[0] | a[1]) y <= y + a;"},
+    {"iff_repeated_edge_unconditional", "input clk, input [3:0] a, output logic [3:0] y", true,
+     "always @(posedge clk iff a[0] or posedge clk) y <= y ^ a;", "always @(posedge clk) y <= y ^ a;"},
     // foreach over a member of a structure: byte enables of a write.
     {"foreach_member_strobes", "input clk, input [35:0] a, output logic [31:0] y", true,
      "typedef struct packed { logic [3:0] wstrb; logic [31:0] wdata; } w_t;\n  w_t s;\n  assign s = a;\n"
@@ -246,8 +268,11 @@ TEST(Hdlx2ElaborateEventLoops, RefusalsAndLimits)
          "  always_ff @(posedge clk or negedge rst_n iff en) if (!rst_n) q <= 0; else q <= d;",
          {}, "an iff condition on the edge of an asynchronous control is not yet supported for synthesis (VERI-1333)", true},
         {"iff_on_level", "logic q; wire a, b; always @(a iff b) q = a;", {}, iff_refused, true},
-        {"iff_in_initial", "logic q; wire clk, gnt; initial begin @(posedge clk iff gnt) q = 1'b0; end", {}, iff_refused,
-         true},
+        {"iff_in_initial", "logic q; wire clk, gnt; initial begin @(posedge clk iff gnt) q = 1'b0; end", {},
+         "compiling module 'm'", false},
+        {"iff_in_initial_bad_condition",
+         "logic q; wire clk; wire [3:0] g; initial begin @(posedge clk iff g[5]) q = 1'b0; end", {},
+         "index 5 is out of range [3:0] for 'g' (VERI-1216)", true},
         {"iff_before_asynchronous_control",
          "logic [3:0] q, t; wire clk, rst_n, en; wire [3:0] d;\n"
          "  always @(posedge clk iff en or negedge rst_n) begin t = d; if (!rst_n) q <= 0; else q <= t; end",
@@ -255,15 +280,17 @@ TEST(Hdlx2ElaborateEventLoops, RefusalsAndLimits)
          true},
         {"iff_with_level_term", "logic q; wire clk, en, d; always @(posedge clk iff en or d) q <= d;", {},
          "an iff condition of an event outside an asynchronous control", true},
-        {"iff_then_statements_after",
-         "logic [3:0] q; wire clk, en; wire [3:0] d;\n  always begin @(posedge clk iff en); q <= d; end", {},
+        {"iff_nested_in_block",
+         "logic [3:0] q; wire clk, en; wire [3:0] d;\n  always begin if (d[0]) @(posedge clk iff en) q <= d; end", {},
          "an iff condition of an event control that is not the statement of its process is not yet supported for "
          "synthesis (VERI-1333)",
          true},
-        {"iff_in_block_of_process",
-         "logic [3:0] q; wire clk, en; wire [3:0] d;\n  always begin @(posedge clk iff en) q <= d; q[0] <= 1'b0; end", {},
-         "an iff condition of an event control that is not the statement of its process", true},
-        {"iff_on_repeated_edge", "logic q; wire clk, en, d; always @(posedge clk or posedge clk iff en) q <= d;", {},
+        {"iff_tail_outside_asynchronous_control",
+         "logic [3:0] q, t; wire clk, rst_n, en; wire [3:0] d;\n"
+         "  always begin @(posedge clk iff en or negedge rst_n) if (!rst_n) q <= 0; else q <= d; t <= d; end", {},
+         "an iff condition of an event outside an asynchronous control", true},
+        {"iff_on_repeated_edge_of_other_kind",
+         "logic q; wire clk, en, d; always @(posedge clk or negedge clk iff en) q <= d;", {},
          "an iff condition on a repeated edge is not yet supported for synthesis (VERI-1333)", true},
         {"signal_bound_past_array",
          "logic y; wire [3:0] n; wire [7:0] v;\n  always_comb begin y = 0; for (int unsigned i = 0; i < n; i++) y ^= v[i]; end",
