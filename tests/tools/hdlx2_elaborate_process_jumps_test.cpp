@@ -111,6 +111,41 @@ const ModuleDesign kJumps[] = {
      "always @(posedge clk) y <= (a + 4'd1) ^ y;"},
 };
 
+// Registers and latches of process forms: variables a reset branch leaves alone, latches
+// with a clear, temporaries of a clocked process read outside it, memories written in loops.
+const ModuleDesign kStorage[] = {
+    // A variable the asynchronous reset does not reset holds while the reset is high.
+    {"reset_leaves_variable", "input clk, input rst, input [3:0] a, output [3:0] y", true,
+     "logic [1:0] r, k;\n  always @(posedge clk or posedge rst)\n    if (rst) r <= 2'd1;\n"
+     "    else begin r <= a[1:0]; k <= a[3:2] ^ r; end\n  assign y = {r, k};",
+     "reg [1:0] r, k;\n  always @(posedge clk or posedge rst) if (rst) r <= 2'd1; else r <= a[1:0];\n"
+     "  always @(posedge clk) if (!rst) k <= a[3:2] ^ r;\n  assign y = {r, k};"},
+    // always_latch with a clear that wins over the enable.
+    {"latch_with_clear", "input en, input clr, input [3:0] a, output logic [3:0] y", true,
+     "always_latch\n    if (clr) y <= 4'd0;\n    else if (en) y <= a;",
+     "always @* if (clr) y = 4'd0; else if (en) y = a;"},
+    // A latch of some bits only, the others combinational.
+    {"latch_some_bits", "input en, input [3:0] a, output logic [3:0] y", true,
+     "always @* begin\n    y[1:0] = a[1:0] ^ a[3:2];\n    if (en) y[3:2] = a[3:2];\n  end",
+     "always @* begin\n    y[1:0] = a[1:0] ^ a[3:2];\n    if (en) y[3:2] = a[3:2];\n  end"},
+    // A blocking temporary of a clocked process read outside it: a register.
+    {"clocked_temporary_read_outside", "input clk, input [3:0] a, output [7:0] y", true,
+     "logic [3:0] t, q;\n  always @(posedge clk) begin t = a + q; q <= t; end\n  assign y = {t, q};",
+     "reg [3:0] t, q;\n  always @(posedge clk) begin t <= a + q; q <= a + q; end\n  assign y = {t, q};"},
+    // A memory written at a signal index in a loop, read at constant words: an index past
+    // the last word writes nothing.
+    {"memory_words_in_loop", "input clk, input [1:0] s, input [3:0] a, output [7:0] y", true,
+     "logic [3:0] m [4];\n  always_ff @(posedge clk) for (int i = 0; i < 2; i++) m[s + i] <= a ^ i;\n"
+     "  assign y = {m[3], m[0]};",
+     "reg [3:0] m3, m0;\n  always @(posedge clk) begin\n    if (s == 3) m3 <= a; else if (s == 2) m3 <= a ^ 4'd1;\n"
+     "    if (s == 0) m0 <= a;\n  end\n  assign y = {m3, m0};"},
+};
+
+TEST(Hdlx2ElaborateProcessJumps, StorageProvenAndMutantsRefused)
+{
+    ExpectModulesProvenAndMutantsRefused(kStorage, sizeof(kStorage) / sizeof(kStorage[0]));
+}
+
 TEST(Hdlx2ElaborateProcessJumps, ProvenAndMutantsRefused)
 {
     ExpectModulesProvenAndMutantsRefused(kJumps, sizeof(kJumps) / sizeof(kJumps[0]));
