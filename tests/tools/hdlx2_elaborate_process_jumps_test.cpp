@@ -141,6 +141,53 @@ const ModuleDesign kStorage[] = {
      "    if (s == 0) m0 <= a;\n  end\n  assign y = {m3, m0};"},
 };
 
+// Reset and register forms of real code: resets tested by comparison, loops in the reset
+// branch, shift registers, swaps through concatenation targets, bits of one vector written by
+// several processes, a task writing a register non-blocking.
+const ModuleDesign kRegisters[] = {
+    {"reset_by_comparison", "input clk, input rst_n, input [3:0] a, output logic [3:0] y", true,
+     "always @(negedge rst_n or posedge clk)\n    if (rst_n == 1'b0) y <= 4'd9; else y <= y ^ a;",
+     "always @(posedge clk or negedge rst_n) if (!rst_n) y <= 4'd9; else y <= y ^ a;"},
+    {"reset_loop_and_signal_write", "input clk, input rst_n, input [1:0] s, input [3:0] a, output [7:0] y", true,
+     "logic [1:0] m [4];\n  always_ff @(posedge clk or negedge rst_n)\n"
+     "    if (!rst_n) for (int i = 0; i < 4; i++) m[i] <= i[1:0];\n    else m[s] <= a[1:0];\n"
+     "  assign y = {m[3], m[2], m[1], m[0]};",
+     "reg [1:0] m0, m1, m2, m3;\n  always @(posedge clk or negedge rst_n)\n"
+     "    if (!rst_n) begin m0 <= 0; m1 <= 1; m2 <= 2; m3 <= 3; end\n"
+     "    else case (s) 0: m0 <= a[1:0]; 1: m1 <= a[1:0]; 2: m2 <= a[1:0]; 3: m3 <= a[1:0]; endcase\n"
+     "  assign y = {m3, m2, m1, m0};"},
+    {"shift_register_loop", "input clk, input [3:0] a, output [3:0] y", true,
+     "logic [3:0] sr [4];\n  always_ff @(posedge clk) begin\n"
+     "    for (int i = 3; i > 0; i--) sr[i] <= sr[i - 1];\n    sr[0] <= a;\n  end\n  assign y = sr[3] ^ sr[1];",
+     "reg [3:0] s0, s1, s2, s3;\n  always @(posedge clk) begin s3 <= s2; s2 <= s1; s1 <= s0; s0 <= a; end\n"
+     "  assign y = s3 ^ s1;"},
+    {"swap_through_concatenation", "input clk, input ld, input [3:0] a, output [3:0] y", true,
+     "logic [1:0] p, q;\n  always_ff @(posedge clk) if (ld) {p, q} <= a; else {p, q} <= {q, p};\n"
+     "  assign y = {p, q};",
+     "reg [1:0] p, q;\n  always @(posedge clk) if (ld) begin p <= a[3:2]; q <= a[1:0]; end else begin p <= q; q <= p; end\n"
+     "  assign y = {p, q};"},
+    {"bits_of_several_processes", "input clk, input [3:0] a, output logic [3:0] y", true,
+     "always_ff @(posedge clk) y[1:0] <= a[1:0] + y[3:2];\n  always_comb y[3:2] = a[3:2] ^ y[1:0];",
+     "reg [1:0] lo;\n  assign y = {a[3:2] ^ lo, lo};\n  always @(posedge clk) lo <= a[1:0] + (a[3:2] ^ lo);"},
+    {"task_writes_register", "input clk, input [3:0] a, output logic [3:0] y", true,
+     "task upd(input [3:0] v);\n    if (v[0]) y <= v; else y <= y + 4'd1;\n  endtask\n  always @(posedge clk) upd(a);",
+     "always @(posedge clk) if (a[0]) y <= a; else y <= y + 4'd1;"},
+    // A decoder built by a write at a signal index into a blocking temporary, read at another.
+    {"temporary_signal_write_and_read", "input [1:0] i, input [1:0] j, input [3:0] a, output logic [1:0] y", false,
+     "logic [3:0] t;\n  always_comb begin\n    t = a;\n    t[i] = ~t[i];\n    y = {t[j], t[i]};\n  end",
+     "assign y = {(j == i) ? ~a[j] : a[j], ~a[i]};"},
+    // casez items with wildcards in a clocked process, a default that does nothing.
+    {"casez_clocked_empty_default", "input clk, input [3:0] a, output logic [3:0] y", true,
+     "always_ff @(posedge clk)\n    casez (a)\n      4'b1???: y <= 4'd8;\n      4'b01??: y <= y + 4'd1;\n"
+     "      4'b0001: y <= 4'd0;\n      default: ;\n    endcase",
+     "always @(posedge clk) if (a[3]) y <= 4'd8; else if (a[2]) y <= y + 4'd1; else if (a == 4'd1) y <= 4'd0;"},
+};
+
+TEST(Hdlx2ElaborateProcessJumps, RegistersProvenAndMutantsRefused)
+{
+    ExpectModulesProvenAndMutantsRefused(kRegisters, sizeof(kRegisters) / sizeof(kRegisters[0]));
+}
+
 TEST(Hdlx2ElaborateProcessJumps, StorageProvenAndMutantsRefused)
 {
     ExpectModulesProvenAndMutantsRefused(kStorage, sizeof(kStorage) / sizeof(kStorage[0]));
