@@ -112,7 +112,8 @@ const ModuleDesign kJumps[] = {
 };
 
 // Registers and latches of process forms: variables a reset branch leaves alone, latches
-// with a clear, temporaries of a clocked process read outside it, memories written in loops.
+// with a clear, temporaries of a clocked process read outside it, variables set by a task an
+// initial construct calls, memories written in loops.
 const ModuleDesign kStorage[] = {
     // A variable the asynchronous reset does not reset holds while the reset is high.
     {"reset_leaves_variable", "input clk, input rst, input [3:0] a, output [3:0] y", true,
@@ -132,6 +133,15 @@ const ModuleDesign kStorage[] = {
     {"clocked_temporary_read_outside", "input clk, input [3:0] a, output [7:0] y", true,
      "logic [3:0] t, q;\n  always @(posedge clk) begin t = a + q; q <= t; end\n  assign y = {t, q};",
      "reg [3:0] t, q;\n  always @(posedge clk) begin t <= a + q; q <= a + q; end\n  assign y = {t, q};"},
+    // A variable that only a task called by an initial construct writes holds the task's
+    // value; bits a process drives are that process's registers.
+    {"task_in_initial_sets_variable", "input [3:0] a, output [3:0] y", false,
+     "logic [3:0] e;\n  task automatic set_e;\n    e = 4'd7;\n  endtask\n  initial set_e;\n  assign y = e ^ a;",
+     "assign y = a ^ 4'd7;"},
+    {"task_in_initial_some_bits", "input clk, input [3:0] a, output [3:0] y", true,
+     "logic [3:0] e;\n  task automatic set_e(input [3:0] v);\n    e = v;\n  endtask\n  initial set_e(4'b1010);\n"
+     "  always @(posedge clk) e[0] <= a[0] ^ e[3];\n  assign y = e;",
+     "reg e0 = 1'b0;\n  always @(posedge clk) e0 <= ~a[0];\n  assign y = {3'b101, e0};"},
     // A memory written at a signal index in a loop, read at constant words: an index past
     // the last word writes nothing.
     {"memory_words_in_loop", "input clk, input [1:0] s, input [3:0] a, output [7:0] y", true,
