@@ -616,16 +616,23 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     // edges it reaches the clocked branch of the asynchronous controls; statements outside
     // them would run at every edge.
     Tail tail;
-    const unsigned whole = stmt == elab_process::CurrentBody() || stmt == s_tail_of;
+    const VeriStatement *process = elab_process::CurrentBody();
+    const unsigned whole = stmt == process || stmt == Unwrap(process) || stmt == s_tail_of;
     if (stmt == s_tail_of) tail = *s_tail;
     s_tail_of = nullptr;
+    // Under a condition or in a loop the process would wait on some paths only: no clock
+    // of its registers.
+    if (process && !whole) {
+        Refuse(stmt, "an event control inside another statement of its process");
+        return;
+    }
     const VeriStatement *body = stmt->GetStatement();
     const VeriStatement *first = Unwrap(body);
-    if (!enables.empty() && (level || !whole || (!body && tail.empty()) ||
+    if (!body && tail.empty() && whole) return;
+    if (!enables.empty() && (level || !whole ||
                              (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement || !tail.empty())))) {
-        Refuse(stmt, !whole || (!body && tail.empty())
-                         ? "an iff condition of an event control that is not the statement of its process"
-                         : "an iff condition of an event outside an asynchronous control");
+        Refuse(stmt, !whole ? "an iff condition of an event control that is not the statement of its process"
+                            : "an iff condition of an event outside an asynchronous control");
         return;
     }
     std::vector<EdgeEnable> outer;
