@@ -151,6 +151,33 @@ std::vector<FsmDesign> Designs()
          "    endcase\n"
          "  assign y = {state == S1, state != S2};",
          "fsm state 3\n"},
+        // The next state given by a continuous assignment, to a variable or to a wire.
+        {"fsm_continuous_next",
+         "typedef enum logic [1:0] {IDLE, RUN, WAIT, DONE} st_t;\n"
+         "  st_t state, next;\n"
+         "  always_ff @(posedge clk or negedge rst_n)\n"
+         "    if (!rst_n) state <= IDLE; else state <= next;\n"
+         "  assign next = state == IDLE ? (a[0] ? RUN : IDLE) : state == RUN ? (a[1] ? WAIT : DONE)\n"
+         "              : state == WAIT ? DONE : IDLE;\n"
+         "  assign y = {state == RUN || state == WAIT, state != DONE};",
+         "fsm state 4\n"},
+        {"fsm_wire_next",
+         "localparam [2:0] A = 3'd1, B = 3'd2, C = 3'd4;\n"
+         "  reg [2:0] st;\n"
+         "  wire [2:0] nx;\n"
+         "  assign nx = st == A ? (a[0] ? B : A) : st == B ? C : (a[1] ? A : st);\n"
+         "  always @(posedge clk) if (!rst_n) st <= A; else st <= nx;\n"
+         "  assign y = {st == C, st != B};",
+         "fsm st 3\n"},
+        // Constants the register's width cannot hold (cut to its width): kept as it is.
+        {"kept_too_small",
+         "reg [1:0] st;\n"
+         "  always @(posedge clk)\n"
+         "    if (!rst_n) st <= 2'd0;\n"
+         "    else if (a[0]) st <= 2'd1;\n"
+         "    else if (a[1]) st <= 3'd6;\n"
+         "  assign y = {st == 2'd1, st == 2'd2};",
+         ""},
         // Uses that read the value as a number keep the register's own encoding.
         {"kept_read_by_output", to_output.c_str(), ""},
         {"kept_compared_with_input", with_input.c_str(), ""},
@@ -337,6 +364,49 @@ TEST(ElaborateFsm, CaseMessagesSpeakOfTheSource)
             ASSERT_EQ(0, run.status) << row.name << "\n" << run.err << run.out;
             EXPECT_EQ(on ? "fsm state 3\n" : "", MachineLines(run.out)) << row.name << "\n" << run.out;
             EXPECT_EQ(row.count, CountOf(run.out + run.err, row.message)) << row.name << (on ? " one-hot\n" : "\n") << run.out << run.err;
+        }
+    }
+}
+
+// A register assigned constants its width cannot hold keeps its encoding and says why, once:
+// of all its states when their number does not fit the width, else of the last such state
+// (read as a 32-bit number). Without the switch nothing is said.
+TEST(ElaborateFsm, TooSmallRegistersSayWhy)
+{
+    struct Row {
+        const char *name;
+        const char *assignments;  // under the reset's else, to reg [1:0] st
+        const char *message;      // "" when none
+        const char *machines = "";  // with the switch
+    };
+    const char *const all = "variable 'st' is too small to store all FSM states. FSM not extracted (VERI-1193)";
+    const Row rows[] = {
+        {"one_state_too_wide", "if (a[0]) st <= 2'd1; else if (a[1]) st <= 3'd4; else st <= 2'd2;",
+         "variable 'st' is too small to store FSM state 4; FSM not extracted (VERI-1213)"},
+        {"last_state_named", "if (a[0]) st <= 3'd5; else if (a[1]) st <= 3'd7; else st <= 2'd2;",
+         "variable 'st' is too small to store FSM state 7; FSM not extracted (VERI-1213)"},
+        {"state_of_32_bits", "if (a[0]) st <= 2'd1; else st <= 32'hffff_fffc;",
+         "variable 'st' is too small to store FSM state -4; FSM not extracted (VERI-1213)"},
+        {"too_many_states",
+         "case (a) 0: st <= 1; 1: st <= 2; 2: st <= 3; default: st <= 4; endcase", all},
+        {"fitting_states", "if (a[0]) st <= 2'd1; else if (a[1]) st <= 3'd3; else st <= 2'd2;", "", "fsm st 4\n"},
+        // A register kept for another reason (an input assigned) says nothing of its states.
+        {"kept_otherwise", "if (a[0]) st <= 3'd4; else st <= a;", ""},
+    };
+    for (const Row &row : rows) {
+        ToolDir dir;
+        const std::string source = dir.File("top.sv");
+        const std::string body = std::string("reg [1:0] st;\n  always @(posedge clk)\n    if (!rst_n) st <= 2'd0;\n    else ") +
+                                 row.assignments + "\n  assign y = {st == 2'd1, st == 2'd2};";
+        WriteFile(source, ModuleText("top", kPorts, body.c_str()));
+        for (const bool on : {true, false}) {
+            const ToolRun run = RunElaborate(source, "top", "", {"--project", OnehotProject(dir, on), "--stats"});
+            ASSERT_EQ(0, run.status) << row.name << "\n" << run.err << run.out;
+            const std::string all_out = run.out + run.err;
+            EXPECT_EQ(on ? row.machines : "", MachineLines(run.out)) << row.name << "\n" << run.out;
+            if (*row.message) EXPECT_EQ(on ? 1u : 0u, CountOf(all_out, row.message)) << row.name << "\n" << all_out;
+            EXPECT_EQ(on && *row.message ? 1u : 0u, CountOf(all_out, "too small to store"))
+                << row.name << (on ? " one-hot\n" : "\n") << all_out;
         }
     }
 }

@@ -47,7 +47,8 @@ void ReadMemory(const VeriSystemTaskEnable *task, unsigned is_hex, VeriDataFlow 
 // The memory contents of initial constructs: the memories among an initial flow's own
 // values (RAM values aside) are kept, and when the unit's items are done each word bit that
 // nothing drives (a ROM's) is driven by its content (build 0: dropped); driven bits keep
-// the content as their initial value. StartUnit answers the enclosing unit's pending
+// the content as their initial value. Other variables (not inputs) are kept too: a bit
+// nothing drives takes its constant 0 or 1. StartUnit answers the enclosing unit's pending
 // contents, for EndUnit.
 void TakeContents(const VeriDataFlow &flow, const VeriTreeNode *from);
 void *StartUnit();

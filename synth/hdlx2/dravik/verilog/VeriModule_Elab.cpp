@@ -363,6 +363,11 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
         target->Error("synthesis of 'real' values is not supported");
         return;
     }
+    // A state register encoded one-hot holds one bit per state.
+    if (!result && elab_fsm::StateOf(target)) {
+        if (VeriValue *states = elab_fsm::Source(target, source, nullptr)) target->EvaluateTarget(nullptr, states, 0);
+        return;
+    }
     unsigned target_size = target->ElaboratedSize(nullptr);
     if (!target_size && target->IsAssignmentPattern()) {
         target_size = elab_util::PatternTargetSize(target, nullptr);

@@ -70,12 +70,13 @@ const VeriIdDef *PlainId(const VeriExpression *expr)
     return expr && expr->GetClassId() == ID_VeriIdRef ? expr->GetReferencedId() : nullptr;
 }
 
-enum ConstantKind { NOT_CONSTANT, DEFINED, UNKNOWN_BITS, OUT_OF_RANGE };
+enum ConstantKind { NOT_CONSTANT, DEFINED, UNKNOWN_BITS, OUT_OF_RANGE, TOO_WIDE };
 
 // A literal, an enumeration literal or a parameter as a code of width bits: DEFINED with
 // *code when its value is a non-negative number below 2^width, UNKNOWN_BITS when it has x or
-// z bits, OUT_OF_RANGE when it is negative or wider (its meaning would depend on the extension
-// the context applies), NOT_CONSTANT for any other expression.
+// z bits, TOO_WIDE (*code its low 32 bits) when a width below 32 bits cannot hold it,
+// OUT_OF_RANGE when it is otherwise negative or wider (its meaning would depend on the
+// extension the context applies), NOT_CONSTANT for any other expression.
 // Whether a parameter has one value in the whole unit: not a genvar, not declared in a
 // generate block, a named block or a subprogram (whose values differ from place to place).
 unsigned IsUnitConstant(const VeriIdDef *param)
@@ -111,7 +112,8 @@ ConstantKind ConstantOf(const VeriExpression *expr, unsigned width, uint32_t *co
         return OUT_OF_RANGE;
     }
     ConstantKind kind = DEFINED;
-    uint32_t bits = 0;
+    uint32_t bits = 0, low = 0;
+    unsigned above = 0;
     const unsigned size = value->Size();
     // An x or z bit the width cuts off leaves a defined value the context decides.
     for (unsigned bit = 0; bit < size && kind != OUT_OF_RANGE && kind != NOT_CONSTANT; bit++) {
@@ -121,10 +123,20 @@ ConstantKind ConstantOf(const VeriExpression *expr, unsigned width, uint32_t *co
             continue;
         }
         if (net != VeriNode::Pwr()) continue;
-        if (bit >= width || (value->IsSigned() && bit == size - 1)) kind = OUT_OF_RANGE;
+        if (bit < 32) low |= (uint32_t)1 << bit;
+        if (bit >= width) above = 1;
+        else if (value->IsSigned() && bit == size - 1) kind = OUT_OF_RANGE;
         else bits |= (uint32_t)1 << bit;
     }
+    // A signed value is read as 32 bits, its sign extended.
+    if (value->IsSigned() && size && size < 32 && value->GetNet(size - 1) == VeriNode::Pwr()) low |= ~0u << size;
     delete value;
+    if (above && kind == DEFINED) {
+        kind = width < 32 ? TOO_WIDE : OUT_OF_RANGE;
+        bits = low;
+    } else if (above && kind != NOT_CONSTANT) {
+        kind = OUT_OF_RANGE;
+    }
     if (code) *code = bits;
     if (name) *name = named ? named->Name() : nullptr;
     return kind;
@@ -145,7 +157,9 @@ unsigned KeptOut(const VeriTreeNode *node)
 // an initial value and without attributes that keep it.
 unsigned IsCandidate(const VeriIdDef *id)
 {
-    if (!id || !id->IsVar() || id->IsNet() || id->IsPort() || id->IsParam() || id->DimensionCount()) return 0;
+    if (!id || !id->IsVar() || id->IsPort() || id->IsParam() || id->DimensionCount()) return 0;
+    // A plain wire qualifies by its one continuous assignment.
+    if (id->IsNet() && (id->GetNetType() != VERI_WIRE || id->GetInitialValue())) return 0;
     if (id->IsFunction() || id->IsTask() || id->IsGenVar() || id->IsMultiPortRamCandidate()) return 0;
     // An initial value is a power-up value only: not the value of a variable no statement
     // assigns.
@@ -168,6 +182,9 @@ public:
         unsigned width;
         unsigned refused;
         size_t parent;
+        // Continuous assignments to it, and whether a statement assigns it too: one driver only.
+        unsigned continuous = 0;
+        unsigned procedural = 0;
     };
     std::vector<Candidate> candidates;
     std::unordered_map<const VeriIdDef *, size_t> index;
@@ -178,7 +195,9 @@ public:
         const char *name;
     };
     std::vector<Assigned> assigned;
-    std::unordered_set<const VeriTreeNode *> allowed;
+    // The constants assigned that the candidate's width cannot hold, in order.
+    std::vector<Assigned> too_wide;
+    std::unordered_set<const VeriTreeNode *> allowed, continuous_seen;
     // The walk ran out of stack: nothing is known of the uses below, every candidate stays.
     unsigned too_deep = 0;
 
@@ -232,12 +251,21 @@ public:
         switch (node->GetClassId()) {
         case ID_VeriBlockingAssign: {
             const VeriBlockingAssign *a = static_cast<const VeriBlockingAssign *>(node);
-            if (a->OperType() == VERI_EQUAL_ASSIGN) Assignment(a->GetTarget(), a->GetValue());
+            if (a->OperType() == VERI_EQUAL_ASSIGN) Assignment(a->GetTarget(), a->GetValue(), 0);
             break;
         }
         case ID_VeriNonBlockingAssign: {
             const VeriNonBlockingAssign *a = static_cast<const VeriNonBlockingAssign *>(node);
-            Assignment(a->GetLValue(), a->GetValue());
+            Assignment(a->GetLValue(), a->GetValue(), 0);
+            break;
+        }
+        case ID_VeriContinuousAssign: {
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(node);
+            const Array *assigns = item->GetStrength() ? nullptr : item->GetNetAssigns();
+            for (unsigned i = 0; assigns && i < assigns->Size(); i++) {
+                const VeriNetRegAssign *a = static_cast<const VeriNetRegAssign *>(assigns->At(i));
+                if (a && continuous_seen.insert(a).second) Assignment(a->GetLValue(), a->GetRValue(), 1);
+            }
             break;
         }
         case ID_VeriBinaryOperator: {
@@ -277,10 +305,13 @@ public:
 
     // target = rhs: a candidate named whole takes a constant that fits, or another
     // candidate of its width (they share their states).
-    void Assignment(const VeriExpression *target, const VeriExpression *rhs)
+    void Assignment(const VeriExpression *target, const VeriExpression *rhs, unsigned continuous)
     {
         const int t = CandidateOf(target);
-        if (t >= 0 && rhs && Source((size_t)t, rhs, 0)) allowed.insert(target);
+        if (t < 0) return;
+        if (continuous) candidates[(size_t)t].continuous++;
+        else candidates[(size_t)t].procedural = 1;
+        if (rhs && Source((size_t)t, rhs, 0)) allowed.insert(target);
     }
 
     // Whether rhs may be assigned to candidate t: a constant, another candidate or a choice
@@ -301,7 +332,8 @@ public:
         const char *name = nullptr;
         const ConstantKind kind = ConstantOf(rhs, candidates[t].width, &code, &name);
         if (kind == DEFINED) assigned.push_back({t, code, name});
-        return kind == DEFINED || kind == UNKNOWN_BITS;
+        if (kind == TOO_WIDE) too_wide.push_back({t, code, name});
+        return kind == DEFINED || kind == UNKNOWN_BITS || kind == TOO_WIDE;
     }
 
     // case (candidate) over constant items of defined bits (no ranges, no patterns).
@@ -371,8 +403,36 @@ void *StartUnit(const VeriModule *unit, const Netlist *netlist, const Array *ite
     // A group is refused with any of its members; its states are the codes assigned to any.
     if (walk.too_deep) return outer;
     std::vector<unsigned> refused(walk.candidates.size(), 0);
+    for (size_t i = 0; i < walk.candidates.size(); i++) {
+        const CandidateWalk::Candidate &c = walk.candidates[i];
+        if (c.refused || c.continuous > 1 || (c.continuous && c.procedural)) refused[walk.Find(i)] = 1;
+    }
+    // A register assigned a constant its width cannot hold keeps its encoding: said once per
+    // register, of all its states when their number does not fit, else of the last such state.
+    std::vector<unsigned> too_small(walk.candidates.size(), 0);
+    for (size_t i = 0; i < walk.candidates.size(); i++) {
+        const size_t root = walk.Find(i);
+        if (refused[root]) continue;
+        const CandidateWalk::Assigned *last = nullptr;
+        std::unordered_set<uint64_t> codes;
+        for (const CandidateWalk::Assigned &a : walk.too_wide)
+            if (a.candidate == i) {
+                last = &a;
+                codes.insert(((uint64_t)1 << 32) | a.code);
+            }
+        if (!last) continue;
+        too_small[root] = 1;
+        for (const CandidateWalk::Assigned &a : walk.assigned)
+            if (a.candidate == i) codes.insert(a.code);
+        if (codes.size() < 2) continue;
+        const VeriIdDef *id = walk.candidates[i].id;
+        if (((uint64_t)(codes.size() - 1) >> walk.candidates[i].width) != 0)
+            id->Warning("variable '%s' is too small to store all FSM states. FSM not extracted", id->Name());
+        else
+            id->Warning("variable '%s' is too small to store FSM state %d; FSM not extracted", id->Name(), (int)last->code);
+    }
     for (size_t i = 0; i < walk.candidates.size(); i++)
-        if (walk.candidates[i].refused) refused[walk.Find(i)] = 1;
+        if (too_small[i]) refused[i] = 1;
     std::vector<std::shared_ptr<States>> groups(walk.candidates.size());
     for (const CandidateWalk::Assigned &a : walk.assigned) {
         const size_t root = walk.Find(a.candidate);

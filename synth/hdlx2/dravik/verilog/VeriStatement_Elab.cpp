@@ -258,35 +258,53 @@ void ElaborateIfChain(const VeriStatement *stmt, VeriDataFlow *flow)
     ElaborateChain(flow, branches, last, stmt);
 }
 
-// The edges of the event control under elaboration that carry an iff condition, each with
-// its condition: the clock enable of what that edge clocks.
+// The edges of the event control under elaboration that carry iff conditions, each with
+// its conditions (an edge named again with another condition fires when either holds): the
+// clock enable of what that edge clocks.
 struct EdgeEnable {
     const Net *edge;
-    const VeriExpression *condition;
+    const VeriIdDef *id;
+    std::vector<const VeriExpression *> conditions;
 };
 std::vector<EdgeEnable> s_edge_enables;
 
-const VeriExpression *EnableOf(const Net *edge)
+const EdgeEnable *EnableOf(const Net *edge)
 {
     for (const EdgeEnable &e : s_edge_enables)
-        if (e.edge == edge) return e.condition;
+        if (e.edge == edge) return &e;
     return nullptr;
 }
 
-// Elaborates body in flow, under the clock enable of clock when its edge has one (the
-// enable sampled at the edge, before the body assigns anything).
-void ElaborateClockedBody(const VeriStatement *body, VeriDataFlow *flow, const Net *clock, const VeriTreeNode *from)
+// The statements of the process's block that run after its event control, in order: they
+// run after the same edge, under the same enable.
+using Tail = std::vector<const VeriStatement *>;
+
+// Elaborates body (and the tail after it) in flow, under the clock enable of clock when its
+// edge has one (the enable sampled at the edge, before the body assigns anything).
+void ElaborateClockedBody(const VeriStatement *body, VeriDataFlow *flow, const Net *clock, const VeriTreeNode *from,
+                          const Tail &tail = Tail())
 {
-    if (!body) return;
-    const VeriExpression *enable = EnableOf(clock);
-    if (!enable) {
-        body->ElaborateInDataFlow(flow);
-        return;
+    const EdgeEnable *enable = EnableOf(clock);
+    Net *c = VeriNode::Pwr();
+    for (size_t i = 0; enable && i < enable->conditions.size(); i++) {
+        Net *one = ConditionOf(enable->conditions[i], flow);
+        if (!one) return;
+        c = i ? from->OrNets(c, one) : one;
     }
-    Net *c = ConditionOf(enable, flow);
-    if (!c) return;
-    ElaborateChain(flow, {{c, body}}, nullptr, from);
+    if (IsFalse(c)) return;
+    VeriDataFlow *then_flow = c == VeriNode::Pwr() ? flow : new VeriDataFlow(flow, nullptr, nullptr, 0);
+    if (body && !Stopped(then_flow)) body->ElaborateInDataFlow(then_flow);
+    for (const VeriStatement *s : tail)
+        if (s && !Stopped(then_flow)) s->ElaborateInDataFlow(then_flow);
+    if (then_flow == flow) return;
+    VeriDataFlow else_flow(flow, nullptr, nullptr, 0);
+    if (!elab_process::Stopped()) flow->MergeConditional(c, nullptr, then_flow, &else_flow, from);
+    delete then_flow;
 }
+
+// The tail of the event control the process's block is about to elaborate.
+const VeriStatement *s_tail_of = nullptr;
+const Tail *s_tail = nullptr;
 
 // An if under several pending edges: the condition must test one of them (an asynchronous
 // control); the else branch is clocked by the edge left when only one is.
@@ -515,10 +533,13 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
             level = 1;
             continue;
         }
-        if (term->GetIffCondition() && (!kind || flow->IsInitial())) {
+        if (term->GetIffCondition() && !kind && !flow->IsInitial()) {
             Refuse(term, "an iff condition of an event");
             break;
         }
+        // An initial construct waits for no event in the netlist: the condition is only
+        // elaborated for its messages.
+        if (term->GetIffCondition() && flow->IsInitial() && !ConditionOf(term->GetIffCondition(), flow)) break;
         if (!kind) {
             level = 1;
             if (VeriIdDef *id = term->GetReferencedId()) event_ids->Insert(id, id);
@@ -537,7 +558,17 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
             kinds.Insert(id, (void *)(unsigned long)(old | kind), 1);
             event_ids->Insert(id, id);
             if ((old | kind) == 3) both = 1;
-            if (seen && term->GetIffCondition()) {
+            // The same edge named again fires when either term's condition holds (always
+            // when either term has none).
+            if (seen && old == kind) {
+                auto e = std::find_if(enables.begin(), enables.end(), [id](const EdgeEnable &x) { return x.id == id; });
+                if (e != enables.end() && term->GetIffCondition()) e->conditions.push_back(term->GetIffCondition());
+                else if (e != enables.end()) enables.erase(e);
+                continue;
+            }
+            if (seen && (term->GetIffCondition() || std::any_of(enables.begin(), enables.end(), [id](const EdgeEnable &x) {
+                             return x.id == id;
+                         }))) {
                 Refuse(term, "an iff condition on a repeated edge");
                 break;
             }
@@ -555,7 +586,8 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         if (kind == 3) both = 1;
         // A falling edge is the rising edge of the inverse.
         edges->InsertLast(kind == 2 ? term->InvertNet(net) : net);
-        if (term->GetIffCondition()) enables.push_back({static_cast<const Net *>(edges->GetLast()), term->GetIffCondition()});
+        if (term->GetIffCondition())
+            enables.push_back({static_cast<const Net *>(edges->GetLast()), id, {term->GetIffCondition()}});
     }
     // Nothing an initial construct assigns is clocked: its flow takes no clock (a later read
     // of the clock is no clock read as data).
@@ -579,24 +611,34 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     } else {
         delete edges;
     }
-    // A clock enable covers the event control's own statement: it must be the whole process
-    // (statements after the control would be clocked without it). Under several edges it
-    // reaches the clocked branch of the asynchronous controls; statements outside them would
-    // run at every edge.
-    const VeriStatement *body = stmt->GetStatement();
-    const VeriStatement *first = Unwrap(body);
-    if (!enables.empty() && (level || stmt != elab_process::CurrentBody() || !body ||
-                             (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement)))) {
-        Refuse(stmt, stmt != elab_process::CurrentBody() || !body
-                         ? "an iff condition of an event control that is not the statement of its process"
-                         : "an iff condition of an event outside an asynchronous control");
+    // A clock enable covers the event control's own statement and the rest of the process's
+    // block: the control must be the process's statement or one of its block. Under several
+    // edges it reaches the clocked branch of the asynchronous controls; statements outside
+    // them would run at every edge.
+    Tail tail;
+    const VeriStatement *process = elab_process::CurrentBody();
+    const unsigned whole = stmt == process || stmt == Unwrap(process) || stmt == s_tail_of;
+    if (stmt == s_tail_of) tail = *s_tail;
+    s_tail_of = nullptr;
+    // Under a condition or in a loop the process would wait on some paths only: no clock
+    // of its registers.
+    if (process && !whole) {
+        Refuse(stmt, "an event control inside another statement of its process");
         return;
     }
-    if (!body) return;
+    const VeriStatement *body = stmt->GetStatement();
+    const VeriStatement *first = Unwrap(body);
+    if (!body && tail.empty() && whole) return;
+    if (!enables.empty() && (level || !whole ||
+                             (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement || !tail.empty())))) {
+        Refuse(stmt, !whole ? "an iff condition of an event control that is not the statement of its process"
+                            : "an iff condition of an event outside an asynchronous control");
+        return;
+    }
     std::vector<EdgeEnable> outer;
     outer.swap(s_edge_enables);
     s_edge_enables = enables;
-    ElaborateClockedBody(body, flow, clock, stmt);
+    ElaborateClockedBody(body, flow, clock, stmt, tail);
     s_edge_enables.swap(outer);
 }
 
@@ -738,7 +780,26 @@ void ElaborateBlock(const VeriStatement *stmt, VeriDataFlow *flow)
     StartAutomaticLocals(stmt->GetDeclItems(), flow);
     ElaborateLocalDecls(stmt->GetDeclItems(), flow);
     const Array *stmts = stmt->GetStatements();
-    for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
+    // A process's block waits at its event control: the statements after it run after the
+    // edge, and those before it run after them (after the previous edge), as the process
+    // repeats; the control elaborates them all.
+    unsigned control = stmts ? stmts->Size() : 0;
+    if (flow && !flow->IsInitial() && stmt == elab_process::CurrentBody())
+        for (unsigned i = 0; i < control; i++) {
+            const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
+            if (s && s->GetClassId() == ID_VeriEventControlStatement) control = i;
+        }
+    if (stmts && control < stmts->Size()) {
+        Tail tail;
+        for (unsigned i = 1; i < stmts->Size(); i++)
+            tail.push_back(static_cast<const VeriStatement *>(stmts->At((control + i) % stmts->Size())));
+        s_tail_of = static_cast<const VeriStatement *>(stmts->At(control));
+        s_tail = &tail;
+        s_tail_of->ElaborateInDataFlow(flow);
+        s_tail_of = nullptr;
+        s_tail = nullptr;
+    }
+    for (unsigned i = 0; stmts && control == stmts->Size() && i < stmts->Size(); i++) {
         const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
         if (s && !Stopped(flow)) s->ElaborateInDataFlow(flow);
     }

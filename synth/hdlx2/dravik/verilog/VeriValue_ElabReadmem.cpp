@@ -9,6 +9,7 @@
 #include "LineFile.h"
 #include "Map.h"
 #include "Net.h"
+#include "Port.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriDataFlow.h"
@@ -359,8 +360,23 @@ struct PendingContents {
     const VeriIdDef *memory;
     VeriValue *contents;
     const VeriTreeNode *from;
+    // A variable that is no memory: only its bits of defined constants are taken.
+    unsigned defined_only;
 };
 Array *s_pending = nullptr;
+
+// Whether a net or another of its ring of wired nets (a continuous assignment joined them)
+// has a driver, or is a port that brings a value from outside.
+unsigned RingDriven(const Net *net)
+{
+    const Net *n = net;
+    for (unsigned count = 0; n && count < (1u << 20); count++) {
+        if (n->NumOfDriverRefs() || n->GetPortByDir(DIR_IN) || n->GetPortByDir(DIR_INOUT)) return 1;
+        n = n->WiredNext();
+        if (n == net) return 0;
+    }
+    return n != nullptr;
+}
 
 void DeletePending(Array *pending)
 {
@@ -389,10 +405,15 @@ void elab_readmem::TakeContents(const VeriDataFlow &flow, const VeriTreeNode *fr
         const VeriValue *value = static_cast<const VeriValue *>(item->Value());
         elab_util::IdShape shape;
         const VeriValue *own = id ? id->GetElaboratedValue() : nullptr;
-        if (!value || !own || own->IsMultiPortVal() || !elab_util::MemoryShapeOf(id, &shape) || !shape.is_memory)
+        if (!value || !own || own->IsMultiPortVal() || !elab_util::MemoryShapeOf(id, &shape)) continue;
+        // A variable that statements the initial construct calls (a task) write holds their
+        // value where nothing else drives it, as one the construct writes itself; an input
+        // is driven from outside.
+        if (!shape.is_memory && (!own->IsNonConst() || id->IsNet() || !id->IsVar() || id->IsParam() ||
+                                 (id->IsPort() && (!id->IsOutput() || id->IsInout()))))
             continue;
         if (!s_pending) s_pending = new Array(2);
-        s_pending->InsertLast(new PendingContents{id, value->Copy(), from});
+        s_pending->InsertLast(new PendingContents{id, value->Copy(), from, shape.is_memory ? 0u : 1u});
     }
 }
 
@@ -414,8 +435,14 @@ void elab_readmem::EndUnit(void *outer, unsigned build)
         source->Resize(target->Size());
         for (unsigned bit = target->Size(); bit-- > 0;) {
             Net *into = target->GetNet(bit), *net = source->GetNet(bit);
-            // A net merged with another (a ring of wired nets) is driven from elsewhere.
-            if (!into || !net || into == net || into->NumOfDriverRefs() || into->IsWired()) continue;
+            if (!into || !net || into == net) continue;
+            if (p->defined_only) {
+                if ((net != VeriNode::Pwr() && net != VeriNode::Gnd()) || RingDriven(into)) continue;
+            } else if (into->NumOfDriverRefs() || into->IsWired()) {
+                // A word net merged with another (a ring of wired nets) is driven from elsewhere.
+                continue;
+            }
+
             VeriNode::ConnectNets(into, net, p->from->Linefile());
         }
         delete source;
