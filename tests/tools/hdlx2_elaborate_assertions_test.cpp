@@ -347,6 +347,73 @@ TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
     EXPECT_FALSE(ProveEquivalent(own, {ungated}, &log)) << "a gated $past proven equal to an ungated one";
 }
 
+// Sampled values in design logic are registers sampling the value on the clock: each netlist
+// is proven equal to the registers written out, and each reference changed is refuted.
+TEST(Hdlx2ElaborateAssertions, SampledValuesInDesignLogicAreRegisters)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    struct Case {
+        const char *name;
+        const char *ports;
+        const char *body;
+        const char *reference;
+        ReferenceChange change;
+    } cases[] = {
+        {"rose_default_clocking", "input clk, input a, output y",
+         "default clocking @(posedge clk); endclocking\n  assign y = $rose(a);",
+         "reg p;\n  always @(posedge clk) p <= a;\n  assign y = a & ~p;", {"a & ~p", "~a & p"}},
+        {"fell_own_negedge", "input clk, input [3:0] d, output y", "assign y = $fell(d[1], @(negedge clk));",
+         "reg p;\n  always @(negedge clk) p <= d[1];\n  assign y = ~d[1] & p;", {"~d[1] & p", "~d[1] & d[2]"}},
+        {"stable_vector", "input clk, input [3:0] d, output y", "assign y = $stable(d, @(posedge clk));",
+         "reg [3:0] p;\n  always @(posedge clk) p <= d;\n  assign y = p == d;", {"p == d", "p[2:0] == d[2:0]"}},
+        // An iff condition of the event: the register samples only at the ticks it holds.
+        {"changed_iff", "input clk, input en, input [3:0] d, output y",
+         "assign y = $changed(d[2:1], @(posedge clk iff en));",
+         "reg [1:0] p;\n  always @(posedge clk) if (en) p <= d[2:1];\n  assign y = p != d[2:1];", {"if (en) p", "p"}},
+        {"edges_in_always_ff", "input clk, input a, input [3:0] d, output logic q",
+         "always_ff @(posedge clk) if ($fell(a)) q <= ~q; else if ($rose(d[0])) q <= 1'b0;",
+         "reg pa, pd;\n  always @(posedge clk) begin pa <= a; pd <= d[0];\n"
+         "    if (!a && pa) q <= ~q; else if (d[0] && !pd) q <= 1'b0; end",
+         {"q <= 1'b0", "q <= 1'b1"}},
+        {"past_in_always_ff", "input clk, input [3:0] d, output logic [3:0] w",
+         "always_ff @(posedge clk) w <= $past(d, 2) ^ $past(d);",
+         "reg [3:0] p1, p2;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; w <= p2 ^ p1; end", {"p2 ^ p1", "p2 ^ d"}},
+        {"changed_on_negedge", "input clk, input a, output logic q", "always @(negedge clk) q <= $changed(a);",
+         "reg p;\n  always @(negedge clk) begin p <= a; q <= a != p; end", {"a != p", "a == p"}},
+        // The call's own event, not the process's clock, samples the value.
+        {"own_event_in_process", "input clk, input a, output logic q",
+         "always @(posedge clk) q <= $rose(a, @(negedge clk));",
+         "reg p;\n  always @(negedge clk) p <= a;\n  always @(posedge clk) q <= a & ~p;", {"q <= a & ~p", "q <= a"}},
+        {"global_clock_forms", "input clk, input a, input [3:0] d, output y",
+         "global clocking @(negedge clk); endclocking\n  assign y = $rose_gclk(a) | $stable_gclk(d[3:2]);",
+         "reg p; reg [1:0] s;\n  always @(negedge clk) begin p <= a; s <= d[3:2]; end\n"
+         "  assign y = (a & ~p) | (s == d[3:2]);",
+         {"s == d[3:2]", "s != d[3:2]"}},
+        // $sampled is the value itself, with or without a clock.
+        {"sampled_value", "input clk, input [3:0] d, output [3:0] w",
+         "assign w = $sampled(d) ^ $past(d, 1, , @(posedge clk));",
+         "reg [3:0] p;\n  always @(posedge clk) p <= d;\n  assign w = d ^ p;", {"d ^ p", "d | p"}},
+    };
+    std::vector<ProofDesign> designs;
+    std::vector<ReferenceChange> changes;
+    for (const Case &c : cases) {
+        const std::string head = std::string("module top(") + c.ports + ");\n  ";
+        designs.push_back({c.name, head + c.body + "\nendmodule\n", head + c.reference + "\nendmodule\n", true, kLowered});
+        changes.push_back(c.change);
+    }
+    ExpectProvenAndChangesRefuted(designs, changes);
+    // No sampled-value cell is left in design logic.
+    for (const Case &c : cases) {
+        const std::string path = TempPath("logic.sv");
+        WriteText(path, std::string("module top(") + c.ports + ");\n  " + c.body + "\nendmodule\n");
+        std::vector<std::string> extra = kLowered;
+        extra.push_back("--stats");
+        const ToolRun run = RunElaborate(path, "top", "", extra);
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("sva_"), std::string::npos) << c.name << "\n" << run.out;
+    }
+}
+
 // The other sampled values in processes, the error lowered, and what is still refused.
 TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
 {
@@ -354,29 +421,40 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
         const char *body;
         int status;
         std::vector<std::string> texts;  // of the output, with --stats
+        std::vector<std::string> absent = {"sva_"};
     } cases[] = {
-        {"always @(posedge clk) y <= $rose(d[0]);", 0, {"cell sva_rose 1"}},
-        {"always @(posedge clk) y <= $fell(d[2]) | en;", 0, {"cell sva_fell 1"}},
-        {"always @(posedge clk) y <= $stable(d);", 0, {"cell sva_stable 4", "cell PRIM_AND 3"}},
-        {"always @(posedge clk) y <= $changed(d[1:0]);", 0, {"cell sva_stable 2", "cell PRIM_INV 1"}},
-        {"always @(posedge clk) w <= $sampled(d);", 0, {"cell sva_sampled 4"}},
+        {"always @(posedge clk) y <= $rose(d[0]);", 0, {"cell PRIM_DFFRS 2", "cell PRIM_AND 1"}},
+        {"always @(posedge clk) y <= $fell(d[2]) | en;", 0, {"cell PRIM_DFFRS 2", "cell PRIM_OR 1"}},
+        {"always @(posedge clk) y <= $stable(d);", 0, {"cell PRIM_DFFRS 5", "cell PRIM_XOR 4", "cell PRIM_AND 3"}},
+        {"always @(posedge clk) y <= $changed(d[1:0]);", 0, {"cell PRIM_DFFRS 3", "cell PRIM_XOR 2"}},
+        {"always @(posedge clk) w <= $sampled(d);", 0, {"cell PRIM_DFFRS 4"}, {"sva_", "PRIM_AND", "PRIM_XOR"}},
         {"always_comb y = $past(d[0]);", 1, {"clock for system call '$past' is missing in this context (VERI-1298)"}},
         {"always @(posedge clk) y <= $past(d[0], 1, en);", 0, {"cell PRIM_MUX 1", "cell PRIM_DFFRS 2"}},
-        {"always @(posedge clk) y <= $rose(d[0], @(negedge clk));", 0, {"cell sva_rose 1", "cell PRIM_INV 1"}},
+        {"always @(posedge clk) y <= $rose(d[0], @(negedge clk));", 0, {"cell PRIM_DFFRS 2", "cell PRIM_INV 2"}},
         // Outside processes: the call's own event, the unit's default or global clocking.
-        {"assign y = $rose(d[0], @(posedge clk));", 0, {"cell sva_rose 1"}},
-        {"default clocking @(posedge clk); endclocking\n  assign y = $fell(d[1]);", 0, {"cell sva_fell 1"}},
+        {"assign y = $rose(d[0], @(posedge clk));", 0, {"cell PRIM_DFFRS 1", "cell PRIM_AND 1"}},
+        {"default clocking @(posedge clk); endclocking\n  assign y = $fell(d[1]);", 0, {"cell PRIM_DFFRS 1"}},
         {"clocking cb @(posedge clk); endclocking\n  default clocking cb;\n  assign y = $changed(d[1]);", 0,
-         {"cell sva_stable 1", "cell PRIM_INV 1"}},
+         {"cell PRIM_DFFRS 1", "cell PRIM_XOR 1"}},
         {"global clocking @(posedge clk); endclocking\n  assign y = $stable_gclk(d) | $rose_gclk(en);", 0,
-         {"cell sva_stable 4", "cell sva_rose 1"}},
+         {"cell PRIM_DFFRS 5", "cell PRIM_XOR 4"}},
         {"default clocking @(posedge clk); endclocking\n  assign y = $stable_gclk(d);", 1,
          {"clock for system call '$stable_gclk' is missing in this context (VERI-1298)"}},
         {"assign y = $fell(d[1]);", 1, {"clock for system call '$fell' is missing in this context (VERI-1298)"}},
         {"assign y = $rose(d[0], @(clk));", 1,
          {"a sampling event that is not a rising or falling edge is not yet supported for synthesis (VERI-1333)"}},
-        {"assign y = $rose(d[0], @(posedge clk iff en));", 1,
-         {"an iff condition of this sampling event is not yet supported for synthesis (VERI-1333)"}},
+        {"assign y = $rose(d[0], @(posedge clk iff en));", 0, {"cell PRIM_DFFRS 1", "cell PRIM_MUX 1"}},
+        // The sampled value of a variable the process assigned before is the value before
+        // the tick, which the process no longer holds.
+        {"reg [3:0] t;\n  always @(posedge clk) begin t = d; w <= $past(t); end", 1,
+         {"a sampled value of a variable assigned before it in the process is not yet supported for synthesis "
+          "(VERI-1333)"}},
+        {"integer i;\n  always @(posedge clk) for (i = 0; i < 4; i = i + 1) w[i] <= $fell(d[i]);", 1,
+         {"a sampled value of a variable assigned before it in the process is not yet supported for synthesis "
+          "(VERI-1333)"}},
+        {"reg [3:0] t;\n  always @(posedge clk) begin t <= d; w <= $past(t) ^ $sampled(t); end", 0,
+         {"cell PRIM_DFFRS 12"}},
+        {"assign w = $sampled(d);", 0, {}},
         {"assign y = $past(d[0], 1, 1'b1, @(posedge clk or negedge en));", 1,
          {"a sampling event of several terms is not yet supported for synthesis (VERI-1333)"}},
         {"assign y = $future_gclk(d[0]);", 1, {"this sampled value function is not yet supported for synthesis (VERI-1333)"}},
@@ -392,6 +470,7 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, c.status) << c.body << "\n" << all;
         for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.body << "\n" << all;
+        for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.body << "\n" << all;
     }
 }
 
