@@ -181,11 +181,13 @@ TEST(Hdlx2ElaborateAssertions, Messages)
 // and clocks.
 TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
 {
+    const std::string kMultiClock = "illegal sequence operand for multi-clock sequence (VERI-2497)";
     struct Case {
         const char *items;
         int status;
         std::vector<std::string> texts;                             // of the output
         std::vector<std::pair<std::string, std::string>> bounds = {};  // cell, noted bounds
+        std::vector<std::string> absent = {};
     } cases[] = {
         {"assert property (@(posedge c) a [*2:4] |-> b);", 0,
          {"cell sva_assert 1", "cell sva_posedge 1", "cell sva_at 1", "cell sva_overlapped_impl 1"},
@@ -253,6 +255,17 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         {"assert property (@(1'b1) a);", 0,
          {"constant expression cannot be used as event expression (VERI-2119)",
           "unsatisfiable sequence in assertion (VERI-1994)", "no netlist generated for assert (VERI-2234)"}},
+        // Operands on other clocks: only ##0 and ##1 may join sequences of two clocks, and the
+        // operands of intersect, repetitions and the like must share one clock.
+        {"assert property (@(posedge c) a ##2 @(negedge c) b);", 0, {kMultiClock}},
+        {"assert property (@(posedge c) a ##[1:$] @(negedge c) b);", 0, {kMultiClock}},
+        {"assert property (@(posedge c) a ##1 @(negedge c) b or a ##[0:0] @(negedge c) b);", 0, {"cell sva_at 3"}, {},
+         {kMultiClock}},
+        {"assert property (@(posedge c) a ##2 @(posedge c) b);", 0, {"cell sva_at 2"}, {}, {kMultiClock}},
+        {"assert property (@(posedge c) (a ##1 b) intersect @(negedge c) (b ##1 a));", 0, {kMultiClock}},
+        {"assert property (@(posedge c) (a ##1 @(negedge c) b)[*2]);", 0, {kMultiClock}},
+        {"assert property (@(posedge c) a ##2 @(posedge c iff b) a);", 0, {kMultiClock}},
+        {"assert property (@(posedge c) a |=> @(negedge c) b);", 0, {"cell sva_at 2"}, {}, {kMultiClock}},
         // In a property a sampling event of any kind is an assertion clock.
         {"assert property (@(posedge c) $rose(a, @(c)) and $fell(b, @(negedge c)));", 0,
          {"cell sva_rose 1", "cell sva_fell 1", "cell sva_posedge 2"}},
@@ -268,6 +281,7 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, c.status) << c.items << "\n" << all;
         for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.items << "\n" << all;
+        for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.items << "\n" << all;
         if (c.bounds.empty()) continue;
         const std::string written = ReadFile(net);
         for (const auto &[cell, noted] : c.bounds) {

@@ -13,6 +13,7 @@
 #include "Net.h"
 #include "Netlist.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_SysTasks.h"
@@ -203,6 +204,32 @@ void Bounds(const VeriExpression *range, long long *low, long long *high, unsign
         return;
     }
     if (!*unbounded && *low > *high) range->Error("cycle range must be ascending");
+}
+
+// Whether two clock nets stand for the same event: the same net or the same cells on the
+// same signals (each clocking event is elaborated afresh).
+unsigned SameEvent(Net *a, Net *b)
+{
+    if (a == b) return 1;
+    Set visited(POINTER_HASH, 8);
+    return a && b && a->IsStructurallyEquivalent(b, &visited, 10);
+}
+
+// The operators whose operands must run on one clock.
+unsigned NeedsOneClock(unsigned kind)
+{
+    switch (kind) {
+    case SVA_INTERSECT: case SVA_THROUGHOUT: case SVA_WITHIN: case SVA_UNTIL: case SVA_S_UNTIL: case SVA_UNTIL_WITH:
+    case SVA_S_UNTIL_WITH: case SVA_SEQ_AND: case SVA_SEQ_OR: case SVA_CONSEC_REPEAT: case SVA_NON_CONSEC_REPEAT:
+    case SVA_GOTO_REPEAT: return 1;
+    default: return 0;
+    }
+}
+
+// A clock in force after the operands that differs from the clock in force before them.
+void CheckOneClock(Net *before, const VeriTreeNode *at)
+{
+    if (before && s_clock && !SameEvent(before, s_clock)) at->Warning("illegal sequence operand for multi-clock sequence");
 }
 
 Net *Cell1(unsigned kind, Net *i, const VeriTreeNode *at)
@@ -435,7 +462,9 @@ Net *Binary(const VeriExpression *expr, VeriDataFlow *flow)
     const unsigned oper = Oper(expr);
     const VeriExpression *left = expr->GetLeft(), *right = expr->GetRight();
     if (const unsigned kind = RepeatKind(oper)) {
+        Net *entry = s_clock;
         Net *seq = left ? SvaNet(left, flow) : nullptr;
+        if (seq) CheckOneClock(entry, expr);
         Net *out = Cell1(kind, seq, expr);
         long long low, high;
         unsigned unbounded;
@@ -452,6 +481,7 @@ Net *Binary(const VeriExpression *expr, VeriDataFlow *flow)
     Net *a1 = a0 && right ? SvaNet(right, flow) : nullptr;
     // A left operand clocked apart leaves its clock in force: a right operand without a clock
     // of its own is clocked by it.
+    if (a1 && NeedsOneClock(kind)) CheckOneClock(before, expr);
     if (a1 && after_left && after_left != before && !IsAtOutput(a1) && kind != SVA_AT)
         a1 = Cell2(SVA_AT, after_left, a1, expr);
     return Cell2(kind, a0, a1, expr);
@@ -460,6 +490,7 @@ Net *Binary(const VeriExpression *expr, VeriDataFlow *flow)
 Net *Concat(const VeriExpression *expr, VeriDataFlow *flow)
 {
     const VeriExpression *left = expr->GetLeft(), *right = expr->GetRight();
+    Net *entry = s_clock;
     Net *a0 = left ? SvaNet(left, flow) : VeriNode::Pwr();
     Net *a1 = a0 && right ? SvaNet(right, flow) : (right ? nullptr : VeriNode::Pwr());
     Net *out = Cell2(SVA_SEQ_CONCAT, a0, a1, expr);
@@ -467,6 +498,8 @@ Net *Concat(const VeriExpression *expr, VeriDataFlow *flow)
     unsigned unbounded;
     const VeriExpression *delay = expr->GetCycleDelayRange();
     Bounds(delay, &low, &high, &unbounded);
+    // Across a change of clock only ##0 and ##1 join the two sides.
+    if (out && (unbounded || low != high || high > 1)) CheckOneClock(entry, delay ? delay : expr);
     SetRange(out, low, high, unbounded);
     return out;
 }
