@@ -266,6 +266,8 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         {"assert property (@(posedge c) (a ##1 @(negedge c) b)[*2]);", 0, {kMultiClock}},
         {"assert property (@(posedge c) a ##2 @(posedge c iff b) a);", 0, {kMultiClock}},
         {"assert property (@(posedge c) a |=> @(negedge c) b);", 0, {"cell sva_at 2"}, {}, {kMultiClock}},
+        {"global clocking @(posedge c); endclocking\n  assert property (@$global_clock $changing_gclk(a) |-> b);", 1,
+         {"the future value of $changing_gclk is not yet supported for synthesis (VERI-1333)"}},
         // In a property a sampling event of any kind is an assertion clock.
         {"assert property (@(posedge c) $rose(a, @(c)) and $fell(b, @(negedge c)));", 0,
          {"cell sva_rose 1", "cell sva_fell 1", "cell sva_posedge 2"}},
@@ -471,7 +473,10 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
         {"assign w = $sampled(d);", 0, {}},
         {"assign y = $past(d[0], 1, 1'b1, @(posedge clk or negedge en));", 1,
          {"a sampling event of several terms is not yet supported for synthesis (VERI-1333)"}},
-        {"assign y = $future_gclk(d[0]);", 1, {"this sampled value function is not yet supported for synthesis (VERI-1333)"}},
+        {"global clocking @(posedge clk); endclocking\n  assign y = $future_gclk(d[0]);", 1,
+         {"the future value of $future_gclk is not yet supported for synthesis (VERI-1333)"}},
+        {"global clocking @(posedge clk); endclocking\n  always @(posedge clk) y <= $rising_gclk(d[0]) | $steady_gclk(d);", 1,
+         {"the future value of $rising_gclk is not yet supported for synthesis (VERI-1333)"}},
         {"always @(posedge clk) y <= $past(d[0], 0);", 1, {"number of ticks for $past must be 1 or greater (VERI-1586)"}},
     };
     for (const Case &c : cases) {

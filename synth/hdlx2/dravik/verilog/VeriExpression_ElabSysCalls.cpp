@@ -407,7 +407,13 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     const unsigned built = is_past || global || function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL ||
                            function == VERI_SYS_CALL_STABLE || function == VERI_SYS_CALL_CHANGED ||
                            function == VERI_SYS_CALL_SAMPLED;
-    if (!built) return call->RefuseEvaluation("this sampled value function");
+    if (!built) {
+        // The remaining forms read the value at the next tick of the global clock.
+        char *kind = Strings::concat("the future value of $", call->GetName());
+        call->RefuseEvaluation(kind);
+        Strings::free(kind);
+        return nullptr;
+    }
     const Array *args = call->GetArguments();
     const VeriExpression *event = global ? nullptr : ArgumentAt(args, is_past ? 3 : 1);
     if (global && ArgumentAt(args, is_past ? 2 : 1))
