@@ -268,6 +268,10 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         {"assert property (@(posedge c) a |=> @(negedge c) b);", 0, {"cell sva_at 2"}, {}, {kMultiClock}},
         {"global clocking @(posedge c); endclocking\n  assert property (@$global_clock $changing_gclk(a) |-> b);", 1,
          {"the future value of $changing_gclk is not yet supported for synthesis (VERI-1333)"}},
+        {"assert property (@(posedge c) (a, $display(\"seen\")) |=> b);", 1,
+         {"a sequence match item is not yet supported for synthesis (VERI-1333)"}},
+        {"property p; logic v; @(posedge c) (a, v = b) |=> y == v; endproperty\n  assert property (p);", 1,
+         {"a property or sequence with local variables is not yet supported for synthesis (VERI-1333)"}},
         // In a property a sampling event of any kind is an assertion clock.
         {"assert property (@(posedge c) $rose(a, @(c)) and $fell(b, @(negedge c)));", 0,
          {"cell sva_rose 1", "cell sva_fell 1", "cell sva_posedge 2"}},

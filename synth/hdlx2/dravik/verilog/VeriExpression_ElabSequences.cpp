@@ -532,6 +532,8 @@ Net *SvaNet(const VeriExpression *expr, VeriDataFlow *flow)
     switch (expr->GetClassId()) {
     case ID_VeriClockedSequence: return Clocked(expr, flow);
     case ID_VeriSequenceConcat: return Concat(expr, flow);
+    // Match items assign local variables or call subroutines at a match: no cells for them.
+    case ID_VeriAssignInSequence: expr->RefuseEvaluation("a sequence match item"); return nullptr;
     case ID_VeriBinaryOperator: return Binary(expr, flow);
     case ID_VeriUnaryOperator: {
         if (RangedKind(Oper(expr))) return Ranged(expr, nullptr, expr->GetArg(), flow);
