@@ -416,9 +416,15 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInDesignLogicAreRegisters)
     };
     std::vector<ProofDesign> designs;
     std::vector<ReferenceChange> changes;
+    // Each also with wide registers for vectors.
+    std::vector<std::string> wide = kLowered;
+    wide.insert(wide.end(), {"--set", "db_infer_wide_operators=1"});
     for (const Case &c : cases) {
         const std::string head = std::string("module top(") + c.ports + ");\n  ";
-        designs.push_back({c.name, head + c.body + "\nendmodule\n", head + c.reference + "\nendmodule\n", true, kLowered});
+        const std::string source = head + c.body + "\nendmodule\n", reference = head + c.reference + "\nendmodule\n";
+        designs.push_back({c.name, source, reference, true, kLowered});
+        designs.push_back({std::string(c.name) + "_wide", source, reference, true, wide});
+        changes.push_back(c.change);
         changes.push_back(c.change);
     }
     ExpectProvenAndChangesRefuted(designs, changes);
