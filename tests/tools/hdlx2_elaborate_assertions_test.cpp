@@ -440,6 +440,38 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInDesignLogicAreRegisters)
     }
 }
 
+// An interface or an instance has no value to sample: the call is refused, not left without
+// a value that would leave its target undriven.
+TEST(Hdlx2ElaborateAssertions, SampledValuesOfInterfacesRefused)
+{
+    const std::string warning =
+        "on interface port or instance is not supported for synthesis (VERI-2475)";
+    const std::string refused = "a sampled value of an interface or instance is not yet supported for synthesis (VERI-1333)";
+    struct Case {
+        const char *items;
+        bool asserted;
+    } cases[] = {
+        {"assign y = $stable(b, @(posedge clk));", false},
+        {"always @(posedge clk) y <= $changed(u);", false},
+        {"assign y = $rose(b.d[0], @(posedge clk)) | $fell(u, @(negedge clk));", false},
+        {"always @(posedge clk) y <= b.d[1];\n  assert property (@(posedge clk) $stable(b));", true},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("interfaces.sv");
+        WriteText(path, std::string("interface bus_if; logic [3:0] d; endinterface\n"
+                                    "module leaf(input i); endmodule\n"
+                                    "module t(input clk, input a, output reg y);\n  bus_if b();\n  assign b.d = {4{a}};\n"
+                                    "  leaf u(.i(a));\n  ") +
+                            c.items + "\nendmodule\n");
+        std::vector<std::string> extra = c.asserted ? kAsserted : kLowered;
+        const ToolRun run = RunElaborate(path, "t", "", extra);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.items << "\n" << all;
+        EXPECT_NE(all.find(warning), std::string::npos) << c.items << "\n" << all;
+        EXPECT_NE(all.find(refused), std::string::npos) << c.items << "\n" << all;
+    }
+}
+
 // The other sampled values in processes, the error lowered, and what is still refused.
 TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
 {

@@ -461,11 +461,17 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
         finder.TraverseNode(const_cast<VeriExpression *>(first));
         if (finder._found) return first->RefuseEvaluation("a sampled value of a variable assigned before it in the process");
     }
-    VeriValue *value = first ? first->Evaluate(0, flow, nullptr, nullptr) : nullptr;
-    if (value && (value->IsScopeValue() || value->IsGenerateForValue())) {
+    // An interface or an instance has no value of its own to sample (an interface read as a
+    // whole is refused by the read).
+    const VeriIdDef *first_id = first ? first->GetReferencedId() : nullptr;
+    const unsigned whole_interface = first_id && first->GetClassId() == ID_VeriIdRef &&
+                                     (first_id->IsInterfaceInstance() || first_id->IsInterfacePort() || first_id->IsInst());
+    VeriValue *value = first && !whole_interface ? first->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    if (whole_interface || (value && (value->IsScopeValue() || value->IsGenerateForValue()))) {
+        // The call gives no value: refused, so that its target is not left undriven.
         call->Warning("system function call '%s' on interface port or instance is not supported for synthesis", token);
         delete value;
-        return nullptr;
+        return call->RefuseEvaluation("a sampled value of an interface or instance");
     }
     VeriNonConstVal *nets = elab_util::Nets(value);
     Netlist *netlist = VeriNode::PresentNetlist();
