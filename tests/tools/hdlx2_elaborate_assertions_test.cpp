@@ -409,6 +409,10 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInDesignLogicAreRegisters)
          "reg p; reg [1:0] s;\n  always @(negedge clk) begin p <= a; s <= d[3:2]; end\n"
          "  assign y = (a & ~p) | (s == d[3:2]);",
          {"s == d[3:2]", "s != d[3:2]"}},
+        // A process on $global_clock runs on the global clocking's event.
+        {"process_on_global_clock", "input clk, input a, input [3:0] d, output logic [3:0] w",
+         "global clocking @(negedge clk); endclocking\n  always @($global_clock) w <= $past(d) ^ {3'd0, a};",
+         "reg [3:0] p;\n  always @(negedge clk) begin p <= d; w <= p ^ {3'd0, a}; end", {"p ^ {3'd0, a}", "d ^ {3'd0, a}"}},
         // $sampled is the value itself, with or without a clock.
         {"sampled_value", "input clk, input [3:0] d, output [3:0] w",
          "assign w = $sampled(d) ^ $past(d, 1, , @(posedge clk));",
@@ -513,6 +517,8 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
         {"reg [3:0] t;\n  always @(posedge clk) begin t <= d; w <= $past(t) ^ $sampled(t); end", 0,
          {"cell PRIM_DFFRS 12"}},
         {"assign w = $sampled(d);", 0, {}},
+        {"always @($global_clock) w <= d;", 1, {"global clocking referenced without declaration (VERI-1870)"}},
+        {"global clocking @(posedge clk); endclocking\n  always @($global_clock) w <= d;", 0, {"cell PRIM_DFFRS 4"}},
         {"assign y = $past(d[0], 1, 1'b1, @(posedge clk or negedge en));", 1,
          {"a sampling event of several terms is not yet supported for synthesis (VERI-1333)"}},
         {"global clocking @(posedge clk); endclocking\n  assign y = $future_gclk(d[0]);", 1,
