@@ -2,9 +2,9 @@
 // assertions, property and sequence declarations and default disable conditions elaborate
 // to the netlist of the same design without them (proven by Yosys, a changed design
 // refuted), and asked to elaborate assertions the concurrent ones are refused. Sampled values
-// in processes are refused; with that error lowered, $past builds flip-flops on the process's
-// clock (proven, gated ones too) and the others sampled-value cells; outside processes their
-// clock is their own sampling event or the unit's default or global clocking.
+// in processes are refused; with that error lowered, and outside processes, they are registers
+// on the process's clock, their own sampling event or the unit's default or global clocking
+// (proven against the registers written out, gated ones too); in properties they are SVA cells.
 // Concurrent assertions elaborated (their error lowered) are SVA cells of their properties that
 // feed directive cells: the design stays as it was (proven), the cells and bounds are listed.
 #include <string>
@@ -268,8 +268,11 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         {"assert property (@(posedge c) a |=> @(negedge c) b);", 0, {"cell sva_at 2"}, {}, {kMultiClock}},
         {"global clocking @(posedge c); endclocking\n  assert property (@$global_clock $changing_gclk(a) |-> b);", 1,
          {"the future value of $changing_gclk is not yet supported for synthesis (VERI-1333)"}},
-        {"assert property (@(posedge c) (a, $display(\"seen\")) |=> b);", 1,
-         {"a sequence match item is not yet supported for synthesis (VERI-1333)"}},
+        // A match item's subroutine call is triggered by the sequence's match.
+        {"assert property (@(posedge c) (a ##1 b, $display(\"seen\"), $display(\"twice\")) |=> b);", 0,
+         {"cell sva_match_item_trigger 1", "cell sva_seq_concat 1", "cell sva_non_overlapped_impl 1"}},
+        {"assert property (@(posedge c) (a, y = b) |=> b);", 1,
+         {"an assignment in a sequence match item is not yet supported for synthesis (VERI-1333)"}},
         {"property p; logic v; @(posedge c) (a, v = b) |=> y == v; endproperty\n  assert property (p);", 1,
          {"a property or sequence with local variables is not yet supported for synthesis (VERI-1333)"}},
         // In a property a sampling event of any kind is an assertion clock.

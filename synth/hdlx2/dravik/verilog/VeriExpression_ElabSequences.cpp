@@ -22,6 +22,7 @@
 #include "VeriId.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStatement.h"
 #include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
@@ -40,7 +41,7 @@ constexpr unsigned kMaxDepth = 2000;
 
 enum SvaKind : unsigned {
     SVA_POSEDGE = 87, SVA_NOT = 88, SVA_FIRST_MATCH = 89, SVA_CONSEC_REPEAT = 92, SVA_NON_CONSEC_REPEAT = 93,
-    SVA_GOTO_REPEAT = 94, SVA_AND = 96, SVA_OR = 97, SVA_SEQ_AND = 98, SVA_SEQ_OR = 99, SVA_EVENT_OR = 100,
+    SVA_GOTO_REPEAT = 94, SVA_MATCH_ITEM_TRIGGER = 95, SVA_AND = 96, SVA_OR = 97, SVA_SEQ_AND = 98, SVA_SEQ_OR = 99, SVA_EVENT_OR = 100,
     SVA_OVERLAPPED_IMPL = 101, SVA_NON_OVERLAPPED_IMPL = 102, SVA_OVERLAPPED_FOLLOWED_BY = 103,
     SVA_NON_OVERLAPPED_FOLLOWED_BY = 104, SVA_INTERSECT = 105, SVA_THROUGHOUT = 106, SVA_WITHIN = 107,
     SVA_AT = 108, SVA_DISABLE_IFF = 109, SVA_SEQ_CONCAT = 116, SVA_STRONG = 120, SVA_WEAK = 121,
@@ -504,6 +505,31 @@ Net *Concat(const VeriExpression *expr, VeriDataFlow *flow)
     return out;
 }
 
+// A sequence with match items: the sequence's match triggers them, through a
+// sva_match_item_trigger cell whose output stands for the sequence. Subroutine calls are
+// elaborated as statements; an item that assigns a variable is refused (local variables
+// have no nets here).
+Net *MatchItems(const VeriExpression *expr, VeriDataFlow *flow)
+{
+    const VeriExpression *sequence = expr->GetArg();
+    Net *match = sequence ? SvaNet(sequence, flow) : nullptr;
+    Net *trigger = match ? Cell1(SVA_MATCH_ITEM_TRIGGER, match, sequence) : nullptr;
+    if (!trigger) return match;
+    const Array *items = static_cast<const VeriAssignInSequence *>(expr)->GetAssignments();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriStatement *item = static_cast<const VeriStatement *>(items->At(i));
+        if (!item) continue;
+        VeriDataFlow child(flow, nullptr, nullptr, 0);
+        item->ElaborateInDataFlow(&child);
+        if (MessagePrinter::ErrorCount()) return nullptr;
+        if (child.OwnValues()->Size()) {
+            elab_stmt::Refuse(item, "an assignment in a sequence match item");
+            return nullptr;
+        }
+    }
+    return trigger;
+}
+
 // A clocked sequence or property: its event becomes the clock in force for its operand,
 // which is clocked through sva_at; the clock stays in force for what follows it.
 Net *Clocked(const VeriExpression *expr, VeriDataFlow *flow)
@@ -532,8 +558,7 @@ Net *SvaNet(const VeriExpression *expr, VeriDataFlow *flow)
     switch (expr->GetClassId()) {
     case ID_VeriClockedSequence: return Clocked(expr, flow);
     case ID_VeriSequenceConcat: return Concat(expr, flow);
-    // Match items assign local variables or call subroutines at a match: no cells for them.
-    case ID_VeriAssignInSequence: expr->RefuseEvaluation("a sequence match item"); return nullptr;
+    case ID_VeriAssignInSequence: return MatchItems(expr, flow);
     case ID_VeriBinaryOperator: return Binary(expr, flow);
     case ID_VeriUnaryOperator: {
         if (RangedKind(Oper(expr))) return Ranged(expr, nullptr, expr->GetArg(), flow);
