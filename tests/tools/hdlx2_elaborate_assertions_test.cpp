@@ -2,9 +2,9 @@
 // assertions, property and sequence declarations and default disable conditions elaborate
 // to the netlist of the same design without them (proven by Yosys, a changed design
 // refuted), and asked to elaborate assertions the concurrent ones are refused. Sampled values
-// in processes are refused; with that error lowered, $past builds flip-flops on the process's
-// clock (proven, gated ones too) and the others sampled-value cells; outside processes their
-// clock is their own sampling event or the unit's default or global clocking.
+// in processes are refused; with that error lowered, and outside processes, they are registers
+// on the process's clock, their own sampling event or the unit's default or global clocking
+// (proven against the registers written out, gated ones too); in properties they are SVA cells.
 // Concurrent assertions elaborated (their error lowered) are SVA cells of their properties that
 // feed directive cells: the design stays as it was (proven), the cells and bounds are listed.
 #include <string>
@@ -181,11 +181,13 @@ TEST(Hdlx2ElaborateAssertions, Messages)
 // and clocks.
 TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
 {
+    const std::string kMultiClock = "illegal sequence operand for multi-clock sequence (VERI-2497)";
     struct Case {
         const char *items;
         int status;
         std::vector<std::string> texts;                             // of the output
         std::vector<std::pair<std::string, std::string>> bounds = {};  // cell, noted bounds
+        std::vector<std::string> absent = {};
     } cases[] = {
         {"assert property (@(posedge c) a [*2:4] |-> b);", 0,
          {"cell sva_assert 1", "cell sva_posedge 1", "cell sva_at 1", "cell sva_overlapped_impl 1"},
@@ -253,6 +255,26 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         {"assert property (@(1'b1) a);", 0,
          {"constant expression cannot be used as event expression (VERI-2119)",
           "unsatisfiable sequence in assertion (VERI-1994)", "no netlist generated for assert (VERI-2234)"}},
+        // Operands on other clocks: only ##0 and ##1 may join sequences of two clocks, and the
+        // operands of intersect, repetitions and the like must share one clock.
+        {"assert property (@(posedge c) a ##2 @(negedge c) b);", 0, {kMultiClock}},
+        {"assert property (@(posedge c) a ##[1:$] @(negedge c) b);", 0, {kMultiClock}},
+        {"assert property (@(posedge c) a ##1 @(negedge c) b or a ##[0:0] @(negedge c) b);", 0, {"cell sva_at 3"}, {},
+         {kMultiClock}},
+        {"assert property (@(posedge c) a ##2 @(posedge c) b);", 0, {"cell sva_at 2"}, {}, {kMultiClock}},
+        {"assert property (@(posedge c) (a ##1 b) intersect @(negedge c) (b ##1 a));", 0, {kMultiClock}},
+        {"assert property (@(posedge c) (a ##1 @(negedge c) b)[*2]);", 0, {kMultiClock}},
+        {"assert property (@(posedge c) a ##2 @(posedge c iff b) a);", 0, {kMultiClock}},
+        {"assert property (@(posedge c) a |=> @(negedge c) b);", 0, {"cell sva_at 2"}, {}, {kMultiClock}},
+        {"global clocking @(posedge c); endclocking\n  assert property (@$global_clock $changing_gclk(a) |-> b);", 1,
+         {"the future value of $changing_gclk is not yet supported for synthesis (VERI-1333)"}},
+        // A match item's subroutine call is triggered by the sequence's match.
+        {"assert property (@(posedge c) (a ##1 b, $display(\"seen\"), $display(\"twice\")) |=> b);", 0,
+         {"cell sva_match_item_trigger 1", "cell sva_seq_concat 1", "cell sva_non_overlapped_impl 1"}},
+        {"assert property (@(posedge c) (a, y = b) |=> b);", 1,
+         {"an assignment in a sequence match item is not yet supported for synthesis (VERI-1333)"}},
+        {"property p; logic v; @(posedge c) (a, v = b) |=> y == v; endproperty\n  assert property (p);", 1,
+         {"a property or sequence with local variables is not yet supported for synthesis (VERI-1333)"}},
         // In a property a sampling event of any kind is an assertion clock.
         {"assert property (@(posedge c) $rose(a, @(c)) and $fell(b, @(negedge c)));", 0,
          {"cell sva_rose 1", "cell sva_fell 1", "cell sva_posedge 2"}},
@@ -268,6 +290,7 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, c.status) << c.items << "\n" << all;
         for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.items << "\n" << all;
+        for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.items << "\n" << all;
         if (c.bounds.empty()) continue;
         const std::string written = ReadFile(net);
         for (const auto &[cell, noted] : c.bounds) {
@@ -347,6 +370,115 @@ TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
     EXPECT_FALSE(ProveEquivalent(own, {ungated}, &log)) << "a gated $past proven equal to an ungated one";
 }
 
+// Sampled values in design logic are registers sampling the value on the clock: each netlist
+// is proven equal to the registers written out, and each reference changed is refuted.
+TEST(Hdlx2ElaborateAssertions, SampledValuesInDesignLogicAreRegisters)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    struct Case {
+        const char *name;
+        const char *ports;
+        const char *body;
+        const char *reference;
+        ReferenceChange change;
+    } cases[] = {
+        {"rose_default_clocking", "input clk, input a, output y",
+         "default clocking @(posedge clk); endclocking\n  assign y = $rose(a);",
+         "reg p;\n  always @(posedge clk) p <= a;\n  assign y = a & ~p;", {"a & ~p", "~a & p"}},
+        {"fell_own_negedge", "input clk, input [3:0] d, output y", "assign y = $fell(d[1], @(negedge clk));",
+         "reg p;\n  always @(negedge clk) p <= d[1];\n  assign y = ~d[1] & p;", {"~d[1] & p", "~d[1] & d[2]"}},
+        {"stable_vector", "input clk, input [3:0] d, output y", "assign y = $stable(d, @(posedge clk));",
+         "reg [3:0] p;\n  always @(posedge clk) p <= d;\n  assign y = p == d;", {"p == d", "p[2:0] == d[2:0]"}},
+        // An iff condition of the event: the register samples only at the ticks it holds.
+        {"changed_iff", "input clk, input en, input [3:0] d, output y",
+         "assign y = $changed(d[2:1], @(posedge clk iff en));",
+         "reg [1:0] p;\n  always @(posedge clk) if (en) p <= d[2:1];\n  assign y = p != d[2:1];", {"if (en) p", "p"}},
+        {"edges_in_always_ff", "input clk, input a, input [3:0] d, output logic q",
+         "always_ff @(posedge clk) if ($fell(a)) q <= ~q; else if ($rose(d[0])) q <= 1'b0;",
+         "reg pa, pd;\n  always @(posedge clk) begin pa <= a; pd <= d[0];\n"
+         "    if (!a && pa) q <= ~q; else if (d[0] && !pd) q <= 1'b0; end",
+         {"q <= 1'b0", "q <= 1'b1"}},
+        {"past_in_always_ff", "input clk, input [3:0] d, output logic [3:0] w",
+         "always_ff @(posedge clk) w <= $past(d, 2) ^ $past(d);",
+         "reg [3:0] p1, p2;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; w <= p2 ^ p1; end", {"p2 ^ p1", "p2 ^ d"}},
+        {"changed_on_negedge", "input clk, input a, output logic q", "always @(negedge clk) q <= $changed(a);",
+         "reg p;\n  always @(negedge clk) begin p <= a; q <= a != p; end", {"a != p", "a == p"}},
+        // The call's own event, not the process's clock, samples the value.
+        {"own_event_in_process", "input clk, input a, output logic q",
+         "always @(posedge clk) q <= $rose(a, @(negedge clk));",
+         "reg p;\n  always @(negedge clk) p <= a;\n  always @(posedge clk) q <= a & ~p;", {"q <= a & ~p", "q <= a"}},
+        {"global_clock_forms", "input clk, input a, input [3:0] d, output y",
+         "global clocking @(negedge clk); endclocking\n  assign y = $rose_gclk(a) | $stable_gclk(d[3:2]);",
+         "reg p; reg [1:0] s;\n  always @(negedge clk) begin p <= a; s <= d[3:2]; end\n"
+         "  assign y = (a & ~p) | (s == d[3:2]);",
+         {"s == d[3:2]", "s != d[3:2]"}},
+        // A process on $global_clock runs on the global clocking's event.
+        {"process_on_global_clock", "input clk, input a, input [3:0] d, output logic [3:0] w",
+         "global clocking @(negedge clk); endclocking\n  always @($global_clock) w <= $past(d) ^ {3'd0, a};",
+         "reg [3:0] p;\n  always @(negedge clk) begin p <= d; w <= p ^ {3'd0, a}; end", {"p ^ {3'd0, a}", "d ^ {3'd0, a}"}},
+        // $sampled is the value itself, with or without a clock.
+        {"sampled_value", "input clk, input [3:0] d, output [3:0] w",
+         "assign w = $sampled(d) ^ $past(d, 1, , @(posedge clk));",
+         "reg [3:0] p;\n  always @(posedge clk) p <= d;\n  assign w = d ^ p;", {"d ^ p", "d | p"}},
+    };
+    std::vector<ProofDesign> designs;
+    std::vector<ReferenceChange> changes;
+    // Each also with wide registers for vectors.
+    std::vector<std::string> wide = kLowered;
+    wide.insert(wide.end(), {"--set", "db_infer_wide_operators=1"});
+    for (const Case &c : cases) {
+        const std::string head = std::string("module top(") + c.ports + ");\n  ";
+        const std::string source = head + c.body + "\nendmodule\n", reference = head + c.reference + "\nendmodule\n";
+        designs.push_back({c.name, source, reference, true, kLowered});
+        designs.push_back({std::string(c.name) + "_wide", source, reference, true, wide});
+        changes.push_back(c.change);
+        changes.push_back(c.change);
+    }
+    ExpectProvenAndChangesRefuted(designs, changes);
+    // No sampled-value cell is left in design logic.
+    for (const Case &c : cases) {
+        const std::string path = TempPath("logic.sv");
+        WriteText(path, std::string("module top(") + c.ports + ");\n  " + c.body + "\nendmodule\n");
+        std::vector<std::string> extra = kLowered;
+        extra.push_back("--stats");
+        const ToolRun run = RunElaborate(path, "top", "", extra);
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("sva_"), std::string::npos) << c.name << "\n" << run.out;
+    }
+}
+
+// An interface or an instance has no value to sample: the call is refused, not left without
+// a value that would leave its target undriven.
+TEST(Hdlx2ElaborateAssertions, SampledValuesOfInterfacesRefused)
+{
+    const std::string warning =
+        "on interface port or instance is not supported for synthesis (VERI-2475)";
+    const std::string refused = "a sampled value of an interface or instance is not yet supported for synthesis (VERI-1333)";
+    struct Case {
+        const char *items;
+        bool asserted;
+    } cases[] = {
+        {"assign y = $stable(b, @(posedge clk));", false},
+        {"always @(posedge clk) y <= $changed(u);", false},
+        {"assign y = $rose(b.d[0], @(posedge clk)) | $fell(u, @(negedge clk));", false},
+        {"always @(posedge clk) y <= b.d[1];\n  assert property (@(posedge clk) $stable(b));", true},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("interfaces.sv");
+        WriteText(path, std::string("interface bus_if; logic [3:0] d; endinterface\n"
+                                    "module leaf(input i); endmodule\n"
+                                    "module t(input clk, input a, output reg y);\n  bus_if b();\n  assign b.d = {4{a}};\n"
+                                    "  leaf u(.i(a));\n  ") +
+                            c.items + "\nendmodule\n");
+        std::vector<std::string> extra = c.asserted ? kAsserted : kLowered;
+        const ToolRun run = RunElaborate(path, "t", "", extra);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.items << "\n" << all;
+        EXPECT_NE(all.find(warning), std::string::npos) << c.items << "\n" << all;
+        EXPECT_NE(all.find(refused), std::string::npos) << c.items << "\n" << all;
+    }
+}
+
 // The other sampled values in processes, the error lowered, and what is still refused.
 TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
 {
@@ -354,32 +486,48 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
         const char *body;
         int status;
         std::vector<std::string> texts;  // of the output, with --stats
+        std::vector<std::string> absent = {"sva_"};
     } cases[] = {
-        {"always @(posedge clk) y <= $rose(d[0]);", 0, {"cell sva_rose 1"}},
-        {"always @(posedge clk) y <= $fell(d[2]) | en;", 0, {"cell sva_fell 1"}},
-        {"always @(posedge clk) y <= $stable(d);", 0, {"cell sva_stable 4", "cell PRIM_AND 3"}},
-        {"always @(posedge clk) y <= $changed(d[1:0]);", 0, {"cell sva_stable 2", "cell PRIM_INV 1"}},
-        {"always @(posedge clk) w <= $sampled(d);", 0, {"cell sva_sampled 4"}},
+        {"always @(posedge clk) y <= $rose(d[0]);", 0, {"cell PRIM_DFFRS 2", "cell PRIM_AND 1"}},
+        {"always @(posedge clk) y <= $fell(d[2]) | en;", 0, {"cell PRIM_DFFRS 2", "cell PRIM_OR 1"}},
+        {"always @(posedge clk) y <= $stable(d);", 0, {"cell PRIM_DFFRS 5", "cell PRIM_XOR 4", "cell PRIM_AND 3"}},
+        {"always @(posedge clk) y <= $changed(d[1:0]);", 0, {"cell PRIM_DFFRS 3", "cell PRIM_XOR 2"}},
+        {"always @(posedge clk) w <= $sampled(d);", 0, {"cell PRIM_DFFRS 4"}, {"sva_", "PRIM_AND", "PRIM_XOR"}},
         {"always_comb y = $past(d[0]);", 1, {"clock for system call '$past' is missing in this context (VERI-1298)"}},
         {"always @(posedge clk) y <= $past(d[0], 1, en);", 0, {"cell PRIM_MUX 1", "cell PRIM_DFFRS 2"}},
-        {"always @(posedge clk) y <= $rose(d[0], @(negedge clk));", 0, {"cell sva_rose 1", "cell PRIM_INV 1"}},
+        {"always @(posedge clk) y <= $rose(d[0], @(negedge clk));", 0, {"cell PRIM_DFFRS 2", "cell PRIM_INV 2"}},
         // Outside processes: the call's own event, the unit's default or global clocking.
-        {"assign y = $rose(d[0], @(posedge clk));", 0, {"cell sva_rose 1"}},
-        {"default clocking @(posedge clk); endclocking\n  assign y = $fell(d[1]);", 0, {"cell sva_fell 1"}},
+        {"assign y = $rose(d[0], @(posedge clk));", 0, {"cell PRIM_DFFRS 1", "cell PRIM_AND 1"}},
+        {"default clocking @(posedge clk); endclocking\n  assign y = $fell(d[1]);", 0, {"cell PRIM_DFFRS 1"}},
         {"clocking cb @(posedge clk); endclocking\n  default clocking cb;\n  assign y = $changed(d[1]);", 0,
-         {"cell sva_stable 1", "cell PRIM_INV 1"}},
+         {"cell PRIM_DFFRS 1", "cell PRIM_XOR 1"}},
         {"global clocking @(posedge clk); endclocking\n  assign y = $stable_gclk(d) | $rose_gclk(en);", 0,
-         {"cell sva_stable 4", "cell sva_rose 1"}},
+         {"cell PRIM_DFFRS 5", "cell PRIM_XOR 4"}},
         {"default clocking @(posedge clk); endclocking\n  assign y = $stable_gclk(d);", 1,
          {"clock for system call '$stable_gclk' is missing in this context (VERI-1298)"}},
         {"assign y = $fell(d[1]);", 1, {"clock for system call '$fell' is missing in this context (VERI-1298)"}},
         {"assign y = $rose(d[0], @(clk));", 1,
          {"a sampling event that is not a rising or falling edge is not yet supported for synthesis (VERI-1333)"}},
-        {"assign y = $rose(d[0], @(posedge clk iff en));", 1,
-         {"an iff condition of this sampling event is not yet supported for synthesis (VERI-1333)"}},
+        {"assign y = $rose(d[0], @(posedge clk iff en));", 0, {"cell PRIM_DFFRS 1", "cell PRIM_MUX 1"}},
+        // The sampled value of a variable the process assigned before is the value before
+        // the tick, which the process no longer holds.
+        {"reg [3:0] t;\n  always @(posedge clk) begin t = d; w <= $past(t); end", 1,
+         {"a sampled value of a variable assigned before it in the process is not yet supported for synthesis "
+          "(VERI-1333)"}},
+        {"integer i;\n  always @(posedge clk) for (i = 0; i < 4; i = i + 1) w[i] <= $fell(d[i]);", 1,
+         {"a sampled value of a variable assigned before it in the process is not yet supported for synthesis "
+          "(VERI-1333)"}},
+        {"reg [3:0] t;\n  always @(posedge clk) begin t <= d; w <= $past(t) ^ $sampled(t); end", 0,
+         {"cell PRIM_DFFRS 12"}},
+        {"assign w = $sampled(d);", 0, {}},
+        {"always @($global_clock) w <= d;", 1, {"global clocking referenced without declaration (VERI-1870)"}},
+        {"global clocking @(posedge clk); endclocking\n  always @($global_clock) w <= d;", 0, {"cell PRIM_DFFRS 4"}},
         {"assign y = $past(d[0], 1, 1'b1, @(posedge clk or negedge en));", 1,
          {"a sampling event of several terms is not yet supported for synthesis (VERI-1333)"}},
-        {"assign y = $future_gclk(d[0]);", 1, {"this sampled value function is not yet supported for synthesis (VERI-1333)"}},
+        {"global clocking @(posedge clk); endclocking\n  assign y = $future_gclk(d[0]);", 1,
+         {"the future value of $future_gclk is not yet supported for synthesis (VERI-1333)"}},
+        {"global clocking @(posedge clk); endclocking\n  always @(posedge clk) y <= $rising_gclk(d[0]) | $steady_gclk(d);", 1,
+         {"the future value of $rising_gclk is not yet supported for synthesis (VERI-1333)"}},
         {"always @(posedge clk) y <= $past(d[0], 0);", 1, {"number of ticks for $past must be 1 or greater (VERI-1586)"}},
     };
     for (const Case &c : cases) {
@@ -392,6 +540,7 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, c.status) << c.body << "\n" << all;
         for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.body << "\n" << all;
+        for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.body << "\n" << all;
     }
 }
 

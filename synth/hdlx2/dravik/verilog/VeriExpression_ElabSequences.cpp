@@ -13,6 +13,7 @@
 #include "Net.h"
 #include "Netlist.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_SysTasks.h"
@@ -21,6 +22,7 @@
 #include "VeriId.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStatement.h"
 #include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
@@ -39,7 +41,7 @@ constexpr unsigned kMaxDepth = 2000;
 
 enum SvaKind : unsigned {
     SVA_POSEDGE = 87, SVA_NOT = 88, SVA_FIRST_MATCH = 89, SVA_CONSEC_REPEAT = 92, SVA_NON_CONSEC_REPEAT = 93,
-    SVA_GOTO_REPEAT = 94, SVA_AND = 96, SVA_OR = 97, SVA_SEQ_AND = 98, SVA_SEQ_OR = 99, SVA_EVENT_OR = 100,
+    SVA_GOTO_REPEAT = 94, SVA_MATCH_ITEM_TRIGGER = 95, SVA_AND = 96, SVA_OR = 97, SVA_SEQ_AND = 98, SVA_SEQ_OR = 99, SVA_EVENT_OR = 100,
     SVA_OVERLAPPED_IMPL = 101, SVA_NON_OVERLAPPED_IMPL = 102, SVA_OVERLAPPED_FOLLOWED_BY = 103,
     SVA_NON_OVERLAPPED_FOLLOWED_BY = 104, SVA_INTERSECT = 105, SVA_THROUGHOUT = 106, SVA_WITHIN = 107,
     SVA_AT = 108, SVA_DISABLE_IFF = 109, SVA_SEQ_CONCAT = 116, SVA_STRONG = 120, SVA_WEAK = 121,
@@ -203,6 +205,32 @@ void Bounds(const VeriExpression *range, long long *low, long long *high, unsign
         return;
     }
     if (!*unbounded && *low > *high) range->Error("cycle range must be ascending");
+}
+
+// Whether two clock nets stand for the same event: the same net or the same cells on the
+// same signals (each clocking event is elaborated afresh).
+unsigned SameEvent(Net *a, Net *b)
+{
+    if (a == b) return 1;
+    Set visited(POINTER_HASH, 8);
+    return a && b && a->IsStructurallyEquivalent(b, &visited, 10);
+}
+
+// The operators whose operands must run on one clock.
+unsigned NeedsOneClock(unsigned kind)
+{
+    switch (kind) {
+    case SVA_INTERSECT: case SVA_THROUGHOUT: case SVA_WITHIN: case SVA_UNTIL: case SVA_S_UNTIL: case SVA_UNTIL_WITH:
+    case SVA_S_UNTIL_WITH: case SVA_SEQ_AND: case SVA_SEQ_OR: case SVA_CONSEC_REPEAT: case SVA_NON_CONSEC_REPEAT:
+    case SVA_GOTO_REPEAT: return 1;
+    default: return 0;
+    }
+}
+
+// A clock in force after the operands that differs from the clock in force before them.
+void CheckOneClock(Net *before, const VeriTreeNode *at)
+{
+    if (before && s_clock && !SameEvent(before, s_clock)) at->Warning("illegal sequence operand for multi-clock sequence");
 }
 
 Net *Cell1(unsigned kind, Net *i, const VeriTreeNode *at)
@@ -435,7 +463,9 @@ Net *Binary(const VeriExpression *expr, VeriDataFlow *flow)
     const unsigned oper = Oper(expr);
     const VeriExpression *left = expr->GetLeft(), *right = expr->GetRight();
     if (const unsigned kind = RepeatKind(oper)) {
+        Net *entry = s_clock;
         Net *seq = left ? SvaNet(left, flow) : nullptr;
+        if (seq) CheckOneClock(entry, expr);
         Net *out = Cell1(kind, seq, expr);
         long long low, high;
         unsigned unbounded;
@@ -452,6 +482,7 @@ Net *Binary(const VeriExpression *expr, VeriDataFlow *flow)
     Net *a1 = a0 && right ? SvaNet(right, flow) : nullptr;
     // A left operand clocked apart leaves its clock in force: a right operand without a clock
     // of its own is clocked by it.
+    if (a1 && NeedsOneClock(kind)) CheckOneClock(before, expr);
     if (a1 && after_left && after_left != before && !IsAtOutput(a1) && kind != SVA_AT)
         a1 = Cell2(SVA_AT, after_left, a1, expr);
     return Cell2(kind, a0, a1, expr);
@@ -460,6 +491,7 @@ Net *Binary(const VeriExpression *expr, VeriDataFlow *flow)
 Net *Concat(const VeriExpression *expr, VeriDataFlow *flow)
 {
     const VeriExpression *left = expr->GetLeft(), *right = expr->GetRight();
+    Net *entry = s_clock;
     Net *a0 = left ? SvaNet(left, flow) : VeriNode::Pwr();
     Net *a1 = a0 && right ? SvaNet(right, flow) : (right ? nullptr : VeriNode::Pwr());
     Net *out = Cell2(SVA_SEQ_CONCAT, a0, a1, expr);
@@ -467,8 +499,35 @@ Net *Concat(const VeriExpression *expr, VeriDataFlow *flow)
     unsigned unbounded;
     const VeriExpression *delay = expr->GetCycleDelayRange();
     Bounds(delay, &low, &high, &unbounded);
+    // Across a change of clock only ##0 and ##1 join the two sides.
+    if (out && (unbounded || low != high || high > 1)) CheckOneClock(entry, delay ? delay : expr);
     SetRange(out, low, high, unbounded);
     return out;
+}
+
+// A sequence with match items: the sequence's match triggers them, through a
+// sva_match_item_trigger cell whose output stands for the sequence. Subroutine calls are
+// elaborated as statements; an item that assigns a variable is refused (local variables
+// have no nets here).
+Net *MatchItems(const VeriExpression *expr, VeriDataFlow *flow)
+{
+    const VeriExpression *sequence = expr->GetArg();
+    Net *match = sequence ? SvaNet(sequence, flow) : nullptr;
+    Net *trigger = match ? Cell1(SVA_MATCH_ITEM_TRIGGER, match, sequence) : nullptr;
+    if (!trigger) return match;
+    const Array *items = static_cast<const VeriAssignInSequence *>(expr)->GetAssignments();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriStatement *item = static_cast<const VeriStatement *>(items->At(i));
+        if (!item) continue;
+        VeriDataFlow child(flow, nullptr, nullptr, 0);
+        item->ElaborateInDataFlow(&child);
+        if (MessagePrinter::ErrorCount()) return nullptr;
+        if (child.OwnValues()->Size()) {
+            elab_stmt::Refuse(item, "an assignment in a sequence match item");
+            return nullptr;
+        }
+    }
+    return trigger;
 }
 
 // A clocked sequence or property: its event becomes the clock in force for its operand,
@@ -499,6 +558,7 @@ Net *SvaNet(const VeriExpression *expr, VeriDataFlow *flow)
     switch (expr->GetClassId()) {
     case ID_VeriClockedSequence: return Clocked(expr, flow);
     case ID_VeriSequenceConcat: return Concat(expr, flow);
+    case ID_VeriAssignInSequence: return MatchItems(expr, flow);
     case ID_VeriBinaryOperator: return Binary(expr, flow);
     case ID_VeriUnaryOperator: {
         if (RangedKind(Oper(expr))) return Ranged(expr, nullptr, expr->GetArg(), flow);

@@ -28,6 +28,8 @@
 #include "VeriTokens.h"
 #include "VeriUtil_Stat.h"
 #include "VeriValue_Elab.h"
+#include "VeriVisitor.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -215,14 +217,21 @@ VeriValue *MathFunction(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     return nullptr;
 }
 
+// The unit that the present scope lies in.
+const VeriModule *PresentUnit()
+{
+    for (const VeriScope *scope = VeriNode::_present_scope; scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        if (const VeriModule *unit = owner ? owner->GetModule() : nullptr) return unit;
+    }
+    return nullptr;
+}
+
 // The clocking event of a default (or global) clocking block among the items of the unit
 // that the present scope lies in; 'default clocking cb;' names a block declared elsewhere.
 const VeriExpression *UnitClockingEvent(unsigned qualifier)
 {
-    for (const VeriScope *scope = VeriNode::_present_scope; scope; scope = scope->Upper()) {
-        const VeriIdDef *owner = scope->Owner();
-        const VeriModule *unit = owner ? owner->GetModule() : nullptr;
-        if (!unit) continue;
+    if (const VeriModule *unit = PresentUnit()) {
         const Array *items = unit->GetItems();
         for (unsigned i = 0; items && i < items->Size(); i++) {
             const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
@@ -305,12 +314,70 @@ VeriNonConstVal *PastValue(VeriNonConstVal *nets, long long ticks, Net *clock, N
     return nets;
 }
 
+// Whether the expression reads a static variable that the process assigned (blocking) before
+// this point: its sampled value is the one before the tick, which the data flow no longer holds.
+class AssignedReadFinder : public VeriVisitor {
+public:
+    explicit AssignedReadFinder(const VeriDataFlow *flow) : _flow(flow) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetReferencedId();
+        if (id && !_found && (id->IsVar() || id->IsNet()) && !id->IsAutomatic() && _flow->HasBlockingValue(id))
+            _found = id;
+    }
+    const VeriIdDef *_found = nullptr;
+
+private:
+    const VeriDataFlow *_flow;
+};
+
+// The value one tick before, as flip-flops on the clock (held while the enable is 0): a copy,
+// the nets given stay the caller's.
+VeriNonConstVal *Delayed(const VeriNonConstVal *nets, Net *clock, Net *enable, const VeriSystemFunctionCall *call)
+{
+    VeriNonConstVal *copy = static_cast<VeriNonConstVal *>(nets->Copy());
+    return copy ? PastValue(copy, 1, clock, enable, call) : nullptr;
+}
+
+// Sampled values in design logic, as registers on the clock: $rose and $fell compare bit 0
+// with its value one tick before, $stable and $changed every bit; $sampled is the value.
+VeriValue *SampledLogic(unsigned function, VeriNonConstVal *nets, Net *clock, Net *enable,
+                        const VeriSystemFunctionCall *call)
+{
+    if (function == VERI_SYS_CALL_SAMPLED) return nets;
+    if (function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL || function == VERI_SYS_CALL_ROSE_GCLK ||
+        function == VERI_SYS_CALL_FELL_GCLK) {
+        VeriNonConstVal bit(nets->GetNet(0));
+        delete nets;
+        VeriNonConstVal *before = Delayed(&bit, clock, enable, call);
+        if (!before) return nullptr;
+        const unsigned rose = function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_ROSE_GCLK;
+        Net *now = bit.GetNet(0), *then = before->GetNet(0);
+        delete before;
+        return new VeriNonConstVal(rose ? call->AndNets(now, call->InvertNet(then))
+                                        : call->AndNets(call->InvertNet(now), then));
+    }
+    VeriNonConstVal *before = Delayed(nets, clock, enable, call);
+    if (!before) {
+        delete nets;
+        return nullptr;
+    }
+    Net *same = VeriNode::Pwr();
+    for (unsigned i = 0; i < nets->Size(); i++)
+        same = call->AndNets(same, call->InvertNet(call->XorNets(nets->GetNet(i), before->GetNet(i))));
+    delete before;
+    delete nets;
+    const unsigned changed = function == VERI_SYS_CALL_CHANGED || function == VERI_SYS_CALL_CHANGED_GCLK;
+    return new VeriNonConstVal(changed ? call->InvertNet(same) : same);
+}
+
 // Sampled values and $past: in procedural code an error, after which (when the error is
 // made a warning) they are built; outside processes they are built without it. The clock is
 // the call's own sampling event, for the global-clock forms the unit's global clocking, else
-// the clock of the property, of the process, else the unit's default clocking. $past is a
-// flip-flop per tick (gated by its third argument), in a property a sampled-value cell per
-// tick; the others are sampled-value cells.
+// the clock of the property, of the process, else the unit's default clocking. In a property
+// they are sampled-value cells ($past one per tick); in design logic registers: $past a
+// flip-flop per tick (gated by its third argument and an iff condition of its event), the
+// others compare the value with its value one tick before.
 VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
     const unsigned function = call->GetFunctionType();
@@ -340,7 +407,13 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     const unsigned built = is_past || global || function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL ||
                            function == VERI_SYS_CALL_STABLE || function == VERI_SYS_CALL_CHANGED ||
                            function == VERI_SYS_CALL_SAMPLED;
-    if (!built) return call->RefuseEvaluation("this sampled value function");
+    if (!built) {
+        // The remaining forms read the value at the next tick of the global clock.
+        char *kind = Strings::concat("the future value of $", call->GetName());
+        call->RefuseEvaluation(kind);
+        Strings::free(kind);
+        return nullptr;
+    }
     const Array *args = call->GetArguments();
     const VeriExpression *event = global ? nullptr : ArgumentAt(args, is_past ? 3 : 1);
     if (global && ArgumentAt(args, is_past ? 2 : 1))
@@ -357,7 +430,7 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
         clock = elab_sva::EventNet(event, flow);
         if (!clock && MessagePrinter::ErrorCount()) return nullptr;
     } else if (event) {
-        clock = SamplingClock(event, flow, call, is_past ? &enable : nullptr);
+        clock = SamplingClock(event, flow, call, &enable);
         if (!clock && MessagePrinter::ErrorCount()) return nullptr;
     } else if (global) {
         unit_event = UnitClockingEvent(VERI_GLOBAL);
@@ -370,20 +443,35 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
     }
     if (unit_event) {
         clock = elab_sva::InProperty() ? elab_sva::EventNet(unit_event, flow)
-                                       : SamplingClock(unit_event, flow, call, is_past ? &enable : nullptr);
+                                       : SamplingClock(unit_event, flow, call, &enable);
         if (!clock && MessagePrinter::ErrorCount()) return nullptr;
     }
-    if (!clock) {
+    // $sampled in design logic is the value itself: it needs a clock only in SystemVerilog 2005.
+    const unsigned needs_clock = function != VERI_SYS_CALL_SAMPLED || elab_sva::InProperty() ||
+                                 (PresentUnit() && PresentUnit()->GetAnalysisMode() == SYSTEM_VERILOG_2005);
+    if (!clock && needs_clock) {
         char *name = Strings::concat("$", call->GetName());
         call->Error("clock for system call '%s' is missing in this context", name);
         Strings::free(name);
         return nullptr;
     }
-    VeriValue *value = ArgumentAt(args, 0) ? ArgumentAt(args, 0)->Evaluate(0, flow, nullptr, nullptr) : nullptr;
-    if (value && (value->IsScopeValue() || value->IsGenerateForValue())) {
+    const VeriExpression *first = ArgumentAt(args, 0);
+    if (first && flow && !elab_sva::InProperty()) {
+        AssignedReadFinder finder(flow);
+        finder.TraverseNode(const_cast<VeriExpression *>(first));
+        if (finder._found) return first->RefuseEvaluation("a sampled value of a variable assigned before it in the process");
+    }
+    // An interface or an instance has no value of its own to sample (an interface read as a
+    // whole is refused by the read).
+    const VeriIdDef *first_id = first ? first->GetReferencedId() : nullptr;
+    const unsigned whole_interface = first_id && first->GetClassId() == ID_VeriIdRef &&
+                                     (first_id->IsInterfaceInstance() || first_id->IsInterfacePort() || first_id->IsInst());
+    VeriValue *value = first && !whole_interface ? first->Evaluate(0, flow, nullptr, nullptr) : nullptr;
+    if (whole_interface || (value && (value->IsScopeValue() || value->IsGenerateForValue()))) {
+        // The call gives no value: refused, so that its target is not left undriven.
         call->Warning("system function call '%s' on interface port or instance is not supported for synthesis", token);
         delete value;
-        return nullptr;
+        return call->RefuseEvaluation("a sampled value of an interface or instance");
     }
     VeriNonConstVal *nets = elab_util::Nets(value);
     Netlist *netlist = VeriNode::PresentNetlist();
@@ -411,6 +499,7 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
         return nets;
     }
     if (is_past) return PastValue(nets, count, clock, enable, call);
+    if (!elab_sva::InProperty()) return SampledLogic(function, nets, clock, enable, call);
     if (function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_FELL || function == VERI_SYS_CALL_ROSE_GCLK ||
         function == VERI_SYS_CALL_FELL_GCLK) {
         const unsigned rose = function == VERI_SYS_CALL_ROSE || function == VERI_SYS_CALL_ROSE_GCLK;

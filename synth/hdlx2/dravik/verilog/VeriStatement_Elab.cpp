@@ -508,6 +508,7 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     std::vector<const VeriExpression *> terms, pending;
     const Array *list = stmt->GetAt();
     for (unsigned i = list ? list->Size() : 0; i-- > 0;) pending.push_back(static_cast<const VeriExpression *>(list->At(i)));
+    unsigned global_seen = 0;
     while (!pending.empty()) {
         const VeriExpression *term = pending.back();
         pending.pop_back();
@@ -515,6 +516,21 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
         if (term->GetClassId() == ID_VeriBinaryOperator && (term->OperType() & 0xfffu) == VERI_OR) {
             pending.push_back(term->GetRight());
             pending.push_back(term->GetLeft());
+            continue;
+        }
+        // $global_clock stands for the event of the unit's global clocking (taken once).
+        const VeriExpression *called = term->GetClassId() == ID_VeriEventExpression && !term->GetEdge() ? term->GetExpr() : term;
+        if (called && called->GetClassId() == ID_VeriSystemFunctionCall &&
+            called->GetFunctionType() == VERI_SYS_CALL_GLOBAL_CLOCK) {
+            const VeriExpression *global = global_seen++ ? nullptr : elab_sva::GlobalClockingEvent();
+            if (!global) {
+                called->Error("global clocking referenced without declaration");
+                return;
+            }
+            const Array *events = global->IsDelayOrEventControl() ? global->GetEventControl() : nullptr;
+            if (!events) pending.push_back(global);
+            for (unsigned i = events ? events->Size() : 0; i-- > 0;)
+                pending.push_back(static_cast<const VeriExpression *>(events->At(i)));
             continue;
         }
         terms.push_back(term);
