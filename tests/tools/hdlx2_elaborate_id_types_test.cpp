@@ -118,7 +118,10 @@ TEST(Hdlx2ElaborateIdTypes, DesignsProvenAndChangedReferencesRefuted)
     }
     const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
     ASSERT_EQ(proofs.size(), designs.size());
-    const std::vector<int> refuted = MutantsRefused(proofs, [](size_t i, const std::string &reference) {
+    // The changed reference takes the netlist's place against the netlist.
+    std::vector<EquivCase> changed = proofs;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [](size_t i, const std::string &reference) {
         std::string text = reference;
         const std::string from = kDesigns[i].mutate_from;
         text.replace(text.find(from), from.size(), kDesigns[i].mutate_to);
