@@ -81,6 +81,16 @@ public:
 };
 // Counts the changes of identifier values (AssignValue and the tables' exchange).
 unsigned long IdValueGeneration();
+// The same for the size and sign of a variable with no frame and no context: a kept one is
+// found (1) or, computed after the marks were taken, kept.
+struct KeepMarks {
+    KeepMarks();
+    unsigned long attempts, params, values;
+    unsigned tree;
+};
+unsigned ShapeMemoActive();
+unsigned FindKeptSizeSign(const VeriIdDef *id, int64_t *size);
+void KeepSizeSign(const VeriIdDef *id, int64_t size, const KeepMarks &marks);
 // When the identifier is a used dynamic, queue or associative array of the unit being
 // elaborated that is not refused yet: refuses it (at its declaration) and answers 1.
 unsigned RefuseDynamicArray(const VeriIdDef *id);

@@ -75,6 +75,8 @@ struct KeptShape {
     IdShape shape;
     unsigned ok = 2;
     unsigned real = 2;
+    unsigned has_size = 0;
+    int64_t size = 0;
 };
 
 Map *s_kept_shapes = nullptr; // identifier -> KeptShape, while a memo scope lives
@@ -107,15 +109,10 @@ KeptShape *FindKeptShape(const VeriIdDef *id)
     return s_kept_shapes ? static_cast<KeptShape *>(s_kept_shapes->GetValue(id)) : nullptr;
 }
 
+using Marks = KeepMarks;
+
 // Where an answer computed since the marks is to be kept (made when missing): null outside
 // a memo scope, or when a message was asked for or a value changed on the way.
-struct Marks {
-    unsigned long attempts = MessagePrinter::EmitAttempts();
-    unsigned long params = VeriParamValueTable::Generation();
-    unsigned long values = IdValueGeneration();
-    unsigned tree = VeriParamId::ValuesEpoch();
-};
-
 KeptShape *KeepingPlace(const VeriIdDef *id, const Marks &marks)
 {
     if (!s_memo_depth || !id || marks.attempts != MessagePrinter::EmitAttempts() ||
@@ -134,6 +131,31 @@ KeptShape *KeepingPlace(const VeriIdDef *id, const Marks &marks)
 unsigned ComputeShape(const VeriIdDef *id, IdShape *shape);
 
 } // namespace
+
+KeepMarks::KeepMarks()
+    : attempts(MessagePrinter::EmitAttempts()), params(VeriParamValueTable::Generation()), values(IdValueGeneration()),
+      tree(VeriParamId::ValuesEpoch())
+{
+}
+
+unsigned ShapeMemoActive() { return s_memo_depth ? 1 : 0; }
+
+unsigned FindKeptSizeSign(const VeriIdDef *id, int64_t *size)
+{
+    const KeptShape *kept = s_memo_depth ? FindKeptShape(id) : nullptr;
+    if (!kept || !kept->has_size) return 0;
+    *size = kept->size;
+    return 1;
+}
+
+void KeepSizeSign(const VeriIdDef *id, int64_t size, const KeepMarks &marks)
+{
+    if (!s_memo_depth) return;
+    if (KeptShape *kept = KeepingPlace(id, marks)) {
+        kept->size = size;
+        kept->has_size = 1;
+    }
+}
 
 ShapeMemoScope::ShapeMemoScope() { s_memo_depth++; }
 
