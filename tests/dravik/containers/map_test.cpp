@@ -682,3 +682,57 @@ TEST(MapTest, MisuseTripsChecks)
     EXPECT_EQ(bad.GetKeyAt(5), nullptr);
     EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"idx < _size", "idx < _size"}));
 }
+
+// Reserve takes the table to the capacity that inserting one by one would reach, with the
+// entries at their slots: the walk order, the duplicates' newest-first order and the later
+// growth are as without it. A table with freed slots is left as it is.
+TEST(MapTest, ReserveReachesTheGrownCapacityKeepingOrder)
+{
+    struct Row {
+        unsigned before, reserved, after; // inserts before Reserve, its count, inserts after
+    } rows[] = {{0, 0, 0}, {0, 1, 1}, {0, 5, 5}, {0, 6, 9}, {2, 1, 1}, {3, 40, 40},
+                {5, 17, 30}, {10, 11, 11}, {1, 1000, 1000}, {7, 3, 0}, {43, 1, 50}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.before) + " + " + std::to_string(row.reserved));
+        Map reserved(NUMBER_HASH, 0), plain(NUMBER_HASH, 0);
+        // Key 7 three times, so that the chains keep newest-first through the rebuild.
+        auto fill = [](Map &map, unsigned from, unsigned to) {
+            for (unsigned i = from; i < to; i++) map.Insert(Num(i % 9 == 7 && i < 30 ? 7 : 100 + i), Num(i + 1), 0, 1);
+        };
+        fill(reserved, 0, row.before);
+        reserved.Reserve(row.reserved);
+        fill(plain, 0, row.before + row.reserved);
+        if (row.reserved) {
+            EXPECT_EQ(ShapeOf(reserved).capacity, ShapeOf(plain).capacity);
+        }
+        EXPECT_EQ(ShapeOf(reserved).buckets, ShapeOf(plain).buckets || (row.before == 0 && row.reserved >= 6));
+        fill(reserved, row.before, row.before + row.after);
+        Map again(NUMBER_HASH, 0);
+        fill(again, 0, row.before + row.after);
+        ASSERT_EQ(reserved.Size(), again.Size());
+        if (row.after >= row.reserved) {
+            EXPECT_EQ(ShapeOf(reserved).capacity, ShapeOf(again).capacity);
+        }
+        for (unsigned i = 0; i < reserved.Size(); i++) EXPECT_EQ(reserved.GetItemAt(i)->Value(), again.GetItemAt(i)->Value());
+        std::vector<void *> dups, expected;
+        for (MapItem *item = reserved.GetItem(Num(7)); item; item = reserved.GetNextSameKeyItem(item)) dups.push_back(item->Value());
+        for (MapItem *item = again.GetItem(Num(7)); item; item = again.GetNextSameKeyItem(item)) expected.push_back(item->Value());
+        EXPECT_EQ(dups, expected);
+        for (unsigned i = 0; i < row.before + row.after; i++) {
+            if (i % 9 != 7 || i >= 30) {
+                EXPECT_EQ(reserved.GetValue(Num(100 + i)), Num(i + 1));
+            }
+        }
+    }
+    // Freed slots: no change, and they are still taken first.
+    Map holey(STRING_HASH, 0);
+    holey.Insert(kA, Num(1));
+    holey.Insert(kB, Num(2));
+    holey.Insert(kC, Num(3));
+    holey.Remove("b");
+    const unsigned long capacity = ShapeOf(holey).capacity;
+    holey.Reserve(100);
+    EXPECT_EQ(ShapeOf(holey).capacity, capacity);
+    holey.Insert(kD, Num(4));
+    EXPECT_EQ(Walk(holey), "adc");
+}

@@ -215,3 +215,53 @@ TEST_F(HierarchyTest, SelfInstantiationEnds)
 }
 
 }  // namespace
+
+namespace {
+
+// Emptying a netlist of many nets that are bus members, in identifier sets, in the port
+// reference index and in rings of merged nets (one ring reaching another netlist's net):
+// the netlist keeps its ports, unconnected, its tables answer as empty, the other
+// netlist's net leaves the ring, and the netlist can be filled and emptied again.
+TEST_F(HierarchyTest, ClearContentsOfManyTiedNets)
+{
+    RuntimeVariables::SetInt("db_allow_external_nets", 1);
+    Netlist *outside = NewUserNetlist("outside");
+    Net *far = outside->AddNet(new Net("far", 0));
+    Netlist *n = NewUserNetlist("many");
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        const std::string port = "in" + std::to_string(round);
+        Net *in = PortNet(n, port.c_str(), DIR_IN);
+        NetBus *bus = n->AddNetBus(new NetBus("w", 2999, 0, 0));
+        std::vector<Net *> nets;
+        for (int i = 0; i < 3000; i++) {
+            Net *net = n->AddNet(new Net(("w[" + std::to_string(i) + "]").c_str(), LineFile::Encode("many.v", 3)));
+            bus->AddNet(net);
+            nets.push_back(net);
+            if (i % 7 == 0) n->AddIdVsNetBus("w", net);
+            if (i % 5 == 0) n->SetPortRefIndex(net, (unsigned)i);
+        }
+        Net *loose = n->AddNet(new Net("loose", LineFile::Encode("many.v", 4)));
+        n->AddIdVsNetBus("loose", loose);
+        n->AddIdVsNetBus("w", bus);
+        nets[10]->Merge(nets[11]);
+        nets[12]->Merge(in);
+        if (round == 0) nets[13]->Merge(far);
+        n->And(in, nets[20], 0);
+        n->ClearContents();
+        EXPECT_TRUE(n->IsBlackBox());
+        EXPECT_EQ(n->GetNets(), nullptr);
+        EXPECT_EQ(n->GetNet("w[5]"), nullptr);
+        EXPECT_EQ(n->GetNetBus("w"), nullptr);
+        EXPECT_EQ(n->GetIdVsNetBus("loose"), nullptr);
+        ASSERT_NE(n->GetPort(port.c_str()), nullptr);
+        EXPECT_EQ(n->GetPort(port.c_str())->GetNet(), nullptr);
+        unsigned index = 0;
+        EXPECT_FALSE(n->GetPortRefIndex(nets[0], &index));
+        EXPECT_FALSE(far->IsWired());
+        EXPECT_EQ(outside->GetNet("far"), far);
+    }
+    RuntimeVariables::SetInt("db_allow_external_nets", 0);
+}
+
+} // namespace

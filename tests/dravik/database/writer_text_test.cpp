@@ -1,6 +1,7 @@
 // The Verilog writer's text: golden modules, names made legal and unique, concatenations,
 // black boxes, comment switches and the file entry points with their messages.
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -611,4 +612,77 @@ TEST_F(WriterTextTest, BusBoundsAndLineNumbers)
     EXPECT_TRUE(Has(text, "not (d[-3], i) ;")) << text;
     EXPECT_TRUE(Has(text, "not (d[0], i) ;")) << text;
     EXPECT_TRUE(Has(text, "and (o, d[-3], d[2]) ;   // b.v(4000000)")) << text;
+}
+
+namespace {
+
+// The connection names that each instance of the cell writes, in the order written.
+std::vector<std::string> ConnectionsOf(const std::string &text, const std::string &cell)
+{
+    std::vector<std::string> found;
+    for (size_t at = text.find("\n    " + cell + " "); at != std::string::npos; at = text.find("\n    " + cell + " ", at + 1)) {
+        const size_t end = text.find(';', at);
+        found.push_back(text.substr(at + 1, end - at - 1));
+    }
+    return found;
+}
+
+} // namespace
+
+// Instances of views whose port names the writer must change (illegal, reserved, clashing
+// after legalising), interleaved with instances of other views, in two modules: each
+// instance connects by the names its view's module header declares.
+TEST_F(WriterTextTest, InstancesOfRenamedPortsAgreeWithTheirModule)
+{
+    RuntimeVariables::SetInt("db_verilog_writer_no_comments", 1);
+    Library *lib = Libset::Global()->AddLibrary(new Library("work", 0));
+    auto cell_view = [lib](const char *name) {
+        Cell *cell = lib->AddCell(new Cell(name, 0));
+        return cell->AddNetlist(new Netlist(name, 0));
+    };
+    Netlist *sub = cell_view("sub");
+    const char *port_names[] = {"a.b", "a_b", "always", "x"};
+    for (const char *name : port_names) {
+        Net *net = sub->AddNet(new Net(name, 0));
+        // Declared ports (a location): instances connect them by name.
+        net->ConnectPort(sub->AddPort(new Port(name, name[0] == 'x' ? DIR_OUT : DIR_IN, 1)));
+    }
+    sub->GetNet("x")->Merge(sub->GetNet("always"));
+    Netlist *other = cell_view("other");
+    Net *o = other->AddNet(new Net("reg", 0));
+    o->ConnectPort(other->AddPort(new Port("reg", DIR_IN, 0)));
+    for (const char *top_name : {"top1", "top2"}) {
+        Netlist *top = cell_view(top_name);
+        Net *in = AddScalarPort(top, "i", DIR_IN);
+        for (int k = 0; k < 3; k++) {
+            Instance *inst = top->AddInst(new Instance(nullptr, sub, 0));
+            for (unsigned p = 0; p < sub->NumOfPorts(); p++) inst->Connect(sub->GetPortAt(p), p == 3 ? top->AddNet(new Net(nullptr, 0)) : in);
+            Instance *between = top->AddInst(new Instance(nullptr, other, 0));
+            between->Connect(other->GetPortAt(0), in);
+        }
+    }
+    std::ostringstream os;
+    VeriWrite writer;
+    ASSERT_EQ(writer.WriteLibrary(os, lib), 1u);
+    const std::string text = os.str();
+    const size_t header = text.find("module sub (");
+    ASSERT_NE(header, std::string::npos) << text;
+    const std::string ports = text.substr(header + 12, text.find(')', header) - header - 12);
+    const std::vector<std::string> subs = ConnectionsOf(text, "sub");
+    ASSERT_EQ(subs.size(), 6u) << text;
+    std::vector<std::vector<std::string>> named;
+    for (const std::string &inst : subs) {
+        named.emplace_back();
+        // A name is plain or escaped (a backslash to the next blank).
+        static const std::regex connection(R"(\.(\\\S+ |[A-Za-z_][A-Za-z0-9_$]*)\()");
+        for (std::sregex_iterator it(inst.begin(), inst.end(), connection), end; it != end; ++it) {
+            std::string name = (*it)[1].str();
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            EXPECT_NE(ports.find(name), std::string::npos) << name << " not a port of " << ports << "\n" << text;
+            named.back().push_back(name);
+        }
+        EXPECT_EQ(named.back().size(), 4u) << inst;
+        EXPECT_EQ(named.back(), named.front()) << text;
+    }
+    EXPECT_EQ(ConnectionsOf(text, "other").size(), 6u) << text;
 }

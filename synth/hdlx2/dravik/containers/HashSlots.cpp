@@ -202,9 +202,41 @@ void HashSlotTable<Item, GrowLinksAscending>::Grow()
     DRAVIK_ASSERT(_entry_size==_size);
     DRAVIK_ASSERT(_entry_size==FILL_RATE*_num_buckets);
     if (_garbage || _entry_size != _size) return;
-    unsigned capacity = 2 * _num_buckets + 1;
-    if (BlockPool::BlockBytes(capacity * sizeof(Item)) - BlockPool::BlockBytes((capacity - 1) * sizeof(Item)) > sizeof(Item))
-        capacity--;
+    Rebuild(GrownCapacity(_num_buckets));
+}
+
+// The capacity after one growth step from the given one.
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::GrownCapacity(unsigned capacity)
+{
+    unsigned grown = 2 * capacity + 1;
+    if (BlockPool::BlockBytes(grown * sizeof(Item)) - BlockPool::BlockBytes((grown - 1) * sizeof(Item)) > sizeof(Item))
+        grown--;
+    return grown;
+}
+
+// The capacity is the one the growth steps would reach, so the table ends as large as it
+// would have grown entry by entry, without the rehashing on the way.
+template <class Item, bool A>
+void HashSlotTable<Item, A>::Reserve(unsigned extra)
+{
+    if (_garbage || _entry_size != _size) return;
+    const unsigned long long wanted = (unsigned long long)_size + extra;
+    if (wanted <= _num_buckets || wanted > 0x3fffffffu) return;
+    unsigned capacity = _num_buckets;
+    while (capacity < wanted) capacity = GrownCapacity(capacity);
+    if (!_items) {
+        _num_buckets = capacity; // the slot array comes with the first entry
+        return;
+    }
+    Rebuild(capacity);
+}
+
+// Moves the used slots to a slot array of the capacity, at the same indices, and makes the
+// chains anew (from 6 slots on).
+template <class Item, bool GrowLinksAscending>
+void HashSlotTable<Item, GrowLinksAscending>::Rebuild(unsigned capacity)
+{
     Item *items = NewItems<Item>(capacity);
     for (unsigned i = 0; i < _entry_size; i++) {
         items[i] = _items[i];

@@ -48,6 +48,9 @@ protected:
     unsigned SlotIndexOf(const Item *item) const;
     // A full table grows ahead of an insertion (also when the key turns out to be present).
     void GrowIfFull();
+    // Room for extra more entries without growing, for a table without freed slots (others
+    // are left as they are). Entries keep their slots, so walks keep their order.
+    void Reserve(unsigned extra);
     // Takes a slot for a new entry, the most recently freed first, else the next unused
     // one; stores the key, links the slot at the front of its chain and counts it. The
     // caller stores the rest of the entry.
@@ -128,6 +131,8 @@ private:
     void LinkIntoChain(Item *slot);
     void LinkIntoChain(Item *slot, unsigned hash);
     void Grow();
+    static unsigned GrownCapacity(unsigned capacity);
+    void Rebuild(unsigned capacity);
 };
 
 #endif

@@ -75,6 +75,9 @@ public:
     unsigned RemoveItem(const MapItem *item);
     // Empties the map, keeping its capacity.
     void Reset();
+    // Room for extra more entries without growing (a map with removed entries stays as it
+    // is); the walk order is unchanged.
+    void Reserve(unsigned extra) { Slots::Reserve(extra); }
 
     unsigned Size() const { return _size; }
     unsigned HasGarbage() const { return _garbage ? 1 : 0; }

@@ -670,6 +670,13 @@ Net *Netlist::AddNet(Net *net)
     return Register(_nets, net, this);
 }
 
+void Netlist::ReserveNets(unsigned count)
+{
+    if (count < 2) return;
+    if (!_nets) _nets = new Map(STRING_HASH, 2);
+    _nets->Reserve(count);
+}
+
 NetBus *Netlist::AddNetBus(NetBus *net_bus)
 {
     if (!net_bus) return nullptr;

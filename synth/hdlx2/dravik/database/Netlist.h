@@ -97,6 +97,9 @@ public:
     Port *InsertPort(unsigned index, Port *port);
     PortBus *AddPortBus(PortBus *port_bus);
     Net *AddNet(Net *net);
+    // Room in the net table for count more nets (a declaration's bits), so that adding them
+    // does not grow and rehash it step by step.
+    void ReserveNets(unsigned count);
     NetBus *AddNetBus(NetBus *net_bus);
     Instance *AddInst(Instance *inst);
     Fsm *AddFsm(Fsm *fsm);

@@ -511,7 +511,24 @@ void DeleteLastFirst(const Map *table, BeforeDelete before_delete)
 void Netlist::ClearContents()
 {
     DeleteLastFirst<Instance>(_insts, [](Instance *) {});
-    DeleteLastFirst<Net>(_nets, [](Net *net) { net->DetachWiredRing(); });
+    // The net table goes whole: taking each net out of it as it dies costs a look-up per
+    // net. Each net still leaves the other tables as its deletion would take it out. A
+    // deletion that adds nets gives a new table, emptied the same way.
+    while (_nets) {
+        Map *nets = _nets;
+        _nets = nullptr;
+        MapIterator iter;
+        for (iter.Last(nets); MapItem *item = iter.Item(); iter.Previous()) {
+            Net *net = static_cast<Net *>(item->Value());
+            net->DetachWiredRing();
+            RemovePortRefIndex(net);
+            RemoveFromIdVsNetBus(net, nullptr);
+            ForgetIdVsNetBusObject(net);
+            net->SetOwner(nullptr);
+            delete net;
+        }
+        delete nets;
+    }
     DeleteLastFirst<NetBus>(_net_buses, [](NetBus *) {});
     delete _insts;
     delete _nets;

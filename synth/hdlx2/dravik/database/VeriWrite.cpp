@@ -570,8 +570,14 @@ void VeriWrite::ForgetNetlist(Netlist *netlist)
         ForgetOne(netlist);
         return;
     }
-    while (_port_spaces->Size()) ForgetOne(static_cast<Netlist *>(_port_spaces->GetKeyAt(0)));
-    while (_net_spaces->Size()) ForgetOne(static_cast<Netlist *>(_net_spaces->GetKeyAt(0)));
+    // Listed first: taking the first key afresh after each removal passes every slot freed
+    // before it.
+    for (Map *spaces : {_port_spaces, _net_spaces}) {
+        Array netlists(spaces->Size());
+        MapIterator iter;
+        for (iter.First(spaces); MapItem *item = iter.Item(); iter.Next()) netlists.InsertLast(item->Key());
+        for (unsigned i = 0; i < netlists.Size(); i++) ForgetOne(static_cast<Netlist *>(netlists.At(i)));
+    }
 }
 
 const char *VeriWrite::ModuleName(Netlist *netlist)
@@ -1560,10 +1566,11 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         // of its own to carry its attributes.
         if (_written_write_ports->Get(inst)) continue;
         if (Dialect() == 1) WriteAttributes(inst);
+        // The view's name spaces stay until the module is written: its other instances
+        // read the same port names (nothing adds names to a view's spaces).
         if (view->IsPrimitive()) WritePrimitiveInstance(inst);
         else if (view->IsOperator()) WriteOperatorInstance(inst);
         else WriteInstance(inst);
-        ForgetNetlist(view);
     }
     if (!inplace) {
         for (unsigned i = 0; i < ram_nets.Size(); i++) WriteAllReadPortInstances(static_cast<Net *>(ram_nets.At(i)), netlist);
@@ -1571,7 +1578,6 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             Instance *inst = static_cast<Instance *>(unattached_reads.At(i));
             if (Dialect() == 1) WriteAttributes(inst);
             WriteReadPort(inst, nullptr);
-            ForgetNetlist(inst->View());
         }
     }
     _written_write_ports->Reset();
@@ -2203,7 +2209,6 @@ void VeriWrite::WriteAllReadPortInstances(Net *ram, Netlist *netlist)
         if (inst->Type() == OPER_READ_PORT && inst->GetNet(inst->View()->GetInput()) == ram) {
             if (Dialect() == 1) WriteAttributes(inst);
             WriteForwardedReadPort(inst, &pending);
-            ForgetNetlist(inst->View());
         } else if (IsBlockingWrite(inst) && inst->GetNet(inst->View()->GetOutput()) == ram) {
             pending.InsertLast(inst);
         }

@@ -569,6 +569,8 @@ public:
     // After a copy of a design unit: every entry whose identifier has a copy (old -> new) is
     // entered under the copy too (VeriExprEval_StatReplace.cpp).
     static void RemapIds(const Map *copy_map, unsigned persistent);
+    // Counts the calls that change the tables (Register, Clear, Restore, RemapIds).
+    static unsigned long Generation();
 };
 
 // The value of a unary operator (the value stays the caller's) at the size (negative:

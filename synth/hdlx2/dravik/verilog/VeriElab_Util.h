@@ -67,6 +67,30 @@ struct IdShape {
     int dim_right[kMaxDims] = {};
 };
 unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
+// While one lives (the outermost counts), ShapeOf and IsRealScalar keep their answers per
+// identifier: the statements of a process and the functions it calls ask for the same
+// identifiers many times, and each answer builds the identifier's type afresh. A change of
+// parameter or identifier values drops what was kept; an answer whose computation asked for
+// a message is not kept.
+class ShapeMemoScope {
+public:
+    ShapeMemoScope();
+    ~ShapeMemoScope();
+    ShapeMemoScope(const ShapeMemoScope &) = delete;
+    ShapeMemoScope &operator=(const ShapeMemoScope &) = delete;
+};
+// Counts the changes of identifier values (AssignValue and the tables' exchange).
+unsigned long IdValueGeneration();
+// The same for the size and sign of a variable with no frame and no context: a kept one is
+// found (1) or, computed after the marks were taken, kept.
+struct KeepMarks {
+    KeepMarks();
+    unsigned long attempts, params, values;
+    unsigned tree;
+};
+unsigned ShapeMemoActive();
+unsigned FindKeptSizeSign(const VeriIdDef *id, int64_t *size);
+void KeepSizeSign(const VeriIdDef *id, int64_t size, const KeepMarks &marks);
 // When the identifier is a used dynamic, queue or associative array of the unit being
 // elaborated that is not refused yet: refuses it (at its declaration) and answers 1.
 unsigned RefuseDynamicArray(const VeriIdDef *id);

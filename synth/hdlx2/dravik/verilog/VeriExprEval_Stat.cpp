@@ -152,10 +152,17 @@ void RemapTable(Map *table, const Map *copies)
 
 } // namespace
 
+namespace {
+unsigned long s_table_generation = 0;
+} // namespace
+
+unsigned long VeriParamValueTable::Generation() { return s_table_generation; }
+
 void VeriParamValueTable::Register(const VeriIdDef *id, VeriBaseValue *value, VeriConstraint *constraint,
                                    unsigned persistent)
 {
     if (!id) return;
+    s_table_generation++;
     Map *&values = persistent ? s_persistent_values : s_local_values;
     Map *&constraints = persistent ? s_persistent_constraints : s_local_constraints;
     if (!values) values = new Map(POINTER_HASH, 2);
@@ -182,6 +189,7 @@ Map *VeriParamValueTable::GetLocalConstraints() { return s_local_constraints; }
 
 void VeriParamValueTable::Clear(unsigned free_persistent)
 {
+    s_table_generation++;
     s_local_values = nullptr;
     s_local_constraints = nullptr;
     if (!free_persistent) return;
@@ -193,6 +201,7 @@ void VeriParamValueTable::Clear(unsigned free_persistent)
 
 void VeriParamValueTable::Restore(Map *values, Map *constraints)
 {
+    s_table_generation++;
     delete s_local_values;
     delete s_local_constraints;
     s_local_values = values;
@@ -201,6 +210,7 @@ void VeriParamValueTable::Restore(Map *values, Map *constraints)
 
 void VeriParamValueTable::RemapIds(const Map *copy_map, unsigned persistent)
 {
+    s_table_generation++;
     RemapTable(persistent ? s_persistent_values : s_local_values, copy_map);
     RemapTable(persistent ? s_persistent_constraints : s_local_constraints, copy_map);
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Array.h"
+#include "Map.h"
+#include "Message.h"
 #include "Net.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
@@ -65,7 +67,123 @@ unsigned WidthFits(const VeriExpression *at, unsigned long long width)
 
 VeriNonConstVal *Nets(VeriValue *value) { return value ? value->ToNonConstVal() : nullptr; }
 
+namespace {
+
+// The kept answers of one identifier: its shape (ok is ShapeOf's answer, 2 not asked yet) and
+// whether it is a real scalar (2 not asked yet).
+struct KeptShape {
+    IdShape shape;
+    unsigned ok = 2;
+    unsigned real = 2;
+    unsigned has_size = 0;
+    int64_t size = 0;
+};
+
+Map *s_kept_shapes = nullptr; // identifier -> KeptShape, while a memo scope lives
+unsigned s_memo_depth = 0;
+unsigned long s_kept_param_generation = 0;
+unsigned long s_kept_value_generation = 0;
+unsigned s_kept_tree_epoch = 0; // of parameter types and identifiers (deletions too)
+
+void DropKeptShapes()
+{
+    if (!s_kept_shapes) return;
+    MapIterator iter;
+    for (iter.First(s_kept_shapes); MapItem *item = iter.Item(); iter.Next()) delete static_cast<KeptShape *>(item->Value());
+    delete s_kept_shapes;
+    s_kept_shapes = nullptr;
+}
+
+// The kept record of the identifier, null when there is none or no memo scope lives; what
+// was kept under other parameter or identifier values is dropped first.
+KeptShape *FindKeptShape(const VeriIdDef *id)
+{
+    if (!s_memo_depth || !id) return nullptr;
+    if (s_kept_param_generation != VeriParamValueTable::Generation() ||
+        s_kept_value_generation != IdValueGeneration() || s_kept_tree_epoch != VeriParamId::ValuesEpoch()) {
+        DropKeptShapes();
+        s_kept_param_generation = VeriParamValueTable::Generation();
+        s_kept_value_generation = IdValueGeneration();
+        s_kept_tree_epoch = VeriParamId::ValuesEpoch();
+    }
+    return s_kept_shapes ? static_cast<KeptShape *>(s_kept_shapes->GetValue(id)) : nullptr;
+}
+
+using Marks = KeepMarks;
+
+// Where an answer computed since the marks is to be kept (made when missing): null outside
+// a memo scope, or when a message was asked for or a value changed on the way.
+KeptShape *KeepingPlace(const VeriIdDef *id, const Marks &marks)
+{
+    if (!s_memo_depth || !id || marks.attempts != MessagePrinter::EmitAttempts() ||
+        marks.params != VeriParamValueTable::Generation() || marks.values != IdValueGeneration() ||
+        marks.tree != VeriParamId::ValuesEpoch())
+        return nullptr;
+    if (!FindKeptShape(id) && !s_kept_shapes) s_kept_shapes = new Map(POINTER_HASH, 64);
+    KeptShape *kept = static_cast<KeptShape *>(s_kept_shapes->GetValue(id));
+    if (!kept) {
+        kept = new KeptShape;
+        s_kept_shapes->Insert(id, kept);
+    }
+    return kept;
+}
+
+unsigned ComputeShape(const VeriIdDef *id, IdShape *shape);
+
+} // namespace
+
+KeepMarks::KeepMarks()
+    : attempts(MessagePrinter::EmitAttempts()), params(VeriParamValueTable::Generation()), values(IdValueGeneration()),
+      tree(VeriParamId::ValuesEpoch())
+{
+}
+
+unsigned ShapeMemoActive() { return s_memo_depth ? 1 : 0; }
+
+unsigned FindKeptSizeSign(const VeriIdDef *id, int64_t *size)
+{
+    const KeptShape *kept = s_memo_depth ? FindKeptShape(id) : nullptr;
+    if (!kept || !kept->has_size) return 0;
+    *size = kept->size;
+    return 1;
+}
+
+void KeepSizeSign(const VeriIdDef *id, int64_t size, const KeepMarks &marks)
+{
+    if (!s_memo_depth) return;
+    if (KeptShape *kept = KeepingPlace(id, marks)) {
+        kept->size = size;
+        kept->has_size = 1;
+    }
+}
+
+ShapeMemoScope::ShapeMemoScope() { s_memo_depth++; }
+
+ShapeMemoScope::~ShapeMemoScope()
+{
+    if (--s_memo_depth) return;
+    DropKeptShapes();
+}
+
 unsigned ShapeOf(const VeriIdDef *id, IdShape *shape)
+{
+    if (!s_memo_depth) return ComputeShape(id, shape);
+    if (const KeptShape *kept = FindKeptShape(id); kept && kept->ok != 2) {
+        *shape = kept->shape;
+        return kept->ok;
+    }
+    const Marks marks;
+    const unsigned ok = ComputeShape(id, shape);
+    if (KeptShape *kept = KeepingPlace(id, marks)) {
+        kept->shape = *shape;
+        kept->ok = ok;
+    }
+    return ok;
+}
+
+namespace {
+
+unsigned ComputeShape(const VeriIdDef *id, IdShape *shape)
 {
     *shape = IdShape();
     if (!id) return 0;
@@ -94,11 +212,16 @@ unsigned ShapeOf(const VeriIdDef *id, IdShape *shape)
     return ok;
 }
 
+} // namespace
+
 unsigned IsRealScalar(const VeriIdDef *id)
 {
+    if (const KeptShape *kept = FindKeptShape(id); kept && kept->real != 2) return kept->real;
+    const Marks marks;
     VeriConstraint *constraint = id ? id->CreateConstraintDispatch(nullptr, nullptr, 0) : nullptr;
     const unsigned real = constraint && constraint->IsRealType() && !constraint->IsArrayConstraint() ? 1 : 0;
     delete constraint;
+    if (KeptShape *kept = KeepingPlace(id, marks)) kept->real = real;
     return real;
 }
 

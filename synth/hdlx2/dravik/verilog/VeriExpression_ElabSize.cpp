@@ -960,29 +960,42 @@ int64_t VeriTypeOperator::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
 
 int64_t VeriVariable::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const
 {
-    VeriVariable *self = const_cast<VeriVariable *>(this);
-    if (HasRecursionGuard()) {
-        Error("illegal circular dependency found through '%s'", Name() ? Name() : "");
-        return 0;
-    }
-    Guard guard(self);
-    if (!_data_type) {
-        switch (GetType()) {
-        case VERI_INTEGER: case VERI_INT: return WithUnpackedDimensions(-32, _dimensions, frame);
-        case VERI_REAL: case VERI_REALTIME: return WithUnpackedDimensions(-64, _dimensions, frame);
-        case VERI_TIME: return WithUnpackedDimensions(64, _dimensions, frame);
-        default: return WithUnpackedDimensions(IsSigned() ? -1 : 1, _dimensions, frame);
+    auto own = [this](VeriConstEvalFrame *frame, const VeriConstraint *context) -> int64_t {
+        VeriVariable *self = const_cast<VeriVariable *>(this);
+        if (HasRecursionGuard()) {
+            Error("illegal circular dependency found through '%s'", Name() ? Name() : "");
+            return 0;
         }
+        Guard guard(self);
+        if (!_data_type) {
+            switch (GetType()) {
+            case VERI_INTEGER: case VERI_INT: return WithUnpackedDimensions(-32, _dimensions, frame);
+            case VERI_REAL: case VERI_REALTIME: return WithUnpackedDimensions(-64, _dimensions, frame);
+            case VERI_TIME: return WithUnpackedDimensions(64, _dimensions, frame);
+            default: return WithUnpackedDimensions(IsSigned() ? -1 : 1, _dimensions, frame);
+            }
+        }
+        if (_data_type->GetType() == VERI_STRING) {
+            const VeriBaseValue *value = frame ? frame->GetValue(this) : nullptr;
+            return value ? value->SizeSign() : 0;
+        }
+        const VeriConstraint *type = KnownConstraint(this, frame);
+        if (type && !_data_type->IsVirtualInterface() && !type->IsDynamic())
+            return Signed(type->NumOfBits(), type->IsSigned());
+        const unsigned unpacked = HasUnpackedDimensions();
+        return WithUnpackedDimensions(_data_type->SizeSign(frame, unpacked ? nullptr : context), _dimensions, frame);
+    };
+    // Without a frame or context the answer is the declaration's: kept while a process is
+    // elaborated (its statements size the same variables again and again).
+    if (!frame && !context && elab_util::ShapeMemoActive()) {
+        int64_t kept = 0;
+        if (elab_util::FindKeptSizeSign(this, &kept)) return kept;
+        const elab_util::KeepMarks marks;
+        const int64_t size = own(nullptr, nullptr);
+        elab_util::KeepSizeSign(this, size, marks);
+        return size;
     }
-    if (_data_type->GetType() == VERI_STRING) {
-        const VeriBaseValue *value = frame ? frame->GetValue(this) : nullptr;
-        return value ? value->SizeSign() : 0;
-    }
-    const VeriConstraint *type = KnownConstraint(this, frame);
-    if (type && !_data_type->IsVirtualInterface() && !type->IsDynamic())
-        return Signed(type->NumOfBits(), type->IsSigned());
-    const unsigned unpacked = HasUnpackedDimensions();
-    return WithUnpackedDimensions(_data_type->SizeSign(frame, unpacked ? nullptr : context), _dimensions, frame);
+    return own(frame, context);
 }
 
 int64_t VeriTypeId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const

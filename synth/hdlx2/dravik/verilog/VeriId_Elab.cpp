@@ -16,11 +16,15 @@
 namespace {
 
 Map *s_values = nullptr;
+unsigned long s_values_generation = 0;
 
 } // namespace
 
+unsigned long elab_util::IdValueGeneration() { return s_values_generation; }
+
 void VeriIdDef::AssignValue(VeriValue *value)
 {
+    s_values_generation++;
     if (!s_values) s_values = new Map(POINTER_HASH);
     MapItem *item = s_values->GetItem(this);
     if (item) {
@@ -60,6 +64,7 @@ VeriValue *VeriIdDef::EvaluateValueOnDemand() const
 
 void VeriIdDef::ClearValues()
 {
+    s_values_generation++;
     if (!s_values) return;
     MapIterator iter;
     for (iter.First(s_values); MapItem *item = iter.Item(); iter.Next())
@@ -70,6 +75,7 @@ void VeriIdDef::ClearValues()
 
 void *elab_util::TakeIdValues()
 {
+    s_values_generation++;
     Map *saved = s_values;
     s_values = nullptr;
     return saved;
@@ -77,6 +83,7 @@ void *elab_util::TakeIdValues()
 
 void elab_util::PutBackIdValues(void *saved)
 {
+    s_values_generation++;
     VeriIdDef::ClearValues();
     s_values = static_cast<Map *>(saved);
 }
@@ -91,6 +98,7 @@ unsigned elab_util::ElaborateMemoryDecl(Netlist *netlist, VeriIdDef *id, const I
     }
     const char *name = id->Name();
     Array *nets = new Array(shape.width);
+    netlist->ReserveNets((unsigned)shape.width);
     // The indices of the word named, one per unpacked dimension, stepped from the left
     // bounds with the last dimension fastest.
     int at[IdShape::kMaxDims];

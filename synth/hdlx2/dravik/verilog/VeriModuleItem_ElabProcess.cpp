@@ -277,6 +277,7 @@ void StartUnit()
 
 void ElaborateConstruct(const VeriModuleItem *construct)
 {
+    elab_util::ShapeMemoScope shapes; // the types of its identifiers hold for the whole construct
     ForgetStaticVariables();
     if (construct->GetClassId() == ID_VeriInitialConstruct) {
         ElaborateInitial(construct);

@@ -76,6 +76,7 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
                               unsigned direction)
 {
     Array *nets = new Array(shape.width);
+    netlist->ReserveNets(shape.width);
     char *full_name = Strings::concat(elab_util::ScopePrefix(), id->Name());
     const char *name = full_name;
     if (!shape.has_range) {
