@@ -1,6 +1,7 @@
 // The routines the VHDL grammar's actions call: design units and their filing, declarations
 // and types, statements and their labels, names and expressions, and the discarding of what
 // error recovery throws away.
+#include <cstdint>
 #include <cstdio>
 
 #include "Array.h"
@@ -97,6 +98,50 @@ void DeclareAndCheckInterface(VhdlIdDef *id, unsigned kind)
     id->DeclareInterfaceChecks(kind);
 }
 
+
+// The choices of the alternatives of a case statement or a selected assignment: 'others' alone
+// and last, no literal or simple name twice (integers by value; names are not evaluated).
+template <class Alternative> void CheckChoices(const Array *alternatives)
+{
+    if (!alternatives) return;
+    // One map per kind of choice: simple names, character, string and bit-string literals.
+    const unsigned kinds[] = {0xc0000080u, 0xc0000038u, 0xc000009cu, 0xc000008eu};
+    Map *texts[4] = {nullptr, nullptr, nullptr, nullptr};
+    Map *integers = nullptr;
+    for (unsigned i = 0; i < alternatives->Size(); i++) {
+        const Alternative *alternative = static_cast<const Alternative *>(alternatives->At(i));
+        const Array *choices = alternative ? alternative->GetChoices() : nullptr;
+        for (unsigned j = 0; choices && j < choices->Size(); j++) {
+            const VhdlDiscreteRange *choice = static_cast<const VhdlDiscreteRange *>(choices->At(j));
+            if (!choice) continue;
+            const unsigned tag = choice->GetClassId();
+            if (tag == 0xc00000a4u) {
+                if (choices->Size() > 1) choice->Error("'others' should be the only choice in the alternative");
+                else if (i + 1 < alternatives->Size()) choice->Error("'others' choice should be last in alternatives");
+                continue;
+            }
+            unsigned fresh = 1;
+            char number[32];
+            const char *text = choice->Name();
+            if (tag == 0xc000007du) {
+                const long long value = static_cast<const VhdlInteger *>(choice)->GetValue();
+                snprintf(number, sizeof number, "%lld", value);
+                text = number;
+                if (!integers) integers = new Map(NUMBER_HASH);
+                fresh = integers->Insert(reinterpret_cast<const void *>(static_cast<intptr_t>(value)), choice);
+            } else {
+                for (unsigned k = 0; k < 4; k++) {
+                    if (tag != kinds[k] || !text) continue;
+                    if (!texts[k]) texts[k] = new Map(STRING_HASH);
+                    fresh = texts[k]->Insert(text, choice);
+                }
+            }
+            if (!fresh) choice->Error("choice '%s' is already covered", text);
+        }
+    }
+    for (Map *map : texts) delete map;
+    delete integers;
+}
 } // namespace
 
 // ==== Lists, comments and edition checks ====
@@ -1107,6 +1152,7 @@ VhdlStatement *vhdl_yacc::CaseStatement(unsigned matching, VhdlExpression *expr,
                                         unsigned end_matching, VhdlName *closing)
 {
     VhdlCaseStatement *statement = new VhdlCaseStatement(expr, alternatives, matching ? 1 : 0);
+    if (!matching) CheckChoices<VhdlCaseStatementAlternative>(alternatives);
     if ((matching ? 1 : 0) != (end_matching ? 1 : 0))
         statement->Error("question mark delimiter should be in both places after keyword 'case'");
     statement->CheckClosingLabel(closing);
@@ -1139,6 +1185,63 @@ VhdlStatement *vhdl_yacc::LoopEnd(VhdlIdDef *implicit_label, VhdlIterScheme *sch
     }
     loop->CheckClosingLabel(closing);
     return loop;
+}
+
+VhdlStatement *vhdl_yacc::LoopControl(VhdlStatement *statement, VhdlName *label, unsigned is_exit)
+{
+    // Loops open transparent scopes owned by their labels; a process or subprogram ends the search.
+    const char *wanted = label ? label->Name() : nullptr;
+    unsigned in_loop = 0;
+    for (const VhdlScope *scope = Present(); scope; scope = scope->Upper()) {
+        if (scope->GetFlags() & (VHDL_SCOPE_PROCESS | VHDL_SCOPE_SUBPROGRAM)) break;
+        if (!scope->IsTransparent()) continue;
+        in_loop = 1;
+        const VhdlIdDef *owner = scope->GetOwner();
+        if (!wanted || (owner && owner->Name() && Strings::equal_nocase(owner->Name(), wanted))) return statement;
+    }
+    if (!statement || (label && !wanted)) return statement;
+    if (!in_loop || !wanted) {
+        if (is_exit) statement->Error("exit statement is not inside a loop");
+        else statement->Error("'next' statement is not inside a loop");
+    } else if (is_exit) {
+        statement->Error("exit statement is not inside loop '%s'", wanted);
+    } else {
+        statement->Error("'next' statement is not inside loop '%s'", wanted);
+    }
+    return statement;
+}
+
+VhdlStatement *vhdl_yacc::Return(VhdlExpression *expr, VhdlExpression *condition)
+{
+    VhdlIdDef *subprogram = Present() ? Present()->GetContainingSubprogram() : nullptr;
+    VhdlStatement *statement = new VhdlReturnStatement(expr, subprogram, condition);
+    if (!Present()) return statement;
+    if (!subprogram) statement->Error("return statement cannot exist outside of a subprogram");
+    else if (subprogram->IsFunction() && !expr) statement->Error("return statement of a function requires an expression");
+    else if (subprogram->IsProcedure() && expr) statement->Error("return statement of a procedure should not have an expression");
+    return statement;
+}
+
+Array *vhdl_yacc::SelectedChoices(Array *alternatives, unsigned waveforms, unsigned matching)
+{
+    if (matching) return alternatives;
+    if (waveforms) CheckChoices<VhdlSelectedWaveform>(alternatives);
+    else CheckChoices<VhdlSelectedExpression>(alternatives);
+    return alternatives;
+}
+
+VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *target, unsigned signal)
+{
+    const VhdlIdDef *object = (statement && Present()) ? VhdlObjectOfName(target, Present()) : nullptr;
+    const char *name = object ? object->Name() : nullptr;
+    if (!name) return statement;
+    if (object->IsEnumerationLiteral()) statement->Error("cannot assign to non-object '%s'", name);
+    else if (object->IsConstant()) statement->Error("cannot assign to constant '%s'", name);
+    else if (signal && object->IsVariable()) statement->Error("use := to assign to variable '%s'", name);
+    else if (!signal && object->IsSignal()) statement->Error("use <= to assign to signal '%s'", name);
+    else if (object->IsInput() && (object->IsSignal() || object->IsVariable()))
+        statement->Error("'%s' with mode 'in' cannot be updated", name);
+    return statement;
 }
 
 // ==== Names and expressions ====
