@@ -142,6 +142,30 @@ template <class Alternative> void CheckChoices(const Array *alternatives)
     for (Map *map : texts) delete map;
     delete integers;
 }
+
+// At the end of a package body: each subprogram the package declares has its body, each
+// deferred constant its full declaration (messages at the body).
+void CheckPackageCompleted(const VhdlPrimaryUnit *package, const VhdlTreeNode *body)
+{
+    const VhdlIdDef *package_id = package ? package->Id() : nullptr;
+    const Array *decls = (package_id && package_id->IsPackage()) ? package->GetDeclPart() : nullptr;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VhdlDeclaration *decl = static_cast<const VhdlDeclaration *>(decls->At(i));
+        if (!decl) continue;
+        const unsigned tag = decl->GetClassId();
+        if (tag == 0xc0000069u) {
+            const VhdlIdDef *id = decl->GetId();
+            if (id && id->Name() && !id->GetBody()) body->Error("subprogram '%s' does not have a body", id->Name());
+        } else if (tag == 0xc000001bu && !decl->GetInitialValue()) {
+            const Array *ids = decl->GetIds();
+            for (unsigned k = 0; ids && k < ids->Size(); k++) {
+                const VhdlIdDef *id = static_cast<const VhdlIdDef *>(ids->At(k));
+                if (id && id->Name() && !id->GetConstantTwin())
+                    body->Error("deferred constant '%s' needs an initial value", id->Name());
+            }
+        }
+    }
+}
 } // namespace
 
 // ==== Lists, comments and edition checks ====
@@ -621,6 +645,8 @@ VhdlDeclaration *vhdl_yacc::PackageBodyEnd(VhdlIdDef *id, Array *decls, VhdlName
     } else {
         package = WorkUnit(id->Name());
     }
+    // A nested body's subprograms are not paired with their declarations: only a library unit is checked.
+    if (!nested) CheckPackageCompleted(package, unit);
     return FileSecondaryUnit(package, unit) ? unit : nullptr;
 }
 
