@@ -10,7 +10,9 @@
 #include "VhdlName.h"
 #include "VhdlScope.h"
 #include "VhdlSpecification.h"
+#include "VhdlLibrary.h"
 #include "VhdlUnits.h"
+#include "vhdl_file.h"
 
 namespace {
 
@@ -83,8 +85,34 @@ unsigned VhdlLibraryClause::LocalSignature() const { return Mix(TagHash(this), _
 VhdlUseClause::VhdlUseClause(Array *selected_names, unsigned implicit)
     : _selected_names(selected_names), _implicit(implicit)
 {
-    for (unsigned i = 0; _selected_names && i < _selected_names->Size(); i++)
-        MakeNameVisible(_present_scope, (const VhdlName *)_selected_names->At(i));
+    for (unsigned i = 0; _selected_names && i < _selected_names->Size(); i++) {
+        const VhdlName *name = (const VhdlName *)_selected_names->At(i);
+        if (!implicit) CheckUsedName(name);
+        MakeNameVisible(_present_scope, name);
+    }
+}
+
+void VhdlUseClause::CheckUsedName(const VhdlName *name)
+{
+    // The leftmost simple name must be visible; a unit of the work library must be there.
+    const VhdlName *unit = nullptr, *leftmost = name;
+    for (unsigned depth = 0; leftmost && leftmost->GetPrefix() && depth < 10000; depth++) {
+        unit = leftmost;
+        leftmost = leftmost->GetPrefix();
+    }
+    if (!_present_scope || !leftmost || leftmost->GetClassId() != 0xc0000080u || !leftmost->Name()) return;
+    const VhdlIdDef *first = _present_scope->Find(leftmost->Name());
+    if (!first) {
+        leftmost->Error("'%s' is not declared", leftmost->Name());
+        return;
+    }
+    VhdlLibrary *work = vhdl_file::GetWorkLib();
+    const VhdlName *suffix = unit ? unit->GetSuffix() : nullptr;
+    if (!first->IsLibrary() || !work || !suffix || !suffix->Name() || !first->Name() ||
+        !(Strings::equal_nocase(first->Name(), "work") || Strings::equal_nocase(first->Name(), work->Name())))
+        return;
+    if (unit->FindByName(_present_scope) || vhdl_file::GetConvertedVerilogModule(work->Name(), suffix->Name(), 0, 0)) return;
+    unit->Error("'%s' is not compiled in library '%s'", suffix->Name(), first->Name());
 }
 
 VhdlUseClause::~VhdlUseClause() { DeleteNodes(_selected_names); }

@@ -109,6 +109,9 @@ public:
     // Makes what one selected name names visible in the scope, silently when it names
     // nothing known.
     static void MakeNameVisible(VhdlScope *scope, const VhdlName *name);
+    // A name used by a clause written in the text: its first name is declared, and a unit of the
+    // work library exists (messages at the name).
+    static void CheckUsedName(const VhdlName *name);
 
 private:
     Array *_selected_names;

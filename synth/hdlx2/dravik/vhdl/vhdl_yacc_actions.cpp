@@ -888,7 +888,21 @@ VhdlDeclaration *vhdl_yacc::VariableDecl(unsigned shared, Array *ids, VhdlSubtyp
                                          Array *generic_map, VhdlExpression *init)
 {
     if (generic_map) subtype = new VhdlProtectedTypeSubtypeIndication(subtype, generic_map, nullptr);
-    return new VhdlVariableDecl(shared, ids, subtype, init);
+    VhdlDeclaration *decl = new VhdlVariableDecl(shared, ids, subtype, init);
+    // Variables of processes, subprograms and protected types are not shared; all others are.
+    unsigned inside = 0, in_package = 0;
+    for (const VhdlScope *scope = Present(); scope && !inside; scope = scope->Upper()) {
+        const VhdlIdDef *owner = scope->GetOwner();
+        if ((scope->GetFlags() & VHDL_SCOPE_PROCESS) ||
+            (owner && (owner->IsSubprogram() || owner->IsProtectedType() || owner->IsProtectedTypeBody())))
+            inside = 1;
+        else if (owner && owner->IsPackage())
+            in_package = 1;
+    }
+    if (!Present() || (shared != 0 && shared != 359) || (inside && in_package)) return decl;
+    if (inside && shared) decl->Error("variable inside a subprogram or process cannot be 'shared'");
+    else if (!inside && !shared) decl->Error("variable outside a subprogram or process must be 'shared'");
+    return decl;
 }
 
 VhdlDeclaration *vhdl_yacc::AliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *name,
@@ -1219,7 +1233,8 @@ VhdlStatement *vhdl_yacc::LoopControl(VhdlStatement *statement, VhdlName *label,
     const char *wanted = label ? label->Name() : nullptr;
     unsigned in_loop = 0;
     for (const VhdlScope *scope = Present(); scope; scope = scope->Upper()) {
-        if (scope->GetFlags() & (VHDL_SCOPE_PROCESS | VHDL_SCOPE_SUBPROGRAM)) break;
+        const VhdlIdDef *region = scope->GetOwner();
+        if ((scope->GetFlags() & VHDL_SCOPE_PROCESS) || (region && region->IsSubprogram())) break;
         if (!scope->IsTransparent()) continue;
         in_loop = 1;
         const VhdlIdDef *owner = scope->GetOwner();
