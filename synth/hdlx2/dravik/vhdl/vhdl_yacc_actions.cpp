@@ -1361,6 +1361,15 @@ void vhdl_yacc::DiscardTypeId(VhdlIdDef *id)
     if (vhdl_parser_state.pending_type_ids && vhdl_parser_state.pending_type_ids->GetItem(id) &&
         id->IsIncompleteOrUnsetType())
         id->Error("missing full type definition for '%s'", id->Name());
+    // Its literals, units and subtypes stay declared: they must not keep the deleted type, nor its
+    // predefined operators stay visible.
+    if (VhdlScope *scope = id->DeclaringScope() ? id->DeclaringScope() : Present()) {
+        scope->UndeclareOperatorsOf(id);
+        const Map *declarations = scope->DeclArea();
+        MapIterator iter;
+        for (iter.First(declarations); declarations && iter.Item(); iter.Next())
+            if (VhdlIdDef *declared = (VhdlIdDef *)iter.Item()->Value()) declared->ForgetType(id);
+    }
     DiscardId(id);
 }
 
