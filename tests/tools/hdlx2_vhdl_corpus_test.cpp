@@ -301,6 +301,11 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         return kSubprograms + "package body p is\n  function f (x : integer) return integer is\n  begin\n" + function +
                "  end;\n  procedure q (x : inout integer) is\n  begin\n" + procedure + "  end;\nend;\n";
     };
+    // The package's function with a declaration of its own (the procedure does nothing).
+    auto FunctionDeclaring = [&](const std::string &decl) {
+        return kSubprograms + "package body p is\n  function f (x : integer) return integer is\n" + decl +
+               "  begin\n    return x;\n  end;\n  procedure q (x : inout integer) is\n  begin\n    null;\n  end;\nend;\n";
+    };
     auto WithPorts = [](const std::string &statements) {
         return "entity e is generic (g : integer := 1); port (i : in bit; o : out bit); end;\n"
                "architecture a of e is\nbegin\n" + statements + "end;\n";
@@ -470,6 +475,17 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "package p is signal v : integer; end;\n", "variable outside a subprogram or process must be 'shared' (VHDL-1294)"},
         {"a shared variable of a process", InProcess("", "    shared variable v : integer;\n"),
          InProcess("", "    variable v : integer;\n"), "variable inside a subprogram or process cannot be 'shared' (VHDL-1293)"},
+        // What a region may hold.
+        {"a signal declared in a function", FunctionDeclaring("    signal t : bit;\n"), FunctionDeclaring("    variable t : bit;\n"),
+         "signal declaration is not allowed in a subprogram (VHDL-1306)"},
+        {"a subprogram body in a package declaration", "package p is\n  function f return integer is begin return 1; end;\nend;\n",
+         "package p is\n  function f return integer;\nend;\npackage body p is\n  function f return integer is begin return 1; end;\nend;\n",
+         "subprogram body is not allowed in a package declaration (VHDL-1659)"},
+        {"a signal assignment among the statements of an entity",
+         "entity e is port (i : in bit; o : out bit);\nbegin\n  o <= '1';\nend;\n",
+         "entity e is port (i : in bit; o : out bit);\n  procedure drive (signal t : out bit) is begin t <= '1'; end;\nbegin\n"
+         "  assert i = '0' or i = '1';\nend;\n",
+         "signal assignments are not allowed in an entity declaration (VHDL-1527)"},
         // Type marks and attribute specifications name what is declared, of their class.
         {"an undeclared type mark", Architecture("", "  signal s : nosuch_t;\n"), Architecture("", "  signal s : bit;\n"),
          "'nosuch_t' is not declared (VHDL-1241)"},

@@ -756,6 +756,9 @@ VhdlDeclaration *vhdl_yacc::SubprogramBody(VhdlSpecification *spec, Array *decls
     if (spec && spec->LocalScope()) Present() = spec->LocalScope();
     VhdlScope::Pop();
     VhdlSubprogramBody *body = new VhdlSubprogramBody(spec, decls, stmts);
+    const VhdlIdDef *region = Present() ? Present()->GetOwner() : nullptr;
+    if (region && region->IsPackage() && !region->IsPackageBody() && !region->IsPackageInstantiation())
+        body->Error("%s is not allowed in a package declaration", "subprogram body");
     if (spec && end_kind) {
         if (spec->IsProcedureSpec() && end_kind != 344)
             body->Error("subprogram type at end of subprogram body does not match specification type '%s'", "procedure");
@@ -1273,6 +1276,15 @@ Array *vhdl_yacc::SelectedChoices(Array *alternatives, unsigned waveforms, unsig
 
 VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *target, unsigned signal)
 {
+    // The statements of an entity are passive (its subprograms may drive their parameters).
+    for (const VhdlScope *scope = Present(); signal && statement && scope; scope = scope->Upper()) {
+        const VhdlIdDef *owner = scope->GetOwner();
+        if (owner && owner->IsSubprogram()) break;
+        if (owner && owner->IsEntity() && !scope->Upper()) {
+            statement->Error("signal assignments are not allowed in an entity declaration");
+            return statement;
+        }
+    }
     const VhdlIdDef *object = (statement && Present()) ? VhdlObjectOfName(target, Present()) : nullptr;
     const char *name = object ? object->Name() : nullptr;
     if (!name) return statement;
