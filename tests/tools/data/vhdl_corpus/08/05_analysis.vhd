@@ -564,3 +564,64 @@ package gpi is new work.gen_types generic map (et => bit);
 use work.gpi.all;
 entity ge is port (v : in et_vec(1 downto 0)); end;
 architecture a of ge is begin end;
+library ieee;
+use ieee.std_logic_1164.all;
+use std.textio.all;
+package mp is
+  type rec is record a : std_logic; b : integer; end record;
+  procedure setr (signal r : out rec);
+  procedure getv (v : out integer; w : inout integer);
+  constant deferred : integer;
+  attribute mark : string;
+  procedure dump (l : inout line);
+end;
+package body mp is
+  constant deferred : integer := 4;
+  procedure setr (signal r : out rec) is begin r.a <= '1'; r.b <= 2; end;
+  procedure getv (v : out integer; w : inout integer) is
+    alias wa : integer is w;
+  begin
+    v := 1;
+    wa := wa + 1;
+  end;
+  procedure dump (l : inout line) is begin write(l, string'("x")); end;
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+use work.mp.all;
+entity me is
+  port (clk : in std_logic; q : out std_logic);
+  attribute mark of clk : signal is "clock";
+end;
+architecture rtl of me is
+  signal r : rec;
+  alias ra : std_logic is r.a;
+  attribute mark of u1 : label is "inst";
+  constant k : integer := 1;
+begin
+  u1 : block begin end block;
+  process (clk)
+    variable n, m : integer := 0;
+    alias na : integer is n;
+  begin
+    if rising_edge(clk) then
+      outer : for i in 0 to 3 loop
+        case i is
+          when 0 => next outer;
+          when 1 => exit outer when n > 2;
+          when others =>
+            inner : while m < 3 loop
+              m := m + 1;
+              if m = 2 then exit inner; end if;
+              next;
+            end loop inner;
+        end case;
+      end loop outer;
+      getv(n, m);
+      na := na + 1;
+      ra <= '0';
+    end if;
+  end process;
+  setr(r);
+  q <= r.a;
+end;
