@@ -288,6 +288,39 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         return "package gp is\n  group gt is (signal, signal);\n  signal a, b, c : bit;\n  constant k : bit := '0';\n"
                "  group g : gt " + constituents + ";\nend;\n";
     };
+    // Sequential statements in a process (with declarations of its own) of an architecture
+    // with a signal s.
+    auto InProcess = [](const std::string &statements, const std::string &decls = "") {
+        return Architecture("  process\n" + decls + "  begin\n" + statements + "    wait;\n  end process;\n",
+                            "  signal s : bit;\n");
+    };
+    // A package with a function and a procedure, and its body with theirs.
+    const std::string kSubprograms = "package p is\n  function f (x : integer) return integer;\n"
+                                     "  procedure q (x : inout integer);\nend;\n";
+    auto Bodies = [&](const std::string &function, const std::string &procedure) {
+        return kSubprograms + "package body p is\n  function f (x : integer) return integer is\n  begin\n" + function +
+               "  end;\n  procedure q (x : inout integer) is\n  begin\n" + procedure + "  end;\nend;\n";
+    };
+    // The package's function with a declaration of its own (the procedure does nothing).
+    auto FunctionDeclaring = [&](const std::string &decl) {
+        return kSubprograms + "package body p is\n  function f (x : integer) return integer is\n" + decl +
+               "  begin\n    return x;\n  end;\n  procedure q (x : inout integer) is\n  begin\n    null;\n  end;\nend;\n";
+    };
+    auto WithPorts = [](const std::string &statements) {
+        return "entity e is generic (g : integer := 1); port (i : in bit; o : out bit); end;\n"
+               "architecture a of e is\nbegin\n" + statements + "end;\n";
+    };
+    // A case statement over s (bit) or n (integer) in a process sensitive to it.
+    auto Case = [](const std::string &alternatives, const std::string &selector = "s") {
+        return Architecture("  process (" + selector + ")\n  begin\n    case " + selector + " is\n" + alternatives +
+                                "    end case;\n  end process;\n",
+                            "  signal s : bit;\n  signal n : integer;\n");
+    };
+    auto Selected = [](const std::string &alternatives) {
+        return Architecture("  with v select s <= " + alternatives + ";\n",
+                            "  signal s : bit;\n  signal v : bit_vector(1 downto 0);\n");
+    };
+    const std::string kRecord = "    type rt is record a : integer; end record;\n    variable r : rt;\n";
     const struct {
         const char *what;
         std::string faulty, corrected;
@@ -359,6 +392,121 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "formal 'a' has no actual or default value (VHDL-1081)", true},
         {"an input port without actual", kSub + Instance("(a => x, c => z)"), kSub + Instance("(a => x, b => y, c => z)"),
          "formal port 'b' has no actual or default value (VHDL-1768)", true},
+        // Loop control and returns where they cannot stand.
+        {"an exit outside a loop", InProcess("    exit;\n"), InProcess("    for k in 0 to 1 loop exit; end loop;\n"),
+         "exit statement is not inside a loop (VHDL-1070)"},
+        {"a next outside a loop", InProcess("    next when s = '1';\n"),
+         InProcess("    while s = '0' loop next when s = '1'; end loop;\n"), "'next' statement is not inside a loop (VHDL-1157)"},
+        {"an exit naming a loop that does not enclose it",
+         InProcess("    l1 : loop\n      exit l2;\n    end loop;\n    l2 : loop exit; end loop;\n"),
+         InProcess("    l1 : loop\n      l2 : loop exit l1; end loop;\n    end loop;\n"),
+         "exit statement is not inside loop 'l2' (VHDL-1314)"},
+        {"a next in a procedure naming a loop of the process",
+         InProcess("    l1 : for k in 0 to 1 loop\n      pr;\n    end loop;\n", "    procedure pr is begin next l1; end;\n"),
+         InProcess("    l1 : for k in 0 to 1 loop\n      pr;\n    end loop;\n",
+                   "    procedure pr is begin l3 : loop next l3; end loop; end;\n"),
+         "'next' statement is not inside a loop (VHDL-1157)"},
+        {"a return in a process", InProcess("    return;\n"), InProcess("    pr;\n", "    procedure pr is begin return; end;\n"),
+         "return statement cannot exist outside of a subprogram (VHDL-1209)"},
+        {"a return without a value in a function", Bodies("    if x > 0 then return; end if;\n    return 1;\n", "    return;\n"),
+         Bodies("    if x > 0 then return x; end if;\n    return 1;\n", "    return;\n"),
+         "return statement of a function requires an expression (VHDL-1207)"},
+        {"a return with a value in a procedure", Bodies("    return x;\n", "    x := 1;\n    return 1;\n"),
+         Bodies("    return x;\n", "    x := 1;\n    return;\n"),
+         "return statement of a procedure should not have an expression (VHDL-1208)"},
+        // Targets of assignments.
+        {"a variable assignment to a constant", InProcess("    c := 2;\n", "    constant c : integer := 1;\n"),
+         InProcess("    c := 2;\n", "    variable c : integer := 1;\n"), "cannot assign to constant 'c' (VHDL-1027)"},
+        {"a variable assignment to a signal", InProcess("    s := '1';\n"), InProcess("    s <= '1';\n"),
+         "use <= to assign to signal 's' (VHDL-1288)"},
+        {"a signal assignment to a variable", InProcess("    v <= 1;\n", "    variable v : integer;\n"),
+         InProcess("    v := 1;\n", "    variable v : integer;\n"), "use := to assign to variable 'v' (VHDL-1289)"},
+        {"a signal assignment to an element of a record variable", InProcess("    r.a <= 1;\n", kRecord),
+         InProcess("    r.a := 1;\n", kRecord), "use := to assign to variable 'r' (VHDL-1289)"},
+        {"an assignment to an input port", WithPorts("  i <= '1';\n"), WithPorts("  o <= i;\n"),
+         "'i' with mode 'in' cannot be updated (VHDL-1358)"},
+        {"an assignment to a constant parameter", kSubprograms.substr(0, kSubprograms.find("procedure")) +
+                                                      "  procedure q (x : in integer);\nend;\npackage body p is\n"
+                                                      "  function f (x : integer) return integer is begin return x; end;\n"
+                                                      "  procedure q (x : in integer) is begin x := 1; end;\nend;\n",
+         Bodies("    return x;\n", "    x := 1;\n"), "cannot assign to constant 'x' (VHDL-1027)"},
+        {"an assignment to a generic", WithPorts("  process begin g := 2; wait; end process;\n"),
+         WithPorts("  process variable h : integer; begin h := g; wait; end process;\n"),
+         "cannot assign to constant 'g' (VHDL-1027)"},
+        {"an assignment to a generate parameter",
+         Architecture("  gen : for k in 0 to 3 generate\n    k <= 1;\n  end generate;\n", "  signal v : bit_vector(0 to 3);\n"),
+         Architecture("  gen : for k in 0 to 3 generate\n    v(k) <= '1';\n  end generate;\n", "  signal v : bit_vector(0 to 3);\n"),
+         "cannot assign to constant 'k' (VHDL-1027)"},
+        {"an assignment to a loop parameter", InProcess("    for k in 0 to 3 loop k := 1; end loop;\n", "    variable t : integer;\n"),
+         InProcess("    for k in 0 to 3 loop t := k; end loop;\n", "    variable t : integer;\n"),
+         "cannot assign to constant 'k' (VHDL-1027)"},
+        {"an assignment to an enumeration literal", InProcess("    true := false;\n"),
+         InProcess("    b := false;\n", "    variable b : boolean;\n"), "cannot assign to non-object 'true' (VHDL-1028)"},
+        // Choices of case statements and selected assignments.
+        {"'others' before the last alternative", Case("      when others => null;\n      when '0' => null;\n"),
+         Case("      when '0' => null;\n      when others => null;\n"), "'others' choice should be last in alternatives (VHDL-1171)"},
+        {"'others' beside another choice", Case("      when '0' | others => null;\n"),
+         Case("      when '0' => null;\n      when others => null;\n"),
+         "'others' should be the only choice in the alternative (VHDL-1176)"},
+        {"a character choice given twice", Case("      when '0' => null;\n      when '1' | '0' => null;\n"),
+         Case("      when '0' => null;\n      when '1' => null;\n"), "choice ''0'' is already covered (VHDL-1045)"},
+        {"an integer choice given twice, once in base 16",
+         Case("      when 1 | 2 => null;\n      when 16#2# => null;\n      when others => null;\n", "n"),
+         Case("      when 1 | 2 => null;\n      when 16#3# => null;\n      when others => null;\n", "n"),
+         "choice '2' is already covered (VHDL-1045)"},
+        {"a string choice given twice in a selected assignment",
+         Selected("'0' when \"00\", '1' when \"01\" | \"00\", '0' when others"),
+         Selected("'0' when \"00\", '1' when \"01\" | \"10\", '0' when others"),
+         "choice '\"00\"' is already covered (VHDL-1045)"},
+        // What a package body must complete, and the library a use clause names.
+        {"a package body without the body of a subprogram",
+         kSubprograms + "package body p is\n  function f (x : integer) return integer is begin return x; end;\nend;\n",
+         Bodies("    return x;\n", "    null;\n"), "subprogram 'q' does not have a body (VHDL-1255)"},
+        {"a deferred constant the body does not give", "package p is constant c : integer; end;\npackage body p is end;\n",
+         "package p is constant c : integer; end;\npackage body p is constant c : integer := 3; end;\n",
+         "deferred constant 'c' needs an initial value (VHDL-1305)"},
+        {"a use clause of an undeclared library", "use nolib.p.all;\n" + kEntity,
+         "library ieee;\nuse ieee.std_logic_1164.all;\n" + kEntity, "'nolib' is not declared (VHDL-1241)"},
+        // Shared and unshared variables.
+        {"a variable of an architecture that is not shared", Architecture("", "  variable v : integer;\n"),
+         Architecture("", "  shared variable v : integer;\n"), "variable outside a subprogram or process must be 'shared' (VHDL-1294)",
+         false, "93", "93"},
+        {"a variable of a package that is not shared", "package p is variable v : integer; end;\n",
+         "package p is signal v : integer; end;\n", "variable outside a subprogram or process must be 'shared' (VHDL-1294)"},
+        {"a shared variable of a process", InProcess("", "    shared variable v : integer;\n"),
+         InProcess("", "    variable v : integer;\n"), "variable inside a subprogram or process cannot be 'shared' (VHDL-1293)"},
+        // What a region may hold.
+        {"a signal declared in a function", FunctionDeclaring("    signal t : bit;\n"), FunctionDeclaring("    variable t : bit;\n"),
+         "signal declaration is not allowed in a subprogram (VHDL-1306)"},
+        {"a subprogram body in a package declaration", "package p is\n  function f return integer is begin return 1; end;\nend;\n",
+         "package p is\n  function f return integer;\nend;\npackage body p is\n  function f return integer is begin return 1; end;\nend;\n",
+         "subprogram body is not allowed in a package declaration (VHDL-1659)"},
+        {"a signal assignment among the statements of an entity",
+         "entity e is port (i : in bit; o : out bit);\nbegin\n  o <= '1';\nend;\n",
+         "entity e is port (i : in bit; o : out bit);\n  procedure drive (signal t : out bit) is begin t <= '1'; end;\nbegin\n"
+         "  assert i = '0' or i = '1';\nend;\n",
+         "signal assignments are not allowed in an entity declaration (VHDL-1527)"},
+        // Type marks and attribute specifications name what is declared, of their class.
+        {"an undeclared type mark", Architecture("", "  signal s : nosuch_t;\n"), Architecture("", "  signal s : bit;\n"),
+         "'nosuch_t' is not declared (VHDL-1241)"},
+        {"an undeclared type of a port", "entity e is port (a : in nosuch_t); end;\n", "entity e is port (a : in bit); end;\n",
+         "'nosuch_t' is not declared (VHDL-1241)"},
+        {"a type mark naming a signal", Architecture("", "  signal s : bit;\n  signal t : s;\n"),
+         Architecture("", "  signal s : bit;\n  signal t : bit;\n"), "'s' is not a type (VHDL-1238)"},
+        {"a constrained type mark naming a constant",
+         "package p is\n  constant n : integer := 3;\n  subtype t is n(1 downto 0);\nend;\n",
+         "package p is\n  constant n : integer := 3;\n  subtype t is bit_vector(n downto 0);\nend;\n", "'n' is not a type (VHDL-1238)"},
+        {"an undeclared attribute", Architecture("", "  signal s : bit;\n  attribute keep of s : signal is true;\n"),
+         Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
+         "'keep' is not declared (VHDL-1241)"},
+        {"an attribute specification of a constant",
+         Architecture("", "  signal s : bit;\n  constant keep : boolean := true;\n  attribute keep of s : signal is true;\n"),
+         Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
+         "'keep' is not an attribute (VHDL-1230)"},
+        {"an attribute specification of the wrong class",
+         Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : variable is true;\n"),
+         Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
+         "'s' is not a variable (VHDL-1235)"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();
@@ -389,7 +537,7 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
 
 // The host's package STANDARD of the edition is there in a plain run on either road: two
 // bodies whose parameters are of one base type (a subtype of STANDARD and its type) are
-// homographs, and names of STANDARD that the edition lacks leave their overloads apart. A file
+// homographs, and a name of STANDARD that the edition lacks is not declared. A file
 // given into library std stands instead of it.
 TEST_F(VhdlCorpusTest, ThePackageStandardOfTheEditionIsBuiltIn)
 {
@@ -412,7 +560,8 @@ TEST_F(VhdlCorpusTest, ThePackageStandardOfTheEditionIsBuiltIn)
         {"INTEGER_VECTOR twice in VHDL-2008", "2008", "08", Bodies("integer_vector", "integer_vector"), kRefused},
         {"INTEGER_VECTOR and REAL_VECTOR in VHDL-2008", "2008", "08", Bodies("integer_vector", "real_vector"), ""},
         {"FILE_ORIGIN_KIND twice in VHDL-2019", "2019", "", Bodies("file_origin_kind", "file_origin_kind"), kRefused},
-        {"FILE_ORIGIN_KIND twice in VHDL-2008, which lacks it", "2008", "", Bodies("file_origin_kind", "file_origin_kind"), ""},
+        {"FILE_ORIGIN_KIND twice in VHDL-2008, which lacks it", "2008", "08", Bodies("file_origin_kind", "file_origin_kind"),
+         "VHDL-1241 VHDL-1241 VHDL-1284"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();

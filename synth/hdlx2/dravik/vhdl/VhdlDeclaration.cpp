@@ -63,6 +63,30 @@ void DeclareRecordTypes(VhdlIdDef *id, Array *ids)
 
 // ==== The base ====
 
+void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
+{
+    if (!indication || !_present_scope || dynamic_cast<const VhdlModeViewIndication *>(indication)) return;
+    const VhdlName *mark = indication->TypeMark();
+    if (mark && mark->GetClassId() == 0xc0000009u) mark = mark->GetPrefix();  // a constrained mark
+    if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name()) return;
+    const VhdlIdDef *id = _present_scope->Find(mark->Name());
+    if (!id) {
+        if (_present_scope->SeesEveryName()) mark->Error("'%s' is not declared", mark->Name());
+        return;
+    }
+    // Aliases and package-instance elements answer for what they stand for: not judged here.
+    if (id->IsAlias() || id->IsPackageInstElement()) return;
+    switch (id->GetEntityClass()) {
+    case 358: case 373: case 301: case 309:            // signal, variable, constant, file
+    case 311: case 344: case 325: case 322:            // function, procedure, literal, label
+    case 307: case 289: case 300: case 323: case 292:  // entity, architecture, configuration, library, attribute
+        mark->Error("'%s' is not a type", mark->Name());
+        break;
+    default:
+        break;
+    }
+}
+
 VhdlIdDef *VhdlDeclaration::TypeOf(const VhdlSubtypeIndication *indication)
 {
     const VhdlName *mark = indication ? indication->TypeMark() : nullptr;
@@ -83,8 +107,21 @@ unsigned VhdlLibraryClause::LocalSignature() const { return Mix(TagHash(this), _
 VhdlUseClause::VhdlUseClause(Array *selected_names, unsigned implicit)
     : _selected_names(selected_names), _implicit(implicit)
 {
-    for (unsigned i = 0; _selected_names && i < _selected_names->Size(); i++)
-        MakeNameVisible(_present_scope, (const VhdlName *)_selected_names->At(i));
+    for (unsigned i = 0; _selected_names && i < _selected_names->Size(); i++) {
+        const VhdlName *name = (const VhdlName *)_selected_names->At(i);
+        if (!implicit) CheckUsedName(name);
+        MakeNameVisible(_present_scope, name);
+    }
+}
+
+void VhdlUseClause::CheckUsedName(const VhdlName *name)
+{
+    // The leftmost simple name must be visible. A unit missing from its library may still be
+    // analysed later (a file given alone): that is not judged here.
+    const VhdlName *leftmost = name;
+    for (unsigned depth = 0; leftmost && leftmost->GetPrefix() && depth < 10000; depth++) leftmost = leftmost->GetPrefix();
+    if (!_present_scope || !leftmost || leftmost->GetClassId() != 0xc0000080u || !leftmost->Name()) return;
+    if (!_present_scope->Find(leftmost->Name())) leftmost->Error("'%s' is not declared", leftmost->Name());
 }
 
 VhdlUseClause::~VhdlUseClause() { DeleteNodes(_selected_names); }
@@ -100,6 +137,10 @@ void VhdlUseClause::MakeNameVisible(VhdlScope *scope, const VhdlName *name)
     if (!scope || !prefix || !suffix) return;
     const VhdlIdDef *owner = prefix->FindByName(scope);
     VhdlScope *declarations = owner && !owner->IsLibrary() ? owner->LocalScope() : nullptr;
+    // Only a package unit's declarations are all known: the elements of a package instance or of a
+    // generic package are not declared in a scope of their own yet.
+    if (!declarations || !owner->IsPackage() || owner->IsPackageInstantiation() || owner->IsGeneric())
+        scope->SetFlags(VHDL_SCOPE_UNKNOWN_USE);
     if (!declarations) return;
     scope->AddUseClause(declarations, suffix->GetClassId() == 0xc0000015u ? nullptr : suffix->Name());
 }
@@ -111,6 +152,7 @@ VhdlContextReference::VhdlContextReference(Array *selected_names) : _selected_na
         const VhdlName *name = (const VhdlName *)_selected_names->At(i);
         VhdlIdDef *context = name ? name->FindByName(scope) : nullptr;
         VhdlPrimaryUnit *unit = (context && context->IsContext()) ? context->GetPrimaryUnit() : nullptr;
+        if (!unit) scope->SetFlags(VHDL_SCOPE_UNKNOWN_USE);
         const Array *items = unit ? unit->GetContextClause() : nullptr;
         for (unsigned j = 0; items && j < items->Size(); j++) {
             const VhdlDeclaration *item = (const VhdlDeclaration *)items->At(j);
@@ -553,6 +595,7 @@ void VhdlIncompleteTypeDecl::CollectChildren(VhdlChildren &children) const { chi
 
 VhdlSubtypeDecl::VhdlSubtypeDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype) : _id(id), _subtype(subtype)
 {
+    CheckTypeMark(_subtype);
     if (!_id) return;
     _id->DeclareSubtype(TypeOf(_subtype), nullptr, 0, 0, 0);
     _id->SetDecl(this);
@@ -599,6 +642,7 @@ void VhdlModeViewDecl::CollectChildren(VhdlChildren &children) const
 VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlExpression *init)
     : _ids(ids), _subtype(subtype), _init(init)
 {
+    CheckTypeMark(_subtype);
 }
 
 VhdlObjectDecl::~VhdlObjectDecl()
@@ -633,6 +677,7 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
 VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsigned signal_kind, VhdlExpression *init)
     : VhdlObjectDecl(ids, subtype, init), _signal_kind(signal_kind)
 {
+    if (_present_scope && _present_scope->GetContainingSubprogram()) Error("signal declaration is not allowed in a subprogram");
     VhdlIdDef *type = RecordSubtypeOnIds();
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
@@ -750,6 +795,12 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
     : _designator(designator), _entity_spec(entity_spec), _value(value)
 {
     VhdlIdDef *attribute = (_designator && _present_scope) ? _designator->FindByName(_present_scope) : nullptr;
+    if (_designator && _designator->GetClassId() == 0xc0000080u && _designator->Name()) {
+        if (!attribute && _present_scope && _present_scope->SeesEveryName())
+            _designator->Error("'%s' is not declared", _designator->Name());
+        else if (attribute && !attribute->IsAttribute() && !attribute->IsAlias())
+            _designator->Error("'%s' is not an attribute", _designator->Name());
+    }
     if (!attribute || !attribute->IsAttribute() || !_entity_spec) return;
     _attribute = attribute;
     _attribute->AddAttributeUser(this);
@@ -767,6 +818,16 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
         for (iter.First(&named); iter.Item(); iter.Next()) {
             VhdlIdDef *id = (VhdlIdDef *)iter.Item()->Key();
             if (id && id->GetEntityClass() == entity_class) matching.Insert(id);
+        }
+        if (!matching.Size() && named.Size() && (entity_class == 358 || entity_class == 373 || entity_class == 301)) {
+            // Objects or types of another class only: the designator names nothing of its class.
+            unsigned other = 1;
+            for (iter.First(&named); iter.Item(); iter.Next()) {
+                const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+                const unsigned kind = (id && !id->IsAlias()) ? id->GetEntityClass() : 0;
+                if (!(kind == 358 || kind == 373 || kind == 301 || kind == 309 || kind == 368 || kind == 364)) other = 0;
+            }
+            if (other) name->Error("'%s' is not a %s", name->Name(), KeywordName(entity_class));
         }
         if (matching.Size() != 1) continue;
         VhdlIdDef *id = (VhdlIdDef *)matching.GetLast();
@@ -891,6 +952,7 @@ VhdlInterfaceDecl::VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsign
                                      unsigned signal_kind, VhdlExpression *init)
     : _interface_kind(interface_kind), _ids(ids), _mode(mode), _subtype(subtype), _signal_kind(signal_kind), _init(init)
 {
+    CheckTypeMark(_subtype);
     VhdlIdDef *type = TypeOf(_subtype);
     VhdlModeViewIndication *view = dynamic_cast<VhdlModeViewIndication *>(_subtype);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
@@ -998,6 +1060,7 @@ VhdlTreeNode *VhdlInterfacePackageDecl::TakeActual()
 
 VhdlElementDecl::VhdlElementDecl(Array *ids, VhdlSubtypeIndication *subtype) : _ids(ids), _subtype(subtype)
 {
+    CheckTypeMark(_subtype);
     DeclareRecordTypes(TypeOf(_subtype), _ids);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->SetSubtypeIndication(_subtype);

@@ -70,6 +70,9 @@ public:
 
     // The type a subtype indication names, found by its type mark in the present scope;
     // null when it names nothing known.
+    // A type mark written as a simple name denotes a type: messages at the mark when it is not
+    // declared (and every visible name is known) or names an object, subprogram or unit.
+    static void CheckTypeMark(const VhdlSubtypeIndication *indication);
     static VhdlIdDef *TypeOf(const VhdlSubtypeIndication *indication);
 };
 
@@ -109,6 +112,8 @@ public:
     // Makes what one selected name names visible in the scope, silently when it names
     // nothing known.
     static void MakeNameVisible(VhdlScope *scope, const VhdlName *name);
+    // A name used by a clause written in the text: its first name is declared (message at it).
+    static void CheckUsedName(const VhdlName *name);
 
 private:
     Array *_selected_names;

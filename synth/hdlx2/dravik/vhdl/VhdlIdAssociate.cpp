@@ -147,6 +147,11 @@ unsigned ModesPair(unsigned formal_mode, unsigned actual_mode)
 
 } // namespace
 
+VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scope)
+{
+    return ObjectOfActual(name, scope).object;
+}
+
 void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, const VhdlIdDef *formal,
                             const VhdlDiscreteRange *actual) const
 {

@@ -106,6 +106,11 @@ public:
     // ---- Declaration (VhdlScope) ----
     // The scope that declares the identifier under its name; null when none does.
     VhdlScope *DeclaringScope() const { return _declaring_scope; }
+    // The type is being deleted: an identifier of that type (a literal, a subtype) keeps none.
+    void ForgetType(const VhdlIdDef *type)
+    {
+        if (_type == type) _type = nullptr;
+    }
     void SetDeclaringScope(VhdlScope *scope) { _declaring_scope = scope; }
     // The subtype indication of the declaration that declared the object (not owned).
     VhdlTreeNode *GetSubtypeIndication() const { return _subtype_indication; }

@@ -384,4 +384,10 @@ private:
     Array *_element_resolutions;
 };
 
+// The object (signal, variable, constant, file or enumeration literal) that a name, an indexed
+// name or an element selection denotes as far as the names found by their text tell; null for
+// anything else (an expression, an unknown or ambiguous name, a method of a protected object).
+class VhdlScope;
+VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scope);
+
 #endif

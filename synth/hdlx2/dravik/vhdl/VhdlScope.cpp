@@ -326,6 +326,17 @@ VhdlIdDef *Visible(const Map *declarations, const char *name)
 
 } // namespace
 
+unsigned VhdlScope::SeesEveryName() const
+{
+    for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope) {
+        unsigned depth = 0;
+        for (const VhdlScope *extended = scope; extended && depth < 64; extended = extended->_extended_scope, depth++)
+            if (extended->_flags & VHDL_SCOPE_UNKNOWN_USE) return 0;
+    }
+    // A package STANDARD of one's own without these is not the language's: its names are not judged.
+    return (Find("boolean") && Find("bit_vector") && Find("time")) ? 1 : 0;
+}
+
 VhdlIdDef *VhdlScope::FindLocal(const char *name) const
 {
     if (!name) return nullptr;

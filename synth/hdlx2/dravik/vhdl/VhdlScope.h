@@ -24,7 +24,8 @@ enum VhdlScopeFlag : unsigned {
     VHDL_SCOPE_SENSITIVITY = 0x8,      // a process with a sensitivity list
     VHDL_SCOPE_WAIT = 0x10,
     VHDL_SCOPE_SIDE_EFFECT = 0x20,
-    VHDL_SCOPE_IMPURE = 0x40
+    VHDL_SCOPE_IMPURE = 0x40,
+    VHDL_SCOPE_UNKNOWN_USE = 0x80     // a use clause here names a unit that is not there
 };
 
 class VhdlScope {
@@ -90,6 +91,10 @@ public:
     const Map *DeclArea() const { return _declarations; }
 
     // ---- Lookup ----
+    // Whether every name visible here is known: no use clause of the chain or of the scopes it
+    // extends names a unit that is not there, and the package STANDARD declares its types. Only
+    // then does a name that Find misses denote nothing.
+    unsigned SeesEveryName() const;
     // The newest identifier declared here under the name (for the top scope of a secondary
     // unit also in the scope it extends); null when none.
     VhdlIdDef *FindLocal(const char *name) const;

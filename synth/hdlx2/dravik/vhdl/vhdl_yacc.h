@@ -216,6 +216,15 @@ public:
     static VhdlIdDef *LoopStart();
     static VhdlStatement *LoopEnd(VhdlIdDef *implicit_label, VhdlIterScheme *scheme, Array *stmts,
                                   VhdlName *closing);
+    // next and exit: inside a loop of the present process or subprogram, the one their label
+    // names when they have one.
+    static VhdlStatement *LoopControl(VhdlStatement *statement, VhdlName *label, unsigned is_exit);
+    // return: inside a subprogram, with an expression exactly in a function.
+    static VhdlStatement *Return(VhdlExpression *expr, VhdlExpression *condition);
+    // The object a target names (as far as its text tells) may be assigned in that way.
+    static VhdlStatement *Assignment(VhdlStatement *statement, VhdlExpression *target, unsigned signal);
+    // The alternatives of a selected assignment (waveforms or expressions), checked as a case's.
+    static Array *SelectedChoices(Array *alternatives, unsigned waveforms, unsigned matching);
 
     // ---- Names and expressions (28.106) ----
     static VhdlExpression *Aggregate(VhdlExpression *first, Array *rest);

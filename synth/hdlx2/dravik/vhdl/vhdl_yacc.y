@@ -2042,14 +2042,14 @@ process_statement_part
 
 cc_conditional_signal_assignment
     : target "<=" options conditional_waveforms ";"
-      { $$ = new VhdlConditionalSignalAssignment($1, (VhdlOptions *)$3, $4, nullptr); }
+      { $$ = Y::Assignment(new VhdlConditionalSignalAssignment($1, (VhdlOptions *)$3, $4, nullptr), $1, 1); }
     | target "<=" options waveform ";"
-      { $$ = new VhdlConditionalSignalAssignment($1, (VhdlOptions *)$3, Y::Append(nullptr, new VhdlConditionalWaveform($4, nullptr)), nullptr); }
+      { $$ = Y::Assignment(new VhdlConditionalSignalAssignment($1, (VhdlOptions *)$3, Y::Append(nullptr, new VhdlConditionalWaveform($4, nullptr)), nullptr), $1, 1); }
     ;
 
 cc_selected_signal_assignment
     : "with" expression "select" opt_matching target "<=" options selected_waveforms ";"
-      { $$ = new VhdlSelectedSignalAssignment($2, $5, (VhdlOptions *)$7, $8, nullptr, $4 ? 1 : 0); }
+      { $$ = Y::Assignment(new VhdlSelectedSignalAssignment($2, $5, (VhdlOptions *)$7, Y::SelectedChoices($8, 1, $4), nullptr, $4 ? 1 : 0), $5, 1); }
     ;
 
 target
@@ -2206,29 +2206,29 @@ signal_assignment_statement
 
 simple_signal_assignment
     : target "<=" opt_delay_mechanism waveform ";"
-      { $$ = new VhdlSignalAssignmentStatement($1, (VhdlDelayMechanism *)$3, $4); }
+      { $$ = Y::Assignment(new VhdlSignalAssignmentStatement($1, (VhdlDelayMechanism *)$3, $4), $1, 1); }
     | target "<=" "force" opt_force_mode expression ";"
-      { $$ = new VhdlForceAssignmentStatement($1, $4, $5); Y::Check2008($$); }
+      { $$ = Y::Assignment(new VhdlForceAssignmentStatement($1, $4, $5), $1, 1); Y::Check2008($$); }
     | target "<=" "release" opt_force_mode ";"
-      { $$ = new VhdlReleaseAssignmentStatement($1, $4); Y::Check2008($$); }
+      { $$ = Y::Assignment(new VhdlReleaseAssignmentStatement($1, $4), $1, 1); Y::Check2008($$); }
     ;
 
 conditional_signal_assignment
     : target "<=" opt_delay_mechanism conditional_waveforms ";"
-      { $$ = new VhdlConditionalSignalAssignment($1, nullptr, $4, (VhdlDelayMechanism *)$3); }
+      { $$ = Y::Assignment(new VhdlConditionalSignalAssignment($1, nullptr, $4, (VhdlDelayMechanism *)$3), $1, 1); }
     | target "<=" "force" opt_force_mode conditional_expressions_or_unaffected ";"
-      { $$ = new VhdlConditionalForceAssignmentStatement($1, $4, $5); }
+      { $$ = Y::Assignment(new VhdlConditionalForceAssignmentStatement($1, $4, $5), $1, 1); }
     ;
 
 selected_signal_assignment
     : "with" expression "select" "?" target "<=" opt_delay_mechanism selected_waveforms ";"
-      { $$ = new VhdlSelectedSignalAssignment($2, $5, nullptr, $8, (VhdlDelayMechanism *)$7, 1); }
+      { $$ = Y::Assignment(new VhdlSelectedSignalAssignment($2, $5, nullptr, Y::SelectedChoices($8, 1, 1), (VhdlDelayMechanism *)$7, 1), $5, 1); }
     | "with" expression "select" target "<=" opt_delay_mechanism selected_waveforms ";"
-      { $$ = new VhdlSelectedSignalAssignment($2, $4, nullptr, $7, (VhdlDelayMechanism *)$6, 0); }
+      { $$ = Y::Assignment(new VhdlSelectedSignalAssignment($2, $4, nullptr, Y::SelectedChoices($7, 1, 0), (VhdlDelayMechanism *)$6, 0), $4, 1); }
     | "with" expression "select" target "<=" "force" opt_force_mode selected_expressions ";"
-      { $$ = new VhdlSelectedForceAssignment($2, 0, $4, $7, $8); }
+      { $$ = Y::Assignment(new VhdlSelectedForceAssignment($2, 0, $4, $7, Y::SelectedChoices($8, 0, 0)), $4, 1); }
     | "with" expression "select" "?" target "<=" "force" opt_force_mode selected_expressions ";"
-      { $$ = new VhdlSelectedForceAssignment($2, 1, $5, $8, $9); }
+      { $$ = Y::Assignment(new VhdlSelectedForceAssignment($2, 1, $5, $8, $9), $5, 1); }
     ;
 
 variable_assignment_statement
@@ -2238,19 +2238,19 @@ variable_assignment_statement
     ;
 
 simple_assignment_statement
-    : target ":=" expression_or_unaffected ";" { $$ = new VhdlVariableAssignmentStatement($1, $3); }
+    : target ":=" expression_or_unaffected ";" { $$ = Y::Assignment(new VhdlVariableAssignmentStatement($1, $3), $1, 0); }
     ;
 
 conditional_assignment_statement
     : target ":=" conditional_expressions_or_unaffected ";"
-      { $$ = new VhdlConditionalVariableAssignmentStatement($1, $3); }
+      { $$ = Y::Assignment(new VhdlConditionalVariableAssignmentStatement($1, $3), $1, 0); }
     ;
 
 selected_assignment_statement
     : "with" expression "select" "?" target ":=" selected_expressions ";"
-      { $$ = new VhdlSelectedVariableAssignmentStatement($2, $5, $7, 1); }
+      { $$ = Y::Assignment(new VhdlSelectedVariableAssignmentStatement($2, $5, $7, 1), $5, 0); }
     | "with" expression "select" target ":=" selected_expressions ";"
-      { $$ = new VhdlSelectedVariableAssignmentStatement($2, $4, $6, 0); }
+      { $$ = Y::Assignment(new VhdlSelectedVariableAssignmentStatement($2, $4, Y::SelectedChoices($6, 0, 0), 0), $4, 0); }
     ;
 
 selected_expressions
@@ -2365,11 +2365,11 @@ opt_iteration_scheme
     ;
 
 next_statement
-    : "next" opt_id opt_when_condition ";" { $$ = new VhdlNextStatement($2, $3); }
+    : "next" opt_id opt_when_condition ";" { $$ = Y::LoopControl(new VhdlNextStatement($2, $3), $2, 0); }
     ;
 
 exit_statement
-    : "exit" opt_id opt_when_condition ";" { $$ = new VhdlExitStatement($2, $3); }
+    : "exit" opt_id opt_when_condition ";" { $$ = Y::LoopControl(new VhdlExitStatement($2, $3), $2, 1); }
     ;
 
 opt_when_condition
@@ -2379,9 +2379,9 @@ opt_when_condition
 
 return_statement
     : "return" return_expr ";"
-      { $$ = new VhdlReturnStatement($2, SCOPE ? SCOPE->GetContainingSubprogram() : nullptr, nullptr); }
+      { $$ = Y::Return($2, nullptr); }
     | "return" "when" expression ";"
-      { $$ = new VhdlReturnStatement(nullptr, SCOPE ? SCOPE->GetContainingSubprogram() : nullptr, $3); Y::Check2019($$); }
+      { $$ = Y::Return(nullptr, $3); Y::Check2019($$); }
     ;
 
 return_expr

@@ -1,6 +1,7 @@
 // The routines the VHDL grammar's actions call: design units and their filing, declarations
 // and types, statements and their labels, names and expressions, and the discarding of what
 // error recovery throws away.
+#include <cstdint>
 #include <cstdio>
 
 #include "Array.h"
@@ -97,6 +98,74 @@ void DeclareAndCheckInterface(VhdlIdDef *id, unsigned kind)
     id->DeclareInterfaceChecks(kind);
 }
 
+
+// The choices of the alternatives of a case statement or a selected assignment: 'others' alone
+// and last, no literal or simple name twice (integers by value; names are not evaluated).
+template <class Alternative> void CheckChoices(const Array *alternatives)
+{
+    if (!alternatives) return;
+    // One map per kind of choice: simple names, character, string and bit-string literals.
+    const unsigned kinds[] = {0xc0000080u, 0xc0000038u, 0xc000009cu, 0xc000008eu};
+    Map *texts[4] = {nullptr, nullptr, nullptr, nullptr};
+    Map *integers = nullptr;
+    for (unsigned i = 0; i < alternatives->Size(); i++) {
+        const Alternative *alternative = static_cast<const Alternative *>(alternatives->At(i));
+        const Array *choices = alternative ? alternative->GetChoices() : nullptr;
+        for (unsigned j = 0; choices && j < choices->Size(); j++) {
+            const VhdlDiscreteRange *choice = static_cast<const VhdlDiscreteRange *>(choices->At(j));
+            if (!choice) continue;
+            const unsigned tag = choice->GetClassId();
+            if (tag == 0xc00000a4u) {
+                if (choices->Size() > 1) choice->Error("'others' should be the only choice in the alternative");
+                else if (i + 1 < alternatives->Size()) choice->Error("'others' choice should be last in alternatives");
+                continue;
+            }
+            unsigned fresh = 1;
+            char number[32];
+            const char *text = choice->Name();
+            if (tag == 0xc000007du) {
+                const long long value = static_cast<const VhdlInteger *>(choice)->GetValue();
+                snprintf(number, sizeof number, "%lld", value);
+                text = number;
+                if (!integers) integers = new Map(NUMBER_HASH);
+                fresh = integers->Insert(reinterpret_cast<const void *>(static_cast<intptr_t>(value)), choice);
+            } else {
+                for (unsigned k = 0; k < 4; k++) {
+                    if (tag != kinds[k] || !text) continue;
+                    if (!texts[k]) texts[k] = new Map(STRING_HASH);
+                    fresh = texts[k]->Insert(text, choice);
+                }
+            }
+            if (!fresh) choice->Error("choice '%s' is already covered", text);
+        }
+    }
+    for (Map *map : texts) delete map;
+    delete integers;
+}
+
+// At the end of a package body: each subprogram the package declares has its body, each
+// deferred constant its full declaration (messages at the body).
+void CheckPackageCompleted(const VhdlPrimaryUnit *package, const VhdlTreeNode *body)
+{
+    const VhdlIdDef *package_id = package ? package->Id() : nullptr;
+    const Array *decls = (package_id && package_id->IsPackage()) ? package->GetDeclPart() : nullptr;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VhdlDeclaration *decl = static_cast<const VhdlDeclaration *>(decls->At(i));
+        if (!decl) continue;
+        const unsigned tag = decl->GetClassId();
+        if (tag == 0xc0000069u) {
+            const VhdlIdDef *id = decl->GetId();
+            if (id && id->Name() && !id->GetBody()) body->Error("subprogram '%s' does not have a body", id->Name());
+        } else if (tag == 0xc000001bu && !decl->GetInitialValue()) {
+            const Array *ids = decl->GetIds();
+            for (unsigned k = 0; ids && k < ids->Size(); k++) {
+                const VhdlIdDef *id = static_cast<const VhdlIdDef *>(ids->At(k));
+                if (id && id->Name() && !id->GetConstantTwin())
+                    body->Error("deferred constant '%s' needs an initial value", id->Name());
+            }
+        }
+    }
+}
 } // namespace
 
 // ==== Lists, comments and edition checks ====
@@ -576,6 +645,8 @@ VhdlDeclaration *vhdl_yacc::PackageBodyEnd(VhdlIdDef *id, Array *decls, VhdlName
     } else {
         package = WorkUnit(id->Name());
     }
+    // A nested body's subprograms are not paired with their declarations: only a library unit is checked.
+    if (!nested) CheckPackageCompleted(package, unit);
     return FileSecondaryUnit(package, unit) ? unit : nullptr;
 }
 
@@ -685,6 +756,9 @@ VhdlDeclaration *vhdl_yacc::SubprogramBody(VhdlSpecification *spec, Array *decls
     if (spec && spec->LocalScope()) Present() = spec->LocalScope();
     VhdlScope::Pop();
     VhdlSubprogramBody *body = new VhdlSubprogramBody(spec, decls, stmts);
+    const VhdlIdDef *region = Present() ? Present()->GetOwner() : nullptr;
+    if (region && region->IsPackage() && !region->IsPackageBody() && !region->IsPackageInstantiation())
+        body->Error("%s is not allowed in a package declaration", "subprogram body");
     if (spec && end_kind) {
         if (spec->IsProcedureSpec() && end_kind != 344)
             body->Error("subprogram type at end of subprogram body does not match specification type '%s'", "procedure");
@@ -817,7 +891,21 @@ VhdlDeclaration *vhdl_yacc::VariableDecl(unsigned shared, Array *ids, VhdlSubtyp
                                          Array *generic_map, VhdlExpression *init)
 {
     if (generic_map) subtype = new VhdlProtectedTypeSubtypeIndication(subtype, generic_map, nullptr);
-    return new VhdlVariableDecl(shared, ids, subtype, init);
+    VhdlDeclaration *decl = new VhdlVariableDecl(shared, ids, subtype, init);
+    // Variables of processes, subprograms and protected types are not shared; all others are.
+    unsigned inside = 0, in_package = 0;
+    for (const VhdlScope *scope = Present(); scope && !inside; scope = scope->Upper()) {
+        const VhdlIdDef *owner = scope->GetOwner();
+        if ((scope->GetFlags() & VHDL_SCOPE_PROCESS) ||
+            (owner && (owner->IsSubprogram() || owner->IsProtectedType() || owner->IsProtectedTypeBody())))
+            inside = 1;
+        else if (owner && owner->IsPackage())
+            in_package = 1;
+    }
+    if (!Present() || (shared != 0 && shared != 359) || (inside && in_package)) return decl;
+    if (inside && shared) decl->Error("variable inside a subprogram or process cannot be 'shared'");
+    else if (!inside && !shared) decl->Error("variable outside a subprogram or process must be 'shared'");
+    return decl;
 }
 
 VhdlDeclaration *vhdl_yacc::AliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *name,
@@ -1107,6 +1195,7 @@ VhdlStatement *vhdl_yacc::CaseStatement(unsigned matching, VhdlExpression *expr,
                                         unsigned end_matching, VhdlName *closing)
 {
     VhdlCaseStatement *statement = new VhdlCaseStatement(expr, alternatives, matching ? 1 : 0);
+    if (!matching) CheckChoices<VhdlCaseStatementAlternative>(alternatives);
     if ((matching ? 1 : 0) != (end_matching ? 1 : 0))
         statement->Error("question mark delimiter should be in both places after keyword 'case'");
     statement->CheckClosingLabel(closing);
@@ -1139,6 +1228,73 @@ VhdlStatement *vhdl_yacc::LoopEnd(VhdlIdDef *implicit_label, VhdlIterScheme *sch
     }
     loop->CheckClosingLabel(closing);
     return loop;
+}
+
+VhdlStatement *vhdl_yacc::LoopControl(VhdlStatement *statement, VhdlName *label, unsigned is_exit)
+{
+    // Loops open transparent scopes owned by their labels; a process or subprogram ends the search.
+    const char *wanted = label ? label->Name() : nullptr;
+    unsigned in_loop = 0;
+    for (const VhdlScope *scope = Present(); scope; scope = scope->Upper()) {
+        const VhdlIdDef *region = scope->GetOwner();
+        if ((scope->GetFlags() & VHDL_SCOPE_PROCESS) || (region && region->IsSubprogram())) break;
+        if (!scope->IsTransparent()) continue;
+        in_loop = 1;
+        const VhdlIdDef *owner = scope->GetOwner();
+        if (!wanted || (owner && owner->Name() && Strings::equal_nocase(owner->Name(), wanted))) return statement;
+    }
+    if (!statement || (label && !wanted)) return statement;
+    if (!in_loop || !wanted) {
+        if (is_exit) statement->Error("exit statement is not inside a loop");
+        else statement->Error("'next' statement is not inside a loop");
+    } else if (is_exit) {
+        statement->Error("exit statement is not inside loop '%s'", wanted);
+    } else {
+        statement->Error("'next' statement is not inside loop '%s'", wanted);
+    }
+    return statement;
+}
+
+VhdlStatement *vhdl_yacc::Return(VhdlExpression *expr, VhdlExpression *condition)
+{
+    VhdlIdDef *subprogram = Present() ? Present()->GetContainingSubprogram() : nullptr;
+    VhdlStatement *statement = new VhdlReturnStatement(expr, subprogram, condition);
+    if (!Present()) return statement;
+    if (!subprogram) statement->Error("return statement cannot exist outside of a subprogram");
+    else if (subprogram->IsFunction() && !expr) statement->Error("return statement of a function requires an expression");
+    else if (subprogram->IsProcedure() && expr) statement->Error("return statement of a procedure should not have an expression");
+    return statement;
+}
+
+Array *vhdl_yacc::SelectedChoices(Array *alternatives, unsigned waveforms, unsigned matching)
+{
+    if (matching) return alternatives;
+    if (waveforms) CheckChoices<VhdlSelectedWaveform>(alternatives);
+    else CheckChoices<VhdlSelectedExpression>(alternatives);
+    return alternatives;
+}
+
+VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *target, unsigned signal)
+{
+    // The statements of an entity are passive (its subprograms may drive their parameters).
+    for (const VhdlScope *scope = Present(); signal && statement && scope; scope = scope->Upper()) {
+        const VhdlIdDef *owner = scope->GetOwner();
+        if (owner && owner->IsSubprogram()) break;
+        if (owner && owner->IsEntity() && !scope->Upper()) {
+            statement->Error("signal assignments are not allowed in an entity declaration");
+            return statement;
+        }
+    }
+    const VhdlIdDef *object = (statement && Present()) ? VhdlObjectOfName(target, Present()) : nullptr;
+    const char *name = object ? object->Name() : nullptr;
+    if (!name) return statement;
+    if (object->IsEnumerationLiteral()) statement->Error("cannot assign to non-object '%s'", name);
+    else if (object->IsConstant()) statement->Error("cannot assign to constant '%s'", name);
+    else if (signal && object->IsVariable()) statement->Error("use := to assign to variable '%s'", name);
+    else if (!signal && object->IsSignal()) statement->Error("use <= to assign to signal '%s'", name);
+    else if (object->IsInput() && (object->IsSignal() || object->IsVariable()))
+        statement->Error("'%s' with mode 'in' cannot be updated", name);
+    return statement;
 }
 
 // ==== Names and expressions ====
@@ -1217,6 +1373,15 @@ void vhdl_yacc::DiscardTypeId(VhdlIdDef *id)
     if (vhdl_parser_state.pending_type_ids && vhdl_parser_state.pending_type_ids->GetItem(id) &&
         id->IsIncompleteOrUnsetType())
         id->Error("missing full type definition for '%s'", id->Name());
+    // Its literals, units and subtypes stay declared: they must not keep the deleted type, nor its
+    // predefined operators stay visible.
+    if (VhdlScope *scope = id->DeclaringScope() ? id->DeclaringScope() : Present()) {
+        scope->UndeclareOperatorsOf(id);
+        const Map *declarations = scope->DeclArea();
+        MapIterator iter;
+        for (iter.First(declarations); declarations && iter.Item(); iter.Next())
+            if (VhdlIdDef *declared = (VhdlIdDef *)iter.Item()->Value()) declared->ForgetType(id);
+    }
     DiscardId(id);
 }
 
