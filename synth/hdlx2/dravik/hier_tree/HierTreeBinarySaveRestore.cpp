@@ -825,11 +825,10 @@ Map *hier_tree::Restore(const char *file)
             stream.SetDataVersion(version);
             const int saved_phase = _phase;
             _phase = 4;
-            const unsigned before = MessagePrinter::TotalErrorCount();
             tops = HierTreeFile::Read(stream, &made);
             _phase = saved_phase;
-            // A refusal with a message of its own (a changed or missing unit) needs no other.
-            if (!tops && MessagePrinter::TotalErrorCount() == before) Report(MESSAGE_ERROR, kRestoreFailed);
+            // A changed or missing unit is reported alone; anything else failed the stream.
+            if (!tops && !stream.IsOk()) Report(MESSAGE_ERROR, kRestoreFailed);
         }
     }
     if (!tops) {
