@@ -152,6 +152,14 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
         std::vector<std::string> args;
         std::string message;
     };
+    // A tree with an instance of a unit not analysed, restored once the unit is.
+    const std::string unknown_source = "module top (input a, output y);\n  extra e(.a(a), .y(y));\nendmodule\n";
+    const std::string known_unit = "module extra (input a, output y);\n  assign y = a;\nendmodule\n";
+    const std::string unknown_tree = dir.File("unknown.hdt");
+    ASSERT_EQ(RunHier(dir, "unknown.sv", unknown_source, {"--top", "top", "--message-type", "VERI-1063=warning", "--save-tree", unknown_tree})
+                  .status,
+              0);
+    const std::string unknown_bytes = ReadFile(unknown_tree);
     std::string changed = source, removed = source;
     changed.replace(changed.find("a ^ b"), 5, "a | b");
     removed.erase(removed.find("module mid"), removed.find("module top") - removed.find("module mid"));
@@ -164,6 +172,8 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
         {"removed_unit", bytes, removed, {"--message-type", "VERI-1063=warning"},
          "registering dependencies error: Verilog unit 'mid' could not be found during restore (HIER-1006)"},
         {"truncated", bytes.substr(0, bytes.size() * 2 / 3), source, {}, "restore of hierarchy tree failed (HIER-1009)"},
+        {"unknown_unit_now_analysed", unknown_bytes, unknown_source + known_unit, {},
+         "hierarchy tree needs to be re-saved because 'work.extra' has changed (HIER-1008)"},
         {"other_overrides", bytes, source, {"-G", "K=2"}, "restore of hierarchy tree failed (HIER-1009)"},
     };
     for (const Case &c : cases) {

@@ -682,11 +682,20 @@ Map *HierTreeFile::Read(SaveRestore &stream, Array *made)
     for (unsigned i = 0; i < 6 && stream.IsOk(); i++)
         if (stream.RestoreInteger()) stream.Fail();
     if (stream.IsOk()) stream.RestoreTrailer();
-    if (stream.IsOk() && Check(tops, made)) return tops;
+    const unsigned linked = stream.IsOk() && Check(tops, made);
+    // An instance of a unit that was not analysed then but is now would bind to it.
+    const VeriModule *appeared = nullptr;
+    for (unsigned i = 0; linked && !appeared && i < made->Size(); i++) {
+        const HierTreeNode *node = static_cast<const HierTreeNode *>(made->At(i));
+        if (node->IsUnresolved() && node->Name() && *node->Name())
+            appeared = veri_file::GetModuleFromAnyLibrary(node->Name(), 1, 0);
+    }
+    if (appeared) Report(MESSAGE_ERROR, kChangedUnit, LibraryName(appeared), appeared->Name());
+    if (linked && !appeared) return tops;
     MapIterator iter;
     for (iter.First(tops); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<const char *>(item->Key()));
     delete tops;
-    stream.Fail();
+    if (!appeared) stream.Fail();
     return nullptr;
 }
 
