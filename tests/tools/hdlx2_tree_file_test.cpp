@@ -100,6 +100,14 @@ TEST(Hdlx2TreeFile, HierRoundTrip)
          "  typedef C#(4) c4;\n  tp #(.T(word_t), .V(P)) u(.a(a), .y(y));\n"
          "  tp #(.T(logic [7:0]), .V(c4::K)) w(.a({3'b0, a}), .y(z));\nendmodule\n",
          {}},
+        {"values",
+         "module tp #(parameter int V = 0, parameter string S = \"x\", parameter logic [3:0] A [2] = '{1, 2},\n"
+         "            parameter real R = 0.5, parameter logic [69:0] L = 0, parameter U = 'z) (input a, output y);\n"
+         "  assign y = a;\nendmodule\n"
+         "module top #(parameter K = 3) (input a, output [2:0] y);\n"
+         "  tp #(.V(K + 1), .S(\"hello\"), .A('{4'hx, 4'b1z01}), .R(2.25), .L({35'h7_ffff_ffff, 35'sd1})) u(.a(a), .y(y[0]));\n"
+         "  tp #(.V(-5), .U('1), .L(70'bx1z)) w(.a(a), .y(y[1]));\n  tp #(.A('{2{4'd9}})) v(.a(a), .y(y[2]));\nendmodule\n",
+         {"-G", "K=2+2*3"}},
         {"unknown_and_nested",
          "module top (input a, output y);\n  nosuch n(.a(a), .y(y));\n"
          "  module inner;\n    wire w;\n  endmodule\nendmodule\n",
@@ -259,6 +267,18 @@ TEST(Hdlx2TreeFile, ElaborateFromRestoredTrees)
         EXPECT_NE((run.out + run.err).find("restore of hierarchy tree failed (HIER-1009)"), std::string::npos) << file;
         EXPECT_EQ(WithoutLocations(ReadFile(dir.File("refused.v"))), built[0]) << file;
     }
+    // A tree holding a value the file cannot keep (a struct type) is not saved: no file.
+    const std::string unsaved = dir.File("unsaved.hdt");
+    const ToolRun struct_run =
+        RunHier(dir, "struct.sv",
+                "typedef struct packed { logic [2:0] a; logic b; } st_t;\n"
+                "module tp #(parameter type T = logic) (input T a, output T y);\n  assign y = a;\nendmodule\n"
+                "module top (input [3:0] a, output [3:0] y);\n  tp #(.T(st_t)) u(.a(a), .y(y));\nendmodule\n",
+                {"--top", "top", "--save-tree", unsaved});
+    EXPECT_EQ(struct_run.status, 1);
+    EXPECT_NE((struct_run.out + struct_run.err).find("save of hierarchy tree failed (HIER-1002)"), std::string::npos);
+    EXPECT_EQ(HierNodeLines(struct_run.out).size(), 3u) << struct_run.out;
+    EXPECT_FALSE(RunShell("test -e '" + unsaved + "'").status == 0);
     // The options need a tree.
     const ToolRun alone = RunTool({"--save-tree", dir.File("x.hdt"), source});
     EXPECT_EQ(alone.status, 2);

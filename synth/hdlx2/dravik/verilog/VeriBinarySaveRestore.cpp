@@ -1,7 +1,8 @@
 // References to Verilog parse-tree nodes and scopes inside the records of other files (the
 // hierarchy-tree file). Nodes of analysed units are numbered by the file's reader and writer
-// alike before any record refers to them; the few kinds of node that elaboration makes on
-// its own (constants, names, plain data types and their ranges) are written as records.
+// alike before any record refers to them; the kinds of node that elaboration makes on its
+// own for values (constants, names, operators, concatenations and patterns, plain data types
+// and their ranges) are written as records.
 //
 // A reference is the integer 0, a number of the stream, or a class index with the record.
 // A record opens with the node's location; its children are references again. Nesting is
@@ -117,9 +118,23 @@ unsigned SavesAsRecord(const VeriTreeNode *node)
     case ID_VeriConstVal:
     case ID_VeriIdRef:
     case ID_VeriRange:
-    case ID_VeriDataType: return 1;
+    case ID_VeriDataType:
+    case ID_VeriUnaryOperator:
+    case ID_VeriBinaryOperator:
+    case ID_VeriConcat:
+    case ID_VeriAssignmentPattern:
+    case ID_VeriMultiConcat:
+    case ID_VeriMultiAssignmentPattern: return 1;
     default: return 0;
     }
+}
+
+// The elements of a concatenation or pattern: count, then each (a null one as 0).
+void SaveElements(SaveRestore &stream, const Array *elements)
+{
+    stream.SaveInteger(elements ? (int32_t)elements->Size() : 0);
+    for (unsigned i = 0; elements && i < elements->Size(); i++)
+        VeriTreeNode::SaveNodeReference(stream, static_cast<const VeriTreeNode *>(elements->At(i)));
 }
 
 void SaveRecord(SaveRestore &stream, const VeriTreeNode *node)
@@ -157,6 +172,26 @@ void SaveRecord(SaveRestore &stream, const VeriTreeNode *node)
         VeriTreeNode::SaveNodeReference(stream, type->GetDimensions());
         break;
     }
+    case ID_VeriUnaryOperator:
+        stream.SaveInteger((int32_t)((expr->OperType() & 0xfff) | (expr->IsParenthesized() ? 0x1000u : 0)));
+        VeriTreeNode::SaveNodeReference(stream, expr->GetArg());
+        break;
+    case ID_VeriBinaryOperator:
+        stream.SaveInteger((int32_t)((expr->OperType() & 0xfff) | (expr->IsParenthesized() ? 0x1000u : 0)));
+        VeriTreeNode::SaveNodeReference(stream, expr->GetLeft());
+        VeriTreeNode::SaveNodeReference(stream, expr->GetRight());
+        break;
+    case ID_VeriConcat:
+    case ID_VeriAssignmentPattern:
+        SaveElements(stream, expr->GetExpressions());
+        if (node->GetClassId() == ID_VeriAssignmentPattern) VeriTreeNode::SaveNodeReference(stream, expr->GetTargetType());
+        break;
+    case ID_VeriMultiConcat:
+    case ID_VeriMultiAssignmentPattern:
+        VeriTreeNode::SaveNodeReference(stream, expr->GetRepeat());
+        SaveElements(stream, expr->GetExpressions());
+        if (node->GetClassId() == ID_VeriMultiAssignmentPattern) VeriTreeNode::SaveNodeReference(stream, expr->GetTargetType());
+        break;
     default: stream.Fail(); break;
     }
 }
@@ -180,6 +215,30 @@ void DeleteInline(SaveRestore &stream, VeriTreeNode *node)
         stream.UnregisterPointer(node);
         delete node;
     }
+}
+
+// Elements read for a record: a new Array of expressions, or null (the stream failed and
+// what was read is gone).
+Array *RestoreElements(SaveRestore &stream)
+{
+    const int32_t count = stream.RestoreInteger();
+    if (!stream.IsOk() || count < 0 || count > stream.BytesLeft()) {
+        stream.Fail();
+        return nullptr;
+    }
+    Array *elements = new Array(count > 0 && count < 64 ? (unsigned)count : 2);
+    for (int32_t i = 0; i < count && stream.IsOk(); i++)
+        elements->InsertLast(Expect<VeriExpression>(stream, VeriTreeNode::RestoreNodeReference(stream)));
+    if (stream.IsOk()) return elements;
+    for (unsigned i = 0; i < elements->Size(); i++) DeleteInline(stream, static_cast<VeriTreeNode *>(elements->At(i)));
+    delete elements;
+    return nullptr;
+}
+
+void DeleteElements(SaveRestore &stream, Array *elements)
+{
+    for (unsigned i = 0; elements && i < elements->Size(); i++) DeleteInline(stream, static_cast<VeriTreeNode *>(elements->At(i)));
+    delete elements;
 }
 
 VeriTreeNode *RestoreRecord(SaveRestore &stream, uint32_t tag)
@@ -238,6 +297,54 @@ VeriTreeNode *RestoreRecord(SaveRestore &stream, uint32_t tag)
             break;
         }
         made = new VeriDataType((unsigned)type, (unsigned)signing, dims);
+        break;
+    }
+    case ID_VeriUnaryOperator:
+    case ID_VeriBinaryOperator: {
+        const uint32_t word = (uint32_t)stream.RestoreInteger();
+        VeriExpression *left = Expect<VeriExpression>(stream, VeriTreeNode::RestoreNodeReference(stream));
+        VeriExpression *right =
+            tag == ID_VeriBinaryOperator ? Expect<VeriExpression>(stream, VeriTreeNode::RestoreNodeReference(stream)) : nullptr;
+        if (!stream.IsOk() || !left || (tag == ID_VeriBinaryOperator && !right)) {
+            DeleteInline(stream, left);
+            DeleteInline(stream, right);
+            stream.Fail();
+            break;
+        }
+        VeriExpression *op = tag == ID_VeriBinaryOperator ? static_cast<VeriExpression *>(new VeriBinaryOperator(word & 0xfff, left, right))
+                                                          : new VeriUnaryOperator(word & 0xfff, left);
+        if (word & 0x1000) op->SetParenthesized();
+        made = op;
+        break;
+    }
+    case ID_VeriConcat:
+    case ID_VeriAssignmentPattern: {
+        Array *elements = RestoreElements(stream);
+        VeriExpression *type =
+            tag == ID_VeriAssignmentPattern ? Expect<VeriExpression>(stream, VeriTreeNode::RestoreNodeReference(stream)) : nullptr;
+        if (!stream.IsOk()) {
+            DeleteElements(stream, elements);
+            DeleteInline(stream, type);
+            break;
+        }
+        made = tag == ID_VeriConcat ? static_cast<VeriExpression *>(new VeriConcat(elements)) : new VeriAssignmentPattern(type, elements);
+        break;
+    }
+    case ID_VeriMultiConcat:
+    case ID_VeriMultiAssignmentPattern: {
+        VeriExpression *repeat = Expect<VeriExpression>(stream, VeriTreeNode::RestoreNodeReference(stream));
+        Array *elements = RestoreElements(stream);
+        VeriExpression *type = tag == ID_VeriMultiAssignmentPattern
+                                   ? Expect<VeriExpression>(stream, VeriTreeNode::RestoreNodeReference(stream))
+                                   : nullptr;
+        if (!stream.IsOk()) {
+            DeleteInline(stream, repeat);
+            DeleteElements(stream, elements);
+            DeleteInline(stream, type);
+            break;
+        }
+        made = tag == ID_VeriMultiConcat ? static_cast<VeriExpression *>(new VeriMultiConcat(repeat, elements))
+                                         : new VeriMultiAssignmentPattern(type, repeat, elements);
         break;
     }
     default: stream.Fail(); break;

@@ -462,9 +462,9 @@ public:
     // ---- Binary save (VeriBinarySaveRestore.cpp) ----
     virtual void Save(SaveRestore &stream) const;
     // References to parse-tree nodes in the records of other files. A node numbered in the
-    // stream is written as its number; a constant, a name or a plain data type (the copies
-    // that elaboration makes of values) as its whole record, numbered once read, owned by the
-    // place that reads it; any other node fails the stream. Restore answers null for 0 and
+    // stream is written as its number; a value that elaboration made (a constant, a name, an
+    // operator, a concatenation or pattern, a plain data type) as its whole record, numbered
+    // once read, owned by the place that reads it; any other node fails the stream. Restore answers null for 0 and
     // after a failure; the caller checks the kind it expects.
     static void SaveNodeReference(SaveRestore &stream, const VeriTreeNode *node);
     static VeriTreeNode *RestoreNodeReference(SaveRestore &stream);
