@@ -499,11 +499,14 @@ void HierTreeNode::RestoreLinks(SaveRestore &stream)
         _children.Insert(name ? name : Strings::dup(""), child, 0, 1);
     }
     const int32_t by_instance = RestoreCount(stream, 0);
+    Set held(POINTER_HASH);
+    MapIterator iter;
+    for (iter.First(by_instance > 0 ? &_children : nullptr); MapItem *item = iter.Item(); iter.Next()) held.Insert(item->Value());
     for (int32_t i = 0; i < by_instance && stream.IsOk(); i++) {
         const VeriIdDef *inst = RestoreNumbered<VeriIdDef>(stream);
         HierTreeNode *child = RestoreNodeNumber(stream);
         // Only a child of this node is found by an instance.
-        if (!stream.IsOk() || !inst || !child || !CountChildOccurrences(child)) {
+        if (!stream.IsOk() || !inst || !child || !held.Get(child)) {
             stream.Fail();
             break;
         }
@@ -726,9 +729,13 @@ unsigned HierTreeFile::Check(const Map *tops, const Array *nodes)
         if (node->GetParent() && !owned.GetValue(node)) return 0;
         if (specialization.Get(node) && owned.GetValue(node)) return 0;
     }
+    // A top is owned by the top map alone, once.
     MapIterator iter;
-    for (iter.First(tops); MapItem *item = iter.Item(); iter.Next())
-        if (static_cast<const HierTreeNode *>(item->Value())->GetParent()) return 0;
+    Set top_nodes(POINTER_HASH);
+    for (iter.First(tops); MapItem *item = iter.Item(); iter.Next()) {
+        const HierTreeNode *top = static_cast<const HierTreeNode *>(item->Value());
+        if (top->GetParent() || specialization.Get(top) || !top_nodes.Insert(top)) return 0;
+    }
     // Depth first with a path: a node met again while on the path lies below itself.
     Map state(POINTER_HASH);  // node -> 1 on the path, 2 done
     Array stack(16);           // pairs: node, next entry index

@@ -364,7 +364,6 @@ void VeriTreeNode::NumberNode(SaveRestore &stream, const VeriTreeNode *node)
 {
     if (!node || stream.IsRegistered(node)) return;
     stream.RegisterPointer(node);
-    stream.SetPointerStatus(node, kNumberedNode);
 }
 
 void VeriTreeNode::SaveNodeReference(SaveRestore &stream, const VeriTreeNode *node)

@@ -471,9 +471,9 @@ public:
     // A null Array is one byte 0; else 1, the count and the references.
     static void SaveNodeArray(SaveRestore &stream, const Array *nodes);
     static Array *RestoreNodeArray(SaveRestore &stream);
-    // Stream statuses (SaveRestore::SetPointerStatus) of numbered objects: a node of an
-    // analysed unit, a scope, a node read from its own record.
-    enum : unsigned { kNumberedNode = 1, kNumberedScope = 2, kInlineNode = 3 };
+    // Stream statuses (SaveRestore::GetPointerStatus) of numbered objects: a node of an
+    // analysed unit (no status of its own), a scope, a node read from its own record.
+    enum : unsigned { kNumberedNode = 0, kNumberedScope = 2, kInlineNode = 3 };
     // Numbers a node of an analysed unit (nothing for a numbered one).
     static void NumberNode(SaveRestore &stream, const VeriTreeNode *node);
     // ---- Downcast ----
