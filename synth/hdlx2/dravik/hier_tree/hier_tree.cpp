@@ -413,6 +413,12 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
             continue;
         }
         unsigned refuse = 0;
+        // The tree does not apply a configuration's rules yet: its tree would bind as if
+        // there were none.
+        if (unit->IsConfiguration()) {
+            unit->Error("%s is not yet supported for synthesis", "a configuration in hierarchy-tree elaboration");
+            refuse = 1;
+        }
         if (unit->IsInterface()) {
             MessagePrinter::Emit(MESSAGE_COMMENT, VeriNode::GetMessageId("Interface unit '%s' cannot be elaborated by itself"), 0,
                                  "Interface unit '%s' cannot be elaborated by itself", unit->Name() ? unit->Name() : "");
