@@ -179,7 +179,8 @@ public:
     static void CreateNodeLines(void (*emit)(const char *line, void *data), void *data);
     // Called each time Create has built a tree or Elaborate has restored one (null: none).
     static void SetCreationListener(void (*listener)()) { _creation_listener = listener; }
-    // 0 idle, 1 construction, 2 variable usage, 3 RTL elaboration, 9 a value table outside a run.
+    // 0 idle, 1 construction, 2 variable usage, 3 RTL elaboration, 4 restoring from a file, 9 a
+    // value table outside a run.
     static int GetPhase() { return _phase; }
     static void SetPhase(int phase) { _phase = phase; }
     // Whether RTL elaboration runs through the tree now.

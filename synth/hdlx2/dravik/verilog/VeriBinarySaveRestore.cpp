@@ -27,12 +27,12 @@ constexpr unsigned kMaxInlineDepth = 1000;
 constexpr uint32_t kMaxLiteralBits = 1u << 24;
 
 // The nesting of records being written or read now.
-thread_local unsigned t_depth = 0;
+unsigned s_depth = 0;
 
 struct DepthGuard {
     unsigned ok;
-    DepthGuard() : ok(++t_depth <= kMaxInlineDepth) {}
-    ~DepthGuard() { t_depth--; }
+    DepthGuard() : ok(++s_depth <= kMaxInlineDepth) {}
+    ~DepthGuard() { s_depth--; }
 };
 
 void SaveConstVal(SaveRestore &stream, const VeriConstVal *literal)
