@@ -228,6 +228,12 @@ std::string UsageText()
         "                           the tops -l lists) with the -G overrides and print one line\n"
         "                           per entry, depth first: 'node PATH KIND UNIT SIG[ shared=FIRST]\n"
         "                           [ params: NAME=VALUE ...]' (with tree-based --elaborate too)\n"
+        "      --save-tree FILE     with --hier or --elaborate: write the hierarchy tree to FILE\n"
+        "                           once it is built\n"
+        "      --restore-tree FILE  with --hier or --elaborate: read the hierarchy tree from FILE\n"
+        "                           (written by --save-tree) instead of building it; a file that\n"
+        "                           is foreign, damaged or older than a unit it holds is refused\n"
+        "                           (an error) and the tree is built from the sources\n"
         "      --elaborate          after analysis, RTL-elaborate each --top (default: the top\n"
         "                           units -l lists) with the -G overrides into a netlist per unit\n"
         "                           and parameter values\n"
@@ -322,6 +328,12 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
     case 'x':
         options.port_xml = value;
         return {};
+    case 'S':
+        options.save_tree = value;
+        return {};
+    case 'R':
+        options.restore_tree = value;
+        return {};
     case 'T': {
         const std::string::size_type eq = value.find('=');
         const std::string id = value.substr(0, eq);
@@ -390,7 +402,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
                                                   {"--libext", 'e'},   {"--print", 'p'},    {"--set", 's'},
                                                   {"--top", 't'},      {"--port-xml", 'x'},
                                                   {"--message-level", 'L'}, {"--message-type", 'T'},
-                                                  {"--vhdl-cond", 'c'}};
+                                                  {"--vhdl-cond", 'c'}, {"--save-tree", 'S'},
+                                                  {"--restore-tree", 'R'}};
     static constexpr std::string_view short_options = "mIDwyvGo";
 
     bool only_files = false;
@@ -506,6 +519,8 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     if ((!options.output.empty() || options.stats) && !options.elaborate)
         return "options '-o' and '--stats' need '--elaborate'";
     if (options.param_values && options.tops.empty()) return "option '--param-values' needs a top unit (--top UNIT)";
+    if ((!options.save_tree.empty() || !options.restore_tree.empty()) && !options.hier && !options.elaborate)
+        return "options '--save-tree' and '--restore-tree' need '--hier' or '--elaborate'";
     return CheckHostMessages(options.host_messages);
 }
 

@@ -191,7 +191,8 @@ void PrintTreeNodes()
 } // namespace
 
 bool PrintHierarchyTree(const std::vector<std::string> &tops, const std::string &library,
-                        const std::vector<std::pair<std::string, std::string>> &overrides)
+                        const std::vector<std::pair<std::string, std::string>> &overrides, const std::string &save_tree,
+                        const std::string &restore_tree)
 {
     std::vector<std::pair<std::string, std::string>> units;
     if (!FindTopUnits(tops, library, units)) return false;
@@ -201,8 +202,12 @@ bool PrintHierarchyTree(const std::vector<std::string> &tops, const std::string 
     for (const auto &[name, lib] : units) top_units.InsertLast(veri_file::GetModule(name.c_str(), 1, lib.c_str()));
     const unsigned errors = MessagePrinter::TotalErrorCount();
     hier_tree::SetTreeOnly(1);
-    const Map *tree = hier_tree::Create(&top_units, nullptr, overrides.empty() ? nullptr : &values);
+    const Map *tree = restore_tree.empty() ? nullptr
+                                           : hier_tree::RestoreFor(restore_tree.c_str(), &top_units,
+                                                                   overrides.empty() ? nullptr : &values);
+    if (!tree) tree = hier_tree::Create(&top_units, nullptr, overrides.empty() ? nullptr : &values);
     if (tree) PrintTreeNodes();
+    if (tree && !save_tree.empty()) hier_tree::Save(save_tree.c_str());
     hier_tree::Delete();
     hier_tree::SetTreeOnly(0);
     return tree && MessagePrinter::TotalErrorCount() == errors;
@@ -210,7 +215,7 @@ bool PrintHierarchyTree(const std::vector<std::string> &tops, const std::string 
 
 bool ElaborateTops(const std::vector<std::string> &tops, const std::string &library,
                    const std::vector<std::pair<std::string, std::string>> &overrides, const std::string &output,
-                   bool stats, bool hier)
+                   bool stats, bool hier, const std::string &save_tree, const std::string &restore_tree)
 {
     std::vector<std::pair<std::string, std::string>> units;
     if (!FindTopUnits(tops, library, units)) return false;
@@ -225,8 +230,17 @@ bool ElaborateTops(const std::vector<std::string> &tops, const std::string &libr
         Array tops(units.size()), made(units.size()), made_units(units.size());
         for (const auto &[name, lib] : units) tops.InsertLast(veri_file::GetModule(name.c_str(), 1, lib.c_str()));
         // The tree is printed as soon as it is built, before it is elaborated.
-        if (hier) hier_tree::SetCreationListener(PrintTreeNodes);
-        ok = veri_file::ElaborateTopUnits(&tops, overrides.empty() ? nullptr : &values, &made, &made_units);
+        static bool print_tree = false;
+        static const std::string *tree_file = nullptr;
+        print_tree = hier;
+        tree_file = save_tree.empty() ? nullptr : &save_tree;
+        if (hier || tree_file)
+            hier_tree::SetCreationListener([] {
+                if (print_tree) PrintTreeNodes();
+                if (tree_file) hier_tree::Save(tree_file->c_str());
+            });
+        ok = veri_file::ElaborateTopUnits(&tops, overrides.empty() ? nullptr : &values, &made, &made_units,
+                                          restore_tree.empty() ? nullptr : restore_tree.c_str());
         for (unsigned i = 0; ok && i < made.Size(); i++) {
             Netlist *netlist = static_cast<Netlist *>(made.At(i));
             const VeriModule *unit = static_cast<const VeriModule *>(made_units.At(i));

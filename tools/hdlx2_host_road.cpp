@@ -324,11 +324,12 @@ int RunAsHost(const Options &given)
                 fmt::print(stderr, "hdlx2: the hierarchy tree of VHDL unit '{}' is not built\n", top);
                 failed = true;
             }
-        if (!failed && !PrintHierarchyTree(found_tops, options.work, overrides)) failed = true;
+        if (!failed && !PrintHierarchyTree(found_tops, options.work, overrides, options.save_tree, options.restore_tree)) failed = true;
     }
     if (!usage_error && !ElaborateVhdlTops(vhdl_tops, options, overrides)) failed = true;
     if (options.elaborate && !failed && verilog_tops &&
-        !ElaborateTops(found_tops, options.work, overrides, options.output, options.stats, options.hier))
+        !ElaborateTops(found_tops, options.work, overrides, options.output, options.stats, options.hier,
+                       options.save_tree, options.restore_tree))
         failed = true;
     std::fflush(stdout);
     if (MessagePrinter::TotalErrorCount() != kernel_errors || msg_shown_error_count() != host_errors) failed = true;

@@ -39,6 +39,8 @@ struct Options : OrderRequest {
     bool elaborate = false;        // --elaborate: RTL-elaborate the tops
     bool stats = false;            // --stats: count the cells of each netlist elaborated
     bool hier = false;             // --hier: print the instance tree
+    std::string save_tree;         // --save-tree FILE: write the hierarchy tree once built
+    std::string restore_tree;      // --restore-tree FILE: read the hierarchy tree instead of building it
     std::string output;            // -o FILE: where the netlists go
     bool param_values = false;     // --param-values: print the parameter values of the --top units
     bool elaborate_static = false; // --elaborate-static: statically elaborate the --top units

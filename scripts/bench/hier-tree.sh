@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: bash scripts/bench/hier-tree.sh [N...]   (default 2000 8000)
+# Usage: bash scripts/bench/hier-tree.sh [--save] [N...]   (default 2000 8000)
 #
 # The hierarchy tree alone: `hdlx2 --hier --top top` builds, prints and deletes the tree of
 #   params  a top with N instances of one unit, each with a parameter value of its own;
@@ -14,6 +14,9 @@
 # node lines printed and the errors. Linear growth keeps 4N within 4.4x of N; sharing keeps
 # 1000 instances under 3x the time of 10. Not a test. BENCH_RUNS (default 3) sets the number
 # of runs; the best is kept.
+# --save: for params, chain and shared, the runs that write the tree (--save-tree) and the
+#   runs that read it back instead of building it (--restore-tree), as families NAME-save and
+#   NAME-restore; the restore prints the same node lines and reports no error.
 set -euo pipefail
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 cd "$(dirname "$0")/../.."
@@ -22,6 +25,8 @@ bench_hdlx2 hier-tree
 BENCH_COUNT=time
 source scripts/bench/measure.sh
 tool=$(cd "$(dirname "$hdlx2")" && pwd)/$(basename "$hdlx2")
+save=0
+if [ "${1:-}" = --save ]; then save=1; shift; fi
 counts=("$@")
 [ ${#counts[@]} -gt 0 ] || counts=(2000 8000)
 
@@ -55,15 +60,25 @@ design() {
 }
 
 printf "%-7s %8s %8s %7s %8s %s\n" family n "cpu s" ratio lines errors
-for family in params chain shared genfor genelab; do
+families=(params chain shared genfor genelab)
+[ "$save" = 0 ] || families=(params-save params-restore chain-save chain-restore shared-save shared-restore)
+for family in "${families[@]}"; do
+  step=""
+  case "$family" in *-save) step=save ;; *-restore) step=restore ;; esac
+  kind=${family%-save}
+  kind=${kind%-restore}
   sizes=("${counts[@]}")
-  [ "$family" != shared ] || sizes=(10 1000)
+  [ "$kind" != shared ] || sizes=(10 1000)
   [ "$family" != genfor ] && [ "$family" != genelab ] || sizes=(10000 40000)
   base=""
   for n in "${sizes[@]}"; do
-    file="$work/$family$n.v"
-    design "$family" "$n" "$file"
+    file="$work/$kind$n.v"
+    design "$kind" "$n" "$file"
     run=("$tool" --hier --top top --set veri_max_hierarchy_depth=$((n + 10)) --set veri_loop_limit=$((n + 10)) "$file")
+    tree="$work/$kind$n.hdt"
+    if [ "$step" = restore ] && [ ! -s "$tree" ]; then "${run[@]}" --save-tree "$tree" > /dev/null 2>&1 || true; fi
+    [ "$step" != save ] || run+=(--save-tree "$tree")
+    [ "$step" != restore ] || run+=(--restore-tree "$tree")
     [ "$family" != genelab ] || run=("$tool" --elaborate --top top --set veri_loop_limit=$((n + 10)) -o "$work/net.v" "$file")
     best=$(measure "$work" "${run[@]}")
     lines=$(grep -c '^node ' "$work/out" || true)

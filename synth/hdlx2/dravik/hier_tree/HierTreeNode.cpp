@@ -564,6 +564,10 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
             instantiation->Warning("instantiating unknown module '%s'", unit_name);
         return 1;
     }
+    if (unit->IsConfiguration()) {
+        instantiation->Error(kTreeRefusal, "an instance of a configuration in hierarchy-tree elaboration");
+        return 0;
+    }
     if (!index_text && !dimension && !unit->IsChecker() && !unit->IsPackage() && !unit->IsParamset()) {
         const unsigned before = MessagePrinter::ErrorCount();
         hier_tree::AssociateVeriPorts(unit, instantiation, inst, _unit, holder != this);

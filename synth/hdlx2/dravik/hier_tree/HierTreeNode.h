@@ -16,6 +16,7 @@ class VeriModuleItem;
 class VeriRange;
 class VeriTreeNode;
 class VeriInstanceHierTreeNode;
+class SaveRestore;
 
 // What a node stands for: a Verilog parse-tree object (a unit), or nothing.
 class TargetItem {
@@ -53,6 +54,19 @@ public:
     // ---- Virtual operations ----
     virtual unsigned GetClassId() const { return 0xC0000019; }
     virtual HierTreeNode *Copy() const { return new HierTreeNode(*this); }
+    // ---- Tree file (HierTreeBinarySaveRestore.cpp) ----
+    // The class's own fields; the links between nodes are written by the tree's file apart.
+    // The restoring constructor of each class reads what Save wrote; after a stream failure
+    // the node holds nulls and can only be deleted.
+    explicit HierTreeNode(SaveRestore &stream);
+    virtual void Save(SaveRestore &stream) const;
+    // Parent, children, target, flags, depth, instantiator and class specialisations, nodes
+    // as their numbers in the stream.
+    void SaveLinks(SaveRestore &stream) const;
+    void RestoreLinks(SaveRestore &stream);
+    // Forgets every link without deleting what it led to (a refused file's nodes are each
+    // deleted on their own).
+    void DropLinks();
     virtual unsigned IsInstance() const { return 0; }
     virtual unsigned IsBlackBox() const { return 0; }
     virtual unsigned IsUnresolved() const { return 0; }
@@ -152,6 +166,8 @@ class InstanceHierTreeNode : public HierTreeNode {
 public:
     InstanceHierTreeNode() = default;
     InstanceHierTreeNode(const InstanceHierTreeNode &other);
+    explicit InstanceHierTreeNode(SaveRestore &stream);
+    void Save(SaveRestore &stream) const override;
     ~InstanceHierTreeNode() override;
     unsigned GetClassId() const override = 0;
     HierTreeNode *Copy() const override = 0;
@@ -174,6 +190,8 @@ public:
     VeriInstanceHierTreeNode(VeriModule *unit, const VeriIdDef *inst, const VeriModuleItem *instantiation, Map *actuals,
                              unsigned top);
     VeriInstanceHierTreeNode(const VeriInstanceHierTreeNode &other);
+    explicit VeriInstanceHierTreeNode(SaveRestore &stream);
+    void Save(SaveRestore &stream) const override;
     ~VeriInstanceHierTreeNode() override;
     unsigned GetClassId() const override { return 0xC0000002; }
     HierTreeNode *Copy() const override { return new VeriInstanceHierTreeNode(*this); }
@@ -251,6 +269,8 @@ class BBHierTreeNode : public HierTreeNode {
 public:
     explicit BBHierTreeNode(const char *name);
     BBHierTreeNode(const BBHierTreeNode &other);
+    explicit BBHierTreeNode(SaveRestore &stream);
+    void Save(SaveRestore &stream) const override;
     ~BBHierTreeNode() override;
     unsigned GetClassId() const override { return 0xC000000E; }
     HierTreeNode *Copy() const override { return new BBHierTreeNode(*this); }
@@ -270,6 +290,8 @@ class UnresolvedHierNode : public HierTreeNode {
 public:
     explicit UnresolvedHierNode(const char *name);
     UnresolvedHierNode(const UnresolvedHierNode &other);
+    explicit UnresolvedHierNode(SaveRestore &stream);
+    void Save(SaveRestore &stream) const override;
     ~UnresolvedHierNode() override;
     unsigned GetClassId() const override { return 0xC000000D; }
     HierTreeNode *Copy() const override { return new UnresolvedHierNode(*this); }

@@ -16,6 +16,8 @@ public:
     // The node of a for-generate loop.
     explicit VeriForGenOrArrayInstNode(const VeriGenerateFor *loop);
     VeriForGenOrArrayInstNode(const VeriForGenOrArrayInstNode &other);
+    explicit VeriForGenOrArrayInstNode(SaveRestore &stream);
+    void Save(SaveRestore &stream) const override;
     ~VeriForGenOrArrayInstNode() override;
     unsigned GetClassId() const override { return 0xC0000003; }
     HierTreeNode *Copy() const override { return new VeriForGenOrArrayInstNode(*this); }
@@ -47,6 +49,8 @@ class VeriForGenChild : public HierTreeNode {
 public:
     VeriForGenChild(const VeriGenerateFor *loop, long long index);
     VeriForGenChild(const VeriForGenChild &other);
+    explicit VeriForGenChild(SaveRestore &stream);
+    void Save(SaveRestore &stream) const override;
     ~VeriForGenChild() override;
     unsigned GetClassId() const override { return 0xC0000004; }
     HierTreeNode *Copy() const override { return new VeriForGenChild(*this); }
@@ -67,6 +71,8 @@ class VeriCondGenActiveNode : public HierTreeNode {
 public:
     VeriCondGenActiveNode(const VeriModuleItem *item, const VeriScope *active_scope, const char *name);
     VeriCondGenActiveNode(const VeriCondGenActiveNode &other);
+    explicit VeriCondGenActiveNode(SaveRestore &stream);
+    void Save(SaveRestore &stream) const override;
     ~VeriCondGenActiveNode() override;
     unsigned GetClassId() const override { return 0xC0000005; }
     HierTreeNode *Copy() const override { return new VeriCondGenActiveNode(*this); }
@@ -89,7 +95,10 @@ class VeriClassSpecializationNode : public HierTreeNode {
 public:
     VeriClassSpecializationNode(const VeriModuleItem *cls, const char *signature, const char *base_signature);
     VeriClassSpecializationNode(const VeriClassSpecializationNode &other);
+    explicit VeriClassSpecializationNode(SaveRestore &stream);
+    void Save(SaveRestore &stream) const override;
     ~VeriClassSpecializationNode() override;
+    unsigned GetClassId() const override { return 0xC0000020; }
     HierTreeNode *Copy() const override { return new VeriClassSpecializationNode(*this); }
     const char *Name() const override { return _signature; }
     Netlist *Elaborate(unsigned) override { return nullptr; }

@@ -392,8 +392,6 @@ const char *const kNoTop = "could not find top-level module/unit; aborting hiera
 
 } // namespace
 
-Map *hier_tree::Restore(const char *) { return nullptr; }
-
 Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides)
 {
     if (_top_nodes) return _top_nodes;
@@ -415,6 +413,12 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
             continue;
         }
         unsigned refuse = 0;
+        // The tree does not apply a configuration's rules yet: its tree would bind as if
+        // there were none.
+        if (unit->IsConfiguration()) {
+            unit->Error("%s is not yet supported for synthesis", "a configuration in hierarchy-tree elaboration");
+            refuse = 1;
+        }
         if (unit->IsInterface()) {
             MessagePrinter::Emit(MESSAGE_COMMENT, VeriNode::GetMessageId("Interface unit '%s' cannot be elaborated by itself"), 0,
                                  "Interface unit '%s' cannot be elaborated by itself", unit->Name() ? unit->Name() : "");
@@ -653,7 +657,8 @@ Array *hier_tree::ElaborateTree(const Map *top_nodes)
 Array *hier_tree::Elaborate(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides, const char *saved_tree_file)
 {
     if (_top_nodes) return ElaborateTree(_top_nodes);
-    Map *tree = saved_tree_file ? Restore(saved_tree_file) : nullptr;
+    Map *tree = saved_tree_file ? RestoreFor(saved_tree_file, veri_tops, overrides) : nullptr;
+    if (tree && _creation_listener) _creation_listener();
     if (!tree) tree = Create(veri_tops, vhdl_tops, overrides);
     if (!tree) return nullptr;
     Array *result = ElaborateTree(tree);

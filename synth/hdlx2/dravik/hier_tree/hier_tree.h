@@ -113,8 +113,19 @@ public:
                             const char *saved_tree_file);
     // The existing tree, or a new one from the tops; null (and no tree) after errors.
     static Map *Create(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides);
-    // A tree from a saved file: saved trees are not read, so always null.
+    // The tree read from a file that Save wrote, made the current tree (no tree may exist);
+    // null when the file is missing, foreign, damaged or made from units that have changed
+    // since (each reported). Every node, parse-tree reference and count of the file is
+    // checked before it is used.
     static Map *Restore(const char *file);
+    // Restore, for the tops and overrides of this run: a tree of other tops or other
+    // overrides is refused (and deleted).
+    static Map *RestoreFor(const char *file, const Array *veri_tops, const Map *overrides);
+    // Writes the current tree to the file; 0 (no file left) when there is no tree or a
+    // node refers to something the file cannot hold.
+    static unsigned Save(const char *file);
+    // The errors that the last refused Restore reported (0 after one that succeeded).
+    static unsigned RefusedRestoreErrors() { return _refused_restore_errors; }
     // Builds the nodes of the tops and everything below them into the top-node map; 0 when
     // construction failed.
     static unsigned CreateFromTopUnits(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides,
@@ -166,9 +177,10 @@ public:
     // one at a time (the text lives for the call): "node PATH KIND UNIT SIG[ shared=FIRST][
     // params: NAME=VALUE ...]".
     static void CreateNodeLines(void (*emit)(const char *line, void *data), void *data);
-    // Called each time Create has built a tree (null: none).
+    // Called each time Create has built a tree or Elaborate has restored one (null: none).
     static void SetCreationListener(void (*listener)()) { _creation_listener = listener; }
-    // 0 idle, 1 construction, 2 variable usage, 3 RTL elaboration, 9 a value table outside a run.
+    // 0 idle, 1 construction, 2 variable usage, 3 RTL elaboration, 4 restoring from a file, 9 a
+    // value table outside a run.
     static int GetPhase() { return _phase; }
     static void SetPhase(int phase) { _phase = phase; }
     // Whether RTL elaboration runs through the tree now.
@@ -265,9 +277,11 @@ private:
     static unsigned _tree_only;
     static unsigned _recursion_threshold;  // 0: not set in this construction
     static void (*_creation_listener)();
+    static unsigned _refused_restore_errors;
 
     friend class HierTreeNode;
     friend class VeriInstanceHierTreeNode;
+    friend class HierTreeFile;
 };
 
 #endif

@@ -23,6 +23,8 @@ class VeriTreeNode;
 class VeriModule;
 class VeriMapForCopy;
 
+class SaveRestore;
+
 class VeriScope {
 public:
     // A region opened by 'owner' (may be null) inside 'upper' (may be null).
@@ -38,6 +40,11 @@ public:
     VeriScope(const VeriScope &old, VeriMapForCopy &id_map);
     // The map's copy, else the earlier copy the map knows of, else a new copy; null for null.
     static VeriScope *CopyScope(const VeriScope *old_scope, VeriMapForCopy &id_map);
+    // A scope in the records of other files: 0 for null, else the scope's number in the
+    // stream (an unnumbered scope fails it). Restore answers null for 0 and for anything
+    // that is not a numbered scope (the stream fails).
+    static void SaveScopeReference(SaveRestore &stream, const VeriScope *scope);
+    static VeriScope *RestoreScopeReference(SaveRestore &stream);
     // After the items of the scope are copied: owner, dimensions, initial values, named
     // port expressions, linked variables and instance connections of the copies.
     static void CopyDeclarationDetails(VeriScope *new_scope, const VeriScope *old_scope, VeriMapForCopy &id_map);

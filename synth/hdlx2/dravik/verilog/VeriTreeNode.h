@@ -461,6 +461,21 @@ public:
     virtual unsigned ReplaceChildConfigRule(VeriConfigRule *, VeriConfigRule *, unsigned) { return 0; }
     // ---- Binary save (VeriBinarySaveRestore.cpp) ----
     virtual void Save(SaveRestore &stream) const;
+    // References to parse-tree nodes in the records of other files. A node numbered in the
+    // stream is written as its number; a value that elaboration made (a constant, a name, an
+    // operator, a concatenation or pattern, a plain data type) as its whole record, numbered
+    // once read, owned by the place that reads it; any other node fails the stream. Restore answers null for 0 and
+    // after a failure; the caller checks the kind it expects.
+    static void SaveNodeReference(SaveRestore &stream, const VeriTreeNode *node);
+    static VeriTreeNode *RestoreNodeReference(SaveRestore &stream);
+    // A null Array is one byte 0; else 1, the count and the references.
+    static void SaveNodeArray(SaveRestore &stream, const Array *nodes);
+    static Array *RestoreNodeArray(SaveRestore &stream);
+    // Stream statuses (SaveRestore::GetPointerStatus) of numbered objects: a node of an
+    // analysed unit (no status of its own), a scope, a node read from its own record.
+    enum : unsigned { kNumberedNode = 0, kNumberedScope = 2, kInlineNode = 3 };
+    // Numbers a node of an analysed unit (nothing for a numbered one).
+    static void NumberNode(SaveRestore &stream, const VeriTreeNode *node);
     // ---- Downcast ----
     // The node as a statement (this for every statement class), else null: the parser asks
     // it of every statement it wraps, cheaper than a dynamic_cast.

@@ -1824,7 +1824,8 @@ unsigned veri_file::ElaborateTopUnit(const char *unit_name, const char *lib_name
     return netlist && MessagePrinter::TotalErrorCount() == total_errors ? 1 : 0;
 }
 
-unsigned veri_file::ElaborateTopUnits(const Array *units, const Map *overrides, Array *netlists, Array *netlist_units)
+unsigned veri_file::ElaborateTopUnits(const Array *units, const Map *overrides, Array *netlists, Array *netlist_units,
+                                      const char *saved_tree_file)
 {
     VeriUserLibrary::SetPresent(nullptr);
     MessagePrinter::ResetErrorCount();
@@ -1847,14 +1848,16 @@ unsigned veri_file::ElaborateTopUnits(const Array *units, const Map *overrides, 
         tops.InsertLast(unit);
     }
     if (units && units->Size() && !tops.Size()) return 0;
-    Array *made = hier_tree::Elaborate(&tops, nullptr, overrides, nullptr);
+    Array *made = hier_tree::Elaborate(&tops, nullptr, overrides, saved_tree_file);
+    // A refused tree file is reported, and the tree built from the sources instead.
+    const unsigned refused = saved_tree_file ? hier_tree::RefusedRestoreErrors() : 0;
     // The tree answers a netlist for each top in order but interfaces, checkers and packages.
     Array producing(tops.Size());
     for (unsigned t = 0; t < tops.Size(); t++) {
         const VeriModule *unit = static_cast<const VeriModule *>(tops.At(t));
         if (!unit->IsInterface() && !unit->IsChecker() && !unit->IsPackage()) producing.InsertLast(unit);
     }
-    const unsigned ok = made && made->Size() == producing.Size() && MessagePrinter::TotalErrorCount() == total_errors;
+    const unsigned ok = made && made->Size() == producing.Size() && MessagePrinter::TotalErrorCount() == total_errors + refused;
     for (unsigned i = 0; ok && i < made->Size(); i++) {
         if (netlists) netlists->InsertLast(made->At(i));
         if (netlist_units) netlist_units->InsertLast(producing.At(i));

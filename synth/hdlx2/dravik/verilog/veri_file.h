@@ -312,7 +312,8 @@ public:
     // Elaborates the units (VeriModule*) together through the hierarchy tree, with the
     // overrides as ElaborateTopUnit takes them; netlists receives each top netlist and
     // units its unit, in the order of the units. 1 when no error was reported.
-    static unsigned ElaborateTopUnits(const Array *units, const Map *overrides, Array *netlists, Array *netlist_units);
+    static unsigned ElaborateTopUnits(const Array *units, const Map *overrides, Array *netlists, Array *netlist_units,
+                                      const char *saved_tree_file = nullptr);
 };
 
 #endif

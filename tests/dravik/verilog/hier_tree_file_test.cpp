@@ -1,0 +1,208 @@
+// The hierarchy-tree file as a library: a saved tree reads back to the same node lines;
+// damaged copies of a saved file (cut, bytes flipped, counts made huge, node and parse-tree
+// numbers swapped for one another) are each refused or read without a crash, a hang or a
+// sanitizer report and leave no tree behind; deep trees are written and read on a small
+// stack; a failed save leaves no file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Map.h"
+#include "Message.h"
+#include "hier_tree.h"
+#include "lex_helpers.h"
+#include "veri_file.h"
+#include "VeriModule.h"
+
+namespace {
+
+const char *const kDesign =
+    "package pk;\n  localparam int P = 3;\n"
+    "  class C #(parameter int W = 1);\n    localparam int K = W;\n  endclass\nendpackage\n"
+    "module leaf #(parameter W = 4, parameter type T = logic [1:0]) (input [W-1:0] a, output [W-1:0] y);\n"
+    "  T t;\n  assign y = ~a;\nendmodule\n"
+    "module mid #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);\n  wire [W-1:0] t;\n"
+    "  leaf #(.W(W)) l0 (.a(a), .y(t));\n  leaf #(.W(W), .T(logic [W:0])) l1 (.a(t), .y(y));\nendmodule\n"
+    "module top #(parameter N = 2, parameter real R = 1.5) (input [7:0] a, output [7:0] y, output [3:0] z);\n"
+    "  pk::C #(8) obj_type_user;\n"
+    "  mid #(.W(8)) m (.a(a), .y(y));\n  genvar i;\n"
+    "  generate for (i = 0; i < N; i = i + 1) begin : g\n    leaf #(.W(pk::P)) u (.a(a[2:0]), .y());\n"
+    "  end endgenerate\n"
+    "  if (N > 1) begin : c\n    mid #(2'b10) k (.a(a[1:0]), .y());\n  end\n"
+    "  mid #(2) arr [1:0] (.a(a[3:0]), .y(z));\n  nosuch n (.a(a));\nendmodule\n";
+
+std::vector<std::string> NodeLines()
+{
+    std::vector<std::string> lines;
+    hier_tree::CreateNodeLines([](const char *line, void *data) { static_cast<std::vector<std::string> *>(data)->push_back(line); },
+                               &lines);
+    return lines;
+}
+
+std::string ReadBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class HierTreeFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetReader();
+        hier_tree::SetTreeOnly(1);
+    }
+    void TearDown() override
+    {
+        hier_tree::Delete();
+        hier_tree::SetTreeOnly(0);
+        ResetReader();
+    }
+    // The tree of top with the overrides, saved to a new file; its node lines.
+    std::vector<std::string> BuildAndSave(const std::string &source, const std::string &file, const Map *overrides)
+    {
+        MessageCollector collector;
+        veri_file::Analyze(WriteTempFile("tree_file.sv", source).c_str(), SYSTEM_VERILOG, "work", 1);
+        Array tops(1);
+        tops.InsertLast(veri_file::GetModule("top", 1, "work"));
+        EXPECT_NE(hier_tree::Create(&tops, nullptr, overrides), nullptr);
+        std::vector<std::string> lines = NodeLines();
+        EXPECT_EQ(hier_tree::Save(file.c_str()), 1u);
+        hier_tree::Delete();
+        return lines;
+    }
+};
+
+// Cuts, flips, huge counts and swapped numbers: each copy is refused or read back, and the
+// tree of a refused one is gone; the intact file reads back to the lines built.
+TEST_F(HierTreeFile, DamagedFilesRefusedOrRead)
+{
+    const std::string file = WriteTempFile("good.hdt", "");
+    Map overrides(STRING_HASH);
+    overrides.Insert("N", "3");
+    const std::vector<std::string> built = BuildAndSave(kDesign, file, &overrides);
+    ASSERT_GT(built.size(), 15u);
+    const std::string bytes = ReadBytes(file);
+    ASSERT_GT(bytes.size(), 64u);
+    {
+        MessageCollector collector;
+        ASSERT_NE(hier_tree::Restore(file.c_str()), nullptr);
+        EXPECT_EQ(NodeLines(), built);
+        hier_tree::Delete();
+    }
+    std::vector<std::string> mutants;
+    for (size_t cut = 0; cut < bytes.size(); cut += 16) mutants.push_back(bytes.substr(0, cut));
+    // Compact integers of 4 bytes (0x40 and the value): numbers of nodes and parse-tree nodes
+    // among them.
+    std::vector<size_t> wide;
+    for (size_t at = 0; at + 5 <= bytes.size(); at++)
+        if ((unsigned char)bytes[at] == 0x40) wide.push_back(at + 1);
+    for (size_t at : wide) {
+        std::string huge = bytes;
+        huge.replace(at, 4, std::string("\x00\x00\x00\x80", 4));
+        mutants.push_back(huge);
+        huge.replace(at, 4, std::string("\xff\xff\xff\x7f", 4));
+        mutants.push_back(huge);
+    }
+    for (size_t i = 0; i < wide.size() && mutants.size() < 1400; i++)
+        for (size_t j = i + 1; j < wide.size() && j < i + 12; j++) {
+            std::string swapped = bytes;
+            swapped.replace(wide[i], 4, bytes.substr(wide[j], 4));
+            mutants.push_back(swapped);
+        }
+    // Small counts and numbers one up and one down, byte flips everywhere else.
+    unsigned seed = 12345;
+    while (mutants.size() < 2000) {
+        seed = seed * 1103515245u + 12345u;
+        std::string flipped = bytes;
+        const size_t at = (seed >> 8) % bytes.size();
+        flipped[at] = (char)(flipped[at] ^ (char)(1u << ((seed >> 4) % 8)));
+        if (seed & 1) flipped[at] = (char)(flipped[at] + ((seed >> 2) & 1 ? 1 : -1));
+        mutants.push_back(flipped);
+    }
+    const std::string bad = WriteTempFile("bad.hdt", "");
+    unsigned restored = 0, refused = 0;
+    for (size_t m = 0; m < mutants.size(); m++) {
+        WriteBytes(bad, mutants[m]);
+        MessageCollector collector;
+        Map *tree = hier_tree::Restore(bad.c_str());
+        if (tree) {
+            restored++;
+            EXPECT_EQ(hier_tree::GetTopNodes(), tree) << m;
+            EXPECT_FALSE(NodeLines().empty()) << m;
+            EXPECT_EQ(hier_tree::RefusedRestoreErrors(), 0u) << m;
+        } else {
+            refused++;
+            EXPECT_EQ(hier_tree::GetTopNodes(), nullptr) << m;
+            EXPECT_GT(MessagePrinter::ErrorCount() + hier_tree::RefusedRestoreErrors(), 0u) << m;
+        }
+        hier_tree::Delete();
+        MessagePrinter::ResetErrorCount();
+    }
+    EXPECT_EQ(restored + refused, mutants.size());
+    EXPECT_GT(refused, 1000u);
+    // The intact file still reads back after all that.
+    MessageCollector collector;
+    ASSERT_NE(hier_tree::Restore(file.c_str()), nullptr);
+    EXPECT_EQ(NodeLines(), built);
+}
+
+// A chain of 990 units (the depth limit is 1,000) is written and read on a 1 MB stack: neither side recurses along
+// the tree.
+TEST_F(HierTreeFile, DeepChainOnSmallStack)
+{
+    std::string source;
+    const int depth = 990;
+    for (int i = 0; i < depth; i++)
+        source += "module m" + std::to_string(i) + " (input a);\n" +
+                  (i + 1 < depth ? "  m" + std::to_string(i + 1) + " u (.a(a));\n" : std::string()) + "endmodule\n";
+    source += "module top (input a);\n  m0 u (.a(a));\nendmodule\n";
+    const std::string file = WriteTempFile("deep.hdt", "");
+    std::vector<std::string> built, restored;
+    unsigned saved = 0;
+    OnStackOf(1u << 20, [&] {
+        MessageCollector collector;
+        veri_file::Analyze(WriteTempFile("deep.sv", source).c_str(), SYSTEM_VERILOG, "work", 1);
+        Array tops(1);
+        tops.InsertLast(veri_file::GetModule("top", 1, "work"));
+        if (!hier_tree::Create(&tops, nullptr, nullptr)) return;
+        built = NodeLines();
+        saved = hier_tree::Save(file.c_str());
+        hier_tree::Delete();
+        if (hier_tree::Restore(file.c_str())) restored = NodeLines();
+        hier_tree::Delete();
+    });
+    EXPECT_EQ(saved, 1u);
+    EXPECT_EQ(built.size(), (size_t)depth + 1);
+    EXPECT_EQ(restored, built);
+}
+
+// Nothing to save, or a place that cannot be written: an error and no file.
+TEST_F(HierTreeFile, FailedSaveLeavesNoFile)
+{
+    const std::string file = WriteTempFile("none.hdt", "x");
+    std::remove(file.c_str());
+    MessageCollector collector;
+    EXPECT_EQ(hier_tree::Save(file.c_str()), 0u);
+    std::FILE *left = std::fopen(file.c_str(), "rb");
+    EXPECT_EQ(left, nullptr);
+    if (left) std::fclose(left);
+    const std::vector<std::string> messages = collector.Take();
+    bool reported = false;
+    for (const std::string &m : messages) reported |= m.find("save of hierarchy tree failed") != std::string::npos;
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(hier_tree::Save((file + ".dir/none/x.hdt").c_str()), 0u);
+}
+
+} // namespace
