@@ -555,7 +555,7 @@ TEST(Hdlx2ElaborateTree, Refusals)
     const Case cases[] = {
         {"if (1) begin : g\n    wide w(.a(a), .y(y));\n    defparam w.W = 2;\n  end",
          "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
-        {"wide w(.a(a), .y(y));\n  defparam w.W = 2;",
+        {"genvar i;\n  for (i = 0; i < 1; i = i + 1) begin : g\n    wide w(.a(a), .y(y));\n    defparam w.W = 2;\n  end",
          "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
     };
     for (const Case &c : cases) {

@@ -405,7 +405,15 @@ unsigned GenerateHolds(const VeriModuleItem *construct)
             }
             break;
         }
-        case ID_VeriGenerateConstruct:
+        case ID_VeriGenerateConstruct: {
+            // A generate region adds no scope: its own defparams are the unit's.
+            const Array *items = item->GetItems();
+            for (unsigned i = 0; items && i < items->Size(); i++) {
+                const VeriModuleItem *inner = static_cast<const VeriModuleItem *>(items->At(i));
+                if (inner && inner->GetClassId() != ID_VeriDefParam) pending.InsertLast(inner);
+            }
+            break;
+        }
         case ID_VeriGenerateFor:
         case ID_VeriGenerateBlock: {
             const Array *items = item->GetItems();
@@ -433,6 +441,8 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
     hier_tree::PushHierarchy(this, Name());
     CheckEnumLiteralValues();
     unsigned ok = MessagePrinter::ErrorCount() == errors;
+    // The defparams written here reach the instances made below.
+    if (ok) ok = hier_tree::CollectDefparams(this);
     for (unsigned i = 0; ok && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (!item) continue;
@@ -447,9 +457,6 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
             }
             if (holds == 2) item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
             ok = !holds;
-        } else if (item->GetClassId() == ID_VeriDefParam) {
-            item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
-            ok = 0;
         } else if (item->IsBindDirective()) {
             item->Error(kTreeRefusal, "a bind directive under hierarchy-tree elaboration");
             ok = 0;
@@ -575,7 +582,17 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         hier_tree::ReleaseCheckerPortConnects(unit, hier_tree::ExpandCheckerPortConnects(unit, inst, holder));
         if (MessagePrinter::ErrorCount() != before) return 0;
     }
-    if (!tree_only && !NeedsNode(unit)) return 1;
+    if (!tree_only && !NeedsNode(unit)) {
+        // An instance without a node of its own takes no defparam.
+        char *path = hier_tree::RelativeInstancePath(this, inst->Name(), index_text);
+        const unsigned aimed = hier_tree::HasDefparamsFor(this, path);
+        Strings::free(path);
+        if (aimed) {
+            inst->Error(kTreeRefusal, "a defparam into an instance of this kind of unit under hierarchy-tree elaboration");
+            return 0;
+        }
+        return 1;
+    }
     if (tree_only && (unit->IsPackage() || unit->IsChecker() || unit->IsParamset())) return 1;
     if (unit->IsInterface() && !tree_only) {
         instantiation->Error(kTreeRefusal, "an interface holding instances under hierarchy-tree elaboration");
@@ -638,14 +655,21 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         elab_util::DeleteInstanceParameterValues(actuals);
         return 0;
     }
-    if (!array && !ParametersHaveValues(instantiation, unit, actuals, inst->Name())) {
+    // The defparams and command-line overrides aimed at this instance or below it.
+    DefparamTable *below = nullptr;
+    char *path = hier_tree::RelativeInstancePath(this, inst->Name(), index_text);
+    const unsigned taken = hier_tree::TakeDefparams(this, path, unit, &actuals, &below);
+    Strings::free(path);
+    if (!taken || (!array && !ParametersHaveValues(instantiation, unit, actuals, inst->Name()))) {
+        hier_tree::SetDefparams(nullptr, below);
         elab_util::DeleteInstanceParameterValues(actuals);
         return 0;
     }
     const VeriIdDef *key_inst = array ? nullptr : inst;
     VeriInstanceHierTreeNode *child = new VeriInstanceHierTreeNode(unit, inst, instantiation, actuals, 0);
+    // A node with overrides for the instances below it is a copy of its own.
     const unsigned fold = child->IsFoldable() && RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") &&
-                          !RuntimeVariables::GetInt("veri_uniquify_all_instances");
+                          !RuntimeVariables::GetInt("veri_uniquify_all_instances") && !below;
     // An instance of a unit and signature already on its own path instantiates itself. With
     // folding, a repeat on the path finds the node on the path among the folded ones, so the
     // path is searched only when the depth reaches the threshold (doubled each time nothing
@@ -667,6 +691,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     if (repeats) {
         const VeriIdDef *named = repeated && repeated->GetInstanceId() ? repeated->GetInstanceId() : inst;
         instantiation->Error("illegal recursive instantiation of instance '%s'", named->Name() ? named->Name() : "");
+        hier_tree::SetDefparams(nullptr, below);
         delete child;
         return 0;
     }
@@ -679,7 +704,9 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     child->SetDepth(depth);
     child->SetInstantiator(this);
     child->SetNeedsExpansion();
-    holder->AddChild(name, child, key_inst);
+    if (below) child->SetUnitInstanceIndex(hier_tree::NextCopyNumber(unit, child->GetSignature()));
+    child = static_cast<VeriInstanceHierTreeNode *>(holder->AddChild(name, child, key_inst));
+    hier_tree::SetDefparams(child, below);
     if (fold) hier_tree::RegisterFoldedVeriNode(unit, child->GetSignature(), child);
     hier_tree::RegisterUnitNode(unit, child);
     pending->InsertLast(child);

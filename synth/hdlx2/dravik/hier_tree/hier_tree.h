@@ -16,6 +16,7 @@ class VeriInstanceHierTreeNode;
 class VeriValue;
 class VeriDataType;
 class VeriRange;
+class DefparamTable;
 
 // What one elaborated copy of a unit keeps of one of its identifiers.
 class IdInfo {
@@ -247,7 +248,51 @@ public:
     // Frees the tables of one construction run (fold map, unit nodes, construction path).
     static void DeleteConstructionTables();
 
+    // ---- Defparams and dotted command-line overrides ----
+    // The defparams written at the level of the node's unit (generate regions looked into),
+    // evaluated under the node's values: paths below the node into its table, a path from
+    // another top's name (or from its own top's, written below it) into the table kept for
+    // the next pass. 0 after an error (reported).
+    static unsigned CollectDefparams(VeriInstanceHierTreeNode *node);
+    // The entries of the pass table for the top of that name into its node's table.
+    static void AddPassDefparams(HierTreeNode *top, const char *top_name);
+    // The path of an instance being made below owner, relative to owner's scope, its parts
+    // joined by blanks ("g[1] u", "arr[2]"); owned by the caller.
+    static char *RelativeInstancePath(const HierTreeNode *owner, const char *name, const char *index_text);
+    // Whether an entry of owner's table lies under the path.
+    static unsigned HasDefparamsFor(const HierTreeNode *owner, const char *path);
+    // Takes the entries of owner's table (and of the unit's command-line table) aimed at the
+    // instance of the unit at path: a parameter's value replaces its entry of *actuals (made
+    // when null); deeper entries go into *below, a table for the instance's node (null when
+    // there are none). 0 after an error (reported).
+    static unsigned TakeDefparams(const HierTreeNode *owner, const char *path, const VeriModule *unit, Map **actuals,
+                                  DefparamTable **below);
+    // The node's table (taken over).
+    static void SetDefparams(HierTreeNode *node, DefparamTable *table);
+    // The next number of a copy of its own of the unit and signature, from 1.
+    static int NextCopyNumber(const VeriModule *unit, const char *signature);
+    // The -G keys that name a path below a top ("u1.u2.W", "top.u1.W") or a unit's parameter
+    // ("sub.W"), made overrides of the tops' nodes (whose nodes must exist) or of the unit's
+    // instances; a package's parameter is refused with a warning. 0 after an error.
+    static unsigned AddCommandLineDefparams(const Array *veri_tops, const Map *overrides);
+    // Whether the -G key is a path (not a top's own parameter, written "W", "top.W",
+    // "lib.top.W" or "$root.top.W").
+    static unsigned IsDottedOverride(const Array *veri_tops, const char *name);
+    // The overrides of the top's own parameters by parameter name (keys and values are the
+    // given map's); null without overrides.
+    static Map *TopOverrides(const VeriModule *top, const Array *veri_tops, const Map *overrides);
+    // Reports what no node took, once construction has settled.
+    static void ReportUntakenDefparams();
+    // Frees the tables of one pass; all: the pass table too.
+    static void DeleteDefparamTables(unsigned all);
+    static DefparamTable *NodeDefparams(const HierTreeNode *node, unsigned create);
+    // The override tables alive (node, unit and pass tables): 0 once the tree is deleted.
+    static unsigned DefparamTableCount();
+
 private:
+    // Delete without the tables kept across construction passes.
+    static void DeleteTree();
+
     static Map *_top_nodes;
     static int _phase;
     static Map *_signature_info;      // unit -> (copy key -> SynthesisInfo)
@@ -265,6 +310,11 @@ private:
     static unsigned _tree_only;
     static unsigned _recursion_threshold;  // 0: not set in this construction
     static void (*_creation_listener)();
+    static Map *_node_defparams;              // node -> DefparamTable (construction only)
+    static DefparamTable *_pass_defparams;    // "top path param" -> entry, across passes
+    static Map *_unit_defparams;              // unit -> DefparamTable of command-line overrides
+    static Map *_copy_numbers;                // "unit signature" -> last copy number
+    static unsigned _defparams_changed;       // the pass table changed in this pass
 
     friend class HierTreeNode;
     friend class VeriInstanceHierTreeNode;
