@@ -41,7 +41,7 @@ std::string Reference(int b0, int b1, int b2, int b3)
 // overridden, paths two levels down, an element of an instance array, an iteration of a
 // generate loop, paths from the top's name and from $root, a value from the top's
 // parameters, a path from the top's name written in a unit below it (the tree is built
-// again), dotted -G keys and their priority over a defparam.
+// again), escaped names, dotted -G keys and their priority over a defparam.
 TEST(Hdlx2TreeDefparams, ProvenAgainstFlattenedReferences)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
@@ -69,6 +69,11 @@ TEST(Hdlx2TreeDefparams, ProvenAgainstFlattenedReferences)
                                "  defparam top.m1.s.W = 11;\nendmodule\n" + kPorts +
              "  side d(.a(a), .y(y[7:0]));\n  leaf u2(.a(a), .y(y[15:8]));\n" + mids + "endmodule\n",
          Reference(2, 2, 11, 2)},
+        // An escaped name holding brackets is no element of an array of the name before them.
+        {"escaped_names",
+         Design("  leaf \\u/q (.a(a), .y(y[7:0]));\n  leaf \\u/q[1]_i (.a(a), .y(y[15:8]));\n" + mids +
+                "  defparam \\u/q .W = 3;\n"),
+         Reference(3, 2, 2, 2)},
         {"command_line_paths", Design(two + mids + "  defparam u2.W = 5;\n"), Reference(2, 7, 3, 2), false,
          {"-G", "m1.s.W=3", "-G", "top.u2.W=7"}},
         {"command_line_unit", Design(two + mids), Reference(12, 12, 12, 12), false, {"-G", "leaf.W=12"}},

@@ -306,8 +306,12 @@ unsigned hier_tree::CollectDefparams(VeriInstanceHierTreeNode *node)
                     continue;
                 }
             } else if (parts.Size() > 1) {
-                char *base = BaseName(static_cast<const char *>(parts.At(0)));
-                const VeriIdDef *local = scope ? scope->FindLocal(base) : nullptr;
+                // The first part as written (an escaped name may hold brackets), else without
+                // its index.
+                const char *written = static_cast<const char *>(parts.At(0));
+                const VeriIdDef *local = scope ? scope->FindLocal(written) : nullptr;
+                char *base = local ? Strings::dup(written) : BaseName(written);
+                if (!local && scope) local = scope->FindLocal(base);
                 if (!local && Strings::equal(base, unit->Name())) {
                     from = 1;
                 } else if (!local && TopNamed(_top_nodes, base)) {
@@ -389,8 +393,10 @@ void hier_tree::AddPassDefparams(HierTreeNode *top, const char *top_name)
     }
 }
 
-char *hier_tree::RelativeInstancePath(const HierTreeNode *owner, const char *name, const char *index_text)
+char *hier_tree::RelativeInstancePath(const HierTreeNode *owner, const char *name, const char *index_text,
+                                      unsigned *array_length)
 {
+    if (array_length) *array_length = 0;
     // The construction path from the owner on: generate blocks and loops by label, loop
     // iterations and array elements as indices of the part before them.
     unsigned start = _parent_arr ? _parent_arr->Size() : 0;
@@ -412,6 +418,7 @@ char *hier_tree::RelativeInstancePath(const HierTreeNode *owner, const char *nam
         const unsigned index = at->IsForGenChild() || (at->IsArrayInstanceNode() && before && before->IsArrayInstanceNode());
         append(text, index);
     }
+    if (index_text && array_length) *array_length = path ? (unsigned)strlen(path) : 0;
     if (index_text) append(index_text, 1);
     else append(name, 0);
     return path ? path : Strings::dup("");
@@ -429,8 +436,8 @@ unsigned hier_tree::HasDefparamsFor(const HierTreeNode *owner, const char *path)
     return 0;
 }
 
-unsigned hier_tree::TakeDefparams(const HierTreeNode *owner, const char *path, const VeriModule *unit, Map **actuals,
-                                  DefparamTable **below)
+unsigned hier_tree::TakeDefparams(const HierTreeNode *owner, const char *path, unsigned array_length, const VeriModule *unit,
+                                  Map **actuals, DefparamTable **below)
 {
     *below = nullptr;
     const DefparamTable *table = NodeDefparams(owner, 0);
@@ -438,12 +445,9 @@ unsigned hier_tree::TakeDefparams(const HierTreeNode *owner, const char *path, c
     if ((!table && !units) || !path || !*path || !unit) return 1;
     // An element of an array takes what is aimed at the whole array first, then its own.
     char *array = nullptr;
-    if (const char *open = strrchr(path, '[')) {
-        const char *blank = strrchr(path, ' ');
-        if (!blank || blank < open) {
-            array = Strings::dup(path);
-            array[open - path] = 0;
-        }
+    if (array_length && array_length < strlen(path)) {
+        array = Strings::dup(path);
+        array[array_length] = 0;
     }
     unsigned ok = 1;
     // Which parameters this instance's overrides set so far: 1 by a defparam, 2 by the
@@ -744,7 +748,7 @@ void hier_tree::ReportUntakenDefparams()
             }
             const char *key = static_cast<const char *>(item->Key());
             char *first = Strings::dup(key);
-            first[strcspn(first, " [")] = 0;
+            first[strcspn(first, " ")] = 0;
             if (entry->prefix) Report(MESSAGE_ERROR, entry->linefile, "'%s' is not declared under prefix '%s'", first, entry->prefix);
             else Report(MESSAGE_ERROR, entry->linefile, "'%s' is not declared", first, nullptr);
             Strings::free(first);

@@ -657,8 +657,9 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     }
     // The defparams and command-line overrides aimed at this instance or below it.
     DefparamTable *below = nullptr;
-    char *path = hier_tree::RelativeInstancePath(this, inst->Name(), index_text);
-    const unsigned taken = hier_tree::TakeDefparams(this, path, unit, &actuals, &below);
+    unsigned array_length = 0;
+    char *path = hier_tree::RelativeInstancePath(this, inst->Name(), index_text, &array_length);
+    const unsigned taken = hier_tree::TakeDefparams(this, path, array_length, unit, &actuals, &below);
     Strings::free(path);
     if (!taken || (!array && !ParametersHaveValues(instantiation, unit, actuals, inst->Name()))) {
         hier_tree::SetDefparams(nullptr, below);

@@ -257,16 +257,19 @@ public:
     // The entries of the pass table for the top of that name into its node's table.
     static void AddPassDefparams(HierTreeNode *top, const char *top_name);
     // The path of an instance being made below owner, relative to owner's scope, its parts
-    // joined by blanks ("g[1] u", "arr[2]"); owned by the caller.
-    static char *RelativeInstancePath(const HierTreeNode *owner, const char *name, const char *index_text);
+    // joined by blanks ("g[1] u", "arr[2]"); owned by the caller. For an element (index_text
+    // given), *array_length is the length of the array's own path at the front.
+    static char *RelativeInstancePath(const HierTreeNode *owner, const char *name, const char *index_text,
+                                      unsigned *array_length = nullptr);
     // Whether an entry of owner's table lies under the path.
     static unsigned HasDefparamsFor(const HierTreeNode *owner, const char *path);
     // Takes the entries of owner's table (and of the unit's command-line table) aimed at the
-    // instance of the unit at path: a parameter's value replaces its entry of *actuals (made
+    // instance of the unit at path (an element: aimed at its array first, whose path is the
+    // first array_length characters): a parameter's value replaces its entry of *actuals (made
     // when null); deeper entries go into *below, a table for the instance's node (null when
     // there are none). 0 after an error (reported).
-    static unsigned TakeDefparams(const HierTreeNode *owner, const char *path, const VeriModule *unit, Map **actuals,
-                                  DefparamTable **below);
+    static unsigned TakeDefparams(const HierTreeNode *owner, const char *path, unsigned array_length, const VeriModule *unit,
+                                  Map **actuals, DefparamTable **below);
     // The node's table (taken over).
     static void SetDefparams(HierTreeNode *node, DefparamTable *table);
     // The next number of a copy of its own of the unit and signature, from 1.
