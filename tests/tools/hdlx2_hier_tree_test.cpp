@@ -206,7 +206,8 @@ TEST(Hdlx2HierTree, ParameterAssociation)
 }
 
 // What the tree cannot show is refused with a message and nothing printed: a VHDL top, a
-// defparam in a generated scope (its values would be missing), a unit that is not there.
+// defparam in a generated scope that holds no instance (it could reach only outside the scope),
+// a unit that is not there.
 TEST(Hdlx2HierTree, RefusedClearly)
 {
     ToolDir dir;
@@ -219,9 +220,8 @@ TEST(Hdlx2HierTree, RefusedClearly)
     const Case cases[] = {
         {"e.vhd", "entity e is\nend entity;\narchitecture a of e is\nbegin\nend architecture;\n", "e",
          "hdlx2: the hierarchy tree of VHDL unit 'e' is not built"},
-        {"d.v", "module m #(parameter W = 1) ();\nendmodule\nmodule top;\n  if (1) begin : g\n    m u();\n    defparam u.W = 2;\n  end\nendmodule\n",
-         "top",
-         "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+        {"d.v", "module m #(parameter W = 1) ();\nendmodule\nmodule top;\n  m u();\n  if (1) begin : g\n    defparam u.W = 2;\n  end\nendmodule\n",
+         "top", "a defparam reaching no instance of a node under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"n.v", "module top;\nendmodule\n", "nosuch", "hdlx2: top unit 'nosuch' not found"},
     };
     for (const Case &c : cases) {

@@ -39,7 +39,7 @@ std::string Reference(int b0, int b1, int b2, int b3)
 
 // Each defparam reaches its instance, and only it: two equal instances of which one is
 // overridden, paths two levels down, an element of an instance array, an iteration of a
-// generate loop, paths from the top's name and from $root, a value from the top's
+// generate loop, defparams written in generated scopes, paths from the top's name and from $root, a value from the top's
 // parameters, a path from the top's name written in a unit below it (the tree is built
 // again), escaped names, dotted -G keys and their priority over a defparam.
 TEST(Hdlx2TreeDefparams, ProvenAgainstFlattenedReferences)
@@ -58,6 +58,11 @@ TEST(Hdlx2TreeDefparams, ProvenAgainstFlattenedReferences)
          Design("  genvar i;\n  for (i = 0; i < 2; i = i + 1) begin : g\n    leaf l(.a(a), .y(y[8*i+7:8*i]));\n  end\n" +
                 mids + "  defparam g[1].l.W = 9;\n"),
          Reference(2, 9, 2, 2)},
+        {"in_generated_scopes",
+         Design("  genvar i;\n  for (i = 0; i < 2; i = i + 1) begin : g\n    leaf l(.a(a), .y(y[8*i+7:8*i]));\n"
+                "    defparam l.W = i + 5;\n  end\n  if (1) begin : c\n    mid m(.a(a), .y(y[23:16]));\n    defparam m.s.W = 9;\n"
+                "  end\n  leaf o(.a(a), .y(y[31:24]));\n"),
+         Reference(5, 6, 9, 2)},
         {"from_names_of_the_top",
          Design(two + mids + "  defparam top.u1.W = 4;\n  defparam $root.top.m2.s.W = 8;\n"), Reference(4, 2, 2, 8)},
         {"value_of_a_parameter",
@@ -170,6 +175,9 @@ TEST(Hdlx2TreeDefparams, Messages)
         {"upward", std::string(kUnits) + "module side (input [7:0] a, output [7:0] y);\n  assign y = a;\n  defparam u1.W = 4;\n"
                                          "endmodule\n" + kPorts + two + "  side d(.a(a), .y(y[23:16]));\nendmodule\n",
          {}, 1, "an upward defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)", ""},
+        {"generate_outward",
+         Design("  leaf o(.a(a), .y(y[15:8]));\n  if (1) begin : c\n    leaf l(.a(a), .y(y[7:0]));\n    defparam o.W = 9;\n  end\n"),
+         {}, 1, "defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)", ""},
         {"package_parameter", package + Design(two), {"-G", "pkg.P=8"}, 0,
          "WARNING: missing scope operator in command line parameter override using 'pkg.P' for package 'pkg' (VERI-2554)", ""},
         {"package_parameter_first", package + Design(two), {"-G", "pkg.P=8"}, 0,

@@ -207,9 +207,9 @@ char *BaseName(const char *part)
 
 // A defparam value as a constant expression under the values in force; null when it is not
 // constant.
-VeriExpression *ConstantOf(const VeriExpression *value)
+VeriExpression *ConstantOf(const VeriExpression *value, VeriConstEvalFrame *frame = nullptr)
 {
-    VeriBaseValue *constant = value->StaticEvaluateSized(0, nullptr, nullptr, 1);
+    VeriBaseValue *constant = value->StaticEvaluateSized(0, frame, nullptr, 1);
     if (!constant) return nullptr;
     VeriExpression *expr = constant->CreateExpression(value);
     delete constant;
@@ -265,11 +265,23 @@ DefparamTable *hier_tree::NodeDefparams(const HierTreeNode *node, unsigned creat
 unsigned hier_tree::CollectDefparams(VeriInstanceHierTreeNode *node)
 {
     const VeriModule *unit = node ? node->GetUnit() : nullptr;
-    if (!unit) return 1;
+    return unit ? CollectScopeDefparams(node, unit->GetItems(), unit->LocalScope(), nullptr, 0) : 1;
+}
+
+unsigned hier_tree::CollectScopeDefparams(VeriInstanceHierTreeNode *node, const Array *scope_items, VeriScope *scope,
+                                          VeriConstEvalFrame *frame, unsigned in_generate)
+{
+    const VeriModule *unit = node ? node->GetUnit() : nullptr;
+    if (!unit || !scope_items) return 1;
     unsigned ok = 1;
     Array items(8);
-    for (unsigned i = 0; unit->GetItems() && i < unit->GetItems()->Size(); i++) items.InsertLast(unit->GetItems()->At(i));
-    VeriScope *scope = unit->LocalScope();
+    for (unsigned i = 0; i < scope_items->Size(); i++) items.InsertLast(scope_items->At(i));
+    // The path of the generated scope below the node ("g[1]"), before each key made here.
+    char *scope_path = in_generate ? RelativeInstancePath(node, nullptr, nullptr) : nullptr;
+    if (scope_path && !*scope_path) {
+        Strings::free(scope_path);
+        scope_path = nullptr;
+    }
     for (unsigned i = 0; i < items.Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items.At(i));
         if (!item) continue;
@@ -300,6 +312,19 @@ unsigned hier_tree::CollectDefparams(VeriInstanceHierTreeNode *node)
                 from = 2;
                 if (!top) {
                     target->Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts.At(1)), "$root");
+                    Strings::free(shown);
+                    FreeParts(&parts);
+                    ok = 0;
+                    continue;
+                }
+            } else if (in_generate) {
+                // Written in a generated scope: it reaches only below that scope.
+                char *base = BaseName(static_cast<const char *>(parts.At(0)));
+                const unsigned below = parts.Size() > 1 && scope && (scope->FindLocal(static_cast<const char *>(parts.At(0))) ||
+                                                                      scope->FindLocal(base));
+                Strings::free(base);
+                if (!below) {
+                    target->Error("defparam under generate scope cannot change parameter values outside of its hierarchy");
                     Strings::free(shown);
                     FreeParts(&parts);
                     ok = 0;
@@ -346,7 +371,7 @@ unsigned hier_tree::CollectDefparams(VeriInstanceHierTreeNode *node)
                 ok = 0;
                 continue;
             }
-            VeriExpression *constant = ConstantOf(value);
+            VeriExpression *constant = ConstantOf(value, frame);
             if (!constant) {
                 value->Error("value for parameter '%s' is not constant", static_cast<const char *>(parts.GetLast()));
                 Strings::free(shown);
@@ -360,6 +385,11 @@ unsigned hier_tree::CollectDefparams(VeriInstanceHierTreeNode *node)
             entry->holder = Strings::dup(unit->Name() ? unit->Name() : "");
             entry->linefile = target->GetLinefile();
             char *key = JoinParts(&parts, from, " ");
+            if (scope_path) {
+                char *longer = Strings::concat(scope_path, " ", key);
+                Strings::free(key);
+                key = longer;
+            }
             if (top && top != unit) {
                 // A path from another top's name: kept for the next pass, which gives it to
                 // that top.
@@ -379,6 +409,7 @@ unsigned hier_tree::CollectDefparams(VeriInstanceHierTreeNode *node)
             FreeParts(&parts);
         }
     }
+    Strings::free(scope_path);
     return ok;
 }
 
@@ -402,8 +433,12 @@ char *hier_tree::RelativeInstancePath(const HierTreeNode *owner, const char *nam
     unsigned start = _parent_arr ? _parent_arr->Size() : 0;
     while (start && _parent_arr->At(start - 1) != owner) start--;
     char *path = nullptr;
-    const auto append = [&path](const char *part, unsigned index) {
-        if (!part || !*part) return;
+    // An index after a scope without a name belongs to no part of the path.
+    unsigned after_unnamed = 0;
+    const auto append = [&path, &after_unnamed](const char *part, unsigned index) {
+        if (index && after_unnamed) return;
+        after_unnamed = !part || !*part;
+        if (after_unnamed) return;
         char *longer = nullptr;
         if (index && path) longer = Strings::concat(path, "[", part, "]");
         else if (path) longer = Strings::concat(path, " ", part);

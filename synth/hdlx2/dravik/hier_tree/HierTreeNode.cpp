@@ -377,10 +377,12 @@ unsigned NeedsNode(const VeriModule *unit)
     return !unit->IsInterface() || HoldsModuleInstances(unit);
 }
 
-// What of a generate construct the tree cannot build yet: an instance that needs a node
-// (1) or a defparam (2); 0 when it holds neither. Walked with a list.
+// What of a generate construct the tree must expand or cannot build: an instance that needs
+// a node (1: expanded, its defparams with it), else a defparam (2: it could reach no node);
+// 0 when it holds neither. Walked with a list.
 unsigned GenerateHolds(const VeriModuleItem *construct)
 {
+    unsigned defparam = 0;
     Array pending(8);
     pending.InsertLast(construct);
     while (pending.Size()) {
@@ -390,7 +392,7 @@ unsigned GenerateHolds(const VeriModuleItem *construct)
         case ID_VeriModuleInstantiation:
             if (NeedsNode(static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit())) return 1;
             break;
-        case ID_VeriDefParam: return 2;
+        case ID_VeriDefParam: defparam = 1; break;
         case ID_VeriGenerateConditional: {
             const VeriGenerateConditional *branch = static_cast<const VeriGenerateConditional *>(item);
             pending.InsertLast(branch->GetThenItem());
@@ -423,7 +425,7 @@ unsigned GenerateHolds(const VeriModuleItem *construct)
         default: break;
         }
     }
-    return 0;
+    return defparam ? 2 : 0;
 }
 
 } // namespace
@@ -455,7 +457,7 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
                 SetInstancesBelow();
                 continue;
             }
-            if (holds == 2) item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
+            if (holds == 2) item->Error(kTreeRefusal, "a defparam reaching no instance of a node under hierarchy-tree elaboration");
             ok = !holds;
         } else if (item->IsBindDirective()) {
             item->Error(kTreeRefusal, "a bind directive under hierarchy-tree elaboration");

@@ -17,6 +17,8 @@ class VeriValue;
 class VeriDataType;
 class VeriRange;
 class DefparamTable;
+class VeriScope;
+class VeriConstEvalFrame;
 
 // What one elaborated copy of a unit keeps of one of its identifiers.
 class IdInfo {
@@ -254,6 +256,11 @@ public:
     // another top's name (or from its own top's, written below it) into the table kept for
     // the next pass. 0 after an error (reported).
     static unsigned CollectDefparams(VeriInstanceHierTreeNode *node);
+    // The same for the items of a scope of the node's unit (in_generate: a generated scope,
+    // being expanded now, from whose path the keys start and below which they must stay;
+    // frame: the values of the loops around it).
+    static unsigned CollectScopeDefparams(VeriInstanceHierTreeNode *node, const Array *items, VeriScope *scope,
+                                          VeriConstEvalFrame *frame, unsigned in_generate);
     // The entries of the pass table for the top of that name into its node's table.
     static void AddPassDefparams(HierTreeNode *top, const char *top_name);
     // The path of an instance being made below owner, relative to owner's scope, its parts
