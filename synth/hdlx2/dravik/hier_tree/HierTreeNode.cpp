@@ -318,6 +318,14 @@ Netlist *VeriInstanceHierTreeNode::Elaborate(unsigned elaborate)
     // One copy per key: equal signatures elaborate once. Units whose interface ports take
     // their actuals' interfaces are asked each time (the unit keeps their copies apart).
     if (info->GetNetlist() && _foldable) return info->GetNetlist();
+    return ElaborateAgain(elaborate);
+}
+
+Netlist *VeriInstanceHierTreeNode::ElaborateAgain(unsigned elaborate)
+{
+    if (!_unit) return nullptr;
+    SynthesisInfo *info = hier_tree::GetSynthesisInfo(this);
+    if (!info) info = hier_tree::CreateSynthesisInfo(this);
     const char *suffix = nullptr;
     char *number = nullptr;
     if (_unit_instance_index >= 0) {

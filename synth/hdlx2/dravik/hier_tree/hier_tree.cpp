@@ -669,6 +669,8 @@ Array *hier_tree::ElaborateTree(const Map *top_nodes)
     for (iter.First(_unique_names); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Value()));
     delete _unique_names;
     _unique_names = nullptr;
+    delete _instance_nodes;
+    _instance_nodes = nullptr;
     VeriNode::_rtl_elab_mode = 0;
     DeleteSignatureInfo();
     _phase = saved_phase;
@@ -713,5 +715,7 @@ void hier_tree::DeleteTree()
     for (iter.First(_unique_names); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Value()));
     delete _unique_names;
     _unique_names = nullptr;
+    delete _instance_nodes;
+    _instance_nodes = nullptr;
     DeleteDefparamTables(0);
 }

@@ -136,6 +136,14 @@ public:
     // The parameter actuals (name -> expression) of the instance's node below the node being
     // elaborated, of its element-th element for an array; null without.
     static const Map *InstanceActuals(const VeriIdDef *inst, unsigned element);
+    // The node of the instance (its element-th element for an array) below the node being
+    // elaborated, in the generated scope elaboration is in; null without.
+    static HierTreeNode *FindInstanceNode(const VeriIdDef *inst, unsigned element);
+    // Notes the node of a netlist instance just made for the instance id (element-th element).
+    static void RecordInstanceNode(const void *instance, const VeriIdDef *inst, unsigned element);
+    // The unit of a netlist instance's node elaborated again through that node (names read
+    // into the instance ask for more ports); null for an instance without a node.
+    static Netlist *ElaborateInstanceAgain(const void *instance);
     // The elements of an array node, each through its own node, in child order.
     static Netlist *ElaborateArrayElements(HierTreeNode *array, Array *element_views);
     // Deletes the tree and every table hanging on it: afterwards every static is null or 0.
@@ -320,6 +328,7 @@ private:
     static unsigned _tree_only;
     static unsigned _recursion_threshold;  // 0: not set in this construction
     static void (*_creation_listener)();
+    static Map *_instance_nodes;              // netlist instance -> node (elaboration only)
     static Map *_node_defparams;              // node -> DefparamTable (construction only)
     static DefparamTable *_pass_defparams;    // "top path param" -> entry, across passes
     static Map *_unit_defparams;              // unit -> DefparamTable of command-line overrides
