@@ -554,8 +554,8 @@ TEST(Hdlx2ElaborateTree, Refusals)
         const char *message;
     };
     const Case cases[] = {
-        {"", "wide w(.a(a), .y(y));\n  bind wide leaf b(.a(a[0]), .y());",
-         "a bind directive under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+        {"", "wide w(.a(a), .y(y));\n  bind top.w leaf b(.a(a[0]), .y());",
+         "a bind directive into chosen instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"interface bus (input a);\n  wire y;\n  leaf l(.a(a), .y(y));\nendinterface\n",
          "bus b(.a(a[0]));\n  assign y = {a[1], b.y};",
          "an interface holding instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},

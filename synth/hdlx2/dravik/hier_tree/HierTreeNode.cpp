@@ -468,14 +468,35 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
             if (holds == 2) item->Error(kTreeRefusal, "a defparam reaching no instance of a node under hierarchy-tree elaboration");
             ok = !holds;
         } else if (item->IsBindDirective()) {
-            item->Error(kTreeRefusal, "a bind directive under hierarchy-tree elaboration");
-            ok = 0;
+            // A bind into every instance of a unit puts its instantiation into that unit,
+            // whose nodes take it below; one into chosen instances would need their own copies.
+            if (!static_cast<const VeriBindDirective *>(item)->BindsEveryInstance()) {
+                item->Error(kTreeRefusal, "a bind directive into chosen instances under hierarchy-tree elaboration");
+                ok = 0;
+            }
         } else if (item->GetClassId() == ID_VeriModuleInstantiation) {
             const Array *insts = item->GetInstances();
             for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
                 const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
                 if (inst) ok = CreateInstanceNode(item, inst, nullptr, nullptr, pending);
             }
+        }
+    }
+    // The instantiations bind directives put into the unit.
+    const Array *bound = _unit->GetBoundInstantiations();
+    for (unsigned i = 0; ok && bound && i < bound->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(bound->At(i));
+        if (!item || item->GetClassId() != ID_VeriModuleInstantiation) continue;
+        const VeriBindDirective *directive = VeriBindDirective::DirectiveOf(item);
+        if (directive && !directive->BindsEveryInstance()) {
+            directive->Error(kTreeRefusal, "a bind directive into chosen instances under hierarchy-tree elaboration");
+            ok = 0;
+            break;
+        }
+        const Array *insts = item->GetInstances();
+        for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
+            const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
+            if (inst) ok = CreateInstanceNode(item, inst, nullptr, nullptr, pending);
         }
     }
     if (ok && tree_only) ok = CreateImplicitInstanceNodes(pending);
