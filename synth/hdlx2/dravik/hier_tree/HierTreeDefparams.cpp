@@ -459,6 +459,11 @@ char *hier_tree::RelativeInstancePath(const HierTreeNode *owner, const char *nam
     return path ? path : Strings::dup("");
 }
 
+unsigned hier_tree::MayHaveDefparams(const HierTreeNode *owner)
+{
+    return _unit_defparams || (_node_defparams && _node_defparams->GetItem(owner));
+}
+
 unsigned hier_tree::HasDefparamsFor(const HierTreeNode *owner, const char *path)
 {
     const DefparamTable *table = NodeDefparams(owner, 0);

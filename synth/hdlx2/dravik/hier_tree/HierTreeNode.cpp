@@ -615,9 +615,12 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     }
     if (!tree_only && !NeedsNode(unit)) {
         // An instance without a node of its own takes no defparam.
-        char *path = hier_tree::RelativeInstancePath(this, inst->Name(), index_text);
-        const unsigned aimed = hier_tree::HasDefparamsFor(this, path);
-        Strings::free(path);
+        unsigned aimed = 0;
+        if (hier_tree::MayHaveDefparams(this)) {
+            char *path = hier_tree::RelativeInstancePath(this, inst->Name(), index_text);
+            aimed = hier_tree::HasDefparamsFor(this, path);
+            Strings::free(path);
+        }
         if (aimed) {
             inst->Error(kTreeRefusal, "a defparam into an instance of this kind of unit under hierarchy-tree elaboration");
             return 0;
@@ -688,10 +691,13 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     }
     // The defparams and command-line overrides aimed at this instance or below it.
     DefparamTable *below = nullptr;
-    unsigned array_length = 0;
-    char *path = hier_tree::RelativeInstancePath(this, inst->Name(), index_text, &array_length);
-    const unsigned taken = hier_tree::TakeDefparams(this, path, array_length, unit, &actuals, &below);
-    Strings::free(path);
+    unsigned taken = 1;
+    if (hier_tree::MayHaveDefparams(this)) {
+        unsigned array_length = 0;
+        char *path = hier_tree::RelativeInstancePath(this, inst->Name(), index_text, &array_length);
+        taken = hier_tree::TakeDefparams(this, path, array_length, unit, &actuals, &below);
+        Strings::free(path);
+    }
     if (!taken || (!array && !ParametersHaveValues(instantiation, unit, actuals, inst->Name()))) {
         hier_tree::SetDefparams(nullptr, below);
         elab_util::DeleteInstanceParameterValues(actuals);

@@ -276,6 +276,9 @@ public:
     // given), *array_length is the length of the array's own path at the front.
     static char *RelativeInstancePath(const HierTreeNode *owner, const char *name, const char *index_text,
                                       unsigned *array_length = nullptr);
+    // Whether an override may reach an instance made below owner (it has a table, or some
+    // unit has command-line overrides).
+    static unsigned MayHaveDefparams(const HierTreeNode *owner);
     // Whether an entry of owner's table lies under the path.
     static unsigned HasDefparamsFor(const HierTreeNode *owner, const char *path);
     // Takes the entries of owner's table (and of the unit's command-line table) aimed at the
