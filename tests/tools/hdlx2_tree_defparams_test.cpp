@@ -79,6 +79,11 @@ TEST(Hdlx2TreeDefparams, ProvenAgainstFlattenedReferences)
          Design("  leaf \\u/q (.a(a), .y(y[7:0]));\n  leaf \\u/q[1]_i (.a(a), .y(y[15:8]));\n" + mids +
                 "  defparam \\u/q .W = 3;\n"),
          Reference(3, 2, 2, 2)},
+        // The copy of its own takes a name no unit of the design has.
+        {"copy_named_like_a_unit",
+         std::string(kUnits) + "module mid_1 (input [7:0] a, output [7:0] y);\n  assign y = ~a;\nendmodule\n" + kPorts +
+             "  mid_1 k(.a(a), .y(y[7:0]));\n  leaf u(.a(a), .y(y[15:8]));\n" + mids + "  defparam m2.s.W = 7;\nendmodule\n",
+         std::string(kPorts) + "  assign y = {a + 8'd7, a + 8'd2, a + 8'd2, ~a};\nendmodule\n"},
         {"command_line_paths", Design(two + mids + "  defparam u2.W = 5;\n"), Reference(2, 7, 3, 2), false,
          {"-G", "m1.s.W=3", "-G", "top.u2.W=7"}},
         {"command_line_unit", Design(two + mids), Reference(12, 12, 12, 12), false, {"-G", "leaf.W=12"}},
