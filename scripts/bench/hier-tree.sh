@@ -8,12 +8,15 @@
 #           N = 10 and 1000 (one subtree is built, the other entries share it);
 #   genfor  one for generate of N iterations of an instance with the genvar as its value,
 #           for N = 10,000 and 40,000 (the loop limit raised), under --hier;
-#   genelab the same design through --elaborate.
+#   genelab the same design through --elaborate;
+#   refs    a top with N instances of a unit, the top reading a net of each by a name into
+#           it and one defparam per ten instances, through --elaborate on the tree road, for
+#           N = 1000 and 4000.
 # Prints processor seconds of the user's build (build/tools/hdlx2, or BENCH_HDLX2; a Release
 # build gives the figures that count), the ratio against the smallest N of the family, the
 # node lines printed and the errors. Linear growth keeps 4N within 4.4x of N; sharing keeps
 # 1000 instances under 3x the time of 10. Not a test. BENCH_RUNS (default 3) sets the number
-# of runs; the best is kept.
+# of runs; the best is kept. BENCH_FAMILIES (default all) names the families to run.
 set -euo pipefail
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 cd "$(dirname "$0")/../.."
@@ -43,6 +46,12 @@ design() {
       print "module top(input a, output y);"
       printf "  genvar i;\n  for (i = 0; i < %d; i = i + 1) begin : g\n    leaf #(.K(i)) u(.a(a), .y());\n  end\n", n
       print "  assign y = a;\nendmodule"
+    } else if (kind == "refs") {
+      print "module bitcell #(parameter K = 1) (input a, output y);\n  wire w = a ^ K[0];\n  assign y = w;\nendmodule"
+      printf "module top(input a, output [%d:0] y);\n", n - 1
+      for (i = 0; i < n; i++) printf "  bitcell u%d(.a(a), .y());\n  assign y[%d] = u%d.w;\n", i, i, i
+      for (i = 0; i < n; i += 10) printf "  defparam u%d.K = %d;\n", i, i / 10 + 2
+      print "endmodule"
     } else {
       print "module sub(input a, output y);"
       for (i = 1; i <= 200; i++) printf "  leaf #(.K(%d)) l%d(.a(a), .y());\n", i, i
@@ -55,16 +64,18 @@ design() {
 }
 
 printf "%-7s %8s %8s %7s %8s %s\n" family n "cpu s" ratio lines errors
-for family in params chain shared genfor genelab; do
+for family in ${BENCH_FAMILIES:-params chain shared genfor genelab refs}; do
   sizes=("${counts[@]}")
   [ "$family" != shared ] || sizes=(10 1000)
   [ "$family" != genfor ] && [ "$family" != genelab ] || sizes=(10000 40000)
+  [ "$family" != refs ] || sizes=(1000 4000)
   base=""
   for n in "${sizes[@]}"; do
     file="$work/$family$n.v"
     design "$family" "$n" "$file"
     run=("$tool" --hier --top top --set veri_max_hierarchy_depth=$((n + 10)) --set veri_loop_limit=$((n + 10)) "$file")
     [ "$family" != genelab ] || run=("$tool" --elaborate --top top --set veri_loop_limit=$((n + 10)) -o "$work/net.v" "$file")
+    [ "$family" != refs ] || run=("$tool" --elaborate --top top --set hierarchy_tree_based_elaboration=1 -o "$work/net.v" "$file")
     best=$(measure "$work" "${run[@]}")
     lines=$(grep -c '^node ' "$work/out" || true)
     errors=$(grep -c ': ERROR: ' "$work/out" || true)

@@ -60,10 +60,12 @@ struct DefparamEntry {
     }
 };
 
-// Owned key -> DefparamEntry, in the order the entries came.
+// Owned key -> DefparamEntry, in the order the entries came, and the keys by their first
+// part, so that an instance finds its own without a walk over all of them.
 class DefparamTable {
 public:
     Map entries{STRING_HASH};
+    Map by_first{STRING_HASH};  // owned first part -> Array of the keys (owned by entries)
     DefparamTable() = default;
     DefparamTable(const DefparamTable &) = delete;
     DefparamTable &operator=(const DefparamTable &) = delete;
@@ -74,6 +76,18 @@ public:
             Strings::free(static_cast<char *>(item->Key()));
             delete static_cast<DefparamEntry *>(item->Value());
         }
+        for (iter.First(&by_first); MapItem *item = iter.Item(); iter.Next()) {
+            Strings::free(static_cast<char *>(item->Key()));
+            delete static_cast<Array *>(item->Value());
+        }
+    }
+    // The keys whose first part is that of prefix (up to its first blank); null for none.
+    const Array *KeysUnder(const char *prefix) const
+    {
+        char *first = FirstPart(prefix);
+        const Array *keys = static_cast<const Array *>(by_first.GetValue(first));
+        Strings::free(first);
+        return keys;
     }
     // Enters the entry under the key (both taken over). Of two overrides of one parameter a
     // command-line one beats a defparam and the later of two of a kind wins; with
@@ -84,6 +98,15 @@ public:
         MapItem *present = entries.GetItem(key);
         if (!present) {
             entries.Insert(key, entry);
+            char *first = FirstPart(key);
+            Array *keys = static_cast<Array *>(by_first.GetValue(first));
+            if (!keys) {
+                keys = new Array(2);
+                by_first.Insert(first, keys);
+            } else {
+                Strings::free(first);
+            }
+            keys->InsertLast(key);
             return 1;
         }
         DefparamEntry *old = static_cast<DefparamEntry *>(present->Value());
@@ -98,6 +121,12 @@ public:
         const unsigned same = old->value && entry->value && old->value->GetClassId() == entry->value->GetClassId() &&
                               old->command_line == entry->command_line && SameValue(old->value, entry->value);
         entries.Remove(old_key);
+        // The key list holds the new key in the old one's place.
+        char *first = FirstPart(key);
+        Array *keys = static_cast<Array *>(by_first.GetValue(first));
+        Strings::free(first);
+        for (unsigned i = 0; keys && i < keys->Size(); i++)
+            if (keys->At(i) == old_key) keys->Insert(i, key);
         Strings::free(old_key);
         delete old;
         entries.Insert(key, entry);
@@ -105,6 +134,15 @@ public:
     }
 
 private:
+    static char *FirstPart(const char *key)
+    {
+        const size_t length = strcspn(key, " ");
+        char *first = Strings::allocate((unsigned)length + 1);
+        memcpy(first, key, length);
+        first[length] = 0;
+        return first;
+    }
+
     static unsigned SameValue(const VeriExpression *a, const VeriExpression *b)
     {
         VeriBaseValue *left = a->StaticEvaluateSized(0, nullptr, nullptr, 1);
@@ -500,11 +538,19 @@ unsigned hier_tree::TakeDefparams(const HierTreeNode *owner, const char *path, u
         const char *prefix = round ? prefixes[round] : "";
         if (!from || !prefix) continue;
         const size_t length = strlen(prefix);
-        MapIterator iter;
-        for (iter.First(&from->entries); MapItem *item = iter.Item(); iter.Next()) {
-            const char *key = static_cast<const char *>(item->Key());
+        // A unit's table is walked whole; a node's by the first part of the path.
+        Array keys(4);
+        if (length) {
+            const Array *under = from->KeysUnder(prefix);
+            for (unsigned i = 0; under && i < under->Size(); i++) keys.InsertLast(under->At(i));
+        } else {
+            MapIterator iter;
+            for (iter.First(&from->entries); MapItem *item = iter.Item(); iter.Next()) keys.InsertLast(item->Key());
+        }
+        for (unsigned i = 0; i < keys.Size(); i++) {
+            const char *key = static_cast<const char *>(keys.At(i));
             if (length && (strncmp(key, prefix, length) || key[length] != ' ')) continue;
-            DefparamEntry *entry = static_cast<DefparamEntry *>(item->Value());
+            DefparamEntry *entry = static_cast<DefparamEntry *>(from->entries.GetValue(key));
             const char *rest = length ? key + length + 1 : key;
             entry->taken = 1;
             if (strchr(rest, ' ')) {
