@@ -51,7 +51,15 @@ TEST(Hdlx2HierTree, FoldingOfEqualSignatures)
     const Case cases[] = {
         {"folded", {}, folded},
         {"not_folded", {"--set", "hier_fold_hier_tree_nodes=0"}, UnfoldHierNodes(folded)},
-        {"uniquified", {"--set", "veri_uniquify_all_instances=1"}, UnfoldHierNodes(folded)},
+        // Every copy of a signature met more than once shows its number.
+        {"uniquified",
+         {"--set", "veri_uniquify_all_instances=1"},
+         {"node top top top top", "node top.u1 instance mid mid(W=4) index=0 params: W=4",
+          "node top.u1.l instance leaf leaf(X=4) index=0 params: X=4", "node top.u2 instance mid mid(W=4) index=1 params: W=4",
+          "node top.u2.l instance leaf leaf(X=4) index=1 params: X=4", "node top.u3 instance mid mid(W=16) params: W=16",
+          "node top.u3.l instance leaf leaf(X=16) params: X=16", "node top.u4 instance mid mid index=0 params: W=8",
+          "node top.u4.l instance leaf leaf(X=8) index=0 params: X=8", "node top.u5 instance mid mid index=1 params: W=8",
+          "node top.u5.l instance leaf leaf(X=8) index=1 params: X=8"}},
     };
     for (const Case &c : cases) {
         std::vector<std::string> args = {"--top", "top"};

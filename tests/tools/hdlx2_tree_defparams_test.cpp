@@ -120,7 +120,7 @@ TEST(Hdlx2TreeDefparams, NodesAndPriorities)
           "node top.m1 instance mid mid params: M=1", "node top.m2 instance mid mid shared=top.m1 params: M=1"}},
         {"below_a_unit", plain, {"-G", "m2.s.W=3"},
          {"node top.m1 instance mid mid params: M=1", "node top.m1.s instance leaf leaf shared=top.u1 params: W=2",
-          "node top.m2 instance mid mid params: M=1", "node top.m2.s instance leaf leaf(W=3) params: W=3"}},
+          "node top.m2 instance mid mid index=1 params: M=1", "node top.m2.s instance leaf leaf(W=3) params: W=3"}},
         {"command_line_after", after, {"-G", "u2.W=7"}, {"node top.u2 instance leaf leaf(W=7) params: W=7"}},
         {"command_line_before", before, {"-G", "u2.W=7"}, {"node top.u2 instance leaf leaf(W=7) params: W=7"}},
         {"from_the_top_name", before, {"-G", "top.u2.W=7"}, {"node top.u2 instance leaf leaf(W=7) params: W=7"}},

@@ -1232,6 +1232,14 @@ void hier_tree::CreateNodeLines(void (*emit)(const char *line, void *data), void
             *to++ = ' ';
         }
         *to = 0;
+        // A copy of its own of a signature shows its number.
+        if (inst && inst->GetUnitInstanceIndex() >= 0) {
+            char *number = Strings::itoa(inst->GetUnitInstanceIndex());
+            char *longer = Strings::concat(line, " index=", number);
+            Strings::free(number);
+            Strings::free(line);
+            line = longer;
+        }
         const char *first = static_cast<const char *>(first_paths.GetValue(node));
         if (first) {
             char *longer = Strings::concat(line, " shared=", first);

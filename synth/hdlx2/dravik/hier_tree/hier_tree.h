@@ -174,8 +174,8 @@ public:
                                    const VeriModule *context, unsigned in_generate);
     static void SetTreeOnly(unsigned on) { _tree_only = on; }
     // One line per child-map entry of the tree, depth first, each top first, handed to emit
-    // one at a time (the text lives for the call): "node PATH KIND UNIT SIG[ shared=FIRST][
-    // params: NAME=VALUE ...]".
+    // one at a time (the text lives for the call): "node PATH KIND UNIT SIG[ index=N][
+    // shared=FIRST][ params: NAME=VALUE ...]" (index: the number of a copy of its own).
     static void CreateNodeLines(void (*emit)(const char *line, void *data), void *data);
     // Called each time Create has built a tree (null: none).
     static void SetCreationListener(void (*listener)()) { _creation_listener = listener; }
