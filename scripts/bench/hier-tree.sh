@@ -8,12 +8,15 @@
 #           N = 10 and 1000 (one subtree is built, the other entries share it);
 #   genfor  one for generate of N iterations of an instance with the genvar as its value,
 #           for N = 10,000 and 40,000 (the loop limit raised), under --hier;
-#   genelab the same design through --elaborate.
+#   genelab the same design through --elaborate;
+#   refs    a top with N instances of a unit, the top reading a net of each by a name into
+#           it and one defparam per ten instances, through --elaborate on the tree road, for
+#           N = 1000 and 4000.
 # Prints processor seconds of the user's build (build/tools/hdlx2, or BENCH_HDLX2; a Release
 # build gives the figures that count), the ratio against the smallest N of the family, the
 # node lines printed and the errors. Linear growth keeps 4N within 4.4x of N; sharing keeps
 # 1000 instances under 3x the time of 10. Not a test. BENCH_RUNS (default 3) sets the number
-# of runs; the best is kept.
+# of runs; the best is kept. BENCH_FAMILIES (default all) names the families to run.
 # --save: for params, chain and shared, the runs that write the tree (--save-tree) and the
 #   runs that read it back instead of building it (--restore-tree), as families NAME-save and
 #   NAME-restore; the restore prints the same node lines and reports no error.
@@ -48,6 +51,12 @@ design() {
       print "module top(input a, output y);"
       printf "  genvar i;\n  for (i = 0; i < %d; i = i + 1) begin : g\n    leaf #(.K(i)) u(.a(a), .y());\n  end\n", n
       print "  assign y = a;\nendmodule"
+    } else if (kind == "refs") {
+      print "module bitcell #(parameter K = 1) (input a, output y);\n  wire w = a ^ K[0];\n  assign y = w;\nendmodule"
+      printf "module top(input a, output [%d:0] y);\n", n - 1
+      for (i = 0; i < n; i++) printf "  bitcell u%d(.a(a), .y());\n  assign y[%d] = u%d.w;\n", i, i, i
+      for (i = 0; i < n; i += 10) printf "  defparam u%d.K = %d;\n", i, i / 10 + 2
+      print "endmodule"
     } else {
       print "module sub(input a, output y);"
       for (i = 1; i <= 200; i++) printf "  leaf #(.K(%d)) l%d(.a(a), .y());\n", i, i
@@ -60,7 +69,7 @@ design() {
 }
 
 printf "%-7s %8s %8s %7s %8s %s\n" family n "cpu s" ratio lines errors
-families=(params chain shared genfor genelab)
+families=(${BENCH_FAMILIES:-params chain shared genfor genelab refs})
 [ "$save" = 0 ] || families=(params-save params-restore chain-save chain-restore shared-save shared-restore)
 for family in "${families[@]}"; do
   step=""
@@ -70,6 +79,7 @@ for family in "${families[@]}"; do
   sizes=("${counts[@]}")
   [ "$kind" != shared ] || sizes=(10 1000)
   [ "$family" != genfor ] && [ "$family" != genelab ] || sizes=(10000 40000)
+  [ "$family" != refs ] || sizes=(1000 4000)
   base=""
   for n in "${sizes[@]}"; do
     file="$work/$kind$n.v"
@@ -80,6 +90,7 @@ for family in "${families[@]}"; do
     [ "$step" != save ] || run+=(--save-tree "$tree")
     [ "$step" != restore ] || run+=(--restore-tree "$tree")
     [ "$family" != genelab ] || run=("$tool" --elaborate --top top --set veri_loop_limit=$((n + 10)) -o "$work/net.v" "$file")
+    [ "$family" != refs ] || run=("$tool" --elaborate --top top --set hierarchy_tree_based_elaboration=1 -o "$work/net.v" "$file")
     best=$(measure "$work" "${run[@]}")
     lines=$(grep -c '^node ' "$work/out" || true)
     errors=$(grep -c ': ERROR: ' "$work/out" || true)

@@ -549,21 +549,22 @@ TEST(Hdlx2ElaborateTree, Refusals)
 {
     ToolDir dir;
     struct Case {
+        const char *units;
         const char *items;
         const char *message;
     };
     const Case cases[] = {
-        {"if (1) begin : g\n    wide w(.a(a), .y(y));\n    defparam w.W = 2;\n  end",
-         "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
-        {"wide w(.a(a), .y(y));\n  defparam w.W = 2;",
-         "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+        {"", "wide w(.a(a), .y(y));\n  bind top.w leaf b(.a(a[0]), .y());",
+         "a bind directive into chosen instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+        {"interface bus (input a);\n  wire y;\n  leaf l(.a(a), .y(y));\nendinterface\n",
+         "bus b(.a(a[0]));\n  assign y = {a[1], b.y};",
+         "an interface holding instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
     };
     for (const Case &c : cases) {
-        const std::string file = dir.File("refused.v");
+        const std::string file = dir.File("refused.sv");
         WriteText(file, std::string("module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
-                                    "module wide #(parameter W = 1) (input [1:0] a, output [1:0] y);\n  assign y = a;\nendmodule\n"
-                                    "module top (input [1:0] a, output [1:0] y);\n  ") +
-                              c.items + "\nendmodule\n");
+                                    "module wide #(parameter W = 1) (input [1:0] a, output [1:0] y);\n  assign y = a;\nendmodule\n") +
+                              c.units + "module top (input [1:0] a, output [1:0] y);\n  " + c.items + "\nendmodule\n");
         const std::string output = dir.File("refused_net.v");
         const ToolRun run = RunElaborate(file, "top", output, kTree);
         EXPECT_EQ(run.status, 1) << c.items << run.out;

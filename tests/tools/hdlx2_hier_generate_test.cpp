@@ -473,26 +473,26 @@ TEST(Hdlx2HierGenerate, TreeRoadNamesCellsAsTheUnitRoad)
         << hier.out;
 }
 
-// A hierarchical name that reads into a unit elaborates that unit again apart from the tree;
-// a generated instance in it has no node there: refused (VERI-1333), not an internal error,
-// while the unit-by-unit road builds the design.
-TEST(Hdlx2HierGenerate, TreeRoadRefusesInstancesApartFromTheirNode)
+// A hierarchical name that reads into a unit elaborates that unit again through its node, so
+// a generated instance in it finds its node: built (no internal error), equal to the design.
+TEST(Hdlx2HierGenerate, TreeRoadReadsIntoUnitsWithGeneratedInstances)
 {
     ToolDir dir;
+    const std::string source = "module leaf (input a, output y);\n  assign y = ~a;\nendmodule\n"
+                               "module mid (input a, output y);\n  wire w;\n  if (1) begin : g\n    leaf l(.a(a), .y(w));\n  end\n"
+                               "  assign y = w;\nendmodule\n"
+                               "module top (input a, output y, output z);\n  mid m(.a(a), .y(y));\n  assign z = m.w;\nendmodule\n";
     const std::string file = dir.File("apart.v");
-    WriteText(file, "module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
-                    "module mid (input a, output y);\n  wire w;\n  if (1) begin : g\n    leaf l(.a(a), .y(w));\n  end\n"
-                    "  assign y = w;\nendmodule\n"
-                    "module top (input a, output y, output z);\n  mid m(.a(a), .y(y));\n  assign z = m.w;\nendmodule\n");
+    WriteText(file, source);
     const ToolRun tree = RunElaborate(file, "top", dir.File("tree_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
-    EXPECT_EQ(tree.status, 1) << tree.err;
-    EXPECT_EQ(CountOf(tree.err,
-                      "an instance of a unit elaborated apart from its hierarchy-tree node is not yet supported for synthesis (VERI-1333)"),
-              1u)
-        << tree.err;
+    EXPECT_EQ(tree.status, 0) << tree.err;
     EXPECT_EQ(CountOf(tree.err, "PROGRAM ERROR"), 0u) << tree.err;
     const ToolRun unit = RunElaborate(file, "top", dir.File("unit_net.v"));
     EXPECT_EQ(unit.status, 0) << unit.err;
+    if (HasProgram("yosys")) {
+        ElaborateAndProve(dir, {{"apart_proof", source, "module top (input a, output y, output z);\n  assign y = ~a;\n  assign z = ~a;\nendmodule\n",
+                                 false, {"--set", "hierarchy_tree_based_elaboration=1"}}});
+    }
 }
 
 } // namespace

@@ -51,7 +51,15 @@ TEST(Hdlx2HierTree, FoldingOfEqualSignatures)
     const Case cases[] = {
         {"folded", {}, folded},
         {"not_folded", {"--set", "hier_fold_hier_tree_nodes=0"}, UnfoldHierNodes(folded)},
-        {"uniquified", {"--set", "veri_uniquify_all_instances=1"}, UnfoldHierNodes(folded)},
+        // Every copy of a signature met more than once shows its number.
+        {"uniquified",
+         {"--set", "veri_uniquify_all_instances=1"},
+         {"node top top top top", "node top.u1 instance mid mid(W=4) index=0 params: W=4",
+          "node top.u1.l instance leaf leaf(X=4) index=0 params: X=4", "node top.u2 instance mid mid(W=4) index=1 params: W=4",
+          "node top.u2.l instance leaf leaf(X=4) index=1 params: X=4", "node top.u3 instance mid mid(W=16) params: W=16",
+          "node top.u3.l instance leaf leaf(X=16) params: X=16", "node top.u4 instance mid mid index=0 params: W=8",
+          "node top.u4.l instance leaf leaf(X=8) index=0 params: X=8", "node top.u5 instance mid mid index=1 params: W=8",
+          "node top.u5.l instance leaf leaf(X=8) index=1 params: X=8"}},
     };
     for (const Case &c : cases) {
         std::vector<std::string> args = {"--top", "top"};
@@ -206,7 +214,8 @@ TEST(Hdlx2HierTree, ParameterAssociation)
 }
 
 // What the tree cannot show is refused with a message and nothing printed: a VHDL top, a
-// defparam (its values would be missing), a unit that is not there.
+// defparam in a generated scope that holds no instance (it could reach only outside the scope),
+// a unit that is not there.
 TEST(Hdlx2HierTree, RefusedClearly)
 {
     ToolDir dir;
@@ -219,8 +228,8 @@ TEST(Hdlx2HierTree, RefusedClearly)
     const Case cases[] = {
         {"e.vhd", "entity e is\nend entity;\narchitecture a of e is\nbegin\nend architecture;\n", "e",
          "hdlx2: the hierarchy tree of VHDL unit 'e' is not built"},
-        {"d.v", "module m #(parameter W = 1) ();\nendmodule\nmodule top;\n  m u();\n  defparam u.W = 2;\nendmodule\n", "top",
-         "a defparam under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+        {"d.v", "module m #(parameter W = 1) ();\nendmodule\nmodule top;\n  m u();\n  if (1) begin : g\n    defparam u.W = 2;\n  end\nendmodule\n",
+         "top", "a defparam reaching no instance of a node under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"n.v", "module top;\nendmodule\n", "nosuch", "hdlx2: top unit 'nosuch' not found"},
     };
     for (const Case &c : cases) {

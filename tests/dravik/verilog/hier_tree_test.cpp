@@ -473,4 +473,47 @@ TEST_F(HierTree, TreeAloneRounds)
     EXPECT_TRUE(Has(messages, "illegal range [0:1000000000] in array instance 'u'"));
 }
 
+// Rounds with defparams, a path from the top's name written below it (a second pass) and
+// dotted overrides, one in three refused: each tree shows the values, and Delete leaves no
+// override table behind.
+TEST_F(HierTree, DefparamRoundsLeaveNoTable)
+{
+    Analyze("module leaf #(parameter W = 1) (input a);\nendmodule\n"
+            "module side (input a);\n  leaf n(.a(a));\n  defparam top.u2.W = 6;\nendmodule\n"
+            "module top (input a);\n  leaf u1(.a(a));\n  leaf u2(.a(a));\n  side s(.a(a));\n  defparam u1.W = 3;\nendmodule\n"
+            "module bad (input a);\n  leaf u(.a(a));\n  defparam u.NOPE = 1;\nendmodule\n");
+    Array tops(1), refused(1);
+    tops.InsertLast(Unit("top"));
+    refused.InsertLast(Unit("bad"));
+    Map overrides(STRING_HASH);
+    overrides.Insert("s.n.W", "4");
+    MessageCollector collector;
+    hier_tree::SetTreeOnly(1);
+    for (int round = 0; round < 20; round++) {
+        const bool refuse = round % 3 == 2;
+        Map *tree = hier_tree::Create(refuse ? &refused : &tops, nullptr, &overrides);
+        EXPECT_EQ(tree == nullptr, refuse) << round;
+        if (tree) {
+            std::vector<std::string> lines;
+            hier_tree::CreateNodeLines([](const char *line, void *data) { static_cast<std::vector<std::string> *>(data)->push_back(line); },
+                                       &lines);
+            const std::vector<std::string> expected = {
+                "node top top top top",
+                "node top.u1 instance leaf leaf(W=3) params: W=3",
+                "node top.u2 instance leaf leaf(W=6) params: W=6",
+                "node top.s instance side side index=1",
+                "node top.s.n instance leaf leaf(W=4) params: W=4",
+            };
+            EXPECT_EQ(lines, expected) << round;
+        }
+        EXPECT_EQ(hier_tree::DefparamTableCount() > 0, !refuse) << round;
+        hier_tree::Delete();
+        EXPECT_EQ(hier_tree::DefparamTableCount(), 0u) << round;
+        EXPECT_EQ(hier_tree::GetTopNodes(), nullptr);
+    }
+    hier_tree::SetTreeOnly(0);
+    const std::vector<std::string> messages = collector.Take();
+    EXPECT_TRUE(Has(messages, "'NOPE' is not declared under prefix 'u'"));
+}
+
 } // namespace

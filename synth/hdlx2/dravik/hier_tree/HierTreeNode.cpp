@@ -318,6 +318,14 @@ Netlist *VeriInstanceHierTreeNode::Elaborate(unsigned elaborate)
     // One copy per key: equal signatures elaborate once. Units whose interface ports take
     // their actuals' interfaces are asked each time (the unit keeps their copies apart).
     if (info->GetNetlist() && _foldable) return info->GetNetlist();
+    return ElaborateAgain(elaborate);
+}
+
+Netlist *VeriInstanceHierTreeNode::ElaborateAgain(unsigned elaborate)
+{
+    if (!_unit) return nullptr;
+    SynthesisInfo *info = hier_tree::GetSynthesisInfo(this);
+    if (!info) info = hier_tree::CreateSynthesisInfo(this);
     const char *suffix = nullptr;
     char *number = nullptr;
     if (_unit_instance_index >= 0) {
@@ -377,10 +385,12 @@ unsigned NeedsNode(const VeriModule *unit)
     return !unit->IsInterface() || HoldsModuleInstances(unit);
 }
 
-// What of a generate construct the tree cannot build yet: an instance that needs a node
-// (1) or a defparam (2); 0 when it holds neither. Walked with a list.
+// What of a generate construct the tree must expand or cannot build: an instance that needs
+// a node (1: expanded, its defparams with it), else a defparam (2: it could reach no node);
+// 0 when it holds neither. Walked with a list.
 unsigned GenerateHolds(const VeriModuleItem *construct)
 {
+    unsigned defparam = 0;
     Array pending(8);
     pending.InsertLast(construct);
     while (pending.Size()) {
@@ -390,7 +400,7 @@ unsigned GenerateHolds(const VeriModuleItem *construct)
         case ID_VeriModuleInstantiation:
             if (NeedsNode(static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit())) return 1;
             break;
-        case ID_VeriDefParam: return 2;
+        case ID_VeriDefParam: defparam = 1; break;
         case ID_VeriGenerateConditional: {
             const VeriGenerateConditional *branch = static_cast<const VeriGenerateConditional *>(item);
             pending.InsertLast(branch->GetThenItem());
@@ -405,7 +415,15 @@ unsigned GenerateHolds(const VeriModuleItem *construct)
             }
             break;
         }
-        case ID_VeriGenerateConstruct:
+        case ID_VeriGenerateConstruct: {
+            // A generate region adds no scope: its own defparams are the unit's.
+            const Array *items = item->GetItems();
+            for (unsigned i = 0; items && i < items->Size(); i++) {
+                const VeriModuleItem *inner = static_cast<const VeriModuleItem *>(items->At(i));
+                if (inner && inner->GetClassId() != ID_VeriDefParam) pending.InsertLast(inner);
+            }
+            break;
+        }
         case ID_VeriGenerateFor:
         case ID_VeriGenerateBlock: {
             const Array *items = item->GetItems();
@@ -415,7 +433,7 @@ unsigned GenerateHolds(const VeriModuleItem *construct)
         default: break;
         }
     }
-    return 0;
+    return defparam ? 2 : 0;
 }
 
 } // namespace
@@ -433,6 +451,8 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
     hier_tree::PushHierarchy(this, Name());
     CheckEnumLiteralValues();
     unsigned ok = MessagePrinter::ErrorCount() == errors;
+    // The defparams written here reach the instances made below.
+    if (ok) ok = hier_tree::CollectDefparams(this);
     for (unsigned i = 0; ok && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (!item) continue;
@@ -445,20 +465,38 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
                 SetInstancesBelow();
                 continue;
             }
-            if (holds == 2) item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
+            if (holds == 2) item->Error(kTreeRefusal, "a defparam reaching no instance of a node under hierarchy-tree elaboration");
             ok = !holds;
-        } else if (item->GetClassId() == ID_VeriDefParam) {
-            item->Error(kTreeRefusal, "a defparam under hierarchy-tree elaboration");
-            ok = 0;
         } else if (item->IsBindDirective()) {
-            item->Error(kTreeRefusal, "a bind directive under hierarchy-tree elaboration");
-            ok = 0;
+            // A bind into every instance of a unit puts its instantiation into that unit,
+            // whose nodes take it below; one into chosen instances would need their own copies.
+            if (!static_cast<const VeriBindDirective *>(item)->BindsEveryInstance()) {
+                item->Error(kTreeRefusal, "a bind directive into chosen instances under hierarchy-tree elaboration");
+                ok = 0;
+            }
         } else if (item->GetClassId() == ID_VeriModuleInstantiation) {
             const Array *insts = item->GetInstances();
             for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
                 const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
                 if (inst) ok = CreateInstanceNode(item, inst, nullptr, nullptr, pending);
             }
+        }
+    }
+    // The instantiations bind directives put into the unit.
+    const Array *bound = _unit->GetBoundInstantiations();
+    for (unsigned i = 0; ok && bound && i < bound->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(bound->At(i));
+        if (!item || item->GetClassId() != ID_VeriModuleInstantiation) continue;
+        const VeriBindDirective *directive = VeriBindDirective::DirectiveOf(item);
+        if (directive && !directive->BindsEveryInstance()) {
+            directive->Error(kTreeRefusal, "a bind directive into chosen instances under hierarchy-tree elaboration");
+            ok = 0;
+            break;
+        }
+        const Array *insts = item->GetInstances();
+        for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
+            const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
+            if (inst) ok = CreateInstanceNode(item, inst, nullptr, nullptr, pending);
         }
     }
     if (ok && tree_only) ok = CreateImplicitInstanceNodes(pending);
@@ -579,7 +617,20 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         hier_tree::ReleaseCheckerPortConnects(unit, hier_tree::ExpandCheckerPortConnects(unit, inst, holder));
         if (MessagePrinter::ErrorCount() != before) return 0;
     }
-    if (!tree_only && !NeedsNode(unit)) return 1;
+    if (!tree_only && !NeedsNode(unit)) {
+        // An instance without a node of its own takes no defparam.
+        unsigned aimed = 0;
+        if (hier_tree::MayHaveDefparams(this)) {
+            char *path = hier_tree::RelativeInstancePath(this, inst->Name(), index_text);
+            aimed = hier_tree::HasDefparamsFor(this, path);
+            Strings::free(path);
+        }
+        if (aimed) {
+            inst->Error(kTreeRefusal, "a defparam into an instance of this kind of unit under hierarchy-tree elaboration");
+            return 0;
+        }
+        return 1;
+    }
     if (tree_only && (unit->IsPackage() || unit->IsChecker() || unit->IsParamset())) return 1;
     if (unit->IsInterface() && !tree_only) {
         instantiation->Error(kTreeRefusal, "an interface holding instances under hierarchy-tree elaboration");
@@ -642,14 +693,25 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         elab_util::DeleteInstanceParameterValues(actuals);
         return 0;
     }
-    if (!array && !ParametersHaveValues(instantiation, unit, actuals, inst->Name())) {
+    // The defparams and command-line overrides aimed at this instance or below it.
+    DefparamTable *below = nullptr;
+    unsigned taken = 1;
+    if (hier_tree::MayHaveDefparams(this)) {
+        unsigned array_length = 0;
+        char *path = hier_tree::RelativeInstancePath(this, inst->Name(), index_text, &array_length);
+        taken = hier_tree::TakeDefparams(this, path, array_length, unit, &actuals, &below);
+        Strings::free(path);
+    }
+    if (!taken || (!array && !ParametersHaveValues(instantiation, unit, actuals, inst->Name()))) {
+        hier_tree::SetDefparams(nullptr, below);
         elab_util::DeleteInstanceParameterValues(actuals);
         return 0;
     }
     const VeriIdDef *key_inst = array ? nullptr : inst;
     VeriInstanceHierTreeNode *child = new VeriInstanceHierTreeNode(unit, inst, instantiation, actuals, 0);
+    // A node with overrides for the instances below it is a copy of its own.
     const unsigned fold = child->IsFoldable() && RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") &&
-                          !RuntimeVariables::GetInt("veri_uniquify_all_instances");
+                          !RuntimeVariables::GetInt("veri_uniquify_all_instances") && !below;
     // An instance of a unit and signature already on its own path instantiates itself. With
     // folding, a repeat on the path finds the node on the path among the folded ones, so the
     // path is searched only when the depth reaches the threshold (doubled each time nothing
@@ -671,6 +733,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     if (repeats) {
         const VeriIdDef *named = repeated && repeated->GetInstanceId() ? repeated->GetInstanceId() : inst;
         instantiation->Error("illegal recursive instantiation of instance '%s'", named->Name() ? named->Name() : "");
+        hier_tree::SetDefparams(nullptr, below);
         delete child;
         return 0;
     }
@@ -683,7 +746,9 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     child->SetDepth(depth);
     child->SetInstantiator(this);
     child->SetNeedsExpansion();
-    holder->AddChild(name, child, key_inst);
+    if (below) child->SetUnitInstanceIndex(hier_tree::NextCopyNumber(unit, child->GetSignature()));
+    child = static_cast<VeriInstanceHierTreeNode *>(holder->AddChild(name, child, key_inst));
+    hier_tree::SetDefparams(child, below);
     if (fold) hier_tree::RegisterFoldedVeriNode(unit, child->GetSignature(), child);
     hier_tree::RegisterUnitNode(unit, child);
     pending->InsertLast(child);

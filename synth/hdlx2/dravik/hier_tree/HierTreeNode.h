@@ -201,6 +201,9 @@ public:
     unsigned IsCheckerNode() const override;
     const char *Name() const override;
     Netlist *Elaborate(unsigned elaborate) override;
+    // The unit elaborated again for this node whatever its copy holds (names read into the
+    // instance ask for more ports); the copy keeps its netlist.
+    Netlist *ElaborateAgain(unsigned elaborate);
 
     VeriModule *GetUnit() const { return _unit; }
     const VeriIdDef *GetInstanceId() const { return _instance_id; }

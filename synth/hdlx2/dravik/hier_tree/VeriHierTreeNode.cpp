@@ -266,7 +266,9 @@ unsigned GenerateExpander::Block(const VeriGenerateBlock *block, VeriConstEvalFr
     HierTreeNode *node = Link(new VeriCondGenActiveNode(block, scope, name), name, block);
     if (!node) return 1;
     hier_tree::PushHierarchy(node, name);
-    const unsigned ok = Items(block->GetItems(), frame);
+    // The block's defparams reach the instances made below it.
+    const unsigned ok = hier_tree::CollectScopeDefparams(_owner, block->GetItems(), const_cast<VeriScope *>(scope), frame, 1) &&
+                        Items(block->GetItems(), frame);
     hier_tree::PopHierarchy();
     return ok;
 }
@@ -498,7 +500,8 @@ unsigned GenerateExpander::For(const VeriGenerateFor *loop, VeriConstEvalFrame *
         }
         hier_tree::PushHierarchy(node, label);
         hier_tree::PushHierarchy(iteration, text);
-        ok = Items(loop->GetItems(), &frame);
+        ok = hier_tree::CollectScopeDefparams(_owner, loop->GetItems(), loop->LocalScope(), &frame, 1) &&
+             Items(loop->GetItems(), &frame);
         hier_tree::PopHierarchy();
         hier_tree::PopHierarchy();
         if (!ok) break;
@@ -1229,6 +1232,14 @@ void hier_tree::CreateNodeLines(void (*emit)(const char *line, void *data), void
             *to++ = ' ';
         }
         *to = 0;
+        // A copy of its own of a signature shows its number.
+        if (inst && inst->GetUnitInstanceIndex() >= 0) {
+            char *number = Strings::itoa(inst->GetUnitInstanceIndex());
+            char *longer = Strings::concat(line, " index=", number);
+            Strings::free(number);
+            Strings::free(line);
+            line = longer;
+        }
         const char *first = static_cast<const char *>(first_paths.GetValue(node));
         if (first) {
             char *longer = Strings::concat(line, " shared=", first);

@@ -13,6 +13,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriValue_Elab.h"
+#include "VeriElab_Util.h"
 
 #include <cstdint>
 
@@ -42,20 +43,46 @@ Netlist *hier_tree::ElaborateArrayElements(HierTreeNode *array, Array *element_v
     return ok ? first : nullptr;
 }
 
-const Map *hier_tree::InstanceActuals(const VeriIdDef *inst, unsigned element)
+HierTreeNode *hier_tree::FindInstanceNode(const VeriIdDef *inst, unsigned element)
 {
-    const HierTreeNode *parent = TopNode();
-    const HierTreeNode *child = parent ? parent->FindChildForInstanceId(inst) : nullptr;
+    HierTreeNode *parent = TopNode();
+    HierTreeNode *child = parent ? parent->FindChildForInstanceId(inst) : nullptr;
+    if (!child && parent) child = FindGeneratedInstanceNode(parent, elab_util::ScopePrefix(), inst);
     if (child && child->IsArrayInstanceNode()) {
         MapIterator iter;
         unsigned at = 0;
-        const HierTreeNode *found = nullptr;
+        HierTreeNode *found = nullptr;
         for (iter.First(child->GetChildren()); !found && iter.Item(); iter.Next(), at++)
-            if (at == element) found = static_cast<const HierTreeNode *>(iter.Item()->Value());
+            if (at == element) found = static_cast<HierTreeNode *>(iter.Item()->Value());
         child = found;
     }
+    return child;
+}
+
+const Map *hier_tree::InstanceActuals(const VeriIdDef *inst, unsigned element)
+{
+    const HierTreeNode *child = FindInstanceNode(inst, element);
     const VeriInstanceHierTreeNode *node = child ? child->AsVeriInstance() : nullptr;
     return node ? node->GetActuals() : nullptr;
+}
+
+Map *hier_tree::_instance_nodes = nullptr;
+
+void hier_tree::RecordInstanceNode(const void *instance, const VeriIdDef *inst, unsigned element)
+{
+    HierTreeNode *node = instance && IsElaborating() ? FindInstanceNode(inst, element) : nullptr;
+    if (!node) return;
+    if (!_instance_nodes) _instance_nodes = new Map(POINTER_HASH);
+    _instance_nodes->Insert(instance, node, 1);
+}
+
+Netlist *hier_tree::ElaborateInstanceAgain(const void *instance)
+{
+    HierTreeNode *node = _instance_nodes ? static_cast<HierTreeNode *>(_instance_nodes->GetValue(instance)) : nullptr;
+    VeriInstanceHierTreeNode *copy = node ? node->AsVeriInstance() : nullptr;
+    if (!copy) return nullptr;
+    ElabGuard guard(copy);
+    return copy->ElaborateAgain(!RuntimeVariables::GetInt("veri_one_level_elaboration"));
 }
 
 // ---- Per-copy identifier records ----

@@ -389,6 +389,8 @@ unsigned OverrideSets(const Map *overrides, const VeriModule *unit, const VeriId
 }
 
 const char *const kNoTop = "could not find top-level module/unit; aborting hierarchy tree creation";
+// The construction passes that defparams from a top's name may ask for.
+constexpr unsigned kDefparamPasses = 8;
 
 } // namespace
 
@@ -438,9 +440,24 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
         none.Error(kNoTop);
         return nullptr;
     }
-    // Refused tops went on to construction; their errors end it below.
+    // Refused tops went on to construction; their errors end it below. A pass that met a
+    // defparam from a top's name written below the top builds the tree again with it, until
+    // a pass adds nothing new to those (at most kDefparamPasses passes).
     _phase = 1;
-    const unsigned built = CreateFromTopUnits(veri_tops, vhdl_tops, overrides, 1);
+    unsigned built = 0;
+    for (unsigned pass = 1;; pass++) {
+        _defparams_changed = 0;
+        built = CreateFromTopUnits(veri_tops, vhdl_tops, overrides, 1);
+        if (!built || MessagePrinter::ErrorCount() != errors || !_defparams_changed) break;
+        if (pass == kDefparamPasses) {
+            MessagePrinter::Emit(MESSAGE_ERROR, VeriNode::GetMessageId("%s is not yet supported for synthesis"), 0,
+                                 "%s is not yet supported for synthesis", "defparams that keep changing the hierarchy tree");
+            built = 0;
+            break;
+        }
+        DeleteTree();
+    }
+    if (built && MessagePrinter::ErrorCount() == errors) ReportUntakenDefparams();
     _phase = 0;
     if (!built || MessagePrinter::ErrorCount() != errors) {
         Delete();
@@ -469,9 +486,17 @@ unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, co
     for (unsigned i = 0; veri_tops && i < veri_tops->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(veri_tops->At(i));
         if (!unit || unit->IsInterface()) continue;
-        VeriInstanceHierTreeNode *node = VeriInstanceHierTreeNode::CreateUnitTreeNodes(unit, overrides);
+        // A dotted -G key is no parameter of the top's own: it goes down the tree below.
+        Map *own = TopOverrides(unit, veri_tops, overrides);
+        VeriInstanceHierTreeNode *node = VeriInstanceHierTreeNode::CreateUnitTreeNodes(unit, own);
+        delete own;
         _top_nodes->Insert(Strings::dup(unit->Name() ? unit->Name() : ""), node, 0, 1);
         pending.InsertLast(node);
+    }
+    AddCommandLineDefparams(veri_tops, overrides);
+    for (unsigned i = 0; i < pending.Size(); i++) {
+        HierTreeNode *node = static_cast<HierTreeNode *>(pending.At(i));
+        AddPassDefparams(node, node->Name());
     }
     // Nodes are expanded from a list (deep designs need no stack); each node's instances
     // are made with its own parameter values in force.
@@ -648,6 +673,8 @@ Array *hier_tree::ElaborateTree(const Map *top_nodes)
     for (iter.First(_unique_names); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Value()));
     delete _unique_names;
     _unique_names = nullptr;
+    delete _instance_nodes;
+    _instance_nodes = nullptr;
     VeriNode::_rtl_elab_mode = 0;
     DeleteSignatureInfo();
     _phase = saved_phase;
@@ -668,6 +695,13 @@ Array *hier_tree::Elaborate(const Array *veri_tops, const Array *vhdl_tops, cons
 
 void hier_tree::Delete()
 {
+    DeleteTree();
+    DeleteDefparamTables(1);
+    _phase = 0;
+}
+
+void hier_tree::DeleteTree()
+{
     DeleteSignatureInfo();
     ReleaseProtectedUnits();
     MapIterator iter;
@@ -686,5 +720,7 @@ void hier_tree::Delete()
     for (iter.First(_unique_names); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Value()));
     delete _unique_names;
     _unique_names = nullptr;
-    _phase = 0;
+    delete _instance_nodes;
+    _instance_nodes = nullptr;
+    DeleteDefparamTables(0);
 }

@@ -16,6 +16,9 @@ class VeriInstanceHierTreeNode;
 class VeriValue;
 class VeriDataType;
 class VeriRange;
+class DefparamTable;
+class VeriScope;
+class VeriConstEvalFrame;
 
 // What one elaborated copy of a unit keeps of one of its identifiers.
 class IdInfo {
@@ -144,6 +147,14 @@ public:
     // The parameter actuals (name -> expression) of the instance's node below the node being
     // elaborated, of its element-th element for an array; null without.
     static const Map *InstanceActuals(const VeriIdDef *inst, unsigned element);
+    // The node of the instance (its element-th element for an array) below the node being
+    // elaborated, in the generated scope elaboration is in; null without.
+    static HierTreeNode *FindInstanceNode(const VeriIdDef *inst, unsigned element);
+    // Notes the node of a netlist instance just made for the instance id (element-th element).
+    static void RecordInstanceNode(const void *instance, const VeriIdDef *inst, unsigned element);
+    // The unit of a netlist instance's node elaborated again through that node (names read
+    // into the instance ask for more ports); null for an instance without a node.
+    static Netlist *ElaborateInstanceAgain(const void *instance);
     // The elements of an array node, each through its own node, in child order.
     static Netlist *ElaborateArrayElements(HierTreeNode *array, Array *element_views);
     // Deletes the tree and every table hanging on it: afterwards every static is null or 0.
@@ -174,8 +185,8 @@ public:
                                    const VeriModule *context, unsigned in_generate);
     static void SetTreeOnly(unsigned on) { _tree_only = on; }
     // One line per child-map entry of the tree, depth first, each top first, handed to emit
-    // one at a time (the text lives for the call): "node PATH KIND UNIT SIG[ shared=FIRST][
-    // params: NAME=VALUE ...]".
+    // one at a time (the text lives for the call): "node PATH KIND UNIT SIG[ index=N][
+    // shared=FIRST][ params: NAME=VALUE ...]" (index: the number of a copy of its own).
     static void CreateNodeLines(void (*emit)(const char *line, void *data), void *data);
     // Called each time Create has built a tree or Elaborate has restored one (null: none).
     static void SetCreationListener(void (*listener)()) { _creation_listener = listener; }
@@ -259,7 +270,62 @@ public:
     // Frees the tables of one construction run (fold map, unit nodes, construction path).
     static void DeleteConstructionTables();
 
+    // ---- Defparams and dotted command-line overrides ----
+    // The defparams written at the level of the node's unit (generate regions looked into),
+    // evaluated under the node's values: paths below the node into its table, a path from
+    // another top's name (or from its own top's, written below it) into the table kept for
+    // the next pass. 0 after an error (reported).
+    static unsigned CollectDefparams(VeriInstanceHierTreeNode *node);
+    // The same for the items of a scope of the node's unit (in_generate: a generated scope,
+    // being expanded now, from whose path the keys start and below which they must stay;
+    // frame: the values of the loops around it).
+    static unsigned CollectScopeDefparams(VeriInstanceHierTreeNode *node, const Array *items, VeriScope *scope,
+                                          VeriConstEvalFrame *frame, unsigned in_generate);
+    // The entries of the pass table for the top of that name into its node's table.
+    static void AddPassDefparams(HierTreeNode *top, const char *top_name);
+    // The path of an instance being made below owner, relative to owner's scope, its parts
+    // joined by blanks ("g[1] u", "arr[2]"); owned by the caller. For an element (index_text
+    // given), *array_length is the length of the array's own path at the front.
+    static char *RelativeInstancePath(const HierTreeNode *owner, const char *name, const char *index_text,
+                                      unsigned *array_length = nullptr);
+    // Whether an override may reach an instance made below owner (it has a table, or some
+    // unit has command-line overrides).
+    static unsigned MayHaveDefparams(const HierTreeNode *owner);
+    // Whether an entry of owner's table lies under the path.
+    static unsigned HasDefparamsFor(const HierTreeNode *owner, const char *path);
+    // Takes the entries of owner's table (and of the unit's command-line table) aimed at the
+    // instance of the unit at path (an element: aimed at its array first, whose path is the
+    // first array_length characters): a parameter's value replaces its entry of *actuals (made
+    // when null); deeper entries go into *below, a table for the instance's node (null when
+    // there are none). 0 after an error (reported).
+    static unsigned TakeDefparams(const HierTreeNode *owner, const char *path, unsigned array_length, const VeriModule *unit,
+                                  Map **actuals, DefparamTable **below);
+    // The node's table (taken over).
+    static void SetDefparams(HierTreeNode *node, DefparamTable *table);
+    // The next number of a copy of its own of the unit and signature, from 1.
+    static int NextCopyNumber(const VeriModule *unit, const char *signature);
+    // The -G keys that name a path below a top ("u1.u2.W", "top.u1.W") or a unit's parameter
+    // ("sub.W"), made overrides of the tops' nodes (whose nodes must exist) or of the unit's
+    // instances; a package's parameter is refused with a warning. 0 after an error.
+    static unsigned AddCommandLineDefparams(const Array *veri_tops, const Map *overrides);
+    // Whether the -G key is a path (not a top's own parameter, written "W", "top.W",
+    // "lib.top.W" or "$root.top.W").
+    static unsigned IsDottedOverride(const Array *veri_tops, const char *name);
+    // The overrides of the top's own parameters by parameter name (keys and values are the
+    // given map's); null without overrides.
+    static Map *TopOverrides(const VeriModule *top, const Array *veri_tops, const Map *overrides);
+    // Reports what no node took, once construction has settled.
+    static void ReportUntakenDefparams();
+    // Frees the tables of one pass; all: the pass table too.
+    static void DeleteDefparamTables(unsigned all);
+    static DefparamTable *NodeDefparams(const HierTreeNode *node, unsigned create);
+    // The override tables alive (node, unit and pass tables): 0 once the tree is deleted.
+    static unsigned DefparamTableCount();
+
 private:
+    // Delete without the tables kept across construction passes.
+    static void DeleteTree();
+
     static Map *_top_nodes;
     static int _phase;
     static Map *_signature_info;      // unit -> (copy key -> SynthesisInfo)
@@ -278,6 +344,12 @@ private:
     static unsigned _recursion_threshold;  // 0: not set in this construction
     static void (*_creation_listener)();
     static unsigned _refused_restore_errors;
+    static Map *_instance_nodes;              // netlist instance -> node (elaboration only)
+    static Map *_node_defparams;              // node -> DefparamTable (construction only)
+    static DefparamTable *_pass_defparams;    // "top path param" -> entry, across passes
+    static Map *_unit_defparams;              // unit -> DefparamTable of command-line overrides
+    static Map *_copy_numbers;                // "unit signature" -> last copy number
+    static unsigned _defparams_changed;       // the pass table changed in this pass
 
     friend class HierTreeNode;
     friend class VeriInstanceHierTreeNode;

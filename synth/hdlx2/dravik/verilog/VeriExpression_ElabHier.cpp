@@ -33,6 +33,7 @@
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "hier_tree.h"
 #include "veri_file.h"
 
 namespace {
@@ -343,8 +344,10 @@ unsigned Reelaborate(Record *record, const char *rest, LineFileWord at)
     s_request_lines = lines;
     s_request_unit = record->unit;
     void *bound = elab_interface::BindPorts(record->unit, record->inst);
-    Netlist *view =
-        record->unit->Elaborate(record->values, nullptr, RuntimeVariables::GetInt("veri_one_level_elaboration"));
+    // Through the hierarchy tree the instance's node elaborates it (its instances have nodes).
+    Netlist *view = hier_tree::IsElaborating()
+                        ? hier_tree::ElaborateInstanceAgain(record->instance)
+                        : record->unit->Elaborate(record->values, nullptr, RuntimeVariables::GetInt("veri_one_level_elaboration"));
     elab_interface::UnbindPorts(bound);
     FreeTexts(s_request);
     delete s_request;

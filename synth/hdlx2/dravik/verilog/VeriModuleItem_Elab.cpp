@@ -671,6 +671,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             Netlist *view = views.Size() ? static_cast<Netlist *>(views.At((unsigned)e)) : child;
             Instance *element = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
             elements.InsertLast(element);
+            if (tree) hier_tree::RecordInstanceNode(element, inst, (unsigned)e);
             // Through the tree, the element's node holds the values names into it read.
             const Map *recorded = tree ? hier_tree::InstanceActuals(inst, (unsigned)e)
                                   : element_values.Size() ? static_cast<Map *>(element_values.At((unsigned)e))

@@ -27,6 +27,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriValue_Elab.h"
+#include "hier_tree.h"
 
 namespace {
 
@@ -432,9 +433,11 @@ void *elab_defparam::StartUnit(const VeriModule *unit, const Map *actual_params)
         VeriMapForCopy copies(POINTER_HASH, 2);
         Add(table, Strings::dup(key), new Entry{value->CopyExpr(copies), 0});
     }
+    // Through the hierarchy tree the nodes hold the defparams' values already.
     Table own;
-    Collect(unit ? unit->GetItems() : nullptr, &own, 0);
-    if (unit) TakeFromInstantiated(unit->GetItems(), unit, &own);
+    const unsigned tree = hier_tree::IsElaborating();
+    if (!tree) Collect(unit ? unit->GetItems() : nullptr, &own, 0);
+    if (unit && !tree) TakeFromInstantiated(unit->GetItems(), unit, &own);
     MapIterator mine;
     for (mine.First(&own.entries); MapItem *item = mine.Item(); mine.Next()) {
         if (table->entries.GetItem(item->Key())) {
@@ -469,7 +472,7 @@ void elab_defparam::EnterScope(const char *name, const Array *items)
 {
     if (!s_tables) return;
     Table *table = name && *name ? Extract(Top(), name) : new Table;
-    Collect(items, table, 1);
+    if (!hier_tree::IsElaborating()) Collect(items, table, 1);
     s_tables->InsertLast(table);
 }
 
