@@ -430,6 +430,25 @@ unsigned RefuseTarget(const VeriExpression *name, VeriValue *value, const VeriDa
 
 } // namespace elab_hier
 
+// Bind directives into chosen instances in RTL elaboration (VeriModule_ElabBinds.cpp).
+class VeriBindDirective;
+namespace elab_bind {
+
+// The instance the next elaboration of a unit makes: its own name, its name in the present
+// netlist (the generated scopes' path first) and whether it is an instance array.
+void NextInstance(const char *inst_name, const char *name_in_parent, unsigned is_array);
+// A unit's elaboration starts (at the instance path of the instance announced) and ends;
+// the end of the top's reports the targets the design does not have.
+void *StartUnit(const VeriModule *unit);
+void EndUnit(void *started);
+// A unit at a chosen path, or above one, gets a cell of its own.
+void ExtendCellKey(const VeriModule *unit, char **key);
+// Whether the bound instantiation of the directive goes into the unit under elaboration:
+// 1 yes, 0 no, 2 not known here (below an instance array).
+unsigned BindsHere(const VeriBindDirective *directive);
+
+} // namespace elab_bind
+
 // Defparams in RTL elaboration (VeriModuleItem_ElabDefparams.cpp): a table per unit and per
 // named generated scope of the defparams that reach it, keyed by their path below it.
 namespace elab_defparam {

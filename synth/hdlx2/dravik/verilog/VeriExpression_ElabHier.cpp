@@ -343,8 +343,12 @@ unsigned Reelaborate(Record *record, const char *rest, LineFileWord at)
     s_request_lines = lines;
     s_request_unit = record->unit;
     void *bound = elab_interface::BindPorts(record->unit, record->inst);
+    // The instance's name in this netlist: the scope path it was made in and its own name.
+    elab_bind::NextInstance(record->inst ? record->inst->Name() : nullptr, record->instance->Name(),
+                            record->inst && record->inst->GetDimensions());
     Netlist *view =
         record->unit->Elaborate(record->values, nullptr, RuntimeVariables::GetInt("veri_one_level_elaboration"));
+    elab_bind::NextInstance(nullptr, nullptr, 0);
     elab_interface::UnbindPorts(bound);
     FreeTexts(s_request);
     delete s_request;
