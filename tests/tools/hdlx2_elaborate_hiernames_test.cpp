@@ -2,9 +2,9 @@
 // --elaborate`: defparams into single elements of instance arrays (each element its own
 // cell), names into instances read as nets, as parameters, from the top's own name, with
 // escaped identifiers, from `$root`, through generated scopes and loops, out of an instance
-// into a sibling (also several levels out) and in event controls, proven by Yosys equal to
-// plain-Verilog models (a changed model refuted); and the refusals of what cannot be built,
-// each at the line of the name.
+// into a sibling (also several levels out) and in event controls, functions of instances
+// called from outside, proven by Yosys equal to plain-Verilog models (a changed model
+// refuted); and the refusals of what cannot be built, each at the line of the name.
 #include <string>
 #include <vector>
 
@@ -323,6 +323,53 @@ const Design kDesigns[] = {
      "  assign t = b ^ a ^ 4'b0010;\n"
      "endmodule\n",
      false, "assign t = b ^ a ^ 4'b0010;", "assign t = b ^ a ^ 4'b0001;"},
+    // Functions of instances called from outside, computed with each instance's own
+    // parameters and nets: in loop scopes, with a default argument, with a signed result,
+    // arguments sized by their formals, and once per iteration of a loop in a process.
+    {"calls_through_instances",
+     "module leaf #(parameter int G = 1) (input logic clk, input logic [7:0] d, output logic [7:0] q);\n"
+     "  logic [7:0] acc;\n"
+     "  function automatic logic [8:0] mac(input logic [7:0] a, input logic [3:0] b = 4'd1);\n"
+     "    return a * b + acc + 9'(G);\n"
+     "  endfunction\n"
+     "  function automatic logic signed [3:0] neg(input logic [3:0] v);\n"
+     "    return -v;\n"
+     "  endfunction\n"
+     "  always_ff @(posedge clk) acc <= d;\n"
+     "  assign q = acc;\n"
+     "endmodule\n"
+     "module top(input logic clk, input logic [7:0] d, input logic [3:0] k, output logic [7:0] q,\n"
+     "    output logic [9:0] e, f, w, output logic [15:0] s, output logic [5:0] n);\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    leaf #(.G(i + 5)) u (.clk, .d(d ^ 8'(i)), .q());\n"
+     "  end\n"
+     "  assign q = g[0].u.acc;\n"
+     "  assign e = g[0].u.mac(d, k);\n"
+     "  assign f = g[1].u.mac(d + 8'd1);\n"
+     "  assign w = g[1].u.mac(8'hff, 4'hf) + 10'd0;\n"
+     "  assign n = g[0].u.neg(k);\n"
+     "  always_comb begin\n"
+     "    s = '0;\n"
+     "    for (int i = 0; i < 4; i++) s[4*i +: 4] = 4'(g[1].u.neg(k + 4'(i)));\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input clk, input [7:0] d, input [3:0] k, output reg [7:0] q, output [9:0] e, f, w,\n"
+     "    output reg [15:0] s, output [5:0] n);\n"
+     "  reg [7:0] q1;\n"
+     "  wire signed [3:0] nk = -k;\n"
+     "  always @(posedge clk) begin q <= d; q1 <= d ^ 8'd1; end\n"
+     "  wire [8:0] e9 = d * k + q + 9'd5;\n"
+     "  wire [7:0] d1 = d + 8'd1;  // the formal takes 8 bits\n"
+     "  wire [8:0] f9 = d1 + q1 + 9'd6;\n"
+     "  wire [8:0] w9 = 9'h0ff * 9'd15 + q1 + 9'd6;\n"
+     "  assign e = {1'b0, e9};\n"
+     "  assign f = {1'b0, f9};\n"
+     "  assign w = {1'b0, w9};\n"
+     "  assign n = {{2{nk[3]}}, nk};\n"
+     "  integer i;\n"
+     "  always @* for (i = 0; i < 4; i = i + 1) s[4*i +: 4] = -(k + i);\n"
+     "endmodule\n",
+     true, "wire [8:0] f9 = d1 + q1 + 9'd6;", "wire [8:0] f9 = d1 + q + 9'd6;"},
 };
 
 TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)
@@ -501,6 +548,44 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  assign u.c[1:0] = b[1:0];\n"
          "endmodule\n",
          "(4): ERROR: this name into an instance is not yet supported for synthesis (VERI-1333)"},
+        // Calls of an instance's functions that the instance cannot answer through ports.
+        {"call_through_an_instance_with_an_output_argument",
+         "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+         "  function automatic logic [3:0] f(input logic [3:0] a, output logic [3:0] b); b = a; return a; endfunction\n"
+         "  assign s = a;\n"
+         "endmodule\n"
+         "module top(input logic [3:0] a, output logic [3:0] s, y, y2);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign y = u.f(a, y2);\n"
+         "endmodule\n",
+         "(7): ERROR: a call from outside the instance with this argument is not yet supported for synthesis (VERI-1333)"},
+        {"call_through_an_instance_with_a_named_argument",
+         "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+         "  function automatic logic [3:0] f(input logic [3:0] a); return a; endfunction\n"
+         "  assign s = a;\n"
+         "endmodule\n"
+         "module top(input logic [3:0] a, output logic [3:0] s, y);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign y = u.f(.a(a));\n"
+         "endmodule\n",
+         "(7): ERROR: this argument of a call through an instance is not yet supported for synthesis (VERI-1333)"},
+        {"call_through_an_instance_with_too_many_arguments",
+         "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+         "  function automatic logic [3:0] f(input logic [3:0] a, input logic [3:0] b = 4'd1); return a + b; endfunction\n"
+         "  assign s = a;\n"
+         "endmodule\n"
+         "module top(input logic [3:0] a, output logic [3:0] s, y);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign y = u.f(a, a, a);\n"
+         "endmodule\n",
+         "(7): ERROR: 'f' requires 2 arguments (VERI-1182)"},
+        {"call_of_no_function_of_the_instance",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); assign s = a; endmodule\n"
+         "module top(input logic [3:0] a, output logic [3:0] s, y);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign y = u.nope(a);\n"
+         "endmodule\n",
+         "(4): ERROR: external reference 'nope' remains unresolved (VERI-1172)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {

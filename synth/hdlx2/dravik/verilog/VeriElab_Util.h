@@ -427,6 +427,12 @@ unsigned IsThroughInstance(const VeriExpression *name);
 VeriValue *Read(const VeriExpression *name);
 int64_t SizeSign(const VeriExpression *name);
 unsigned RefuseTarget(const VeriExpression *name, VeriValue *value, const VeriDataFlow *flow);
+// A call of a function of an instance made so far (`u.f(a)`, `g[1].u.f(a)`): the instance's
+// unit computes it from input ports the arguments drive; each evaluation its own ports.
+unsigned IsCallThroughInstance(const VeriExpression *call);
+VeriValue *Call(const VeriExpression *call, int context, VeriDataFlow *flow);
+// The size of the call's value, negative when signed; 0 after an error.
+int64_t CallSizeSign(const VeriExpression *call);
 
 } // namespace elab_hier
 

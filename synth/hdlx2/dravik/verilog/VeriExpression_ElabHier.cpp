@@ -11,6 +11,7 @@
 // unit that reaches the instance connects when it makes this unit's instance (units between
 // pass it on through ports of their own). Writes in processes, names into instances
 // elaborated later and names with variable indices are refused.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,10 +26,12 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriCopy.h"
+#include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
@@ -58,6 +61,10 @@ struct State {
     Map inbound{STRING_HASH};  // upward path text -> value of the input port made for it (both owned)
     const VeriModule *unit = nullptr;
     Netlist *netlist = nullptr;  // the unit's netlist being built
+    // Calls through instances sized before they are evaluated: call -> the probe made for
+    // the size (owned text), which the call's first evaluation takes; call -> size and sign.
+    Map sized_probes{POINTER_HASH};
+    Map call_sizes{POINTER_HASH};
     State *outer = nullptr;
     ~State();
 };
@@ -95,6 +102,9 @@ State::~State()
     delete probes;
     delete probe_lines;
     for (unsigned i = 0; i < names.Size(); i++) delete static_cast<VeriExpression *>(names.At(i));
+    MapIterator sized;
+    for (sized.First(&sized_probes); MapItem *item = sized.Item(); sized.Next())
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Value())));
     MapIterator paths;
     for (paths.First(&inbound); MapItem *item = paths.Item(); paths.Next()) {
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
@@ -599,6 +609,159 @@ unsigned Write(const VeriExpression *at, Record *record, const char *rest, VeriV
     return 1;
 }
 
+// A new port bus of the netlist named after the name (made unique), with one net per bit;
+// the nets (most significant first) in *bits.
+PortBus *AddProbeBus(Netlist *netlist, const char *name, unsigned width, unsigned direction, LineFileWord at,
+                     Array *bits)
+{
+    char *port_name = Strings::dup(name);
+    for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name); n++) {
+        char *number = Strings::itoa((int)n);
+        Strings::free(port_name);
+        port_name = Strings::concat(name, "_", number);
+        Strings::free(number);
+    }
+    PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, direction, at));
+    for (unsigned k = width; k-- > 0;) {
+        char *number = Strings::itoa((int)k);
+        char *bit_name = Strings::concat(port_name, "[", number, "]");
+        Strings::free(number);
+        Port *port = netlist->AddPort(new Port(bit_name, direction, at));
+        bus->AddPort(port);
+        Net *net = netlist->AddNet(new Net(bit_name, at));
+        net->ConnectPort(port);
+        bits->InsertLast(net);
+        Strings::free(bit_name);
+    }
+    Strings::free(port_name);
+    return bus;
+}
+
+// The text of a call probe: "(SERIAL:COUNT)path" for a call with COUNT arguments; an
+// argument's port is marked "(SERIAL:COUNT)path#I".
+char *CallProbeText(unsigned serial, unsigned count, const char *path)
+{
+    char head[40];
+    snprintf(head, sizeof head, "(%u:%u)", serial, count);
+    return Strings::concat(head, path);
+}
+
+char *ArgumentProbeText(const char *probe, unsigned index)
+{
+    char number[16];
+    snprintf(number, sizeof number, "#%u", index);
+    return Strings::concat(probe, number);
+}
+
+// A call of a function of this unit from outside (probe "(SERIAL:COUNT)path"): one input port
+// per argument given, as wide as its formal, and an output port with the function's value
+// for them (a constant result is kept on the netlist, no port). Formals past the arguments
+// take their defaults.
+void MakeCallPorts(Netlist *netlist, VeriModule *unit, const char *rest, LineFileWord at)
+{
+    const char *colon = strchr(rest, ':');
+    const char *close = colon ? strchr(colon, ')') : nullptr;
+    if (!close || !close[1]) return;
+    const unsigned count = (unsigned)strtoul(colon + 1, nullptr, 10);
+    const char *path = close + 1;
+    char *text = SourceText(path);
+    VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
+    Strings::free(text);
+    if (!name) return;
+    name->SetLinefile(at);
+    s_state->names.InsertLast(name);
+    VeriScope *saved = VeriNode::_present_scope;
+    VeriNode::_present_scope = unit->LocalScope();
+    name->Resolve(unit->LocalScope(), 23);  // as the name of a call
+    VeriIdDef *function = MessagePrinter::ErrorCount() ? nullptr : name->GetId();
+    const VeriModuleItem *decl = function ? function->GetModuleItem() : nullptr;
+    const Array *formals = decl ? decl->GetPorts() : nullptr;
+    if (!decl || decl->GetClassId() != ID_VeriFunctionDecl) {
+        if (!MessagePrinter::ErrorCount()) name->Error("external reference '%s' remains unresolved", path);
+        VeriNode::_present_scope = saved;
+        return;
+    }
+    if (count > (formals ? formals->Size() : 0)) {
+        name->Error("'%s' requires %d arguments", function->Name(), formals ? (int)formals->Size() : 0);
+        VeriNode::_present_scope = saved;
+        return;
+    }
+    // The arguments: variables of no scope holding the nets of their input ports.
+    Array actuals(formals->Size() + 1), temps(count + 1);
+    unsigned ok = 1;
+    for (unsigned k = 0; k < formals->Size() && ok; k++) {
+        VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(k));
+        if (k >= count) {
+            actuals.InsertLast(nullptr);
+            continue;
+        }
+        VeriIdRef sized(formal);
+        sized.SetLinefile(at);
+        const unsigned width = formal && formal->IsInput() && !formal->IsRef() ? sized.ElaboratedSize(nullptr) : 0;
+        if (!width) {
+            Refuse(name, "a call from outside the instance with this argument");
+            ok = 0;
+            break;
+        }
+        char *probe = ArgumentProbeText(rest, k);
+        char *port = Strings::concat(path, "_", formal->Name());
+        Array *bits = new Array(width);
+        PortBus *bus = AddProbeBus(netlist, port, width, DIR_IN, unit->GetLinefile(), bits);
+        bus->AddAtt(new Att(" probe", probe));
+        VeriVariable *temp = new VeriVariable(port);  // takes the name over
+        Strings::free(probe);
+        temp->AssignValue(new VeriNonConstVal(bits));
+        temps.InsertLast(temp);
+        VeriIdRef *ref = new VeriIdRef(temp);
+        ref->SetLinefile(at);
+        actuals.InsertLast(ref);
+    }
+    VeriDataFlow *call = ok ? elab_process::CallSubprogram(decl, &actuals, nullptr, name) : nullptr;
+    const VeriValue *result = call ? call->GetValue(function) : nullptr;
+    VeriValue *value = result ? result->Copy() : nullptr;
+    delete call;
+    for (unsigned k = 0; k < actuals.Size(); k++) delete static_cast<VeriIdRef *>(actuals.At(k));
+    for (unsigned k = 0; k < temps.Size(); k++) {
+        VeriVariable *temp = static_cast<VeriVariable *>(temps.At(k));
+        temp->AssignValue(nullptr);
+        delete temp;
+    }
+    VeriNode::_present_scope = saved;
+    if (!ok) {
+        delete value;
+        return;
+    }
+    if (value && value->IsConstant() && !value->IsReal()) {
+        if (VeriConstValue *constant = value->ToConstValue()) {
+            char *att = ConstantAttName(rest);
+            char *flags = Strings::itoa((int)constant->GetFlags());
+            char *bits = Strings::concat(flags, ":", constant->GetBits());
+            netlist->AddAtt(new Att(att, bits));
+            Strings::free(bits);
+            Strings::free(flags);
+            Strings::free(att);
+            delete constant;
+            delete value;
+            return;
+        }
+    }
+    VeriNonConstVal *nets = value ? elab_util::Nets(value) : nullptr;
+    if (!nets || !nets->Size()) {
+        if (!MessagePrinter::ErrorCount()) Refuse(name, "a call from outside the instance of this function");
+        delete nets;
+        return;
+    }
+    const unsigned width = nets->Size();
+    Array *bits = new Array(width);
+    PortBus *bus = AddProbeBus(netlist, path, width, DIR_OUT, unit->GetLinefile(), bits);
+    bus->AddAtt(new Att(" probe", rest));
+    if (function->IsSigned()) bus->AddAtt(new Att(" signed_port", "1"));
+    VeriNonConstVal target(bits);
+    target.DriveNets(nets, 0, width, 0, 0, name);  // takes the nets over
+}
+
+unsigned s_call_serial = 0;
+
 } // namespace
 
 void *elab_hier::StartUnit(const VeriModule *unit)
@@ -668,6 +831,10 @@ void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
         const LineFileWord at = s_state->probe_lines && i < s_state->probe_lines->Size()
                                     ? static_cast<LineFileWord>(reinterpret_cast<uintptr_t>(s_state->probe_lines->At(i)))
                                     : unit->GetLinefile();
+        if (*rest == '(') {
+            MakeCallPorts(netlist, unit, rest, at);
+            continue;
+        }
         char *text = SourceText(rest);
         VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
         Strings::free(text);
@@ -793,4 +960,84 @@ unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value, c
     Refuse(name, flow ? "an assignment in a process to a name inside an instance"
                       : "an assignment to a name inside an instance");
     return 0;
+}
+
+unsigned elab_hier::IsCallThroughInstance(const VeriExpression *call)
+{
+    return call && call->GetClassId() == ID_VeriFunctionCall && IsThroughInstance(call->GetPrefix());
+}
+
+VeriValue *elab_hier::Call(const VeriExpression *call, int context, VeriDataFlow *flow)
+{
+    const VeriExpression *name = call->GetPrefix();
+    char *rest = nullptr;
+    Record *record = Find(name, &rest);
+    if (!record) {
+        Strings::free(rest);
+        Refuse(call, "a call through a name out of this unit");
+        return nullptr;
+    }
+    const Array *args = call->GetArguments();
+    const unsigned count = args ? args->Size() : 0;
+    for (unsigned i = 0; i < count; i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
+        if (!arg || arg->GetNamedFormal()) {
+            Strings::free(rest);
+            Refuse(arg ? arg : call, "this argument of a call through an instance");
+            return nullptr;
+        }
+    }
+    // Each evaluation of the call its own ports: the arguments differ from one to the next.
+    // The first takes the ports made when the call was sized.
+    char *probe = static_cast<char *>(const_cast<void *>(s_state->sized_probes.GetValue(call)));
+    if (probe) s_state->sized_probes.Remove(call);
+    else probe = CallProbeText(++s_call_serial, count, rest);
+    Strings::free(rest);
+    const VeriValue *result = ProbeValue(call, record, probe);
+    VeriValue *value = result ? result->Copy() : nullptr;
+    Instance *instance = record->instance;
+    for (unsigned i = 0; value && i < count; i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
+        char *text = ArgumentProbeText(probe, i);
+        PortBus *bus = ProbePort(instance->View(), text);
+        Strings::free(text);
+        // As an input formal takes it: sized by the larger of the formal and the argument.
+        const unsigned n = bus ? bus->Size() : 0, a = n ? arg->ElaboratedSize(flow) : 0;
+        const int magnitude = (int)(n > a ? n : a);
+        const int sized = arg->IsSignedExpr() ? -magnitude : magnitude;
+        VeriNonConstVal *nets = n ? elab_util::Nets(elab_util::Fit(arg->Evaluate(sized, flow, nullptr, nullptr), sized)) : nullptr;
+        if (!nets) {
+            delete value;
+            value = nullptr;
+            if (!MessagePrinter::ErrorCount()) Refuse(arg, "this argument of a call through an instance");
+            break;
+        }
+        nets->Resize(n);
+        nets->ConnectPortBus(instance, bus);
+        delete nets;
+    }
+    Strings::free(probe);
+    return value ? elab_util::Fit(value, context) : nullptr;
+}
+
+int64_t elab_hier::CallSizeSign(const VeriExpression *call)
+{
+    if (const MapItem *known = s_state ? s_state->call_sizes.GetItem(call) : nullptr)
+        return (int64_t)reinterpret_cast<intptr_t>(known->Value());
+    const VeriExpression *name = call->GetPrefix();
+    char *rest = nullptr;
+    Record *record = Find(name, &rest);
+    if (!record) {
+        Strings::free(rest);
+        return 0;
+    }
+    const Array *args = call->GetArguments();
+    char *probe = CallProbeText(++s_call_serial, args ? args->Size() : 0, rest);
+    Strings::free(rest);
+    const VeriValue *result = ProbeValue(call, record, probe);
+    const int64_t size = result ? (result->IsSigned() ? -(int64_t)result->Size() : (int64_t)result->Size()) : 0;
+    if (result) s_state->sized_probes.Insert(call, probe);
+    else Strings::free(probe);
+    s_state->call_sizes.Insert(call, reinterpret_cast<void *>(static_cast<intptr_t>(size)));
+    return size;
 }
