@@ -323,6 +323,23 @@ const Design kDesigns[] = {
      "  assign t = b ^ a ^ 4'b0010;\n"
      "endmodule\n",
      false, "assign t = b ^ a ^ 4'b0010;", "assign t = b ^ a ^ 4'b0001;"},
+    // Names into generated scopes of the unit from its own name.
+    {"generated_scopes_from_the_unit_name",
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    wire [3:0] t = a + i;\n"
+     "  end\n"
+     "  if (1) begin : h\n"
+     "    wire [3:0] w = ~a;\n"
+     "  end\n"
+     "  assign y = top.g[1].t;\n"
+     "  assign z = top.h.w ^ g[0].t;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"
+     "  assign y = a + 4'd1;\n"
+     "  assign z = ~a ^ a;\n"
+     "endmodule\n",
+     false, "assign y = a + 4'd1;", "assign y = a;"},
     // Functions of instances called from outside, computed with each instance's own
     // parameters and nets: in loop scopes, with a default argument, with a signed result,
     // arguments sized by their formals, and once per iteration of a loop in a process.
