@@ -323,6 +323,24 @@ const Design kDesigns[] = {
      "  assign t = b ^ a ^ 4'b0010;\n"
      "endmodule\n",
      false, "assign t = b ^ a ^ 4'b0010;", "assign t = b ^ a ^ 4'b0001;"},
+    // Local parameters computed from parameters of an instance made before them.
+    {"local_parameters_from_an_instance",
+     "module leaf #(parameter N = 3, parameter logic [7:0] K = 8'hA5) (input logic [3:0] a, output logic [N-1:0] s);\n"
+     "  assign s = a;\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, output logic [5:0] s, output logic [7:0] w, output logic [7:0] k);\n"
+     "  leaf #(.N(6)) u (.a, .s);\n"
+     "  localparam int M = u.N + 1;\n"
+     "  localparam logic [7:0] K2 = ~u.K;\n"
+     "  assign w = M * 2;\n"
+     "  assign k = K2 ^ 8'(M);\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [5:0] s, output [7:0] w, output [7:0] k);\n"
+     "  assign s = {2'b00, a};\n"
+     "  assign w = 8'd14;\n"
+     "  assign k = 8'h5a ^ 8'd7;\n"
+     "endmodule\n",
+     false, "assign w = 8'd14;", "assign w = 8'd12;"},
     // Names into generated scopes of the unit from its own name.
     {"generated_scopes_from_the_unit_name",
      "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"

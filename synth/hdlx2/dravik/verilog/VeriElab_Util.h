@@ -433,6 +433,9 @@ unsigned IsCallThroughInstance(const VeriExpression *call);
 VeriValue *Call(const VeriExpression *call, int context, VeriDataFlow *flow);
 // The size of the call's value, negative when signed; 0 after an error.
 int64_t CallSizeSign(const VeriExpression *call);
+// The constant a name through an instance reads (a parameter of the instance) for a constant
+// expression, at the size given (0: its own); null for any other name, and after an error.
+VeriBaseValue *StaticValue(const VeriExpression *name, int size);
 
 } // namespace elab_hier
 

@@ -35,6 +35,8 @@
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriUtil_Stat.h"
+#include "VeriBaseValue.h"
 #include "VeriValue_Elab.h"
 #include "veri_file.h"
 
@@ -1040,4 +1042,28 @@ int64_t elab_hier::CallSizeSign(const VeriExpression *call)
     else Strings::free(probe);
     s_state->call_sizes.Insert(call, reinterpret_cast<void *>(static_cast<intptr_t>(size)));
     return size;
+}
+
+VeriBaseValue *elab_hier::StaticValue(const VeriExpression *name, int size)
+{
+    if (!IsThroughInstance(name)) return nullptr;
+    VeriValue *value = Read(name);
+    // (A constant value may give itself.)
+    VeriConstValue *constant = value && value->IsConstant() && !value->IsReal() ? value->ToConstValue() : nullptr;
+    const unsigned is_signed = constant && constant->IsSigned();
+    char *bits = constant && constant->GetBits() ? Strings::dup(constant->GetBits()) : nullptr;
+    if (constant != value) delete constant;
+    const unsigned read = value != nullptr;
+    delete value;
+    if (!bits) {
+        if (read) Refuse(name, "this name into an instance in a constant expression");
+        return nullptr;
+    }
+    const unsigned width = (unsigned)strlen(bits), wanted = (unsigned)(size < 0 ? -(int64_t)size : size);
+    if (size && wanted != width) {
+        char *resized = BitStrings::Resize(bits, wanted, is_signed);
+        Strings::free(bits);
+        bits = resized;
+    }
+    return bits ? VeriBasedNumber::FromBits(bits, is_signed) : nullptr;
 }
