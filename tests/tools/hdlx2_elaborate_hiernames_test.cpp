@@ -341,6 +341,40 @@ const Design kDesigns[] = {
      "  assign k = 8'h5a ^ 8'd7;\n"
      "endmodule\n",
      false, "assign w = 8'd14;", "assign w = 8'd12;"},
+    // The size of a name inside an instance, without reading it: an element of a memory in
+    // a chosen branch, a structure member, a net of a loop scope.
+    {"sizes_through_instances",
+     "module leaf #(parameter W = 8) (input logic clk, input logic we, input logic [2:0] a, input logic [W-1:0] wd,\n"
+     "    output logic [W-1:0] rd);\n"
+     "  typedef struct packed { logic [2:0] tag; logic [W-1:0] v; } item_t;\n"
+     "  item_t last;\n"
+     "  if (W > 4) begin : g_tech\n"
+     "    logic [W-1:0] mem [8];\n"
+     "    always_ff @(posedge clk) begin\n"
+     "      if (we) mem[a] <= wd;\n"
+     "      rd <= mem[a];\n"
+     "    end\n"
+     "  end\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g_l\n"
+     "    wire [i+2:0] t = '0;\n"
+     "  end\n"
+     "  assign last = '{tag: a, v: wd};\n"
+     "endmodule\n"
+     "module top(input logic clk, input logic we, input logic [2:0] a, input logic [9:0] wd,\n"
+     "    output logic [7:0] w, output logic [7:0] m, output logic [7:0] t);\n"
+     "  leaf #(.W(10)) u (.clk, .we, .a, .wd, .rd());\n"
+     "  localparam int B = $bits(u.g_tech.mem[0]);\n"
+     "  assign w = B;\n"
+     "  assign m = $bits(u.last) + $bits(u.last.tag);\n"
+     "  assign t = $bits(u.g_l[1].t);\n"
+     "endmodule\n",
+     "module top(input clk, input we, input [2:0] a, input [9:0] wd, output [7:0] w, output [7:0] m,\n"
+     "    output [7:0] t);\n"
+     "  assign w = 8'd10;\n"
+     "  assign m = 8'd16;\n"
+     "  assign t = 8'd4;\n"
+     "endmodule\n",
+     false, "assign m = 8'd16;", "assign m = 8'd13;"},
     // Names into generated scopes of the unit from its own name.
     {"generated_scopes_from_the_unit_name",
      "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"

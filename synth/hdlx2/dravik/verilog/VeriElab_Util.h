@@ -436,6 +436,9 @@ int64_t CallSizeSign(const VeriExpression *call);
 // The constant a name through an instance reads (a parameter of the instance) for a constant
 // expression, at the size given (0: its own); null for any other name, and after an error.
 VeriBaseValue *StaticValue(const VeriExpression *name, int size);
+// The size of a name through an instance made so far ($bits of it), found without reading
+// it; 0 for any other name, and after an error.
+unsigned SizeThroughInstance(const VeriExpression *name);
 
 } // namespace elab_hier
 

@@ -369,7 +369,9 @@ unsigned Reelaborate(Record *record, const char *rest, LineFileWord at)
     s_request_lines = nullptr;
     s_request_unit = nullptr;
     VeriValue *constant = view ? ProbeConstant(view, rest) : nullptr;
-    const unsigned made = constant || (view && ProbePort(view, rest));
+    char *size_att = Strings::concat(" probe_size ", rest);
+    const unsigned made = constant || (view && (ProbePort(view, rest) || view->GetAttValue(size_att)));
+    Strings::free(size_att);
     delete constant;
     if (!made) return 0;
     record->probes.InsertLast(Strings::dup(rest));
@@ -764,6 +766,32 @@ void MakeCallPorts(Netlist *netlist, VeriModule *unit, const char *rest, LineFil
 
 unsigned s_call_serial = 0;
 
+// The size of a name of this unit asked for from outside (probe "%name", for $bits): kept on
+// the netlist, no port, and nothing of the name evaluated.
+void MakeSizeAtt(Netlist *netlist, VeriModule *unit, const char *rest, LineFileWord at)
+{
+    char *text = SourceText(rest + 1);
+    VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
+    Strings::free(text);
+    if (!name) return;
+    name->SetLinefile(at);
+    s_state->names.InsertLast(name);
+    VeriScope *saved = VeriNode::_present_scope;
+    VeriNode::_present_scope = unit->LocalScope();
+    VeriResolve::Expr(name, unit->LocalScope(), 0);
+    const unsigned size = MessagePrinter::ErrorCount() ? 0 : name->ElaboratedSize(nullptr);
+    VeriNode::_present_scope = saved;
+    if (!size) {
+        if (!MessagePrinter::ErrorCount()) name->Error("external reference '%s' remains unresolved", rest + 1);
+        return;
+    }
+    char *att = Strings::concat(" probe_size ", rest);
+    char *number = Strings::itoa((int)size);
+    netlist->AddAtt(new Att(att, number));
+    Strings::free(number);
+    Strings::free(att);
+}
+
 } // namespace
 
 void *elab_hier::StartUnit(const VeriModule *unit)
@@ -835,6 +863,10 @@ void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
                                     : unit->GetLinefile();
         if (*rest == '(') {
             MakeCallPorts(netlist, unit, rest, at);
+            continue;
+        }
+        if (*rest == '%') {
+            MakeSizeAtt(netlist, unit, rest, at);
             continue;
         }
         char *text = SourceText(rest);
@@ -1066,4 +1098,27 @@ VeriBaseValue *elab_hier::StaticValue(const VeriExpression *name, int size)
         bits = resized;
     }
     return bits ? VeriBasedNumber::FromBits(bits, is_signed) : nullptr;
+}
+
+unsigned elab_hier::SizeThroughInstance(const VeriExpression *name)
+{
+    char *rest = nullptr;
+    Record *record = Find(name, &rest);
+    if (!record) {
+        // A name out of the unit: the port that carries it.
+        Strings::free(rest);
+        const int64_t size = SizeSign(name);
+        return (unsigned)(size < 0 ? -size : size);
+    }
+    char *probe = Strings::concat("%", rest);
+    Strings::free(rest);
+    char *att = Strings::concat(" probe_size ", probe);
+    const char *text = record->instance->View() ? record->instance->View()->GetAttValue(att) : nullptr;
+    if (!text && !MessagePrinter::ErrorCount() && Reelaborate(record, probe, name->GetLinefile()))
+        text = record->instance->View()->GetAttValue(att);
+    const unsigned size = text ? (unsigned)strtoul(text, nullptr, 10) : 0;
+    Strings::free(att);
+    Strings::free(probe);
+    if (!size && !MessagePrinter::ErrorCount()) Refuse(name, "this name into an instance");
+    return size;
 }
