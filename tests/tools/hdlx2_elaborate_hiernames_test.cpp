@@ -323,6 +323,28 @@ const Design kDesigns[] = {
      "  assign t = b ^ a ^ 4'b0010;\n"
      "endmodule\n",
      false, "assign t = b ^ a ^ 4'b0010;", "assign t = b ^ a ^ 4'b0001;"},
+    // Constant part-selects through an instance: assigned from outside (the instance drives
+    // the other bits itself) and read.
+    {"part_selects_into_instances",
+     "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] c;\n"
+     "  assign c[3:2] = a[1:0];\n"
+     "  assign s = a ^ c;\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s, output logic [1:0] r,\n"
+     "    output logic [2:0] t);\n"
+     "  leaf u(.a, .s);\n"
+     "  assign u.c[1:0] = b[1:0];\n"
+     "  assign r = u.c[2:1];\n"
+     "  assign t = u.s[3:1];\n"
+     "endmodule\n",
+     "module top(input [3:0] a, input [3:0] b, output [3:0] s, output [1:0] r, output [2:0] t);\n"
+     "  wire [3:0] c = {a[1:0], b[1:0]};\n"
+     "  assign s = a ^ c;\n"
+     "  assign r = c[2:1];\n"
+     "  assign t = s[3:1];\n"
+     "endmodule\n",
+     false, "wire [3:0] c = {a[1:0], b[1:0]};", "wire [3:0] c = {a[1:0], b[0], b[1]};"},
     // Local parameters computed from parameters of an instance made before them.
     {"local_parameters_from_an_instance",
      "module leaf #(parameter N = 3, parameter logic [7:0] K = 8'hA5) (input logic [3:0] a, output logic [N-1:0] s);\n"
@@ -610,13 +632,16 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "endmodule\n",
          "(4): ERROR: an assignment from outside to a name its instance drives is not yet supported for synthesis "
          "(VERI-1333)"},
-        {"part_select_assignment_into_an_instance",
+        // Part-selects assigned from outside must not overlap: bit 1 would get two drivers.
+        {"overlapping_part_selects_into_an_instance",
          "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
          "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
          "  leaf u(.a, .s);\n"
          "  assign u.c[1:0] = b[1:0];\n"
+         "  assign u.c[2:1] = a[1:0];\n"
          "endmodule\n",
-         "(4): ERROR: this name into an instance is not yet supported for synthesis (VERI-1333)"},
+         "(5): ERROR: an assignment from outside to a name its instance drives is not yet supported for synthesis "
+         "(VERI-1333)"},
         // Calls of an instance's functions that the instance cannot answer through ports.
         {"call_through_an_instance_with_an_output_argument",
          "module leaf(input logic [3:0] a, output logic [3:0] s);\n"

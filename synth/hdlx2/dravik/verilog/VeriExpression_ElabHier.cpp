@@ -150,6 +150,26 @@ char *RootedPath(const VeriExpression *name)
     return path;
 }
 
+// The path of a name ending in a part-select of constant bounds (`u.c[3:1]`): its prefix's
+// path and "[3:1]"; null for any other name.
+char *PathWithPartSelect(const VeriExpression *name)
+{
+    if (name->GetClassId() != ID_VeriIndexedId || !name->GetPrefix()) return nullptr;
+    const VeriExpression *range = name->GetDimensions();
+    long long left = 0, right = 0;
+    if (!range || !range->IsRange() || range->GetRangeToken() || !range->GetLeft() || !range->GetRight() ||
+        !elab_util::ConstantInteger(range->GetLeft(), &left) || !elab_util::ConstantInteger(range->GetRight(), &right) ||
+        left < -0x7fffffffll || left > 0x7fffffffll || right < -0x7fffffffll || right > 0x7fffffffll)
+        return nullptr;
+    char *prefix = elab_interface::PathText(name->GetPrefix());
+    if (!prefix) return nullptr;
+    char bounds[48];
+    snprintf(bounds, sizeof bounds, "[%d:%d]", (int)left, (int)right);
+    char *path = Strings::concat(prefix, bounds);
+    Strings::free(prefix);
+    return path;
+}
+
 // The record of the shortest dotted prefix of the path, ending past its first skip
 // characters, that the state holds with something after it, and that rest (*rest, owned);
 // null when no such prefix is recorded.
@@ -190,6 +210,7 @@ Record *Find(const VeriExpression *name, char **rest)
         return nullptr;
     }
     if (!path) path = elab_interface::PathText(name);
+    if (!path) path = PathWithPartSelect(name);
     if (!path) return nullptr;
     const char *prefix = elab_util::ScopePrefix();
     // A path from the unit's own name (`top.u.x` in top) starts at the unit.
