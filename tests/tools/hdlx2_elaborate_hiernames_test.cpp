@@ -345,6 +345,30 @@ const Design kDesigns[] = {
      "  assign t = s[3:1];\n"
      "endmodule\n",
      false, "wire [3:0] c = {a[1:0], b[1:0]};", "wire [3:0] c = {a[1:0], b[0], b[1]};"},
+    // Processes assigning names inside an instance: combinationally (twice in one process),
+    // and a register written from outside, both read by the instance.
+    {"process_assignments_into_instances",
+     "module leaf(input logic clk, input logic [3:0] a, output logic [3:0] s, output logic [3:0] t);\n"
+     "  wire [3:0] c;\n"
+     "  logic [3:0] r;\n"
+     "  assign s = a ^ c;\n"
+     "  always_ff @(posedge clk) t <= r;\n"
+     "endmodule\n"
+     "module top(input logic clk, input logic [3:0] a, input logic [3:0] b, input logic e, output logic [3:0] s,\n"
+     "    output logic [3:0] t);\n"
+     "  leaf u(.clk, .a, .s, .t);\n"
+     "  always_comb begin\n"
+     "    u.c = b;\n"
+     "    if (e) u.c = ~b;\n"
+     "  end\n"
+     "  always_ff @(posedge clk) u.r <= a + b;\n"
+     "endmodule\n",
+     "module top(input clk, input [3:0] a, input [3:0] b, input e, output [3:0] s, output reg [3:0] t);\n"
+     "  reg [3:0] r;\n"
+     "  assign s = a ^ (e ? ~b : b);\n"
+     "  always @(posedge clk) begin r <= a + b; t <= r; end\n"
+     "endmodule\n",
+     true, "assign s = a ^ (e ? ~b : b);", "assign s = a ^ (e ? b : ~b);"},
     // Local parameters computed from parameters of an instance made before them.
     {"local_parameters_from_an_instance",
      "module leaf #(parameter N = 3, parameter logic [7:0] K = 8'hA5) (input logic [3:0] a, output logic [N-1:0] s);\n"
@@ -607,14 +631,23 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  if (1) begin : g corner k (); end\n"
          "endmodule\n",
          "(2): ERROR: defparam 'top.u.DELAY' not applied (VERI-2357)"},
-        {"process_assignment_into_an_instance",
+        // After the process's own assignment it would read the instance's value, not its own.
+        {"process_reads_a_name_it_assigns_inside_an_instance",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
+         "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s, output logic [3:0] y);\n"
+         "  leaf u(.a, .s);\n"
+         "  always_comb begin u.c = b; y = u.c; u.c = a; end\n"
+         "endmodule\n",
+         "(4): ERROR: a read of a name inside an instance that a process assigns is not yet supported for synthesis "
+         "(VERI-1333)"},
+        {"process_and_continuous_assignments_of_one_name_inside_an_instance",
          "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
          "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
          "  leaf u(.a, .s);\n"
+         "  assign u.c = a;\n"
          "  always_comb u.c = b;\n"
          "endmodule\n",
-         "(4): ERROR: an assignment in a process to a name inside an instance is not yet supported for synthesis "
-         "(VERI-1333)"},
+         "(5): ERROR: a second assignment to a name inside an instance is not yet supported for synthesis (VERI-1333)"},
         {"second_assignment_into_an_instance",
          "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
          "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"

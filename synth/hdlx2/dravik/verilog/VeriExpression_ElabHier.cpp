@@ -9,8 +9,10 @@
 // port made the same way. A name out of the unit (`top.u.x`, `u.x` of an instance of a
 // unit around it, `$root.top.u.x`) is read through an input port of the unit, which the
 // unit that reaches the instance connects when it makes this unit's instance (units between
-// pass it on through ports of their own). Writes in processes, names into instances
-// elaborated later and names with variable indices are refused.
+// pass it on through ports of their own). A process assigning such a name assigns a variable
+// of its own that drives the port. A function of an instance called from outside is computed
+// there from input ports its arguments drive. Names into instances elaborated later and
+// names with variable indices are refused.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +69,9 @@ struct State {
     // the size (owned text), which the call's first evaluation takes; call -> size and sign.
     Map sized_probes{POINTER_HASH};
     Map call_sizes{POINTER_HASH};
+    // Names inside instances that processes assign: "instance|rest" -> a variable of no scope
+    // whose nets drive the instance's input port for the name (both owned).
+    Map process_targets{STRING_HASH};
     State *outer = nullptr;
     ~State();
 };
@@ -104,6 +109,13 @@ State::~State()
     delete probes;
     delete probe_lines;
     for (unsigned i = 0; i < names.Size(); i++) delete static_cast<VeriExpression *>(names.At(i));
+    MapIterator targets;
+    for (targets.First(&process_targets); MapItem *item = targets.Item(); targets.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+        VeriIdDef *temp = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
+        temp->AssignValue(nullptr);
+        delete temp;
+    }
     MapIterator sized;
     for (sized.First(&sized_probes); MapItem *item = sized.Item(); sized.Next())
         Strings::free(static_cast<char *>(const_cast<void *>(item->Value())));
@@ -813,6 +825,52 @@ void MakeSizeAtt(Netlist *netlist, VeriModule *unit, const char *rest, LineFileW
     Strings::free(att);
 }
 
+// An assignment in a process to a name inside an instance: the process assigns a variable of
+// its own (one per name, for every process and assignment of it), whose nets drive the name
+// through an input port of the instance as a continuous assignment would. Consumes the value.
+unsigned WriteInProcess(const VeriExpression *at, Record *record, const char *rest, VeriValue *value, VeriDataFlow *flow)
+{
+    char *key = Strings::concat(record->instance->Name(), "|", rest);
+    VeriIdDef *temp = static_cast<VeriIdDef *>(const_cast<void *>(s_state->process_targets.GetValue(key)));
+    if (!temp) {
+        char *mark = Strings::concat("=", rest);
+        Instance *instance = record->instance;
+        PortBus *bus = record->written.GetItem(rest) ? nullptr : ProbePort(instance->View(), mark);
+        if (!bus && !record->written.GetItem(rest) && !MessagePrinter::ErrorCount() &&
+            Reelaborate(record, mark, at->GetLinefile()))
+            bus = ProbePort(instance->View(), mark);
+        Strings::free(mark);
+        if (!bus) {
+            Strings::free(key);
+            delete value;
+            Refuse(at, record->written.GetItem(rest) ? "a second assignment to a name inside an instance"
+                                                     : "an assignment in a process to a name inside an instance");
+            return 0;
+        }
+        record->written.Insert(Strings::dup(rest), nullptr);
+        // Nets of this unit that drive the port.
+        Netlist *parent = instance->Owner();
+        Array *nets = new Array(bus->Size());
+        for (unsigned k = 0; k < bus->Size(); k++) {
+            Port *bit = bus->GetPortAt(k);
+            char *net_name = Strings::concat(instance->Name(), ".", bit ? bit->Name() : "");
+            Net *net = parent->AddNet(new Net(net_name, at->GetLinefile()));
+            Strings::free(net_name);
+            if (bit) instance->Connect(bit, net, at->GetLinefile());
+            nets->InsertLast(net);
+        }
+        char *temp_name = Strings::concat(instance->Name(), ".", rest);
+        temp = new VeriVariable(temp_name);  // takes the name over
+        temp->AssignValue(new VeriNonConstVal(nets));
+        s_state->process_targets.Insert(key, temp);
+    } else {
+        Strings::free(key);
+    }
+    const VeriValue *own = temp->GetElaboratedValue();
+    value->Resize(own ? own->Size() : 0);
+    return flow->Assign(temp, value, 0, 0);
+}
+
 } // namespace
 
 void *elab_hier::StartUnit(const VeriModule *unit)
@@ -979,6 +1037,15 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
     char *rest = nullptr;
     Record *record = Find(name, &rest);
     if (record) {
+        // A process that assigns the name would read its own value there, not the name's.
+        char *key = Strings::concat(record->instance->Name(), "|", rest);
+        const unsigned assigned = s_state->process_targets.GetItem(key) != nullptr;
+        Strings::free(key);
+        if (assigned) {
+            Strings::free(rest);
+            Refuse(name, "a read of a name inside an instance that a process assigns");
+            return nullptr;
+        }
         const VeriValue *value = ProbeValue(name, record, rest);
         Strings::free(rest);
         return value ? value->Copy() : nullptr;
@@ -994,6 +1061,15 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
 
 int64_t elab_hier::SizeSign(const VeriExpression *name)
 {
+    // A name a process assigns: the width of the variable standing for it.
+    char *rest = nullptr;
+    const Record *record = Find(name, &rest);
+    char *key = record ? Strings::concat(record->instance->Name(), "|", rest) : nullptr;
+    const VeriIdDef *temp = key ? static_cast<const VeriIdDef *>(s_state->process_targets.GetValue(key)) : nullptr;
+    Strings::free(key);
+    Strings::free(rest);
+    const VeriValue *own = temp ? temp->GetElaboratedValue() : nullptr;
+    if (own) return (int64_t)own->Size();
     VeriValue *value = Read(name);
     const int64_t size = value ? (int64_t)value->Size() : 0;
     const unsigned is_signed = value && value->IsSigned();
@@ -1004,7 +1080,12 @@ int64_t elab_hier::SizeSign(const VeriExpression *name)
 unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value, const VeriDataFlow *flow)
 {
     char *rest = nullptr;
-    Record *record = flow || !value ? nullptr : Find(name, &rest);
+    Record *record = !value ? nullptr : Find(name, &rest);
+    if (record && flow) {
+        const unsigned done = WriteInProcess(name, record, rest, value, const_cast<VeriDataFlow *>(flow));
+        Strings::free(rest);
+        return done;
+    }
     if (record) {
         const unsigned done = Write(name, record, rest, value);
         Strings::free(rest);
