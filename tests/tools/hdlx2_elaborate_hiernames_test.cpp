@@ -369,6 +369,26 @@ const Design kDesigns[] = {
      "  always @(posedge clk) begin r <= a + b; t <= r; end\n"
      "endmodule\n",
      true, "assign s = a ^ (e ? ~b : b);", "assign s = a ^ (e ? b : ~b);"},
+    // One call in a loop scope reaches a differently parameterised instance per iteration:
+    // each gets its own width.
+    {"calls_in_a_loop_scope",
+     "module leaf #(parameter int W = 4) (input logic [7:0] d, output logic [W-1:0] q);\n"
+     "  function automatic logic [W-1:0] ones(input logic [7:0] v);\n"
+     "    return {W{1'b1}} ^ W'(v);\n"
+     "  endfunction\n"
+     "  assign q = '0;\n"
+     "endmodule\n"
+     "module top(input logic [7:0] d, output logic [23:0] y);\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    leaf #(.W(4 + 4 * i)) u (.d, .q());\n"
+     "    assign y[12*i +: 12] = {u.ones(d), 4'b1010};\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [7:0] d, output [23:0] y);\n"
+     "  assign y[11:0] = {4'b0000, ~d[3:0], 4'b1010};\n"
+     "  assign y[23:12] = {~d, 4'b1010};\n"
+     "endmodule\n",
+     false, "assign y[23:12] = {~d, 4'b1010};", "assign y[23:12] = {4'b0000, ~d[3:0], 4'b1010};"},
     // Local parameters computed from parameters of an instance made before them.
     {"local_parameters_from_an_instance",
      "module leaf #(parameter N = 3, parameter logic [7:0] K = 8'hA5) (input logic [3:0] a, output logic [N-1:0] s);\n"

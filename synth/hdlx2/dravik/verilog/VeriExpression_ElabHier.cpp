@@ -65,10 +65,11 @@ struct State {
     Map inbound{STRING_HASH};  // upward path text -> value of the input port made for it (both owned)
     const VeriModule *unit = nullptr;
     Netlist *netlist = nullptr;  // the unit's netlist being built
-    // Calls through instances sized before they are evaluated: call -> the probe made for
-    // the size (owned text), which the call's first evaluation takes; call -> size and sign.
-    Map sized_probes{POINTER_HASH};
-    Map call_sizes{POINTER_HASH};
+    // Calls through instances sized before they are evaluated, by call and instance (a call
+    // in a loop scope reaches an instance per iteration): the probe made for the size (owned
+    // text), which the call's first evaluation there takes; the size and sign (keys owned).
+    Map sized_probes{STRING_HASH};
+    Map call_sizes{STRING_HASH};
     // Names inside instances that processes assign: "instance|rest" -> a variable of no scope
     // whose nets drive the instance's input port for the name (both owned).
     Map process_targets{STRING_HASH};
@@ -117,8 +118,13 @@ State::~State()
         delete temp;
     }
     MapIterator sized;
-    for (sized.First(&sized_probes); MapItem *item = sized.Item(); sized.Next())
+    for (sized.First(&sized_probes); MapItem *item = sized.Item(); sized.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
         Strings::free(static_cast<char *>(const_cast<void *>(item->Value())));
+    }
+    MapIterator sizes;
+    for (sizes.First(&call_sizes); MapItem *item = sizes.Item(); sizes.Next())
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     MapIterator paths;
     for (paths.First(&inbound); MapItem *item = paths.Item(); paths.Next()) {
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
@@ -799,6 +805,14 @@ void MakeCallPorts(Netlist *netlist, VeriModule *unit, const char *rest, LineFil
 
 unsigned s_call_serial = 0;
 
+// The key of a call through the record's instance in the tables of sized calls.
+char *CallKey(const VeriExpression *call, const Record *record)
+{
+    char text[40];
+    snprintf(text, sizeof text, "%p|", static_cast<const void *>(call));
+    return Strings::concat(text, record->instance->Name());
+}
+
 // The size of a name of this unit asked for from outside (probe "%name", for $bits): kept on
 // the netlist, no port, and nothing of the name evaluated.
 void MakeSizeAtt(Netlist *netlist, VeriModule *unit, const char *rest, LineFileWord at)
@@ -1125,9 +1139,16 @@ VeriValue *elab_hier::Call(const VeriExpression *call, int context, VeriDataFlow
     }
     // Each evaluation of the call its own ports: the arguments differ from one to the next.
     // The first takes the ports made when the call was sized.
-    char *probe = static_cast<char *>(const_cast<void *>(s_state->sized_probes.GetValue(call)));
-    if (probe) s_state->sized_probes.Remove(call);
-    else probe = CallProbeText(++s_call_serial, count, rest);
+    char *key = CallKey(call, record);
+    char *probe = nullptr;
+    if (MapItem *sized = s_state->sized_probes.GetItem(key)) {
+        probe = static_cast<char *>(const_cast<void *>(sized->Value()));
+        char *owned = static_cast<char *>(const_cast<void *>(sized->Key()));
+        s_state->sized_probes.Remove(key);
+        Strings::free(owned);
+    }
+    Strings::free(key);
+    if (!probe) probe = CallProbeText(++s_call_serial, count, rest);
     Strings::free(rest);
     const VeriValue *result = ProbeValue(call, record, probe);
     VeriValue *value = result ? result->Copy() : nullptr;
@@ -1158,8 +1179,6 @@ VeriValue *elab_hier::Call(const VeriExpression *call, int context, VeriDataFlow
 
 int64_t elab_hier::CallSizeSign(const VeriExpression *call)
 {
-    if (const MapItem *known = s_state ? s_state->call_sizes.GetItem(call) : nullptr)
-        return (int64_t)reinterpret_cast<intptr_t>(known->Value());
     const VeriExpression *name = call->GetPrefix();
     char *rest = nullptr;
     Record *record = Find(name, &rest);
@@ -1167,14 +1186,20 @@ int64_t elab_hier::CallSizeSign(const VeriExpression *call)
         Strings::free(rest);
         return 0;
     }
+    char *key = CallKey(call, record);
+    if (const MapItem *known = s_state->call_sizes.GetItem(key)) {
+        Strings::free(key);
+        Strings::free(rest);
+        return (int64_t)reinterpret_cast<intptr_t>(known->Value());
+    }
     const Array *args = call->GetArguments();
     char *probe = CallProbeText(++s_call_serial, args ? args->Size() : 0, rest);
     Strings::free(rest);
     const VeriValue *result = ProbeValue(call, record, probe);
     const int64_t size = result ? (result->IsSigned() ? -(int64_t)result->Size() : (int64_t)result->Size()) : 0;
-    if (result) s_state->sized_probes.Insert(call, probe);
+    if (result) s_state->sized_probes.Insert(Strings::dup(key), probe);
     else Strings::free(probe);
-    s_state->call_sizes.Insert(call, reinterpret_cast<void *>(static_cast<intptr_t>(size)));
+    s_state->call_sizes.Insert(key, reinterpret_cast<void *>(static_cast<intptr_t>(size)));
     return size;
 }
 
