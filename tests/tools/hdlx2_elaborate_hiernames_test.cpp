@@ -2,9 +2,9 @@
 // --elaborate`: defparams into single elements of instance arrays (each element its own
 // cell), names into instances read as nets, as parameters, from the top's own name, with
 // escaped identifiers, from `$root`, through generated scopes and loops, out of an instance
-// into a sibling (also several levels out) and in event controls, proven by Yosys equal to
-// plain-Verilog models (a changed model refuted); and the refusals of what cannot be built,
-// each at the line of the name.
+// into a sibling (also several levels out) and in event controls, functions of instances
+// called from outside, proven by Yosys equal to plain-Verilog models (a changed model
+// refuted); and the refusals of what cannot be built, each at the line of the name.
 #include <string>
 #include <vector>
 
@@ -323,6 +323,188 @@ const Design kDesigns[] = {
      "  assign t = b ^ a ^ 4'b0010;\n"
      "endmodule\n",
      false, "assign t = b ^ a ^ 4'b0010;", "assign t = b ^ a ^ 4'b0001;"},
+    // Constant part-selects through an instance: assigned from outside (the instance drives
+    // the other bits itself) and read.
+    {"part_selects_into_instances",
+     "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] c;\n"
+     "  assign c[3:2] = a[1:0];\n"
+     "  assign s = a ^ c;\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s, output logic [1:0] r,\n"
+     "    output logic [2:0] t);\n"
+     "  leaf u(.a, .s);\n"
+     "  assign u.c[1:0] = b[1:0];\n"
+     "  assign r = u.c[2:1];\n"
+     "  assign t = u.s[3:1];\n"
+     "endmodule\n",
+     "module top(input [3:0] a, input [3:0] b, output [3:0] s, output [1:0] r, output [2:0] t);\n"
+     "  wire [3:0] c = {a[1:0], b[1:0]};\n"
+     "  assign s = a ^ c;\n"
+     "  assign r = c[2:1];\n"
+     "  assign t = s[3:1];\n"
+     "endmodule\n",
+     false, "wire [3:0] c = {a[1:0], b[1:0]};", "wire [3:0] c = {a[1:0], b[0], b[1]};"},
+    // Processes assigning names inside an instance: combinationally (twice in one process),
+    // and a register written from outside, both read by the instance.
+    {"process_assignments_into_instances",
+     "module leaf(input logic clk, input logic [3:0] a, output logic [3:0] s, output logic [3:0] t);\n"
+     "  wire [3:0] c;\n"
+     "  logic [3:0] r;\n"
+     "  assign s = a ^ c;\n"
+     "  always_ff @(posedge clk) t <= r;\n"
+     "endmodule\n"
+     "module top(input logic clk, input logic [3:0] a, input logic [3:0] b, input logic e, output logic [3:0] s,\n"
+     "    output logic [3:0] t);\n"
+     "  leaf u(.clk, .a, .s, .t);\n"
+     "  always_comb begin\n"
+     "    u.c = b;\n"
+     "    if (e) u.c = ~b;\n"
+     "  end\n"
+     "  always_ff @(posedge clk) u.r <= a + b;\n"
+     "endmodule\n",
+     "module top(input clk, input [3:0] a, input [3:0] b, input e, output [3:0] s, output reg [3:0] t);\n"
+     "  reg [3:0] r;\n"
+     "  assign s = a ^ (e ? ~b : b);\n"
+     "  always @(posedge clk) begin r <= a + b; t <= r; end\n"
+     "endmodule\n",
+     true, "assign s = a ^ (e ? ~b : b);", "assign s = a ^ (e ? b : ~b);"},
+    // One call in a loop scope reaches a differently parameterised instance per iteration:
+    // each gets its own width.
+    {"calls_in_a_loop_scope",
+     "module leaf #(parameter int W = 4) (input logic [7:0] d, output logic [W-1:0] q);\n"
+     "  function automatic logic [W-1:0] ones(input logic [7:0] v);\n"
+     "    return {W{1'b1}} ^ W'(v);\n"
+     "  endfunction\n"
+     "  assign q = '0;\n"
+     "endmodule\n"
+     "module top(input logic [7:0] d, output logic [23:0] y);\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    leaf #(.W(4 + 4 * i)) u (.d, .q());\n"
+     "    assign y[12*i +: 12] = {u.ones(d), 4'b1010};\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [7:0] d, output [23:0] y);\n"
+     "  assign y[11:0] = {4'b0000, ~d[3:0], 4'b1010};\n"
+     "  assign y[23:12] = {~d, 4'b1010};\n"
+     "endmodule\n",
+     false, "assign y[23:12] = {~d, 4'b1010};", "assign y[23:12] = {4'b0000, ~d[3:0], 4'b1010};"},
+    // Local parameters computed from parameters of an instance made before them.
+    {"local_parameters_from_an_instance",
+     "module leaf #(parameter N = 3, parameter logic [7:0] K = 8'hA5) (input logic [3:0] a, output logic [N-1:0] s);\n"
+     "  assign s = a;\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, output logic [5:0] s, output logic [7:0] w, output logic [7:0] k);\n"
+     "  leaf #(.N(6)) u (.a, .s);\n"
+     "  localparam int M = u.N + 1;\n"
+     "  localparam logic [7:0] K2 = ~u.K;\n"
+     "  assign w = M * 2;\n"
+     "  assign k = K2 ^ 8'(M);\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [5:0] s, output [7:0] w, output [7:0] k);\n"
+     "  assign s = {2'b00, a};\n"
+     "  assign w = 8'd14;\n"
+     "  assign k = 8'h5a ^ 8'd7;\n"
+     "endmodule\n",
+     false, "assign w = 8'd14;", "assign w = 8'd12;"},
+    // The size of a name inside an instance, without reading it: an element of a memory in
+    // a chosen branch, a structure member, a net of a loop scope.
+    {"sizes_through_instances",
+     "module leaf #(parameter W = 8) (input logic clk, input logic we, input logic [2:0] a, input logic [W-1:0] wd,\n"
+     "    output logic [W-1:0] rd);\n"
+     "  typedef struct packed { logic [2:0] tag; logic [W-1:0] v; } item_t;\n"
+     "  item_t last;\n"
+     "  if (W > 4) begin : g_tech\n"
+     "    logic [W-1:0] mem [8];\n"
+     "    always_ff @(posedge clk) begin\n"
+     "      if (we) mem[a] <= wd;\n"
+     "      rd <= mem[a];\n"
+     "    end\n"
+     "  end\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g_l\n"
+     "    wire [i+2:0] t = '0;\n"
+     "  end\n"
+     "  assign last = '{tag: a, v: wd};\n"
+     "endmodule\n"
+     "module top(input logic clk, input logic we, input logic [2:0] a, input logic [9:0] wd,\n"
+     "    output logic [7:0] w, output logic [7:0] m, output logic [7:0] t);\n"
+     "  leaf #(.W(10)) u (.clk, .we, .a, .wd, .rd());\n"
+     "  localparam int B = $bits(u.g_tech.mem[0]);\n"
+     "  assign w = B;\n"
+     "  assign m = $bits(u.last) + $bits(u.last.tag);\n"
+     "  assign t = $bits(u.g_l[1].t);\n"
+     "endmodule\n",
+     "module top(input clk, input we, input [2:0] a, input [9:0] wd, output [7:0] w, output [7:0] m,\n"
+     "    output [7:0] t);\n"
+     "  assign w = 8'd10;\n"
+     "  assign m = 8'd16;\n"
+     "  assign t = 8'd4;\n"
+     "endmodule\n",
+     false, "assign m = 8'd16;", "assign m = 8'd13;"},
+    // Names into generated scopes of the unit from its own name.
+    {"generated_scopes_from_the_unit_name",
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    wire [3:0] t = a + i;\n"
+     "  end\n"
+     "  if (1) begin : h\n"
+     "    wire [3:0] w = ~a;\n"
+     "  end\n"
+     "  assign y = top.g[1].t;\n"
+     "  assign z = top.h.w ^ g[0].t;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"
+     "  assign y = a + 4'd1;\n"
+     "  assign z = ~a ^ a;\n"
+     "endmodule\n",
+     false, "assign y = a + 4'd1;", "assign y = a;"},
+    // Functions of instances called from outside, computed with each instance's own
+    // parameters and nets: in loop scopes, with a default argument, with a signed result,
+    // arguments sized by their formals, and once per iteration of a loop in a process.
+    {"calls_through_instances",
+     "module leaf #(parameter int G = 1) (input logic clk, input logic [7:0] d, output logic [7:0] q);\n"
+     "  logic [7:0] acc;\n"
+     "  function automatic logic [8:0] mac(input logic [7:0] a, input logic [3:0] b = 4'd1);\n"
+     "    return a * b + acc + 9'(G);\n"
+     "  endfunction\n"
+     "  function automatic logic signed [3:0] neg(input logic [3:0] v);\n"
+     "    return -v;\n"
+     "  endfunction\n"
+     "  always_ff @(posedge clk) acc <= d;\n"
+     "  assign q = acc;\n"
+     "endmodule\n"
+     "module top(input logic clk, input logic [7:0] d, input logic [3:0] k, output logic [7:0] q,\n"
+     "    output logic [9:0] e, f, w, output logic [15:0] s, output logic [5:0] n);\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    leaf #(.G(i + 5)) u (.clk, .d(d ^ 8'(i)), .q());\n"
+     "  end\n"
+     "  assign q = g[0].u.acc;\n"
+     "  assign e = g[0].u.mac(d, k);\n"
+     "  assign f = g[1].u.mac(d + 8'd1);\n"
+     "  assign w = g[1].u.mac(8'hff, 4'hf) + 10'd0;\n"
+     "  assign n = g[0].u.neg(k);\n"
+     "  always_comb begin\n"
+     "    s = '0;\n"
+     "    for (int i = 0; i < 4; i++) s[4*i +: 4] = 4'(g[1].u.neg(k + 4'(i)));\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input clk, input [7:0] d, input [3:0] k, output reg [7:0] q, output [9:0] e, f, w,\n"
+     "    output reg [15:0] s, output [5:0] n);\n"
+     "  reg [7:0] q1;\n"
+     "  wire signed [3:0] nk = -k;\n"
+     "  always @(posedge clk) begin q <= d; q1 <= d ^ 8'd1; end\n"
+     "  wire [8:0] e9 = d * k + q + 9'd5;\n"
+     "  wire [7:0] d1 = d + 8'd1;  // the formal takes 8 bits\n"
+     "  wire [8:0] f9 = d1 + q1 + 9'd6;\n"
+     "  wire [8:0] w9 = 9'h0ff * 9'd15 + q1 + 9'd6;\n"
+     "  assign e = {1'b0, e9};\n"
+     "  assign f = {1'b0, f9};\n"
+     "  assign w = {1'b0, w9};\n"
+     "  assign n = {{2{nk[3]}}, nk};\n"
+     "  integer i;\n"
+     "  always @* for (i = 0; i < 4; i = i + 1) s[4*i +: 4] = -(k + i);\n"
+     "endmodule\n",
+     true, "wire [8:0] f9 = d1 + q1 + 9'd6;", "wire [8:0] f9 = d1 + q + 9'd6;"},
 };
 
 TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)
@@ -469,14 +651,23 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  if (1) begin : g corner k (); end\n"
          "endmodule\n",
          "(2): ERROR: defparam 'top.u.DELAY' not applied (VERI-2357)"},
-        {"process_assignment_into_an_instance",
+        // After the process's own assignment it would read the instance's value, not its own.
+        {"process_reads_a_name_it_assigns_inside_an_instance",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
+         "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s, output logic [3:0] y);\n"
+         "  leaf u(.a, .s);\n"
+         "  always_comb begin u.c = b; y = u.c; u.c = a; end\n"
+         "endmodule\n",
+         "(4): ERROR: a read of a name inside an instance that a process assigns is not yet supported for synthesis "
+         "(VERI-1333)"},
+        {"process_and_continuous_assignments_of_one_name_inside_an_instance",
          "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
          "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
          "  leaf u(.a, .s);\n"
+         "  assign u.c = a;\n"
          "  always_comb u.c = b;\n"
          "endmodule\n",
-         "(4): ERROR: an assignment in a process to a name inside an instance is not yet supported for synthesis "
-         "(VERI-1333)"},
+         "(5): ERROR: a second assignment to a name inside an instance is not yet supported for synthesis (VERI-1333)"},
         {"second_assignment_into_an_instance",
          "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
          "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
@@ -494,13 +685,54 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "endmodule\n",
          "(4): ERROR: an assignment from outside to a name its instance drives is not yet supported for synthesis "
          "(VERI-1333)"},
-        {"part_select_assignment_into_an_instance",
+        // Part-selects assigned from outside must not overlap: bit 1 would get two drivers.
+        {"overlapping_part_selects_into_an_instance",
          "module leaf(input logic [3:0] a, output logic [3:0] s); wire [3:0] c; assign s = a ^ c; endmodule\n"
          "module top(input logic [3:0] a, input logic [3:0] b, output logic [3:0] s);\n"
          "  leaf u(.a, .s);\n"
          "  assign u.c[1:0] = b[1:0];\n"
+         "  assign u.c[2:1] = a[1:0];\n"
          "endmodule\n",
-         "(4): ERROR: this name into an instance is not yet supported for synthesis (VERI-1333)"},
+         "(5): ERROR: an assignment from outside to a name its instance drives is not yet supported for synthesis "
+         "(VERI-1333)"},
+        // Calls of an instance's functions that the instance cannot answer through ports.
+        {"call_through_an_instance_with_an_output_argument",
+         "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+         "  function automatic logic [3:0] f(input logic [3:0] a, output logic [3:0] b); b = a; return a; endfunction\n"
+         "  assign s = a;\n"
+         "endmodule\n"
+         "module top(input logic [3:0] a, output logic [3:0] s, y, y2);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign y = u.f(a, y2);\n"
+         "endmodule\n",
+         "(7): ERROR: a call from outside the instance with this argument is not yet supported for synthesis (VERI-1333)"},
+        {"call_through_an_instance_with_a_named_argument",
+         "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+         "  function automatic logic [3:0] f(input logic [3:0] a); return a; endfunction\n"
+         "  assign s = a;\n"
+         "endmodule\n"
+         "module top(input logic [3:0] a, output logic [3:0] s, y);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign y = u.f(.a(a));\n"
+         "endmodule\n",
+         "(7): ERROR: this argument of a call through an instance is not yet supported for synthesis (VERI-1333)"},
+        {"call_through_an_instance_with_too_many_arguments",
+         "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+         "  function automatic logic [3:0] f(input logic [3:0] a, input logic [3:0] b = 4'd1); return a + b; endfunction\n"
+         "  assign s = a;\n"
+         "endmodule\n"
+         "module top(input logic [3:0] a, output logic [3:0] s, y);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign y = u.f(a, a, a);\n"
+         "endmodule\n",
+         "(7): ERROR: 'f' requires 2 arguments (VERI-1182)"},
+        {"call_of_no_function_of_the_instance",
+         "module leaf(input logic [3:0] a, output logic [3:0] s); assign s = a; endmodule\n"
+         "module top(input logic [3:0] a, output logic [3:0] s, y);\n"
+         "  leaf u(.a, .s);\n"
+         "  assign y = u.nope(a);\n"
+         "endmodule\n",
+         "(4): ERROR: external reference 'nope' remains unresolved (VERI-1172)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {

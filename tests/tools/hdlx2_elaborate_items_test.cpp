@@ -650,8 +650,8 @@ TEST(Hdlx2ElaborateItems, BindsIntoUnitsProven)
     }
 }
 
-// A bind naming a unit and chosen instances of it would need a copy of the unit for those
-// instances: refused, once; a bind naming only an instance is warned about and not made.
+// A bind naming a unit and chosen instances of it puts the bound instance into those (its
+// unit compiled once); a bind naming only an instance is warned about and not made.
 TEST(Hdlx2ElaborateItems, BindIntoChosenInstancesMessages)
 {
     struct Case {
@@ -662,10 +662,9 @@ TEST(Hdlx2ElaborateItems, BindIntoChosenInstancesMessages)
         bool fails;
     };
     const Case cases[] = {
-        {"unit_and_instance", "bind dut:u chk c (.a, .b, .y());", true,
-         "ERROR: a bind directive into chosen instances is not yet supported for synthesis (VERI-1333)", true},
+        {"unit_and_instance", "bind dut:u chk c (.a, .b, .y());", true, "INFO: compiling module 'chk' (VERI-1018)", false},
         {"unit_and_instance_file_level", "bind dut:u chk c (.a, .b, .y());", false,
-         "ERROR: a bind directive into chosen instances is not yet supported for synthesis (VERI-1333)", true},
+         "INFO: compiling module 'chk' (VERI-1018)", false},
         {"instance_path", "bind top.u chk c (.a, .b, .y());", true,
          "WARNING: only simple module names as bind targets are supported for synthesis (VERI-1789)", false},
     };

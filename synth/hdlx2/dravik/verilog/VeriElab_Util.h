@@ -451,8 +451,39 @@ unsigned IsThroughInstance(const VeriExpression *name);
 VeriValue *Read(const VeriExpression *name);
 int64_t SizeSign(const VeriExpression *name);
 unsigned RefuseTarget(const VeriExpression *name, VeriValue *value, const VeriDataFlow *flow);
+// A call of a function of an instance made so far (`u.f(a)`, `g[1].u.f(a)`): the instance's
+// unit computes it from input ports the arguments drive; each evaluation its own ports.
+unsigned IsCallThroughInstance(const VeriExpression *call);
+VeriValue *Call(const VeriExpression *call, int context, VeriDataFlow *flow);
+// The size of the call's value, negative when signed; 0 after an error.
+int64_t CallSizeSign(const VeriExpression *call);
+// The constant a name through an instance reads (a parameter of the instance) for a constant
+// expression, at the size given (0: its own); null for any other name, and after an error.
+VeriBaseValue *StaticValue(const VeriExpression *name, int size);
+// The size of a name through an instance made so far ($bits of it), found without reading
+// it; 0 for any other name, and after an error.
+unsigned SizeThroughInstance(const VeriExpression *name);
 
 } // namespace elab_hier
+
+// Bind directives into chosen instances in RTL elaboration (VeriModule_ElabBinds.cpp).
+class VeriBindDirective;
+namespace elab_bind {
+
+// The instance the next elaboration of a unit makes: its own name, its name in the present
+// netlist (the generated scopes' path first) and whether it is an instance array.
+void NextInstance(const char *inst_name, const char *name_in_parent, unsigned is_array);
+// A unit's elaboration starts (at the instance path of the instance announced) and ends;
+// the end of the top's reports the targets the design does not have.
+void *StartUnit(const VeriModule *unit);
+void EndUnit(void *started);
+// A unit at a chosen path, or above one, gets a cell of its own.
+void ExtendCellKey(const VeriModule *unit, char **key);
+// Whether the bound instantiation of the directive goes into the unit under elaboration:
+// 1 yes, 0 no, 2 not known here (below an instance array).
+unsigned BindsHere(const VeriBindDirective *directive);
+
+} // namespace elab_bind
 
 // Defparams in RTL elaboration (VeriModuleItem_ElabDefparams.cpp): a table per unit and per
 // named generated scope of the defparams that reach it, keyed by their path below it.

@@ -766,6 +766,8 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
         call.SetLinefile(GetLinefile());
         return call.StaticEvaluate(size, frame, target, quiet);
     }
+    // A parameter of an instance made so far (`u.N`), while its netlist is built.
+    if (!frame && eval_util::StaticMode::ForNetlist()) return elab_hier::StaticValue(this, size);
     return nullptr;
 }
 

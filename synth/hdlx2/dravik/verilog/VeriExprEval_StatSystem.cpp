@@ -11,6 +11,7 @@
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
+#include "VeriElab_Util.h"
 #include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -97,6 +98,11 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
         return new VeriInteger((int)result);
     }
     case VERI_SYS_CALL_BITS: {
+        // A name through an instance made so far: its size there, without its value.
+        if (first && !frame && eval_util::StaticMode::ForNetlist() && elab_hier::IsThroughInstance(first)) {
+            const unsigned through = elab_hier::SizeThroughInstance(first);
+            return through ? new VeriInteger((int)through) : nullptr;
+        }
         const int64_t width = first ? eval_util::CachedSizeSign(first, frame, nullptr) : 0;
         if (width) return new VeriInteger((int)Magnitude(width));
         if (!first) return nullptr;

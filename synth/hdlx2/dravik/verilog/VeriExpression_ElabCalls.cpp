@@ -14,6 +14,8 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     const VeriExpression *name = GetPrefix();
     // A function of an interface port or instance: the one of its own copy of the interface.
     VeriIdDef *own = elab_interface::FunctionOf(name);
+    // A function of a module instance: computed there.
+    if (!own && (!name || !name->GetId()) && elab_hier::IsCallThroughInstance(this)) return elab_hier::Call(this, context, flow);
     VeriIdDef *function = own ? own : name ? name->GetId() : nullptr;
     // T::f() with T a type parameter standing for a class: f of that class, for the call;
     // C#(3)::f() calls f with the parameters of that specialisation.

@@ -9,8 +9,11 @@
 // port made the same way. A name out of the unit (`top.u.x`, `u.x` of an instance of a
 // unit around it, `$root.top.u.x`) is read through an input port of the unit, which the
 // unit that reaches the instance connects when it makes this unit's instance (units between
-// pass it on through ports of their own). Writes in processes, names into instances
-// elaborated later and names with variable indices are refused.
+// pass it on through ports of their own). A process assigning such a name assigns a variable
+// of its own that drives the port. A function of an instance called from outside is computed
+// there from input ports its arguments drive. Names into instances elaborated later and
+// names with variable indices are refused.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,13 +28,17 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriCopy.h"
+#include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriUtil_Stat.h"
+#include "VeriBaseValue.h"
 #include "VeriValue_Elab.h"
 #include "hier_tree.h"
 #include "veri_file.h"
@@ -59,6 +66,14 @@ struct State {
     Map inbound{STRING_HASH};  // upward path text -> value of the input port made for it (both owned)
     const VeriModule *unit = nullptr;
     Netlist *netlist = nullptr;  // the unit's netlist being built
+    // Calls through instances sized before they are evaluated, by call and instance (a call
+    // in a loop scope reaches an instance per iteration): the probe made for the size (owned
+    // text), which the call's first evaluation there takes; the size and sign (keys owned).
+    Map sized_probes{STRING_HASH};
+    Map call_sizes{STRING_HASH};
+    // Names inside instances that processes assign: "instance|rest" -> a variable of no scope
+    // whose nets drive the instance's input port for the name (both owned).
+    Map process_targets{STRING_HASH};
     State *outer = nullptr;
     ~State();
 };
@@ -96,6 +111,21 @@ State::~State()
     delete probes;
     delete probe_lines;
     for (unsigned i = 0; i < names.Size(); i++) delete static_cast<VeriExpression *>(names.At(i));
+    MapIterator targets;
+    for (targets.First(&process_targets); MapItem *item = targets.Item(); targets.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+        VeriIdDef *temp = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
+        temp->AssignValue(nullptr);
+        delete temp;
+    }
+    MapIterator sized;
+    for (sized.First(&sized_probes); MapItem *item = sized.Item(); sized.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Value())));
+    }
+    MapIterator sizes;
+    for (sizes.First(&call_sizes); MapItem *item = sizes.Item(); sizes.Next())
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     MapIterator paths;
     for (paths.First(&inbound); MapItem *item = paths.Item(); paths.Next()) {
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
@@ -139,6 +169,26 @@ char *RootedPath(const VeriExpression *name)
     return path;
 }
 
+// The path of a name ending in a part-select of constant bounds (`u.c[3:1]`): its prefix's
+// path and "[3:1]"; null for any other name.
+char *PathWithPartSelect(const VeriExpression *name)
+{
+    if (name->GetClassId() != ID_VeriIndexedId || !name->GetPrefix()) return nullptr;
+    const VeriExpression *range = name->GetDimensions();
+    long long left = 0, right = 0;
+    if (!range || !range->IsRange() || range->GetRangeToken() || !range->GetLeft() || !range->GetRight() ||
+        !elab_util::ConstantInteger(range->GetLeft(), &left) || !elab_util::ConstantInteger(range->GetRight(), &right) ||
+        left < -0x7fffffffll || left > 0x7fffffffll || right < -0x7fffffffll || right > 0x7fffffffll)
+        return nullptr;
+    char *prefix = elab_interface::PathText(name->GetPrefix());
+    if (!prefix) return nullptr;
+    char bounds[48];
+    snprintf(bounds, sizeof bounds, "[%d:%d]", (int)left, (int)right);
+    char *path = Strings::concat(prefix, bounds);
+    Strings::free(prefix);
+    return path;
+}
+
 // The record of the shortest dotted prefix of the path, ending past its first skip
 // characters, that the state holds with something after it, and that rest (*rest, owned);
 // null when no such prefix is recorded.
@@ -179,6 +229,7 @@ Record *Find(const VeriExpression *name, char **rest)
         return nullptr;
     }
     if (!path) path = elab_interface::PathText(name);
+    if (!path) path = PathWithPartSelect(name);
     if (!path) return nullptr;
     const char *prefix = elab_util::ScopePrefix();
     // A path from the unit's own name (`top.u.x` in top) starts at the unit.
@@ -344,10 +395,14 @@ unsigned Reelaborate(Record *record, const char *rest, LineFileWord at)
     s_request_lines = lines;
     s_request_unit = record->unit;
     void *bound = elab_interface::BindPorts(record->unit, record->inst);
+    // The instance's name in this netlist: the scope path it was made in and its own name.
+    elab_bind::NextInstance(record->inst ? record->inst->Name() : nullptr, record->instance->Name(),
+                            record->inst && record->inst->GetDimensions());
     // Through the hierarchy tree the instance's node elaborates it (its instances have nodes).
     Netlist *view = hier_tree::IsElaborating()
                         ? hier_tree::ElaborateInstanceAgain(record->instance)
                         : record->unit->Elaborate(record->values, nullptr, RuntimeVariables::GetInt("veri_one_level_elaboration"));
+    elab_bind::NextInstance(nullptr, nullptr, 0);
     elab_interface::UnbindPorts(bound);
     FreeTexts(s_request);
     delete s_request;
@@ -356,7 +411,9 @@ unsigned Reelaborate(Record *record, const char *rest, LineFileWord at)
     s_request_lines = nullptr;
     s_request_unit = nullptr;
     VeriValue *constant = view ? ProbeConstant(view, rest) : nullptr;
-    const unsigned made = constant || (view && ProbePort(view, rest));
+    char *size_att = Strings::concat(" probe_size ", rest);
+    const unsigned made = constant || (view && (ProbePort(view, rest) || view->GetAttValue(size_att)));
+    Strings::free(size_att);
     delete constant;
     if (!made) return 0;
     record->probes.InsertLast(Strings::dup(rest));
@@ -598,6 +655,239 @@ unsigned Write(const VeriExpression *at, Record *record, const char *rest, VeriV
     return 1;
 }
 
+// A new port bus of the netlist named after the name (made unique), with one net per bit;
+// the nets (most significant first) in *bits.
+PortBus *AddProbeBus(Netlist *netlist, const char *name, unsigned width, unsigned direction, LineFileWord at,
+                     Array *bits)
+{
+    char *port_name = Strings::dup(name);
+    for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name); n++) {
+        char *number = Strings::itoa((int)n);
+        Strings::free(port_name);
+        port_name = Strings::concat(name, "_", number);
+        Strings::free(number);
+    }
+    PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, direction, at));
+    for (unsigned k = width; k-- > 0;) {
+        char *number = Strings::itoa((int)k);
+        char *bit_name = Strings::concat(port_name, "[", number, "]");
+        Strings::free(number);
+        Port *port = netlist->AddPort(new Port(bit_name, direction, at));
+        bus->AddPort(port);
+        Net *net = netlist->AddNet(new Net(bit_name, at));
+        net->ConnectPort(port);
+        bits->InsertLast(net);
+        Strings::free(bit_name);
+    }
+    Strings::free(port_name);
+    return bus;
+}
+
+// The text of a call probe: "(SERIAL:COUNT)path" for a call with COUNT arguments; an
+// argument's port is marked "(SERIAL:COUNT)path#I".
+char *CallProbeText(unsigned serial, unsigned count, const char *path)
+{
+    char head[40];
+    snprintf(head, sizeof head, "(%u:%u)", serial, count);
+    return Strings::concat(head, path);
+}
+
+char *ArgumentProbeText(const char *probe, unsigned index)
+{
+    char number[16];
+    snprintf(number, sizeof number, "#%u", index);
+    return Strings::concat(probe, number);
+}
+
+// A call of a function of this unit from outside (probe "(SERIAL:COUNT)path"): one input port
+// per argument given, as wide as its formal, and an output port with the function's value
+// for them (a constant result is kept on the netlist, no port). Formals past the arguments
+// take their defaults.
+void MakeCallPorts(Netlist *netlist, VeriModule *unit, const char *rest, LineFileWord at)
+{
+    const char *colon = strchr(rest, ':');
+    const char *close = colon ? strchr(colon, ')') : nullptr;
+    if (!close || !close[1]) return;
+    const unsigned count = (unsigned)strtoul(colon + 1, nullptr, 10);
+    const char *path = close + 1;
+    char *text = SourceText(path);
+    VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
+    Strings::free(text);
+    if (!name) return;
+    name->SetLinefile(at);
+    s_state->names.InsertLast(name);
+    VeriScope *saved = VeriNode::_present_scope;
+    VeriNode::_present_scope = unit->LocalScope();
+    name->Resolve(unit->LocalScope(), 23);  // as the name of a call
+    VeriIdDef *function = MessagePrinter::ErrorCount() ? nullptr : name->GetId();
+    const VeriModuleItem *decl = function ? function->GetModuleItem() : nullptr;
+    const Array *formals = decl ? decl->GetPorts() : nullptr;
+    if (!decl || decl->GetClassId() != ID_VeriFunctionDecl) {
+        if (!MessagePrinter::ErrorCount()) name->Error("external reference '%s' remains unresolved", path);
+        VeriNode::_present_scope = saved;
+        return;
+    }
+    if (count > (formals ? formals->Size() : 0)) {
+        name->Error("'%s' requires %d arguments", function->Name(), formals ? (int)formals->Size() : 0);
+        VeriNode::_present_scope = saved;
+        return;
+    }
+    // The arguments: variables of no scope holding the nets of their input ports.
+    Array actuals(formals->Size() + 1), temps(count + 1);
+    unsigned ok = 1;
+    for (unsigned k = 0; k < formals->Size() && ok; k++) {
+        VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(k));
+        if (k >= count) {
+            actuals.InsertLast(nullptr);
+            continue;
+        }
+        VeriIdRef sized(formal);
+        sized.SetLinefile(at);
+        const unsigned width = formal && formal->IsInput() && !formal->IsRef() ? sized.ElaboratedSize(nullptr) : 0;
+        if (!width) {
+            Refuse(name, "a call from outside the instance with this argument");
+            ok = 0;
+            break;
+        }
+        char *probe = ArgumentProbeText(rest, k);
+        char *port = Strings::concat(path, "_", formal->Name());
+        Array *bits = new Array(width);
+        PortBus *bus = AddProbeBus(netlist, port, width, DIR_IN, unit->GetLinefile(), bits);
+        bus->AddAtt(new Att(" probe", probe));
+        VeriVariable *temp = new VeriVariable(port);  // takes the name over
+        Strings::free(probe);
+        temp->AssignValue(new VeriNonConstVal(bits));
+        temps.InsertLast(temp);
+        VeriIdRef *ref = new VeriIdRef(temp);
+        ref->SetLinefile(at);
+        actuals.InsertLast(ref);
+    }
+    VeriDataFlow *call = ok ? elab_process::CallSubprogram(decl, &actuals, nullptr, name) : nullptr;
+    const VeriValue *result = call ? call->GetValue(function) : nullptr;
+    VeriValue *value = result ? result->Copy() : nullptr;
+    delete call;
+    for (unsigned k = 0; k < actuals.Size(); k++) delete static_cast<VeriIdRef *>(actuals.At(k));
+    for (unsigned k = 0; k < temps.Size(); k++) {
+        VeriVariable *temp = static_cast<VeriVariable *>(temps.At(k));
+        temp->AssignValue(nullptr);
+        delete temp;
+    }
+    VeriNode::_present_scope = saved;
+    if (!ok) {
+        delete value;
+        return;
+    }
+    if (value && value->IsConstant() && !value->IsReal()) {
+        if (VeriConstValue *constant = value->ToConstValue()) {
+            char *att = ConstantAttName(rest);
+            char *flags = Strings::itoa((int)constant->GetFlags());
+            char *bits = Strings::concat(flags, ":", constant->GetBits());
+            netlist->AddAtt(new Att(att, bits));
+            Strings::free(bits);
+            Strings::free(flags);
+            Strings::free(att);
+            delete constant;
+            delete value;
+            return;
+        }
+    }
+    VeriNonConstVal *nets = value ? elab_util::Nets(value) : nullptr;
+    if (!nets || !nets->Size()) {
+        if (!MessagePrinter::ErrorCount()) Refuse(name, "a call from outside the instance of this function");
+        delete nets;
+        return;
+    }
+    const unsigned width = nets->Size();
+    Array *bits = new Array(width);
+    PortBus *bus = AddProbeBus(netlist, path, width, DIR_OUT, unit->GetLinefile(), bits);
+    bus->AddAtt(new Att(" probe", rest));
+    if (function->IsSigned()) bus->AddAtt(new Att(" signed_port", "1"));
+    VeriNonConstVal target(bits);
+    target.DriveNets(nets, 0, width, 0, 0, name);  // takes the nets over
+}
+
+unsigned s_call_serial = 0;
+
+// The key of a call through the record's instance in the tables of sized calls.
+char *CallKey(const VeriExpression *call, const Record *record)
+{
+    char text[40];
+    snprintf(text, sizeof text, "%p|", static_cast<const void *>(call));
+    return Strings::concat(text, record->instance->Name());
+}
+
+// The size of a name of this unit asked for from outside (probe "%name", for $bits): kept on
+// the netlist, no port, and nothing of the name evaluated.
+void MakeSizeAtt(Netlist *netlist, VeriModule *unit, const char *rest, LineFileWord at)
+{
+    char *text = SourceText(rest + 1);
+    VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
+    Strings::free(text);
+    if (!name) return;
+    name->SetLinefile(at);
+    s_state->names.InsertLast(name);
+    VeriScope *saved = VeriNode::_present_scope;
+    VeriNode::_present_scope = unit->LocalScope();
+    VeriResolve::Expr(name, unit->LocalScope(), 0);
+    const unsigned size = MessagePrinter::ErrorCount() ? 0 : name->ElaboratedSize(nullptr);
+    VeriNode::_present_scope = saved;
+    if (!size) {
+        if (!MessagePrinter::ErrorCount()) name->Error("external reference '%s' remains unresolved", rest + 1);
+        return;
+    }
+    char *att = Strings::concat(" probe_size ", rest);
+    char *number = Strings::itoa((int)size);
+    netlist->AddAtt(new Att(att, number));
+    Strings::free(number);
+    Strings::free(att);
+}
+
+// An assignment in a process to a name inside an instance: the process assigns a variable of
+// its own (one per name, for every process and assignment of it), whose nets drive the name
+// through an input port of the instance as a continuous assignment would. Consumes the value.
+unsigned WriteInProcess(const VeriExpression *at, Record *record, const char *rest, VeriValue *value, VeriDataFlow *flow)
+{
+    char *key = Strings::concat(record->instance->Name(), "|", rest);
+    VeriIdDef *temp = static_cast<VeriIdDef *>(const_cast<void *>(s_state->process_targets.GetValue(key)));
+    if (!temp) {
+        char *mark = Strings::concat("=", rest);
+        Instance *instance = record->instance;
+        PortBus *bus = record->written.GetItem(rest) ? nullptr : ProbePort(instance->View(), mark);
+        if (!bus && !record->written.GetItem(rest) && !MessagePrinter::ErrorCount() &&
+            Reelaborate(record, mark, at->GetLinefile()))
+            bus = ProbePort(instance->View(), mark);
+        Strings::free(mark);
+        if (!bus) {
+            Strings::free(key);
+            delete value;
+            Refuse(at, record->written.GetItem(rest) ? "a second assignment to a name inside an instance"
+                                                     : "an assignment in a process to a name inside an instance");
+            return 0;
+        }
+        record->written.Insert(Strings::dup(rest), nullptr);
+        // Nets of this unit that drive the port.
+        Netlist *parent = instance->Owner();
+        Array *nets = new Array(bus->Size());
+        for (unsigned k = 0; k < bus->Size(); k++) {
+            Port *bit = bus->GetPortAt(k);
+            char *net_name = Strings::concat(instance->Name(), ".", bit ? bit->Name() : "");
+            Net *net = parent->AddNet(new Net(net_name, at->GetLinefile()));
+            Strings::free(net_name);
+            if (bit) instance->Connect(bit, net, at->GetLinefile());
+            nets->InsertLast(net);
+        }
+        char *temp_name = Strings::concat(instance->Name(), ".", rest);
+        temp = new VeriVariable(temp_name);  // takes the name over
+        temp->AssignValue(new VeriNonConstVal(nets));
+        s_state->process_targets.Insert(key, temp);
+    } else {
+        Strings::free(key);
+    }
+    const VeriValue *own = temp->GetElaboratedValue();
+    value->Resize(own ? own->Size() : 0);
+    return flow->Assign(temp, value, 0, 0);
+}
+
 } // namespace
 
 void *elab_hier::StartUnit(const VeriModule *unit)
@@ -667,6 +957,14 @@ void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
         const LineFileWord at = s_state->probe_lines && i < s_state->probe_lines->Size()
                                     ? static_cast<LineFileWord>(reinterpret_cast<uintptr_t>(s_state->probe_lines->At(i)))
                                     : unit->GetLinefile();
+        if (*rest == '(') {
+            MakeCallPorts(netlist, unit, rest, at);
+            continue;
+        }
+        if (*rest == '%') {
+            MakeSizeAtt(netlist, unit, rest, at);
+            continue;
+        }
         char *text = SourceText(rest);
         VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
         Strings::free(text);
@@ -756,6 +1054,15 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
     char *rest = nullptr;
     Record *record = Find(name, &rest);
     if (record) {
+        // A process that assigns the name would read its own value there, not the name's.
+        char *key = Strings::concat(record->instance->Name(), "|", rest);
+        const unsigned assigned = s_state->process_targets.GetItem(key) != nullptr;
+        Strings::free(key);
+        if (assigned) {
+            Strings::free(rest);
+            Refuse(name, "a read of a name inside an instance that a process assigns");
+            return nullptr;
+        }
         const VeriValue *value = ProbeValue(name, record, rest);
         Strings::free(rest);
         return value ? value->Copy() : nullptr;
@@ -771,6 +1078,15 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
 
 int64_t elab_hier::SizeSign(const VeriExpression *name)
 {
+    // A name a process assigns: the width of the variable standing for it.
+    char *rest = nullptr;
+    const Record *record = Find(name, &rest);
+    char *key = record ? Strings::concat(record->instance->Name(), "|", rest) : nullptr;
+    const VeriIdDef *temp = key ? static_cast<const VeriIdDef *>(s_state->process_targets.GetValue(key)) : nullptr;
+    Strings::free(key);
+    Strings::free(rest);
+    const VeriValue *own = temp ? temp->GetElaboratedValue() : nullptr;
+    if (own) return (int64_t)own->Size();
     VeriValue *value = Read(name);
     const int64_t size = value ? (int64_t)value->Size() : 0;
     const unsigned is_signed = value && value->IsSigned();
@@ -781,7 +1097,12 @@ int64_t elab_hier::SizeSign(const VeriExpression *name)
 unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value, const VeriDataFlow *flow)
 {
     char *rest = nullptr;
-    Record *record = flow || !value ? nullptr : Find(name, &rest);
+    Record *record = !value ? nullptr : Find(name, &rest);
+    if (record && flow) {
+        const unsigned done = WriteInProcess(name, record, rest, value, const_cast<VeriDataFlow *>(flow));
+        Strings::free(rest);
+        return done;
+    }
     if (record) {
         const unsigned done = Write(name, record, rest, value);
         Strings::free(rest);
@@ -792,4 +1113,142 @@ unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value, c
     Refuse(name, flow ? "an assignment in a process to a name inside an instance"
                       : "an assignment to a name inside an instance");
     return 0;
+}
+
+unsigned elab_hier::IsCallThroughInstance(const VeriExpression *call)
+{
+    return call && call->GetClassId() == ID_VeriFunctionCall && IsThroughInstance(call->GetPrefix());
+}
+
+VeriValue *elab_hier::Call(const VeriExpression *call, int context, VeriDataFlow *flow)
+{
+    const VeriExpression *name = call->GetPrefix();
+    char *rest = nullptr;
+    Record *record = Find(name, &rest);
+    if (!record) {
+        Strings::free(rest);
+        Refuse(call, "a call through a name out of this unit");
+        return nullptr;
+    }
+    const Array *args = call->GetArguments();
+    const unsigned count = args ? args->Size() : 0;
+    for (unsigned i = 0; i < count; i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
+        if (!arg || arg->GetNamedFormal()) {
+            Strings::free(rest);
+            Refuse(arg ? arg : call, "this argument of a call through an instance");
+            return nullptr;
+        }
+    }
+    // Each evaluation of the call its own ports: the arguments differ from one to the next.
+    // The first takes the ports made when the call was sized.
+    char *key = CallKey(call, record);
+    char *probe = nullptr;
+    if (MapItem *sized = s_state->sized_probes.GetItem(key)) {
+        probe = static_cast<char *>(const_cast<void *>(sized->Value()));
+        char *owned = static_cast<char *>(const_cast<void *>(sized->Key()));
+        s_state->sized_probes.Remove(key);
+        Strings::free(owned);
+    }
+    Strings::free(key);
+    if (!probe) probe = CallProbeText(++s_call_serial, count, rest);
+    Strings::free(rest);
+    const VeriValue *result = ProbeValue(call, record, probe);
+    VeriValue *value = result ? result->Copy() : nullptr;
+    Instance *instance = record->instance;
+    for (unsigned i = 0; value && i < count; i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
+        char *text = ArgumentProbeText(probe, i);
+        PortBus *bus = ProbePort(instance->View(), text);
+        Strings::free(text);
+        // As an input formal takes it: sized by the larger of the formal and the argument.
+        const unsigned n = bus ? bus->Size() : 0, a = n ? arg->ElaboratedSize(flow) : 0;
+        const int magnitude = (int)(n > a ? n : a);
+        const int sized = arg->IsSignedExpr() ? -magnitude : magnitude;
+        VeriNonConstVal *nets = n ? elab_util::Nets(elab_util::Fit(arg->Evaluate(sized, flow, nullptr, nullptr), sized)) : nullptr;
+        if (!nets) {
+            delete value;
+            value = nullptr;
+            if (!MessagePrinter::ErrorCount()) Refuse(arg, "this argument of a call through an instance");
+            break;
+        }
+        nets->Resize(n);
+        nets->ConnectPortBus(instance, bus);
+        delete nets;
+    }
+    Strings::free(probe);
+    return value ? elab_util::Fit(value, context) : nullptr;
+}
+
+int64_t elab_hier::CallSizeSign(const VeriExpression *call)
+{
+    const VeriExpression *name = call->GetPrefix();
+    char *rest = nullptr;
+    Record *record = Find(name, &rest);
+    if (!record) {
+        Strings::free(rest);
+        return 0;
+    }
+    char *key = CallKey(call, record);
+    if (const MapItem *known = s_state->call_sizes.GetItem(key)) {
+        Strings::free(key);
+        Strings::free(rest);
+        return (int64_t)reinterpret_cast<intptr_t>(known->Value());
+    }
+    const Array *args = call->GetArguments();
+    char *probe = CallProbeText(++s_call_serial, args ? args->Size() : 0, rest);
+    Strings::free(rest);
+    const VeriValue *result = ProbeValue(call, record, probe);
+    const int64_t size = result ? (result->IsSigned() ? -(int64_t)result->Size() : (int64_t)result->Size()) : 0;
+    if (result) s_state->sized_probes.Insert(Strings::dup(key), probe);
+    else Strings::free(probe);
+    s_state->call_sizes.Insert(key, reinterpret_cast<void *>(static_cast<intptr_t>(size)));
+    return size;
+}
+
+VeriBaseValue *elab_hier::StaticValue(const VeriExpression *name, int size)
+{
+    if (!IsThroughInstance(name)) return nullptr;
+    VeriValue *value = Read(name);
+    // (A constant value may give itself.)
+    VeriConstValue *constant = value && value->IsConstant() && !value->IsReal() ? value->ToConstValue() : nullptr;
+    const unsigned is_signed = constant && constant->IsSigned();
+    char *bits = constant && constant->GetBits() ? Strings::dup(constant->GetBits()) : nullptr;
+    if (constant != value) delete constant;
+    const unsigned read = value != nullptr;
+    delete value;
+    if (!bits) {
+        if (read) Refuse(name, "this name into an instance in a constant expression");
+        return nullptr;
+    }
+    const unsigned width = (unsigned)strlen(bits), wanted = (unsigned)(size < 0 ? -(int64_t)size : size);
+    if (size && wanted != width) {
+        char *resized = BitStrings::Resize(bits, wanted, is_signed);
+        Strings::free(bits);
+        bits = resized;
+    }
+    return bits ? VeriBasedNumber::FromBits(bits, is_signed) : nullptr;
+}
+
+unsigned elab_hier::SizeThroughInstance(const VeriExpression *name)
+{
+    char *rest = nullptr;
+    Record *record = Find(name, &rest);
+    if (!record) {
+        // A name out of the unit: the port that carries it.
+        Strings::free(rest);
+        const int64_t size = SizeSign(name);
+        return (unsigned)(size < 0 ? -size : size);
+    }
+    char *probe = Strings::concat("%", rest);
+    Strings::free(rest);
+    char *att = Strings::concat(" probe_size ", probe);
+    const char *text = record->instance->View() ? record->instance->View()->GetAttValue(att) : nullptr;
+    if (!text && !MessagePrinter::ErrorCount() && Reelaborate(record, probe, name->GetLinefile()))
+        text = record->instance->View()->GetAttValue(att);
+    const unsigned size = text ? (unsigned)strtoul(text, nullptr, 10) : 0;
+    Strings::free(att);
+    Strings::free(probe);
+    if (!size && !MessagePrinter::ErrorCount()) Refuse(name, "this name into an instance");
+    return size;
 }

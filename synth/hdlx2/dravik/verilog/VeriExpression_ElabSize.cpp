@@ -574,6 +574,7 @@ int64_t VeriConstVal::SizeSign(VeriConstEvalFrame *, const VeriConstraint *) con
 int64_t VeriFunctionCall::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const
 {
     VeriIdDef *id = _func_name ? _func_name->GetId() : nullptr;
+    if (!id && !frame && elab_hier::IsCallThroughInstance(this)) return elab_hier::CallSizeSign(this);
     if (id && id->IsLetId()) {
         if (LetBinding::Exhausted()) return 0;
         LetBinding binding(id, _args);
@@ -602,6 +603,7 @@ unsigned VeriFunctionCall::IsSignedExpr() const
         LetBinding binding(id, _args);
         return _func_name->IsSignedExpr();
     }
+    if (!id && elab_hier::IsCallThroughInstance(this)) return elab_hier::CallSizeSign(this) < 0;
     return _func_name ? _func_name->IsSignedExpr() : 0;
 }
 

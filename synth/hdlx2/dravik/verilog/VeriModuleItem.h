@@ -1270,6 +1270,10 @@ public:
     unsigned BindsEveryInstance() const;
     // The attached directive whose bound instantiation this is; null for none.
     static const VeriBindDirective *DirectiveOf(const VeriModuleItem *instantiation);
+    // The directives attached to a target unit that bind into chosen instances of it.
+    static void ChosenInstanceDirectives(Array *out);
+    // The design unit the directive stands in (a module, or a compilation unit).
+    const VeriModule *HolderUnit() const;
     // Takes the bound instantiation out of the target unit it was attached to.
     void RemoveBoundInstantiation();
     // A unit entered a library: the directives waiting for a target of its name attach.

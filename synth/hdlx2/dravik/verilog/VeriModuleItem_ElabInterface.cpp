@@ -968,6 +968,17 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
     if (!s_owners) s_owners = new Owners;
     char *path = PathOf(name);
     if (!path) return nullptr;
+    // A path from the unit's own name (`top.g[1].x` in top) starts at the unit.
+    const VeriExpression *first = name;
+    while (first->GetPrefix()) first = first->GetPrefix();
+    const VeriIdDef *unit_id = first->GetClassId() == ID_VeriIdRef ? first->GetReferencedId() : nullptr;
+    const VeriIdDef *present = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
+    const char *dot = unit_id && unit_id == present ? strchr(path, '.') : nullptr;
+    if (dot) {
+        char *below = Strings::dup(dot + 1);
+        Strings::free(path);
+        path = below;
+    }
     // From the present scope path outwards to the unit.
     const char *prefix = elab_util::ScopePrefix();
     const ScopeValue *kept = nullptr;

@@ -105,6 +105,18 @@ const VeriBindDirective *VeriBindDirective::DirectiveOf(const VeriModuleItem *in
     return nullptr;
 }
 
+void VeriBindDirective::ChosenInstanceDirectives(Array *out)
+{
+    MapIterator iter;
+    for (iter.First(s_directives); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(item->Key());
+        if (directive && item->Value() && !directive->BindsEveryInstance() && directive->TargetUnitName())
+            out->InsertLast(const_cast<VeriBindDirective *>(directive));
+    }
+}
+
+const VeriModule *VeriBindDirective::HolderUnit() const { return UnitAround(_scope); }
+
 // The unit whose scope the instantiation resolves in: the target unit found by name, or the
 // unit of the instance of the enclosing unit that the single target names.
 VeriModule *VeriBindDirective::FindTargetUnit() const

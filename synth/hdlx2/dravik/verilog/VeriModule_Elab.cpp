@@ -882,6 +882,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     // Units whose interface ports take their actuals' interfaces are kept apart by them.
     elab_interface::ExtendCellKey(this, &key);
     elab_hier::ExtendCellKey(this, &key);
+    elab_bind::ExtendCellKey(this, &key);
     ExtendKeyByTypeDeclarations(actual_params, &key);
     // Type parameters standing for classes are told apart by the class, whatever the text
     // that names it.
@@ -938,6 +939,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_memories = elab_readmem::StartUnit();
     void *outer_owners = elab_interface::StartUnit();
     void *started_hier = elab_hier::StartUnit(this);
+    void *started_binds = elab_bind::StartUnit(this);
     void *outer_defparams = elab_defparam::StartUnit(this, actual_params);
     void *outer_fsm = elab_fsm::StartUnit(this, netlist, interface_only ? nullptr : _items);
     Array dynamic(2);
@@ -979,15 +981,16 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_forces = elab_stmt::StartForces();
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
-    // The instantiations that bind directives put into every instance of the unit; one into
-    // chosen instances of the unit would need a copy of the unit for them.
+    // The instantiations that bind directives put into every instance of the unit, and those
+    // into chosen instances where this is one.
     const Array *bound = interface_only ? nullptr : GetBoundInstantiations();
     for (unsigned i = 0; bound && i < bound->Size() && MessagePrinter::ErrorCount() == errors; i++) {
         const VeriModuleItem *instantiation = static_cast<const VeriModuleItem *>(bound->At(i));
         const VeriBindDirective *directive = VeriBindDirective::DirectiveOf(instantiation);
-        if (directive && !directive->BindsEveryInstance())
+        const unsigned here = directive && !directive->BindsEveryInstance() ? elab_bind::BindsHere(directive) : 1;
+        if (here == 2)
             directive->Error("%s is not yet supported for synthesis", "a bind directive into chosen instances");
-        else
+        else if (here)
             elab_util::ElaborateUnitItem(instantiation);
     }
     for (unsigned i = 0; i < dynamic.Size(); i++) RefuseDynamic(static_cast<const VeriIdDef *>(dynamic.At(i)));
@@ -999,6 +1002,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     elab_defparam::EndUnit(outer_defparams, !interface_only);
     elab_interface::EndUnit(outer_owners);
     elab_hier::EndUnit(started_hier);  // after the ends that may report at the probes it holds
+    elab_bind::EndUnit(started_binds);
     elab_generate::EndUnit(outer_generate);
     elab_readmem::EndUnit(outer_memories, MessagePrinter::ErrorCount() == errors);
     elab_util::ResolveWiredDrivers(MessagePrinter::ErrorCount() == errors);
