@@ -327,6 +327,9 @@ VeriIdDef *ParameterOf(const VeriExpression *name);
 // The function that prefix.suffix calls in such a port's or instance's own copy of its
 // interface (its body reads that copy's members); null otherwise.
 VeriIdDef *FunctionOf(const VeriExpression *name);
+// The task (or void function) that prefix.suffix enables in such a port's or instance's own
+// copy of its interface; null otherwise.
+VeriIdDef *TaskOf(const VeriExpression *name);
 // Whether a prefix of the name is such a member (b.s.x).
 unsigned IsInMember(const VeriExpression *name);
 // The values of the nets and variables a named generated scope declares, kept under their

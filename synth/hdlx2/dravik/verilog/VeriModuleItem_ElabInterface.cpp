@@ -776,6 +776,14 @@ VeriIdDef *elab_interface::FunctionOf(const VeriExpression *name)
     return function && function->IsFunction() ? function : nullptr;
 }
 
+VeriIdDef *elab_interface::TaskOf(const VeriExpression *name)
+{
+    if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const Owner *owner = OwnerOf(name->GetPrefix());
+    VeriIdDef *task = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    return task && (task->IsTask() || task->IsFunction()) ? task : nullptr;
+}
+
 VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
 {
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;

@@ -1,0 +1,284 @@
+// What units do with the interfaces they are given or instantiate, through `hdlx2 --elaborate`:
+// continuous assignments to members through a modport port, tasks and functions of the
+// interface called through a port, a modport port or an instance (also one in a generated
+// scope), parameters of an interface port or instance sizing declarations of the unit, and
+// elements of interface arrays picked by genvars and parameters inside processes. Yosys proves
+// each netlist equal to a hand-flattened plain-Verilog model (it cannot read the interfaces)
+// and refutes a changed model; the refusals are checked by their text.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/equiv_helpers.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Design {
+    const char *name;
+    const char *source;  // the top is "top"
+    bool has_state;
+    const char *reference;  // the same behaviour in plain Verilog
+    const char *mutate_from;  // a change of the reference the netlist must not match
+    const char *mutate_to;
+};
+
+const Design kDesigns[] = {
+    // A unit drives the members of its modport port by continuous assignments, the members
+    // typed by a package the interface imports.
+    {"member_assigns_through_a_modport_port",
+     "package pk; typedef logic [31:0] word_t; endpackage\n"
+     "interface mem_if; import pk::*;\n"
+     "  logic req, we, gnt, rvalid; word_t addr, wdata, rdata; logic [3:0] be;\n"
+     "  modport host (output req, we, addr, wdata, be, input gnt, rvalid, rdata);\n"
+     "  modport dev (input req, we, addr, wdata, be, output gnt, rvalid, rdata);\n"
+     "endinterface\n"
+     "module cache import pk::*; (input logic [1:0] st, input word_t a, input logic w, mem_if.host mem,\n"
+     "                            output word_t y);\n"
+     "  assign mem.req = st == 2'd1 || st == 2'd2;\n"
+     "  assign mem.we = st == 2'd2 && w;\n"
+     "  assign mem.addr = st == 2'd1 ? {a[31:4], 4'b0} : a;\n"
+     "  assign mem.wdata = ~a;\n"
+     "  assign mem.be = '1;\n"
+     "  assign y = mem.rvalid ? mem.rdata : '0;\n"
+     "endmodule\n"
+     "module top (input logic [1:0] st, input logic [31:0] a, input logic w, input logic rv, input logic [31:0] rd,\n"
+     "            output logic req, output logic we, output logic [31:0] ad, output logic [31:0] wd,\n"
+     "            output logic [3:0] be, output logic [31:0] y);\n"
+     "  mem_if m ();\n"
+     "  cache u (.st, .a, .w, .mem(m.host), .y);\n"
+     "  assign m.rvalid = rv; assign m.rdata = rd; assign m.gnt = 1'b0;\n"
+     "  assign req = m.req; assign we = m.we; assign ad = m.addr; assign wd = m.wdata; assign be = m.be;\n"
+     "endmodule\n",
+     false,
+     "module top (input [1:0] st, input [31:0] a, input w, input rv, input [31:0] rd, output req, output we,\n"
+     "            output [31:0] ad, output [31:0] wd, output [3:0] be, output [31:0] y);\n"
+     "  assign req = st == 2'd1 || st == 2'd2;\n"
+     "  assign we = st == 2'd2 && w;\n"
+     "  assign ad = st == 2'd1 ? {a[31:4], 4'b0} : a;\n"
+     "  assign wd = ~a;\n"
+     "  assign be = 4'hf;\n"
+     "  assign y = rv ? rd : 32'h0;\n"
+     "endmodule\n",
+     "{a[31:4], 4'b0}", "{a[31:5], 5'b0}"},
+    // Tasks imported through a modport, enabled in a clocked and a combinational process of
+    // the unit holding the port (one with an output argument), and the same tasks enabled
+    // through a second instance of the interface in the top: each writes its own copy's
+    // members.
+    {"interface_tasks_through_ports_and_instances",
+     "interface mem_if #(parameter int AW = 4) (input logic clk);\n"
+     "  logic we; logic [AW-1:0] addr; logic [7:0] wdata; logic [7:0] rdata;\n"
+     "  task automatic put(input logic [AW-1:0] a, input logic [7:0] d); we <= 1'b1; addr <= a; wdata <= d; endtask\n"
+     "  task automatic idle(); we <= 1'b0; endtask\n"
+     "  task automatic get(output logic [7:0] q); q = rdata ^ 8'h0f; endtask\n"
+     "  modport host (output we, addr, wdata, input clk, rdata, import put, idle, get);\n"
+     "endinterface\n"
+     "module host (mem_if.host m, input logic go, input logic [3:0] a, input logic [7:0] d, output logic [7:0] q);\n"
+     "  always_ff @(posedge m.clk)\n"
+     "    if (go) m.put(a, d); else m.idle();\n"
+     "  always_comb m.get(q);\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic go, input logic [3:0] a, input logic [7:0] d, input logic [7:0] r,\n"
+     "            output logic we, output logic [3:0] ad, output logic [7:0] wd, output logic [7:0] q,\n"
+     "            output logic [7:0] q2, output logic [7:0] vd);\n"
+     "  mem_if u (.clk);\n"
+     "  mem_if v (.clk);\n"
+     "  host h (.m(u.host), .go, .a, .d, .q);\n"
+     "  assign u.rdata = r;\n"
+     "  assign v.rdata = ~r;\n"
+     "  assign we = u.we; assign ad = u.addr; assign wd = u.wdata; assign vd = v.wdata;\n"
+     "  always_comb v.get(q2);\n"
+     "  always_ff @(posedge clk) v.put(a, ~d);\n"
+     "endmodule\n",
+     true,
+     "module top (input clk, input go, input [3:0] a, input [7:0] d, input [7:0] r, output reg we,\n"
+     "            output reg [3:0] ad, output reg [7:0] wd, output [7:0] q, output [7:0] q2, output reg [7:0] vd);\n"
+     "  always @(posedge clk) begin\n"
+     "    if (go) begin we <= 1'b1; ad <= a; wd <= d; end else we <= 1'b0;\n"
+     "    vd <= ~d;\n"
+     "  end\n"
+     "  assign q = r ^ 8'h0f;\n"
+     "  assign q2 = ~r ^ 8'h0f;\n"
+     "endmodule\n",
+     "vd <= ~d;", "vd <= d;"},
+    // A task writing members with blocking assignments after the process's defaults, and a
+    // function of the interface read through the instance.
+    {"task_after_defaults_and_a_function_through_the_instance",
+     "interface mem_if #(parameter int AW = 8) (input logic clk);\n"
+     "  logic we; logic [AW-1:0] addr; logic [31:0] wdata;\n"
+     "  task automatic write(input logic [AW-1:0] a, input logic [31:0] d); we = 1'b1; addr = a; wdata = d; endtask\n"
+     "  function automatic logic busy(); return we; endfunction\n"
+     "  modport host (output we, addr, wdata, input clk, import write, import function logic busy());\n"
+     "endinterface\n"
+     "module host (mem_if.host m, input logic go, input logic [7:0] a, input logic [31:0] d);\n"
+     "  always_comb begin\n"
+     "    m.we = 1'b0; m.addr = '0; m.wdata = '0;\n"
+     "    if (go) m.write(a, d);\n"
+     "  end\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic go, input logic [7:0] a, input logic [31:0] d, output logic we,\n"
+     "            output logic [7:0] ad, output logic [31:0] wd, output logic b);\n"
+     "  mem_if u (.clk);\n"
+     "  host h (.m(u.host), .go, .a, .d);\n"
+     "  assign we = u.we; assign ad = u.addr; assign wd = u.wdata; assign b = !u.busy();\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input go, input [7:0] a, input [31:0] d, output we, output [7:0] ad, output [31:0] wd,\n"
+     "            output b);\n"
+     "  assign we = go;\n"
+     "  assign ad = go ? a : 8'h0;\n"
+     "  assign wd = go ? d : 32'h0;\n"
+     "  assign b = !go;\n"
+     "endmodule\n",
+     "go ? a : 8'h0", "go ? a : 8'h1"},
+    // A function of interface instances in the iterations of a generate loop, called by names
+    // from outside the loop.
+    {"functions_of_instances_in_generated_scopes",
+     "interface p_if #(parameter int W = 8) (input logic clk);\n"
+     "  logic [W-1:0] data; logic valid;\n"
+     "  function automatic logic [W-1:0] peek(); return valid ? data : '0; endfunction\n"
+     "  modport dst (input data, valid, import peek);\n"
+     "endinterface\n"
+     "module top (input logic clk, input logic [7:0] d, input logic [1:0] v, output logic [7:0] y0,\n"
+     "            output logic [7:0] y1);\n"
+     "  for (genvar p = 0; p < 2; p++) begin : g_port\n"
+     "    p_if #(.W(8)) bus (.clk);\n"
+     "    assign bus.data = d ^ 8'(p + 4);\n"
+     "    assign bus.valid = v[p];\n"
+     "  end\n"
+     "  assign y0 = g_port[0].bus.peek();\n"
+     "  assign y1 = g_port[1].bus.peek();\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input [7:0] d, input [1:0] v, output [7:0] y0, output [7:0] y1);\n"
+     "  assign y0 = v[0] ? d ^ 8'd4 : 8'h0;\n"
+     "  assign y1 = v[1] ? d ^ 8'd5 : 8'h0;\n"
+     "endmodule\n",
+     "d ^ 8'd5", "d ^ 8'd4"},
+    // Parameters of an interface instance (a value and a type) size declarations of the unit
+    // made before the instance, and of the unit given the instance as a port.
+    {"instance_and_port_parameters_size_declarations",
+     "interface w_if #(parameter int W = 8, parameter type T = logic [3:0]) ();\n"
+     "  logic [W-1:0] d; T t;\n"
+     "endinterface\n"
+     "module sub (w_if m, output logic [15:0] y);\n"
+     "  logic [m.W-1:0] loc;\n"
+     "  logic [$bits(m.t)-1:0] tt;\n"
+     "  assign loc = m.d; assign tt = m.t;\n"
+     "  assign y = {tt, loc};\n"
+     "endmodule\n"
+     "module top (input logic [9:0] a, input logic [5:0] b, output logic [15:0] y, output logic [15:0] z);\n"
+     "  logic [u.W-1:0] x;\n"
+     "  w_if #(.W(10), .T(logic [5:0])) u ();\n"
+     "  assign u.d = a; assign u.t = b;\n"
+     "  assign x = u.d;\n"
+     "  sub s (.m(u), .y(y));\n"
+     "  assign z = {x, u.t};\n"
+     "endmodule\n",
+     false,
+     "module top (input [9:0] a, input [5:0] b, output [15:0] y, output [15:0] z);\n"
+     "  assign y = {b, a};\n"
+     "  assign z = {a, b};\n"
+     "endmodule\n",
+     "{b, a}", "{a, b}"},
+    // Localparams, typedefs, memories and a generate condition of the unit from an instance's
+    // parameters, before the instance; and from the elements of an interface array port.
+    {"localparams_types_and_conditions_from_interface_parameters",
+     "interface w_if #(parameter int W = 8, parameter int D = 2) ();\n"
+     "  logic [W-1:0] d [D];\n"
+     "endinterface\n"
+     "module sub (w_if m [2], output logic [15:0] y);\n"
+     "  localparam int LW = m[0].W;\n"
+     "  logic [LW-1:0] loc;\n"
+     "  if (m[1].W > 4) begin : g\n"
+     "    logic [m[1].W-1:0] t;\n"
+     "    assign t = m[1].d[1];\n"
+     "  end\n"
+     "  assign loc = m[0].d[0];\n"
+     "  assign y = {loc, g.t};\n"
+     "endmodule\n"
+     "module top (input logic [15:0] a, output logic [15:0] y, output logic [3:0] z, output logic [31:0] q,\n"
+     "            output logic [15:0] s);\n"
+     "  localparam int K = u.W / 2;\n"
+     "  typedef logic [u.W-1:0] word_t;\n"
+     "  word_t x;\n"
+     "  logic [K-1:0] h;\n"
+     "  logic [u.W-1:0] mem [u.D];\n"
+     "  if (u.W == 16) begin : g\n"
+     "    assign z = 4'h9;\n"
+     "  end else begin : g\n"
+     "    assign z = 4'h3;\n"
+     "  end\n"
+     "  w_if #(.W(16), .D(4)) u ();\n"
+     "  w_if #(.W(8), .D(2)) e [2] ();\n"
+     "  assign u.d[0] = a; assign u.d[1] = ~a; assign u.d[2] = a ^ 16'h00ff; assign u.d[3] = '0;\n"
+     "  assign e[0].d[0] = a[7:0]; assign e[0].d[1] = '0; assign e[1].d[0] = '0; assign e[1].d[1] = a[15:8];\n"
+     "  assign x = u.d[1];\n"
+     "  assign h = x[K-1:0];\n"
+     "  assign y = {h, h};\n"
+     "  always_comb for (int i = 0; i < u.D; i++) mem[i] = u.d[i];\n"
+     "  assign q = {mem[2], mem[0]};\n"
+     "  sub v (.m(e), .y(s));\n"
+     "endmodule\n",
+     false,
+     "module top (input [15:0] a, output [15:0] y, output [3:0] z, output [31:0] q, output [15:0] s);\n"
+     "  assign y = {~a[7:0], ~a[7:0]};\n"
+     "  assign z = 4'h9;\n"
+     "  assign q = {a ^ 16'h00ff, a};\n"
+     "  assign s = {a[7:0], a[15:8]};\n"
+     "endmodule\n",
+     "{a[7:0], a[15:8]}", "{a[15:8], a[7:0]}"},
+    // Elements of an interface array picked inside processes by expressions of genvars and
+    // parameters, written and read, in the unit and in a unit given the whole array.
+    {"interface_array_elements_picked_in_processes",
+     "interface p_if (input logic clk);\n"
+     "  logic [7:0] data; logic valid;\n"
+     "  modport dst (input data, valid);\n"
+     "endinterface\n"
+     "module rd (p_if.dst m [4], output logic [7:0] y);\n"
+     "  for (genvar k = 0; k < 4; k++) begin : g\n"
+     "    logic [7:0] t;\n"
+     "    always_comb t = m[3 - k].valid ? m[3 - k].data : 8'h0;\n"
+     "  end\n"
+     "  assign y = g[0].t ^ g[1].t ^ g[2].t ^ {g[3].t[3:0], g[3].t[7:4]};\n"
+     "endmodule\n"
+     "module top #(parameter int P = 1) (input logic clk, input logic [7:0] d, output logic [7:0] y,\n"
+     "                                   output logic [7:0] z, output logic [7:0] w);\n"
+     "  p_if ifs [4] (.clk);\n"
+     "  for (genvar k = 0; k < 4; k++) begin : g\n"
+     "    always_comb begin\n"
+     "      ifs[k].data = d + 8'(k);\n"
+     "      ifs[k].valid = d[k];\n"
+     "    end\n"
+     "  end\n"
+     "  assign z = ifs[P + 1].data;\n"
+     "  rd r (.m(ifs), .y(y));\n"
+     "  always_comb w = ifs[P].data & {8{ifs[P * 2].valid}};\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input [7:0] d, output [7:0] y, output [7:0] z, output [7:0] w);\n"
+     "  wire [7:0] t0 = d[3] ? d + 8'd3 : 8'h0;\n"
+     "  wire [7:0] t1 = d[2] ? d + 8'd2 : 8'h0;\n"
+     "  wire [7:0] t2 = d[1] ? d + 8'd1 : 8'h0;\n"
+     "  wire [7:0] t3 = d[0] ? d : 8'h0;\n"
+     "  assign y = t0 ^ t1 ^ t2 ^ {t3[3:0], t3[7:4]};\n"
+     "  assign z = d + 8'd2;\n"
+     "  assign w = (d + 8'd1) & {8{d[2]}};\n"
+     "endmodule\n",
+     "wire [7:0] t3 = d[0] ? d : 8'h0;", "wire [7:0] t3 = d[1] ? d : 8'h0;"},
+};
+
+TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    std::vector<ProofDesign> designs;
+    std::vector<ReferenceChange> changes;
+    for (const auto &d : kDesigns) {
+        designs.push_back({d.name, d.source, d.reference, d.has_state});
+        changes.push_back({d.mutate_from, d.mutate_to});
+    }
+    ExpectProvenAndChangesRefuted(designs, changes);
+}
+
+} // namespace
