@@ -267,6 +267,34 @@ const Design kDesigns[] = {
      "  assign w = (d + 8'd1) & {8{d[2]}};\n"
      "endmodule\n",
      "wire [7:0] t3 = d[0] ? d : 8'h0;", "wire [7:0] t3 = d[1] ? d : 8'h0;"},
+    // A unit assigns a member its modport declares an input (the interface's only driver of
+    // it): the member is an output of the unit, read by the instantiating unit and by the unit
+    // itself, for each element of an interface array given element by element in a loop.
+    {"member_of_an_input_modport_assigned_by_the_unit",
+     "interface irq_if #(parameter int NSRC = 4) ();\n"
+     "  logic [NSRC:1] pending; logic eip;\n"
+     "  modport ctrl (output eip, input pending);\n"
+     "endinterface\n"
+     "module tgt #(parameter int NSRC = 4) (input logic [NSRC:1] ip, input logic [NSRC:1] ie, irq_if.ctrl irq);\n"
+     "  assign irq.pending = ip & ie;\n"
+     "  assign irq.eip = ^irq.pending;\n"
+     "endmodule\n"
+     "module top (input logic [4:1] ip, input logic [4:1] ie, output logic [1:0] e, output logic [4:1] p0,\n"
+     "            output logic [4:1] p1);\n"
+     "  irq_if #(.NSRC(4)) irqs [2] ();\n"
+     "  for (genvar t = 0; t < 2; t++) begin : g\n"
+     "    tgt #(.NSRC(4)) u (.ip, .ie(ie ^ 4'(t + 2)), .irq(irqs[t].ctrl));\n"
+     "    assign e[t] = irqs[t].eip;\n"
+     "  end\n"
+     "  assign p0 = irqs[0].pending; assign p1 = irqs[1].pending;\n"
+     "endmodule\n",
+     false,
+     "module top (input [4:1] ip, input [4:1] ie, output [1:0] e, output [4:1] p0, output [4:1] p1);\n"
+     "  assign p0 = ip & (ie ^ 4'd2);\n"
+     "  assign p1 = ip & (ie ^ 4'd3);\n"
+     "  assign e = {^p1, ^p0};\n"
+     "endmodule\n",
+     "ie ^ 4'd3", "ie ^ 4'd2"},
 };
 
 TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)
@@ -279,6 +307,104 @@ TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)
         changes.push_back({d.mutate_from, d.mutate_to});
     }
     ExpectProvenAndChangesRefuted(designs, changes);
+}
+
+// The ports a modport gives when the unit assigns one of its inputs, and the messages of what
+// cannot be built: each source written, elaborated and checked on its own.
+TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
+{
+    const char irq[] =
+        "interface irq_if ();\n"
+        "  logic [2:1] pending; logic eip;\n"
+        "  modport ctrl (output eip, input pending);\n"
+        "endinterface\n";
+    struct Case {
+        const char *name;
+        const char *source;  // after irq
+        std::vector<std::string> expect;  // texts of the netlist and the messages
+        std::vector<std::string> absent;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"assigned_input_member_is_an_output",
+         "module tgt (input logic [2:1] ip, irq_if.ctrl irq);\n"
+         "  assign irq.pending = ip;\n"
+         "  assign irq.eip = |irq.pending;\n"
+         "endmodule\n"
+         "module top (input logic [2:1] ip, output logic e, output logic [2:1] p);\n"
+         "  irq_if i (); tgt u (.ip, .irq(i.ctrl)); assign e = i.eip; assign p = i.pending;\n"
+         "endmodule\n",
+         {"(6): WARNING: assignment to input 'irq.pending' (VERI-1214)", "output [2:1]\\irq.pending ;",
+          "output \\irq.eip ;"},
+         {"VDB-1000", "input [2:1]\\irq.pending"}, false},
+        // Written in a process, through an element of an array of ports.
+        {"input_member_of_a_port_element_written_in_a_process",
+         "module tgt (input logic clk, input logic [2:1] ip, irq_if.ctrl irq [2]);\n"
+         "  always_ff @(posedge clk) irq[1].pending <= ip;\n"
+         "  assign irq[0].pending = ~ip;\n"
+         "  assign irq[0].eip = 1'b0; assign irq[1].eip = 1'b1;\n"
+         "endmodule\n"
+         "module top (input logic clk, input logic [2:1] ip, output logic [2:1] p, output logic [2:1] q);\n"
+         "  irq_if i [2] (); tgt u (.clk, .ip, .irq(i)); assign p = i[0].pending; assign q = i[1].pending;\n"
+         "endmodule\n",
+         {"WARNING: assignment to input 'irq[1].pending' (VERI-1214)", "output [2:1]\\irq[0].pending ;",
+          "output [2:1]\\irq[1].pending ;"},
+         {"VDB-1000"}, false},
+        {"input_member_only_read_stays_an_input",
+         "module tgt (irq_if.ctrl irq);\n"
+         "  assign irq.eip = |irq.pending;\n"
+         "endmodule\n"
+         "module top (input logic [2:1] ip, output logic e);\n"
+         "  irq_if i (); tgt u (.irq(i.ctrl)); assign i.pending = ip; assign e = i.eip;\n"
+         "endmodule\n",
+         {"input [2:1]\\irq.pending ;"}, {"VERI-1214"}, false},
+        // Names through a port of an interface the library does not hold add nothing to the
+        // port's error.
+        {"names_through_a_port_of_an_unknown_interface",
+         "module cache (input logic clk, input logic [1:0] st, nosuch_if.host mem, output logic [7:0] y);\n"
+         "  assign mem.req = st == 2'd1;\n"
+         "  always_ff @(posedge clk) mem.addr <= {6'b0, st};\n"
+         "  assign y = mem.rvalid ? mem.rdata : '0;\n"
+         "endmodule\n"
+         "module top (input logic clk, input logic [1:0] st, output logic [7:0] y);\n"
+         "  nosuch_if m (); cache u (.clk, .st, .mem(m.host), .y);\n"
+         "endmodule\n",
+         {"(5): ERROR: 'nosuch_if' is an unknown type (VERI-1556)"}, {"VERI-1333"}, true},
+        // A task of the interface that waits on its clock is bench code.
+        {"interface_task_with_event_controls",
+         "interface mem_if (input logic clk);\n"
+         "  logic we;\n"
+         "  task automatic pulse(); @(posedge clk); we <= 1'b1; @(posedge clk); we <= 1'b0; endtask\n"
+         "  modport host (output we, input clk, import pulse);\n"
+         "endinterface\n"
+         "module host (mem_if.host m); initial m.pulse(); endmodule\n"
+         "module top (input logic clk, output logic we); mem_if u (.clk); host h (.m(u)); assign we = u.we;\n"
+         "endmodule\n",
+         {"(7): ERROR: event control statement inside subprogram is not supported for synthesis (VERI-2383)"}, {},
+         true},
+        // An element of an array of instances is picked by constants only.
+        {"variable_index_into_an_interface_array",
+         "module top (input logic [1:0] i, input logic [2:1] ip, output logic [2:1] y);\n"
+         "  irq_if a [4] ();\n"
+         "  for (genvar k = 0; k < 4; k++) begin : g assign a[k].pending = ip ^ 2'(k); end\n"
+         "  always_comb y = a[i].pending;\n"
+         "endmodule\n",
+         {"(8): ERROR: 'i' is not a constant (VERI-1188)"}, {}, true},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string(irq) + c.source);
+        const std::string net = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", net);
+        const std::string text = run.out + run.err + ReadFile(net);
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << run.out << run.err;
+        for (const std::string &e : c.expect) EXPECT_NE(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+        for (const std::string &e : c.absent) EXPECT_EQ(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+        if (c.fails) {
+            EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+        }
+    }
 }
 
 } // namespace

@@ -308,6 +308,9 @@ namespace elab_interface {
 
 // Whether the identifier is a port of an interface type.
 unsigned IsInterfacePort(const VeriIdDef *id);
+// Whether the name reaches through a port of an interface no unit of the library is (the
+// port reports it: names through it add nothing).
+unsigned IsOfUnknownInterface(const VeriExpression *name);
 // The ports of an interface port, one per member (of its modport when it names one); 0
 // after an error.
 unsigned ElaboratePort(Netlist *netlist, VeriIdDef *port);

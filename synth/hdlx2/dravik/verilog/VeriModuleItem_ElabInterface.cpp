@@ -27,9 +27,11 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "VeriValue_Util.h"
+#include "VeriVisitor.h"
 #include "veri_file.h"
 
 namespace {
@@ -483,6 +485,18 @@ const VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connecti
 
 } // namespace
 
+unsigned elab_interface::IsOfUnknownInterface(const VeriExpression *name)
+{
+    const VeriExpression *base = name;
+    for (unsigned depth = 0; base && base->GetClassId() != ID_VeriIdRef && depth < 64; depth++) {
+        const unsigned cls = base->GetClassId();
+        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return 0;
+        base = base->GetPrefix();
+    }
+    const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    return id && id->IsPort() && UnknownInterfaceName(id) ? 1 : 0;
+}
+
 unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
 {
     VeriIdDef *modport = nullptr;
@@ -493,9 +507,78 @@ namespace {
 
 const char *KeyName(const VeriIdDef *id) { return id->GetOriginalName() ? id->GetOriginalName() : id->Name(); }
 
-// The ports of one interface port (or one element of an array of them), named by it.
+// The members a unit assigns through one of its interface ports (targets port.m, port[k].m[j],
+// in concatenations too), with the first target of each: by path ("irq[1].pending") where the
+// element is picked by constants, by member name for any element otherwise.
+class MemberWrites : public VeriVisitor {
+public:
+    MemberWrites(const VeriIdDef *port) : _port(port) {}
+    ~MemberWrites()
+    {
+        MapIterator keys;
+        for (keys.First(&written); MapItem *item = keys.Item(); keys.Next())
+            Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    }
+    Map written{STRING_HASH};
+    // The first target writing the member of the element (its path "irq[1]"); null for none.
+    const VeriExpression *Writes(const char *element, const char *member) const
+    {
+        char *path = Strings::concat(element, ".", member);
+        const void *found = written.GetValue(path);
+        Strings::free(path);
+        return static_cast<const VeriExpression *>(found ? found : written.GetValue(member));
+    }
+    void VisitNetRegAssign(VeriNetRegAssign &node) override
+    {
+        Target(node.GetLValue(), 0);
+        VeriVisitor::VisitNetRegAssign(node);
+    }
+    void VisitBlockingAssign(VeriBlockingAssign &node) override
+    {
+        Target(node.GetTarget(), 0);
+        VeriVisitor::VisitBlockingAssign(node);
+    }
+    void VisitNonBlockingAssign(VeriNonBlockingAssign &node) override
+    {
+        Target(node.GetLValue(), 0);
+        VeriVisitor::VisitNonBlockingAssign(node);
+    }
+
+private:
+    void Target(const VeriExpression *target, unsigned depth)
+    {
+        if (!target || depth > 64) return;
+        if (target->GetClassId() == ID_VeriConcat) {
+            const Array *items = target->GetExpressions();
+            for (unsigned i = 0; items && i < items->Size(); i++)
+                Target(static_cast<const VeriExpression *>(items->At(i)), depth + 1);
+            return;
+        }
+        for (const VeriExpression *name = target; name; name = name->GetPrefix()) {
+            const unsigned cls = name->GetClassId();
+            if (cls == ID_VeriSelectedName && name->GetSuffix()) {
+                const VeriExpression *base = name->GetPrefix();
+                while (base && (base->GetClassId() == ID_VeriIndexedId || base->GetClassId() == ID_VeriIndexedMemoryId))
+                    base = base->GetPrefix();
+                if (base && base->GetClassId() == ID_VeriIdRef && base->GetReferencedId() == _port) {
+                    char *path = PathOf(name);
+                    char *key = path ? path : Strings::dup(name->GetSuffix());
+                    if (written.GetItem(key)) Strings::free(key);
+                    else written.Insert(key, target);
+                }
+                continue;
+            }
+            if (cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return;
+        }
+    }
+    const VeriIdDef *_port;
+};
+
+// The ports of one interface port (or one element of an array of them), named by it. A member
+// of an input of the modport that the unit assigns is an output of the unit: the interface's
+// member has that driver and no other in the unit.
 unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *name, const VeriModule *unit,
-                              const VeriIdDef *modport, const Map *values)
+                              const VeriIdDef *modport, const Map *values, const MemberWrites &writes)
 {
     Owner *owner = Claim(port, name, unit, modport, values);
     if (!owner) return 0;
@@ -505,7 +588,14 @@ unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *nam
     unsigned ok = 1;
     for (unsigned i = 0; ok && i < members.Size(); i++) {
         VeriIdDef *member = static_cast<VeriIdDef *>(members.At(i));
-        const unsigned direction = (unsigned)reinterpret_cast<uintptr_t>(directions.At(i));
+        unsigned direction = (unsigned)reinterpret_cast<uintptr_t>(directions.At(i));
+        const VeriExpression *write = direction == DIR_IN && member->Name() ? writes.Writes(name, member->Name()) : nullptr;
+        if (write) {
+            char *text = Strings::concat(name, Separator(), member->Name());
+            write->Warning("assignment to input '%s'", text);
+            Strings::free(text);
+            direction = DIR_OUT;
+        }
         ok = elab_util::ElaboratePortDeclaration(netlist, member, direction);
     }
     elab_generate::LeaveScope();
@@ -652,14 +742,19 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
         }
     }
     const Map *values = binding ? binding->values : nullptr;
-    if (!port->GetDimensions()) return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values);
+    MemberWrites writes(port);
+    const VeriScope *declared = port->GetDeclaringScope();
+    const VeriIdDef *unit_id = declared ? declared->Owner() : nullptr;
+    VeriModule *holder = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
+    if (modport && holder) holder->Accept(writes);
+    if (!port->GetDimensions()) return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values, writes);
     int left = 0, right = 0;
     unsigned long long count = 1;
     if (!elab_util::InstanceArrayRange(port, &left, &right, &count)) return 0;
     unsigned ok = 1;
     for (unsigned long long e = 0; ok && e < count; e++) {
         char *name = ElementName(KeyName(port), left > right ? left - (int)e : left + (int)e);
-        ok = ElaboratePortElement(netlist, port, name, unit, modport, values);
+        ok = ElaboratePortElement(netlist, port, name, unit, modport, values, writes);
         Strings::free(name);
     }
     return ok;
@@ -1149,6 +1244,8 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
 {
     VeriIdDef *modport = nullptr;
     const VeriModule *unit = InterfaceOf(formal, &modport);
+    // The unit reported its port of an unknown interface.
+    if (!unit && UnknownInterfaceName(formal)) return;
     if (!formal->GetDimensions()) {
         const Owner *owner = ActualOwner(actual);
         if (!owner || (unit && owner->origin != unit)) {
