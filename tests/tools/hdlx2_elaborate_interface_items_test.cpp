@@ -229,6 +229,57 @@ const Design kDesigns[] = {
      "  assign s = {a[7:0], a[15:8]};\n"
      "endmodule\n",
      "{a[7:0], a[15:8]}", "{a[15:8], a[7:0]}"},
+    // Parameters of interface instances named before the instances: of a unit-level
+    // instance from a generated scope, of an instance of a loop iteration from its own
+    // iteration, of elements of arrays of one and two dimensions; in declarations, localparams,
+    // a generate condition and $bits.
+    {"parameters_of_instances_named_before_them",
+     "interface w_if #(parameter int W = 8) ();\n"
+     "  logic [W-1:0] d;\n"
+     "endinterface\n"
+     "module top (input logic [11:0] a, output logic [11:0] y, output logic [3:0] z, output logic [5:0] q,\n"
+     "            output logic [11:0] c, output logic [15:0] r, output logic [3:0] s);\n"
+     "  logic [u[1].W-1:0] x;\n"
+     "  localparam int K = u[1].W;\n"
+     "  logic [w[1][0].W-1:0] x2;\n"
+     "  if (1) begin : g\n"
+     "    logic [v.W-1:0] m;\n"
+     "    assign m = a[11:5];\n"
+     "    assign z = m;\n"
+     "  end\n"
+     "  for (genvar k = 0; k < 2; k++) begin : h\n"
+     "    logic [t.W-1:0] n;\n"
+     "    w_if #(.W(3 * (k + 1))) t ();\n"
+     "    assign t.d = a[3 * (k + 1) - 1:0];\n"
+     "    assign n = t.d;\n"
+     "  end\n"
+     "  if (u[0].W == 12) begin : b\n"
+     "    assign s = 4'h9;\n"
+     "  end else begin : b\n"
+     "    assign s = 4'h3;\n"
+     "  end\n"
+     "  assign r = {$bits(u[1].d) == 12 ? 8'd1 : 8'd0, K[7:0]};\n"
+     "  w_if #(.W(12)) u [2] ();\n"
+     "  w_if #(.W(4)) v ();\n"
+     "  w_if #(.W(5)) w [2][2] ();\n"
+     "  assign u[1].d = a;\n"
+     "  assign x = ~u[1].d;\n"
+     "  assign y = x;\n"
+     "  assign q = h[1].n;\n"
+     "  assign x2 = a;\n"
+     "  assign c = x2;\n"
+     "endmodule\n",
+     false,
+     "module top (input [11:0] a, output [11:0] y, output [3:0] z, output [5:0] q, output [11:0] c,\n"
+     "            output [15:0] r, output [3:0] s);\n"
+     "  assign y = ~a;\n"
+     "  assign z = a[8:5];\n"
+     "  assign q = a[5:0];\n"
+     "  assign c = {7'b0, a[4:0]};\n"
+     "  assign r = {8'd1, 8'd12};\n"
+     "  assign s = 4'h9;\n"
+     "endmodule\n",
+     "{7'b0, a[4:0]}", "{4'b0, a[7:0]}"},
     // Elements of an interface array picked inside processes by expressions of genvars and
     // parameters, written and read, in the unit and in a unit given the whole array.
     {"interface_array_elements_picked_in_processes",

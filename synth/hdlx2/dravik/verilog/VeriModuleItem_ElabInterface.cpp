@@ -359,10 +359,10 @@ VeriIdDef *CopiedModport(const VeriModule *copy, const VeriIdDef *modport)
 // Registers an owner under the name in the present scope: a copy of the interface of its
 // own, with the parameter values (name -> constant expression) given; null after the refusal.
 Owner *Claim(const VeriTreeNode *at, const char *name, const VeriModule *origin, const VeriIdDef *modport,
-             const Map *values)
+             const Map *values, const char *prefix = nullptr)
 {
     if (!s_owners) s_owners = new Owners;
-    char *path = Strings::concat(elab_util::ScopePrefix(), name);
+    char *path = Strings::concat(prefix ? prefix : elab_util::ScopePrefix(), name);
     if (MapItem *known = s_owners->by_path.GetItem(path)) {
         Owner *early = static_cast<Owner *>(const_cast<void *>(known->Value()));
         Strings::free(path);
@@ -820,15 +820,18 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
 
 namespace {
 
-// For a name of a parameter or type (u.W, u.data_t) of an interface instance with parameter
-// values at the unit level whose nets are not made yet (a declaration of the unit sized by
-// it): the instance's copy of the interface, made now with its values and taken over by the
-// instance when it is elaborated. Null (refused when nothing else was) for any other
-// instance named before it.
+// For a name of a parameter or type (u.W, u[1].W, u.data_t) of an interface instance (or an
+// element of an array of them, picked by a constant) with parameter values whose nets are not
+// made yet (a declaration sized by it before the instance): the instance's copy of the
+// interface, made now with its values and taken over by the instance when it is elaborated.
+// Null (refused when nothing else was) for any other instance named before it.
 const Owner *EarlyOwner(const VeriExpression *name)
 {
     const VeriExpression *prefix = name->GetPrefix();
-    const VeriIdDef *inst = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
+    const unsigned indexed =
+        prefix && (prefix->GetClassId() == ID_VeriIndexedId || prefix->GetClassId() == ID_VeriIndexedMemoryId);
+    const VeriExpression *base = indexed ? prefix->GetPrefix() : prefix;
+    const VeriIdDef *inst = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
     const VeriModuleItem *item = inst && inst->IsInst() ? inst->GetModuleItem() : nullptr;
     const VeriModuleInstantiation *instantiation =
         item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
@@ -837,16 +840,45 @@ const Owner *EarlyOwner(const VeriExpression *name)
         return nullptr;
     const VeriIdDef *found = unit->LocalScope() ? unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
     if (!found || (!found->IsParam() && found->GetClassId() != ID_VeriTypeId)) return nullptr;
+    // An instance of the unit's own scope (named from there or from a generated scope in it),
+    // or of the present generated scope: the path it is elaborated under.
     const VeriScope *declared = inst->GetDeclaringScope();
-    const unsigned at_unit = declared && declared->Owner() && declared->Owner()->IsModuleId() && !*elab_util::ScopePrefix();
-    if (!at_unit || inst->GetDimensions() || !inst->Name()) {
+    const unsigned at_unit = declared && declared->Owner() && declared->Owner()->IsModuleId();
+    const unsigned here = declared && declared == VeriNode::_present_scope;
+    // An element of an array, by a constant index within its range in every dimension.
+    char *element = nullptr;
+    const VeriRange *dims = inst->GetDimensions();
+    if (indexed && dims) {
+        Array single(1);
+        const Array *indexes = prefix->GetIndexes();
+        if (prefix->GetClassId() == ID_VeriIndexedId) {
+            single.InsertLast(const_cast<VeriExpression *>(prefix->GetDimensions()));
+            indexes = &single;
+        }
+        unsigned ok = indexes ? 1 : 0;
+        const VeriRange *dim = dims;
+        for (unsigned i = 0; ok && i < indexes->Size(); i++, dim = dim->GetNext()) {
+            const VeriExpression *index = static_cast<const VeriExpression *>(indexes->At(i));
+            int left = 0, right = 0;
+            long long value = 0;
+            ok = dim && index && !index->IsRange() && dim->EvaluateWidth(&left, &right, nullptr) &&
+                 elab_util::ConstantInteger(index, &value) && value >= (left < right ? left : right) &&
+                 value <= (left < right ? right : left);
+        }
+        if (ok && !dim) element = PathOf(prefix);
+    }
+    if ((!at_unit && !here) || (dims || indexed ? !element : 0) || !inst->Name()) {
+        Strings::free(element);
         // After an error the instance may not have been elaborated: nothing more to report.
         if (!MessagePrinter::ErrorCount()) Refuse(name, "a parameter of an interface instance named before the instance");
         return nullptr;
     }
     const unsigned errors = MessagePrinter::ErrorCount();
     Map *values = elab_util::InstanceParameterValues(instantiation, unit, inst);
-    Owner *owner = MessagePrinter::ErrorCount() == errors ? Claim(inst, KeyName(inst), unit, nullptr, values) : nullptr;
+    Owner *owner = MessagePrinter::ErrorCount() == errors
+                       ? Claim(inst, element ? element : KeyName(inst), unit, nullptr, values, at_unit ? "" : nullptr)
+                       : nullptr;
+    Strings::free(element);
     elab_util::DeleteInstanceParameterValues(values);
     if (owner) owner->early = 1;
     return owner;
