@@ -346,6 +346,42 @@ const Design kDesigns[] = {
      "  assign e = {^p1, ^p0};\n"
      "endmodule\n",
      "ie ^ 4'd3", "ie ^ 4'd2"},
+    // Variable selects inside the members of interface-array elements (a bit of a vector, a
+    // word of a memory member), written in a process and read there and through a port array.
+    {"variable_selects_in_members_of_array_elements",
+     "interface p_if (input logic clk);\n"
+     "  logic [7:0] data; logic [3:0] mem [4];\n"
+     "  modport dst (input data, mem);\n"
+     "endinterface\n"
+     "module rd (p_if.dst m [2], input logic [2:0] i, input logic [1:0] j, output logic y, output logic [3:0] w);\n"
+     "  assign y = m[1].data[i ^ 3'd1];\n"
+     "  always_comb w = m[0].mem[j];\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic [2:0] i, input logic [1:0] j, input logic [7:0] d, input logic [3:0] e,\n"
+     "            output logic y, output logic [3:0] w, output logic y2, output logic [7:0] o);\n"
+     "  p_if ifs [2] (.clk);\n"
+     "  always_comb begin\n"
+     "    ifs[0].data = d;\n"
+     "    ifs[1].data = d ^ 8'h55;\n"
+     "    ifs[1].data[i] = 1'b1;\n"
+     "    for (int k = 0; k < 4; k++) ifs[0].mem[k] = e + 4'(k);\n"
+     "    for (int k = 0; k < 4; k++) ifs[1].mem[k] = '0;\n"
+     "    ifs[1].mem[j] = e;\n"
+     "  end\n"
+     "  rd r (.m(ifs), .i, .j, .y, .w);\n"
+     "  assign y2 = ifs[0].data[i];\n"
+     "  assign o = {ifs[1].mem[j], ifs[1].data[3:0]};\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input [2:0] i, input [1:0] j, input [7:0] d, input [3:0] e, output y, output [3:0] w,\n"
+     "            output y2, output [7:0] o);\n"
+     "  wire [7:0] d1 = (d ^ 8'h55) | (8'd1 << i);\n"
+     "  assign y = d1[i ^ 3'd1];\n"
+     "  assign w = e + {2'b0, j};\n"
+     "  assign y2 = d[i];\n"
+     "  assign o = {e, d1[3:0]};\n"
+     "endmodule\n",
+     "assign y2 = d[i];", "assign y2 = d[i ^ 3'd1];"},
 };
 
 TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)
