@@ -382,6 +382,38 @@ const Design kDesigns[] = {
      "  assign o = {e, d1[3:0]};\n"
      "endmodule\n",
      "assign y2 = d[i];", "assign y2 = d[i ^ 3'd1];"},
+    // Tasks and functions through elements of interface arrays: a task enabled through a
+    // generic port given an element or its modport, functions through the elements of a
+    // port array and of the instance array itself.
+    {"subprograms_through_interface_array_elements",
+     "interface p_if (input logic clk);\n"
+     "  logic [7:0] data; logic v;\n"
+     "  function automatic logic [7:0] peek(); return v ? data : 8'h0; endfunction\n"
+     "  task automatic put(input logic [7:0] x); data = x; v = x != 8'h0; endtask\n"
+     "  modport dst (input data, v, import peek);\n"
+     "  modport src (output data, v, import put);\n"
+     "endinterface\n"
+     "module rd (p_if.dst m [2], output logic [7:0] y);\n"
+     "  logic [7:0] p0;\n"
+     "  assign p0 = m[0].peek();\n"
+     "  assign y = m[1].peek() ^ {p0[3:0], p0[7:4]};\n"
+     "endmodule\n"
+     "module wr (interface b, input logic [7:0] x);\n"
+     "  always_comb b.put(x);\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic [7:0] d, input logic [7:0] e, output logic [7:0] y, output logic [7:0] z);\n"
+     "  p_if ifs [2] (.clk);\n"
+     "  wr w0 (.b(ifs[0].src), .x(d));\n"
+     "  wr w1 (.b(ifs[1]), .x(e));\n"
+     "  rd r (.m(ifs), .y);\n"
+     "  assign z = ifs[1].peek() - ifs[0].peek();\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input [7:0] d, input [7:0] e, output [7:0] y, output [7:0] z);\n"
+     "  assign y = e ^ {d[3:0], d[7:4]};\n"
+     "  assign z = e - d;\n"
+     "endmodule\n",
+     "e - d", "d - e"},
 };
 
 TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)
