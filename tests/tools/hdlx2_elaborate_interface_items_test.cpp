@@ -469,6 +469,20 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
          {"WARNING: assignment to input 'irq[1].pending' (VERI-1214)", "output [2:1]\\irq[0].pending ;",
           "output [2:1]\\irq[1].pending ;"},
          {"VDB-1000"}, false},
+        // Assigned by a task of the interface the unit enables through the port (the task
+        // enabling another).
+        {"input_member_assigned_by_an_interface_task",
+         "interface p_if ();\n"
+         "  logic [7:0] data; logic v;\n"
+         "  task automatic put(input logic [7:0] x); data = x; v = 1'b1; endtask\n"
+         "  task automatic put2(input logic [7:0] x); put(x ^ 8'hff); endtask\n"
+         "  modport src (input data, output v, import put, put2);\n"
+         "endinterface\n"
+         "module wr (p_if.src b, input logic [7:0] x); always_comb b.put2(x); endmodule\n"
+         "module top (input logic [7:0] d, output logic [7:0] y); p_if i (); wr w (.b(i), .x(d)); assign y = i.data;\n"
+         "endmodule\n",
+         {"(11): WARNING: assignment to input 'b.data' (VERI-1214)", "output [7:0]\\b.data ;"},
+         {"VDB-1003", "input [7:0]\\b.data"}, false},
         {"input_member_only_read_stays_an_input",
          "module tgt (irq_if.ctrl irq);\n"
          "  assign irq.eip = |irq.pending;\n"

@@ -507,12 +507,105 @@ namespace {
 
 const char *KeyName(const VeriIdDef *id) { return id->GetOriginalName() ? id->GetOriginalName() : id->Name(); }
 
+// The base identifiers of the targets of a target expression (names and concatenations).
+void TargetBases(const VeriExpression *target, Array *bases, unsigned depth)
+{
+    if (!target || depth > 64) return;
+    if (target->GetClassId() == ID_VeriConcat) {
+        const Array *items = target->GetExpressions();
+        for (unsigned i = 0; items && i < items->Size(); i++)
+            TargetBases(static_cast<const VeriExpression *>(items->At(i)), bases, depth + 1);
+        return;
+    }
+    const VeriExpression *base = target;
+    for (unsigned k = 0; base && base->GetClassId() != ID_VeriIdRef && k < 64; k++) {
+        const unsigned cls = base->GetClassId();
+        if (cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId && cls != ID_VeriSelectedName) return;
+        base = base->GetPrefix();
+    }
+    if (base && base->GetClassId() == ID_VeriIdRef && base->GetReferencedId())
+        bases->InsertLast(base->GetReferencedId());
+}
+
+// The members of an interface that a task of it assigns, also through the tasks of the
+// interface it enables, by name (each with the statement that assigns it).
+class TaskWrites : public VeriVisitor {
+public:
+    TaskWrites(const VeriScope *scope, Map *written, const VeriExpression *at) : _scope(scope), _written(written), _at(at) {}
+    void Task(const VeriIdDef *task)
+    {
+        const VeriModuleItem *decl = task ? task->GetModuleItem() : nullptr;
+        if (!decl || _seen.GetItem(task) || _seen.Size() > 64) return;
+        _seen.Insert(task);
+        const_cast<VeriModuleItem *>(decl)->Accept(*this);
+    }
+    void VisitBlockingAssign(VeriBlockingAssign &node) override
+    {
+        Write(node.GetTarget());
+        VeriVisitor::VisitBlockingAssign(node);
+    }
+    void VisitNonBlockingAssign(VeriNonBlockingAssign &node) override
+    {
+        Write(node.GetLValue());
+        VeriVisitor::VisitNonBlockingAssign(node);
+    }
+    void VisitTaskEnable(VeriTaskEnable &node) override
+    {
+        const VeriName *name = node.GetTaskName();
+        VeriIdDef *task = name && name->GetClassId() == ID_VeriIdRef ? name->GetId() : nullptr;
+        if (task && task->GetDeclaringScope() == _scope) Task(task);
+        VeriVisitor::VisitTaskEnable(node);
+    }
+
+private:
+    void Write(const VeriExpression *target)
+    {
+        Array bases(2);
+        TargetBases(target, &bases, 0);
+        for (unsigned i = 0; i < bases.Size(); i++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(bases.At(i));
+            if (id->GetDeclaringScope() != _scope || !id->Name() || _written->GetItem(id->Name())) continue;
+            _written->Insert(id->Name(), _at);
+        }
+    }
+    const VeriScope *_scope;
+    Map *_written;
+    const VeriExpression *_at;
+    Set _seen{POINTER_HASH};
+};
+
 // The members a unit assigns through one of its interface ports (targets port.m, port[k].m[j],
-// in concatenations too), with the first target of each: by path ("irq[1].pending") where the
-// element is picked by constants, by member name for any element otherwise.
+// in concatenations too, and the members the tasks it enables through the port assign), with
+// the first target of each: by path ("irq[1].pending") where the element is picked by
+// constants, by member name for any element otherwise.
 class MemberWrites : public VeriVisitor {
 public:
-    MemberWrites(const VeriIdDef *port) : _port(port) {}
+    MemberWrites(const VeriIdDef *port, const VeriModule *unit) : _port(port), _unit(unit) {}
+    void VisitTaskEnable(VeriTaskEnable &node) override
+    {
+        const VeriName *name = node.GetTaskName();
+        const VeriExpression *base = name && name->GetClassId() == ID_VeriSelectedName ? name->GetPrefix() : nullptr;
+        const VeriExpression *element = base;
+        while (base && (base->GetClassId() == ID_VeriIndexedId || base->GetClassId() == ID_VeriIndexedMemoryId))
+            base = base->GetPrefix();
+        const VeriScope *scope = _unit ? _unit->LocalScope() : nullptr;
+        VeriIdDef *task = scope && name->GetSuffix() ? scope->FindLocal(name->GetSuffix()) : nullptr;
+        if (base && base->GetClassId() == ID_VeriIdRef && base->GetReferencedId() == _port && task && (task->IsTask() || task->IsFunction())) {
+            Map members(STRING_HASH);
+            TaskWrites walk(scope, &members, name);
+            walk.Task(task);
+            char *path = element != base ? PathOf(element) : nullptr;
+            MapIterator entries;
+            for (entries.First(&members); MapItem *item = entries.Item(); entries.Next()) {
+                const char *member = static_cast<const char *>(item->Key());
+                char *key = path ? Strings::concat(path, ".", member) : Strings::dup(member);
+                if (written.GetItem(key)) Strings::free(key);
+                else written.Insert(key, item->Value());
+            }
+            Strings::free(path);
+        }
+        VeriVisitor::VisitTaskEnable(node);
+    }
     ~MemberWrites()
     {
         MapIterator keys;
@@ -572,6 +665,7 @@ private:
         }
     }
     const VeriIdDef *_port;
+    const VeriModule *_unit;
 };
 
 // The ports of one interface port (or one element of an array of them), named by it. A member
@@ -742,7 +836,7 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
         }
     }
     const Map *values = binding ? binding->values : nullptr;
-    MemberWrites writes(port);
+    MemberWrites writes(port, unit);
     const VeriScope *declared = port->GetDeclaringScope();
     const VeriIdDef *unit_id = declared ? declared->Owner() : nullptr;
     VeriModule *holder = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
