@@ -414,6 +414,28 @@ const Design kDesigns[] = {
      "  assign z = e - d;\n"
      "endmodule\n",
      "e - d", "d - e"},
+    // Methods imported through a modport write and read members the modport does not list:
+    // the port takes the whole interface.
+    {"methods_reach_members_outside_the_modport",
+     "interface p_if ();\n"
+     "  logic [7:0] data; logic v;\n"
+     "  task automatic put(input logic [7:0] x); data = x; v = x[0]; endtask\n"
+     "  function automatic logic [7:0] get(); return data ^ 8'h3c; endfunction\n"
+     "  modport src (output v, import put);\n"
+     "  modport dst (input v, import get);\n"
+     "endinterface\n"
+     "module wr (p_if.src b, input logic [7:0] x); always_comb b.put(x); endmodule\n"
+     "module rd (p_if.dst b, output logic [7:0] y); assign y = b.v ? b.get() : 8'h0; endmodule\n"
+     "module top (input logic [7:0] d, output logic [7:0] y, output logic [7:0] z, output logic v);\n"
+     "  p_if i (); wr w (.b(i), .x(d)); rd r (.b(i), .y(z)); assign y = i.data; assign v = i.v;\n"
+     "endmodule\n",
+     false,
+     "module top (input [7:0] d, output [7:0] y, output [7:0] z, output v);\n"
+     "  assign y = d;\n"
+     "  assign v = d[0];\n"
+     "  assign z = d[0] ? d ^ 8'h3c : 8'h0;\n"
+     "endmodule\n",
+     "d ^ 8'h3c", "d ^ 8'h3d"},
 };
 
 TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)
@@ -483,6 +505,20 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
          "endmodule\n",
          {"(11): WARNING: assignment to input 'b.data' (VERI-1214)", "output [7:0]\\b.data ;"},
          {"VDB-1003", "input [7:0]\\b.data"}, false},
+        // A modport with methods gives the whole interface, its own members keeping their
+        // directions.
+        {"modport_with_a_method_takes_the_whole_interface",
+         "interface p_if ();\n"
+         "  logic [7:0] data; logic v;\n"
+         "  task automatic put(input logic [7:0] x); data = x; endtask\n"
+         "  modport src (output v, import put);\n"
+         "endinterface\n"
+         "module wr (p_if.src b, input logic [7:0] x); always_comb b.put(x); assign b.v = 1'b1; endmodule\n"
+         "module top (input logic [7:0] d, output logic [7:0] y); p_if i (); wr w (.b(i), .x(d)); assign y = i.data;\n"
+         "endmodule\n",
+         {"(10): WARNING: modport 'src' contains interface method; using full interface (VERI-1840)",
+          "(8): INFO: 'src' is declared here (VERI-1310)", "output \\b.v ;", "inout [7:0]\\b.data ;"},
+         {}, false},
         {"input_member_only_read_stays_an_input",
          "module tgt (irq_if.ctrl irq);\n"
          "  assign irq.eip = |irq.pending;\n"

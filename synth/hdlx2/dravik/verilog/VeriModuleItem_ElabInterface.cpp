@@ -331,6 +331,22 @@ void CollectMembers(const VeriModule *unit, const VeriIdDef *modport, Array *mem
     }
 }
 
+// Whether a modport imports or exports a task or function of its interface.
+unsigned HasMethod(const VeriIdDef *modport)
+{
+    const VeriModuleItem *decl = modport ? modport->GetModuleItem() : nullptr;
+    const Array *items = decl && decl->GetClassId() == ID_VeriModportDecl
+                             ? static_cast<const VeriModportDecl *>(decl)->GetModportPortDecls()
+                             : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (item && (item->GetQualifier(VERI_IMPORT) || item->GetQualifier(VERI_EXPORT) || item->IsFunctionDecl() ||
+                     item->IsTaskDecl()))
+            return 1;
+    }
+    return 0;
+}
+
 // The value of a map under a path, looked up from the present scope path outwards to the unit.
 const void *FindOutwards(const Map &map, const char *path)
 {
@@ -678,6 +694,19 @@ unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *nam
     if (!owner) return 0;
     Array members(8), directions(8);
     CollectMembers(owner->unit, owner->modport, &members, &directions);
+    if (owner->modport && HasMethod(owner->modport)) {
+        // The interface's methods read and write any of its members: those the modport does
+        // not list are inout ports.
+        Set listed(POINTER_HASH);
+        for (unsigned i = 0; i < members.Size(); i++) listed.Insert(members.At(i));
+        Array all(8), inouts(8);
+        CollectMembers(owner->unit, nullptr, &all, &inouts);
+        for (unsigned i = 0; i < all.Size(); i++) {
+            if (listed.GetItem(all.At(i))) continue;
+            members.InsertLast(all.At(i));
+            directions.InsertLast(reinterpret_cast<void *>((uintptr_t)DIR_INOUT));
+        }
+    }
     elab_generate::EnterScope(name, Separator());
     unsigned ok = 1;
     for (unsigned i = 0; ok && i < members.Size(); i++) {
@@ -836,6 +865,10 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
         }
     }
     const Map *values = binding ? binding->values : nullptr;
+    if (modport && HasMethod(modport)) {
+        port->Warning("modport '%s' contains interface method; using full interface", modport->Name());
+        modport->Info("'%s' is declared here", modport->Name());
+    }
     MemberWrites writes(port, unit);
     const VeriScope *declared = port->GetDeclaringScope();
     const VeriIdDef *unit_id = declared ? declared->Owner() : nullptr;
