@@ -539,6 +539,36 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
          "  nosuch_if m (); cache u (.clk, .st, .mem(m.host), .y);\n"
          "endmodule\n",
          {"(5): ERROR: 'nosuch_if' is an unknown type (VERI-1556)"}, {"VERI-1333"}, true},
+        // Connections of interface ports to what they cannot take.
+        {"modport_port_passed_on_to_another_modport",
+         "interface two_if (); logic a; modport m (output a); modport n (input a); endinterface\n"
+         "module sink (two_if.n p, output logic y); assign y = p.a; endmodule\n"
+         "module mid (two_if.m q, output logic y); assign q.a = 1'b1; sink s (.p(q), .y(y)); endmodule\n"
+         "module top (output logic y); two_if t (); mid u (.q(t.m), .y(y));\nendmodule\n",
+         {"(6): ERROR: formal port 'p' of type 'n' does not match with actual type 'm' (VERI-1276)"}, {"VERI-1333"},
+         true},
+        {"modport_selected_at_the_connection",
+         "interface two_if (); logic a; modport m (output a); modport n (input a); endinterface\n"
+         "module sink (two_if.n p, output logic y); assign y = p.a; endmodule\n"
+         "module top (output logic y); two_if t (); assign t.a = 1'b0; sink s (.p(t.m), .y(y));\nendmodule\n",
+         {"(6): ERROR: formal port 'p' of type 'n' does not match with actual type 'm' (VERI-1276)"}, {"VERI-1333"},
+         true},
+        {"interface_of_another_name",
+         "interface two_if (); logic a; endinterface\n"
+         "module sink (irq_if p, output logic y); assign y = p.eip; endmodule\n"
+         "module top (output logic y); two_if t (); sink s (.p(t), .y(y));\nendmodule\n",
+         {"(6): ERROR: formal port 'p' of type 'irq_if' does not match with actual type 'two_if' (VERI-1276)"},
+         {"VERI-1333"}, true},
+        {"interface_instance_on_an_ordinary_port",
+         "module sink (input logic [2:1] p, output logic y); assign y = ^p; endmodule\n"
+         "module top (output logic y); irq_if i (); sink s (.p(i), .y(y));\nendmodule\n",
+         {"(6): ERROR: formal port 'p' cannot connect to a modport or interface instance actual (VERI-1275)",
+          "(5): INFO: 'p' is declared here (VERI-1310)"},
+         {"VERI-1333"}, true},
+        {"packed_dimensions_on_an_interface_port",
+         "module sink (irq_if [1:0] p, output logic y); assign y = p.eip; endmodule\n"
+         "module top (output logic y); irq_if i (); sink s (.p(i), .y(y));\nendmodule\n",
+         {"(5): ERROR: cannot have packed dimensions of type 'irq_if' (VERI-1393)"}, {"VERI-1333"}, true},
         // A task of the interface that waits on its clock is bench code.
         {"interface_task_with_event_controls",
          "interface mem_if (input logic clk);\n"

@@ -501,7 +501,7 @@ const VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connecti
 
 } // namespace
 
-unsigned elab_interface::IsOfUnknownInterface(const VeriExpression *name)
+unsigned elab_interface::IsThroughReportedPort(const VeriExpression *name)
 {
     const VeriExpression *base = name;
     for (unsigned depth = 0; base && base->GetClassId() != ID_VeriIdRef && depth < 64; depth++) {
@@ -510,7 +510,10 @@ unsigned elab_interface::IsOfUnknownInterface(const VeriExpression *name)
         base = base->GetPrefix();
     }
     const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
-    return id && id->IsPort() && UnknownInterfaceName(id) ? 1 : 0;
+    if (!id || !elab_interface::IsInterfacePort(id)) return 0;
+    VeriIdDef *modport = nullptr;
+    const VeriDataType *type = id->GetDataType();
+    return UnknownInterfaceName(id) || (InterfaceOf(id, &modport) && type && type->GetDimensions()) ? 1 : 0;
 }
 
 unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
@@ -846,6 +849,11 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
     }
     if (!unit || (binding && binding->origin != unit)) {
         Refuse(port, "this interface port");
+        return 0;
+    }
+    const VeriDataType *type = port->GetDataType();
+    if (type && type->GetDimensions()) {
+        port->Error("cannot have packed dimensions of type '%s'", unit->Name());
         return 0;
     }
     if (generic) {
@@ -1398,6 +1406,39 @@ void ConnectMembers(const char *name, const Owner *owner, const VeriExpression *
 
 } // namespace
 
+namespace {
+
+// Whether the owner an actual stands for fits the interface (and modport) the formal is
+// declared with; a mismatch is reported at the formal.
+unsigned ActualFits(const VeriIdDef *formal, const VeriModule *unit, const VeriIdDef *modport, const Owner *owner,
+                    const VeriExpression *actual)
+{
+    if (unit && owner->origin != unit) {
+        formal->Error("formal port '%s' of type '%s' does not match with actual type '%s'", formal->Name(), unit->Name(),
+                      owner->origin->Name());
+        return 0;
+    }
+    // The modport the actual selects (u.dst), or that of a modport port passed on.
+    const char *chosen = ActualModportName(actual, owner);
+    if (!chosen && owner->modport && OwnerOf(actual) == owner) chosen = owner->modport->Name();
+    if (modport && chosen && !Strings::equal(modport->Name(), chosen)) {
+        formal->Error("formal port '%s' of type '%s' does not match with actual type '%s'", formal->Name(), modport->Name(),
+                      chosen);
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+unsigned elab_interface::RefuseInterfaceActual(const VeriIdDef *formal, const VeriExpression *actual, const VeriTreeNode *at)
+{
+    if (!formal || !actual || !s_owners || !ActualOwner(actual)) return 0;
+    at->Error("formal port '%s' cannot connect to a modport or interface instance actual", formal->Name());
+    formal->Info("'%s' is declared here", formal->Name());
+    return 1;
+}
+
 void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpression *actual, Netlist *child,
                                        void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data)
 {
@@ -1407,10 +1448,11 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
     if (!unit && UnknownInterfaceName(formal)) return;
     if (!formal->GetDimensions()) {
         const Owner *owner = ActualOwner(actual);
-        if (!owner || (unit && owner->origin != unit)) {
+        if (!owner) {
             Refuse(actual, "this interface port connection");
             return;
         }
+        if (!ActualFits(formal, unit, modport, owner, actual)) return;
         ConnectMembers(KeyName(formal), owner, actual, child, connect, data, ModportNameFor(formal, actual, owner));
         return;
     }
@@ -1433,9 +1475,13 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
         char *path = ElementName(base, actual_index);
         const Owner *owner = s_owners ? static_cast<const Owner *>(FindOutwards(s_owners->by_path, path)) : nullptr;
         Strings::free(path);
-        if (!owner || (unit && owner->origin != unit)) {
+        if (!owner) {
             Strings::free(base);
             Refuse(actual, "this interface port connection");
+            return;
+        }
+        if (!ActualFits(formal, unit, modport, owner, actual)) {
+            Strings::free(base);
             return;
         }
         char *name = ElementName(KeyName(formal), index);

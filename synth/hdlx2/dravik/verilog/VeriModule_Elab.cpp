@@ -369,7 +369,7 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
         if (!target_size) return;
     }
     if (!target_size) {
-        if (!elab_interface::IsOfUnknownInterface(target))
+        if (!elab_interface::IsThroughReportedPort(target))
             target->Error("%s is not yet supported for synthesis", "this assignment target");
         return;
     }
