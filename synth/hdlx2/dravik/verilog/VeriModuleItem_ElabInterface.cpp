@@ -46,6 +46,8 @@ struct Owner {
     Map *values = nullptr;  // its parameter values: name -> constant expression (owned)
     // Made for a name of its parameters before the instance was elaborated, which takes it.
     unsigned early = 0;
+    // The ports of the modport's expressions (.d(data[0])) by name, made at the first look-up.
+    Map *expressions = nullptr;
 };
 
 // Parameter values (name -> constant expression): a copy, null for none.
@@ -132,6 +134,7 @@ Owners::~Owners()
     MapIterator owners;
     for (owners.First(&by_path); MapItem *item = owners.Item(); owners.Next()) {
         Owner *owner = static_cast<Owner *>(const_cast<void *>(item->Value()));
+        delete owner->expressions;
         delete owner->unit;
         VeriModule::DeleteParameterOverrides(owner->values);
         delete owner;
@@ -291,18 +294,6 @@ unsigned IsMember(const VeriIdDef *id)
 unsigned IsExpressionPort(const VeriIdDef *proto)
 {
     return proto && proto->GetClassId() == ID_VeriNamedPort && proto->GetNamedPortItem() ? 1 : 0;
-}
-
-// The port of a modport expression of the modport named suffix; null for none.
-VeriIdDef *ExpressionPortOf(const VeriIdDef *modport, const char *suffix)
-{
-    const VeriModuleItem *decl = modport ? modport->GetModuleItem() : nullptr;
-    const Array *ports = decl ? decl->GetPorts() : nullptr;
-    for (unsigned i = 0; ports && suffix && i < ports->Size(); i++) {
-        VeriIdDef *proto = static_cast<VeriIdDef *>(ports->At(i));
-        if (IsExpressionPort(proto) && Strings::equal(proto->Name(), suffix)) return proto;
-    }
-    return nullptr;
 }
 
 // The members of an interface in declaration order: every net and variable, or the
@@ -948,7 +939,21 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
 {
     if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
     const Owner *owner = OwnerOf(name->GetPrefix());
-    VeriIdDef *member = owner ? ExpressionPortOf(owner->modport, name->GetSuffix()) : nullptr;
+    if (owner && owner->modport && !owner->expressions) {
+        // One walk of the modport's ports per owner: a look-up per name is then constant-time.
+        Owner *own = const_cast<Owner *>(owner);
+        own->expressions = new Map(STRING_HASH);
+        const VeriModuleItem *decl = owner->modport->GetModuleItem();
+        const Array *ports = decl ? decl->GetPorts() : nullptr;
+        for (unsigned i = 0; ports && i < ports->Size(); i++) {
+            VeriIdDef *proto = static_cast<VeriIdDef *>(ports->At(i));
+            if (IsExpressionPort(proto) && proto->Name() && !own->expressions->GetItem(proto->Name()))
+                own->expressions->Insert(proto->Name(), proto);
+        }
+    }
+    VeriIdDef *member = owner && owner->expressions
+                            ? static_cast<VeriIdDef *>(const_cast<void *>(owner->expressions->GetValue(name->GetSuffix())))
+                            : nullptr;
     if (owner && !member) member = owner->unit->LocalScope()->FindLocal(name->GetSuffix());
     return IsMember(member) ? member : nullptr;
 }
