@@ -519,6 +519,18 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
          {"(10): WARNING: modport 'src' contains interface method; using full interface (VERI-1840)",
           "(8): INFO: 'src' is declared here (VERI-1310)", "output \\b.v ;", "inout [7:0]\\b.data ;"},
          {}, false},
+        // Elements picked by a genvar in a loop: every element's member is an output.
+        {"input_member_of_port_elements_written_in_a_loop",
+         "module tgt (input logic [2:1] ip, irq_if.ctrl irq [3]);\n"
+         "  for (genvar k = 0; k < 3; k++) begin : g\n"
+         "    assign irq[k].pending = ip ^ 2'(k); assign irq[k].eip = 1'b0;\n"
+         "  end\n"
+         "endmodule\n"
+         "module top (input logic [2:1] ip, output logic [2:1] p, output logic [2:1] q);\n"
+         "  irq_if i [3] (); tgt u (.ip, .irq(i)); assign p = i[0].pending; assign q = i[2].pending;\n"
+         "endmodule\n",
+         {"output [2:1]\\irq[0].pending ;", "output [2:1]\\irq[1].pending ;", "output [2:1]\\irq[2].pending ;"},
+         {"VDB-1000", "input [2:1]\\irq["}, false},
         {"input_member_only_read_stays_an_input",
          "module tgt (irq_if.ctrl irq);\n"
          "  assign irq.eip = |irq.pending;\n"

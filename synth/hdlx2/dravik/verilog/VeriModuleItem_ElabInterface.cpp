@@ -517,6 +517,37 @@ namespace {
 
 const char *KeyName(const VeriIdDef *id) { return id->GetOriginalName() ? id->GetOriginalName() : id->Name(); }
 
+// Whether an element of an array of interface ports (irq[k], irq[1][j]) is picked by anything
+// but parameters and literals: by a genvar, whose value at the scan of a unit's items is none
+// of the loop's, or by a variable. Such a name stands for any element.
+class NamesNonConstant : public VeriVisitor {
+public:
+    unsigned found = 0;
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetReferencedId();
+        if (!id || id->IsGenVar() || id->IsGenerateLoopIndexParam() || !id->IsParam()) found = 1;
+        VeriVisitor::VisitIdRef(node);
+    }
+};
+unsigned PickedByNonConstant(const VeriExpression *element)
+{
+    NamesNonConstant names;
+    for (const VeriExpression *step = element; step && !names.found; step = step->GetPrefix()) {
+        const unsigned cls = step->GetClassId();
+        if (cls == ID_VeriIndexedId && step->GetDimensions()) {
+            const_cast<VeriExpression *>(step->GetDimensions())->Accept(names);
+        } else if (cls == ID_VeriIndexedMemoryId && step->GetIndexes()) {
+            const Array *indexes = step->GetIndexes();
+            for (unsigned i = 0; i < indexes->Size(); i++)
+                if (VeriExpression *index = static_cast<VeriExpression *>(indexes->At(i))) index->Accept(names);
+        } else if (cls != ID_VeriSelectedName) {
+            break;
+        }
+    }
+    return names.found;
+}
+
 // The base identifiers of the targets of a target expression (names and concatenations).
 void TargetBases(const VeriExpression *target, Array *bases, unsigned depth)
 {
@@ -604,7 +635,7 @@ public:
             Map members(STRING_HASH);
             TaskWrites walk(scope, &members, name);
             walk.Task(task);
-            char *path = element != base ? PathOf(element) : nullptr;
+            char *path = element != base && !PickedByNonConstant(element) ? PathOf(element) : nullptr;
             MapIterator entries;
             for (entries.First(&members); MapItem *item = entries.Item(); entries.Next()) {
                 const char *member = static_cast<const char *>(item->Key());
@@ -664,7 +695,7 @@ private:
                 while (base && (base->GetClassId() == ID_VeriIndexedId || base->GetClassId() == ID_VeriIndexedMemoryId))
                     base = base->GetPrefix();
                 if (base && base->GetClassId() == ID_VeriIdRef && base->GetReferencedId() == _port) {
-                    char *path = PathOf(name);
+                    char *path = PickedByNonConstant(name) ? nullptr : PathOf(name);
                     char *key = path ? path : Strings::dup(name->GetSuffix());
                     if (written.GetItem(key)) Strings::free(key);
                     else written.Insert(key, target);
