@@ -392,12 +392,15 @@ TEST(Hdlx2ElaborateInterfacePorts, PortsAndRefusals)
          "module top (output logic y); bus_if u [1000][1000][1000] (.clk(1'b0)); assign y = u[1][2][3].req;\n"
          "endmodule\n",
          {"illegal range [0:999][0:999][0:999] in array instance 'u' (VERI-2494)"}, {}, true},
-        // Only the unit's own declarations take an instance's parameters early.
-        {"instance_parameter_named_before_from_a_generated_scope",
+        // Declarations of the instance's own scope or of the unit take an instance's
+        // parameters early, not those of a scope nested in the instance's generated scope.
+        {"instance_parameter_named_before_from_a_nested_generated_scope",
          "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
          "module top (output logic [7:0] y);\n"
-         "  if (1) begin : g logic [u.W-1:0] m; assign m = '1; assign y = m; end\n"
-         "  wide_if #(.W(4)) u ();\nendmodule\n",
+         "  if (1) begin : g\n"
+         "    if (1) begin : n logic [u.W-1:0] m; assign m = '1; assign y = m; end\n"
+         "    wide_if #(.W(4)) u ();\n"
+         "  end\nendmodule\n",
          {"a parameter of an interface instance named before the instance is not yet supported for synthesis "
           "(VERI-1333)"},
          {}, true},

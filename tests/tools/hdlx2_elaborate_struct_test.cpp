@@ -1148,7 +1148,7 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          "interface other_if; logic req; endinterface\n"
          "module sink(bus_if.dst b, output y); assign y = b.req; endmodule\n"
          "module top(output y); other_if u(); assign u.req = 1'b1; sink s(.b(u), .y(y)); endmodule", {},
-         {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+         {"formal port 'b' of type 'bus_if' does not match with actual type 'other_if' (VERI-1276)"}, {}, true},
         {"port_array_of_other_size",
          "module sink(bus_if.dst p[2], output y); assign y = p[0].req; endmodule\n"
          "module top(input clk, output y); bus_if u[3](.clk(clk)); sink s(.p(u), .y(y)); endmodule", {},

@@ -332,6 +332,9 @@ namespace elab_interface {
 
 // Whether the identifier is a port of an interface type.
 unsigned IsInterfacePort(const VeriIdDef *id);
+// Whether the name reaches through an interface port the unit reported (of an interface no
+// unit of the library is, or with packed dimensions): names through it add nothing.
+unsigned IsThroughReportedPort(const VeriExpression *name);
 // The ports of an interface port, one per member (of its modport when it names one); 0
 // after an error.
 unsigned ElaboratePort(Netlist *netlist, VeriIdDef *port);
@@ -351,6 +354,9 @@ VeriIdDef *ParameterOf(const VeriExpression *name);
 // The function that prefix.suffix calls in such a port's or instance's own copy of its
 // interface (its body reads that copy's members); null otherwise.
 VeriIdDef *FunctionOf(const VeriExpression *name);
+// The task (or void function) that prefix.suffix enables in such a port's or instance's own
+// copy of its interface; null otherwise.
+VeriIdDef *TaskOf(const VeriExpression *name);
 // Whether a prefix of the name is such a member (b.s.x).
 unsigned IsInMember(const VeriExpression *name);
 // The values of the nets and variables a named generated scope declares, kept under their
@@ -374,6 +380,9 @@ const VeriConstraint *ScopeTypeOf(const VeriExpression *name);
 // in this unit) for each.
 void ForEachMemberPort(const VeriIdDef *formal, const VeriExpression *actual, Netlist *child,
                        void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data);
+// An actual naming an interface instance, a modport of one or an interface port given to
+// the ordinary port formal: reported at `at` (1); 0 for any other actual.
+unsigned RefuseInterfaceActual(const VeriIdDef *formal, const VeriExpression *actual, const VeriTreeNode *at);
 // The interfaces of the actuals of an instance's generic interface ports and of its ports of
 // interfaces with parameter values, for the elaboration of the instantiated unit that
 // follows: null when there are none; handed back after that elaboration.

@@ -702,7 +702,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             if (formal && actual && elab_interface::IsInterfacePort(formal)) {
                 PortConnection connection{&elements, child};
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
-            } else if (formal && actual) {
+            } else if (formal && actual && !elab_interface::RefuseInterfaceActual(formal, actual, actual)) {
                 // Elements with values of their own have no one set of values for the types.
                 ConnectPort(formal->Name(), actual, elements, child, formal,
                             element_values.Size() || !typed_actuals ? nullptr : unit, values);

@@ -27,9 +27,11 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "VeriValue_Util.h"
+#include "VeriVisitor.h"
 #include "veri_file.h"
 
 namespace {
@@ -44,6 +46,8 @@ struct Owner {
     Map *values = nullptr;  // its parameter values: name -> constant expression (owned)
     // Made for a name of its parameters before the instance was elaborated, which takes it.
     unsigned early = 0;
+    // The ports of the modport's expressions (.d(data[0])) by name, made at the first look-up.
+    Map *expressions = nullptr;
 };
 
 // Parameter values (name -> constant expression): a copy, null for none.
@@ -130,6 +134,7 @@ Owners::~Owners()
     MapIterator owners;
     for (owners.First(&by_path); MapItem *item = owners.Item(); owners.Next()) {
         Owner *owner = static_cast<Owner *>(const_cast<void *>(item->Value()));
+        delete owner->expressions;
         delete owner->unit;
         VeriModule::DeleteParameterOverrides(owner->values);
         delete owner;
@@ -291,18 +296,6 @@ unsigned IsExpressionPort(const VeriIdDef *proto)
     return proto && proto->GetClassId() == ID_VeriNamedPort && proto->GetNamedPortItem() ? 1 : 0;
 }
 
-// The port of a modport expression of the modport named suffix; null for none.
-VeriIdDef *ExpressionPortOf(const VeriIdDef *modport, const char *suffix)
-{
-    const VeriModuleItem *decl = modport ? modport->GetModuleItem() : nullptr;
-    const Array *ports = decl ? decl->GetPorts() : nullptr;
-    for (unsigned i = 0; ports && suffix && i < ports->Size(); i++) {
-        VeriIdDef *proto = static_cast<VeriIdDef *>(ports->At(i));
-        if (IsExpressionPort(proto) && Strings::equal(proto->Name(), suffix)) return proto;
-    }
-    return nullptr;
-}
-
 // The members of an interface in declaration order: every net and variable, or the
 // modport's, with their port directions (DIR_INOUT without a modport).
 void CollectMembers(const VeriModule *unit, const VeriIdDef *modport, Array *members, Array *directions)
@@ -327,6 +320,22 @@ void CollectMembers(const VeriModule *unit, const VeriIdDef *modport, Array *mem
         members->InsertLast(id);
         directions->InsertLast(reinterpret_cast<void *>((uintptr_t)DIR_INOUT));
     }
+}
+
+// Whether a modport imports or exports a task or function of its interface.
+unsigned HasMethod(const VeriIdDef *modport)
+{
+    const VeriModuleItem *decl = modport ? modport->GetModuleItem() : nullptr;
+    const Array *items = decl && decl->GetClassId() == ID_VeriModportDecl
+                             ? static_cast<const VeriModportDecl *>(decl)->GetModportPortDecls()
+                             : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (item && (item->GetQualifier(VERI_IMPORT) || item->GetQualifier(VERI_EXPORT) || item->IsFunctionDecl() ||
+                     item->IsTaskDecl()))
+            return 1;
+    }
+    return 0;
 }
 
 // The value of a map under a path, looked up from the present scope path outwards to the unit.
@@ -357,10 +366,10 @@ VeriIdDef *CopiedModport(const VeriModule *copy, const VeriIdDef *modport)
 // Registers an owner under the name in the present scope: a copy of the interface of its
 // own, with the parameter values (name -> constant expression) given; null after the refusal.
 Owner *Claim(const VeriTreeNode *at, const char *name, const VeriModule *origin, const VeriIdDef *modport,
-             const Map *values)
+             const Map *values, const char *prefix = nullptr)
 {
     if (!s_owners) s_owners = new Owners;
-    char *path = Strings::concat(elab_util::ScopePrefix(), name);
+    char *path = Strings::concat(prefix ? prefix : elab_util::ScopePrefix(), name);
     if (MapItem *known = s_owners->by_path.GetItem(path)) {
         Owner *early = static_cast<Owner *>(const_cast<void *>(known->Value()));
         Strings::free(path);
@@ -483,6 +492,21 @@ const VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connecti
 
 } // namespace
 
+unsigned elab_interface::IsThroughReportedPort(const VeriExpression *name)
+{
+    const VeriExpression *base = name;
+    for (unsigned depth = 0; base && base->GetClassId() != ID_VeriIdRef && depth < 64; depth++) {
+        const unsigned cls = base->GetClassId();
+        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return 0;
+        base = base->GetPrefix();
+    }
+    const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    if (!id || !elab_interface::IsInterfacePort(id)) return 0;
+    VeriIdDef *modport = nullptr;
+    const VeriDataType *type = id->GetDataType();
+    return UnknownInterfaceName(id) || (InterfaceOf(id, &modport) && type && type->GetDimensions()) ? 1 : 0;
+}
+
 unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
 {
     VeriIdDef *modport = nullptr;
@@ -493,19 +517,233 @@ namespace {
 
 const char *KeyName(const VeriIdDef *id) { return id->GetOriginalName() ? id->GetOriginalName() : id->Name(); }
 
-// The ports of one interface port (or one element of an array of them), named by it.
+// Whether an element of an array of interface ports (irq[k], irq[1][j]) is picked by anything
+// but parameters and literals: by a genvar, whose value at the scan of a unit's items is none
+// of the loop's, or by a variable. Such a name stands for any element.
+class NamesNonConstant : public VeriVisitor {
+public:
+    unsigned found = 0;
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetReferencedId();
+        if (!id || id->IsGenVar() || id->IsGenerateLoopIndexParam() || !id->IsParam()) found = 1;
+        VeriVisitor::VisitIdRef(node);
+    }
+};
+unsigned PickedByNonConstant(const VeriExpression *element)
+{
+    NamesNonConstant names;
+    for (const VeriExpression *step = element; step && !names.found; step = step->GetPrefix()) {
+        const unsigned cls = step->GetClassId();
+        if (cls == ID_VeriIndexedId && step->GetDimensions()) {
+            const_cast<VeriExpression *>(step->GetDimensions())->Accept(names);
+        } else if (cls == ID_VeriIndexedMemoryId && step->GetIndexes()) {
+            const Array *indexes = step->GetIndexes();
+            for (unsigned i = 0; i < indexes->Size(); i++)
+                if (VeriExpression *index = static_cast<VeriExpression *>(indexes->At(i))) index->Accept(names);
+        } else if (cls != ID_VeriSelectedName) {
+            break;
+        }
+    }
+    return names.found;
+}
+
+// The base identifiers of the targets of a target expression (names and concatenations).
+void TargetBases(const VeriExpression *target, Array *bases, unsigned depth)
+{
+    if (!target || depth > 64) return;
+    if (target->GetClassId() == ID_VeriConcat) {
+        const Array *items = target->GetExpressions();
+        for (unsigned i = 0; items && i < items->Size(); i++)
+            TargetBases(static_cast<const VeriExpression *>(items->At(i)), bases, depth + 1);
+        return;
+    }
+    const VeriExpression *base = target;
+    for (unsigned k = 0; base && base->GetClassId() != ID_VeriIdRef && k < 64; k++) {
+        const unsigned cls = base->GetClassId();
+        if (cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId && cls != ID_VeriSelectedName) return;
+        base = base->GetPrefix();
+    }
+    if (base && base->GetClassId() == ID_VeriIdRef && base->GetReferencedId())
+        bases->InsertLast(base->GetReferencedId());
+}
+
+// The members of an interface that a task of it assigns, also through the tasks of the
+// interface it enables, by name (each with the statement that assigns it).
+class TaskWrites : public VeriVisitor {
+public:
+    TaskWrites(const VeriScope *scope, Map *written, const VeriExpression *at) : _scope(scope), _written(written), _at(at) {}
+    void Task(const VeriIdDef *task)
+    {
+        const VeriModuleItem *decl = task ? task->GetModuleItem() : nullptr;
+        if (!decl || _seen.GetItem(task) || _seen.Size() > 64) return;
+        _seen.Insert(task);
+        const_cast<VeriModuleItem *>(decl)->Accept(*this);
+    }
+    void VisitBlockingAssign(VeriBlockingAssign &node) override
+    {
+        Write(node.GetTarget());
+        VeriVisitor::VisitBlockingAssign(node);
+    }
+    void VisitNonBlockingAssign(VeriNonBlockingAssign &node) override
+    {
+        Write(node.GetLValue());
+        VeriVisitor::VisitNonBlockingAssign(node);
+    }
+    void VisitTaskEnable(VeriTaskEnable &node) override
+    {
+        const VeriName *name = node.GetTaskName();
+        VeriIdDef *task = name && name->GetClassId() == ID_VeriIdRef ? name->GetId() : nullptr;
+        if (task && task->GetDeclaringScope() == _scope) Task(task);
+        VeriVisitor::VisitTaskEnable(node);
+    }
+
+private:
+    void Write(const VeriExpression *target)
+    {
+        Array bases(2);
+        TargetBases(target, &bases, 0);
+        for (unsigned i = 0; i < bases.Size(); i++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(bases.At(i));
+            if (id->GetDeclaringScope() != _scope || !id->Name() || _written->GetItem(id->Name())) continue;
+            _written->Insert(id->Name(), _at);
+        }
+    }
+    const VeriScope *_scope;
+    Map *_written;
+    const VeriExpression *_at;
+    Set _seen{POINTER_HASH};
+};
+
+// The members a unit assigns through one of its interface ports (targets port.m, port[k].m[j],
+// in concatenations too, and the members the tasks it enables through the port assign), with
+// the first target of each: by path ("irq[1].pending") where the element is picked by
+// constants, by member name for any element otherwise.
+class MemberWrites : public VeriVisitor {
+public:
+    MemberWrites(const VeriIdDef *port, const VeriModule *unit) : _port(port), _unit(unit) {}
+    void VisitTaskEnable(VeriTaskEnable &node) override
+    {
+        const VeriName *name = node.GetTaskName();
+        const VeriExpression *base = name && name->GetClassId() == ID_VeriSelectedName ? name->GetPrefix() : nullptr;
+        const VeriExpression *element = base;
+        while (base && (base->GetClassId() == ID_VeriIndexedId || base->GetClassId() == ID_VeriIndexedMemoryId))
+            base = base->GetPrefix();
+        const VeriScope *scope = _unit ? _unit->LocalScope() : nullptr;
+        VeriIdDef *task = scope && name->GetSuffix() ? scope->FindLocal(name->GetSuffix()) : nullptr;
+        if (base && base->GetClassId() == ID_VeriIdRef && base->GetReferencedId() == _port && task && (task->IsTask() || task->IsFunction())) {
+            Map members(STRING_HASH);
+            TaskWrites walk(scope, &members, name);
+            walk.Task(task);
+            char *path = element != base && !PickedByNonConstant(element) ? PathOf(element) : nullptr;
+            MapIterator entries;
+            for (entries.First(&members); MapItem *item = entries.Item(); entries.Next()) {
+                const char *member = static_cast<const char *>(item->Key());
+                char *key = path ? Strings::concat(path, ".", member) : Strings::dup(member);
+                if (written.GetItem(key)) Strings::free(key);
+                else written.Insert(key, item->Value());
+            }
+            Strings::free(path);
+        }
+        VeriVisitor::VisitTaskEnable(node);
+    }
+    ~MemberWrites()
+    {
+        MapIterator keys;
+        for (keys.First(&written); MapItem *item = keys.Item(); keys.Next())
+            Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    }
+    Map written{STRING_HASH};
+    // The first target writing the member of the element (its path "irq[1]"); null for none.
+    const VeriExpression *Writes(const char *element, const char *member) const
+    {
+        char *path = Strings::concat(element, ".", member);
+        const void *found = written.GetValue(path);
+        Strings::free(path);
+        return static_cast<const VeriExpression *>(found ? found : written.GetValue(member));
+    }
+    void VisitNetRegAssign(VeriNetRegAssign &node) override
+    {
+        Target(node.GetLValue(), 0);
+        VeriVisitor::VisitNetRegAssign(node);
+    }
+    void VisitBlockingAssign(VeriBlockingAssign &node) override
+    {
+        Target(node.GetTarget(), 0);
+        VeriVisitor::VisitBlockingAssign(node);
+    }
+    void VisitNonBlockingAssign(VeriNonBlockingAssign &node) override
+    {
+        Target(node.GetLValue(), 0);
+        VeriVisitor::VisitNonBlockingAssign(node);
+    }
+
+private:
+    void Target(const VeriExpression *target, unsigned depth)
+    {
+        if (!target || depth > 64) return;
+        if (target->GetClassId() == ID_VeriConcat) {
+            const Array *items = target->GetExpressions();
+            for (unsigned i = 0; items && i < items->Size(); i++)
+                Target(static_cast<const VeriExpression *>(items->At(i)), depth + 1);
+            return;
+        }
+        for (const VeriExpression *name = target; name; name = name->GetPrefix()) {
+            const unsigned cls = name->GetClassId();
+            if (cls == ID_VeriSelectedName && name->GetSuffix()) {
+                const VeriExpression *base = name->GetPrefix();
+                while (base && (base->GetClassId() == ID_VeriIndexedId || base->GetClassId() == ID_VeriIndexedMemoryId))
+                    base = base->GetPrefix();
+                if (base && base->GetClassId() == ID_VeriIdRef && base->GetReferencedId() == _port) {
+                    char *path = PickedByNonConstant(name) ? nullptr : PathOf(name);
+                    char *key = path ? path : Strings::dup(name->GetSuffix());
+                    if (written.GetItem(key)) Strings::free(key);
+                    else written.Insert(key, target);
+                }
+                continue;
+            }
+            if (cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return;
+        }
+    }
+    const VeriIdDef *_port;
+    const VeriModule *_unit;
+};
+
+// The ports of one interface port (or one element of an array of them), named by it. A member
+// of an input of the modport that the unit assigns is an output of the unit: the interface's
+// member has that driver and no other in the unit.
 unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *name, const VeriModule *unit,
-                              const VeriIdDef *modport, const Map *values)
+                              const VeriIdDef *modport, const Map *values, const MemberWrites &writes)
 {
     Owner *owner = Claim(port, name, unit, modport, values);
     if (!owner) return 0;
     Array members(8), directions(8);
     CollectMembers(owner->unit, owner->modport, &members, &directions);
+    if (owner->modport && HasMethod(owner->modport)) {
+        // The interface's methods read and write any of its members: those the modport does
+        // not list are inout ports.
+        Set listed(POINTER_HASH);
+        for (unsigned i = 0; i < members.Size(); i++) listed.Insert(members.At(i));
+        Array all(8), inouts(8);
+        CollectMembers(owner->unit, nullptr, &all, &inouts);
+        for (unsigned i = 0; i < all.Size(); i++) {
+            if (listed.GetItem(all.At(i))) continue;
+            members.InsertLast(all.At(i));
+            directions.InsertLast(reinterpret_cast<void *>((uintptr_t)DIR_INOUT));
+        }
+    }
     elab_generate::EnterScope(name, Separator());
     unsigned ok = 1;
     for (unsigned i = 0; ok && i < members.Size(); i++) {
         VeriIdDef *member = static_cast<VeriIdDef *>(members.At(i));
-        const unsigned direction = (unsigned)reinterpret_cast<uintptr_t>(directions.At(i));
+        unsigned direction = (unsigned)reinterpret_cast<uintptr_t>(directions.At(i));
+        const VeriExpression *write = direction == DIR_IN && member->Name() ? writes.Writes(name, member->Name()) : nullptr;
+        if (write) {
+            char *text = Strings::concat(name, Separator(), member->Name());
+            write->Warning("assignment to input '%s'", text);
+            Strings::free(text);
+            direction = DIR_OUT;
+        }
         ok = elab_util::ElaboratePortDeclaration(netlist, member, direction);
     }
     elab_generate::LeaveScope();
@@ -635,6 +873,11 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
         Refuse(port, "this interface port");
         return 0;
     }
+    const VeriDataType *type = port->GetDataType();
+    if (type && type->GetDimensions()) {
+        port->Error("cannot have packed dimensions of type '%s'", unit->Name());
+        return 0;
+    }
     if (generic) {
         // A generic port restricted to a modport (interface.mp) takes that modport of the
         // actual's interface; one without takes the actual's modport, if any.
@@ -652,14 +895,23 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
         }
     }
     const Map *values = binding ? binding->values : nullptr;
-    if (!port->GetDimensions()) return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values);
+    if (modport && HasMethod(modport)) {
+        port->Warning("modport '%s' contains interface method; using full interface", modport->Name());
+        modport->Info("'%s' is declared here", modport->Name());
+    }
+    MemberWrites writes(port, unit);
+    const VeriScope *declared = port->GetDeclaringScope();
+    const VeriIdDef *unit_id = declared ? declared->Owner() : nullptr;
+    VeriModule *holder = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
+    if (modport && holder) holder->Accept(writes);
+    if (!port->GetDimensions()) return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values, writes);
     int left = 0, right = 0;
     unsigned long long count = 1;
     if (!elab_util::InstanceArrayRange(port, &left, &right, &count)) return 0;
     unsigned ok = 1;
     for (unsigned long long e = 0; ok && e < count; e++) {
         char *name = ElementName(KeyName(port), left > right ? left - (int)e : left + (int)e);
-        ok = ElaboratePortElement(netlist, port, name, unit, modport, values);
+        ok = ElaboratePortElement(netlist, port, name, unit, modport, values, writes);
         Strings::free(name);
     }
     return ok;
@@ -718,22 +970,39 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
 {
     if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
     const Owner *owner = OwnerOf(name->GetPrefix());
-    VeriIdDef *member = owner ? ExpressionPortOf(owner->modport, name->GetSuffix()) : nullptr;
+    if (owner && owner->modport && !owner->expressions) {
+        // One walk of the modport's ports per owner: a look-up per name is then constant-time.
+        Owner *own = const_cast<Owner *>(owner);
+        own->expressions = new Map(STRING_HASH);
+        const VeriModuleItem *decl = owner->modport->GetModuleItem();
+        const Array *ports = decl ? decl->GetPorts() : nullptr;
+        for (unsigned i = 0; ports && i < ports->Size(); i++) {
+            VeriIdDef *proto = static_cast<VeriIdDef *>(ports->At(i));
+            if (IsExpressionPort(proto) && proto->Name() && !own->expressions->GetItem(proto->Name()))
+                own->expressions->Insert(proto->Name(), proto);
+        }
+    }
+    VeriIdDef *member = owner && owner->expressions
+                            ? static_cast<VeriIdDef *>(const_cast<void *>(owner->expressions->GetValue(name->GetSuffix())))
+                            : nullptr;
     if (owner && !member) member = owner->unit->LocalScope()->FindLocal(name->GetSuffix());
     return IsMember(member) ? member : nullptr;
 }
 
 namespace {
 
-// For a name of a parameter or type (u.W, u.data_t) of an interface instance with parameter
-// values at the unit level whose nets are not made yet (a declaration of the unit sized by
-// it): the instance's copy of the interface, made now with its values and taken over by the
-// instance when it is elaborated. Null (refused when nothing else was) for any other
-// instance named before it.
+// For a name of a parameter or type (u.W, u[1].W, u.data_t) of an interface instance (or an
+// element of an array of them, picked by a constant) with parameter values whose nets are not
+// made yet (a declaration sized by it before the instance): the instance's copy of the
+// interface, made now with its values and taken over by the instance when it is elaborated.
+// Null (refused when nothing else was) for any other instance named before it.
 const Owner *EarlyOwner(const VeriExpression *name)
 {
     const VeriExpression *prefix = name->GetPrefix();
-    const VeriIdDef *inst = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
+    const unsigned indexed =
+        prefix && (prefix->GetClassId() == ID_VeriIndexedId || prefix->GetClassId() == ID_VeriIndexedMemoryId);
+    const VeriExpression *base = indexed ? prefix->GetPrefix() : prefix;
+    const VeriIdDef *inst = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
     const VeriModuleItem *item = inst && inst->IsInst() ? inst->GetModuleItem() : nullptr;
     const VeriModuleInstantiation *instantiation =
         item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
@@ -742,16 +1011,45 @@ const Owner *EarlyOwner(const VeriExpression *name)
         return nullptr;
     const VeriIdDef *found = unit->LocalScope() ? unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
     if (!found || (!found->IsParam() && found->GetClassId() != ID_VeriTypeId)) return nullptr;
+    // An instance of the unit's own scope (named from there or from a generated scope in it),
+    // or of the present generated scope: the path it is elaborated under.
     const VeriScope *declared = inst->GetDeclaringScope();
-    const unsigned at_unit = declared && declared->Owner() && declared->Owner()->IsModuleId() && !*elab_util::ScopePrefix();
-    if (!at_unit || inst->GetDimensions() || !inst->Name()) {
+    const unsigned at_unit = declared && declared->Owner() && declared->Owner()->IsModuleId();
+    const unsigned here = declared && declared == VeriNode::_present_scope;
+    // An element of an array, by a constant index within its range in every dimension.
+    char *element = nullptr;
+    const VeriRange *dims = inst->GetDimensions();
+    if (indexed && dims) {
+        Array single(1);
+        const Array *indexes = prefix->GetIndexes();
+        if (prefix->GetClassId() == ID_VeriIndexedId) {
+            single.InsertLast(const_cast<VeriExpression *>(prefix->GetDimensions()));
+            indexes = &single;
+        }
+        unsigned ok = indexes ? 1 : 0;
+        const VeriRange *dim = dims;
+        for (unsigned i = 0; ok && i < indexes->Size(); i++, dim = dim->GetNext()) {
+            const VeriExpression *index = static_cast<const VeriExpression *>(indexes->At(i));
+            int left = 0, right = 0;
+            long long value = 0;
+            ok = dim && index && !index->IsRange() && dim->EvaluateWidth(&left, &right, nullptr) &&
+                 elab_util::ConstantInteger(index, &value) && value >= (left < right ? left : right) &&
+                 value <= (left < right ? right : left);
+        }
+        if (ok && !dim) element = PathOf(prefix);
+    }
+    if ((!at_unit && !here) || (dims || indexed ? !element : 0) || !inst->Name()) {
+        Strings::free(element);
         // After an error the instance may not have been elaborated: nothing more to report.
         if (!MessagePrinter::ErrorCount()) Refuse(name, "a parameter of an interface instance named before the instance");
         return nullptr;
     }
     const unsigned errors = MessagePrinter::ErrorCount();
     Map *values = elab_util::InstanceParameterValues(instantiation, unit, inst);
-    Owner *owner = MessagePrinter::ErrorCount() == errors ? Claim(inst, KeyName(inst), unit, nullptr, values) : nullptr;
+    Owner *owner = MessagePrinter::ErrorCount() == errors
+                       ? Claim(inst, element ? element : KeyName(inst), unit, nullptr, values, at_unit ? "" : nullptr)
+                       : nullptr;
+    Strings::free(element);
     elab_util::DeleteInstanceParameterValues(values);
     if (owner) owner->early = 1;
     return owner;
@@ -774,6 +1072,14 @@ VeriIdDef *elab_interface::FunctionOf(const VeriExpression *name)
     const Owner *owner = OwnerOf(name->GetPrefix());
     VeriIdDef *function = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
     return function && function->IsFunction() ? function : nullptr;
+}
+
+VeriIdDef *elab_interface::TaskOf(const VeriExpression *name)
+{
+    if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const Owner *owner = OwnerOf(name->GetPrefix());
+    VeriIdDef *task = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    return task && (task->IsTask() || task->IsFunction()) ? task : nullptr;
 }
 
 VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
@@ -1147,17 +1453,53 @@ void ConnectMembers(const char *name, const Owner *owner, const VeriExpression *
 
 } // namespace
 
+namespace {
+
+// Whether the owner an actual stands for fits the interface (and modport) the formal is
+// declared with; a mismatch is reported at the formal.
+unsigned ActualFits(const VeriIdDef *formal, const VeriModule *unit, const VeriIdDef *modport, const Owner *owner,
+                    const VeriExpression *actual)
+{
+    if (unit && owner->origin != unit) {
+        formal->Error("formal port '%s' of type '%s' does not match with actual type '%s'", formal->Name(), unit->Name(),
+                      owner->origin->Name());
+        return 0;
+    }
+    // The modport the actual selects (u.dst), or that of a modport port passed on.
+    const char *chosen = ActualModportName(actual, owner);
+    if (!chosen && owner->modport && OwnerOf(actual) == owner) chosen = owner->modport->Name();
+    if (modport && chosen && !Strings::equal(modport->Name(), chosen)) {
+        formal->Error("formal port '%s' of type '%s' does not match with actual type '%s'", formal->Name(), modport->Name(),
+                      chosen);
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+unsigned elab_interface::RefuseInterfaceActual(const VeriIdDef *formal, const VeriExpression *actual, const VeriTreeNode *at)
+{
+    if (!formal || !actual || !s_owners || !ActualOwner(actual)) return 0;
+    at->Error("formal port '%s' cannot connect to a modport or interface instance actual", formal->Name());
+    formal->Info("'%s' is declared here", formal->Name());
+    return 1;
+}
+
 void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpression *actual, Netlist *child,
                                        void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data)
 {
     VeriIdDef *modport = nullptr;
     const VeriModule *unit = InterfaceOf(formal, &modport);
+    // The unit reported its port of an unknown interface.
+    if (!unit && UnknownInterfaceName(formal)) return;
     if (!formal->GetDimensions()) {
         const Owner *owner = ActualOwner(actual);
-        if (!owner || (unit && owner->origin != unit)) {
+        if (!owner) {
             Refuse(actual, "this interface port connection");
             return;
         }
+        if (!ActualFits(formal, unit, modport, owner, actual)) return;
         ConnectMembers(KeyName(formal), owner, actual, child, connect, data, ModportNameFor(formal, actual, owner));
         return;
     }
@@ -1180,9 +1522,13 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
         char *path = ElementName(base, actual_index);
         const Owner *owner = s_owners ? static_cast<const Owner *>(FindOutwards(s_owners->by_path, path)) : nullptr;
         Strings::free(path);
-        if (!owner || (unit && owner->origin != unit)) {
+        if (!owner) {
             Strings::free(base);
             Refuse(actual, "this interface port connection");
+            return;
+        }
+        if (!ActualFits(formal, unit, modport, owner, actual)) {
+            Strings::free(base);
             return;
         }
         char *name = ElementName(KeyName(formal), index);

@@ -375,7 +375,8 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
         if (!target_size) return;
     }
     if (!target_size) {
-        target->Error("%s is not yet supported for synthesis", "this assignment target");
+        if (!elab_interface::IsThroughReportedPort(target))
+            target->Error("%s is not yet supported for synthesis", "this assignment target");
         return;
     }
     // A pattern takes the target's type and width; a stream is measured against the target.
