@@ -464,33 +464,42 @@ const VeriValue *ProbeValue(const VeriExpression *at, Record *record, const char
     return value;
 }
 
+// A new port bus of the netlist named after the name (made unique), with one net per bit;
+// the nets (most significant first) in *bits.
+PortBus *AddProbeBus(Netlist *netlist, const char *name, unsigned width, unsigned direction, LineFileWord at,
+                     Array *bits)
+{
+    char *port_name = Strings::dup(name);
+    for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name); n++) {
+        char *number = Strings::itoa((int)n);
+        Strings::free(port_name);
+        port_name = Strings::concat(name, "_", number);
+        Strings::free(number);
+    }
+    PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, direction, at));
+    for (unsigned k = width; k-- > 0;) {
+        char *number = Strings::itoa((int)k);
+        char *bit_name = Strings::concat(port_name, "[", number, "]");
+        Strings::free(number);
+        Port *port = netlist->AddPort(new Port(bit_name, direction, at));
+        bus->AddPort(port);
+        Net *net = netlist->AddNet(new Net(bit_name, at));
+        net->ConnectPort(port);
+        bits->InsertLast(net);
+        Strings::free(bit_name);
+    }
+    Strings::free(port_name);
+    return bus;
+}
+
 // The nets of a new input port of the unit of the state that carries an upward name.
 VeriValue *InboundPort(State *state, const char *path, unsigned width, unsigned is_signed, LineFileWord at)
 {
     Netlist *netlist = state->netlist;
     if (!netlist) return nullptr;
-    char *port_name = Strings::dup(path);
-    for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name); n++) {
-        char *number = Strings::itoa((int)n);
-        Strings::free(port_name);
-        port_name = Strings::concat(path, "_", number);
-        Strings::free(number);
-    }
-    PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, DIR_IN, at));
-    bus->AddAtt(new Att(" inbound", path));
     Array *nets = new Array(width);
-    for (unsigned k = width; k-- > 0;) {
-        char *number = Strings::itoa((int)k);
-        char *bit_name = Strings::concat(port_name, "[", number, "]");
-        Strings::free(number);
-        Port *port = netlist->AddPort(new Port(bit_name, DIR_IN, at));
-        bus->AddPort(port);
-        Net *net = netlist->AddNet(new Net(bit_name, at));
-        net->ConnectPort(port);
-        nets->InsertLast(net);
-        Strings::free(bit_name);
-    }
-    Strings::free(port_name);
+    PortBus *bus = AddProbeBus(netlist, path, width, DIR_IN, at, nets);
+    bus->AddAtt(new Att(" inbound", path));
     VeriValue *value = new VeriNonConstVal(nets);
     if (is_signed) value->SetSigned();
     return value;
@@ -653,34 +662,6 @@ unsigned Write(const VeriExpression *at, Record *record, const char *rest, VeriV
     value->ConnectPortBus(instance, bus);
     delete value;
     return 1;
-}
-
-// A new port bus of the netlist named after the name (made unique), with one net per bit;
-// the nets (most significant first) in *bits.
-PortBus *AddProbeBus(Netlist *netlist, const char *name, unsigned width, unsigned direction, LineFileWord at,
-                     Array *bits)
-{
-    char *port_name = Strings::dup(name);
-    for (unsigned n = 1; netlist->GetPort(port_name) || netlist->GetPortBus(port_name) || netlist->GetNet(port_name); n++) {
-        char *number = Strings::itoa((int)n);
-        Strings::free(port_name);
-        port_name = Strings::concat(name, "_", number);
-        Strings::free(number);
-    }
-    PortBus *bus = netlist->AddPortBus(new PortBus(port_name, (int)width - 1, 0, direction, at));
-    for (unsigned k = width; k-- > 0;) {
-        char *number = Strings::itoa((int)k);
-        char *bit_name = Strings::concat(port_name, "[", number, "]");
-        Strings::free(number);
-        Port *port = netlist->AddPort(new Port(bit_name, direction, at));
-        bus->AddPort(port);
-        Net *net = netlist->AddNet(new Net(bit_name, at));
-        net->ConnectPort(port);
-        bits->InsertLast(net);
-        Strings::free(bit_name);
-    }
-    Strings::free(port_name);
-    return bus;
 }
 
 // The text of a call probe: "(SERIAL:COUNT)path" for a call with COUNT arguments; an
