@@ -436,6 +436,23 @@ const Design kDesigns[] = {
      "  assign z = d[0] ? d ^ 8'h3c : 8'h0;\n"
      "endmodule\n",
      "d ^ 8'h3c", "d ^ 8'h3d"},
+    // A member that only an interface task called by an initial construct sets holds the
+    // task's value (the interface's copy is gone before the unit's pending values are tied).
+    {"member_set_by_a_task_in_an_initial_construct",
+     "interface cnt_if;\n"
+     "  logic [3:0] v;\n"
+     "  task automatic set(input logic [3:0] x); v = x; endtask\n"
+     "endinterface\n"
+     "module top (input logic [3:0] a, output logic [3:0] y);\n"
+     "  cnt_if b ();\n"
+     "  initial b.set(4'd5);\n"
+     "  assign y = b.v ^ a;\n"
+     "endmodule\n",
+     false,
+     "module top (input [3:0] a, output [3:0] y);\n"
+     "  assign y = a ^ 4'd5;\n"
+     "endmodule\n",
+     "a ^ 4'd5", "a ^ 4'd4"},
 };
 
 TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)

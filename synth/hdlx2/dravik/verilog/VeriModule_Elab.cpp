@@ -1001,11 +1001,12 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     elab_fsm::EndUnit(outer_fsm);
     if (MessagePrinter::ErrorCount() == errors) elab_hier::MakeProbePorts(netlist, this);
     elab_defparam::EndUnit(outer_defparams, !interface_only);
+    // Before the interface copies go: a pending variable may be a member of one.
+    elab_readmem::EndUnit(outer_memories, MessagePrinter::ErrorCount() == errors);
     elab_interface::EndUnit(outer_owners);
     elab_hier::EndUnit(started_hier);  // after the ends that may report at the probes it holds
     elab_bind::EndUnit(started_binds);
     elab_generate::EndUnit(outer_generate);
-    elab_readmem::EndUnit(outer_memories, MessagePrinter::ErrorCount() == errors);
     elab_util::ResolveWiredDrivers(MessagePrinter::ErrorCount() == errors);
     netlist->ResolveWiredNets();
     // The netlist passes run on a unit without errors; they report through the error count.
