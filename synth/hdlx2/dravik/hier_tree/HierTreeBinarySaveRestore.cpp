@@ -720,8 +720,8 @@ unsigned HierTreeFile::Check(const Map *tops, const Array *nodes)
             owned.Insert(child, reinterpret_cast<void *>(held), 1);
         }
         for (iter.First(node->GetClassSpecializations()); MapItem *item = iter.Item(); iter.Next()) {
-            const HierTreeNode *spec = static_cast<const HierTreeNode *>(item->Value());
-            if (spec->GetParent() || !specialization.Insert(spec)) return 0;
+            const HierTreeNode *special = static_cast<const HierTreeNode *>(item->Value());
+            if (special->GetParent() || !specialization.Insert(special)) return 0;
         }
     }
     for (unsigned i = 0; i < nodes->Size(); i++) {

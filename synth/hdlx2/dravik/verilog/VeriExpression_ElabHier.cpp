@@ -346,6 +346,19 @@ char *SourceText(const char *rest)
     return text;
 }
 
+// The name the rest of a probe text gives, analysed in the unit's mode at the line and kept
+// with the state (freed with it); null when it does not read back.
+VeriExpression *ProbeName(const char *rest, const VeriModule *unit, LineFileWord at)
+{
+    char *text = SourceText(rest);
+    VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
+    Strings::free(text);
+    if (!name) return nullptr;
+    name->SetLinefile(at);
+    s_state->names.InsertLast(name);
+    return name;
+}
+
 // The probe port of the netlist made for rest; null for none.
 PortBus *ProbePort(const Netlist *netlist, const char *rest)
 {
@@ -691,12 +704,8 @@ void MakeCallPorts(Netlist *netlist, VeriModule *unit, const char *rest, LineFil
     if (!close || !close[1]) return;
     const unsigned count = (unsigned)strtoul(colon + 1, nullptr, 10);
     const char *path = close + 1;
-    char *text = SourceText(path);
-    VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
-    Strings::free(text);
+    VeriExpression *name = ProbeName(path, unit, at);
     if (!name) return;
-    name->SetLinefile(at);
-    s_state->names.InsertLast(name);
     VeriScope *saved = VeriNode::_present_scope;
     VeriNode::_present_scope = unit->LocalScope();
     name->Resolve(unit->LocalScope(), 23);  // as the name of a call
@@ -801,12 +810,8 @@ char *CallKey(const VeriExpression *call, const Record *record)
 // the netlist, no port, and nothing of the name evaluated.
 void MakeSizeAtt(Netlist *netlist, VeriModule *unit, const char *rest, LineFileWord at)
 {
-    char *text = SourceText(rest + 1);
-    VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
-    Strings::free(text);
+    VeriExpression *name = ProbeName(rest + 1, unit, at);
     if (!name) return;
-    name->SetLinefile(at);
-    s_state->names.InsertLast(name);
     VeriScope *saved = VeriNode::_present_scope;
     VeriNode::_present_scope = unit->LocalScope();
     VeriResolve::Expr(name, unit->LocalScope(), 0);
@@ -946,12 +951,8 @@ void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
             MakeSizeAtt(netlist, unit, rest, at);
             continue;
         }
-        char *text = SourceText(rest);
-        VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
-        Strings::free(text);
+        VeriExpression *name = ProbeName(rest, unit, at);
         if (!name) continue;
-        name->SetLinefile(at);
-        s_state->names.InsertLast(name);
         VeriScope *saved = VeriNode::_present_scope;
         VeriNode::_present_scope = unit->LocalScope();
         VeriResolve::Expr(name, unit->LocalScope(), 0);

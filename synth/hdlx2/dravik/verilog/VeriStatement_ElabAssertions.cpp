@@ -61,16 +61,16 @@ unsigned DirectiveKind(unsigned keyword)
 // directive has no output: the design's logic is what it was.
 void BuildConcurrentAssertion(const VeriAssertion *assertion, VeriDataFlow *flow)
 {
-    const VeriExpression *spec = assertion->GetPropertySpec();
+    const VeriExpression *property = assertion->GetPropertySpec();
     Netlist *netlist = VeriNode::PresentNetlist();
-    if (!spec || !netlist) return;
+    if (!property || !netlist) return;
     Net *clock = nullptr;
     if (const VeriExpression *event = assertion->GetInferredClock()) {
         clock = elab_sva::EventNet(event, flow);
         if (!clock && MessagePrinter::ErrorCount()) return;
     }
     unsigned clocked = 0;
-    Net *net = elab_sva::Property(spec, clock, flow, &clocked);
+    Net *net = elab_sva::Property(property, clock, flow, &clocked);
     if (!net) {
         if (!MessagePrinter::ErrorCount())
             assertion->Warning("no netlist generated for %s", VeriNode::PrintToken(assertion->GetAssertCoverProperty()));
