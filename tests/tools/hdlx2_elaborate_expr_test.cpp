@@ -185,6 +185,23 @@ const ExprDesign kExprDesigns[] = {
      "  assign n = 3;\n"
      "endmodule\n",
      true, "3'd6 ? 3'd1", "3'd6 ? 3'd2"},
+    // Logical operators in one chain: `&&`, `||` and `->` mixed, vector operands taken by
+    // their truth, a constant left operand deciding the step without the right one, and a
+    // logical result widened into a wider context.
+    {"logical_chains",
+     "module top #(parameter P = 0) (input logic [3:0] v, w, input logic a, b, c, output logic y, z, t, output logic [3:0] k);\n"
+     "  assign y = v && w || a && !b || c;\n"
+     "  assign z = P && v || (1'b1 || a) && w;\n"
+     "  assign t = (a -> b) && v || (w[1:0] -> c);\n"
+     "  assign k = (v && w) + (a || b) + 4'd2;\n"
+     "endmodule\n",
+     "module top(input [3:0] v, w, input a, b, c, output y, z, t, output [3:0] k);\n"
+     "  assign y = ((|v) & (|w)) | (a & ~b) | c;\n"
+     "  assign z = |w;\n"
+     "  assign t = ((~a | b) & (|v)) | (~(|w[1:0]) | c);\n"
+     "  assign k = ((|v) & (|w)) + (a | b) + 4'd2;\n"
+     "endmodule\n",
+     false, "assign z = |w", "assign z = |v"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.
@@ -198,6 +215,34 @@ TEST(Hdlx2ElaborateExpr, DesignsProvenAndChangedReferencesRefuted)
         changes.push_back({d.mutate_from, d.mutate_to});
     }
     ExpectProvenAndChangesRefuted(designs, changes);
+}
+
+// Chains of thousands of logical operators are built in a loop, in time linear in
+// their length and within a 1 MB stack; the netlist equals the reduction the chain spells.
+TEST(Hdlx2ElaborateExpr, LongLogicalChainsOnASmallStack)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::string all, any;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string bit = "a[" + std::to_string(i % 16) + "]";
+        all += (i ? " && " : "") + bit;
+        any += (i ? " || " : "") + bit;
+    }
+    const std::string source = dir.File("chain.sv"), gold = dir.File("chain_gold.v"), net = dir.File("chain_net.v");
+    WriteText(source, "module top(input logic [15:0] a, output logic y, z);\n  assign y = " + all + ";\n  assign z = " +
+                          any + ";\nendmodule\n");
+    WriteText(gold, "module top(input [15:0] a, output y, z);\n  assign y = &a;\n  assign z = |a;\nendmodule\n");
+    const ToolRun run =
+        RunShell("ulimit -s 1024 && '" + ToolPath() + "' -m sv2017 --elaborate --top top -o '" + net + "' '" + source + "'");
+    ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    EquivCase c;
+    c.name = "chain";
+    c.gold = gold;
+    c.gate = net;
+    c.top = "top";
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
 
 } // namespace

@@ -488,8 +488,54 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, context_id, target);
         return RealOperation(this, _left, _right, flow);
     }
-    if (!context) context = Context(ElaboratedSize(flow), IsSignedExpr());
+    // Comparisons and logical operators are one unsigned bit by themselves: no walk of the
+    // operands to size them.
+    if (!context) context = kind == COMPARISON || kind == LOGICAL ? 1 : Context(ElaboratedSize(flow), IsSignedExpr());
     const unsigned n = Magnitude(context);
+
+    if (kind == LOGICAL) {
+        // A left-deep chain of logical operators (`a && b && c || d`), walked in a loop: each
+        // step takes the one-bit truth of the steps below it as its left operand.
+        std::vector<const VeriBinaryOperator *> chain;
+        const VeriExpression *left = this;
+        while (left && left->GetClassId() == ID_VeriBinaryOperator &&
+               ClassOf(left->OperType() & 0xfffu) == LOGICAL) {
+            chain.push_back(static_cast<const VeriBinaryOperator *>(left));
+            left = left->GetLeft();
+        }
+        VeriValue *value = Operand(left, 0, flow);
+        for (size_t i = chain.size(); value && i-- > 0;) {
+            const VeriBinaryOperator *node = chain[i];
+            const unsigned op = node->OperType() & 0xfffu;
+            VeriValue *result = nullptr;
+            if (value->IsConstant() && !value->HasXZ()) {
+                const unsigned zero = value->IsAllZero();
+                if ((op == VERI_LOGOR && !zero) || (op == VERI_LOGAND && zero) || (op == VERI_RIGHTARROW && zero))
+                    result = new VeriNonConstVal(op == VERI_LOGAND ? Gnd() : Pwr());
+            }
+            if (result) {
+                delete value;
+            } else {
+                VeriValue *right = Operand(node->GetRight(), 0, flow);
+                if (!right) {
+                    delete value;
+                    return nullptr;
+                }
+                result = value->BinaryOperation(node, right);
+                if (!result) return nullptr;
+            }
+            if (result->Size() != 1) {
+                result->ClearSigned();
+                result->Resize(1);
+            }
+            value = result;
+        }
+        if (value && n && value->Size() != n) {
+            value->ClearSigned();
+            value->Resize(n);
+        }
+        return value;
+    }
 
     if (kind == CONTEXT_BOTH) {
         // A left-deep chain of operators of this class: each takes the same context.
@@ -528,17 +574,8 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
     } else if (kind == SHIFT) {
         left_context = context;
     }
-    VeriIdDef *compared = nullptr;
     VeriValue *left = Operand(_left, left_context, flow);
     if (!left) return nullptr;
-    if (kind == LOGICAL && left->IsConstant() && !left->HasXZ()) {
-        const unsigned zero = left->IsAllZero();
-        if ((oper == VERI_LOGOR && !zero) || (oper == VERI_LOGAND && zero) || (oper == VERI_RIGHTARROW && zero)) {
-            delete left;
-            return Fit(new VeriNonConstVal(oper == VERI_LOGAND ? Gnd() : Pwr()), context);
-        }
-    }
-    (void)compared;
     VeriValue *right = Operand(_right, right_context, flow);
     if (!right) {
         delete left;
@@ -555,7 +592,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
     VeriValue *result = left ? left->BinaryOperation(this, right) : (delete right, nullptr);
     if (!result) return nullptr;
     if (result->Size() != n && n) {
-        if (kind == COMPARISON || kind == LOGICAL) result->ClearSigned();
+        if (kind == COMPARISON) result->ClearSigned();
         result->Resize(n);
     }
     return result;
