@@ -44,6 +44,9 @@ const std::vector<Refusal> &Refusals()
          "unexpected EOF; expected `else, `elsif, or matching `endif (VERI-1154)"},
         {"an include that is not there", "sv2017", false, "`include \"no_such_file_here.vh\"\nmodule m; endmodule",
          "cannot open include file 'no_such_file_here.vh' (VERI-1245)"},
+        {"logic as a type where 1364-2005 keywords are in force", "sv2017", false,
+         "`begin_keywords \"1364-2005\"\nmodule m(input logic x); endmodule\n`end_keywords",
+         "'logic' is not declared (VERI-1128)"},
         {"a closing label of another name", "sv2017", false, "module m; initial begin : a end : b endmodule",
          "mismatch in closing label 'b'; expected 'a' (VERI-1252)"},
         // Data types and declarations
