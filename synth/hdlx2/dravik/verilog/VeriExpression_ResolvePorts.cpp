@@ -54,6 +54,19 @@ unsigned NamesInterface(const VeriIdDef *id, const VeriDataType *type)
     return unit && unit->IsInterface() ? 1 : 0;
 }
 
+// A port with a direction, or a subprogram formal, whose type is a simple name that stays
+// unbound and is no interface of library "work" (that one is an interface port given a
+// direction): the name is not declared.
+void CheckUndeclaredPortType(const VeriDataType *type)
+{
+    const VeriName *name = type && type->IsTypeRef() && !type->GetId() ? type->GetTypeName() : nullptr;
+    if (!name || name->GetId() || name->GetClassId() != ID_VeriIdRef || !name->GetName() || type->IsVirtualInterface())
+        return;
+    VeriLibrary *work = veri_file::GetLibrary("work", 0, 1);
+    const VeriModule *unit = work ? work->GetModule(name->GetName(), 1, 1) : nullptr;
+    if (!unit || !unit->IsInterface()) name->Error("'%s' is not declared", name->GetName());
+}
+
 // Parameter values on the type of a unit's port belong to a class specialisation: an
 // interface port takes the parameters of the instance connected to it.
 unsigned TakesParameterValues(const VeriDataType *type)
@@ -77,6 +90,7 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
     const unsigned in_unit = !subprogram && owner && owner->IsModuleId();
     if (_data_type) _data_type->Resolve(scope, _dir || subprogram ? 27 : 62);
     if (_dir && in_unit && _qualifier != VERI_VIRTUAL) VeriResolve::CheckDirectedInterfacePort(_data_type, _ids);
+    if ((_dir || subprogram) && (in_unit || subprogram) && _qualifier != VERI_VIRTUAL) CheckUndeclaredPortType(_data_type);
     if (in_unit && TakesParameterValues(_data_type))
         _data_type->Error("unexpected parameter values in module port declaration");
     VeriItemChecks::NetDataType(_data_type, 0);

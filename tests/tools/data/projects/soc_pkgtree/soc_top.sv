@@ -1,6 +1,6 @@
 `include "soc_defs.svh"
 module soc_top
-  import soc_map_pkg::*;
+  import soc_bus_pkg::*, soc_map_pkg::*;
 (
   input  logic  clk,
   input  logic  rst_n,

@@ -1,0 +1,2 @@
+module string_line_continuation_m; initial $display("a\
+b"); endmodule
