@@ -1,7 +1,8 @@
 // The VHDL printer judged by a round trip: every valid VHDL file of the test data and a few
 // fixtures of constructs the data lacks are printed with --print, the printed text analyses
 // again without a problem and prints to the same text (a fixed point), and GHDL accepts the
-// printed text in the file's edition. Long else-if and operator chains print on a small stack.
+// printed text in the file's edition. Long else-if and operator chains print on a small stack;
+// nesting deeper than the stack holds is refused with one error.
 #include <algorithm>
 #include <dirent.h>
 #include <fstream>
@@ -276,6 +277,25 @@ std::string LongChains(unsigned length)
     return text;
 }
 
+// A process of the entity deep whose body is the given statements, under its variables n and m
+// and a function f.
+std::string DeepProcess(const std::string &statements)
+{
+    return "entity deep is\nend entity;\narchitecture a of deep is\nbegin\n    process\n"
+           "        function f(x : integer) return integer is begin return x; end function;\n"
+           "        variable n, m : integer := 0;\n    begin\n" + statements + "        wait;\n    end process;\n"
+           "end architecture;\n";
+}
+
+// The text repeated count times.
+std::string Times(const std::string &text, unsigned count)
+{
+    std::string all;
+    all.reserve(text.size() * count);
+    for (unsigned i = 0; i < count; i++) all += text;
+    return all;
+}
+
 class VhdlPrintTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -454,6 +474,47 @@ TEST_F(VhdlPrintTest, LongChainsPrintOnASmallStack)
             ToolRun judge = Ghdl("93", std::string(row.name) + "_1.vhd", std::string("ghdl_") + row.name);
             EXPECT_EQ(judge.status, 0) << judge.out.substr(0, 2000);
         }
+    }
+}
+
+TEST_F(VhdlPrintTest, DeepNestingPrintsOrIsRefusedOnASmallStack)
+{
+    // Operator chains nested on either side print at any length; statements and names nested
+    // deeper than a 1 MB stack holds are left out with one error, and the run fails.
+    const struct {
+        const char *name;
+        std::string text;
+        const char *refused;  // what the error names; null: prints to a fixed point
+    } rows[] = {
+        {"right_chain", DeepProcess("        m := " + Times("n + (", 20000) + "n" + Times(")", 20000) + ";\n"), nullptr},
+        {"unary_chain", DeepProcess("        m := " + Times("-(", 20000) + "n" + Times(")", 20000) + ";\n"), nullptr},
+        {"mixed_chain",
+         DeepProcess("        m := " + Times("(n - ", 10000) + "n" + Times(") * n", 10000) + ";\n"), nullptr},
+        {"ifs", DeepProcess(Times("if n = 0 then\n", 9000) + "m := 1;\n" + Times("end if;\n", 9000)), "statement"},
+        {"cases", DeepProcess(Times("case n is when others =>\n", 4900) + "m := 1;\n" + Times("end case;\n", 4900)),
+         "statement"},
+        {"loops", DeepProcess(Times("loop\n", 9000) + "m := 1;\n" + Times("end loop;\n", 9000)), "statement"},
+        {"calls", DeepProcess("        m := " + Times("f(", 9000) + "n" + Times(")", 9000) + ";\n"), "expression"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = Quote(Write(std::string(row.name) + ".vhd", row.text));
+        if (!row.refused) {
+            const std::string printed = RoundTrip(row.name, "2008", " " + file);
+            EXPECT_NE(printed.find("wait ;"), std::string::npos);
+            continue;
+        }
+        ToolRun run = Run("--vhdl-std 2008 " + file + " --print -");
+        EXPECT_EQ(run.status, 1) << run.err.substr(0, 2000);
+        const std::string message =
+            std::string("ERROR: stack overflow from recursion of '") + row.refused + "'; limit of 10000 was exceeded (VHDL-1252)";
+        unsigned reported = 0;
+        for (const std::string &line : hdlx2_test::SplitLines(run.out + run.err))
+            reported += line.find(message) != std::string::npos;
+        EXPECT_EQ(reported, 1u) << run.err.substr(0, 2000);
+        // The units print around what was left out.
+        EXPECT_NE(run.out.find("architecture a of deep is"), std::string::npos);
+        EXPECT_NE(run.out.find("end a ;"), std::string::npos);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
 #include "VhdlTokens.h"
+#include "VeriTreeNode.h"
 
 namespace {
 
@@ -31,9 +32,31 @@ bool PrintedProtected(const VhdlTreeNode &node, std::ostream &out)
     return true;
 }
 
+// Set once a print has reported a node it left out; cleared when a unit or a node printed to a
+// string starts, so each reports its first refusal.
+unsigned deep_print_reported = 0;
+// The nodes being printed, and how many of them are statements: the refusal names statements
+// when they make much of the nesting, expressions otherwise.
+unsigned print_depth = 0, statement_depth = 0;
+
+// Each child printed is a level of the walk: past the stack's bound it is left out and the print
+// reports it once.
 void PrintNode(const VhdlTreeNode *node, std::ostream &out, unsigned level)
 {
-    if (node) node->PrettyPrint(out, level);
+    if (!node) return;
+    if (VeriNode::StackHasRoom()) {
+        const unsigned statement = dynamic_cast<const VhdlStatement *>(node) ? 1 : 0;
+        print_depth++;
+        statement_depth += statement;
+        node->PrettyPrint(out, level);
+        statement_depth -= statement;
+        print_depth--;
+        return;
+    }
+    if (deep_print_reported) return;
+    deep_print_reported = 1;
+    node->Error("stack overflow from recursion of '%s'; limit of %d was exceeded",
+                statement_depth * 3 >= print_depth ? "statement" : "expression", (int)VeriNode::kMaxWalkDepth);
 }
 
 // The elements joined by separator; a null element prints null_text.
@@ -42,7 +65,7 @@ void PrintJoined(const Array *nodes, const char *separator, const char *null_tex
     for (unsigned i = 0; nodes && i < nodes->Size(); i++) {
         if (i) out << separator;
         const VhdlTreeNode *node = (const VhdlTreeNode *)nodes->At(i);
-        if (node) node->PrettyPrint(out, level);
+        if (node) PrintNode(node, out, level);
         else out << null_text;
     }
 }
@@ -54,7 +77,7 @@ void PrintJoinedSkipping(const Array *nodes, const char *separator, std::ostream
         const VhdlTreeNode *node = (const VhdlTreeNode *)nodes->At(i);
         if (!node) continue;
         if (i) out << separator;
-        node->PrettyPrint(out, level);
+        PrintNode(node, out, level);
     }
 }
 
@@ -69,30 +92,49 @@ bool IsWrappedCondition(unsigned oper)
 void VhdlOperator::PrettyPrint(std::ostream &out, unsigned level) const
 {
     if (PrintedProtected(*this, out)) return;
-    // The left operands of a chain (a + b + c ...) nest as deep as the chain is long: the chain
-    // is walked in a loop, and only the right operands print through recursion.
-    Array chain(4);
-    const VhdlExpression *node = this;
-    unsigned depth = level;
-    for (const VhdlOperator *op; (op = dynamic_cast<const VhdlOperator *>(node)) && !op->IsProtected();) {
-        chain.InsertLast(op);
-        const unsigned oper = op->_oper & 0x0fffffffu;
-        if (!IsWrappedCondition(op->_oper)) {
-            out << "(";
-            if (!op->_right) out << OperatorSymbol(oper) << " ";
+    // Operands that are operators nest as deep as a chain is long, on either side (a + b + c ...,
+    // a + (b + (c ...))): they are walked with a list of pending steps, not by recursion. A step
+    // is a node, its level and what is left of it: the whole operand, or the text after an
+    // operator's left or right operand.
+    enum Step : uintptr_t { kOperand, kAfterLeft, kAfterRight };
+    Array nodes(8), steps(8);
+    const auto push = [&](const VhdlExpression *node, unsigned at, Step step) {
+        nodes.InsertLast(node);
+        steps.InsertLast((const void *)(((uintptr_t)at << 2) | step));
+    };
+    push(this, level, kOperand);
+    while (nodes.Size()) {
+        const VhdlExpression *node = (const VhdlExpression *)nodes.RemoveLast();
+        const uintptr_t word = (uintptr_t)steps.RemoveLast();
+        const unsigned at = (unsigned)(word >> 2);
+        const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(node);
+        switch ((Step)(word & 3)) {
+        case kOperand:
+            if (!op || op->IsProtected()) {
+                PrintNode(node, out, at);
+            } else if (IsWrappedCondition(op->_oper)) {
+                // A condition the analyser wrapped prints as the condition alone, at its level.
+                if (op->_left) push(op->_left, at, kOperand);
+            } else {
+                out << "(";
+                if (!op->_right) out << OperatorSymbol(op->_oper & 0x0fffffffu) << " ";
+                push(op, at, kAfterLeft);
+                if (op->_left) push(op->_left, at + 1, kOperand);
+            }
+            break;
+        case kAfterLeft:
+            if (op->_right) {
+                out << " " << OperatorSymbol(op->_oper & 0x0fffffffu) << " ";
+                push(op, at, kAfterRight);
+                push(op->_right, at + 1, kOperand);
+                break;
+            }
+            out << ")";
+            break;
+        case kAfterRight:
+            out << ")";
+            break;
         }
-        node = op->_left;
-        if (!IsWrappedCondition(op->_oper)) depth++;
-    }
-    PrintNode(node, out, depth);
-    for (unsigned i = chain.Size(); i-- > 0;) {
-        const VhdlOperator *op = (const VhdlOperator *)chain.At(i);
-        if (IsWrappedCondition(op->_oper)) continue;
-        if (op->_right) {
-            out << " " << OperatorSymbol(op->_oper & 0x0fffffffu) << " ";
-            op->_right->PrettyPrint(out, level + 1 + i);
-        }
-        out << ")";
     }
 }
 
@@ -194,7 +236,7 @@ void VhdlAttributeName::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(_designator, out, level + 1);
     if (_expression) {
         out << "(";
-        _expression->PrettyPrint(out, level + 1);
+        PrintNode(_expression, out, level + 1);
         out << ")";
     }
 }
@@ -221,7 +263,7 @@ void VhdlAssocElement::PrettyPrint(std::ostream &out, unsigned level) const
 {
     if (PrintedProtected(*this, out)) return;
     if (_formal) {
-        _formal->PrettyPrint(out, level + 1);
+        PrintNode(_formal, out, level + 1);
         out << " => ";
     }
     PrintNode(_actual, out, level + 1);
@@ -255,16 +297,16 @@ void VhdlExplicitSubtypeIndication::PrettyPrint(std::ostream &out, unsigned leve
 {
     if (PrintedProtected(*this, out)) return;
     if (_resolution_function) {
-        _resolution_function->PrettyPrint(out, level + 1);
+        PrintNode(_resolution_function, out, level + 1);
         out << " ";
     }
     if (_type_mark) {
-        _type_mark->PrettyPrint(out, level + 1);
+        PrintNode(_type_mark, out, level + 1);
         out << " ";
     }
     if (_range_constraint) {
         out << "range ";
-        _range_constraint->PrettyPrint(out, level + 1);
+        PrintNode(_range_constraint, out, level + 1);
     }
 }
 
@@ -273,6 +315,7 @@ void VhdlExplicitSubtypeIndication::PrettyPrint(std::ostream &out, unsigned leve
 char *VhdlTreeNode::PrettyPrintToString(const VhdlTreeNode *node)
 {
     std::ostringstream text;
+    deep_print_reported = 0;
     if (node) node->PrettyPrint(text, 0);
     return Strings::dup(text.str().c_str());
 }
@@ -335,7 +378,7 @@ void VhdlTreeNode::PrettyPrintCommaList(const Array *list, std::ostream &out, un
             continue;
         }
         PrettyPrintPreComments(element, out, level, newline_first);
-        element->PrettyPrint(out, level);
+        PrintNode(element, out, level);
         const Array *comments = element->GetComments();
         const unsigned line = LineFile::LineNumber(element->_linefile);
         for (unsigned j = 0; comments && j < comments->Size(); j++) {
@@ -388,7 +431,7 @@ void VhdlRecordModeViewIndication::PrettyPrint(std::ostream &out, unsigned level
     PrintNode(_view_name, out, level);
     if (_subtype) {
         out << " of ";
-        _subtype->PrettyPrint(out, level);
+        PrintNode(_subtype, out, level);
         out << " ";
     }
 }
@@ -402,7 +445,7 @@ void VhdlArrayModeViewIndication::PrettyPrint(std::ostream &out, unsigned level)
     out << ") ";
     if (_subtype) {
         out << " of ";
-        _subtype->PrettyPrint(out, level);
+        PrintNode(_subtype, out, level);
         out << " ";
     }
 }
@@ -428,7 +471,7 @@ void VhdlConditionalExpression::PrettyPrint(std::ostream &out, unsigned level) c
     PrintNode(_value, out, level + 1);
     if (_condition) {
         out << " when ";
-        _condition->PrettyPrint(out, level + 1);
+        PrintNode(_condition, out, level + 1);
     }
 }
 
@@ -436,7 +479,7 @@ void VhdlRecResFunctionElement::PrettyPrint(std::ostream &out, unsigned level) c
 {
     if (PrintedProtected(*this, out)) return;
     if (_record_element) {
-        _record_element->PrettyPrint(out, level + 1);
+        PrintNode(_record_element, out, level + 1);
         out << " ";
     }
     PrintNode(_resolution_function, out, level + 1);
@@ -448,7 +491,7 @@ void VhdlWaveformElement::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(_value, out, level + 1);
     if (_after) {
         out << " after ";
-        _after->PrettyPrint(out, level + 1);
+        PrintNode(_after, out, level + 1);
     }
 }
 
@@ -497,7 +540,7 @@ void VhdlArrayResFunction::PrettyPrint(std::ostream &out, unsigned level) const
 {
     if (PrintedProtected(*this, out) || !_resolution_function) return;
     out << "(";
-    _resolution_function->PrettyPrint(out, level + 1);
+    PrintNode(_resolution_function, out, level + 1);
     out << ")";
 }
 
@@ -529,7 +572,7 @@ void PrintInterfaceLine(const Array *list, std::ostream &out, unsigned level)
     for (unsigned i = 0; list && i < list->Size(); i++) {
         const VhdlTreeNode *node = (const VhdlTreeNode *)list->At(i);
         if (!node) continue;
-        node->PrettyPrint(out, level);
+        PrintNode(node, out, level);
         if (i + 1 != list->Size()) out << "; ";
     }
 }
@@ -551,7 +594,7 @@ void PrintGenericLines(const Array *generics, const char *closing, std::ostream 
         if (!node) continue;
         if (i == 0) VhdlTreeNode::NewLine(out);
         out << VhdlNode::PrintLevel(level + 2);
-        node->PrettyPrint(out, level + 2);
+        PrintNode(node, out, level + 2);
         if (i + 1 != generics->Size()) {
             out << "; ";
             VhdlTreeNode::PrettyPrintPostComments(node, out, 1);
@@ -571,7 +614,7 @@ void PrintComponentClause(const Array *list, const char *keyword, std::ostream &
         const VhdlTreeNode *node = (const VhdlTreeNode *)list->At(i);
         if (!node) continue;
         VhdlTreeNode::NewLine(out) << VhdlNode::PrintLevel(level + 2);
-        node->PrettyPrint(out, level + 2);
+        PrintNode(node, out, level + 2);
         if (i + 1 != list->Size()) out << "; ";
     }
     out << ") ;";
@@ -616,7 +659,7 @@ void VhdlConstantDecl::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(_subtype, out, level + 1);
     if (_init) {
         out << " := ";
-        _init->PrettyPrint(out, level + 1);
+        PrintNode(_init, out, level + 1);
     }
     out << ";";
     CloseLine(*this, out);
@@ -633,7 +676,7 @@ void VhdlSignalDecl::PrettyPrint(std::ostream &out, unsigned level) const
     if (_signal_kind) out << (_signal_kind == VHDL_BUS ? " bus" : " register");
     if (_init) {
         out << " := ";
-        _init->PrettyPrint(out, level + 1);
+        PrintNode(_init, out, level + 1);
     }
     out << ";";
     CloseLine(*this, out);
@@ -651,7 +694,7 @@ void VhdlVariableDecl::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(_subtype, out, level + 1);
     if (_init) {
         out << " := ";
-        _init->PrettyPrint(out, level + 1);
+        PrintNode(_init, out, level + 1);
     }
     out << ";";
     CloseLine(*this, out);
@@ -667,7 +710,7 @@ void VhdlFileDecl::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(_subtype, out, level + 1);
     if (_open_info) {
         out << " ";
-        _open_info->PrettyPrint(out, level + 1);
+        PrintNode(_open_info, out, level + 1);
     }
     out << ";";
     CloseLine(*this, out);
@@ -678,7 +721,7 @@ void VhdlFileOpenInfo::PrettyPrint(std::ostream &out, unsigned level) const
     if (PrintedProtected(*this, out)) return;
     if (_open_kind) {
         out << " open ";
-        _open_kind->PrettyPrint(out, level + 1);
+        PrintNode(_open_kind, out, level + 1);
     }
     out << " is ";
     if (_mode) out << KeywordName(_mode) << " ";
@@ -695,7 +738,7 @@ void VhdlFullTypeDecl::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(_type_def, out, level + 1);
     if (!dynamic_cast<const VhdlProtectedTypeInstDef *>(_type_def) && _id &&
         (_id->HasProtectedType() || _id->HasProtectedTypeBody()))
-        _id->PrettyPrint(out, level);
+        PrintNode(_id, out, level);
     out << ";";
     CloseLine(*this, out);
 }
@@ -818,7 +861,7 @@ void VhdlPhysicalUnitDecl::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(_id, out, level);
     if (_value) {
         out << " = ";
-        _value->PrettyPrint(out, level + 1);
+        PrintNode(_value, out, level + 1);
     }
     out << ";";
     NewLine(out);
@@ -847,7 +890,7 @@ void VhdlInterfaceDecl::PrettyPrint(std::ostream &out, unsigned level) const
     if (_signal_kind) out << " " << KeywordName(_signal_kind);
     if (_init) {
         out << " := ";
-        _init->PrettyPrint(out, level + 1);
+        PrintNode(_init, out, level + 1);
     }
 }
 
@@ -866,7 +909,7 @@ void VhdlInterfaceSubprogDecl::PrettyPrint(std::ostream &out, unsigned level) co
     PrintNode(_spec, out, level);
     if (_default) {
         out << " is ";
-        _default->PrettyPrint(out, level);
+        PrintNode(_default, out, level);
     }
 }
 
@@ -954,10 +997,10 @@ void VhdlFunctionSpec::PrettyPrint(std::ostream &out, unsigned level) const
     if (_return_type) {
         out << " return ";
         if (_return_id) {
-            _return_id->PrettyPrint(out, level + 1);
+            PrintNode(_return_id, out, level + 1);
             out << " of ";
         }
-        _return_type->PrettyPrint(out, level + 1);
+        PrintNode(_return_type, out, level + 1);
     }
 }
 
@@ -1029,7 +1072,7 @@ void VhdlSignature::PrettyPrint(std::ostream &out, unsigned level) const
     PrintJoinedSkipping(_type_marks, ",", out, level + 1);
     if (_return_type) {
         out << " return ";
-        _return_type->PrettyPrint(out, level + 1);
+        PrintNode(_return_type, out, level + 1);
     }
     out << "]";
 }
@@ -1042,7 +1085,7 @@ void VhdlAliasDecl::PrettyPrint(std::ostream &out, unsigned level) const
     if (_id && _id->Name()) out << _id->Name();
     if (_subtype) {
         out << " : ";
-        _subtype->PrettyPrint(out, level + 1);
+        PrintNode(_subtype, out, level + 1);
     }
     out << " is ";
     PrintNode(_aliased_name, out, level + 1);
@@ -1166,7 +1209,7 @@ void VhdlConfigurationSpec::PrettyPrint(std::ostream &out, unsigned level) const
     OpenLine(*this, out, level);
     out << "for ";
     if (_component_spec) {
-        _component_spec->PrettyPrint(out, level + 1);
+        PrintNode(_component_spec, out, level + 1);
         out << " ";
     }
     PrintNode(_binding, out, level + 1);
@@ -1187,7 +1230,7 @@ void VhdlBindingIndication::PrettyPrint(std::ostream &out, unsigned level) const
     if (PrintedProtected(*this, out)) return;
     if (_entity_aspect) {
         out << " use ";
-        _entity_aspect->PrettyPrint(out, level + 1);
+        PrintNode(_entity_aspect, out, level + 1);
     }
     if (_generic_map && _generic_map->Size()) {
         out << " generic map (";
@@ -1222,7 +1265,7 @@ void VhdlComponentConfiguration::PrettyPrint(std::ostream &out, unsigned level) 
     PrintNode(_component_spec, out, level + 1);
     out << " ";
     if (_binding) {
-        _binding->PrettyPrint(out, level + 1);
+        PrintNode(_binding, out, level + 1);
         out << ";";
     }
     out << " ";
@@ -1242,7 +1285,7 @@ void OpenStatement(const VhdlTreeNode &node, const VhdlIdDef *label, unsigned po
     out << VhdlNode::PrintLevel(level);
     VhdlTreeNode::PrettyPrintPreComments(&node, out, level, 0);
     if (label) {
-        label->PrettyPrint(out, level);
+        PrintNode(label, out, level);
         out << " : ";
     }
     if (postponed) out << "postponed ";
@@ -1272,7 +1315,7 @@ void PrintSelections(const Array *list, std::ostream &out, unsigned level)
             out << ",";
             VhdlTreeNode::NewLine(out) << VhdlNode::PrintLevel(level + 1);
         }
-        node->PrettyPrint(out, level + 1);
+        PrintNode(node, out, level + 1);
     }
 }
 
@@ -1302,7 +1345,7 @@ void VhdlBlockStatement::PrettyPrint(std::ostream &out, unsigned level) const
     out << "block ";
     if (_guard) {
         out << "(";
-        _guard->PrettyPrint(out, level + 1);
+        PrintNode(_guard, out, level + 1);
         out << ")";
     }
     CloseLine(*this, out);
@@ -1478,11 +1521,11 @@ void VhdlAssertionStatement::PrettyPrint(std::ostream &out, unsigned level) cons
     PrintNode(_condition, out, level + 1);
     if (_report) {
         out << " report ";
-        _report->PrettyPrint(out, level + 1);
+        PrintNode(_report, out, level + 1);
     }
     if (_severity) {
         out << " severity ";
-        _severity->PrettyPrint(out, level + 1);
+        PrintNode(_severity, out, level + 1);
     }
     CloseStatement(*this, out);
 }
@@ -1495,7 +1538,7 @@ void VhdlReportStatement::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(_report, out, level + 1);
     if (_severity) {
         out << " severity ";
-        _severity->PrettyPrint(out, level + 2);
+        PrintNode(_severity, out, level + 2);
     }
     CloseStatement(*this, out);
 }
@@ -1511,11 +1554,11 @@ void VhdlWaitStatement::PrettyPrint(std::ostream &out, unsigned level) const
     }
     if (_condition) {
         out << " until ";
-        _condition->PrettyPrint(out, level + 1);
+        PrintNode(_condition, out, level + 1);
     }
     if (_timeout) {
         out << " for ";
-        _timeout->PrettyPrint(out, level + 1);
+        PrintNode(_timeout, out, level + 1);
     }
     CloseStatement(*this, out);
 }
@@ -1528,7 +1571,7 @@ void VhdlNextStatement::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(GetLabelName(), out, level + 1);
     if (GetCondition()) {
         out << (GetLabelName() ? " when " : "when ");
-        GetCondition()->PrettyPrint(out, level + 1);
+        PrintNode(GetCondition(), out, level + 1);
     }
     CloseStatement(*this, out);
 }
@@ -1541,7 +1584,7 @@ void VhdlExitStatement::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(GetLabelName(), out, level + 1);
     if (GetCondition()) {
         out << (GetLabelName() ? " when " : "when ");
-        GetCondition()->PrettyPrint(out, level + 1);
+        PrintNode(GetCondition(), out, level + 1);
     }
     CloseStatement(*this, out);
 }
@@ -1554,7 +1597,7 @@ void VhdlReturnStatement::PrettyPrint(std::ostream &out, unsigned level) const
     PrintNode(_expr, out, level + 1);
     if (_condition) {
         out << (_expr ? " when " : "when ");
-        _condition->PrettyPrint(out, level + 1);
+        PrintNode(_condition, out, level + 1);
     }
     CloseStatement(*this, out);
 }
@@ -1639,7 +1682,7 @@ void VhdlGenerateStatement::PrettyPrint(std::ostream &out, unsigned level) const
                           (_scheme && !dynamic_cast<const VhdlElsifElseScheme *>(_scheme) &&
                            dynamic_cast<const VhdlIfScheme *>(_scheme));
     if (_scheme) {
-        _scheme->PrettyPrint(out, GetLabel() ? level + 1 : level);
+        PrintNode(_scheme, out, GetLabel() ? level + 1 : level);
         if (!is_case) out << " generate ";
     } else {
         out << "block";
@@ -1660,7 +1703,7 @@ void VhdlIfElsifGenerateStatement::PrettyPrint(std::ostream &out, unsigned level
     if (PrintedProtected(*this, out)) return;
     OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
     if (_scheme) {
-        _scheme->PrettyPrint(out, level);
+        PrintNode(_scheme, out, level);
         out << " generate ";
     }
     CloseLine(*this, out);
@@ -1692,7 +1735,7 @@ void VhdlConditionalWaveform::PrettyPrint(std::ostream &out, unsigned level) con
     PrintJoinedSkipping(_waveform, ",", out, level + 1);
     if (_condition) {
         out << " when ";
-        _condition->PrettyPrint(out, level + 1);
+        PrintNode(_condition, out, level + 1);
     }
 }
 
@@ -1729,7 +1772,7 @@ void VhdlInertialDelay::PrettyPrint(std::ostream &out, unsigned level) const
     if (PrintedProtected(*this, out)) return;
     if (_reject) {
         out << "reject ";
-        _reject->PrettyPrint(out, level + 1);
+        PrintNode(_reject, out, level + 1);
     }
     out << " inertial ";
 }
@@ -1747,7 +1790,7 @@ void VhdlWhileScheme::PrettyPrint(std::ostream &out, unsigned level) const
 {
     if (PrintedProtected(*this, out) || !_condition) return;
     out << "while ";
-    _condition->PrettyPrint(out, level + 1);
+    PrintNode(_condition, out, level + 1);
 }
 
 namespace {
@@ -1755,7 +1798,7 @@ namespace {
 void PrintAlternativeLabel(const VhdlTreeNode *label, std::ostream &out, unsigned level)
 {
     if (!label) return;
-    label->PrettyPrint(out, level + 1);
+    PrintNode(label, out, level + 1);
     out << ": ";
 }
 
@@ -1815,7 +1858,7 @@ void PrintContextItems(const Array *items, std::ostream &out, unsigned level)
             if (clause->IsImplicit()) continue;
         if (const VhdlUseClause *clause = dynamic_cast<const VhdlUseClause *>(item))
             if (clause->IsImplicit()) continue;
-        item->PrettyPrint(out, level);
+        PrintNode(item, out, level);
     }
 }
 
@@ -1834,7 +1877,7 @@ void PrintInterfaceList(const Array *list, const char *keyword, std::ostream &ou
             VhdlTreeNode::PrettyPrintPostComments(last, out, 1);
         }
         out << VhdlNode::PrintLevel(level + 2);
-        node->PrettyPrint(out, level + 2);
+        PrintNode(node, out, level + 2);
         last = node;
     }
     out << ") ;";
@@ -1864,6 +1907,8 @@ void VhdlDesignUnit::PrettyPrintUnit(std::ostream &out, unsigned level) const { 
 
 void VhdlPrimaryUnit::PrettyPrint(std::ostream &out, unsigned level) const
 {
+    // A unit printed at the outermost level reports its own first refusal of a deep node.
+    if (!level) deep_print_reported = 0;
     PrettyPrintUnit(out, level);
     // A package declared in a package prints without the bodies of its outer unit.
     const VhdlScope *upper = _local_scope ? _local_scope->Upper() : nullptr;
@@ -1883,7 +1928,7 @@ void VhdlEntityDecl::PrettyPrintUnit(std::ostream &out, unsigned level) const
     DialectOfUnit dialect(*this);
     OpenLine(*this, out, level);
     out << "entity ";
-    _id->PrettyPrint(out, level);
+    PrintNode(_id, out, level);
     out << " is";
     NewLine(out);
     PrintInterfaceList(_generic_clause, "generic (", out, level);
@@ -1904,7 +1949,7 @@ void VhdlArchitectureBody::PrettyPrint(std::ostream &out, unsigned level) const
     DialectOfUnit dialect(*this);
     OpenLine(*this, out, level);
     out << "architecture ";
-    _id->PrettyPrint(out, level);
+    PrintNode(_id, out, level);
     out << " of ";
     PrintNode(_entity_name, out, level + 1);
     out << " is";
@@ -1923,7 +1968,7 @@ void VhdlPackageDecl::PrettyPrintUnit(std::ostream &out, unsigned level) const
     DialectOfUnit dialect(*this);
     OpenLine(*this, out, level);
     out << "package ";
-    _id->PrettyPrint(out, level);
+    PrintNode(_id, out, level);
     out << " is";
     NewLine(out);
     PrintInterfaceList(_generic_clause, "generic (", out, level);
@@ -1947,7 +1992,7 @@ void VhdlPackageBody::PrettyPrint(std::ostream &out, unsigned level) const
     DialectOfUnit dialect(*this);
     OpenLine(*this, out, level);
     out << "package body ";
-    _id->PrettyPrint(out, level);
+    PrintNode(_id, out, level);
     out << " is";
     NewLine(out);
     PrintItems(_decl_part, out, level + 1);
@@ -1972,7 +2017,7 @@ void VhdlConfigurationDecl::PrettyPrintUnit(std::ostream &out, unsigned level) c
     DialectOfUnit dialect(*this);
     OpenLine(*this, out, level);
     out << "configuration ";
-    _id->PrettyPrint(out, level);
+    PrintNode(_id, out, level);
     out << " of ";
     PrintNode(_entity_name, out, level + 1);
     out << " is";
@@ -1988,12 +2033,12 @@ void VhdlContextDecl::PrettyPrintUnit(std::ostream &out, unsigned level) const
     DialectOfUnit dialect(*this);
     OpenLine(*this, out, level);
     out << "context ";
-    _id->PrettyPrint(out, level);
+    PrintNode(_id, out, level);
     out << " is";
     NewLine(out);
     PrintContextItems(_context_clause, out, level + 1);
     out << PrintLevel(level) << "end context ";
-    _id->PrettyPrint(out, level);
+    PrintNode(_id, out, level);
     out << " ;";
     PrettyPrintPostComments(this, out, 1);
     NewLine(out);
@@ -2007,7 +2052,7 @@ void VhdlPackageInstantiationDecl::PrettyPrintUnit(std::ostream &out, unsigned l
     if (_id) {
         OpenLine(*this, out, level);
         out << "package ";
-        _id->PrettyPrint(out, level);
+        PrintNode(_id, out, level);
         out << " is new ";
         PrintNode(_uninstantiated, out, level);
         if (_generic_map && _generic_map->Size()) {
