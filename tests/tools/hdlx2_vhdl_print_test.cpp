@@ -518,4 +518,50 @@ TEST_F(VhdlPrintTest, DeepNestingPrintsOrIsRefusedOnASmallStack)
     }
 }
 
+TEST_F(VhdlPrintTest, LabelsTheAnalyserMadeUpAreLeftOutOnRequest)
+{
+    // Unlabelled statements get labels of the analyser's own (no source name starts with an
+    // underscore); printed, they do not read back, so vhdl_do_not_print_implicit_labels leaves
+    // them out. A written extended identifier of that spelling stays.
+    const char text[] = R"(entity il is
+    port (a : in bit; b : out bit);
+end entity;
+architecture x of il is
+    signal s, t : bit;
+begin
+    s <= a;
+    \_P9\ : t <= s;
+    process (s)
+        variable n : integer;
+    begin
+        for i in 0 to 1 loop
+            n := i;
+        end loop;
+        b <= s;
+    end process;
+end architecture;
+)";
+    const std::string file = " " + Quote(Write("labels.vhd", text));
+    const std::string made = "93 --set vhdl_create_implicit_labels=1";
+    const struct {
+        const char *args;
+        std::vector<std::string> present, absent;
+    } rows[] = {
+        {"93", {"    s <= a;", "    \\_P9\\ : t <= s;", "    process (s)", "        for i in 0 to 1 loop "}, {"_P0", "_L0"}},
+        {"93 --set vhdl_create_implicit_labels=1 --set vhdl_do_not_print_implicit_labels=1",
+         {"    s <= a;", "    \\_P9\\ : t <= s;", "    process (s)", "        for i in 0 to 1 loop "}, {"_P0", "_L0"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.args);
+        const std::string printed = RoundTrip("labels", row.args, file);
+        for (const std::string &line : row.present) EXPECT_TRUE(HasLine(printed, line)) << printed;
+        for (const std::string &word : row.absent) EXPECT_EQ(printed.find(word), std::string::npos) << printed;
+    }
+    // Without the request the made-up labels print, and the print does not read back.
+    ToolRun run = Run("--vhdl-std " + made + file + " --print -");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(HasLine(run.out, "    _P0 : s <= a;")) << run.out;
+    EXPECT_TRUE(HasLine(run.out, "        _L0 : for i in 0 to 1 loop ")) << run.out;
+}
+
 }  // namespace

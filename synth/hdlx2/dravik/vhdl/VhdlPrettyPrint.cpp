@@ -138,6 +138,8 @@ void VhdlOperator::PrettyPrint(std::ostream &out, unsigned level) const
     }
 }
 
+unsigned VhdlIdDef::IsImplicitLabel() const { return IsLabel() && _name && _name[0] == '_' ? 1 : 0; }
+
 void VhdlDesignator::PrettyPrint(std::ostream &out, unsigned /*level*/) const
 {
     if (PrintedProtected(*this, out)) return;
@@ -1279,11 +1281,20 @@ void VhdlComponentConfiguration::PrettyPrint(std::ostream &out, unsigned level) 
 namespace {
 
 // The indent, the comments before the statement and, unless left out, its label.
+// vhdl_do_not_print_implicit_labels, read until it is first found set and kept from then on.
+unsigned LeavesOutImplicitLabels()
+{
+    static unsigned set = 0;
+    if (!set && RuntimeVariables::GetInt("vhdl_do_not_print_implicit_labels")) set = 1;
+    return set;
+}
+
 void OpenStatement(const VhdlTreeNode &node, const VhdlIdDef *label, unsigned postponed, std::ostream &out,
                    unsigned level)
 {
     out << VhdlNode::PrintLevel(level);
     VhdlTreeNode::PrettyPrintPreComments(&node, out, level, 0);
+    if (label && label->IsImplicitLabel() && LeavesOutImplicitLabels()) label = nullptr;
     if (label) {
         PrintNode(label, out, level);
         out << " : ";
