@@ -568,6 +568,74 @@ std::string Times(const std::string &text, unsigned count)
     return all;
 }
 
+// Comments after nearly every kind of line: ports, fields, parameters, call arguments, map
+// associations, branches, alternatives, selections.
+const char kCommentsEverywhere[] = R"(-- head
+library ieee; -- lib
+use ieee.std_logic_1164.all; -- use
+entity leaf is
+    generic (w : integer := 4); -- gen
+    port (a : in std_logic; -- pa
+          b : out std_logic -- pb
+    );
+end entity; -- after leaf
+architecture rtl of leaf is
+begin
+    b <= a; -- drive
+end architecture;
+library ieee; use ieee.std_logic_1164.all;
+entity top is
+end entity;
+architecture rtl of top is
+    signal s, t : std_logic; -- sigs
+    type rec is record -- rec
+        x : integer; -- field x
+        y : bit;
+    end record;
+    function f(p : integer; -- param p
+               q : integer) return integer is -- f body
+    begin
+        return p + -- plus
+               q;
+    end function;
+    constant c : integer := f(1, -- one
+                              2); -- two
+begin
+    u1 : entity work.leaf
+        generic map (w => 3) -- gm
+        port map (a => s, -- conn a
+                  b => t); -- conn b
+    process (s) -- proc
+        variable v : integer; -- var
+    begin
+        -- before if
+        if s = '1' then -- cond
+            v := 1; -- one
+        elsif s = '0' then -- elsif
+            v := 2;
+        else -- else
+            v := 3;
+        end if; -- end if
+        case v is -- case
+            when 1 => -- w1
+                null; -- n
+            when others =>
+                null;
+        end case;
+        for i in 0 to 3 loop -- loop
+            v := v + i;
+        end loop;
+    end process;
+    with s select t <= -- sel
+        '0' when '1', -- c1
+        '1' when others; -- c2
+    g : for i in 0 to 1 generate -- gen
+    begin
+        -- inside gen
+    end generate;
+end architecture;
+)";
+
 class VhdlPrintTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -864,6 +932,34 @@ end architecture;
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(HasLine(run.out, "    _P0 : s <= a;")) << run.out;
     EXPECT_TRUE(HasLine(run.out, "        _L0 : for i in 0 to 1 loop ")) << run.out;
+}
+
+TEST_F(VhdlPrintTest, CommentsEverywherePrintValidTextThatSettles)
+{
+    // A comment printed after a node ends its line, so what follows goes to the next line: the
+    // print stays valid VHDL. A comment may move to another node once; the second print is then
+    // a fixed point.
+    const std::string args = "--vhdl-std 2008 --set vhdl_preserve_comments=1 ";
+    ToolRun run = Run(args + Quote(Write("everywhere.vhd", kCommentsEverywhere)) + " --print p1.vhd");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Problems(run), "");
+    const std::string printed = hdlx2_test::ReadFile(_dir + "/p1.vhd");
+    for (const char *comment : {"-- head", "-- lib", "-- pa", "-- after leaf", "-- sigs", "-- rec", "-- field x",
+                                "-- f body", "-- plus", "-- one", "-- two", "-- gm", "-- conn a", "-- conn b",
+                                "-- before if", "-- cond", "-- elsif", "-- else", "-- end if", "-- w1", "-- n",
+                                "-- loop", "-- sel", "-- c1", "-- c2", "-- inside gen"})
+        EXPECT_NE(printed.find(comment), std::string::npos) << comment << "\n" << printed;
+    // A call argument's comment ends the argument's line.
+    EXPECT_TRUE(HasLine(printed, "    constant c : integer := f(1 -- one")) << printed;
+    for (const auto &step : {std::make_pair("p1.vhd", "p2.vhd"), std::make_pair("p2.vhd", "p3.vhd")}) {
+        run = Run(args + step.first + " --print " + step.second);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Problems(run), "") << hdlx2_test::ReadFile(_dir + "/" + step.first);
+    }
+    EXPECT_EQ(hdlx2_test::ReadFile(_dir + "/p3.vhd"), hdlx2_test::ReadFile(_dir + "/p2.vhd"));
+    if (HaveGhdl()) {
+        EXPECT_EQ(GhdlRefusals({{"p1", "08", "p1.vhd"}, {"p2", "08", "p2.vhd"}}), "");
+    }
 }
 
 }  // namespace

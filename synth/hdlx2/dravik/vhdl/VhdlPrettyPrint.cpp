@@ -226,7 +226,7 @@ void VhdlIndexedName::PrettyPrint(std::ostream &out, unsigned level) const
     if (PrintedProtected(*this, out)) return;
     PrintNode(_prefix, out, level + 1);
     out << "(";
-    PrintJoined(_assoc_list, ", ", "open", out, level + 1);
+    PrettyPrintCommaList(_assoc_list, out, level + 1, nullptr);
     out << ")";
 }
 
