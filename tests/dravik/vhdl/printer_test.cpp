@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Message.h"
+#include "Protect.h"
 #include "Strings.h"
 #include "VhdlExpression.h"
 #include "VhdlLibrary.h"
@@ -218,6 +219,51 @@ TEST_F(VhdlPrinterTest, ADeepTreePrintsWhatTheStackHolds)
     }
     VhdlTreeNode::DeleteNode(call_tree);
     VhdlTreeNode::DeleteNode(right_tree);
+}
+
+// Supplies the same plain text for every envelope.
+class PlainStore : public Protect {
+public:
+    explicit PlainStore(const char *plain) : _plain(plain) {}
+    unsigned AddDirective(const char *, const char *, unsigned, unsigned, unsigned, unsigned) override { return 1; }
+    char *Decrypt() override { return Strings::dup(_plain); }
+    unsigned IsActive() const override { return 1; }
+
+private:
+    const char *_plain;
+};
+
+// What an envelope supplied never prints: each of its units prints the marker alone, also
+// when printed to a string; the units around it print as usual.
+TEST_F(VhdlPrinterTest, ProtectedUnitsPrintTheMarkerOnly)
+{
+    PlainStore store("library ieee;\nuse ieee.std_logic_1164.all;\n"
+                     "entity secret is\n    port (k : in std_logic);\nend entity;\n"
+                     "architecture hidden of secret is\n    signal key : std_logic := '1';\nbegin\nend architecture;\n");
+    vhdl_file::SetProtect(&store);
+    ASSERT_EQ(AnalyzeText("p.vhd", "`protect begin_protected\n`protect data_block\nxx\n`protect end_protected\n"
+                                   "entity open_one is\nend entity;\n"),
+              1u);
+    vhdl_file::SetProtect(nullptr);
+    const VhdlLibrary *work = vhdl_file::GetLibrary("work", 1);
+    const struct {
+        const char *unit, *printed;
+    } rows[] = {
+        // The entity and its architecture, each a marker.
+        {"secret", " -- protected rtl \n -- protected rtl \n"},
+        {"open_one", "entity open_one is\nend open_one ;\n\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.unit);
+        const VhdlPrimaryUnit *unit = work->GetPrimUnit(row.unit);
+        ASSERT_NE(unit, nullptr);
+        std::ostringstream out;
+        unit->PrettyPrint(out, 0);
+        EXPECT_EQ(out.str(), row.printed);
+        char *copy = VhdlTreeNode::PrettyPrintToString(unit);
+        EXPECT_EQ(std::string(copy), row.printed);
+        Strings::free(copy);
+    }
 }
 
 }  // namespace
