@@ -738,9 +738,8 @@ bool PrintWorkLibrary(const Options &options)
         else if (library) library->PrettyPrint(out, 0);
         // The VHDL units of the work library follow, in the order they were analysed.
         if (HasElaboratedDesign()) return;
-        const VhdlLibrary *vhdl_library = vhdl_file::GetLibrary(options.work.c_str(), 0);
-        for (unsigned i = 0; vhdl_library && i < vhdl_library->NumOfPrimUnits(); i++)
-            if (const VhdlPrimaryUnit *unit = vhdl_library->GetPrimUnitAt(i)) unit->PrettyPrint(out, 0);
+        if (const VhdlLibrary *vhdl_library = vhdl_file::GetLibrary(options.work.c_str(), 0))
+            vhdl_library->PrettyPrint(out, 0);
     };
     if (options.print_file == "-") {
         std::ostringstream text;

@@ -515,6 +515,34 @@ begin
 end architecture;
 )";
 
+// A package body using a package analysed after its own package, an architecture instantiating
+// an entity analysed after its own entity: printed in the order analysed, they analyse again.
+const char kLaterUnits[] = R"(package p1 is
+    function f return integer;
+end package;
+package p2 is
+    constant c : integer := 3;
+end package;
+use work.p2.all;
+package body p1 is
+    function f return integer is
+    begin
+        return c;
+    end function;
+end package body;
+entity top is
+end entity;
+entity leaf is
+end entity;
+architecture a of top is
+begin
+    u : entity work.leaf;
+end architecture;
+architecture a of leaf is
+begin
+end architecture;
+)";
+
 // Comments before, after and inside declarations and statements.
 const char kComments[] = R"(-- leading comment of the entity
 entity cm is
@@ -719,6 +747,7 @@ TEST_F(VhdlPrintTest, EveryValidFilePrintsToAFixedPointGhdlAccepts)
         {"files87", "87", "87", " " + Quote(Write("files87.vhd", kFiles87))},
         {"more08", "2008", "08", " " + Quote(Write("more08.vhd", kMore08))},
         {"beyond08", "2008", "", " " + Quote(Write("beyond08.vhd", kBeyond08))},
+        {"later_units", "93", "93", " " + Quote(Write("later_units.vhd", kLaterUnits))},
     };
     // The sources themselves are valid: GHDL reads those it judges.
     std::vector<GhdlJob> sources, prints;

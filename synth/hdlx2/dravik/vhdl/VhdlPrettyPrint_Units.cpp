@@ -1,5 +1,6 @@
 // VHDL source text of design units with their context clauses: a primary unit followed by its
 // secondary units, each printed in the edition it was analysed in.
+#include <cstdlib>
 #include <ostream>
 
 #include "Array.h"
@@ -251,3 +252,51 @@ void VhdlPackageInstantiationDecl::PrettyPrintUnit(std::ostream &out, unsigned l
     PrettyPrintPostComments(this, out, 1);
     NewLine(out);
 }
+
+namespace {
+
+// Where a unit stands in the print: its own place in the order of analysis, a secondary unit
+// not before its primary unit.
+struct PrintedUnit {
+    const VhdlDesignUnit *unit;
+    unsigned long place, serial;
+};
+
+int ComparePlaces(const void *a, const void *b)
+{
+    const PrintedUnit &x = *(const PrintedUnit *)a, &y = *(const PrintedUnit *)b;
+    if (x.place != y.place) return x.place < y.place ? -1 : 1;
+    return x.serial < y.serial ? -1 : x.serial > y.serial ? 1 : 0;
+}
+
+}  // namespace
+
+void VhdlLibrary::PrettyPrint(std::ostream &out, unsigned level) const
+{
+    // A package body or architecture may use units analysed after its primary unit, so a
+    // primary unit followed by its secondary units would not always analyse again.
+    unsigned count = 0;
+    for (unsigned i = 0; i < NumOfPrimUnits(); i++)
+        if (const VhdlPrimaryUnit *primary = GetPrimUnitAt(i)) count += 1 + primary->NumOfSecondaryUnits();
+    if (!count) return;
+    PrintedUnit *units = new PrintedUnit[count];
+    unsigned n = 0;
+    for (unsigned i = 0; i < NumOfPrimUnits(); i++) {
+        const VhdlPrimaryUnit *primary = GetPrimUnitAt(i);
+        if (!primary) continue;
+        units[n++] = {primary, primary->GetSerial(), primary->GetSerial()};
+        for (unsigned j = 0; j < primary->NumOfSecondaryUnits(); j++) {
+            const VhdlSecondaryUnit *secondary = primary->GetSecondaryUnitAt(j);
+            if (!secondary) continue;
+            const unsigned long serial = secondary->GetSerial();
+            units[n++] = {secondary, serial < primary->GetSerial() ? primary->GetSerial() : serial, serial};
+        }
+    }
+    qsort(units, n, sizeof *units, ComparePlaces);
+    for (unsigned i = 0; i < n; i++) {
+        BeginUnitPrint();
+        units[i].unit->PrettyPrintUnit(out, level);
+    }
+    delete[] units;
+}
+
