@@ -725,9 +725,11 @@ private:
 }  // namespace
 
 // Prints the work library to its file as it goes, or to standard output after the messages of
-// the printing; answers false when the file cannot be written.
+// the printing; answers false when the file cannot be written or the printing reported an error
+// (a node too deep to print is left out).
 bool PrintWorkLibrary(const Options &options)
 {
+    const unsigned errors_before = MessagePrinter::TotalErrorCount();
     VeriTreeNode::ResetPrinterState();
     VeriLibrary *library = veri_file::GetLibrary(options.work.c_str());
     // After static elaboration the print is the elaborated design.
@@ -736,16 +738,15 @@ bool PrintWorkLibrary(const Options &options)
         else if (library) library->PrettyPrint(out, 0);
         // The VHDL units of the work library follow, in the order they were analysed.
         if (HasElaboratedDesign()) return;
-        const VhdlLibrary *vhdl_library = vhdl_file::GetLibrary(options.work.c_str(), 0);
-        for (unsigned i = 0; vhdl_library && i < vhdl_library->NumOfPrimUnits(); i++)
-            if (const VhdlPrimaryUnit *unit = vhdl_library->GetPrimUnitAt(i)) unit->PrettyPrint(out, 0);
+        if (const VhdlLibrary *vhdl_library = vhdl_file::GetLibrary(options.work.c_str(), 0))
+            vhdl_library->PrettyPrint(out, 0);
     };
     if (options.print_file == "-") {
         std::ostringstream text;
         print(text);
         fmt::print("{}", text.view());
         std::fflush(stdout);
-        return true;
+        return MessagePrinter::TotalErrorCount() == errors_before;
     }
     ChunkedFileBuf buffer(options.print_file);
     std::ostream out(&buffer);
@@ -756,7 +757,7 @@ bool PrintWorkLibrary(const Options &options)
         fmt::print(stderr, "hdlx2: cannot write '{}'\n", options.print_file);
         return false;
     }
-    return true;
+    return MessagePrinter::TotalErrorCount() == errors_before;
 }
 
 namespace {

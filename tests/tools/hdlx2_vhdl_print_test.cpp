@@ -1,7 +1,8 @@
 // The VHDL printer judged by a round trip: every valid VHDL file of the test data and a few
 // fixtures of constructs the data lacks are printed with --print, the printed text analyses
 // again without a problem and prints to the same text (a fixed point), and GHDL accepts the
-// printed text in the file's edition. Long else-if and operator chains print on a small stack.
+// printed text in the file's edition. Long else-if and operator chains print on a small stack;
+// nesting deeper than the stack holds is refused with one error.
 #include <algorithm>
 #include <dirent.h>
 #include <fstream>
@@ -242,6 +243,306 @@ package body outer is
 end package body outer;
 )";
 
+// Physical types, signatures in attribute specifications and aliases, group templates with a
+// box, configuration specifications for all instances, incremental binding, return without value.
+const char kMore93[] = R"(package p93 is
+    type dist is range 0 to 1000000
+        units
+            um;
+            mm = 1000 um;
+            m = 1000 mm;
+        end units;
+    type int_vec is array (natural range <>) of integer;
+    function sum(v : int_vec) return integer;
+    procedure clip(variable x : inout integer; constant hi : in integer);
+    attribute cost : natural;
+    attribute cost of sum [int_vec return integer] : function is 3;
+    group cls is (signal <>);
+    alias total is sum [int_vec return integer];
+end package;
+package body p93 is
+    function sum(v : int_vec) return integer is
+        variable acc : integer := 0;
+    begin
+        for i in v'reverse_range loop
+            acc := acc + v(i);
+        end loop;
+        return acc;
+    end function;
+    procedure clip(variable x : inout integer; constant hi : in integer) is
+    begin
+        if x <= hi then
+            return;
+        end if;
+        x := hi;
+    end procedure;
+end package body;
+entity cell is
+    generic (k : integer := 1);
+    port (i : in bit; o : out bit);
+end entity;
+architecture a of cell is
+begin
+    o <= i;
+end architecture;
+use work.p93.all;
+entity top93 is
+    port (i : in bit_vector(1 downto 0); o : out bit_vector(1 downto 0));
+end entity;
+architecture s of top93 is
+    component cell is
+        generic (k : integer := 1);
+        port (i : in bit; o : out bit);
+    end component;
+    for all : cell use entity work.cell(a) generic map (k => 2);
+    signal d : dist := 5 mm;
+    signal r, q : bit;
+    group both : cls (r, q);
+begin
+    c0 : cell port map (i => i(0), o => o(0));
+    c1 : cell port map (i(1), o(1));
+    process
+        variable x : integer := 9;
+        variable v : int_vec(0 to 2) := (1, 2, 3);
+    begin
+        clip(x, total(v));
+        d <= d + 1 um;
+        wait until r = '1';
+        wait on q;
+    end process;
+end architecture;
+configuration c93 of top93 is
+    for s
+        for c0 : cell
+            generic map (k => 3);
+        end for;
+    end for;
+end configuration;
+)";
+
+// File declarations of the 1987 form.
+const char kFiles87[] = R"(entity f87 is
+end f87;
+architecture a of f87 is
+    type text_f is file of character;
+begin
+    process
+        file src : text_f is in "in.txt";
+        file dst : text_f is out "out.txt";
+        variable c : character;
+    begin
+        wait;
+    end process;
+end a;
+)";
+
+// Generic packages and their instances, protected types and bodies, incomplete and access types,
+// allocators, resolution functions of array subtypes, literals of every kind, a context
+// declaration and reference, block generics, unaffected, waveforms of several elements.
+const char kMore08[] = R"(library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+package gp is
+    generic (type elem_t; constant depth : positive := 4);
+    type store_t is array (0 to depth - 1) of elem_t;
+    procedure put(variable s : inout store_t; constant v : elem_t);
+end package;
+package body gp is
+    procedure put(variable s : inout store_t; constant v : elem_t) is
+    begin
+        s(0) := v;
+    end procedure;
+end package body;
+package ip is new work.gp generic map (elem_t => integer, depth => 8);
+library ieee;
+use ieee.std_logic_1164.all;
+package misc is
+    type counter_t is protected
+        procedure inc(n : integer := 1);
+        impure function get return integer;
+    end protected counter_t;
+    type node_t;
+    type node_ptr is access node_t;
+    type node_t is record
+        v : integer;
+        nxt : node_ptr;
+    end record;
+    type int_arr is array (natural range <>) of integer;
+    subtype arr4 is int_arr(0 to 3);
+    type mat is array (natural range <>, natural range <>) of bit;
+    type u_arr is array (natural range <>) of std_ulogic_vector;
+    subtype res_vec is (resolved) std_ulogic_vector;
+    function "+"(a : int_arr; b : integer) return integer;
+    alias plus_int is "+"[integer, integer return integer];
+    constant \Odd Name\ : integer := 5;
+    constant r1 : real := 1.5e-3;
+    constant bits : std_logic_vector := 8x"A5";
+    constant bits2 : bit_vector := b"1010_0101";
+    constant hexs : bit_vector := x"FF";
+    constant octs : bit_vector := o"17";
+    constant str : string := "say ""hi""";
+    constant ch : character := ''';
+    constant agg : arr4 := (0 => 1, 1 | 2 => 2, others => 0);
+    constant pos : int_arr := (1, 2, 3);
+    constant rng : int_arr(1 to 3) := (others => 7);
+    constant t1 : time := 10 ns;
+    constant neg : integer := -5;
+    constant ex : integer := 2 ** 3;
+    constant md : integer := 7 mod 3 + 7 rem 3 + abs (-2);
+end package;
+package body misc is
+    type counter_t is protected body
+        variable count : integer := 0;
+        procedure inc(n : integer := 1) is
+        begin
+            count := count + n;
+        end procedure;
+        impure function get return integer is
+        begin
+            return count;
+        end function;
+    end protected body counter_t;
+    function "+"(a : int_arr; b : integer) return integer is
+    begin
+        return b;
+    end function;
+end package body;
+context ctx is
+    library ieee;
+    use ieee.std_logic_1164.all;
+end context;
+context work.ctx;
+use work.misc.all;
+use ieee.numeric_std.all;
+entity x08 is
+    generic (g : natural := 2);
+    port (clk : in std_logic; d : in std_logic_vector(3 downto 0); q : out std_logic_vector(3 downto 0);
+          o : out integer);
+end entity;
+architecture rtl of x08 is
+    signal s : std_logic_vector(3 downto 0);
+    signal n : integer;
+    shared variable cnt : counter_t;
+    attribute keep : boolean;
+    attribute keep of s : signal is true;
+begin
+    b : block
+        generic (bw : natural);
+        generic map (bw => 2);
+        port (bi : in std_logic_vector(3 downto 0); bo : out std_logic_vector(3 downto 0));
+        port map (bi => d, bo => s);
+    begin
+        bo <= bi;
+    end block;
+    q <= s when clk = '1' else unaffected;
+    with d select q <= "0000" when "0001", d when others;
+    process (clk)
+        variable v : integer := 0;
+        variable p : node_ptr;
+        variable a : int_arr(0 to 3);
+        file f : std.textio.text open read_mode is "in.txt";
+    begin
+        if rising_edge(clk) then
+            p := new node_t'(v => 1, nxt => null);
+            p := new node_t;
+            deallocate(p);
+            a := (others => 0);
+            a(1 to 2) := (5, 6);
+            v := a'length + a'high + integer'(3) + d'length;
+            v := to_integer(unsigned(d)) when d(0) = '1' else 0;
+            n <= v after 1 ns, v + 1 after 2 ns;
+            cnt.inc(2);
+            o <= cnt.get;
+            case d is
+                when "0000" | "1111" => v := 1;
+                when others => v := 2;
+            end case;
+            v := \Odd Name\;
+            assert v /= 0 report "zero" severity error;
+            loop_a : while v > 0 loop
+                v := v - 1;
+                next loop_a when v = 2;
+                exit loop_a when v = 1;
+            end loop loop_a;
+            return_block : for i in a'range loop
+                null;
+            end loop;
+        end if;
+    end process;
+    gen : for i in 0 to g - 1 generate
+        constant k : integer := i;
+    begin
+    end generate;
+    ca : assert g > 0 report "g" severity failure;
+end architecture;
+)";
+
+// Generic functions and their instances, matching selected assignments, selected variable
+// assignments, force and release with their modes: beyond what GHDL reads.
+const char kBeyond08[] = R"(package gf is
+    function ident generic (type t) parameter (x : t) return t;
+    function id_int is new ident generic map (t => integer);
+end package;
+package body gf is
+    function ident generic (type t) parameter (x : t) return t is
+    begin
+        return x;
+    end function;
+end package body;
+library ieee;
+use ieee.std_logic_1164.all;
+use work.gf.all;
+entity y08 is
+    port (d : in std_logic_vector(3 downto 0); q : out std_logic_vector(3 downto 0); n : out integer);
+end entity;
+architecture rtl of y08 is
+    attribute keep : boolean;
+    attribute keep of all : constant is false;
+begin
+    with d select ? n <= 1 when "1---", 2 when others;
+    process (d)
+        variable v : integer;
+    begin
+        with d select v := 1 when "0000", 2 when others;
+        with d select ? v := 3 when "1---", 4 when others;
+        v := id_int(v);
+        q <= force out d;
+        q <= force in d;
+        q <= release out;
+        q <= force d when v = 1 else "0000";
+        with v select q <= force "1111" when 1, "0000" when others;
+    end process;
+end architecture;
+)";
+
+// A package body using a package analysed after its own package, an architecture instantiating
+// an entity analysed after its own entity: printed in the order analysed, they analyse again.
+const char kLaterUnits[] = R"(package p1 is
+    function f return integer;
+end package;
+package p2 is
+    constant c : integer := 3;
+end package;
+use work.p2.all;
+package body p1 is
+    function f return integer is
+    begin
+        return c;
+    end function;
+end package body;
+entity top is
+end entity;
+entity leaf is
+end entity;
+architecture a of top is
+begin
+    u : entity work.leaf;
+end architecture;
+architecture a of leaf is
+begin
+end architecture;
+)";
+
 // Comments before, after and inside declarations and statements.
 const char kComments[] = R"(-- leading comment of the entity
 entity cm is
@@ -275,6 +576,93 @@ std::string LongChains(unsigned length)
     text += "        end if;\n        wait;\n    end process;\nend architecture;\n";
     return text;
 }
+
+// A process of the entity deep whose body is the given statements, under its variables n and m
+// and a function f.
+std::string DeepProcess(const std::string &statements)
+{
+    return "entity deep is\nend entity;\narchitecture a of deep is\nbegin\n    process\n"
+           "        function f(x : integer) return integer is begin return x; end function;\n"
+           "        variable n, m : integer := 0;\n    begin\n" + statements + "        wait;\n    end process;\n"
+           "end architecture;\n";
+}
+
+// The text repeated count times.
+std::string Times(const std::string &text, unsigned count)
+{
+    std::string all;
+    all.reserve(text.size() * count);
+    for (unsigned i = 0; i < count; i++) all += text;
+    return all;
+}
+
+// Comments after nearly every kind of line: ports, fields, parameters, call arguments, map
+// associations, branches, alternatives, selections.
+const char kCommentsEverywhere[] = R"(-- head
+library ieee; -- lib
+use ieee.std_logic_1164.all; -- use
+entity leaf is
+    generic (w : integer := 4); -- gen
+    port (a : in std_logic; -- pa
+          b : out std_logic -- pb
+    );
+end entity; -- after leaf
+architecture rtl of leaf is
+begin
+    b <= a; -- drive
+end architecture;
+library ieee; use ieee.std_logic_1164.all;
+entity top is
+end entity;
+architecture rtl of top is
+    signal s, t : std_logic; -- sigs
+    type rec is record -- rec
+        x : integer; -- field x
+        y : bit;
+    end record;
+    function f(p : integer; -- param p
+               q : integer) return integer is -- f body
+    begin
+        return p + -- plus
+               q;
+    end function;
+    constant c : integer := f(1, -- one
+                              2); -- two
+begin
+    u1 : entity work.leaf
+        generic map (w => 3) -- gm
+        port map (a => s, -- conn a
+                  b => t); -- conn b
+    process (s) -- proc
+        variable v : integer; -- var
+    begin
+        -- before if
+        if s = '1' then -- cond
+            v := 1; -- one
+        elsif s = '0' then -- elsif
+            v := 2;
+        else -- else
+            v := 3;
+        end if; -- end if
+        case v is -- case
+            when 1 => -- w1
+                null; -- n
+            when others =>
+                null;
+        end case;
+        for i in 0 to 3 loop -- loop
+            v := v + i;
+        end loop;
+    end process;
+    with s select t <= -- sel
+        '0' when '1', -- c1
+        '1' when others; -- c2
+    g : for i in 0 to 1 generate -- gen
+    begin
+        -- inside gen
+    end generate;
+end architecture;
+)";
 
 class VhdlPrintTest : public ::testing::Test {
 protected:
@@ -315,6 +703,27 @@ protected:
         return RunShell("cd " + Quote(_dir) + " && mkdir -p " + Quote(workdir) + " && ghdl -a --std=" + std +
                         " --workdir=" + Quote(workdir) + " " + Quote(file) + " 2>&1");
     }
+    // One shell run of GHDL over each (name, edition, file), every file in a library directory of
+    // its own; answers the names whose file GHDL refused, each with the start of its messages.
+    struct GhdlJob {
+        std::string name, std, file;
+    };
+    std::string GhdlRefusals(const std::vector<GhdlJob> &jobs)
+    {
+        std::string script = "cd " + Quote(_dir);
+        for (const GhdlJob &job : jobs) {
+            const std::string workdir = Quote("ghdl_" + job.name), log = Quote("ghdl_" + job.name + ".log");
+            script += " && mkdir -p " + workdir + " && { ghdl -a --std=" + job.std + " --workdir=" + workdir + " " +
+                      Quote(job.file) + " > " + log + " 2>&1 || echo " + Quote(job.name) + "; }";
+        }
+        ToolRun run = RunShell(script);
+        std::string refused;
+        for (const std::string &name : hdlx2_test::SplitLines(run.out))
+            if (!name.empty())
+                refused += name + ": " + hdlx2_test::ReadFile(_dir + "/ghdl_" + name + ".log").substr(0, 1000) + "\n";
+        if (run.status != 0) refused += "the GHDL run failed: " + run.err + "\n";
+        return refused;
+    }
 
     std::string _dir;
 };
@@ -334,18 +743,28 @@ TEST_F(VhdlPrintTest, EveryValidFilePrintsToAFixedPointGhdlAccepts)
         {"wide08", "2008", "08", " " + Quote(Write("wide08.vhd", kWide08))},
         {"nested08", "2008", "08", " " + Quote(Write("nested08.vhd", kNested08))},
         {"comments", kKeepComments, "08", " " + Quote(Write("comments.vhd", kComments))},
+        {"more93", "93", "93", " " + Quote(Write("more93.vhd", kMore93))},
+        {"files87", "87", "87", " " + Quote(Write("files87.vhd", kFiles87))},
+        {"more08", "2008", "08", " " + Quote(Write("more08.vhd", kMore08))},
+        {"beyond08", "2008", "", " " + Quote(Write("beyond08.vhd", kBeyond08))},
+        {"later_units", "93", "93", " " + Quote(Write("later_units.vhd", kLaterUnits))},
     };
-    const bool ghdl = HaveGhdl();
+    // The sources themselves are valid: GHDL reads those it judges.
+    std::vector<GhdlJob> sources, prints;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_NE(row.files, "");
         RoundTrip(row.name, row.hdlx2_std, row.files);
-        if (ghdl && *row.ghdl_std) {
-            ToolRun judge = Ghdl(row.ghdl_std, std::string(row.name) + "_1.vhd", std::string("ghdl_") + row.name);
-            EXPECT_EQ(judge.status, 0) << judge.out;
-        }
+        if (*row.ghdl_std) prints.push_back({row.name, row.ghdl_std, std::string(row.name) + "_1.vhd"});
     }
-    if (!ghdl) std::cout << "ghdl is not installed: only the fixed point was checked\n";
+    for (const GhdlJob &fixture : {GhdlJob{"more93", "93", ""}, GhdlJob{"files87", "87", ""}, GhdlJob{"more08", "08", ""}})
+        sources.push_back({"source_" + fixture.name, fixture.std, fixture.name + ".vhd"});
+    if (!HaveGhdl()) {
+        std::cout << "ghdl is not installed: only the fixed point was checked\n";
+        return;
+    }
+    sources.insert(sources.end(), prints.begin(), prints.end());
+    EXPECT_EQ(GhdlRefusals(sources), "");
 }
 
 TEST_F(VhdlPrintTest, PrintedFormsOfDeclarationsAndStatements)
@@ -454,6 +873,121 @@ TEST_F(VhdlPrintTest, LongChainsPrintOnASmallStack)
             ToolRun judge = Ghdl("93", std::string(row.name) + "_1.vhd", std::string("ghdl_") + row.name);
             EXPECT_EQ(judge.status, 0) << judge.out.substr(0, 2000);
         }
+    }
+}
+
+TEST_F(VhdlPrintTest, DeepNestingPrintsOrIsRefusedOnASmallStack)
+{
+    // Operator chains nested on either side print at any length; statements and names nested
+    // deeper than a 1 MB stack holds are left out with one error, and the run fails.
+    const struct {
+        const char *name;
+        std::string text;
+        const char *refused;  // what the error names; null: prints to a fixed point
+    } rows[] = {
+        {"right_chain", DeepProcess("        m := " + Times("n + (", 20000) + "n" + Times(")", 20000) + ";\n"), nullptr},
+        {"unary_chain", DeepProcess("        m := " + Times("-(", 20000) + "n" + Times(")", 20000) + ";\n"), nullptr},
+        {"mixed_chain",
+         DeepProcess("        m := " + Times("(n - ", 10000) + "n" + Times(") * n", 10000) + ";\n"), nullptr},
+        {"ifs", DeepProcess(Times("if n = 0 then\n", 9000) + "m := 1;\n" + Times("end if;\n", 9000)), "statement"},
+        {"cases", DeepProcess(Times("case n is when others =>\n", 4900) + "m := 1;\n" + Times("end case;\n", 4900)),
+         "statement"},
+        {"loops", DeepProcess(Times("loop\n", 9000) + "m := 1;\n" + Times("end loop;\n", 9000)), "statement"},
+        {"calls", DeepProcess("        m := " + Times("f(", 9000) + "n" + Times(")", 9000) + ";\n"), "expression"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = Quote(Write(std::string(row.name) + ".vhd", row.text));
+        if (!row.refused) {
+            const std::string printed = RoundTrip(row.name, "2008", " " + file);
+            EXPECT_NE(printed.find("wait ;"), std::string::npos);
+            continue;
+        }
+        ToolRun run = Run("--vhdl-std 2008 " + file + " --print -");
+        EXPECT_EQ(run.status, 1) << run.err.substr(0, 2000);
+        const std::string message =
+            std::string("ERROR: stack overflow from recursion of '") + row.refused + "'; limit of 10000 was exceeded (VHDL-1252)";
+        unsigned reported = 0;
+        for (const std::string &line : hdlx2_test::SplitLines(run.out + run.err))
+            reported += line.find(message) != std::string::npos;
+        EXPECT_EQ(reported, 1u) << run.err.substr(0, 2000);
+        // The units print around what was left out.
+        EXPECT_NE(run.out.find("architecture a of deep is"), std::string::npos);
+        EXPECT_NE(run.out.find("end a ;"), std::string::npos);
+    }
+}
+
+TEST_F(VhdlPrintTest, LabelsTheAnalyserMadeUpAreLeftOutOnRequest)
+{
+    // Unlabelled statements get labels of the analyser's own (no source name starts with an
+    // underscore); printed, they do not read back, so vhdl_do_not_print_implicit_labels leaves
+    // them out. A written extended identifier of that spelling stays.
+    const char text[] = R"(entity il is
+    port (a : in bit; b : out bit);
+end entity;
+architecture x of il is
+    signal s, t : bit;
+begin
+    s <= a;
+    \_P9\ : t <= s;
+    process (s)
+        variable n : integer;
+    begin
+        for i in 0 to 1 loop
+            n := i;
+        end loop;
+        b <= s;
+    end process;
+end architecture;
+)";
+    const std::string file = " " + Quote(Write("labels.vhd", text));
+    const std::string made = "93 --set vhdl_create_implicit_labels=1";
+    const struct {
+        const char *args;
+        std::vector<std::string> present, absent;
+    } rows[] = {
+        {"93", {"    s <= a;", "    \\_P9\\ : t <= s;", "    process (s)", "        for i in 0 to 1 loop "}, {"_P0", "_L0"}},
+        {"93 --set vhdl_create_implicit_labels=1 --set vhdl_do_not_print_implicit_labels=1",
+         {"    s <= a;", "    \\_P9\\ : t <= s;", "    process (s)", "        for i in 0 to 1 loop "}, {"_P0", "_L0"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.args);
+        const std::string printed = RoundTrip("labels", row.args, file);
+        for (const std::string &line : row.present) EXPECT_TRUE(HasLine(printed, line)) << printed;
+        for (const std::string &word : row.absent) EXPECT_EQ(printed.find(word), std::string::npos) << printed;
+    }
+    // Without the request the made-up labels print, and the print does not read back.
+    ToolRun run = Run("--vhdl-std " + made + file + " --print -");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(HasLine(run.out, "    _P0 : s <= a;")) << run.out;
+    EXPECT_TRUE(HasLine(run.out, "        _L0 : for i in 0 to 1 loop ")) << run.out;
+}
+
+TEST_F(VhdlPrintTest, CommentsEverywherePrintValidTextThatSettles)
+{
+    // A comment printed after a node ends its line, so what follows goes to the next line: the
+    // print stays valid VHDL. A comment may move to another node once; the second print is then
+    // a fixed point.
+    const std::string args = "--vhdl-std 2008 --set vhdl_preserve_comments=1 ";
+    ToolRun run = Run(args + Quote(Write("everywhere.vhd", kCommentsEverywhere)) + " --print p1.vhd");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Problems(run), "");
+    const std::string printed = hdlx2_test::ReadFile(_dir + "/p1.vhd");
+    for (const char *comment : {"-- head", "-- lib", "-- pa", "-- after leaf", "-- sigs", "-- rec", "-- field x",
+                                "-- f body", "-- plus", "-- one", "-- two", "-- gm", "-- conn a", "-- conn b",
+                                "-- before if", "-- cond", "-- elsif", "-- else", "-- end if", "-- w1", "-- n",
+                                "-- loop", "-- sel", "-- c1", "-- c2", "-- inside gen"})
+        EXPECT_NE(printed.find(comment), std::string::npos) << comment << "\n" << printed;
+    // A call argument's comment ends the argument's line.
+    EXPECT_TRUE(HasLine(printed, "    constant c : integer := f(1 -- one")) << printed;
+    for (const auto &step : {std::make_pair("p1.vhd", "p2.vhd"), std::make_pair("p2.vhd", "p3.vhd")}) {
+        run = Run(args + step.first + " --print " + step.second);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Problems(run), "") << hdlx2_test::ReadFile(_dir + "/" + step.first);
+    }
+    EXPECT_EQ(hdlx2_test::ReadFile(_dir + "/p3.vhd"), hdlx2_test::ReadFile(_dir + "/p2.vhd"));
+    if (HaveGhdl()) {
+        EXPECT_EQ(GhdlRefusals({{"p1", "08", "p1.vhd"}, {"p2", "08", "p2.vhd"}}), "");
     }
 }
 

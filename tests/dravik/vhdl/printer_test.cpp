@@ -1,12 +1,17 @@
 // The VHDL source text of expressions: every operator in its own parentheses, literals as the
 // edition prints them, names, aggregates, associations and ranges; a long operator chain
-// prints without deep recursion.
+// prints without deep recursion; a tree deeper than the thread's stack prints what has room and
+// reports the rest once.
+#include <pthread.h>
+
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Message.h"
+#include "Protect.h"
 #include "Strings.h"
 #include "VhdlExpression.h"
 #include "VhdlLibrary.h"
@@ -132,6 +137,133 @@ TEST_F(VhdlPrinterTest, AUnitPrintsInItsOwnEdition)
     // Levels beyond 20 indent by the whole 80 blanks.
     EXPECT_EQ(std::string(VhdlNode::PrintLevel(25)), std::string(80, ' '));
     EXPECT_EQ(std::string(VhdlNode::PrintLevel(3)), std::string(12, ' '));
+}
+
+// Runs the work on a thread of the stack size.
+void OnStackOf(size_t bytes, const std::function<void()> &work)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, bytes);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void *argument) -> void * {
+                      (*(const std::function<void()> *)argument)();
+                      return nullptr;
+                  },
+                  (void *)&work),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// Nested calls f(f(...)) deeper than a small stack holds as recursion, and operators nested on
+// the right as deep, printed to strings on a large and a small stack.
+TEST_F(VhdlPrinterTest, ADeepTreePrintsWhatTheStackHolds)
+{
+    const unsigned depth = 4000;
+    std::string calls, right;
+    for (unsigned i = 0; i < depth; i++) calls += "f(";
+    calls += "a" + std::string(depth, ')');
+    for (unsigned i = 0; i < depth; i++) right += "a+(";
+    right += "a" + std::string(depth, ')');
+    std::string expected_right;
+    for (unsigned i = 0; i < depth; i++) expected_right += "(a + ";
+    expected_right += "a" + std::string(depth, ')');
+
+    VhdlExpression *call_tree = nullptr, *right_tree = nullptr;
+    OnStackOf(8u << 20, [&] {
+        call_tree = vhdl_file::AnalyzeExpr(calls.c_str(), 3, 0);
+        right_tree = vhdl_file::AnalyzeExpr(right.c_str(), 3, 0);
+    });
+    ASSERT_NE(call_tree, nullptr);
+    ASSERT_NE(right_tree, nullptr);
+    const auto print = [](const VhdlExpression *tree, size_t stack) {
+        std::string text;
+        OnStackOf(stack, [&] {
+            char *copy = VhdlTreeNode::PrettyPrintToString(tree);
+            text = copy;
+            Strings::free(copy);
+        });
+        return text;
+    };
+    const auto refusals = [] {
+        unsigned count = 0;
+        for (const RecordedMessage &message : RecordedMessages())
+            count += message.id == "VHDL-1252" &&
+                     message.text == "stack overflow from recursion of 'expression'; limit of 10000 was exceeded";
+        return count;
+    };
+    const struct {
+        const char *name;
+        size_t stack;
+        bool whole;
+    } rows[] = {{"large", 8u << 20, true}, {"small", 256u << 10, false}, {"small again", 256u << 10, false}};
+    unsigned reported = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string printed = print(call_tree, row.stack);
+        if (row.whole) {
+            EXPECT_TRUE(printed == calls);
+        } else {
+            // The outer calls print; one refusal for each print.
+            EXPECT_LT(printed.size(), calls.size());
+            EXPECT_EQ(printed.compare(0, 20, calls, 0, 20), 0);
+            reported++;
+        }
+        EXPECT_EQ(refusals(), reported);
+        // Operator chains need no recursion: whole on any stack.
+        EXPECT_TRUE(print(right_tree, row.stack) == expected_right);
+        EXPECT_EQ(refusals(), reported);
+    }
+    VhdlTreeNode::DeleteNode(call_tree);
+    VhdlTreeNode::DeleteNode(right_tree);
+}
+
+// Supplies the same plain text for every envelope.
+class PlainStore : public Protect {
+public:
+    explicit PlainStore(const char *plain) : _plain(plain) {}
+    unsigned AddDirective(const char *, const char *, unsigned, unsigned, unsigned, unsigned) override { return 1; }
+    char *Decrypt() override { return Strings::dup(_plain); }
+    unsigned IsActive() const override { return 1; }
+
+private:
+    const char *_plain;
+};
+
+// What an envelope supplied never prints: each of its units prints the marker alone, also
+// when printed to a string; the units around it print as usual.
+TEST_F(VhdlPrinterTest, ProtectedUnitsPrintTheMarkerOnly)
+{
+    PlainStore store("library ieee;\nuse ieee.std_logic_1164.all;\n"
+                     "entity secret is\n    port (k : in std_logic);\nend entity;\n"
+                     "architecture hidden of secret is\n    signal key : std_logic := '1';\nbegin\nend architecture;\n");
+    vhdl_file::SetProtect(&store);
+    ASSERT_EQ(AnalyzeText("p.vhd", "`protect begin_protected\n`protect data_block\nxx\n`protect end_protected\n"
+                                   "entity open_one is\nend entity;\n"),
+              1u);
+    vhdl_file::SetProtect(nullptr);
+    const VhdlLibrary *work = vhdl_file::GetLibrary("work", 1);
+    const struct {
+        const char *unit, *printed;
+    } rows[] = {
+        // The entity and its architecture, each a marker.
+        {"secret", " -- protected rtl \n -- protected rtl \n"},
+        {"open_one", "entity open_one is\nend open_one ;\n\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.unit);
+        const VhdlPrimaryUnit *unit = work->GetPrimUnit(row.unit);
+        ASSERT_NE(unit, nullptr);
+        std::ostringstream out;
+        unit->PrettyPrint(out, 0);
+        EXPECT_EQ(out.str(), row.printed);
+        char *copy = VhdlTreeNode::PrettyPrintToString(unit);
+        EXPECT_EQ(std::string(copy), row.printed);
+        Strings::free(copy);
+    }
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ public:
     const char *OrigName() const { return _orig_name; }
     // Frees both names and takes the new one as the identifier's constructor would.
     void SetName(char *name);
+    // A label the analyser made up for an unlabelled statement (vhdl_create_implicit_labels): its
+    // name starts with an underscore, as no name of the source does.
+    unsigned IsImplicitLabel() const;
 
     // ---- The operations of VhdlTreeNode that identifiers answer ----
     unsigned GetClassId() const override { return 0xc00000a6u; }

@@ -6,6 +6,8 @@
 #ifndef DRAVIK_VHDL_LIBRARY_H
 #define DRAVIK_VHDL_LIBRARY_H
 
+#include <iosfwd>
+
 class Map;
 class VhdlPrimaryUnit;
 
@@ -36,6 +38,9 @@ public:
     VhdlPrimaryUnit *GetPrimUnitAt(unsigned index) const;
     // Deletes the units from the one added last to the first (all clear: packages stay).
     void DeleteUnits(unsigned all);
+    // Prints every unit in the order it was analysed (a secondary unit never before its primary
+    // unit), so that the text analyses again in its own order.
+    void PrettyPrint(std::ostream &out, unsigned level) const;
 
 private:
     VhdlPrimaryUnit *FindOwnUnit(const char *name, unsigned case_insensitive) const;
