@@ -355,7 +355,7 @@ TEST(Hdlx2HierGenerate, PortConnectionsChecked)
 {
     ToolDir dir;
     const std::string units = "interface bus;\n  logic d;\nendinterface\n"
-                              "module leaf (input a, output y);\n  assign y = a;\nendmodule\nmodule none;\nendmodule\n"
+                              "module leaf (input a, output y);\n  wire w;\n  assign y = a;\nendmodule\nmodule none;\nendmodule\n"
                               "module user (bus p, input a, output y);\n  assign y = a & p.d;\nendmodule\n"
                               "checker chk(logic a, logic b, logic c = 1'b1);\n  assert property (a |-> b);\nendchecker\n";
     struct Case {
@@ -374,6 +374,15 @@ TEST(Hdlx2HierGenerate, PortConnectionsChecked)
         {"implicit_interface_port_not_declared", "  user u4(.p, .a(a), .y(y));\n", 1,
          {"'p' is not found for implicit .name port connection (VERI-2367)"}},
         {"implicit_interface_port_declared", "  bus p();\n  user u5(.p, .a(a), .y(y));\n", 0, {}},
+        {"implicit_interface_port_declared_in_the_block", "  if (1) begin : g\n    bus p();\n    user u8(.p, .a(a), .y(y));\n  end\n",
+         0, {}},
+        {"implicit_interface_port_declared_around_the_loop",
+         "  bus p();\n  for (genvar i = 0; i < 2; i++) begin : g\n    user u9(.p, .a(a), .y());\n  end\n", 0, {}},
+        {"implicit_interface_port_not_declared_in_generate",
+         "  if (1) begin : g\n    bus q();\n    user u10(.p, .a(a), .y(y));\n  end\n", 1,
+         {"'p' is not found for implicit .name port connection (VERI-2367)"}},
+        {"named_to_no_port_in_a_unit", "  leaf u11(.a(a), .nosuch(y));\n", 1, {"cannot find port 'nosuch' on this module (VERI-1010)"}},
+        {"named_to_a_declaration_that_is_no_port", "  leaf u12(.a(a), .w(y));\n", 1, {"'w' is not a port (VERI-2227)"}},
         {"checker_wildcard_and_default", "  wire b;\n  chk c1(.a(a), .*);\n  chk c2(a, b);\n", 0, {}},
         {"checker_too_many_arguments", "  chk c3(a, a, a, a);\n", 1, {"'chk' expects 3 arguments (VERI-1725)"}},
         {"checker_implicit_not_declared", "  chk c4(.b, .a(a));\n", 1, {"'b' is not found for implicit .name port connection (VERI-2367)"}},
@@ -390,6 +399,61 @@ TEST(Hdlx2HierGenerate, PortConnectionsChecked)
         EXPECT_EQ(CountOf(all, "WARNING"), c.status ? 0u : c.messages.size()) << c.name << all;
         EXPECT_EQ(HierNodeLines(run.out).empty(), c.status != 0) << c.name << run.out;
     }
+}
+
+// Interface ports connected by name, '.name' and '.*' (the provider the instantiating node or,
+// for '.*' inside a generate block, its block), to interfaces of other parameter values and
+// through a unit's own interface port: on both roads every instance of the user takes its own
+// actual's interface (its instances are kept apart, none folded into another), proven equal to
+// flat references; a changed reference is refuted.
+TEST(Hdlx2HierGenerate, InterfacePortsTakeTheirActualsInterfaces)
+{
+    const std::string units = "interface bus #(parameter W = 4);\n  logic [W-1:0] d;\nendinterface\n"
+                              "module user (bus p, input [7:0] a, output [7:0] y);\n  assign y = a & p.d;\nendmodule\n";
+    struct Design {
+        const char *name;
+        std::string body;       // of module top (input [7:0] a, input [7:0] d, output [7:0] y, output [7:0] z)
+        std::string reference;  // the same function, flat
+        ReferenceChange change;
+    };
+    const std::string both = "  assign y = a & d;\n  assign z = a & {5'b0, d[2:0]};\n";
+    const Design designs[] = {
+        {"named_other_parameters",
+         "  bus #(8) p();\n  bus #(3) q();\n  assign p.d = d;\n  assign q.d = d[2:0];\n"
+         "  user u(.p(p), .a(a), .y(y));\n  user v(.p(q), .a(a), .y(z));\n",
+         both, {"5'b0, d[2:0]", "5'b0, d[3:1]"}},
+        {"wildcard_and_implicit_in_generate",
+         "  bus #(8) p();\n  assign p.d = d;\n  user u(.*);\n"
+         "  if (1) begin : g\n    bus #(3) p();\n    assign p.d = d[2:0];\n    user v(.a, .y(z), .*);\n  end\n",
+         both, {"a & d;", "a | d;"}},
+        {"implicit_name_same_parameters",
+         "  bus #(8) p();\n  bus #(8) q();\n  assign p.d = d;\n  assign q.d = ~d;\n"
+         "  user u(.p, .a, .y);\n  user v(.p(q), .a(a), .y(z));\n",
+         "  assign y = a & d;\n  assign z = a & ~d;\n", {"a & ~d", "a & d"}},
+        {"through_a_units_interface_port",
+         "  bus #(8) p();\n  bus #(2) q();\n  assign p.d = d;\n  assign q.d = d[7:6];\n"
+         "  mid m1(.p(p), .a(a), .y(y));\n  mid m2(.a(a), .y(z), .p(q));\n",
+         "  assign y = ~(a & d);\n  assign z = ~(a & {6'b0, d[7:6]});\n", {"d[7:6]", "d[1:0]"}},
+    };
+    const std::string mid = "module mid (bus p, input [7:0] a, output [7:0] y);\n  wire [7:0] t;\n"
+                            "  user u(.*, .y(t));\n  assign y = ~t;\nendmodule\n";
+    const std::string header = "module top (input [7:0] a, input [7:0] d, output [7:0] y, output [7:0] z);\n";
+    std::vector<ProofDesign> proofs;
+    std::vector<ReferenceChange> changes;
+    for (const Design &d : designs) {
+        const std::string source = units + mid + header + d.body + "endmodule\n";
+        const std::string reference = header + d.reference + "endmodule\n";
+        proofs.push_back({d.name, source, reference});
+        changes.push_back(d.change);
+        proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
+        changes.push_back(d.change);
+    }
+    ExpectProvenAndChangesRefuted(proofs, changes);
+    // The tree keeps the users of interfaces of other values apart.
+    ToolDir dir;
+    const ToolRun run = RunHier(dir, "apart.sv", units + header + designs[0].body + "endmodule\n", {"--top", "top"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(HasLine(run.out, "node top.v instance user user")) << run.out;
 }
 
 // Each parameterised class the declarations of a unit use becomes one specialisation on the

@@ -304,18 +304,6 @@ void InstanceHierTreeNode::Save(SaveRestore &stream) const
     stream.SaveInteger(0);
 }
 
-namespace {
-
-unsigned HasInterfacePortsOf(const VeriModule *unit)
-{
-    char *names = unit ? unit->GetInterfacePortNames() : nullptr;
-    if (!names) return 0;
-    Strings::free(names);
-    return 1;
-}
-
-} // namespace
-
 VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(SaveRestore &stream)
     : InstanceHierTreeNode(stream), _unit(nullptr), _instance_id(nullptr), _instantiation(nullptr), _actuals(nullptr),
       _signature(nullptr), _foldable(1), _top(0)
@@ -329,7 +317,7 @@ VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(SaveRestore &stream)
     if (!stream.IsOk()) return;
     // Derived as construction derives them, so that a file cannot make two copies share a key.
     _signature = VeriNode::CreateUnitCellName(_unit->Name() ? _unit->Name() : "", _actuals, _unit, 2);
-    _foldable = !HasInterfacePortsOf(_unit);
+    _foldable = !HasInterfacePorts(_unit);
 }
 
 void VeriInstanceHierTreeNode::Save(SaveRestore &stream) const

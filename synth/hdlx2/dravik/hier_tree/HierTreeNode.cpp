@@ -241,17 +241,15 @@ void InstanceHierTreeNode::SetUniqueName(const char *name)
 
 // ---- VeriInstanceHierTreeNode ----
 
-namespace {
-
-unsigned HasInterfacePorts(const VeriModule *unit)
+unsigned VeriInstanceHierTreeNode::HasInterfacePorts(const VeriModule *unit)
 {
-    char *names = unit ? unit->GetInterfacePortNames() : nullptr;
-    if (!names) return 0;
-    Strings::free(names);
-    return 1;
+    // A port whose type names an interface counts as the elaboration counts it (analysis marks
+    // only some of them).
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && i < ports->Size(); i++)
+        if (elab_interface::IsInterfacePort(static_cast<const VeriIdDef *>(ports->At(i)))) return 1;
+    return 0;
 }
-
-} // namespace
 
 Map *VeriInstanceHierTreeNode::CopyActuals(const Map *actuals)
 {

@@ -217,6 +217,8 @@ public:
     // Whether equal signatures of the unit may share one copy: not for units whose interface
     // ports take their actuals' interfaces.
     unsigned IsFoldable() const { return _foldable; }
+    // Whether a port of the unit takes an interface (a port of an interface or modport type).
+    static unsigned HasInterfacePorts(const VeriModule *unit);
     unsigned IsTop() const { return _top; }
 
     // ---- Construction ----

@@ -547,6 +547,30 @@ unsigned VeriInstanceHierTreeNode::ExpandGenerate(const VeriModuleItem *construc
 
 // ---- Port connections ----
 
+namespace {
+
+// The scope names of a generated or unit node are looked up from.
+VeriScope *ScopeOfNode(const HierTreeNode *node)
+{
+    while (node && node->IsArrayInstanceNode()) node = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetOutermostArrayInstNode();
+    if (!node) return nullptr;
+    if (node->IsCondGenActiveNode())
+        return const_cast<VeriScope *>(static_cast<const VeriCondGenActiveNode *>(node)->GetActiveGenerateItem());
+    if (node->IsForGenChild()) {
+        const VeriGenerateFor *loop = static_cast<const VeriForGenChild *>(node)->GetLoop();
+        return loop ? loop->LocalScope() : nullptr;
+    }
+    if (node->IsForGenerateNode()) {
+        const VeriGenerateFor *loop = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetLoop();
+        return loop ? loop->LocalScope() : nullptr;
+    }
+    const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+    return inst && inst->GetUnit() ? inst->GetUnit()->LocalScope() : nullptr;
+}
+
+} // namespace
+
+
 void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem * /*instantiation*/, const VeriIdDef *inst,
                                    const VeriModule *context, unsigned in_generate)
 {
@@ -554,7 +578,10 @@ void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem 
     const Array *ports = unit->GetPorts();
     const Array *connects = inst->GetPortConnects();
     VeriScope *scope = unit->LocalScope();
-    VeriScope *implicit_scope = context && !in_generate ? context->LocalScope() : nullptr;
+    // Implicit connections name something of the instantiating scope: the unit's, or the
+    // generated scope's the instance stands in.
+    VeriScope *implicit_scope = !context ? nullptr : in_generate ? ScopeOfNode(hier_tree::CurrentConstructionNode())
+                                                                 : context->LocalScope();
     unsigned position = 0;
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *element = static_cast<const VeriExpression *>(connects->At(i));
@@ -601,7 +628,7 @@ void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem 
         // instantiating unit.
         const unsigned implicit = element->IsDotName() || (element->GetNamedFormal() && !element->GetConnection());
         // A formal of the header that analysis did not make a port takes an interface.
-        const unsigned recorded = port->IsInterfacePort() || port->IsSeqPropertyFormal() || (listed && !port->IsPort());
+        const unsigned recorded = elab_interface::IsInterfacePort(port) || port->IsSeqPropertyFormal() || (listed && !port->IsPort());
         if (implicit && recorded && implicit_scope && !implicit_scope->Find(name))
             element->Error("'%s' is not found for implicit %s port connection", name, ".name");
     }
@@ -679,25 +706,6 @@ HierTreeNode *hier_tree::FindGeneratedInstanceNode(const HierTreeNode *node, con
 // ---- Checker connections ----
 
 namespace {
-
-// The scope names of a generated or unit node are looked up from.
-VeriScope *ScopeOfNode(const HierTreeNode *node)
-{
-    while (node && node->IsArrayInstanceNode()) node = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetOutermostArrayInstNode();
-    if (!node) return nullptr;
-    if (node->IsCondGenActiveNode())
-        return const_cast<VeriScope *>(static_cast<const VeriCondGenActiveNode *>(node)->GetActiveGenerateItem());
-    if (node->IsForGenChild()) {
-        const VeriGenerateFor *loop = static_cast<const VeriForGenChild *>(node)->GetLoop();
-        return loop ? loop->LocalScope() : nullptr;
-    }
-    if (node->IsForGenerateNode()) {
-        const VeriGenerateFor *loop = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetLoop();
-        return loop ? loop->LocalScope() : nullptr;
-    }
-    const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
-    return inst && inst->GetUnit() ? inst->GetUnit()->LocalScope() : nullptr;
-}
 
 VeriPortConnect *ImplicitConnection(const char *name, VeriIdDef *actual, const VeriTreeNode *at)
 {
