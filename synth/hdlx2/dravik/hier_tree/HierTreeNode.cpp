@@ -41,6 +41,8 @@ HierTreeNode::HierTreeNode(const HierTreeNode &other)
       _instantiator(other._instantiator)
 {
     MapIterator iter;
+    for (iter.First(other._formal_actual_nodes); MapItem *item = iter.Item(); iter.Next())
+        AddFormalActualNode(static_cast<const char *>(item->Key()), static_cast<HierTreeNode *>(item->Value()));
     for (iter.First(&other._children); MapItem *item = iter.Item(); iter.Next()) {
         HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
         if (!child) continue;
@@ -72,6 +74,23 @@ HierTreeNode::~HierTreeNode()
         delete static_cast<HierTreeNode *>(item->Value());
     }
     delete _class_specializations;
+    MapIterator actuals;
+    for (actuals.First(_formal_actual_nodes); MapItem *item = actuals.Item(); actuals.Next())
+        Strings::free(static_cast<const char *>(item->Key()));
+    delete _formal_actual_nodes;
+}
+
+HierTreeNode *HierTreeNode::GetFormalActualNode(const char *formal) const
+{
+    return _formal_actual_nodes && formal ? static_cast<HierTreeNode *>(_formal_actual_nodes->GetValue(formal)) : nullptr;
+}
+
+void HierTreeNode::AddFormalActualNode(const char *formal, HierTreeNode *node)
+{
+    if (!formal || !node) return;
+    if (!_formal_actual_nodes) _formal_actual_nodes = new Map(STRING_HASH);
+    // The first record of a formal holds.
+    if (!_formal_actual_nodes->GetItem(formal)) _formal_actual_nodes->Insert(Strings::dup(formal), node);
 }
 
 void HierTreeNode::TakeChildren(Array *doomed)

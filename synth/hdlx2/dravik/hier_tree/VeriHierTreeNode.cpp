@@ -27,6 +27,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriValue_Elab.h"
+#include "VeriVisitor.h"
 #include "hier_tree.h"
 
 unsigned hier_tree::_tree_only = 0;
@@ -252,7 +253,7 @@ unsigned GenerateExpander::Walk(const VeriModuleItem *item, VeriConstEvalFrame *
         }
         return 1;
     }
-    default: return 1;
+    default: return _owner->CreateClassSpecializationsOf(item);
     }
 }
 
@@ -868,18 +869,107 @@ HierTreeNode *DeclaringNode(VeriInstanceHierTreeNode *node, const VeriModuleItem
     return nullptr;
 }
 
+// The name of the type an actual or default of a type parameter gives (Cls#(2), pk::Cls), or
+// null.
+const VeriName *TypeNameOf(const VeriExpression *value)
+{
+    if (!value) return nullptr;
+    if (const VeriName *name = value->GetTypeName()) return name;
+    return dynamic_cast<const VeriName *>(value);
+}
+
+// The source text of an actual for a signature: blanks run together, none at the ends or
+// before a '#' ("Cls #(2)  " -> "Cls#(2)").
+char *SignatureText(const VeriExpression *value)
+{
+    char *text = value->PrettyPrintToString();
+    if (!text) return Strings::dup("");
+    char *to = text;
+    for (const char *c = text; *c; c++) {
+        const unsigned blank = *c == ' ' || *c == '\t' || *c == '\n' || *c == '\r';
+        if (!blank) {
+            if (*c == '#' && to > text && to[-1] == ' ') to--;
+            *to++ = *c;
+        } else if (to > text && to[-1] != ' ') {
+            *to++ = ' ';
+        }
+    }
+    while (to > text && to[-1] == ' ') to--;
+    *to = 0;
+    return text;
+}
+
+// The type names of the class-typed declarations among items: data declarations and
+// typedefs, ports, function results, and the declarations of subprograms and blocks. Nested
+// units, classes (whose items count once the class is specialised) and generate constructs
+// (walked as they are expanded) are not entered.
+class ClassTypeNames : public VeriVisitor {
+public:
+    explicit ClassTypeNames(Array *names) : _names(names) {}
+    void VisitDataDecl(VeriDataDecl &node) override
+    {
+        Note(node.GetDataType());
+        VeriVisitor::VisitDataDecl(node);
+    }
+    void VisitAnsiPortDecl(VeriAnsiPortDecl &node) override
+    {
+        Note(node.GetDataType());
+        VeriVisitor::VisitAnsiPortDecl(node);
+    }
+    void VisitFunctionDecl(VeriFunctionDecl &node) override
+    {
+        Note(node.GetDataType());
+        VeriVisitor::VisitFunctionDecl(node);
+    }
+    void VisitClass(VeriClass &) override {}
+    void VisitModule(VeriModule &) override {}
+    void VisitModuleInstantiation(VeriModuleInstantiation &) override {}
+    void VisitGenerateConstruct(VeriGenerateConstruct &) override {}
+    void VisitGenerateBlock(VeriGenerateBlock &) override {}
+    void VisitGenerateFor(VeriGenerateFor &) override {}
+    void VisitGenerateCase(VeriGenerateCase &) override {}
+    void VisitGenerateConditional(VeriGenerateConditional &) override {}
+
+private:
+    void Note(const VeriDataType *type)
+    {
+        const VeriName *name = type ? type->GetTypeName() : nullptr;
+        if (name && ClassNamed(name)) _names->InsertLast(const_cast<VeriName *>(name));
+    }
+    Array *_names;
+};
+
+HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals, unsigned *ok,
+                              unsigned depth);
+
+// The specialisations of the classes the items' declarations use (see ClassTypeNames).
+void SpecializeUses(VeriInstanceHierTreeNode *node, const Array *items, unsigned *ok, unsigned depth)
+{
+    Array names(4);
+    ClassTypeNames collect(&names);
+    for (unsigned i = 0; items && i < items->Size(); i++)
+        if (VeriTreeNode *item = static_cast<VeriTreeNode *>(items->At(i))) item->Accept(collect);
+    for (unsigned i = 0; i < names.Size(); i++) {
+        const VeriName *name = static_cast<const VeriName *>(names.At(i));
+        SpecializeClass(node, ClassNamed(name), name->GetParamValues(), ok, depth);
+    }
+}
+
 // The specialisation of the class with the actuals (parameter-value associations, or null)
 // on the node that declares it, made on first use; null when no node declares the class.
 // *ok becomes 0 after an error (the specialisation is still made from the actuals accepted).
+// A new specialisation's type parameters that stand for classes record those classes'
+// specialisations as their actual nodes, and the classes its items use are specialised too.
 HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals, unsigned *ok,
                               unsigned depth)
 {
-    HierTreeNode *declaring = DeclaringNode(node, cls);
-    const char *class_name = cls->GetId() && cls->GetId()->Name() ? cls->GetId()->Name() : "";
+    HierTreeNode *declaring = cls ? DeclaringNode(node, cls) : nullptr;
     if (!declaring || depth > 64) return nullptr;
+    const char *class_name = cls->GetId() && cls->GetId()->Name() ? cls->GetId()->Name() : "";
     const Array *params = cls->GetParameters();
     const unsigned count = params ? params->Size() : 0;
     char *pairs = nullptr;
+    Map given(STRING_HASH);  // parameter name -> actual value
     for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
         const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
         if (!count) {
@@ -908,8 +998,9 @@ HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleIt
             param = static_cast<const VeriIdDef *>(params->At(i));
         }
         if (!param || !param->Name() || !value) continue;
-        char *text = value->PrettyPrintToString();
-        char *pair = Strings::concat(param->Name(), "=", text ? text : "");
+        given.Insert(param->Name(), value, 1);
+        char *text = SignatureText(value);
+        char *pair = Strings::concat(param->Name(), "=", text);
         Strings::free(text);
         char *joined = pairs ? Strings::concat(pairs, ",", pair) : Strings::dup(pair);
         Strings::free(pairs);
@@ -933,6 +1024,18 @@ HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleIt
     VeriClassSpecializationNode *made = new VeriClassSpecializationNode(cls, signature, base_signature);
     declaring->AddClassSpecialization(signature, made);
     Strings::free(signature);
+    // Type parameters given (or defaulting to) a class take that class's specialisation.
+    for (unsigned i = 0; i < count; i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        if (!param || !param->Name() || !param->IsTypeParam()) continue;
+        const VeriExpression *value = static_cast<const VeriExpression *>(given.GetValue(param->Name()));
+        if (!value) value = param->GetInitialValue();
+        const VeriName *type_name = TypeNameOf(value);
+        const VeriModuleItem *actual_class = ClassNamed(type_name);
+        HierTreeNode *actual_node = actual_class ? SpecializeClass(node, actual_class, type_name->GetParamValues(), ok, depth + 1) : nullptr;
+        if (actual_node) made->AddFormalActualNode(param->Name(), actual_node);
+    }
+    SpecializeUses(node, cls->GetItems(), ok, depth + 1);
     return made;
 }
 
@@ -940,16 +1043,20 @@ HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleIt
 
 unsigned VeriInstanceHierTreeNode::CreateClassSpecializations()
 {
-    const Array *items = _unit ? _unit->GetItems() : nullptr;
     unsigned ok = 1;
-    for (unsigned i = 0; items && i < items->Size(); i++) {
-        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
-        if (!item || (!item->IsDataDecl() && !item->IsTypedefDecl())) continue;
-        const VeriDataType *type = item->GetDataType();
-        const VeriName *name = type ? type->GetTypeName() : nullptr;
-        const VeriModuleItem *cls = ClassNamed(name);
-        if (cls) SpecializeClass(this, cls, name->GetParamValues(), &ok, 0);
-    }
+    SpecializeUses(this, _unit ? _unit->GetItems() : nullptr, &ok, 0);
+    // Ports of the header (ANSI declarations) name their types there.
+    SpecializeUses(this, _unit ? _unit->GetPortList() : nullptr, &ok, 0);
+    return ok;
+}
+
+unsigned VeriInstanceHierTreeNode::CreateClassSpecializationsOf(const VeriModuleItem *item)
+{
+    if (!item || !hier_tree::IsTreeOnly()) return 1;
+    Array items(1);
+    items.InsertLast(const_cast<VeriModuleItem *>(item));
+    unsigned ok = 1;
+    SpecializeUses(this, &items, &ok, 0);
     return ok;
 }
 
