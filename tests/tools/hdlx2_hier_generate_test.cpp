@@ -456,6 +456,36 @@ TEST(Hdlx2HierGenerate, InterfacePortsTakeTheirActualsInterfaces)
     EXPECT_TRUE(HasLine(run.out, "node top.v instance user user")) << run.out;
 }
 
+// An interface whose generate constructs hold only assignments and assertions elaborates
+// with its instance on the tree road as on the unit road, each instance under its own
+// parameter values (proven equal to flat references, a changed one refuted); one whose
+// generate construct instantiates a unit is still refused, once, with no netlist.
+TEST(Hdlx2HierGenerate, InterfacesWithGenerateConstructs)
+{
+    const std::string chan = "interface chan #(parameter W = 4, parameter INV = 0);\n  logic [W-1:0] d;\n  logic [W-1:0] q;\n"
+                             "  if (INV) begin : g_inv\n    assign q = ~d;\n  end else begin : g_pass\n    assign q = d;\n  end\n"
+                             "  for (genvar i = 0; i < 2; i++) begin : g_chk\n    always_comb assert (W > i);\n  end\nendinterface\n"
+                             "module drive (chan p, input [7:0] x, output [7:0] y);\n  assign p.d = x[3:0];\n  assign y = p.q;\nendmodule\n";
+    const std::string source = chan + "module top (input [7:0] x, output [7:0] y, output [7:0] z);\n  chan #(8, 1) a();\n"
+                                      "  chan #(4, 0) b();\n  drive u(.p(a), .x(x), .y(y));\n  drive v(.p(b), .x(x), .y(z));\nendmodule\n";
+    const std::string reference = "module top (input [7:0] x, output [7:0] y, output [7:0] z);\n  assign y = ~{4'b0, x[3:0]};\n"
+                                  "  assign z = {4'b0, x[3:0]};\nendmodule\n";
+    ExpectProvenAndChangesRefuted({{"interface_generate", source, reference},
+                                   {"interface_generate_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}}},
+                                  {{"~{4'b0", "{4'b0"}, {"~{4'b0", "{4'b0"}});
+    ToolDir dir;
+    const std::string file = dir.File("holding.sv");
+    WriteText(file, "module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
+                    "interface hold #(parameter N = 1);\n  logic a, y;\n  if (N > 0) begin : g\n    leaf l(.a(a), .y(y));\n  end\nendinterface\n"
+                    "module top (input a, output y);\n  hold h();\n  assign h.a = a;\n  assign y = h.y;\nendmodule\n");
+    const ToolRun run = RunElaborate(file, "top", dir.File("holding_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(CountOf(run.err, "an interface holding instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"),
+              1u)
+        << run.err;
+    EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << run.err;
+}
+
 // Each parameterised class the declarations of a unit use becomes one specialisation on the
 // node that declares the class, printed after the node's children as PATH::SIGNATURE: equal
 // parameter texts share it, positional and named ones alike; a derived class stands below its

@@ -382,12 +382,19 @@ namespace {
 
 // Module instances below an interface's items are elaborated with the interface inside its
 // instantiating unit, where the tree has no node for them.
+unsigned GenerateHolds(const VeriModuleItem *construct, unsigned any_unit = 0);
+
+// Whether the unit instantiates anything, in its own scope or in its generate constructs (a
+// defparam there counts too). Generate constructs of declarations, assignments and
+// assertions alone do not count.
 unsigned HoldsModuleInstances(const VeriModule *unit)
 {
     const Array *items = unit ? unit->GetItems() : nullptr;
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
-        if (item && (item->GetClassId() == ID_VeriModuleInstantiation || elab_generate::IsGenerateItem(item))) return 1;
+        if (!item) continue;
+        if (item->GetClassId() == ID_VeriModuleInstantiation) return 1;
+        if (elab_generate::IsGenerateItem(item) && GenerateHolds(item, 1)) return 1;
     }
     return 0;
 }
@@ -403,9 +410,9 @@ unsigned NeedsNode(const VeriModule *unit)
 }
 
 // What of a generate construct the tree must expand or cannot build: an instance that needs
-// a node (1: expanded, its defparams with it), else a defparam (2: it could reach no node);
-// 0 when it holds neither. Walked with a list.
-unsigned GenerateHolds(const VeriModuleItem *construct)
+// a node (1: expanded, its defparams with it; any_unit: an instance of any unit), else a
+// defparam (2: it could reach no node); 0 when it holds neither. Walked with a list.
+unsigned GenerateHolds(const VeriModuleItem *construct, unsigned any_unit)
 {
     unsigned defparam = 0;
     Array pending(8);
@@ -415,7 +422,7 @@ unsigned GenerateHolds(const VeriModuleItem *construct)
         if (!item) continue;
         switch (item->GetClassId()) {
         case ID_VeriModuleInstantiation:
-            if (NeedsNode(static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit())) return 1;
+            if (any_unit || NeedsNode(static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit())) return 1;
             break;
         case ID_VeriDefParam: defparam = 1; break;
         case ID_VeriGenerateConditional: {
