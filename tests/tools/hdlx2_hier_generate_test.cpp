@@ -330,15 +330,14 @@ TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
         const ToolRun original = RunTool({"--hier", "--top", "top", dir.File(std::string(designs[0].name) + ".sv")});
         EXPECT_NE(tree_view(original.out), sim_view(outputs["mutant"]));
     }
-    // Through the unit-by-unit road, and through the tree (which has no instance arrays yet),
-    // where each generated instance elaborates from its node.
+    // Through the unit-by-unit road, and through the tree, where each generated instance and
+    // each element of an instance array elaborates from its node.
     const ReferenceChange changes[] = {{"i * 10 + j", "i * 10 + 1"}, {"N + i", "N * i"}, {"s[7:0] - s", "s[7:0] + s"}, {"#(2) u", "#(3) u"}, {"t + N", "t - N"}};
     std::vector<ProofDesign> proofs;
     std::vector<ReferenceChange> refuted;
     for (size_t i = 0; i < std::size(designs); i++) {
         proofs.push_back({designs[i].name, designs[i].source, designs[i].source});
         refuted.push_back(changes[i]);
-        if (designs[i].source.find(" u [") != std::string::npos) continue;
         proofs.push_back({std::string(designs[i].name) + "_tree", designs[i].source, designs[i].source, false,
                           {"--set", "hierarchy_tree_based_elaboration=1"}});
         refuted.push_back(changes[i]);
