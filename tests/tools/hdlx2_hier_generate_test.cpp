@@ -543,6 +543,25 @@ TEST(Hdlx2HierGenerate, ClassSpecializations)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(JoinLines(HierNodeLines(run.out)),
               "node top top top top\nnode pk package pk pk\nnode pk::Q#(N=3) class Q Q#(N=3)\nnode pk::Q class Q Q\n");
+    // A long chain of derived classes, each with a member of its base's class under other
+    // values: every specialisation below its base's, under a 1 MB stack (the top, two
+    // specialisations of every class but the last, and the last).
+    const int n = 3000;
+    std::string chain = "module top;\n  class c0 #(parameter W = 1);\n  endclass\n";
+    for (int i = 1; i <= n; i++)
+        chain += "  class c" + std::to_string(i) + " #(parameter W = 1) extends c" + std::to_string(i - 1) + "#(" + std::to_string(i) +
+                 ");\n    c" + std::to_string(i - 1) + "#(" + std::to_string(i + 1) + ") m;\n  endclass\n";
+    chain += "  c" + std::to_string(n) + " x;\nendmodule\n";
+    const std::string file = dir.File("chain.sv");
+    WriteText(file, chain);
+    const ToolRun deep = RunShell("ulimit -s 1024 && '" + ToolPath() + "' --hier --top top '" + file + "'");
+    ASSERT_EQ(deep.status, 0) << deep.err.substr(0, 2000);
+    const std::vector<std::string> lines = HierNodeLines(deep.out);
+    ASSERT_EQ(lines.size(), (size_t)(2 * n + 2));
+    EXPECT_EQ(lines[1], "node top::c0#(W=1) class c0 c0#(W=1)");
+    EXPECT_EQ(lines[2], "node top::c0#(W=1).c1#(W=2) class c1 c1#(W=2)");
+    EXPECT_TRUE(HasLine(deep.out, "node top::c2999#(W=3000).c3000 class c3000 c3000")) << deep.out.substr(deep.out.size() - 2000);
+    EXPECT_TRUE(HasLine(deep.out, "node top::c2997#(W=2998).c2998#(W=3000) class c2998 c2998#(W=3000)"));
 }
 
 // A type parameter given a struct type (printed on several lines) names the cell of a

@@ -571,7 +571,6 @@ VeriScope *ScopeOfNode(const HierTreeNode *node)
 
 } // namespace
 
-
 void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem * /*instantiation*/, const VeriIdDef *inst,
                                    const VeriModule *context, unsigned in_generate)
 {
@@ -939,37 +938,15 @@ private:
     Array *_names;
 };
 
-HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals, unsigned *ok,
-                              unsigned depth);
-
-// The specialisations of the classes the items' declarations use (see ClassTypeNames).
-void SpecializeUses(VeriInstanceHierTreeNode *node, const Array *items, unsigned *ok, unsigned depth)
+// The signature of the class with the actuals ("Cls#(W=8,V=2)", "Cls" without any), the values
+// given entered by parameter name; the faults of the actuals are reported (*ok becomes 0) and
+// the signature is made from the actuals accepted.
+char *ClassSignature(const VeriModuleItem *cls, const Array *actuals, Map *given, unsigned *ok)
 {
-    Array names(4);
-    ClassTypeNames collect(&names);
-    for (unsigned i = 0; items && i < items->Size(); i++)
-        if (VeriTreeNode *item = static_cast<VeriTreeNode *>(items->At(i))) item->Accept(collect);
-    for (unsigned i = 0; i < names.Size(); i++) {
-        const VeriName *name = static_cast<const VeriName *>(names.At(i));
-        SpecializeClass(node, ClassNamed(name), name->GetParamValues(), ok, depth);
-    }
-}
-
-// The specialisation of the class with the actuals (parameter-value associations, or null)
-// on the node that declares it, made on first use; null when no node declares the class.
-// *ok becomes 0 after an error (the specialisation is still made from the actuals accepted).
-// A new specialisation's type parameters that stand for classes record those classes'
-// specialisations as their actual nodes, and the classes its items use are specialised too.
-HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals, unsigned *ok,
-                              unsigned depth)
-{
-    HierTreeNode *declaring = cls ? DeclaringNode(node, cls) : nullptr;
-    if (!declaring || depth > 64) return nullptr;
     const char *class_name = cls->GetId() && cls->GetId()->Name() ? cls->GetId()->Name() : "";
     const Array *params = cls->GetParameters();
     const unsigned count = params ? params->Size() : 0;
     char *pairs = nullptr;
-    Map given(STRING_HASH);  // parameter name -> actual value
     for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
         const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
         if (!count) {
@@ -998,7 +975,7 @@ HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleIt
             param = static_cast<const VeriIdDef *>(params->At(i));
         }
         if (!param || !param->Name() || !value) continue;
-        given.Insert(param->Name(), value, 1);
+        given->Insert(param->Name(), value, 1);
         char *text = SignatureText(value);
         char *pair = Strings::concat(param->Name(), "=", text);
         Strings::free(text);
@@ -1009,34 +986,104 @@ HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleIt
     }
     char *signature = pairs ? Strings::concat(class_name, "#(", pairs, ")") : Strings::dup(class_name);
     Strings::free(pairs);
-    HierTreeNode *found = declaring->GetClassSpecialization(signature);
-    if (found) {
-        Strings::free(signature);
-        return found;
+    return signature;
+}
+
+// A specialisation made, with the values its actuals gave (parameter name -> expression).
+struct MadeSpecialization {
+    VeriClassSpecializationNode *node;
+    Map given{STRING_HASH};
+};
+
+// The specialisation of the class with the actuals (parameter-value associations, or null)
+// on the node that declares it, made on first use; null when no node declares the class. A
+// derived class's stands below its base's, made first: the chain of bases is followed in a
+// loop. Each specialisation made goes to fresh (MadeSpecialization*, owned by the caller).
+// *ok becomes 0 after an error.
+HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals, unsigned *ok,
+                              Array *fresh)
+{
+    struct Link {
+        const VeriModuleItem *cls;
+        HierTreeNode *declaring;
+        char *signature;
+        MadeSpecialization *made;
+    };
+    Array chain(2);  // Link*, the class first, then its bases still to be made
+    HierTreeNode *base_node = nullptr;
+    for (const VeriModuleItem *at = cls; at;) {
+        HierTreeNode *declaring = DeclaringNode(node, at);
+        if (!declaring) break;
+        MadeSpecialization *made = new MadeSpecialization{nullptr};
+        char *signature = ClassSignature(at, actuals, &made->given, ok);
+        if (HierTreeNode *found = declaring->GetClassSpecialization(signature)) {
+            Strings::free(signature);
+            delete made;
+            base_node = found;
+            break;
+        }
+        chain.InsertLast(new Link{at, declaring, signature, made});
+        const VeriTreeNode *base_name = at->GetBaseClassName();
+        const VeriModuleItem *base = ClassNamed(base_name);
+        for (unsigned i = 0; base && i < chain.Size(); i++)
+            if (static_cast<const Link *>(chain.At(i))->cls == base) base = nullptr;
+        actuals = base ? static_cast<const VeriName *>(base_name)->GetParamValues() : nullptr;
+        at = base;
     }
-    // A derived class stands below the specialisation of its base.
-    const VeriTreeNode *base_name = cls->GetBaseClassName();
-    const VeriModuleItem *base = ClassNamed(base_name);
-    HierTreeNode *base_node = base && base != cls ? SpecializeClass(node, base, static_cast<const VeriName *>(base_name)->GetParamValues(), ok,
-                                                                     depth + 1)
-                                                  : nullptr;
-    const char *base_signature = base_node ? base_node->Name() : nullptr;
-    VeriClassSpecializationNode *made = new VeriClassSpecializationNode(cls, signature, base_signature);
-    declaring->AddClassSpecialization(signature, made);
-    Strings::free(signature);
-    // Type parameters given (or defaulting to) a class take that class's specialisation.
-    for (unsigned i = 0; i < count; i++) {
-        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
-        if (!param || !param->Name() || !param->IsTypeParam()) continue;
-        const VeriExpression *value = static_cast<const VeriExpression *>(given.GetValue(param->Name()));
-        if (!value) value = param->GetInitialValue();
-        const VeriName *type_name = TypeNameOf(value);
-        const VeriModuleItem *actual_class = ClassNamed(type_name);
-        HierTreeNode *actual_node = actual_class ? SpecializeClass(node, actual_class, type_name->GetParamValues(), ok, depth + 1) : nullptr;
-        if (actual_node) made->AddFormalActualNode(param->Name(), actual_node);
+    // Nothing new: the class's specialisation is made already (the first one looked up), or
+    // no node declares the class.
+    if (!chain.Size()) return base_node;
+    for (unsigned i = chain.Size(); i-- > 0;) {
+        Link *link = static_cast<Link *>(chain.At(i));
+        link->made->node = new VeriClassSpecializationNode(link->cls, link->signature, base_node ? base_node->Name() : nullptr);
+        link->declaring->AddClassSpecialization(link->signature, link->made->node);
+        fresh->InsertLast(link->made);
+        base_node = link->made->node;
+        Strings::free(link->signature);
+        delete link;
     }
-    SpecializeUses(node, cls->GetItems(), ok, depth + 1);
-    return made;
+    return base_node;
+}
+
+// The specialisations of the classes the items' declarations use (see ClassTypeNames), and of
+// everything those need in turn: the classes their type parameters are given or default to
+// (recorded as the parameters' actual nodes) and the classes their members use. A list, not
+// recursion.
+void SpecializeUses(VeriInstanceHierTreeNode *node, const Array *items, unsigned *ok)
+{
+    Array fresh(4);  // MadeSpecialization*
+    Array names(4);
+    ClassTypeNames collect(&names);
+    for (unsigned i = 0; items && i < items->Size(); i++)
+        if (VeriTreeNode *item = static_cast<VeriTreeNode *>(items->At(i))) item->Accept(collect);
+    for (unsigned i = 0; i < names.Size(); i++) {
+        const VeriName *name = static_cast<const VeriName *>(names.At(i));
+        SpecializeClass(node, ClassNamed(name), name->GetParamValues(), ok, &fresh);
+    }
+    for (unsigned k = 0; k < fresh.Size(); k++) {
+        MadeSpecialization *made = static_cast<MadeSpecialization *>(fresh.At(k));
+        const VeriModuleItem *cls = made->node->GetClass();
+        const Array *params = cls->GetParameters();
+        for (unsigned i = 0; params && i < params->Size(); i++) {
+            const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+            if (!param || !param->Name() || !param->IsTypeParam()) continue;
+            const VeriExpression *value = static_cast<const VeriExpression *>(made->given.GetValue(param->Name()));
+            if (!value) value = param->GetInitialValue();
+            const VeriName *type_name = TypeNameOf(value);
+            const VeriModuleItem *actual_class = ClassNamed(type_name);
+            HierTreeNode *actual = actual_class ? SpecializeClass(node, actual_class, type_name->GetParamValues(), ok, &fresh) : nullptr;
+            if (actual) made->node->AddFormalActualNode(param->Name(), actual);
+        }
+        names.Reset();
+        const Array *members = cls->GetItems();
+        for (unsigned i = 0; members && i < members->Size(); i++)
+            if (VeriTreeNode *item = static_cast<VeriTreeNode *>(members->At(i))) item->Accept(collect);
+        for (unsigned i = 0; i < names.Size(); i++) {
+            const VeriName *name = static_cast<const VeriName *>(names.At(i));
+            SpecializeClass(node, ClassNamed(name), name->GetParamValues(), ok, &fresh);
+        }
+    }
+    for (unsigned k = 0; k < fresh.Size(); k++) delete static_cast<MadeSpecialization *>(fresh.At(k));
 }
 
 } // namespace
@@ -1044,9 +1091,9 @@ HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleIt
 unsigned VeriInstanceHierTreeNode::CreateClassSpecializations()
 {
     unsigned ok = 1;
-    SpecializeUses(this, _unit ? _unit->GetItems() : nullptr, &ok, 0);
+    SpecializeUses(this, _unit ? _unit->GetItems() : nullptr, &ok);
     // Ports of the header (ANSI declarations) name their types there.
-    SpecializeUses(this, _unit ? _unit->GetPortList() : nullptr, &ok, 0);
+    SpecializeUses(this, _unit ? _unit->GetPortList() : nullptr, &ok);
     return ok;
 }
 
@@ -1056,7 +1103,7 @@ unsigned VeriInstanceHierTreeNode::CreateClassSpecializationsOf(const VeriModule
     Array items(1);
     items.InsertLast(const_cast<VeriModuleItem *>(item));
     unsigned ok = 1;
-    SpecializeUses(this, &items, &ok, 0);
+    SpecializeUses(this, &items, &ok);
     return ok;
 }
 
