@@ -400,8 +400,8 @@ TEST(Hdlx2HierGenerate, PortConnectionsChecked)
     }
 }
 
-// Interface ports connected by name, '.name' and '.*' (the provider the instantiating node or,
-// for '.*' inside a generate block, its block), to interfaces of other parameter values and
+// Interface ports connected by name, '.name' and '.*' (the actual found in the instantiating
+// unit or, inside a generate block, in the block), to interfaces of other parameter values and
 // through a unit's own interface port: on both roads every instance of the user takes its own
 // actual's interface (its instances are kept apart, none folded into another), proven equal to
 // flat references; a changed reference is refuted.
