@@ -330,15 +330,14 @@ TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
         const ToolRun original = RunTool({"--hier", "--top", "top", dir.File(std::string(designs[0].name) + ".sv")});
         EXPECT_NE(tree_view(original.out), sim_view(outputs["mutant"]));
     }
-    // Through the unit-by-unit road, and through the tree (which has no instance arrays yet),
-    // where each generated instance elaborates from its node.
+    // Through the unit-by-unit road, and through the tree, where each generated instance and
+    // each element of an instance array elaborates from its node.
     const ReferenceChange changes[] = {{"i * 10 + j", "i * 10 + 1"}, {"N + i", "N * i"}, {"s[7:0] - s", "s[7:0] + s"}, {"#(2) u", "#(3) u"}, {"t + N", "t - N"}};
     std::vector<ProofDesign> proofs;
     std::vector<ReferenceChange> refuted;
     for (size_t i = 0; i < std::size(designs); i++) {
         proofs.push_back({designs[i].name, designs[i].source, designs[i].source});
         refuted.push_back(changes[i]);
-        if (designs[i].source.find(" u [") != std::string::npos) continue;
         proofs.push_back({std::string(designs[i].name) + "_tree", designs[i].source, designs[i].source, false,
                           {"--set", "hierarchy_tree_based_elaboration=1"}});
         refuted.push_back(changes[i]);
@@ -355,7 +354,7 @@ TEST(Hdlx2HierGenerate, PortConnectionsChecked)
 {
     ToolDir dir;
     const std::string units = "interface bus;\n  logic d;\nendinterface\n"
-                              "module leaf (input a, output y);\n  assign y = a;\nendmodule\nmodule none;\nendmodule\n"
+                              "module leaf (input a, output y);\n  wire w;\n  assign y = a;\nendmodule\nmodule none;\nendmodule\n"
                               "module user (bus p, input a, output y);\n  assign y = a & p.d;\nendmodule\n"
                               "checker chk(logic a, logic b, logic c = 1'b1);\n  assert property (a |-> b);\nendchecker\n";
     struct Case {
@@ -374,6 +373,15 @@ TEST(Hdlx2HierGenerate, PortConnectionsChecked)
         {"implicit_interface_port_not_declared", "  user u4(.p, .a(a), .y(y));\n", 1,
          {"'p' is not found for implicit .name port connection (VERI-2367)"}},
         {"implicit_interface_port_declared", "  bus p();\n  user u5(.p, .a(a), .y(y));\n", 0, {}},
+        {"implicit_interface_port_declared_in_the_block", "  if (1) begin : g\n    bus p();\n    user u8(.p, .a(a), .y(y));\n  end\n",
+         0, {}},
+        {"implicit_interface_port_declared_around_the_loop",
+         "  bus p();\n  for (genvar i = 0; i < 2; i++) begin : g\n    user u9(.p, .a(a), .y());\n  end\n", 0, {}},
+        {"implicit_interface_port_not_declared_in_generate",
+         "  if (1) begin : g\n    bus q();\n    user u10(.p, .a(a), .y(y));\n  end\n", 1,
+         {"'p' is not found for implicit .name port connection (VERI-2367)"}},
+        {"named_to_no_port_in_a_unit", "  leaf u11(.a(a), .nosuch(y));\n", 1, {"cannot find port 'nosuch' on this module (VERI-1010)"}},
+        {"named_to_a_declaration_that_is_no_port", "  leaf u12(.a(a), .w(y));\n", 1, {"'w' is not a port (VERI-2227)"}},
         {"checker_wildcard_and_default", "  wire b;\n  chk c1(.a(a), .*);\n  chk c2(a, b);\n", 0, {}},
         {"checker_too_many_arguments", "  chk c3(a, a, a, a);\n", 1, {"'chk' expects 3 arguments (VERI-1725)"}},
         {"checker_implicit_not_declared", "  chk c4(.b, .a(a));\n", 1, {"'b' is not found for implicit .name port connection (VERI-2367)"}},
@@ -390,6 +398,91 @@ TEST(Hdlx2HierGenerate, PortConnectionsChecked)
         EXPECT_EQ(CountOf(all, "WARNING"), c.status ? 0u : c.messages.size()) << c.name << all;
         EXPECT_EQ(HierNodeLines(run.out).empty(), c.status != 0) << c.name << run.out;
     }
+}
+
+// Interface ports connected by name, '.name' and '.*' (the actual found in the instantiating
+// unit or, inside a generate block, in the block), to interfaces of other parameter values and
+// through a unit's own interface port: on both roads every instance of the user takes its own
+// actual's interface (its instances are kept apart, none folded into another), proven equal to
+// flat references; a changed reference is refuted.
+TEST(Hdlx2HierGenerate, InterfacePortsTakeTheirActualsInterfaces)
+{
+    const std::string units = "interface bus #(parameter W = 4);\n  logic [W-1:0] d;\nendinterface\n"
+                              "module user (bus p, input [7:0] a, output [7:0] y);\n  assign y = a & p.d;\nendmodule\n";
+    struct Design {
+        const char *name;
+        std::string body;       // of module top (input [7:0] a, input [7:0] d, output [7:0] y, output [7:0] z)
+        std::string reference;  // the same function, flat
+        ReferenceChange change;
+    };
+    const std::string both = "  assign y = a & d;\n  assign z = a & {5'b0, d[2:0]};\n";
+    const Design designs[] = {
+        {"named_other_parameters",
+         "  bus #(8) p();\n  bus #(3) q();\n  assign p.d = d;\n  assign q.d = d[2:0];\n"
+         "  user u(.p(p), .a(a), .y(y));\n  user v(.p(q), .a(a), .y(z));\n",
+         both, {"5'b0, d[2:0]", "5'b0, d[3:1]"}},
+        {"wildcard_and_implicit_in_generate",
+         "  bus #(8) p();\n  assign p.d = d;\n  user u(.*);\n"
+         "  if (1) begin : g\n    bus #(3) p();\n    assign p.d = d[2:0];\n    user v(.a, .y(z), .*);\n  end\n",
+         both, {"a & d;", "a | d;"}},
+        {"implicit_name_same_parameters",
+         "  bus #(8) p();\n  bus #(8) q();\n  assign p.d = d;\n  assign q.d = ~d;\n"
+         "  user u(.p, .a, .y);\n  user v(.p(q), .a(a), .y(z));\n",
+         "  assign y = a & d;\n  assign z = a & ~d;\n", {"a & ~d", "a & d"}},
+        {"through_a_units_interface_port",
+         "  bus #(8) p();\n  bus #(2) q();\n  assign p.d = d;\n  assign q.d = d[7:6];\n"
+         "  mid m1(.p(p), .a(a), .y(y));\n  mid m2(.a(a), .y(z), .p(q));\n",
+         "  assign y = ~(a & d);\n  assign z = ~(a & {6'b0, d[7:6]});\n", {"d[7:6]", "d[1:0]"}},
+    };
+    const std::string mid = "module mid (bus p, input [7:0] a, output [7:0] y);\n  wire [7:0] t;\n"
+                            "  user u(.*, .y(t));\n  assign y = ~t;\nendmodule\n";
+    const std::string header = "module top (input [7:0] a, input [7:0] d, output [7:0] y, output [7:0] z);\n";
+    std::vector<ProofDesign> proofs;
+    std::vector<ReferenceChange> changes;
+    for (const Design &d : designs) {
+        const std::string source = units + mid + header + d.body + "endmodule\n";
+        const std::string reference = header + d.reference + "endmodule\n";
+        proofs.push_back({d.name, source, reference});
+        changes.push_back(d.change);
+        proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
+        changes.push_back(d.change);
+    }
+    ExpectProvenAndChangesRefuted(proofs, changes);
+    // The tree keeps the users of interfaces of other values apart.
+    ToolDir dir;
+    const ToolRun run = RunHier(dir, "apart.sv", units + header + designs[0].body + "endmodule\n", {"--top", "top"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(HasLine(run.out, "node top.v instance user user")) << run.out;
+}
+
+// An interface whose generate constructs hold only assignments and assertions elaborates
+// with its instance on the tree road as on the unit road, each instance under its own
+// parameter values (proven equal to flat references, a changed one refuted); one whose
+// generate construct instantiates a unit is still refused, once, with no netlist.
+TEST(Hdlx2HierGenerate, InterfacesWithGenerateConstructs)
+{
+    const std::string chan = "interface chan #(parameter W = 4, parameter INV = 0);\n  logic [W-1:0] d;\n  logic [W-1:0] q;\n"
+                             "  if (INV) begin : g_inv\n    assign q = ~d;\n  end else begin : g_pass\n    assign q = d;\n  end\n"
+                             "  for (genvar i = 0; i < 2; i++) begin : g_chk\n    always_comb assert (W > i);\n  end\nendinterface\n"
+                             "module drive (chan p, input [7:0] x, output [7:0] y);\n  assign p.d = x[3:0];\n  assign y = p.q;\nendmodule\n";
+    const std::string source = chan + "module top (input [7:0] x, output [7:0] y, output [7:0] z);\n  chan #(8, 1) a();\n"
+                                      "  chan #(4, 0) b();\n  drive u(.p(a), .x(x), .y(y));\n  drive v(.p(b), .x(x), .y(z));\nendmodule\n";
+    const std::string reference = "module top (input [7:0] x, output [7:0] y, output [7:0] z);\n  assign y = ~{4'b0, x[3:0]};\n"
+                                  "  assign z = {4'b0, x[3:0]};\nendmodule\n";
+    ExpectProvenAndChangesRefuted({{"interface_generate", source, reference},
+                                   {"interface_generate_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}}},
+                                  {{"~{4'b0", "{4'b0"}, {"~{4'b0", "{4'b0"}});
+    ToolDir dir;
+    const std::string file = dir.File("holding.sv");
+    WriteText(file, "module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
+                    "interface hold #(parameter N = 1);\n  logic a, y;\n  if (N > 0) begin : g\n    leaf l(.a(a), .y(y));\n  end\nendinterface\n"
+                    "module top (input a, output y);\n  hold h();\n  assign h.a = a;\n  assign y = h.y;\nendmodule\n");
+    const ToolRun run = RunElaborate(file, "top", dir.File("holding_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(CountOf(run.err, "an interface holding instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"),
+              1u)
+        << run.err;
+    EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << run.err;
 }
 
 // Each parameterised class the declarations of a unit use becomes one specialisation on the
@@ -416,6 +509,16 @@ TEST(Hdlx2HierGenerate, ClassSpecializations)
          {"node top top top top", "node top::Cls#(W=8,V=2) class Cls Cls#(W=8,V=2)", "node top::Cls#(V=2) class Cls Cls#(V=2)"}, ""},
         {"derived_below_its_base", "  D d;\n", {"node top top top top", "node top::B#(W=4) class B B#(W=4)", "node top::B#(W=4).D class D D"},
          ""},
+        {"type_parameter_given_a_class", "  class H #(type T = int);\n  endclass\n  H#(Cls # (2)) h;\n  H#(.T(Cls#(2))) i;\n",
+         {"node top top top top", "node top::H#(T=Cls#(2)) class H H#(T=Cls#(2))", "node top::Cls#(W=2) class Cls Cls#(W=2)"}, ""},
+        {"uses_in_generated_scopes_and_subprograms",
+         "  if (1) begin : g\n    Cls#(5) c;\n  end\n  for (genvar i = 0; i < 2; i++) begin : l\n    Cls#(5) k;\n  end\n"
+         "  function automatic int f();\n    Cls#(6) k;\n    return 0;\n  endfunction\n  if (0) begin : n\n    Cls#(7) z;\n  end\n",
+         {"node top top top top", "node top.g generate - -", "node top.l for - -", "node top.l[0] iteration - -",
+          "node top.l[1] iteration - -", "node top::Cls#(W=6) class Cls Cls#(W=6)", "node top::Cls#(W=5) class Cls Cls#(W=5)"},
+         ""},
+        {"uses_in_class_members", "  class M;\n    Cls#(7) m;\n    M next;\n  endclass\n  M x;\n",
+         {"node top top top top", "node top::M class M M", "node top::Cls#(W=7) class Cls Cls#(W=7)"}, ""},
         {"too_many_actuals", "  Cls#(1, 2, 3) e;\n", {}, "class 'Cls' does not have 3 parameters (VERI-1185)"},
         {"no_such_parameter", "  Cls#(.NOPE(1)) f;\n", {}, "class 'Cls' does not have a parameter named 'NOPE' (VERI-1533)"},
         {"class_without_parameters", "  P#(1) g;\n", {}, "class 'P' does not expect any parameter (VERI-1532)"},
@@ -440,6 +543,25 @@ TEST(Hdlx2HierGenerate, ClassSpecializations)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(JoinLines(HierNodeLines(run.out)),
               "node top top top top\nnode pk package pk pk\nnode pk::Q#(N=3) class Q Q#(N=3)\nnode pk::Q class Q Q\n");
+    // A long chain of derived classes, each with a member of its base's class under other
+    // values: every specialisation below its base's, under a 1 MB stack (the top, two
+    // specialisations of every class but the last, and the last).
+    const int n = 3000;
+    std::string chain = "module top;\n  class c0 #(parameter W = 1);\n  endclass\n";
+    for (int i = 1; i <= n; i++)
+        chain += "  class c" + std::to_string(i) + " #(parameter W = 1) extends c" + std::to_string(i - 1) + "#(" + std::to_string(i) +
+                 ");\n    c" + std::to_string(i - 1) + "#(" + std::to_string(i + 1) + ") m;\n  endclass\n";
+    chain += "  c" + std::to_string(n) + " x;\nendmodule\n";
+    const std::string file = dir.File("chain.sv");
+    WriteText(file, chain);
+    const ToolRun deep = RunShell("ulimit -s 1024 && '" + ToolPath() + "' --hier --top top '" + file + "'");
+    ASSERT_EQ(deep.status, 0) << deep.err.substr(0, 2000);
+    const std::vector<std::string> lines = HierNodeLines(deep.out);
+    ASSERT_EQ(lines.size(), (size_t)(2 * n + 2));
+    EXPECT_EQ(lines[1], "node top::c0#(W=1) class c0 c0#(W=1)");
+    EXPECT_EQ(lines[2], "node top::c0#(W=1).c1#(W=2) class c1 c1#(W=2)");
+    EXPECT_TRUE(HasLine(deep.out, "node top::c2999#(W=3000).c3000 class c3000 c3000")) << deep.out.substr(deep.out.size() - 2000);
+    EXPECT_TRUE(HasLine(deep.out, "node top::c2997#(W=2998).c2998#(W=3000) class c2998 c2998#(W=3000)"));
 }
 
 // A type parameter given a struct type (printed on several lines) names the cell of a

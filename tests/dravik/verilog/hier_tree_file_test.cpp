@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Array.h"
+#include "HierTreeNode.h"
 #include "Map.h"
 #include "Message.h"
 #include "hier_tree.h"
@@ -203,6 +204,54 @@ TEST_F(HierTreeFile, FailedSaveLeavesNoFile)
     for (const std::string &m : messages) reported |= m.find("save of hierarchy tree failed") != std::string::npos;
     EXPECT_TRUE(reported);
     EXPECT_EQ(hier_tree::Save((file + ".dir/none/x.hdt").c_str()), 0u);
+}
+
+// A type parameter given a class, or defaulting to one, has that class's specialisation as its
+// actual node, on the tree built and on the tree read back from its file.
+TEST_F(HierTreeFile, TypeParametersKeepTheirClassNodes)
+{
+    const std::string source = "module top;\n  class Cls #(parameter W = 4);\n  endclass\n"
+                               "  class Holder #(type T = int, type U = Cls#(9), type V = int);\n  endclass\n"
+                               "  Holder#(Cls#(2)) h;\n  Holder#(.V(Cls#(.W(2)))) g;\nendmodule\n";
+    const std::string file = WriteTempFile("classes.hdt", "");
+    struct Row {
+        const char *holder;
+        const char *formal;
+        const char *actual;  // the signature of the actual node, or null for none
+    };
+    const Row rows[] = {
+        {"Holder#(T=Cls#(2))", "T", "Cls#(W=2)"},
+        {"Holder#(T=Cls#(2))", "U", "Cls#(W=9)"},
+        {"Holder#(T=Cls#(2))", "V", nullptr},
+        {"Holder#(V=Cls#(.W(2)))", "T", nullptr},
+        {"Holder#(V=Cls#(.W(2)))", "V", "Cls#(W=2)"},
+    };
+    auto check = [&](const char *phase) {
+        const HierTreeNode *top = static_cast<const HierTreeNode *>(hier_tree::GetTopNodes()->GetValue("top"));
+        ASSERT_NE(top, nullptr) << phase;
+        for (const Row &r : rows) {
+            const HierTreeNode *holder = top->GetClassSpecialization(r.holder);
+            ASSERT_NE(holder, nullptr) << phase << " " << r.holder;
+            const HierTreeNode *actual = r.actual ? top->GetClassSpecialization(r.actual) : nullptr;
+            if (r.actual) {
+                ASSERT_NE(actual, nullptr) << phase << " " << r.actual;
+            }
+            EXPECT_EQ(holder->GetFormalActualNode(r.formal), actual) << phase << " " << r.holder << " " << r.formal;
+        }
+    };
+    MessageCollector collector;
+    veri_file::Analyze(WriteTempFile("classes.sv", source).c_str(), SYSTEM_VERILOG, "work", 1);
+    Array tops(1);
+    tops.InsertLast(veri_file::GetModule("top", 1, "work"));
+    ASSERT_NE(hier_tree::Create(&tops, nullptr, nullptr), nullptr);
+    check("built");
+    const std::vector<std::string> built = NodeLines();
+    ASSERT_EQ(hier_tree::Save(file.c_str()), 1u);
+    hier_tree::Delete();
+    ASSERT_NE(hier_tree::Restore(file.c_str()), nullptr);
+    check("restored");
+    EXPECT_EQ(NodeLines(), built);
+    for (const std::string &m : collector.Take()) EXPECT_EQ(m.find("ERROR"), std::string::npos) << m;
 }
 
 } // namespace

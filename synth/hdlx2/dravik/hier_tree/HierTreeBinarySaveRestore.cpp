@@ -48,7 +48,9 @@ namespace {
 
 constexpr int32_t kMarker = (int32_t)0xBACCBEFFu;
 constexpr uint32_t kFirstVersion = 0x0AB00001u;
-constexpr uint32_t kVersion = 0x0AB00018u;
+constexpr uint32_t kVersion = 0x0AB00019u;
+// The first version whose nodes carry the actual nodes of their formals.
+constexpr uint32_t kActualNodesVersion = 0x0AB00019u;
 // The parse-tree format the numbering follows (the visitor's walk) and its flags.
 constexpr uint32_t kVeriTreeVersion = 0x0AB00060u;
 constexpr uint32_t kVhdlTreeVersion = 0x0AB00060u;
@@ -304,18 +306,6 @@ void InstanceHierTreeNode::Save(SaveRestore &stream) const
     stream.SaveInteger(0);
 }
 
-namespace {
-
-unsigned HasInterfacePortsOf(const VeriModule *unit)
-{
-    char *names = unit ? unit->GetInterfacePortNames() : nullptr;
-    if (!names) return 0;
-    Strings::free(names);
-    return 1;
-}
-
-} // namespace
-
 VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(SaveRestore &stream)
     : InstanceHierTreeNode(stream), _unit(nullptr), _instance_id(nullptr), _instantiation(nullptr), _actuals(nullptr),
       _signature(nullptr), _foldable(1), _top(0)
@@ -329,7 +319,7 @@ VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(SaveRestore &stream)
     if (!stream.IsOk()) return;
     // Derived as construction derives them, so that a file cannot make two copies share a key.
     _signature = VeriNode::CreateUnitCellName(_unit->Name() ? _unit->Name() : "", _actuals, _unit, 2);
-    _foldable = !HasInterfacePortsOf(_unit);
+    _foldable = !HasInterfacePorts(_unit);
 }
 
 void VeriInstanceHierTreeNode::Save(SaveRestore &stream) const
@@ -481,6 +471,11 @@ void HierTreeNode::SaveLinks(SaveRestore &stream) const
         stream.SaveString(static_cast<const char *>(item->Key()));
         SaveNodeNumber(stream, static_cast<const HierTreeNode *>(item->Value()));
     }
+    stream.SaveInteger(_formal_actual_nodes ? (int32_t)_formal_actual_nodes->Size() : 0);
+    for (iter.First(_formal_actual_nodes); MapItem *item = iter.Item(); iter.Next()) {
+        stream.SaveString(static_cast<const char *>(item->Key()));
+        SaveNodeNumber(stream, static_cast<const HierTreeNode *>(item->Value()));
+    }
 }
 
 void HierTreeNode::RestoreLinks(SaveRestore &stream)
@@ -536,6 +531,19 @@ void HierTreeNode::RestoreLinks(SaveRestore &stream)
         }
         if (!_class_specializations) _class_specializations = new Map(STRING_HASH);
         _class_specializations->Insert(signature, node);
+    }
+    // Files of earlier versions carry no actual nodes of formals.
+    const int32_t actual_nodes = stream.DataVersion() >= kActualNodesVersion ? RestoreCount(stream, 0) : 0;
+    for (int32_t i = 0; i < actual_nodes && stream.IsOk(); i++) {
+        char *formal = stream.RestoreString();
+        HierTreeNode *node = RestoreNodeNumber(stream);
+        if (!stream.IsOk() || !node || !formal || GetFormalActualNode(formal)) {
+            Strings::free(formal);
+            stream.Fail();
+            break;
+        }
+        AddFormalActualNode(formal, node);
+        Strings::free(formal);
     }
 }
 

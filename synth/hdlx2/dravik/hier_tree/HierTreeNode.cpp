@@ -41,6 +41,8 @@ HierTreeNode::HierTreeNode(const HierTreeNode &other)
       _instantiator(other._instantiator)
 {
     MapIterator iter;
+    for (iter.First(other._formal_actual_nodes); MapItem *item = iter.Item(); iter.Next())
+        AddFormalActualNode(static_cast<const char *>(item->Key()), static_cast<HierTreeNode *>(item->Value()));
     for (iter.First(&other._children); MapItem *item = iter.Item(); iter.Next()) {
         HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
         if (!child) continue;
@@ -72,6 +74,23 @@ HierTreeNode::~HierTreeNode()
         delete static_cast<HierTreeNode *>(item->Value());
     }
     delete _class_specializations;
+    MapIterator actuals;
+    for (actuals.First(_formal_actual_nodes); MapItem *item = actuals.Item(); actuals.Next())
+        Strings::free(static_cast<const char *>(item->Key()));
+    delete _formal_actual_nodes;
+}
+
+HierTreeNode *HierTreeNode::GetFormalActualNode(const char *formal) const
+{
+    return _formal_actual_nodes && formal ? static_cast<HierTreeNode *>(_formal_actual_nodes->GetValue(formal)) : nullptr;
+}
+
+void HierTreeNode::AddFormalActualNode(const char *formal, HierTreeNode *node)
+{
+    if (!formal || !node) return;
+    if (!_formal_actual_nodes) _formal_actual_nodes = new Map(STRING_HASH);
+    // The first record of a formal holds.
+    if (!_formal_actual_nodes->GetItem(formal)) _formal_actual_nodes->Insert(Strings::dup(formal), node);
 }
 
 void HierTreeNode::TakeChildren(Array *doomed)
@@ -241,17 +260,15 @@ void InstanceHierTreeNode::SetUniqueName(const char *name)
 
 // ---- VeriInstanceHierTreeNode ----
 
-namespace {
-
-unsigned HasInterfacePorts(const VeriModule *unit)
+unsigned VeriInstanceHierTreeNode::HasInterfacePorts(const VeriModule *unit)
 {
-    char *names = unit ? unit->GetInterfacePortNames() : nullptr;
-    if (!names) return 0;
-    Strings::free(names);
-    return 1;
+    // A port whose type names an interface counts as the elaboration counts it (analysis marks
+    // only some of them).
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && i < ports->Size(); i++)
+        if (elab_interface::IsInterfacePort(static_cast<const VeriIdDef *>(ports->At(i)))) return 1;
+    return 0;
 }
-
-} // namespace
 
 Map *VeriInstanceHierTreeNode::CopyActuals(const Map *actuals)
 {
@@ -365,12 +382,19 @@ namespace {
 
 // Module instances below an interface's items are elaborated with the interface inside its
 // instantiating unit, where the tree has no node for them.
+unsigned GenerateHolds(const VeriModuleItem *construct, unsigned any_unit = 0);
+
+// Whether the unit instantiates anything, in its own scope or in its generate constructs (a
+// defparam there counts too). Generate constructs of declarations, assignments and
+// assertions alone do not count.
 unsigned HoldsModuleInstances(const VeriModule *unit)
 {
     const Array *items = unit ? unit->GetItems() : nullptr;
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
-        if (item && (item->GetClassId() == ID_VeriModuleInstantiation || elab_generate::IsGenerateItem(item))) return 1;
+        if (!item) continue;
+        if (item->GetClassId() == ID_VeriModuleInstantiation) return 1;
+        if (elab_generate::IsGenerateItem(item) && GenerateHolds(item, 1)) return 1;
     }
     return 0;
 }
@@ -386,9 +410,9 @@ unsigned NeedsNode(const VeriModule *unit)
 }
 
 // What of a generate construct the tree must expand or cannot build: an instance that needs
-// a node (1: expanded, its defparams with it), else a defparam (2: it could reach no node);
-// 0 when it holds neither. Walked with a list.
-unsigned GenerateHolds(const VeriModuleItem *construct)
+// a node (1: expanded, its defparams with it; any_unit: an instance of any unit), else a
+// defparam (2: it could reach no node); 0 when it holds neither. Walked with a list.
+unsigned GenerateHolds(const VeriModuleItem *construct, unsigned any_unit)
 {
     unsigned defparam = 0;
     Array pending(8);
@@ -398,7 +422,7 @@ unsigned GenerateHolds(const VeriModuleItem *construct)
         if (!item) continue;
         switch (item->GetClassId()) {
         case ID_VeriModuleInstantiation:
-            if (NeedsNode(static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit())) return 1;
+            if (any_unit || NeedsNode(static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit())) return 1;
             break;
         case ID_VeriDefParam: defparam = 1; break;
         case ID_VeriGenerateConditional: {

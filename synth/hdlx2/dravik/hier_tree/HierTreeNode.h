@@ -127,6 +127,11 @@ public:
     HierTreeNode *GetClassSpecialization(const char *signature) const;
     void AddClassSpecialization(const char *signature, HierTreeNode *node);
     const Map *GetClassSpecializations() const { return _class_specializations; }
+    // The node a formal of this node's unit or class stands for (a type parameter given a
+    // class: that class's specialisation), or null; the node is not owned.
+    HierTreeNode *GetFormalActualNode(const char *formal) const;
+    void AddFormalActualNode(const char *formal, HierTreeNode *node);
+    const Map *GetFormalActualNodes() const { return _formal_actual_nodes; }
 
     TargetItem *GetTargetItem() const { return _target_item; }
     void SetTargetItem(TargetItem *item);
@@ -153,6 +158,7 @@ protected:
     unsigned _depth = 0;
     HierTreeNode *_instantiator = nullptr;
     Map *_class_specializations = nullptr;
+    Map *_formal_actual_nodes = nullptr;  // formal name -> node
 
 private:
     // Empties the child tables: owned children and the shared ones whose last use this was go
@@ -217,6 +223,8 @@ public:
     // Whether equal signatures of the unit may share one copy: not for units whose interface
     // ports take their actuals' interfaces.
     unsigned IsFoldable() const { return _foldable; }
+    // Whether a port of the unit takes an interface (a port of an interface or modport type).
+    static unsigned HasInterfacePorts(const VeriModule *unit);
     unsigned IsTop() const { return _top; }
 
     // ---- Construction ----
@@ -246,6 +254,9 @@ public:
     // The specialisation nodes of the parameterised classes the unit's declarations use, each
     // on the node whose scope declares the class, once per parameter text. 0 after an error.
     unsigned CreateClassSpecializations();
+    // The same for one item of a generate body being expanded under this node (only while the
+    // tree is built for its own sake). 0 after an error.
+    unsigned CreateClassSpecializationsOf(const VeriModuleItem *item);
     // Checks the values of the enum literals declared in the unit under this node's values
     // (the values in force): x or z, implicit values after them, widths, range, duplicates.
     void CheckEnumLiteralValues() const;

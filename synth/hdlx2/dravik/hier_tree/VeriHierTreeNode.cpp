@@ -27,6 +27,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriValue_Elab.h"
+#include "VeriVisitor.h"
 #include "hier_tree.h"
 
 unsigned hier_tree::_tree_only = 0;
@@ -252,7 +253,7 @@ unsigned GenerateExpander::Walk(const VeriModuleItem *item, VeriConstEvalFrame *
         }
         return 1;
     }
-    default: return 1;
+    default: return _owner->CreateClassSpecializationsOf(item);
     }
 }
 
@@ -547,6 +548,29 @@ unsigned VeriInstanceHierTreeNode::ExpandGenerate(const VeriModuleItem *construc
 
 // ---- Port connections ----
 
+namespace {
+
+// The scope names of a generated or unit node are looked up from.
+VeriScope *ScopeOfNode(const HierTreeNode *node)
+{
+    while (node && node->IsArrayInstanceNode()) node = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetOutermostArrayInstNode();
+    if (!node) return nullptr;
+    if (node->IsCondGenActiveNode())
+        return const_cast<VeriScope *>(static_cast<const VeriCondGenActiveNode *>(node)->GetActiveGenerateItem());
+    if (node->IsForGenChild()) {
+        const VeriGenerateFor *loop = static_cast<const VeriForGenChild *>(node)->GetLoop();
+        return loop ? loop->LocalScope() : nullptr;
+    }
+    if (node->IsForGenerateNode()) {
+        const VeriGenerateFor *loop = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetLoop();
+        return loop ? loop->LocalScope() : nullptr;
+    }
+    const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+    return inst && inst->GetUnit() ? inst->GetUnit()->LocalScope() : nullptr;
+}
+
+} // namespace
+
 void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem * /*instantiation*/, const VeriIdDef *inst,
                                    const VeriModule *context, unsigned in_generate)
 {
@@ -554,7 +578,10 @@ void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem 
     const Array *ports = unit->GetPorts();
     const Array *connects = inst->GetPortConnects();
     VeriScope *scope = unit->LocalScope();
-    VeriScope *implicit_scope = context && !in_generate ? context->LocalScope() : nullptr;
+    // Implicit connections name something of the instantiating scope: the unit's, or the
+    // generated scope's the instance stands in.
+    VeriScope *implicit_scope = !context ? nullptr : in_generate ? ScopeOfNode(hier_tree::CurrentConstructionNode())
+                                                                 : context->LocalScope();
     unsigned position = 0;
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *element = static_cast<const VeriExpression *>(connects->At(i));
@@ -601,7 +628,7 @@ void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem 
         // instantiating unit.
         const unsigned implicit = element->IsDotName() || (element->GetNamedFormal() && !element->GetConnection());
         // A formal of the header that analysis did not make a port takes an interface.
-        const unsigned recorded = port->IsInterfacePort() || port->IsSeqPropertyFormal() || (listed && !port->IsPort());
+        const unsigned recorded = elab_interface::IsInterfacePort(port) || port->IsSeqPropertyFormal() || (listed && !port->IsPort());
         if (implicit && recorded && implicit_scope && !implicit_scope->Find(name))
             element->Error("'%s' is not found for implicit %s port connection", name, ".name");
     }
@@ -679,25 +706,6 @@ HierTreeNode *hier_tree::FindGeneratedInstanceNode(const HierTreeNode *node, con
 // ---- Checker connections ----
 
 namespace {
-
-// The scope names of a generated or unit node are looked up from.
-VeriScope *ScopeOfNode(const HierTreeNode *node)
-{
-    while (node && node->IsArrayInstanceNode()) node = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetOutermostArrayInstNode();
-    if (!node) return nullptr;
-    if (node->IsCondGenActiveNode())
-        return const_cast<VeriScope *>(static_cast<const VeriCondGenActiveNode *>(node)->GetActiveGenerateItem());
-    if (node->IsForGenChild()) {
-        const VeriGenerateFor *loop = static_cast<const VeriForGenChild *>(node)->GetLoop();
-        return loop ? loop->LocalScope() : nullptr;
-    }
-    if (node->IsForGenerateNode()) {
-        const VeriGenerateFor *loop = static_cast<const VeriForGenOrArrayInstNode *>(node)->GetLoop();
-        return loop ? loop->LocalScope() : nullptr;
-    }
-    const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
-    return inst && inst->GetUnit() ? inst->GetUnit()->LocalScope() : nullptr;
-}
 
 VeriPortConnect *ImplicitConnection(const char *name, VeriIdDef *actual, const VeriTreeNode *at)
 {
@@ -860,15 +868,82 @@ HierTreeNode *DeclaringNode(VeriInstanceHierTreeNode *node, const VeriModuleItem
     return nullptr;
 }
 
-// The specialisation of the class with the actuals (parameter-value associations, or null)
-// on the node that declares it, made on first use; null when no node declares the class.
-// *ok becomes 0 after an error (the specialisation is still made from the actuals accepted).
-HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals, unsigned *ok,
-                              unsigned depth)
+// The name of the type an actual or default of a type parameter gives (Cls#(2), pk::Cls), or
+// null.
+const VeriName *TypeNameOf(const VeriExpression *value)
 {
-    HierTreeNode *declaring = DeclaringNode(node, cls);
+    if (!value) return nullptr;
+    if (const VeriName *name = value->GetTypeName()) return name;
+    return dynamic_cast<const VeriName *>(value);
+}
+
+// The source text of an actual for a signature: blanks run together, none at the ends or
+// before a '#' ("Cls #(2)  " -> "Cls#(2)").
+char *SignatureText(const VeriExpression *value)
+{
+    char *text = value->PrettyPrintToString();
+    if (!text) return Strings::dup("");
+    char *to = text;
+    for (const char *c = text; *c; c++) {
+        const unsigned blank = *c == ' ' || *c == '\t' || *c == '\n' || *c == '\r';
+        if (!blank) {
+            if (*c == '#' && to > text && to[-1] == ' ') to--;
+            *to++ = *c;
+        } else if (to > text && to[-1] != ' ') {
+            *to++ = ' ';
+        }
+    }
+    while (to > text && to[-1] == ' ') to--;
+    *to = 0;
+    return text;
+}
+
+// The type names of the class-typed declarations among items: data declarations and
+// typedefs, ports, function results, and the declarations of subprograms and blocks. Nested
+// units, classes (whose items count once the class is specialised) and generate constructs
+// (walked as they are expanded) are not entered.
+class ClassTypeNames : public VeriVisitor {
+public:
+    explicit ClassTypeNames(Array *names) : _names(names) {}
+    void VisitDataDecl(VeriDataDecl &node) override
+    {
+        Note(node.GetDataType());
+        VeriVisitor::VisitDataDecl(node);
+    }
+    void VisitAnsiPortDecl(VeriAnsiPortDecl &node) override
+    {
+        Note(node.GetDataType());
+        VeriVisitor::VisitAnsiPortDecl(node);
+    }
+    void VisitFunctionDecl(VeriFunctionDecl &node) override
+    {
+        Note(node.GetDataType());
+        VeriVisitor::VisitFunctionDecl(node);
+    }
+    void VisitClass(VeriClass &) override {}
+    void VisitModule(VeriModule &) override {}
+    void VisitModuleInstantiation(VeriModuleInstantiation &) override {}
+    void VisitGenerateConstruct(VeriGenerateConstruct &) override {}
+    void VisitGenerateBlock(VeriGenerateBlock &) override {}
+    void VisitGenerateFor(VeriGenerateFor &) override {}
+    void VisitGenerateCase(VeriGenerateCase &) override {}
+    void VisitGenerateConditional(VeriGenerateConditional &) override {}
+
+private:
+    void Note(const VeriDataType *type)
+    {
+        const VeriName *name = type ? type->GetTypeName() : nullptr;
+        if (name && ClassNamed(name)) _names->InsertLast(const_cast<VeriName *>(name));
+    }
+    Array *_names;
+};
+
+// The signature of the class with the actuals ("Cls#(W=8,V=2)", "Cls" without any), the values
+// given entered by parameter name; the faults of the actuals are reported (*ok becomes 0) and
+// the signature is made from the actuals accepted.
+char *ClassSignature(const VeriModuleItem *cls, const Array *actuals, Map *given, unsigned *ok)
+{
     const char *class_name = cls->GetId() && cls->GetId()->Name() ? cls->GetId()->Name() : "";
-    if (!declaring || depth > 64) return nullptr;
     const Array *params = cls->GetParameters();
     const unsigned count = params ? params->Size() : 0;
     char *pairs = nullptr;
@@ -900,8 +975,9 @@ HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleIt
             param = static_cast<const VeriIdDef *>(params->At(i));
         }
         if (!param || !param->Name() || !value) continue;
-        char *text = value->PrettyPrintToString();
-        char *pair = Strings::concat(param->Name(), "=", text ? text : "");
+        given->Insert(param->Name(), value, 1);
+        char *text = SignatureText(value);
+        char *pair = Strings::concat(param->Name(), "=", text);
         Strings::free(text);
         char *joined = pairs ? Strings::concat(pairs, ",", pair) : Strings::dup(pair);
         Strings::free(pairs);
@@ -910,38 +986,124 @@ HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleIt
     }
     char *signature = pairs ? Strings::concat(class_name, "#(", pairs, ")") : Strings::dup(class_name);
     Strings::free(pairs);
-    HierTreeNode *found = declaring->GetClassSpecialization(signature);
-    if (found) {
-        Strings::free(signature);
-        return found;
+    return signature;
+}
+
+// A specialisation made, with the values its actuals gave (parameter name -> expression).
+struct MadeSpecialization {
+    VeriClassSpecializationNode *node;
+    Map given{STRING_HASH};
+};
+
+// The specialisation of the class with the actuals (parameter-value associations, or null)
+// on the node that declares it, made on first use; null when no node declares the class. A
+// derived class's stands below its base's, made first: the chain of bases is followed in a
+// loop. Each specialisation made goes to fresh (MadeSpecialization*, owned by the caller).
+// *ok becomes 0 after an error.
+HierTreeNode *SpecializeClass(VeriInstanceHierTreeNode *node, const VeriModuleItem *cls, const Array *actuals, unsigned *ok,
+                              Array *fresh)
+{
+    struct Link {
+        const VeriModuleItem *cls;
+        HierTreeNode *declaring;
+        char *signature;
+        MadeSpecialization *made;
+    };
+    Array chain(2);  // Link*, the class first, then its bases still to be made
+    HierTreeNode *base_node = nullptr;
+    for (const VeriModuleItem *at = cls; at;) {
+        HierTreeNode *declaring = DeclaringNode(node, at);
+        if (!declaring) break;
+        MadeSpecialization *made = new MadeSpecialization{nullptr};
+        char *signature = ClassSignature(at, actuals, &made->given, ok);
+        if (HierTreeNode *found = declaring->GetClassSpecialization(signature)) {
+            Strings::free(signature);
+            delete made;
+            base_node = found;
+            break;
+        }
+        chain.InsertLast(new Link{at, declaring, signature, made});
+        const VeriTreeNode *base_name = at->GetBaseClassName();
+        const VeriModuleItem *base = ClassNamed(base_name);
+        for (unsigned i = 0; base && i < chain.Size(); i++)
+            if (static_cast<const Link *>(chain.At(i))->cls == base) base = nullptr;
+        actuals = base ? static_cast<const VeriName *>(base_name)->GetParamValues() : nullptr;
+        at = base;
     }
-    // A derived class stands below the specialisation of its base.
-    const VeriTreeNode *base_name = cls->GetBaseClassName();
-    const VeriModuleItem *base = ClassNamed(base_name);
-    HierTreeNode *base_node = base && base != cls ? SpecializeClass(node, base, static_cast<const VeriName *>(base_name)->GetParamValues(), ok,
-                                                                     depth + 1)
-                                                  : nullptr;
-    const char *base_signature = base_node ? base_node->Name() : nullptr;
-    VeriClassSpecializationNode *made = new VeriClassSpecializationNode(cls, signature, base_signature);
-    declaring->AddClassSpecialization(signature, made);
-    Strings::free(signature);
-    return made;
+    // Nothing new: the class's specialisation is made already (the first one looked up), or
+    // no node declares the class.
+    if (!chain.Size()) return base_node;
+    for (unsigned i = chain.Size(); i-- > 0;) {
+        Link *link = static_cast<Link *>(chain.At(i));
+        link->made->node = new VeriClassSpecializationNode(link->cls, link->signature, base_node ? base_node->Name() : nullptr);
+        link->declaring->AddClassSpecialization(link->signature, link->made->node);
+        fresh->InsertLast(link->made);
+        base_node = link->made->node;
+        Strings::free(link->signature);
+        delete link;
+    }
+    return base_node;
+}
+
+// The specialisations of the classes the items' declarations use (see ClassTypeNames), and of
+// everything those need in turn: the classes their type parameters are given or default to
+// (recorded as the parameters' actual nodes) and the classes their members use. A list, not
+// recursion.
+void SpecializeUses(VeriInstanceHierTreeNode *node, const Array *items, unsigned *ok)
+{
+    Array fresh(4);  // MadeSpecialization*
+    Array names(4);
+    ClassTypeNames collect(&names);
+    for (unsigned i = 0; items && i < items->Size(); i++)
+        if (VeriTreeNode *item = static_cast<VeriTreeNode *>(items->At(i))) item->Accept(collect);
+    for (unsigned i = 0; i < names.Size(); i++) {
+        const VeriName *name = static_cast<const VeriName *>(names.At(i));
+        SpecializeClass(node, ClassNamed(name), name->GetParamValues(), ok, &fresh);
+    }
+    for (unsigned k = 0; k < fresh.Size(); k++) {
+        MadeSpecialization *made = static_cast<MadeSpecialization *>(fresh.At(k));
+        const VeriModuleItem *cls = made->node->GetClass();
+        const Array *params = cls->GetParameters();
+        for (unsigned i = 0; params && i < params->Size(); i++) {
+            const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+            if (!param || !param->Name() || !param->IsTypeParam()) continue;
+            const VeriExpression *value = static_cast<const VeriExpression *>(made->given.GetValue(param->Name()));
+            if (!value) value = param->GetInitialValue();
+            const VeriName *type_name = TypeNameOf(value);
+            const VeriModuleItem *actual_class = ClassNamed(type_name);
+            HierTreeNode *actual = actual_class ? SpecializeClass(node, actual_class, type_name->GetParamValues(), ok, &fresh) : nullptr;
+            if (actual) made->node->AddFormalActualNode(param->Name(), actual);
+        }
+        names.Reset();
+        const Array *members = cls->GetItems();
+        for (unsigned i = 0; members && i < members->Size(); i++)
+            if (VeriTreeNode *item = static_cast<VeriTreeNode *>(members->At(i))) item->Accept(collect);
+        for (unsigned i = 0; i < names.Size(); i++) {
+            const VeriName *name = static_cast<const VeriName *>(names.At(i));
+            SpecializeClass(node, ClassNamed(name), name->GetParamValues(), ok, &fresh);
+        }
+    }
+    for (unsigned k = 0; k < fresh.Size(); k++) delete static_cast<MadeSpecialization *>(fresh.At(k));
 }
 
 } // namespace
 
 unsigned VeriInstanceHierTreeNode::CreateClassSpecializations()
 {
-    const Array *items = _unit ? _unit->GetItems() : nullptr;
     unsigned ok = 1;
-    for (unsigned i = 0; items && i < items->Size(); i++) {
-        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
-        if (!item || (!item->IsDataDecl() && !item->IsTypedefDecl())) continue;
-        const VeriDataType *type = item->GetDataType();
-        const VeriName *name = type ? type->GetTypeName() : nullptr;
-        const VeriModuleItem *cls = ClassNamed(name);
-        if (cls) SpecializeClass(this, cls, name->GetParamValues(), &ok, 0);
-    }
+    SpecializeUses(this, _unit ? _unit->GetItems() : nullptr, &ok);
+    // Ports of the header (ANSI declarations) name their types there.
+    SpecializeUses(this, _unit ? _unit->GetPortList() : nullptr, &ok);
+    return ok;
+}
+
+unsigned VeriInstanceHierTreeNode::CreateClassSpecializationsOf(const VeriModuleItem *item)
+{
+    if (!item || !hier_tree::IsTreeOnly()) return 1;
+    Array items(1);
+    items.InsertLast(const_cast<VeriModuleItem *>(item));
+    unsigned ok = 1;
+    SpecializeUses(this, &items, &ok);
     return ok;
 }
 

@@ -168,8 +168,8 @@ public:
     // Checks the port connections of the instance id against the Verilog unit it instantiates:
     // a named connection to no port (an error), positional ones beyond the unit's ports (a
     // warning), an implicit '.name' of an interface port or checker formal that nothing in the
-    // instantiating unit answers (an error). in_generate: the instance stands in a generated
-    // scope, whose names are not looked up.
+    // instantiating scope answers (an error). in_generate: the instance stands in a generated
+    // scope (the innermost node of the construction path), where the names are looked up.
     // The connections of a checker instance made explicit and its formals bound to their
     // actuals (by position, name, '.name' and '.*'; a formal left with a default keeps it),
     // looked up from the scope of node (the node whose scope holds the instantiation): the new
