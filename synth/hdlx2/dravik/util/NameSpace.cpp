@@ -8,9 +8,10 @@
 NameSpace::NameSpace(unsigned case_sensitive, unsigned capacity)
     : Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, capacity),
       _reverse(new Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2)),
+      _renamed_names(new Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2)),
       _case_sensitive(case_sensitive ? 1 : 0), _illegal_chars(nullptr), _illegal_replacement(0),
       _illegal_first_chars(nullptr), _illegal_first_replacement(0), _escape_start(0),
-      _escape_end(0), _reserved(nullptr), _inherited(nullptr), _renamed(0), _next(nullptr)
+      _escape_end(0), _reserved(nullptr), _inherited(nullptr), _next(nullptr)
 {
     memset(_illegal_set, 0, sizeof _illegal_set);
     memset(_illegal_first_set, 0, sizeof _illegal_first_set);
@@ -38,6 +39,7 @@ NameSpace::~NameSpace()
     for (iter.First(this); MapItem *item = iter.Item(); iter.Next()) Strings::free((char *)item->Value());
     delete _reserved;
     delete _reverse;
+    delete _renamed_names;
     _next = nullptr;
 }
 
@@ -242,8 +244,16 @@ void NameSpace::Unregister(MapItem *item)
             }
         }
     }
+    if (legal) {
+        for (MapItem *renamed = _renamed_names->GetItem(item->Key()); renamed;
+             renamed = _renamed_names->GetNextSameKeyItem(renamed)) {
+            if (renamed->Key() == item->Key()) {
+                _renamed_names->RemoveItem(renamed);
+                break;
+            }
+        }
+    }
     RemoveItem(item);
-    if (legal) _renamed--;
     Strings::free(legal);
 }
 
@@ -289,7 +299,8 @@ void NameSpace::Register(const char *name, const char *suffix)
     }
     if (_case_sensitive) InsertAbsent(name, legal, hash);
     else Map::Insert(name, legal, 0, 1);
-    _renamed++;
+    if (_case_sensitive) _renamed_names->InsertAbsent(name, legal, hash);
+    else _renamed_names->Insert(name, legal, 0, 1);
     // MakeUnique found the legal name in no table of the ring, this one's reverse table too.
     if (_case_sensitive) _reverse->InsertAbsent(legal, name, StringKeyHash(legal));
     else _reverse->Insert(legal, name);
@@ -304,10 +315,11 @@ void NameSpace::Insert(const char *name, const char *suffix)
 const char *NameSpace::Lookup(const char *name) const
 {
     // Without a renamed entry every given name stands for itself.
-    if (!name || !_renamed) return name;
-    MapItem *item = _case_sensitive ? GetItem(name) : ExactItem(name);
-    if (!item || !item->Value()) return name;
-    return (const char *)item->Value();
+    if (!name || !_renamed_names->Size()) return name;
+    for (MapItem *item = _renamed_names->GetItem(name); item; item = _renamed_names->GetNextSameKeyItem(item)) {
+        if (_case_sensitive || strcmp((const char *)item->Key(), name) == 0) return (const char *)item->Value();
+    }
+    return name;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -5,7 +5,8 @@
 //
 // The name table maps each given name (the caller's string, not copied: it must outlive
 // the name space) to its legal unique name (owned), or to null when the given name stands
-// for itself. The reverse table maps legal unique names back to their given names.
+// for itself. The reverse table maps legal unique names back to their given names; a third
+// table holds the renamed entries alone, for look-ups.
 #ifndef DRAVIK_NAME_SPACE_H
 #define DRAVIK_NAME_SPACE_H
 
@@ -76,6 +77,9 @@ private:
     void Unregister(MapItem *item);
 
     Map *_reverse;             // legal unique name -> given name
+    // The given names registered with a legal name of their own -> that name (the values
+    // of this table's entries): a look-up reads this small table, not the whole space.
+    Map *_renamed_names;
     unsigned _case_sensitive;
     const char *_illegal_chars;
     // The characters of _illegal_chars and _illegal_first_chars as bit sets.
@@ -88,7 +92,6 @@ private:
     char _escape_end;
     Map *_reserved;            // word -> replacement or null, made on the first word
     const Map *_inherited;     // the reserved words of the space cloned, while _reserved is null
-    unsigned _renamed;         // given names registered with a legal name of their own
     NameSpace *_next;          // ring link
 };
 
