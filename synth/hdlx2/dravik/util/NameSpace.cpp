@@ -40,6 +40,7 @@ NameSpace::~NameSpace()
     delete _reserved;
     delete _reverse;
     delete _renamed_names;
+    delete[] _renamed_filter;
     _next = nullptr;
 }
 
@@ -299,11 +300,37 @@ void NameSpace::Register(const char *name, const char *suffix)
     }
     if (_case_sensitive) InsertAbsent(name, legal, hash);
     else Map::Insert(name, legal, 0, 1);
-    if (_case_sensitive) _renamed_names->InsertAbsent(name, legal, hash);
-    else _renamed_names->Insert(name, legal, 0, 1);
+    if (_case_sensitive) {
+        _renamed_names->InsertAbsent(name, legal, hash);
+        NoteRenamed(hash);
+    } else {
+        _renamed_names->Insert(name, legal, 0, 1);
+    }
     // MakeUnique found the legal name in no table of the ring, this one's reverse table too.
     if (_case_sensitive) _reverse->InsertAbsent(legal, name, StringKeyHash(legal));
     else _reverse->Insert(legal, name);
+}
+
+void NameSpace::NoteRenamed(unsigned hash)
+{
+    // Eight bits or more for each renamed name: the table is made again, twice as large, when
+    // the names outgrow it.
+    const unsigned long renamed = _renamed_names->Size();
+    if ((unsigned long)_renamed_filter_bits < renamed * 8) {
+        unsigned bits = _renamed_filter_bits ? _renamed_filter_bits : 512;
+        while ((unsigned long)bits < renamed * 16 && bits < (1u << 31)) bits *= 2;
+        delete[] _renamed_filter;
+        _renamed_filter = new unsigned long long[bits / 64]();
+        _renamed_filter_bits = bits;
+        MapIterator iter;
+        for (iter.First(_renamed_names); MapItem *item = iter.Item(); iter.Next()) {
+            const unsigned slot = FilterSlot(StringKeyHash((const char *)item->Key()), bits);
+            _renamed_filter[slot / 64] |= 1ull << (slot % 64);
+        }
+        return;
+    }
+    const unsigned slot = FilterSlot(hash, _renamed_filter_bits);
+    _renamed_filter[slot / 64] |= 1ull << (slot % 64);
 }
 
 void NameSpace::Insert(const char *name, const char *suffix)
@@ -316,6 +343,13 @@ const char *NameSpace::Lookup(const char *name) const
 {
     // Without a renamed entry every given name stands for itself.
     if (!name || !_renamed_names->Size()) return name;
+    if (_case_sensitive) {
+        const unsigned hash = StringKeyHash(name);
+        const unsigned slot = FilterSlot(hash, _renamed_filter_bits);
+        if (!((_renamed_filter[slot / 64] >> (slot % 64)) & 1u)) return name;
+        MapItem *item = _renamed_names->GetItemWithHash(name, hash);
+        return item ? (const char *)item->Value() : name;
+    }
     for (MapItem *item = _renamed_names->GetItem(name); item; item = _renamed_names->GetNextSameKeyItem(item)) {
         if (_case_sensitive || strcmp((const char *)item->Key(), name) == 0) return (const char *)item->Value();
     }

@@ -80,6 +80,13 @@ private:
     // The given names registered with a legal name of their own -> that name (the values
     // of this table's entries): a look-up reads this small table, not the whole space.
     Map *_renamed_names;
+    // Case-sensitive spaces: one bit for each hash slot of a renamed given name, so that most
+    // names that stand for themselves are answered without a probe of the renamed table.
+    // The bits of names no longer renamed stay set (a probe that finds nothing).
+    unsigned long long *_renamed_filter = nullptr;
+    unsigned _renamed_filter_bits = 0; // a power of two, or 0 before the first renamed name
+    static unsigned FilterSlot(unsigned hash, unsigned bits) { return (unsigned)(((unsigned long long)hash * 0x9e3779b97f4a7c15ull) >> 32) & (bits - 1); }
+    void NoteRenamed(unsigned hash);
     unsigned _case_sensitive;
     const char *_illegal_chars;
     // The characters of _illegal_chars and _illegal_first_chars as bit sets.
