@@ -40,7 +40,6 @@ NameSpace::~NameSpace()
     delete _reserved;
     delete _reverse;
     delete _renamed_names;
-    delete[] _renamed_filter;
     _next = nullptr;
 }
 
@@ -197,7 +196,10 @@ char *NameSpace::AddSuffix(const char *name, const char *suffix) const
 
 unsigned NameSpace::IsTaken(const char *name, const unsigned *hash) const
 {
-    return (ItemOf(this, name, hash) || ItemOf(_reverse, name, hash)) ? 1 : 0;
+    if (!_case_sensitive) return (ItemOf(this, name, hash) || ItemOf(_reverse, name, hash)) ? 1 : 0;
+    const unsigned key_hash = hash ? *hash : StringKeyHash(name);
+    if (ItemOf(this, name, &key_hash)) return 1;
+    return _reverse_filter.MayHold(key_hash) && ItemOf(_reverse, name, &key_hash) ? 1 : 0;
 }
 
 char *NameSpace::MakeUnique(const char *name, const char *suffix) const { return MakeUnique(name, suffix, nullptr); }
@@ -263,7 +265,7 @@ void NameSpace::Register(const char *name, const char *suffix)
     // Another given name holds this name's own text as its legal name: this name takes its
     // text over and the other one is registered again.
     const unsigned hash = StringKeyHash(name);
-    MapItem *rev = ItemOf(_reverse, name, &hash);
+    MapItem *rev = !_case_sensitive || _reverse_filter.MayHold(hash) ? ItemOf(_reverse, name, &hash) : nullptr;
     if (rev && !Strings::equal((const char *)rev->Value(), name)) {
         const char *other = (const char *)rev->Value();
         MapItem *other_item = ExactItem(other);
@@ -302,35 +304,40 @@ void NameSpace::Register(const char *name, const char *suffix)
     else Map::Insert(name, legal, 0, 1);
     if (_case_sensitive) {
         _renamed_names->InsertAbsent(name, legal, hash);
-        NoteRenamed(hash);
+        _renamed_filter.Note(hash, _renamed_names);
     } else {
         _renamed_names->Insert(name, legal, 0, 1);
     }
     // MakeUnique found the legal name in no table of the ring, this one's reverse table too.
-    if (_case_sensitive) _reverse->InsertAbsent(legal, name, StringKeyHash(legal));
-    else _reverse->Insert(legal, name);
+    if (_case_sensitive) {
+        const unsigned legal_hash = StringKeyHash(legal);
+        _reverse->InsertAbsent(legal, name, legal_hash);
+        _reverse_filter.Note(legal_hash, _reverse);
+    } else {
+        _reverse->Insert(legal, name);
+    }
 }
 
-void NameSpace::NoteRenamed(unsigned hash)
+void NameSpace::KeyFilter::Note(unsigned hash, const Map *table)
 {
-    // Eight bits or more for each renamed name: the table is made again, twice as large, when
-    // the names outgrow it.
-    const unsigned long renamed = _renamed_names->Size();
-    if ((unsigned long)_renamed_filter_bits < renamed * 8) {
-        unsigned bits = _renamed_filter_bits ? _renamed_filter_bits : 512;
-        while ((unsigned long)bits < renamed * 16 && bits < (1u << 31)) bits *= 2;
-        delete[] _renamed_filter;
-        _renamed_filter = new unsigned long long[bits / 64]();
-        _renamed_filter_bits = bits;
+    // Eight bits or more for each key: the bits are made again, at least twice as many, when
+    // the keys outgrow them.
+    const unsigned long keys = table->Size();
+    if ((unsigned long)size < keys * 8) {
+        unsigned grown = size ? size : 512;
+        while ((unsigned long)grown < keys * 16 && grown < (1u << 31)) grown *= 2;
+        delete[] bits;
+        bits = new unsigned long long[grown / 64]();
+        size = grown;
         MapIterator iter;
-        for (iter.First(_renamed_names); MapItem *item = iter.Item(); iter.Next()) {
-            const unsigned slot = FilterSlot(StringKeyHash((const char *)item->Key()), bits);
-            _renamed_filter[slot / 64] |= 1ull << (slot % 64);
+        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+            const unsigned slot = SlotOf(StringKeyHash((const char *)item->Key()), size);
+            bits[slot / 64] |= 1ull << (slot % 64);
         }
         return;
     }
-    const unsigned slot = FilterSlot(hash, _renamed_filter_bits);
-    _renamed_filter[slot / 64] |= 1ull << (slot % 64);
+    const unsigned slot = SlotOf(hash, size);
+    bits[slot / 64] |= 1ull << (slot % 64);
 }
 
 void NameSpace::Insert(const char *name, const char *suffix)
@@ -345,8 +352,7 @@ const char *NameSpace::Lookup(const char *name) const
     if (!name || !_renamed_names->Size()) return name;
     if (_case_sensitive) {
         const unsigned hash = StringKeyHash(name);
-        const unsigned slot = FilterSlot(hash, _renamed_filter_bits);
-        if (!((_renamed_filter[slot / 64] >> (slot % 64)) & 1u)) return name;
+        if (!_renamed_filter.MayHold(hash)) return name;
         MapItem *item = _renamed_names->GetItemWithHash(name, hash);
         return item ? (const char *)item->Value() : name;
     }

@@ -80,13 +80,31 @@ private:
     // The given names registered with a legal name of their own -> that name (the values
     // of this table's entries): a look-up reads this small table, not the whole space.
     Map *_renamed_names;
-    // Case-sensitive spaces: one bit for each hash slot of a renamed given name, so that most
-    // names that stand for themselves are answered without a probe of the renamed table.
-    // The bits of names no longer renamed stay set (a probe that finds nothing).
-    unsigned long long *_renamed_filter = nullptr;
-    unsigned _renamed_filter_bits = 0; // a power of two, or 0 before the first renamed name
-    static unsigned FilterSlot(unsigned hash, unsigned bits) { return (unsigned)(((unsigned long long)hash * 0x9e3779b97f4a7c15ull) >> 32) & (bits - 1); }
-    void NoteRenamed(unsigned hash);
+    // Case-sensitive spaces: a bit for each hash slot of the keys of a table, so that most
+    // names absent from the table are known absent without a probe of it. The bits of keys
+    // since removed stay set (a probe that finds nothing).
+    struct KeyFilter {
+        unsigned long long *bits = nullptr;
+        unsigned size = 0; // a power of two, or 0 before the first key
+        KeyFilter() = default;
+        KeyFilter(const KeyFilter &) = delete;
+        KeyFilter &operator=(const KeyFilter &) = delete;
+        ~KeyFilter() { delete[] bits; }
+        static unsigned SlotOf(unsigned hash, unsigned size)
+        {
+            return (unsigned)(((unsigned long long)hash * 0x9e3779b97f4a7c15ull) >> 32) & (size - 1);
+        }
+        unsigned MayHold(unsigned hash) const
+        {
+            if (!size) return 0;
+            const unsigned slot = SlotOf(hash, size);
+            return (unsigned)(bits[slot / 64] >> (slot % 64)) & 1u;
+        }
+        // The key of hash has gone into table (whose keys the filter covers).
+        void Note(unsigned hash, const Map *table);
+    };
+    KeyFilter _renamed_filter; // of _renamed_names
+    KeyFilter _reverse_filter; // of _reverse
     unsigned _case_sensitive;
     const char *_illegal_chars;
     // The characters of _illegal_chars and _illegal_first_chars as bit sets.
