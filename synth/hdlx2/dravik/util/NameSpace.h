@@ -78,7 +78,7 @@ private:
 
     Map *_reverse;             // legal unique name -> given name
     // The given names registered with a legal name of their own -> that name (the values
-    // of this table's entries): a look-up reads this small table, not the whole space.
+    // of this table's entries): a look-up reads these alone, not every name of the space.
     Map *_renamed_names;
     // Case-sensitive spaces: a bit for each hash slot of the keys of a table, so that most
     // names absent from the table are known absent without a probe of it. The bits of keys
