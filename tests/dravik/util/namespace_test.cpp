@@ -224,6 +224,36 @@ TEST(NameSpace, CaseInsensitiveNamesDifferingInCase)
     EXPECT_EQ(ns.Size(), 2u);
 }
 
+// Thousands of names, renamed and not, interleaved in both spaces of each kind: every name
+// answers its own legal name while the renamed ones grow past each size of the tables kept
+// for them, and a name that gives its text back to its owner is answered afresh.
+TEST(NameSpace, ManyRenamedNamesAmongNamesThatStandForThemselves)
+{
+    for (unsigned case_sensitive : {1u, 0u}) {
+        NameSpace ns(case_sensitive);
+        UseVerilogSettings(ns);
+        // bus[i] is escaped and w<i> stands for itself; every 500th escaped form is then
+        // given as a name of its own, which takes the text over from bus[i].
+        std::vector<std::pair<std::string, std::string>> names; // given, legal
+        for (unsigned i = 0; i < 6000; i++) {
+            const std::string n = std::to_string(i);
+            if (i % 3) {
+                names.push_back({"w" + n, "w" + n});
+                continue;
+            }
+            const unsigned taken = i % 500 == 0;
+            names.push_back({"bus[" + n + "]", taken ? "\\bus[" + n + "]_c " : "\\bus[" + n + "] "});
+            if (taken) names.push_back({"\\bus[" + n + "] ", "\\bus[" + n + "] "});
+        }
+        names.push_back({"module", "\\module "});
+        for (const auto &name : names) ns.Insert(name.first.c_str(), nullptr);
+        for (const auto &name : names)
+            EXPECT_EQ(Str(ns.Lookup(name.first.c_str())), name.second) << "given '" << name.first << "', case-sensitive " << case_sensitive;
+        EXPECT_EQ(Str(ns.Lookup("w6000")), "w6000");
+        EXPECT_EQ(Str(ns.Lookup("bus[6000]")), "bus[6000]") << "an unregistered name answers itself";
+    }
+}
+
 std::vector<std::string> g_checks;
 void RecordCheck(const char *condition, const char *, unsigned) { g_checks.push_back(condition); }
 

@@ -8,9 +8,10 @@
 NameSpace::NameSpace(unsigned case_sensitive, unsigned capacity)
     : Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, capacity),
       _reverse(new Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2)),
+      _renamed_names(new Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2)),
       _case_sensitive(case_sensitive ? 1 : 0), _illegal_chars(nullptr), _illegal_replacement(0),
       _illegal_first_chars(nullptr), _illegal_first_replacement(0), _escape_start(0),
-      _escape_end(0), _reserved(nullptr), _inherited(nullptr), _renamed(0), _next(nullptr)
+      _escape_end(0), _reserved(nullptr), _inherited(nullptr), _next(nullptr)
 {
     memset(_illegal_set, 0, sizeof _illegal_set);
     memset(_illegal_first_set, 0, sizeof _illegal_first_set);
@@ -38,6 +39,7 @@ NameSpace::~NameSpace()
     for (iter.First(this); MapItem *item = iter.Item(); iter.Next()) Strings::free((char *)item->Value());
     delete _reserved;
     delete _reverse;
+    delete _renamed_names;
     _next = nullptr;
 }
 
@@ -194,7 +196,10 @@ char *NameSpace::AddSuffix(const char *name, const char *suffix) const
 
 unsigned NameSpace::IsTaken(const char *name, const unsigned *hash) const
 {
-    return (ItemOf(this, name, hash) || ItemOf(_reverse, name, hash)) ? 1 : 0;
+    if (!_case_sensitive) return (ItemOf(this, name, hash) || ItemOf(_reverse, name, hash)) ? 1 : 0;
+    const unsigned key_hash = hash ? *hash : StringKeyHash(name);
+    if (ItemOf(this, name, &key_hash)) return 1;
+    return _reverse_filter.MayHold(key_hash) && ItemOf(_reverse, name, &key_hash) ? 1 : 0;
 }
 
 char *NameSpace::MakeUnique(const char *name, const char *suffix) const { return MakeUnique(name, suffix, nullptr); }
@@ -242,8 +247,16 @@ void NameSpace::Unregister(MapItem *item)
             }
         }
     }
+    if (legal) {
+        for (MapItem *renamed = _renamed_names->GetItem(item->Key()); renamed;
+             renamed = _renamed_names->GetNextSameKeyItem(renamed)) {
+            if (renamed->Key() == item->Key()) {
+                _renamed_names->RemoveItem(renamed);
+                break;
+            }
+        }
+    }
     RemoveItem(item);
-    if (legal) _renamed--;
     Strings::free(legal);
 }
 
@@ -252,7 +265,7 @@ void NameSpace::Register(const char *name, const char *suffix)
     // Another given name holds this name's own text as its legal name: this name takes its
     // text over and the other one is registered again.
     const unsigned hash = StringKeyHash(name);
-    MapItem *rev = ItemOf(_reverse, name, &hash);
+    MapItem *rev = !_case_sensitive || _reverse_filter.MayHold(hash) ? ItemOf(_reverse, name, &hash) : nullptr;
     if (rev && !Strings::equal((const char *)rev->Value(), name)) {
         const char *other = (const char *)rev->Value();
         MapItem *other_item = ExactItem(other);
@@ -289,10 +302,42 @@ void NameSpace::Register(const char *name, const char *suffix)
     }
     if (_case_sensitive) InsertAbsent(name, legal, hash);
     else Map::Insert(name, legal, 0, 1);
-    _renamed++;
+    if (_case_sensitive) {
+        _renamed_names->InsertAbsent(name, legal, hash);
+        _renamed_filter.Note(hash, _renamed_names);
+    } else {
+        _renamed_names->Insert(name, legal, 0, 1);
+    }
     // MakeUnique found the legal name in no table of the ring, this one's reverse table too.
-    if (_case_sensitive) _reverse->InsertAbsent(legal, name, StringKeyHash(legal));
-    else _reverse->Insert(legal, name);
+    if (_case_sensitive) {
+        const unsigned legal_hash = StringKeyHash(legal);
+        _reverse->InsertAbsent(legal, name, legal_hash);
+        _reverse_filter.Note(legal_hash, _reverse);
+    } else {
+        _reverse->Insert(legal, name);
+    }
+}
+
+void NameSpace::KeyFilter::Note(unsigned hash, const Map *table)
+{
+    // Eight bits or more for each key: the bits are made again, at least twice as many, when
+    // the keys outgrow them.
+    const unsigned long keys = table->Size();
+    if ((unsigned long)size < keys * 8) {
+        unsigned grown = size ? size : 512;
+        while ((unsigned long)grown < keys * 16 && grown < (1u << 31)) grown *= 2;
+        delete[] bits;
+        bits = new unsigned long long[grown / 64]();
+        size = grown;
+        MapIterator iter;
+        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+            const unsigned slot = SlotOf(StringKeyHash((const char *)item->Key()), size);
+            bits[slot / 64] |= 1ull << (slot % 64);
+        }
+        return;
+    }
+    const unsigned slot = SlotOf(hash, size);
+    bits[slot / 64] |= 1ull << (slot % 64);
 }
 
 void NameSpace::Insert(const char *name, const char *suffix)
@@ -304,10 +349,17 @@ void NameSpace::Insert(const char *name, const char *suffix)
 const char *NameSpace::Lookup(const char *name) const
 {
     // Without a renamed entry every given name stands for itself.
-    if (!name || !_renamed) return name;
-    MapItem *item = _case_sensitive ? GetItem(name) : ExactItem(name);
-    if (!item || !item->Value()) return name;
-    return (const char *)item->Value();
+    if (!name || !_renamed_names->Size()) return name;
+    if (_case_sensitive) {
+        const unsigned hash = StringKeyHash(name);
+        if (!_renamed_filter.MayHold(hash)) return name;
+        MapItem *item = _renamed_names->GetItemWithHash(name, hash);
+        return item ? (const char *)item->Value() : name;
+    }
+    for (MapItem *item = _renamed_names->GetItem(name); item; item = _renamed_names->GetNextSameKeyItem(item)) {
+        if (_case_sensitive || strcmp((const char *)item->Key(), name) == 0) return (const char *)item->Value();
+    }
+    return name;
 }
 
 // ---------------------------------------------------------------------------------------

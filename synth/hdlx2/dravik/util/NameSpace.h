@@ -5,7 +5,8 @@
 //
 // The name table maps each given name (the caller's string, not copied: it must outlive
 // the name space) to its legal unique name (owned), or to null when the given name stands
-// for itself. The reverse table maps legal unique names back to their given names.
+// for itself. The reverse table maps legal unique names back to their given names; a third
+// table holds the renamed entries alone, for look-ups.
 #ifndef DRAVIK_NAME_SPACE_H
 #define DRAVIK_NAME_SPACE_H
 
@@ -76,6 +77,34 @@ private:
     void Unregister(MapItem *item);
 
     Map *_reverse;             // legal unique name -> given name
+    // The given names registered with a legal name of their own -> that name (the values
+    // of this table's entries): a look-up reads these alone, not every name of the space.
+    Map *_renamed_names;
+    // Case-sensitive spaces: a bit for each hash slot of the keys of a table, so that most
+    // names absent from the table are known absent without a probe of it. The bits of keys
+    // since removed stay set (a probe that finds nothing).
+    struct KeyFilter {
+        unsigned long long *bits = nullptr;
+        unsigned size = 0; // a power of two, or 0 before the first key
+        KeyFilter() = default;
+        KeyFilter(const KeyFilter &) = delete;
+        KeyFilter &operator=(const KeyFilter &) = delete;
+        ~KeyFilter() { delete[] bits; }
+        static unsigned SlotOf(unsigned hash, unsigned size)
+        {
+            return (unsigned)(((unsigned long long)hash * 0x9e3779b97f4a7c15ull) >> 32) & (size - 1);
+        }
+        unsigned MayHold(unsigned hash) const
+        {
+            if (!size) return 0;
+            const unsigned slot = SlotOf(hash, size);
+            return (unsigned)(bits[slot / 64] >> (slot % 64)) & 1u;
+        }
+        // The key of hash has gone into table (whose keys the filter covers).
+        void Note(unsigned hash, const Map *table);
+    };
+    KeyFilter _renamed_filter; // of _renamed_names
+    KeyFilter _reverse_filter; // of _reverse
     unsigned _case_sensitive;
     const char *_illegal_chars;
     // The characters of _illegal_chars and _illegal_first_chars as bit sets.
@@ -88,7 +117,6 @@ private:
     char _escape_end;
     Map *_reserved;            // word -> replacement or null, made on the first word
     const Map *_inherited;     // the reserved words of the space cloned, while _reserved is null
-    unsigned _renamed;         // given names registered with a legal name of their own
     NameSpace *_next;          // ring link
 };
 
