@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Array.h"
+#include "LineFile.h"
 #include "Message.h"
 #include "Strings.h"
 #include "TextBasedDesignMod.h"
@@ -354,8 +355,8 @@ TEST_F(VhdlTextEditsTest, EditedTextsAreAcceptedByGhdl)
     EXPECT_EQ(n, sizeof rows / sizeof rows[0]);
 }
 
-// Units other than entities and architectures take no edits, and an edit without a recorder or
-// a name is refused before anything is looked at.
+// Units other than entities and architectures take no edits, an edit without a recorder or a
+// name is refused before anything is looked at, and so is one at a node that has no line.
 TEST_F(VhdlTextEditsTest, OtherUnitsAndMissingArgumentsAreRefused)
 {
     ASSERT_TRUE(AnalyzeText("p.vhd", "package p is\n  constant k : bit := '0';\nend package;\n", 3));
@@ -375,6 +376,18 @@ TEST_F(VhdlTextEditsTest, OtherUnitsAndMissingArgumentsAreRefused)
     EXPECT_EQ(_units.rtl->TbdmAddPortAssoc(&mod, nullptr, "b", nullptr), 0u);
     EXPECT_EQ(_units.rtl->TbdmAddPortAssoc(&mod, "u", nullptr, nullptr), 0u);
     EXPECT_EQ(Ids(RecordedMessages()), "");
+    // Text read from a protected region leaves its nodes only their file: nothing is edited.
+    VhdlTreeNode *last_port = (VhdlTreeNode *)_units.e->GetPortClause()->At(_units.e->GetPortClause()->Size() - 1);
+    const LineFileWord at = last_port->Linefile();
+    last_port->SetLinefile(LineFile::FileOnly(at));
+    EXPECT_EQ(_units.e->TbdmAddPort(&mod, "p", "bit", nullptr, 0), 0u);
+    EXPECT_EQ(_units.e->TbdmRemovePort(&mod, "y"), 0u);
+    last_port->SetLinefile(at);
+    VhdlTreeNode *last_signal = (VhdlTreeNode *)_units.rtl->GetDeclPart()->At(_units.rtl->GetDeclPart()->Size() - 1);
+    const LineFileWord signal_at = last_signal->Linefile();
+    last_signal->SetLinefile(LineFile::FileOnly(signal_at));
+    EXPECT_EQ(_units.rtl->TbdmAddSignal(&mod, "n", "bit"), 0u);
+    last_signal->SetLinefile(signal_at);
     char *text = mod.GetModifiedText(_units.e->Linefile());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(text), kDesign);

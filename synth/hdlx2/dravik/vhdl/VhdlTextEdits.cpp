@@ -205,6 +205,8 @@ unsigned LeavesSeparator(TextBasedDesignMod *mod, const Array *list, unsigned in
 // enclosing list's bracket along. Lines that cannot be read count as not pairing.
 unsigned LinesPairUp(TextBasedDesignMod *mod, LineFileWord from, LineFileWord to)
 {
+    // Nodes read from protected text keep only their file: there is no line to edit.
+    if (!LineOf(from) || !LineOf(to)) return 0;
     char *text = mod->GetText(from, LineFile::Same(from, to) ? 0 : to);
     if (!text) return 0;
     long depth = 0;
