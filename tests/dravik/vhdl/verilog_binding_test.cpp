@@ -233,6 +233,52 @@ TEST_F(VhdlVerilogBinding, ParametersBecomeGenericsWithTheirValues)
     }
 }
 
+// Each port becomes a port of the VHDL type that holds its bits: wide keyword types, several
+// packed dimensions, packed structures and typedefs are vectors of their width, not one bit.
+TEST_F(VhdlVerilogBinding, PortsTakeTheTypeOfTheirBits)
+{
+    ASSERT_TRUE(AnalyzeText("vl.vhd", kVlTypes, 3, "vl"));
+    const struct {
+        const char *port;  // written in the module's port list
+        const char *vhdl;
+    } rows[] = {
+        {"input a", "a : in vl_logic"},
+        {"output logic [3:0] a", "a : out vl_logic_vector(3 downto 0)"},
+        {"inout wire [0:7] a", "a : inout vl_logic_vector(0 to 7)"},
+        {"output reg signed [7:0] a", "a : out vl_logic_vector(7 downto 0)"},
+        {"input logic [1:0][3:0] a", "a : in vl_logic_vector(7 downto 0)"},
+        {"input logic [W-1:0] a", "a : in vl_logic_vector"},
+        {"input byte a", "a : in vl_logic_vector(7 downto 0)"},
+        {"output shortint a", "a : out vl_logic_vector(15 downto 0)"},
+        {"input longint a", "a : in vl_logic_vector(63 downto 0)"},
+        {"input time a", "a : in vl_logic_vector(63 downto 0)"},
+        {"input int a", "a : in integer"},
+        {"input integer a", "a : in integer"},
+        {"input real a", "a : in real"},
+        {"input bit a", "a : in vl_logic"},
+        {"input st_t a", "a : in vl_logic_vector"},
+        {"input nibble_t a", "a : in vl_logic_vector(3 downto 0)"},
+        {"input logic a [0:3]", "a : in vl_logic_vector(0 to 3)"},
+        {"input logic [3:0] a [0:1]", "a : in vl_logic_vector"},
+    };
+    Verilog("package tp;\n  typedef struct packed { logic [3:0] x; logic y; } st_t;\n  typedef logic [3:0] nibble_t;\n"
+            "endpackage\n");
+    unsigned count = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.port);
+        const std::string name = "pt" + std::to_string(count++);
+        Verilog("module " + name + " import tp::*; #(parameter W = 4) (" + row.port + "); endmodule\n");
+        VhdlPrimaryUnit *unit = vhdl_file::GetConvertedVerilogModule("work", name.c_str(), 1, 0);
+        ASSERT_NE(unit, nullptr);
+        const Array *ports = unit->GetPortClause();
+        ASSERT_TRUE(ports && ports->Size() == 1);
+        const VhdlInterfaceDecl *decl = (const VhdlInterfaceDecl *)ports->At(0);
+        const VhdlIdDef *id = (const VhdlIdDef *)decl->GetIds()->At(0);
+        const std::string mode = id->IsInput() ? "in" : id->IsOutput() ? "out" : id->IsInout() ? "inout" : "?";
+        EXPECT_EQ(std::string(id->Name()) + " : " + mode + " " + Printed(decl->GetSubtypeIndication()), row.vhdl);
+    }
+}
+
 // A VHDL unit of the module's name stays what the name denotes: nothing is converted.
 TEST_F(VhdlVerilogBinding, AVhdlUnitOfTheNameStays)
 {

@@ -193,17 +193,70 @@ VhdlSubtypeIndication *VectorOf(const VeriRange *range)
     return new VhdlIndexedName(TypeMark("vl_logic_vector"), index);
 }
 
-// The VHDL type of a port or parameter of the module.
+// The width of a keyword type without a packed range.
+unsigned long KeywordWidth(const std::string &keyword)
+{
+    if (keyword == "byte") return 8;
+    if (keyword == "shortint") return 16;
+    if (keyword == "int" || keyword == "integer") return 32;
+    if (keyword == "longint" || keyword == "time") return 64;
+    return 1;
+}
+
+// vl_logic_vector(width - 1 downto 0), or vl_logic for one bit.
+VhdlSubtypeIndication *VectorOfWidth(unsigned long width)
+{
+    if (width < 2) return TypeMark("vl_logic");
+    Array *index = new Array(1);
+    index->InsertLast(new VhdlRange(new VhdlInteger((long long)width - 1), kDowntoToken, new VhdlInteger(0)));
+    return new VhdlIndexedName(TypeMark("vl_logic_vector"), index);
+}
+
+// The bits of packed dimensions with constant bounds, all of them multiplied; 0 when a bound is
+// not constant.
+unsigned long PackedWidth(const VeriRange *range)
+{
+    unsigned long width = 1;
+    for (; range; range = range->GetNext()) {
+        long long left = 0, right = 0;
+        if (!ConstantBound(range->GetLeft(), &left) || !ConstantBound(range->GetRight(), &right)) return 0;
+        const unsigned long bits = (unsigned long)(left > right ? left - right : right - left) + 1;
+        if (bits > (1ul << 31) / width) return 0;
+        width *= bits;
+    }
+    return width;
+}
+
+// The VHDL type of a port of the module: its declared type (typedefs followed) as a logic
+// vector of its bits, or the matching VHDL type.
 VhdlSubtypeIndication *TypeOfObject(const VeriIdDef *id)
 {
     const VeriDataType *type = id ? id->GetDataType() : nullptr;
+    if (type && type->GetClassId() != ID_VeriDataType && !type->GetDimensions() && id->GetActualDataType())
+        type = id->GetActualDataType();
     const VeriRange *packed = type ? type->GetDimensions() : nullptr;
+    const VeriRange *unpacked = id ? id->GetDimensions() : nullptr;
     const std::string keyword = type && type->GetType() ? VeriTreeNode::PrintToken(type->GetType()) : "";
-    if (keyword == "integer" || keyword == "int" || keyword == "time") return TypeMark("integer");
-    if (keyword == "real") return TypeMark("real");
-    if (keyword == "string") return TypeMark("string");
-    if (packed) return VectorOf(packed);
-    return TypeMark("vl_logic");
+    if (!unpacked) {
+        if (keyword == "integer" || keyword == "int") return TypeMark("integer");
+        if (keyword == "real" || keyword == "shortreal" || keyword == "realtime") return TypeMark("real");
+        if (keyword == "string") return TypeMark("string");
+    }
+    // Structures, unions, enumerations: a vector of their bits.
+    const bool composite = type && type->GetClassId() != ID_VeriDataType;
+    if (unpacked) {
+        // One bit an element: the unpacked range indexes the vector; wider elements have no
+        // VHDL form here but an unconstrained vector.
+        if (!composite && !packed && KeywordWidth(keyword) == 1 && !unpacked->GetNext()) return VectorOf(unpacked);
+        return TypeMark("vl_logic_vector");
+    }
+    if (packed && !packed->GetNext()) return VectorOf(packed);
+    if (packed) {
+        const unsigned long width = PackedWidth(packed);
+        return width ? VectorOfWidth(width) : TypeMark("vl_logic_vector");
+    }
+    if (composite) return TypeMark("vl_logic_vector");
+    return VectorOfWidth(KeywordWidth(keyword));
 }
 
 // The parameter's value, evaluated quietly; null when it has none or it is not constant.
@@ -282,16 +335,6 @@ VhdlExpression *StringOf(const VeriExpression *literal)
     return new VhdlStringLiteral(Strings::dup(quoted.c_str()));
 }
 
-// The width of a keyword type without a packed range.
-unsigned long KeywordWidth(const std::string &keyword)
-{
-    if (keyword == "byte") return 8;
-    if (keyword == "shortint") return 16;
-    if (keyword == "int") return 32;
-    if (keyword == "longint") return 64;
-    return 1;
-}
-
 // A parameter's VHDL type and default value: the type of its declaration (or, untyped, of its
 // value) and the value as a literal of that type when it is constant and has no x or z bits.
 // A type parameter has no VHDL generic (null).
@@ -337,15 +380,8 @@ VhdlSubtypeIndication *TypeOfParameter(const VeriIdDef *parameter, VhdlExpressio
             *default_value = BitStringOf(value, (unsigned long)(left > right ? left - right : right - left) + 1);
     } else if (!keyword.empty()) {
         const unsigned long width = KeywordWidth(keyword);
-        if (width >= 2) {
-            Array *index = new Array(1);
-            index->InsertLast(new VhdlRange(new VhdlInteger((long long)width - 1), kDowntoToken, new VhdlInteger(0)));
-            result = new VhdlIndexedName(TypeMark("vl_logic_vector"), index);
-            *default_value = BitStringOf(value, width);
-        } else {
-            result = TypeMark("vl_logic");
-            *default_value = BitOf(value);
-        }
+        result = VectorOfWidth(width);
+        *default_value = width >= 2 ? BitStringOf(value, width) : BitOf(value);
     } else {
         // A named type: its bits as a vector.
         result = TypeMark("vl_logic_vector");
