@@ -820,6 +820,13 @@ TEST_F(VhdlCorpusTest, TopsCountInstancesAcrossTheLanguages)
          "module leaf(input a, output y); assign y = a; endmodule\n",
          sub + vtop + "begin\n  u : entity work.leaf port map (a, y);\nend;\n",
          {"top sub library='work'", "top vtop library='work'"}},
+        {"extended identifiers name units by what they spell",
+         "module top(input a, output y); Sub u(.a(a), .y(y)); endmodule\n"
+         "module Leaf(input a, output y); assign y = a; endmodule\n",
+         "entity \\Sub\\ is port (a : in bit; y : out bit); end;\narchitecture rtl of \\Sub\\ is begin y <= a; end;\n"
+         "entity \\Mid\\ is port (a : in bit; y : out bit); end;\narchitecture rtl of \\Mid\\ is begin y <= a; end;\n" +
+             vtop + "begin\n  u : entity work.\\Leaf\\ port map (a, y);\n  v : entity work.\\Mid\\ port map (a, y);\nend;\n",
+         {"top top library='work'", "top vtop library='work'"}},
         {"nothing instantiated across",
          "module top(input a, output y); assign y = a; endmodule\nmodule leaf(input a, output y); assign y = a; endmodule\n",
          sub + vtop + "begin\n  y <= a;\nend;\n",
