@@ -9,6 +9,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Strings.h"
 #include "VhdlDeclaration.h"
 #include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
@@ -156,10 +157,18 @@ std::unordered_set<std::string> UsedNames()
                 CollectConfiguration(configuration->GetBlockConfiguration(), used);
         }
     }
-    std::unordered_set<std::string> lowered;
-    for (std::string name : used) {
+    // An extended identifier also counts by the name it spells (\\leaf\\ names the Verilog module leaf).
+    auto lower = [](std::string name) {
         for (char &c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        lowered.insert(name);
+        return name;
+    };
+    std::unordered_set<std::string> lowered;
+    for (const std::string &name : used) {
+        lowered.insert(lower(name));
+        if (name.size() < 2 || name.front() != '\\') continue;
+        char *plain = VhdlTreeNode::UnescapeExtendedIdentifier(name.c_str());
+        if (plain) lowered.insert(lower(plain));
+        Strings::free(plain);
     }
     return lowered;
 }
@@ -189,6 +198,16 @@ void ListVhdlUnits(const std::unordered_set<std::string> &instantiated_elsewhere
             if (unit->Id() && unit->Id()->IsEntity() && unit->NumOfSecondaryUnits()) entities.emplace_back(unit, library->Name());
         }
     }
-    for (const auto &[entity, library] : entities)
-        if (!used.count(entity->Name()) && !instantiated_elsewhere.count(entity->Name())) fmt::print("top {} library='{}'\n", entity->Name(), library);
+    for (const auto &[entity, library] : entities) {
+        std::string name = entity->Name(), spelled = name;
+        if (name.size() >= 2 && name.front() == '\\') {
+            char *plain = VhdlTreeNode::UnescapeExtendedIdentifier(name.c_str());
+            if (plain) spelled = plain;
+            Strings::free(plain);
+        }
+        for (std::string *text : {&name, &spelled})
+            for (char &c : *text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (used.count(name) || instantiated_elsewhere.count(name) || instantiated_elsewhere.count(spelled)) continue;
+        fmt::print("top {} library='{}'\n", entity->Name(), library);
+    }
 }

@@ -820,6 +820,13 @@ TEST_F(VhdlCorpusTest, TopsCountInstancesAcrossTheLanguages)
          "module leaf(input a, output y); assign y = a; endmodule\n",
          sub + vtop + "begin\n  u : entity work.leaf port map (a, y);\nend;\n",
          {"top sub library='work'", "top vtop library='work'"}},
+        {"extended identifiers name units by what they spell",
+         "module top(input a, output y); Sub u(.a(a), .y(y)); endmodule\n"
+         "module Leaf(input a, output y); assign y = a; endmodule\n",
+         "entity \\Sub\\ is port (a : in bit; y : out bit); end;\narchitecture rtl of \\Sub\\ is begin y <= a; end;\n"
+         "entity \\Mid\\ is port (a : in bit; y : out bit); end;\narchitecture rtl of \\Mid\\ is begin y <= a; end;\n" +
+             vtop + "begin\n  u : entity work.\\Leaf\\ port map (a, y);\n  v : entity work.\\Mid\\ port map (a, y);\nend;\n",
+         {"top top library='work'", "top vtop library='work'"}},
         {"nothing instantiated across",
          "module top(input a, output y); assign y = a; endmodule\nmodule leaf(input a, output y); assign y = a; endmodule\n",
          sub + vtop + "begin\n  y <= a;\nend;\n",
@@ -841,11 +848,16 @@ TEST_F(VhdlCorpusTest, TopsCountInstancesAcrossTheLanguages)
 // types of the built-in package vl.vl_types; without that package the module is not bound.
 TEST_F(VhdlCorpusTest, VerilogModulesBindAsEntities)
 {
+    // The parameters of vtyped all have values: an instance that overrides none is complete.
     Write("vmod.v", "module vmod #(parameter W = 4) (input [3:0] a, output y); assign y = a[0]; endmodule\n");
+    Write("vtyped.sv", "module vtyped #(parameter integer N = 3, parameter [1:0] M = 2'b10, parameter real R = 0.5,\n"
+                    "  parameter string S = \"s\", parameter bit B = 1, parameter type T = logic) (input a);\n"
+                    "endmodule\n");
     Write("top.vhd", "entity top is end;\narchitecture rtl of top is\n"
                      "  signal s : bit_vector(3 downto 0); signal t : bit;\nbegin\n"
                      "  u : entity work.vmod port map (a => s, y => t);\n"
-                     "  v : entity work.vmod generic map (w => 2) port map (a => s, y => t);\nend;\n");
+                     "  v : entity work.vmod generic map (w => 2) port map (a => s, y => t);\n"
+                     "  w : entity work.vtyped port map (a => t);\nend;\n");
     Write("empty.vhd", "package other is end;\n");
     const struct {
         const char *what, *args;
@@ -853,11 +865,12 @@ TEST_F(VhdlCorpusTest, VerilogModulesBindAsEntities)
         std::vector<std::string> lines;  // required, node counts cut off
         const char *problem;             // a message id in the output, or null for none
     } rows[] = {
-        {"with the built-in package", "-l vmod.v top.vhd", 0,
-         {"unit entity vmod library='work' ports=2", "unit package vl_types library='vl' ports=0",
+        {"with the built-in package", "-l vmod.v vtyped.sv top.vhd", 0,
+         {"unit entity vmod library='work' ports=2", "unit entity vtyped library='work' ports=1",
+          "unit package vl_types library='vl' ports=0",
           "top top library='work'"},
          nullptr},
-        {"a library vl of the user's without it", "-l -w work vmod.v -w vl empty.vhd -w work top.vhd", 0,
+        {"a library vl of the user's without it", "-l -w work vmod.v vtyped.sv -w vl empty.vhd -w work top.vhd", 0,
          {"unit package other library='vl' ports=0", "top top library='work'"}, "VERI-1604"},
     };
     for (const auto &row : rows) {

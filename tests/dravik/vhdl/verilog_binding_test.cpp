@@ -158,7 +158,7 @@ TEST_F(VhdlVerilogBinding, AModuleConvertsOnceIntoAnEntity)
     };
     EXPECT_STREQ(unit->Name(), "vmod");
     EXPECT_EQ(interfaces(unit->GetGenericClause()),
-              (std::vector<std::string>{"\\W\\ : integer := 4", "\\P\\ : vl_logic_vector(7 downto 0)"}));
+              (std::vector<std::string>{"\\W\\ : integer := 4", "\\P\\ : vl_logic_vector(7 downto 0) := B\"10100101\""}));
     EXPECT_EQ(interfaces(unit->GetPortClause()),
               (std::vector<std::string>{"a : in vl_logic_vector(3 downto 0)", "y : out vl_logic",
                                         "b : inout vl_logic_vector(0 to 1)", "n : in integer"}));
@@ -176,6 +176,107 @@ TEST_F(VhdlVerilogBinding, AModuleConvertsOnceIntoAnEntity)
     VhdlPrimaryUnit *upper = vhdl_file::GetConvertedVerilogModule("work", "vmod2", 1, 0);
     ASSERT_NE(upper, nullptr);
     EXPECT_STREQ(upper->Name(), "\\Vmod2\\");
+}
+
+// Each kind of parameter becomes a generic of its VHDL type whose default is the parameter's
+// value when that value is constant and has no x or z bits: an instance that overrides nothing
+// is complete. A type parameter has no generic.
+TEST_F(VhdlVerilogBinding, ParametersBecomeGenericsWithTheirValues)
+{
+    ASSERT_TRUE(AnalyzeText("vl.vhd", kVlTypes, 3, "vl"));
+    const struct {
+        const char *parameter;  // written in the module's parameter port list
+        const char *generic;    // the generic's name, type and default; empty: none
+    } rows[] = {
+        {"parameter w = 4", "w : integer := 4"},
+        {"parameter w = -3", "w : integer := -3"},
+        {"parameter w = 'hff", "w : integer := 255"},
+        {"parameter w = 2 * 8 + 1", "w : integer := 17"},
+        {"parameter w", "w : integer"},
+        {"parameter w = 36'h8_0000_0001", "w : vl_logic_vector := B\"100000000000000000000000000000000001\""},
+        {"parameter w = 8'ha5", "w : vl_logic_vector := B\"10100101\""},
+        {"parameter w = 4'b1x01", "w : vl_logic_vector"},
+        {"parameter w = 2.5", "w : real := 2.5"},
+        {"parameter w = \"ab\\\"c\"", "w : string := \"ab\"\"c\""},
+        {"parameter integer w = 7", "w : integer := 7"},
+        {"parameter time w = 3", "w : integer := 3"},
+        {"parameter real w = 1", "w : real := 1.0"},
+        {"parameter string w = \"x\"", "w : string := \"x\""},
+        {"parameter [3:0] w = 5", "w : vl_logic_vector(3 downto 0) := B\"0101\""},
+        {"parameter [0:2] w = 3'b110", "w : vl_logic_vector(0 to 2) := B\"110\""},
+        {"parameter [3:0] w = -1", "w : vl_logic_vector(3 downto 0) := B\"1111\""},
+        {"parameter [3:0] w = 4'bz000", "w : vl_logic_vector(3 downto 0)"},
+        {"parameter logic [7:0] w = 300", "w : vl_logic_vector(7 downto 0) := B\"00101100\""},
+        {"parameter byte w = 3", "w : vl_logic_vector(7 downto 0) := B\"00000011\""},
+        {"parameter int w = 1", "w : vl_logic_vector(31 downto 0) := B\"00000000000000000000000000000001\""},
+        {"parameter bit w = 1", "w : vl_logic := '1'"},
+        {"parameter logic w = 1'bx", "w : vl_logic"},
+        {"parameter type w = logic", ""},
+    };
+    unsigned count = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.parameter);
+        const std::string name = "pm" + std::to_string(count++);
+        Verilog("module " + name + " #(" + row.parameter + ") (input a); endmodule\n");
+        VhdlPrimaryUnit *unit = vhdl_file::GetConvertedVerilogModule("work", name.c_str(), 1, 0);
+        ASSERT_NE(unit, nullptr);
+        std::string generic;
+        const Array *generics = unit->GetGenericClause();
+        for (unsigned i = 0; generics && i < generics->Size(); i++) {
+            const VhdlDeclaration *decl = (const VhdlDeclaration *)generics->At(i);
+            generic = std::string(((const VhdlIdDef *)decl->GetIds()->At(0))->Name()) + " : " +
+                      Printed(decl->GetSubtypeIndication());
+            if (decl->GetInitialValue()) generic += " := " + Printed(decl->GetInitialValue());
+        }
+        EXPECT_EQ(generic, row.generic);
+        EXPECT_LE(generics ? generics->Size() : 0u, 1u);
+    }
+}
+
+// Each port becomes a port of the VHDL type that holds its bits: wide keyword types, several
+// packed dimensions, packed structures and typedefs are vectors of their width, not one bit.
+TEST_F(VhdlVerilogBinding, PortsTakeTheTypeOfTheirBits)
+{
+    ASSERT_TRUE(AnalyzeText("vl.vhd", kVlTypes, 3, "vl"));
+    const struct {
+        const char *port;  // written in the module's port list
+        const char *vhdl;
+    } rows[] = {
+        {"input a", "a : in vl_logic"},
+        {"output logic [3:0] a", "a : out vl_logic_vector(3 downto 0)"},
+        {"inout wire [0:7] a", "a : inout vl_logic_vector(0 to 7)"},
+        {"output reg signed [7:0] a", "a : out vl_logic_vector(7 downto 0)"},
+        {"input logic [1:0][3:0] a", "a : in vl_logic_vector(7 downto 0)"},
+        {"input logic [W-1:0] a", "a : in vl_logic_vector"},
+        {"input byte a", "a : in vl_logic_vector(7 downto 0)"},
+        {"output shortint a", "a : out vl_logic_vector(15 downto 0)"},
+        {"input longint a", "a : in vl_logic_vector(63 downto 0)"},
+        {"input time a", "a : in vl_logic_vector(63 downto 0)"},
+        {"input int a", "a : in integer"},
+        {"input integer a", "a : in integer"},
+        {"input real a", "a : in real"},
+        {"input bit a", "a : in vl_logic"},
+        {"input st_t a", "a : in vl_logic_vector"},
+        {"input nibble_t a", "a : in vl_logic_vector(3 downto 0)"},
+        {"input logic a [0:3]", "a : in vl_logic_vector(0 to 3)"},
+        {"input logic [3:0] a [0:1]", "a : in vl_logic_vector"},
+    };
+    Verilog("package tp;\n  typedef struct packed { logic [3:0] x; logic y; } st_t;\n  typedef logic [3:0] nibble_t;\n"
+            "endpackage\n");
+    unsigned count = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.port);
+        const std::string name = "pt" + std::to_string(count++);
+        Verilog("module " + name + " import tp::*; #(parameter W = 4) (" + row.port + "); endmodule\n");
+        VhdlPrimaryUnit *unit = vhdl_file::GetConvertedVerilogModule("work", name.c_str(), 1, 0);
+        ASSERT_NE(unit, nullptr);
+        const Array *ports = unit->GetPortClause();
+        ASSERT_TRUE(ports && ports->Size() == 1);
+        const VhdlInterfaceDecl *decl = (const VhdlInterfaceDecl *)ports->At(0);
+        const VhdlIdDef *id = (const VhdlIdDef *)decl->GetIds()->At(0);
+        const std::string mode = id->IsInput() ? "in" : id->IsOutput() ? "out" : id->IsInout() ? "inout" : "?";
+        EXPECT_EQ(std::string(id->Name()) + " : " + mode + " " + Printed(decl->GetSubtypeIndication()), row.vhdl);
+    }
 }
 
 // A VHDL unit of the module's name stays what the name denotes: nothing is converted.

@@ -12,10 +12,12 @@ class Array;
 class Map;
 class Set;
 class VhdlBlockConfiguration;
+class VhdlComponentInstantiationStatement;
 class VhdlLibrary;
 class VhdlPrimaryUnit;
 class VhdlScope;
 class VhdlSecondaryUnit;
+class TextBasedDesignMod;
 
 // Bits of a design unit's flag word.
 enum VhdlUnitFlag : unsigned {
@@ -96,6 +98,9 @@ public:
     void CollectDependencies(Set *result, Set *visited);
     // Prints the unit alone (a primary unit's PrettyPrint adds its secondary units).
     virtual void PrettyPrintUnit(std::ostream &out, unsigned level) const;
+    // The identifier declared under the name in the unit's own scope (a lower-cased copy of
+    // the name with lower_case set); null when none or without a scope.
+    VhdlIdDef *FindLocalId(const char *name, unsigned lower_case) const;
 
 protected:
     friend class VhdlNode;
@@ -146,6 +151,12 @@ public:
     // associations: nothing is elaborated yet.
     virtual void StaticElaborate(const char *architecture, const Array *generic_associations);
 
+    // ---- Edits of the source text through the recorder (1: handed to the recorder and
+    // taken by it; 0: refused). Only an entity acts. ----
+    virtual unsigned TbdmAddPort(TextBasedDesignMod *mod, const char *name, const char *subtype,
+                                 const char *trailing, unsigned first);
+    virtual unsigned TbdmRemovePort(TextBasedDesignMod *mod, const char *name);
+
 protected:
     Map *_secondary_units;
     VhdlLibrary *_library = nullptr;
@@ -165,6 +176,21 @@ public:
     unsigned IsAttached() const override { return _primary ? 1 : 0; }
     VhdlPrimaryUnit *GetOwningPrimaryUnit() const { return _primary; }
 
+    // ---- Edits of the source text through the recorder (1: handed to the recorder and
+    // taken by it; 0: refused). Only an architecture acts; the texts are VHDL text. ----
+    virtual unsigned TbdmAddSignal(TextBasedDesignMod *mod, const char *name, const char *subtype);
+    virtual unsigned TbdmAddInstance(TextBasedDesignMod *mod, const char *unit, const char *label,
+                                     const char *generic_map, const char *port_map);
+    virtual unsigned TbdmRemoveSignal(TextBasedDesignMod *mod, const char *name);
+    virtual unsigned TbdmRemoveInstance(TextBasedDesignMod *mod, const char *label);
+    virtual unsigned TbdmAddPortAssoc(TextBasedDesignMod *mod, const char *label, const char *actual,
+                                      const char *formal);
+    virtual unsigned TbdmReplacePortAssoc(TextBasedDesignMod *mod, const char *label, const char *actual,
+                                          const char *formal, unsigned position);
+    virtual unsigned TbdmRemovePortAssoc(TextBasedDesignMod *mod, const char *label, const char *formal,
+                                         unsigned position);
+    virtual unsigned TbdmAddSignalAssignment(TextBasedDesignMod *mod, const char *target, const char *value);
+
 protected:
     VhdlPrimaryUnit *_primary = nullptr;
 };
@@ -182,6 +208,9 @@ public:
     Array *GetPortClause() const override { return _port_clause; }
     Array *GetDeclPart() const override { return _decl_part; }
     Array *GetStmtPart() const override { return _statement_part; }
+    unsigned TbdmAddPort(TextBasedDesignMod *mod, const char *name, const char *subtype, const char *trailing,
+                         unsigned first) override;
+    unsigned TbdmRemovePort(TextBasedDesignMod *mod, const char *name) override;
 
 private:
     Array *_generic_clause;
@@ -202,8 +231,23 @@ public:
     VhdlName *GetEntityName() const { return _entity_name; }
     Array *GetDeclPart() const override { return _decl_part; }
     Array *GetStmtPart() const override { return _statement_part; }
+    unsigned TbdmAddSignal(TextBasedDesignMod *mod, const char *name, const char *subtype) override;
+    unsigned TbdmAddInstance(TextBasedDesignMod *mod, const char *unit, const char *label, const char *generic_map,
+                             const char *port_map) override;
+    unsigned TbdmRemoveSignal(TextBasedDesignMod *mod, const char *name) override;
+    unsigned TbdmRemoveInstance(TextBasedDesignMod *mod, const char *label) override;
+    unsigned TbdmAddPortAssoc(TextBasedDesignMod *mod, const char *label, const char *actual,
+                              const char *formal) override;
+    unsigned TbdmReplacePortAssoc(TextBasedDesignMod *mod, const char *label, const char *actual, const char *formal,
+                                  unsigned position) override;
+    unsigned TbdmRemovePortAssoc(TextBasedDesignMod *mod, const char *label, const char *formal,
+                                 unsigned position) override;
+    unsigned TbdmAddSignalAssignment(TextBasedDesignMod *mod, const char *target, const char *value) override;
 
 private:
+    // The instantiation that the label names, or null after reporting why.
+    VhdlComponentInstantiationStatement *TbdmFindInstance(const char *label) const;
+
     VhdlName *_entity_name;
     Array *_decl_part;
     Array *_statement_part;

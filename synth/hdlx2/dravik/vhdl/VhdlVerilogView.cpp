@@ -10,6 +10,8 @@
 #include "../containers/Map.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -191,36 +193,202 @@ VhdlSubtypeIndication *VectorOf(const VeriRange *range)
     return new VhdlIndexedName(TypeMark("vl_logic_vector"), index);
 }
 
-// The VHDL type of a port or parameter of the module.
+// The width of a keyword type without a packed range.
+unsigned long KeywordWidth(const std::string &keyword)
+{
+    if (keyword == "byte") return 8;
+    if (keyword == "shortint") return 16;
+    if (keyword == "int" || keyword == "integer") return 32;
+    if (keyword == "longint" || keyword == "time") return 64;
+    return 1;
+}
+
+// vl_logic_vector(width - 1 downto 0), or vl_logic for one bit.
+VhdlSubtypeIndication *VectorOfWidth(unsigned long width)
+{
+    if (width < 2) return TypeMark("vl_logic");
+    Array *index = new Array(1);
+    index->InsertLast(new VhdlRange(new VhdlInteger((long long)width - 1), kDowntoToken, new VhdlInteger(0)));
+    return new VhdlIndexedName(TypeMark("vl_logic_vector"), index);
+}
+
+// The bits of packed dimensions with constant bounds, all of them multiplied; 0 when a bound is
+// not constant.
+unsigned long PackedWidth(const VeriRange *range)
+{
+    unsigned long width = 1;
+    for (; range; range = range->GetNext()) {
+        long long left = 0, right = 0;
+        if (!ConstantBound(range->GetLeft(), &left) || !ConstantBound(range->GetRight(), &right)) return 0;
+        const unsigned long bits = (unsigned long)(left > right ? left - right : right - left) + 1;
+        if (bits > (1ul << 31) / width) return 0;
+        width *= bits;
+    }
+    return width;
+}
+
+// The VHDL type of a port of the module: its declared type (typedefs followed) as a logic
+// vector of its bits, or the matching VHDL type.
 VhdlSubtypeIndication *TypeOfObject(const VeriIdDef *id)
 {
     const VeriDataType *type = id ? id->GetDataType() : nullptr;
+    if (type && type->GetClassId() != ID_VeriDataType && !type->GetDimensions() && id->GetActualDataType())
+        type = id->GetActualDataType();
     const VeriRange *packed = type ? type->GetDimensions() : nullptr;
+    const VeriRange *unpacked = id ? id->GetDimensions() : nullptr;
     const std::string keyword = type && type->GetType() ? VeriTreeNode::PrintToken(type->GetType()) : "";
-    if (keyword == "integer" || keyword == "int" || keyword == "time") return TypeMark("integer");
-    if (keyword == "real") return TypeMark("real");
-    if (keyword == "string") return TypeMark("string");
-    if (packed) return VectorOf(packed);
-    return TypeMark("vl_logic");
+    if (!unpacked) {
+        if (keyword == "integer" || keyword == "int") return TypeMark("integer");
+        if (keyword == "real" || keyword == "shortreal" || keyword == "realtime") return TypeMark("real");
+        if (keyword == "string") return TypeMark("string");
+    }
+    // Structures, unions, enumerations: a vector of their bits.
+    const bool composite = type && type->GetClassId() != ID_VeriDataType;
+    if (unpacked) {
+        // One bit an element: the unpacked range indexes the vector; wider elements have no
+        // VHDL form here but an unconstrained vector.
+        if (!composite && !packed && KeywordWidth(keyword) == 1 && !unpacked->GetNext()) return VectorOf(unpacked);
+        return TypeMark("vl_logic_vector");
+    }
+    if (packed && !packed->GetNext()) return VectorOf(packed);
+    if (packed) {
+        const unsigned long width = PackedWidth(packed);
+        return width ? VectorOfWidth(width) : TypeMark("vl_logic_vector");
+    }
+    if (composite) return TypeMark("vl_logic_vector");
+    return VectorOfWidth(KeywordWidth(keyword));
 }
 
-// A parameter: an integer generic with the literal's value for an untyped parameter whose
-// value is an integer literal without x or z bits; otherwise the type of its declaration and
-// no default (an instance then gives the actual).
+// The parameter's value, evaluated quietly; null when it has none or it is not constant.
+VeriBaseValue *ParameterValue(const VeriIdDef *parameter)
+{
+    const VeriExpression *value = parameter->GetInitialValue();
+    return value ? value->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+}
+
+// A bit-string literal B"..." of the value's low width bits (extended by its sign when it is
+// signed, else by zeros); null when the value has x or z bits among them or is no number.
+VhdlExpression *BitStringOf(const VeriBaseValue *value, unsigned long width)
+{
+    if (!value || !width || width > 1u << 20) return nullptr;
+    if (value->Type() != VeriBaseValue::INTEGER && value->Type() != VeriBaseValue::BASED_NUMBER) return nullptr;
+    unsigned is_signed = 0;
+    char *bits = value->GetBinaryString(&is_signed);
+    if (!bits) return nullptr;
+    std::string text = bits;
+    Strings::free(bits);
+    if (text.empty()) return nullptr;
+    const char fill = (is_signed || value->IsSigned()) && text[0] == '1' ? '1' : '0';
+    if (text.size() < width) text.insert(0, width - text.size(), fill);
+    text = text.substr(text.size() - width);
+    for (char c : text)
+        if (c != '0' && c != '1') return nullptr;
+    return new VhdlBitStringLiteral(Strings::dup(("B\"" + text + "\"").c_str()));
+}
+
+// '0' or '1' of the value's lowest bit; null with an x or z bit there.
+VhdlExpression *BitOf(const VeriBaseValue *value)
+{
+    VhdlExpression *bits = BitStringOf(value, 1);
+    if (!bits) return nullptr;
+    const char bit = static_cast<VhdlBitStringLiteral *>(bits)->Name()[2];
+    VhdlTreeNode::DeleteNode(bits);
+    return new VhdlCharacterLiteral(Strings::dup(bit == '1' ? "'1'" : "'0'"));
+}
+
+VhdlExpression *IntegerOf(const VeriBaseValue *value)
+{
+    if (!value || (value->Type() != VeriBaseValue::INTEGER && value->Type() != VeriBaseValue::BASED_NUMBER)) return nullptr;
+    if (value->Type() == VeriBaseValue::BASED_NUMBER) {
+        char *bits = value->GetBinaryString();
+        const bool xz = bits && std::strpbrk(bits, "xXzZ?");
+        Strings::free(bits);
+        if (xz) return nullptr;
+    }
+    const int64_t integer = value->Long();
+    if (integer < INT32_MIN || integer > INT32_MAX) return nullptr;
+    return new VhdlInteger(integer);
+}
+
+VhdlExpression *RealOf(const VeriBaseValue *value)
+{
+    if (!value || value->Type() == VeriBaseValue::STRING || value->Type() == VeriBaseValue::ARRAY) return nullptr;
+    return new VhdlReal(value->Real());
+}
+
+// The string literal's characters as a VHDL string literal (held as the scanner holds one:
+// between quotes, a quote inside taken once); null for no string literal and for one with a
+// character that is not graphic.
+VhdlExpression *StringOf(const VeriExpression *literal)
+{
+    if (!literal || !literal->IsStringLiteral() || literal->GetClassId() != ID_VeriConstVal) return nullptr;
+    const VeriConstVal *constant = static_cast<const VeriConstVal *>(literal);
+    const unsigned char *bytes = constant->GetValueBits();
+    std::string quoted = "\"";
+    for (unsigned i = constant->Size() / 8; bytes && i-- > 0;) {
+        const unsigned char c = bytes[i];
+        if (!c) continue;
+        if (c < 32 || c == 127) return nullptr;
+        quoted += (char)c;
+    }
+    quoted += "\"";
+    return new VhdlStringLiteral(Strings::dup(quoted.c_str()));
+}
+
+// A parameter's VHDL type and default value: the type of its declaration (or, untyped, of its
+// value) and the value as a literal of that type when it is constant and has no x or z bits.
+// A type parameter has no VHDL generic (null).
 VhdlSubtypeIndication *TypeOfParameter(const VeriIdDef *parameter, VhdlExpression **default_value)
 {
     *default_value = nullptr;
+    if (parameter->IsTypeParam()) return nullptr;
     const VeriDataType *type = parameter->GetDataType();
-    const VeriExpression *value = parameter->GetInitialValue();
-    const bool untyped = !type || (!type->GetType() && !type->GetDimensions());
+    const VeriExpression *literal = parameter->GetInitialValue();
+    const VeriRange *packed = type ? type->GetDimensions() : nullptr;
+    const std::string keyword = type && type->GetType() ? VeriTreeNode::PrintToken(type->GetType()) : "";
+    const bool untyped = !type || (keyword.empty() && !packed && type->GetClassId() == ID_VeriDataType);
+    VeriBaseValue *value = ParameterValue(parameter);
+    VhdlSubtypeIndication *result = nullptr;
     if (untyped) {
-        if (value && value->IsConst() && !value->HasXZ() && !value->IsStringLiteral()) {
-            const long long integer = value->Integer();
-            if (integer >= INT32_MIN && integer <= INT32_MAX) *default_value = new VhdlInteger(integer);
+        if (literal && literal->IsStringLiteral()) {
+            result = TypeMark("string");
+            *default_value = StringOf(literal);
+        } else if (value && value->Type() == VeriBaseValue::REAL) {
+            result = TypeMark("real");
+            *default_value = RealOf(value);
+        } else if (!value || value->Type() == VeriBaseValue::INTEGER ||
+                   (literal && literal->IsConst() && literal->IsUnsized() && !literal->HasXZ())) {
+            result = TypeMark("integer");
+            *default_value = IntegerOf(value);
+        } else {
+            result = TypeMark("vl_logic_vector");
+            *default_value = BitStringOf(value, value->NumOfBits());
         }
-        return TypeMark("integer");
+    } else if (keyword == "integer" || keyword == "time") {
+        result = TypeMark("integer");
+        *default_value = IntegerOf(value);
+    } else if (keyword == "real" || keyword == "realtime" || keyword == "shortreal") {
+        result = TypeMark("real");
+        *default_value = RealOf(value);
+    } else if (keyword == "string") {
+        result = TypeMark("string");
+        *default_value = StringOf(literal);
+    } else if (packed) {
+        long long left = 0, right = 0;
+        result = VectorOf(packed);
+        if (!packed->GetNext() && ConstantBound(packed->GetLeft(), &left) && ConstantBound(packed->GetRight(), &right))
+            *default_value = BitStringOf(value, (unsigned long)(left > right ? left - right : right - left) + 1);
+    } else if (!keyword.empty()) {
+        const unsigned long width = KeywordWidth(keyword);
+        result = VectorOfWidth(width);
+        *default_value = width >= 2 ? BitStringOf(value, width) : BitOf(value);
+    } else {
+        // A named type: its bits as a vector.
+        result = TypeMark("vl_logic_vector");
+        *default_value = value ? BitStringOf(value, value->NumOfBits()) : nullptr;
     }
-    return TypeOfObject(parameter);
+    delete value;
+    return result;
 }
 
 VhdlDeclaration *Interface(unsigned kind, const char *name, LineFileWord location, unsigned mode,
@@ -286,6 +454,7 @@ VhdlPrimaryUnit *VeriModule::ConvertToVhdlUnit(const char *library_name) const
         if (!generics) generics = new Array(parameters->Size());
         VhdlExpression *default_value = nullptr;
         VhdlSubtypeIndication *type = TypeOfParameter(parameter, &default_value);
+        if (!type) continue;
         generics->InsertLast(Interface(kGenericToken, parameter->Name(), parameter->Linefile(), 0, type, default_value));
     }
     Array *ports = nullptr;
