@@ -458,6 +458,8 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
         DeleteTree();
     }
     if (built && MessagePrinter::ErrorCount() == errors) ReportUntakenDefparams();
+    // A name that leads nowhere ends the tree (also when its message is lowered to a warning).
+    if (built && MessagePrinter::ErrorCount() == errors && ResolveHierNames()) built = 0;
     _phase = 0;
     if (!built || MessagePrinter::ErrorCount() != errors) {
         Delete();

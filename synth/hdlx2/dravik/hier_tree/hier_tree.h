@@ -267,6 +267,11 @@ public:
     static const char *GetMessageId(const char *format);
     static unsigned MessageTableSize();
 
+    // ---- Hierarchical names ----
+    // Walks the dotted names of every node's unit through the built tree and reports those
+    // that lead nowhere (each once); answers the number reported.
+    static unsigned ResolveHierNames();
+
     // Frees the tables of one construction run (fold map, unit nodes, construction path).
     static void DeleteConstructionTables();
 
