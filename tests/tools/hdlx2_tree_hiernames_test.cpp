@@ -115,6 +115,10 @@ const char *const kNamed = R"(module leaf (input [3:0] d, output [3:0] q);
   always @* r = d + 4'd1;
   assign q = d;
 endmodule
+module spare (input [3:0] d);
+  reg [3:0] r;
+  always @* r = d;
+endmodule
 module up (output [3:0] o);
   assign o = u1.r;
 endmodule
@@ -154,6 +158,8 @@ TEST(Hdlx2TreeHierNames, WrongNamesReported)
         {"root_without_top", "  leaf u1(.d(d), .q());\n  assign y = $root.nosuch.u1.r;\n",
          "ERROR: 'nosuch' is not declared under prefix '$root' (VERI-1187)"},
         {"upward_nowhere", "  up p(.o(y));\n", "ERROR: 'u1' is not declared (VERI-1128)"},
+        {"unit_without_instance", "  leaf u1(.d(d), .q());\n  assign y = spare.r;\n",
+         "ERROR: failed to resolve 'spare' in hierarchical name 'spare.r' (VERI-2077)"},
     };
     for (const Case &c : cases) {
         const std::string source = NamedTop(c.body);

@@ -474,9 +474,18 @@ Outcome Resolver::ResolveName(const NameRecord &record, HierTreeNode *node, cons
     }
     if (HierTreeNode *top = _top_nodes ? static_cast<HierTreeNode *>(_top_nodes->GetValue(text)) : nullptr)
         return FromStart(ref, top, &steps, indexed, report);
-    // A unit known by name (its single instance) is elaboration's to find.
+    // A unit known by name (its single instance) is elaboration's to find; one the tree has
+    // no instance of leads nowhere.
     VeriLibrary *work = veri_file::GetWorkLibrary();
-    if (work && work->GetModule(text, 1, 1)) return kStop;
+    if (VeriModule *unit = work ? work->GetModule(text, 1, 1) : nullptr) {
+        if (hier_tree::HasExplicitUnitNode(unit) || unit->IsPackage()) return kStop;
+        if (report) {
+            char *printed = record.name->PrettyPrintToString();
+            first->at->Error("failed to resolve '%s' in hierarchical name '%s'", text, printed ? printed : text);
+            Strings::free(printed);
+        }
+        return kFail;
+    }
     if (report) first->at->Error("'%s' is not declared", text);
     return kFail;
 }
