@@ -134,6 +134,45 @@ enum Outcome { kGoOn, kStop, kFail };
 
 const char *KeyText(const MapItem *item) { return item->Key() ? static_cast<const char *>(item->Key()) : ""; }
 
+unsigned IsGenerated(const HierTreeNode *node)
+{
+    return node->IsForGenerateNode() || node->IsForGenChild() || node->IsCondGenActiveNode();
+}
+
+// The children of each node that stand for generated scopes, and whether one has no name
+// (each node's child table is read once: a node may have very many instances).
+class GeneratedChildren {
+public:
+    GeneratedChildren() = default;
+    ~GeneratedChildren()
+    {
+        MapIterator iter;
+        for (iter.First(&_lists); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Array *>(item->Value());
+    }
+    GeneratedChildren(const GeneratedChildren &) = delete;
+    GeneratedChildren &operator=(const GeneratedChildren &) = delete;
+    // Pairs of (name, node) in child order.
+    const Array *Of(const HierTreeNode *node)
+    {
+        if (MapItem *item = _lists.GetItem(node)) return static_cast<const Array *>(item->Value());
+        Array *list = new Array(2);
+        MapIterator iter;
+        for (iter.First(node->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
+            const HierTreeNode *child = static_cast<const HierTreeNode *>(item->Value());
+            if (!child || !IsGenerated(child)) continue;
+            list->InsertLast(const_cast<char *>(KeyText(item)));
+            list->InsertLast(const_cast<HierTreeNode *>(child));
+        }
+        _lists.Insert(node, list);
+        return list;
+    }
+
+private:
+    Map _lists{POINTER_HASH};
+};
+
+GeneratedChildren *s_generated = nullptr;
+
 // The child of node under the name, looked for through unnamed generated scopes too.
 HierTreeNode *NamedChild(const HierTreeNode *node, const char *name)
 {
@@ -141,10 +180,10 @@ HierTreeNode *NamedChild(const HierTreeNode *node, const char *name)
     Array work(2);
     work.InsertLast(const_cast<HierTreeNode *>(node));
     for (unsigned k = 0; k < work.Size(); k++) {
-        MapIterator iter;
-        for (iter.First(static_cast<HierTreeNode *>(work.At(k))->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
-            HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
-            if (!child || *KeyText(item) || !child->IsCondGenActiveNode()) continue;
+        const Array *generated = s_generated->Of(static_cast<HierTreeNode *>(work.At(k)));
+        for (unsigned i = 0; i + 1 < generated->Size(); i += 2) {
+            HierTreeNode *child = static_cast<HierTreeNode *>(generated->At(i + 1));
+            if (*static_cast<const char *>(generated->At(i)) || !child->IsCondGenActiveNode()) continue;
             if (HierTreeNode *found = child->FindChild(name)) return found;
             work.InsertLast(child);
         }
@@ -154,10 +193,11 @@ HierTreeNode *NamedChild(const HierTreeNode *node, const char *name)
 
 unsigned HasUnnamedChild(const HierTreeNode *node)
 {
-    MapIterator iter;
-    for (iter.First(node->GetChildren()); MapItem *item = iter.Item(); iter.Next())
-        if (!*KeyText(item)) return 1;
-    return 0;
+    const Array *generated = s_generated->Of(node);
+    for (unsigned i = 0; i + 1 < generated->Size(); i += 2)
+        if (!*static_cast<const char *>(generated->At(i))) return 1;
+    // An unnamed child that is no generated scope (an instance without a name).
+    return node->FindChild("") != nullptr;
 }
 
 // What the scope a node stands for declares under the name: 1 declared (*out the id), 0 not,
@@ -255,17 +295,16 @@ void CandidateNodes(const HierTreeNode *node, const VeriIdDef *id, const char *t
     Array work(2);
     work.InsertLast(const_cast<HierTreeNode *>(node));
     for (unsigned k = 0; k < work.Size() && k < 100000; k++) {
-        MapIterator iter;
-        for (iter.First(static_cast<HierTreeNode *>(work.At(k))->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
-            HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
-            if (!child) continue;
-            const VeriIdDef *inst = nullptr;
-            if (const VeriInstanceHierTreeNode *veri = child->AsVeriInstance()) inst = veri->GetInstanceId();
-            else if (child->IsArrayInstanceNode()) inst = static_cast<const VeriForGenOrArrayInstNode *>(child)->GetInstanceId();
-            const unsigned generated = child->IsForGenerateNode() || child->IsForGenChild() || child->IsCondGenActiveNode();
-            if (id->IsInst() ? inst == id : generated && !child->IsForGenChild() && Strings::equal(KeyText(item), text))
+        const HierTreeNode *at = static_cast<const HierTreeNode *>(work.At(k));
+        if (id->IsInst()) {
+            if (HierTreeNode *child = at->FindChildForInstanceId(id)) out->InsertLast(child);
+        }
+        const Array *generated = s_generated->Of(at);
+        for (unsigned i = 0; i + 1 < generated->Size(); i += 2) {
+            HierTreeNode *child = static_cast<HierTreeNode *>(generated->At(i + 1));
+            if (!id->IsInst() && !child->IsForGenChild() && Strings::equal(static_cast<const char *>(generated->At(i)), text))
                 out->InsertLast(child);
-            if (generated) work.InsertLast(child);
+            work.InsertLast(child);
         }
     }
 }
@@ -549,4 +588,11 @@ unsigned Resolver::Run()
 
 } // namespace
 
-unsigned hier_tree::ResolveHierNames() { return Resolver(_top_nodes).Run(); }
+unsigned hier_tree::ResolveHierNames()
+{
+    GeneratedChildren generated;
+    s_generated = &generated;
+    const unsigned errors = Resolver(_top_nodes).Run();
+    s_generated = nullptr;
+    return errors;
+}
