@@ -188,6 +188,12 @@ TEST(Hdlx2TreeHierNames, WrongNamesReported)
                                     "  assign y = g[3].l.r;\n"),
          gold},
         {"array_element", NamedTop("  leaf arr[1:0] (.d({d, d}), .q());\n  assign y = arr[0].r;\n"), gold},
+        // A port typed by an interface's modport: the type name is no name into the tree.
+        {"interface_port_type",
+         "interface bus_if;\n  logic [3:0] v;\n  modport dev(input v);\nendinterface\n"
+         "module rd (bus_if.dev p, output [3:0] o);\n  assign o = p.v + 4'd1;\nendmodule\n" +
+             NamedTop("  bus_if b();\n  assign b.v = d;\n  rd r(.p(b), .o(y));\n"),
+         gold},
         {"block_without_instances", NamedTop("  if (1) begin : c\n    wire [3:0] t = d + 4'd1;\n  end\n  assign y = c.t;\n"), gold},
     };
     for (ProofDesign &design : designs) design.options = kTree;

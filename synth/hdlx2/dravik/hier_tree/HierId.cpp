@@ -345,6 +345,13 @@ public:
     {
         InGenerate([&] { VeriVisitor::VisitGenerateConstruct(node); });
     }
+    // A named type (`ifc.mp`, `pkg::t`) names no object of the tree.
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        _type_depth++;
+        VeriVisitor::VisitTypeRef(node);
+        _type_depth--;
+    }
 
 private:
     void Label(const VeriIdDef *id)
@@ -354,7 +361,7 @@ private:
     template <class Walk> void Take(const VeriExpression *name, Walk walk)
     {
         // The prefixes of a name taken are parts of it, not names of their own.
-        if (!_inner.GetItem(name)) {
+        if (!_type_depth && !_inner.GetItem(name)) {
             for (const VeriExpression *prefix = name->GetPrefix(); prefix; prefix = prefix->GetPrefix()) _inner.Insert(prefix);
             Array steps(4);
             if (NameSteps(name, &steps)) {
@@ -376,6 +383,7 @@ private:
     Set *_labels;
     Set _inner{POINTER_HASH};
     unsigned _generate_depth = 0;
+    unsigned _type_depth = 0;
 };
 
 // The walk of the tree: each node once, with the construction path that led to it first.
@@ -517,7 +525,7 @@ Outcome Resolver::ResolveName(const NameRecord &record, HierTreeNode *node, cons
     // no instance of leads nowhere.
     VeriLibrary *work = veri_file::GetWorkLibrary();
     if (VeriModule *unit = work ? work->GetModule(text, 1, 1) : nullptr) {
-        if (hier_tree::HasExplicitUnitNode(unit) || unit->IsPackage()) return kStop;
+        if (hier_tree::HasExplicitUnitNode(unit) || unit->IsPackage() || unit->IsInterface()) return kStop;
         if (report) {
             char *printed = record.name->PrettyPrintToString();
             first->at->Error("failed to resolve '%s' in hierarchical name '%s'", text, printed ? printed : text);
