@@ -554,8 +554,6 @@ TEST(Hdlx2ElaborateTree, Refusals)
         const char *message;
     };
     const Case cases[] = {
-        {"", "wide w(.a(a), .y(y));\n  bind top.w leaf b(.a(a[0]), .y());",
-         "a bind directive into chosen instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"interface bus (input a);\n  wire y;\n  leaf l(.a(a), .y(y));\nendinterface\n",
          "bus b(.a(a[0]));\n  assign y = {a[1], b.y};",
          "an interface holding instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
@@ -573,6 +571,23 @@ TEST(Hdlx2ElaborateTree, Refusals)
         // The unit-by-unit road builds each of them.
         const ToolRun unit_road = RunElaborate(file, "top", dir.File("unit_net.v"));
         EXPECT_EQ(unit_road.status, 0) << c.items << unit_road.err;
+    }
+    // Once refused: binds into chosen instances now build, as the unit-by-unit road builds
+    // them (a path without a unit name binds nothing on either road).
+    const char *const binds[] = {"wide w(.a(a), .y(y));\n  bind top.w leaf b(.a(a[0]), .y());",
+                                 "wide w(.a(a), .y(y));\n  bind wide: top.w leaf b(.a(a[0]), .y());"};
+    for (const char *items : binds) {
+        const std::string file = dir.File("bound.sv");
+        WriteText(file, std::string("module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
+                                    "module wide #(parameter W = 1) (input [1:0] a, output [1:0] y);\n  assign y = a;\nendmodule\n"
+                                    "module top (input [1:0] a, output [1:0] y);\n  ") +
+                              items + "\nendmodule\n");
+        const ToolRun tree = RunElaborate(file, "top", dir.File("bound_tree.v"), kTree);
+        const ToolRun unit_road = RunElaborate(file, "top", dir.File("bound_unit.v"));
+        EXPECT_EQ(tree.status, 0) << items << tree.err;
+        EXPECT_EQ(unit_road.status, 0) << items << unit_road.err;
+        EXPECT_FALSE(ReadText(dir.File("bound_tree.v")).empty()) << items;
+        EXPECT_EQ(ReadText(dir.File("bound_tree.v")), ReadText(dir.File("bound_unit.v"))) << items;
     }
 }
 

@@ -1,7 +1,8 @@
 // Bind directives through the hierarchy tree (`--set hierarchy_tree_based_elaboration=1`,
 // and `--hier` alone): a bind into every instance of a unit gives each instance's node the
 // bound instance, and the netlist is proven equal to the design with the instance written
-// into the unit (the design left unbound refuted); binds into chosen instances are refused.
+// into the unit (the design left unbound refuted); a bind into chosen instances gives those
+// instances copies of their own.
 #include <string>
 #include <vector>
 
@@ -40,8 +41,7 @@ TEST(Hdlx2TreeBinds, ProvenAgainstTheWrittenInstance)
     ExpectProvenAndChangesRefuted(designs, {unbound, unbound, unbound});
 }
 
-// --hier shows the bound instance under the node of sub (which the second instance shares);
-// a bind into chosen instances is refused once, and nothing is printed or written.
+// --hier shows the bound instance under the node of sub (which the second instance shares).
 TEST(Hdlx2TreeBinds, NodesAndRefusals)
 {
     ToolDir dir;
@@ -53,31 +53,100 @@ TEST(Hdlx2TreeBinds, NodesAndRefusals)
                                                "node top.s1.d instance drv drv", "node top.s2 instance sub sub shared=top.s1"};
     EXPECT_EQ(lines, expected) << hier.out;
     EXPECT_EQ(CountOf(hier.out, "WARNING"), 0u) << hier.out;
+}
 
-    const char *const refusal = "a bind directive into chosen instances under hierarchy-tree elaboration is not yet supported for "
-                                "synthesis (VERI-1333)";
-    struct Case {
+// Binds into chosen instances: by instance name, by a path from the top, by a path below the
+// unit holding the directive, and into an instance below another one (whose unit then gets a
+// copy of its own). Only the chosen instances drive z; the others leave it open.
+const char *const kChosenUnits = "module drv (input [3:0] a, output [3:0] o);\n  assign o = a ^ 4'h9;\nendmodule\n"
+                                 "module sub (input [3:0] a, output [3:0] y, output [3:0] z);\n  wire [3:0] w;\n"
+                                 "  assign y = a;\n  assign z = w;\nendmodule\n"
+                                 "module mid (input [3:0] a, output [3:0] z);\n  sub s(.a(a), .y(), .z(z));\nendmodule\n";
+const char *const kChosenTop = "module top (input [3:0] a, output [7:0] y);\n  sub s1(.a(a), .y(y[3:0]), .z());\n"
+                               "  sub s2(.a(~a), .y(), .z(y[7:4]));\n";
+const char *const kChosenGold = "module top (input [3:0] a, output [7:0] y);\n  assign y = {~a ^ 4'h9, a};\nendmodule\n";
+// The same through two instances of mid: the second's s is chosen.
+const char *const kDeepTop = "module top (input [3:0] a, output [7:0] y);\n  mid m1(.a(a), .z());\n  mid m2(.a(~a), .z(y[7:4]));\n"
+                             "  assign y[3:0] = a;\n";
+
+TEST(Hdlx2TreeBinds, ChosenInstancesProven)
+{
+    ToolDir dir;
+    // --hier: the chosen instance is a copy of its own with the bound instance below it; a
+    // node above a chosen one is a copy of its own too.
+    struct Nodes {
+        const char *name;
+        std::string source;
+        std::vector<std::string> lines;
+    };
+    const Nodes trees[] = {
+        {"by_name", std::string(kChosenUnits) + kChosenTop + "  bind sub: s2 drv d (.o(w), .a(a));\nendmodule\n",
+         {"node top top top top", "node top.s1 instance sub sub", "node top.s2 instance sub sub index=1",
+          "node top.s2.d instance drv drv"}},
+        {"below_another", std::string(kChosenUnits) + kDeepTop + "  bind sub: top.m2.s drv d (.o(w), .a(a));\nendmodule\n",
+         {"node top top top top", "node top.m1 instance mid mid", "node top.m1.s instance sub sub",
+          "node top.m2 instance mid mid index=1", "node top.m2.s instance sub sub index=1", "node top.m2.s.d instance drv drv"}},
+        {"every_one_chosen", std::string(kChosenUnits) + kChosenTop + "  bind sub: s1, s2 drv d (.o(w), .a(a));\nendmodule\n",
+         {"node top top top top", "node top.s1 instance sub sub", "node top.s1.d instance drv drv",
+          "node top.s2 instance sub sub shared=top.s1"}},
+        // A path without a unit name is warned about (VERI-1789) and binds nothing.
+        {"path_without_unit", std::string(kChosenUnits) + kChosenTop + "  bind top.s2 drv d (.o(w), .a(a));\nendmodule\n",
+         {"node top top top top", "node top.s1 instance sub sub", "node top.s2 instance sub sub shared=top.s1"}},
+    };
+    for (const Nodes &t : trees) {
+        const ToolRun hier = RunHier(dir, std::string(t.name) + ".sv", t.source, {"--top", "top"});
+        ASSERT_EQ(hier.status, 0) << t.name << hier.err;
+        EXPECT_EQ(HierNodeLines(hier.out), t.lines) << t.name << hier.out;
+    }
+
+    // Targets that choose nothing, or that cannot be taken: one message, no tree, no netlist.
+    struct Refusal {
         const char *name;
         const char *bind;
+        const char *message;
     };
-    const Case cases[] = {
-        {"one_instance_by_path", "  bind top.s1 drv d (.o(w), .a(a));\n"},
-        {"instances_of_a_unit", "  bind sub: s1, s2 drv d (.o(w), .a(a));\n"},
+    const Refusal refusals[] = {
+        {"missing_path", "  bind sub: top.s9 drv d (.o(w), .a(a));\n", "ERROR: 'top.s9' is not declared (VERI-1128)"},
+        {"missing_name", "  bind sub: s9 drv d (.o(w), .a(a));\n",
+         "ERROR: 's9' is not a valid instance of 'sub' in bind directive (VERI-2272)"},
+        {"another_unit", "  bind mid: top.s2 drv d (.o(z), .a(a));\n", "ERROR: 'top.s2' is not an instance of 'mid'"},
     };
-    for (const Case &c : cases) {
-        const std::string chosen = std::string(kUnits) + kTop + c.bind + "endmodule\n";
-        const ToolRun run = RunHier(dir, std::string(c.name) + ".sv", chosen, {"--top", "top"});
-        EXPECT_EQ(run.status, 1) << c.name << run.err;
-        EXPECT_EQ(CountOf(run.out + run.err, refusal), 1u) << c.name << run.out << run.err;
-        EXPECT_TRUE(HierNodeLines(run.out).empty()) << c.name << run.out;
-        const std::string file = dir.File(std::string(c.name) + "_e.sv");
-        WriteText(file, chosen);
-        const std::string output = dir.File(std::string(c.name) + "_net.v");
-        const ToolRun elaborated = RunElaborate(file, "top", output, kTree);
-        EXPECT_EQ(elaborated.status, 1) << c.name << elaborated.err;
-        EXPECT_EQ(CountOf(elaborated.out + elaborated.err, refusal), 1u) << c.name << elaborated.out << elaborated.err;
-        EXPECT_TRUE(ReadFile(output).empty()) << c.name;
+    for (const Refusal &r : refusals) {
+        const std::string source = std::string(kChosenUnits) + kChosenTop + r.bind + "endmodule\n";
+        const ToolRun hier = RunHier(dir, std::string(r.name) + ".sv", source, {"--top", "top"});
+        EXPECT_EQ(hier.status, 1) << r.name << hier.err;
+        EXPECT_EQ(CountOf(hier.out + hier.err, r.message), 1u) << r.name << hier.out << hier.err;
+        EXPECT_TRUE(HierNodeLines(hier.out).empty()) << r.name << hier.out;
+        const std::string file = dir.File(std::string(r.name) + "_e.sv");
+        WriteText(file, source);
+        const std::string output = dir.File(std::string(r.name) + "_net.v");
+        const ToolRun run = RunElaborate(file, "top", output, kTree);
+        EXPECT_EQ(run.status, 1) << r.name << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, r.message), 1u) << r.name << run.out << run.err;
+        EXPECT_TRUE(ReadFile(output).empty()) << r.name;
     }
+
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const std::string deep_gold = kChosenGold;
+    const std::vector<ProofDesign> designs = {
+        {"proof_by_name", trees[0].source, kChosenGold, false, kTree},
+        {"proof_by_path", std::string(kChosenUnits) + kChosenTop + "  bind sub: top.s2 drv d (.o(w), .a(a));\nendmodule\n",
+         kChosenGold, false, kTree},
+        {"proof_by_root_path",
+         std::string(kChosenUnits) + kChosenTop + "  bind sub: $root.top.s2 drv d (.o(w), .a(a));\nendmodule\n", kChosenGold,
+         false, kTree},
+        {"proof_below_another", trees[1].source, deep_gold, false, kTree},
+        // Written in mid, below it: every instance of mid chooses its own s.
+        {"proof_below_the_holder",
+         std::string(kChosenUnits) + "module wrap (input [3:0] a, output [3:0] z);\n  mid m(.a(a), .z(z));\n"
+                                     "  bind sub: m.s drv d (.o(w), .a(a));\nendmodule\n"
+                                     "module top (input [3:0] a, output [7:0] y);\n  wrap w(.a(~a), .z(y[7:4]));\n"
+                                     "  mid m(.a(a), .z());\n  assign y[3:0] = a;\nendmodule\n",
+         kChosenGold, false, kTree},
+    };
+    // The bound instance is what drives the chosen z: without it the proof fails.
+    const ReferenceChange unbound = {"~a ^ 4'h9", "~a"};
+    ExpectProvenAndChangesRefuted(designs, {unbound, unbound, unbound, unbound, unbound});
 }
 
 } // namespace

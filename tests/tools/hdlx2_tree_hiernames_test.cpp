@@ -107,4 +107,98 @@ TEST(Hdlx2TreeHierNames, IcarusTracesMatchSource)
     EXPECT_NE(sections["changed"], sections["two_levels_down_net"]);
 }
 
+// A name that leads nowhere through the tree is reported once, by what is wrong with it, on
+// --hier and on the tree road's --elaborate (no tree printed, no netlist); names that do lead
+// somewhere build and are proven equal to their flattened sources.
+const char *const kNamed = R"(module leaf (input [3:0] d, output [3:0] q);
+  reg [3:0] r;
+  always @* r = d + 4'd1;
+  assign q = d;
+endmodule
+module spare (input [3:0] d);
+  reg [3:0] r;
+  always @* r = d;
+endmodule
+module up (output [3:0] o);
+  assign o = u1.r;
+endmodule
+)";
+
+std::string NamedTop(const char *body)
+{
+    return std::string(kNamed) + "module top (input [3:0] d, output [3:0] y);\n" + body + "endmodule\n";
+}
+
+TEST(Hdlx2TreeHierNames, WrongNamesReported)
+{
+    ToolDir dir;
+    struct Case {
+        const char *name;
+        const char *body;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"undeclared_first", "  leaf u1(.d(d), .q());\n  assign y = u9.r;\n", "ERROR: 'u9' is not declared (VERI-1128)"},
+        {"undeclared_member", "  leaf u1(.d(d), .q());\n  assign y = u1.nosuch;\n",
+         "ERROR: 'nosuch' is not declared under prefix 'u1' (VERI-1187)"},
+        {"undeclared_two_down", "  leaf u1(.d(d), .q());\n  assign y = top.u1.nosuch;\n",
+         "ERROR: 'nosuch' is not declared under prefix 'u1' (VERI-1187)"},
+        {"no_such_child_of_top", "  leaf u1(.d(d), .q());\n  assign y = top.u2.r;\n",
+         "ERROR: 'u2' is not declared under prefix 'top' (VERI-1187)"},
+        {"loop_index_outside", "  genvar i;\n  for (i = 0; i < 4; i = i + 1) begin : g\n    leaf l(.d(d), .q());\n  end\n"
+                               "  assign y = g[7].l.r;\n",
+         "ERROR: illegal index value for 'for-generate' (VERI-1896)"},
+        {"array_index_outside", "  leaf arr[1:0] (.d({d, d}), .q());\n  assign y = arr[2].r;\n",
+         "ERROR: illegal index value for 'array instance' (VERI-1896)"},
+        {"index_into_instance", "  leaf inst(.d(d), .q());\n  assign y = inst[0].r;\n",
+         "cannot index into non-array type instance for 'inst' (VERI-1011)"},
+        {"not_in_the_iteration", "  genvar i;\n  for (i = 0; i < 4; i = i + 1) begin : g\n    leaf l(.d(d), .q());\n  end\n"
+                                 "  assign y = g[1].m.r;\n",
+         "ERROR: 'm' is not declared under prefix 'g' (VERI-1187)"},
+        {"root_without_top", "  leaf u1(.d(d), .q());\n  assign y = $root.nosuch.u1.r;\n",
+         "ERROR: 'nosuch' is not declared under prefix '$root' (VERI-1187)"},
+        {"upward_nowhere", "  up p(.o(y));\n", "ERROR: 'u1' is not declared (VERI-1128)"},
+        {"unit_without_instance", "  leaf u1(.d(d), .q());\n  assign y = spare.r;\n",
+         "ERROR: failed to resolve 'spare' in hierarchical name 'spare.r' (VERI-2077)"},
+    };
+    for (const Case &c : cases) {
+        const std::string source = NamedTop(c.body);
+        const ToolRun hier = RunHier(dir, std::string(c.name) + ".sv", source, {"--top", "top"});
+        EXPECT_EQ(hier.status, 1) << c.name << hier.out << hier.err;
+        EXPECT_EQ(CountOf(hier.out + hier.err, c.message), 1u) << c.name << hier.out << hier.err;
+        EXPECT_TRUE(HierNodeLines(hier.out).empty()) << c.name << hier.out;
+        EXPECT_EQ(CountOf(hier.out + hier.err, "VERI-1333"), 0u) << c.name << hier.out << hier.err;
+        const std::string file = dir.File(std::string(c.name) + "_e.sv");
+        WriteText(file, source);
+        const std::string output = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = RunElaborate(file, "top", output, kTree);
+        EXPECT_EQ(run.status, 1) << c.name << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, c.message), 1u) << c.name << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, "VERI-1333"), 0u) << c.name << run.out << run.err;
+        EXPECT_TRUE(ReadFile(output).empty()) << c.name;
+    }
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    // Names of the same forms that lead somewhere.
+    const std::string gold = "module top (input [3:0] d, output [3:0] y);\n  assign y = d + 4'd1;\nendmodule\n";
+    std::vector<ProofDesign> designs = {
+        {"by_root", NamedTop("  leaf u1(.d(d), .q());\n  assign y = $root.top.u1.r;\n"), gold},
+        {"by_top_name", NamedTop("  leaf u1(.d(d), .q());\n  assign y = top.u1.r;\n"), gold},
+        {"upward", NamedTop("  leaf u1(.d(d), .q());\n  up p(.o(y));\n"), gold},
+        {"loop_iteration", NamedTop("  genvar i;\n  for (i = 0; i < 4; i = i + 1) begin : g\n    leaf l(.d(d), .q());\n  end\n"
+                                    "  assign y = g[3].l.r;\n"),
+         gold},
+        {"array_element", NamedTop("  leaf arr[1:0] (.d({d, d}), .q());\n  assign y = arr[0].r;\n"), gold},
+        // A port typed by an interface's modport: the type name is no name into the tree.
+        {"interface_port_type",
+         "interface bus_if;\n  logic [3:0] v;\n  modport dev(input v);\nendinterface\n"
+         "module rd (bus_if.dev p, output [3:0] o);\n  assign o = p.v + 4'd1;\nendmodule\n" +
+             NamedTop("  bus_if b();\n  assign b.v = d;\n  rd r(.p(b), .o(y));\n"),
+         gold},
+        {"block_without_instances", NamedTop("  if (1) begin : c\n    wire [3:0] t = d + 4'd1;\n  end\n  assign y = c.t;\n"), gold},
+    };
+    for (ProofDesign &design : designs) design.options = kTree;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    EXPECT_EQ(proofs.size(), designs.size());
+}
+
 } // namespace

@@ -492,12 +492,8 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
             if (holds == 2) item->Error(kTreeRefusal, "a defparam reaching no instance of a node under hierarchy-tree elaboration");
             ok = !holds;
         } else if (item->IsBindDirective()) {
-            // A bind into every instance of a unit puts its instantiation into that unit,
-            // whose nodes take it below; one into chosen instances would need their own copies.
-            if (!static_cast<const VeriBindDirective *>(item)->BindsEveryInstance()) {
-                item->Error(kTreeRefusal, "a bind directive into chosen instances under hierarchy-tree elaboration");
-                ok = 0;
-            }
+            // A bind puts its instantiation into the target unit, whose nodes take it below.
+            continue;
         } else if (item->GetClassId() == ID_VeriModuleInstantiation) {
             const Array *insts = item->GetInstances();
             for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
@@ -511,12 +507,9 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
     for (unsigned i = 0; ok && bound && i < bound->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(bound->At(i));
         if (!item || item->GetClassId() != ID_VeriModuleInstantiation) continue;
+        // One into chosen instances: only below the nodes it chooses (each a copy of its own).
         const VeriBindDirective *directive = VeriBindDirective::DirectiveOf(item);
-        if (directive && !directive->BindsEveryInstance()) {
-            directive->Error(kTreeRefusal, "a bind directive into chosen instances under hierarchy-tree elaboration");
-            ok = 0;
-            break;
-        }
+        if (directive && !directive->BindsEveryInstance() && !hier_tree::BindsChosenHere(directive, this)) continue;
         const Array *insts = item->GetInstances();
         for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
             const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
@@ -733,6 +726,20 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     }
     const VeriIdDef *key_inst = array ? nullptr : inst;
     VeriInstanceHierTreeNode *child = new VeriInstanceHierTreeNode(unit, inst, instantiation, actuals, 0);
+    // The instance's path and what binds into chosen instances make of it: a node they
+    // choose, or one above such a node, folds only with those they choose alike.
+    char *path = hier_tree::HasChosenBinds() ? hier_tree::ChildPath(this, inst->Name(), index_text) : nullptr;
+    char *bind_key = path ? hier_tree::ChosenBindKey(unit, inst->Name(), path, index_text != nullptr) : nullptr;
+    char *fold_key = bind_key ? Strings::concat(child->GetSignature(), bind_key) : Strings::dup(child->GetSignature());
+    struct FreeKeys {
+        char *a, *b, *c;
+        ~FreeKeys()
+        {
+            Strings::free(a);
+            Strings::free(b);
+            Strings::free(c);
+        }
+    } free_keys{path, bind_key, fold_key};
     // A node with overrides for the instances below it is a copy of its own.
     const unsigned fold = child->IsFoldable() && RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") &&
                           !RuntimeVariables::GetInt("veri_uniquify_all_instances") && !below;
@@ -743,7 +750,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // grow the tree at every level: every instance searches. At the threshold the unit itself
     // repeating on the path is a recursion, whatever its values (a parameter countdown that
     // goes that deep).
-    HierTreeNode *shared = fold ? hier_tree::FindFoldedVeriNode(unit, child->GetSignature()) : nullptr;
+    HierTreeNode *shared = fold ? hier_tree::FindFoldedVeriNode(unit, fold_key) : nullptr;
     const unsigned deep = depth >= hier_tree::RecursionThreshold();
     const unsigned search = !fold || shared || deep;
     const VeriInstanceHierTreeNode *repeated = nullptr;
@@ -770,10 +777,12 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     child->SetDepth(depth);
     child->SetInstantiator(this);
     child->SetNeedsExpansion();
-    if (below) child->SetUnitInstanceIndex(hier_tree::NextCopyNumber(unit, child->GetSignature()));
+    if (below || bind_key) child->SetUnitInstanceIndex(hier_tree::NextCopyNumber(unit, child->GetSignature()));
+    if (bind_key && !below) hier_tree::NoteChosenBindCopy(child);
     child = static_cast<VeriInstanceHierTreeNode *>(holder->AddChild(name, child, key_inst));
     hier_tree::SetDefparams(child, below);
-    if (fold) hier_tree::RegisterFoldedVeriNode(unit, child->GetSignature(), child);
+    hier_tree::RegisterNodePath(child, path, unit);
+    if (fold) hier_tree::RegisterFoldedVeriNode(unit, fold_key, child);
     hier_tree::RegisterUnitNode(unit, child);
     pending->InsertLast(child);
     return 1;

@@ -458,6 +458,9 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
         DeleteTree();
     }
     if (built && MessagePrinter::ErrorCount() == errors) ReportUntakenDefparams();
+    if (built && MessagePrinter::ErrorCount() == errors && !ReportChosenBindTargets()) built = 0;
+    // A name that leads nowhere ends the tree (also when its message is lowered to a warning).
+    if (built && MessagePrinter::ErrorCount() == errors && ResolveHierNames()) built = 0;
     _phase = 0;
     if (!built || MessagePrinter::ErrorCount() != errors) {
         Delete();
@@ -493,6 +496,12 @@ unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, co
         _top_nodes->Insert(Strings::dup(unit->Name() ? unit->Name() : ""), node, 0, 1);
         pending.InsertLast(node);
     }
+    // The paths binds into chosen instances compare with, once every top has its node.
+    DeleteChosenBinds();
+    for (unsigned i = 0; i < pending.Size(); i++) {
+        const VeriInstanceHierTreeNode *top = static_cast<HierTreeNode *>(pending.At(i))->AsVeriInstance();
+        if (top) RegisterNodePath(top, top->Name(), top->GetUnit());
+    }
     AddCommandLineDefparams(veri_tops, overrides);
     for (unsigned i = 0; i < pending.Size(); i++) {
         HierTreeNode *node = static_cast<HierTreeNode *>(pending.At(i));
@@ -506,6 +515,7 @@ unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, co
         if (node && node->NeedsExpansion()) ok = node->CreateHierTreeNodes(&pending);
     }
     if (!ok) return 0;
+    ReleaseSingleBindCopyNumbers();
     // Every instance shows its own copy: the nodes of one signature are numbered in
     // construction order; a signature met once keeps no number.
     if (uniquify && RuntimeVariables::GetInt("veri_uniquify_all_instances")) {
@@ -715,6 +725,7 @@ void hier_tree::DeleteTree()
     delete _top_nodes;
     _top_nodes = nullptr;
     DeleteConstructionTables();
+    DeleteChosenBinds();
     delete _node_ref_counts;
     _node_ref_counts = nullptr;
     for (iter.First(_unique_names); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Value()));

@@ -19,6 +19,7 @@ class VeriRange;
 class DefparamTable;
 class VeriScope;
 class VeriConstEvalFrame;
+class VeriBindDirective;
 
 // What one elaborated copy of a unit keeps of one of its identifiers.
 class IdInfo {
@@ -267,6 +268,38 @@ public:
     static const char *GetMessageId(const char *format);
     static unsigned MessageTableSize();
 
+    // ---- Binds into chosen instances ----
+    // Whether directives into chosen instances exist (their targets are taken on the first
+    // call of a construction pass, once the top nodes exist).
+    static unsigned HasChosenBinds();
+    // The path of a node from its top ("top.g[1].u"), null when not noted.
+    static const char *NodePath(const HierTreeNode *node);
+    // Notes the node's path (the first one noted stays); the node is of unit (a holder of
+    // directives whose targets are written below it).
+    static void RegisterNodePath(const HierTreeNode *node, const char *path, const VeriModule *unit);
+    // The path of an instance being made below owner (owned); null when owner has none.
+    static char *ChildPath(const HierTreeNode *owner, const char *name, const char *index_text);
+    // What keeps apart the copy of an instance of unit made at path (element: an element of an
+    // array): " bind#N" per directive choosing it, " below=REST#N" per one choosing a node
+    // below it; null when none (owned).
+    static char *ChosenBindKey(const VeriModule *unit, const char *inst_name, const char *path, unsigned element);
+    // Whether the directive chooses the node (its bound instance is made below it).
+    static unsigned BindsChosenHere(const VeriBindDirective *directive, const HierTreeNode *node);
+    // Reports each target that chose nothing or could not be taken, once; 0 after an error.
+    static unsigned ReportChosenBindTargets();
+    static void DeleteChosenBinds();
+    // Notes a node that took a copy number of its own for binds into chosen instances.
+    static void NoteChosenBindCopy(VeriInstanceHierTreeNode *node);
+    // Such a node whose unit and signature have no other copy keeps no number.
+    static void ReleaseSingleBindCopyNumbers();
+    // In elaboration: whether the node being elaborated has the bound instantiation's node.
+    static unsigned BindsIntoNode(const VeriModuleItem *instantiation);
+
+    // ---- Hierarchical names ----
+    // Walks the dotted names of every node's unit through the built tree and reports those
+    // that lead nowhere (each once); answers the number reported.
+    static unsigned ResolveHierNames();
+
     // Frees the tables of one construction run (fold map, unit nodes, construction path).
     static void DeleteConstructionTables();
 
@@ -350,6 +383,9 @@ private:
     static Map *_unit_defparams;              // unit -> DefparamTable of command-line overrides
     static Map *_copy_numbers;                // "unit signature" -> last copy number
     static unsigned _defparams_changed;       // the pass table changed in this pass
+    static Array *_chosen_binds;              // ChosenBindTarget (construction only)
+    static Map *_node_paths;                  // node -> path from its top (construction only)
+    static Array *_bind_copies;               // nodes numbered for binds (construction only)
 
     friend class HierTreeNode;
     friend class VeriInstanceHierTreeNode;

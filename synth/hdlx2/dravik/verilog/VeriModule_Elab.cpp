@@ -41,6 +41,7 @@
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "VeriVisitor.h"
+#include "hier_tree.h"
 #include "veri_file.h"
 
 namespace {
@@ -988,7 +989,10 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (unsigned i = 0; bound && i < bound->Size() && MessagePrinter::ErrorCount() == errors; i++) {
         const VeriModuleItem *instantiation = static_cast<const VeriModuleItem *>(bound->At(i));
         const VeriBindDirective *directive = VeriBindDirective::DirectiveOf(instantiation);
-        const unsigned here = directive && !directive->BindsEveryInstance() ? elab_bind::BindsHere(directive) : 1;
+        // Through the hierarchy tree, the chosen instances have the bound instance's node.
+        const unsigned here = !directive || directive->BindsEveryInstance() ? 1
+                              : hier_tree::IsElaborating()                 ? hier_tree::BindsIntoNode(instantiation)
+                                                                           : elab_bind::BindsHere(directive);
         if (here == 2)
             directive->Error("%s is not yet supported for synthesis", "a bind directive into chosen instances");
         else if (here)

@@ -19,6 +19,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriTokens.h"
+#include "hier_tree.h"
 
 namespace {
 
@@ -199,10 +200,12 @@ void elab_bind::EndUnit(void *started)
     Run *run = state->run;
     if (!s_state && run) {
         // The whole design is elaborated: what the targets reached nothing of is reported
-        // (after other errors parts of it may be missing).
-        const unsigned clean = MessagePrinter::TotalErrorCount() == run->total_errors;
+        // (after other errors parts of it may be missing). Through the hierarchy tree, its
+        // construction reported them (a folded copy is elaborated at one path only).
+        const unsigned clean = MessagePrinter::TotalErrorCount() == run->total_errors && !hier_tree::IsElaborating();
         for (unsigned i = 0; i < run->targets.Size(); i++) {
             const Target *target = static_cast<const Target *>(run->targets.At(i));
+            if (hier_tree::IsElaborating()) continue;
             if (target->into_element) {
                 target->at->Error("%s is not yet supported for synthesis", "a bind directive into an element of an instance array");
                 continue;

@@ -1,0 +1,606 @@
+// Hierarchical names resolved through the hierarchy tree once it is built. Each dotted name
+// of a unit is walked from every node of the unit (each node once) in the search order of
+// names: the first element as a local instance or generated scope, a child of the node, the
+// node's own unit, an enclosing instance (its unit, its children, its declarations), a top
+// by name, $root; each further element as a child node (an index selects an element of an
+// instance array or an iteration of a generate loop) or a declaration of the scope reached.
+// A name that leads nowhere is reported once; a name this walk cannot decide (an index that
+// is not a literal, a name written in a generate construct that reaches upward, a unit
+// known only by name) is left to elaboration.
+
+#include "HierId.h"
+
+#include <cstdio>
+
+#include "Map.h"
+#include "Message.h"
+#include "Set.h"
+#include "Strings.h"
+#include "HierTreeNode.h"
+#include "VeriHierTreeNode.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriTreeNode.h"
+#include "VeriVisitor.h"
+#include "hier_tree.h"
+#include "veri_file.h"
+#include "VeriTokens.h"
+
+void HierId::AddPathNode(HierTreeNode *node)
+{
+    if (!node || (_path.Size() && _path.GetLast() == node)) return;
+    _path.InsertLast(node);
+    if (node->IsInstance()) _flags |= kThroughInstance;
+}
+
+HierTreeNode *HierId::GetPathNode(unsigned i) const
+{
+    return i < _path.Size() ? static_cast<HierTreeNode *>(_path.At(i)) : nullptr;
+}
+
+HierTreeNode *HierId::GetLastPathNode() const
+{
+    return _path.Size() ? static_cast<HierTreeNode *>(_path.GetLast()) : nullptr;
+}
+
+void HierId::SetVeriTarget(const VeriIdDef *id)
+{
+    _target = id;
+    _flags |= kVerilogTarget | kResolved;
+    if (id && (id->IsModuleId() || id->IsInterfaceId())) _flags |= kDesignUnit;
+}
+
+void HierId::Reset()
+{
+    _target = nullptr;
+    _flags &= ~(kResolved | kDesignUnit | kThroughInstance | kFromRoot);
+    _flags |= kVerilogTarget;
+    _path.Reset();
+}
+
+namespace {
+
+// One element of a dotted name: its text, where it is written and the indices on it.
+struct Step {
+    const char *text = nullptr;
+    const VeriExpression *at = nullptr;
+    Array indexes{1};
+};
+
+void FreeSteps(Array *steps)
+{
+    for (unsigned i = 0; i < steps->Size(); i++) delete static_cast<Step *>(steps->At(i));
+    steps->Reset();
+}
+
+// The elements of a dotted name, first element first; 0 for a name of another form (a
+// scope name, a call, a member of an expression) or a name without a dot.
+unsigned NameSteps(const VeriExpression *name, Array *steps)
+{
+    Array reversed(4);
+    Array pending(1);  // indices of the element being collected, innermost last
+    unsigned dots = 0, ok = 1, done = 0;
+    const VeriExpression *node = name;
+    while (ok && !done && node) {
+        const unsigned cls = node->GetClassId();
+        Step *step = nullptr;
+        if (cls == ID_VeriIndexedId && node->GetPrefix() && node->GetDimensions()) {
+            pending.InsertLast(node->GetDimensions());
+            node = node->GetPrefix();
+            continue;
+        }
+        if (cls == ID_VeriIndexedMemoryId && node->GetPrefix() && node->GetIndexes()) {
+            const Array *indexes = node->GetIndexes();
+            for (unsigned i = indexes->Size(); i-- > 0;) pending.InsertLast(indexes->At(i));
+            node = node->GetPrefix();
+            continue;
+        }
+        if (cls == ID_VeriSelectedName && node->GetSuffix() && node->GetPrefix()) {
+            step = new Step;
+            step->text = node->GetSuffix();
+            dots++;
+        } else if (cls == ID_VeriIdRef && node->GetName()) {
+            step = new Step;
+            step->text = node->GetName();
+            done = 1;
+        } else if (cls == ID_VeriKeyword && node->GetKeywordToken() == VERI_DOLLAR_ROOT) {
+            step = new Step;
+            step->text = "$root";
+            done = 1;
+        } else {
+            ok = 0;
+            break;
+        }
+        step->at = node;
+        for (unsigned i = pending.Size(); i-- > 0;) step->indexes.InsertLast(pending.At(i));
+        pending.Reset();
+        reversed.InsertLast(step);
+        if (!done) node = node->GetPrefix();
+    }
+    if (!ok || !done || !dots) {
+        FreeSteps(&reversed);
+        return 0;
+    }
+    for (unsigned i = reversed.Size(); i-- > 0;) steps->InsertLast(reversed.At(i));
+    return 1;
+}
+
+enum Outcome { kGoOn, kStop, kFail };
+
+const char *KeyText(const MapItem *item) { return item->Key() ? static_cast<const char *>(item->Key()) : ""; }
+
+unsigned IsGenerated(const HierTreeNode *node)
+{
+    return node->IsForGenerateNode() || node->IsForGenChild() || node->IsCondGenActiveNode();
+}
+
+// The children of each node that stand for generated scopes, and whether one has no name
+// (each node's child table is read once: a node may have very many instances).
+class GeneratedChildren {
+public:
+    GeneratedChildren() = default;
+    ~GeneratedChildren()
+    {
+        MapIterator iter;
+        for (iter.First(&_lists); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Array *>(item->Value());
+    }
+    GeneratedChildren(const GeneratedChildren &) = delete;
+    GeneratedChildren &operator=(const GeneratedChildren &) = delete;
+    // Pairs of (name, node) in child order.
+    const Array *Of(const HierTreeNode *node)
+    {
+        if (MapItem *item = _lists.GetItem(node)) return static_cast<const Array *>(item->Value());
+        Array *list = new Array(2);
+        MapIterator iter;
+        for (iter.First(node->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
+            const HierTreeNode *child = static_cast<const HierTreeNode *>(item->Value());
+            if (!child || !IsGenerated(child)) continue;
+            list->InsertLast(const_cast<char *>(KeyText(item)));
+            list->InsertLast(const_cast<HierTreeNode *>(child));
+        }
+        _lists.Insert(node, list);
+        return list;
+    }
+
+private:
+    Map _lists{POINTER_HASH};
+};
+
+GeneratedChildren *s_generated = nullptr;
+
+// The child of node under the name, looked for through unnamed generated scopes too.
+HierTreeNode *NamedChild(const HierTreeNode *node, const char *name)
+{
+    if (HierTreeNode *child = node->FindChild(name)) return child;
+    Array work(2);
+    work.InsertLast(const_cast<HierTreeNode *>(node));
+    for (unsigned k = 0; k < work.Size(); k++) {
+        const Array *generated = s_generated->Of(static_cast<HierTreeNode *>(work.At(k)));
+        for (unsigned i = 0; i + 1 < generated->Size(); i += 2) {
+            HierTreeNode *child = static_cast<HierTreeNode *>(generated->At(i + 1));
+            if (*static_cast<const char *>(generated->At(i)) || !child->IsCondGenActiveNode()) continue;
+            if (HierTreeNode *found = child->FindChild(name)) return found;
+            work.InsertLast(child);
+        }
+    }
+    return nullptr;
+}
+
+unsigned HasUnnamedChild(const HierTreeNode *node)
+{
+    const Array *generated = s_generated->Of(node);
+    for (unsigned i = 0; i + 1 < generated->Size(); i += 2)
+        if (!*static_cast<const char *>(generated->At(i))) return 1;
+    // An unnamed child that is no generated scope (an instance without a name).
+    return node->FindChild("") != nullptr;
+}
+
+// What the scope a node stands for declares under the name: 1 declared (*out the id), 0 not,
+// 2 the node has no scope to look in.
+unsigned Declares(const HierTreeNode *node, const char *name, const VeriIdDef **out)
+{
+    const VeriScope *scopes[2] = {nullptr, nullptr};
+    if (const VeriInstanceHierTreeNode *inst = node->AsVeriInstance()) {
+        scopes[0] = inst->GetUnit() ? inst->GetUnit()->LocalScope() : nullptr;
+    } else if (node->IsCondGenActiveNode()) {
+        scopes[0] = static_cast<const VeriCondGenActiveNode *>(node)->GetActiveGenerateItem();
+    } else if (node->IsForGenChild()) {
+        const VeriGenerateFor *loop = static_cast<const VeriForGenChild *>(node)->GetLoop();
+        scopes[0] = loop ? loop->LocalScope() : nullptr;
+        scopes[1] = loop ? loop->GetLoopScope() : nullptr;
+    }
+    if (!scopes[0] && !scopes[1]) return 2;
+    for (const VeriScope *scope : scopes) {
+        VeriIdDef *id = scope ? scope->FindLocal(name) : nullptr;
+        if (id) {
+            if (out) *out = id;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The indices written on an element applied at the node it reached: each selects an element
+// of an instance array or an iteration of a generate loop.
+Outcome ApplyIndexes(HierId &ref, HierTreeNode **at, const Step *step, unsigned report)
+{
+    for (unsigned i = 0; i < step->indexes.Size(); i++) {
+        const VeriExpression *index = static_cast<const VeriExpression *>(step->indexes.At(i));
+        HierTreeNode *node = *at;
+        if (node->IsArrayInstanceNode() || node->IsForGenerateNode()) {
+            long long value = 0;
+            // Only a literal is valued here: other indices take values elaboration gives.
+            if (!index || index->IsRange() || !index->IsConst() || !elab_util::ConstantInteger(index, &value)) return kStop;
+            char text[32];
+            snprintf(text, sizeof text, "%lld", value);
+            HierTreeNode *element = node->FindChild(text);
+            if (!element) {
+                if (report)
+                    index->Error("illegal index value for '%s'", node->IsArrayInstanceNode() ? "array instance" : "for-generate");
+                return kFail;
+            }
+            ref.AddPathNode(element);
+            *at = element;
+        } else if (node->AsVeriInstance()) {
+            if (report) step->at->Error("cannot index into non-array type %s for '%s'", "instance", step->text);
+            return kFail;
+        } else {
+            return kStop;
+        }
+    }
+    return kGoOn;
+}
+
+// The elements from `from` on, walked from the node the element before reached.
+Outcome WalkSteps(HierId &ref, HierTreeNode *at, const Array *steps, unsigned from, unsigned report)
+{
+    for (unsigned k = from; k < steps->Size(); k++) {
+        const Step *step = static_cast<const Step *>(steps->At(k));
+        HierTreeNode *child = NamedChild(at, step->text);
+        if (!child) {
+            const VeriIdDef *id = nullptr;
+            const unsigned declared = Declares(at, step->text, &id);
+            if (declared == 1) {
+                // A declaration of the scope: what follows is a member of it (elaboration's).
+                ref.SetVeriTarget(id);
+                return kStop;
+            }
+            // Unnamed generated scopes are named by elaboration's rules: nothing is decided.
+            if (declared == 2 || HasUnnamedChild(at) || at->IsBlackBox() || at->IsUnresolved()) return kStop;
+            if (report) {
+                const Step *prefix = static_cast<const Step *>(steps->At(k - 1));
+                step->at->Error("'%s' is not declared under prefix '%s'", step->text, prefix->text);
+            }
+            return kFail;
+        }
+        ref.AddPathNode(child);
+        at = child;
+        const Outcome indexed = ApplyIndexes(ref, &at, step, report);
+        if (indexed != kGoOn) return indexed;
+    }
+    ref.SetResolvedAtNode();
+    return kStop;
+}
+
+// The nodes below node that a first element bound by analysis denotes: the nodes of the
+// instance, or generated scopes of that label, looked for through generated scopes (a name
+// written in a loop body denotes its node in every iteration).
+void CandidateNodes(const HierTreeNode *node, const VeriIdDef *id, const char *text, Array *out)
+{
+    Array work(2);
+    work.InsertLast(const_cast<HierTreeNode *>(node));
+    for (unsigned k = 0; k < work.Size() && k < 100000; k++) {
+        const HierTreeNode *at = static_cast<const HierTreeNode *>(work.At(k));
+        if (id->IsInst()) {
+            if (HierTreeNode *child = at->FindChildForInstanceId(id)) out->InsertLast(child);
+        }
+        const Array *generated = s_generated->Of(at);
+        for (unsigned i = 0; i + 1 < generated->Size(); i += 2) {
+            HierTreeNode *child = static_cast<HierTreeNode *>(generated->At(i + 1));
+            if (!id->IsInst() && !child->IsForGenChild() && Strings::equal(static_cast<const char *>(generated->At(i)), text))
+                out->InsertLast(child);
+            work.InsertLast(child);
+        }
+    }
+}
+
+// Whether the name is written inside a generate construct of its unit.
+struct NameRecord {
+    const VeriExpression *name;
+    unsigned in_generate;
+};
+
+// Collects the dotted names of a unit, outermost names only, and the labels of its generate
+// blocks and loops (a block without instances has no node).
+class NameCollector : public VeriVisitor {
+public:
+    NameCollector(Array *out, Set *labels) : _out(out), _labels(labels) {}
+    void VisitSelectedName(VeriSelectedName &node) override { Take(&node, [&] { VeriVisitor::VisitSelectedName(node); }); }
+    void VisitIndexedId(VeriIndexedId &node) override { Take(&node, [&] { VeriVisitor::VisitIndexedId(node); }); }
+    void VisitIndexedMemoryId(VeriIndexedMemoryId &node) override
+    {
+        Take(&node, [&] { VeriVisitor::VisitIndexedMemoryId(node); });
+    }
+    void VisitGenerateFor(VeriGenerateFor &node) override
+    {
+        Label(node.GetId());
+        InGenerate([&] { VeriVisitor::VisitGenerateFor(node); });
+    }
+    void VisitGenerateCase(VeriGenerateCase &node) override { InGenerate([&] { VeriVisitor::VisitGenerateCase(node); }); }
+    void VisitGenerateConditional(VeriGenerateConditional &node) override
+    {
+        InGenerate([&] { VeriVisitor::VisitGenerateConditional(node); });
+    }
+    void VisitGenerateBlock(VeriGenerateBlock &node) override
+    {
+        Label(node.GetId());
+        InGenerate([&] { VeriVisitor::VisitGenerateBlock(node); });
+    }
+    void VisitGenerateConstruct(VeriGenerateConstruct &node) override
+    {
+        InGenerate([&] { VeriVisitor::VisitGenerateConstruct(node); });
+    }
+    // A named type (`ifc.mp`, `pkg::t`) names no object of the tree.
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        _type_depth++;
+        VeriVisitor::VisitTypeRef(node);
+        _type_depth--;
+    }
+
+private:
+    void Label(const VeriIdDef *id)
+    {
+        if (id && id->Name()) _labels->Insert(id->Name());
+    }
+    template <class Walk> void Take(const VeriExpression *name, Walk walk)
+    {
+        // The prefixes of a name taken are parts of it, not names of their own.
+        if (!_type_depth && !_inner.GetItem(name)) {
+            for (const VeriExpression *prefix = name->GetPrefix(); prefix; prefix = prefix->GetPrefix()) _inner.Insert(prefix);
+            Array steps(4);
+            if (NameSteps(name, &steps)) {
+                NameRecord *record = new NameRecord{name, _generate_depth ? 1u : 0u};
+                _out->InsertLast(record);
+            }
+            FreeSteps(&steps);
+        }
+        walk();
+    }
+    template <class Walk> void InGenerate(Walk walk)
+    {
+        _generate_depth++;
+        walk();
+        _generate_depth--;
+    }
+
+    Array *_out;
+    Set *_labels;
+    Set _inner{POINTER_HASH};
+    unsigned _generate_depth = 0;
+    unsigned _type_depth = 0;
+};
+
+// The walk of the tree: each node once, with the construction path that led to it first.
+class Resolver {
+public:
+    explicit Resolver(const Map *top_nodes) : _top_nodes(top_nodes) {}
+    ~Resolver()
+    {
+        MapIterator iter;
+        for (iter.First(&_unit_names); MapItem *item = iter.Item(); iter.Next()) {
+            UnitNames *unit = static_cast<UnitNames *>(item->Value());
+            for (unsigned i = 0; i < unit->names.Size(); i++) delete static_cast<NameRecord *>(unit->names.At(i));
+            delete unit;
+        }
+    }
+    Resolver(const Resolver &) = delete;
+    Resolver &operator=(const Resolver &) = delete;
+
+    unsigned Run();
+
+private:
+    struct UnitNames {
+        Array names{2};
+        Set labels{STRING_HASH};
+    };
+    const UnitNames *NamesOf(VeriModule *unit);
+    // Whether a generate block or loop of the node's unit has the label.
+    unsigned HasGenerateLabel(const HierTreeNode *node, const char *label);
+    void ResolveAt(HierTreeNode *node, const Array *path);
+    // One name from the node at the end of the path: kFail after a report.
+    Outcome ResolveName(const NameRecord &record, HierTreeNode *node, const Array *path, unsigned report);
+    Outcome FromStart(HierId &ref, HierTreeNode *start, const Array *steps, unsigned indexed, unsigned report);
+
+    const Map *_top_nodes;
+    Map _unit_names{POINTER_HASH};  // unit -> UnitNames
+    Set _visited{POINTER_HASH};
+    Set _reported{POINTER_HASH};
+    unsigned _errors = 0;
+};
+
+const Resolver::UnitNames *Resolver::NamesOf(VeriModule *unit)
+{
+    if (MapItem *item = _unit_names.GetItem(unit)) return static_cast<const UnitNames *>(item->Value());
+    UnitNames *names = new UnitNames;
+    NameCollector collector(&names->names, &names->labels);
+    unit->Accept(collector);
+    _unit_names.Insert(unit, names);
+    return names;
+}
+
+unsigned Resolver::HasGenerateLabel(const HierTreeNode *node, const char *label)
+{
+    const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+    if (!inst || !inst->GetUnit()) return 0;
+    return NamesOf(inst->GetUnit())->labels.GetItem(label) != nullptr;
+}
+
+Outcome Resolver::FromStart(HierId &ref, HierTreeNode *start, const Array *steps, unsigned indexed, unsigned report)
+{
+    ref.AddPathNode(start);
+    HierTreeNode *at = start;
+    if (indexed) {
+        const Outcome applied = ApplyIndexes(ref, &at, static_cast<const Step *>(steps->At(0)), report);
+        if (applied != kGoOn) return applied;
+    }
+    return WalkSteps(ref, at, steps, 1, report);
+}
+
+Outcome Resolver::ResolveName(const NameRecord &record, HierTreeNode *node, const Array *path, unsigned report)
+{
+    Array steps(4);
+    if (!NameSteps(record.name, &steps)) return kStop;
+    struct Free {
+        Array *steps;
+        ~Free() { FreeSteps(steps); }
+    } free_steps{&steps};
+    const Step *first = static_cast<const Step *>(steps.At(0));
+    const char *text = first->text;
+    HierId ref(record.name, node);
+    const VeriIdDef *id = first->at->GetClassId() == ID_VeriIdRef ? first->at->GetId() : nullptr;
+    // A unit's name is looked for in the tree like a name analysis left unbound.
+    if (id && (id->IsModuleId() || id->IsInterfaceId()) && !id->IsUnitIdOfPackage()) id = nullptr;
+    if (id) {
+        // A local instance or generated scope: its nodes below this one. Anything else the
+        // analysis bound (a variable, a port, a package, a class) is not a path of the tree.
+        if (!id->IsInst() && !id->IsBlockId() && !id->IsLabel()) return kStop;
+        Array candidates(2);
+        CandidateNodes(node, id, text, &candidates);
+        if (!candidates.Size()) return kStop;
+        // Written in a loop body, the name denotes a node in each iteration; it is reported
+        // only when it leads nowhere from any of them.
+        for (unsigned i = 0; i < candidates.Size(); i++) {
+            ref.Reset();
+            ref.SetFlag(HierId::kLocalChild);
+            if (FromStart(ref, static_cast<HierTreeNode *>(candidates.At(i)), &steps, 1, 0) != kFail) return kStop;
+        }
+        ref.Reset();
+        return report ? FromStart(ref, static_cast<HierTreeNode *>(candidates.At(0)), &steps, 1, 1) : kFail;
+    }
+    if (record.in_generate) return kStop;
+    if (Strings::equal(text, "$root") && first->at->GetClassId() == ID_VeriKeyword) {
+        ref.SetFlag(HierId::kFromRoot);
+        const Step *top_step = static_cast<const Step *>(steps.At(1));
+        HierTreeNode *top = _top_nodes ? static_cast<HierTreeNode *>(_top_nodes->GetValue(top_step->text)) : nullptr;
+        if (!top) {
+            if (report) top_step->at->Error("'%s' is not declared under prefix '%s'", top_step->text, "$root");
+            return kFail;
+        }
+        ref.AddPathNode(top);
+        HierTreeNode *at = top;
+        const Outcome applied = ApplyIndexes(ref, &at, top_step, report);
+        return applied != kGoOn ? applied : WalkSteps(ref, at, &steps, 2, report);
+    }
+    const unsigned indexed = first->indexes.Size() != 0;
+    // A child of the node.
+    if (HierTreeNode *child = NamedChild(node, text)) {
+        ref.SetFlag(HierId::kLocalChild);
+        return FromStart(ref, child, &steps, indexed, report);
+    }
+    // Declared in the node's unit, or a generated scope of it that has no node: elaboration's.
+    if (Declares(node, text, nullptr) == 1 || HasGenerateLabel(node, text)) return kStop;
+    // The node's own unit by name.
+    const VeriInstanceHierTreeNode *own = node->AsVeriInstance();
+    if (!indexed && own && own->GetUnit() && Strings::equal(own->GetUnit()->Name(), text))
+        return FromStart(ref, node, &steps, 0, report);
+    // The enclosing nodes, innermost first: a unit of that name, a child of that name, or a
+    // declaration of its scope (a name read upward).
+    for (unsigned i = path->Size() > 1 ? path->Size() - 1 : 0; i-- > 0;) {
+        HierTreeNode *up = static_cast<HierTreeNode *>(path->At(i));
+        const VeriInstanceHierTreeNode *inst = up->AsVeriInstance();
+        if (!indexed && inst && inst->GetUnit() && Strings::equal(inst->GetUnit()->Name(), text))
+            return FromStart(ref, up, &steps, 0, report);
+        if (HierTreeNode *child = NamedChild(up, text)) return FromStart(ref, child, &steps, indexed, report);
+        if (Declares(up, text, nullptr) == 1 || HasGenerateLabel(up, text)) return kStop;
+    }
+    if (HierTreeNode *top = _top_nodes ? static_cast<HierTreeNode *>(_top_nodes->GetValue(text)) : nullptr)
+        return FromStart(ref, top, &steps, indexed, report);
+    // A unit known by name (its single instance) is elaboration's to find; one the tree has
+    // no instance of leads nowhere.
+    VeriLibrary *work = veri_file::GetWorkLibrary();
+    if (VeriModule *unit = work ? work->GetModule(text, 1, 1) : nullptr) {
+        if (hier_tree::HasExplicitUnitNode(unit) || unit->IsPackage() || unit->IsInterface()) return kStop;
+        if (report) {
+            char *printed = record.name->PrettyPrintToString();
+            first->at->Error("failed to resolve '%s' in hierarchical name '%s'", text, printed ? printed : text);
+            Strings::free(printed);
+        }
+        return kFail;
+    }
+    if (report) first->at->Error("'%s' is not declared", text);
+    return kFail;
+}
+
+void Resolver::ResolveAt(HierTreeNode *node, const Array *path)
+{
+    VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+    VeriModule *unit = inst ? inst->GetUnit() : nullptr;
+    if (!unit || inst->IsPackageNode()) return;
+    const Array *names = &NamesOf(unit)->names;
+    for (unsigned i = 0; i < names->Size(); i++) {
+        const NameRecord *record = static_cast<const NameRecord *>(names->At(i));
+        if (_reported.GetItem(record->name)) continue;
+        if (ResolveName(*record, node, path, 1) == kFail) {
+            _reported.Insert(record->name);
+            _errors++;
+        }
+    }
+}
+
+unsigned Resolver::Run()
+{
+    if (!_top_nodes) return 0;
+    // Depth first with an explicit stack: deep trees need no recursion.
+    struct Frame {
+        HierTreeNode *node;
+        Array children;
+        unsigned next = 0;
+        explicit Frame(HierTreeNode *n) : node(n), children(2) {}
+    };
+    Array path(8), frames(8);
+    MapIterator tops;
+    for (tops.First(_top_nodes); MapItem *item = tops.Item(); tops.Next()) {
+        HierTreeNode *top = static_cast<HierTreeNode *>(item->Value());
+        if (!top || _visited.GetItem(top)) continue;
+        auto enter = [&](HierTreeNode *node) {
+            _visited.Insert(node);
+            path.InsertLast(node);
+            Frame *frame = new Frame(node);
+            MapIterator iter;
+            for (iter.First(node->GetChildren()); MapItem *child = iter.Item(); iter.Next())
+                if (child->Value()) frame->children.InsertLast(child->Value());
+            frames.InsertLast(frame);
+            ResolveAt(node, &path);
+        };
+        enter(top);
+        while (frames.Size()) {
+            Frame *frame = static_cast<Frame *>(frames.GetLast());
+            if (frame->next < frame->children.Size()) {
+                HierTreeNode *child = static_cast<HierTreeNode *>(frame->children.At(frame->next++));
+                if (!_visited.GetItem(child)) enter(child);
+                continue;
+            }
+            delete frame;
+            frames.RemoveLast();
+            path.RemoveLast();
+        }
+    }
+    return _errors;
+}
+
+} // namespace
+
+unsigned hier_tree::ResolveHierNames()
+{
+    GeneratedChildren generated;
+    s_generated = &generated;
+    const unsigned errors = Resolver(_top_nodes).Run();
+    s_generated = nullptr;
+    return errors;
+}

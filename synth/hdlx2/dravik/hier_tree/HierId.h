@@ -1,0 +1,58 @@
+// One hierarchical reference through the hierarchy tree: a Verilog name written in a unit,
+// walked from the node whose unit holds it. The reference records the nodes it passes, the
+// identifier it reaches and how it got there.
+#ifndef DRAVIK_HIER_ID_H
+#define DRAVIK_HIER_ID_H
+
+#include "Array.h"
+
+class HierTreeNode;
+class VeriExpression;
+class VeriIdDef;
+
+class HierId {
+public:
+    HierId(const VeriExpression *name, HierTreeNode *context) : _name(name), _context(context) {}
+    ~HierId() = default;
+    HierId(const HierId &) = delete;
+    HierId &operator=(const HierId &) = delete;
+
+    // Flags of a reference.
+    static constexpr unsigned kIgnored = 0x1;
+    static constexpr unsigned kDesignUnit = 0x20;      // the element reached is a unit
+    static constexpr unsigned kThroughInstance = 0x40;  // the path passes an instance
+    static constexpr unsigned kVerilogTarget = 0x400;
+    static constexpr unsigned kResolved = 0x2000;
+    static constexpr unsigned kFromRoot = 0x8000;     // written from $root
+    static constexpr unsigned kLocalChild = 0x10000;  // first element a child of the context
+
+    const VeriExpression *GetVeriName() const { return _name; }
+    HierTreeNode *GetContext() const { return _context; }
+    unsigned GetFlags() const { return _flags; }
+    void SetFlag(unsigned mask) { _flags |= mask; }
+    unsigned IsResolved() const { return (_flags & kResolved) != 0; }
+    unsigned IsIgnored() const { return (_flags & kIgnored) != 0; }
+
+    // Appends the node unless it is the last one already.
+    void AddPathNode(HierTreeNode *node);
+    unsigned GetPathSize() const { return _path.Size(); }
+    HierTreeNode *GetPathNode(unsigned i) const;
+    HierTreeNode *GetLastPathNode() const;
+    // The identifier reached; a recorded target makes the reference resolved.
+    const VeriIdDef *GetTarget() const { return _target; }
+    void SetVeriTarget(const VeriIdDef *id);
+    // Marks the reference resolved at its last node (a name that ends at an instance or a
+    // generated scope).
+    void SetResolvedAtNode() { _flags |= kResolved; }
+    // Back to the state before resolution.
+    void Reset();
+
+private:
+    const VeriExpression *_name;
+    HierTreeNode *_context;
+    Array _path{2};
+    const VeriIdDef *_target = nullptr;
+    unsigned _flags = 0;
+};
+
+#endif

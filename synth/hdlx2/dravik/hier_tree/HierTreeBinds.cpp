@@ -1,0 +1,292 @@
+// Bind directives into chosen instances through the hierarchy tree (`bind m : top.u1, u3 chk
+// c (...)`, `bind top.u1 chk c (...)`). Every node made while such directives exist knows its
+// path from its top ("top.g[1].u"). A target is an instance name of the unit (any instance of
+// that name), a path from a top's name or a path below a unit holding the directive (one
+// absolute path per node of that unit). A node a target chooses takes the bound instance as
+// a child and a copy of its own; so does every node above a chosen one (by the path below
+// it), whose instances elsewhere would otherwise share its copy. Nodes the same directives
+// choose in the same way fold together. What no node answered is reported once
+// construction has settled.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "Array.h"
+#include "HierTreeNode.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "hier_tree.h"
+
+struct ChosenBindTarget {
+    const VeriBindDirective *directive = nullptr;
+    const VeriExpression *at = nullptr;
+    char *text = nullptr;   // dotted text, `$root.` left off (owned); null when it has none
+    unsigned bare = 0;      // an instance name, no path
+    unsigned found = 0;
+    unsigned reported = 0;
+    char *other_unit = nullptr;  // the unit of the node at the path when not the target unit (owned)
+    unsigned into_element = 0;   // the path runs into an element of an instance array
+    Array paths{1};              // absolute paths (owned)
+};
+
+Array *hier_tree::_chosen_binds = nullptr;
+Map *hier_tree::_node_paths = nullptr;
+Array *hier_tree::_bind_copies = nullptr;
+
+namespace {
+
+char *TargetText(const VeriExpression *name, unsigned *rooted)
+{
+    *rooted = 0;
+    if (char *text = elab_interface::PathText(name)) return text;
+    char *printed = name ? name->PrettyPrintToString() : nullptr;
+    if (printed && !strncmp(printed, "$root.", 6)) {
+        char *rest = Strings::dup(printed + 6);
+        Strings::free(printed);
+        *rooted = 1;
+        return rest;
+    }
+    Strings::free(printed);
+    return nullptr;
+}
+
+unsigned IsBoundInto(const VeriModule *unit, const VeriBindDirective *directive)
+{
+    const Array *bound = unit ? unit->GetBoundInstantiations() : nullptr;
+    for (unsigned i = 0; bound && i < bound->Size(); i++)
+        if (bound->At(i) == directive->GetInstantiation()) return 1;
+    return 0;
+}
+
+void Append(char **key, const char *what, const char *rest, const VeriBindDirective *directive)
+{
+    char number[24];
+    snprintf(number, sizeof number, "#%llu", (unsigned long long)directive->GetLinefile());
+    char *longer = Strings::concat(*key ? *key : "", what, rest, number);
+    Strings::free(*key);
+    *key = longer;
+}
+
+const char *const kRefusal = "%s is not yet supported for synthesis";
+
+} // namespace
+
+unsigned hier_tree::HasChosenBinds()
+{
+    if (!_chosen_binds) {
+        _chosen_binds = new Array(2);
+        Array directives(2);
+        VeriBindDirective::ChosenInstanceDirectives(&directives);
+        // In source order (the registry is keyed by address).
+        for (unsigned i = 1; i < directives.Size(); i++)
+            for (unsigned k = i; k > 0; k--) {
+                const VeriBindDirective *a = static_cast<const VeriBindDirective *>(directives.At(k - 1));
+                const VeriBindDirective *b = static_cast<const VeriBindDirective *>(directives.At(k));
+                if (a->GetLinefile() <= b->GetLinefile()) break;
+                directives.Insert(k - 1, b);
+                directives.Insert(k, a);
+            }
+        const Map *tops = _top_nodes;
+        for (unsigned i = 0; i < directives.Size(); i++) {
+            const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(directives.At(i));
+            const Array *names = directive->GetTargetInstances();
+            for (unsigned k = 0; names && k < names->Size(); k++) {
+                const VeriExpression *name = static_cast<const VeriExpression *>(names->At(k));
+                if (!name) continue;
+                ChosenBindTarget *target = new ChosenBindTarget;
+                target->directive = directive;
+                target->at = name;
+                unsigned rooted = 0;
+                target->text = TargetText(name, &rooted);
+                const char *text = target->text;
+                target->bare = text && !rooted && !strchr(text, '.') && !strchr(text, '[');
+                if (text && !target->bare) {
+                    // A path from a top's name.
+                    const size_t first = strcspn(text, ".[");
+                    char *head = Strings::dup(text);
+                    head[first] = 0;
+                    if (text[first] && tops && tops->GetItem(head)) target->paths.InsertLast(Strings::dup(text));
+                    Strings::free(head);
+                }
+                _chosen_binds->InsertLast(target);
+            }
+        }
+    }
+    return _chosen_binds->Size() != 0;
+}
+
+const char *hier_tree::NodePath(const HierTreeNode *node)
+{
+    return _node_paths && node ? static_cast<const char *>(_node_paths->GetValue(node)) : nullptr;
+}
+
+void hier_tree::RegisterNodePath(const HierTreeNode *node, const char *path, const VeriModule *unit)
+{
+    if (!node || !path || !HasChosenBinds()) return;
+    if (!_node_paths) _node_paths = new Map(POINTER_HASH);
+    if (_node_paths->GetItem(node)) return;
+    _node_paths->Insert(node, Strings::dup(path));
+    // Targets written below a unit holding their directive: one absolute path per node.
+    for (unsigned i = 0; unit && i < _chosen_binds->Size(); i++) {
+        ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
+        const VeriModule *holder = target->directive->HolderUnit();
+        if (!target->text || target->bare || holder != unit || holder->IsCompilationUnit()) continue;
+        target->paths.InsertLast(Strings::concat(path, ".", target->text));
+    }
+}
+
+char *hier_tree::ChildPath(const HierTreeNode *owner, const char *name, const char *index_text)
+{
+    const char *above = NodePath(owner);
+    if (!above) return nullptr;
+    char *relative = RelativeInstancePath(owner, name, index_text);
+    for (char *c = relative; *c; c++)
+        if (*c == ' ') *c = '.';
+    char *path = Strings::concat(above, ".", relative);
+    Strings::free(relative);
+    return path;
+}
+
+char *hier_tree::ChosenBindKey(const VeriModule *unit, const char *inst_name, const char *path, unsigned element)
+{
+    if (!_chosen_binds || !_chosen_binds->Size()) return nullptr;
+    char *key = nullptr;
+    const size_t length = path ? strlen(path) : 0;
+    for (unsigned i = 0; i < _chosen_binds->Size(); i++) {
+        ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
+        if (target->bare) {
+            if (!element && Strings::equal(target->text, inst_name) && IsBoundInto(unit, target->directive)) {
+                Append(&key, " bind", "", target->directive);
+                target->found = 1;  // also when the node is folded with one made before
+            }
+            continue;
+        }
+        for (unsigned k = 0; path && k < target->paths.Size(); k++) {
+            const char *at = static_cast<const char *>(target->paths.At(k));
+            const unsigned same = Strings::equal(at, path);
+            const unsigned above = !same && !strncmp(at, path, length) && at[length] == '.';
+            if ((same || above) && element) {
+                target->into_element = 1;
+            } else if (same) {
+                if (IsBoundInto(unit, target->directive)) {
+                    Append(&key, " bind", "", target->directive);
+                    target->found = 1;
+                } else if (!target->other_unit) target->other_unit = Strings::dup(unit && unit->Name() ? unit->Name() : "");
+            } else if (above) {
+                Append(&key, " below=", at + length + 1, target->directive);
+            }
+        }
+    }
+    return key;
+}
+
+unsigned hier_tree::BindsChosenHere(const VeriBindDirective *directive, const HierTreeNode *node)
+{
+    if (!directive || !node || !HasChosenBinds()) return 0;
+    const char *path = NodePath(node);
+    unsigned here = 0;
+    for (unsigned i = 0; i < _chosen_binds->Size(); i++) {
+        ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
+        if (target->directive != directive || target->into_element) continue;
+        unsigned chosen = 0;
+        if (target->bare) chosen = node->Name() && Strings::equal(target->text, node->Name());
+        for (unsigned k = 0; !target->bare && path && k < target->paths.Size(); k++)
+            chosen |= Strings::equal(static_cast<const char *>(target->paths.At(k)), path);
+        if (chosen) target->found = here = 1;
+    }
+    return here;
+}
+
+unsigned hier_tree::ReportChosenBindTargets()
+{
+    const unsigned errors = MessagePrinter::ErrorCount();
+    for (unsigned i = 0; _chosen_binds && i < _chosen_binds->Size(); i++) {
+        ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
+        if (target->reported) continue;
+        target->reported = 1;
+        const char *unit_name = target->directive->GetBindTargetName();
+        if (!target->text) {
+            target->at->Error(kRefusal, "a bind target of this form under hierarchy-tree elaboration");
+        } else if (target->into_element) {
+            target->at->Error(kRefusal, "a bind directive into an element of an instance array");
+        } else if (target->other_unit) {
+            target->at->Error("'%s' is not an instance of '%s'", target->text, unit_name ? unit_name : "");
+        } else if (!target->found) {
+            // Only what the tree can tell: a path from a top or below a unit of the tree, an
+            // instance name of a unit the tree holds.
+            const VeriModule *holder = target->directive->HolderUnit();
+            unsigned seen_holder = 0, seen_unit = 0;
+            MapIterator iter;
+            for (iter.First(_node_paths); MapItem *item = iter.Item(); iter.Next()) {
+                const VeriInstanceHierTreeNode *node = static_cast<const HierTreeNode *>(item->Key())->AsVeriInstance();
+                const VeriModule *unit = node ? node->GetUnit() : nullptr;
+                if (unit && unit == holder) seen_holder = 1;
+                if (unit && Strings::equal(unit->Name(), unit_name)) seen_unit = 1;
+            }
+            if (target->bare && (seen_holder || seen_unit))
+                target->at->Error("'%s' is not a valid instance of '%s' in bind directive", target->text, unit_name ? unit_name : "");
+            else if (!target->bare && (target->paths.Size() || seen_holder))
+                target->at->Error("'%s' is not declared", target->text);
+        }
+    }
+    return MessagePrinter::ErrorCount() == errors;
+}
+
+void hier_tree::DeleteChosenBinds()
+{
+    for (unsigned i = 0; _chosen_binds && i < _chosen_binds->Size(); i++) {
+        ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
+        Strings::free(target->text);
+        Strings::free(target->other_unit);
+        for (unsigned k = 0; k < target->paths.Size(); k++) Strings::free(static_cast<char *>(target->paths.At(k)));
+        delete target;
+    }
+    delete _chosen_binds;
+    _chosen_binds = nullptr;
+    MapIterator iter;
+    for (iter.First(_node_paths); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Value()));
+    delete _node_paths;
+    _node_paths = nullptr;
+    delete _bind_copies;
+    _bind_copies = nullptr;
+}
+
+void hier_tree::NoteChosenBindCopy(VeriInstanceHierTreeNode *node)
+{
+    if (!node) return;
+    if (!_bind_copies) _bind_copies = new Array(2);
+    _bind_copies->InsertLast(node);
+}
+
+void hier_tree::ReleaseSingleBindCopyNumbers()
+{
+    if (!_bind_copies || !RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") ||
+        RuntimeVariables::GetInt("veri_uniquify_all_instances"))
+        return;
+    for (unsigned i = 0; i < _bind_copies->Size(); i++) {
+        VeriInstanceHierTreeNode *node = static_cast<VeriInstanceHierTreeNode *>(_bind_copies->At(i));
+        const VeriModule *unit = node->GetUnit();
+        if (!node->IsFoldable() || node->GetUnitInstanceIndex() != 1) continue;
+        // No other copy of the signature: none numbered after it, none folded under it.
+        char *key = Strings::concat(unit && unit->Name() ? unit->Name() : "", " ", node->GetSignature());
+        const uintptr_t last = _copy_numbers ? reinterpret_cast<uintptr_t>(_copy_numbers->GetValue(key)) : 0;
+        Strings::free(key);
+        const Map *folded = _veri_fold_map ? static_cast<const Map *>(_veri_fold_map->GetValue(unit)) : nullptr;
+        if (last == 1 && !(folded && folded->GetItem(node->GetSignature()))) node->ClearUnitInstanceIndex();
+    }
+}
+
+unsigned hier_tree::BindsIntoNode(const VeriModuleItem *instantiation)
+{
+    const Array *insts = instantiation ? instantiation->GetInstances() : nullptr;
+    const VeriIdDef *inst = insts && insts->Size() ? static_cast<const VeriIdDef *>(insts->At(0)) : nullptr;
+    return inst && FindInstanceNode(inst, 0) ? 1 : 0;
+}
