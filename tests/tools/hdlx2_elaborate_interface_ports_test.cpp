@@ -3,8 +3,8 @@
 // sized by a parameter of the instance, '.name' and '.*' connections of interface ports,
 // modport ports passed on to generic ports, types of interface ports, ports of modport
 // expressions, arrays of interface instances of several dimensions, members of arrays of
-// interface ports picked by loop variables in processes; and memories connected
-// whole to instance ports. Yosys proves the written netlists equal to hand-flattened
+// interface ports (and their functions and tasks) picked by loop variables in processes; and
+// memories connected whole to instance ports. Yosys proves the written netlists equal to hand-flattened
 // plain-Verilog models (it cannot read the interfaces) and refutes changed models; the port
 // directions the modport gives and the refusals are checked by their text.
 #include <string>
@@ -360,6 +360,36 @@ const Design kDesigns[] = {
      "  assign sum = d[7:0] + d[15:8] + d[23:16];\n"
      "endmodule\n",
      "r[1] & ~r[0], r[0]}", "r[1], r[0]}"},
+    // Functions and tasks of such elements under a loop variable: each element's own copy.
+    {"port_array_methods_under_loop_variables",
+     "interface cnt_if;\n"
+     "  logic [3:0] v;\n"
+     "  logic hit;\n"
+     "  function automatic logic full(); return v == 4'hF; endfunction\n"
+     "  task automatic mark(input logic on); hit = on; endtask\n"
+     "  modport use_m (input v, output hit, import full, import mark);\n"
+     "endinterface\n"
+     "module chk (cnt_if.use_m p [3], input logic [2:0] en, output logic [2:0] f);\n"
+     "  always_comb\n"
+     "    for (int i = 0; i < 3; i++) begin\n"
+     "      f[i] = p[i].full();\n"
+     "      p[i].mark(en[i] & ~p[i].full());\n"
+     "    end\n"
+     "endmodule\n"
+     "module top (input logic [11:0] x, input logic [2:0] en, output logic [2:0] f, output logic [2:0] h);\n"
+     "  cnt_if c [3] ();\n"
+     "  for (genvar g = 0; g < 3; g++) begin : b\n"
+     "    assign c[g].v = x[4*g +: 4];\n"
+     "    assign h[g] = c[g].hit;\n"
+     "  end\n"
+     "  chk u (.p(c), .en, .f);\n"
+     "endmodule\n",
+     false,
+     "module top (input [11:0] x, input [2:0] en, output [2:0] f, output [2:0] h);\n"
+     "  assign f = {x[11:8] == 4'hF, x[7:4] == 4'hF, x[3:0] == 4'hF};\n"
+     "  assign h = en & ~f;\n"
+     "endmodule\n",
+     "x[7:4] == 4'hF,", "x[7:4] == 4'hE,"},
 };
 
 TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)

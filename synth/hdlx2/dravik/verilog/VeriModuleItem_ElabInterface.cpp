@@ -992,16 +992,23 @@ void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *
     }
 }
 
-VeriIdDef *elab_interface::MemberOf(const VeriExpression *name, VeriDataFlow *flow, unsigned any_element)
+elab_interface::LoopIndices::LoopIndices(VeriDataFlow *flow, unsigned any_element)
+    : _flow(s_index_flow), _any_element(s_any_element)
 {
-    VeriDataFlow *const outer_flow = s_index_flow;
-    const unsigned outer_any = s_any_element;
     s_index_flow = flow;
     s_any_element = any_element;
-    VeriIdDef *member = MemberOf(name);
-    s_index_flow = outer_flow;
-    s_any_element = outer_any;
-    return member;
+}
+
+elab_interface::LoopIndices::~LoopIndices()
+{
+    s_index_flow = _flow;
+    s_any_element = _any_element;
+}
+
+VeriIdDef *elab_interface::MemberOf(const VeriExpression *name, VeriDataFlow *flow, unsigned any_element)
+{
+    LoopIndices indices(flow, any_element);
+    return MemberOf(name);
 }
 
 VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)

@@ -1226,7 +1226,11 @@ void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
     if (Stopped(flow)) return;
     const VeriName *name = stmt->GetTaskName();
     // A task of an interface port or instance: the one of its own copy of the interface.
-    VeriIdDef *own = elab_interface::TaskOf(name);
+    VeriIdDef *own = nullptr;
+    {
+        elab_interface::LoopIndices indices(flow, 0);
+        own = elab_interface::TaskOf(name);
+    }
     VeriIdDef *task = own ? own : name ? name->GetId() : nullptr;
     const VeriModuleItem *decl = task ? task->GetModuleItem() : nullptr;
     // A function called as a statement (a void function) runs as a task does.
