@@ -2,8 +2,9 @@
 // modport (interface.mp p) or taking the modport of their actual, arrays of generic ports
 // sized by a parameter of the instance, '.name' and '.*' connections of interface ports,
 // modport ports passed on to generic ports, types of interface ports, ports of modport
-// expressions, arrays of interface instances of several dimensions; and memories connected
-// whole to instance ports. Yosys proves the written netlists equal to hand-flattened
+// expressions, arrays of interface instances of several dimensions, members of arrays of
+// interface ports (and their functions and tasks) picked by loop variables in processes; and
+// memories connected whole to instance ports. Yosys proves the written netlists equal to hand-flattened
 // plain-Verilog models (it cannot read the interfaces) and refutes changed models; the port
 // directions the modport gives and the refusals are checked by their text.
 #include <string>
@@ -323,6 +324,72 @@ const Design kDesigns[] = {
      "  assign z = a == ~b ? d : 4'h0;\n"
      "endmodule\n",
      "a == ~b ? d", "a == b ? d"},
+    // Members of an array of interface ports picked by the variable of a loop in a process,
+    // read and written (the variable is constant in each pass).
+    {"port_array_members_under_loop_variables",
+     "module arb (bus_if.dst m [3], output logic [7:0] y, output logic any);\n"
+     "  always_comb begin\n"
+     "    y = '0; any = 1'b0;\n"
+     "    for (int i = 0; i < 3; i++) begin\n"
+     "      m[i].gnt = m[i].req & ~any;\n"
+     "      if (m[i].req && !any) begin y = m[i].data; any = 1'b1; end\n"
+     "    end\n"
+     "  end\n"
+     "endmodule\n"
+     "module sum_all (bus_if.dst m [3], output logic [7:0] sum);\n"
+     "  always_comb begin\n"
+     "    sum = '0;\n"
+     "    for (int k = 2; k >= 0; k--) sum += m[k].data;\n"
+     "  end\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic [2:0] r, input logic [23:0] d, output logic [7:0] y, output logic any,\n"
+     "            output logic [2:0] g, output logic [7:0] sum);\n"
+     "  bus_if u [3] (.clk(clk));\n"
+     "  for (genvar k = 0; k < 3; k++) begin : c\n"
+     "    assign u[k].req = r[k]; assign u[k].data = d[8*k +: 8]; assign g[k] = u[k].gnt;\n"
+     "  end\n"
+     "  arb a (.m(u), .y, .any);\n"
+     "  sum_all s (.m(u), .sum);\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input [2:0] r, input [23:0] d, output [7:0] y, output any, output [2:0] g,\n"
+     "            output [7:0] sum);\n"
+     "  assign g = {r[2] & ~r[1] & ~r[0], r[1] & ~r[0], r[0]};\n"
+     "  assign any = |r;\n"
+     "  assign y = r[0] ? d[7:0] : r[1] ? d[15:8] : r[2] ? d[23:16] : 8'h0;\n"
+     "  assign sum = d[7:0] + d[15:8] + d[23:16];\n"
+     "endmodule\n",
+     "r[1] & ~r[0], r[0]}", "r[1], r[0]}"},
+    // Functions and tasks of such elements under a loop variable: each element's own copy.
+    {"port_array_methods_under_loop_variables",
+     "interface cnt_if;\n"
+     "  logic [3:0] v;\n"
+     "  logic hit;\n"
+     "  function automatic logic full(); return v == 4'hF; endfunction\n"
+     "  task automatic mark(input logic on); hit = on; endtask\n"
+     "  modport use_m (input v, output hit, import full, import mark);\n"
+     "endinterface\n"
+     "module chk (cnt_if.use_m p [3], input logic [2:0] en, output logic [2:0] f);\n"
+     "  always_comb\n"
+     "    for (int i = 0; i < 3; i++) begin\n"
+     "      f[i] = p[i].full();\n"
+     "      p[i].mark(en[i] & ~p[i].full());\n"
+     "    end\n"
+     "endmodule\n"
+     "module top (input logic [11:0] x, input logic [2:0] en, output logic [2:0] f, output logic [2:0] h);\n"
+     "  cnt_if c [3] ();\n"
+     "  for (genvar g = 0; g < 3; g++) begin : b\n"
+     "    assign c[g].v = x[4*g +: 4];\n"
+     "    assign h[g] = c[g].hit;\n"
+     "  end\n"
+     "  chk u (.p(c), .en, .f);\n"
+     "endmodule\n",
+     false,
+     "module top (input [11:0] x, input [2:0] en, output [2:0] f, output [2:0] h);\n"
+     "  assign f = {x[11:8] == 4'hF, x[7:4] == 4'hF, x[3:0] == 4'hF};\n"
+     "  assign h = en & ~f;\n"
+     "endmodule\n",
+     "x[7:4] == 4'hF,", "x[7:4] == 4'hE,"},
 };
 
 TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)
@@ -404,6 +471,14 @@ TEST(Hdlx2ElaborateInterfacePorts, PortsAndRefusals)
          {"a parameter of an interface instance named before the instance is not yet supported for synthesis "
           "(VERI-1333)"},
          {}, true},
+        // An element of an array of interface ports picked by a signal in a process.
+        {"port_array_member_under_a_signal_index",
+         "module sink (bus_if.dst m [3], input logic [1:0] s, output logic y);\n"
+         "  always_comb y = m[s].req;\nendmodule\n"
+         "module top (input logic clk, input logic [1:0] s, output logic y); bus_if u [3] (.clk(clk));\n"
+         "  for (genvar k = 0; k < 3; k++) begin : c assign u[k].req = s[0]; end\n"
+         "  sink v (.m(u), .s, .y);\nendmodule\n",
+         {"this name is not yet supported for synthesis (VERI-1333)"}, {}, true},
         {"port_of_an_unknown_interface",
          "module sink (nosuch_if.dst p, output logic y); assign y = 1'b0; endmodule\n"
          "module top (output logic y); sink u (.y(y));\nendmodule\n",

@@ -281,6 +281,25 @@ const Design kDesigns[] = {
      "localparam logic [3:0][3:0] M = {4'h1, 4'h3, 4'h7, 4'hf};\n  always_comb y = M[a[1:0]] ^ {4{a[3]}};",
      "always @* begin\n    case (a[1:0]) 2'd0: y = 4'hf; 2'd1: y = 4'h7; 2'd2: y = 4'h3; default: y = 4'h1; endcase\n"
      "    y = y ^ {4{a[3]}};\n  end"},
+    // Static variables of a block written part by part before they are read: a vector, and
+    // the words of a memory by parts; plain Verilog for the judge, which cannot read the
+    // block's declarations.
+    {"block_statics_written_by_parts", "input [3:0] a, input [3:0] b, output logic [3:0] y, output logic [4:0] z", false,
+     "always_comb begin\n    logic [3:0] s;\n    logic [7:0] t [2];\n"
+     "    s[0] = a[3];\n    s[3:1] = a[2:0] ^ b[2:0];\n"
+     "    t[0] = {a, b};\n    t[1][3:0] = b;\n    t[1][7:4] = a;\n"
+     "    y = s;\n    z = t[0][7:4] + t[1][3:0];\n  end",
+     "assign y = {a[2:0] ^ b[2:0], a[3]};\n  assign z = a + b;"},
+    // In clocked processes: a part written under a condition keeps what the previous edge left
+    // (the variable is static), parts written in a loop.
+    {"block_statics_by_parts_clocked", "input clk, input en, input [3:0] a, output reg [3:0] y, output reg [3:0] w", true,
+     "always_ff @(posedge clk) begin\n    logic [3:0] t;\n    if (en) t[1:0] = a[1:0];\n    t[3:2] = a[3:2];\n"
+     "    y <= t;\n  end\n"
+     "  always_ff @(posedge clk) begin\n    logic [3:0] u;\n    for (int i = 0; i < 4; i++) u[i] = a[3 - i];\n"
+     "    w <= u + 4'd1;\n  end",
+     "reg [1:0] held;\n"
+     "  always @(posedge clk) begin\n    if (en) held = a[1:0];\n    y <= {a[3:2], en ? a[1:0] : held};\n"
+     "    w <= {a[0], a[1], a[2], a[3]} + 4'd1;\n  end"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)

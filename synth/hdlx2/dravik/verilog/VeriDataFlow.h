@@ -184,6 +184,14 @@ void StartUnit();
 // A write of id in some flow: a variable of a static subprogram is no longer read before
 // it is written.
 void NoteWrite(const VeriIdDef *id);
+// Whether the always construct under elaboration wrote id before.
+unsigned WrittenHere(const VeriIdDef *id);
+// A part of a static variable of one of the construct's blocks is written before any whole
+// value: the variable gets nets as a unit's variable has (what the bits not yet written
+// hold is the value the construct left them); 1 when it got them. They are dropped with
+// DropStaticLocalNets once the construct's values drive its nets.
+unsigned GiveStaticLocalNets(const VeriIdDef *id);
+void DropStaticLocalNets();
 // A read of id at at in flow: a variable of a static subprogram read before this process
 // wrote it would read the value an earlier activation left, which is not built (a warning
 // in a combinational flow, refused in a clocked one).

@@ -311,6 +311,7 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         return 0;
     }
     if (elab_process::ReferenceActual(id)) return elab_process::AssignThroughReference(id, value, width, offset, this);
+    const unsigned written_before = elab_process::WrittenHere(id);
     elab_process::NoteWrite(id);
     if (!width) {
         // The identifier's value keeps its type's size and sign, whatever the right side's.
@@ -324,6 +325,7 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         return 1;
     }
     VeriValue *local = GetLocalValue(id);
+    if (!local && !written_before && elab_process::GiveStaticLocalNets(id)) local = GetLocalValue(id);
     if (!local || offset >= local->Size()) {
         delete value;
         return 0;

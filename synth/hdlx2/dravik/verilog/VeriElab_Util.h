@@ -345,6 +345,22 @@ void ElaborateInstance(const VeriModuleItem *item, const VeriIdDef *inst, const 
 // The member identifier that prefix.suffix names when the prefix is an interface port or
 // instance of the unit; null otherwise.
 VeriIdDef *MemberOf(const VeriExpression *name);
+// The same, an element of an array of them also picked by an index that holds a constant in
+// the data flow (a loop variable), or, with any_element, by any element (for its type).
+VeriIdDef *MemberOf(const VeriExpression *name, VeriDataFlow *flow, unsigned any_element);
+// While one lives, the look-ups below (members, functions, tasks of such ports and instances)
+// also take an element picked by an index that holds a constant in the flow, or any element.
+class LoopIndices {
+public:
+    LoopIndices(VeriDataFlow *flow, unsigned any_element);
+    ~LoopIndices();
+    LoopIndices(const LoopIndices &) = delete;
+    LoopIndices &operator=(const LoopIndices &) = delete;
+
+private:
+    VeriDataFlow *_flow;
+    unsigned _any_element;
+};
 // The typedef or type parameter that prefix.suffix names in such a port's or instance's own
 // copy of its interface (its types take that copy's parameter values); null otherwise.
 VeriIdDef *TypeOf(const VeriExpression *name);

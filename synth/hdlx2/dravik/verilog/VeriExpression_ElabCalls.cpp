@@ -13,7 +13,11 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
 {
     const VeriExpression *name = GetPrefix();
     // A function of an interface port or instance: the one of its own copy of the interface.
-    VeriIdDef *own = elab_interface::FunctionOf(name);
+    VeriIdDef *own = nullptr;
+    {
+        elab_interface::LoopIndices indices(flow, 0);
+        own = elab_interface::FunctionOf(name);
+    }
     // A function of a module instance: computed there.
     if (!own && (!name || !name->GetId()) && elab_hier::IsCallThroughInstance(this)) return elab_hier::Call(this, context, flow);
     VeriIdDef *function = own ? own : name ? name->GetId() : nullptr;

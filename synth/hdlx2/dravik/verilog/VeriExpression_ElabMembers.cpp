@@ -315,7 +315,7 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     while (base && base->GetClassId() != ID_VeriIdRef) {
         const unsigned cls = base->GetClassId();
         if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) break;
-        if ((id = elab_interface::MemberOf(base))) break;
+        if ((id = elab_interface::MemberOf(base, const_cast<VeriDataFlow *>(flow), 0))) break;
         if ((part->kept = elab_interface::FindScopeValue(base, &id, &kept_type, &part->forward))) break;
         if (cls == ID_VeriSelectedName) {
             steps.push_back({base, nullptr});

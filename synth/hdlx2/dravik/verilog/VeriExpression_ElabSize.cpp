@@ -810,11 +810,22 @@ unsigned VeriIndexedMemoryId::IsSignedExpr() const
     return SizeSign(nullptr, nullptr) < 0 ? 1 : 0;
 }
 
+namespace {
+
+// A function of an interface port or instance, of any element of an array of them.
+const VeriIdDef *FunctionOfAnyElement(const VeriExpression *name)
+{
+    elab_interface::LoopIndices indices(nullptr, 1);
+    return elab_interface::FunctionOf(name);
+}
+
+} // namespace
+
 int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *context) const
 {
     // A member of an interface port or instance being elaborated.
-    if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->SizeSign(frame, context);
-    if (const VeriIdDef *function = elab_interface::FunctionOf(this)) return function->SizeSign(frame, context);
+    if (const VeriIdDef *member = elab_interface::MemberOf(this, nullptr, 1)) return member->SizeSign(frame, context);
+    if (const VeriIdDef *function = FunctionOfAnyElement(this)) return function->SizeSign(frame, context);
     if (const VeriIdDef *type = elab_interface::TypeOf(this)) return type->SizeSign(frame, context);
     if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
         VeriIdRef ref(param);
@@ -879,8 +890,8 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
 unsigned VeriSelectedName::IsSignedExpr() const
 {
     if (!_prefix) return 0;
-    if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->IsSigned();
-    if (const VeriIdDef *function = elab_interface::FunctionOf(this)) return function->IsSigned();
+    if (const VeriIdDef *member = elab_interface::MemberOf(this, nullptr, 1)) return member->IsSigned();
+    if (const VeriIdDef *function = FunctionOfAnyElement(this)) return function->IsSigned();
     if (const VeriIdDef *type = elab_interface::TypeOf(this)) return type->IsSigned();
     if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
         VeriIdRef ref(param);

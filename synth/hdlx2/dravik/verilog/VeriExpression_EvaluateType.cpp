@@ -795,7 +795,7 @@ VeriConstraint *VeriSelectedName::EvaluateType(VeriConstEvalFrame *frame, VeriDa
 {
     if (!_id && !_suffix) return _prefix ? _prefix->EvaluateType(frame, flow, target) : nullptr;
     // A member of an interface port or instance being elaborated.
-    if (const VeriIdDef *member = elab_interface::MemberOf(this)) return member->CreateConstraint(frame, flow, 0);
+    if (const VeriIdDef *member = elab_interface::MemberOf(this, flow, 1)) return member->CreateConstraint(frame, flow, 0);
     // A type of such a port or instance (b.data_t): as its own copy of the interface gives it.
     if (const VeriIdDef *type = elab_interface::TypeOf(this)) return type->CreateConstraint(frame, flow, 0);
     // A net or variable of a generated scope: its type there.

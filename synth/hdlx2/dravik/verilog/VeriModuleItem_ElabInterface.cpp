@@ -159,6 +159,31 @@ Owners::~Owners()
     for (unsigned i = 0; i < copies.Size(); i++) delete static_cast<VeriModule *>(copies.At(i));
 }
 
+// While a member is looked up through an element picked by a loop variable (p[i].v in a
+// procedural loop): the data flow holding the variable's value, or, when only the member's
+// type is wanted, any element (the array's left bound: all elements share one interface).
+VeriDataFlow *s_index_flow = nullptr;
+unsigned s_any_element = 0;
+
+// The value of an index that is not a constant expression, under the settings above.
+unsigned LoopIndex(const VeriExpression *base, const VeriExpression *index, long long *out)
+{
+    if (s_index_flow) {
+        VeriValue *value = index->Evaluate(0, s_index_flow, nullptr, nullptr);
+        const unsigned ok = value && value->IsConstant() && !value->HasXZ();
+        if (ok) *out = value->IsSigned() ? (long long)value->LongInteger() : (long long)(uint64_t)value->LongInteger();
+        delete value;
+        if (ok) return 1;
+    }
+    const VeriIdDef *id = s_any_element && base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    const VeriRange *dim = id && (id->IsInst() || elab_interface::IsInterfacePort(id)) ? id->GetDimensions() : nullptr;
+    int left = 0, right = 0;
+    unsigned long long count = 0;
+    if (!dim || dim->GetNext() || !elab_util::InstanceArrayRange(id, &left, &right, &count)) return 0;
+    *out = left;
+    return 1;
+}
+
 // The path text of a name into a generated scope: names, constant indices and members
 // (g[1].x); null for any other name. Walked from the outside in, then written from the base.
 char *PathOf(const VeriExpression *name)
@@ -200,8 +225,9 @@ char *PathOf(const VeriExpression *name)
         } else {
             long long index = 0;
             const VeriExpression *dims = step->GetDimensions();
-            if (dims && !dims->IsRange() && elab_util::ConstantInteger(dims, &index) && index >= -0x7fffffffll &&
-                index <= 0x7fffffffll) {
+            if (dims && !dims->IsRange() &&
+                (elab_util::ConstantInteger(dims, &index) || LoopIndex(step->GetPrefix(), dims, &index)) &&
+                index >= -0x7fffffffll && index <= 0x7fffffffll) {
                 char *number = Strings::itoa((int)index);
                 longer = Strings::concat(path, "[", number, "]");
                 Strings::free(number);
@@ -964,6 +990,25 @@ void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *
         ElaborateInstanceElement(netlist, inst, name, unit, values);
         Strings::free(name);
     }
+}
+
+elab_interface::LoopIndices::LoopIndices(VeriDataFlow *flow, unsigned any_element)
+    : _flow(s_index_flow), _any_element(s_any_element)
+{
+    s_index_flow = flow;
+    s_any_element = any_element;
+}
+
+elab_interface::LoopIndices::~LoopIndices()
+{
+    s_index_flow = _flow;
+    s_any_element = _any_element;
+}
+
+VeriIdDef *elab_interface::MemberOf(const VeriExpression *name, VeriDataFlow *flow, unsigned any_element)
+{
+    LoopIndices indices(flow, any_element);
+    return MemberOf(name);
 }
 
 VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)

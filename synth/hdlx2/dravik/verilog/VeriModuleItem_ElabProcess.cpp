@@ -285,6 +285,11 @@ void ElaborateConstruct(const VeriModuleItem *construct)
     }
     const VeriStatement *body = construct->GetStatement();
     if (!body || Stopped()) return;
+    // Nets given to static block variables serve this construct only (a construct of the
+    // next generated scope has the same identifiers).
+    struct DropLocals {
+        ~DropLocals() { DropStaticLocalNets(); }
+    } drop_locals;
     s_kind = construct->GetAlwaysKind();
     VeriDataFlow root(nullptr, nullptr, nullptr, 0);
     elab_ram::ProcessWrites ram_writes;

@@ -15,6 +15,7 @@
 #include "Message.h"
 #include "Net.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
@@ -1156,6 +1157,10 @@ unsigned s_call_depth = 0;
 Map s_unwritten(POINTER_HASH, 4);
 // Static subprogram variables warned about as not preserved, in this process.
 Map s_not_preserved(POINTER_HASH, 2);
+// The variables this process has written so far, and the static variables of its blocks
+// given nets of their own (see elab_process::GiveStaticLocalNets).
+Set s_written_here(POINTER_HASH, 8);
+Array s_static_local_nets(2);
 
 // Reference formals of the calls under elaboration, to their actuals.
 Map s_references(POINTER_HASH, 2);
@@ -1226,7 +1231,11 @@ void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
     if (Stopped(flow)) return;
     const VeriName *name = stmt->GetTaskName();
     // A task of an interface port or instance: the one of its own copy of the interface.
-    VeriIdDef *own = elab_interface::TaskOf(name);
+    VeriIdDef *own = nullptr;
+    {
+        elab_interface::LoopIndices indices(flow, 0);
+        own = elab_interface::TaskOf(name);
+    }
     VeriIdDef *task = own ? own : name ? name->GetId() : nullptr;
     const VeriModuleItem *decl = task ? task->GetModuleItem() : nullptr;
     // A function called as a statement (a void function) runs as a task does.
@@ -1379,6 +1388,39 @@ void WriteBackOutput(const VeriIdDef *formal, const VeriExpression *actual, Veri
 void elab_process::NoteWrite(const VeriIdDef *id)
 {
     if (id && s_unwritten.Size()) s_unwritten.Remove(id);
+    if (id && CurrentBody()) s_written_here.Insert(id);
+}
+
+unsigned elab_process::WrittenHere(const VeriIdDef *id) { return id && s_written_here.GetItem(id) ? 1 : 0; }
+
+unsigned elab_process::GiveStaticLocalNets(const VeriIdDef *id)
+{
+    // A static variable of a block of an always construct (not of a subprogram), without an
+    // initial value (the caller knows that nothing in the process wrote it yet).
+    Netlist *netlist = VeriNode::PresentNetlist();
+    const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
+    if (!netlist || !CurrentBody() || !scope || scope->GetContainingSubprogram() || !id->IsVar() || id->IsAutomatic() ||
+        id->IsPort() || id->GetInitialValue() || id->GetElaboratedValue())
+        return 0;
+    const VeriIdDef *owner = scope->Owner();
+    if (owner && (owner->IsModuleId() || owner->IsInterfaceId() || owner->IsProgramId()))
+        return 0;
+    VeriIdDef *variable = const_cast<VeriIdDef *>(id);
+    elab_util::IdShape shape;
+    const unsigned made = !elab_util::ShapeOf(variable, &shape) && elab_util::MemoryShapeOf(variable, &shape)
+                              ? elab_util::ElaborateMemoryDecl(netlist, variable, shape)
+                              : elab_util::ElaborateDeclaration(netlist, variable);
+    if (!made || !id->GetElaboratedValue()) return 0;
+    s_static_local_nets.InsertLast(variable);
+    return 1;
+}
+
+void elab_process::DropStaticLocalNets()
+{
+    for (unsigned i = 0; i < s_static_local_nets.Size(); i++)
+        static_cast<VeriIdDef *>(s_static_local_nets.At(i))->AssignValue(nullptr);
+    s_static_local_nets.Reset();
+    s_written_here.Reset();
 }
 
 const VeriExpression *elab_process::ReferenceActual(const VeriIdDef *id)
