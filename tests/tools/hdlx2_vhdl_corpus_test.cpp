@@ -507,6 +507,33 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : variable is true;\n"),
          Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
          "'s' is not a variable (VHDL-1235)"},
+        // Simple names standing for values are declared; formals, element names, selector
+        // suffixes and attribute designators are not looked up as values.
+        {"an undeclared name in a signal assignment", InProcess("    s <= nosuch;\n"), InProcess("    s <= not s;\n"),
+         "'nosuch' is not declared (VHDL-1241)"},
+        {"an undeclared name in a condition", InProcess("    if nosuch = '1' then s <= '0'; end if;\n"),
+         InProcess("    if s'event and s = '1' then s <= '0'; end if;\n"), "'nosuch' is not declared (VHDL-1241)"},
+        {"an undeclared index of a concurrent assignment",
+         Architecture("  s <= v(idx);\n", "  signal s : bit;\n  signal v : bit_vector(0 to 3);\n"),
+         Architecture("  s <= v(v'low);\n", "  signal s : bit;\n  signal v : bit_vector(0 to 3);\n"),
+         "'idx' is not declared (VHDL-1241)"},
+        {"an undeclared name in the value of a record constant",
+         "package p is\n  type rt is record a, b : integer; end record;\n  constant c : rt := (a => 1, b => width);\nend;\n",
+         "package p is\n  type rt is record a, b : integer; end record;\n  constant c : rt := (a => 1, b => integer'high);\nend;\n",
+         "'width' is not declared (VHDL-1241)"},
+        {"an undeclared actual of a port", kSub + Instance("(a => x, b => nosuch, c => z)"),
+         kSub + Instance("(a => x, b => y and w, c => z)"), "'nosuch' is not declared (VHDL-1241)"},
+        {"an undeclared name in a sensitivity list", Architecture("  process (clk) begin end process;\n", "  signal s : bit;\n"),
+         Architecture("  process (s) begin end process;\n", "  signal s : bit;\n"), "'clk' is not declared (VHDL-1241)"},
+        {"an undeclared named actual of a call", kPackage + Call("f(x => 1, y => m)"), kPackage + Call("f(y => 2, x => 1)"),
+         "'m' is not declared (VHDL-1241)"},
+        {"an undeclared name in a return value", Bodies("    return x + offset;\n", "    null;\n"),
+         Bodies("    return x + integer'(1);\n", "    null;\n"), "'offset' is not declared (VHDL-1241)"},
+        {"an undeclared component", Architecture("  u : nosuch_comp port map (a => open);\n"),
+         Architecture("  u : c port map (a => open);\n", "  component c is port (a : in bit := '0'); end component;\n"),
+         "'nosuch_comp' is not declared (VHDL-1241)"},
+        {"an undeclared component named with its keyword", Architecture("  u : component nosuch_comp;\n"),
+         Architecture("  u : component c;\n", "  component c is end component;\n"), "'nosuch_comp' is not declared (VHDL-1241)"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();

@@ -643,6 +643,7 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     : _ids(ids), _subtype(subtype), _init(init)
 {
     CheckTypeMark(_subtype);
+    VhdlName::CheckNamesDeclared(_init);
 }
 
 VhdlObjectDecl::~VhdlObjectDecl()

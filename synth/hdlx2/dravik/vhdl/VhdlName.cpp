@@ -27,6 +27,20 @@ VhdlLibrary *LibraryOf(const VhdlIdDef *id)
     return vhdl_file::GetLibrary(id->Name(), 0);
 }
 
+// Operations the language declares implicitly, which a package STANDARD given as text (or an
+// edition's subset of implicit operations) may not hold: never judged undeclared.
+unsigned IsImplicitOperationName(const char *name)
+{
+    static const char *const kNames[] = {"to_string", "to_bstring", "to_binary_string", "to_ostring", "to_octal_string",
+                                         "to_hstring", "to_hex_string", "minimum", "maximum", "rising_edge",
+                                         "falling_edge", "deallocate", "file_open", "file_close", "file_rewind",
+                                         "file_seek", "file_truncate", "file_state", "file_mode", "file_position",
+                                         "file_size", "file_canseek", "read", "write", "endfile", "flush", "guard"};
+    for (const char *known : kNames)
+        if (Strings::equal(name, known)) return 1;
+    return 0;
+}
+
 } // namespace
 
 // ==== Names ====
@@ -185,6 +199,73 @@ VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
         if (defaults == id->NumOfArgs()) return nullptr;
     }
     return id;
+}
+
+void VhdlName::CheckNamesDeclared(const Array *nodes)
+{
+    for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i));
+}
+
+void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
+{
+    const VhdlScope *scope = _present_scope;
+    if (!node || !scope || !scope->SeesEveryName()) return;
+    Array pending(8);
+    pending.InsertLast(node);
+    auto Push = [&pending](const void *child) {
+        if (child) pending.InsertLast(child);
+    };
+    auto PushList = [&pending](const Array *list) {
+        for (unsigned i = 0; list && i < list->Size(); i++)
+            if (list->At(i)) pending.InsertLast(list->At(i));
+    };
+    while (pending.Size()) {
+        const VhdlTreeNode *item = (const VhdlTreeNode *)pending.RemoveLast();
+        switch (item->GetClassId()) {
+        case 0xc0000080u: {  // a simple name
+            const char *name = static_cast<const VhdlIdRef *>(item)->Name();
+            // GUARD of a guarded block is declared implicitly by the block.
+            if (name && *name != '\\' && !IsImplicitOperationName(name) && !scope->Find(name))
+                item->Error("'%s' is not declared", name);
+            break;
+        }
+        case 0xc000002eu: Push(static_cast<const VhdlSelectedName *>(item)->GetPrefix()); break;
+        case 0xc0000009u:
+            Push(static_cast<const VhdlIndexedName *>(item)->GetPrefix());
+            PushList(static_cast<const VhdlIndexedName *>(item)->GetAssocList());
+            break;
+        case 0xc000001cu: Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(item))->ActualPart()); break;
+        case 0xc00000a5u: Push(static_cast<const VhdlAttributeName *>(item)->GetExpression()); break;
+        case 0xc0000016u:
+            Push(static_cast<const VhdlOperator *>(item)->GetLeftExpression());
+            Push(static_cast<const VhdlOperator *>(item)->GetRightExpression());
+            break;
+        case 0xc0000098u: PushList(static_cast<const VhdlAggregate *>(item)->GetElementAssocList()); break;
+        case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(item)->GetExpression()); break;
+        case 0xc0000022u: Push(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate()); break;
+        case 0xc0000063u:
+            Push(static_cast<const VhdlRange *>(item)->GetLeftExpression());
+            Push(static_cast<const VhdlRange *>(item)->GetRightExpression());
+            break;
+        case 0xc00000d9u: PushList(static_cast<const VhdlConditionalExpressions *>(item)->GetConditionalExpressions()); break;
+        case 0xc00000b5u:
+            Push(static_cast<const VhdlConditionalExpression *>(item)->GetValue());
+            Push(static_cast<const VhdlConditionalExpression *>(item)->GetCondition());
+            break;
+        case 0xc0000083u:
+            Push(static_cast<const VhdlWaveformElement *>(item)->GetValue());
+            Push(static_cast<const VhdlWaveformElement *>(item)->GetAfter());
+            break;
+        case 0xc00000c8u: Push(static_cast<const VhdlInertialElement *>(item)->GetActual()); break;
+        case 0xc0000035u:
+            PushList(static_cast<const VhdlConditionalWaveform *>(item)->GetWaveform());
+            Push(static_cast<const VhdlConditionalWaveform *>(item)->GetCondition());
+            break;
+        case 0xc000006fu: PushList(static_cast<const VhdlSelectedWaveform *>(item)->GetWaveform()); break;
+        case 0xc00000b4u: Push(static_cast<const VhdlSelectedExpression *>(item)->GetValue()); break;
+        default: break;  // literals, external names, allocators, open and the rest
+        }
+    }
 }
 
 VhdlIndexedName::VhdlIndexedName(VhdlName *prefix, Array *assoc_list) : _prefix(prefix), _assoc_list(assoc_list)

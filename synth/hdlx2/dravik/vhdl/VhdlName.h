@@ -42,6 +42,12 @@ public:
     // alone (visible in the present scope), a subprogram whose calls can be told from other
     // readings of the name; null otherwise (overloads and the rest are left to resolution).
     static VhdlIdDef *SoleCallee(const VhdlName *name);
+    // The simple names that stand for values in an expression, a waveform or a list of them
+    // (not formals, choices, selector suffixes, attribute designators or units) are declared in
+    // the present scope: "is not declared" at each one that is not, where every visible name is
+    // known. Walked with a stack of its own, so deep expressions do not recurse.
+    static void CheckNamesDeclared(const VhdlTreeNode *node);
+    static void CheckNamesDeclared(const Array *nodes);
 };
 
 // A name made of one word: the text and, once resolved, the identifier.

@@ -99,6 +99,7 @@ VhdlName *VhdlStatement::TakeClosingLabel()
 VhdlProcessStatement::VhdlProcessStatement(Array *sensitivity_list, Array *decls, Array *stmts, VhdlScope *scope)
     : _sensitivity_list(sensitivity_list), _decl_part(decls), _statement_part(stmts), _scope(scope)
 {
+    VhdlName::CheckNamesDeclared(_sensitivity_list);
 }
 
 VhdlProcessStatement::~VhdlProcessStatement()
@@ -148,7 +149,18 @@ VhdlComponentInstantiationStatement::VhdlComponentInstantiationStatement(VhdlNam
                                                                          Array *generic_map, Array *port_map)
     : _instantiated_unit(instantiated_unit), _generic_map(generic_map), _port_map(port_map)
 {
+    VhdlName::CheckNamesDeclared(_generic_map);
+    VhdlName::CheckNamesDeclared(_port_map);
     VhdlIdDef *unit = _instantiated_unit ? _instantiated_unit->ResolveUnitName() : nullptr;
+    // A component named by a simple name (with or without the keyword) must be declared.
+    const VhdlName *component = _instantiated_unit;
+    if (component && component->GetClassId() == 0xc0000089u) {
+        const VhdlInstantiatedUnit *written = static_cast<const VhdlInstantiatedUnit *>(component);
+        component = written->GetEntityClass() == 299 ? written->GetName() : nullptr;
+    }
+    if (!unit && component && component->GetClassId() == 0xc0000080u && component->Name() && _present_scope &&
+        _present_scope->SeesEveryName())
+        component->Error("'%s' is not declared", component->Name());
     if (!unit || !(unit->IsEntity() || unit->IsComponent() || unit->IsConfiguration())) return;
     unit->AssociateActuals(_generic_map, 313, 0, this);
     unit->AssociateActuals(_port_map, 342, 0, this);
@@ -172,6 +184,7 @@ void VhdlComponentInstantiationStatement::CollectChildren(VhdlChildren &children
 VhdlProcedureCallStatement::VhdlProcedureCallStatement(VhdlName *call) : _call(call)
 {
     // A call without actuals (one with actuals was associated as an indexed name).
+    VhdlName::CheckNamesDeclared(_call);
     if (VhdlIdDef *callee = VhdlName::SoleCallee(call)) callee->AssociateActuals(nullptr, 0, 0, this);
 }
 
@@ -321,6 +334,8 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
                                                                  VhdlDelayMechanism *delay)
     : _target(target), _options(options), _delay(delay), _conditional_waveforms(conditional_waveforms)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_conditional_waveforms);
 }
 
 VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
@@ -346,6 +361,9 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
     : _expr(expr), _target(target), _options(options), _delay(delay), _selected_waveforms(selected_waveforms),
       _matching(matching)
 {
+    VhdlName::CheckNamesDeclared(_expr);
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_selected_waveforms);
 }
 
 VhdlSelectedSignalAssignment::~VhdlSelectedSignalAssignment()
@@ -375,6 +393,9 @@ VhdlAssertionStatement::VhdlAssertionStatement(VhdlExpression *condition, VhdlEx
                                                VhdlExpression *severity)
     : _condition(condition), _report(report), _severity(severity)
 {
+    VhdlName::CheckNamesDeclared(_condition);
+    VhdlName::CheckNamesDeclared(_report);
+    VhdlName::CheckNamesDeclared(_severity);
 }
 
 VhdlAssertionStatement::~VhdlAssertionStatement()
@@ -395,6 +416,8 @@ void VhdlAssertionStatement::CollectChildren(VhdlChildren &children) const
 VhdlReportStatement::VhdlReportStatement(VhdlExpression *report, VhdlExpression *severity)
     : _report(report), _severity(severity)
 {
+    VhdlName::CheckNamesDeclared(_report);
+    VhdlName::CheckNamesDeclared(_severity);
 }
 
 VhdlReportStatement::~VhdlReportStatement()
@@ -414,6 +437,9 @@ VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *
     : _sensitivity_clause(sensitivity_clause), _condition(condition), _timeout(timeout)
 {
     if (_present_scope) _present_scope->MarkWaitStatement(this);
+    VhdlName::CheckNamesDeclared(_sensitivity_clause);
+    VhdlName::CheckNamesDeclared(_condition);
+    VhdlName::CheckNamesDeclared(_timeout);
 }
 
 VhdlWaitStatement::~VhdlWaitStatement()
@@ -435,6 +461,8 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
                                                              Array *waveform)
     : _target(target), _delay(delay), _waveform(waveform)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_waveform);
 }
 
 VhdlSignalAssignmentStatement::~VhdlSignalAssignmentStatement()
@@ -456,6 +484,8 @@ VhdlForceAssignmentStatement::VhdlForceAssignmentStatement(VhdlExpression *targe
                                                            VhdlExpression *value)
     : _target(target), _value(value), _force_mode(force_mode)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_value);
 }
 
 VhdlForceAssignmentStatement::~VhdlForceAssignmentStatement()
@@ -478,6 +508,8 @@ VhdlConditionalForceAssignmentStatement::VhdlConditionalForceAssignmentStatement
                                                                                  Array *conditional_expressions)
     : _target(target), _conditional_expressions(conditional_expressions), _force_mode(force_mode)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_conditional_expressions);
 }
 
 VhdlConditionalForceAssignmentStatement::~VhdlConditionalForceAssignmentStatement()
@@ -501,6 +533,9 @@ VhdlSelectedForceAssignment::VhdlSelectedForceAssignment(VhdlExpression *expr, u
     : _expr(expr), _target(target), _selected_expressions(selected_expressions), _matching(matching),
       _force_mode(force_mode)
 {
+    VhdlName::CheckNamesDeclared(_expr);
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_selected_expressions);
 }
 
 VhdlSelectedForceAssignment::~VhdlSelectedForceAssignment()
@@ -541,6 +576,8 @@ unsigned VhdlReleaseAssignmentStatement::LocalSignature() const { return Mix(Tag
 VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression *target, VhdlExpression *value)
     : _target(target), _value(value)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_value);
 }
 
 VhdlVariableAssignmentStatement::~VhdlVariableAssignmentStatement()
@@ -560,6 +597,8 @@ VhdlConditionalVariableAssignmentStatement::VhdlConditionalVariableAssignmentSta
                                                                                        Array *conditional_expressions)
     : _target(target), _conditional_expressions(conditional_expressions)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_conditional_expressions);
 }
 
 VhdlConditionalVariableAssignmentStatement::~VhdlConditionalVariableAssignmentStatement()
@@ -581,6 +620,9 @@ VhdlSelectedVariableAssignmentStatement::VhdlSelectedVariableAssignmentStatement
                                                                                  unsigned matching)
     : _expr(expr), _target(target), _selected_expressions(selected_expressions), _matching(matching)
 {
+    VhdlName::CheckNamesDeclared(_expr);
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_selected_expressions);
 }
 
 VhdlSelectedVariableAssignmentStatement::~VhdlSelectedVariableAssignmentStatement()
@@ -604,6 +646,9 @@ VhdlIfStatement::VhdlIfStatement(VhdlExpression *condition, Array *if_statements
                                  Array *else_statements)
     : _condition(condition), _if_statements(if_statements), _elsif_list(elsif_list), _else_statements(else_statements)
 {
+    VhdlName::CheckNamesDeclared(_condition);
+    for (unsigned i = 0; _elsif_list && i < _elsif_list->Size(); i++)
+        if (const VhdlElsif *elsif = (const VhdlElsif *)_elsif_list->At(i)) VhdlName::CheckNamesDeclared(elsif->GetCondition());
 }
 
 VhdlIfStatement::~VhdlIfStatement()
@@ -626,6 +671,7 @@ void VhdlIfStatement::CollectChildren(VhdlChildren &children) const
 VhdlCaseStatement::VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, unsigned matching)
     : _expr(expr), _alternatives(alternatives), _matching(matching)
 {
+    VhdlName::CheckNamesDeclared(_expr);
 }
 
 VhdlCaseStatement::~VhdlCaseStatement()
@@ -683,6 +729,8 @@ void VhdlLoopControlStatement::CollectChildren(VhdlChildren &children) const
 VhdlReturnStatement::VhdlReturnStatement(VhdlExpression *expr, VhdlIdDef *subprogram, VhdlExpression *condition)
     : _expr(expr), _condition(condition), _subprogram(subprogram)
 {
+    VhdlName::CheckNamesDeclared(_expr);
+    VhdlName::CheckNamesDeclared(_condition);
 }
 
 VhdlReturnStatement::~VhdlReturnStatement()
