@@ -534,6 +534,37 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'nosuch_comp' is not declared (VHDL-1241)"},
         {"an undeclared component named with its keyword", Architecture("  u : component nosuch_comp;\n"),
          Architecture("  u : component c;\n", "  component c is end component;\n"), "'nosuch_comp' is not declared (VHDL-1241)"},
+        // Literals given whole to an object or a result of a known type.
+        {"an integer literal for a bit signal", InProcess("    s <= 1;\n"), InProcess("    s <= '1' after 1 ns;\n"),
+         "type error near '1'; expected type 'bit' (VHDL-1272)"},
+        {"a character literal for an integer constant", "package p is constant c : integer := 'a'; end;\n",
+         "package p is constant c : integer := character'pos('a'); end;\n", "type error near ''a''; expected type 'integer' (VHDL-1272)"},
+        {"a string literal for an integer variable", InProcess("    n := \"12\";\n", "    variable n : integer;\n"),
+         InProcess("    n := 12;\n", "    variable n : integer;\n"), "type error near '\"12\"'; expected type 'integer' (VHDL-1272)"},
+        {"a real literal for a subtype of integer", "package p is constant c : natural := 1.5; end;\n",
+         "package p is constant c : natural := 1; constant r : real := 1.5; end;\n",
+         "type error near '1.5'; expected type 'natural' (VHDL-1272)"},
+        {"an integer literal for a time", "package p is constant t : time := 0; end;\n", "package p is constant t : time := 0 ns; end;\n",
+         "type error near '0'; expected type 'time' (VHDL-1272)"},
+        {"a physical literal for an integer", "package p is constant n : integer := 10 ns; end;\n",
+         "package p is constant n : integer := 10 ns / 1 ns; end;\n", "type error near 'ns'; expected type 'integer' (VHDL-1272)"},
+        {"a character the enumeration lacks", Architecture("", "  signal s : bit := 'x';\n"), Architecture("", "  signal s : bit := '1';\n"),
+         "type error near ''x''; expected type 'bit' (VHDL-1272)"},
+        {"an enumeration literal of another type only",
+         Architecture("  l <= green;\n", "  type color is (red, green);\n  type light is (red, amber);\n  signal l : light;\n"),
+         Architecture("  l <= red;\n", "  type color is (red, green);\n  type light is (red, amber);\n  signal l : light;\n"),
+         "type error near 'green'; expected type 'light' (VHDL-1272)"},
+        {"a string of characters the element type lacks", "package p is constant c : bit_vector(1 to 3) := \"abc\"; end;\n",
+         "package p is constant c : string(1 to 3) := \"abc\"; end;\n",
+         "type error near '\"abc\"'; expected type 'bit_vector' (VHDL-1272)"},
+        {"a literal result of the wrong type", Bodies("    return 'x';\n", "    null;\n"), Bodies("    return 120;\n", "    null;\n"),
+         "type error near ''x''; expected type 'integer' (VHDL-1272)"},
+        {"a string one element too long for a constant", "package p is constant c : bit_vector(1 downto 0) := \"101\"; end;\n",
+         "package p is constant c : bit_vector(2 downto 0) := \"101\"; end;\n", "expression has 3 elements; expected 2 (VHDL-1077)"},
+        {"a string one element short for a signal", Architecture("  v <= \"101\";\n", "  signal v : bit_vector(0 to 3);\n"),
+         Architecture("  v <= \"1010\";\n", "  signal v : bit_vector(0 to 3);\n"), "expression has 3 elements; expected 4 (VHDL-1077)"},
+        {"a non-empty string for a null range", "package p is constant c : string(1 to 0) := \"a\"; end;\n",
+         "package p is constant c : string(1 to 0) := \"\"; end;\n", "expression has 1 elements; expected 0 (VHDL-1077)"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();
@@ -698,6 +729,34 @@ TEST_F(VhdlCorpusTest, GhdlLibrarySourcesAnalyse)
         EXPECT_TRUE(HasLine(WithoutNodeCounts(run.out), "unit package std_logic_1164 library='ieee' ports=0")) << run.out;
         EXPECT_TRUE(HasLine(WithoutNodeCounts(run.out), "unit package_body numeric_std library='ieee' ports=0")) << run.out;
     }
+}
+
+// The valid corpus of each edition again, after GHDL's sources of library ieee of that edition:
+// with std_logic_1164 and numeric_std known, the names and literals of the designs that use them
+// are judged too, and still none is refused.
+TEST_F(VhdlCorpusTest, TheValidCorpusPassesWithTheIeeeLibrary)
+{
+    const std::string src = GhdlSourceDir();
+    if (src.empty()) GTEST_SKIP() << "the package ghdl-common (GHDL's library sources) is not installed";
+    const struct {
+        const char *dir, *hdlx2_std, *ieee;
+    } editions[] = {{"93", "93", "ieee/v93"}, {"08", "2008", "ieee2008"}};
+    for (const auto &edition : editions) {
+        SCOPED_TRACE(edition.dir);
+        std::string args = std::string("--vhdl-std ") + edition.hdlx2_std + " -w ieee";
+        for (const char *name : {"std_logic_1164", "std_logic_1164-body", "numeric_std", "numeric_std-body"})
+            args += " " + Quote(src + "/" + edition.ieee + "/" + name + ".vhdl");
+        args += " -w work";
+        for (const std::string &file : CorpusFiles(kCorpus + "/" + edition.dir)) args += " " + Quote(file);
+        ToolRun run = Run(args);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(ProblemIds(run), std::vector<std::string>()) << run.out << run.err;
+    }
+    // The checks are live on that road: a literal of the wrong type for a std_ulogic is refused.
+    Write("wrong.vhd", "library ieee;\nuse ieee.std_logic_1164.all;\npackage w is constant c : std_ulogic := 5; end;\n");
+    ToolRun run = Run("--vhdl-std 2008 -w ieee " + Quote(src + "/ieee2008/std_logic_1164.vhdl") + " -w work wrong.vhd");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("type error near '5'; expected type 'std_ulogic' (VHDL-1272)"), std::string::npos) << run.err;
 }
 
 // Entity, architecture, package and body: the four infos in order and four -l lines; -w applies

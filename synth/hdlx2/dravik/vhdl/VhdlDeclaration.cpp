@@ -644,6 +644,7 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
 {
     CheckTypeMark(_subtype);
     VhdlName::CheckNamesDeclared(_init);
+    VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
 }
 
 VhdlObjectDecl::~VhdlObjectDecl()
@@ -955,6 +956,7 @@ VhdlInterfaceDecl::VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsign
 {
     CheckTypeMark(_subtype);
     VhdlIdDef *type = TypeOf(_subtype);
+    VhdlName::CheckLiteralOfType(_init, type, _subtype);
     VhdlModeViewIndication *view = dynamic_cast<VhdlModeViewIndication *>(_subtype);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
         VhdlIdDef *id = (VhdlIdDef *)_ids->At(i);

@@ -268,6 +268,128 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
     }
 }
 
+namespace {
+
+// The type a subtype stands for, through its chain of subtypes; null when unknown.
+const VhdlIdDef *TypeKind(const VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+    if (!type || !type->IsType() || type->IsSubtype() || type->IsAlias() || type->IsPackageInstElement() ||
+        type->IsGenericType() || type->IsIncompleteOrUnsetType())
+        return nullptr;
+    return type;
+}
+
+// The number of elements of a one-dimensional index constraint with literal bounds written in a
+// subtype indication; -1 when there is none.
+long long ConstrainedLength(const VhdlTreeNode *indication)
+{
+    if (!indication || indication->GetClassId() != 0xc0000009u) return -1;
+    const Array *constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+    const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
+    if (!range || range->GetClassId() != 0xc0000063u) return -1;
+    const VhdlRange *bounds = static_cast<const VhdlRange *>(range);
+    const VhdlExpression *left = bounds->GetLeftExpression(), *right = bounds->GetRightExpression();
+    if (!left || !right || left->GetClassId() != 0xc000007du || right->GetClassId() != 0xc000007du) return -1;
+    const long long low = static_cast<const VhdlInteger *>(bounds->GetDir() == 366 ? left : right)->GetValue();
+    const long long high = static_cast<const VhdlInteger *>(bounds->GetDir() == 366 ? right : left)->GetValue();
+    if (high < low) return 0;
+    if (high - low > (1ll << 40)) return -1;
+    return high - low + 1;
+}
+
+} // namespace
+
+void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type, const VhdlTreeNode *indication)
+{
+    const VhdlIdDef *kind = TypeKind(type);
+    if (!value || !kind || !_present_scope || !type->Name()) return;
+    const unsigned tag = value->GetClassId();
+    const char *written = value->Name();
+    const unsigned known = kind->IsScalarType() || kind->IsArrayType() || kind->IsRecordType();
+    if (!known) return;
+    char text[40];
+    const char *near = nullptr;
+    switch (tag) {
+    case 0xc000007du:  // an integer literal
+        if (!kind->IsIntegerType()) {
+            snprintf(text, sizeof text, "%lld", static_cast<long long>(static_cast<const VhdlInteger *>(value)->GetValue()));
+            near = text;
+        }
+        break;
+    case 0xc0000078u:  // a real literal
+        if (!kind->IsRealType()) {
+            snprintf(text, sizeof text, "%g", static_cast<const VhdlReal *>(value)->GetValue());
+            near = text;
+        }
+        break;
+    case 0xc0000038u:  // a character literal: a literal of the enumeration
+        if (!kind->IsEnumerationType() || (kind->NumOfEnums() && !kind->GetEnum(written))) near = written;
+        break;
+    case 0xc000009cu:  // a string or bit-string literal
+    case 0xc000008eu:
+        if (!kind->IsArrayType()) {
+            near = written;
+        } else if (tag == 0xc000009cu && kind->NumOfDimensions() == 1) {
+            // Each character a literal of an enumerated element type.
+            const VhdlIdDef *element = TypeKind(kind->ElementType());
+            char *image = (element && element->IsEnumerationType() && element->NumOfEnums()) ? value->StringImage() : nullptr;
+            for (const char *c = image; c && *c && !near; c++) {
+                const char literal[4] = {'\'', *c, '\'', 0};
+                if (!element->GetEnum(literal)) near = written;
+            }
+            Strings::free(image);
+        }
+        break;
+    case 0xc0000080u: {  // a simple name that only enumeration literals of other types answer
+        Set visible(POINTER_HASH, 2);
+        if (written) _present_scope->FindAllVisible(written, visible);
+        unsigned others = visible.Size() ? 1 : 0;
+        SetIterator iter;
+        for (iter.First(&visible); others && iter.Item(); iter.Next()) {
+            const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+            if (!id || !id->IsEnumerationLiteral() || id->IsAlias() || !TypeKind(id->Type()) || TypeKind(id->Type()) == kind)
+                others = 0;
+        }
+        if (others) near = written;
+        break;
+    }
+    case 0xc000002du: {  // a physical literal
+        const VhdlName *unit = static_cast<const VhdlPhysicalLiteral *>(value)->GetUnit();
+        if (!kind->IsPhysicalType() && unit && unit->Name()) near = unit->Name();
+        break;
+    }
+    default: break;
+    }
+    if (near) {
+        value->Error("type error near '%s'; expected type '%s'", near, type->Name());
+        return;
+    }
+    if (tag != 0xc000009cu || !kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
+    const long long expected = ConstrainedLength(indication);
+    char *image = expected >= 0 ? static_cast<const VhdlStringLiteral *>(value)->StringImage() : nullptr;
+    if (!image) return;
+    const long long length = static_cast<long long>(strlen(image));
+    Strings::free(image);
+    if (length != expected) value->Error("expression has %d elements; expected %d", (int)length, (int)expected);
+}
+
+void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
+{
+    if (!target || target->GetClassId() != 0xc0000080u || !target->Name() || !_present_scope) return;
+    const VhdlIdDef *object = _present_scope->Find(target->Name());
+    if (!object || object->IsAlias() || object->IsPackageInstElement() || !(object->IsSignal() || object->IsVariable()))
+        return;
+    for (unsigned i = 0; values && i < values->Size(); i++) {
+        const VhdlExpression *value = (const VhdlExpression *)values->At(i);
+        if (value && value->GetClassId() == 0xc0000083u) {
+            // A waveform element after a time is the value it gives.
+            value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
+        }
+        CheckLiteralOfType(value, object->Type(), object->GetSubtypeIndication());
+    }
+}
+
 VhdlIndexedName::VhdlIndexedName(VhdlName *prefix, Array *assoc_list) : _prefix(prefix), _assoc_list(assoc_list)
 {
     // A call of a subprogram that the name alone denotes: its actuals against its parameters.

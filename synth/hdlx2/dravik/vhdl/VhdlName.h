@@ -48,6 +48,15 @@ public:
     // known. Walked with a stack of its own, so deep expressions do not recurse.
     static void CheckNamesDeclared(const VhdlTreeNode *node);
     static void CheckNamesDeclared(const Array *nodes);
+    // A literal given as the whole value of an object or result of a known type is of a kind
+    // that type can hold ("type error near" at it), and a string literal given to an object
+    // whose subtype indication constrains it with literal bounds has as many elements as it
+    // (the indication may be null). Silent where the type is unknown, generic or forwarded.
+    static void CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type,
+                                   const VhdlTreeNode *indication);
+    // The same for the value of each waveform element of an assignment to a target written as
+    // a simple name of a signal or variable.
+    static void CheckValuesOfTarget(const VhdlExpression *target, const Array *values);
 };
 
 // A name made of one word: the text and, once resolved, the identifier.

@@ -336,6 +336,9 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
 {
     VhdlName::CheckNamesDeclared(_target);
     VhdlName::CheckNamesDeclared(_conditional_waveforms);
+    for (unsigned i = 0; _conditional_waveforms && i < _conditional_waveforms->Size(); i++)
+        if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i))
+            VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
 }
 
 VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
@@ -463,6 +466,7 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
 {
     VhdlName::CheckNamesDeclared(_target);
     VhdlName::CheckNamesDeclared(_waveform);
+    VhdlName::CheckValuesOfTarget(_target, _waveform);
 }
 
 VhdlSignalAssignmentStatement::~VhdlSignalAssignmentStatement()
@@ -578,6 +582,9 @@ VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression 
 {
     VhdlName::CheckNamesDeclared(_target);
     VhdlName::CheckNamesDeclared(_value);
+    Array values(1);
+    values.InsertLast(_value);
+    VhdlName::CheckValuesOfTarget(_target, &values);
 }
 
 VhdlVariableAssignmentStatement::~VhdlVariableAssignmentStatement()
@@ -731,6 +738,7 @@ VhdlReturnStatement::VhdlReturnStatement(VhdlExpression *expr, VhdlIdDef *subpro
 {
     VhdlName::CheckNamesDeclared(_expr);
     VhdlName::CheckNamesDeclared(_condition);
+    if (_subprogram && _subprogram->IsFunction()) VhdlName::CheckLiteralOfType(_expr, _subprogram->Type(), nullptr);
 }
 
 VhdlReturnStatement::~VhdlReturnStatement()
