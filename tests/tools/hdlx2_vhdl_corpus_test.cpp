@@ -565,6 +565,27 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  v <= \"1010\";\n", "  signal v : bit_vector(0 to 3);\n"), "expression has 3 elements; expected 4 (VHDL-1077)"},
         {"a non-empty string for a null range", "package p is constant c : string(1 to 0) := \"a\"; end;\n",
          "package p is constant c : string(1 to 0) := \"\"; end;\n", "expression has 1 elements; expected 0 (VHDL-1077)"},
+        // Case statements without 'others' cover every value of their selector's subtype.
+        {"a case over a bit missing a literal", Case("      when '0' => null;\n"),
+         Case("      when '1' => null;\n      when '0' => null;\n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a case over an integer of single values", Case("      when 0 => null;\n      when 1 | 2 => null;\n", "n"),
+         Case("      when 0 => null;\n      when 1 | 2 => null;\n      when others => null;\n", "n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a case over a ranged integer with a value left out",
+         Architecture("  process (r) begin\n    case r is when 0 to 1 => null; when 3 => null; end case;\n  end process;\n",
+                      "  signal r : integer range 0 to 3;\n"),
+         Architecture("  process (r) begin\n    case r is when 0 to 1 => null; when 3 downto 2 => null; end case;\n  end process;\n",
+                      "  signal r : integer range 0 to 3;\n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a case over an enumerated parameter missing a literal",
+         "package p is\n  type state is (s0, s1, s2);\n  function nx (x : state) return state;\nend;\npackage body p is\n"
+         "  function nx (x : state) return state is\n  begin\n    case x is\n      when s0 => return s1;\n"
+         "      when s1 => return s2;\n    end case;\n  end;\nend;\n",
+         "package p is\n  type state is (s0, s1, s2);\n  function nx (x : state) return state;\nend;\npackage body p is\n"
+         "  function nx (x : state) return state is\n  begin\n    case x is\n      when s0 => return s1;\n"
+         "      when s1 => return s2;\n      when s2 => return s0;\n    end case;\n  end;\nend;\n",
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();

@@ -1,8 +1,12 @@
 #include "VhdlStatement.h"
 
+#include <cstdlib>
+
 #include "Array.h"
 #include "HashKinds.h"
+#include "Set.h"
 #include "Strings.h"
+#include "VhdlDeclaration.h"
 #include "VhdlIdDef.h"
 #include "VhdlMisc.h"
 #include "VhdlName.h"
@@ -675,10 +679,165 @@ void VhdlIfStatement::CollectChildren(VhdlChildren &children) const
     children.AddList(_else_statements);
 }
 
+namespace {
+
+struct Interval {
+    long long low, high;
+};
+
+int CompareIntervals(const void *a, const void *b)
+{
+    const long long x = static_cast<const Interval *>(a)->low, y = static_cast<const Interval *>(b)->low;
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// The value of an integer literal, negated or not; 0 when the expression is no such literal.
+unsigned IntegerLiteral(const VhdlExpression *expr, long long &value)
+{
+    if (!expr) return 0;
+    if (expr->GetClassId() == 0xc000007du) {
+        value = static_cast<const VhdlInteger *>(expr)->GetValue();
+        return 1;
+    }
+    return 0;
+}
+
+// Whether a subtype indication, and every subtype it names on the way to its type, adds no
+// range: a type mark alone or with a resolution function.
+unsigned AddsNoRange(const VhdlTreeNode *indication)
+{
+    for (unsigned depth = 0; indication && depth < 1000; depth++) {
+        const VhdlName *mark = nullptr;
+        if (indication->GetClassId() == 0xc0000080u) mark = static_cast<const VhdlName *>(indication);
+        else if (indication->GetClassId() == 0xc0000067u &&
+                 !static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint())
+            mark = static_cast<const VhdlExplicitSubtypeIndication *>(indication)->TypeMark();
+        if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name() || !VhdlTreeNode::_present_scope) return 0;
+        const VhdlIdDef *id = VhdlTreeNode::_present_scope->Find(mark->Name());
+        if (!id || id->IsAlias() || id->IsPackageInstElement()) return 0;
+        if (!id->IsSubtype()) return id->IsType();
+        const VhdlDeclaration *decl = id->GetDecl();
+        indication = decl ? decl->GetSubtypeIndication() : nullptr;
+    }
+    return 0;
+}
+
+// Whether the alternatives of a case statement over a simple name of an object leave values of
+// its subtype without a choice, where that can be told from the text: an enumeration subtype
+// that adds no range and choices of its literals, or an integer subtype with literal bounds (or
+// INTEGER, NATURAL, POSITIVE) and choices of literals and literal ranges. No 'others'.
+unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternatives)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!selector || selector->GetClassId() != 0xc0000080u || !selector->Name() || !scope || !alternatives) return 0;
+    const VhdlIdDef *object = scope->Find(selector->Name());
+    if (!object || object->IsAlias() || object->IsPackageInstElement() ||
+        !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
+        return 0;
+    const VhdlIdDef *type = object->Type();
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+    if (!type || !type->IsType() || type->IsGenericType() || type->IsPackageInstElement()) return 0;
+    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    unsigned choices = 0;
+    for (unsigned i = 0; i < alternatives->Size(); i++) {
+        const VhdlCaseStatementAlternative *alternative = (const VhdlCaseStatementAlternative *)alternatives->At(i);
+        const Array *list = alternative ? alternative->GetChoices() : nullptr;
+        if (!list) return 0;
+        for (unsigned j = 0; j < list->Size(); j++) {
+            const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
+            if (!choice || choice->GetClassId() == 0xc00000a4u) return 0;  // others, or a choice lost to an error
+            choices++;
+        }
+    }
+    if (type->IsEnumerationType()) {
+        if (!type->NumOfEnums() || !AddsNoRange(indication)) return 0;
+        Set covered(POINTER_HASH, 8);
+        for (unsigned i = 0; i < alternatives->Size(); i++) {
+            const Array *list = ((const VhdlCaseStatementAlternative *)alternatives->At(i))->GetChoices();
+            for (unsigned j = 0; j < list->Size(); j++) {
+                const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
+                const unsigned tag = choice->GetClassId();
+                if ((tag != 0xc0000080u && tag != 0xc0000038u) || !choice->Name()) return 0;
+                if (!type->GetEnum(choice->Name())) return 0;  // not one of its literals: left to resolution
+                covered.Insert(type->GetEnum(choice->Name()));
+            }
+        }
+        return covered.Size() < type->NumOfEnums();
+    }
+    if (!type->IsIntegerType()) return 0;
+    long long low = 0, high = 0;
+    const VhdlTreeNode *range = nullptr;
+    if (indication && indication->GetClassId() == 0xc0000067u)
+        range = static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint();
+    if (range) {
+        if (range->GetClassId() != 0xc0000063u) return 0;
+        const VhdlRange *bounds = static_cast<const VhdlRange *>(range);
+        long long left = 0, right = 0;
+        if (!IntegerLiteral(bounds->GetLeftExpression(), left) || !IntegerLiteral(bounds->GetRightExpression(), right))
+            return 0;
+        low = bounds->GetDir() == 366 ? left : right;
+        high = bounds->GetDir() == 366 ? right : left;
+        if (low > high) return 0;
+    } else if (indication && indication->GetClassId() == 0xc0000080u &&
+               static_cast<const VhdlName *>(indication)->Name()) {
+        // The integer subtypes of STANDARD: finitely many single values can never cover them.
+        const char *name = static_cast<const VhdlName *>(indication)->Name();
+        if (!Strings::equal(name, "integer") && !Strings::equal(name, "natural") && !Strings::equal(name, "positive")) return 0;
+        const VhdlIdDef *mark = scope->Find(name);
+        if (!mark || mark->IsAlias() || !mark->DeclaringScope() || !mark->DeclaringScope()->GetOwner() ||
+            !mark->DeclaringScope()->GetOwner()->Name() || !Strings::equal(mark->DeclaringScope()->GetOwner()->Name(), "standard"))
+            return 0;
+        low = 0;
+        high = 1ll << 40;  // larger than any list of single values
+    } else {
+        return 0;
+    }
+    Interval *intervals = new Interval[choices ? choices : 1];
+    unsigned n = 0, known = 1, single = 1;
+    for (unsigned i = 0; known && i < alternatives->Size(); i++) {
+        const Array *list = ((const VhdlCaseStatementAlternative *)alternatives->At(i))->GetChoices();
+        for (unsigned j = 0; known && j < list->Size(); j++) {
+            const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
+            long long a = 0, b = 0;
+            if (choice->GetClassId() == 0xc0000063u) {
+                const VhdlRange *r = static_cast<const VhdlRange *>(choice);
+                single = 0;
+                known = IntegerLiteral(r->GetLeftExpression(), a) && IntegerLiteral(r->GetRightExpression(), b);
+                if (r->GetDir() != 366) {
+                    const long long t = a;
+                    a = b;
+                    b = t;
+                }
+                if (known && a > b) continue;  // a null range covers nothing
+            } else {
+                known = IntegerLiteral(const_cast<VhdlDiscreteRange *>(choice)->AsExpression(), a);
+                b = a;
+            }
+            if (known) intervals[n++] = {a, b};
+        }
+    }
+    unsigned leaves = 0;
+    if (known && !(high == (1ll << 40) && !single)) {
+        qsort(intervals, n, sizeof(Interval), CompareIntervals);
+        long long next = low;
+        for (unsigned i = 0; i < n && next <= high; i++) {
+            if (intervals[i].low > next) break;
+            if (intervals[i].high >= next) next = intervals[i].high + 1;
+        }
+        leaves = next <= high;
+    }
+    delete[] intervals;
+    return leaves;
+}
+
+} // namespace
+
 VhdlCaseStatement::VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, unsigned matching)
     : _expr(expr), _alternatives(alternatives), _matching(matching)
 {
     VhdlName::CheckNamesDeclared(_expr);
+    if (!_matching && CaseLeavesValues(_expr, _alternatives))
+        Error("%s statement does not cover all choices; 'others' clause is needed", "case");
 }
 
 VhdlCaseStatement::~VhdlCaseStatement()
