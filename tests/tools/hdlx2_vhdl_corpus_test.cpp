@@ -586,6 +586,31 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  function nx (x : state) return state is\n  begin\n    case x is\n      when s0 => return s1;\n"
          "      when s1 => return s2;\n      when s2 => return s0;\n    end case;\n  end;\nend;\n",
          "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        // A pure function reads no signal or variable declared outside it.
+        {"a pure function reading a signal of its package",
+         "package p is\n  signal g : bit;\n  function f return bit;\nend;\npackage body p is\n"
+         "  function f return bit is begin return g; end;\nend;\n",
+         "package p is\n  signal g : bit;\n  impure function f return bit;\nend;\npackage body p is\n"
+         "  impure function f return bit is begin return g; end;\nend;\n",
+         "cannot access 'g' from inside pure function 'f'. (VHDL-1415)"},
+        {"a pure function reading a port",
+         "entity e is port (i : in bit; o : out bit); end;\narchitecture a of e is\n"
+         "  function rd return bit is begin return i; end;\nbegin\n  o <= rd;\nend;\n",
+         "entity e is port (i : in bit; o : out bit); end;\narchitecture a of e is\n"
+         "  impure function rd return bit is begin return i; end;\nbegin\n  o <= rd;\nend;\n",
+         "cannot access 'i' from inside pure function 'rd'. (VHDL-1415)"},
+        {"a pure function of a process updating its variable",
+         InProcess("    n := f;\n", "    variable n : integer;\n    function f return integer is begin n := 1; return 0; end;\n"),
+         InProcess("    n := f;\n", "    variable n : integer;\n    function f return integer is variable m : integer; begin m := 1; return m; end;\n"),
+         "cannot access 'n' from inside pure function 'f'. (VHDL-1415)"},
+        {"a pure method of a protected type reading its variable",
+         "package p is\n  type pt is protected\n    function get return integer;\n  end protected;\nend;\npackage body p is\n"
+         "  type pt is protected body\n    variable v : integer := 0;\n    function get return integer is begin return v; end;\n"
+         "  end protected body;\nend;\n",
+         "package p is\n  type pt is protected\n    impure function get return integer;\n  end protected;\nend;\npackage body p is\n"
+         "  type pt is protected body\n    variable v : integer := 0;\n    impure function get return integer is begin return v; end;\n"
+         "  end protected body;\nend;\n",
+         "cannot access 'v' from inside pure function 'get'. (VHDL-1415)"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();

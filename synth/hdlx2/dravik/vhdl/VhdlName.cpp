@@ -10,6 +10,7 @@
 #include "VhdlLibrary.h"
 #include "VhdlMisc.h"
 #include "VhdlScope.h"
+#include "VhdlSpecification.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
 
@@ -210,6 +211,20 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
 {
     const VhdlScope *scope = _present_scope;
     if (!node || !scope || !scope->SeesEveryName()) return;
+    // Inside a pure function, the signals and variables it names are its own.
+    const VhdlIdDef *function = scope->GetContainingSubprogram();
+    const VhdlSpecification *spec = function ? function->GetSpec() : nullptr;
+    if (!function || !function->IsFunction() || !function->Name() || !spec || spec->IsImpure())
+        function = nullptr;
+    auto OwnOf = [scope, function](const VhdlIdDef *id) {
+        const VhdlScope *declaring = id->DeclaringScope();
+        if (!declaring) return 1;
+        for (const VhdlScope *inner = scope; inner; inner = inner->Upper()) {
+            if (inner == declaring) return 1;
+            if (inner->GetOwner() == function) break;
+        }
+        return 0;
+    };
     Array pending(8);
     pending.InsertLast(node);
     auto Push = [&pending](const void *child) {
@@ -225,8 +240,11 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
         case 0xc0000080u: {  // a simple name
             const char *name = static_cast<const VhdlIdRef *>(item)->Name();
             // GUARD of a guarded block is declared implicitly by the block.
-            if (name && *name != '\\' && !IsImplicitOperationName(name) && !scope->Find(name))
-                item->Error("'%s' is not declared", name);
+            if (!name || *name == '\\' || IsImplicitOperationName(name)) break;
+            const VhdlIdDef *id = scope->Find(name);
+            if (!id) item->Error("'%s' is not declared", name);
+            else if (function && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() && !OwnOf(id))
+                item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             break;
         }
         case 0xc000002eu: Push(static_cast<const VhdlSelectedName *>(item)->GetPrefix()); break;
