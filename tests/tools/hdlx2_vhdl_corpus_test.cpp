@@ -611,6 +611,24 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  type pt is protected body\n    variable v : integer := 0;\n    impure function get return integer is begin return v; end;\n"
          "  end protected body;\nend;\n",
          "cannot access 'v' from inside pure function 'get'. (VHDL-1415)"},
+        // Objects hold the types their classes may.
+        {"a signal of an access type", "package p is\n  type ip is access integer;\n  signal s : ip;\nend;\n",
+         "package p is\n  type ip is access integer;\n  signal s : integer;\nend;\n",
+         "signal declaration cannot be of a file type, access type or protected type (VHDL-1349)"},
+        {"a signal of a file type", "package p is\n  type tf is file of integer;\n  signal s : tf;\nend;\n",
+         "package p is\n  type tf is file of integer;\n  file s : tf;\nend;\n",
+         "signal declaration cannot be of a file type, access type or protected type (VHDL-1349)"},
+        {"a constant of an access type", "package p is\n  type ip is access integer;\n  constant c : ip := null;\nend;\n",
+         "package p is\n  type ip is access integer;\n  constant c : integer := 0;\nend;\n",
+         "constant declaration cannot be of a file type, access type or protected type (VHDL-1329)"},
+        {"a variable of a file type", InProcess("", "    type tf is file of integer;\n    variable f : tf;\n"),
+         InProcess("", "    type tf is file of integer;\n    file f : tf;\n"), "variable declaration cannot be of a file type (VHDL-1360)"},
+        {"a shared variable of an integer in VHDL-2008", Architecture("", "  shared variable v : integer;\n"),
+         Architecture("", "  type pt is protected\n    procedure set (x : integer);\n  end protected;\n"
+                          "  type pt is protected body\n    variable v : integer;\n"
+                          "    procedure set (x : integer) is begin v := x; end;\n  end protected body;\n"
+                          "  shared variable v : pt;\n"),
+         "shared variables must be of a protected type (VHDL-1681)"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();

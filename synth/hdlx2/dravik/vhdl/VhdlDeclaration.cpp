@@ -59,6 +59,30 @@ void DeclareRecordTypes(VhdlIdDef *id, Array *ids)
         if (VhdlIdDef *element = (VhdlIdDef *)ids->At(i)) element->DeclareRecordElement(id, 0, 0);
 }
 
+// The type a subtype stands for, through its chain of subtypes; null when unknown, generic or
+// standing for another.
+const VhdlIdDef *KindOfType(const VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+    if (!type || !type->IsType() || type->IsSubtype() || type->IsAlias() || type->IsPackageInstElement() ||
+        type->IsGenericType() || type->IsIncompleteOrUnsetType())
+        return nullptr;
+    return type;
+}
+
+// The type of an object declaration is one its class may hold (message at the declaration).
+void CheckObjectType(const VhdlDeclaration *decl, const VhdlIdDef *type, unsigned object_class, unsigned shared)
+{
+    const VhdlIdDef *kind = KindOfType(type);
+    if (!decl || !kind) return;
+    const unsigned special = kind->IsFileType() || kind->IsAccessType() || kind->IsProtectedType();
+    if (object_class == 358 && special) decl->Error("signal declaration cannot be of a file type, access type or protected type");
+    else if (object_class == 301 && special) decl->Error("constant declaration cannot be of a file type, access type or protected type");
+    else if (object_class == 373 && kind->IsFileType()) decl->Error("variable declaration cannot be of a file type");
+    else if (object_class == 373 && shared && !kind->IsProtectedType() && VhdlTreeNode::IsVhdl2008())
+        decl->Error("shared variables must be of a protected type");
+}
+
 } // namespace
 
 // ==== The base ====
@@ -672,6 +696,7 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
     : VhdlObjectDecl(ids, subtype, init)
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
+    CheckObjectType(this, type, 301, 0);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareConstant(type, 0, 0, 1, 0, 0);
 }
@@ -681,6 +706,7 @@ VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsig
 {
     if (_present_scope && _present_scope->GetContainingSubprogram()) Error("signal declaration is not allowed in a subprogram");
     VhdlIdDef *type = RecordSubtypeOnIds();
+    CheckObjectType(this, type, 358, 0);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
 }
@@ -691,6 +717,7 @@ VhdlVariableDecl::VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndic
     : VhdlObjectDecl(ids, subtype, init), _kind(shared)
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
+    CheckObjectType(this, type, 373, shared == 359);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareVariable(type, shared == 359, 0, 0);
 }
