@@ -629,6 +629,29 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                           "    procedure set (x : integer) is begin v := x; end;\n  end protected body;\n"
                           "  shared variable v : pt;\n"),
          "shared variables must be of a protected type (VHDL-1681)"},
+        // Names of ranges, conditions and alias targets.
+        {"an undeclared bound of a loop", InProcess("    for i in 0 to last loop null; end loop;\n"),
+         InProcess("    for i in 0 to last loop null; end loop;\n", "    constant last : integer := 3;\n"),
+         "'last' is not declared (VHDL-1241)"},
+        {"an undeclared condition of a while loop and of an exit",
+         InProcess("    while more loop exit when done; end loop;\n", "    variable more : boolean;\n"),
+         InProcess("    while more loop exit when not more; end loop;\n", "    variable more : boolean;\n"),
+         "'done' is not declared (VHDL-1241)"},
+        {"an undeclared bound of an index constraint", Architecture("", "  signal v : bit_vector(width - 1 downto 0);\n"),
+         Architecture("", "  constant width : natural := 4;\n  signal v : bit_vector(width - 1 downto 0);\n"),
+         "'width' is not declared (VHDL-1241)"},
+        {"an undeclared bound of a for-generate", Architecture("  g : for i in 0 to n generate end generate;\n"),
+         Architecture("  g : for i in 0 to n generate end generate;\n", "  constant n : natural := 2;\n"),
+         "'n' is not declared (VHDL-1241)"},
+        {"an undeclared condition of an if-generate", Architecture("  g : if enabled generate end generate;\n"),
+         Architecture("  g : if enabled generate end generate;\n", "  constant enabled : boolean := true;\n"),
+         "'enabled' is not declared (VHDL-1241)"},
+        {"an undeclared alias target", "package p is\n  signal s : bit;\n  alias a : bit is t;\nend;\n",
+         "package p is\n  signal s : bit;\n  alias a : bit is s;\nend;\n", "'t' is not declared (VHDL-1241)"},
+        {"a positional aggregate one element too long",
+         "package p is constant c : bit_vector(1 downto 0) := ('1', '0', '1'); end;\n",
+         "package p is constant c : bit_vector(2 downto 0) := ('1', '0', '1'); end;\n",
+         "expression has 3 elements; expected 2 (VHDL-1077)"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();

@@ -91,6 +91,16 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
 {
     if (!indication || !_present_scope || dynamic_cast<const VhdlModeViewIndication *>(indication)) return;
     const VhdlName *mark = indication->TypeMark();
+    // The names of the bounds of the constraint's ranges are declared (the other parts of a
+    // constraint may name record elements).
+    if (indication->GetClassId() == 0xc0000009u) {
+        const Array *constraints = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+        for (unsigned i = 0; constraints && i < constraints->Size(); i++) {
+            const VhdlTreeNode *constraint = (const VhdlTreeNode *)constraints->At(i);
+            if (constraint && constraint->GetClassId() == 0xc0000063u) VhdlName::CheckNamesDeclared(constraint);
+        }
+    } else if (indication->GetClassId() == 0xc0000067u)
+        VhdlName::CheckNamesDeclared(static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint());
     if (mark && mark->GetClassId() == 0xc0000009u) mark = mark->GetPrefix();  // a constrained mark
     if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name()) return;
     const VhdlIdDef *id = _present_scope->Find(mark->Name());
@@ -750,6 +760,7 @@ void VhdlFileDecl::CollectChildren(VhdlChildren &children) const
 VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *aliased_name)
     : _id(id), _subtype(subtype), _aliased_name(aliased_name)
 {
+    VhdlName::CheckNamesDeclared(_aliased_name);
     if (!_id) return;
     // An alias of an external name has no target before elaboration: it keeps the name's class.
     const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);

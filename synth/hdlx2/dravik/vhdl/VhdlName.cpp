@@ -202,6 +202,16 @@ VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
     return id;
 }
 
+void VhdlName::CheckSchemeNames(const VhdlIterScheme *scheme)
+{
+    if (!scheme) return;
+    const unsigned tag = scheme->GetClassId();
+    if (tag == 0xc0000001u) CheckNamesDeclared(static_cast<const VhdlForScheme *>(scheme)->GetRange());
+    else if (tag == 0xc00000a3u) CheckNamesDeclared(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
+    else if (tag == 0xc0000048u || tag == 0xc00000b7u)
+        CheckNamesDeclared(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
+}
+
 void VhdlName::CheckNamesDeclared(const Array *nodes)
 {
     for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i));
@@ -383,7 +393,22 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         value->Error("type error near '%s'; expected type '%s'", near, type->Name());
         return;
     }
-    if (tag != 0xc000009cu || !kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
+    if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
+    if (tag == 0xc0000098u) {
+        // A positional aggregate of literals, each one element (a VHDL-2008 element may be a
+        // slice: other elements are not counted).
+        const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();
+        const long long wanted = elements ? ConstrainedLength(indication) : -1;
+        if (wanted < 0) return;
+        for (unsigned i = 0; i < elements->Size(); i++) {
+            const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+            if (!element || (element->GetClassId() != 0xc0000038u && element->GetClassId() != 0xc000007du)) return;
+        }
+        if ((long long)elements->Size() != wanted)
+            value->Error("expression has %d elements; expected %d", (int)elements->Size(), (int)wanted);
+        return;
+    }
+    if (tag != 0xc000009cu) return;
     const long long expected = ConstrainedLength(indication);
     char *image = expected >= 0 ? static_cast<const VhdlStringLiteral *>(value)->StringImage() : nullptr;
     if (!image) return;

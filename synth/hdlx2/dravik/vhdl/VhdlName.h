@@ -10,6 +10,7 @@
 
 class VhdlScope;
 class VhdlSignature;
+class VhdlIterScheme;
 
 class VhdlName : public VhdlSubtypeIndication {
 public:
@@ -48,6 +49,8 @@ public:
     // known. Walked with a stack of its own, so deep expressions do not recurse.
     static void CheckNamesDeclared(const VhdlTreeNode *node);
     static void CheckNamesDeclared(const Array *nodes);
+    // The names an iteration or generate scheme's range or condition gives.
+    static void CheckSchemeNames(const VhdlIterScheme *scheme);
     // A literal given as the whole value of an object or result of a known type is of a kind
     // that type can hold ("type error near" at it), and a string literal given to an object
     // whose subtype indication constrains it with literal bounds has as many elements as it

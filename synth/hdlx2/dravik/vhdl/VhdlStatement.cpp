@@ -14,6 +14,7 @@
 
 namespace {
 
+
 inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
 
 inline unsigned TagHash(const VhdlTreeNode *node) { return HashNumber((const void *)(uintptr_t)node->GetClassId()); }
@@ -309,6 +310,7 @@ VhdlGenerateStatement *VhdlIfElsifGenerateStatement::LastAlternative()
 VhdlCaseGenerateStatement::VhdlCaseGenerateStatement(VhdlExpression *expr, Array *alternatives)
     : _expr(expr), _alternatives(alternatives)
 {
+    VhdlName::CheckNamesDeclared(_expr);
 }
 
 VhdlCaseGenerateStatement::~VhdlCaseGenerateStatement()
@@ -858,6 +860,7 @@ unsigned VhdlCaseStatement::LocalSignature() const { return Mix(TagHash(this), _
 VhdlLoopStatement::VhdlLoopStatement(VhdlIterScheme *scheme, Array *statements, VhdlScope *scope)
     : _scheme(scheme), _statements(statements), _scope(scope)
 {
+    VhdlName::CheckSchemeNames(_scheme);
 }
 
 VhdlLoopStatement::~VhdlLoopStatement()
@@ -877,6 +880,7 @@ void VhdlLoopStatement::CollectChildren(VhdlChildren &children) const
 VhdlLoopControlStatement::VhdlLoopControlStatement(VhdlName *label_name, VhdlExpression *condition)
     : _label_name(label_name), _condition(condition)
 {
+    VhdlName::CheckNamesDeclared(_condition);
 }
 
 VhdlLoopControlStatement::~VhdlLoopControlStatement()
