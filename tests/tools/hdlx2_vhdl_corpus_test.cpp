@@ -652,6 +652,14 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "package p is constant c : bit_vector(1 downto 0) := ('1', '0', '1'); end;\n",
          "package p is constant c : bit_vector(2 downto 0) := ('1', '0', '1'); end;\n",
          "expression has 3 elements; expected 2 (VHDL-1077)"},
+        // Elements of records, chosen in aggregates and selected from objects.
+        {"an aggregate choosing an element the record lacks",
+         "package p is\n  type r is record a, b : bit; end record;\n  constant c : r := (a => '0', x => '1');\nend;\n",
+         "package p is\n  type r is record a, b : bit; end record;\n  constant c : r := (a => '0', b => '1');\nend;\n",
+         "choice is not a record element of 'r' (VHDL-1366)"},
+        {"a selected element the record lacks", InProcess("    s <= rv.x;\n", "    type rt is record a : bit; end record;\n    variable rv : rt;\n"),
+         InProcess("    s <= rv.a;\n", "    type rt is record a : bit; end record;\n    variable rv : rt;\n"),
+         "'x' is not declared in 'rv' (VHDL-1353)"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();

@@ -42,6 +42,16 @@ unsigned IsImplicitOperationName(const char *name)
     return 0;
 }
 
+// The type a subtype stands for, through its chain of subtypes; null when unknown.
+const VhdlIdDef *TypeKind(const VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+    if (!type || !type->IsType() || type->IsSubtype() || type->IsAlias() || type->IsPackageInstElement() ||
+        type->IsGenericType() || type->IsIncompleteOrUnsetType())
+        return nullptr;
+    return type;
+}
+
 } // namespace
 
 // ==== Names ====
@@ -257,7 +267,22 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             break;
         }
-        case 0xc000002eu: Push(static_cast<const VhdlSelectedName *>(item)->GetPrefix()); break;
+        case 0xc000002eu: {
+            const VhdlName *prefix = static_cast<const VhdlSelectedName *>(item)->GetPrefix();
+            const VhdlName *suffix = static_cast<const VhdlSelectedName *>(item)->GetSuffix();
+            Push(prefix);
+            // An element of a record object named by a simple name.
+            const VhdlIdDef *object = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && suffix &&
+                                       suffix->GetClassId() == 0xc0000080u && suffix->Name())
+                                          ? scope->Find(prefix->Name()) : nullptr;
+            if (!object || object->IsAlias() || object->IsPackageInstElement() ||
+                !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
+                break;
+            const VhdlIdDef *record = TypeKind(object->Type());
+            if (record && record->IsRecordType() && record->NumOfElements() && !record->GetElement(suffix->Name()))
+                suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
+            break;
+        }
         case 0xc0000009u:
             Push(static_cast<const VhdlIndexedName *>(item)->GetPrefix());
             PushList(static_cast<const VhdlIndexedName *>(item)->GetAssocList());
@@ -298,15 +323,6 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
 
 namespace {
 
-// The type a subtype stands for, through its chain of subtypes; null when unknown.
-const VhdlIdDef *TypeKind(const VhdlIdDef *type)
-{
-    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
-    if (!type || !type->IsType() || type->IsSubtype() || type->IsAlias() || type->IsPackageInstElement() ||
-        type->IsGenericType() || type->IsIncompleteOrUnsetType())
-        return nullptr;
-    return type;
-}
 
 // The number of elements of a one-dimensional index constraint with literal bounds written in a
 // subtype indication; -1 when there is none.
@@ -391,6 +407,21 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     }
     if (near) {
         value->Error("type error near '%s'; expected type '%s'", near, type->Name());
+        return;
+    }
+    if (tag == 0xc0000098u && kind->IsRecordType() && kind->NumOfElements()) {
+        // The element names an aggregate of the record chooses.
+        const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();
+        for (unsigned i = 0; elements && i < elements->Size(); i++) {
+            const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+            if (!element || element->GetClassId() != 0xc000009bu) continue;
+            const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
+            for (unsigned j = 0; choices && j < choices->Size(); j++) {
+                const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
+                const char *name = (choice && choice->GetClassId() == 0xc0000080u) ? static_cast<const VhdlName *>(choice)->Name() : nullptr;
+                if (name && !kind->GetElement(name)) choice->Error("choice is not a record element of '%s'", type->Name());
+            }
+        }
         return;
     }
     if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
