@@ -230,7 +230,9 @@ void VhdlName::CheckNamesDeclared(const Array *nodes)
 void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
 {
     const VhdlScope *scope = _present_scope;
-    if (!node || !scope || !scope->SeesEveryName()) return;
+    if (!node || !scope) return;
+    // Whether every visible name is known, asked once a name is missed.
+    int sees_every_name = -1;
     // Inside a pure function, the signals and variables it names are its own.
     const VhdlIdDef *function = scope->GetContainingSubprogram();
     const VhdlSpecification *spec = function ? function->GetSpec() : nullptr;
@@ -262,8 +264,10 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
             // GUARD of a guarded block is declared implicitly by the block.
             if (!name || *name == '\\' || IsImplicitOperationName(name)) break;
             const VhdlIdDef *id = scope->Find(name);
-            if (!id) item->Error("'%s' is not declared", name);
-            else if (function && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() && !OwnOf(id))
+            if (!id) {
+                if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
+                if (sees_every_name) item->Error("'%s' is not declared", name);
+            } else if (function && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() && !OwnOf(id))
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             break;
         }
