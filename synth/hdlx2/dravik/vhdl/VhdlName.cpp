@@ -233,12 +233,19 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
     if (!node || !scope) return;
     // Whether every visible name is known, asked once a name is missed.
     int sees_every_name = -1;
-    // Inside a pure function, the signals and variables it names are its own.
-    const VhdlIdDef *function = scope->GetContainingSubprogram();
-    const VhdlSpecification *spec = function ? function->GetSpec() : nullptr;
-    if (!function || !function->IsFunction() || !function->Name() || !spec || spec->IsImpure())
-        function = nullptr;
-    auto OwnOf = [scope, function](const VhdlIdDef *id) {
+    // Inside a pure function, the signals and variables it names are its own (the function is
+    // looked for once such an object is named).
+    const VhdlIdDef *function = nullptr;
+    unsigned function_known = 0;
+    auto PureFunction = [&]() {
+        if (function_known) return function;
+        function_known = 1;
+        function = scope->GetContainingSubprogram();
+        const VhdlSpecification *spec = function ? function->GetSpec() : nullptr;
+        if (!function || !function->IsFunction() || !function->Name() || !spec || spec->IsImpure()) function = nullptr;
+        return function;
+    };
+    auto OwnOf = [scope, &function](const VhdlIdDef *id) {
         const VhdlScope *declaring = id->DeclaringScope();
         if (!declaring) return 1;
         for (const VhdlScope *inner = scope; inner; inner = inner->Upper()) {
@@ -262,12 +269,13 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
         case 0xc0000080u: {  // a simple name
             const char *name = static_cast<const VhdlIdRef *>(item)->Name();
             // GUARD of a guarded block is declared implicitly by the block.
-            if (!name || *name == '\\' || IsImplicitOperationName(name)) break;
+            if (!name || *name == '\\') break;
             const VhdlIdDef *id = scope->Find(name);
             if (!id) {
+                if (IsImplicitOperationName(name)) break;
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
                 if (sees_every_name) item->Error("'%s' is not declared", name);
-            } else if (function && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() && !OwnOf(id))
+            } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id))
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             break;
         }
@@ -390,8 +398,10 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         }
         break;
     case 0xc0000080u: {  // a simple name that only enumeration literals of other types answer
+        const VhdlIdDef *nearest = written ? _present_scope->Find(written) : nullptr;
+        if (!nearest || !nearest->IsEnumerationLiteral()) break;
         Set visible(POINTER_HASH, 2);
-        if (written) _present_scope->FindAllVisible(written, visible);
+        _present_scope->FindAllVisible(written, visible);
         unsigned others = visible.Size() ? 1 : 0;
         SetIterator iter;
         for (iter.First(&visible); others && iter.Item(); iter.Next()) {
