@@ -507,6 +507,159 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : variable is true;\n"),
          Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
          "'s' is not a variable (VHDL-1235)"},
+        // Simple names standing for values are declared; formals, element names, selector
+        // suffixes and attribute designators are not looked up as values.
+        {"an undeclared name in a signal assignment", InProcess("    s <= nosuch;\n"), InProcess("    s <= not s;\n"),
+         "'nosuch' is not declared (VHDL-1241)"},
+        {"an undeclared name in a condition", InProcess("    if nosuch = '1' then s <= '0'; end if;\n"),
+         InProcess("    if s'event and s = '1' then s <= '0'; end if;\n"), "'nosuch' is not declared (VHDL-1241)"},
+        {"an undeclared index of a concurrent assignment",
+         Architecture("  s <= v(idx);\n", "  signal s : bit;\n  signal v : bit_vector(0 to 3);\n"),
+         Architecture("  s <= v(v'low);\n", "  signal s : bit;\n  signal v : bit_vector(0 to 3);\n"),
+         "'idx' is not declared (VHDL-1241)"},
+        {"an undeclared name in the value of a record constant",
+         "package p is\n  type rt is record a, b : integer; end record;\n  constant c : rt := (a => 1, b => width);\nend;\n",
+         "package p is\n  type rt is record a, b : integer; end record;\n  constant c : rt := (a => 1, b => integer'high);\nend;\n",
+         "'width' is not declared (VHDL-1241)"},
+        {"an undeclared actual of a port", kSub + Instance("(a => x, b => nosuch, c => z)"),
+         kSub + Instance("(a => x, b => y and w, c => z)"), "'nosuch' is not declared (VHDL-1241)"},
+        {"an undeclared name in a sensitivity list", Architecture("  process (clk) begin end process;\n", "  signal s : bit;\n"),
+         Architecture("  process (s) begin end process;\n", "  signal s : bit;\n"), "'clk' is not declared (VHDL-1241)"},
+        {"an undeclared named actual of a call", kPackage + Call("f(x => 1, y => m)"), kPackage + Call("f(y => 2, x => 1)"),
+         "'m' is not declared (VHDL-1241)"},
+        {"an undeclared name in a return value", Bodies("    return x + offset;\n", "    null;\n"),
+         Bodies("    return x + integer'(1);\n", "    null;\n"), "'offset' is not declared (VHDL-1241)"},
+        {"an undeclared component", Architecture("  u : nosuch_comp port map (a => open);\n"),
+         Architecture("  u : c port map (a => open);\n", "  component c is port (a : in bit := '0'); end component;\n"),
+         "'nosuch_comp' is not declared (VHDL-1241)"},
+        {"an undeclared component named with its keyword", Architecture("  u : component nosuch_comp;\n"),
+         Architecture("  u : component c;\n", "  component c is end component;\n"), "'nosuch_comp' is not declared (VHDL-1241)"},
+        // Literals given whole to an object or a result of a known type.
+        {"an integer literal for a bit signal", InProcess("    s <= 1;\n"), InProcess("    s <= '1' after 1 ns;\n"),
+         "type error near '1'; expected type 'bit' (VHDL-1272)"},
+        {"a character literal for an integer constant", "package p is constant c : integer := 'a'; end;\n",
+         "package p is constant c : integer := character'pos('a'); end;\n", "type error near ''a''; expected type 'integer' (VHDL-1272)"},
+        {"a string literal for an integer variable", InProcess("    n := \"12\";\n", "    variable n : integer;\n"),
+         InProcess("    n := 12;\n", "    variable n : integer;\n"), "type error near '\"12\"'; expected type 'integer' (VHDL-1272)"},
+        {"a real literal for a subtype of integer", "package p is constant c : natural := 1.5; end;\n",
+         "package p is constant c : natural := 1; constant r : real := 1.5; end;\n",
+         "type error near '1.5'; expected type 'natural' (VHDL-1272)"},
+        {"an integer literal for a time", "package p is constant t : time := 0; end;\n", "package p is constant t : time := 0 ns; end;\n",
+         "type error near '0'; expected type 'time' (VHDL-1272)"},
+        {"a physical literal for an integer", "package p is constant n : integer := 10 ns; end;\n",
+         "package p is constant n : integer := 10 ns / 1 ns; end;\n", "type error near 'ns'; expected type 'integer' (VHDL-1272)"},
+        {"a character the enumeration lacks", Architecture("", "  signal s : bit := 'x';\n"), Architecture("", "  signal s : bit := '1';\n"),
+         "type error near ''x''; expected type 'bit' (VHDL-1272)"},
+        {"an enumeration literal of another type only",
+         Architecture("  l <= green;\n", "  type color is (red, green);\n  type light is (red, amber);\n  signal l : light;\n"),
+         Architecture("  l <= red;\n", "  type color is (red, green);\n  type light is (red, amber);\n  signal l : light;\n"),
+         "type error near 'green'; expected type 'light' (VHDL-1272)"},
+        {"a string of characters the element type lacks", "package p is constant c : bit_vector(1 to 3) := \"abc\"; end;\n",
+         "package p is constant c : string(1 to 3) := \"abc\"; end;\n",
+         "type error near '\"abc\"'; expected type 'bit_vector' (VHDL-1272)"},
+        {"a literal result of the wrong type", Bodies("    return 'x';\n", "    null;\n"), Bodies("    return 120;\n", "    null;\n"),
+         "type error near ''x''; expected type 'integer' (VHDL-1272)"},
+        {"a string one element too long for a constant", "package p is constant c : bit_vector(1 downto 0) := \"101\"; end;\n",
+         "package p is constant c : bit_vector(2 downto 0) := \"101\"; end;\n", "expression has 3 elements; expected 2 (VHDL-1077)"},
+        {"a string one element short for a signal", Architecture("  v <= \"101\";\n", "  signal v : bit_vector(0 to 3);\n"),
+         Architecture("  v <= \"1010\";\n", "  signal v : bit_vector(0 to 3);\n"), "expression has 3 elements; expected 4 (VHDL-1077)"},
+        {"a non-empty string for a null range", "package p is constant c : string(1 to 0) := \"a\"; end;\n",
+         "package p is constant c : string(1 to 0) := \"\"; end;\n", "expression has 1 elements; expected 0 (VHDL-1077)"},
+        // Case statements without 'others' cover every value of their selector's subtype.
+        {"a case over a bit missing a literal", Case("      when '0' => null;\n"),
+         Case("      when '1' => null;\n      when '0' => null;\n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a case over an integer of single values", Case("      when 0 => null;\n      when 1 | 2 => null;\n", "n"),
+         Case("      when 0 => null;\n      when 1 | 2 => null;\n      when others => null;\n", "n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a case over a ranged integer with a value left out",
+         Architecture("  process (r) begin\n    case r is when 0 to 1 => null; when 3 => null; end case;\n  end process;\n",
+                      "  signal r : integer range 0 to 3;\n"),
+         Architecture("  process (r) begin\n    case r is when 0 to 1 => null; when 3 downto 2 => null; end case;\n  end process;\n",
+                      "  signal r : integer range 0 to 3;\n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a case over an enumerated parameter missing a literal",
+         "package p is\n  type state is (s0, s1, s2);\n  function nx (x : state) return state;\nend;\npackage body p is\n"
+         "  function nx (x : state) return state is\n  begin\n    case x is\n      when s0 => return s1;\n"
+         "      when s1 => return s2;\n    end case;\n  end;\nend;\n",
+         "package p is\n  type state is (s0, s1, s2);\n  function nx (x : state) return state;\nend;\npackage body p is\n"
+         "  function nx (x : state) return state is\n  begin\n    case x is\n      when s0 => return s1;\n"
+         "      when s1 => return s2;\n      when s2 => return s0;\n    end case;\n  end;\nend;\n",
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        // A pure function reads no signal or variable declared outside it.
+        {"a pure function reading a signal of its package",
+         "package p is\n  signal g : bit;\n  function f return bit;\nend;\npackage body p is\n"
+         "  function f return bit is begin return g; end;\nend;\n",
+         "package p is\n  signal g : bit;\n  impure function f return bit;\nend;\npackage body p is\n"
+         "  impure function f return bit is begin return g; end;\nend;\n",
+         "cannot access 'g' from inside pure function 'f'. (VHDL-1415)"},
+        {"a pure function reading a port",
+         "entity e is port (i : in bit; o : out bit); end;\narchitecture a of e is\n"
+         "  function rd return bit is begin return i; end;\nbegin\n  o <= rd;\nend;\n",
+         "entity e is port (i : in bit; o : out bit); end;\narchitecture a of e is\n"
+         "  impure function rd return bit is begin return i; end;\nbegin\n  o <= rd;\nend;\n",
+         "cannot access 'i' from inside pure function 'rd'. (VHDL-1415)"},
+        {"a pure function of a process updating its variable",
+         InProcess("    n := f;\n", "    variable n : integer;\n    function f return integer is begin n := 1; return 0; end;\n"),
+         InProcess("    n := f;\n", "    variable n : integer;\n    function f return integer is variable m : integer; begin m := 1; return m; end;\n"),
+         "cannot access 'n' from inside pure function 'f'. (VHDL-1415)"},
+        {"a pure method of a protected type reading its variable",
+         "package p is\n  type pt is protected\n    function get return integer;\n  end protected;\nend;\npackage body p is\n"
+         "  type pt is protected body\n    variable v : integer := 0;\n    function get return integer is begin return v; end;\n"
+         "  end protected body;\nend;\n",
+         "package p is\n  type pt is protected\n    impure function get return integer;\n  end protected;\nend;\npackage body p is\n"
+         "  type pt is protected body\n    variable v : integer := 0;\n    impure function get return integer is begin return v; end;\n"
+         "  end protected body;\nend;\n",
+         "cannot access 'v' from inside pure function 'get'. (VHDL-1415)"},
+        // Objects hold the types their classes may.
+        {"a signal of an access type", "package p is\n  type ip is access integer;\n  signal s : ip;\nend;\n",
+         "package p is\n  type ip is access integer;\n  signal s : integer;\nend;\n",
+         "signal declaration cannot be of a file type, access type or protected type (VHDL-1349)"},
+        {"a signal of a file type", "package p is\n  type tf is file of integer;\n  signal s : tf;\nend;\n",
+         "package p is\n  type tf is file of integer;\n  file s : tf;\nend;\n",
+         "signal declaration cannot be of a file type, access type or protected type (VHDL-1349)"},
+        {"a constant of an access type", "package p is\n  type ip is access integer;\n  constant c : ip := null;\nend;\n",
+         "package p is\n  type ip is access integer;\n  constant c : integer := 0;\nend;\n",
+         "constant declaration cannot be of a file type, access type or protected type (VHDL-1329)"},
+        {"a variable of a file type", InProcess("", "    type tf is file of integer;\n    variable f : tf;\n"),
+         InProcess("", "    type tf is file of integer;\n    file f : tf;\n"), "variable declaration cannot be of a file type (VHDL-1360)"},
+        {"a shared variable of an integer in VHDL-2008", Architecture("", "  shared variable v : integer;\n"),
+         Architecture("", "  type pt is protected\n    procedure set (x : integer);\n  end protected;\n"
+                          "  type pt is protected body\n    variable v : integer;\n"
+                          "    procedure set (x : integer) is begin v := x; end;\n  end protected body;\n"
+                          "  shared variable v : pt;\n"),
+         "shared variables must be of a protected type (VHDL-1681)"},
+        // Names of ranges, conditions and alias targets.
+        {"an undeclared bound of a loop", InProcess("    for i in 0 to last loop null; end loop;\n"),
+         InProcess("    for i in 0 to last loop null; end loop;\n", "    constant last : integer := 3;\n"),
+         "'last' is not declared (VHDL-1241)"},
+        {"an undeclared condition of a while loop and of an exit",
+         InProcess("    while more loop exit when done; end loop;\n", "    variable more : boolean;\n"),
+         InProcess("    while more loop exit when not more; end loop;\n", "    variable more : boolean;\n"),
+         "'done' is not declared (VHDL-1241)"},
+        {"an undeclared bound of an index constraint", Architecture("", "  signal v : bit_vector(width - 1 downto 0);\n"),
+         Architecture("", "  constant width : natural := 4;\n  signal v : bit_vector(width - 1 downto 0);\n"),
+         "'width' is not declared (VHDL-1241)"},
+        {"an undeclared bound of a for-generate", Architecture("  g : for i in 0 to n generate end generate;\n"),
+         Architecture("  g : for i in 0 to n generate end generate;\n", "  constant n : natural := 2;\n"),
+         "'n' is not declared (VHDL-1241)"},
+        {"an undeclared condition of an if-generate", Architecture("  g : if enabled generate end generate;\n"),
+         Architecture("  g : if enabled generate end generate;\n", "  constant enabled : boolean := true;\n"),
+         "'enabled' is not declared (VHDL-1241)"},
+        {"an undeclared alias target", "package p is\n  signal s : bit;\n  alias a : bit is t;\nend;\n",
+         "package p is\n  signal s : bit;\n  alias a : bit is s;\nend;\n", "'t' is not declared (VHDL-1241)"},
+        {"a positional aggregate one element too long",
+         "package p is constant c : bit_vector(1 downto 0) := ('1', '0', '1'); end;\n",
+         "package p is constant c : bit_vector(2 downto 0) := ('1', '0', '1'); end;\n",
+         "expression has 3 elements; expected 2 (VHDL-1077)"},
+        // Elements of records, chosen in aggregates and selected from objects.
+        {"an aggregate choosing an element the record lacks",
+         "package p is\n  type r is record a, b : bit; end record;\n  constant c : r := (a => '0', x => '1');\nend;\n",
+         "package p is\n  type r is record a, b : bit; end record;\n  constant c : r := (a => '0', b => '1');\nend;\n",
+         "choice is not a record element of 'r' (VHDL-1366)"},
+        {"a selected element the record lacks", InProcess("    s <= rv.x;\n", "    type rt is record a : bit; end record;\n    variable rv : rt;\n"),
+         InProcess("    s <= rv.a;\n", "    type rt is record a : bit; end record;\n    variable rv : rt;\n"),
+         "'x' is not declared in 'rv' (VHDL-1353)"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();
@@ -671,6 +824,34 @@ TEST_F(VhdlCorpusTest, GhdlLibrarySourcesAnalyse)
         EXPECT_TRUE(HasLine(WithoutNodeCounts(run.out), "unit package std_logic_1164 library='ieee' ports=0")) << run.out;
         EXPECT_TRUE(HasLine(WithoutNodeCounts(run.out), "unit package_body numeric_std library='ieee' ports=0")) << run.out;
     }
+}
+
+// The valid corpus of each edition again, after GHDL's sources of library ieee of that edition:
+// with std_logic_1164 and numeric_std known, the names and literals of the designs that use them
+// are judged too, and still none is refused.
+TEST_F(VhdlCorpusTest, TheValidCorpusPassesWithTheIeeeLibrary)
+{
+    const std::string src = GhdlSourceDir();
+    if (src.empty()) GTEST_SKIP() << "the package ghdl-common (GHDL's library sources) is not installed";
+    const struct {
+        const char *dir, *hdlx2_std, *ieee;
+    } editions[] = {{"93", "93", "ieee/v93"}, {"08", "2008", "ieee2008"}};
+    for (const auto &edition : editions) {
+        SCOPED_TRACE(edition.dir);
+        std::string args = std::string("--vhdl-std ") + edition.hdlx2_std + " -w ieee";
+        for (const char *name : {"std_logic_1164", "std_logic_1164-body", "numeric_std", "numeric_std-body"})
+            args += " " + Quote(src + "/" + edition.ieee + "/" + name + ".vhdl");
+        args += " -w work";
+        for (const std::string &file : CorpusFiles(kCorpus + "/" + edition.dir)) args += " " + Quote(file);
+        ToolRun run = Run(args);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(ProblemIds(run), std::vector<std::string>()) << run.out << run.err;
+    }
+    // The checks are live on that road: a literal of the wrong type for a std_ulogic is refused.
+    Write("wrong.vhd", "library ieee;\nuse ieee.std_logic_1164.all;\npackage w is constant c : std_ulogic := 5; end;\n");
+    ToolRun run = Run("--vhdl-std 2008 -w ieee " + Quote(src + "/ieee2008/std_logic_1164.vhdl") + " -w work wrong.vhd");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("type error near '5'; expected type 'std_ulogic' (VHDL-1272)"), std::string::npos) << run.err;
 }
 
 // Entity, architecture, package and body: the four infos in order and four -l lines; -w applies

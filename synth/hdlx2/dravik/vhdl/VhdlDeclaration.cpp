@@ -59,6 +59,30 @@ void DeclareRecordTypes(VhdlIdDef *id, Array *ids)
         if (VhdlIdDef *element = (VhdlIdDef *)ids->At(i)) element->DeclareRecordElement(id, 0, 0);
 }
 
+// The type a subtype stands for, through its chain of subtypes; null when unknown, generic or
+// standing for another.
+const VhdlIdDef *KindOfType(const VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+    if (!type || !type->IsType() || type->IsSubtype() || type->IsAlias() || type->IsPackageInstElement() ||
+        type->IsGenericType() || type->IsIncompleteOrUnsetType())
+        return nullptr;
+    return type;
+}
+
+// The type of an object declaration is one its class may hold (message at the declaration).
+void CheckObjectType(const VhdlDeclaration *decl, const VhdlIdDef *type, unsigned object_class, unsigned shared)
+{
+    const VhdlIdDef *kind = KindOfType(type);
+    if (!decl || !kind) return;
+    const unsigned special = kind->IsFileType() || kind->IsAccessType() || kind->IsProtectedType();
+    if (object_class == 358 && special) decl->Error("signal declaration cannot be of a file type, access type or protected type");
+    else if (object_class == 301 && special) decl->Error("constant declaration cannot be of a file type, access type or protected type");
+    else if (object_class == 373 && kind->IsFileType()) decl->Error("variable declaration cannot be of a file type");
+    else if (object_class == 373 && shared && !kind->IsProtectedType() && VhdlTreeNode::IsVhdl2008())
+        decl->Error("shared variables must be of a protected type");
+}
+
 } // namespace
 
 // ==== The base ====
@@ -67,6 +91,16 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
 {
     if (!indication || !_present_scope || dynamic_cast<const VhdlModeViewIndication *>(indication)) return;
     const VhdlName *mark = indication->TypeMark();
+    // The names of the bounds of the constraint's ranges are declared (the other parts of a
+    // constraint may name record elements).
+    if (indication->GetClassId() == 0xc0000009u) {
+        const Array *constraints = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+        for (unsigned i = 0; constraints && i < constraints->Size(); i++) {
+            const VhdlTreeNode *constraint = (const VhdlTreeNode *)constraints->At(i);
+            if (constraint && constraint->GetClassId() == 0xc0000063u) VhdlName::CheckNamesDeclared(constraint);
+        }
+    } else if (indication->GetClassId() == 0xc0000067u)
+        VhdlName::CheckNamesDeclared(static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint());
     if (mark && mark->GetClassId() == 0xc0000009u) mark = mark->GetPrefix();  // a constrained mark
     if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name()) return;
     const VhdlIdDef *id = _present_scope->Find(mark->Name());
@@ -643,6 +677,8 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     : _ids(ids), _subtype(subtype), _init(init)
 {
     CheckTypeMark(_subtype);
+    VhdlName::CheckNamesDeclared(_init);
+    VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
 }
 
 VhdlObjectDecl::~VhdlObjectDecl()
@@ -670,6 +706,7 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
     : VhdlObjectDecl(ids, subtype, init)
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
+    CheckObjectType(this, type, 301, 0);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareConstant(type, 0, 0, 1, 0, 0);
 }
@@ -679,6 +716,7 @@ VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsig
 {
     if (_present_scope && _present_scope->GetContainingSubprogram()) Error("signal declaration is not allowed in a subprogram");
     VhdlIdDef *type = RecordSubtypeOnIds();
+    CheckObjectType(this, type, 358, 0);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
 }
@@ -689,6 +727,7 @@ VhdlVariableDecl::VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndic
     : VhdlObjectDecl(ids, subtype, init), _kind(shared)
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
+    CheckObjectType(this, type, 373, shared == 359);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareVariable(type, shared == 359, 0, 0);
 }
@@ -721,6 +760,7 @@ void VhdlFileDecl::CollectChildren(VhdlChildren &children) const
 VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *aliased_name)
     : _id(id), _subtype(subtype), _aliased_name(aliased_name)
 {
+    VhdlName::CheckNamesDeclared(_aliased_name);
     if (!_id) return;
     // An alias of an external name has no target before elaboration: it keeps the name's class.
     const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);
@@ -954,6 +994,7 @@ VhdlInterfaceDecl::VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsign
 {
     CheckTypeMark(_subtype);
     VhdlIdDef *type = TypeOf(_subtype);
+    VhdlName::CheckLiteralOfType(_init, type, _subtype);
     VhdlModeViewIndication *view = dynamic_cast<VhdlModeViewIndication *>(_subtype);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
         VhdlIdDef *id = (VhdlIdDef *)_ids->At(i);

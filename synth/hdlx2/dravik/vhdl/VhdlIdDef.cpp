@@ -1013,6 +1013,13 @@ void VhdlTypeId::DeclareUnconstrainedArrayType(Map *index_subtypes, VhdlIdDef *e
     DeclareImplicitOperations();
 }
 
+unsigned VhdlTypeId::NumOfElements() const { return (_kind == 7 && _list) ? _list->Size() : 0; }
+
+VhdlIdDef *VhdlTypeId::GetElement(const char *name) const
+{
+    return (_kind == 7 && _list && name) ? (VhdlIdDef *)_list->GetValue(name) : nullptr;
+}
+
 void VhdlTypeId::DeclareRecordType(Map *elements)
 {
     _list = TakeMap(_list, elements);

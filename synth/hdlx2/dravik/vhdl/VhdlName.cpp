@@ -10,6 +10,7 @@
 #include "VhdlLibrary.h"
 #include "VhdlMisc.h"
 #include "VhdlScope.h"
+#include "VhdlSpecification.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
 
@@ -25,6 +26,30 @@ VhdlLibrary *LibraryOf(const VhdlIdDef *id)
     if (!id || !id->IsLibrary() || !id->Name()) return nullptr;
     if (Strings::equal(id->Name(), "work")) return vhdl_file::GetWorkLib();
     return vhdl_file::GetLibrary(id->Name(), 0);
+}
+
+// Operations the language declares implicitly, which a package STANDARD given as text (or an
+// edition's subset of implicit operations) may not hold: never judged undeclared.
+unsigned IsImplicitOperationName(const char *name)
+{
+    static const char *const kNames[] = {"to_string", "to_bstring", "to_binary_string", "to_ostring", "to_octal_string",
+                                         "to_hstring", "to_hex_string", "minimum", "maximum", "rising_edge",
+                                         "falling_edge", "deallocate", "file_open", "file_close", "file_rewind",
+                                         "file_seek", "file_truncate", "file_state", "file_mode", "file_position",
+                                         "file_size", "file_canseek", "read", "write", "endfile", "flush", "guard"};
+    for (const char *known : kNames)
+        if (Strings::equal(name, known)) return 1;
+    return 0;
+}
+
+// The type a subtype stands for, through its chain of subtypes; null when unknown.
+const VhdlIdDef *TypeKind(const VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+    if (!type || !type->IsType() || type->IsSubtype() || type->IsAlias() || type->IsPackageInstElement() ||
+        type->IsGenericType() || type->IsIncompleteOrUnsetType())
+        return nullptr;
+    return type;
 }
 
 } // namespace
@@ -185,6 +210,272 @@ VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
         if (defaults == id->NumOfArgs()) return nullptr;
     }
     return id;
+}
+
+void VhdlName::CheckSchemeNames(const VhdlIterScheme *scheme)
+{
+    if (!scheme) return;
+    const unsigned tag = scheme->GetClassId();
+    if (tag == 0xc0000001u) CheckNamesDeclared(static_cast<const VhdlForScheme *>(scheme)->GetRange());
+    else if (tag == 0xc00000a3u) CheckNamesDeclared(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
+    else if (tag == 0xc0000048u || tag == 0xc00000b7u)
+        CheckNamesDeclared(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
+}
+
+void VhdlName::CheckNamesDeclared(const Array *nodes)
+{
+    for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i));
+}
+
+void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
+{
+    const VhdlScope *scope = _present_scope;
+    if (!node || !scope) return;
+    // Whether every visible name is known, asked once a name is missed.
+    int sees_every_name = -1;
+    // Inside a pure function, the signals and variables it names are its own (the function is
+    // looked for once such an object is named).
+    const VhdlIdDef *function = nullptr;
+    unsigned function_known = 0;
+    auto PureFunction = [&]() {
+        if (function_known) return function;
+        function_known = 1;
+        function = scope->GetContainingSubprogram();
+        const VhdlSpecification *spec = function ? function->GetSpec() : nullptr;
+        if (!function || !function->IsFunction() || !function->Name() || !spec || spec->IsImpure()) function = nullptr;
+        return function;
+    };
+    auto OwnOf = [scope, &function](const VhdlIdDef *id) {
+        const VhdlScope *declaring = id->DeclaringScope();
+        if (!declaring) return 1;
+        for (const VhdlScope *inner = scope; inner; inner = inner->Upper()) {
+            if (inner == declaring) return 1;
+            if (inner->GetOwner() == function) break;
+        }
+        return 0;
+    };
+    Array pending(8);
+    pending.InsertLast(node);
+    auto Push = [&pending](const void *child) {
+        if (child) pending.InsertLast(child);
+    };
+    auto PushList = [&pending](const Array *list) {
+        for (unsigned i = 0; list && i < list->Size(); i++)
+            if (list->At(i)) pending.InsertLast(list->At(i));
+    };
+    while (pending.Size()) {
+        const VhdlTreeNode *item = (const VhdlTreeNode *)pending.RemoveLast();
+        switch (item->GetClassId()) {
+        case 0xc0000080u: {  // a simple name
+            const char *name = static_cast<const VhdlIdRef *>(item)->Name();
+            // GUARD of a guarded block is declared implicitly by the block.
+            if (!name || *name == '\\') break;
+            const VhdlIdDef *id = scope->Find(name);
+            if (!id) {
+                if (IsImplicitOperationName(name)) break;
+                if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
+                if (sees_every_name) item->Error("'%s' is not declared", name);
+            } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id))
+                item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
+            break;
+        }
+        case 0xc000002eu: {
+            const VhdlName *prefix = static_cast<const VhdlSelectedName *>(item)->GetPrefix();
+            const VhdlName *suffix = static_cast<const VhdlSelectedName *>(item)->GetSuffix();
+            Push(prefix);
+            // An element of a record object named by a simple name.
+            const VhdlIdDef *object = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && suffix &&
+                                       suffix->GetClassId() == 0xc0000080u && suffix->Name())
+                                          ? scope->Find(prefix->Name()) : nullptr;
+            if (!object || object->IsAlias() || object->IsPackageInstElement() ||
+                !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
+                break;
+            const VhdlIdDef *record = TypeKind(object->Type());
+            if (record && record->IsRecordType() && record->NumOfElements() && !record->GetElement(suffix->Name()))
+                suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
+            break;
+        }
+        case 0xc0000009u:
+            Push(static_cast<const VhdlIndexedName *>(item)->GetPrefix());
+            PushList(static_cast<const VhdlIndexedName *>(item)->GetAssocList());
+            break;
+        case 0xc000001cu: Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(item))->ActualPart()); break;
+        case 0xc00000a5u: Push(static_cast<const VhdlAttributeName *>(item)->GetExpression()); break;
+        case 0xc0000016u:
+            Push(static_cast<const VhdlOperator *>(item)->GetLeftExpression());
+            Push(static_cast<const VhdlOperator *>(item)->GetRightExpression());
+            break;
+        case 0xc0000098u: PushList(static_cast<const VhdlAggregate *>(item)->GetElementAssocList()); break;
+        case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(item)->GetExpression()); break;
+        case 0xc0000022u: Push(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate()); break;
+        case 0xc0000063u:
+            Push(static_cast<const VhdlRange *>(item)->GetLeftExpression());
+            Push(static_cast<const VhdlRange *>(item)->GetRightExpression());
+            break;
+        case 0xc00000d9u: PushList(static_cast<const VhdlConditionalExpressions *>(item)->GetConditionalExpressions()); break;
+        case 0xc00000b5u:
+            Push(static_cast<const VhdlConditionalExpression *>(item)->GetValue());
+            Push(static_cast<const VhdlConditionalExpression *>(item)->GetCondition());
+            break;
+        case 0xc0000083u:
+            Push(static_cast<const VhdlWaveformElement *>(item)->GetValue());
+            Push(static_cast<const VhdlWaveformElement *>(item)->GetAfter());
+            break;
+        case 0xc00000c8u: Push(static_cast<const VhdlInertialElement *>(item)->GetActual()); break;
+        case 0xc0000035u:
+            PushList(static_cast<const VhdlConditionalWaveform *>(item)->GetWaveform());
+            Push(static_cast<const VhdlConditionalWaveform *>(item)->GetCondition());
+            break;
+        case 0xc000006fu: PushList(static_cast<const VhdlSelectedWaveform *>(item)->GetWaveform()); break;
+        case 0xc00000b4u: Push(static_cast<const VhdlSelectedExpression *>(item)->GetValue()); break;
+        default: break;  // literals, external names, allocators, open and the rest
+        }
+    }
+}
+
+namespace {
+
+
+// The number of elements of a one-dimensional index constraint with literal bounds written in a
+// subtype indication; -1 when there is none.
+long long ConstrainedLength(const VhdlTreeNode *indication)
+{
+    if (!indication || indication->GetClassId() != 0xc0000009u) return -1;
+    const Array *constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+    const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
+    if (!range || range->GetClassId() != 0xc0000063u) return -1;
+    const VhdlRange *bounds = static_cast<const VhdlRange *>(range);
+    const VhdlExpression *left = bounds->GetLeftExpression(), *right = bounds->GetRightExpression();
+    if (!left || !right || left->GetClassId() != 0xc000007du || right->GetClassId() != 0xc000007du) return -1;
+    const long long low = static_cast<const VhdlInteger *>(bounds->GetDir() == 366 ? left : right)->GetValue();
+    const long long high = static_cast<const VhdlInteger *>(bounds->GetDir() == 366 ? right : left)->GetValue();
+    if (high < low) return 0;
+    if (high - low > (1ll << 40)) return -1;
+    return high - low + 1;
+}
+
+} // namespace
+
+void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type, const VhdlTreeNode *indication)
+{
+    const VhdlIdDef *kind = TypeKind(type);
+    if (!value || !kind || !_present_scope || !type->Name()) return;
+    const unsigned tag = value->GetClassId();
+    const char *written = value->Name();
+    const unsigned known = kind->IsScalarType() || kind->IsArrayType() || kind->IsRecordType();
+    if (!known) return;
+    char text[40];
+    const char *near = nullptr;
+    switch (tag) {
+    case 0xc000007du:  // an integer literal
+        if (!kind->IsIntegerType()) {
+            snprintf(text, sizeof text, "%lld", static_cast<long long>(static_cast<const VhdlInteger *>(value)->GetValue()));
+            near = text;
+        }
+        break;
+    case 0xc0000078u:  // a real literal
+        if (!kind->IsRealType()) {
+            snprintf(text, sizeof text, "%g", static_cast<const VhdlReal *>(value)->GetValue());
+            near = text;
+        }
+        break;
+    case 0xc0000038u:  // a character literal: a literal of the enumeration
+        if (!kind->IsEnumerationType() || (kind->NumOfEnums() && !kind->GetEnum(written))) near = written;
+        break;
+    case 0xc000009cu:  // a string or bit-string literal
+    case 0xc000008eu:
+        if (!kind->IsArrayType()) {
+            near = written;
+        } else if (tag == 0xc000009cu && kind->NumOfDimensions() == 1) {
+            // Each character a literal of an enumerated element type.
+            const VhdlIdDef *element = TypeKind(kind->ElementType());
+            char *image = (element && element->IsEnumerationType() && element->NumOfEnums()) ? value->StringImage() : nullptr;
+            for (const char *c = image; c && *c && !near; c++) {
+                const char literal[4] = {'\'', *c, '\'', 0};
+                if (!element->GetEnum(literal)) near = written;
+            }
+            Strings::free(image);
+        }
+        break;
+    case 0xc0000080u: {  // a simple name that only enumeration literals of other types answer
+        const VhdlIdDef *nearest = written ? _present_scope->Find(written) : nullptr;
+        if (!nearest || !nearest->IsEnumerationLiteral()) break;
+        Set visible(POINTER_HASH, 2);
+        _present_scope->FindAllVisible(written, visible);
+        unsigned others = visible.Size() ? 1 : 0;
+        SetIterator iter;
+        for (iter.First(&visible); others && iter.Item(); iter.Next()) {
+            const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+            if (!id || !id->IsEnumerationLiteral() || id->IsAlias() || !TypeKind(id->Type()) || TypeKind(id->Type()) == kind)
+                others = 0;
+        }
+        if (others) near = written;
+        break;
+    }
+    case 0xc000002du: {  // a physical literal
+        const VhdlName *unit = static_cast<const VhdlPhysicalLiteral *>(value)->GetUnit();
+        if (!kind->IsPhysicalType() && unit && unit->Name()) near = unit->Name();
+        break;
+    }
+    default: break;
+    }
+    if (near) {
+        value->Error("type error near '%s'; expected type '%s'", near, type->Name());
+        return;
+    }
+    if (tag == 0xc0000098u && kind->IsRecordType() && kind->NumOfElements()) {
+        // The element names an aggregate of the record chooses.
+        const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();
+        for (unsigned i = 0; elements && i < elements->Size(); i++) {
+            const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+            if (!element || element->GetClassId() != 0xc000009bu) continue;
+            const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
+            for (unsigned j = 0; choices && j < choices->Size(); j++) {
+                const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
+                const char *name = (choice && choice->GetClassId() == 0xc0000080u) ? static_cast<const VhdlName *>(choice)->Name() : nullptr;
+                if (name && !kind->GetElement(name)) choice->Error("choice is not a record element of '%s'", type->Name());
+            }
+        }
+        return;
+    }
+    if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
+    if (tag == 0xc0000098u) {
+        // A positional aggregate of literals, each one element (a VHDL-2008 element may be a
+        // slice: other elements are not counted).
+        const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();
+        const long long wanted = elements ? ConstrainedLength(indication) : -1;
+        if (wanted < 0) return;
+        for (unsigned i = 0; i < elements->Size(); i++) {
+            const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+            if (!element || (element->GetClassId() != 0xc0000038u && element->GetClassId() != 0xc000007du)) return;
+        }
+        if ((long long)elements->Size() != wanted)
+            value->Error("expression has %d elements; expected %d", (int)elements->Size(), (int)wanted);
+        return;
+    }
+    if (tag != 0xc000009cu) return;
+    const long long expected = ConstrainedLength(indication);
+    char *image = expected >= 0 ? static_cast<const VhdlStringLiteral *>(value)->StringImage() : nullptr;
+    if (!image) return;
+    const long long length = static_cast<long long>(strlen(image));
+    Strings::free(image);
+    if (length != expected) value->Error("expression has %d elements; expected %d", (int)length, (int)expected);
+}
+
+void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
+{
+    if (!target || target->GetClassId() != 0xc0000080u || !target->Name() || !_present_scope) return;
+    const VhdlIdDef *object = _present_scope->Find(target->Name());
+    if (!object || object->IsAlias() || object->IsPackageInstElement() || !(object->IsSignal() || object->IsVariable()))
+        return;
+    for (unsigned i = 0; values && i < values->Size(); i++) {
+        const VhdlExpression *value = (const VhdlExpression *)values->At(i);
+        if (value && value->GetClassId() == 0xc0000083u) {
+            // A waveform element after a time is the value it gives.
+            value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
+        }
+        CheckLiteralOfType(value, object->Type(), object->GetSubtypeIndication());
+    }
 }
 
 VhdlIndexedName::VhdlIndexedName(VhdlName *prefix, Array *assoc_list) : _prefix(prefix), _assoc_list(assoc_list)

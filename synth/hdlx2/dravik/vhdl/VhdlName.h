@@ -10,6 +10,7 @@
 
 class VhdlScope;
 class VhdlSignature;
+class VhdlIterScheme;
 
 class VhdlName : public VhdlSubtypeIndication {
 public:
@@ -42,6 +43,23 @@ public:
     // alone (visible in the present scope), a subprogram whose calls can be told from other
     // readings of the name; null otherwise (overloads and the rest are left to resolution).
     static VhdlIdDef *SoleCallee(const VhdlName *name);
+    // The simple names that stand for values in an expression, a waveform or a list of them
+    // (not formals, choices, selector suffixes, attribute designators or units) are declared in
+    // the present scope: "is not declared" at each one that is not, where every visible name is
+    // known. Walked with a stack of its own, so deep expressions do not recurse.
+    static void CheckNamesDeclared(const VhdlTreeNode *node);
+    static void CheckNamesDeclared(const Array *nodes);
+    // The names an iteration or generate scheme's range or condition gives.
+    static void CheckSchemeNames(const VhdlIterScheme *scheme);
+    // A literal given as the whole value of an object or result of a known type is of a kind
+    // that type can hold ("type error near" at it), and a string literal given to an object
+    // whose subtype indication constrains it with literal bounds has as many elements as it
+    // (the indication may be null). Silent where the type is unknown, generic or forwarded.
+    static void CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type,
+                                   const VhdlTreeNode *indication);
+    // The same for the value of each waveform element of an assignment to a target written as
+    // a simple name of a signal or variable.
+    static void CheckValuesOfTarget(const VhdlExpression *target, const Array *values);
 };
 
 // A name made of one word: the text and, once resolved, the identifier.

@@ -1,14 +1,19 @@
 #include "VhdlStatement.h"
 
+#include <cstdlib>
+
 #include "Array.h"
 #include "HashKinds.h"
+#include "Set.h"
 #include "Strings.h"
+#include "VhdlDeclaration.h"
 #include "VhdlIdDef.h"
 #include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
 
 namespace {
+
 
 inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
 
@@ -99,6 +104,7 @@ VhdlName *VhdlStatement::TakeClosingLabel()
 VhdlProcessStatement::VhdlProcessStatement(Array *sensitivity_list, Array *decls, Array *stmts, VhdlScope *scope)
     : _sensitivity_list(sensitivity_list), _decl_part(decls), _statement_part(stmts), _scope(scope)
 {
+    VhdlName::CheckNamesDeclared(_sensitivity_list);
 }
 
 VhdlProcessStatement::~VhdlProcessStatement()
@@ -148,7 +154,18 @@ VhdlComponentInstantiationStatement::VhdlComponentInstantiationStatement(VhdlNam
                                                                          Array *generic_map, Array *port_map)
     : _instantiated_unit(instantiated_unit), _generic_map(generic_map), _port_map(port_map)
 {
+    VhdlName::CheckNamesDeclared(_generic_map);
+    VhdlName::CheckNamesDeclared(_port_map);
     VhdlIdDef *unit = _instantiated_unit ? _instantiated_unit->ResolveUnitName() : nullptr;
+    // A component named by a simple name (with or without the keyword) must be declared.
+    const VhdlName *component = _instantiated_unit;
+    if (component && component->GetClassId() == 0xc0000089u) {
+        const VhdlInstantiatedUnit *written = static_cast<const VhdlInstantiatedUnit *>(component);
+        component = written->GetEntityClass() == 299 ? written->GetName() : nullptr;
+    }
+    if (!unit && component && component->GetClassId() == 0xc0000080u && component->Name() && _present_scope &&
+        _present_scope->SeesEveryName())
+        component->Error("'%s' is not declared", component->Name());
     if (!unit || !(unit->IsEntity() || unit->IsComponent() || unit->IsConfiguration())) return;
     unit->AssociateActuals(_generic_map, 313, 0, this);
     unit->AssociateActuals(_port_map, 342, 0, this);
@@ -172,6 +189,7 @@ void VhdlComponentInstantiationStatement::CollectChildren(VhdlChildren &children
 VhdlProcedureCallStatement::VhdlProcedureCallStatement(VhdlName *call) : _call(call)
 {
     // A call without actuals (one with actuals was associated as an indexed name).
+    VhdlName::CheckNamesDeclared(_call);
     if (VhdlIdDef *callee = VhdlName::SoleCallee(call)) callee->AssociateActuals(nullptr, 0, 0, this);
 }
 
@@ -292,6 +310,7 @@ VhdlGenerateStatement *VhdlIfElsifGenerateStatement::LastAlternative()
 VhdlCaseGenerateStatement::VhdlCaseGenerateStatement(VhdlExpression *expr, Array *alternatives)
     : _expr(expr), _alternatives(alternatives)
 {
+    VhdlName::CheckNamesDeclared(_expr);
 }
 
 VhdlCaseGenerateStatement::~VhdlCaseGenerateStatement()
@@ -321,6 +340,11 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
                                                                  VhdlDelayMechanism *delay)
     : _target(target), _options(options), _delay(delay), _conditional_waveforms(conditional_waveforms)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_conditional_waveforms);
+    for (unsigned i = 0; _conditional_waveforms && i < _conditional_waveforms->Size(); i++)
+        if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i))
+            VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
 }
 
 VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
@@ -346,6 +370,9 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
     : _expr(expr), _target(target), _options(options), _delay(delay), _selected_waveforms(selected_waveforms),
       _matching(matching)
 {
+    VhdlName::CheckNamesDeclared(_expr);
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_selected_waveforms);
 }
 
 VhdlSelectedSignalAssignment::~VhdlSelectedSignalAssignment()
@@ -375,6 +402,9 @@ VhdlAssertionStatement::VhdlAssertionStatement(VhdlExpression *condition, VhdlEx
                                                VhdlExpression *severity)
     : _condition(condition), _report(report), _severity(severity)
 {
+    VhdlName::CheckNamesDeclared(_condition);
+    VhdlName::CheckNamesDeclared(_report);
+    VhdlName::CheckNamesDeclared(_severity);
 }
 
 VhdlAssertionStatement::~VhdlAssertionStatement()
@@ -395,6 +425,8 @@ void VhdlAssertionStatement::CollectChildren(VhdlChildren &children) const
 VhdlReportStatement::VhdlReportStatement(VhdlExpression *report, VhdlExpression *severity)
     : _report(report), _severity(severity)
 {
+    VhdlName::CheckNamesDeclared(_report);
+    VhdlName::CheckNamesDeclared(_severity);
 }
 
 VhdlReportStatement::~VhdlReportStatement()
@@ -414,6 +446,9 @@ VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *
     : _sensitivity_clause(sensitivity_clause), _condition(condition), _timeout(timeout)
 {
     if (_present_scope) _present_scope->MarkWaitStatement(this);
+    VhdlName::CheckNamesDeclared(_sensitivity_clause);
+    VhdlName::CheckNamesDeclared(_condition);
+    VhdlName::CheckNamesDeclared(_timeout);
 }
 
 VhdlWaitStatement::~VhdlWaitStatement()
@@ -435,6 +470,9 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
                                                              Array *waveform)
     : _target(target), _delay(delay), _waveform(waveform)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_waveform);
+    VhdlName::CheckValuesOfTarget(_target, _waveform);
 }
 
 VhdlSignalAssignmentStatement::~VhdlSignalAssignmentStatement()
@@ -456,6 +494,8 @@ VhdlForceAssignmentStatement::VhdlForceAssignmentStatement(VhdlExpression *targe
                                                            VhdlExpression *value)
     : _target(target), _value(value), _force_mode(force_mode)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_value);
 }
 
 VhdlForceAssignmentStatement::~VhdlForceAssignmentStatement()
@@ -478,6 +518,8 @@ VhdlConditionalForceAssignmentStatement::VhdlConditionalForceAssignmentStatement
                                                                                  Array *conditional_expressions)
     : _target(target), _conditional_expressions(conditional_expressions), _force_mode(force_mode)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_conditional_expressions);
 }
 
 VhdlConditionalForceAssignmentStatement::~VhdlConditionalForceAssignmentStatement()
@@ -501,6 +543,9 @@ VhdlSelectedForceAssignment::VhdlSelectedForceAssignment(VhdlExpression *expr, u
     : _expr(expr), _target(target), _selected_expressions(selected_expressions), _matching(matching),
       _force_mode(force_mode)
 {
+    VhdlName::CheckNamesDeclared(_expr);
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_selected_expressions);
 }
 
 VhdlSelectedForceAssignment::~VhdlSelectedForceAssignment()
@@ -541,6 +586,11 @@ unsigned VhdlReleaseAssignmentStatement::LocalSignature() const { return Mix(Tag
 VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression *target, VhdlExpression *value)
     : _target(target), _value(value)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_value);
+    Array values(1);
+    values.InsertLast(_value);
+    VhdlName::CheckValuesOfTarget(_target, &values);
 }
 
 VhdlVariableAssignmentStatement::~VhdlVariableAssignmentStatement()
@@ -560,6 +610,8 @@ VhdlConditionalVariableAssignmentStatement::VhdlConditionalVariableAssignmentSta
                                                                                        Array *conditional_expressions)
     : _target(target), _conditional_expressions(conditional_expressions)
 {
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_conditional_expressions);
 }
 
 VhdlConditionalVariableAssignmentStatement::~VhdlConditionalVariableAssignmentStatement()
@@ -581,6 +633,9 @@ VhdlSelectedVariableAssignmentStatement::VhdlSelectedVariableAssignmentStatement
                                                                                  unsigned matching)
     : _expr(expr), _target(target), _selected_expressions(selected_expressions), _matching(matching)
 {
+    VhdlName::CheckNamesDeclared(_expr);
+    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_selected_expressions);
 }
 
 VhdlSelectedVariableAssignmentStatement::~VhdlSelectedVariableAssignmentStatement()
@@ -604,6 +659,9 @@ VhdlIfStatement::VhdlIfStatement(VhdlExpression *condition, Array *if_statements
                                  Array *else_statements)
     : _condition(condition), _if_statements(if_statements), _elsif_list(elsif_list), _else_statements(else_statements)
 {
+    VhdlName::CheckNamesDeclared(_condition);
+    for (unsigned i = 0; _elsif_list && i < _elsif_list->Size(); i++)
+        if (const VhdlElsif *elsif = (const VhdlElsif *)_elsif_list->At(i)) VhdlName::CheckNamesDeclared(elsif->GetCondition());
 }
 
 VhdlIfStatement::~VhdlIfStatement()
@@ -623,9 +681,165 @@ void VhdlIfStatement::CollectChildren(VhdlChildren &children) const
     children.AddList(_else_statements);
 }
 
+namespace {
+
+struct Interval {
+    long long low, high;
+};
+
+int CompareIntervals(const void *a, const void *b)
+{
+    const long long x = static_cast<const Interval *>(a)->low, y = static_cast<const Interval *>(b)->low;
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// The value of an integer literal, negated or not; 0 when the expression is no such literal.
+unsigned IntegerLiteral(const VhdlExpression *expr, long long &value)
+{
+    if (!expr) return 0;
+    if (expr->GetClassId() == 0xc000007du) {
+        value = static_cast<const VhdlInteger *>(expr)->GetValue();
+        return 1;
+    }
+    return 0;
+}
+
+// Whether a subtype indication, and every subtype it names on the way to its type, adds no
+// range: a type mark alone or with a resolution function.
+unsigned AddsNoRange(const VhdlTreeNode *indication)
+{
+    for (unsigned depth = 0; indication && depth < 1000; depth++) {
+        const VhdlName *mark = nullptr;
+        if (indication->GetClassId() == 0xc0000080u) mark = static_cast<const VhdlName *>(indication);
+        else if (indication->GetClassId() == 0xc0000067u &&
+                 !static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint())
+            mark = static_cast<const VhdlExplicitSubtypeIndication *>(indication)->TypeMark();
+        if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name() || !VhdlTreeNode::_present_scope) return 0;
+        const VhdlIdDef *id = VhdlTreeNode::_present_scope->Find(mark->Name());
+        if (!id || id->IsAlias() || id->IsPackageInstElement()) return 0;
+        if (!id->IsSubtype()) return id->IsType();
+        const VhdlDeclaration *decl = id->GetDecl();
+        indication = decl ? decl->GetSubtypeIndication() : nullptr;
+    }
+    return 0;
+}
+
+// Whether the alternatives of a case statement over a simple name of an object leave values of
+// its subtype without a choice, where that can be told from the text: an enumeration subtype
+// that adds no range and choices of its literals, or an integer subtype with literal bounds (or
+// INTEGER, NATURAL, POSITIVE) and choices of literals and literal ranges. No 'others'.
+unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternatives)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!selector || selector->GetClassId() != 0xc0000080u || !selector->Name() || !scope || !alternatives) return 0;
+    const VhdlIdDef *object = scope->Find(selector->Name());
+    if (!object || object->IsAlias() || object->IsPackageInstElement() ||
+        !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
+        return 0;
+    const VhdlIdDef *type = object->Type();
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+    if (!type || !type->IsType() || type->IsGenericType() || type->IsPackageInstElement()) return 0;
+    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    unsigned choices = 0;
+    for (unsigned i = 0; i < alternatives->Size(); i++) {
+        const VhdlCaseStatementAlternative *alternative = (const VhdlCaseStatementAlternative *)alternatives->At(i);
+        const Array *list = alternative ? alternative->GetChoices() : nullptr;
+        if (!list) return 0;
+        for (unsigned j = 0; j < list->Size(); j++) {
+            const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
+            if (!choice || choice->GetClassId() == 0xc00000a4u) return 0;  // others, or a choice lost to an error
+            choices++;
+        }
+    }
+    if (type->IsEnumerationType()) {
+        if (!type->NumOfEnums() || !AddsNoRange(indication)) return 0;
+        Set covered(POINTER_HASH, 8);
+        for (unsigned i = 0; i < alternatives->Size(); i++) {
+            const Array *list = ((const VhdlCaseStatementAlternative *)alternatives->At(i))->GetChoices();
+            for (unsigned j = 0; j < list->Size(); j++) {
+                const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
+                const unsigned tag = choice->GetClassId();
+                if ((tag != 0xc0000080u && tag != 0xc0000038u) || !choice->Name()) return 0;
+                if (!type->GetEnum(choice->Name())) return 0;  // not one of its literals: left to resolution
+                covered.Insert(type->GetEnum(choice->Name()));
+            }
+        }
+        return covered.Size() < type->NumOfEnums();
+    }
+    if (!type->IsIntegerType()) return 0;
+    long long low = 0, high = 0;
+    const VhdlTreeNode *range = nullptr;
+    if (indication && indication->GetClassId() == 0xc0000067u)
+        range = static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint();
+    if (range) {
+        if (range->GetClassId() != 0xc0000063u) return 0;
+        const VhdlRange *bounds = static_cast<const VhdlRange *>(range);
+        long long left = 0, right = 0;
+        if (!IntegerLiteral(bounds->GetLeftExpression(), left) || !IntegerLiteral(bounds->GetRightExpression(), right))
+            return 0;
+        low = bounds->GetDir() == 366 ? left : right;
+        high = bounds->GetDir() == 366 ? right : left;
+        if (low > high) return 0;
+    } else if (indication && indication->GetClassId() == 0xc0000080u &&
+               static_cast<const VhdlName *>(indication)->Name()) {
+        // The integer subtypes of STANDARD: finitely many single values can never cover them.
+        const char *name = static_cast<const VhdlName *>(indication)->Name();
+        if (!Strings::equal(name, "integer") && !Strings::equal(name, "natural") && !Strings::equal(name, "positive")) return 0;
+        const VhdlIdDef *mark = scope->Find(name);
+        if (!mark || mark->IsAlias() || !mark->DeclaringScope() || !mark->DeclaringScope()->GetOwner() ||
+            !mark->DeclaringScope()->GetOwner()->Name() || !Strings::equal(mark->DeclaringScope()->GetOwner()->Name(), "standard"))
+            return 0;
+        low = 0;
+        high = 1ll << 40;  // larger than any list of single values
+    } else {
+        return 0;
+    }
+    Interval *intervals = new Interval[choices ? choices : 1];
+    unsigned n = 0, known = 1, single = 1;
+    for (unsigned i = 0; known && i < alternatives->Size(); i++) {
+        const Array *list = ((const VhdlCaseStatementAlternative *)alternatives->At(i))->GetChoices();
+        for (unsigned j = 0; known && j < list->Size(); j++) {
+            const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
+            long long a = 0, b = 0;
+            if (choice->GetClassId() == 0xc0000063u) {
+                const VhdlRange *r = static_cast<const VhdlRange *>(choice);
+                single = 0;
+                known = IntegerLiteral(r->GetLeftExpression(), a) && IntegerLiteral(r->GetRightExpression(), b);
+                if (r->GetDir() != 366) {
+                    const long long t = a;
+                    a = b;
+                    b = t;
+                }
+                if (known && a > b) continue;  // a null range covers nothing
+            } else {
+                known = IntegerLiteral(const_cast<VhdlDiscreteRange *>(choice)->AsExpression(), a);
+                b = a;
+            }
+            if (known) intervals[n++] = {a, b};
+        }
+    }
+    unsigned leaves = 0;
+    if (known && !(high == (1ll << 40) && !single)) {
+        qsort(intervals, n, sizeof(Interval), CompareIntervals);
+        long long next = low;
+        for (unsigned i = 0; i < n && next <= high; i++) {
+            if (intervals[i].low > next) break;
+            if (intervals[i].high >= next) next = intervals[i].high + 1;
+        }
+        leaves = next <= high;
+    }
+    delete[] intervals;
+    return leaves;
+}
+
+} // namespace
+
 VhdlCaseStatement::VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, unsigned matching)
     : _expr(expr), _alternatives(alternatives), _matching(matching)
 {
+    VhdlName::CheckNamesDeclared(_expr);
+    if (!_matching && CaseLeavesValues(_expr, _alternatives))
+        Error("%s statement does not cover all choices; 'others' clause is needed", "case");
 }
 
 VhdlCaseStatement::~VhdlCaseStatement()
@@ -646,6 +860,7 @@ unsigned VhdlCaseStatement::LocalSignature() const { return Mix(TagHash(this), _
 VhdlLoopStatement::VhdlLoopStatement(VhdlIterScheme *scheme, Array *statements, VhdlScope *scope)
     : _scheme(scheme), _statements(statements), _scope(scope)
 {
+    VhdlName::CheckSchemeNames(_scheme);
 }
 
 VhdlLoopStatement::~VhdlLoopStatement()
@@ -665,6 +880,7 @@ void VhdlLoopStatement::CollectChildren(VhdlChildren &children) const
 VhdlLoopControlStatement::VhdlLoopControlStatement(VhdlName *label_name, VhdlExpression *condition)
     : _label_name(label_name), _condition(condition)
 {
+    VhdlName::CheckNamesDeclared(_condition);
 }
 
 VhdlLoopControlStatement::~VhdlLoopControlStatement()
@@ -683,6 +899,9 @@ void VhdlLoopControlStatement::CollectChildren(VhdlChildren &children) const
 VhdlReturnStatement::VhdlReturnStatement(VhdlExpression *expr, VhdlIdDef *subprogram, VhdlExpression *condition)
     : _expr(expr), _condition(condition), _subprogram(subprogram)
 {
+    VhdlName::CheckNamesDeclared(_expr);
+    VhdlName::CheckNamesDeclared(_condition);
+    if (_subprogram && _subprogram->IsFunction()) VhdlName::CheckLiteralOfType(_expr, _subprogram->Type(), nullptr);
 }
 
 VhdlReturnStatement::~VhdlReturnStatement()

@@ -1029,6 +1029,7 @@ void vhdl_yacc::DeclareAlternativeLabels(VhdlStatement *statement)
 
 VhdlStatement *vhdl_yacc::GenerateStatement(VhdlIterScheme *scheme, const VhdlGenerateBody &body)
 {
+    VhdlName::CheckSchemeNames(scheme);
     return new VhdlGenerateStatement(scheme, body.decls, body.stmts, body.scope, body.linefile);
 }
 
