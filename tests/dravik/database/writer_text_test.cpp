@@ -77,6 +77,29 @@ TEST_F(WriterTextTest, GoldenModuleWithEscapedNamesAndNoComments)
     EXPECT_EQ(Write(top), expected);
 }
 
+// A user-declared net that a constant cell of its own module drives is printed as the
+// constant where it is used: it is neither declared nor assigned (an assignment without the
+// declaration would declare a net implicitly). A constant output port is assigned.
+TEST_F(WriterTextTest, ConstantUserNetsAreUsedAsTheirValues)
+{
+    RuntimeVariables::SetInt("db_verilog_writer_no_comments", 1);
+    Netlist *top = NewUserNetlist("k");
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    Net *zero = top->CreateGnd(0);
+    zero->SetName("ones[0]");
+    zero->SetLinefile(LineFile::Encode("k.v", 2));
+    Net *one = top->CreatePwr(0);
+    one->SetName("unused_one");
+    one->SetLinefile(LineFile::Encode("k.v", 3));
+    top->And(i, zero, 0)->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+    top->CreatePwr(0)->ConnectPort(top->AddPort(new Port("p", DIR_OUT, 0)));
+    const std::string text = Write(top);
+    EXPECT_FALSE(Has(text, "ones[0]")) << text;
+    EXPECT_FALSE(Has(text, "unused_one")) << text;
+    EXPECT_TRUE(Has(text, "and (o, i, 1'b0) ;")) << text;
+    EXPECT_TRUE(Has(text, "assign p = 1'b1;")) << text;
+}
+
 TEST_F(WriterTextTest, CommentsHeaderAndNoCommentsMode)
 {
     Netlist *top = NewUserNetlist("c");

@@ -1604,7 +1604,9 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
             Text(" = ");
             Text(value);
             EndStatement(inst);
-        } else if ((out->IsUserDeclared() || out->Owner() != owner) && out->Driver() == inst) {
+        } else if (out->IsUserDeclared() && out->Owner() != owner && out->Driver() == inst) {
+            // A constant net of the owner is printed as its value where it is used and is not
+            // declared, so it takes no assignment either.
             Text("assign ");
             WriteNetRef(out, owner, 1);
             Text(" = ");
