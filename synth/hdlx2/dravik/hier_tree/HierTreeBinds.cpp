@@ -43,21 +43,6 @@ Array *hier_tree::_bind_copies = nullptr;
 
 namespace {
 
-char *TargetText(const VeriExpression *name, unsigned *rooted)
-{
-    *rooted = 0;
-    if (char *text = elab_interface::PathText(name)) return text;
-    char *printed = name ? name->PrettyPrintToString() : nullptr;
-    if (printed && !strncmp(printed, "$root.", 6)) {
-        char *rest = Strings::dup(printed + 6);
-        Strings::free(printed);
-        *rooted = 1;
-        return rest;
-    }
-    Strings::free(printed);
-    return nullptr;
-}
-
 unsigned IsBoundInto(const VeriModule *unit, const VeriBindDirective *directive)
 {
     const Array *bound = unit ? unit->GetBoundInstantiations() : nullptr;
@@ -85,15 +70,6 @@ unsigned hier_tree::HasChosenBinds()
         _chosen_binds = new Array(2);
         Array directives(2);
         VeriBindDirective::ChosenInstanceDirectives(&directives);
-        // In source order (the registry is keyed by address).
-        for (unsigned i = 1; i < directives.Size(); i++)
-            for (unsigned k = i; k > 0; k--) {
-                const VeriBindDirective *a = static_cast<const VeriBindDirective *>(directives.At(k - 1));
-                const VeriBindDirective *b = static_cast<const VeriBindDirective *>(directives.At(k));
-                if (a->GetLinefile() <= b->GetLinefile()) break;
-                directives.Insert(k - 1, b);
-                directives.Insert(k, a);
-            }
         const Map *tops = _top_nodes;
         for (unsigned i = 0; i < directives.Size(); i++) {
             const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(directives.At(i));
@@ -105,7 +81,7 @@ unsigned hier_tree::HasChosenBinds()
                 target->directive = directive;
                 target->at = name;
                 unsigned rooted = 0;
-                target->text = TargetText(name, &rooted);
+                target->text = elab_interface::BindTargetText(name, &rooted);
                 const char *text = target->text;
                 target->bare = text && !rooted && !strchr(text, '.') && !strchr(text, '[');
                 if (text && !target->bare) {

@@ -388,6 +388,8 @@ const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id, cons
 // The path text of a name of names and constant indices (g[1].u.x), as the netlist names
 // what it declares; null for any other name.
 char *PathText(const VeriExpression *name);
+// The dotted text of a bind target, `$root.` left off (marked in *rooted); null for none.
+char *BindTargetText(const VeriExpression *name, unsigned *rooted);
 // The type of a name into a generated scope found as FindScopeValue finds it (not handed
 // over); null for any other name.
 const VeriConstraint *ScopeTypeOf(const VeriExpression *name);

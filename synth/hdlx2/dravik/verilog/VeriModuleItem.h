@@ -1270,7 +1270,8 @@ public:
     unsigned BindsEveryInstance() const;
     // The attached directive whose bound instantiation this is; null for none.
     static const VeriBindDirective *DirectiveOf(const VeriModuleItem *instantiation);
-    // The directives attached to a target unit that bind into chosen instances of it.
+    // The directives attached to a target unit that bind into chosen instances of it, in
+    // source order.
     static void ChosenInstanceDirectives(Array *out);
     // The design unit the directive stands in (a module, or a compilation unit).
     const VeriModule *HolderUnit() const;

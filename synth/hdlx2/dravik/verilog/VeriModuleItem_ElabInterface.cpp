@@ -1359,6 +1359,21 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
 
 char *elab_interface::PathText(const VeriExpression *name) { return PathOf(name); }
 
+char *elab_interface::BindTargetText(const VeriExpression *name, unsigned *rooted)
+{
+    *rooted = 0;
+    if (char *text = PathText(name)) return text;
+    char *printed = name ? name->PrettyPrintToString() : nullptr;
+    if (printed && !strncmp(printed, "$root.", 6)) {
+        char *rest = Strings::dup(printed + 6);
+        Strings::free(printed);
+        *rooted = 1;
+        return rest;
+    }
+    Strings::free(printed);
+    return nullptr;
+}
+
 const VeriConstraint *elab_interface::ScopeTypeOf(const VeriExpression *name)
 {
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || MemberOf(name)) return nullptr;

@@ -113,6 +113,15 @@ void VeriBindDirective::ChosenInstanceDirectives(Array *out)
         if (directive && item->Value() && !directive->BindsEveryInstance() && directive->TargetUnitName())
             out->InsertLast(const_cast<VeriBindDirective *>(directive));
     }
+    // In source order: the registry is keyed by address.
+    for (unsigned i = 1; i < out->Size(); i++)
+        for (unsigned k = i; k > 0; k--) {
+            const VeriBindDirective *a = static_cast<const VeriBindDirective *>(out->At(k - 1));
+            const VeriBindDirective *b = static_cast<const VeriBindDirective *>(out->At(k));
+            if (a->GetLinefile() <= b->GetLinefile()) break;
+            out->Insert(k - 1, b);
+            out->Insert(k, a);
+        }
 }
 
 const VeriModule *VeriBindDirective::HolderUnit() const { return UnitAround(_scope); }

@@ -64,22 +64,6 @@ char *s_next_inst = nullptr;
 char *s_next_name = nullptr;
 unsigned s_next_array = 0;
 
-// The dotted text of a target, `$root.` left off (marked in *rooted); null for none.
-char *TargetText(const VeriExpression *name, unsigned *rooted)
-{
-    *rooted = 0;
-    if (char *text = elab_interface::PathText(name)) return text;
-    char *printed = name ? name->PrettyPrintToString() : nullptr;
-    if (printed && !strncmp(printed, "$root.", 6)) {
-        char *rest = Strings::dup(printed + 6);
-        Strings::free(printed);
-        *rooted = 1;
-        return rest;
-    }
-    Strings::free(printed);
-    return nullptr;
-}
-
 unsigned StartsWithName(const char *text, const char *name)
 {
     const size_t length = name ? strlen(name) : 0;
@@ -91,15 +75,6 @@ void CollectTargets(Run *run, const VeriModule *top)
 {
     Array directives(4);
     VeriBindDirective::ChosenInstanceDirectives(&directives);
-    // By place: the table is keyed by address.
-    for (unsigned i = 1; i < directives.Size(); i++)
-        for (unsigned k = i; k > 0; k--) {
-            const VeriBindDirective *a = static_cast<const VeriBindDirective *>(directives.At(k - 1));
-            const VeriBindDirective *b = static_cast<const VeriBindDirective *>(directives.At(k));
-            if (a->GetLinefile() <= b->GetLinefile()) break;
-            directives.Insert(k - 1, b);
-            directives.Insert(k, a);
-        }
     for (unsigned i = 0; i < directives.Size(); i++) {
         const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(directives.At(i));
         const Array *names = directive->GetTargetInstances();
@@ -110,7 +85,7 @@ void CollectTargets(Run *run, const VeriModule *top)
             target->directive = directive;
             target->at = name;
             unsigned rooted = 0;
-            target->text = TargetText(name, &rooted);
+            target->text = elab_interface::BindTargetText(name, &rooted);
             const char *text = target->text;
             target->bare = text && !rooted && !strchr(text, '.') && !strchr(text, '[');
             target->from_top = text && !target->bare && StartsWithName(text, top->Name());
