@@ -381,6 +381,37 @@ TEST_F(SaveRestoreTest, OpeningFailuresAreReported)
     }
 }
 
+// Every byte of the header damaged (each bit flipped, and each made a byte that starts no
+// compact integer): the file opens, or it is refused with an error, never silently.
+TEST_F(SaveRestoreTest, DamagedHeaderRefusedWithAnError)
+{
+    std::string path = Path("header.bin");
+    long body = 0;
+    {
+        SaveRestore out(path.c_str(), 0);
+        body = out.Tell();
+        out.SaveInteger(7);
+    }
+    const std::vector<unsigned char> whole = ReadFile(path);
+    ASSERT_GT(body, 12);
+    unsigned refused = 0;
+    for (long at = 0; at < body; at++)
+        for (unsigned variant = 0; variant < 10; variant++) {
+            std::vector<unsigned char> file = whole;
+            file[(size_t)at] = variant < 8 ? (unsigned char)(file[(size_t)at] ^ (1u << variant)) : variant == 8 ? 0x60 : 0xBF;
+            WriteFile(path, file);
+            RecordedMessages().clear();
+            MessagePrinter::ResetErrorCount();
+            SaveRestore in(path.c_str(), 1);
+            if (in.IsOk()) continue;
+            refused++;
+            bool error = false;
+            for (const RecordedMessage &m : RecordedMessages()) error |= m.type == MESSAGE_ERROR;
+            EXPECT_TRUE(error) << "byte " << at << " variant " << variant;
+        }
+    EXPECT_GT(refused, (unsigned)body);
+}
+
 TEST_F(SaveRestoreTest, CorruptCompactByteFailsEveryLaterRead)
 {
     std::string path = Path("corrupt.bin");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,6 +18,7 @@
 #include "Message.h"
 #include "hier_tree.h"
 #include "lex_helpers.h"
+#include "test_tmpdir.h"
 #include "veri_file.h"
 #include "VeriModule.h"
 
@@ -71,10 +73,14 @@ protected:
         ResetReader();
     }
     // The tree of top with the overrides, saved to a new file; its node lines.
-    std::vector<std::string> BuildAndSave(const std::string &source, const std::string &file, const Map *overrides)
+    // The source is written into dir when one is given.
+    std::vector<std::string> BuildAndSave(const std::string &source, const std::string &file, const Map *overrides,
+                                          const std::string &dir = std::string())
     {
         MessageCollector collector;
-        veri_file::Analyze(WriteTempFile("tree_file.sv", source).c_str(), SYSTEM_VERILOG, "work", 1);
+        std::string path = dir.empty() ? WriteTempFile("tree_file.sv", source) : dir + "/tree_file.sv";
+        if (!dir.empty()) WriteBytes(path, source);
+        veri_file::Analyze(path.c_str(), SYSTEM_VERILOG, "work", 1);
         Array tops(1);
         tops.InsertLast(veri_file::GetModule("top", 1, "work"));
         EXPECT_NE(hier_tree::Create(&tops, nullptr, overrides), nullptr);
@@ -85,27 +91,23 @@ protected:
     }
 };
 
-// Cuts, flips, huge counts and swapped numbers: each copy is refused or read back, and the
-// tree of a refused one is gone; the intact file reads back to the lines built.
-TEST_F(HierTreeFile, DamagedFilesRefusedOrRead)
+// Damaged copies of a saved file: cuts at every 16th byte; every bit of the stream's header
+// and the tree file's own head flipped; each 4-byte compact integer (numbers of nodes and
+// parse-tree nodes, class indexes of records, counts among them) made 2^31 and INT_MAX and
+// swapped with each of the next eleven (a node its ancestor's child, a unit's node where a
+// record or another kind is expected); then seeded flips and small steps anywhere. All but the
+// seeded ones follow the file's structure, so that they reach the same fields wherever the
+// saved paths put them.
+std::vector<std::string> DamagedCopies(const std::string &bytes, size_t flips)
 {
-    const std::string file = WriteTempFile("good.hdt", "");
-    Map overrides(STRING_HASH);
-    overrides.Insert("N", "3");
-    const std::vector<std::string> built = BuildAndSave(kDesign, file, &overrides);
-    ASSERT_GT(built.size(), 15u);
-    const std::string bytes = ReadBytes(file);
-    ASSERT_GT(bytes.size(), 64u);
-    {
-        MessageCollector collector;
-        ASSERT_NE(hier_tree::Restore(file.c_str()), nullptr);
-        EXPECT_EQ(NodeLines(), built);
-        hier_tree::Delete();
-    }
     std::vector<std::string> mutants;
     for (size_t cut = 0; cut < bytes.size(); cut += 16) mutants.push_back(bytes.substr(0, cut));
-    // Compact integers of 4 bytes (0x40 and the value): numbers of nodes and parse-tree nodes
-    // among them.
+    for (size_t at = 0; at < 48 && at < bytes.size(); at++)
+        for (unsigned bit = 0; bit < 8; bit++) {
+            std::string flipped = bytes;
+            flipped[at] = (char)(flipped[at] ^ (char)(1u << bit));
+            mutants.push_back(flipped);
+        }
     std::vector<size_t> wide;
     for (size_t at = 0; at + 5 <= bytes.size(); at++)
         if ((unsigned char)bytes[at] == 0x40) wide.push_back(at + 1);
@@ -116,15 +118,35 @@ TEST_F(HierTreeFile, DamagedFilesRefusedOrRead)
         huge.replace(at, 4, std::string("\xff\xff\xff\x7f", 4));
         mutants.push_back(huge);
     }
-    for (size_t i = 0; i < wide.size() && mutants.size() < 1400; i++)
+    for (size_t i = 0; i < wide.size(); i++)
         for (size_t j = i + 1; j < wide.size() && j < i + 12; j++) {
             std::string swapped = bytes;
             swapped.replace(wide[i], 4, bytes.substr(wide[j], 4));
             mutants.push_back(swapped);
         }
-    // Small counts and numbers one up and one down, byte flips everywhere else.
+    // Each wide integer, and each one-byte one, made a number of the first unit's nodes
+    // (0x100000 + its low bits): a record's class index becomes a node of the unit.
+    auto as_number = [](uint32_t low) {
+        const uint32_t number = 0x100000u | (low & 0xfffffu);
+        return std::string("\x40", 1) + std::string(reinterpret_cast<const char *>(&number), 4);
+    };
+    for (size_t at : wide) {
+        uint32_t value;
+        memcpy(&value, bytes.data() + at, 4);
+        if ((value & 0xfff00000u) == 0x100000u) continue;
+        std::string renumbered = bytes;
+        renumbered.replace(at - 1, 5, as_number(value));
+        mutants.push_back(renumbered);
+    }
+    for (size_t at = 0; at < bytes.size(); at++) {
+        const unsigned char value = (unsigned char)bytes[at];
+        if (!value || value >= 0x40) continue;
+        std::string renumbered = bytes;
+        renumbered.replace(at, 1, as_number(value));
+        mutants.push_back(renumbered);
+    }
     unsigned seed = 12345;
-    while (mutants.size() < 2000) {
+    for (size_t n = 0; n < flips; n++) {
         seed = seed * 1103515245u + 12345u;
         std::string flipped = bytes;
         const size_t at = (seed >> 8) % bytes.size();
@@ -132,31 +154,64 @@ TEST_F(HierTreeFile, DamagedFilesRefusedOrRead)
         if (seed & 1) flipped[at] = (char)(flipped[at] + ((seed >> 2) & 1 ? 1 : -1));
         mutants.push_back(flipped);
     }
-    const std::string bad = WriteTempFile("bad.hdt", "");
-    unsigned restored = 0, refused = 0;
-    for (size_t m = 0; m < mutants.size(); m++) {
-        WriteBytes(bad, mutants[m]);
-        MessageCollector collector;
-        Map *tree = hier_tree::Restore(bad.c_str());
-        if (tree) {
-            restored++;
-            EXPECT_EQ(hier_tree::GetTopNodes(), tree) << m;
-            EXPECT_FALSE(NodeLines().empty()) << m;
-            EXPECT_EQ(hier_tree::RefusedRestoreErrors(), 0u) << m;
-        } else {
-            refused++;
-            EXPECT_EQ(hier_tree::GetTopNodes(), nullptr) << m;
-            EXPECT_GT(MessagePrinter::ErrorCount() + hier_tree::RefusedRestoreErrors(), 0u) << m;
+    return mutants;
+}
+
+// Each damaged copy is refused with an error and no tree left, or read back; the units' parse
+// trees stay whole (a later restore numbers them again). The saved file holds the source's
+// path, which moves every field: the damage is repeated on files saved from directories whose
+// names differ in length (the path's length prefix one byte, then five).
+TEST_F(HierTreeFile, DamagedFilesRefusedOrRead)
+{
+    for (const size_t pad : {0, 13, 70}) {
+        SCOPED_TRACE("pad " + std::to_string(pad));
+        ResetReader();
+        const std::string dir = hdlx2_test::MakeTempDir("src" + std::string(pad, 'p'));
+        ASSERT_FALSE(dir.empty());
+        const std::string file = dir + "/good.hdt";
+        Map overrides(STRING_HASH);
+        overrides.Insert("N", "3");
+        const std::vector<std::string> built = BuildAndSave(kDesign, file, &overrides, dir);
+        ASSERT_GT(built.size(), 15u);
+        const std::string bytes = ReadBytes(file);
+        ASSERT_GT(bytes.size(), 64u);
+        {
+            MessageCollector collector;
+            ASSERT_NE(hier_tree::Restore(file.c_str()), nullptr);
+            EXPECT_EQ(NodeLines(), built);
+            hier_tree::Delete();
         }
-        hier_tree::Delete();
-        MessagePrinter::ResetErrorCount();
+        const std::vector<std::string> mutants = DamagedCopies(bytes, 200);
+        const std::string bad = dir + "/bad.hdt";
+        unsigned restored = 0, refused = 0;
+        for (size_t m = 0; m < mutants.size(); m++) {
+            WriteBytes(bad, mutants[m]);
+            MessageCollector collector;
+            Map *tree = hier_tree::Restore(bad.c_str());
+            if (tree) {
+                restored++;
+                EXPECT_EQ(hier_tree::GetTopNodes(), tree) << m;
+                EXPECT_FALSE(NodeLines().empty()) << m;
+                EXPECT_EQ(hier_tree::RefusedRestoreErrors(), 0u) << m;
+            } else {
+                refused++;
+                EXPECT_EQ(hier_tree::GetTopNodes(), nullptr) << m;
+                EXPECT_GT(MessagePrinter::ErrorCount() + hier_tree::RefusedRestoreErrors(), 0u) << m;
+            }
+            hier_tree::Delete();
+            MessagePrinter::ResetErrorCount();
+        }
+        EXPECT_EQ(restored + refused, mutants.size());
+        EXPECT_GT(refused, mutants.size() / 2);
+        // The intact file still reads back after all that.
+        {
+            MessageCollector collector;
+            ASSERT_NE(hier_tree::Restore(file.c_str()), nullptr);
+            EXPECT_EQ(NodeLines(), built);
+            hier_tree::Delete();
+        }
+        hdlx2_test::RemoveTempDir(dir);
     }
-    EXPECT_EQ(restored + refused, mutants.size());
-    EXPECT_GT(refused, 1000u);
-    // The intact file still reads back after all that.
-    MessageCollector collector;
-    ASSERT_NE(hier_tree::Restore(file.c_str()), nullptr);
-    EXPECT_EQ(NodeLines(), built);
 }
 
 // A chain of 990 units (the depth limit is 1,000) is written and read on a 1 MB stack: neither side recurses along

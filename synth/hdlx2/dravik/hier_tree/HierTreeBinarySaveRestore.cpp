@@ -137,8 +137,14 @@ void SaveActuals(SaveRestore &stream, const Map *actuals)
     stream.SaveInteger(actuals ? (int32_t)actuals->Size() : -1);
     MapIterator iter;
     for (iter.First(actuals); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriTreeNode *value = static_cast<const VeriTreeNode *>(item->Value());
+        // A value is the node's own copy, written as a record; the reader takes nothing else.
+        if (!value || (stream.IsRegistered(value) && stream.GetPointerStatus(value) == VeriTreeNode::kNumberedNode)) {
+            stream.Fail();
+            return;
+        }
         stream.SaveString(static_cast<const char *>(item->Key()));
-        VeriTreeNode::SaveNodeReference(stream, static_cast<const VeriTreeNode *>(item->Value()));
+        VeriTreeNode::SaveNodeReference(stream, value);
     }
 }
 
@@ -825,6 +831,7 @@ Map *hier_tree::Restore(const char *file)
     {
         SaveRestore stream(file, 1);
         if (!stream.IsOk()) {
+            if (MessagePrinter::TotalErrorCount() == errors) Report(MESSAGE_ERROR, kRestoreFailed);
             _refused_restore_errors = MessagePrinter::TotalErrorCount() - errors;
             return nullptr;
         }
@@ -858,6 +865,8 @@ Map *hier_tree::Restore(const char *file)
     if (!tops) {
         for (unsigned i = 0; i < made.Size(); i++) static_cast<HierTreeNode *>(made.At(i))->DropLinks();
         for (unsigned i = 0; i < made.Size(); i++) delete static_cast<HierTreeNode *>(made.At(i));
+        // A refusal is never silent, whichever layer gave up.
+        if (MessagePrinter::TotalErrorCount() == errors) Report(MESSAGE_ERROR, kRestoreFailed);
         _refused_restore_errors = MessagePrinter::TotalErrorCount() - errors;
         return nullptr;
     }

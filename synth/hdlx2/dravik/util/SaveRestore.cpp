@@ -169,6 +169,7 @@ unsigned SaveRestore::ReadMagic()
 
 void SaveRestore::OpenForRestoring()
 {
+    const unsigned errors_before = MessagePrinter::TotalErrorCount();
     _long_size = 4;
     unsigned kind = ReadMagic();
     if (!kind) {
@@ -241,11 +242,13 @@ void SaveRestore::OpenForRestoring()
     int32_t line_bits = RestoreInteger();
     (void)RestoreInteger(); // second width
     (void)RestoreInteger(); // third width
-    if (_ok && (line_bits < 1 || line_bits > 62)) {
+    // A damaged integer encoding fails the stream without a word: the header is not one of ours.
+    if ((!_ok && MessagePrinter::TotalErrorCount() == errors_before) || (_ok && (line_bits < 1 || line_bits > 62))) {
         Error(Fmt(VBSR_1004), _path);
         Fail();
         return;
     }
+    if (!_ok) return;
     _line_bits = (unsigned)line_bits;
 }
 

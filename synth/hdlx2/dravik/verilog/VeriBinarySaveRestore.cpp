@@ -129,12 +129,22 @@ unsigned SavesAsRecord(const VeriTreeNode *node)
     }
 }
 
+// A child of a record, owned by it: a record again (or 0). A node of an analysed unit here
+// would be shared between the unit and the copy, which the reader refuses.
+void SaveChild(SaveRestore &stream, const VeriTreeNode *child)
+{
+    if (child && stream.IsRegistered(child) && stream.GetPointerStatus(child) == VeriTreeNode::kNumberedNode) {
+        stream.Fail();
+        return;
+    }
+    VeriTreeNode::SaveNodeReference(stream, child);
+}
+
 // The elements of a concatenation or pattern: count, then each (a null one as 0).
 void SaveElements(SaveRestore &stream, const Array *elements)
 {
     stream.SaveInteger(elements ? (int32_t)elements->Size() : 0);
-    for (unsigned i = 0; elements && i < elements->Size(); i++)
-        VeriTreeNode::SaveNodeReference(stream, static_cast<const VeriTreeNode *>(elements->At(i)));
+    for (unsigned i = 0; elements && i < elements->Size(); i++) SaveChild(stream, static_cast<const VeriTreeNode *>(elements->At(i)));
 }
 
 void SaveRecord(SaveRestore &stream, const VeriTreeNode *node)
@@ -154,58 +164,61 @@ void SaveRecord(SaveRestore &stream, const VeriTreeNode *node)
     case ID_VeriIdRef: {
         const VeriIdDef *id = expr->GetId();
         stream.SaveString(id ? nullptr : expr->GetName());
-        VeriTreeNode::SaveNodeReference(stream, id);
+        VeriTreeNode::SaveNodeReference(stream, id);  // a declaration of its unit
         break;
     }
     case ID_VeriRange: {
         const VeriRange *range = static_cast<const VeriRange *>(node);
-        VeriTreeNode::SaveNodeReference(stream, range->GetLeft());
-        VeriTreeNode::SaveNodeReference(stream, range->GetRight());
+        SaveChild(stream, range->GetLeft());
+        SaveChild(stream, range->GetRight());
         stream.SaveInteger((int32_t)((range->GetRangeToken() << 1) | (range->IsUnpackedDimension() ? 1u : 0)));
-        VeriTreeNode::SaveNodeReference(stream, range->GetNext());
+        SaveChild(stream, range->GetNext());
         break;
     }
     case ID_VeriDataType: {
         const VeriDataType *type = static_cast<const VeriDataType *>(node);
         stream.SaveInteger((int32_t)type->GetType());
         stream.SaveInteger((int32_t)type->GetSigning());
-        VeriTreeNode::SaveNodeReference(stream, type->GetDimensions());
+        SaveChild(stream, type->GetDimensions());
         break;
     }
     case ID_VeriUnaryOperator:
         stream.SaveInteger((int32_t)((expr->OperType() & 0xfff) | (expr->IsParenthesized() ? 0x1000u : 0)));
-        VeriTreeNode::SaveNodeReference(stream, expr->GetArg());
+        SaveChild(stream, expr->GetArg());
         break;
     case ID_VeriBinaryOperator:
         stream.SaveInteger((int32_t)((expr->OperType() & 0xfff) | (expr->IsParenthesized() ? 0x1000u : 0)));
-        VeriTreeNode::SaveNodeReference(stream, expr->GetLeft());
-        VeriTreeNode::SaveNodeReference(stream, expr->GetRight());
+        SaveChild(stream, expr->GetLeft());
+        SaveChild(stream, expr->GetRight());
         break;
     case ID_VeriConcat:
     case ID_VeriAssignmentPattern:
         SaveElements(stream, expr->GetExpressions());
-        if (node->GetClassId() == ID_VeriAssignmentPattern) VeriTreeNode::SaveNodeReference(stream, expr->GetTargetType());
+        if (node->GetClassId() == ID_VeriAssignmentPattern) SaveChild(stream, expr->GetTargetType());
         break;
     case ID_VeriMultiConcat:
     case ID_VeriMultiAssignmentPattern:
-        VeriTreeNode::SaveNodeReference(stream, expr->GetRepeat());
+        SaveChild(stream, expr->GetRepeat());
         SaveElements(stream, expr->GetExpressions());
-        if (node->GetClassId() == ID_VeriMultiAssignmentPattern) VeriTreeNode::SaveNodeReference(stream, expr->GetTargetType());
+        if (node->GetClassId() == ID_VeriMultiAssignmentPattern) SaveChild(stream, expr->GetTargetType());
         break;
     default: stream.Fail(); break;
     }
 }
 
+// A child of a record: a record of the kind T read for this place, which the new node will
+// own and delete. A numbered node belongs to its analysed unit and is never a child here (the
+// record's deletion would free the unit's node).
 template <class T> T *Expect(SaveRestore &stream, VeriTreeNode *node)
 {
     if (!node) return nullptr;
-    if (T *as = dynamic_cast<T *>(node)) return as;
-    stream.Fail();
-    // A record read for this place is owned by it; a numbered node belongs to its unit.
-    if (stream.GetPointerStatus(node) == VeriTreeNode::kInlineNode) {
+    const unsigned inline_node = stream.GetPointerStatus(node) == VeriTreeNode::kInlineNode;
+    if (T *as = inline_node ? dynamic_cast<T *>(node) : nullptr) return as;
+    if (inline_node) {
         stream.UnregisterPointer(node);
         delete node;
     }
+    stream.Fail();
     return nullptr;
 }
 
