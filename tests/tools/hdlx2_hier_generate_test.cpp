@@ -457,8 +457,7 @@ TEST(Hdlx2HierGenerate, InterfacePortsTakeTheirActualsInterfaces)
 
 // An interface whose generate constructs hold only assignments and assertions elaborates
 // with its instance on the tree road as on the unit road, each instance under its own
-// parameter values (proven equal to flat references, a changed one refuted); one whose
-// generate construct instantiates a unit is still refused, once, with no netlist.
+// parameter values (proven equal to flat references, a changed one refuted).
 TEST(Hdlx2HierGenerate, InterfacesWithGenerateConstructs)
 {
     const std::string chan = "interface chan #(parameter W = 4, parameter INV = 0);\n  logic [W-1:0] d;\n  logic [W-1:0] q;\n"
@@ -472,17 +471,94 @@ TEST(Hdlx2HierGenerate, InterfacesWithGenerateConstructs)
     ExpectProvenAndChangesRefuted({{"interface_generate", source, reference},
                                    {"interface_generate_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}}},
                                   {{"~{4'b0", "{4'b0"}, {"~{4'b0", "{4'b0"}});
+}
+
+// Interfaces that instantiate units (in their own scope, in if and for generates on their
+// parameters, inside other interfaces, in arrays and loops of interface instances, passed
+// through modport ports, read by hierarchical names) build on the tree road: each
+// instance's node takes the values of its interface instance. Both roads write the same
+// netlist, proven equal to a flat reference in one Yosys run; a changed reference is refuted.
+TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
+{
+    const std::string units = "module leaf #(parameter W = 1) (input [7:0] a, output [7:0] y);\n  wire [7:0] r = a ^ W;\n"
+                              "  assign y = r + 8'd1;\nendmodule\n"
+                              "module pair #(parameter W = 1) (input [7:0] a, output [7:0] y);\n  wire [7:0] t;\n"
+                              "  leaf #(W) p0(.a(a), .y(t));\n  leaf #(W + 1) p1(.a(t), .y(y));\nendmodule\n";
+    const std::string header = "module top (input [7:0] a, output [7:0] y1, output [7:0] y2, output [7:0] y3, output [7:0] y4);\n";
+    struct Design {
+        const char *name;
+        const char *interfaces;  // and modules between them and the top
+        const char *body;        // of the top
+        const char *reference;   // body of the flat reference
+        ReferenceChange change;
+    };
+    const Design designs[] = {
+        {"generates_on_parameters",
+         "interface hold #(parameter N = 1, parameter W = 2);\n  logic [7:0] a, y;\n  logic [7:0] b [N];\n  logic [7:0] z [N];\n"
+         "  if (N > 1) begin : g\n    leaf #(W) l(.a(a), .y(y));\n  end else begin : s\n    assign y = a;\n  end\n"
+         "  for (genvar i = 0; i < N; i++) begin : f\n    leaf #(W + i) k(.a(b[i]), .y(z[i]));\n  end\nendinterface\n",
+         "  hold #(2, 4) h();\n  hold #(1, 3) h2();\n  assign h.a = a;\n  assign y1 = h.y;\n  assign h.b[0] = a;\n"
+         "  assign h.b[1] = ~a;\n  assign y2 = h.z[0] ^ h.z[1];\n  assign h2.a = a;\n  assign y3 = h2.y;\n  assign h2.b[0] = a;\n"
+         "  assign y4 = h2.z[0];\n",
+         "  assign y1 = (a ^ 8'd4) + 8'd1;\n  assign y2 = ((a ^ 8'd4) + 8'd1) ^ ((~a ^ 8'd5) + 8'd1);\n  assign y3 = a;\n"
+         "  assign y4 = (a ^ 8'd3) + 8'd1;\n",
+         {"~a ^ 8'd5", "~a ^ 8'd4"}},
+        {"own_scope_and_arrays",
+         "interface direct #(parameter W = 2);\n  logic [7:0] a, y;\n  pair #(W) u(.a(a), .y(y));\nendinterface\n",
+         "  direct #(2) d();\n  direct #(3) arr [1:0] ();\n  assign d.a = a;\n  assign y1 = d.y;\n  assign arr[0].a = a;\n"
+         "  assign arr[1].a = ~a;\n  assign y2 = arr[1].y;\n  assign y3 = arr[0].y;\n  assign y4 = 8'd0;\n",
+         "  assign y1 = ((((a ^ 8'd2) + 8'd1) ^ 8'd3) + 8'd1);\n  assign y2 = ((((~a ^ 8'd3) + 8'd1) ^ 8'd4) + 8'd1);\n"
+         "  assign y3 = ((((a ^ 8'd3) + 8'd1) ^ 8'd4) + 8'd1);\n  assign y4 = 8'd0;\n",
+         {"(~a ^ 8'd3)", "(~a ^ 8'd2)"}},
+        {"nested_and_in_loops",
+         "interface inner #(parameter K = 1);\n  logic [7:0] a, y;\n  if (K == 1) begin : one\n    leaf #(4) l(.a(a), .y(y));\n"
+         "  end else begin : many\n    pair #(K) l(.a(a), .y(y));\n  end\nendinterface\n"
+         "interface outer #(parameter K = 1);\n  logic [7:0] a, y;\n  inner #(K) n();\n  assign n.a = a;\n  assign y = n.y;\n"
+         "endinterface\n",
+         "  for (genvar i = 0; i < 2; i++) begin : g\n    inner #(i + 1) n();\n    assign n.a = a + i;\n  end\n"
+         "  assign y1 = g[0].n.y;\n  assign y2 = g[1].n.y;\n  outer #(2) o();\n  assign o.a = a;\n  assign y3 = o.y;\n"
+         "  outer #(1) o1();\n  assign o1.a = ~a;\n  assign y4 = o1.y;\n",
+         "  assign y1 = (a ^ 8'd4) + 8'd1;\n  assign y2 = (((((a + 8'd1) ^ 8'd2) + 8'd1) ^ 8'd3) + 8'd1);\n"
+         "  assign y3 = ((((a ^ 8'd2) + 8'd1) ^ 8'd3) + 8'd1);\n  assign y4 = (~a ^ 8'd4) + 8'd1;\n",
+         {"(~a ^ 8'd4)", "(~a ^ 8'd5)"}},
+        {"modport_ports_and_names",
+         "interface hold #(parameter W = 2);\n  logic [7:0] a, y;\n  if (W > 2) begin : g\n    leaf #(W) l(.a(a), .y(y));\n"
+         "  end else begin : n\n    assign y = a;\n  end\n  modport user (input y, output a);\nendinterface\n"
+         "module drive (hold.user p, input [7:0] x, output [7:0] q);\n  assign p.a = x;\n  assign q = p.y;\nendmodule\n"
+         "module mid #(parameter W = 4) (input [7:0] x, output [7:0] q, output [7:0] r);\n  hold #(W) h();\n"
+         "  drive u(.p(h), .x(x), .q(q));\n  assign r = h.g.l.r;\nendmodule\n",
+         "  mid #(4) m1(.x(a), .q(y1), .r(y2));\n  mid #(3) m2(.x(~a), .q(y3), .r(y4));\n",
+         "  assign y1 = (a ^ 8'd4) + 8'd1;\n  assign y2 = a ^ 8'd4;\n  assign y3 = (~a ^ 8'd3) + 8'd1;\n  assign y4 = ~a ^ 8'd3;\n",
+         {"~a ^ 8'd3;", "~a ^ 8'd2;"}},
+    };
+    std::vector<ProofDesign> proofs;
+    for (const Design &d : designs) {
+        const std::string source = units + d.interfaces + header + d.body + "endmodule\n";
+        const std::string reference = header + d.reference + "endmodule\n";
+        ASSERT_NE(reference.find(d.change.from), std::string::npos) << d.name;
+        proofs.push_back({d.name, source, reference});
+        proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
+    }
     ToolDir dir;
-    const std::string file = dir.File("holding.sv");
-    WriteText(file, "module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
-                    "interface hold #(parameter N = 1);\n  logic a, y;\n  if (N > 0) begin : g\n    leaf l(.a(a), .y(y));\n  end\nendinterface\n"
-                    "module top (input a, output y);\n  hold h();\n  assign h.a = a;\n  assign y = h.y;\nendmodule\n");
-    const ToolRun run = RunElaborate(file, "top", dir.File("holding_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_EQ(CountOf(run.err, "an interface holding instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"),
-              1u)
-        << run.err;
-    EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << run.err;
+    const std::vector<EquivCase> proven = ElaborateAndProve(dir, proofs);
+    ASSERT_EQ(proven.size(), proofs.size());
+    for (size_t i = 0; i + 1 < proofs.size(); i += 2) {
+        const std::string unit = ReadFile(dir.File(proofs[i].name + "_net.v"));
+        EXPECT_FALSE(unit.empty()) << proofs[i].name;
+        // The same text but for the source file's name in the line comments.
+        std::string tree = ReadFile(dir.File(proofs[i + 1].name + "_net.v"));
+        const std::string from = proofs[i + 1].name + ".sv", to = proofs[i].name + ".sv";
+        for (size_t at = tree.find(from); at != std::string::npos; at = tree.find(from, at + to.size())) tree.replace(at, from.size(), to);
+        EXPECT_EQ(unit, tree) << proofs[i].name << ": the roads differ";
+    }
+    std::vector<EquivCase> changed = proven;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [&](size_t i, const std::string &model) {
+        const ReferenceChange &c = designs[i / 2].change;
+        std::string text = model;
+        return text.replace(text.find(c.from), c.from.size(), c.to);
+    });
+    for (size_t i = 0; i < refuted.size(); i++) EXPECT_TRUE(refuted[i]) << "changed reference of " << proofs[i].name << " proven equal";
 }
 
 // Each parameterised class the declarations of a unit use becomes one specialisation on the
