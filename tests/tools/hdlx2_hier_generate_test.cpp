@@ -561,6 +561,73 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
     for (size_t i = 0; i < refuted.size(); i++) EXPECT_TRUE(refuted[i]) << "changed reference of " << proofs[i].name << " proven equal";
 }
 
+// Defparams reach the instances of interfaces on both roads: those written in the interface
+// and those aimed into it from outside (into an element of an array of interface instances
+// too); a defparam passed down from an instantiating unit beats the unit's own defparam of
+// the same parameter (of a module or an interface). Proven equal to flat references in one
+// Yosys run (a changed one refuted); the roads write the same netlist where they name the
+// copies alike.
+TEST(Hdlx2HierGenerate, DefparamsIntoInterfacesAndFromAbove)
+{
+    const std::string units = "module leaf #(parameter W = 1) (input [7:0] a, output [7:0] y);\n  assign y = (a ^ W) + 8'd1;\nendmodule\n"
+                              "interface hold #(parameter W = 2);\n  logic [7:0] a, y, b, z;\n"
+                              "  if (W > 1) begin : g\n    leaf #(W) l(.a(a), .y(y));\n  end\n"
+                              "  leaf k(.a(b), .y(z));\n  defparam k.W = 7;\nendinterface\n"
+                              "module unit (input [7:0] b, output [7:0] z);\n  leaf k(.a(b), .y(z));\n  defparam k.W = 5;\nendmodule\n";
+    const std::string header = "module top (input [7:0] a, output [7:0] y1, output [7:0] y2, output [7:0] y3, output [7:0] y4);\n";
+    struct Design {
+        const char *name;
+        const char *body;
+        const char *reference;
+        ReferenceChange change;
+        bool same_text;  // both roads name every copy alike
+    };
+    const Design designs[] = {
+        {"own_defparam_of_an_interface",
+         "  hold #(4) h();\n  assign h.a = a;\n  assign h.b = ~a;\n  assign y1 = h.y;\n  assign y2 = h.z;\n"
+         "  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         "  assign y1 = (a ^ 8'd4) + 8'd1;\n  assign y2 = (~a ^ 8'd7) + 8'd1;\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         {"(~a ^ 8'd7)", "(~a ^ 8'd1)"}, true},
+        {"defparams_into_interfaces",
+         "  hold #(4) h();\n  hold #(3) e [1:0] ();\n  defparam h.g.l.W = 9;\n  defparam e[1].k.W = 3;\n"
+         "  assign h.a = a;\n  assign y1 = h.y;\n  assign e[1].b = a;\n  assign y2 = e[1].z;\n  assign e[0].b = ~a;\n"
+         "  assign y3 = e[0].z;\n  assign e[0].a = a;\n  assign y4 = e[0].y;\n",
+         "  assign y1 = (a ^ 8'd9) + 8'd1;\n  assign y2 = (a ^ 8'd3) + 8'd1;\n  assign y3 = (~a ^ 8'd7) + 8'd1;\n"
+         "  assign y4 = (a ^ 8'd3) + 8'd1;\n",
+         {"(a ^ 8'd9)", "(a ^ 8'd4)"}, true},
+        {"defparam_from_above_beats_the_units_own",
+         "  unit u1(.b(a), .z(y1));\n  unit u2(.b(~a), .z(y2));\n  defparam u2.k.W = 3;\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         "  assign y1 = (a ^ 8'd5) + 8'd1;\n  assign y2 = (~a ^ 8'd3) + 8'd1;\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         {"(~a ^ 8'd3)", "(~a ^ 8'd5)"}, false},
+    };
+    std::vector<ProofDesign> proofs;
+    for (const Design &d : designs) {
+        const std::string source = units + header + d.body + "endmodule\n";
+        const std::string reference = header + d.reference + "endmodule\n";
+        ASSERT_NE(reference.find(d.change.from), std::string::npos) << d.name;
+        proofs.push_back({d.name, source, reference});
+        proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
+    }
+    ToolDir dir;
+    const std::vector<EquivCase> proven = ElaborateAndProve(dir, proofs);
+    ASSERT_EQ(proven.size(), proofs.size());
+    for (size_t i = 0; i + 1 < proofs.size(); i += 2) {
+        if (!designs[i / 2].same_text) continue;
+        std::string tree = ReadFile(dir.File(proofs[i + 1].name + "_net.v"));
+        const std::string from = proofs[i + 1].name + ".sv", to = proofs[i].name + ".sv";
+        for (size_t at = tree.find(from); at != std::string::npos; at = tree.find(from, at + to.size())) tree.replace(at, from.size(), to);
+        EXPECT_EQ(ReadFile(dir.File(proofs[i].name + "_net.v")), tree) << proofs[i].name << ": the roads differ";
+    }
+    std::vector<EquivCase> changed = proven;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [&](size_t i, const std::string &model) {
+        const ReferenceChange &c = designs[i / 2].change;
+        std::string text = model;
+        return text.replace(text.find(c.from), c.from.size(), c.to);
+    });
+    for (size_t i = 0; i < refuted.size(); i++) EXPECT_TRUE(refuted[i]) << "changed reference of " << proofs[i].name << " proven equal";
+}
+
 // Each parameterised class the declarations of a unit use becomes one specialisation on the
 // node that declares the class, printed after the node's children as PATH::SIGNATURE: equal
 // parameter texts share it, positional and named ones alike; a derived class stands below its

@@ -442,7 +442,16 @@ unsigned hier_tree::CollectScopeDefparams(VeriInstanceHierTreeNode *node, const 
                 if (!_pass_defparams) _pass_defparams = new DefparamTable;
                 if (_pass_defparams->Enter(pass_key, entry)) _defparams_changed = 1;
             } else {
-                NodeDefparams(node, 1)->Enter(key, entry);
+                // A defparam passed down from an instantiating unit beats the unit's own (a
+                // command-line override keeps the priorities of the table).
+                DefparamTable *own = NodeDefparams(node, 1);
+                const DefparamEntry *above = static_cast<const DefparamEntry *>(own->entries.GetValue(key));
+                if (above && above->prefix && !above->command_line) {
+                    Strings::free(key);
+                    delete entry;
+                } else {
+                    own->Enter(key, entry);
+                }
             }
             FreeParts(&parts);
         }
