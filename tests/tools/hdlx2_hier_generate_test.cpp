@@ -564,7 +564,8 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
 // Defparams reach the instances of interfaces on both roads: those written in the interface
 // and those aimed into it from outside (into an element of an array of interface instances
 // too); a defparam passed down from an instantiating unit beats the unit's own defparam of
-// the same parameter (of a module or an interface). Proven equal to flat references in one
+// the same parameter (of a module or an interface); a path may start at the label of an if
+// or case generate branch. Proven equal to flat references in one
 // Yosys run (a changed one refuted); the roads write the same netlist where they name the
 // copies alike.
 TEST(Hdlx2HierGenerate, DefparamsIntoInterfacesAndFromAbove)
@@ -573,7 +574,11 @@ TEST(Hdlx2HierGenerate, DefparamsIntoInterfacesAndFromAbove)
                               "interface hold #(parameter W = 2);\n  logic [7:0] a, y, b, z;\n"
                               "  if (W > 1) begin : g\n    leaf #(W) l(.a(a), .y(y));\n  end\n"
                               "  leaf k(.a(b), .y(z));\n  defparam k.W = 7;\nendinterface\n"
-                              "module unit (input [7:0] b, output [7:0] z);\n  leaf k(.a(b), .y(z));\n  defparam k.W = 5;\nendmodule\n";
+                              "module unit (input [7:0] b, output [7:0] z);\n  leaf k(.a(b), .y(z));\n  defparam k.W = 5;\nendmodule\n"
+                              "module branches #(parameter C = 1) (input [7:0] a, output [7:0] b, output [7:0] c);\n"
+                              "  if (C) begin : on\n    leaf w(.a(a), .y(b));\n  end else begin : off\n    leaf w(.a(a), .y(b));\n  end\n"
+                              "  case (C)\n    1: begin : one leaf k(.a(~a), .y(c)); end\n    default: begin : other leaf k(.a(a), .y(c)); end\n"
+                              "  endcase\n  defparam on.w.W = 4;\n  defparam one.k.W = 6;\nendmodule\n";
     const std::string header = "module top (input [7:0] a, output [7:0] y1, output [7:0] y2, output [7:0] y3, output [7:0] y4);\n";
     struct Design {
         const char *name;
@@ -599,6 +604,10 @@ TEST(Hdlx2HierGenerate, DefparamsIntoInterfacesAndFromAbove)
          "  unit u1(.b(a), .z(y1));\n  unit u2(.b(~a), .z(y2));\n  defparam u2.k.W = 3;\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
          "  assign y1 = (a ^ 8'd5) + 8'd1;\n  assign y2 = (~a ^ 8'd3) + 8'd1;\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
          {"(~a ^ 8'd3)", "(~a ^ 8'd5)"}, false},
+        {"defparams_into_generated_branches",
+         "  branches #(1) b(.a(a), .b(y1), .c(y2));\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         "  assign y1 = (a ^ 8'd4) + 8'd1;\n  assign y2 = (~a ^ 8'd6) + 8'd1;\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         {"(~a ^ 8'd6)", "(~a ^ 8'd1)"}, true},
     };
     std::vector<ProofDesign> proofs;
     for (const Design &d : designs) {
