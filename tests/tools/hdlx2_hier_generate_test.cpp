@@ -559,6 +559,27 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
         return text.replace(text.find(c.from), c.from.size(), c.to);
     });
     for (size_t i = 0; i < refuted.size(); i++) EXPECT_TRUE(refuted[i]) << "changed reference of " << proofs[i].name << " proven equal";
+    // Recursion through an interface: a countdown ends and builds the same netlist on both
+    // roads; a unit that holds itself through an interface is refused once, nothing written.
+    const std::string countdown = "interface ifc #(parameter N = 3);\n  logic a;\n  if (N > 0) begin : g\n    m #(N - 1) u();\n  end\n"
+                                  "endinterface\nmodule m #(parameter N = 3) ();\n  ifc #(N) x();\nendmodule\n"
+                                  "module top;\n  m #(3) t();\nendmodule\n";
+    const std::string file = dir.File("countdown.sv");
+    WriteText(file, countdown);
+    const ToolRun unit_road = RunElaborate(file, "top", dir.File("countdown_unit.v"));
+    const ToolRun tree_road = RunElaborate(file, "top", dir.File("countdown_tree.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    EXPECT_EQ(unit_road.status, 0) << unit_road.err;
+    EXPECT_EQ(tree_road.status, 0) << tree_road.err;
+    EXPECT_EQ(CountOf(ReadFile(dir.File("countdown_tree.v")), "\nmodule "), 4u);
+    EXPECT_EQ(ReadFile(dir.File("countdown_unit.v")), ReadFile(dir.File("countdown_tree.v")));
+    const std::string self = dir.File("self.sv");
+    WriteText(self, "interface ring;\n  logic a;\n  mm u();\nendinterface\nmodule mm;\n  ring s();\nendmodule\n"
+                    "module top;\n  mm z();\nendmodule\n");
+    const ToolRun refused = RunElaborate(self, "top", dir.File("self_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    EXPECT_EQ(refused.status, 1) << refused.err;
+    EXPECT_EQ(CountOf(refused.err, "illegal recursive instantiation of instance 'u' (VERI-1236)"), 1u) << refused.err;
+    EXPECT_EQ(CountOf(refused.err, "ERROR"), 1u) << refused.err;
+    EXPECT_TRUE(ReadFile(dir.File("self_net.v")).empty());
 }
 
 // Defparams reach the instances of interfaces on both roads: those written in the interface
