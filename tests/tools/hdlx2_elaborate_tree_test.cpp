@@ -543,51 +543,33 @@ TEST(Hdlx2ElaborateTree, RecursionAndDepth)
     }
 }
 
-// What the tree road cannot build yet is refused (VERI-1333) and nothing is written, never
-// elaborated without its nodes.
+// What the tree road once refused (VERI-1333, nothing written) builds as the unit-by-unit
+// road builds it, into the same netlist: an interface holding an instance, binds into chosen
+// instances (a path without a unit name binds nothing on either road).
 TEST(Hdlx2ElaborateTree, Refusals)
 {
     ToolDir dir;
+    const std::string units = "module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
+                              "module wide #(parameter W = 1) (input [1:0] a, output [1:0] y);\n  assign y = a;\nendmodule\n";
     struct Case {
         const char *units;
         const char *items;
-        const char *message;
     };
     const Case cases[] = {
-        {"interface bus (input a);\n  wire y;\n  leaf l(.a(a), .y(y));\nendinterface\n",
-         "bus b(.a(a[0]));\n  assign y = {a[1], b.y};",
-         "an interface holding instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
+        {"interface bus (input a);\n  wire y;\n  leaf l(.a(a), .y(y));\nendinterface\n", "bus b(.a(a[0]));\n  assign y = {a[1], b.y};"},
+        {"", "wide w(.a(a), .y(y));\n  bind top.w leaf b(.a(a[0]), .y());"},
+        {"", "wide w(.a(a), .y(y));\n  bind wide: top.w leaf b(.a(a[0]), .y());"},
     };
     for (const Case &c : cases) {
-        const std::string file = dir.File("refused.sv");
-        WriteText(file, std::string("module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
-                                    "module wide #(parameter W = 1) (input [1:0] a, output [1:0] y);\n  assign y = a;\nendmodule\n") +
-                              c.units + "module top (input [1:0] a, output [1:0] y);\n  " + c.items + "\nendmodule\n");
-        const std::string output = dir.File("refused_net.v");
-        const ToolRun run = RunElaborate(file, "top", output, kTree);
-        EXPECT_EQ(run.status, 1) << c.items << run.out;
-        EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.items << "\n" << run.err;
-        EXPECT_TRUE(ReadText(output).empty()) << c.items;
-        // The unit-by-unit road builds each of them.
-        const ToolRun unit_road = RunElaborate(file, "top", dir.File("unit_net.v"));
+        const std::string file = dir.File("built.sv");
+        WriteText(file, units + c.units + "module top (input [1:0] a, output [1:0] y);\n  " + c.items + "\nendmodule\n");
+        const ToolRun tree = RunElaborate(file, "top", dir.File("built_tree.v"), kTree);
+        const ToolRun unit_road = RunElaborate(file, "top", dir.File("built_unit.v"));
+        EXPECT_EQ(tree.status, 0) << c.items << tree.err;
+        EXPECT_EQ(CountOf(tree.err, "VERI-1333"), 0u) << c.items << tree.err;
         EXPECT_EQ(unit_road.status, 0) << c.items << unit_road.err;
-    }
-    // Once refused: binds into chosen instances now build, as the unit-by-unit road builds
-    // them (a path without a unit name binds nothing on either road).
-    const char *const binds[] = {"wide w(.a(a), .y(y));\n  bind top.w leaf b(.a(a[0]), .y());",
-                                 "wide w(.a(a), .y(y));\n  bind wide: top.w leaf b(.a(a[0]), .y());"};
-    for (const char *items : binds) {
-        const std::string file = dir.File("bound.sv");
-        WriteText(file, std::string("module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
-                                    "module wide #(parameter W = 1) (input [1:0] a, output [1:0] y);\n  assign y = a;\nendmodule\n"
-                                    "module top (input [1:0] a, output [1:0] y);\n  ") +
-                              items + "\nendmodule\n");
-        const ToolRun tree = RunElaborate(file, "top", dir.File("bound_tree.v"), kTree);
-        const ToolRun unit_road = RunElaborate(file, "top", dir.File("bound_unit.v"));
-        EXPECT_EQ(tree.status, 0) << items << tree.err;
-        EXPECT_EQ(unit_road.status, 0) << items << unit_road.err;
-        EXPECT_FALSE(ReadText(dir.File("bound_tree.v")).empty()) << items;
-        EXPECT_EQ(ReadText(dir.File("bound_tree.v")), ReadText(dir.File("bound_unit.v"))) << items;
+        EXPECT_FALSE(ReadText(dir.File("built_tree.v")).empty()) << c.items;
+        EXPECT_EQ(ReadText(dir.File("built_tree.v")), ReadText(dir.File("built_unit.v"))) << c.items;
     }
 }
 

@@ -457,8 +457,7 @@ TEST(Hdlx2HierGenerate, InterfacePortsTakeTheirActualsInterfaces)
 
 // An interface whose generate constructs hold only assignments and assertions elaborates
 // with its instance on the tree road as on the unit road, each instance under its own
-// parameter values (proven equal to flat references, a changed one refuted); one whose
-// generate construct instantiates a unit is still refused, once, with no netlist.
+// parameter values (proven equal to flat references, a changed one refuted).
 TEST(Hdlx2HierGenerate, InterfacesWithGenerateConstructs)
 {
     const std::string chan = "interface chan #(parameter W = 4, parameter INV = 0);\n  logic [W-1:0] d;\n  logic [W-1:0] q;\n"
@@ -472,17 +471,191 @@ TEST(Hdlx2HierGenerate, InterfacesWithGenerateConstructs)
     ExpectProvenAndChangesRefuted({{"interface_generate", source, reference},
                                    {"interface_generate_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}}},
                                   {{"~{4'b0", "{4'b0"}, {"~{4'b0", "{4'b0"}});
+}
+
+// Interfaces that instantiate units (in their own scope, in if and for generates on their
+// parameters, inside other interfaces, in arrays and loops of interface instances, passed
+// through modport ports, read by hierarchical names) build on the tree road: each
+// instance's node takes the values of its interface instance. Both roads write the same
+// netlist, proven equal to a flat reference in one Yosys run; a changed reference is refuted.
+TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
+{
+    const std::string units = "module leaf #(parameter W = 1) (input [7:0] a, output [7:0] y);\n  wire [7:0] r = a ^ W;\n"
+                              "  assign y = r + 8'd1;\nendmodule\n"
+                              "module pair #(parameter W = 1) (input [7:0] a, output [7:0] y);\n  wire [7:0] t;\n"
+                              "  leaf #(W) p0(.a(a), .y(t));\n  leaf #(W + 1) p1(.a(t), .y(y));\nendmodule\n";
+    const std::string header = "module top (input [7:0] a, output [7:0] y1, output [7:0] y2, output [7:0] y3, output [7:0] y4);\n";
+    struct Design {
+        const char *name;
+        const char *interfaces;  // and modules between them and the top
+        const char *body;        // of the top
+        const char *reference;   // body of the flat reference
+        ReferenceChange change;
+    };
+    const Design designs[] = {
+        {"generates_on_parameters",
+         "interface hold #(parameter N = 1, parameter W = 2);\n  logic [7:0] a, y;\n  logic [7:0] b [N];\n  logic [7:0] z [N];\n"
+         "  if (N > 1) begin : g\n    leaf #(W) l(.a(a), .y(y));\n  end else begin : s\n    assign y = a;\n  end\n"
+         "  for (genvar i = 0; i < N; i++) begin : f\n    leaf #(W + i) k(.a(b[i]), .y(z[i]));\n  end\nendinterface\n",
+         "  hold #(2, 4) h();\n  hold #(1, 3) h2();\n  assign h.a = a;\n  assign y1 = h.y;\n  assign h.b[0] = a;\n"
+         "  assign h.b[1] = ~a;\n  assign y2 = h.z[0] ^ h.z[1];\n  assign h2.a = a;\n  assign y3 = h2.y;\n  assign h2.b[0] = a;\n"
+         "  assign y4 = h2.z[0];\n",
+         "  assign y1 = (a ^ 8'd4) + 8'd1;\n  assign y2 = ((a ^ 8'd4) + 8'd1) ^ ((~a ^ 8'd5) + 8'd1);\n  assign y3 = a;\n"
+         "  assign y4 = (a ^ 8'd3) + 8'd1;\n",
+         {"~a ^ 8'd5", "~a ^ 8'd4"}},
+        {"own_scope_and_arrays",
+         "interface direct #(parameter W = 2);\n  logic [7:0] a, y;\n  pair #(W) u(.a(a), .y(y));\nendinterface\n",
+         "  direct #(2) d();\n  direct #(3) arr [1:0] ();\n  assign d.a = a;\n  assign y1 = d.y;\n  assign arr[0].a = a;\n"
+         "  assign arr[1].a = ~a;\n  assign y2 = arr[1].y;\n  assign y3 = arr[0].y;\n  assign y4 = 8'd0;\n",
+         "  assign y1 = ((((a ^ 8'd2) + 8'd1) ^ 8'd3) + 8'd1);\n  assign y2 = ((((~a ^ 8'd3) + 8'd1) ^ 8'd4) + 8'd1);\n"
+         "  assign y3 = ((((a ^ 8'd3) + 8'd1) ^ 8'd4) + 8'd1);\n  assign y4 = 8'd0;\n",
+         {"(~a ^ 8'd3)", "(~a ^ 8'd2)"}},
+        {"nested_and_in_loops",
+         "interface inner #(parameter K = 1);\n  logic [7:0] a, y;\n  if (K == 1) begin : one\n    leaf #(4) l(.a(a), .y(y));\n"
+         "  end else begin : many\n    pair #(K) l(.a(a), .y(y));\n  end\nendinterface\n"
+         "interface outer #(parameter K = 1);\n  logic [7:0] a, y;\n  inner #(K) n();\n  assign n.a = a;\n  assign y = n.y;\n"
+         "endinterface\n",
+         "  for (genvar i = 0; i < 2; i++) begin : g\n    inner #(i + 1) n();\n    assign n.a = a + i;\n  end\n"
+         "  assign y1 = g[0].n.y;\n  assign y2 = g[1].n.y;\n  outer #(2) o();\n  assign o.a = a;\n  assign y3 = o.y;\n"
+         "  outer #(1) o1();\n  assign o1.a = ~a;\n  assign y4 = o1.y;\n",
+         "  assign y1 = (a ^ 8'd4) + 8'd1;\n  assign y2 = (((((a + 8'd1) ^ 8'd2) + 8'd1) ^ 8'd3) + 8'd1);\n"
+         "  assign y3 = ((((a ^ 8'd2) + 8'd1) ^ 8'd3) + 8'd1);\n  assign y4 = (~a ^ 8'd4) + 8'd1;\n",
+         {"(~a ^ 8'd4)", "(~a ^ 8'd5)"}},
+        {"modport_ports_and_names",
+         "interface hold #(parameter W = 2);\n  logic [7:0] a, y;\n  if (W > 2) begin : g\n    leaf #(W) l(.a(a), .y(y));\n"
+         "  end else begin : n\n    assign y = a;\n  end\n  modport user (input y, output a);\nendinterface\n"
+         "module drive (hold.user p, input [7:0] x, output [7:0] q);\n  assign p.a = x;\n  assign q = p.y;\nendmodule\n"
+         "module mid #(parameter W = 4) (input [7:0] x, output [7:0] q, output [7:0] r);\n  hold #(W) h();\n"
+         "  drive u(.p(h), .x(x), .q(q));\n  assign r = h.g.l.r;\nendmodule\n",
+         "  mid #(4) m1(.x(a), .q(y1), .r(y2));\n  mid #(3) m2(.x(~a), .q(y3), .r(y4));\n",
+         "  assign y1 = (a ^ 8'd4) + 8'd1;\n  assign y2 = a ^ 8'd4;\n  assign y3 = (~a ^ 8'd3) + 8'd1;\n  assign y4 = ~a ^ 8'd3;\n",
+         {"~a ^ 8'd3;", "~a ^ 8'd2;"}},
+    };
+    std::vector<ProofDesign> proofs;
+    for (const Design &d : designs) {
+        const std::string source = units + d.interfaces + header + d.body + "endmodule\n";
+        const std::string reference = header + d.reference + "endmodule\n";
+        ASSERT_NE(reference.find(d.change.from), std::string::npos) << d.name;
+        proofs.push_back({d.name, source, reference});
+        proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
+    }
     ToolDir dir;
-    const std::string file = dir.File("holding.sv");
-    WriteText(file, "module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
-                    "interface hold #(parameter N = 1);\n  logic a, y;\n  if (N > 0) begin : g\n    leaf l(.a(a), .y(y));\n  end\nendinterface\n"
-                    "module top (input a, output y);\n  hold h();\n  assign h.a = a;\n  assign y = h.y;\nendmodule\n");
-    const ToolRun run = RunElaborate(file, "top", dir.File("holding_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_EQ(CountOf(run.err, "an interface holding instances under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"),
-              1u)
-        << run.err;
-    EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << run.err;
+    const std::vector<EquivCase> proven = ElaborateAndProve(dir, proofs);
+    ASSERT_EQ(proven.size(), proofs.size());
+    for (size_t i = 0; i + 1 < proofs.size(); i += 2) {
+        const std::string unit = ReadFile(dir.File(proofs[i].name + "_net.v"));
+        EXPECT_FALSE(unit.empty()) << proofs[i].name;
+        // The same text but for the source file's name in the line comments.
+        std::string tree = ReadFile(dir.File(proofs[i + 1].name + "_net.v"));
+        const std::string from = proofs[i + 1].name + ".sv", to = proofs[i].name + ".sv";
+        for (size_t at = tree.find(from); at != std::string::npos; at = tree.find(from, at + to.size())) tree.replace(at, from.size(), to);
+        EXPECT_EQ(unit, tree) << proofs[i].name << ": the roads differ";
+    }
+    std::vector<EquivCase> changed = proven;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [&](size_t i, const std::string &model) {
+        const ReferenceChange &c = designs[i / 2].change;
+        std::string text = model;
+        return text.replace(text.find(c.from), c.from.size(), c.to);
+    });
+    for (size_t i = 0; i < refuted.size(); i++) EXPECT_TRUE(refuted[i]) << "changed reference of " << proofs[i].name << " proven equal";
+    // Recursion through an interface: a countdown ends and builds the same netlist on both
+    // roads; a unit that holds itself through an interface is refused once, nothing written.
+    const std::string countdown = "interface ifc #(parameter N = 3);\n  logic a;\n  if (N > 0) begin : g\n    m #(N - 1) u();\n  end\n"
+                                  "endinterface\nmodule m #(parameter N = 3) ();\n  ifc #(N) x();\nendmodule\n"
+                                  "module top;\n  m #(3) t();\nendmodule\n";
+    const std::string file = dir.File("countdown.sv");
+    WriteText(file, countdown);
+    const ToolRun unit_road = RunElaborate(file, "top", dir.File("countdown_unit.v"));
+    const ToolRun tree_road = RunElaborate(file, "top", dir.File("countdown_tree.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    EXPECT_EQ(unit_road.status, 0) << unit_road.err;
+    EXPECT_EQ(tree_road.status, 0) << tree_road.err;
+    EXPECT_EQ(CountOf(ReadFile(dir.File("countdown_tree.v")), "\nmodule "), 4u);
+    EXPECT_EQ(ReadFile(dir.File("countdown_unit.v")), ReadFile(dir.File("countdown_tree.v")));
+    const std::string self = dir.File("self.sv");
+    WriteText(self, "interface ring;\n  logic a;\n  mm u();\nendinterface\nmodule mm;\n  ring s();\nendmodule\n"
+                    "module top;\n  mm z();\nendmodule\n");
+    const ToolRun refused = RunElaborate(self, "top", dir.File("self_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    EXPECT_EQ(refused.status, 1) << refused.err;
+    EXPECT_EQ(CountOf(refused.err, "illegal recursive instantiation of instance 'u' (VERI-1236)"), 1u) << refused.err;
+    EXPECT_EQ(CountOf(refused.err, "ERROR"), 1u) << refused.err;
+    EXPECT_TRUE(ReadFile(dir.File("self_net.v")).empty());
+}
+
+// Defparams reach the instances of interfaces on both roads: those written in the interface
+// and those aimed into it from outside (into an element of an array of interface instances
+// too); a defparam passed down from an instantiating unit beats the unit's own defparam of
+// the same parameter (of a module or an interface); a path may start at the label of an if
+// or case generate branch. Proven equal to flat references in one
+// Yosys run (a changed one refuted); the roads write the same netlist where they name the
+// copies alike.
+TEST(Hdlx2HierGenerate, DefparamsIntoInterfacesAndFromAbove)
+{
+    const std::string units = "module leaf #(parameter W = 1) (input [7:0] a, output [7:0] y);\n  assign y = (a ^ W) + 8'd1;\nendmodule\n"
+                              "interface hold #(parameter W = 2);\n  logic [7:0] a, y, b, z;\n"
+                              "  if (W > 1) begin : g\n    leaf #(W) l(.a(a), .y(y));\n  end\n"
+                              "  leaf k(.a(b), .y(z));\n  defparam k.W = 7;\nendinterface\n"
+                              "module unit (input [7:0] b, output [7:0] z);\n  leaf k(.a(b), .y(z));\n  defparam k.W = 5;\nendmodule\n"
+                              "module branches #(parameter C = 1) (input [7:0] a, output [7:0] b, output [7:0] c);\n"
+                              "  if (C) begin : on\n    leaf w(.a(a), .y(b));\n  end else begin : off\n    leaf w(.a(a), .y(b));\n  end\n"
+                              "  case (C)\n    1: begin : one leaf k(.a(~a), .y(c)); end\n    default: begin : other leaf k(.a(a), .y(c)); end\n"
+                              "  endcase\n  defparam on.w.W = 4;\n  defparam one.k.W = 6;\nendmodule\n";
+    const std::string header = "module top (input [7:0] a, output [7:0] y1, output [7:0] y2, output [7:0] y3, output [7:0] y4);\n";
+    struct Design {
+        const char *name;
+        const char *body;
+        const char *reference;
+        ReferenceChange change;
+        bool same_text;  // both roads name every copy alike
+    };
+    const Design designs[] = {
+        {"own_defparam_of_an_interface",
+         "  hold #(4) h();\n  assign h.a = a;\n  assign h.b = ~a;\n  assign y1 = h.y;\n  assign y2 = h.z;\n"
+         "  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         "  assign y1 = (a ^ 8'd4) + 8'd1;\n  assign y2 = (~a ^ 8'd7) + 8'd1;\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         {"(~a ^ 8'd7)", "(~a ^ 8'd1)"}, true},
+        {"defparams_into_interfaces",
+         "  hold #(4) h();\n  hold #(3) e [1:0] ();\n  defparam h.g.l.W = 9;\n  defparam e[1].k.W = 3;\n"
+         "  assign h.a = a;\n  assign y1 = h.y;\n  assign e[1].b = a;\n  assign y2 = e[1].z;\n  assign e[0].b = ~a;\n"
+         "  assign y3 = e[0].z;\n  assign e[0].a = a;\n  assign y4 = e[0].y;\n",
+         "  assign y1 = (a ^ 8'd9) + 8'd1;\n  assign y2 = (a ^ 8'd3) + 8'd1;\n  assign y3 = (~a ^ 8'd7) + 8'd1;\n"
+         "  assign y4 = (a ^ 8'd3) + 8'd1;\n",
+         {"(a ^ 8'd9)", "(a ^ 8'd4)"}, true},
+        {"defparam_from_above_beats_the_units_own",
+         "  unit u1(.b(a), .z(y1));\n  unit u2(.b(~a), .z(y2));\n  defparam u2.k.W = 3;\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         "  assign y1 = (a ^ 8'd5) + 8'd1;\n  assign y2 = (~a ^ 8'd3) + 8'd1;\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         {"(~a ^ 8'd3)", "(~a ^ 8'd5)"}, false},
+        {"defparams_into_generated_branches",
+         "  branches #(1) b(.a(a), .b(y1), .c(y2));\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         "  assign y1 = (a ^ 8'd4) + 8'd1;\n  assign y2 = (~a ^ 8'd6) + 8'd1;\n  assign y3 = 8'd0;\n  assign y4 = 8'd0;\n",
+         {"(~a ^ 8'd6)", "(~a ^ 8'd1)"}, true},
+    };
+    std::vector<ProofDesign> proofs;
+    for (const Design &d : designs) {
+        const std::string source = units + header + d.body + "endmodule\n";
+        const std::string reference = header + d.reference + "endmodule\n";
+        ASSERT_NE(reference.find(d.change.from), std::string::npos) << d.name;
+        proofs.push_back({d.name, source, reference});
+        proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
+    }
+    ToolDir dir;
+    const std::vector<EquivCase> proven = ElaborateAndProve(dir, proofs);
+    ASSERT_EQ(proven.size(), proofs.size());
+    for (size_t i = 0; i + 1 < proofs.size(); i += 2) {
+        if (!designs[i / 2].same_text) continue;
+        std::string tree = ReadFile(dir.File(proofs[i + 1].name + "_net.v"));
+        const std::string from = proofs[i + 1].name + ".sv", to = proofs[i].name + ".sv";
+        for (size_t at = tree.find(from); at != std::string::npos; at = tree.find(from, at + to.size())) tree.replace(at, from.size(), to);
+        EXPECT_EQ(ReadFile(dir.File(proofs[i].name + "_net.v")), tree) << proofs[i].name << ": the roads differ";
+    }
+    std::vector<EquivCase> changed = proven;
+    for (EquivCase &proof : changed) std::swap(proof.gold, proof.gate);
+    const std::vector<int> refuted = MutantsRefused(changed, [&](size_t i, const std::string &model) {
+        const ReferenceChange &c = designs[i / 2].change;
+        std::string text = model;
+        return text.replace(text.find(c.from), c.from.size(), c.to);
+    });
+    for (size_t i = 0; i < refuted.size(); i++) EXPECT_TRUE(refuted[i]) << "changed reference of " << proofs[i].name << " proven equal";
 }
 
 // Each parameterised class the declarations of a unit use becomes one specialisation on the

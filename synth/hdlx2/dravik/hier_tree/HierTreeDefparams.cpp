@@ -279,6 +279,54 @@ void Report(MessageType type, LineFileWord linefile, const char *format, const c
     MessagePrinter::Emit(type, VeriNode::GetMessageId(format), linefile, format, a ? a : "", b ? b : "");
 }
 
+// Whether a generate block or loop at the level of the items (through unnamed blocks,
+// branches and generate regions) has the label: a defparam path may start at it. Walked with
+// a list.
+unsigned LabelsGeneratedScope(const Array *items, const char *label)
+{
+    Array pending(8);
+    for (unsigned i = 0; items && i < items->Size(); i++) pending.InsertLast(items->At(i));
+    while (pending.Size()) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(pending.RemoveLast());
+        if (!item) continue;
+        switch (item->GetClassId()) {
+        case ID_VeriGenerateConditional: {
+            const VeriGenerateConditional *branch = static_cast<const VeriGenerateConditional *>(item);
+            pending.InsertLast(branch->GetThenItem());
+            pending.InsertLast(branch->GetElseItem());
+            break;
+        }
+        case ID_VeriGenerateCase: {
+            const Array *cases = static_cast<const VeriGenerateCase *>(item)->GetCaseItems();
+            for (unsigned i = 0; cases && i < cases->Size(); i++) {
+                const VeriGenerateCaseItem *c = static_cast<const VeriGenerateCaseItem *>(cases->At(i));
+                if (c) pending.InsertLast(c->GetItem());
+            }
+            break;
+        }
+        case ID_VeriGenerateFor:
+        case ID_VeriGenerateBlock: {
+            const VeriIdDef *id = item->GetId();
+            if (id && id->Name()) {
+                if (Strings::equal(id->Name(), label)) return 1;
+                break;
+            }
+            if (item->GetClassId() == ID_VeriGenerateFor) break;
+            const Array *inner = item->GetItems();
+            for (unsigned i = 0; inner && i < inner->Size(); i++) pending.InsertLast(inner->At(i));
+            break;
+        }
+        case ID_VeriGenerateConstruct: {
+            const Array *inner = item->GetItems();
+            for (unsigned i = 0; inner && i < inner->Size(); i++) pending.InsertLast(inner->At(i));
+            break;
+        }
+        default: break;
+        }
+    }
+    return 0;
+}
+
 void ReportRefused(const DefparamEntry *entry)
 {
     if (entry->command_line)
@@ -375,7 +423,9 @@ unsigned hier_tree::CollectScopeDefparams(VeriInstanceHierTreeNode *node, const 
                 const VeriIdDef *local = scope ? scope->FindLocal(written) : nullptr;
                 char *base = local ? Strings::dup(written) : BaseName(written);
                 if (!local && scope) local = scope->FindLocal(base);
-                if (!local && Strings::equal(base, unit->Name())) {
+                if (!local && LabelsGeneratedScope(unit->GetItems(), base)) {
+                    // A generated scope of the unit: the key starts at its label.
+                } else if (!local && Strings::equal(base, unit->Name())) {
                     from = 1;
                 } else if (!local && TopNamed(_top_nodes, base)) {
                     top = TopNamed(_top_nodes, base);
@@ -442,7 +492,16 @@ unsigned hier_tree::CollectScopeDefparams(VeriInstanceHierTreeNode *node, const 
                 if (!_pass_defparams) _pass_defparams = new DefparamTable;
                 if (_pass_defparams->Enter(pass_key, entry)) _defparams_changed = 1;
             } else {
-                NodeDefparams(node, 1)->Enter(key, entry);
+                // A defparam passed down from an instantiating unit beats the unit's own (a
+                // command-line override keeps the priorities of the table).
+                DefparamTable *own = NodeDefparams(node, 1);
+                const DefparamEntry *above = static_cast<const DefparamEntry *>(own->entries.GetValue(key));
+                if (above && above->prefix && !above->command_line) {
+                    Strings::free(key);
+                    delete entry;
+                } else {
+                    own->Enter(key, entry);
+                }
             }
             FreeParts(&parts);
         }

@@ -649,10 +649,6 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         return 1;
     }
     if (tree_only && (unit->IsPackage() || unit->IsChecker() || unit->IsParamset())) return 1;
-    if (unit->IsInterface() && !tree_only) {
-        instantiation->Error(kTreeRefusal, "an interface holding instances under hierarchy-tree elaboration");
-        return 0;
-    }
     if (!dimension && !index_text && inst->GetDimensions()) {
         // The elements count against the budget of generated copies (a limit that is not
         // positive stands for the default).

@@ -639,13 +639,21 @@ void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem 
 namespace {
 
 // The instance's node below the node, through unnamed generate nodes (a list, not recursion).
-HierTreeNode *InstanceThroughUnnamed(const HierTreeNode *node, const VeriIdDef *inst)
+// Below an interface's node the instance is one of the copy of the interface its instance
+// elaborates: it stands for the instance of its name in the scope of the node.
+HierTreeNode *InstanceThroughUnnamed(const HierTreeNode *node, const VeriIdDef *inst, unsigned in_interface)
 {
     Array pending(4);
     pending.InsertLast(const_cast<HierTreeNode *>(node));
     while (pending.Size()) {
         const HierTreeNode *at = static_cast<const HierTreeNode *>(pending.RemoveLast());
         if (HierTreeNode *found = at->FindChildForInstanceId(inst)) return found;
+        if (in_interface && inst->Name()) {
+            VeriScope *scope = ScopeOfNode(at);
+            const VeriIdDef *original = scope ? scope->FindLocal(inst->Name()) : nullptr;
+            HierTreeNode *found = original && original != inst && original->IsInst() ? at->FindChildForInstanceId(original) : nullptr;
+            if (found) return found;
+        }
         MapIterator iter;
         for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
             const HierTreeNode *child = static_cast<const HierTreeNode *>(item->Value());
@@ -680,6 +688,7 @@ HierTreeNode *hier_tree::FindGeneratedInstanceNode(const HierTreeNode *node, con
 {
     if (!node || !inst) return nullptr;
     const HierTreeNode *at = node;
+    unsigned in_interface = 0;
     // Components "label", "label[3]", "[3]" (an unnamed loop), each ended by '.'.
     for (const char *c = path ? path : ""; at && *c;) {
         const char *end = c;
@@ -698,9 +707,11 @@ HierTreeNode *hier_tree::FindGeneratedInstanceNode(const HierTreeNode *node, con
             Strings::free(index);
             end = close + 1;
         }
+        const VeriInstanceHierTreeNode *passed = at ? at->AsVeriInstance() : nullptr;
+        if (passed && passed->GetUnit() && passed->GetUnit()->IsInterface()) in_interface = 1;
         c = *end == '.' ? end + 1 : end;
     }
-    return at ? InstanceThroughUnnamed(at, inst) : nullptr;
+    return at ? InstanceThroughUnnamed(at, inst, in_interface) : nullptr;
 }
 
 // ---- Checker connections ----

@@ -850,10 +850,14 @@ void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const cha
     VeriScope *outer_scope = VeriNode::_present_scope;
     VeriNode::_present_scope = unit->LocalScope();
     const Array *items = unit->GetItems();
+    // The defparams written in the interface and those aimed into it from outside reach the
+    // instances of its items, as in a named generated scope.
+    elab_defparam::EnterScope(name, items);
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriModuleItem *own = static_cast<const VeriModuleItem *>(items->At(i));
         if (own && own->GetClassId() != ID_VeriModport) elab_util::ElaborateUnitItem(own);
     }
+    elab_defparam::LeaveScope(name);
     VeriNode::_present_scope = outer_scope;
     elab_generate::LeaveScope();
 }
