@@ -618,6 +618,37 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
          "  always_comb y = a[i].pending;\n"
          "endmodule\n",
          {"(8): ERROR: 'i' is not a constant (VERI-1188)"}, {}, true},
+        // An extern method of the interface whose body a module exports: the caller would run
+        // the empty prototype (nothing written, an x result).
+        {"extern_task_defined_by_another_module",
+         "interface x_if (input logic clk);\n"
+         "  logic [7:0] d;\n"
+         "  extern task put(input logic [7:0] v);\n"
+         "  modport mp (import put);\n"
+         "  modport ex (export put, output d);\n"
+         "endinterface\n"
+         "module prov (x_if.ex p); task p.put(input logic [7:0] v); p.d = v; endtask endmodule\n"
+         "module user (x_if.mp p, input logic [7:0] v); always @(posedge p.clk) p.put(v); endmodule\n"
+         "module top (input logic clk, input logic [7:0] v, output logic [7:0] o);\n"
+         "  x_if i (clk); prov pr (.p(i.ex)); user u (.p(i.mp), .v); assign o = i.d;\n"
+         "endmodule\n",
+         {"(12): ERROR: a call of an interface method defined in another module is not yet supported for synthesis "
+          "(VERI-1333)"},
+         {}, true},
+        {"extern_function_defined_by_another_module",
+         "interface x_if ();\n"
+         "  extern function logic [7:0] inc(input logic [7:0] v);\n"
+         "  modport mp (import inc);\n"
+         "  modport ex (export inc);\n"
+         "endinterface\n"
+         "module prov (x_if.ex p); function logic [7:0] p.inc(input logic [7:0] v); return v + 8'd1; endfunction\n"
+         "endmodule\n"
+         "module user (x_if.mp p, input logic [7:0] v, output logic [7:0] o); assign o = p.inc(v); endmodule\n"
+         "module top (input logic [7:0] v, output logic [7:0] o); x_if i (); prov pr (.p(i.ex)); user u (.p(i.mp), .v, .o);\n"
+         "endmodule\n",
+         {"(12): ERROR: a call of an interface method defined in another module is not yet supported for synthesis "
+          "(VERI-1333)"},
+         {"1'bx"}, true},
     };
     ToolDir dir;
     for (const Case &c : cases) {

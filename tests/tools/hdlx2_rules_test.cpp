@@ -398,6 +398,41 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
         {"a variable of an extern module never defined", "extern module e(input a); module m; e x; endmodule",
          {"ERROR: 'e' is declared as extern and is not fully defined (VERI-2081)"},
          "extern module e(input a); module e(input a); endmodule module m; e x; endmodule"},
+        // An extern task of an interface that no module defines; the neighbour's is defined
+        // through a port of the interface, and through a generic port; the fork-join form
+        // may have no definition.
+        {"an extern task of an interface that no module defines",
+         "interface I; extern task put(input int v); modport u(import put); endinterface "
+         "module c(I.u p); initial p.put(1); endmodule",
+         {"WARNING: method never defined for task 'put' (VERI-1626)"},
+         "interface I; extern task put(input int v); extern task get(); extern forkjoin task all(); "
+         "modport u(import put, get, all); modport e(export put, get, all); endinterface "
+         "module d(I.e p); task p.put(input int v); endtask endmodule "
+         "module g(interface q); task q.get(); endtask endmodule "
+         "module c(I.u p); initial begin p.put(1); p.get(); p.all(); end endmodule"},
+        {"an extern task of an interface called through an instance",
+         "interface I; extern task put(input int v); endinterface module m; I i(); initial i.put(1); endmodule",
+         {"WARNING: method never defined for task 'put' (VERI-1626)"},
+         "interface I; extern task put(input int v); modport e(export put); endinterface "
+         "module d(I.e p); task p.put(input int v); endtask endmodule "
+         "module m; I i(); d x(.p(i.e)); initial i.put(1); endmodule"},
+        // A function in a constraint that writes past its body: a property counted, a
+        // variable of the unit; locals, a const ref and the return value are its own.
+        {"a function writing a class property called from a constraint block",
+         "class C; rand bit [7:0] a, b; int n; function bit [7:0] f(bit [7:0] x); n++; return x; endfunction "
+         "constraint k { b < f(a); } endclass",
+         {"WARNING: function 'f', with side effects cannot be called from constraint (VERI-2601)"},
+         "class C; rand bit [7:0] a, b; function automatic bit [7:0] f(bit [7:0] x); int t; t = x; t += 1; ++t; "
+         "f = t[7:0]; endfunction function bit [7:0] g(const ref bit [7:0] x); return x; endfunction "
+         "constraint k { b < f(a); b != g(a); } endclass"},
+        {"a function writing a variable of the unit called from an inline constraint",
+         "int hits; function automatic int f(int x); hits = hits + 1; return x; endfunction "
+         "class C; rand int a; endclass module m; C c; initial begin c = new; void'(c.randomize() with { a < f(3); }); end "
+         "endmodule",
+         {"WARNING: function 'f', with side effects cannot be called from constraint (VERI-2601)"},
+         "int hits; function automatic int f(int x); return x + hits; endfunction "
+         "class C; rand int a; endclass module m; C c; initial begin c = new; hits = f(1); "
+         "void'(c.randomize() with { a < f(3); }); end endmodule"},
     };
     Check("", "a.sv", "-m sv2017 --var-usage", cases);
     // Levels and finish numbers that static evaluation decides; one held in a variable is

@@ -1361,7 +1361,8 @@ public:
     void SetLocalMember() final { _task_flags |= 1u << 8; }
     unsigned IsProtectedMember() const final { return (_task_flags >> 9) & 1; }
     void SetProtectedMember() final { _task_flags |= 1u << 9; }
-    unsigned IsForkjoinTask() const final { return (_task_flags >> 1) & 1; }
+    // The identifier of an interface's extern task prototype is one always.
+    unsigned IsForkjoinTask() const final { return ((_task_flags >> 1) & 1) || GetClassId() == ID_VeriExternForkjoinTaskId; }
     void SetForkjoinTask() final { _task_flags |= 1u << 1; }
     unsigned IsVirtualMethod() const final { return (_task_flags >> 2) & 1; }
     void SetVirtualMethod() final { _task_flags |= 1u << 2; }

@@ -1505,6 +1505,12 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
 {
     VeriIdDef *subprogram = decl->GetId();
     if (!subprogram || ::Stopped(flow)) return nullptr;
+    // An interface's extern prototype: the body is a module's that exports it, which the
+    // call does not reach; running the empty prototype would drop what the call does.
+    if (decl->GetQualifier(VERI_EXTERN)) {
+        Refuse(from, "a call of an interface method defined in another module");
+        return nullptr;
+    }
     const unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
     // The thread's stack ends the nesting too: each inlined call takes many frames.
     if (s_call_depth >= limit || !VeriNode::StackHasRoom()) {

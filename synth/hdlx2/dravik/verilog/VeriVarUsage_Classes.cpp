@@ -400,6 +400,61 @@ private:
     const Array *_random;
 };
 
+// The assignments of a function body that reach past it: a target whose root is declared
+// outside the body (a class property, a variable of the unit), the function's own return
+// value aside.
+class OutsideWrites : public VeriVisitor {
+public:
+    explicit OutsideWrites(const VeriIdDef *function) : _function(function), _body(function->LocalScope()) {}
+    unsigned found = 0;
+
+    void VisitBlockingAssign(VeriBlockingAssign &node) override
+    {
+        // '++x' keeps its operand where the value goes.
+        Note(node.GetTarget() ? node.GetTarget() : node.GetValue());
+        VeriVisitor::VisitBlockingAssign(node);
+    }
+    void VisitNonBlockingAssign(VeriNonBlockingAssign &node) override
+    {
+        Note(node.GetLValue());
+        VeriVisitor::VisitNonBlockingAssign(node);
+    }
+    // 'x++' and '++x' within an expression.
+    void VisitBinaryOperator(VeriBinaryOperator &node) override
+    {
+        if (node.OperType() == VERI_INC_OP || node.OperType() == VERI_DEC_OP)
+            Note(node.GetLeft() ? node.GetLeft() : node.GetRight());
+        VeriVisitor::VisitBinaryOperator(node);
+    }
+
+private:
+    void Note(const VeriExpression *target)
+    {
+        unsigned depth = 0;
+        while (target && target->GetPrefix() && depth++ < 256) target = target->GetPrefix();
+        const VeriIdDef *id = target ? target->GetId() : nullptr;
+        if (!id || id == _function || id->IsFunction() || id->IsTask()) return;
+        const VeriScope *scope = id->GetDeclaringScope();
+        for (depth = 0; scope && depth < 4096; scope = scope->Upper(), depth++)
+            if (scope == _body) return;
+        found = 1;
+    }
+
+    const VeriIdDef *_function;
+    const VeriScope *_body;
+};
+
+// Whether a function assigns past its body. A constraint is solved, not run: such a function
+// has no place in it. (Formals other than input and const ref are refused at analysis.)
+unsigned HasSideEffects(const VeriIdDef *function)
+{
+    const VeriModuleItem *decl = function->GetModuleItem();
+    if (!decl || decl->GetClassId() != ID_VeriFunctionDecl || !function->LocalScope()) return 0;
+    OutsideWrites writes(function);
+    writes.TraverseNode(const_cast<VeriModuleItem *>(decl));
+    return writes.found;
+}
+
 // The rules of distributions, solve-before orderings and soft constraints in a constraint
 // block.
 class ConstraintRules : public VeriVisitor {
@@ -427,6 +482,14 @@ public:
                 VeriVarUsageState::Error(&node, "randc variables cannot be used in %s constraint", oper == VERI_SOFT ? "soft" : "unique");
         }
         VeriVisitor::VisitUnaryOperator(node);
+    }
+    void VisitFunctionCall(VeriFunctionCall &node) override
+    {
+        const VeriExpression *name = node.GetPrefix();
+        const VeriIdDef *function = name ? name->GetId() : nullptr;
+        if (function && function->IsFunction() && function->Name() && HasSideEffects(function))
+            node.Warning("function '%s', with side effects cannot be called from constraint", function->Name());
+        VeriVisitor::VisitFunctionCall(node);
     }
     void VisitSolveBefore(VeriSolveBefore &node) override
     {

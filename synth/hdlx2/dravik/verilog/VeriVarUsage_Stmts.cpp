@@ -2,14 +2,18 @@
 // values on, branches and loops work on copies of the context that are merged back.
 #include "VeriVarUsage.h"
 
+#include <cstring>
+
 #include "VeriTokens.h"
 
+#include "Map.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriMisc.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
@@ -377,6 +381,76 @@ unsigned VeriWait::VarUsage(VeriVarUsageContext *context, unsigned state)
     return VeriVarUsage::Item(_stmt, context, state);
 }
 
+namespace {
+
+// The name of the interface an interface port's type names ('ifc p', 'ifc.mp p'), else null.
+const char *InterfaceOfPort(const VeriIdDef *port)
+{
+    const VeriDataType *type = port && port->IsVar() ? port->GetDataType() : nullptr;
+    const VeriExpression *name = type ? type->GetTypeName() : nullptr;
+    if (name && name->GetClassId() == ID_VeriSelectedName) name = name->GetPrefix();
+    return name && name->GetClassId() == ID_VeriIdRef ? name->GetName() : nullptr;
+}
+
+// Whether a unit of the work library other than the interface defines the task through a port
+// of the interface or a generic one ('task p.put'; the analyser declares it as "p put").
+unsigned DefinedThroughAPort(const VeriModule *interface_unit, const char *task)
+{
+    VeriLibrary *library = veri_file::GetWorkLibrary();
+    const Map *units = library ? library->GetModuleTable() : nullptr;
+    MapIterator iter;
+    for (iter.First(units); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriModule *unit = static_cast<const VeriModule *>(item->Value());
+        VeriScope *scope = unit && unit != interface_unit ? unit->LocalScope() : nullptr;
+        const Map *declared = scope ? scope->GetDeclarations() : nullptr;
+        MapIterator ids;
+        for (ids.First(declared); MapItem *entry = ids.Item(); ids.Next()) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(entry->Value());
+            const char *name = id && id->IsTask() ? id->Name() : nullptr;
+            const char *blank = name ? strchr(name, ' ') : nullptr;
+            if (!blank || !Strings::equal(blank + 1, task)) continue;
+            char *port_name = Strings::dup(name);
+            port_name[blank - name] = 0;
+            const VeriIdDef *port = scope->FindLocal(port_name);
+            Strings::free(port_name);
+            // A generic port ('interface p', 'interface.mp p') takes any interface.
+            const char *named = InterfaceOfPort(port);
+            const VeriModule *other = named && !Strings::equal(named, interface_unit->Name()) ? library->GetModule(named, 1) : nullptr;
+            if (!other || !other->IsInterface()) return 1;
+        }
+    }
+    return 0;
+}
+
+// An extern task of an interface (not the fork-join form, which may have no definition at all)
+// that no module defines: its call has no body to run.
+void CheckExternTaskDefined(const VeriTaskEnable &call, const VeriIdDef *task)
+{
+    // 'p.put()' through an interface port, which resolution leaves unbound: the task of the
+    // interface the port's type names.
+    const VeriName *name = call.GetTaskName();
+    const VeriExpression *prefix = !task && name && name->GetClassId() == ID_VeriSelectedName ? name->GetPrefix() : nullptr;
+    const char *interface_name = prefix && prefix->GetClassId() == ID_VeriIdRef ? InterfaceOfPort(prefix->GetId()) : nullptr;
+    VeriLibrary *library = interface_name ? veri_file::GetWorkLibrary() : nullptr;
+    const VeriModule *interface_unit = library ? library->GetModule(interface_name, 1) : nullptr;
+    if (interface_unit && interface_unit->IsInterface() && interface_unit->LocalScope())
+        task = interface_unit->LocalScope()->FindLocal(name->GetSuffix());
+    if (!task || !task->IsTask() || !task->IsForkjoinTask() || !task->Name()) return;
+    const Array *implementations = task->GetTaskImplementations();
+    if (implementations && implementations->Size()) return;
+    const VeriModuleItem *decl = task->GetModuleItem();
+    if (!decl || !decl->GetQualifier(VERI_EXTERN) || decl->GetQualifier(VERI_FORKJOIN) || decl->GetQualifier(VERI_VIRTUAL))
+        return;
+    const VeriScope *declared = task->GetDeclaringScope();
+    if (!declared || declared->IsInStdPackage() || declared->GetContainingClass()) return;
+    const VeriIdDef *unit_id = declared->GetContainingModule();
+    const VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;
+    if (!unit || !unit->IsInterface() || DefinedThroughAPort(unit, task->Name())) return;
+    call.Warning("method never defined for %s '%s'", "task", task->Name());
+}
+
+} // namespace
+
 unsigned VeriTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
@@ -397,6 +471,7 @@ unsigned VeriTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
     if (root && (root->GetKeywordToken() == VERI_THIS || root->GetKeywordToken() == VERI_SUPER))
         VeriVarUsage::Expr(root, context, VAR_USAGE_PARTIAL_READ);
     VeriVarUsage::CheckCalledMember(_task_name, context);
+    CheckExternTaskDefined(*this, task);
     const Array *formals = task ? task->GetPortIds() : nullptr;
     VeriVarUsage::CallArguments(_args, formals, context);
     return state;
