@@ -6,6 +6,7 @@
 #include <cstdarg>
 
 #include "Array.h"
+#include "HierTreeConfig.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
@@ -367,10 +368,14 @@ Netlist *VeriInstanceHierTreeNode::ElaborateAgain(unsigned elaborate)
 
 // ---- Construction ----
 
-VeriInstanceHierTreeNode *VeriInstanceHierTreeNode::CreateUnitTreeNodes(VeriModule *unit, const Map *overrides)
+VeriInstanceHierTreeNode *VeriInstanceHierTreeNode::CreateUnitTreeNodes(VeriModule *unit, const Map *overrides, Map *config_values)
 {
-    if (!unit) return nullptr;
+    if (!unit) {
+        elab_util::DeleteInstanceParameterValues(config_values);
+        return nullptr;
+    }
     Map *actuals = overrides && overrides->Size() ? unit->SetParameterOverrides(overrides) : nullptr;
+    HierTreeConfig::ApplyValues(&actuals, config_values);
     VeriInstanceHierTreeNode *node = new VeriInstanceHierTreeNode(unit, nullptr, nullptr, actuals, 1);
     node->SetDepth(0);
     node->SetNeedsExpansion();
@@ -607,6 +612,33 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     if (!holder) holder = this;
     const char *name = index_text ? index_text : inst->Name();
     const unsigned tree_only = hier_tree::IsTreeOnly();
+    // Under a configuration its rules choose the unit (an element is of its array's unit); an
+    // instance of a configuration is of its design.
+    const unsigned element = index_text && holder->IsArrayInstanceNode();
+    if (element) unit = static_cast<VeriForGenOrArrayInstNode *>(holder)->GetUnit();
+    Map *config_values = nullptr;
+    ConfigInfo *config_info = nullptr;
+    if (HierTreeConfig::Of(this) || (unit && unit->IsConfiguration())) {
+        char *relative = hier_tree::RelativeInstancePath(this, inst->Name(), index_text);
+        const unsigned bound = HierTreeConfig::Bind(this, _unit, relative, instantiation, inst, element, &unit, &config_values,
+                                                    &config_info);
+        Strings::free(relative);
+        if (!bound) {
+            elab_util::DeleteInstanceParameterValues(config_values);
+            delete config_info;
+            return 0;
+        }
+    }
+    // What the binding gives is freed on every way out (the node takes its info).
+    struct ConfigBinding {
+        Map *&values;
+        ConfigInfo *&info;
+        ~ConfigBinding()
+        {
+            elab_util::DeleteInstanceParameterValues(values);
+            delete info;
+        }
+    } config_binding{config_values, config_info};
     if (!unit) {
         // A unit that is not analysed: a leaf, reported once per instantiation by the tree
         // alone (the instance elaboration reports it otherwise).
@@ -618,10 +650,6 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         if (tree_only && !index_text && insts && insts->Size() && insts->At(0) == inst)
             instantiation->Warning("instantiating unknown module '%s'", unit_name);
         return 1;
-    }
-    if (unit->IsConfiguration()) {
-        instantiation->Error(kTreeRefusal, "an instance of a configuration in hierarchy-tree elaboration");
-        return 0;
     }
     if (!index_text && !dimension && !unit->IsChecker() && !unit->IsPackage() && !unit->IsParamset()) {
         const unsigned before = MessagePrinter::ErrorCount();
@@ -682,7 +710,10 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         array->SetDepth(GetDepth());
         holder->AddChild(name, array, index_text ? nullptr : inst);
         VeriForGenOrArrayInstNode *outer = holder->IsArrayInstanceNode() ? static_cast<VeriForGenOrArrayInstNode *>(holder) : nullptr;
-        array->SetActuals(outer ? CopyActuals(outer->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst));
+        Map *array_actuals = outer ? CopyActuals(outer->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst);
+        if (!outer) HierTreeConfig::ApplyValues(&array_actuals, config_values);
+        if (!outer) config_values = nullptr;
+        array->SetActuals(array_actuals);
         if (MessagePrinter::ErrorCount() != errors) return 0;
         if (!outer && !ParametersHaveValues(instantiation, unit, array->GetActuals(), inst->Name())) return 0;
         int64_t left = 0, right = 0;
@@ -706,6 +737,8 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     }
     const VeriForGenOrArrayInstNode *array = holder->IsArrayInstanceNode() ? static_cast<VeriForGenOrArrayInstNode *>(holder) : nullptr;
     Map *actuals = array ? CopyActuals(array->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst);
+    if (!array) HierTreeConfig::ApplyValues(&actuals, config_values);
+    if (!array) config_values = nullptr;
     if (MessagePrinter::ErrorCount() != errors) {
         elab_util::DeleteInstanceParameterValues(actuals);
         return 0;
@@ -730,7 +763,9 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // choose, or one above such a node, folds only with those they choose alike.
     char *path = hier_tree::HasChosenBinds() ? hier_tree::ChildPath(this, inst->Name(), index_text) : nullptr;
     char *bind_key = path ? hier_tree::ChosenBindKey(unit, inst->Name(), path, index_text != nullptr) : nullptr;
-    char *fold_key = bind_key ? Strings::concat(child->GetSignature(), bind_key) : Strings::dup(child->GetSignature());
+    // Nodes bound under different configuration rules fold apart.
+    char *fold_key = Strings::concat(child->GetSignature(), bind_key ? bind_key : "", config_info ? " config=" : "",
+                                     config_info ? config_info->GetKey() : "");
     struct FreeKeys {
         char *a, *b, *c;
         ~FreeKeys()
@@ -778,8 +813,14 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     child->SetInstantiator(this);
     child->SetNeedsExpansion();
     if (below || bind_key) child->SetUnitInstanceIndex(hier_tree::NextCopyNumber(unit, child->GetSignature()));
+    // A unit and signature bound otherwise than the first one met (another library's unit of
+    // that name, other configuration rules below it) elaborate into a copy of their own.
+    const int config_copy = below || bind_key ? -1 : HierTreeConfig::CopyNumberFor(unit, child->GetSignature(), config_info);
+    if (config_copy >= 0) child->SetUnitInstanceIndex(config_copy);
     if (bind_key && !below) hier_tree::NoteChosenBindCopy(child);
     child = static_cast<VeriInstanceHierTreeNode *>(holder->AddChild(name, child, key_inst));
+    HierTreeConfig::Attach(child, config_info);
+    config_info = nullptr;
     hier_tree::SetDefparams(child, below);
     hier_tree::RegisterNodePath(child, path, unit);
     if (fold) hier_tree::RegisterFoldedVeriNode(unit, fold_key, child);

@@ -228,8 +228,9 @@ public:
     unsigned IsTop() const { return _top; }
 
     // ---- Construction ----
-    // The node of a top unit with the top-level overrides (name -> value text).
-    static VeriInstanceHierTreeNode *CreateUnitTreeNodes(VeriModule *unit, const Map *overrides);
+    // The node of a top unit with the top-level overrides (name -> value text) and the
+    // values of a configuration for it (name -> expression, taken over; they win).
+    static VeriInstanceHierTreeNode *CreateUnitTreeNodes(VeriModule *unit, const Map *overrides, Map *config_values = nullptr);
     // The nodes of the unit's instances below this node, with this node's parameter values
     // in force; new nodes still to be expanded go to pending. 0 after an error.
     unsigned CreateHierTreeNodes(Array *pending);
