@@ -158,6 +158,8 @@ const ConfigInfo *HierTreeConfig::Of(const HierTreeNode *node)
     return _infos && node ? static_cast<const ConfigInfo *>(_infos->GetValue(node)) : nullptr;
 }
 
+unsigned HierTreeConfig::IsUsed() { return _infos && _infos->Size() ? 1 : 0; }
+
 void HierTreeConfig::Attach(const HierTreeNode *node, ConfigInfo *info)
 {
     if (!node || !info) {

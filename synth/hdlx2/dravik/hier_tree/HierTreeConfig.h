@@ -55,6 +55,8 @@ public:
     static void DesignTops(const VeriModule *config, Array *designs);
     // The info in force at a node (null outside configurations).
     static const ConfigInfo *Of(const HierTreeNode *node);
+    // Whether a node of the tree is bound under a configuration.
+    static unsigned IsUsed();
     // Gives the node its info (taken over; null: none).
     static void Attach(const HierTreeNode *node, ConfigInfo *info);
     // The unit an instance made below owner (of unit owner_unit) binds to: the rules of the

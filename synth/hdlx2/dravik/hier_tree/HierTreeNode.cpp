@@ -763,9 +763,11 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // choose, or one above such a node, folds only with those they choose alike.
     char *path = hier_tree::HasChosenBinds() ? hier_tree::ChildPath(this, inst->Name(), index_text) : nullptr;
     char *bind_key = path ? hier_tree::ChosenBindKey(unit, inst->Name(), path, index_text != nullptr) : nullptr;
-    // Nodes bound under different configuration rules fold apart.
-    char *fold_key = Strings::concat(child->GetSignature(), bind_key ? bind_key : "", config_info ? " config=" : "",
-                                     config_info ? config_info->GetKey() : "");
+    // Nodes bound under different configuration rules fold apart, unless nothing below them
+    // is bound.
+    const ConfigInfo *binding = config_info && (HoldsModuleInstances(unit) || unit->GetBoundInstantiations()) ? config_info : nullptr;
+    char *fold_key = Strings::concat(child->GetSignature(), bind_key ? bind_key : "", binding ? " config=" : "",
+                                     binding ? binding->GetKey() : "");
     struct FreeKeys {
         char *a, *b, *c;
         ~FreeKeys()
@@ -815,7 +817,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     if (below || bind_key) child->SetUnitInstanceIndex(hier_tree::NextCopyNumber(unit, child->GetSignature()));
     // A unit and signature bound otherwise than the first one met (another library's unit of
     // that name, other configuration rules below it) elaborate into a copy of their own.
-    const int config_copy = below || bind_key ? -1 : HierTreeConfig::CopyNumberFor(unit, child->GetSignature(), config_info);
+    const int config_copy = below || bind_key ? -1 : HierTreeConfig::CopyNumberFor(unit, child->GetSignature(), binding);
     if (config_copy >= 0) child->SetUnitInstanceIndex(config_copy);
     if (bind_key && !below) hier_tree::NoteChosenBindCopy(child);
     child = static_cast<VeriInstanceHierTreeNode *>(holder->AddChild(name, child, key_inst));
