@@ -122,6 +122,10 @@ TEST(Hdlx2ElaborateConfig, BindingsProven)
          Reference("a + 4'd4", "a + 4'd4", "~a")},
         {"cell_rule", WorkFiles("config cfg; design work.top; cell m use work.m3; instance top.u2 use work.m2; endconfig\n"),
          Reference("~a", "a ^ 4'd4", "~a")},
+        // "cell lib.m" binds the m of that library alone.
+        {"cell_of_library",
+         WorkFiles("config cfg; design work.top; cell work.m use work.m2; cell lib2.m use work.m3; endconfig\n"),
+         Reference("a ^ 4'd4", "a ^ 4'd4", "a ^ 4'd4")},
         {"use_parameters",
          WorkFiles("config cfg; design work.top; instance top.u1 use work.m2 #(.W(9)); instance top.g.u3 use #(.W(2));\n"
                    "endconfig\n"),

@@ -283,13 +283,18 @@ unsigned HierTreeConfig::Bind(const HierTreeNode *owner, const VeriModule *owner
         unsigned enclosing_length = 0;
         const char *unit_name = element ? (resolved ? resolved->Name() : nullptr)
                                         : static_cast<const VeriModuleInstantiation *>(instantiation)->GetInstantiatedUnitName();
+        // The library of a cell rule's "lib.cell": of the unit found as usual, else of the
+        // instantiating unit.
+        const VeriLibrary *cell_library = resolved && resolved->GetLibrary() ? resolved->GetLibrary()
+                                          : owner_unit                       ? owner_unit->GetLibrary()
+                                                                             : nullptr;
         for (unsigned i = 0; rules && i < rules->Size(); i++) {
             const VeriConfigRule *rule = static_cast<const VeriConfigRule *>(rules->At(i));
             if (!rule) continue;
             if (rule->IsDefaultConfig()) {
                 default_rule = rule;
             } else if (rule->IsCellConfig()) {
-                if (rule->GetCellName() && Strings::equal(rule->GetCellName()->GetName(), unit_name)) cell_rule = rule;
+                if (VeriConfigurationInfo::CellRuleNames(rule, unit_name, cell_library)) cell_rule = rule;
             } else if (rule->IsInstanceConfig()) {
                 const Array *tokens = paths->Tokens(rule);
                 if (StartsWith(tokens, full, 1)) {
@@ -327,8 +332,8 @@ unsigned HierTreeConfig::Bind(const HierTreeNode *owner, const VeriModule *owner
         const Array *liblist = above->GetLiblist();
         for (unsigned i = 0; *unit && rules && i < rules->Size(); i++) {
             const VeriConfigRule *rule = static_cast<const VeriConfigRule *>(rules->At(i));
-            const VeriName *cell = rule && rule->IsCellConfig() ? rule->GetCellName() : nullptr;
-            if (cell && rule->GetLiblist() && Strings::equal(cell->GetName(), (*unit)->Name())) liblist = rule->GetLiblist();
+            if (rule && rule->GetLiblist() && VeriConfigurationInfo::CellRuleNames(rule, (*unit)->Name(), (*unit)->GetLibrary()))
+                liblist = rule->GetLiblist();
         }
         *info = new ConfigInfo(config, full, liblist);
         if (*unit && *unit != resolved && (*unit)->IsInterface()) {

@@ -315,9 +315,7 @@ void VeriConfigurationInfo::DescendInto(const char *inst_name, const VeriModule 
         const VeriConfigRule *rule = static_cast<const VeriConfigRule *>(_rules->At(i));
         if (IsRuleOutside(rule, inst_name)) continue;
         inside->InsertLast(const_cast<VeriConfigRule *>(rule));
-        const VeriName *cell = rule->IsCellConfig() ? rule->GetCellName() : nullptr;
-        if (cell && unit && rule->GetLiblist() && Strings::equal(cell->GetName(), unit->Name()))
-            _liblist = rule->GetLiblist();
+        if (unit && rule->GetLiblist() && CellRuleNames(rule, unit->Name(), unit->GetLibrary())) _liblist = rule->GetLiblist();
     }
     delete _rules;
     _rules = inside;
@@ -409,7 +407,7 @@ VeriModule *VeriConfigurationInfo::FindUnit(const char *unit_name, const char *i
         if (rule->IsDefaultConfig()) {
             default_rule = rule;
         } else if (rule->IsCellConfig()) {
-            if (rule->GetCellName() && Strings::equal(rule->GetCellName()->GetName(), unit_name)) cell_rule = rule;
+            if (CellRuleNames(rule, unit_name, library)) cell_rule = rule;
         } else if (MatchesInstance(rule, inst_name)) {
             const Array *tokens = _paths->Tokens(rule);
             const long long count = tokens ? tokens->Size() : 0;
@@ -422,6 +420,16 @@ VeriModule *VeriConfigurationInfo::FindUnit(const char *unit_name, const char *i
     }
     return ChooseUnit(unit_name, inst_name, library, default_rule, cell_rule, instance_rule,
                       instance_rule && instance_tokens == (long long)_depth + 1, _liblist, overrides);
+}
+
+unsigned VeriConfigurationInfo::CellRuleNames(const VeriConfigRule *rule, const char *unit_name, const VeriLibrary *library)
+{
+    const VeriName *cell = rule && rule->IsCellConfig() ? rule->GetCellName() : nullptr;
+    if (!cell || !Strings::equal(cell->GetName(), unit_name)) return 0;
+    // "lib.cell" names the cells of that library alone.
+    const VeriExpression *prefix = cell->GetClassId() == ID_VeriSelectedName ? cell->GetPrefix() : nullptr;
+    if (!prefix) return 1;
+    return library && Strings::equal(prefix->GetName(), library->GetName()) ? 1 : 0;
 }
 
 VeriModule *VeriConfigurationInfo::ChooseUnit(const char *unit_name, const char *inst_name, VeriLibrary *library,

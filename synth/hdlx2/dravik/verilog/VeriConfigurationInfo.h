@@ -56,6 +56,9 @@ public:
     // Parameter values of the deciding rule's use clause go into *overrides (a new map made
     // when needed).
     VeriModule *FindUnit(const char *unit_name, const char *inst_name, Map **overrides);
+    // Whether a cell rule names the unit of that name in the library ("cell m" in any
+    // library, "cell lib.m" in lib alone).
+    static unsigned CellRuleNames(const VeriConfigRule *rule, const char *unit_name, const VeriLibrary *library);
     // The choice FindUnit makes once the rules are found, for any walk of the instance tree:
     // the unit an instance of unit_name binds to, searched from library (the library of the
     // instantiating unit), by the instance rule that names the instance or a scope above it
