@@ -289,6 +289,10 @@ TEST(Hdlx2ElaborateConfig, Messages)
          units + "interface ifc(input [3:0] a, output [3:0] y); endinterface\n"
                  "config cfg; design top; instance top.u1 use work.ifc; endconfig\n",
          "cfg", 1, {{"instantiating interface through a configuration is not supported (VERI-2082)", 1}}},
+        {"configuration_of_interface",
+         units + "interface ifc; logic v; endinterface\nconfig ci; design ifc; endconfig\n"
+                 "module t3(input [3:0] a, output [3:0] y); ci k(); m u(.a(a), .y(y)); endmodule\n",
+         "t3", 1, {{"instantiating interface through a configuration is not supported (VERI-2082)", 1}}},
         {"path_into_configuration",
          std::string(kUnits) + "module sub(input [3:0] a, output [3:0] y); m k(.a(a), .y(y)); endmodule\n"
                                "config inner; design sub; endconfig\n"

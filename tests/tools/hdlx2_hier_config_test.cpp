@@ -168,6 +168,13 @@ TEST(Hdlx2HierConfig, RulesChooseTheUnits)
         {"several_designs_instantiated",
          WorkDesign("config two; design m2 m; endconfig\nmodule t2(input a, output y); two k(.a(a), .y(y)); endmodule\n"),
          {"t2"}, {}, {{"configuration with multiple designs cannot be instantiated (VERI-1367)", 1}}, 1},
+        {"configuration_of_interface",
+         WorkDesign("interface ifc; logic v; endinterface\nconfig ci; design ifc; endconfig\n"
+                    "module t3(input a, output y); ci k(); m u(.a(a), .y(y)); endmodule\n"),
+         {"t3"}, {}, {{"instantiating interface through a configuration is not supported (VERI-2082)", 1}}, 1},
+        {"interface_chosen", WorkDesign("interface ifc; logic v; endinterface\n"
+                                        "config cfg; design top; instance top.u1 use work.ifc; endconfig\n"),
+         {"cfg"}, {}, {{"instantiating interface through a configuration is not supported (VERI-2082)", 1}}, 1},
         {"element_rule",
          WorkDesign("module arr(input a, output [1:0] y); m v[1:0](.a(a), .y(y)); endmodule\n"
                     "config ca; design arr; instance arr.v[1] use m2; endconfig\n"),

@@ -389,6 +389,14 @@ unsigned HierTreeConfig::Bind(const HierTreeNode *owner, const VeriModule *owner
         return 0;
     }
     *unit = const_cast<VeriModule *>(design);
+    if (design->IsInterface()) {
+        instantiation->Error("instantiating %s through a configuration is not supported", "interface");
+        return 0;
+    }
+    if (design->IsProgram() || design->IsChecker() || design->IsPackage() || design->IsParamset()) {
+        instantiation->Error(kRefusal, "an instance of this kind of unit through a configuration");
+        return 0;
+    }
     return 1;
 }
 

@@ -624,6 +624,9 @@ VeriConfiguredInstance::VeriConfiguredInstance(const VeriTreeNode *at, const cha
     if (_unit && _unit->IsConfiguration() && !PortUnit()) {
         at->Error("%s is not yet supported for synthesis", "an instance of a configuration without a design");
         _refused = 1;
+    } else if (_unit && _unit->IsConfiguration() && PortUnit()->IsInterface()) {
+        at->Error("instantiating %s through a configuration is not supported", "interface");
+        _refused = 1;
     }
 }
 
