@@ -7,6 +7,7 @@
 
 #include "Array.h"
 #include "HierTreeConfig.h"
+#include "HierTreeVhdl.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
@@ -36,7 +37,7 @@ VeriTargetItem::VeriTargetItem(VeriModule *unit) : TargetItem(unit), _unit(unit)
 HierTreeNode::HierTreeNode() = default;
 
 HierTreeNode::HierTreeNode(const HierTreeNode &other)
-    : _target_item(other._target_item ? new VeriTargetItem(*static_cast<VeriTargetItem *>(other._target_item)) : nullptr),
+    : _target_item(other._target_item ? other._target_item->Copy() : nullptr),
       // Bits 13, 14 and 16 belong to the place of the original.
       _flags(other._flags & ~((1u << 13) | (1u << 14) | (1u << 16))), _flags2(other._flags2), _depth(other._depth),
       _instantiator(other._instantiator)
@@ -643,6 +644,12 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         // A unit that is not analysed: a leaf, reported once per instantiation by the tree
         // alone (the instance elaboration reports it otherwise).
         const char *unit_name = item->GetInstantiatedUnitName() ? item->GetInstantiatedUnitName() : "";
+        // A VHDL entity of that name: a node of its own (elaborated by the instance itself).
+        if (VhdlInstanceHierTreeNode *vhdl = VhdlInstanceHierTreeNode::CreateFor(unit_name)) {
+            vhdl->SetDepth(GetDepth() + 1);
+            holder->AddChild(name, vhdl, index_text ? nullptr : inst);
+            return 1;
+        }
         UnresolvedHierNode *leaf = new UnresolvedHierNode(unit_name);
         leaf->SetDepth(GetDepth() + 1);
         holder->AddChild(name, leaf, index_text ? nullptr : inst);

@@ -918,7 +918,8 @@ void VeriModuleInstantiation::ElaborateUnknownInstances(const VeriIdDef *only) c
         }
         Netlist *view = ElaborateUnknownModuleInstance(values, inst);
         if (!view) continue;
-        char *name = inst->Name() && *inst->Name() ? Strings::dup(inst->Name())
+        // Named after the generated scope it stands in, as instances of known units are.
+        char *name = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
                                                     : UnnamedInstanceName(parent, GetInstantiatedUnitName());
         Instance *instance = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
         Strings::free(name);
