@@ -316,3 +316,31 @@ TEST(Hdlx2ElaborateConfig, Messages)
             EXPECT_EQ(CountOf(run.out + run.err, text), n) << c.name << ": " << text << "\n" << run.out << run.err;
     }
 }
+
+// -G under a configuration sets the parameters of its design top, on both roads (the unit road
+// looked for them in the configuration, which has none).
+TEST(Hdlx2ElaborateConfig, OverridesReachTheDesign)
+{
+    ToolDir dir;
+    const std::string source = std::string(kUnits) +
+                               "module top #(parameter P = 3) (input [3:0] a, output [3:0] y); m #(.W(P)) u(.a(a), .y(y));\n"
+                               "endmodule\nconfig cfg; design work.top; endconfig\n";
+    const struct {
+        const char *name;
+        std::vector<std::string> options;
+        std::vector<std::string> modules;
+    } cases[] = {
+        {"unit_road", {"-G", "P=5"}, {"module \\top_cfg(P=5) ", "module \\m_cfg(W=5) "}},
+        {"tree", {"-G", "P=5", "--set", "hierarchy_tree_based_elaboration=1"}, {"module \\top(P=5) ", "module \\m(W=5) "}},
+        {"tree_path", {"-G", "top.u.W=6", "--set", "hierarchy_tree_based_elaboration=1"}, {"module top ", "module \\m(W=6) "}},
+    };
+    for (const auto &c : cases) {
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = ElaborateFiles(dir, c.name, {{"work", "design.sv", source}}, "cfg", net, c.options);
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, "(VERI-1928)"), 0u) << c.name << "\n" << run.out << run.err;
+        const std::string text = ReadFile(net);
+        for (const std::string &module : c.modules)
+            EXPECT_EQ(CountOf(text, "\n" + module), 1u) << c.name << " " << module << "\n" << text;
+    }
+}

@@ -493,6 +493,13 @@ unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, co
         }
     } restore_modes{was_static, was_rtl};
     Array pending(16);
+    // The tops the overrides name: a configuration's design tops in its place.
+    Array named_tops(veri_tops && veri_tops->Size() ? veri_tops->Size() : 1);
+    for (unsigned i = 0; veri_tops && i < veri_tops->Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(veri_tops->At(i));
+        if (unit && unit->IsConfiguration()) HierTreeConfig::DesignTops(unit, &named_tops);
+        else named_tops.InsertLast(unit);
+    }
     for (unsigned i = 0; veri_tops && i < veri_tops->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(veri_tops->At(i));
         if (!unit || unit->IsInterface()) continue;
@@ -504,7 +511,7 @@ unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, co
             VeriModule *design = static_cast<VeriModule *>(designs.At(d));
             ConfigInfo *info = d < infos.Size() ? static_cast<ConfigInfo *>(infos.At(d)) : nullptr;
             // A dotted -G key is no parameter of the top's own: it goes down the tree below.
-            Map *own = TopOverrides(design, veri_tops, overrides);
+            Map *own = TopOverrides(design, &named_tops, overrides);
             // The configuration's values for its top are stronger than the command line's.
             Map *values = d < top_values.Size() ? static_cast<Map *>(top_values.At(d)) : nullptr;
             VeriInstanceHierTreeNode *node = VeriInstanceHierTreeNode::CreateUnitTreeNodes(design, own, values);
@@ -522,7 +529,7 @@ unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, co
         const VeriInstanceHierTreeNode *top = static_cast<HierTreeNode *>(pending.At(i))->AsVeriInstance();
         if (top) RegisterNodePath(top, top->Name(), top->GetUnit());
     }
-    AddCommandLineDefparams(veri_tops, overrides);
+    AddCommandLineDefparams(&named_tops, overrides);
     for (unsigned i = 0; i < pending.Size(); i++) {
         HierTreeNode *node = static_cast<HierTreeNode *>(pending.At(i));
         AddPassDefparams(node, node->Name());

@@ -1814,7 +1814,14 @@ unsigned veri_file::ElaborateTopUnit(const char *unit_name, const char *lib_name
         return made && MessagePrinter::TotalErrorCount() == total_errors ? 1 : 0;
     }
     VeriNode::SetRtlElabMode();
-    Map *values = unit->SetParameterOverrides(overrides);
+    // The overrides of a configuration are those of its (first) design top.
+    const VeriModule *owner = unit;
+    if (unit->IsConfiguration()) {
+        Array designs(1);
+        HierTreeConfig::DesignTops(unit, &designs);
+        if (designs.Size()) owner = static_cast<const VeriModule *>(designs.At(0));
+    }
+    Map *values = owner->SetParameterOverrides(overrides);
     Netlist *netlist = unit->Elaborate(values, nullptr, 0);
     VeriModule::DeleteParameterOverrides(values);
     VeriNode::SetGlobalClockingEvent(nullptr);
