@@ -182,6 +182,9 @@ TEST(Hdlx2HierConfig, RulesChooseTheUnits)
          {{"a configuration rule for an element of an instance array is not yet supported for synthesis (VERI-1333)", 1}}, 1},
         {"design_missing", WorkDesign("config cfg; design nope; endconfig\n"), {"cfg"}, {},
          {{"Module 'nope' in library 'work' is not yet analyzed (VERI-1486)", 1}}, 1},
+        // Through a configuration that names only a missing one.
+        {"nested_design_missing", WorkDesign("config inner; design nope; endconfig\nconfig cfg; design inner; endconfig\n"),
+         {"cfg"}, {}, {{"Module 'nope' in library 'work' is not yet analyzed (VERI-1486)", 1}}, 1},
     };
     for (const Case &c : cases) {
         std::vector<std::string> args = {"-m", "sv2017"};

@@ -207,28 +207,61 @@ unsigned HierTreeConfig::CollectTops(const VeriModule *config, Array *designs, A
     return 0;
 }
 
-void HierTreeConfig::DesignTops(const VeriModule *config, Array *designs)
+unsigned HierTreeConfig::HasDesigns(const VeriModule *config)
 {
-    // Configurations among the designs are replaced by theirs, each once.
+    Array designs(1);
+    DesignTops(config, &designs);
+    if (designs.Size()) return 1;
     Set seen(POINTER_HASH);
     Array pending(2);
     pending.InsertLast(const_cast<VeriModule *>(config));
     while (pending.Size()) {
         const VeriModule *unit = static_cast<const VeriModule *>(pending.RemoveLast());
-        if (!unit->IsConfiguration()) {
-            designs->InsertLast(const_cast<VeriModule *>(unit));
-            continue;
-        }
         if (!seen.Insert(unit)) continue;
-        Set *units = unit->GetConfiguredModules();
-        for (unsigned i = units ? units->Size() : 0; i-- > 0;)
-            if (units->GetAt(i)) pending.InsertLast(units->GetAt(i));
-        delete units;
+        Set units(POINTER_HASH);
+        unit->CollectConfiguredUnits(&units);
+        for (unsigned i = 0; i < units.Size(); i++) {
+            const VeriModule *named = static_cast<const VeriModule *>(units.GetAt(i));
+            if (named && named->IsConfiguration()) pending.InsertLast(const_cast<VeriModule *>(named));
+        }
     }
+    return 0;
+}
+
+namespace {
+
+// Configurations name configurations this deep at most.
+constexpr unsigned kConfigNesting = 256;
+
+// The design tops of a configuration, as CollectTopsOf finds them (configurations on the path
+// skipped).
+void DesignTopsOf(const VeriModule *config, Array *designs, Set *active)
+{
+    if (active->Size() >= kConfigNesting || !active->Insert(config)) return;
+    Set *units = config->GetConfiguredModules();
+    for (unsigned i = 0; units && i < units->Size(); i++) {
+        VeriModule *design = static_cast<VeriModule *>(units->GetAt(i));
+        if (design && design->IsConfiguration()) DesignTopsOf(design, designs, active);
+        else if (design) designs->InsertLast(design);
+    }
+    delete units;
+    active->Remove(config);
+}
+
+} // namespace
+
+void HierTreeConfig::DesignTops(const VeriModule *config, Array *designs)
+{
+    Set active(POINTER_HASH);
+    if (config && config->IsConfiguration()) DesignTopsOf(config, designs, &active);
 }
 
 unsigned HierTreeConfig::CollectTopsOf(const VeriModule *config, Array *designs, Array *infos, Array *top_values, Set *active)
 {
+    if (active->Size() >= kConfigNesting) {
+        config->Error(kRefusal, "configurations nested this deep");
+        return 0;
+    }
     if (!active->Insert(config)) {
         config->Error("illegal recursive design specified through configuration '%s'", config->Name() ? config->Name() : "");
         return 0;

@@ -51,6 +51,9 @@ public:
     // top, the configuration's parameter values for it going to top_values (a Map or null per
     // design). 0 when it has none (reported).
     static unsigned CollectTops(const VeriModule *config, Array *designs, Array *infos, Array *top_values);
+    // Whether the configuration has a design top; the design names of it and of the
+    // configurations it names that no library holds are reported when it has none.
+    static unsigned HasDesigns(const VeriModule *config);
     // The design tops CollectTops makes nodes of, in its order, without messages.
     static void DesignTops(const VeriModule *config, Array *designs);
     // The info in force at a node (null outside configurations).

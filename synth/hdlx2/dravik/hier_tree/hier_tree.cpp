@@ -418,15 +418,7 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
         }
         unsigned refuse = 0;
         // A configuration without a design makes no node.
-        if (unit->IsConfiguration()) {
-            Set *designs = unit->GetConfiguredModules();
-            if (!designs || !designs->Size()) {
-                Set missing(POINTER_HASH);
-                unit->CollectConfiguredUnits(&missing);
-                refuse = 1;
-            }
-            delete designs;
-        }
+        if (unit->IsConfiguration() && !HierTreeConfig::HasDesigns(unit)) refuse = 1;
         if (unit->IsInterface()) {
             MessagePrinter::Emit(MESSAGE_COMMENT, VeriNode::GetMessageId("Interface unit '%s' cannot be elaborated by itself"), 0,
                                  "Interface unit '%s' cannot be elaborated by itself", unit->Name() ? unit->Name() : "");
