@@ -122,6 +122,10 @@ TEST(Hdlx2ElaborateConfig, BindingsProven)
          Reference("a + 4'd4", "a + 4'd4", "~a")},
         {"cell_rule", WorkFiles("config cfg; design work.top; cell m use work.m3; instance top.u2 use work.m2; endconfig\n"),
          Reference("~a", "a ^ 4'd4", "~a")},
+        // "cell lib.m" binds the m of that library alone.
+        {"cell_of_library",
+         WorkFiles("config cfg; design work.top; cell work.m use work.m2; cell lib2.m use work.m3; endconfig\n"),
+         Reference("a ^ 4'd4", "a ^ 4'd4", "a ^ 4'd4")},
         {"use_parameters",
          WorkFiles("config cfg; design work.top; instance top.u1 use work.m2 #(.W(9)); instance top.g.u3 use #(.W(2));\n"
                    "endconfig\n"),
@@ -164,36 +168,46 @@ TEST(Hdlx2ElaborateConfig, BindingsProven)
          Reference("a ^ 4'd4", "a + 4'd4", "~a"), {}, "top", "top"},
     };
     ToolDir dir;
+    // Each design unit by unit and through the hierarchy tree (whose cells are named after
+    // the units and their copies): every netlist proven in one run.
     const size_t count = designs.size();
-    std::vector<EquivCase> proofs(count);
-    std::vector<ToolRun> runs(count);
-    for (size_t i = 0; i < count; i++) {
+    std::vector<EquivCase> proofs(2 * count);
+    std::vector<ToolRun> runs(2 * count);
+    const auto tree = [count](size_t i) { return i >= count; };
+    const auto design_of = [&designs, count](size_t i) -> const ConfigDesign & { return designs[i % count]; };
+    for (size_t i = 0; i < proofs.size(); i++) {
         EquivCase &proof = proofs[i];
-        proof.name = designs[i].name;
-        proof.gold = dir.File(designs[i].name + "_gold.v");
-        proof.gate = dir.File(designs[i].name + "_net.v");
+        const ConfigDesign &design = design_of(i);
+        proof.name = design.name + (tree(i) ? "_tree" : "");
+        proof.gold = dir.File(design.name + "_gold.v");
+        proof.gate = dir.File(proof.name + "_net.v");
         proof.top = "top";
-        proof.gate_top = designs[i].gate_top;
+        proof.gate_top = tree(i) ? "top" : design.gate_top;
         proof.sv = true;
-        EXPECT_TRUE(WriteFile(proof.gold, designs[i].reference));
+        if (!tree(i)) EXPECT_TRUE(WriteFile(proof.gold, design.reference));
     }
-    RunOnThreads(count, 4, [&](size_t i) {
-        runs[i] = ElaborateFiles(dir, designs[i].name, designs[i].files, designs[i].top, proofs[i].gate, designs[i].options);
+    RunOnThreads(proofs.size(), 4, [&](size_t i) {
+        std::vector<std::string> options = design_of(i).options;
+        if (tree(i)) options.insert(options.end(), {"--set", "hierarchy_tree_based_elaboration=1"});
+        runs[i] = ElaborateFiles(dir, proofs[i].name, design_of(i).files, design_of(i).top, proofs[i].gate, options);
     });
-    for (size_t i = 0; i < count; i++) {
-        EXPECT_EQ(runs[i].status, 0) << designs[i].name << "\n" << runs[i].err << runs[i].out;
-        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << designs[i].name << runs[i].out;
+    for (size_t i = 0; i < runs.size(); i++) {
+        EXPECT_EQ(runs[i].status, 0) << proofs[i].name << "\n" << runs[i].err << runs[i].out;
+        EXPECT_EQ((runs[i].out + runs[i].err).find("ERROR"), std::string::npos) << proofs[i].name << runs[i].out;
     }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
     const std::vector<int> refused = MutantsRefused(proofs, [&](size_t i, const std::string &gate) {
-        return FlippedY1(designs[i].gate_top, gate);
+        return FlippedY1(proofs[i].gate_top, gate);
     });
-    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << designs[i].name << " proven equal";
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << proofs[i].name << " proven equal";
     // The two instances of sub are bound differently below them: two cells.
     const std::string deep_net = ReadFile(dir.File("deep_path_net.v"));
     EXPECT_EQ(CountOf(deep_net, "module sub_cfg "), 1u) << deep_net;
     EXPECT_EQ(CountOf(deep_net, "module sub_cfg_1 "), 1u) << deep_net;
+    const std::string deep_tree = ReadFile(dir.File("deep_path_tree_net.v"));
+    EXPECT_EQ(CountOf(deep_tree, "module sub "), 1u) << deep_tree;
+    EXPECT_EQ(CountOf(deep_tree, "module sub_1 "), 1u) << deep_tree;
 }
 
 // Cells under a configuration: one per unit and rules in force, named unit_cfg, "_1" when a
@@ -275,6 +289,10 @@ TEST(Hdlx2ElaborateConfig, Messages)
          units + "interface ifc(input [3:0] a, output [3:0] y); endinterface\n"
                  "config cfg; design top; instance top.u1 use work.ifc; endconfig\n",
          "cfg", 1, {{"instantiating interface through a configuration is not supported (VERI-2082)", 1}}},
+        {"configuration_of_interface",
+         units + "interface ifc; logic v; endinterface\nconfig ci; design ifc; endconfig\n"
+                 "module t3(input [3:0] a, output [3:0] y); ci k(); m u(.a(a), .y(y)); endmodule\n",
+         "t3", 1, {{"instantiating interface through a configuration is not supported (VERI-2082)", 1}}},
         {"path_into_configuration",
          std::string(kUnits) + "module sub(input [3:0] a, output [3:0] y); m k(.a(a), .y(y)); endmodule\n"
                                "config inner; design sub; endconfig\n"
@@ -296,5 +314,33 @@ TEST(Hdlx2ElaborateConfig, Messages)
         EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.err << run.out;
         for (const auto &[text, n] : c.messages)
             EXPECT_EQ(CountOf(run.out + run.err, text), n) << c.name << ": " << text << "\n" << run.out << run.err;
+    }
+}
+
+// -G under a configuration sets the parameters of its design top, on both roads (the unit road
+// looked for them in the configuration, which has none).
+TEST(Hdlx2ElaborateConfig, OverridesReachTheDesign)
+{
+    ToolDir dir;
+    const std::string source = std::string(kUnits) +
+                               "module top #(parameter P = 3) (input [3:0] a, output [3:0] y); m #(.W(P)) u(.a(a), .y(y));\n"
+                               "endmodule\nconfig cfg; design work.top; endconfig\n";
+    const struct {
+        const char *name;
+        std::vector<std::string> options;
+        std::vector<std::string> modules;
+    } cases[] = {
+        {"unit_road", {"-G", "P=5"}, {"module \\top_cfg(P=5) ", "module \\m_cfg(W=5) "}},
+        {"tree", {"-G", "P=5", "--set", "hierarchy_tree_based_elaboration=1"}, {"module \\top(P=5) ", "module \\m(W=5) "}},
+        {"tree_path", {"-G", "top.u.W=6", "--set", "hierarchy_tree_based_elaboration=1"}, {"module top ", "module \\m(W=6) "}},
+    };
+    for (const auto &c : cases) {
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = ElaborateFiles(dir, c.name, {{"work", "design.sv", source}}, "cfg", net, c.options);
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, "(VERI-1928)"), 0u) << c.name << "\n" << run.out << run.err;
+        const std::string text = ReadFile(net);
+        for (const std::string &module : c.modules)
+            EXPECT_EQ(CountOf(text, "\n" + module), 1u) << c.name << " " << module << "\n" << text;
     }
 }

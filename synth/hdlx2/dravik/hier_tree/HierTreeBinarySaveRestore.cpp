@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include "Array.h"
+#include "HierTreeConfig.h"
 #include "HierTreeNode.h"
 #include "Map.h"
 #include "Message.h"
@@ -812,7 +813,9 @@ unsigned hier_tree::Save(const char *file)
     unsigned ok = 0;
     {
         SaveRestore stream(file, 0);
-        if (stream.IsOk() && _top_nodes) ok = HierTreeFile::Write(stream, _top_nodes);
+        // A tree bound by a configuration is not saved: the file does not record the rules,
+        // so a restore could not tell that they changed.
+        if (stream.IsOk() && _top_nodes && !HierTreeConfig::IsUsed()) ok = HierTreeFile::Write(stream, _top_nodes);
         if (!ok) stream.Fail();
     }
     if (ok) return 1;

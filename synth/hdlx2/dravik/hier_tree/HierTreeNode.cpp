@@ -6,6 +6,8 @@
 #include <cstdarg>
 
 #include "Array.h"
+#include "HierTreeConfig.h"
+#include "HierTreeVhdl.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
@@ -35,7 +37,7 @@ VeriTargetItem::VeriTargetItem(VeriModule *unit) : TargetItem(unit), _unit(unit)
 HierTreeNode::HierTreeNode() = default;
 
 HierTreeNode::HierTreeNode(const HierTreeNode &other)
-    : _target_item(other._target_item ? new VeriTargetItem(*static_cast<VeriTargetItem *>(other._target_item)) : nullptr),
+    : _target_item(other._target_item ? other._target_item->Copy() : nullptr),
       // Bits 13, 14 and 16 belong to the place of the original.
       _flags(other._flags & ~((1u << 13) | (1u << 14) | (1u << 16))), _flags2(other._flags2), _depth(other._depth),
       _instantiator(other._instantiator)
@@ -367,10 +369,14 @@ Netlist *VeriInstanceHierTreeNode::ElaborateAgain(unsigned elaborate)
 
 // ---- Construction ----
 
-VeriInstanceHierTreeNode *VeriInstanceHierTreeNode::CreateUnitTreeNodes(VeriModule *unit, const Map *overrides)
+VeriInstanceHierTreeNode *VeriInstanceHierTreeNode::CreateUnitTreeNodes(VeriModule *unit, const Map *overrides, Map *config_values)
 {
-    if (!unit) return nullptr;
+    if (!unit) {
+        elab_util::DeleteInstanceParameterValues(config_values);
+        return nullptr;
+    }
     Map *actuals = overrides && overrides->Size() ? unit->SetParameterOverrides(overrides) : nullptr;
+    HierTreeConfig::ApplyValues(&actuals, config_values);
     VeriInstanceHierTreeNode *node = new VeriInstanceHierTreeNode(unit, nullptr, nullptr, actuals, 1);
     node->SetDepth(0);
     node->SetNeedsExpansion();
@@ -607,10 +613,43 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     if (!holder) holder = this;
     const char *name = index_text ? index_text : inst->Name();
     const unsigned tree_only = hier_tree::IsTreeOnly();
+    // Under a configuration its rules choose the unit (an element is of its array's unit); an
+    // instance of a configuration is of its design.
+    const unsigned element = index_text && holder->IsArrayInstanceNode();
+    if (element) unit = static_cast<VeriForGenOrArrayInstNode *>(holder)->GetUnit();
+    Map *config_values = nullptr;
+    ConfigInfo *config_info = nullptr;
+    if (HierTreeConfig::Of(this) || (unit && unit->IsConfiguration())) {
+        char *relative = hier_tree::RelativeInstancePath(this, inst->Name(), index_text);
+        const unsigned bound = HierTreeConfig::Bind(this, _unit, relative, instantiation, inst, element, &unit, &config_values,
+                                                    &config_info);
+        Strings::free(relative);
+        if (!bound) {
+            elab_util::DeleteInstanceParameterValues(config_values);
+            delete config_info;
+            return 0;
+        }
+    }
+    // What the binding gives is freed on every way out (the node takes its info).
+    struct ConfigBinding {
+        Map *&values;
+        ConfigInfo *&info;
+        ~ConfigBinding()
+        {
+            elab_util::DeleteInstanceParameterValues(values);
+            delete info;
+        }
+    } config_binding{config_values, config_info};
     if (!unit) {
         // A unit that is not analysed: a leaf, reported once per instantiation by the tree
         // alone (the instance elaboration reports it otherwise).
         const char *unit_name = item->GetInstantiatedUnitName() ? item->GetInstantiatedUnitName() : "";
+        // A VHDL entity of that name: a node of its own (elaborated by the instance itself).
+        if (VhdlInstanceHierTreeNode *vhdl = VhdlInstanceHierTreeNode::CreateFor(unit_name)) {
+            vhdl->SetDepth(GetDepth() + 1);
+            holder->AddChild(name, vhdl, index_text ? nullptr : inst);
+            return 1;
+        }
         UnresolvedHierNode *leaf = new UnresolvedHierNode(unit_name);
         leaf->SetDepth(GetDepth() + 1);
         holder->AddChild(name, leaf, index_text ? nullptr : inst);
@@ -618,10 +657,6 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         if (tree_only && !index_text && insts && insts->Size() && insts->At(0) == inst)
             instantiation->Warning("instantiating unknown module '%s'", unit_name);
         return 1;
-    }
-    if (unit->IsConfiguration()) {
-        instantiation->Error(kTreeRefusal, "an instance of a configuration in hierarchy-tree elaboration");
-        return 0;
     }
     if (!index_text && !dimension && !unit->IsChecker() && !unit->IsPackage() && !unit->IsParamset()) {
         const unsigned before = MessagePrinter::ErrorCount();
@@ -678,7 +713,10 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         array->SetDepth(GetDepth());
         holder->AddChild(name, array, index_text ? nullptr : inst);
         VeriForGenOrArrayInstNode *outer = holder->IsArrayInstanceNode() ? static_cast<VeriForGenOrArrayInstNode *>(holder) : nullptr;
-        array->SetActuals(outer ? CopyActuals(outer->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst));
+        Map *array_actuals = outer ? CopyActuals(outer->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst);
+        if (!outer) HierTreeConfig::ApplyValues(&array_actuals, config_values);
+        if (!outer) config_values = nullptr;
+        array->SetActuals(array_actuals);
         if (MessagePrinter::ErrorCount() != errors) return 0;
         if (!outer && !ParametersHaveValues(instantiation, unit, array->GetActuals(), inst->Name())) return 0;
         int64_t left = 0, right = 0;
@@ -702,6 +740,8 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     }
     const VeriForGenOrArrayInstNode *array = holder->IsArrayInstanceNode() ? static_cast<VeriForGenOrArrayInstNode *>(holder) : nullptr;
     Map *actuals = array ? CopyActuals(array->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst);
+    if (!array) HierTreeConfig::ApplyValues(&actuals, config_values);
+    if (!array) config_values = nullptr;
     if (MessagePrinter::ErrorCount() != errors) {
         elab_util::DeleteInstanceParameterValues(actuals);
         return 0;
@@ -726,7 +766,11 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // choose, or one above such a node, folds only with those they choose alike.
     char *path = hier_tree::HasChosenBinds() ? hier_tree::ChildPath(this, inst->Name(), index_text) : nullptr;
     char *bind_key = path ? hier_tree::ChosenBindKey(unit, inst->Name(), path, index_text != nullptr) : nullptr;
-    char *fold_key = bind_key ? Strings::concat(child->GetSignature(), bind_key) : Strings::dup(child->GetSignature());
+    // Nodes bound under different configuration rules fold apart, unless nothing below them
+    // is bound.
+    const ConfigInfo *binding = config_info && (HoldsModuleInstances(unit) || unit->GetBoundInstantiations()) ? config_info : nullptr;
+    char *fold_key = Strings::concat(child->GetSignature(), bind_key ? bind_key : "", binding ? " config=" : "",
+                                     binding ? binding->GetKey() : "");
     struct FreeKeys {
         char *a, *b, *c;
         ~FreeKeys()
@@ -774,8 +818,14 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     child->SetInstantiator(this);
     child->SetNeedsExpansion();
     if (below || bind_key) child->SetUnitInstanceIndex(hier_tree::NextCopyNumber(unit, child->GetSignature()));
+    // A unit and signature bound otherwise than the first one met (another library's unit of
+    // that name, other configuration rules below it) elaborate into a copy of their own.
+    const int config_copy = below || bind_key ? -1 : HierTreeConfig::CopyNumberFor(unit, child->GetSignature(), binding);
+    if (config_copy >= 0) child->SetUnitInstanceIndex(config_copy);
     if (bind_key && !below) hier_tree::NoteChosenBindCopy(child);
     child = static_cast<VeriInstanceHierTreeNode *>(holder->AddChild(name, child, key_inst));
+    HierTreeConfig::Attach(child, config_info);
+    config_info = nullptr;
     hier_tree::SetDefparams(child, below);
     hier_tree::RegisterNodePath(child, path, unit);
     if (fold) hier_tree::RegisterFoldedVeriNode(unit, fold_key, child);

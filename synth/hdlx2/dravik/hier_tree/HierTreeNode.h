@@ -25,6 +25,7 @@ public:
     virtual ~TargetItem() = default;
     virtual unsigned GetClassId() const { return 0xC0000000; }
     virtual unsigned IsVhdl() const { return 0; }
+    virtual TargetItem *Copy() const { return new TargetItem(*this); }
     VeriTreeNode *GetVeriNode() const { return _veri; }
     LineFileWord GetLinefile() const;
 
@@ -36,6 +37,7 @@ class VeriTargetItem : public TargetItem {
 public:
     explicit VeriTargetItem(VeriModule *unit);
     unsigned GetClassId() const override { return 0xC0000001; }
+    TargetItem *Copy() const override { return new VeriTargetItem(*this); }
     VeriModule *GetUnit() const { return _unit; }
 
 private:
@@ -80,6 +82,8 @@ public:
     virtual unsigned IsCondGenActiveNode() const { return 0; }
     virtual unsigned IsCompilationUnitNode() const { return 0; }
     virtual unsigned IsVhdlBlock() const { return 0; }
+    // An instance of a VHDL entity made by a Verilog unit.
+    virtual unsigned IsVhdlInstance() const { return 0; }
     virtual const char *Name() const { return nullptr; }
     virtual VeriInstanceHierTreeNode *AsVeriInstance() { return nullptr; }
     virtual const VeriInstanceHierTreeNode *AsVeriInstance() const { return nullptr; }
@@ -228,8 +232,9 @@ public:
     unsigned IsTop() const { return _top; }
 
     // ---- Construction ----
-    // The node of a top unit with the top-level overrides (name -> value text).
-    static VeriInstanceHierTreeNode *CreateUnitTreeNodes(VeriModule *unit, const Map *overrides);
+    // The node of a top unit with the top-level overrides (name -> value text) and the
+    // values of a configuration for it (name -> expression, taken over; they win).
+    static VeriInstanceHierTreeNode *CreateUnitTreeNodes(VeriModule *unit, const Map *overrides, Map *config_values = nullptr);
     // The nodes of the unit's instances below this node, with this node's parameter values
     // in force; new nodes still to be expanded go to pending. 0 after an error.
     unsigned CreateHierTreeNodes(Array *pending);

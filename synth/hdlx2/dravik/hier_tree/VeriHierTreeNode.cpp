@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "Array.h"
+#include "HierTreeVhdl.h"
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
@@ -1320,6 +1321,7 @@ const char *KindOf(const HierTreeNode *node)
     if (node->IsForGenerateNode()) return "for";
     if (node->IsForGenChild()) return "iteration";
     if (node->IsUnresolved()) return "unknown";
+    if (node->IsVhdlInstance()) return "vhdl";
     if (node->IsBlackBox()) return "placeholder";
     const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
     if (inst && inst->IsTop()) return "top";
@@ -1334,6 +1336,7 @@ const char *UnitOf(const HierTreeNode *node)
                                                            : nullptr;
     if (unit) return unit->Name() ? unit->Name() : "-";
     if (node->IsUnresolved() && node->Name() && *node->Name()) return node->Name();
+    if (node->IsVhdlInstance()) return static_cast<const VhdlInstanceHierTreeNode *>(node)->GetUnitText();
     return "-";
 }
 

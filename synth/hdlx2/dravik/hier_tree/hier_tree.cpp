@@ -11,6 +11,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "HierTreeConfig.h"
 #include "HierTreeNode.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -337,6 +338,7 @@ unsigned hier_tree::IsProtectedUnit(const VeriModule *unit)
 
 void hier_tree::DeleteConstructionTables()
 {
+    HierTreeConfig::DeleteTables();
     MapIterator iter;
     for (iter.First(_veri_fold_map); MapItem *item = iter.Item(); iter.Next()) {
         Map *keys = static_cast<Map *>(item->Value());
@@ -415,12 +417,8 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
             continue;
         }
         unsigned refuse = 0;
-        // The tree does not apply a configuration's rules yet: its tree would bind as if
-        // there were none.
-        if (unit->IsConfiguration()) {
-            unit->Error("%s is not yet supported for synthesis", "a configuration in hierarchy-tree elaboration");
-            refuse = 1;
-        }
+        // A configuration without a design makes no node.
+        if (unit->IsConfiguration() && !HierTreeConfig::HasDesigns(unit)) refuse = 1;
         if (unit->IsInterface()) {
             MessagePrinter::Emit(MESSAGE_COMMENT, VeriNode::GetMessageId("Interface unit '%s' cannot be elaborated by itself"), 0,
                                  "Interface unit '%s' cannot be elaborated by itself", unit->Name() ? unit->Name() : "");
@@ -458,6 +456,7 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
         DeleteTree();
     }
     if (built && MessagePrinter::ErrorCount() == errors) ReportUntakenDefparams();
+    if (built && MessagePrinter::ErrorCount() == errors) HierTreeConfig::ReportUnusedRules();
     if (built && MessagePrinter::ErrorCount() == errors && !ReportChosenBindTargets()) built = 0;
     // A name that leads nowhere ends the tree (also when its message is lowered to a warning).
     if (built && MessagePrinter::ErrorCount() == errors && ResolveHierNames()) built = 0;
@@ -486,15 +485,35 @@ unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, co
         }
     } restore_modes{was_static, was_rtl};
     Array pending(16);
+    // The tops the overrides name: a configuration's design tops in its place.
+    Array named_tops(veri_tops && veri_tops->Size() ? veri_tops->Size() : 1);
+    for (unsigned i = 0; veri_tops && i < veri_tops->Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(veri_tops->At(i));
+        if (unit && unit->IsConfiguration()) HierTreeConfig::DesignTops(unit, &named_tops);
+        else named_tops.InsertLast(unit);
+    }
     for (unsigned i = 0; veri_tops && i < veri_tops->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(veri_tops->At(i));
         if (!unit || unit->IsInterface()) continue;
-        // A dotted -G key is no parameter of the top's own: it goes down the tree below.
-        Map *own = TopOverrides(unit, veri_tops, overrides);
-        VeriInstanceHierTreeNode *node = VeriInstanceHierTreeNode::CreateUnitTreeNodes(unit, own);
-        delete own;
-        _top_nodes->Insert(Strings::dup(unit->Name() ? unit->Name() : ""), node, 0, 1);
-        pending.InsertLast(node);
+        // A configuration: a node per design top, under its rules.
+        Array designs(1), infos(1), top_values(1);
+        if (unit->IsConfiguration()) HierTreeConfig::CollectTops(unit, &designs, &infos, &top_values);
+        else designs.InsertLast(unit);
+        for (unsigned d = 0; d < designs.Size(); d++) {
+            VeriModule *design = static_cast<VeriModule *>(designs.At(d));
+            ConfigInfo *info = d < infos.Size() ? static_cast<ConfigInfo *>(infos.At(d)) : nullptr;
+            // A dotted -G key is no parameter of the top's own: it goes down the tree below.
+            Map *own = TopOverrides(design, &named_tops, overrides);
+            // The configuration's values for its top are stronger than the command line's.
+            Map *values = d < top_values.Size() ? static_cast<Map *>(top_values.At(d)) : nullptr;
+            VeriInstanceHierTreeNode *node = VeriInstanceHierTreeNode::CreateUnitTreeNodes(design, own, values);
+            delete own;
+            const int copy = HierTreeConfig::CopyNumberFor(design, node->GetSignature(), info);
+            if (copy >= 0) node->SetUnitInstanceIndex(copy);
+            HierTreeConfig::Attach(node, info);
+            _top_nodes->Insert(Strings::dup(design->Name() ? design->Name() : ""), node, 0, 1);
+            pending.InsertLast(node);
+        }
     }
     // The paths binds into chosen instances compare with, once every top has its node.
     DeleteChosenBinds();
@@ -502,7 +521,7 @@ unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, co
         const VeriInstanceHierTreeNode *top = static_cast<HierTreeNode *>(pending.At(i))->AsVeriInstance();
         if (top) RegisterNodePath(top, top->Name(), top->GetUnit());
     }
-    AddCommandLineDefparams(veri_tops, overrides);
+    AddCommandLineDefparams(&named_tops, overrides);
     for (unsigned i = 0; i < pending.Size(); i++) {
         HierTreeNode *node = static_cast<HierTreeNode *>(pending.At(i));
         AddPassDefparams(node, node->Name());

@@ -315,9 +315,7 @@ void VeriConfigurationInfo::DescendInto(const char *inst_name, const VeriModule 
         const VeriConfigRule *rule = static_cast<const VeriConfigRule *>(_rules->At(i));
         if (IsRuleOutside(rule, inst_name)) continue;
         inside->InsertLast(const_cast<VeriConfigRule *>(rule));
-        const VeriName *cell = rule->IsCellConfig() ? rule->GetCellName() : nullptr;
-        if (cell && unit && rule->GetLiblist() && Strings::equal(cell->GetName(), unit->Name()))
-            _liblist = rule->GetLiblist();
+        if (unit && rule->GetLiblist() && CellRuleNames(rule, unit->Name(), unit->GetLibrary())) _liblist = rule->GetLiblist();
     }
     delete _rules;
     _rules = inside;
@@ -361,15 +359,16 @@ void VeriConfigurationInfo::MarkInstanceRulesUsed() const
 }
 
 VeriModule *VeriConfigurationInfo::FindUnitInLiblist(const char *unit_name, VeriLibrary *library,
-                                                     const VeriConfigRule *rule, unsigned *reported) const
+                                                     const VeriConfigRule *rule, const Array *liblist, unsigned *reported,
+                                                     unsigned warn_missing)
 {
     // The default rule (or none) searches the liblist of the unit entered last first.
     Array names(4);
     if (!rule || rule->IsDefaultConfig())
-        for (unsigned i = 0; _liblist && i < _liblist->Size(); i++) names.InsertLast(_liblist->At(i));
+        for (unsigned i = 0; liblist && i < liblist->Size(); i++) names.InsertLast(liblist->At(i));
     const Array *own = rule ? rule->GetLiblist() : nullptr;
     for (unsigned i = 0; own && i < own->Size(); i++) names.InsertLast(own->At(i));
-    if (!rule && !_liblist) return nullptr;
+    if (!rule && !liblist) return nullptr;
     const VeriUseClause *use = rule ? rule->GetUseClause() : nullptr;
     if (use) {
         if (VeriModule *unit = use->GetDesignUnit(library)) return unit;
@@ -388,7 +387,9 @@ VeriModule *VeriConfigurationInfo::FindUnitInLiblist(const char *unit_name, Veri
     const unsigned work_is_named = RuntimeVariables::GetInt("veri_consider_work_as_lib_named_work_for_liblist");
     for (unsigned i = 0; i < names.Size(); i++) {
         const char *name = static_cast<const char *>(names.At(i));
-        VeriLibrary *searched = Strings::equal(name, "work") && !work_is_named ? library : veri_file::GetLibrary(name, 1, 0);
+        const unsigned present = Strings::equal(name, "work") && !work_is_named;
+        VeriLibrary *searched = present ? library : veri_file::GetLibrary(name, !warn_missing, 0);
+        if (!searched && !present && warn_missing) rule->Warning("Could not locate library '%s'", name);
         if (VeriModule *unit = searched ? searched->GetModule(unit_name, 1, 1) : nullptr) return unit;
     }
     return nullptr;
@@ -406,7 +407,7 @@ VeriModule *VeriConfigurationInfo::FindUnit(const char *unit_name, const char *i
         if (rule->IsDefaultConfig()) {
             default_rule = rule;
         } else if (rule->IsCellConfig()) {
-            if (rule->GetCellName() && Strings::equal(rule->GetCellName()->GetName(), unit_name)) cell_rule = rule;
+            if (CellRuleNames(rule, unit_name, library)) cell_rule = rule;
         } else if (MatchesInstance(rule, inst_name)) {
             const Array *tokens = _paths->Tokens(rule);
             const long long count = tokens ? tokens->Size() : 0;
@@ -417,23 +418,42 @@ VeriModule *VeriConfigurationInfo::FindUnit(const char *unit_name, const char *i
             }
         }
     }
+    return ChooseUnit(unit_name, inst_name, library, default_rule, cell_rule, instance_rule,
+                      instance_rule && instance_tokens == (long long)_depth + 1, _liblist, overrides);
+}
+
+unsigned VeriConfigurationInfo::CellRuleNames(const VeriConfigRule *rule, const char *unit_name, const VeriLibrary *library)
+{
+    const VeriName *cell = rule && rule->IsCellConfig() ? rule->GetCellName() : nullptr;
+    if (!cell || !Strings::equal(cell->GetName(), unit_name)) return 0;
+    // "lib.cell" names the cells of that library alone.
+    const VeriExpression *prefix = cell->GetClassId() == ID_VeriSelectedName ? cell->GetPrefix() : nullptr;
+    if (!prefix) return 1;
+    return library && Strings::equal(prefix->GetName(), library->GetName()) ? 1 : 0;
+}
+
+VeriModule *VeriConfigurationInfo::ChooseUnit(const char *unit_name, const char *inst_name, VeriLibrary *library,
+                                              const VeriConfigRule *default_rule, const VeriConfigRule *cell_rule,
+                                              const VeriConfigRule *instance_rule, unsigned instance_ends_here,
+                                              const Array *liblist, Map **overrides, unsigned warn_missing)
+{
     unsigned reported = 0;
     VeriModule *unit = nullptr;
     const VeriConfigRule *chosen = nullptr;
     if (instance_rule) {
         chosen = instance_rule;
-        unit = FindUnitInLiblist(unit_name, library, instance_rule, &reported);
+        unit = FindUnitInLiblist(unit_name, library, instance_rule, liblist, &reported, warn_missing);
     }
-    if (!unit && cell_rule && (!instance_rule || instance_tokens != (long long)_depth + 1)) {
+    if (!unit && cell_rule && !instance_ends_here) {
         chosen = cell_rule;
-        unit = FindUnitInLiblist(unit_name, library, cell_rule, &reported);
+        unit = FindUnitInLiblist(unit_name, library, cell_rule, liblist, &reported, warn_missing);
     }
     auto names_cell = [](const VeriConfigRule *rule) {
         return rule && rule->GetUseClause() && rule->GetUseClause()->GetName() ? 1 : 0;
     };
-    if (!unit && (default_rule || _liblist) && !(chosen && chosen->GetLiblist())) {
+    if (!unit && (default_rule || liblist) && !(chosen && chosen->GetLiblist())) {
         chosen = default_rule;
-        unit = FindUnitInLiblist(unit_name, library, default_rule, &reported);
+        unit = FindUnitInLiblist(unit_name, library, default_rule, liblist, &reported, 0);
     }
     if (!unit && !(chosen && chosen->GetLiblist()) && !names_cell(chosen) && (instance_rule || default_rule))
         unit = library ? library->GetModule(unit_name, 1, 1) : nullptr;
@@ -603,6 +623,9 @@ VeriConfiguredInstance::VeriConfiguredInstance(const VeriTreeNode *at, const cha
     }
     if (_unit && _unit->IsConfiguration() && !PortUnit()) {
         at->Error("%s is not yet supported for synthesis", "an instance of a configuration without a design");
+        _refused = 1;
+    } else if (_unit && _unit->IsConfiguration() && PortUnit()->IsInterface()) {
+        at->Error("instantiating %s through a configuration is not supported", "interface");
         _refused = 1;
     }
 }

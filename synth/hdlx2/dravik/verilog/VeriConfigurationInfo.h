@@ -56,6 +56,20 @@ public:
     // Parameter values of the deciding rule's use clause go into *overrides (a new map made
     // when needed).
     VeriModule *FindUnit(const char *unit_name, const char *inst_name, Map **overrides);
+    // Whether a cell rule names the unit of that name in the library ("cell m" in any
+    // library, "cell lib.m" in lib alone).
+    static unsigned CellRuleNames(const VeriConfigRule *rule, const char *unit_name, const VeriLibrary *library);
+    // The choice FindUnit makes once the rules are found, for any walk of the instance tree:
+    // the unit an instance of unit_name binds to, searched from library (the library of the
+    // instantiating unit), by the instance rule that names the instance or a scope above it
+    // (instance_ends_here: its path ends at the instance), the cell rule of the unit name,
+    // the default rule and the liblist of the cell rule of the unit entered last.
+    // warn_missing: a library that a rule's liblist names and that does not exist is
+    // reported (else it is made, empty).
+    static VeriModule *ChooseUnit(const char *unit_name, const char *inst_name, VeriLibrary *library,
+                                  const VeriConfigRule *default_rule, const VeriConfigRule *cell_rule,
+                                  const VeriConfigRule *instance_rule, unsigned instance_ends_here, const Array *liblist,
+                                  Map **overrides, unsigned warn_missing = 0);
     // Keeps the rules that still apply inside the instance; a cell rule for the unit makes
     // its liblist the one searched below.
     void DescendInto(const char *inst_name, const VeriModule *unit);
@@ -84,8 +98,8 @@ private:
     unsigned MatchesInstance(const VeriConfigRule *rule, const char *inst_name) const;
     // Whether a rule no longer applies inside the instance.
     unsigned IsRuleOutside(const VeriConfigRule *rule, const char *inst_name) const;
-    VeriModule *FindUnitInLiblist(const char *unit_name, VeriLibrary *library, const VeriConfigRule *rule,
-                                  unsigned *reported) const;
+    static VeriModule *FindUnitInLiblist(const char *unit_name, VeriLibrary *library, const VeriConfigRule *rule,
+                                         const Array *liblist, unsigned *reported, unsigned warn_missing);
     // The text of the rules still in force and of the liblist: the key of unique names.
     char *RuleText() const;
 

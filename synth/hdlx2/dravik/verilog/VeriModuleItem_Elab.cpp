@@ -11,6 +11,7 @@
 #include "Array.h"
 #include "Cell.h"
 #include "DesignObj.h"
+#include "HierTreeConfig.h"
 #include "Instance.h"
 #include "Library.h"
 #include "Map.h"
@@ -574,7 +575,9 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
     if (MessagePrinter::ErrorCount()) return;
     // Under a configuration its rules choose the unit of each instance; an instance of a
     // configuration elaborates the configuration's design.
-    const unsigned configured = VeriConfigurationInfo::Present() || (unit && unit->IsConfiguration());
+    // Through the hierarchy tree the node of an instance holds the unit a configuration chose.
+    const unsigned tree_bound = !unit && _insts.Size() && HierTreeConfig::InstanceUnit(static_cast<const VeriIdDef *>(_insts.At(0)));
+    const unsigned configured = VeriConfigurationInfo::Present() || (unit && unit->IsConfiguration()) || tree_bound;
     if (!unit && !configured) {
         ElaborateUnknownInstances();
         return;
@@ -597,14 +600,15 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
         if (!inst || MessagePrinter::ErrorCount()) continue;
         VeriConfiguredInstance binding(this, GetInstantiatedUnitName(), inst->Name(), resolved);
-        if (configured && !binding.Unit()) {
+        VeriModule *const node_unit = HierTreeConfig::InstanceUnit(inst);
+        if (configured && !binding.Unit() && !node_unit) {
             if (!binding.Refused()) ElaborateUnknownInstances(inst);
             continue;
         }
         // The unit elaborated (a configuration, or the unit chosen) and the unit whose ports
         // and parameters the instance has.
         VeriModule *const elaborated = configured ? binding.Unit() : resolved;
-        VeriModule *unit = configured ? binding.PortUnit() : resolved;
+        VeriModule *unit = node_unit ? node_unit : configured ? binding.PortUnit() : resolved;
         if (unit != resolved && (unit->IsProgram() || unit->IsChecker() || unit->IsPackage() || unit->IsParamset())) {
             Error("%s is not yet supported for synthesis", "an instance of this kind of unit through a configuration");
             continue;
@@ -914,7 +918,8 @@ void VeriModuleInstantiation::ElaborateUnknownInstances(const VeriIdDef *only) c
         }
         Netlist *view = ElaborateUnknownModuleInstance(values, inst);
         if (!view) continue;
-        char *name = inst->Name() && *inst->Name() ? Strings::dup(inst->Name())
+        // Named after the generated scope it stands in, as instances of known units are.
+        char *name = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
                                                     : UnnamedInstanceName(parent, GetInstantiatedUnitName());
         Instance *instance = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
         Strings::free(name);

@@ -2,6 +2,7 @@
 // compilation-unit register, macros, include search and the library table.
 #include "veri_file.h"
 #include "veri_yacc.h"
+#include "HierTreeConfig.h"
 #include "hier_tree.h"
 #include "VeriExpression.h"
 
@@ -1804,10 +1805,6 @@ unsigned veri_file::ElaborateTopUnit(const char *unit_name, const char *lib_name
         return 0;
     }
     ResolveUserLibraries();
-    if (RuntimeVariables::GetInt("hierarchy_tree_based_elaboration") && unit->IsConfiguration()) {
-        unit->Error("%s is not yet supported for synthesis", "a configuration in hierarchy-tree elaboration");
-        return 0;
-    }
     if (RuntimeVariables::GetInt("hierarchy_tree_based_elaboration")) {
         Array units(1);
         units.InsertLast(unit);
@@ -1817,7 +1814,14 @@ unsigned veri_file::ElaborateTopUnit(const char *unit_name, const char *lib_name
         return made && MessagePrinter::TotalErrorCount() == total_errors ? 1 : 0;
     }
     VeriNode::SetRtlElabMode();
-    Map *values = unit->SetParameterOverrides(overrides);
+    // The overrides of a configuration are those of its (first) design top.
+    const VeriModule *owner = unit;
+    if (unit->IsConfiguration()) {
+        Array designs(1);
+        HierTreeConfig::DesignTops(unit, &designs);
+        if (designs.Size()) owner = static_cast<const VeriModule *>(designs.At(0));
+    }
+    Map *values = owner->SetParameterOverrides(overrides);
     Netlist *netlist = unit->Elaborate(values, nullptr, 0);
     VeriModule::DeleteParameterOverrides(values);
     VeriNode::SetGlobalClockingEvent(nullptr);
@@ -1835,10 +1839,6 @@ unsigned veri_file::ElaborateTopUnits(const Array *units, const Map *overrides, 
     for (unsigned i = 0; units && i < units->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units->At(i));
         if (!unit) continue;
-        if (unit->IsConfiguration()) {
-            unit->Error("%s is not yet supported for synthesis", "a configuration in hierarchy-tree elaboration");
-            return 0;
-        }
         if (char *ports = unit->IsInterface() ? nullptr : PortsKeepingUnitFromTop(unit)) {
             const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
             unit->Warning("%s '%s' having interface port(s) (%s) cannot be elaborated by itself", keyword, unit->Name(), ports);
@@ -1851,11 +1851,18 @@ unsigned veri_file::ElaborateTopUnits(const Array *units, const Map *overrides, 
     Array *made = hier_tree::Elaborate(&tops, nullptr, overrides, saved_tree_file);
     // A refused tree file is reported, and the tree built from the sources instead.
     const unsigned refused = saved_tree_file ? hier_tree::RefusedRestoreErrors() : 0;
-    // The tree answers a netlist for each top in order but interfaces, checkers and packages.
+    // The tree answers a netlist for each top in order but interfaces, checkers and packages;
+    // a configuration, one for each of its design tops.
     Array producing(tops.Size());
     for (unsigned t = 0; t < tops.Size(); t++) {
         const VeriModule *unit = static_cast<const VeriModule *>(tops.At(t));
-        if (!unit->IsInterface() && !unit->IsChecker() && !unit->IsPackage()) producing.InsertLast(unit);
+        Array designs(1);
+        if (unit->IsConfiguration()) HierTreeConfig::DesignTops(unit, &designs);
+        else designs.InsertLast(const_cast<VeriModule *>(unit));
+        for (unsigned d = 0; d < designs.Size(); d++) {
+            const VeriModule *design = static_cast<const VeriModule *>(designs.At(d));
+            if (!design->IsInterface() && !design->IsChecker() && !design->IsPackage()) producing.InsertLast(designs.At(d));
+        }
     }
     const unsigned ok = made && made->Size() == producing.Size() && MessagePrinter::TotalErrorCount() == total_errors + refused;
     for (unsigned i = 0; ok && i < made->Size(); i++) {

@@ -7,6 +7,7 @@
 
 #include "Array.h"
 #include "FileSystem.h"
+#include "HierTreeVhdl.h"
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
@@ -83,12 +84,29 @@ unsigned EndAnalysis(const char *path, unsigned announce)
 
 char *JoinedPath(const char *directory, const char *name) { return Strings::concat(directory, "/", name); }
 
+// The entity a Verilog instance in the hierarchy tree names: the first of that name in any
+// library (letter case aside), with the architecture analysed last.
+unsigned FindEntityForTree(const char *name, const void **unit, const char **library, const char **entity,
+                           const char **architecture)
+{
+    VhdlPrimaryUnit *found = vhdl_file::GetEntityOrConfigurationInAnyLibrary(name, 0, 1);
+    if (!found || !found->Id() || !found->Id()->IsEntity()) return 0;
+    const VhdlSecondaryUnit *body = found->GetSecondaryUnit(nullptr);
+    *unit = found;
+    *library = found->GetLibrary() ? found->GetLibrary()->Name() : nullptr;
+    *entity = found->Name();
+    *architecture = body ? body->Name() : nullptr;
+    return 1;
+}
+
 } // namespace
 
 // ==== Analysis ====
 
 unsigned vhdl_file::Analyze(const char *path, const char *library, int dialect)
 {
+    // Verilog instances of the entities analysed become VHDL nodes of the hierarchy tree.
+    VhdlInstanceHierTreeNode::SetEntityFinder(FindEntityForTree);
     if (!StartAnalysis(path, library, dialect, 1)) return 0;
     vhdl_yacc::ResetParser();
     vhdl_yacc::Run();

@@ -1,0 +1,53 @@
+// VHDL entities that Verilog units instantiate, as nodes of the hierarchy tree: the entity and
+// the architecture that stands for it (the one analysed last). The VHDL reader, which the tree
+// cannot call, installs the look-up once it analyses units.
+#ifndef DRAVIK_HIER_TREE_VHDL_H
+#define DRAVIK_HIER_TREE_VHDL_H
+
+#include "HierTreeNode.h"
+
+// What a VHDL instance node stands for: a VHDL unit (not a Verilog parse-tree object).
+class VhdlTargetItem : public TargetItem {
+public:
+    explicit VhdlTargetItem(const void *unit) : TargetItem(nullptr), _unit(unit) {}
+    unsigned GetClassId() const override { return 0xC0000008; }
+    unsigned IsVhdl() const override { return 1; }
+    const void *GetVhdlUnit() const { return _unit; }
+
+private:
+    const void *_unit;
+};
+
+class VhdlInstanceHierTreeNode : public HierTreeNode {
+public:
+    // The look-up of an entity by the name a Verilog instance gives: 1 with its unit, library,
+    // name and architecture (null when it has none), the texts living as long as the unit.
+    typedef unsigned (*EntityFinder)(const char *name, const void **unit, const char **library, const char **entity,
+                                     const char **architecture);
+    static void SetEntityFinder(EntityFinder finder) { _finder = finder; }
+    // The node of the entity of that name, or null when no VHDL entity has it.
+    static VhdlInstanceHierTreeNode *CreateFor(const char *name);
+
+    VhdlInstanceHierTreeNode(const void *unit, const char *library, const char *entity, const char *architecture);
+    VhdlInstanceHierTreeNode(const VhdlInstanceHierTreeNode &other);
+    ~VhdlInstanceHierTreeNode() override;
+    unsigned GetClassId() const override { return 0xC0000007; }
+    HierTreeNode *Copy() const override { return new VhdlInstanceHierTreeNode(*this); }
+    unsigned IsVhdlInstance() const override { return 1; }
+    const char *Name() const override { return _entity; }
+    // Elaborated by the instance's own elaboration (the tree has no VHDL elaboration).
+    Netlist *Elaborate(unsigned) override { return nullptr; }
+    const char *GetLibraryName() const { return _library; }
+    const char *GetArchitectureName() const { return _architecture; }
+    // "entity(architecture)", or the entity alone.
+    const char *GetUnitText() const { return _unit_text; }
+
+private:
+    char *_library;
+    char *_entity;
+    char *_architecture;
+    char *_unit_text;
+    static EntityFinder _finder;
+};
+
+#endif
