@@ -184,7 +184,9 @@ TEST(Hdlx2ElaborateConfig, BindingsProven)
         proof.top = "top";
         proof.gate_top = tree(i) ? "top" : design.gate_top;
         proof.sv = true;
-        if (!tree(i)) EXPECT_TRUE(WriteFile(proof.gold, design.reference));
+        if (!tree(i)) {
+            EXPECT_TRUE(WriteFile(proof.gold, design.reference));
+        }
     }
     RunOnThreads(proofs.size(), 4, [&](size_t i) {
         std::vector<std::string> options = design_of(i).options;
