@@ -573,10 +573,12 @@ TEST(Hdlx2ElaborateTree, Refusals)
         EXPECT_EQ(unit_road.status, 0) << c.items << unit_road.err;
     }
     // Once refused: binds into chosen instances now build, as the unit-by-unit road builds
-    // them (a path without a unit name binds nothing on either road).
+    // them; a path without a unit name binds only through the tree (the unit-by-unit road
+    // warns that it does not).
     const char *const binds[] = {"wide w(.a(a), .y(y));\n  bind top.w leaf b(.a(a[0]), .y());",
                                  "wide w(.a(a), .y(y));\n  bind wide: top.w leaf b(.a(a[0]), .y());"};
     for (const char *items : binds) {
+        const bool scope_only = std::string(items).find("wide:") == std::string::npos;
         const std::string file = dir.File("bound.sv");
         WriteText(file, std::string("module leaf (input a, output y);\n  assign y = a;\nendmodule\n"
                                     "module wide #(parameter W = 1) (input [1:0] a, output [1:0] y);\n  assign y = a;\nendmodule\n"
@@ -587,6 +589,13 @@ TEST(Hdlx2ElaborateTree, Refusals)
         EXPECT_EQ(tree.status, 0) << items << tree.err;
         EXPECT_EQ(unit_road.status, 0) << items << unit_road.err;
         EXPECT_FALSE(ReadText(dir.File("bound_tree.v")).empty()) << items;
+        if (scope_only) {
+            EXPECT_EQ(CountOf(ReadText(dir.File("bound_tree.v")), "leaf b "), 1u) << items;
+            EXPECT_EQ(CountOf(ReadText(dir.File("bound_unit.v")), "leaf b "), 0u) << items;
+            EXPECT_EQ(CountOf(unit_road.err + unit_road.out, "(VERI-1789)"), 1u) << unit_road.err;
+            EXPECT_EQ(CountOf(tree.err + tree.out, "(VERI-1789)"), 0u) << tree.err;
+            continue;
+        }
         EXPECT_EQ(ReadText(dir.File("bound_tree.v")), ReadText(dir.File("bound_unit.v"))) << items;
     }
 }

@@ -90,9 +90,10 @@ TEST(Hdlx2TreeBinds, ChosenInstancesProven)
         {"every_one_chosen", std::string(kChosenUnits) + kChosenTop + "  bind sub: s1, s2 drv d (.o(w), .a(a));\nendmodule\n",
          {"node top top top top", "node top.s1 instance sub sub", "node top.s1.d instance drv drv",
           "node top.s2 instance sub sub shared=top.s1"}},
-        // A path without a unit name is warned about (VERI-1789) and binds nothing.
+        // A target scope without a unit name: the instance at the path.
         {"path_without_unit", std::string(kChosenUnits) + kChosenTop + "  bind top.s2 drv d (.o(w), .a(a));\nendmodule\n",
-         {"node top top top top", "node top.s1 instance sub sub", "node top.s2 instance sub sub shared=top.s1"}},
+         {"node top top top top", "node top.s1 instance sub sub", "node top.s2 instance sub sub index=1",
+          "node top.s2.d instance drv drv"}},
     };
     for (const Nodes &t : trees) {
         const ToolRun hier = RunHier(dir, std::string(t.name) + ".sv", t.source, {"--top", "top"});
@@ -137,6 +138,12 @@ TEST(Hdlx2TreeBinds, ChosenInstancesProven)
          std::string(kChosenUnits) + kChosenTop + "  bind sub: $root.top.s2 drv d (.o(w), .a(a));\nendmodule\n", kChosenGold,
          false, kTree},
         {"proof_below_another", trees[1].source, deep_gold, false, kTree},
+        {"proof_scope_path", trees[3].source, kChosenGold, false, kTree},
+        {"proof_scope_name", std::string(kChosenUnits) + kChosenTop + "  bind s2 drv d (.o(w), .a(a));\nendmodule\n",
+         kChosenGold, false, kTree},
+        {"proof_scope_at_unit_level",
+         std::string("bind $root.top.s2 drv d (.o(w), .a(a));\n") + kChosenUnits + kChosenTop + "endmodule\n", kChosenGold,
+         false, kTree},
         // Written in mid, below it: every instance of mid chooses its own s.
         {"proof_below_the_holder",
          std::string(kChosenUnits) + "module wrap (input [3:0] a, output [3:0] z);\n  mid m(.a(a), .z(z));\n"
@@ -147,7 +154,39 @@ TEST(Hdlx2TreeBinds, ChosenInstancesProven)
     };
     // The bound instance is what drives the chosen z: without it the proof fails.
     const ReferenceChange unbound = {"~a ^ 4'h9", "~a"};
-    ExpectProvenAndChangesRefuted(designs, {unbound, unbound, unbound, unbound, unbound});
+    ExpectProvenAndChangesRefuted(designs, {unbound, unbound, unbound, unbound, unbound, unbound, unbound, unbound});
+}
+
+// A target scope without a unit name off the tree: warned about wherever the directive
+// stands, nothing bound; through the tree no warning (the bind is made).
+TEST(Hdlx2TreeBinds, TargetScopesOffTheTreeWarned)
+{
+    ToolDir dir;
+    const char *const kWarning = "WARNING: only simple module names as bind targets are supported for synthesis (VERI-1789)";
+    struct Row {
+        const char *name;
+        std::string source;
+    };
+    const Row rows[] = {
+        {"in_the_top", std::string(kChosenUnits) + kChosenTop + "  bind top.s2 drv d (.o(w), .a(a));\nendmodule\n"},
+        {"plain_name", std::string(kChosenUnits) + kChosenTop + "  bind s2 drv d (.o(w), .a(a));\nendmodule\n"},
+        {"at_unit_level", std::string("bind top.s2 drv d (.o(w), .a(a));\n") + kChosenUnits + kChosenTop + "endmodule\n"},
+        // Through a generate block analysis cannot follow: warned on both roads.
+        {"through_generate", std::string("bind top.g.s drv d (.o(w), .a(a));\n") + kChosenUnits + kChosenTop +
+                                 "  if (1) begin : g\n    sub s(.a(a), .y(), .z());\n  end\nendmodule\n"},
+    };
+    for (const Row &r : rows) {
+        const std::string file = dir.File(std::string(r.name) + ".sv");
+        WriteText(file, r.source);
+        for (const bool tree : {false, true}) {
+            const std::string output = dir.File(std::string(r.name) + (tree ? "_tree.v" : "_unit.v"));
+            const ToolRun run = RunElaborate(file, "top", output, tree ? kTree : std::vector<std::string>{});
+            ASSERT_EQ(run.status, 0) << r.name << run.err;
+            const bool warned = !tree || std::string(r.name) == "through_generate";
+            EXPECT_EQ(CountOf(run.out + run.err, kWarning), warned ? 1u : 0u) << r.name << tree << run.out << run.err;
+            EXPECT_EQ(CountOf(ReadFile(output), "drv d "), warned ? 0u : 1u) << r.name << tree;
+        }
+    }
 }
 
 // Binds into elements of an instance array: one element, a range of them (in either

@@ -128,7 +128,8 @@ unsigned hier_tree::HasChosenBinds()
     if (!_chosen_binds) {
         _chosen_binds = new Array(2);
         Array directives(2);
-        VeriBindDirective::ChosenInstanceDirectives(&directives);
+        VeriBindDirective::AttachScopeTargets();
+        VeriBindDirective::ChosenInstanceDirectives(&directives, 1);
         const Map *tops = _top_nodes;
         for (unsigned i = 0; i < directives.Size(); i++) {
             const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(directives.At(i));
@@ -154,7 +155,8 @@ unsigned hier_tree::HasChosenBinds()
                 }
                 target->text = elab_interface::BindTargetText(name, &rooted);
                 const char *text = target->text;
-                target->bare = text && !rooted && !strchr(text, '.') && !strchr(text, '[');
+                // A target scope (no unit name) is a path even when it is a plain name.
+                target->bare = text && !rooted && !strchr(text, '.') && !strchr(text, '[') && directive->TargetUnitName();
                 // A path from a top's name.
                 if (text && !target->bare && HasTopName(text, tops)) target->paths.InsertLast(Strings::dup(text));
                 _chosen_binds->InsertLast(target);
@@ -322,6 +324,11 @@ unsigned hier_tree::BindsChosenHere(const VeriBindDirective *directive, const Hi
 unsigned hier_tree::ReportChosenBindTargets()
 {
     const unsigned errors = MessagePrinter::ErrorCount();
+    // A target scope written in a compilation unit that analysis found no unit at.
+    Array lost(2);
+    VeriBindDirective::UnitLevelScopeDirectives(&lost, 0);
+    for (unsigned i = 0; i < lost.Size(); i++)
+        static_cast<const VeriBindDirective *>(lost.At(i))->Warning("only simple module names as bind targets are supported for synthesis");
     Set missing_reported(POINTER_HASH);
     for (unsigned i = 0; _chosen_binds && i < _chosen_binds->Size(); i++) {
         ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
