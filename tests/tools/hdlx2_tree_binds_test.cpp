@@ -171,9 +171,12 @@ TEST(Hdlx2TreeBinds, TargetScopesOffTheTreeWarned)
         {"in_the_top", std::string(kChosenUnits) + kChosenTop + "  bind top.s2 drv d (.o(w), .a(a));\nendmodule\n"},
         {"plain_name", std::string(kChosenUnits) + kChosenTop + "  bind s2 drv d (.o(w), .a(a));\nendmodule\n"},
         {"at_unit_level", std::string("bind top.s2 drv d (.o(w), .a(a));\n") + kChosenUnits + kChosenTop + "endmodule\n"},
-        // Through a generate block analysis cannot follow: warned on both roads.
+        // Through a generate block analysis cannot follow, into an instance of an interface
+        // (no node of its own): warned on both roads.
         {"through_generate", std::string("bind top.g.s drv d (.o(w), .a(a));\n") + kChosenUnits + kChosenTop +
                                  "  if (1) begin : g\n    sub s(.a(a), .y(), .z());\n  end\nendmodule\n"},
+        {"into_an_interface", std::string(kChosenUnits) + "interface ifc;\n  wire [3:0] w, a;\nendinterface\n" + kChosenTop +
+                                  "  ifc i();\n  bind top.i drv d (.o(w), .a(a));\nendmodule\n"},
     };
     for (const Row &r : rows) {
         const std::string file = dir.File(std::string(r.name) + ".sv");
@@ -182,7 +185,8 @@ TEST(Hdlx2TreeBinds, TargetScopesOffTheTreeWarned)
             const std::string output = dir.File(std::string(r.name) + (tree ? "_tree.v" : "_unit.v"));
             const ToolRun run = RunElaborate(file, "top", output, tree ? kTree : std::vector<std::string>{});
             ASSERT_EQ(run.status, 0) << r.name << run.err;
-            const bool warned = !tree || std::string(r.name) == "through_generate";
+            const std::string name = r.name;
+            const bool warned = !tree || name == "through_generate" || name == "into_an_interface";
             EXPECT_EQ(CountOf(run.out + run.err, kWarning), warned ? 1u : 0u) << r.name << tree << run.out << run.err;
             EXPECT_EQ(CountOf(ReadFile(output), "drv d "), warned ? 0u : 1u) << r.name << tree;
         }

@@ -1274,6 +1274,9 @@ public:
     // source order; with_scopes: also those naming a target scope (`bind top.u1 ...`, no
     // unit name).
     static void ChosenInstanceDirectives(Array *out, unsigned with_scopes = 0);
+    // Whether the directive names a target scope and is attached to a module (through the
+    // hierarchy tree the bind is made there).
+    unsigned BindsTargetScope() const;
     // The unit the directive is attached to; null while it waits for one.
     VeriModule *AttachedUnit() const;
     // Attaches each directive naming a target scope (`bind top.u1 ...`, `bind u1 ...`, no

@@ -182,6 +182,22 @@ void VeriBindDirective::ChosenInstanceDirectives(Array *out, unsigned with_scope
         }
 }
 
+namespace {
+
+// Only instances of modules stand in the hierarchy tree as nodes of their own.
+unsigned IsModuleTarget(const VeriModule *target)
+{
+    return target && !target->IsInterface() && !target->IsProgram() && !target->IsChecker() && !target->IsPackage() &&
+           !target->IsConfiguration() && !target->IsPrimitive();
+}
+
+} // namespace
+
+unsigned VeriBindDirective::BindsTargetScope() const
+{
+    return !TargetUnitName() && IsModuleTarget(AttachedUnit()) ? 1 : 0;
+}
+
 VeriModule *VeriBindDirective::AttachedUnit() const
 {
     MapItem *entry = s_directives ? s_directives->GetItem(this) : nullptr;
@@ -203,9 +219,11 @@ void VeriBindDirective::AttachScopeTargets()
         VeriModule *target = directive->AttachedUnit();
         if (!target) {
             target = PathUnit(static_cast<const VeriExpression *>(directive->_target_inst_list->At(0)), directive->_scope);
-            if (target) directive->AttachTo(target);
+            if (!IsModuleTarget(target)) continue;
+            directive->AttachTo(target);
             if (directive->AttachedUnit() != target) continue;
         }
+        if (!IsModuleTarget(target)) continue;
         const Array *bound = target ? target->GetBoundInstantiations() : nullptr;
         unsigned held = 0;
         for (unsigned k = 0; bound && k < bound->Size(); k++) held |= bound->At(k) == directive->_instantiation;

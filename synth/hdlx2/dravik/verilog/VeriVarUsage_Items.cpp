@@ -719,7 +719,7 @@ unsigned VeriBindDirective::VarUsage(VeriVarUsageContext *context, unsigned stat
     if (!_instantiation || !(_target_mod_name || (_target_inst_list && _target_inst_list->Size()))) return VAR_FLOW_ITEM;
     const char *name = TargetUnitName();
     // Through the hierarchy tree a target scope found at analysis is bound.
-    if (!name && !(hier_tree::IsElaborating() && AttachedUnit())) {
+    if (!name && !(hier_tree::IsElaborating() && BindsTargetScope())) {
         Warning("only simple module names as bind targets are supported for synthesis");
         return VAR_FLOW_ITEM;
     }
