@@ -545,7 +545,8 @@ TEST(Hdlx2ElaborateTree, RecursionAndDepth)
 
 // What the tree road once refused (VERI-1333, nothing written) builds as the unit-by-unit
 // road builds it, into the same netlist: an interface holding an instance, binds into chosen
-// instances (a path without a unit name binds nothing on either road).
+// instances; a bind path without a unit name binds only through the tree (the unit-by-unit
+// road warns that it does not).
 TEST(Hdlx2ElaborateTree, Refusals)
 {
     ToolDir dir;
@@ -554,11 +555,12 @@ TEST(Hdlx2ElaborateTree, Refusals)
     struct Case {
         const char *units;
         const char *items;
+        bool tree_only_bind;
     };
     const Case cases[] = {
-        {"interface bus (input a);\n  wire y;\n  leaf l(.a(a), .y(y));\nendinterface\n", "bus b(.a(a[0]));\n  assign y = {a[1], b.y};"},
-        {"", "wide w(.a(a), .y(y));\n  bind top.w leaf b(.a(a[0]), .y());"},
-        {"", "wide w(.a(a), .y(y));\n  bind wide: top.w leaf b(.a(a[0]), .y());"},
+        {"interface bus (input a);\n  wire y;\n  leaf l(.a(a), .y(y));\nendinterface\n", "bus b(.a(a[0]));\n  assign y = {a[1], b.y};", false},
+        {"", "wide w(.a(a), .y(y));\n  bind top.w leaf b(.a(a[0]), .y());", true},
+        {"", "wide w(.a(a), .y(y));\n  bind wide: top.w leaf b(.a(a[0]), .y());", false},
     };
     for (const Case &c : cases) {
         const std::string file = dir.File("built.sv");
@@ -568,8 +570,16 @@ TEST(Hdlx2ElaborateTree, Refusals)
         EXPECT_EQ(tree.status, 0) << c.items << tree.err;
         EXPECT_EQ(CountOf(tree.err, "VERI-1333"), 0u) << c.items << tree.err;
         EXPECT_EQ(unit_road.status, 0) << c.items << unit_road.err;
-        EXPECT_FALSE(ReadText(dir.File("built_tree.v")).empty()) << c.items;
-        EXPECT_EQ(ReadText(dir.File("built_tree.v")), ReadText(dir.File("built_unit.v"))) << c.items;
+        const std::string tree_net = ReadText(dir.File("built_tree.v")), unit_net = ReadText(dir.File("built_unit.v"));
+        EXPECT_FALSE(tree_net.empty()) << c.items;
+        if (c.tree_only_bind) {
+            EXPECT_EQ(CountOf(tree_net, "leaf b "), 1u) << c.items;
+            EXPECT_EQ(CountOf(unit_net, "leaf b "), 0u) << c.items;
+            EXPECT_EQ(CountOf(unit_road.err + unit_road.out, "(VERI-1789)"), 1u) << unit_road.err;
+            EXPECT_EQ(CountOf(tree.err + tree.out, "(VERI-1789)"), 0u) << tree.err;
+            continue;
+        }
+        EXPECT_EQ(tree_net, unit_net) << c.items;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "VeriExpression.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriTokens.h"
 #include "hier_tree.h"
 
 struct ChosenBindTarget {
@@ -33,13 +34,22 @@ struct ChosenBindTarget {
     unsigned found = 0;
     unsigned reported = 0;
     char *other_unit = nullptr;  // the unit of the node at the path when not the target unit (owned)
-    unsigned into_element = 0;   // the path runs into an element of an instance array
     Array paths{1};              // absolute paths (owned)
+    // A target ending in elements of an instance array (`top.arr[1:3]`, `arr[1][2]`): the
+    // paths of the array, its elements' paths entered once the array's node is made.
+    const VeriExpression *range = nullptr;  // the index range of the last step
+    unsigned several = 0;                   // the last step has more than one index
+    char *array_text = nullptr;             // the path to the array (owned)
+    Array array_paths{1};                   // absolute paths of the array (owned)
+    unsigned refused = 0;                   // reported: binds nothing
+    unsigned warned = 0;                    // warned of a path through a bound instance
 };
 
 Array *hier_tree::_chosen_binds = nullptr;
 Map *hier_tree::_node_paths = nullptr;
 Array *hier_tree::_bind_copies = nullptr;
+Array *hier_tree::_bound_paths = nullptr;
+unsigned hier_tree::_making_bound_instance = 0;
 
 namespace {
 
@@ -62,6 +72,55 @@ void Append(char **key, const char *what, const char *rest, const VeriBindDirect
 
 const char *const kRefusal = "%s is not yet supported for synthesis";
 
+unsigned HasTopName(const char *text, const Map *tops)
+{
+    const size_t first = strcspn(text, ".[");
+    if (!text[first] || !tops) return 0;
+    char *head = Strings::dup(text);
+    head[first] = 0;
+    const unsigned found = tops->GetItem(head) ? 1 : 0;
+    Strings::free(head);
+    return found;
+}
+
+// A target whose last step selects elements of an instance array by a range or by several
+// indices: the range (or null) and the path to the array (owned); 0 for any other target.
+unsigned ArrayElementsTarget(const VeriExpression *name, const VeriExpression **range, unsigned *several, char **array_text)
+{
+    if (!name) return 0;
+    const unsigned cls = name->GetClassId();
+    const VeriExpression *index = cls == ID_VeriIndexedId ? name->GetDimensions() : nullptr;
+    const Array *indexes = cls == ID_VeriIndexedMemoryId ? name->GetIndexes() : nullptr;
+    if (!(index && index->IsRange()) && !(indexes && indexes->Size() > 1)) return 0;
+    unsigned rooted = 0;
+    *array_text = name->GetPrefix() ? elab_interface::BindTargetText(name->GetPrefix(), &rooted) : nullptr;
+    if (!*array_text) return 0;
+    *range = indexes ? nullptr : index;
+    *several = indexes ? 1 : 0;
+    return 1;
+}
+
+// The bounds of an index range written in a bind target (`[1:3]`, `[i+:2]` with constants).
+unsigned RangeBounds(const VeriExpression *range, int64_t *left, int64_t *right)
+{
+    long long l = 0, r = 0;
+    if (!range->GetLeft() || !range->GetRight() || !elab_util::ConstantInteger(range->GetLeft(), &l) ||
+        !elab_util::ConstantInteger(range->GetRight(), &r))
+        return 0;
+    const unsigned token = range->GetRangeToken();
+    if (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) {
+        if (r < 1 || r > 0x7fffffffll) return 0;
+        *left = l;
+        *right = token == VERI_PARTSELECT_UP ? l + r - 1 : l - r + 1;
+    } else if (token) {
+        return 0;
+    } else {
+        *left = l;
+        *right = r;
+    }
+    return *left >= -0x7fffffffll && *left <= 0x7fffffffll && *right >= -0x7fffffffll && *right <= 0x7fffffffll;
+}
+
 } // namespace
 
 unsigned hier_tree::HasChosenBinds()
@@ -69,7 +128,8 @@ unsigned hier_tree::HasChosenBinds()
     if (!_chosen_binds) {
         _chosen_binds = new Array(2);
         Array directives(2);
-        VeriBindDirective::ChosenInstanceDirectives(&directives);
+        VeriBindDirective::AttachScopeTargets();
+        VeriBindDirective::ChosenInstanceDirectives(&directives, 1);
         const Map *tops = _top_nodes;
         for (unsigned i = 0; i < directives.Size(); i++) {
             const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(directives.At(i));
@@ -81,17 +141,24 @@ unsigned hier_tree::HasChosenBinds()
                 target->directive = directive;
                 target->at = name;
                 unsigned rooted = 0;
+                if (ArrayElementsTarget(name, &target->range, &target->several, &target->array_text)) {
+                    // Its elements are known once the array's node is made.
+                    target->text = name->PrettyPrintToString();
+                    if (target->text && !strncmp(target->text, "$root.", 6)) {
+                        char *rest = Strings::dup(target->text + 6);
+                        Strings::free(target->text);
+                        target->text = rest;
+                    }
+                    if (HasTopName(target->array_text, tops)) target->array_paths.InsertLast(Strings::dup(target->array_text));
+                    _chosen_binds->InsertLast(target);
+                    continue;
+                }
                 target->text = elab_interface::BindTargetText(name, &rooted);
                 const char *text = target->text;
-                target->bare = text && !rooted && !strchr(text, '.') && !strchr(text, '[');
-                if (text && !target->bare) {
-                    // A path from a top's name.
-                    const size_t first = strcspn(text, ".[");
-                    char *head = Strings::dup(text);
-                    head[first] = 0;
-                    if (text[first] && tops && tops->GetItem(head)) target->paths.InsertLast(Strings::dup(text));
-                    Strings::free(head);
-                }
+                // A target scope (no unit name) is a path even when it is a plain name.
+                target->bare = text && !rooted && !strchr(text, '.') && !strchr(text, '[') && directive->TargetUnitName();
+                // A path from a top's name.
+                if (text && !target->bare && HasTopName(text, tops)) target->paths.InsertLast(Strings::dup(text));
                 _chosen_binds->InsertLast(target);
             }
         }
@@ -115,7 +182,8 @@ void hier_tree::RegisterNodePath(const HierTreeNode *node, const char *path, con
         ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
         const VeriModule *holder = target->directive->HolderUnit();
         if (!target->text || target->bare || holder != unit || holder->IsCompilationUnit()) continue;
-        target->paths.InsertLast(Strings::concat(path, ".", target->text));
+        if (target->array_text) target->array_paths.InsertLast(Strings::concat(path, ".", target->array_text));
+        else target->paths.InsertLast(Strings::concat(path, ".", target->text));
     }
 }
 
@@ -138,6 +206,7 @@ char *hier_tree::ChosenBindKey(const VeriModule *unit, const char *inst_name, co
     const size_t length = path ? strlen(path) : 0;
     for (unsigned i = 0; i < _chosen_binds->Size(); i++) {
         ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
+        if (target->refused) continue;
         if (target->bare) {
             if (!element && Strings::equal(target->text, inst_name) && IsBoundInto(unit, target->directive)) {
                 Append(&key, " bind", "", target->directive);
@@ -149,12 +218,14 @@ char *hier_tree::ChosenBindKey(const VeriModule *unit, const char *inst_name, co
             const char *at = static_cast<const char *>(target->paths.At(k));
             const unsigned same = Strings::equal(at, path);
             const unsigned above = !same && !strncmp(at, path, length) && at[length] == '.';
-            if ((same || above) && element) {
-                target->into_element = 1;
-            } else if (same) {
+            if (same) {
                 if (IsBoundInto(unit, target->directive)) {
                     Append(&key, " bind", "", target->directive);
                     target->found = 1;
+                    if (!target->warned && (_making_bound_instance || BelowBoundInstance(path))) {
+                        target->warned = 1;
+                        target->at->Warning("illegal bind instance underneath the scope of another bind instance");
+                    }
                 } else if (!target->other_unit) target->other_unit = Strings::dup(unit && unit->Name() ? unit->Name() : "");
             } else if (above) {
                 Append(&key, " below=", at + length + 1, target->directive);
@@ -164,6 +235,75 @@ char *hier_tree::ChosenBindKey(const VeriModule *unit, const char *inst_name, co
     return key;
 }
 
+void hier_tree::NoteBoundInstancePath(const char *path)
+{
+    if (!path || !_chosen_binds) return;
+    if (!_bound_paths) _bound_paths = new Array(2);
+    _bound_paths->InsertLast(Strings::dup(path));
+}
+
+unsigned hier_tree::BelowBoundInstance(const char *path)
+{
+    const size_t length = path ? strlen(path) : 0;
+    for (unsigned i = 0; _bound_paths && i < _bound_paths->Size(); i++) {
+        const char *at = static_cast<const char *>(_bound_paths->At(i));
+        const size_t n = strlen(at);
+        if (n <= length && !strncmp(at, path, n) && (!path[n] || path[n] == '.')) return 1;
+    }
+    return 0;
+}
+
+unsigned hier_tree::TakeArrayBindTargets(const char *array_path, const char *name, long long left, long long right,
+                                         unsigned more_dimensions)
+{
+    if (!array_path || !_chosen_binds) return 1;
+    const unsigned errors = MessagePrinter::ErrorCount();
+    const long long low = left < right ? left : right, high = left < right ? right : left;
+    for (unsigned i = 0; i < _chosen_binds->Size(); i++) {
+        ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
+        if (!target->array_text || target->refused) continue;
+        unsigned here = 0;
+        for (unsigned k = 0; !here && k < target->array_paths.Size(); k++)
+            here = Strings::equal(static_cast<const char *>(target->array_paths.At(k)), array_path);
+        if (!here) continue;
+        target->found = 1;
+        if (target->several) {
+            target->refused = 1;
+            target->at->Error("multiple dimensions in instance '%s' is not supported yet", name ? name : "");
+            continue;
+        }
+        int64_t from = 0, to = 0;
+        if (!RangeBounds(target->range, &from, &to)) {
+            target->refused = 1;
+            target->range->Error("illegal index value for '%s'", "array instance");
+            continue;
+        }
+        if (more_dimensions) {
+            target->refused = 1;
+            target->at->Error(kRefusal, "a bind directive into a range of elements of a multi-dimensional instance array");
+            continue;
+        }
+        // Every element of the range, or none: an index past the array stops the bind.
+        Array element_paths(4);
+        for (int64_t index = from;; index += from > to ? -1 : 1) {
+            if (index < low || index > high) {
+                target->refused = 1;
+                target->range->Error("index %d is out of range [%d:%d] for '%s'", (int)index, (int)from, (int)to, name ? name : "");
+                break;
+            }
+            char *number = Strings::itoa((int)index);
+            element_paths.InsertLast(Strings::concat(array_path, "[", number, "]"));
+            Strings::free(number);
+            if (index == to) break;
+        }
+        for (unsigned k = 0; k < element_paths.Size(); k++) {
+            if (target->refused) Strings::free(static_cast<char *>(element_paths.At(k)));
+            else target->paths.InsertLast(element_paths.At(k));
+        }
+    }
+    return MessagePrinter::ErrorCount() == errors;
+}
+
 unsigned hier_tree::BindsChosenHere(const VeriBindDirective *directive, const HierTreeNode *node)
 {
     if (!directive || !node || !HasChosenBinds()) return 0;
@@ -171,7 +311,7 @@ unsigned hier_tree::BindsChosenHere(const VeriBindDirective *directive, const Hi
     unsigned here = 0;
     for (unsigned i = 0; i < _chosen_binds->Size(); i++) {
         ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
-        if (target->directive != directive || target->into_element) continue;
+        if (target->directive != directive || target->refused) continue;
         unsigned chosen = 0;
         if (target->bare) chosen = node->Name() && Strings::equal(target->text, node->Name());
         for (unsigned k = 0; !target->bare && path && k < target->paths.Size(); k++)
@@ -184,15 +324,19 @@ unsigned hier_tree::BindsChosenHere(const VeriBindDirective *directive, const Hi
 unsigned hier_tree::ReportChosenBindTargets()
 {
     const unsigned errors = MessagePrinter::ErrorCount();
+    // A target scope written in a compilation unit that analysis found no unit at.
+    Array lost(2);
+    VeriBindDirective::UnitLevelScopeDirectives(&lost, 0);
+    for (unsigned i = 0; i < lost.Size(); i++)
+        static_cast<const VeriBindDirective *>(lost.At(i))->Warning("only simple module names as bind targets are supported for synthesis");
+    Set missing_reported(POINTER_HASH);
     for (unsigned i = 0; _chosen_binds && i < _chosen_binds->Size(); i++) {
         ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
-        if (target->reported) continue;
+        if (target->reported || target->refused) continue;
         target->reported = 1;
         const char *unit_name = target->directive->GetBindTargetName();
         if (!target->text) {
             target->at->Error(kRefusal, "a bind target of this form under hierarchy-tree elaboration");
-        } else if (target->into_element) {
-            target->at->Error(kRefusal, "a bind directive into an element of an instance array");
         } else if (target->other_unit) {
             target->at->Error("'%s' is not an instance of '%s'", target->text, unit_name ? unit_name : "");
         } else if (!target->found) {
@@ -207,10 +351,19 @@ unsigned hier_tree::ReportChosenBindTargets()
                 if (unit && unit == holder) seen_holder = 1;
                 if (unit && Strings::equal(unit->Name(), unit_name)) seen_unit = 1;
             }
+            unsigned missing = 1;
             if (target->bare && (seen_holder || seen_unit))
                 target->at->Error("'%s' is not a valid instance of '%s' in bind directive", target->text, unit_name ? unit_name : "");
-            else if (!target->bare && (target->paths.Size() || seen_holder))
+            else if (!target->bare && (target->paths.Size() || target->array_paths.Size() || seen_holder))
                 target->at->Error("'%s' is not declared", target->text);
+            else
+                missing = 0;
+            // The bound instantiation is made nowhere (once per directive).
+            const VeriModuleItem *bound = target->directive->GetInstantiation();
+            if (missing && bound && !missing_reported.GetItem(bound)) {
+                missing_reported.Insert(bound);
+                bound->Error("target could not be found; bind is not performed");
+            }
         }
     }
     return MessagePrinter::ErrorCount() == errors;
@@ -222,11 +375,16 @@ void hier_tree::DeleteChosenBinds()
         ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));
         Strings::free(target->text);
         Strings::free(target->other_unit);
+        Strings::free(target->array_text);
         for (unsigned k = 0; k < target->paths.Size(); k++) Strings::free(static_cast<char *>(target->paths.At(k)));
+        for (unsigned k = 0; k < target->array_paths.Size(); k++) Strings::free(static_cast<char *>(target->array_paths.At(k)));
         delete target;
     }
     delete _chosen_binds;
     _chosen_binds = nullptr;
+    for (unsigned i = 0; _bound_paths && i < _bound_paths->Size(); i++) Strings::free(static_cast<char *>(_bound_paths->At(i)));
+    delete _bound_paths;
+    _bound_paths = nullptr;
     MapIterator iter;
     for (iter.First(_node_paths); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Value()));
     delete _node_paths;

@@ -517,10 +517,12 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
         const VeriBindDirective *directive = VeriBindDirective::DirectiveOf(item);
         if (directive && !directive->BindsEveryInstance() && !hier_tree::BindsChosenHere(directive, this)) continue;
         const Array *insts = item->GetInstances();
+        hier_tree::_making_bound_instance = 1;
         for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
             const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
             if (inst) ok = CreateInstanceNode(item, inst, nullptr, nullptr, pending);
         }
+        hier_tree::_making_bound_instance = 0;
     }
     if (ok && tree_only) ok = CreateImplicitInstanceNodes(pending);
     if (ok && tree_only) ok = CreateClassSpecializations();
@@ -721,6 +723,13 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         if (!outer && !ParametersHaveValues(instantiation, unit, array->GetActuals(), inst->Name())) return 0;
         int64_t left = 0, right = 0;
         range->EvaluateBounds(&left, &right, nullptr);
+        if (!index_text && hier_tree::HasChosenBinds()) {
+            // Binds choosing elements of the array by a range take them now.
+            char *path = hier_tree::ChildPath(this, inst->Name(), nullptr);
+            const unsigned taken = hier_tree::TakeArrayBindTargets(path, inst->Name(), left, right, range->GetNext() != nullptr);
+            Strings::free(path);
+            if (!taken) return 0;
+        }
         hier_tree::PushHierarchy(array, name);
         unsigned ok = 1;
         for (int64_t index = left;; index += left > right ? -1 : 1) {
@@ -828,6 +837,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     config_info = nullptr;
     hier_tree::SetDefparams(child, below);
     hier_tree::RegisterNodePath(child, path, unit);
+    if (hier_tree::_making_bound_instance) hier_tree::NoteBoundInstancePath(path);
     if (fold) hier_tree::RegisterFoldedVeriNode(unit, fold_key, child);
     hier_tree::RegisterUnitNode(unit, child);
     pending->InsertLast(child);

@@ -283,6 +283,15 @@ public:
     // array): " bind#N" per directive choosing it, " below=REST#N" per one choosing a node
     // below it; null when none (owned).
     static char *ChosenBindKey(const VeriModule *unit, const char *inst_name, const char *path, unsigned element);
+    // The node of an instance array of that name is made at array_path with bounds left and
+    // right: the targets choosing elements of it by a range (`top.arr[1:3]`) take those
+    // elements' paths, or are reported (several indices, an index past the array) and bind
+    // nothing. 0 after an error.
+    static unsigned TakeArrayBindTargets(const char *array_path, const char *name, long long left, long long right,
+                                         unsigned more_dimensions);
+    // Notes the path of a bound instance's node; whether a path runs through such a node.
+    static void NoteBoundInstancePath(const char *path);
+    static unsigned BelowBoundInstance(const char *path);
     // Whether the directive chooses the node (its bound instance is made below it).
     static unsigned BindsChosenHere(const VeriBindDirective *directive, const HierTreeNode *node);
     // Reports each target that chose nothing or could not be taken, once; 0 after an error.
@@ -386,6 +395,8 @@ private:
     static Array *_chosen_binds;              // ChosenBindTarget (construction only)
     static Map *_node_paths;                  // node -> path from its top (construction only)
     static Array *_bind_copies;               // nodes numbered for binds (construction only)
+    static Array *_bound_paths;               // paths of bound instances' nodes (construction only)
+    static unsigned _making_bound_instance;   // the instance being made is a bound one
 
     friend class HierTreeNode;
     friend class VeriInstanceHierTreeNode;

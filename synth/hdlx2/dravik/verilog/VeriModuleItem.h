@@ -1271,8 +1271,21 @@ public:
     // The attached directive whose bound instantiation this is; null for none.
     static const VeriBindDirective *DirectiveOf(const VeriModuleItem *instantiation);
     // The directives attached to a target unit that bind into chosen instances of it, in
-    // source order.
-    static void ChosenInstanceDirectives(Array *out);
+    // source order; with_scopes: also those naming a target scope (`bind top.u1 ...`, no
+    // unit name).
+    static void ChosenInstanceDirectives(Array *out, unsigned with_scopes = 0);
+    // Whether the directive names a target scope and is attached to a module (through the
+    // hierarchy tree the bind is made there).
+    unsigned BindsTargetScope() const;
+    // The unit the directive is attached to; null while it waits for one.
+    VeriModule *AttachedUnit() const;
+    // Attaches each directive naming a target scope (`bind top.u1 ...`, `bind u1 ...`, no
+    // unit name) to the unit at the end of its path of instances, and puts its instantiation
+    // among that unit's bound ones (whose elaboration places it in the chosen instance).
+    static void AttachScopeTargets();
+    // The directives of compilation units naming a target scope (no unit name) that are
+    // attached to a target (attached 1) or not (0), in no particular order.
+    static void UnitLevelScopeDirectives(Array *out, unsigned attached);
     // The design unit the directive stands in (a module, or a compilation unit).
     const VeriModule *HolderUnit() const;
     // Takes the bound instantiation out of the target unit it was attached to.

@@ -4,6 +4,8 @@
 // name to enter a library. A table of the directives remembers which unit each one is
 // attached to, so that a deleted directive leaves its target's bound list and a deleted
 // target lets its directives go back to waiting (their names unbound first).
+#include <cstring>
+
 #include "Array.h"
 #include "Map.h"
 #include "Strings.h"
@@ -73,6 +75,62 @@ VeriModule *UnitAround(const VeriScope *scope)
     return id ? id->GetModule() : nullptr;
 }
 
+// The unit an instance instantiates (an array of instances when indexed); null for any
+// other identifier.
+VeriModule *InstanceUnit(const VeriIdDef *inst, unsigned indexed)
+{
+    if (!inst || !inst->IsInst() || (inst->GetDimensions() ? 1u : 0u) != indexed) return nullptr;
+    VeriModuleItem *item = inst->GetModuleItem();
+    VeriModuleItem *instantiation = item ? item->AsModuleInstantiation() : nullptr;
+    return instantiation ? static_cast<VeriModuleInstantiation *>(instantiation)->GetInstantiatedUnit() : nullptr;
+}
+
+// The unit at the end of a dotted path of instance names, elements of instance arrays
+// included (`top.u1.s`, `$root.top.arr[1]`, or `u1.s` from the unit around the directive);
+// null for a path through anything else.
+VeriModule *PathUnit(const VeriExpression *name, const VeriScope *scope)
+{
+    char *text = name ? name->PrettyPrintToString() : nullptr;
+    if (!text) return nullptr;
+    const char *at = text;
+    const unsigned rooted = !strncmp(at, "$root.", 6);
+    if (rooted) at += 6;
+    VeriModule *unit = nullptr;
+    unsigned first = 1, ok = 1;
+    while (ok && *at) {
+        // One step: a name, then any indices.
+        const size_t length = strcspn(at, ".[");
+        char *step = Strings::dup(at);
+        step[length] = 0;
+        at += length;
+        unsigned indexed = 0;
+        while (*at == '[') {
+            const char *close = strchr(at, ']');
+            if (!close) {
+                ok = 0;
+                break;
+            }
+            indexed = 1;
+            at = close + 1;
+        }
+        if (*at == '.') at++;
+        else if (*at) ok = 0;
+        if (ok && first) {
+            const VeriModule *holder = rooted ? nullptr : UnitAround(scope);
+            const VeriIdDef *inst = holder && holder->LocalScope() ? holder->LocalScope()->FindLocal(step) : nullptr;
+            unit = inst && inst->IsInst() ? InstanceUnit(inst, indexed) : indexed ? nullptr : FindUnit(step);
+        } else if (ok) {
+            const VeriScope *inner = unit ? unit->LocalScope() : nullptr;
+            unit = inner ? InstanceUnit(inner->FindLocal(step), indexed) : nullptr;
+        }
+        Strings::free(step);
+        first = 0;
+        ok = ok && unit;
+    }
+    Strings::free(text);
+    return ok ? unit : nullptr;
+}
+
 } // namespace
 
 // The name of the unit the directive targets: the written unit name, or the single target
@@ -105,12 +163,12 @@ const VeriBindDirective *VeriBindDirective::DirectiveOf(const VeriModuleItem *in
     return nullptr;
 }
 
-void VeriBindDirective::ChosenInstanceDirectives(Array *out)
+void VeriBindDirective::ChosenInstanceDirectives(Array *out, unsigned with_scopes)
 {
     MapIterator iter;
     for (iter.First(s_directives); MapItem *item = iter.Item(); iter.Next()) {
         const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(item->Key());
-        if (directive && item->Value() && !directive->BindsEveryInstance() && directive->TargetUnitName())
+        if (directive && item->Value() && !directive->BindsEveryInstance() && (with_scopes || directive->TargetUnitName()))
             out->InsertLast(const_cast<VeriBindDirective *>(directive));
     }
     // In source order: the registry is keyed by address.
@@ -122,6 +180,66 @@ void VeriBindDirective::ChosenInstanceDirectives(Array *out)
             out->Insert(k - 1, b);
             out->Insert(k, a);
         }
+}
+
+namespace {
+
+// Only instances of modules stand in the hierarchy tree as nodes of their own.
+unsigned IsModuleTarget(const VeriModule *target)
+{
+    return target && !target->IsInterface() && !target->IsProgram() && !target->IsChecker() && !target->IsPackage() &&
+           !target->IsConfiguration() && !target->IsPrimitive();
+}
+
+} // namespace
+
+unsigned VeriBindDirective::BindsTargetScope() const
+{
+    return !TargetUnitName() && IsModuleTarget(AttachedUnit()) ? 1 : 0;
+}
+
+VeriModule *VeriBindDirective::AttachedUnit() const
+{
+    MapItem *entry = s_directives ? s_directives->GetItem(this) : nullptr;
+    return entry ? static_cast<VeriModule *>(entry->Value()) : nullptr;
+}
+
+void VeriBindDirective::AttachScopeTargets()
+{
+    Array scopes(2);
+    MapIterator iter;
+    for (iter.First(s_directives); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(item->Key());
+        if (directive && !directive->_target_mod_name && !directive->TargetUnitName() && directive->_instantiation &&
+            directive->_target_inst_list && directive->_target_inst_list->Size() == 1)
+            scopes.InsertLast(const_cast<VeriBindDirective *>(directive));
+    }
+    for (unsigned i = 0; i < scopes.Size(); i++) {
+        VeriBindDirective *directive = static_cast<VeriBindDirective *>(scopes.At(i));
+        VeriModule *target = directive->AttachedUnit();
+        if (!target) {
+            target = PathUnit(static_cast<const VeriExpression *>(directive->_target_inst_list->At(0)), directive->_scope);
+            if (!IsModuleTarget(target)) continue;
+            directive->AttachTo(target);
+            if (directive->AttachedUnit() != target) continue;
+        }
+        if (!IsModuleTarget(target)) continue;
+        const Array *bound = target ? target->GetBoundInstantiations() : nullptr;
+        unsigned held = 0;
+        for (unsigned k = 0; bound && k < bound->Size(); k++) held |= bound->At(k) == directive->_instantiation;
+        if (target && !held) target->AddBoundInstantiation(directive->_instantiation);
+    }
+}
+
+void VeriBindDirective::UnitLevelScopeDirectives(Array *out, unsigned attached)
+{
+    MapIterator iter;
+    for (iter.First(s_directives); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(item->Key());
+        const VeriModule *holder = directive ? directive->HolderUnit() : nullptr;
+        if (!holder || !holder->IsCompilationUnit() || directive->TargetUnitName() || !directive->_instantiation) continue;
+        if ((item->Value() ? 1u : 0u) == attached) out->InsertLast(const_cast<VeriBindDirective *>(directive));
+    }
 }
 
 const VeriModule *VeriBindDirective::HolderUnit() const { return UnitAround(_scope); }

@@ -22,6 +22,7 @@
 #include "VeriStatement.h"
 #include "VeriTreeNode.h"
 #include "veri_file.h"
+#include "hier_tree.h"
 #include "VeriVisitor.h"
 
 namespace {
@@ -717,15 +718,16 @@ unsigned VeriBindDirective::VarUsage(VeriVarUsageContext *context, unsigned stat
     if (state == VAR_FLOW_UNREACHABLE || VeriNode::IsStaticElabMode()) return state;
     if (!_instantiation || !(_target_mod_name || (_target_inst_list && _target_inst_list->Size()))) return VAR_FLOW_ITEM;
     const char *name = TargetUnitName();
-    if (!name) {
+    // Through the hierarchy tree a target scope found at analysis is bound.
+    if (!name && !(hier_tree::IsElaborating() && BindsTargetScope())) {
         Warning("only simple module names as bind targets are supported for synthesis");
         return VAR_FLOW_ITEM;
     }
-    if (veri_file::IsUserBlackBox(name)) {
+    if (name && veri_file::IsUserBlackBox(name)) {
         Warning("bind to black box module '%s' is ignored", name);
         return VAR_FLOW_ITEM;
     }
-    VeriModule *target = FindTargetUnit();
+    VeriModule *target = name ? FindTargetUnit() : AttachedUnit();
     if (!target) {
         VeriVarUsage::Exprs(_target_inst_list, context, VAR_USAGE_READ);
         return VAR_FLOW_ITEM;
