@@ -195,6 +195,14 @@ TEST(Hdlx2TreeHierNames, WrongNamesReported)
              NamedTop("  bus_if b();\n  assign b.v = d;\n  rd r(.p(b), .o(y));\n"),
          gold},
         {"block_without_instances", NamedTop("  if (1) begin : c\n    wire [3:0] t = d + 4'd1;\n  end\n  assign y = c.t;\n"), gold},
+        // A name in an if-generate branch that one copy of its unit does not choose (there the
+        // scope it names does not exist either).
+        {"branch_not_chosen_by_every_copy",
+         "module sub #(parameter W = 4) (input [3:0] d);\n  if (W > 2) begin : g\n    leaf l(.d(d), .q());\n  end\nendmodule\n"
+         "module mid #(parameter W = 4) (input [3:0] d, output [3:0] o);\n  sub #(W) s(.d(d));\n"
+         "  if (W > 2) begin : h\n    assign o = s.g.l.r;\n  end else begin : k\n    assign o = d + 4'd1;\n  end\nendmodule\n" +
+             NamedTop("  wire [3:0] o1, o2;\n  mid #(2) m1(.d(d), .o(o1));\n  mid #(4) m2(.d(d), .o(o2));\n  assign y = o1 & o2;\n"),
+         gold},
     };
     for (ProofDesign &design : designs) design.options = kTree;
     const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);

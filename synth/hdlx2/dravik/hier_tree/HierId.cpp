@@ -309,10 +309,12 @@ void CandidateNodes(const HierTreeNode *node, const VeriIdDef *id, const char *t
     }
 }
 
-// Whether the name is written inside a generate construct of its unit.
+// Whether the name is written inside a generate construct of its unit, and inside an if or
+// case generate construct (a branch that some nodes of the unit may not choose).
 struct NameRecord {
     const VeriExpression *name;
     unsigned in_generate;
+    unsigned in_conditional;
 };
 
 // Collects the dotted names of a unit, outermost names only, and the labels of its generate
@@ -331,10 +333,17 @@ public:
         Label(node.GetId());
         InGenerate([&] { VeriVisitor::VisitGenerateFor(node); });
     }
-    void VisitGenerateCase(VeriGenerateCase &node) override { InGenerate([&] { VeriVisitor::VisitGenerateCase(node); }); }
+    void VisitGenerateCase(VeriGenerateCase &node) override
+    {
+        _conditional_depth++;
+        InGenerate([&] { VeriVisitor::VisitGenerateCase(node); });
+        _conditional_depth--;
+    }
     void VisitGenerateConditional(VeriGenerateConditional &node) override
     {
+        _conditional_depth++;
         InGenerate([&] { VeriVisitor::VisitGenerateConditional(node); });
+        _conditional_depth--;
     }
     void VisitGenerateBlock(VeriGenerateBlock &node) override
     {
@@ -365,7 +374,7 @@ private:
             for (const VeriExpression *prefix = name->GetPrefix(); prefix; prefix = prefix->GetPrefix()) _inner.Insert(prefix);
             Array steps(4);
             if (NameSteps(name, &steps)) {
-                NameRecord *record = new NameRecord{name, _generate_depth ? 1u : 0u};
+                NameRecord *record = new NameRecord{name, _generate_depth ? 1u : 0u, _conditional_depth ? 1u : 0u};
                 _out->InsertLast(record);
             }
             FreeSteps(&steps);
@@ -383,6 +392,7 @@ private:
     Set *_labels;
     Set _inner{POINTER_HASH};
     unsigned _generate_depth = 0;
+    unsigned _conditional_depth = 0;
     unsigned _type_depth = 0;
 };
 
@@ -480,6 +490,9 @@ Outcome Resolver::ResolveName(const NameRecord &record, HierTreeNode *node, cons
             ref.SetFlag(HierId::kLocalChild);
             if (FromStart(ref, static_cast<HierTreeNode *>(candidates.At(i)), &steps, 1, 0) != kFail) return kStop;
         }
+        // In an if or case generate branch the node may not have chosen, the name is
+        // elaboration's to judge.
+        if (record.in_conditional) return kStop;
         ref.Reset();
         return report ? FromStart(ref, static_cast<HierTreeNode *>(candidates.At(0)), &steps, 1, 1) : kFail;
     }
