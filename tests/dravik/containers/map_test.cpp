@@ -736,3 +736,170 @@ TEST(MapTest, ReserveReachesTheGrownCapacityKeepingOrder)
     holey.Insert(kD, Num(4));
     EXPECT_EQ(Walk(holey), "adc");
 }
+
+// A map whose last entry leaves starts afresh, however it was emptied: it answers and fills
+// as a new map of its capacity (walk order both ways, positions, newest-first duplicates, no
+// freed slots), removed keys stay absent, and growth and Reserve work from the first slot.
+TEST(MapTest, EmptiedMapStartsAfresh)
+{
+    enum How { BY_KEY, BY_ITEM, IN_FORWARD_WALK, IN_BACKWARD_WALK, FROM_THE_MIDDLE };
+    struct Row {
+        unsigned capacity;
+        const char *keys;   // inserted first
+        How how;            // how they are all removed
+        const char *refill; // inserted afterwards; a repeated letter is a further entry
+    } rows[] = {
+        {0, "a", BY_KEY, "b"},
+        {0, "ab", BY_KEY, "ba"},
+        {0, "abcd", BY_ITEM, "dcb"},
+        {0, "abcde", IN_FORWARD_WALK, "edcbaf"}, // grows past the old capacity
+        {0, "abcde", IN_BACKWARD_WALK, "cc"},
+        {0, "abcdef", FROM_THE_MIDDLE, "fab"},
+        {16, "abcdef", BY_KEY, "bbfa"},
+        {16, "abcdef", IN_FORWARD_WALK, "ffedcba"},
+        {16, "abc", IN_BACKWARD_WALK, "cab"},
+        {16, "abcdefghijklmn", FROM_THE_MIDDLE, "nma"},
+        {6, "abcdef", BY_ITEM, "abcdefghijk"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.capacity) + " " + row.keys + " then " + row.refill);
+        static char letters[26][2];
+        auto key = [](char c) {
+            letters[c - 'a'][0] = c;
+            return (const char *)letters[c - 'a'];
+        };
+        Map map(STRING_HASH, row.capacity);
+        for (const char *p = row.keys; *p; p++) map.Insert(key(*p), Num((uintptr_t)*p));
+        const std::string keys = row.keys;
+        MapIterator iter;
+        switch (row.how) {
+        case BY_KEY:
+            for (char c : keys) EXPECT_EQ(map.Remove(key(c)), 1u);
+            break;
+        case BY_ITEM:
+            while (map.Size()) EXPECT_EQ(map.RemoveItem(map.GetItemAt(map.Size() - 1)), 1u);
+            break;
+        case IN_FORWARD_WALK:
+        case IN_BACKWARD_WALK: {
+            std::string seen;
+            const bool forward = row.how == IN_FORWARD_WALK;
+            for (forward ? iter.First(&map) : iter.Last(&map); MapItem *item = iter.Item();
+                 forward ? iter.Next() : iter.Previous()) {
+                seen += (const char *)item->Key();
+                EXPECT_EQ(map.RemoveItem(item), 1u);
+            }
+            EXPECT_EQ(seen, forward ? keys : std::string(keys.rbegin(), keys.rend()));
+            break;
+        }
+        case FROM_THE_MIDDLE: // the middle one last, so the emptying frees a slot inside the used part
+            for (size_t i = 0; i < keys.size(); i++) {
+                if (i != keys.size() / 2) {
+                    EXPECT_EQ(map.Remove(key(keys[i])), 1u);
+                }
+            }
+            EXPECT_TRUE(map.HasGarbage());
+            EXPECT_EQ(map.Remove(key(keys[keys.size() / 2])), 1u);
+            break;
+        }
+        EXPECT_EQ(map.Size(), 0u);
+        EXPECT_FALSE(map.HasGarbage());
+        EXPECT_EQ(Walk(map), "");
+        EXPECT_EQ(WalkBackwards(map), "");
+        const Shape emptied = ShapeOf(map);
+        Map fresh(STRING_HASH, (unsigned)emptied.capacity);
+        for (const char *p = row.refill; *p; p++) {
+            map.Insert(key(*p), Num((uintptr_t)*p + 100 * (unsigned)(p - row.refill)), 0, 1);
+            fresh.Insert(key(*p), Num((uintptr_t)*p + 100 * (unsigned)(p - row.refill)), 0, 1);
+        }
+        EXPECT_FALSE(map.HasGarbage());
+        EXPECT_EQ(Walk(map), Walk(fresh));
+        EXPECT_EQ(WalkBackwards(map), WalkBackwards(fresh));
+        EXPECT_EQ(ShapeOf(map).capacity, ShapeOf(fresh).capacity);
+        EXPECT_EQ(ShapeOf(map).buckets, ShapeOf(fresh).buckets);
+        ASSERT_EQ(map.Size(), fresh.Size());
+        for (unsigned i = 0; i < map.Size(); i++) {
+            EXPECT_EQ(map.GetValueAt(i), fresh.GetValueAt(i)) << i;
+            EXPECT_EQ(map.IndexOfItem(map.GetItemAt(i)), i) << i;
+        }
+        for (char c : keys + row.refill) {
+            std::vector<void *> got, want;
+            for (MapItem *item = map.GetItem(key(c)); item; item = map.GetNextSameKeyItem(item)) got.push_back(item->Value());
+            for (MapItem *item = fresh.GetItem(key(c)); item; item = fresh.GetNextSameKeyItem(item)) want.push_back(item->Value());
+            EXPECT_EQ(got, want) << c; // removed keys: both empty
+            EXPECT_EQ(map.IndexOf(key(c)), fresh.IndexOf(key(c))) << c;
+        }
+        // Emptied again, it can reserve room (a map with freed slots cannot).
+        while (map.Size()) map.RemoveItem(map.GetItemAt(0));
+        map.Reserve(200);
+        EXPECT_GE(ShapeOf(map).capacity, 200u);
+        map.Insert(kB, Num(1));
+        map.Insert(kA, Num(2));
+        EXPECT_EQ(Walk(map), "ba");
+        EXPECT_EQ(map.IndexOf("a"), 1u);
+    }
+}
+
+// Iterators are slot positions: across an emptying, a forward walk goes on with the slots
+// after its own (entries the refill puts there are visited, those before it are not), a
+// backward walk with the slots before it, and an iterator left on a removed entry ends.
+TEST(MapTest, IteratorsAcrossAnEmptying)
+{
+    struct Row {
+        const char *keys;
+        bool forward;
+        char at;            // the entry during whose visit every entry is removed
+        const char *refill; // then inserted
+        const char *seen;   // the whole walk
+        const char *after;  // the map afterwards
+    } rows[] = {
+        {"a", true, 'a', "de", "ae", "de"},
+        {"abc", true, 'c', "de", "abc", "de"},
+        {"abc", true, 'c', "defg", "abcg", "defg"},
+        {"abc", true, 'a', "d", "a", "d"},
+        {"abc", true, 'a', "def", "aef", "def"},
+        {"abc", false, 'a', "de", "cba", "de"},
+        {"abc", false, 'c', "de", "ced", "de"},
+        {"abc", false, 'b', "def", "cbd", "def"},
+    };
+    for (const Row &row : rows) {
+        for (unsigned capacity : {0u, 16u}) {
+            SCOPED_TRACE(std::string(row.keys) + (row.forward ? " forward at " : " backward at ") + row.at + " then " +
+                         row.refill + " capacity " + std::to_string(capacity));
+            static char letters[26][2];
+            auto key = [](char c) {
+                letters[c - 'a'][0] = c;
+                return (const char *)letters[c - 'a'];
+            };
+            Map map(STRING_HASH, capacity);
+            for (const char *p = row.keys; *p; p++) map.Insert(key(*p), Num(1));
+            std::string seen;
+            MapIterator iter;
+            for (row.forward ? iter.First(&map) : iter.Last(&map); MapItem *item = iter.Item();
+                 row.forward ? iter.Next() : iter.Previous()) {
+                const char c = ((const char *)item->Key())[0];
+                seen += c;
+                if (c != row.at) continue;
+                for (const char *p = row.keys; *p; p++) map.Remove(key(*p));
+                EXPECT_EQ(map.Size(), 0u);
+                for (const char *p = row.refill; *p; p++) map.Insert(key(*p), Num(2));
+            }
+            EXPECT_EQ(seen, row.seen);
+            EXPECT_EQ(Walk(map), row.after);
+        }
+    }
+    // An iterator kept on an entry while the map is emptied elsewhere ends there.
+    Map map(STRING_HASH, 0);
+    for (const char *k : {kA, kB, kC}) map.Insert(k, Num(1));
+    MapIterator iter;
+    iter.First(&map);
+    iter.Next();
+    for (const char *k : {"a", "b", "c"}) map.Remove(k);
+    EXPECT_EQ(iter.Item(), nullptr);
+    iter.Next();
+    EXPECT_EQ(iter.Item(), nullptr);
+    map.Insert(kD, Num(1));
+    AssertRecorder recorder;
+    iter.SetValue(Num(9)); // refused: not a slot of the map's used part
+    EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"_map && _idx<_map->_entry_size"}));
+    EXPECT_EQ(map.GetValue("d"), Num(1));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,15 @@ TEST(SetTest, InsertAfterAndBeforeUseFreedSlotsNearTheReference)
         {"abcd", "b", true, 'x', 'q', 1, "axcd"},
         {"abcd", "b", true, 'c', 'a', 0, "acd"},
         {"abcd", "b", false, 'c', 'd', 0, "acd"},
+        // The reference alone in the set, with and without freed slots around it.
+        {"a", "", false, 'x', 'a', 1, "xa"},
+        {"a", "", true, 'x', 'a', 1, "ax"},
+        {"ab", "b", false, 'x', 'a', 1, "xa"},
+        {"ab", "a", false, 'x', 'b', 1, "xb"},
+        {"ab", "a", true, 'x', 'b', 1, "bx"},
+        {"abc", "ac", true, 'x', 'b', 1, "bx"},
+        // An emptied set: the reference is absent.
+        {"ab", "ab", false, 'x', 'a', 1, "x"},
     };
     for (const Row &row : rows) {
         Set set(STRING_HASH, 0);
@@ -201,4 +211,42 @@ TEST(SetTest, ResetAndPositions)
     AssertRecorder recorder;
     EXPECT_EQ(set.GetAt(2), nullptr);
     EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"idx < _size"}));
+}
+
+// A set whose last key leaves starts afresh: the keys that come next fill it from the first
+// slot as in a new set, and the placing inserts work on it as on one never emptied.
+TEST(SetTest, EmptiedSetStartsAfresh)
+{
+    struct Row {
+        const char *init, *removed; // every key of init is removed, in this order
+        const char *refill;
+        const char *walk; // after the refill and InsertBefore('z', refill's first key)
+    } rows[] = {
+        {"a", "a", "x", "zx"},
+        {"abc", "bca", "xy", "zyx"},
+        {"abcdefgh", "hgfedcba", "xyw", "zywx"},
+        {"abcdefgh", "adbcfehg", "x", "zx"},
+    };
+    for (unsigned capacity : {0u, 16u}) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(row.init) + " -" + row.removed + " capacity " + std::to_string(capacity));
+            Set set(STRING_HASH, capacity);
+            Fill(set, row.init, row.removed);
+            EXPECT_EQ(set.Size(), 0u);
+            EXPECT_EQ(Walk(set), "");
+            EXPECT_EQ(set.GetLast(), nullptr);
+            const unsigned long bytes = set.MemoryUsage();
+            Set fresh(STRING_HASH, capacity);
+            Fill(set, row.refill, "");
+            Fill(fresh, row.refill, "");
+            EXPECT_EQ(Walk(set), Walk(fresh));
+            EXPECT_EQ(WalkBackwards(set), WalkBackwards(fresh));
+            for (const char *p = row.refill; *p; p++) EXPECT_EQ(set.IndexOf(Key(*p)), fresh.IndexOf(Key(*p))) << *p;
+            for (const char *p = row.init; *p; p++) EXPECT_EQ(set.Get(Key(*p)), nullptr) << *p;
+            EXPECT_EQ(set.MemoryUsage(), bytes);
+            EXPECT_EQ(set.InsertBefore(Key('z'), Key(row.refill[0])), 1u);
+            EXPECT_EQ(Walk(set), row.walk);
+            EXPECT_EQ(set.GetLast(), (void *)Key(row.walk[strlen(row.walk) - 1]));
+        }
+    }
 }

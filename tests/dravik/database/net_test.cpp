@@ -373,6 +373,53 @@ TEST_F(NetTest, ConnectingPorts)
     EXPECT_EQ((std::vector<std::string>{"VDB-1010", "VDB-1012"}), Ids());
 }
 
+// Each net keeps its own ports, in connection order, through deletions of other nets; a net
+// made in the place of a deleted net with ports starts with none, and deleting a net lets its
+// ports go free.
+TEST_F(NetTest, PortsBelongToTheirNetOnly)
+{
+    Netlist top("top", 0);
+    for (unsigned round = 0; round < 3; round++) {
+        SCOPED_TRACE(round);
+        std::vector<Net *> nets;
+        std::vector<std::vector<Port *>> ports;
+        for (unsigned i = 0; i < 60; i++) {
+            nets.push_back(top.AddNet(new Net(("n" + std::to_string(i)).c_str(), 0)));
+            ports.emplace_back();
+            for (unsigned k = 0; k < i % 4; k++) {
+                std::string name = "p" + std::to_string(i) + "_" + std::to_string(k);
+                ports[i].push_back(top.AddPort(new Port(name.c_str(), k == 2 ? DIR_INOUT : DIR_OUT, 0)));
+                nets[i]->ConnectPort(ports[i].back());
+            }
+        }
+        for (unsigned i = 0; i < nets.size(); i += 3) {
+            delete nets[i];
+            for (Port *port : ports[i]) EXPECT_EQ(nullptr, port->GetNet());
+            nets[i] = top.AddNet(new Net(("m" + std::to_string(i)).c_str(), 0));
+            EXPECT_EQ(nullptr, nets[i]->GetPorts());
+            EXPECT_EQ(0u, nets[i]->NumOfPorts());
+            EXPECT_EQ(nullptr, nets[i]->FirstPort());
+            EXPECT_EQ(nullptr, nets[i]->GetPortByDir(DIR_OUT));
+            for (Port *port : ports[i]) delete port;
+            ports[i].clear();
+        }
+        for (unsigned i = 0; i < nets.size(); i++) {
+            ASSERT_EQ(ports[i].size(), nets[i]->NumOfPorts()) << i;
+            for (unsigned k = 0; k < ports[i].size(); k++) {
+                EXPECT_EQ(ports[i][k], nets[i]->GetPorts()->GetAt(k)) << i;
+                EXPECT_EQ(nets[i], ports[i][k]->GetNet()) << i;
+            }
+            EXPECT_EQ(ports[i].size() > 2 ? ports[i][2] : nullptr, nets[i]->GetPortByDir(DIR_INOUT)) << i;
+        }
+        for (Net *net : nets) delete net;
+        for (auto &list : ports)
+            for (Port *port : list) {
+                EXPECT_EQ(nullptr, port->GetNet());
+                delete port;
+            }
+    }
+}
+
 // An inout port keeps a net from being merged, whether it was connected to the net itself
 // or reached it through a wired merge; a net among many other ports merges.
 TEST_F(NetTest, InoutPortsThroughConnectionsAndWiredMerges)

@@ -298,12 +298,27 @@ unsigned HashSlotTable<Item, A>::Unlink(Item *slot)
 }
 
 template <class Item, bool A>
+void HashSlotTable<Item, A>::Rekey(Item *slot, const void *key)
+{
+    Unlink(slot);
+    slot->_key = const_cast<void *>(key);
+    slot->_next = nullptr;
+    LinkIntoChain(slot);
+}
+
+template <class Item, bool A>
 void HashSlotTable<Item, A>::FreeSlot(Item *slot)
 {
     *slot = Item();
-    slot->_next = _garbage;
-    _garbage = slot;
-    _size--;
+    if (--_size) {
+        slot->_next = _garbage;
+        _garbage = slot;
+        return;
+    }
+    // No live slot is left, so every used one is cleared and out of the chains: the free
+    // list and the used part go, and walks and scans no longer pass the slots.
+    _entry_size = 0;
+    _garbage = nullptr;
 }
 
 template <class Item, bool A>

@@ -60,7 +60,11 @@ protected:
     Item *TakeSlot(const void *key, unsigned hash);
     // Unlinks a live slot from its chain; 0 when it is not in the chain of its key.
     unsigned Unlink(Item *slot);
-    // Clears an unlinked live slot and pushes it on the free list.
+    // Gives a live slot another key (absent from the table): it leaves its chain and joins
+    // the front of the new key's one, keeping its place in walks.
+    void Rekey(Item *slot, const void *key);
+    // Clears an unlinked live slot and pushes it on the free list; the table's last entry
+    // leaving empties it as ClearSlots does, so later entries fill it from the first slot.
     void FreeSlot(Item *slot);
     // Empties the table, keeping its capacity.
     void ClearSlots();

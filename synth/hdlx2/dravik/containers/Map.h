@@ -2,7 +2,8 @@
 //
 // Entries live in a slot array in the order their slots were taken; a removed entry frees
 // its slot in place and the next insertion reuses it (most recently freed first), so a walk
-// visits slots in slot order. Tables of six or more slots look keys up through bucket chains,
+// visits slots in slot order. When the last entry leaves, the map starts afresh: the next
+// entries fill it from the first slot, as in a new map of its capacity. Tables of six or more slots look keys up through bucket chains,
 // smaller ones scan the slots backwards. Several entries may share one key (force_insert).
 // The map never copies or frees what its keys and values point to. A slot whose key and
 // value are both zero is free, so the pair (0, 0) is never stored.
@@ -11,6 +12,8 @@
 //     MapIterator iter;
 //     for (iter.First(&map); MapItem *item = iter.Item(); iter.Next()) { ... }
 // Removing the current entry inside the loop is allowed: Next continues with the entry after it.
+// An iterator is a slot position: entries inserted during a walk are visited when they take a
+// slot after it (before it, walking backwards).
 // Backwards: for (iter.Last(&map); MapItem *item = iter.Item(); iter.Previous()) { ... }
 #ifndef DRAVIK_MAP_H
 #define DRAVIK_MAP_H

@@ -43,10 +43,9 @@ unsigned Set::InsertNextTo(const void *new_key, const void *ref_key, unsigned fo
             return Insert(new_key, force_overwrite);
         }
     }
+    // The new key takes the reference's slot and the reference is inserted again.
     void *stored_ref = item_ref->_key;
-    RemoveSlot(item_ref);
-    DRAVIK_ASSERT(_garbage == item_ref);
-    Insert(new_key, force_overwrite);
+    Rekey(item_ref, new_key);
     Insert(stored_ref, 0);
     return 1;
 }

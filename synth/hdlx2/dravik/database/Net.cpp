@@ -141,19 +141,22 @@ const Net *ConstantMuxSelect(const Net *net, unsigned *inverting)
     return nullptr;
 }
 
+// Net -> its set of ports, for the nets that have one (Net::PortsOf).
+Map *port_sets = nullptr;
+
 } // namespace
 
 // ---- Construction and destruction ----
 
 Net::Net(const char *name, LineFileWord linefile)
     : DesignObj(name, linefile), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(0),
-      _portrefs(POINTER_HASH, 2), _ports(nullptr), _bus(nullptr), _wired(nullptr)
+      _portrefs(POINTER_HASH, 2), _bus(nullptr), _wired(nullptr)
 {
 }
 
 Net::Net(const Net &from)
     : DesignObj(from), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(from._init_value),
-      _portrefs(POINTER_HASH, 2), _ports(nullptr), _bus(nullptr), _wired(nullptr)
+      _portrefs(POINTER_HASH, 2), _bus(nullptr), _wired(nullptr)
 {
     DRAVIK_ASSERT(!from.IsWired());
 }
@@ -182,12 +185,14 @@ Net::~Net()
         }
         _wired = nullptr;
     }
-    if (_ports) {
+    if (Set *ports = Ports()) {
         SetIterator iter;
-        for (iter.First(_ports); SetItem *item = iter.Item(); iter.Next()) {
+        for (iter.First(ports); SetItem *item = iter.Item(); iter.Next()) {
             static_cast<Port *>(item->Key())->SetNetInternal(nullptr);
         }
-        delete _ports;
+        delete ports;
+        port_sets->Remove(this);
+        _has_ports = 0;
     }
     _driver = nullptr;
     SetIterator iter;
@@ -214,10 +219,25 @@ const char *Net::SetName(const char *name)
     return Name();
 }
 
+Set *Net::PortsOf(const Net *net)
+{
+    return static_cast<Set *>(port_sets->GetValue(net));
+}
+
+Set *Net::MakePorts()
+{
+    if (_has_ports) return Ports();
+    if (!port_sets) port_sets = new Map(POINTER_HASH, 2);
+    Set *ports = new Set(POINTER_HASH, 2);
+    port_sets->Insert(this, ports);
+    _has_ports = 1;
+    return ports;
+}
+
 unsigned long Net::MemSize() const
 {
     unsigned long size = sizeof(*this) + DesignObj::MemSize();
-    if (_ports) size += _ports->MemoryUsage();
+    if (Set *ports = Ports()) size += ports->MemoryUsage();
     size += _portrefs.MemoryUsage() - sizeof(Set) + _portrefs.Size() * sizeof(PortRef);
     return size;
 }
@@ -254,9 +274,9 @@ void Net::ConnectPort(Port *port)
     }
     // A port sits on one net: moving it takes it off the net it had.
     if (port->GetNet() && port->GetNet() != this) port->GetNet()->DisconnectPort(port);
-    if (!_ports) _ports = new Set(POINTER_HASH, 2);
+    Set *ports = MakePorts();
     if (port->GetDir() == DIR_INOUT) _had_inout_port = 1;
-    if (!_ports->Insert(port)) {
+    if (!ports->Insert(port)) {
         port->Warning("port '%s' is already connected to net '%s'", port->Name(), Name());
         if (Linefile()) Info("net '%s' is declared here", Name());
     }
@@ -266,7 +286,8 @@ void Net::ConnectPort(Port *port)
 void Net::DisconnectPort(Port *port)
 {
     if (!port) return;
-    unsigned found = _ports ? _ports->Remove(port) : 0;
+    Set *ports = Ports();
+    unsigned found = ports ? ports->Remove(port) : 0;
     DRAVIK_ASSERT(found && "0");
     if (port->GetNet() == this) port->SetNetInternal(nullptr);
 }
@@ -394,20 +415,28 @@ Instance *Net::Driver() const { return _driver ? _driver->GetInst() : nullptr; }
 
 unsigned Net::NumOfPortRefs() const { return _portrefs.Size(); }
 
-unsigned Net::NumOfPorts() const { return _ports ? _ports->Size() : 0; }
+unsigned Net::NumOfPorts() const
+{
+    Set *ports = Ports();
+    return ports ? ports->Size() : 0;
+}
 
 Port *Net::GetPortByDir(unsigned direction) const
 {
-    if (!_ports || (direction == DIR_INOUT && !_had_inout_port)) return nullptr;
+    if (!_has_ports || (direction == DIR_INOUT && !_had_inout_port)) return nullptr;
     SetIterator iter;
-    for (iter.First(_ports); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(Ports()); SetItem *item = iter.Item(); iter.Next()) {
         Port *port = static_cast<Port *>(item->Key());
         if (port->GetDir() == direction) return port;
     }
     return nullptr;
 }
 
-Port *Net::FirstPort() const { return _ports && _ports->Size() ? static_cast<Port *>(_ports->GetAt(0)) : nullptr; }
+Port *Net::FirstPort() const
+{
+    Set *ports = Ports();
+    return ports && ports->Size() ? static_cast<Port *>(ports->GetAt(0)) : nullptr;
+}
 
 unsigned Net::HasMultipleDrivers() const
 {
@@ -844,20 +873,20 @@ Net *Net::ResolveWired()
     while (b != r) {
         r->CopyAtts(b);
         if (b->_init_value && !r->_init_value) r->_init_value = b->_init_value;
-        if (b->_ports) {
+        if (Set *b_ports = b->Ports()) {
             SetIterator iter;
-            for (iter.First(b->_ports); SetItem *item = iter.Item(); iter.Next()) {
+            for (iter.First(b_ports); SetItem *item = iter.Item(); iter.Next()) {
                 Port *q = static_cast<Port *>(item->Key());
-                b->_ports->Remove(q);
+                b_ports->Remove(q);
                 q->SetNetInternal(nullptr);
                 if (r->Owner() != q->Owner() && !allow_external) {
                     q->Error("external connection between '%s' and '%s' is not allowed", q->Name(), r->Name());
                     if (r->Linefile()) r->Info("net '%s' is declared here", r->Name());
                     continue;
                 }
-                if (!r->_ports) r->_ports = new Set(POINTER_HASH, 2);
+                Set *r_ports = r->MakePorts();
                 if (q->GetDir() == DIR_INOUT) r->_had_inout_port = 1;
-                if (!r->_ports->Insert(q)) {
+                if (!r_ports->Insert(q)) {
                     q->Warning("port '%s' is already connected to net '%s'", q->Name(), r->Name());
                     if (r->Linefile()) r->Info("net '%s' is declared here", r->Name());
                 }

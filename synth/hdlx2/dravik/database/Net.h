@@ -86,7 +86,7 @@ public:
     unsigned NumOfPorts() const;
     // Walk with SetIterator, entries removed during a walk are skipped.
     Set *GetPortRefs() const { return const_cast<Set *>(&_portrefs); }
-    Set *GetPorts() const { return _ports; }
+    Set *GetPorts() const { return _has_ports ? PortsOf(this) : nullptr; }
     Port *GetPortByDir(unsigned direction) const;
     Port *FirstPort() const;
     unsigned HasMultipleDrivers() const;
@@ -159,6 +159,13 @@ protected:
     Net(const Net &from);
 
 private:
+    // The sets of netlist ports of the nets that have had one live in a process-wide side
+    // table (net -> set), so that the many nets without ports do not carry the pointer.
+    static Set *PortsOf(const Net *net);
+    Set *Ports() const { return GetPorts(); }
+    // The net's set of ports, made on first need; it stays once made.
+    Set *MakePorts();
+
     void ChooseDriver(PortRef *port_ref, unsigned mark_constant);
     void PlaceRef(PortRef *port_ref);
     void CheckMergeDrivers(Net *other, LineFileWord linefile);
@@ -178,8 +185,9 @@ private:
     // Set once an inout port has been on the net: a net that never had one answers the
     // inout question without a walk of its ports (an output net may carry thousands).
     unsigned char _had_inout_port = 0;
+    // Set once the net has a set of ports in the side table.
+    unsigned char _has_ports = 0;
     Set _portrefs;
-    Set *_ports;
     NetBus *_bus;
     Net *_wired;
 };

@@ -578,13 +578,6 @@ void VeriWrite::ForgetNetlist(Netlist *netlist)
         for (iter.First(spaces); MapItem *item = iter.Item(); iter.Next()) netlists.InsertLast(item->Key());
         for (unsigned i = 0; i < netlists.Size(); i++) ForgetOne(static_cast<Netlist *>(netlists.At(i)));
     }
-    // Emptied tables start afresh: a table once filled for a big module keeps its used slots,
-    // and walking them after each later module would cost that size every time.
-    for (Map **table : {&_port_spaces, &_net_spaces, &_inst_spaces}) {
-        if ((*table)->Size()) continue;
-        delete *table;
-        *table = new Map(POINTER_HASH);
-    }
 }
 
 const char *VeriWrite::ModuleName(Netlist *netlist)
