@@ -743,12 +743,13 @@ unsigned HierTreeFile::Check(const Map *tops, const Array *nodes)
         if (node->GetParent() && !owned.GetValue(node)) return 0;
         if (specialization.Get(node) && owned.GetValue(node)) return 0;
     }
-    // A top is owned by the top map alone, once.
+    // A top is owned by the top map alone, once: no entry of a node holds it (the tree's
+    // deletion would free it twice).
     MapIterator iter;
     Set top_nodes(POINTER_HASH);
     for (iter.First(tops); MapItem *item = iter.Item(); iter.Next()) {
         const HierTreeNode *top = static_cast<const HierTreeNode *>(item->Value());
-        if (top->GetParent() || specialization.Get(top) || !top_nodes.Insert(top)) return 0;
+        if (top->GetParent() || specialization.Get(top) || owned.GetValue(top) || !top_nodes.Insert(top)) return 0;
     }
     // Depth first with a path: a node met again while on the path lies below itself.
     Map state(POINTER_HASH);  // node -> 1 on the path, 2 done
