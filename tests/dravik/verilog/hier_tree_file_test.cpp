@@ -158,8 +158,9 @@ std::vector<std::string> DamagedCopies(const std::string &bytes, size_t flips)
     return mutants;
 }
 
-// Each damaged copy is refused with an error and no tree left, or read back; the units' parse
-// trees stay whole (a later restore numbers them again). The saved file holds the source's
+// Each damaged copy is refused with an error and no tree left, or read back as the tree built
+// (damage where the file still parses is caught by its check sum); the units' parse trees stay
+// whole (a later restore numbers them again). The saved file holds the source's
 // path, which moves every field: the damage is repeated on files saved from directories whose
 // names differ in length (the path's length prefix one byte, then five).
 TEST_F(HierTreeFile, DamagedFilesRefusedOrRead)
@@ -192,7 +193,8 @@ TEST_F(HierTreeFile, DamagedFilesRefusedOrRead)
             if (tree) {
                 restored++;
                 EXPECT_EQ(hier_tree::GetTopNodes(), tree) << m;
-                EXPECT_FALSE(NodeLines().empty()) << m;
+                // Damage that still parses is no other tree: what is read is what was built.
+                EXPECT_EQ(NodeLines(), built) << m;
                 EXPECT_EQ(hier_tree::RefusedRestoreErrors(), 0u) << m;
             } else {
                 refused++;
@@ -265,7 +267,7 @@ TEST_F(HierTreeFile, LinksNamingOtherNodesRefusedOrRead)
             Map *tree = hier_tree::Restore(bad.c_str());
             if (tree) {
                 restored++;
-                EXPECT_FALSE(NodeLines().empty()) << at;
+                EXPECT_EQ(NodeLines(), built) << at;
             } else {
                 refused++;
                 EXPECT_EQ(hier_tree::GetTopNodes(), nullptr) << at;
