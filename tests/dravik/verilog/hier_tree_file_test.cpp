@@ -5,6 +5,7 @@
 // stack; a failed save leaves no file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -157,8 +158,9 @@ std::vector<std::string> DamagedCopies(const std::string &bytes, size_t flips)
     return mutants;
 }
 
-// Each damaged copy is refused with an error and no tree left, or read back; the units' parse
-// trees stay whole (a later restore numbers them again). The saved file holds the source's
+// Each damaged copy is refused with an error and no tree left, or read back as the tree built
+// (damage where the file still parses is caught by its check sum); the units' parse trees stay
+// whole (a later restore numbers them again). The saved file holds the source's
 // path, which moves every field: the damage is repeated on files saved from directories whose
 // names differ in length (the path's length prefix one byte, then five).
 TEST_F(HierTreeFile, DamagedFilesRefusedOrRead)
@@ -191,7 +193,8 @@ TEST_F(HierTreeFile, DamagedFilesRefusedOrRead)
             if (tree) {
                 restored++;
                 EXPECT_EQ(hier_tree::GetTopNodes(), tree) << m;
-                EXPECT_FALSE(NodeLines().empty()) << m;
+                // Damage that still parses is no other tree: what is read is what was built.
+                EXPECT_EQ(NodeLines(), built) << m;
                 EXPECT_EQ(hier_tree::RefusedRestoreErrors(), 0u) << m;
             } else {
                 refused++;
@@ -212,6 +215,71 @@ TEST_F(HierTreeFile, DamagedFilesRefusedOrRead)
         }
         hdlx2_test::RemoveTempDir(dir);
     }
+}
+
+// A small tree of two tops, one of them instantiated below the other too (its second use
+// shared with the first), and a generate loop: every 4-byte integer of its file is made each
+// number the file holds, so that every link names every other node in turn (a top held by an
+// entry, a child of two parents, a node below itself, a parse-tree node for a tree node and
+// the other way round). Each copy is refused with an error and no tree, or read; whatever was
+// read is deleted cleanly.
+TEST_F(HierTreeFile, LinksNamingOtherNodesRefusedOrRead)
+{
+    const std::string source = "module leaf #(parameter W = 1) (input [W-1:0] a, output [W-1:0] y);\n  assign y = a;\nendmodule\n"
+                               "module top (input [1:0] i, output [1:0] o);\n  leaf #(2) u (.a(i), .y(o));\n"
+                               "  leaf #(2) v (.a(i), .y());\n  genvar g;\n"
+                               "  for (g = 0; g < 2; g = g + 1) begin : l\n    leaf w (.a(i[g]), .y());\n  end\nendmodule\n";
+    const std::string file = WriteTempFile("links.hdt", "");
+    std::vector<std::string> built;
+    {
+        MessageCollector collector;
+        veri_file::Analyze(WriteTempFile("links.sv", source).c_str(), SYSTEM_VERILOG, "work", 1);
+        Array tops(2);
+        tops.InsertLast(veri_file::GetModule("top", 1, "work"));
+        tops.InsertLast(veri_file::GetModule("leaf", 1, "work"));
+        ASSERT_NE(hier_tree::Create(&tops, nullptr, nullptr), nullptr);
+        built = NodeLines();
+        ASSERT_EQ(hier_tree::Save(file.c_str()), 1u);
+        hier_tree::Delete();
+    }
+    const std::string bytes = ReadBytes(file);
+    std::vector<size_t> wide;
+    std::vector<std::string> numbers;
+    for (size_t at = 0; at + 5 <= bytes.size(); at++) {
+        if ((unsigned char)bytes[at] != 0x40) continue;
+        wide.push_back(at + 1);
+        uint32_t value;
+        memcpy(&value, bytes.data() + at + 1, 4);
+        const std::string word = bytes.substr(at + 1, 4);
+        if (value >= 0x100001u && value < 0xC0000000u && std::find(numbers.begin(), numbers.end(), word) == numbers.end())
+            numbers.push_back(word);
+    }
+    ASSERT_GT(numbers.size(), 8u);
+    const std::string bad = WriteTempFile("links_bad.hdt", "");
+    unsigned restored = 0, refused = 0;
+    for (size_t at : wide)
+        for (const std::string &number : numbers) {
+            if (bytes.compare(at, 4, number) == 0) continue;
+            std::string mutant = bytes;
+            mutant.replace(at, 4, number);
+            WriteBytes(bad, mutant);
+            MessageCollector collector;
+            Map *tree = hier_tree::Restore(bad.c_str());
+            if (tree) {
+                restored++;
+                EXPECT_EQ(NodeLines(), built) << at;
+            } else {
+                refused++;
+                EXPECT_EQ(hier_tree::GetTopNodes(), nullptr) << at;
+                EXPECT_GT(MessagePrinter::ErrorCount() + hier_tree::RefusedRestoreErrors(), 0u) << at;
+            }
+            hier_tree::Delete();
+            MessagePrinter::ResetErrorCount();
+        }
+    EXPECT_GT(refused, restored);
+    MessageCollector collector;
+    ASSERT_NE(hier_tree::Restore(file.c_str()), nullptr);
+    EXPECT_EQ(NodeLines(), built);
 }
 
 // A chain of 990 units (the depth limit is 1,000) is written and read on a 1 MB stack: neither side recurses along

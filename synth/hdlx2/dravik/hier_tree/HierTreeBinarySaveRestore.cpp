@@ -48,8 +48,9 @@ unsigned hier_tree::_refused_restore_errors = 0;
 namespace {
 
 constexpr int32_t kMarker = (int32_t)0xBACCBEFFu;
-constexpr uint32_t kFirstVersion = 0x0AB00001u;
-constexpr uint32_t kVersion = 0x0AB00019u;
+// Files before this version carry no check sum: they are refused as of an unknown version.
+constexpr uint32_t kFirstVersion = 0x0AB0001Au;
+constexpr uint32_t kVersion = 0x0AB0001Au;
 // The first version whose nodes carry the actual nodes of their formals.
 constexpr uint32_t kActualNodesVersion = 0x0AB00019u;
 // The parse-tree format the numbering follows (the visitor's walk) and its flags.
@@ -622,6 +623,9 @@ unsigned HierTreeFile::Write(SaveRestore &stream, const Map *tops)
     }
     // Supplements, bind instances, the two bind-target tables, bind items, signatures.
     for (unsigned i = 0; i < 6; i++) stream.SaveInteger(0);
+    // The check sum of everything before it: a file damaged where it still parses (a value,
+    // a name, a flag) is refused rather than read as another tree.
+    stream.SaveInteger((int32_t)stream.Checksum());
     return stream.IsOk();
 }
 
@@ -699,6 +703,8 @@ Map *HierTreeFile::Read(SaveRestore &stream, Array *made)
     // The tables of references and binds: this reader takes only empty ones.
     for (unsigned i = 0; i < 6 && stream.IsOk(); i++)
         if (stream.RestoreInteger()) stream.Fail();
+    const uint32_t sum = stream.Checksum();
+    if (stream.IsOk() && (uint32_t)stream.RestoreInteger() != sum) stream.Fail();
     if (stream.IsOk()) stream.RestoreTrailer();
     const unsigned linked = stream.IsOk() && Check(tops, made);
     // An instance of a unit that was not analysed then but is now would bind to it.
@@ -744,12 +750,13 @@ unsigned HierTreeFile::Check(const Map *tops, const Array *nodes)
         if (node->GetParent() && !owned.GetValue(node)) return 0;
         if (specialization.Get(node) && owned.GetValue(node)) return 0;
     }
-    // A top is owned by the top map alone, once.
+    // A top is owned by the top map alone, once: no entry of a node holds it (the tree's
+    // deletion would free it twice).
     MapIterator iter;
     Set top_nodes(POINTER_HASH);
     for (iter.First(tops); MapItem *item = iter.Item(); iter.Next()) {
         const HierTreeNode *top = static_cast<const HierTreeNode *>(item->Value());
-        if (top->GetParent() || specialization.Get(top) || !top_nodes.Insert(top)) return 0;
+        if (top->GetParent() || specialization.Get(top) || owned.GetValue(top) || !top_nodes.Insert(top)) return 0;
     }
     // Depth first with a path: a node met again while on the path lies below itself.
     Map state(POINTER_HASH);  // node -> 1 on the path, 2 done

@@ -354,6 +354,7 @@ void SaveRestore::ReadBytes(void *buffer, unsigned length, unsigned direct)
         unsigned take = _buffer_count - _buffer_pos;
         if (take > length) take = length;
         memcpy(out, _buffer + _buffer_pos, take);
+        for (unsigned i = 0; i < take; i++) _checksum = (_checksum ^ (unsigned char)out[i]) * 0x01000193u;
         _buffer_pos += take;
         out += take;
         length -= take;
@@ -368,6 +369,7 @@ void SaveRestore::WriteBytes(const void *buffer, unsigned length, unsigned direc
         if (fwrite(in, 1, length, _file) != length) Fail();
         return;
     }
+    for (unsigned i = 0; i < length; i++) _checksum = (_checksum ^ (unsigned char)in[i]) * 0x01000193u;
     while (length) {
         unsigned room = _buffer_capacity - _buffer_count;
         unsigned take = room < length ? room : length;

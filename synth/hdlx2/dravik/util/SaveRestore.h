@@ -128,6 +128,11 @@ public:
     uint32_t ClassTag(uint32_t index) const;
     static uint32_t ClassIndex(uint32_t tag) { return tag - CLASS_TAG_BASE; }
 
+    // A running check sum (FNV-1a) of the bytes written or read through the buffer so far, in
+    // stream order: a record saved as the last item of a body lets the reader tell a file
+    // damaged anywhere before it from the one written.
+    uint32_t Checksum() const { return _checksum; }
+
     // ---- Raw access ----
     // Through the buffer, or directly at the file when direct is set.
     void ReadBytes(void *buffer, unsigned length, unsigned direct = 0);
@@ -225,6 +230,7 @@ private:
     Map *_pointer_status = nullptr;   // object -> status
     char *_scratch = nullptr;
     unsigned _scratch_size = 256;
+    uint32_t _checksum = 0x811C9DC5u;
     unsigned _class_tags_as_index = 1;
 };
 
