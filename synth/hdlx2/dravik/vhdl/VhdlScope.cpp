@@ -388,13 +388,13 @@ void VhdlScope::FindAllLocal(const char *name, Set &ids) const
         if (item->Value()) ids.Insert(item->Value());
 }
 
-void VhdlScope::FindAllVisible(const char *name, Set &ids) const
+void VhdlScope::FindAllVisible(const char *name, Set &ids, unsigned limit) const
 {
     if (!name) return;
     // A secondary unit's chain leads to the unit it extends, which extends none: two levels.
     const VhdlScope *chains[2] = {this, nullptr};
     for (unsigned chain = 0; chain < 2 && chains[chain]; chain++) {
-        for (const VhdlScope *scope = chains[chain]; scope && ids.Size() < 2; scope = scope->_upper_scope) {
+        for (const VhdlScope *scope = chains[chain]; scope && (!limit || ids.Size() < limit); scope = scope->_upper_scope) {
             scope->FindAllLocal(name, ids);
             if (scope->_extended_scope && !chain) chains[1] = scope->_extended_scope;
             if (scope->_visible_ids)

@@ -108,8 +108,9 @@ public:
     void FindAllLocal(const char *name, Set &ids) const;
     // Adds the identifiers of the name visible here to the set: every one declared along the
     // enclosing chain, in the scopes the chain extends and in the scopes its use clauses name;
-    // stops once the set holds two (enough to tell a name that denotes one declaration).
-    void FindAllVisible(const char *name, Set &ids) const;
+    // by default stops once the set holds two at the end of a scope (enough to tell a name
+    // that denotes one declaration); a limit of 0 collects them all.
+    void FindAllVisible(const char *name, Set &ids, unsigned limit = 2) const;
     // Whether the identifier is declared here (or, with search_outer, in an enclosing scope).
     unsigned Contains(const VhdlIdDef *id, unsigned search_outer) const;
 
