@@ -377,8 +377,9 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     const unsigned known = kind->IsScalarType() || kind->IsArrayType() || kind->IsRecordType();
     if (!known) return;
     // Names, calls, operators and conversions: the types they may give.
+    const VhdlIdDef *named = (tag == 0xc0000080u && written) ? _present_scope->Find(written) : nullptr;
     if (tag == 0xc0000016u || tag == 0xc0000009u || tag == 0xc000002eu || tag == 0xc0000022u ||
-        (tag == 0xc0000080u && written && !(_present_scope->Find(written) && _present_scope->Find(written)->IsEnumerationLiteral()))) {
+        (named && !named->IsEnumerationLiteral())) {
         CheckExpressionTypes(value, type, 0);
         return;
     }

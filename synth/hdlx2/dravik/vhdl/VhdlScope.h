@@ -56,8 +56,21 @@ public:
     // The outermost scope along the enclosing chain.
     VhdlScope *TopScope();
     const VhdlScope *TopScope() const;
+    // Counts the changes of what a lookup of an operator symbol may find anywhere: operators
+    // declared or taken out, use clauses, extended and deleted scopes.
+    static unsigned long Generation() { return _generation; }
+    // Counts the scopes deleted, and the operators declared here or taken out from here.
+    static unsigned long Deletions() { return _deletions; }
+    unsigned OperatorChanges() const { return _operator_changes; }
     unsigned GetFlags() const { return _flags; }
-    void SetFlags(unsigned flags) { _flags |= flags; }
+    void SetFlags(unsigned flags)
+    {
+        if ((flags & VHDL_SCOPE_UNKNOWN_USE) && !(_flags & VHDL_SCOPE_UNKNOWN_USE)) _generation++;
+        _flags |= flags;
+    }
+    // Whether a lookup of the name here finds more than it finds in the enclosing scope: a
+    // declaration of it, use clauses, identifiers made visible or an extended scope.
+    unsigned AddsToLookupOf(const char *name) const;
     unsigned IsTransparent() const { return _flags & VHDL_SCOPE_TRANSPARENT; }
     // The owner of the top scope: the design unit's identifier.
     VhdlIdDef *GetDesignUnitId() const;
@@ -152,6 +165,14 @@ private:
     Set *_used_by = nullptr;       // top scopes that use this one
     VhdlIdDef *_owner;
     unsigned _flags;
+    static unsigned long _generation;
+    static unsigned long _deletions;
+    unsigned _operator_changes = 0;
+    void NoteOperatorChange()
+    {
+        _operator_changes++;
+        _generation++;
+    }
 };
 
 #endif

@@ -3,7 +3,9 @@
 // The possible types worked out for a node always include its real type: a name of unknown
 // type, a generic or forwarded type, an alias or anything not modelled here counts as any
 // type, so a fault is reported only where no reading of the text can be valid.
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "Array.h"
@@ -70,9 +72,10 @@ struct Types {
         else types[count++] = type;
     }
     // Whether a value of these types may be given where the type is wanted.
-    unsigned Fits(const VhdlIdDef *wanted) const
+    unsigned Fits(const VhdlIdDef *wanted) const { return FitsBase(BaseOf(wanted)); }
+    // The same for a base type (null: any).
+    unsigned FitsBase(const VhdlIdDef *f) const
     {
-        const VhdlIdDef *f = BaseOf(wanted);
         if (!f || Unknown()) return 1;
         for (unsigned i = 0; i < count; i++) {
             const VhdlIdDef *t = types[i];
@@ -121,6 +124,84 @@ const char *TextOf(const VhdlTreeNode *node, char *buffer, unsigned size)
     }
 }
 
+// The declarations of an operator symbol that a lookup finds, with their formal and result
+// types worked out once. Lookups are kept per scope until an operator is declared or taken out
+// anywhere, or a use clause, an extended scope or a deleted scope changes what is visible.
+struct Candidate {
+    const VhdlIdDef *args[2];  // base types of the formals; null: any
+    const VhdlIdDef *result;   // base result type; null: unknown
+    unsigned arity;
+};
+
+struct CandidateList {
+    const VhdlScope *scope = nullptr;
+    const char *designator = nullptr;
+    unsigned local = 0;  // the scope's own declarations, not all that is visible there
+    unsigned long generation = 0;
+    unsigned long deletions = 0;
+    unsigned uncertain = 0;  // an alias, a generic or an instance element is among them
+    unsigned count = 0;
+    Candidate *items = nullptr;
+};
+
+const CandidateList &Candidates(const VhdlScope *scope, const char *designator, unsigned local)
+{
+    static CandidateList cache[256];
+    // A scope that adds nothing to the lookup finds what the enclosing one does.
+    while (!local && scope->Upper() && !scope->AddsToLookupOf(designator)) scope = scope->Upper();
+    const uintptr_t key = ((uintptr_t)scope >> 4) * 31 + ((uintptr_t)designator >> 2) + local;
+    CandidateList &entry = cache[key % 256];
+    // A scope's own declarations change only with its operators (or when scopes are deleted,
+    // and another may take its place).
+    const unsigned long generation = local ? scope->OperatorChanges() : VhdlScope::Generation();
+    const unsigned long deletions = local ? VhdlScope::Deletions() : 0;
+    if (entry.scope == scope && entry.designator == designator && entry.local == local && entry.generation == generation &&
+        entry.deletions == deletions)
+        return entry;
+    Set found(POINTER_HASH, 32);
+    if (local) scope->FindAllLocal(designator, found);
+    else scope->FindAllVisible(designator, found, 0);
+    delete[] entry.items;
+    entry.items = new Candidate[found.Size() ? found.Size() : 1];
+    entry.count = 0;
+    entry.uncertain = 0;
+    SetIterator iter;
+    for (iter.First(&found); iter.Item(); iter.Next()) {
+        const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+        if (!c || !c->IsSubprogram() || c->IsAlias() || c->IsPackageInstElement() || c->IsGeneric() || c->GetGenerics()) {
+            entry.uncertain = 1;
+            continue;
+        }
+        if (c->IsProcedure() || c->NumOfArgs() < 1 || c->NumOfArgs() > 2) continue;
+        Candidate &item = entry.items[entry.count++];
+        item.arity = c->NumOfArgs();
+        item.args[0] = FormalType(c->GetArg(0));
+        item.args[1] = item.arity > 1 ? FormalType(c->GetArg(1)) : nullptr;
+        item.result = BaseOf(c->Type());
+    }
+    entry.scope = scope;
+    entry.designator = designator;
+    entry.local = local;
+    entry.generation = generation;
+    entry.deletions = deletions;
+    return entry;
+}
+
+// Whether every name visible in the scope is known, kept for the last scope asked.
+unsigned SeesEveryName(const VhdlScope *scope)
+{
+    static const VhdlScope *last = nullptr;
+    static unsigned long generation = 0;
+    static unsigned answer = 0;
+    if (scope != last || generation != VhdlScope::Generation()) {
+        answer = scope->SeesEveryName();
+        last = scope;
+        generation = VhdlScope::Generation();
+    }
+    return answer;
+}
+
+
 class TypeChecker {
 public:
     TypeChecker(const VhdlScope *scope, unsigned report) : _scope(scope), _report(report) {}
@@ -131,7 +212,7 @@ public:
     unsigned MayReport()
     {
         if (!_report) return 0;
-        if (_sees_every_name < 0) _sees_every_name = _scope->SeesEveryName() ? 1 : 0;
+        if (_sees_every_name < 0) _sees_every_name = SeesEveryName(_scope) ? 1 : 0;
         return (unsigned)_sees_every_name;
     }
 
@@ -142,10 +223,14 @@ private:
     Types IndexedName(const VhdlIndexedName *node, unsigned depth);
     Types SimpleName(const VhdlName *node);
     Types Literals(const char *name);
+    Types LiteralsOf(const char *name);
+    unsigned DeclaredAlongTheChain(const VhdlIdDef *id) const;
+    void ReportUseClauseConflict(const VhdlTreeNode *node, const VhdlIdDef *const *kept, unsigned count);
 
     const VhdlScope *_scope;
     unsigned _report;
     int _sees_every_name = -1;
+    const VhdlIdDef *_universal_integer = nullptr, *_universal_real = nullptr;
 };
 
 // An object whose type is its own (not forwarded).
@@ -155,6 +240,35 @@ unsigned IsPlainObject(const VhdlIdDef *id)
 }
 
 Types TypeChecker::Literals(const char *name)
+{
+    // Character literals are looked up often: kept per scope like the operators.
+    struct Entry {
+        const VhdlScope *scope = nullptr;
+        char name[4] = {0};
+        unsigned long generation = 0;
+        Types types;
+    };
+    static Entry cache[16];
+    const VhdlScope *scope = _scope;
+    const unsigned character = name[0] == '\'' && Strings::len(name) == 3;
+    Entry *entry = nullptr;
+    if (character) {
+        while (scope->Upper() && !scope->AddsToLookupOf(name)) scope = scope->Upper();
+        entry = &cache[(((uintptr_t)scope >> 4) + (unsigned char)name[1]) % 16];
+        if (entry->scope == scope && Strings::equal(entry->name, name) && entry->generation == VhdlScope::Generation())
+            return entry->types;
+    }
+    const Types types = LiteralsOf(name);
+    if (entry) {
+        entry->scope = scope;
+        memcpy(entry->name, name, 4);
+        entry->generation = VhdlScope::Generation();
+        entry->types = types;
+    }
+    return types;
+}
+
+Types TypeChecker::LiteralsOf(const char *name)
 {
     Set visible(POINTER_HASH, 8);
     _scope->FindAllVisible(name, visible, 0);
@@ -209,26 +323,26 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     const Types r = right ? Infer(right, depth + 1) : Types();
     const unsigned arity = right ? 2 : 1;
     const char *designator = VhdlNode::OperatorDesignator(node->GetOperatorToken());
-    if (!designator) return Types::Any();
-    Set candidates(POINTER_HASH, 32);
-    _scope->FindAllVisible(designator, candidates, 0);
-    // The operators declared with the operands' types, whether or not a use clause shows them.
-    for (const Types *side : {&l, &r})
-        for (unsigned i = 0; i < side->count; i++)
-            if (const VhdlScope *declaring = side->types[i]->DeclaringScope()) declaring->FindAllLocal(designator, candidates);
+    if (!designator || designator[0] != '"') return Types::Any();
     Types result;
     unsigned matched = 0;
-    SetIterator iter;
-    for (iter.First(&candidates); iter.Item(); iter.Next()) {
-        const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
-        if (!c || !c->IsSubprogram() || c->IsAlias() || c->IsPackageInstElement() || c->IsGeneric() || c->GetGenerics())
-            return Types::Any();
-        if (c->IsProcedure() || c->NumOfArgs() != arity) continue;
-        if (!l.Fits(FormalType(c->GetArg(0)))) continue;
-        if (right && !r.Fits(FormalType(c->GetArg(1)))) continue;
-        matched++;
-        result.Add(BaseOf(c->Type()));
-    }
+    // The operators visible here, and those declared with the operands' types whether or not
+    // a use clause shows them.
+    auto Match = [&](const CandidateList &list) {
+        if (list.uncertain) return 0;
+        for (unsigned i = 0; i < list.count; i++) {
+            const Candidate &c = list.items[i];
+            if (c.arity != arity || !l.FitsBase(c.args[0]) || (right && !r.FitsBase(c.args[1]))) continue;
+            matched++;
+            result.Add(c.result);
+        }
+        return 1;
+    };
+    if (!Match(Candidates(_scope, designator, 0))) return Types::Any();
+    for (const Types *side : {&l, &r})
+        for (unsigned i = 0; i < side->count; i++)
+            if (const VhdlScope *declaring = side->types[i]->DeclaringScope())
+                if (!Match(Candidates(declaring, designator, 1))) return Types::Any();
     if (matched) return result;
     if (MayReport() && !(l.flags & kUnknown) && !(r.flags & kUnknown))
         node->Error("%d definitions of operator %s match here", 0, designator);
@@ -270,6 +384,7 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
     // The last candidate that only the type of an actual ruled out, and that actual.
     const VhdlIdDef *mistyped = nullptr;
     unsigned mistyped_at = 0;
+    const VhdlIdDef *kept[8];
     SetIterator iter;
     for (iter.First(&candidates); iter.Item(); iter.Next()) {
         const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
@@ -312,10 +427,12 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             mistyped_at = first_bad;
             continue;
         }
+        if (matched < 8) kept[matched] = c;
         matched++;
         if (c->IsProcedure()) continue;
         result.Add(result_type);
     }
+    if (matched >= 2 && matched <= 8) ReportUseClauseConflict(node, kept, matched);
     if (matched) {
         if (!result.count && !result.Unknown()) result.flags |= kProcedure;
         return result;
@@ -337,6 +454,31 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
     // A subprogram alone is judged by the association of its actuals.
     if (candidates_count > 1 && node->Name()) node->Error("could not find a match for subprogram '%s'", node->Name());
     return Types::Any();
+}
+
+unsigned TypeChecker::DeclaredAlongTheChain(const VhdlIdDef *id) const
+{
+    const VhdlScope *declaring = id->DeclaringScope();
+    for (const VhdlScope *scope = _scope; scope; scope = scope->Upper()) {
+        unsigned depth = 0;
+        for (const VhdlScope *s = scope; s && depth < 8; s = s->GetExtendedScope(), depth++)
+            if (s == declaring) return 1;
+    }
+    return 0;
+}
+
+// Homographs that only use clauses make visible hide one another: a call that both take.
+void TypeChecker::ReportUseClauseConflict(const VhdlTreeNode *node, const VhdlIdDef *const *kept, unsigned count)
+{
+    for (unsigned i = 0; i < count; i++)
+        if (kept[i]->IsPredefinedOperator() || !kept[i]->Name() || !kept[i]->DeclaringScope() || DeclaredAlongTheChain(kept[i]))
+            return;
+    for (unsigned i = 1; i < count; i++)
+        if (!kept[0]->IsHomograph(const_cast<VhdlIdDef *>(kept[i]), 0)) return;
+    if (!MayReport()) return;
+    node->Error("multiple conflicting declarations of '%s' possibly from multiple 'use' clauses", kept[0]->Name());
+    kept[0]->Info("'%s' is declared here", kept[0]->Name());
+    for (unsigned i = 1; i < count; i++) kept[i]->Info("found another match here");
 }
 
 Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
@@ -410,8 +552,14 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
     if (!node || depth > kMaxDepth) return Types::Any();
     Types t;
     switch (node->GetClassId()) {
-    case 0xc000007du: t.Add(VhdlNode::UniversalInteger()); return t;
-    case 0xc0000078u: t.Add(VhdlNode::UniversalReal()); return t;
+    case 0xc000007du:
+        if (!_universal_integer) _universal_integer = VhdlNode::UniversalInteger();
+        t.Add(_universal_integer);
+        return t;
+    case 0xc0000078u:
+        if (!_universal_real) _universal_real = VhdlNode::UniversalReal();
+        t.Add(_universal_real);
+        return t;
     case 0xc0000038u: return static_cast<const VhdlName *>(node)->Name() ? Literals(static_cast<const VhdlName *>(node)->Name()) : Types::Any();
     case 0xc000009cu:
     case 0xc000008eu: t.flags = kAnyArray; return t;
@@ -528,9 +676,11 @@ void TypeChecker::CheckAgainst(const VhdlTreeNode *value, const Types &types, co
 
 } // namespace
 
+
 void VhdlName::CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *expected, unsigned report_inner)
 {
-    if (!node || !_present_scope) return;
+    // Nothing is judged where some visible name is not known.
+    if (!node || !_present_scope || !SeesEveryName(_present_scope)) return;
     TypeChecker checker(_present_scope, report_inner);
     const Types types = checker.Infer(node, 0);
     if (!expected) return;
@@ -540,7 +690,7 @@ void VhdlName::CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *e
 
 void VhdlName::CheckCondition(const VhdlExpression *condition)
 {
-    if (!condition || !_present_scope) return;
+    if (!condition || !_present_scope || !SeesEveryName(_present_scope)) return;
     TypeChecker checker(_present_scope, 0);
     const Types types = checker.Infer(condition, 0);
     // BOOLEAN of package STANDARD (an architecture finds it through its entity).
@@ -554,18 +704,17 @@ void VhdlName::CheckCondition(const VhdlExpression *condition)
         return;
     }
     // From VHDL-2008 a condition of another type is given to the condition operator "??".
-    const char *designator = "\"??\"";
-    Set candidates(POINTER_HASH, 8);
-    _present_scope->FindAllVisible(designator, candidates, 0);
+    const char *designator = OperatorDesignator(552);
+    auto Takes = [&](const CandidateList &list) {
+        if (list.uncertain) return 1;
+        for (unsigned i = 0; i < list.count; i++)
+            if (list.items[i].arity == 1 && types.FitsBase(list.items[i].args[0])) return 1;
+        return 0;
+    };
+    if (Takes(Candidates(_present_scope, designator, 0))) return;
     for (unsigned i = 0; i < types.count; i++)
-        if (const VhdlScope *declaring = types.types[i]->DeclaringScope()) declaring->FindAllLocal(designator, candidates);
-    SetIterator iter;
-    for (iter.First(&candidates); iter.Item(); iter.Next()) {
-        const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
-        if (!c || !c->IsSubprogram() || c->IsAlias() || c->IsPackageInstElement() || c->IsGeneric() || c->GetGenerics())
-            return;
-        if (c->IsFunction() && c->NumOfArgs() == 1 && types.Fits(FormalType(c->GetArg(0)))) return;
-    }
+        if (const VhdlScope *declaring = types.types[i]->DeclaringScope())
+            if (Takes(Candidates(declaring, designator, 1))) return;
     if (root.MayReport()) condition->Error("%d definitions of operator %s match here", 0, designator);
 }
 

@@ -100,7 +100,7 @@ begin
     ok := ok and cnt < 200 and cnt + 1 > cnt;
     ok := ok and d > 1 m and d / 1 mm > 10 and d * 2 < 10 m;
     ok := ok and t0 * 2 > t0 and t0 / 5 < 1 us and t0 / 1 ps > 1000;
-    ok := ok and w = "00000000" and (w and x"ff") /= x"00";
+    ok := ok and w = word'(others => '0') and (w and x"ff") /= x"00";
     ok := ok and bit_vector(w) = x"00" and word(bv) = w;
     ok := ok and (v ?= "0000") = '1' and (a ?= b) = '1' and (and v) = '0';
     if a then o <= '0'; end if;
