@@ -335,7 +335,7 @@ TEST_F(Hdlx2Analyser, VhdlEntitiesTopAndOverrides)
         {"\"10\"\"1\"", "\"10\"\"1\"", "string"},
         {"X\"AB\"", "X\"AB\"", "bit_vector"},
         {"(1, others => a)", "(1,others => a)", "ints"},
-        {"ints'(0 => 2, 1 to 3 => 1)", "ints'((0 => 2,1 to 3 => 1))", "ints"},
+        {"ints'(0 => 2, 1 to 3 => 1)", "ints'(0 => 2,1 to 3 => 1)", "ints"},
         {"f(1, b)", "f(1, b)", "integer"},
     };
     std::vector<std::string> args = {"-l", "--top", "top"};

@@ -688,6 +688,144 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     }
 }
 
+// Operators, calls and type conversions whose operand or result types no visible declaration
+// takes: GHDL refuses each, hdlx2 exits 1 with the message, and the corrected twin passes both.
+TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPass)
+{
+    // A package of types and overloaded subprograms, and a process that uses them.
+    const std::string kPackage =
+        "package p is\n  type st is (s0, s1, s2);\n  type rt is record a : integer; b : bit; end record;\n"
+        "  type rt2 is record a : integer; b : bit; end record;\n  type ip is access integer;\n"
+        "  function inv (b : bit) return bit;\n  function f (x : integer) return integer;\n"
+        "  function f (x : real) return integer;\n  procedure q (a : integer; r : out integer);\nend;\n"
+        "package body p is\n  function inv (b : bit) return bit is begin return not b; end;\n"
+        "  function f (x : integer) return integer is begin return x; end;\n"
+        "  function f (x : real) return integer is begin return 1; end;\n"
+        "  procedure q (a : integer; r : out integer) is begin r := a; end;\nend;\n";
+    auto Uses = [&](const std::string &statements) {
+        return kPackage + "use work.p.all;\nentity e is end;\narchitecture a of e is\n  signal s, t : bit;\n"
+               "  signal v, w : bit_vector(1 downto 0);\nbegin\n  process\n    variable n, m : integer;\n"
+               "    variable x : real;\n    variable b : bit;\n    variable c : boolean;\n    variable u, z : st;\n"
+               "    variable r1, r2 : rt;\n    variable r3 : rt2;\n    variable pt : ip;\n    variable tm, tn : time;\n"
+               "  begin\n" + statements + "    wait;\n  end process;\nend;\n";
+    };
+    // Types of a secondary unit's own: an architecture and a package body.
+    auto Local = [](const std::string &condition) {
+        return "package lp is function g return boolean; end;\npackage body lp is\n"
+               "  function g return boolean is\n    type state is (idle, busy);\n    variable k : state;\n"
+               "  begin\n    return k = busy;\n  end;\nend;\nuse work.lp.all;\nentity e is end;\narchitecture a of e is\n"
+               "  type pair is record x, y : integer; end record;\n  signal p1, p2 : pair;\nbegin\n"
+               "  assert " + condition + ";\nend;\n";
+    };
+    // Two packages declaring homographs, both used.
+    auto TwoUses = [](const std::string &call) {
+        return "package p1 is function h (x : integer) return integer; end;\n"
+               "package body p1 is function h (x : integer) return integer is begin return x; end; end;\n"
+               "package p2 is function h (x : integer) return integer; end;\n"
+               "package body p2 is function h (x : integer) return integer is begin return x + 1; end; end;\n"
+               "use work.p1.all;\nuse work.p2.all;\nentity e is end;\narchitecture a of e is\nbegin\n"
+               "  process\n    variable n : integer;\n  begin\n    n := " + call + ";\n    wait;\n  end process;\nend;\n";
+    };
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;  // lines the output holds, each up to its end
+        const char *ghdl_std = "08", *hdlx2_std = "2008";
+    } rows[] = {
+        // Operators of the predefined and the implicitly declared kinds.
+        {"arithmetic on an enumeration", Uses("    u := u + z;\n"), Uses("    u := st'val(st'pos(u) + 1);\n"),
+         "0 definitions of operator \"+\" match here (VHDL-1052)"},
+        {"a product of enumerations, their ordering being declared", Uses("    c := u * z = s0;\n"), Uses("    c := u < z;\n"),
+         "0 definitions of operator \"*\" match here (VHDL-1052)"},
+        {"ordering of records, their equality being declared", Uses("    c := r1 < r2;\n"), Uses("    c := r1 = r2;\n"),
+         "0 definitions of operator \"<\" match here (VHDL-1052)"},
+        {"a sum of records", Uses("    r1 := r1 + r2;\n"), Uses("    r1 := r2;\n"), "0 definitions of operator \"+\" match here (VHDL-1052)"},
+        {"an integer concatenated to an element of a bit array", Uses("    v <= w(0) & n;\n"), Uses("    v <= w(0) & '1';\n"),
+         "0 definitions of operator \"&\" match here (VHDL-1052)"},
+        {"an integer concatenated to a string", Uses("    report \"n=\" & n;\n"), Uses("    report \"n=\" & integer'image(n);\n"),
+         "0 definitions of operator \"&\" match here (VHDL-1052)"},
+        {"an integer and a real added", Uses("    n := n + x;\n"), Uses("    n := n + integer(x);\n"),
+         "0 definitions of operator \"+\" match here (VHDL-1052)"},
+        {"a bit and a boolean", Uses("    b := b and c;\n"), Uses("    c := (b = '1') and c;\n"),
+         "0 definitions of operator \"and\" match here (VHDL-1052)"},
+        {"an integer compared with a bit", Uses("    c := n = b;\n"), Uses("    c := n = 1;\n"),
+         "0 definitions of operator \"=\" match here (VHDL-1052)"},
+        {"a boolean added to an integer", Uses("    n := c + 1;\n"), Uses("    n := boolean'pos(c) + 1;\n"),
+         "0 definitions of operator \"+\" match here (VHDL-1052)"},
+        {"not of an integer", Uses("    n := not n;\n"), Uses("    n := -n;\n"), "0 definitions of operator \"not\" match here (VHDL-1052)"},
+        {"abs of a bit", Uses("    b := abs b;\n"), Uses("    n := abs n;\n"), "0 definitions of operator \"abs\" match here (VHDL-1052)"},
+        {"an access value added to", Uses("    n := pt + 1;\n"), Uses("    n := pt.all + 1;\n"),
+         "0 definitions of operator \"+\" match here (VHDL-1052)"},
+        {"a time times a time", Uses("    tm := tm * tn;\n"), Uses("    tm := tm * 2;\n"),
+         "0 definitions of operator \"*\" match here (VHDL-1052)"},
+        {"a shift by a bit", Uses("    v <= v sll '1';\n"), Uses("    v <= v sll 1;\n"),
+         "0 definitions of operator \"sll\" match here (VHDL-1052)"},
+        {"a ratio of times given to a time", Uses("    tm := tm / tn;\n"), Uses("    n := tm / tn;\n"),
+         "0 definitions of operator \"/\" match here (VHDL-1052)"},
+        {"a bit array and its element before VHDL-2008", Uses("    v <= v and '1';\n"), Uses("    v <= v and \"11\";\n"),
+         "0 definitions of operator \"and\" match here (VHDL-1052)", "93", "93"},
+        {"an integer condition", Uses("    if n then b := '1'; end if;\n"), Uses("    if n /= 0 then b := '1'; end if;\n"),
+         "0 definitions of operator \"??\" match here (VHDL-1052)"},
+        {"an integer condition before VHDL-2008", Uses("    while n loop exit; end loop;\n"),
+         Uses("    while n > 0 loop exit; end loop;\n"), "type error near 'n'; expected type 'boolean' (VHDL-1272)", "93", "93"},
+        {"ordering of records of an architecture", Local("p1 < p2"), Local("p1 = p2 and g"),
+         "0 definitions of operator \"<\" match here (VHDL-1052)"},
+        // Calls.
+        {"a function of another result type", Uses("    n := inv(t);\n"), Uses("    b := inv(t);\n"),
+         "type error near 'inv'; expected type 'integer' (VHDL-1272)\n"
+         "could not find a match for subprogram 'inv' (VHDL-1773)"},
+        {"an overloaded function of another result type for a signal", Uses("    s <= f(1);\n"), Uses("    s <= inv(t);\n"),
+         "type error near 'f'; expected type 'bit' (VHDL-1272)"},
+        {"an actual no overload takes", Uses("    n := f('1');\n"), Uses("    n := f(1) + f(1.5);\n"),
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"an actual of the wrong type", Uses("    b := inv(n);\n"), Uses("    b := inv(b);\n"),
+         "type error near 'n'; expected type 'bit' (VHDL-1272)"},
+        {"a named actual of a formal no overload has", Uses("    n := f(z => 1);\n"), Uses("    n := f(x => 1);\n"),
+         "could not find a match for subprogram 'f' (VHDL-1773)"},
+        {"a procedure called as a function", Uses("    n := q(1, m);\n"), Uses("    q(1, n);\n"),
+         "type error near 'q'; expected type 'integer' (VHDL-1272)"},
+        {"a function called as a procedure", Uses("    inv(t);\n"), Uses("    b := inv(t);\n"),
+         "'inv' is not a subprogram (VHDL-1237)\n" + std::string(" 'inv' is declared here (VHDL-1259)")},
+        {"homographs of two use clauses", TwoUses("h(1)"), TwoUses("work.p1.h(1)"),
+         "multiple conflicting declarations of 'h' possibly from multiple 'use' clauses (VHDL-1391)\n"
+         " 'h' is declared here (VHDL-1259)\n found another match here (VHDL-1370)"},
+        // Type conversions.
+        {"an enumeration converted to an integer", Uses("    n := integer(u);\n"), Uses("    n := st'pos(u);\n"),
+         "cannot convert type 'st' to type 'integer' (VHDL-1029)"},
+        {"an integer converted to a bit array", Uses("    v <= bit_vector(n);\n"), Uses("    v <= bit_vector(w);\n"),
+         "cannot convert type 'integer' to type 'bit_vector' (VHDL-1029)"},
+        {"a record converted to another record", Uses("    r3 := rt2(r1);\n"), Uses("    r1 := rt(r1);\n"),
+         "cannot convert type 'rt' to type 'rt2' (VHDL-1029)"},
+        // Objects of another type.
+        {"a signal of another type", Uses("    s <= v;\n"), Uses("    s <= v(1);\n"), "type error near 'v'; expected type 'bit' (VHDL-1272)"},
+    };
+    const size_t n = sizeof rows / sizeof rows[0];
+    const bool ghdl = HaveGhdl();
+    std::vector<ToolRun> runs(2 * n), judges(2 * n);
+    for (size_t i = 0; i < n; i++) {
+        Write("fault" + std::to_string(i) + ".vhd", rows[i].faulty);
+        Write("twin" + std::to_string(i) + ".vhd", rows[i].corrected);
+    }
+    RunOnThreads(2 * n, 4, [&](size_t k) {
+        const std::string file = (k % 2 ? "twin" : "fault") + std::to_string(k / 2) + ".vhd";
+        runs[k] = Run("--vhdl-std " + std::string(rows[k / 2].hdlx2_std) + " " + file);
+        if (ghdl) judges[k] = Ghdl(rows[k / 2].ghdl_std, file, "ghdl_" + std::to_string(k));
+    });
+    for (size_t i = 0; i < n; i++) {
+        SCOPED_TRACE(rows[i].what);
+        const ToolRun &fault = runs[2 * i], &twin = runs[2 * i + 1];
+        EXPECT_EQ(fault.status, 1) << fault.out << fault.err;
+        for (const std::string &line : hdlx2_test::SplitLines(rows[i].message))
+            EXPECT_NE((fault.out + fault.err).find(line + "\n"), std::string::npos) << line << "\n" << fault.out << fault.err;
+        EXPECT_EQ(twin.status, 0) << twin.out << twin.err;
+        EXPECT_TRUE(ProblemIds(twin).empty()) << twin.out << twin.err;
+        if (ghdl) {
+            EXPECT_NE(judges[2 * i].status, 0) << "ghdl accepts the fault";
+            EXPECT_EQ(judges[2 * i + 1].status, 0) << judges[2 * i + 1].out;
+        }
+    }
+}
+
 // The host's package STANDARD of the edition is there in a plain run on either road: two
 // bodies whose parameters are of one base type (a subtype of STANDARD and its type) are
 // homographs, and a name of STANDARD that the edition lacks is not declared. A file

@@ -4,6 +4,7 @@
 
 #include "Array.h"
 #include "HashKinds.h"
+#include "Message.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VhdlIdDef.h"
@@ -28,20 +29,6 @@ VhdlLibrary *LibraryOf(const VhdlIdDef *id)
     return vhdl_file::GetLibrary(id->Name(), 0);
 }
 
-// Operations the language declares implicitly, which a package STANDARD given as text (or an
-// edition's subset of implicit operations) may not hold: never judged undeclared.
-unsigned IsImplicitOperationName(const char *name)
-{
-    static const char *const kNames[] = {"to_string", "to_bstring", "to_binary_string", "to_ostring", "to_octal_string",
-                                         "to_hstring", "to_hex_string", "minimum", "maximum", "rising_edge",
-                                         "falling_edge", "deallocate", "file_open", "file_close", "file_rewind",
-                                         "file_seek", "file_truncate", "file_state", "file_mode", "file_position",
-                                         "file_size", "file_canseek", "read", "write", "endfile", "flush", "guard"};
-    for (const char *known : kNames)
-        if (Strings::equal(name, known)) return 1;
-    return 0;
-}
-
 // The type a subtype stands for, through its chain of subtypes; null when unknown.
 const VhdlIdDef *TypeKind(const VhdlIdDef *type)
 {
@@ -53,6 +40,20 @@ const VhdlIdDef *TypeKind(const VhdlIdDef *type)
 }
 
 } // namespace
+
+// Operations the language declares implicitly, which a package STANDARD given as text (or an
+// edition's subset of implicit operations) may not hold: never judged undeclared.
+unsigned VhdlName::IsImplicitOperationName(const char *name)
+{
+    static const char *const kNames[] = {"to_string", "to_bstring", "to_binary_string", "to_ostring", "to_octal_string",
+                                         "to_hstring", "to_hex_string", "minimum", "maximum", "rising_edge",
+                                         "falling_edge", "deallocate", "file_open", "file_close", "file_rewind",
+                                         "file_seek", "file_truncate", "file_state", "file_mode", "file_position",
+                                         "file_size", "file_canseek", "read", "write", "endfile", "flush", "guard"};
+    for (const char *known : kNames)
+        if (Strings::equal(name, known)) return 1;
+    return 0;
+}
 
 // ==== Names ====
 
@@ -217,7 +218,10 @@ void VhdlName::CheckSchemeNames(const VhdlIterScheme *scheme)
     if (!scheme) return;
     const unsigned tag = scheme->GetClassId();
     if (tag == 0xc0000001u) CheckNamesDeclared(static_cast<const VhdlForScheme *>(scheme)->GetRange());
-    else if (tag == 0xc00000a3u) CheckNamesDeclared(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
+    else if (tag == 0xc00000a3u) {
+        CheckNamesDeclared(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
+        CheckCondition(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
+    }
     else if (tag == 0xc0000048u || tag == 0xc00000b7u)
         CheckNamesDeclared(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
 }
@@ -231,6 +235,14 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
 {
     const VhdlScope *scope = _present_scope;
     if (!node || !scope) return;
+    const unsigned errors = MessagePrinter::ErrorCount();
+    CheckNamesOf(node);
+    if (MessagePrinter::ErrorCount() == errors) CheckExpressionTypes(node, nullptr, 1);
+}
+
+void VhdlName::CheckNamesOf(const VhdlTreeNode *node)
+{
+    const VhdlScope *scope = _present_scope;
     // Whether every visible name is known, asked once a name is missed.
     int sees_every_name = -1;
     // Inside a pure function, the signals and variables it names are its own (the function is
@@ -364,6 +376,13 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     const char *written = value->Name();
     const unsigned known = kind->IsScalarType() || kind->IsArrayType() || kind->IsRecordType();
     if (!known) return;
+    // Names, calls, operators and conversions: the types they may give.
+    const VhdlIdDef *named = (tag == 0xc0000080u && written) ? _present_scope->Find(written) : nullptr;
+    if (tag == 0xc0000016u || tag == 0xc0000009u || tag == 0xc000002eu || tag == 0xc0000022u ||
+        (named && !named->IsEnumerationLiteral())) {
+        CheckExpressionTypes(value, type, 0);
+        return;
+    }
     char text[40];
     const char *near = nullptr;
     switch (tag) {

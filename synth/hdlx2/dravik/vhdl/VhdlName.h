@@ -37,6 +37,9 @@ public:
     // The architecture, block or generate label that a block configuration's specification
     // names, or null.
     VhdlIdDef *ResolveBlockSpecification();
+    // Whether the name is an operation the language declares implicitly that a package STANDARD
+    // given as text (or an edition's subset of implicit operations) may not hold.
+    static unsigned IsImplicitOperationName(const char *name);
     // Whether the name is a predefined attribute that takes a parameter.
     static unsigned IsParameterAttributeName(const char *name);
     // The subprogram a call names, when its name is a simple name that denotes one declaration
@@ -49,6 +52,7 @@ public:
     // known. Walked with a stack of its own, so deep expressions do not recurse.
     static void CheckNamesDeclared(const VhdlTreeNode *node);
     static void CheckNamesDeclared(const Array *nodes);
+    static void CheckNamesOf(const VhdlTreeNode *node);
     // The names an iteration or generate scheme's range or condition gives.
     static void CheckSchemeNames(const VhdlIterScheme *scheme);
     // A literal given as the whole value of an object or result of a known type is of a kind
@@ -60,6 +64,15 @@ public:
     // The same for the value of each waveform element of an assignment to a target written as
     // a simple name of a signal or variable.
     static void CheckValuesOfTarget(const VhdlExpression *target, const Array *values);
+    // The operators, calls and type conversions of an expression (or of the list or
+    // association it is) take what their operands give, as far as the visible declarations
+    // tell ("definitions of operator", "type error near", "cannot convert type"), reported
+    // with report_inner; with an expected type, the whole is also of that type.
+    static void CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *expected, unsigned report_inner);
+    // A condition is boolean, or from VHDL-2008 of a type the condition operator takes.
+    static void CheckCondition(const VhdlExpression *condition);
+    // A procedure call statement does not name functions alone.
+    static void CheckProcedureCall(const VhdlName *call);
 };
 
 // A name made of one word: the text and, once resolved, the identifier.

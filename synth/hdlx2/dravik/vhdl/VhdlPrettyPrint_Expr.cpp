@@ -211,9 +211,11 @@ void VhdlQualifiedExpression::PrettyPrint(std::ostream &out, unsigned level) con
 {
     if (PrintedProtected(*this, out)) return;
     PrintNode(_prefix, out, level + 1);
-    out << "'(";
+    // An aggregate prints its own parentheses (a second pair would make it an element).
+    const unsigned aggregate = _aggregate && _aggregate->GetClassId() == 0xc0000098u;
+    out << (aggregate ? "'" : "'(");
     PrintNode(_aggregate, out, level + 1);
-    out << ")";
+    if (!aggregate) out << ")";
 }
 
 void VhdlAllocator::PrettyPrint(std::ostream &out, unsigned level) const

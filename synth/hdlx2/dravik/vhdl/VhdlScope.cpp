@@ -31,8 +31,13 @@ VhdlScope::VhdlScope(VhdlScope *upper, VhdlIdDef *owner, unsigned transparent)
 {
 }
 
+unsigned long VhdlScope::_generation = 0;
+unsigned long VhdlScope::_deletions = 0;
+
 VhdlScope::~VhdlScope()
 {
+    _generation++;
+    _deletions++;
     if (!_upper_scope) DeleteDependentUnits();
     UnlinkDependencies();
     vhdl_yacc::ScopeDeleted(this);
@@ -221,6 +226,7 @@ unsigned VhdlScope::Declare(VhdlIdDef *id)
     }
     _declarations->Insert(id->Name(), id, 0, 1);
     id->SetDeclaringScope(this);
+    if (id->Name()[0] == '"' || id->Name()[0] == '\'') NoteOperatorChange();
     return 1;
 }
 
@@ -240,11 +246,13 @@ void VhdlScope::DeclarePredefined(VhdlIdDef *id)
     if (!_declarations) _declarations = new Map(STRING_HASH, 8);
     _declarations->Insert(id->Name(), id, 0, 1);
     id->SetDeclaringScope(this);
+    if (id->Name()[0] == '"' || id->Name()[0] == '\'') NoteOperatorChange();
 }
 
 void VhdlScope::Undeclare(VhdlIdDef *id)
 {
     if (!id) return;
+    if (id->Name() && (id->Name()[0] == '"' || id->Name()[0] == '\'')) NoteOperatorChange();
     if (id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
     ForgetPendingId(id);
     if (!_declarations || !id->Name()) return;
@@ -271,6 +279,7 @@ void VhdlScope::UndeclareLabel(VhdlIdDef *label)
 void VhdlScope::ClearDeclarations()
 {
     if (!_declarations) return;
+    NoteOperatorChange();
     MapIterator iter;
     for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
         VhdlIdDef *id = (VhdlIdDef *)item->Value();
@@ -282,6 +291,7 @@ void VhdlScope::ClearDeclarations()
 void VhdlScope::UndeclarePredefinedOperators()
 {
     if (!_declarations) return;
+    NoteOperatorChange();
     MapIterator iter;
     for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
         VhdlIdDef *id = (VhdlIdDef *)item->Value();
@@ -295,6 +305,7 @@ void VhdlScope::UndeclarePredefinedOperators()
 void VhdlScope::UndeclareOperatorsOf(VhdlIdDef *type)
 {
     if (!_declarations || !type) return;
+    NoteOperatorChange();
     MapIterator iter;
     for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
         VhdlIdDef *id = (VhdlIdDef *)item->Value();
@@ -388,13 +399,18 @@ void VhdlScope::FindAllLocal(const char *name, Set &ids) const
         if (item->Value()) ids.Insert(item->Value());
 }
 
-void VhdlScope::FindAllVisible(const char *name, Set &ids) const
+unsigned VhdlScope::AddsToLookupOf(const char *name) const
+{
+    return (_declarations && name && _declarations->GetItem(name)) || _use_clauses || _visible_ids || _extended_scope;
+}
+
+void VhdlScope::FindAllVisible(const char *name, Set &ids, unsigned limit) const
 {
     if (!name) return;
     // A secondary unit's chain leads to the unit it extends, which extends none: two levels.
     const VhdlScope *chains[2] = {this, nullptr};
     for (unsigned chain = 0; chain < 2 && chains[chain]; chain++) {
-        for (const VhdlScope *scope = chains[chain]; scope && ids.Size() < 2; scope = scope->_upper_scope) {
+        for (const VhdlScope *scope = chains[chain]; scope && (!limit || ids.Size() < limit); scope = scope->_upper_scope) {
             scope->FindAllLocal(name, ids);
             if (scope->_extended_scope && !chain) chains[1] = scope->_extended_scope;
             if (scope->_visible_ids)
@@ -460,6 +476,7 @@ VhdlIdDef *VhdlScope::FindPending(const char *name) const
 void VhdlScope::SetExtendedScope(VhdlScope *extended)
 {
     _extended_scope = extended;
+    _generation++;
     if (extended) DependsOn(extended, nullptr);
 }
 
@@ -481,12 +498,14 @@ void VhdlScope::AddUseClause(VhdlScope *used, const char *name)
     if (!_use_clauses) _use_clauses = new Array(4);
     _use_clauses->InsertLast(used);
     _use_clauses->InsertLast(name ? Strings::dup(name) : nullptr);
+    _generation++;
     DependsOn(used, nullptr);
 }
 
 void VhdlScope::MakeVisible(const Set *ids)
 {
     if (!ids) return;
+    _generation++;
     SetIterator iter;
     for (iter.First(ids); SetItem *item = iter.Item(); iter.Next()) {
         VhdlIdDef *id = (VhdlIdDef *)item->Key();

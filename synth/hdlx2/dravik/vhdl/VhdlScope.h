@@ -56,8 +56,21 @@ public:
     // The outermost scope along the enclosing chain.
     VhdlScope *TopScope();
     const VhdlScope *TopScope() const;
+    // Counts the changes of what a lookup of an operator symbol may find anywhere: operators
+    // declared or taken out, use clauses, extended and deleted scopes.
+    static unsigned long Generation() { return _generation; }
+    // Counts the scopes deleted, and the operators declared here or taken out from here.
+    static unsigned long Deletions() { return _deletions; }
+    unsigned OperatorChanges() const { return _operator_changes; }
     unsigned GetFlags() const { return _flags; }
-    void SetFlags(unsigned flags) { _flags |= flags; }
+    void SetFlags(unsigned flags)
+    {
+        if ((flags & VHDL_SCOPE_UNKNOWN_USE) && !(_flags & VHDL_SCOPE_UNKNOWN_USE)) _generation++;
+        _flags |= flags;
+    }
+    // Whether a lookup of the name here finds more than it finds in the enclosing scope: a
+    // declaration of it, use clauses, identifiers made visible or an extended scope.
+    unsigned AddsToLookupOf(const char *name) const;
     unsigned IsTransparent() const { return _flags & VHDL_SCOPE_TRANSPARENT; }
     // The owner of the top scope: the design unit's identifier.
     VhdlIdDef *GetDesignUnitId() const;
@@ -108,8 +121,9 @@ public:
     void FindAllLocal(const char *name, Set &ids) const;
     // Adds the identifiers of the name visible here to the set: every one declared along the
     // enclosing chain, in the scopes the chain extends and in the scopes its use clauses name;
-    // stops once the set holds two (enough to tell a name that denotes one declaration).
-    void FindAllVisible(const char *name, Set &ids) const;
+    // by default stops once the set holds two at the end of a scope (enough to tell a name
+    // that denotes one declaration); a limit of 0 collects them all.
+    void FindAllVisible(const char *name, Set &ids, unsigned limit = 2) const;
     // Whether the identifier is declared here (or, with search_outer, in an enclosing scope).
     unsigned Contains(const VhdlIdDef *id, unsigned search_outer) const;
 
@@ -151,6 +165,14 @@ private:
     Set *_used_by = nullptr;       // top scopes that use this one
     VhdlIdDef *_owner;
     unsigned _flags;
+    static unsigned long _generation;
+    static unsigned long _deletions;
+    unsigned _operator_changes = 0;
+    void NoteOperatorChange()
+    {
+        _operator_changes++;
+        _generation++;
+    }
 };
 
 #endif

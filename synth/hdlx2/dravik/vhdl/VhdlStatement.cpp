@@ -190,6 +190,7 @@ VhdlProcedureCallStatement::VhdlProcedureCallStatement(VhdlName *call) : _call(c
 {
     // A call without actuals (one with actuals was associated as an indexed name).
     VhdlName::CheckNamesDeclared(_call);
+    VhdlName::CheckProcedureCall(_call);
     if (VhdlIdDef *callee = VhdlName::SoleCallee(call)) callee->AssociateActuals(nullptr, 0, 0, this);
 }
 
@@ -403,6 +404,7 @@ VhdlAssertionStatement::VhdlAssertionStatement(VhdlExpression *condition, VhdlEx
     : _condition(condition), _report(report), _severity(severity)
 {
     VhdlName::CheckNamesDeclared(_condition);
+    VhdlName::CheckCondition(_condition);
     VhdlName::CheckNamesDeclared(_report);
     VhdlName::CheckNamesDeclared(_severity);
 }
@@ -448,6 +450,7 @@ VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *
     if (_present_scope) _present_scope->MarkWaitStatement(this);
     VhdlName::CheckNamesDeclared(_sensitivity_clause);
     VhdlName::CheckNamesDeclared(_condition);
+    VhdlName::CheckCondition(_condition);
     VhdlName::CheckNamesDeclared(_timeout);
 }
 
@@ -660,8 +663,12 @@ VhdlIfStatement::VhdlIfStatement(VhdlExpression *condition, Array *if_statements
     : _condition(condition), _if_statements(if_statements), _elsif_list(elsif_list), _else_statements(else_statements)
 {
     VhdlName::CheckNamesDeclared(_condition);
+    VhdlName::CheckCondition(_condition);
     for (unsigned i = 0; _elsif_list && i < _elsif_list->Size(); i++)
-        if (const VhdlElsif *elsif = (const VhdlElsif *)_elsif_list->At(i)) VhdlName::CheckNamesDeclared(elsif->GetCondition());
+        if (const VhdlElsif *elsif = (const VhdlElsif *)_elsif_list->At(i)) {
+            VhdlName::CheckNamesDeclared(elsif->GetCondition());
+            VhdlName::CheckCondition(elsif->GetCondition());
+        }
 }
 
 VhdlIfStatement::~VhdlIfStatement()

@@ -162,9 +162,13 @@ char *VhdlNode::UnescapeExtendedIdentifier(const char *name)
 VhdlIdDef *VhdlNode::GetStdType(const char *name)
 {
     if (!_present_scope || !name) return nullptr;
+    // A secondary unit sees STANDARD through the primary unit it extends.
     VhdlScope *top = _present_scope->TopScope();
-    if (VhdlIdDef *id = top->FindInUseClauses(name, nullptr)) return id;
-    return top->FindLocal(name);
+    for (unsigned depth = 0; top && depth < 4; depth++, top = top->GetExtendedScope()) {
+        if (VhdlIdDef *id = top->FindInUseClauses(name, nullptr)) return id;
+        if (VhdlIdDef *id = top->FindLocal(name)) return id;
+    }
+    return nullptr;
 }
 
 VhdlIdDef *VhdlNode::UniversalInteger() { return PredefinedType<VhdlUniversalInteger>(" universal_integer", 1); }

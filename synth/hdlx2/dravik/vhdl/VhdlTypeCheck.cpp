@@ -1,0 +1,737 @@
+// The types of expressions, as far as their names and literals tell them for certain, and the
+// operators, calls and type conversions in them checked against the declarations visible.
+// The possible types worked out for a node always include its real type: a name of unknown
+// type, a generic or forwarded type, an alias or anything not modelled here counts as any
+// type, so a fault is reported only where no reading of the text can be valid.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "Array.h"
+#include "HashKinds.h"
+#include "Message.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VhdlExpression.h"
+#include "VhdlIdDef.h"
+#include "VhdlMisc.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
+
+namespace {
+
+// The base type a type or subtype stands for; null when unknown or not modelled.
+const VhdlIdDef *BaseOf(const VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+    if (!type || !type->IsType() || type->IsSubtype() || type->IsAlias() || type->IsPackageInstElement() ||
+        type->IsGenericType() || type->IsIncompleteOrUnsetType())
+        return nullptr;
+    return type;
+}
+
+// The type of a formal: predefined operators list types, subprograms interface objects.
+const VhdlIdDef *FormalType(const VhdlIdDef *formal)
+{
+    if (!formal) return nullptr;
+    return BaseOf((formal->IsType() || formal->IsSubtype()) ? formal : formal->Type());
+}
+
+enum : unsigned {
+    kUnknown = 1,       // any type
+    kAnyArray = 2,      // a string or bit-string literal: a one-dimensional array
+    kAnyComposite = 4,  // an aggregate: an array or a record
+    kNull = 8,          // the literal null: an access type
+    kProcedure = 16,    // a procedure named where a value stands: no type
+};
+
+// The possible base types of an expression.
+struct Types {
+    static constexpr unsigned kMax = 12;
+    const VhdlIdDef *types[kMax];
+    unsigned count = 0;
+    unsigned flags = 0;
+
+    static Types Any()
+    {
+        Types t;
+        t.flags = kUnknown;
+        return t;
+    }
+    unsigned Unknown() const { return flags & kUnknown; }
+    void Add(const VhdlIdDef *type)
+    {
+        if (!type) {
+            flags |= kUnknown;
+            return;
+        }
+        for (unsigned i = 0; i < count; i++)
+            if (types[i] == type) return;
+        if (count == kMax) flags |= kUnknown;
+        else types[count++] = type;
+    }
+    // Whether a value of these types may be given where the type is wanted.
+    unsigned Fits(const VhdlIdDef *wanted) const { return FitsBase(BaseOf(wanted)); }
+    // The same for a base type (null: any).
+    unsigned FitsBase(const VhdlIdDef *f) const
+    {
+        if (!f || Unknown()) return 1;
+        for (unsigned i = 0; i < count; i++) {
+            const VhdlIdDef *t = types[i];
+            if (t == f) return 1;
+            if (t->IsUniversalInteger() && f->IsIntegerType()) return 1;
+            if (t->IsUniversalReal() && f->IsRealType()) return 1;
+        }
+        if ((flags & kAnyArray) && f->IsArrayType() && f->NumOfDimensions() == 1) {
+            // Of elements that character literals name.
+            const VhdlIdDef *element = BaseOf(f->ElementType());
+            if (!element || element->IsEnumerationType()) return 1;
+        }
+        if ((flags & kAnyComposite) && (f->IsArrayType() || f->IsRecordType())) return 1;
+        if ((flags & kNull) && f->IsAccessType()) return 1;
+        return 0;
+    }
+};
+
+// Types whose values convert into one another.
+unsigned CloselyRelated(const VhdlIdDef *a, const VhdlIdDef *b)
+{
+    if (a == b) return 1;
+    const unsigned numeric_a = a->IsIntegerType() || a->IsRealType();
+    const unsigned numeric_b = b->IsIntegerType() || b->IsRealType();
+    if (numeric_a && numeric_b) return 1;
+    // Arrays of as many dimensions (their element types are not judged here).
+    return a->IsArrayType() && b->IsArrayType() && a->NumOfDimensions() == b->NumOfDimensions();
+}
+
+// The text a message shows for an expression; null when it has none to show.
+const char *TextOf(const VhdlTreeNode *node, char *buffer, unsigned size)
+{
+    if (!node) return nullptr;
+    switch (node->GetClassId()) {
+    case 0xc000007du:
+        snprintf(buffer, size, "%lld", static_cast<long long>(static_cast<const VhdlInteger *>(node)->GetValue()));
+        return buffer;
+    case 0xc0000078u: snprintf(buffer, size, "%g", static_cast<const VhdlReal *>(node)->GetValue()); return buffer;
+    case 0xc0000080u:
+    case 0xc0000038u:
+    case 0xc000009cu:
+    case 0xc000008eu:
+    case 0xc0000009u:
+    case 0xc000002eu: return static_cast<const VhdlName *>(node)->Name();
+    default: return nullptr;
+    }
+}
+
+// The declarations of an operator symbol that a lookup finds, with their formal and result
+// types worked out once. Lookups are kept per scope until an operator is declared or taken out
+// anywhere, or a use clause, an extended scope or a deleted scope changes what is visible.
+struct Candidate {
+    const VhdlIdDef *args[2];  // base types of the formals; null: any
+    const VhdlIdDef *result;   // base result type; null: unknown
+    unsigned arity;
+};
+
+struct CandidateList {
+    const VhdlScope *scope = nullptr;
+    const char *designator = nullptr;
+    unsigned local = 0;  // the scope's own declarations, not all that is visible there
+    unsigned long generation = 0;
+    unsigned long deletions = 0;
+    unsigned uncertain = 0;  // an alias, a generic or an instance element is among them
+    unsigned count = 0;
+    Candidate *items = nullptr;
+};
+
+const CandidateList &Candidates(const VhdlScope *scope, const char *designator, unsigned local)
+{
+    static CandidateList cache[256];
+    // A scope that adds nothing to the lookup finds what the enclosing one does.
+    while (!local && scope->Upper() && !scope->AddsToLookupOf(designator)) scope = scope->Upper();
+    const uintptr_t key = ((uintptr_t)scope >> 4) * 31 + ((uintptr_t)designator >> 2) + local;
+    CandidateList &entry = cache[key % 256];
+    // A scope's own declarations change only with its operators (or when scopes are deleted,
+    // and another may take its place).
+    const unsigned long generation = local ? scope->OperatorChanges() : VhdlScope::Generation();
+    const unsigned long deletions = local ? VhdlScope::Deletions() : 0;
+    if (entry.scope == scope && entry.designator == designator && entry.local == local && entry.generation == generation &&
+        entry.deletions == deletions)
+        return entry;
+    Set found(POINTER_HASH, 32);
+    if (local) scope->FindAllLocal(designator, found);
+    else scope->FindAllVisible(designator, found, 0);
+    delete[] entry.items;
+    entry.items = new Candidate[found.Size() ? found.Size() : 1];
+    entry.count = 0;
+    entry.uncertain = 0;
+    SetIterator iter;
+    for (iter.First(&found); iter.Item(); iter.Next()) {
+        const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+        if (!c || !c->IsSubprogram() || c->IsAlias() || c->IsPackageInstElement() || c->IsGeneric() || c->GetGenerics()) {
+            entry.uncertain = 1;
+            continue;
+        }
+        if (c->IsProcedure() || c->NumOfArgs() < 1 || c->NumOfArgs() > 2) continue;
+        Candidate &item = entry.items[entry.count++];
+        item.arity = c->NumOfArgs();
+        item.args[0] = FormalType(c->GetArg(0));
+        item.args[1] = item.arity > 1 ? FormalType(c->GetArg(1)) : nullptr;
+        item.result = BaseOf(c->Type());
+    }
+    entry.scope = scope;
+    entry.designator = designator;
+    entry.local = local;
+    entry.generation = generation;
+    entry.deletions = deletions;
+    return entry;
+}
+
+// Whether every name visible in the scope is known, kept for the last scope asked.
+unsigned SeesEveryName(const VhdlScope *scope)
+{
+    static const VhdlScope *last = nullptr;
+    static unsigned long generation = 0;
+    static unsigned answer = 0;
+    if (scope != last || generation != VhdlScope::Generation()) {
+        answer = scope->SeesEveryName();
+        last = scope;
+        generation = VhdlScope::Generation();
+    }
+    return answer;
+}
+
+
+class TypeChecker {
+public:
+    TypeChecker(const VhdlScope *scope, unsigned report) : _scope(scope), _report(report) {}
+
+    Types Infer(const VhdlTreeNode *node, unsigned depth);
+    // Reports where the value's types cannot give the wanted type.
+    void CheckAgainst(const VhdlTreeNode *value, const Types &types, const VhdlIdDef *wanted);
+    unsigned MayReport()
+    {
+        if (!_report) return 0;
+        if (_sees_every_name < 0) _sees_every_name = SeesEveryName(_scope) ? 1 : 0;
+        return (unsigned)_sees_every_name;
+    }
+
+private:
+    static constexpr unsigned kMaxDepth = 48;
+    Types Operator(const VhdlOperator *node, unsigned depth);
+    Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth);
+    Types IndexedName(const VhdlIndexedName *node, unsigned depth);
+    Types SimpleName(const VhdlName *node);
+    Types Literals(const char *name);
+    Types LiteralsOf(const char *name);
+    unsigned DeclaredAlongTheChain(const VhdlIdDef *id) const;
+    void ReportUseClauseConflict(const VhdlTreeNode *node, const VhdlIdDef *const *kept, unsigned count);
+
+    const VhdlScope *_scope;
+    unsigned _report;
+    int _sees_every_name = -1;
+    const VhdlIdDef *_universal_integer = nullptr, *_universal_real = nullptr;
+};
+
+// An object whose type is its own (not forwarded).
+unsigned IsPlainObject(const VhdlIdDef *id)
+{
+    return id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsSignal() || id->IsVariable() || id->IsConstant());
+}
+
+Types TypeChecker::Literals(const char *name)
+{
+    // Character literals are looked up often: kept per scope like the operators.
+    struct Entry {
+        const VhdlScope *scope = nullptr;
+        char name[4] = {0};
+        unsigned long generation = 0;
+        Types types;
+    };
+    static Entry cache[16];
+    const VhdlScope *scope = _scope;
+    const unsigned character = name[0] == '\'' && Strings::len(name) == 3;
+    Entry *entry = nullptr;
+    if (character) {
+        while (scope->Upper() && !scope->AddsToLookupOf(name)) scope = scope->Upper();
+        entry = &cache[(((uintptr_t)scope >> 4) + (unsigned char)name[1]) % 16];
+        if (entry->scope == scope && Strings::equal(entry->name, name) && entry->generation == VhdlScope::Generation())
+            return entry->types;
+    }
+    const Types types = LiteralsOf(name);
+    if (entry) {
+        entry->scope = scope;
+        memcpy(entry->name, name, 4);
+        entry->generation = VhdlScope::Generation();
+        entry->types = types;
+    }
+    return types;
+}
+
+Types TypeChecker::LiteralsOf(const char *name)
+{
+    Set visible(POINTER_HASH, 8);
+    _scope->FindAllVisible(name, visible, 0);
+    if (!visible.Size()) return Types::Any();
+    Types result;
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+        if (!id || !id->IsEnumerationLiteral() || id->IsAlias() || id->IsPackageInstElement()) return Types::Any();
+        result.Add(BaseOf(id->Type()));
+    }
+    return result;
+}
+
+Types TypeChecker::SimpleName(const VhdlName *node)
+{
+    const char *name = node->Name();
+    const VhdlIdDef *id = name ? _scope->Find(name) : nullptr;
+    if (!id) return Types::Any();
+    if (IsPlainObject(id) || (id->IsPhysicalUnit() && !id->IsAlias())) {
+        Types t;
+        t.Add(BaseOf(id->Type()));
+        return t;
+    }
+    if (id->IsEnumerationLiteral()) return Literals(name);
+    if (!id->IsSubprogram() || VhdlName::IsImplicitOperationName(name)) return Types::Any();
+    // Subprograms: a function called without actuals, or a procedure that gives no value.
+    Set visible(POINTER_HASH, 8);
+    _scope->FindAllVisible(name, visible, 0);
+    Types result;
+    unsigned functions = 0;
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next()) {
+        const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+        if (!c || !c->IsSubprogram() || c->IsAlias() || c->IsPackageInstElement() || c->IsGeneric()) return Types::Any();
+        if (c->IsProcedure()) continue;
+        functions++;
+        unsigned defaults = 0;
+        for (unsigned i = 0; i < c->NumOfArgs(); i++) defaults += c->GetArg(i) && c->GetArg(i)->HasDefaultValue();
+        if (defaults == c->NumOfArgs()) result.Add(BaseOf(c->Type()));
+    }
+    if (!functions) result.flags |= kProcedure;
+    else if (!result.count) return Types::Any();
+    return result;
+}
+
+Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
+{
+    const VhdlExpression *left = node->GetLeftExpression(), *right = node->GetRightExpression();
+    if (!left) return Types::Any();
+    const Types l = Infer(left, depth + 1);
+    const Types r = right ? Infer(right, depth + 1) : Types();
+    const unsigned arity = right ? 2 : 1;
+    const char *designator = VhdlNode::OperatorDesignator(node->GetOperatorToken());
+    if (!designator || designator[0] != '"') return Types::Any();
+    Types result;
+    unsigned matched = 0;
+    // The operators visible here, and those declared with the operands' types whether or not
+    // a use clause shows them.
+    auto Match = [&](const CandidateList &list) {
+        if (list.uncertain) return 0;
+        for (unsigned i = 0; i < list.count; i++) {
+            const Candidate &c = list.items[i];
+            if (c.arity != arity || !l.FitsBase(c.args[0]) || (right && !r.FitsBase(c.args[1]))) continue;
+            matched++;
+            result.Add(c.result);
+        }
+        return 1;
+    };
+    if (!Match(Candidates(_scope, designator, 0))) return Types::Any();
+    for (const Types *side : {&l, &r})
+        for (unsigned i = 0; i < side->count; i++)
+            if (const VhdlScope *declaring = side->types[i]->DeclaringScope())
+                if (!Match(Candidates(declaring, designator, 1))) return Types::Any();
+    if (matched) return result;
+    if (MayReport() && !(l.flags & kUnknown) && !(r.flags & kUnknown))
+        node->Error("%d definitions of operator %s match here", 0, designator);
+    return Types::Any();
+}
+
+Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth)
+{
+    const Array *assocs = node->GetAssocList();
+    const unsigned count = assocs ? assocs->Size() : 0;
+    // Each actual's types, and its formal's name when it is named by a simple name.
+    Types actuals[16];
+    const char *formals[16];
+    const VhdlTreeNode *actual_nodes[16];
+    if (count > 16) return Types::Any();
+    unsigned positional = 0, named = 0;
+    for (unsigned i = 0; i < count; i++) {
+        const VhdlDiscreteRange *assoc = (const VhdlDiscreteRange *)assocs->At(i);
+        formals[i] = nullptr;
+        actual_nodes[i] = assoc;
+        if (!assoc) return Types::Any();
+        if (assoc->IsNamedAssociation()) {
+            const VhdlName *formal = assoc->FormalPart();
+            if (!formal || formal->GetClassId() != 0xc0000080u || !formal->Name()) return Types::Any();
+            formals[i] = formal->Name();
+            actual_nodes[i] = const_cast<VhdlDiscreteRange *>(assoc)->ActualPart();
+            named++;
+        } else {
+            if (named || assoc->IsRange()) return Types::Any();
+            positional++;
+        }
+        if (!actual_nodes[i] || static_cast<const VhdlDiscreteRange *>(actual_nodes[i])->IsOpen())
+            actuals[i] = Types::Any();
+        else
+            actuals[i] = Infer(actual_nodes[i], depth + 1);
+    }
+    Types result;
+    unsigned matched = 0, candidates_count = 0;
+    // The last candidate that only the type of an actual ruled out, and that actual.
+    const VhdlIdDef *mistyped = nullptr;
+    unsigned mistyped_at = 0;
+    const VhdlIdDef *kept[8];
+    SetIterator iter;
+    for (iter.First(&candidates); iter.Item(); iter.Next()) {
+        const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+        candidates_count++;
+        const unsigned args = c->NumOfArgs();
+        // A function that may be called without actuals and whose result is indexed.
+        unsigned defaults = 0;
+        for (unsigned i = 0; i < args; i++) defaults += c->GetArg(i) && c->GetArg(i)->HasDefaultValue();
+        const VhdlIdDef *result_type = BaseOf(c->Type());
+        if (c->IsFunction() && defaults == args && (!result_type || result_type->IsArrayType() || result_type->IsAccessType()))
+            return Types::Any();
+        // The formals the actuals name.
+        if (positional > args) continue;
+        unsigned covered[64] = {0};
+        if (args > 64) return Types::Any();
+        unsigned fits = 1, typed = 1, first_bad = 0;
+        for (unsigned i = 0; i < count && fits; i++) {
+            unsigned position = i;
+            if (formals[i]) {
+                position = args;
+                for (unsigned k = 0; k < args; k++)
+                    if (c->GetArg(k) && c->GetArg(k)->Name() && Strings::equal_nocase(c->GetArg(k)->Name(), formals[i]))
+                        position = k;
+                if (position == args) {
+                    fits = 0;
+                    break;
+                }
+            }
+            covered[position] = 1;
+            if (typed && !actuals[i].Fits(FormalType(c->GetArg(position)))) {
+                typed = 0;
+                first_bad = i;
+            }
+        }
+        for (unsigned k = 0; k < args && fits; k++)
+            if (!covered[k] && !(c->GetArg(k) && c->GetArg(k)->HasDefaultValue())) fits = 0;
+        if (!fits) continue;
+        if (!typed) {
+            mistyped = c;
+            mistyped_at = first_bad;
+            continue;
+        }
+        if (matched < 8) kept[matched] = c;
+        matched++;
+        if (c->IsProcedure()) continue;
+        result.Add(result_type);
+    }
+    if (matched >= 2 && matched <= 8) ReportUseClauseConflict(node, kept, matched);
+    if (matched) {
+        if (!result.count && !result.Unknown()) result.flags |= kProcedure;
+        return result;
+    }
+    if (!MayReport()) return Types::Any();
+    for (unsigned i = 0; i < count; i++)
+        if (actuals[i].Unknown() && actual_nodes[i] && !static_cast<const VhdlDiscreteRange *>(actual_nodes[i])->IsOpen())
+            return Types::Any();
+    char buffer[40];
+    if (mistyped) {
+        const VhdlIdDef *formal_type = FormalType(mistyped->GetArg(mistyped_at));
+        const char *text = TextOf(actual_nodes[mistyped_at], buffer, sizeof buffer);
+        if (text && formal_type && formal_type->Name()) {
+            static_cast<const VhdlTreeNode *>(actual_nodes[mistyped_at])
+                ->Error("type error near '%s'; expected type '%s'", text, formal_type->Name());
+            return Types::Any();
+        }
+    }
+    // A subprogram alone is judged by the association of its actuals.
+    if (candidates_count > 1 && node->Name()) node->Error("could not find a match for subprogram '%s'", node->Name());
+    return Types::Any();
+}
+
+unsigned TypeChecker::DeclaredAlongTheChain(const VhdlIdDef *id) const
+{
+    const VhdlScope *declaring = id->DeclaringScope();
+    for (const VhdlScope *scope = _scope; scope; scope = scope->Upper()) {
+        unsigned depth = 0;
+        for (const VhdlScope *s = scope; s && depth < 8; s = s->GetExtendedScope(), depth++)
+            if (s == declaring) return 1;
+    }
+    return 0;
+}
+
+// Homographs that only use clauses make visible hide one another: a call that both take.
+void TypeChecker::ReportUseClauseConflict(const VhdlTreeNode *node, const VhdlIdDef *const *kept, unsigned count)
+{
+    for (unsigned i = 0; i < count; i++)
+        if (kept[i]->IsPredefinedOperator() || !kept[i]->Name() || !kept[i]->DeclaringScope() || DeclaredAlongTheChain(kept[i]))
+            return;
+    for (unsigned i = 1; i < count; i++)
+        if (!kept[0]->IsHomograph(const_cast<VhdlIdDef *>(kept[i]), 0)) return;
+    if (!MayReport()) return;
+    node->Error("multiple conflicting declarations of '%s' possibly from multiple 'use' clauses", kept[0]->Name());
+    kept[0]->Info("'%s' is declared here", kept[0]->Name());
+    for (unsigned i = 1; i < count; i++) kept[i]->Info("found another match here");
+}
+
+Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
+{
+    const VhdlName *prefix = node->GetPrefix();
+    const Array *assocs = node->GetAssocList();
+    if (!prefix || !assocs || !assocs->Size()) return Types::Any();
+    if (prefix->GetClassId() != 0xc0000080u || !prefix->Name()) {
+        // The element of an array that a selected or indexed name gives.
+        const Types base = Infer(prefix, depth + 1);
+        if (base.Unknown() || base.flags || base.count != 1) return Types::Any();
+        const VhdlIdDef *array = base.types[0];
+        if (!array->IsArrayType() || array->NumOfDimensions() != assocs->Size()) return Types::Any();
+        const VhdlDiscreteRange *first = (const VhdlDiscreteRange *)assocs->At(0);
+        if (!first || first->IsRange() || first->IsNamedAssociation()) return Types::Any();
+        Types t;
+        t.Add(BaseOf(array->ElementType()));
+        return t;
+    }
+    const VhdlIdDef *id = _scope->Find(prefix->Name());
+    if (!id || id->IsAlias() || id->IsPackageInstElement()) return Types::Any();
+    if (id->IsSubprogram()) {
+        // Operations a textual STANDARD may declare for fewer types than the language does.
+        if (VhdlName::IsImplicitOperationName(prefix->Name())) return Types::Any();
+        Set candidates(POINTER_HASH, 8);
+        _scope->FindAllVisible(prefix->Name(), candidates, 0);
+        SetIterator iter;
+        for (iter.First(&candidates); iter.Item(); iter.Next()) {
+            const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+            if (!c || !c->IsSubprogram() || c->IsAlias() || c->IsPackageInstElement() || c->IsGeneric() || c->GetGenerics())
+                return Types::Any();
+        }
+        return Call(node, candidates, depth);
+    }
+    const VhdlDiscreteRange *first = (const VhdlDiscreteRange *)assocs->At(0);
+    if (!first || first->IsNamedAssociation()) return Types::Any();
+    if (id->IsType() || id->IsSubtype()) {
+        // A type conversion: one operand of a closely related type.
+        const VhdlIdDef *target = BaseOf(id);
+        if (!target || assocs->Size() != 1 || first->IsRange() || first->GetClassId() == 0xc0000063u) return Types::Any();
+        const Types operand = Infer(first, depth + 1);
+        if (!operand.Unknown() && !operand.flags && operand.count) {
+            unsigned related = 0;
+            for (unsigned i = 0; i < operand.count && !related; i++) related = CloselyRelated(operand.types[i], target);
+            if (!related && MayReport() && operand.types[0]->Name() && id->Name())
+                node->Error("cannot convert type '%s' to type '%s'", operand.types[0]->Name(), id->Name());
+        }
+        Types t;
+        t.Add(target);
+        return t;
+    }
+    if (!IsPlainObject(id)) return Types::Any();
+    for (unsigned i = 0; i < assocs->Size(); i++) Infer((const VhdlTreeNode *)assocs->At(i), depth + 1);
+    const VhdlIdDef *array = BaseOf(id->Type());
+    if (!array || !array->IsArrayType() || first->IsRange() || first->GetClassId() == 0xc0000063u ||
+        array->NumOfDimensions() != assocs->Size())
+        return Types::Any();
+    // A slice by a subtype name or a range attribute is not told from an index here.
+    if (first->GetClassId() == 0xc00000a5u) return Types::Any();
+    if (first->GetClassId() == 0xc0000080u && first->Name()) {
+        const VhdlIdDef *index = _scope->Find(first->Name());
+        if (!index || index->IsType() || index->IsSubtype()) return Types::Any();
+    }
+    Types t;
+    t.Add(BaseOf(array->ElementType()));
+    return t;
+}
+
+Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
+{
+    if (!node || depth > kMaxDepth) return Types::Any();
+    Types t;
+    switch (node->GetClassId()) {
+    case 0xc000007du:
+        if (!_universal_integer) _universal_integer = VhdlNode::UniversalInteger();
+        t.Add(_universal_integer);
+        return t;
+    case 0xc0000078u:
+        if (!_universal_real) _universal_real = VhdlNode::UniversalReal();
+        t.Add(_universal_real);
+        return t;
+    case 0xc0000038u: return static_cast<const VhdlName *>(node)->Name() ? Literals(static_cast<const VhdlName *>(node)->Name()) : Types::Any();
+    case 0xc000009cu:
+    case 0xc000008eu: t.flags = kAnyArray; return t;
+    case 0xc0000032u: t.flags = kNull; return t;
+    case 0xc0000098u: {
+        const Array *elements = static_cast<const VhdlAggregate *>(node)->GetElementAssocList();
+        for (unsigned i = 0; elements && i < elements->Size(); i++) Infer((const VhdlTreeNode *)elements->At(i), depth + 1);
+        t.flags = kAnyComposite;
+        // A parenthesized expression is an aggregate of one positional element.
+        if (elements && elements->Size() == 1 && elements->At(0) &&
+            ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu)
+            return Types::Any();
+        return t;
+    }
+    case 0xc000009bu: return Infer(static_cast<const VhdlElementAssoc *>(node)->GetExpression(), depth + 1), Types::Any();
+    case 0xc000002du: {
+        const VhdlName *unit = static_cast<const VhdlPhysicalLiteral *>(node)->GetUnit();
+        const VhdlIdDef *id = (unit && unit->Name()) ? _scope->Find(unit->Name()) : nullptr;
+        if (!id || !id->IsPhysicalUnit() || id->IsAlias()) return Types::Any();
+        t.Add(BaseOf(id->Type()));
+        return t;
+    }
+    case 0xc0000080u: return SimpleName(static_cast<const VhdlName *>(node));
+    case 0xc000002eu: {
+        const VhdlName *prefix = static_cast<const VhdlSelectedName *>(node)->GetPrefix();
+        const VhdlName *suffix = static_cast<const VhdlSelectedName *>(node)->GetSuffix();
+        if (!prefix || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return Types::Any();
+        const VhdlIdDef *owner = prefix->GetClassId() == 0xc0000080u ? _scope->Find(prefix->Name()) : nullptr;
+        if (owner && !IsPlainObject(owner)) {
+            // A name inside a library or package: an object there.
+            const VhdlIdDef *id = static_cast<const VhdlSelectedName *>(node)->FindByName(_scope);
+            if (!IsPlainObject(id)) return Types::Any();
+            t.Add(BaseOf(id->Type()));
+            return t;
+        }
+        const Types record = Infer(prefix, depth + 1);
+        if (record.Unknown() || record.flags || record.count != 1 || !record.types[0]->IsRecordType()) return Types::Any();
+        const VhdlIdDef *element = record.types[0]->GetElement(suffix->Name());
+        if (!element) return Types::Any();
+        t.Add(BaseOf(element->Type()));
+        return t;
+    }
+    case 0xc0000009u: return IndexedName(static_cast<const VhdlIndexedName *>(node), depth);
+    case 0xc0000022u: {
+        const VhdlName *mark = static_cast<const VhdlQualifiedExpression *>(node)->GetPrefix();
+        Infer(static_cast<const VhdlQualifiedExpression *>(node)->GetAggregate(), depth + 1);
+        const VhdlIdDef *id = (mark && mark->GetClassId() == 0xc0000080u) ? _scope->Find(mark->Name()) : nullptr;
+        if (!id || id->IsAlias() || !(id->IsType() || id->IsSubtype())) return Types::Any();
+        t.Add(BaseOf(id));
+        return t;
+    }
+    case 0xc0000016u: return Operator(static_cast<const VhdlOperator *>(node), depth);
+    case 0xc000001cu: return Infer(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(node))->ActualPart(), depth + 1), Types::Any();
+    case 0xc0000063u:
+        Infer(static_cast<const VhdlRange *>(node)->GetLeftExpression(), depth + 1);
+        Infer(static_cast<const VhdlRange *>(node)->GetRightExpression(), depth + 1);
+        return Types::Any();
+    case 0xc0000083u:
+        Infer(static_cast<const VhdlWaveformElement *>(node)->GetValue(), depth + 1);
+        Infer(static_cast<const VhdlWaveformElement *>(node)->GetAfter(), depth + 1);
+        return Types::Any();
+    // Lists of waveforms and expressions: each value is judged on its own.
+    case 0xc00000c8u: Infer(static_cast<const VhdlInertialElement *>(node)->GetActual(), depth + 1); return Types::Any();
+    case 0xc00000d9u: {
+        const Array *list = static_cast<const VhdlConditionalExpressions *>(node)->GetConditionalExpressions();
+        for (unsigned i = 0; list && i < list->Size(); i++) Infer((const VhdlTreeNode *)list->At(i), depth + 1);
+        return Types::Any();
+    }
+    case 0xc00000b5u:
+        Infer(static_cast<const VhdlConditionalExpression *>(node)->GetValue(), depth + 1);
+        Infer(static_cast<const VhdlConditionalExpression *>(node)->GetCondition(), depth + 1);
+        return Types::Any();
+    case 0xc0000035u: {
+        const Array *list = static_cast<const VhdlConditionalWaveform *>(node)->GetWaveform();
+        for (unsigned i = 0; list && i < list->Size(); i++) Infer((const VhdlTreeNode *)list->At(i), depth + 1);
+        Infer(static_cast<const VhdlConditionalWaveform *>(node)->GetCondition(), depth + 1);
+        return Types::Any();
+    }
+    case 0xc000006fu: {
+        const Array *list = static_cast<const VhdlSelectedWaveform *>(node)->GetWaveform();
+        for (unsigned i = 0; list && i < list->Size(); i++) Infer((const VhdlTreeNode *)list->At(i), depth + 1);
+        return Types::Any();
+    }
+    case 0xc00000b4u: Infer(static_cast<const VhdlSelectedExpression *>(node)->GetValue(), depth + 1); return Types::Any();
+    default: return Types::Any();
+    }
+}
+
+void TypeChecker::CheckAgainst(const VhdlTreeNode *value, const Types &types, const VhdlIdDef *wanted)
+{
+    if (!value || !wanted || !wanted->Name() || types.Unknown() || types.Fits(wanted) || !MayReport()) return;
+    char buffer[40];
+    switch (value->GetClassId()) {
+    case 0xc0000016u: {
+        const char *designator = VhdlNode::OperatorDesignator(static_cast<const VhdlOperator *>(value)->GetOperatorToken());
+        if (designator) value->Error("%d definitions of operator %s match here", 0, designator);
+        return;
+    }
+    case 0xc0000080u:
+    case 0xc0000009u:
+    case 0xc000002eu: {
+        const char *text = TextOf(value, buffer, sizeof buffer);
+        if (!text) return;
+        value->Error("type error near '%s'; expected type '%s'", text, wanted->Name());
+        // A call of a function of another result type.
+        const VhdlIdDef *id = _scope->Find(text);
+        if (id && id->IsFunction() && !(types.flags & kProcedure) && value->GetClassId() == 0xc0000009u)
+            value->Error("could not find a match for subprogram '%s'", text);
+        return;
+    }
+    default: return;
+    }
+}
+
+} // namespace
+
+
+void VhdlName::CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *expected, unsigned report_inner)
+{
+    // Nothing is judged where some visible name is not known.
+    if (!node || !_present_scope || !SeesEveryName(_present_scope)) return;
+    TypeChecker checker(_present_scope, report_inner);
+    const Types types = checker.Infer(node, 0);
+    if (!expected) return;
+    TypeChecker root(_present_scope, 1);
+    root.CheckAgainst(node, types, expected);
+}
+
+void VhdlName::CheckCondition(const VhdlExpression *condition)
+{
+    if (!condition || !_present_scope || !SeesEveryName(_present_scope)) return;
+    TypeChecker checker(_present_scope, 0);
+    const Types types = checker.Infer(condition, 0);
+    // BOOLEAN of package STANDARD (an architecture finds it through its entity).
+    VhdlIdDef *boolean = GetStdType("boolean");
+    if (!boolean) boolean = _present_scope->Find("boolean");
+    if (!boolean || !boolean->IsType() || !boolean->IsEnumerationType()) return;
+    if (types.Unknown() || types.Fits(boolean)) return;
+    TypeChecker root(_present_scope, 1);
+    if (!IsVhdl2008()) {
+        root.CheckAgainst(condition, types, boolean);
+        return;
+    }
+    // From VHDL-2008 a condition of another type is given to the condition operator "??".
+    const char *designator = OperatorDesignator(552);
+    auto Takes = [&](const CandidateList &list) {
+        if (list.uncertain) return 1;
+        for (unsigned i = 0; i < list.count; i++)
+            if (list.items[i].arity == 1 && types.FitsBase(list.items[i].args[0])) return 1;
+        return 0;
+    };
+    if (Takes(Candidates(_present_scope, designator, 0))) return;
+    for (unsigned i = 0; i < types.count; i++)
+        if (const VhdlScope *declaring = types.types[i]->DeclaringScope())
+            if (Takes(Candidates(declaring, designator, 1))) return;
+    if (root.MayReport()) condition->Error("%d definitions of operator %s match here", 0, designator);
+}
+
+void VhdlName::CheckProcedureCall(const VhdlName *call)
+{
+    const VhdlName *name = (call && call->GetClassId() == 0xc0000009u) ? call->GetPrefix() : call;
+    if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || !_present_scope) return;
+    Set visible(POINTER_HASH, 8);
+    _present_scope->FindAllVisible(name->Name(), visible, 0);
+    const VhdlIdDef *function = nullptr;
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+        if (!id || !id->IsFunction() || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric()) return;
+        function = id;
+    }
+    if (!function || !_present_scope->SeesEveryName()) return;
+    name->Error("'%s' is not a subprogram", name->Name());
+    function->Info("'%s' is declared here", name->Name());
+}
