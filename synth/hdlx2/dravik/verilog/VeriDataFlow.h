@@ -143,6 +143,10 @@ private:
                        const VeriTreeNode *from);
     // The value from before this flow: GetValue on the parent, else the elaborated nets.
     VeriValue *OuterValue(const VeriIdDef *id) const;
+    // GetValue for a merge: a static variable of a block that no flow holds yet gets its
+    // nets (the value the previous activation left it), so that a branch's write keeps the
+    // other branches' value.
+    VeriValue *ValueBeforeBranches(const VeriIdDef *id) const;
     void AddGotoArea(VeriGotoArea *area, const VeriTreeNode *from);
     // The value at the root when no flow holds one (see GetValue); for_read: a read, which
     // also takes interface ports' and instances' initial values.

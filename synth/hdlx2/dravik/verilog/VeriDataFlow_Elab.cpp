@@ -250,8 +250,15 @@ VeriValue *VeriDataFlow::OuterValue(const VeriIdDef *id) const
     return _parent ? _parent->GetValue(id) : RootValue(id, 0);
 }
 
+VeriValue *VeriDataFlow::ValueBeforeBranches(const VeriIdDef *id) const
+{
+    if (VeriValue *value = GetValue(id)) return value;
+    return elab_process::GiveStaticLocalNets(id) ? GetValue(id) : nullptr;
+}
+
 VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *from) const
 {
+    unsigned non_blocking = 0;
     for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
         const VeriValue *value = static_cast<const VeriValue *>(flow->_values.GetValue(id));
         if (!value) continue;
@@ -261,8 +268,14 @@ VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *f
             at->Error("mixed blocking and non-blocking assignments on '%s' is not supported", id->Name());
             return nullptr;
         }
+        non_blocking = 1;
     }
-    return CopyOf(RootValue(id, 1));
+    VeriValue *root = RootValue(id, 1);
+    // A static variable of a block read before this activation gave it a value (or after
+    // only non-blocking writes) reads what the previous activation left: its own nets.
+    if (!root && (non_blocking || !elab_process::WrittenHere(id)) && elab_process::GiveStaticLocalNets(id))
+        root = RootValue(id, 1);
+    return CopyOf(root);
 }
 
 VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)
@@ -417,7 +430,7 @@ void VeriDataFlow::LandJumps(const VeriIdDef *target, const VeriTreeNode *from)
         const VeriIdDef *id = IdOf(item);
         VeriValue *v_area = ValueOf(item);
         iter.SetValue(nullptr);
-        VeriValue *v_cur = GetValue(id);
+        VeriValue *v_cur = c && !dead ? ValueBeforeBranches(id) : GetValue(id);
         if (c && !dead && v_cur) v_area = VeriValue::MergeUnderCondition(c, v_cur->Copy(), v_area, from);
         if (v_area) SetValue(id, v_area);
     }
@@ -468,7 +481,7 @@ void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *th
     }
     for (unsigned i = 0; i < ids.Size(); i++) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
-        VeriValue *own = GetValue(id);
+        VeriValue *own = ValueBeforeBranches(id);
         if (!own) continue;
         const unsigned size = own->Size();
         VeriValue *v_then = CopyOf(then_flow ? then_flow->GetValue(id) : own);
@@ -561,7 +574,7 @@ void VeriDataFlow::MergeSelected(const VeriValue *select_value, const Array *sel
     }
     for (unsigned i = 0; i < ids.Size(); i++) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
-        VeriValue *own = GetValue(id);
+        VeriValue *own = ValueBeforeBranches(id);
         if (!own) continue;
         std::vector<const VeriValue *> merged;
         for (unsigned k = 0; k < count; k++)
@@ -644,7 +657,7 @@ Instance *VeriDataFlow::MergeCaseSelector(unsigned is_signed, const Array *selec
     }
     for (unsigned i = 0; i < ids.Size(); i++) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
-        VeriValue *own = GetValue(id);
+        VeriValue *own = ValueBeforeBranches(id);
         if (!own) continue;
         std::vector<const VeriValue *> merged;
         for (unsigned k = 0; k <= count; k++) {
