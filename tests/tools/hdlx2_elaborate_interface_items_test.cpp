@@ -534,7 +534,33 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
          "module top (input logic [7:0] d, output logic [7:0] y); p_if i (); wr w (.b(i), .x(d)); assign y = i.data;\n"
          "endmodule\n",
          {"(10): WARNING: modport 'src' contains interface method; using full interface (VERI-1840)",
-          "(8): INFO: 'src' is declared here (VERI-1310)", "output \\b.v ;", "inout [7:0]\\b.data ;"},
+          "(8): INFO: 'src' is declared here (VERI-1310)", "output \\b.v ;", "output [7:0]\\b.data ;"},
+         {"inout"}, false},
+        // The members such a modport does not list: the unit's clock (the interface's own
+        // input) and a member it never names are inputs, one a task it enables assigns an
+        // output; every member of a port the unit passes on whole to an instance stays inout
+        // (the instance may drive it), and so does one a function of the interface assigns.
+        {"members_outside_a_method_modport",
+         "interface c_if (input logic clk);\n"
+         "  logic [3:0] d; logic v; logic [3:0] spare; logic [3:0] last; logic [3:0] seen;\n"
+         "  function automatic logic [3:0] inc(input logic [3:0] x); seen = x; return x + 4'd1; endfunction\n"
+         "  task automatic note(input logic [3:0] x); last = x; endtask\n"
+         "  modport src (output d, import inc, note);\n"
+         "endinterface\n"
+         "module pass (c_if q); assign q.v = 1'b1; endmodule\n"
+         "module prod (c_if.src p, input logic [3:0] a);\n"
+         "  always_ff @(posedge p.clk) p.d <= a;\n"
+         "  always_comb p.note(a);\n"
+         "endmodule\n"
+         "module prod2 (c_if.src p, input logic [3:0] a);\n"
+         "  assign p.d = a; pass s (.q(p));\n"
+         "endmodule\n"
+         "module top (input logic clk, input logic [3:0] a, output logic [3:0] y, output logic [3:0] z);\n"
+         "  c_if b (.clk); c_if e (.clk); prod u (.p(b), .a); prod2 w (.p(e), .a);\n"
+         "  assign y = b.d ^ b.last; assign z = e.d;\n"
+         "endmodule\n",
+         {"module prod (", "input \\p.clk ;", "input \\p.v ;", "input [3:0]\\p.spare ;", "output [3:0]\\p.last ;",
+          "inout [3:0]\\p.seen ;", "module prod2 (", "inout \\p.clk ;", "inout \\p.v ;"},
          {}, false},
         // Elements picked by a genvar in a loop: every element's member is an output.
         {"input_member_of_port_elements_written_in_a_loop",
