@@ -540,6 +540,7 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
         // input) and a member it never names are inputs, one a task it enables assigns an
         // output; every member of a port the unit passes on whole to an instance stays inout
         // (the instance may drive it), and so does one a function of the interface assigns.
+        // A port without a modport takes the same rules for every member.
         {"members_outside_a_method_modport",
          "interface c_if (input logic clk);\n"
          "  logic [3:0] d; logic v; logic [3:0] spare; logic [3:0] last; logic [3:0] seen;\n"
@@ -560,7 +561,8 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
          "  assign y = b.d ^ b.last; assign z = e.d;\n"
          "endmodule\n",
          {"module prod (", "input \\p.clk ;", "input \\p.v ;", "input [3:0]\\p.spare ;", "output [3:0]\\p.last ;",
-          "inout [3:0]\\p.seen ;", "module prod2 (", "inout \\p.clk ;", "inout \\p.v ;"},
+          "inout [3:0]\\p.seen ;", "module prod2 (", "inout \\p.clk ;", "inout \\p.v ;",
+          "module pass (", "input \\q.clk ;", "output \\q.v ;", "input [3:0]\\q.d ;"},
          {}, false},
         // Elements picked by a genvar in a loop: every element's member is an output.
         {"input_member_of_port_elements_written_in_a_loop",

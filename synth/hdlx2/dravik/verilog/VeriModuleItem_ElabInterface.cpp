@@ -741,6 +741,13 @@ private:
 class PortUses : public VeriVisitor {
 public:
     explicit PortUses(const VeriIdDef *port) : _port(port) {}
+    // Whether the unit was walked (its member writes too).
+    unsigned Analysed() const { return _analysed; }
+    void Walk(VeriModule *unit)
+    {
+        _analysed = 1;
+        unit->Accept(*this);
+    }
     unsigned WholeUse() const { return _refs > _through_members; }
     unsigned ConnectsMember(const char *member) const { return member && _connected.GetItem(member) ? 1 : 0; }
     void VisitIdRef(VeriIdRef &node) override
@@ -768,7 +775,7 @@ public:
 
 private:
     const VeriIdDef *_port;
-    unsigned _refs = 0, _through_members = 0, _in_instance = 0;
+    unsigned _refs = 0, _through_members = 0, _in_instance = 0, _analysed = 0;
     Set _connected{STRING_HASH};
 };
 
@@ -811,14 +818,20 @@ unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *nam
     if (!owner) return 0;
     Array members(8), directions(8);
     CollectMembers(owner->unit, owner->modport, &members, &directions);
-    if (owner->modport && HasMethod(owner->modport)) {
-        // The interface's methods read and write any of its members: those the modport does
-        // not list are ports too. One the unit assigns (or a task it enables through the port)
-        // is an output; one that nothing in the unit can drive (no function of the interface
-        // assigns it, no instance is connected to it or to the whole port, no method is
-        // exported) an input; any other stays inout.
+    // Without a modport every member is a port, and with a modport that has methods so is
+    // every member it does not list (the interface's methods read and write any of them).
+    // Such a member that the unit assigns whole (or a task it enables through the port) is
+    // an output; one that nothing in the unit can drive (no function of the interface
+    // assigns it, no instance is connected to it or to the whole port, no method is
+    // exported) an input; any other stays inout.
+    const unsigned method_modport = owner->modport && HasMethod(owner->modport);
+    if (!owner->modport || method_modport) {
         Set listed(POINTER_HASH);
-        for (unsigned i = 0; i < members.Size(); i++) listed.Insert(members.At(i));
+        for (unsigned i = 0; owner->modport && i < members.Size(); i++) listed.Insert(members.At(i));
+        if (!owner->modport) {
+            members.Reset();
+            directions.Reset();
+        }
         Array all(8), inouts(8);
         CollectMembers(owner->unit, nullptr, &all, &inouts);
         Map by_functions(STRING_HASH);
@@ -827,10 +840,14 @@ unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *nam
         for (unsigned i = 0; i < all.Size(); i++) {
             if (listed.GetItem(all.At(i))) continue;
             const char *member = static_cast<const VeriIdDef *>(all.At(i))->Name();
+            const VeriExpression *write = member && uses.Analysed() ? writes.Writes(name, member) : nullptr;
             unsigned direction = DIR_INOUT;
-            if (member && writes.Writes(name, member)) direction = DIR_OUT;
-            else if (member && !exports && !uses.WholeUse() && !uses.ConnectsMember(member) && !by_functions.GetItem(member))
+            if (write) {
+                if (write->GetClassId() == ID_VeriSelectedName) direction = DIR_OUT;
+            } else if (member && uses.Analysed() && !exports && !uses.WholeUse() && !uses.ConnectsMember(member) &&
+                       !by_functions.GetItem(member)) {
                 direction = DIR_IN;
+            }
             members.InsertLast(all.At(i));
             directions.InsertLast(reinterpret_cast<void *>((uintptr_t)direction));
         }
@@ -1006,9 +1023,9 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
     const VeriScope *declared = port->GetDeclaringScope();
     const VeriIdDef *unit_id = declared ? declared->Owner() : nullptr;
     VeriModule *holder = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
-    if (modport && holder) holder->Accept(writes);
     PortUses uses(port);
-    if (modport && holder && HasMethod(modport)) holder->Accept(uses);
+    if (holder) holder->Accept(writes);
+    if (holder && (!modport || HasMethod(modport))) uses.Walk(holder);
     if (!port->GetDimensions())
         return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values, writes, uses);
     int left = 0, right = 0;
