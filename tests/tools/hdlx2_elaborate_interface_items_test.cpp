@@ -663,4 +663,60 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
     }
 }
 
+// Netlists of units whose interface ports give members the modport does not list (or have no
+// modport): the interface's clock, an input of the parent, reaches them through an input port,
+// so a reader that refuses a parent's input on an inout port takes them.
+TEST(Hdlx2ElaborateInterfaceItems, MemberPortsOtherReadersTake)
+{
+    if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is not installed";
+    struct Case {
+        const char *name;
+        const char *source;
+    };
+    const Case cases[] = {
+        {"modport_with_methods",
+         "interface bus_if (input logic clk);\n"
+         "  logic [3:0] d; logic v;\n"
+         "  function automatic logic [3:0] inc(input logic [3:0] x); return x + 4'd1; endfunction\n"
+         "  task automatic mark(); v = 1'b1; endtask\n"
+         "  modport src (output d, import inc, mark);\n"
+         "  modport dst (input d, input v, input clk, import inc);\n"
+         "endinterface\n"
+         "module prod (bus_if.src p, input logic [3:0] a);\n"
+         "  always_ff @(posedge p.clk) p.d <= p.inc(a);\n"
+         "  always_comb p.mark();\n"
+         "endmodule\n"
+         "module cons (bus_if.dst c, output logic [3:0] y);\n"
+         "  always_ff @(posedge c.clk) if (c.v) y <= c.inc(c.d);\n"
+         "endmodule\n"
+         "module top (input logic clk, input logic [3:0] a, output logic [3:0] y);\n"
+         "  bus_if b (clk); prod u0 (.p(b), .a); cons u1 (.c(b), .y);\n"
+         "endmodule\n"},
+        {"no_modport",
+         "interface bus_if (input logic clk); logic [3:0] d; logic [3:0] q; endinterface\n"
+         "module stage (bus_if p, input logic [3:0] a);\n"
+         "  always_ff @(posedge p.clk) p.q <= p.d ^ a;\n"
+         "endmodule\n"
+         "module top (input logic clk, input logic [3:0] a, output logic [3:0] y);\n"
+         "  bus_if b (clk); assign b.d = a + 4'd1; stage s (.p(b), .a); assign y = b.q;\n"
+         "endmodule\n"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, c.source);
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = RunElaborate(source, "top", net);
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        const std::string text = ReadFile(net);
+        EXPECT_EQ(text.find("inout"), std::string::npos) << text;
+        std::string log;
+        EXPECT_EQ(RunTool(dir.Path(), "verilator --lint-only -Wno-fatal -Wno-DECLFILENAME -Wno-UNUSED -Wno-PINMISSING "
+                                      "-Wno-WIDTH --top-module top '" + net + "'", &log),
+                  0)
+            << log;
+    }
+}
+
 } // namespace

@@ -325,6 +325,17 @@ const Design kDesigns[] = {
      "assign y = (s[0] ? a : b) ^ 4'd3;\n"
      "  assign z = (s == 2'd0 ? a : s == 2'd1 ? b : s == 2'd2 ? a & b : 4'd9) + 4'd1;\n"
      "  assign w = s == 2'd0 ? a : s == 2'd1 ? b : ~a;"},
+    // Written whole on one branch, read and written in part on the others (each generated
+    // process has its own variable).
+    {"block_statics_other_branches", "input clk, input rst, input en, input [3:0] a, output reg [3:0] y, "
+     "output reg [3:0] w",
+     true,
+     "for (genvar g = 0; g < 2; g++) begin : lane\n    always @(posedge clk) begin : st\n      reg [3:0] acc;\n"
+     "      if (rst) acc = 4'd0;\n      else if (en) acc = acc + (g ? ~a : a);\n      else acc[0] = a[g];\n"
+     "      if (g) w <= acc; else y <= acc;\n    end\n  end",
+     "reg [3:0] acc0, acc1;\n  always @(posedge clk) begin\n"
+     "    if (rst) acc0 = 4'd0; else if (en) acc0 = acc0 + a; else acc0[0] = a[0];\n    y <= acc0;\n"
+     "    if (rst) acc1 = 4'd0; else if (en) acc1 = acc1 + ~a; else acc1[0] = a[1];\n    w <= acc1;\n  end"},
     // Written under a condition in a combinational process: a latch, as for a unit's variable.
     {"block_static_latch", "input en, input [3:0] a, output logic [3:0] y", true,
      "always @* begin : b\n    logic [3:0] t;\n    if (en) t = a;\n    y = t;\n  end",

@@ -258,7 +258,6 @@ VeriValue *VeriDataFlow::ValueBeforeBranches(const VeriIdDef *id) const
 
 VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *from) const
 {
-    unsigned non_blocking = 0;
     for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
         const VeriValue *value = static_cast<const VeriValue *>(flow->_values.GetValue(id));
         if (!value) continue;
@@ -268,13 +267,12 @@ VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *f
             at->Error("mixed blocking and non-blocking assignments on '%s' is not supported", id->Name());
             return nullptr;
         }
-        non_blocking = 1;
     }
     VeriValue *root = RootValue(id, 1);
-    // A static variable of a block read before this activation gave it a value (or after
-    // only non-blocking writes) reads what the previous activation left: its own nets.
-    if (!root && (non_blocking || !elab_process::WrittenHere(id)) && elab_process::GiveStaticLocalNets(id))
-        root = RootValue(id, 1);
+    // A static variable of a block that this path of the activation has not given a value
+    // (another branch may have; non-blocking writes take effect later) reads what the
+    // previous activation left: its own nets.
+    if (!root && elab_process::GiveStaticLocalNets(id)) root = RootValue(id, 1);
     return CopyOf(root);
 }
 
@@ -324,7 +322,6 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         return 0;
     }
     if (elab_process::ReferenceActual(id)) return elab_process::AssignThroughReference(id, value, width, offset, this);
-    const unsigned written_before = elab_process::WrittenHere(id);
     elab_process::NoteWrite(id);
     if (!width) {
         // The identifier's value keeps its type's size and sign, whatever the right side's.
@@ -338,7 +335,9 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         return 1;
     }
     VeriValue *local = GetLocalValue(id);
-    if (!local && !written_before && elab_process::GiveStaticLocalNets(id)) local = GetLocalValue(id);
+    // A part of a static block variable that this path has not given a value: the other bits
+    // keep what the previous activation left.
+    if (!local && elab_process::GiveStaticLocalNets(id)) local = GetLocalValue(id);
     if (!local || offset >= local->Size()) {
         delete value;
         return 0;
@@ -467,8 +466,8 @@ void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *th
         VeriGotoArea *area = new VeriGotoArea(target, cond == VeriNode::Pwr() ? nullptr : cond);
         for (unsigned i = 0; i < ids.Size(); i++) {
             const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
-            VeriValue *v_t = t_area ? CopyOf(t_area->GetValue(id) ? t_area->GetValue(id) : GetValue(id)) : nullptr;
-            VeriValue *v_e = e_area ? CopyOf(e_area->GetValue(id) ? e_area->GetValue(id) : GetValue(id)) : nullptr;
+            VeriValue *v_t = t_area ? CopyOf(t_area->GetValue(id) ? t_area->GetValue(id) : ValueBeforeBranches(id)) : nullptr;
+            VeriValue *v_e = e_area ? CopyOf(e_area->GetValue(id) ? e_area->GetValue(id) : ValueBeforeBranches(id)) : nullptr;
             VeriValue *merged = v_t && v_e ? VeriValue::MergeUnderCondition(condition, v_e, v_t, from) : v_t ? v_t : v_e;
             area->SetValue(id, merged);
         }
