@@ -979,16 +979,15 @@ TEST_F(Hdlx2Conformance, FullParserStackIsOneSyntaxErrorAtItsToken)
         for (int i = 0; i < n; i++) text += piece;
         return text;
     };
-    std::string else_ifs = "module m; integer a; initial begin if (a == 0) a = 1;\n";
-    for (int i = 1; i < 12000; i++) else_ifs += "else if (a == " + std::to_string(i) + ") a = 0;\n";
-    else_ifs += "end\nendmodule\n";
     struct Case {
         const char *what;
         std::string text;
         const char *near;  // the token the one error names
     };
     const Case cases[] = {
-        {"12000 else-if branches", else_ifs, "syntax error near 'a' (VERI-1137)"},
+        {"16000 conditionals nested in then-branches",
+         "module m; integer a;\ninitial " + repeat("if (a == 0) ", 16000) + "a = 1;\nendmodule\n",
+         "syntax error near 'a' (VERI-1137)"},
         {"50000 nested begin-end blocks",
          "module m; integer a;\ninitial " + repeat("begin ", 50000) + "a = 1;" + repeat(" end", 50000) + "\nendmodule\n",
          "syntax error near 'begin' (VERI-1137)"},
@@ -1008,6 +1007,23 @@ TEST_F(Hdlx2Conformance, FullParserStackIsOneSyntaxErrorAtItsToken)
         const std::string errors = Lines(run, "ERROR");
         EXPECT_NE(errors.find(c.near), std::string::npos) << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
+
+// An else-if chain is read from the left: however long, it takes a few entries of the
+// parser's stack and analyses without an error.
+TEST_F(Hdlx2Conformance, LongElseIfChainsAnalyse)
+{
+    for (const int n : {12000, 60000}) {
+        SCOPED_TRACE(n);
+        std::string text = "module m(input integer s, output integer y);\n  always_comb begin\n    if (s == 0) y = 1;\n";
+        for (int i = 1; i < n; i++) text += "    else if (s == " + std::to_string(i) + ") y = " + std::to_string(i % 5) + ";\n";
+        text += "    else y = -1;\n  end\nendmodule\n";
+        const std::string path = dir + "/chain.sv";
+        std::ofstream(path) << text;
+        ToolRun run = RunTool({path});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Lines(run, "ERROR"), "");
     }
 }
 

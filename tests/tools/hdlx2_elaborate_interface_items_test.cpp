@@ -534,7 +534,35 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
          "module top (input logic [7:0] d, output logic [7:0] y); p_if i (); wr w (.b(i), .x(d)); assign y = i.data;\n"
          "endmodule\n",
          {"(10): WARNING: modport 'src' contains interface method; using full interface (VERI-1840)",
-          "(8): INFO: 'src' is declared here (VERI-1310)", "output \\b.v ;", "inout [7:0]\\b.data ;"},
+          "(8): INFO: 'src' is declared here (VERI-1310)", "output \\b.v ;", "output [7:0]\\b.data ;"},
+         {"inout"}, false},
+        // The members such a modport does not list: the unit's clock (the interface's own
+        // input) and a member it never names are inputs, one a task it enables assigns an
+        // output; every member of a port the unit passes on whole to an instance stays inout
+        // (the instance may drive it), and so does one a function of the interface assigns.
+        // A port without a modport takes the same rules for every member.
+        {"members_outside_a_method_modport",
+         "interface c_if (input logic clk);\n"
+         "  logic [3:0] d; logic v; logic [3:0] spare; logic [3:0] last; logic [3:0] seen;\n"
+         "  function automatic logic [3:0] inc(input logic [3:0] x); seen = x; return x + 4'd1; endfunction\n"
+         "  task automatic note(input logic [3:0] x); last = x; endtask\n"
+         "  modport src (output d, import inc, note);\n"
+         "endinterface\n"
+         "module pass (c_if q); assign q.v = 1'b1; endmodule\n"
+         "module prod (c_if.src p, input logic [3:0] a);\n"
+         "  always_ff @(posedge p.clk) p.d <= a;\n"
+         "  always_comb p.note(a);\n"
+         "endmodule\n"
+         "module prod2 (c_if.src p, input logic [3:0] a);\n"
+         "  assign p.d = a; pass s (.q(p));\n"
+         "endmodule\n"
+         "module top (input logic clk, input logic [3:0] a, output logic [3:0] y, output logic [3:0] z);\n"
+         "  c_if b (.clk); c_if e (.clk); prod u (.p(b), .a); prod2 w (.p(e), .a);\n"
+         "  assign y = b.d ^ b.last; assign z = e.d;\n"
+         "endmodule\n",
+         {"module prod (", "input \\p.clk ;", "input \\p.v ;", "input [3:0]\\p.spare ;", "output [3:0]\\p.last ;",
+          "inout [3:0]\\p.seen ;", "module prod2 (", "inout \\p.clk ;", "inout \\p.v ;",
+          "module pass (", "input \\q.clk ;", "output \\q.v ;", "input [3:0]\\q.d ;"},
          {}, false},
         // Elements picked by a genvar in a loop: every element's member is an output.
         {"input_member_of_port_elements_written_in_a_loop",
@@ -663,6 +691,62 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
         if (c.fails) {
             EXPECT_TRUE(ReadFile(net).empty()) << c.name;
         }
+    }
+}
+
+// Netlists of units whose interface ports give members the modport does not list (or have no
+// modport): the interface's clock, an input of the parent, reaches them through an input port,
+// so a reader that refuses a parent's input on an inout port takes them.
+TEST(Hdlx2ElaborateInterfaceItems, MemberPortsOtherReadersTake)
+{
+    if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is not installed";
+    struct Case {
+        const char *name;
+        const char *source;
+    };
+    const Case cases[] = {
+        {"modport_with_methods",
+         "interface bus_if (input logic clk);\n"
+         "  logic [3:0] d; logic v;\n"
+         "  function automatic logic [3:0] inc(input logic [3:0] x); return x + 4'd1; endfunction\n"
+         "  task automatic mark(); v = 1'b1; endtask\n"
+         "  modport src (output d, import inc, mark);\n"
+         "  modport dst (input d, input v, input clk, import inc);\n"
+         "endinterface\n"
+         "module prod (bus_if.src p, input logic [3:0] a);\n"
+         "  always_ff @(posedge p.clk) p.d <= p.inc(a);\n"
+         "  always_comb p.mark();\n"
+         "endmodule\n"
+         "module cons (bus_if.dst c, output logic [3:0] y);\n"
+         "  always_ff @(posedge c.clk) if (c.v) y <= c.inc(c.d);\n"
+         "endmodule\n"
+         "module top (input logic clk, input logic [3:0] a, output logic [3:0] y);\n"
+         "  bus_if b (clk); prod u0 (.p(b), .a); cons u1 (.c(b), .y);\n"
+         "endmodule\n"},
+        {"no_modport",
+         "interface bus_if (input logic clk); logic [3:0] d; logic [3:0] q; endinterface\n"
+         "module stage (bus_if p, input logic [3:0] a);\n"
+         "  always_ff @(posedge p.clk) p.q <= p.d ^ a;\n"
+         "endmodule\n"
+         "module top (input logic clk, input logic [3:0] a, output logic [3:0] y);\n"
+         "  bus_if b (clk); assign b.d = a + 4'd1; stage s (.p(b), .a); assign y = b.q;\n"
+         "endmodule\n"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, c.source);
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = RunElaborate(source, "top", net);
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        const std::string text = ReadFile(net);
+        EXPECT_EQ(text.find("inout"), std::string::npos) << text;
+        std::string log;
+        EXPECT_EQ(RunTool(dir.Path(), "verilator --lint-only -Wno-fatal -Wno-DECLFILENAME -Wno-UNUSED -Wno-PINMISSING "
+                                      "-Wno-WIDTH --top-module top '" + net + "'", &log),
+                  0)
+            << log;
     }
 }
 

@@ -300,6 +300,46 @@ const Design kDesigns[] = {
      "reg [1:0] held;\n"
      "  always @(posedge clk) begin\n    if (en) held = a[1:0];\n    y <= {a[3:2], en ? a[1:0] : held};\n"
      "    w <= {a[0], a[1], a[2], a[3]} + 4'd1;\n  end"},
+    // Static variables of blocks read before they are written, or written only by a
+    // non-blocking assignment, read what the previous edge left; one written only under a
+    // condition keeps it across the edge.
+    {"block_statics_read_first", "input clk, input en, input [3:0] a, output reg [3:0] y, output reg [3:0] w, "
+     "output reg [3:0] v",
+     true,
+     "always @(posedge clk) begin : b1\n    reg [3:0] t;\n    y <= t;\n    t = a;\n  end\n"
+     "  always_ff @(posedge clk) begin : b2\n    logic [3:0] u;\n    u <= a ^ y;\n    w <= u;\n  end\n"
+     "  always @(posedge clk) begin : b3\n    logic [3:0] acc;\n    if (en) acc = acc + a;\n    v <= acc;\n  end",
+     "reg [3:0] t, u, acc;\n"
+     "  always @(posedge clk) begin y <= t; t = a; end\n"
+     "  always @(posedge clk) begin u <= a ^ y; w <= u; end\n"
+     "  always @(posedge clk) begin if (en) acc = acc + a; v <= acc; end"},
+    // Written on every branch of an if, a case, a unique if chain, then read.
+    {"block_statics_every_branch", "input [1:0] s, input [3:0] a, input [3:0] b, output logic [3:0] y, "
+     "output logic [3:0] z, output logic [3:0] w",
+     false,
+     "always @* begin : b1\n    logic [3:0] t;\n    if (s[0]) t = a; else t = b;\n    y = t ^ 4'd3;\n  end\n"
+     "  always_comb begin : b2\n    logic [3:0] u;\n    case (s)\n      2'd0: u = a;\n      2'd1: u = b;\n"
+     "      2'd2: u = a & b;\n      default: u = 4'd9;\n    endcase\n    z = u + 4'd1;\n  end\n"
+     "  always_comb begin : b3\n    logic [3:0] q;\n    unique if (s == 2'd0) q = a;\n    else if (s == 2'd1) q = b;\n"
+     "    else q = ~a;\n    w = q;\n  end",
+     "assign y = (s[0] ? a : b) ^ 4'd3;\n"
+     "  assign z = (s == 2'd0 ? a : s == 2'd1 ? b : s == 2'd2 ? a & b : 4'd9) + 4'd1;\n"
+     "  assign w = s == 2'd0 ? a : s == 2'd1 ? b : ~a;"},
+    // Written whole on one branch, read and written in part on the others (each generated
+    // process has its own variable).
+    {"block_statics_other_branches", "input clk, input rst, input en, input [3:0] a, output reg [3:0] y, "
+     "output reg [3:0] w",
+     true,
+     "for (genvar g = 0; g < 2; g++) begin : lane\n    always @(posedge clk) begin : st\n      reg [3:0] acc;\n"
+     "      if (rst) acc = 4'd0;\n      else if (en) acc = acc + (g ? ~a : a);\n      else acc[0] = a[g];\n"
+     "      if (g) w <= acc; else y <= acc;\n    end\n  end",
+     "reg [3:0] acc0, acc1;\n  always @(posedge clk) begin\n"
+     "    if (rst) acc0 = 4'd0; else if (en) acc0 = acc0 + a; else acc0[0] = a[0];\n    y <= acc0;\n"
+     "    if (rst) acc1 = 4'd0; else if (en) acc1 = acc1 + ~a; else acc1[0] = a[1];\n    w <= acc1;\n  end"},
+    // Written under a condition in a combinational process: a latch, as for a unit's variable.
+    {"block_static_latch", "input en, input [3:0] a, output logic [3:0] y", true,
+     "always @* begin : b\n    logic [3:0] t;\n    if (en) t = a;\n    y = t;\n  end",
+     "reg [3:0] t;\n  always @* if (en) t = a;\n  assign y = en ? a : t;"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)

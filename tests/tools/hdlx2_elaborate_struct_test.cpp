@@ -1084,7 +1084,7 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          {"module top (b__req, b__data, b__ack, y);", "input [7:0]b__data;"}, {"\\b."}, false},
         // Without a modport every member is an inout port, the interface's own port too.
         {"no_modport", "module top(bus_if b, output [7:0] y); assign y = b.data; endmodule", {},
-         {"inout \\b.clk ;", "inout \\b.req ;", "inout [7:0]\\b.data ;", "inout \\b.ack ;"}, {}, false},
+         {"input \\b.clk ;", "input \\b.req ;", "input [7:0]\\b.data ;", "input \\b.ack ;"}, {"inout"}, false},
         {"instance_nets",
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); assign u.data = ~a; "
          "assign u.req = ^a; assign y = u.data + u.req; endmodule", {},
@@ -1138,7 +1138,7 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
          "module sink(wide_if b, output [7:0] y); assign y = b.d; endmodule\n"
          "module top(output [7:0] y, output [7:0] z); wide_if #(.W(4)) u(); wide_if v(); assign u.d = 4'd3; "
          "assign v.d = 8'd5; sink s(.b(u), .y(y)); sink t(.b(v), .y(z)); endmodule", {},
-         {"module sink (\\b.d , y);", "inout [7:0]\\b.d ;", "inout [3:0]\\b.d ;"}, {}, false},
+         {"module sink (\\b.d , y);", "input [7:0]\\b.d ;", "input [3:0]\\b.d ;"}, {"inout"}, false},
         {"parameter_sizing_a_declaration",
          "interface wide_if #(parameter W = 8); logic [W-1:0] d; endinterface\n"
          "module top(output [7:0] y); wide_if #(.W(4)) u(); logic [u.W-1:0] m; assign m = 8'hff; assign y = m; "

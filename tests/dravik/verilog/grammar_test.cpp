@@ -339,16 +339,17 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         // delays by a selected or package-scoped parameter (a number of any form takes the
         // place of the plain, real and AMS real ones), a class property declared "var" before
         // its lifetime, an ANSI port of "var" and its name alone, an attribute after a statement
-        // label, and "super" after "this." or another prefix.
-        {"productions (YYNRULES)", 2475, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4980, Define("YYNSTATES")},
+        // label, and "super" after "this." or another prefix; the else-if chain read from the
+        // left (one production more).
+        {"productions (YYNRULES)", 2476, Define("YYNRULES")},
+        {"states (YYNSTATES)", 4986, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
         {"nonterminals in the report", 800, report_.nonterminals},
-        {"productions in the report", 2475, (long)report_.lhs.size()},
-        {"last production number", 2474, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4980, (long)report_.states.size()},
-        {"last state number", 4979, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"productions in the report", 2476, (long)report_.lhs.size()},
+        {"last production number", 2475, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 4986, (long)report_.states.size()},
+        {"last state number", 4985, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
@@ -410,7 +411,6 @@ TEST_F(GrammarReport, UnresolvedConflictsAreTheNamedShifts)
         // "else" goes to the innermost open construct.
         {"\"else\"", "constraint_expr: \"if\" \"(\" expr \")\" if_constraint_set", 1},
         {"\"else\"", "generate_conditional: \"if\" if_scope \"(\" expr \")\" generate_item_or_null", 1},
-        {"\"else\"", "conditional_statement: if_token \"(\" cond_predicate \")\" opt_pragma statement_or_null", 1},
         {"\"else\"", "immediate_assert_statement: \"assert \" \"(\" expr \")\" statement_wo_end_comment", 1},
         {"\"else\"", "immediate_assert_statement: \"assume \" \"(\" expr \")\" statement_wo_end_comment", 1},
         {"\"else\"", "deferred_assertion: \"assert \" hash_zero \"(\" expr \")\" statement_wo_end_comment", 1},
@@ -419,6 +419,8 @@ TEST_F(GrammarReport, UnresolvedConflictsAreTheNamedShifts)
         {"\"else\"", "assert_cover_property_statement: \"assume \" property_final \"(\" property_spec \")\" statement_wo_end_comment", 1},
         {"\"else\"", "expect_property_statement: \"expect\" \"(\" property_spec \")\" statement_wo_end_comment", 1},
         {"\"else\"", "wait_statement: \"wait_order\" \"(\" hier_id_list \")\" statement_wo_end_comment", 1},
+        // "if" after the "else" of a conditional statement continues its else-if chain.
+        {"\"if\"", "attr_inst: \xCE\xB5", 1},
         // ":" starts a closing label.
         {"\":\"", "opt_closing_label: \xCE\xB5", 2},
         {"\":\"", "seq_block: plain_seq_block", 1},
@@ -689,7 +691,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
     std::set<std::string> named_nonterminals;
     for (const auto &rule : report_.lhs)
         if (rule.second != "$accept" && !IsMidRuleSymbol(rule.second)) named_nonterminals.insert(rule.second);
-    EXPECT_EQ(named_nonterminals.size(), 691u);
+    EXPECT_EQ(named_nonterminals.size(), 692u);
 
     std::set<std::string> seen, strings;
     for (const Entry &e : entries) {
@@ -700,7 +702,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
         }
     }
     for (const std::string &n : named_nonterminals) EXPECT_TRUE(seen.count(n)) << n << " missing";
-    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 702u);
+    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 703u);
 
     std::set<std::string> string_tokens;
     for (int code = 1; code <= 1009; ++code)

@@ -143,6 +143,10 @@ private:
                        const VeriTreeNode *from);
     // The value from before this flow: GetValue on the parent, else the elaborated nets.
     VeriValue *OuterValue(const VeriIdDef *id) const;
+    // GetValue for a merge: a static variable of a block that no flow holds yet gets its
+    // nets (the value the previous activation left it), so that a branch's write keeps the
+    // other branches' value.
+    VeriValue *ValueBeforeBranches(const VeriIdDef *id) const;
     void AddGotoArea(VeriGotoArea *area, const VeriTreeNode *from);
     // The value at the root when no flow holds one (see GetValue); for_read: a read, which
     // also takes interface ports' and instances' initial values.
@@ -184,11 +188,9 @@ void StartUnit();
 // A write of id in some flow: a variable of a static subprogram is no longer read before
 // it is written.
 void NoteWrite(const VeriIdDef *id);
-// Whether the always construct under elaboration wrote id before.
-unsigned WrittenHere(const VeriIdDef *id);
-// A part of a static variable of one of the construct's blocks is written before any whole
-// value: the variable gets nets as a unit's variable has (what the bits not yet written
-// hold is the value the construct left them); 1 when it got them. They are dropped with
+// A static variable of one of the construct's blocks is read, written in part or merged
+// where its path holds no value: the variable gets nets as a unit's variable has (they hold
+// the value the construct left it); 1 when it got them. They are dropped with
 // DropStaticLocalNets once the construct's values drive its nets.
 unsigned GiveStaticLocalNets(const VeriIdDef *id);
 void DropStaticLocalNets();

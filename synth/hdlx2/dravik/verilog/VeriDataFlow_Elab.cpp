@@ -250,6 +250,12 @@ VeriValue *VeriDataFlow::OuterValue(const VeriIdDef *id) const
     return _parent ? _parent->GetValue(id) : RootValue(id, 0);
 }
 
+VeriValue *VeriDataFlow::ValueBeforeBranches(const VeriIdDef *id) const
+{
+    if (VeriValue *value = GetValue(id)) return value;
+    return elab_process::GiveStaticLocalNets(id) ? GetValue(id) : nullptr;
+}
+
 VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *from) const
 {
     for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
@@ -262,7 +268,12 @@ VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *f
             return nullptr;
         }
     }
-    return CopyOf(RootValue(id, 1));
+    VeriValue *root = RootValue(id, 1);
+    // A static variable of a block that this path of the activation has not given a value
+    // (another branch may have; non-blocking writes take effect later) reads what the
+    // previous activation left: its own nets.
+    if (!root && elab_process::GiveStaticLocalNets(id)) root = RootValue(id, 1);
+    return CopyOf(root);
 }
 
 VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)
@@ -311,7 +322,6 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         return 0;
     }
     if (elab_process::ReferenceActual(id)) return elab_process::AssignThroughReference(id, value, width, offset, this);
-    const unsigned written_before = elab_process::WrittenHere(id);
     elab_process::NoteWrite(id);
     if (!width) {
         // The identifier's value keeps its type's size and sign, whatever the right side's.
@@ -325,7 +335,9 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         return 1;
     }
     VeriValue *local = GetLocalValue(id);
-    if (!local && !written_before && elab_process::GiveStaticLocalNets(id)) local = GetLocalValue(id);
+    // A part of a static block variable that this path has not given a value: the other bits
+    // keep what the previous activation left.
+    if (!local && elab_process::GiveStaticLocalNets(id)) local = GetLocalValue(id);
     if (!local || offset >= local->Size()) {
         delete value;
         return 0;
@@ -417,7 +429,7 @@ void VeriDataFlow::LandJumps(const VeriIdDef *target, const VeriTreeNode *from)
         const VeriIdDef *id = IdOf(item);
         VeriValue *v_area = ValueOf(item);
         iter.SetValue(nullptr);
-        VeriValue *v_cur = GetValue(id);
+        VeriValue *v_cur = c && !dead ? ValueBeforeBranches(id) : GetValue(id);
         if (c && !dead && v_cur) v_area = VeriValue::MergeUnderCondition(c, v_cur->Copy(), v_area, from);
         if (v_area) SetValue(id, v_area);
     }
@@ -454,8 +466,8 @@ void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *th
         VeriGotoArea *area = new VeriGotoArea(target, cond == VeriNode::Pwr() ? nullptr : cond);
         for (unsigned i = 0; i < ids.Size(); i++) {
             const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
-            VeriValue *v_t = t_area ? CopyOf(t_area->GetValue(id) ? t_area->GetValue(id) : GetValue(id)) : nullptr;
-            VeriValue *v_e = e_area ? CopyOf(e_area->GetValue(id) ? e_area->GetValue(id) : GetValue(id)) : nullptr;
+            VeriValue *v_t = t_area ? CopyOf(t_area->GetValue(id) ? t_area->GetValue(id) : ValueBeforeBranches(id)) : nullptr;
+            VeriValue *v_e = e_area ? CopyOf(e_area->GetValue(id) ? e_area->GetValue(id) : ValueBeforeBranches(id)) : nullptr;
             VeriValue *merged = v_t && v_e ? VeriValue::MergeUnderCondition(condition, v_e, v_t, from) : v_t ? v_t : v_e;
             area->SetValue(id, merged);
         }
@@ -468,7 +480,7 @@ void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *th
     }
     for (unsigned i = 0; i < ids.Size(); i++) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
-        VeriValue *own = GetValue(id);
+        VeriValue *own = ValueBeforeBranches(id);
         if (!own) continue;
         const unsigned size = own->Size();
         VeriValue *v_then = CopyOf(then_flow ? then_flow->GetValue(id) : own);
@@ -561,7 +573,7 @@ void VeriDataFlow::MergeSelected(const VeriValue *select_value, const Array *sel
     }
     for (unsigned i = 0; i < ids.Size(); i++) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
-        VeriValue *own = GetValue(id);
+        VeriValue *own = ValueBeforeBranches(id);
         if (!own) continue;
         std::vector<const VeriValue *> merged;
         for (unsigned k = 0; k < count; k++)
@@ -644,7 +656,7 @@ Instance *VeriDataFlow::MergeCaseSelector(unsigned is_signed, const Array *selec
     }
     for (unsigned i = 0; i < ids.Size(); i++) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
-        VeriValue *own = GetValue(id);
+        VeriValue *own = ValueBeforeBranches(id);
         if (!own) continue;
         std::vector<const VeriValue *> merged;
         for (unsigned k = 0; k <= count; k++) {

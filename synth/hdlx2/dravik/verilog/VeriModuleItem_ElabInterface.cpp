@@ -735,27 +735,121 @@ private:
     const VeriModule *_unit;
 };
 
+// How a unit uses one of its interface ports besides assigning members: whether it names the
+// port other than by its members (passes it whole to an instance), and the members it names
+// in the port connections of its instances (an instance may drive them).
+class PortUses : public VeriVisitor {
+public:
+    explicit PortUses(const VeriIdDef *port) : _port(port) {}
+    // Whether the unit was walked (its member writes too).
+    unsigned Analysed() const { return _analysed; }
+    void Walk(VeriModule *unit)
+    {
+        _analysed = 1;
+        unit->Accept(*this);
+    }
+    unsigned WholeUse() const { return _refs > _through_members; }
+    unsigned ConnectsMember(const char *member) const { return member && _connected.GetItem(member) ? 1 : 0; }
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (node.GetReferencedId() == _port) _refs++;
+        VeriVisitor::VisitIdRef(node);
+    }
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *base = node.GetPrefix();
+        while (base && (base->GetClassId() == ID_VeriIndexedId || base->GetClassId() == ID_VeriIndexedMemoryId))
+            base = base->GetPrefix();
+        if (base && base->GetClassId() == ID_VeriIdRef && base->GetReferencedId() == _port) {
+            _through_members++;
+            if (_in_instance && node.GetSuffix()) _connected.Insert(node.GetSuffix());
+        }
+        VeriVisitor::VisitSelectedName(node);
+    }
+    void VisitModuleInstantiation(VeriModuleInstantiation &node) override
+    {
+        _in_instance++;
+        VeriVisitor::VisitModuleInstantiation(node);
+        _in_instance--;
+    }
+
+private:
+    const VeriIdDef *_port;
+    unsigned _refs = 0, _through_members = 0, _in_instance = 0, _analysed = 0;
+    Set _connected{STRING_HASH};
+};
+
+// Whether a modport exports a task or function (the unit defines it; its body may assign any
+// member).
+unsigned ExportsMethod(const VeriIdDef *modport)
+{
+    const VeriModuleItem *decl = modport ? modport->GetModuleItem() : nullptr;
+    const Array *items = decl && decl->GetClassId() == ID_VeriModportDecl
+                             ? static_cast<const VeriModportDecl *>(decl)->GetModportPortDecls()
+                             : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (item && item->GetQualifier(VERI_EXPORT)) return 1;
+    }
+    return 0;
+}
+
+// The members that any function of an interface assigns, by name (a unit's calls of its
+// tasks are seen by MemberWrites; its calls of functions may stand in any expression).
+void FunctionWrites(const VeriModule *unit, Map *written)
+{
+    const VeriScope *scope = unit ? unit->LocalScope() : nullptr;
+    const Array *items = unit ? unit->GetItems() : nullptr;
+    TaskWrites walk(scope, written, nullptr);
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item && item->IsFunctionDecl()) item->Accept(walk);
+    }
+}
+
 // The ports of one interface port (or one element of an array of them), named by it. A member
 // of an input of the modport that the unit assigns is an output of the unit: the interface's
 // member has that driver and no other in the unit.
 unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *name, const VeriModule *unit,
-                              const VeriIdDef *modport, const Map *values, const MemberWrites &writes)
+                              const VeriIdDef *modport, const Map *values, const MemberWrites &writes,
+                              const PortUses &uses)
 {
     Owner *owner = Claim(port, name, unit, modport, values);
     if (!owner) return 0;
     Array members(8), directions(8);
     CollectMembers(owner->unit, owner->modport, &members, &directions);
-    if (owner->modport && HasMethod(owner->modport)) {
-        // The interface's methods read and write any of its members: those the modport does
-        // not list are inout ports.
+    // Without a modport every member is a port, and with a modport that has methods so is
+    // every member it does not list (the interface's methods read and write any of them).
+    // Such a member that the unit assigns whole (or a task it enables through the port) is
+    // an output; one that nothing in the unit can drive (no function of the interface
+    // assigns it, no instance is connected to it or to the whole port, no method is
+    // exported) an input; any other stays inout.
+    const unsigned method_modport = owner->modport && HasMethod(owner->modport);
+    if (!owner->modport || method_modport) {
         Set listed(POINTER_HASH);
-        for (unsigned i = 0; i < members.Size(); i++) listed.Insert(members.At(i));
+        for (unsigned i = 0; owner->modport && i < members.Size(); i++) listed.Insert(members.At(i));
+        if (!owner->modport) {
+            members.Reset();
+            directions.Reset();
+        }
         Array all(8), inouts(8);
         CollectMembers(owner->unit, nullptr, &all, &inouts);
+        Map by_functions(STRING_HASH);
+        FunctionWrites(owner->unit, &by_functions);
+        const unsigned exports = ExportsMethod(owner->modport);
         for (unsigned i = 0; i < all.Size(); i++) {
             if (listed.GetItem(all.At(i))) continue;
+            const char *member = static_cast<const VeriIdDef *>(all.At(i))->Name();
+            const VeriExpression *write = member && uses.Analysed() ? writes.Writes(name, member) : nullptr;
+            unsigned direction = DIR_INOUT;
+            if (write) {
+                if (write->GetClassId() == ID_VeriSelectedName) direction = DIR_OUT;
+            } else if (member && uses.Analysed() && !exports && !uses.WholeUse() && !uses.ConnectsMember(member) &&
+                       !by_functions.GetItem(member)) {
+                direction = DIR_IN;
+            }
             members.InsertLast(all.At(i));
-            directions.InsertLast(reinterpret_cast<void *>((uintptr_t)DIR_INOUT));
+            directions.InsertLast(reinterpret_cast<void *>((uintptr_t)direction));
         }
     }
     elab_generate::EnterScope(name, Separator());
@@ -933,15 +1027,18 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
     const VeriScope *declared = port->GetDeclaringScope();
     const VeriIdDef *unit_id = declared ? declared->Owner() : nullptr;
     VeriModule *holder = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
-    if (modport && holder) holder->Accept(writes);
-    if (!port->GetDimensions()) return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values, writes);
+    PortUses uses(port);
+    if (holder) holder->Accept(writes);
+    if (holder && (!modport || HasMethod(modport))) uses.Walk(holder);
+    if (!port->GetDimensions())
+        return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values, writes, uses);
     int left = 0, right = 0;
     unsigned long long count = 1;
     if (!elab_util::InstanceArrayRange(port, &left, &right, &count)) return 0;
     unsigned ok = 1;
     for (unsigned long long e = 0; ok && e < count; e++) {
         char *name = ElementName(KeyName(port), left > right ? left - (int)e : left + (int)e);
-        ok = ElaboratePortElement(netlist, port, name, unit, modport, values, writes);
+        ok = ElaboratePortElement(netlist, port, name, unit, modport, values, writes, uses);
         Strings::free(name);
     }
     return ok;

@@ -380,6 +380,9 @@ public:
     VeriExpression *GetIfExpr() const override { return _if_expr; }
     VeriStatement *GetThenStatement() const override { return _then_stmt; }
     VeriStatement *GetElseStatement() const override { return _else_stmt; }
+    // The else part of a conditional made without one (the parser reads else-if chains from
+    // the left); taken.
+    void TakeElseStatement(VeriStatement *else_stmt) { _else_stmt = else_stmt; }
 
 protected:
     VeriExpression *_if_expr;

@@ -15,7 +15,6 @@
 #include "Message.h"
 #include "Net.h"
 #include "RuntimeVariables.h"
-#include "Set.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
@@ -1157,9 +1156,8 @@ unsigned s_call_depth = 0;
 Map s_unwritten(POINTER_HASH, 4);
 // Static subprogram variables warned about as not preserved, in this process.
 Map s_not_preserved(POINTER_HASH, 2);
-// The variables this process has written so far, and the static variables of its blocks
-// given nets of their own (see elab_process::GiveStaticLocalNets).
-Set s_written_here(POINTER_HASH, 8);
+// The static variables of the process's blocks given nets of their own (see
+// elab_process::GiveStaticLocalNets).
 Array s_static_local_nets(2);
 
 // Reference formals of the calls under elaboration, to their actuals.
@@ -1388,15 +1386,12 @@ void WriteBackOutput(const VeriIdDef *formal, const VeriExpression *actual, Veri
 void elab_process::NoteWrite(const VeriIdDef *id)
 {
     if (id && s_unwritten.Size()) s_unwritten.Remove(id);
-    if (id && CurrentBody()) s_written_here.Insert(id);
 }
-
-unsigned elab_process::WrittenHere(const VeriIdDef *id) { return id && s_written_here.GetItem(id) ? 1 : 0; }
 
 unsigned elab_process::GiveStaticLocalNets(const VeriIdDef *id)
 {
     // A static variable of a block of an always construct (not of a subprogram), without an
-    // initial value (the caller knows that nothing in the process wrote it yet).
+    // initial value (the caller found no value of it on its path through the process).
     Netlist *netlist = VeriNode::PresentNetlist();
     const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
     if (!netlist || !CurrentBody() || !scope || scope->GetContainingSubprogram() || !id->IsVar() || id->IsAutomatic() ||
@@ -1420,7 +1415,6 @@ void elab_process::DropStaticLocalNets()
     for (unsigned i = 0; i < s_static_local_nets.Size(); i++)
         static_cast<VeriIdDef *>(s_static_local_nets.At(i))->AssignValue(nullptr);
     s_static_local_nets.Reset();
-    s_written_here.Reset();
 }
 
 const VeriExpression *elab_process::ReferenceActual(const VeriIdDef *id)

@@ -18,6 +18,7 @@ class VeriName;
 class VeriRange;
 class VeriModuleItem;
 class VeriModule;
+struct VeriParseLocation;
 class VeriStatement;
 class VeriDataType;
 class VeriMapForCopy;
@@ -368,6 +369,15 @@ public:
     // The if statement; the scope saved before its condition is present again.
     static VeriStatement *MakeConditional(VeriScope *saved, VeriExpression *cond, VeriStatement *then_stmt,
                                           VeriStatement *else_stmt, Map *pragmas);
+    // An else-if chain read from the left: the conditional of an "else if" part (its node
+    // takes the location of its "if"), made the else part of the last conditional of the
+    // chain; answers it, the chain's new last conditional.
+    static void *ContinueIfChain(void *last, const VeriParseLocation &if_location, VeriScope *saved,
+                                 VeriExpression *cond, VeriStatement *then_stmt, Map *pragmas);
+    // The end of a chain from first to last: else_stmt (may be null) is the last one's else
+    // part, and every conditional of the chain ends where the whole statement ends, as if
+    // each had been read with the rest of the chain as its else part. Answers first.
+    static VeriStatement *EndIfChain(VeriTreeNode *first, void *last, VeriStatement *else_stmt);
     // style: 0, or the token of "matches" or "inside".
     static VeriStatement *MakeCaseStatement(unsigned case_token, VeriExpression *cond, unsigned style, Map *pragmas,
                                             Array *items);

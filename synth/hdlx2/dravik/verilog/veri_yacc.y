@@ -20,8 +20,9 @@
 %define parse.error detailed
 %locations
 
-/* The shift/reduce conflicts left to the default shift: the dangling "else" of statements,
-   generate and constraint conditions, assertions, "expect" and "wait_order" (11); a
+/* The shift/reduce conflicts left to the default shift: the dangling "else" of generate and
+   constraint conditions, assertions, "expect" and "wait_order" (10); "if" after the "else" of
+   a conditional statement, which continues its else-if chain (1); a
    closing label after a block or where a label may be empty (4); the "{" after "with"
    "(" ... ")" (1); "intersect" after "binsof" "(" ... ")" (1); ")" after an expression in
    a sequence context (1); the "<base>" after the number of a cycle delay, which makes it
@@ -633,7 +634,7 @@ extern int veri_yychar;
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl_assignment genvar_assignment udp_decl opt_udp_port_decls udp_port_decls udp_port_decl opt_init_value list_of_udp_port_ids opt_udp_initial_statement udp_blocking_assign table table_entries symbol_list symbol continuous_assign list_of_net_assignments net_assignment net_reg_assignment
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } initial_construct always_construct generate_construct net_alias list_of_net_lvalues combinational_construct latch_construct ff_construct final_construct opt_statements_or_null statements_or_null statement statement_or_null statement_wo_end_comment plain_statement blocking_assignment new_expr
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_assignment non_blocking_assignment procedural_continuous_assignment procedural_timing_control_statement task_enable task_enable_prefix system_task_enable delay_or_event_control delay_control event_control event_control_without_id event_control_expr event_expr ps_event_expr edge_id_expr ps_edge_id_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr_item parenthesized_event_expr_item conditional_statement unique_priority_conditional_statement cond_predicate pattern_concat_label pattern pattern_without_expr pattern_list pattern_element case_statement unique_priority_case_statement opt_case_items case_items case_item case_pattern_items matches_token statement_label
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr_item parenthesized_event_expr_item if_chain conditional_statement unique_priority_conditional_statement cond_predicate pattern_concat_label pattern pattern_without_expr pattern_list pattern_element case_statement unique_priority_case_statement opt_case_items case_items case_item case_pattern_items matches_token statement_label
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_item case_inside_items case_inside_item loop_statement for_expr variable_decl_or_assignments loop_variable_assignments loop_init_assignment variable_assignments loop_var_assignment variable_decls loop_var_decl loop_var_decl_int jump_statement procedural_assertion_item immediate_assert_statement
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } deferred_assertion hash_zero wait_statement hier_id_list event_trigger disable_statement opt_block_label opt_seq_block_label seq_block plain_seq_block par_block plain_par_block block_statements block_item_decls block_item_decl plain_block_item_decl clocking_decl clocking_items clocking_item direction_skew
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assigns clocking_decl_assign clocking_skew clocking_drive cycle_delay specify_block specify_items specify_item plain_specify_item specparameter_decl list_of_specparam_decls path_decl path_description edge_term_list edge_pol path_desc term_list term path_delay_value system_timing_check
@@ -2980,9 +2981,18 @@ if_token
     : "if" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::GetPresentScope(); }
     ;
 
+/* An else-if chain is read from the left: each "else if" part becomes the else part of the
+   conditional before it as soon as its then part is read, so a chain holds a few stack entries
+   however long it is ("else" then "if" continues the chain: the default shift). Word 1 is the
+   first conditional, word 2 the last. */
+if_chain
+    : if_token "(" cond_predicate ")" opt_pragma statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConditional((VeriScope *)$1.word.ptr, E($3), STMT($6), nullptr, $5.word.map); $$.second = $$.word.node; }
+    | if_chain "else" if_token "(" cond_predicate ")" opt_pragma statement_or_null { $$ = $1; $$.second = veri_yacc::ContinueIfChain($1.second, @3, (VeriScope *)$3.word.ptr, E($5), STMT($8), $7.word.map); }
+    ;
+
 conditional_statement
-    : if_token "(" cond_predicate ")" opt_pragma statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConditional((VeriScope *)$1.word.ptr, E($3), STMT($6), nullptr, $5.word.map); }
-    | if_token "(" cond_predicate ")" opt_pragma statement_or_null "else" { veri_yacc::SetPresentScope((VeriScope *)$1.word.ptr); } statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConditional((VeriScope *)$1.word.ptr, E($3), STMT($6), STMT($9), $5.word.map); }
+    : if_chain %prec veri_no_else { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndIfChain($1.word.node, $1.second, nullptr); }
+    | if_chain "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndIfChain($1.word.node, $1.second, STMT($3)); }
     ;
 
 unique_priority_conditional_statement

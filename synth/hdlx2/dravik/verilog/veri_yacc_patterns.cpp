@@ -130,6 +130,41 @@ VeriStatement *veri_yacc::MakeConditional(VeriScope *saved, VeriExpression *cond
     return stmt;
 }
 
+void *veri_yacc::ContinueIfChain(void *last, const VeriParseLocation &if_location, VeriScope *saved,
+                                 VeriExpression *cond, VeriStatement *then_stmt, Map *pragmas)
+{
+    const VeriParseLocation *present = &VeriParserEngine::PresentLocation();
+    VeriParserEngine::PresentSymbolLocation(if_location);
+    VeriStatement *stmt = MakeConditional(saved, cond, then_stmt, nullptr, pragmas);
+    VeriParserEngine::PresentSymbolLocation(*present);
+    VeriConditionalStatement *before = static_cast<VeriConditionalStatement *>(last);
+    if (!before) return stmt;
+    MoveCommentsOnLine(stmt, before->GetThenStatement(), before->GetThenStatement(), 0);
+    before->TakeElseStatement(stmt);
+    return stmt;
+}
+
+VeriStatement *veri_yacc::EndIfChain(VeriTreeNode *first, void *last, VeriStatement *else_stmt)
+{
+    VeriConditionalStatement *end = static_cast<VeriConditionalStatement *>(last);
+    // Comments after a chain without a final else part end its last conditional, which would
+    // have been read as a statement of its own.
+    if (end && !else_stmt && end != first) AddTrailingComments(end, TakeComments());
+    if (end && else_stmt) {
+        MoveCommentsOnLine(else_stmt, end->GetThenStatement(), end->GetThenStatement(), 0);
+        end->TakeElseStatement(else_stmt);
+    }
+    if (!VeriParserEngine::UsesStartingLines()) {
+        const LineFileWord linefile = GetCurrentLinefile();
+        for (VeriStatement *link = static_cast<VeriStatement *>(first); link;) {
+            link->SetLinefile(linefile);
+            if (link == end || link->GetClassId() != ID_VeriConditionalStatement) break;
+            link = link->GetElseStatement();
+        }
+    }
+    return static_cast<VeriStatement *>(first);
+}
+
 VeriStatement *veri_yacc::MakeCaseStatement(unsigned case_token, VeriExpression *cond, unsigned style, Map *pragmas,
                                             Array *items)
 {

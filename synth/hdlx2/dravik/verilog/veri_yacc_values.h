@@ -167,6 +167,8 @@ public:
         int line = _use_starting_linefile_info ? _present->first_line : _present->last_line;
         return line > 0 ? (unsigned)line : 0;
     }
+    // Whether nodes take the first line of their text (else the last).
+    static unsigned UsesStartingLines() { return _use_starting_linefile_info; }
     // The present location's file part (0 for none).
     static unsigned PresentFileId() { return _present->file_id > 0 ? (unsigned)_present->file_id : 0; }
     // 1 while Parse runs: nodes made then take the present line and file.
