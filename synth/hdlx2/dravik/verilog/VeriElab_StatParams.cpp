@@ -153,7 +153,15 @@ VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param)
     const VeriDataType *type = param->GetDataType();
     const bool typed = type && (type->GetType() || type->GetDimensions());
     const int size = ClampSize(typed ? param->StaticSizeSign(nullptr, expression) : expression->SizeSign(nullptr, nullptr));
-    VeriBaseValue *value = expression->StaticEvaluateSized(size, nullptr, nullptr, 0);
+    // A pattern with keys (`'{default: 0}`, `'{1: a, default: b}`) is shaped by the parameter's type.
+    VeriConstraint *target = nullptr;
+    if (typed && expression->IsAssignmentPattern()) {
+        MessagePrinter::BeginSuppression();
+        target = param->CreateConstraintDispatch(nullptr, nullptr, 0);
+        MessagePrinter::EndSuppression();
+    }
+    VeriBaseValue *value = expression->StaticEvaluateSized(size, nullptr, target, 0);
+    delete target;
     return expression->FitValueToId(value, param, size, nullptr);
 }
 
