@@ -264,6 +264,68 @@ TEST(ElaborateStatic, PrintIsEquivalentToSource)
     EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
 }
 
+// Parameter values given as patterns with keys (`'{default: v}`, `'{1: v, default: w}`, member
+// and type keys) take the shape of the parameter's type; each copy's value is proven by
+// elaborating the print against a reference of constants (no reader here takes the source).
+struct KeyedValueRow {
+    const char *name;
+    const char *ports;
+    const char *source;
+    const char *reference;
+};
+
+const KeyedValueRow kKeyedValueRows[] = {
+    {"unpacked_keys", "input [7:0] a, output [95:0] y",
+     R"(module sub #(parameter int N = 2, parameter logic [7:0] R [N] = '{default: 8'h0}) (output [7:0] y0, output [7:0] y1);
+  assign y0 = R[0]; assign y1 = R[1];
+endmodule
+module top(input [7:0] a, output [95:0] y);
+  sub #(.R('{default: 8'd3})) u0 (.y0(y[7:0]), .y1(y[15:8]));
+  sub #(.R('{0: 8'd5, default: 8'd7})) u1 (.y0(y[23:16]), .y1(y[31:24]));
+  sub #(.R('{8'd9, 8'd10})) u2 (.y0(y[39:32]), .y1(y[47:40]));
+  sub u3 (.y0(y[55:48]), .y1(y[63:56]));
+  for (genvar k = 0; k < 2; k++) begin : g
+    sub #(.R('{1: 8'(k + 4), default: 8'(k)})) u (.y0(y[64 + 16 * k +: 8]), .y1(y[72 + 16 * k +: 8]));
+  end
+endmodule
+)",
+     "module top(input [7:0] a, output [95:0] y);\n"
+     "  assign y = {8'd5, 8'd1, 8'd4, 8'd0, 8'd0, 8'd0, 8'd10, 8'd9, 8'd7, 8'd5, 8'd3, 8'd3};\nendmodule\n"},
+    {"struct_keys", "input [7:0] a, output [31:0] y",
+     R"(typedef struct packed { logic [3:0] a; logic [3:0] b; logic en; } cfg_t;
+module sub #(parameter cfg_t C = '{default: '0}, parameter logic [1:0][7:0] K = '{default: 8'h1}) (input [7:0] x, output [7:0] y);
+  assign y = C.en ? (x ^ {C.a, C.b} ^ K[1] ^ K[0]) : (x + K[0]);
+endmodule
+module top(input [7:0] a, output [31:0] y);
+  sub #(.C('{a: 4'd3, default: '1})) u0 (.x(a), .y(y[7:0]));
+  sub #(.C('{logic: '1, default: '0}), .K('{0: 8'h5, default: 8'h9})) u1 (.x(a), .y(y[15:8]));
+  sub #(.K('{default: 8'h7})) u2 (.x(a), .y(y[23:16]));
+  sub u3 (.x(a), .y(y[31:24]));
+endmodule
+)",
+     "module top(input [7:0] a, output [31:0] y);\n"
+     "  assign y = {a + 8'd1, a + 8'd7, a ^ 8'h0c, a ^ 8'h3f};\nendmodule\n"},
+};
+
+TEST(ElaborateStatic, KeyedPatternParameterValues)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const KeyedValueRow &row : kKeyedValueRows) {
+        SCOPED_TRACE(row.name);
+        const Elaborated e = Elaborate(row.name, row.source);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "ERROR")) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "label is ignored")) << e.run.out << e.run.err;
+        designs.push_back({row.name, e.print, row.reference, false});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [&](size_t i, const std::string &gate) { return ParityMutant("top", kKeyedValueRows[i].ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << kKeyedValueRows[i].name << ": mutant proven equal";
+}
+
 // The $display lines of initial blocks in generated code (genvar values, widths of generated
 // nets) are the same multiset when Icarus runs the source and the print.
 TEST(ElaborateStatic, GeneratedDisplaysMatch)

@@ -153,7 +153,18 @@ VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param)
     const VeriDataType *type = param->GetDataType();
     const bool typed = type && (type->GetType() || type->GetDimensions());
     const int size = ClampSize(typed ? param->StaticSizeSign(nullptr, expression) : expression->SizeSign(nullptr, nullptr));
-    VeriBaseValue *value = expression->StaticEvaluateSized(size, nullptr, nullptr, 0);
+    // A pattern with keys (`'{default: 0}`, `'{1: a, default: b}`, member keys) is shaped by
+    // the parameter's declared type, unless a type parameter gives that type (the instance's
+    // type value, not the declared default, holds).
+    const VeriIdDef *named = type ? type->GetId() : nullptr;
+    VeriConstraint *target = nullptr;
+    if (typed && expression->IsAssignmentPattern() && !(named && named->IsParam() && named->IsTypeParam())) {
+        MessagePrinter::BeginSuppression();
+        target = param->CreateConstraintDispatch(nullptr, nullptr, 0);
+        MessagePrinter::EndSuppression();
+    }
+    VeriBaseValue *value = expression->StaticEvaluateSized(size, nullptr, target, 0);
+    delete target;
     return expression->FitValueToId(value, param, size, nullptr);
 }
 
