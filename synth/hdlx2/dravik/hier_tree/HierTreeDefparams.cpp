@@ -290,20 +290,8 @@ unsigned LabelsGeneratedScope(const Array *items, const char *label)
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(pending.RemoveLast());
         if (!item) continue;
         switch (item->GetClassId()) {
-        case ID_VeriGenerateConditional: {
-            const VeriGenerateConditional *branch = static_cast<const VeriGenerateConditional *>(item);
-            pending.InsertLast(branch->GetThenItem());
-            pending.InsertLast(branch->GetElseItem());
-            break;
-        }
-        case ID_VeriGenerateCase: {
-            const Array *cases = static_cast<const VeriGenerateCase *>(item)->GetCaseItems();
-            for (unsigned i = 0; cases && i < cases->Size(); i++) {
-                const VeriGenerateCaseItem *c = static_cast<const VeriGenerateCaseItem *>(cases->At(i));
-                if (c) pending.InsertLast(c->GetItem());
-            }
-            break;
-        }
+        case ID_VeriGenerateConditional:
+        case ID_VeriGenerateCase: hier_tree::PushGenerateBranches(item, &pending); break;
         case ID_VeriGenerateFor:
         case ID_VeriGenerateBlock: {
             const VeriIdDef *id = item->GetId();

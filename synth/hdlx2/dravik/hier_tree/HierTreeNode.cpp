@@ -431,20 +431,8 @@ unsigned GenerateHolds(const VeriModuleItem *construct, unsigned any_unit)
             if (any_unit || NeedsNode(static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit())) return 1;
             break;
         case ID_VeriDefParam: defparam = 1; break;
-        case ID_VeriGenerateConditional: {
-            const VeriGenerateConditional *branch = static_cast<const VeriGenerateConditional *>(item);
-            pending.InsertLast(branch->GetThenItem());
-            pending.InsertLast(branch->GetElseItem());
-            break;
-        }
-        case ID_VeriGenerateCase: {
-            const Array *cases = static_cast<const VeriGenerateCase *>(item)->GetCaseItems();
-            for (unsigned i = 0; cases && i < cases->Size(); i++) {
-                const VeriGenerateCaseItem *c = static_cast<const VeriGenerateCaseItem *>(cases->At(i));
-                if (c) pending.InsertLast(c->GetItem());
-            }
-            break;
-        }
+        case ID_VeriGenerateConditional:
+        case ID_VeriGenerateCase: hier_tree::PushGenerateBranches(item, &pending); break;
         case ID_VeriGenerateConstruct: {
             // A generate region adds no scope: its own defparams are the unit's.
             const Array *items = item->GetItems();
@@ -467,6 +455,25 @@ unsigned GenerateHolds(const VeriModuleItem *construct, unsigned any_unit)
 }
 
 } // namespace
+
+// An if generate's two branches or a case generate's items onto a walk's list of pending
+// items (other items add nothing).
+void hier_tree::PushGenerateBranches(const VeriModuleItem *item, Array *pending)
+{
+    if (!item) return;
+    if (item->GetClassId() == ID_VeriGenerateConditional) {
+        const VeriGenerateConditional *branch = static_cast<const VeriGenerateConditional *>(item);
+        pending->InsertLast(branch->GetThenItem());
+        pending->InsertLast(branch->GetElseItem());
+        return;
+    }
+    if (item->GetClassId() != ID_VeriGenerateCase) return;
+    const Array *cases = static_cast<const VeriGenerateCase *>(item)->GetCaseItems();
+    for (unsigned i = 0; cases && i < cases->Size(); i++) {
+        const VeriGenerateCaseItem *c = static_cast<const VeriGenerateCaseItem *>(cases->At(i));
+        if (c) pending->InsertLast(c->GetItem());
+    }
+}
 
 unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
 {

@@ -317,6 +317,8 @@ public:
     // evaluated under the node's values: paths below the node into its table, a path from
     // another top's name (or from its own top's, written below it) into the table kept for
     // the next pass. 0 after an error (reported).
+    // An if generate's branches or a case generate's items onto a walk's pending list.
+    static void PushGenerateBranches(const VeriModuleItem *item, Array *pending);
     static unsigned CollectDefparams(VeriInstanceHierTreeNode *node);
     // The same for the items of a scope of the node's unit (in_generate: a generated scope,
     // being expanded now, from whose path the keys start and below which they must stay;

@@ -348,13 +348,18 @@ void CollectMembers(const VeriModule *unit, const VeriIdDef *modport, Array *mem
     }
 }
 
+// The port declarations of a modport (null for anything else).
+const Array *ModportPortDecls(const VeriIdDef *modport)
+{
+    const VeriModuleItem *decl = modport ? modport->GetModuleItem() : nullptr;
+    return decl && decl->GetClassId() == ID_VeriModportDecl ? static_cast<const VeriModportDecl *>(decl)->GetModportPortDecls()
+                                                            : nullptr;
+}
+
 // Whether a modport imports or exports a task or function of its interface.
 unsigned HasMethod(const VeriIdDef *modport)
 {
-    const VeriModuleItem *decl = modport ? modport->GetModuleItem() : nullptr;
-    const Array *items = decl && decl->GetClassId() == ID_VeriModportDecl
-                             ? static_cast<const VeriModportDecl *>(decl)->GetModportPortDecls()
-                             : nullptr;
+    const Array *items = ModportPortDecls(modport);
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (item && (item->GetQualifier(VERI_IMPORT) || item->GetQualifier(VERI_EXPORT) || item->IsFunctionDecl() ||
@@ -783,10 +788,7 @@ private:
 // member).
 unsigned ExportsMethod(const VeriIdDef *modport)
 {
-    const VeriModuleItem *decl = modport ? modport->GetModuleItem() : nullptr;
-    const Array *items = decl && decl->GetClassId() == ID_VeriModportDecl
-                             ? static_cast<const VeriModportDecl *>(decl)->GetModportPortDecls()
-                             : nullptr;
+    const Array *items = ModportPortDecls(modport);
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (item && item->GetQualifier(VERI_EXPORT)) return 1;
