@@ -401,17 +401,24 @@ TEST(Hdlx2ElaborateTree, TypeParameters)
         "module sub #(parameter type T = logic) (input T a, output T y);\n  assign y = a + 1'b1;\nendmodule\n"
         "module two #(parameter type T1 = logic [7:0], parameter type T2 = logic [15:0])\n"
         "    (input [7:0] a, input [15:0] b, output [7:0] y, output [15:0] z);\n"
-        "  sub #(.T(T1)) s1 (.a(a), .y(y));\n  sub #(.T(T2)) s2 (.a(b), .y(z));\nendmodule\n";
+        "  sub #(.T(T1)) s1 (.a(a), .y(y));\n  sub #(.T(T2)) s2 (.a(b), .y(z));\nendmodule\n"
+        // A struct type handed down a recursion: each level's value is a struct declared anew.
+        "module chain #(parameter int N = 1, parameter type T = logic) (input T a, output T y);\n"
+        "  if (N > 1) begin : g\n    chain #(.N(N - 1), .T(T)) u (.a(a), .y(y));\n"
+        "  end else begin : l\n    m #(.T(T)) u (.a(a), .y(y));\n  end\nendmodule\n";
     const std::string ports = "module top (input [7:0] a, input [3:0] b, input [15:0] c, output [7:0] y, output [3:0] z,\n"
-                              "    output [7:0] w, output [3:0] x, output [7:0] q, output [15:0] r, output [5:0] s, output [5:0] t);\n";
+                              "    output [7:0] w, output [3:0] x, output [7:0] q, output [15:0] r, output [5:0] s, output [5:0] t,\n"
+                              "    output [4:0] e);\n";
     const ProofDesign design = {
         "type_parameters",
         units + ports +
             "  p #(8) p1 (.a(a), .y(y));\n  p #(4) p2 (.a(b), .y(z));\n  m #(.T(logic [7:0])) m1 (.a(a), .y(w));\n"
             "  m #(.T(logic [3:0])) m3 (.a(b), .y(x));\n  two t2 (.a(a), .b(c), .y(q), .z(r));\n"
-            "  q q1 (.a(a[5:0]), .y(s));\n  m #(.T(pk::w_t)) m4 (.a(c[5:0]), .y(t));\nendmodule\n",
+            "  q q1 (.a(a[5:0]), .y(s));\n  m #(.T(pk::w_t)) m4 (.a(c[5:0]), .y(t));\n"
+            "  typedef struct packed { logic [3:0] tag; logic par; } meta_t;\n"
+            "  chain #(.N(3), .T(meta_t)) c3 (.a(a[4:0]), .y(e));\nendmodule\n",
         ports + "  assign y = ~a;\n  assign z = ~b;\n  assign w = ~a;\n  assign x = ~b;\n  assign q = a + 8'd1;\n"
-                "  assign r = c + 16'd1;\n  assign s = ~a[5:0];\n  assign t = ~c[5:0];\nendmodule\n"};
+                "  assign r = c + 16'd1;\n  assign s = ~a[5:0];\n  assign t = ~c[5:0];\n  assign e = ~a[4:0];\nendmodule\n"};
     if (HasProgram("yosys")) {
         const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {design}, kTree);
         const std::string port_list = design.reference.substr(design.reference.find('(') + 1,
@@ -431,7 +438,7 @@ TEST(Hdlx2ElaborateTree, TypeParameters)
         std::vector<std::string> lines;
     };
     const Cells cells[] = {
-        {"m", 3, {"inst top.p1.u cell='m(T=logic_[7:0])' uses=2", "inst top.m1 cell='m(T=logic_[7:0])' uses=2",
+        {"m", 4, {"inst top.p1.u cell='m(T=logic_[7:0])' uses=2", "inst top.m1 cell='m(T=logic_[7:0])' uses=2",
                   "inst top.p2.u cell='m(T=logic_[3:0])' uses=2", "inst top.q1.u cell='m(T=logic_[5:0])' uses=2",
                   "inst top.m4 cell='m(T=logic_[5:0])' uses=2"}},
         {"sub", 2, {"inst top.t2.s1 cell='sub(T=logic_[7:0])' uses=1", "inst top.t2.s2 cell='sub(T=logic_[15:0])' uses=1"}},

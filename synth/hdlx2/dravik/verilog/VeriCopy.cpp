@@ -11,6 +11,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriAms.h"
+#include "VeriConstraint.h"
 #include "VeriCopy_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -487,13 +488,16 @@ VeriScope::VeriScope(const VeriScope &old, VeriMapForCopy &id_map)
     // 11. A copied upper scope takes this one as a child.
     if (_upper && _upper != old._upper) InsertChild(_upper, this);
     // 12. The child scopes. The scope of a design unit the copy does not hold (a unit below
-    // a compilation unit's scope) stays with that unit: no item of the copy would own it.
+    // a compilation unit's scope) stays with that unit, and so does the scope of a struct
+    // declared anew from this one's record (its type value owns it): no item of the copy
+    // would own either.
     if (old._children) {
         SetIterator iter;
         for (iter.First(old._children); SetItem *item = iter.Item(); iter.Next()) {
             const VeriScope *child = static_cast<const VeriScope *>(item->Key());
             const VeriIdDef *owner = child ? child->_owner : nullptr;
             if (owner && owner->IsModuleId() && !id_map.GetItem(owner)) continue;
+            if (child && (child->_flags & VeriRecordConstraint::kRedeclaredScope)) continue;
             CopyChildScope(child, id_map);
         }
     }
