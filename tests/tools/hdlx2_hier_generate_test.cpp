@@ -580,6 +580,44 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
     EXPECT_EQ(CountOf(refused.err, "illegal recursive instantiation of instance 'u' (VERI-1236)"), 1u) << refused.err;
     EXPECT_EQ(CountOf(refused.err, "ERROR"), 1u) << refused.err;
     EXPECT_TRUE(ReadFile(dir.File("self_net.v")).empty());
+    // An interface that instantiates itself: a countdown builds the same netlist on both
+    // roads; without one the instance is refused once on each road (the unit road used to
+    // copy the interface until the stack ran out, and at times crashed after the error).
+    const std::string own_countdown = "interface ifc #(parameter N = 3) (input logic i);\n  logic a;\n"
+                                      "  if (N > 0) begin : g\n    ifc #(N - 1) x (.i(i));\n    assign a = ~x.a;\n"
+                                      "  end else begin : l\n    assign a = i;\n  end\nendinterface\n"
+                                      "module top(input logic i, output logic y);\n  ifc #(3) t (.i(i));\n  assign y = t.a;\nendmodule\n";
+    WriteText(dir.File("own_countdown.sv"), own_countdown);
+    const ToolRun own_unit = RunElaborate(dir.File("own_countdown.sv"), "top", dir.File("own_unit.v"));
+    const ToolRun own_tree = RunElaborate(dir.File("own_countdown.sv"), "top", dir.File("own_tree.v"),
+                                          {"--set", "hierarchy_tree_based_elaboration=1"});
+    EXPECT_EQ(own_unit.status, 0) << own_unit.err;
+    EXPECT_EQ(own_tree.status, 0) << own_tree.err;
+    EXPECT_EQ(ReadFile(dir.File("own_unit.v")), ReadFile(dir.File("own_tree.v")));
+    // Three inversions of i.
+    EXPECT_NE(ReadFile(dir.File("own_unit.v")).find("not (y, i)"), std::string::npos) << ReadFile(dir.File("own_unit.v"));
+    struct Holder {
+        const char *name, *source;
+    };
+    const Holder holders[] = {
+        {"direct", "interface ifc;\n  logic a;\n  ifc l ();\nendinterface\n"},
+        {"in_generate", "interface ifc #(parameter N = 2);\n  logic a;\n  if (N > 0) begin : g\n    ifc #(N) l ();\n  end\nendinterface\n"},
+    };
+    for (const Holder &h : holders) {
+        const std::string path = dir.File(std::string(h.name) + ".sv");
+        WriteText(path, std::string(h.source) + "module top(output logic y);\n  ifc l ();\n  assign y = l.a;\nendmodule\n");
+        const struct {
+            std::vector<std::string> args;
+            const char *message;
+        } roads[] = {{{}, "illegal recursive interface instantiation of 'ifc' (VERI-1261)"},
+                     {{"--set", "hierarchy_tree_based_elaboration=1"}, "illegal recursive instantiation of instance 'l' (VERI-1236)"}};
+        for (const auto &road : roads) {
+            const ToolRun run = RunElaborate(path, "top", dir.File(std::string(h.name) + "_net.v"), road.args);
+            EXPECT_EQ(run.status, 1) << h.name << run.err;
+            EXPECT_EQ(CountOf(run.err, road.message), 1u) << h.name << run.err.substr(0, 2000);
+            EXPECT_EQ(CountOf(run.err, "stack overflow"), 0u) << h.name << run.err.substr(0, 2000);
+        }
+    }
 }
 
 // Defparams reach the instances of interfaces on both roads: those written in the interface

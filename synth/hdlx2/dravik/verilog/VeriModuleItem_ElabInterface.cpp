@@ -888,8 +888,41 @@ void ConnectImplicitly(const VeriIdDef *formal, const VeriExpression *at, VeriSc
 
 // One interface instance (or one element of an array of them): its members' nets, its ports
 // driven by their actuals, its items elaborated under its name.
+// The (interface library, parameter-value key) pairs whose instances are being elaborated,
+// outermost first: an instance of one of them inside is a recursive instantiation. The key
+// names the interface: an instance inside an interface names the copy its instance made.
+Array *s_active_elements = nullptr;
+
+void ElaborateInstanceElementOf(Netlist *netlist, const VeriIdDef *inst, const char *name, const VeriModule *origin,
+                                const Map *values);
+
 void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const char *name, const VeriModule *origin,
                               const Map *values)
+{
+    char *key = VeriNode::CreateUnitCellName(origin->Name(), values, origin, 2);
+    for (unsigned i = 0; s_active_elements && i + 1 < s_active_elements->Size(); i += 2) {
+        if (s_active_elements->At(i) == origin->GetLibrary() && Strings::equal(static_cast<const char *>(s_active_elements->At(i + 1)), key)) {
+            inst->Error("illegal recursive %s instantiation of '%s'", VeriNode::PrintToken(origin->GetKeyword()),
+                        origin->Name());
+            Strings::free(key);
+            return;
+        }
+    }
+    if (!s_active_elements) s_active_elements = new Array(8);
+    s_active_elements->InsertLast(origin->GetLibrary());
+    s_active_elements->InsertLast(key);
+    ElaborateInstanceElementOf(netlist, inst, name, origin, values);
+    s_active_elements->Remove(s_active_elements->Size() - 1);
+    s_active_elements->Remove(s_active_elements->Size() - 1);
+    Strings::free(key);
+    if (!s_active_elements->Size()) {
+        delete s_active_elements;
+        s_active_elements = nullptr;
+    }
+}
+
+void ElaborateInstanceElementOf(Netlist *netlist, const VeriIdDef *inst, const char *name, const VeriModule *origin,
+                                const Map *values)
 {
     Owner *owner = Claim(inst, name, origin, nullptr, values);
     if (!owner) return;
