@@ -908,6 +908,13 @@ void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const cha
             return;
         }
     }
+    // Nested as deep as units may be.
+    const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
+    if ((s_active_elements && (int)(s_active_elements->Size() / 2) > limit) || !VeriNode::StackHasRoom()) {
+        inst->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", origin->Name(), limit);
+        Strings::free(key);
+        return;
+    }
     if (!s_active_elements) s_active_elements = new Array(8);
     s_active_elements->InsertLast(origin->GetLibrary());
     s_active_elements->InsertLast(key);
