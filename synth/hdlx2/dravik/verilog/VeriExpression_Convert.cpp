@@ -58,8 +58,17 @@ VeriExpression *VeriPortConnect::ConvertToAssignmentPattern(const VeriTypeInfo *
 
 VeriExpression *VeriQuestionColon::ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned)
 {
-    if (_then_expr) _then_expr = _then_expr->ConvertToAssignmentPattern(target, 1);
-    if (_else_expr) _else_expr = _else_expr->ConvertToAssignmentPattern(target, 1);
+    // An else chain (a ? x : b ? y : ...) in a loop: each conditional stays in its place.
+    for (VeriQuestionColon *link = this; link;) {
+        if (link->_then_expr) link->_then_expr = link->_then_expr->ConvertToAssignmentPattern(target, 1);
+        VeriExpression *rest = link->_else_expr;
+        if (rest && rest->GetClassId() == ID_VeriQuestionColon) {
+            link = static_cast<VeriQuestionColon *>(rest);
+            continue;
+        }
+        if (rest) link->_else_expr = rest->ConvertToAssignmentPattern(target, 1);
+        link = nullptr;
+    }
     return this;
 }
 
