@@ -339,8 +339,13 @@ unsigned IsRealLeaf(const VeriExpression *expr, VeriConstEvalFrame *frame, unsig
                    ? VeriExpression::HasRealOperand(expr->GetArg(), frame)
                    : 0;
     case ID_VeriQuestionColon:
-        return VeriExpression::HasRealOperand(expr->GetThenExpression(), frame) ||
-               VeriExpression::HasRealOperand(expr->GetElseExpression(), frame);
+        // An else chain (a ? x : b ? y : ...) in a loop.
+        for (const VeriExpression *link = expr;;) {
+            if (VeriExpression::HasRealOperand(link->GetThenExpression(), frame)) return 1;
+            const VeriExpression *rest = link->GetElseExpression();
+            if (!rest || rest->GetClassId() != ID_VeriQuestionColon) return VeriExpression::HasRealOperand(rest, frame);
+            link = rest;
+        }
     case ID_VeriMinTypMaxExpr: return VeriExpression::HasRealOperand(expr->AsMinTypMaxExpr()->GetTypExpr(), frame);
     case ID_VeriCast: {
         const VeriExpression *type = expr->GetTargetType();
