@@ -15,17 +15,9 @@
 
 using namespace vhdl_print;
 
-unsigned VhdlIdDef::IsImplicitLabel() const { return IsLabel() && _name && _name[0] == '_' ? 1 : 0; }
-
 namespace {
 
-// vhdl_do_not_print_implicit_labels, read until it is first found set and kept from then on.
-unsigned LeavesOutImplicitLabels()
-{
-    static unsigned set = 0;
-    if (!set && RuntimeVariables::GetInt("vhdl_do_not_print_implicit_labels")) set = 1;
-    return set;
-}
+unsigned LeavesOutImplicitLabels() { return RuntimeVariables::GetInt("vhdl_do_not_print_implicit_labels") ? 1 : 0; }
 
 // The indent, the comments before the statement and, unless left out, its label.
 void OpenStatement(const VhdlTreeNode &node, const VhdlIdDef *label, unsigned postponed, std::ostream &out,
