@@ -192,6 +192,39 @@ TEST_F(VhdlPrinterTest, MadeUpLabelsAreMarkedAndLeftOutWhileAsked)
     RuntimeVariables::SetInt("vhdl_do_not_print_implicit_labels", 0);
 }
 
+// A map breaks after every limit-th association, the limit read at each print.
+TEST_F(VhdlPrinterTest, MapsBreakAtTheLimitInForceWhenPrinted)
+{
+    const char text[] = "entity leaf is port (p0, p1, p2, p3 : in bit := '0'); end entity;\n"
+                        "architecture a of leaf is begin end architecture;\n"
+                        "entity top is end entity;\narchitecture a of top is\n    signal s : bit;\nbegin\n"
+                        "    u : entity work.leaf port map (p0 => s, p1 => s, p2 => s, p3 => s);\nend architecture;\n";
+    ASSERT_EQ(AnalyzeText("maps.vhd", text, 0), 1u);
+    const VhdlPrimaryUnit *top = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("top");
+    ASSERT_NE(top, nullptr);
+    const VhdlSecondaryUnit *arch = top->GetSecondaryUnit("a");
+    ASSERT_NE(arch, nullptr);
+    const int saved = RuntimeVariables::GetInt("vhdl_print_max_comma_list_count");
+    const struct {
+        int limit;
+        const char *map;
+    } rows[] = {
+        {2, "port map (p0 => s, p1 => s, \n        p2 => s, p3 => s);"},
+        {10, "port map (p0 => s, p1 => s, p2 => s, p3 => s);"},
+        {1, "port map (\n        p0 => s, \n        p1 => s, \n        p2 => s, \n        p3 => s);"},
+        {2, "port map (p0 => s, p1 => s, \n        p2 => s, p3 => s);"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.limit);
+        RuntimeVariables::SetInt("vhdl_print_max_comma_list_count", row.limit);
+        char *printed = VhdlTreeNode::PrettyPrintToString(arch);
+        const std::string out(printed ? printed : "");
+        Strings::free(printed);
+        EXPECT_NE(out.find(row.map), std::string::npos) << out;
+    }
+    RuntimeVariables::SetInt("vhdl_print_max_comma_list_count", saved);
+}
+
 // Runs the work on a thread of the stack size.
 void OnStackOf(size_t bytes, const std::function<void()> &work)
 {
