@@ -22,6 +22,7 @@
 #include "hdb.h"
 #include "hdlx2_analyzer.h"
 #include "hdlx2_analyzer_impl.h"
+#include "hdlx2_ipxact_printer.h"
 #include "main_env.h"
 #include "host_test.h"
 #include "msg.h"
@@ -340,6 +341,39 @@ TEST_F(AnalyzerTest, ConditionalAnalysisIdentifiers)
     }
     std::unique_ptr<BASEX_ANALYZER> clone(analyzer.clone(nullptr));
     EXPECT_FALSE(static_cast<HDLX2_ANALYZER *>(clone.get())->may_use_vhdl_cond_analysis());
+}
+
+// The port dump's frame: three lines, a file element per existing file (empty for a type it does
+// not read), the closing line; nothing to analyse answers true, an output it cannot create false.
+TEST_F(AnalyzerTest, PortDumpWritesItsFrameForAnyList)
+{
+    const std::string text = Write("notes.txt", "not a design\n");
+    const std::string missing = dir + "/missing.v";
+    const struct {
+        const char *name;
+        std::vector<std::pair<std::string, FIO_FILE_TYPE>> files;
+        std::vector<std::string> middle;  // the lines between line 3 and line 14
+    } rows[] = {
+        {"empty list", {}, {}},
+        {"missing file", {{missing, FIO_FILE_TYPE(8)}}, {}},
+        {"unread type", {{text, FIO_FILE_TYPE(3)}}, {"\t<file name=\"" + text + "\" >", "\t</file>"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string out = dir + "/ports.xml";
+        EXPECT_TRUE(new_dravik::HDLX2_DUMP_HDL_PORT_INTERFACE::dump_xml(row.files, out));
+        std::ifstream in(out);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 4u + row.middle.size());
+        EXPECT_EQ(lines[0].rfind("<kalvane version=\"", 0), 0u) << lines[0];
+        EXPECT_EQ(lines[0].substr(lines[0].size() - 3), "\"/>");
+        EXPECT_EQ(lines[1].rfind("<generation_time>", 0), 0u) << lines[1];
+        EXPECT_EQ(lines[2], "<ip_port_diff_info>");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end() - 1), row.middle);
+        EXPECT_EQ(lines.back(), "</ip_port_diff_info>");
+    }
+    EXPECT_FALSE(new_dravik::HDLX2_DUMP_HDL_PORT_INTERFACE::dump_xml({}, dir + "/no/such/dir/ports.xml"));
 }
 
 // The driver's tables: every row names a message or variable once where it must.
