@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Array.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "basex.h"
@@ -422,6 +424,29 @@ TEST_F(AnalyzerTest, ThePortDumpLeavesTheAnalyserWhole)
         host_test_set_library_path(2, dir + "/lib");
         ASSERT_TRUE(new_dravik::HDLX2_DUMP_HDL_PORT_INTERFACE::dump_xml({{vhdl, FIO_FILE_TYPE(7)}}, dir + xml));
         EXPECT_EQ(vhdl_type_of(dir + xml), "std_logic");
+    }
+}
+
+// Host directories that are empty are not registered (an include would go to the file-system
+// root): a list's blank piece registers nothing, the directories before it are registered.
+TEST_F(AnalyzerTest, EmptyHostDirectoriesAreNotRegistered)
+{
+    ASSERT_EQ(::mkdir((dir + "/inc").c_str(), 0777), 0);
+    Write("inc/x.vh", "wire from_include;\n");
+    host_test_set_user_library_paths(dir + "/inc; ;");
+    HDB_NAMESPACE *ns = hdb_get_project_namespace();
+    std::vector<BASEX_SRC_FILE *> files{File(Write("i.v", "module i;\n`include \"x.vh\"\nendmodule\n"))};
+    HDLX2_ANALYZER analyzer;
+    BASEX_ANALYZE_INFO info;
+    EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&info, ns, &files, nullptr));
+    EXPECT_EQ(Names(info), std::vector<std::string>{"i"});
+    // The ordering forgets its directories at the end of the call; the reader keeps them.
+    for (const Array *dirs : {veri_file::GetIncludeDirs()}) {
+        std::vector<std::string> names;
+        for (unsigned k = 0; dirs && k < dirs->Size(); k++)
+            names.push_back(dirs->At(k) ? static_cast<const char *>(dirs->At(k)) : "(null)");
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string()), 0) << ::testing::PrintToString(names);
+        EXPECT_EQ(std::count(names.begin(), names.end(), dir + "/inc"), 1) << ::testing::PrintToString(names);
     }
 }
 
