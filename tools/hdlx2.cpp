@@ -7,13 +7,14 @@
 // on standard error and the others on standard output (all of them on standard error while
 // --print - writes the text there). -y, -v and --libext fill the
 // command-line user library, which supplies the units still missing after the files; -l lists
-// the analysed units and the top units; --print writes the work library back as source text;
+// the analysed units and the top units; --print writes the libraries back as source text;
 // --vhdl-tokens prints the tokens of the VHDL files instead of analysing; --macro-usage prints
 // the macro events the reader reported; --post-host-message posts host messages built by the
 // catalogue (hdlx2_host_messages.cpp). File lists (-f, -F) and the command line are read by
 // hdlx2_args.cpp. The options of the host stand-in (host_options.h) set up the host's
 // settings, project and debug log. Every source file is read through the integration layer's
 // input stream. Exit status: 0 when no error was reported, 1 when one was, 2 for a usage error.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -191,9 +192,9 @@ std::string UsageText()
         "                           source file the library made, 'ordered PATH library=LIB\n"
         "                           version=V' per file of the host's ordered list\n"
         "      --port-xml FILE      only write the port interfaces of the files' units to FILE\n"
-        "      --print FILE         after analysis, print the work library as source text to\n"
-        "                           FILE, not an input file ('-': standard output, and every\n"
-        "                           message on standard error)\n"
+        "      --print FILE         after analysis, print the libraries analysed into as source\n"
+        "                           text to FILE, not an input file ('-': standard output, and\n"
+        "                           every message on standard error)\n"
         "      --set NAME=VALUE     set the runtime variable NAME (integer or text) before analysis\n"
         "                           (repeatable; a variable the analyser sets draws a warning)\n"
         "      --message-type ID=TYPE\n"
@@ -724,22 +725,58 @@ private:
 
 }  // namespace
 
-// Prints the work library to its file as it goes, or to standard output after the messages of
-// the printing; answers false when the file cannot be written or the printing reported an error
-// (a node too deep to print is left out).
+namespace {
+
+// The libraries the run analysed into, in a stable order: those of the given files in the order
+// they first appear, the work library, then the library of the discovered files. Only those
+// holding units.
+std::vector<std::string> PrintedLibraries(const Options &options)
+{
+    std::vector<std::string> names;
+    const auto add = [&](const std::string &name) {
+        if (std::find(names.begin(), names.end(), name) != names.end()) return;
+        const VeriLibrary *verilog = veri_file::GetLibrary(name.c_str());
+        const VhdlLibrary *vhdl = vhdl_file::GetLibrary(name.c_str(), 0);
+        const Map *modules = verilog ? verilog->GetModuleTable() : nullptr;
+        if ((modules && modules->Size()) || (vhdl && vhdl->NumOfPrimUnits())) names.push_back(name);
+    };
+    for (size_t i = 0; i < options.files.size(); i++) add(LibraryOfFile(options, i));
+    add(options.work);
+    if (!options.discover_dirs.empty()) add("mervel_work");
+    return names;
+}
+
+}  // namespace
+
+// Prints the libraries the run analysed into to the file as it goes, or to standard output after
+// the messages of the printing; answers false when the file cannot be written or the printing
+// reported an error (a node too deep to print is left out). Each library prints its Verilog
+// units, then its VHDL units in the order they were analysed; when there are several, a comment
+// naming the library comes first.
 bool PrintWorkLibrary(const Options &options)
 {
     const unsigned errors_before = MessagePrinter::TotalErrorCount();
     VeriTreeNode::ResetPrinterState();
-    VeriLibrary *library = veri_file::GetLibrary(options.work.c_str());
     // After static elaboration the print is the elaborated design.
     auto print = [&](std::ostream &out) {
-        if (HasElaboratedDesign()) PrintElaboratedDesign(out, options.work);
-        else if (library) library->PrettyPrint(out, 0);
-        // The VHDL units of the work library follow, in the order they were analysed.
-        if (HasElaboratedDesign()) return;
-        if (const VhdlLibrary *vhdl_library = vhdl_file::GetLibrary(options.work.c_str(), 0))
-            vhdl_library->PrettyPrint(out, 0);
+        if (HasElaboratedDesign()) {
+            PrintElaboratedDesign(out, options.work);
+            return;
+        }
+        const std::vector<std::string> names = PrintedLibraries(options);
+        for (const std::string &name : names) {
+            const VeriLibrary *verilog = veri_file::GetLibrary(name.c_str());
+            const Map *modules = verilog ? verilog->GetModuleTable() : nullptr;
+            if (modules && modules->Size()) {
+                if (names.size() > 1) out << "// library " << name << "\n";
+                verilog->PrettyPrint(out, 0);
+            }
+            const VhdlLibrary *vhdl = vhdl_file::GetLibrary(name.c_str(), 0);
+            if (vhdl && vhdl->NumOfPrimUnits()) {
+                if (names.size() > 1) out << "-- library " << name << "\n";
+                vhdl->PrettyPrint(out, 0);
+            }
+        }
     };
     if (options.print_file == "-") {
         std::ostringstream text;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Array.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "basex.h"
@@ -22,6 +24,7 @@
 #include "hdb.h"
 #include "hdlx2_analyzer.h"
 #include "hdlx2_analyzer_impl.h"
+#include "hdlx2_ipxact_printer.h"
 #include "main_env.h"
 #include "host_test.h"
 #include "msg.h"
@@ -340,6 +343,139 @@ TEST_F(AnalyzerTest, ConditionalAnalysisIdentifiers)
     }
     std::unique_ptr<BASEX_ANALYZER> clone(analyzer.clone(nullptr));
     EXPECT_FALSE(static_cast<HDLX2_ANALYZER *>(clone.get())->may_use_vhdl_cond_analysis());
+}
+
+// The port dump's frame: three lines, a file element per existing file (empty for a type it does
+// not read), the closing line; nothing to analyse answers true, an output it cannot create false.
+TEST_F(AnalyzerTest, PortDumpWritesItsFrameForAnyList)
+{
+    const std::string text = Write("notes.txt", "not a design\n");
+    const std::string missing = dir + "/missing.v";
+    const struct {
+        const char *name;
+        std::vector<std::pair<std::string, FIO_FILE_TYPE>> files;
+        std::vector<std::string> middle;  // the lines between line 3 and line 14
+    } rows[] = {
+        {"empty list", {}, {}},
+        {"missing file", {{missing, FIO_FILE_TYPE(8)}}, {}},
+        {"unread type", {{text, FIO_FILE_TYPE(3)}}, {"\t<file name=\"" + text + "\" >", "\t</file>"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string out = dir + "/ports.xml";
+        EXPECT_TRUE(new_dravik::HDLX2_DUMP_HDL_PORT_INTERFACE::dump_xml(row.files, out));
+        std::ifstream in(out);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 4u + row.middle.size());
+        EXPECT_EQ(lines[0].rfind("<kalvane version=\"", 0), 0u) << lines[0];
+        EXPECT_EQ(lines[0].substr(lines[0].size() - 3), "\"/>");
+        EXPECT_EQ(lines[1].rfind("<generation_time>", 0), 0u) << lines[1];
+        EXPECT_EQ(lines[2], "<ip_port_diff_info>");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end() - 1), row.middle);
+        EXPECT_EQ(lines.back(), "</ip_port_diff_info>");
+    }
+    EXPECT_FALSE(new_dravik::HDLX2_DUMP_HDL_PORT_INTERFACE::dump_xml({}, dir + "/no/such/dir/ports.xml"));
+}
+
+// The port dump after an analysis: the analyser's per-id severities survive it (the dump puts
+// back only the overrides of its own), the units it removes are registered again when made
+// anew, and after the static-data cleanup a second dump loads the standard libraries again.
+TEST_F(AnalyzerTest, ThePortDumpLeavesTheAnalyserWhole)
+{
+    ASSERT_EQ(::mkdir((dir + "/lib").c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir((dir + "/lib/ieee").c_str(), 0777), 0);
+    Write("lib/ieee/std_logic_1164.vhd", "package std_logic_1164 is\n"
+                                         "  type std_ulogic is ('U', 'X', '0', '1', 'Z', 'W', 'L', 'H', '-');\n"
+                                         "  subtype std_logic is std_ulogic;\nend package;\n");
+    const std::string vhdl = Write("e.vhd", "library ieee;\nuse ieee.std_logic_1164.all;\n"
+                                            "entity e is port (d : in std_logic); end entity;\n");
+    const std::string verilog = Write("a.v", "module a(input x); endmodule\n");
+    host_test_set_library_path(2, dir + "/lib");
+    HDB_NAMESPACE *ns = hdb_get_project_namespace();
+    std::vector<BASEX_SRC_FILE *> files{File(verilog)};
+    HDLX2_ANALYZER analyzer;
+    BASEX_ANALYZE_INFO first;
+    ASSERT_TRUE(analyzer.auto_discover_and_analyze_files(&first, ns, &files, nullptr));
+    EXPECT_EQ(Names(first), std::vector<std::string>{"a"});
+    // Ids the analyser re-grades: a warning, an error and an ignored one.
+    const std::pair<const char *, MessageType> graded[] = {
+        {"VERI-1011", MESSAGE_WARNING}, {"VERI-2334", MESSAGE_ERROR}, {"VERI-1380", MESSAGE_IGNORE}};
+    for (const auto &[id, type] : graded) EXPECT_EQ(MessagePrinter::GetTypeOfId(id), type) << id;
+    const auto vhdl_type_of = [&](const std::string &xml) {
+        std::ifstream in(xml);
+        std::stringstream text;
+        text << in.rdbuf();
+        const size_t at = text.str().find("<vhdl_port_type>");
+        return at == std::string::npos ? std::string() : text.str().substr(at + 16, text.str().find('<', at + 16) - at - 16);
+    };
+    ASSERT_TRUE(new_dravik::HDLX2_DUMP_HDL_PORT_INTERFACE::dump_xml({{verilog, FIO_FILE_TYPE(8)}}, dir + "/v.xml"));
+    for (const auto &[id, type] : graded) EXPECT_EQ(MessagePrinter::GetTypeOfId(id), type) << id << " after the dump";
+    for (const MessageType type : {MESSAGE_WARNING, MESSAGE_INFO, MESSAGE_COMMENT})
+        EXPECT_EQ(MessagePrinter::GetTypeOfType(type), MessageType(0)) << type;
+    // The dump removed every Verilog unit: the one analysed again is new.
+    BASEX_ANALYZE_INFO again;
+    ASSERT_TRUE(analyzer.auto_discover_and_analyze_files(&again, ns, &files, nullptr));
+    EXPECT_EQ(Names(again), std::vector<std::string>{"a"});
+    // Each dump after a cleanup finds the standard library's types.
+    for (const char *xml : {"/one.xml", "/two.xml"}) {
+        SCOPED_TRACE(xml);
+        HDLX2_ANALYZER::delete_all_hdlx_static_data();
+        host_test_set_library_path(2, dir + "/lib");
+        ASSERT_TRUE(new_dravik::HDLX2_DUMP_HDL_PORT_INTERFACE::dump_xml({{vhdl, FIO_FILE_TYPE(7)}}, dir + xml));
+        EXPECT_EQ(vhdl_type_of(dir + xml), "std_logic");
+    }
+}
+
+// Host directories that are empty are not registered (an include would go to the file-system
+// root): a list's blank piece registers nothing, the directories before it are registered.
+TEST_F(AnalyzerTest, EmptyHostDirectoriesAreNotRegistered)
+{
+    ASSERT_EQ(::mkdir((dir + "/inc").c_str(), 0777), 0);
+    Write("inc/x.vh", "wire from_include;\n");
+    host_test_set_user_library_paths(dir + "/inc; ;");
+    HDB_NAMESPACE *ns = hdb_get_project_namespace();
+    std::vector<BASEX_SRC_FILE *> files{File(Write("i.v", "module i;\n`include \"x.vh\"\nendmodule\n"))};
+    HDLX2_ANALYZER analyzer;
+    BASEX_ANALYZE_INFO info;
+    EXPECT_TRUE(analyzer.auto_discover_and_analyze_files(&info, ns, &files, nullptr));
+    EXPECT_EQ(Names(info), std::vector<std::string>{"i"});
+    // The ordering forgets its directories at the end of the call; the reader keeps them.
+    for (const Array *dirs : {veri_file::GetIncludeDirs()}) {
+        std::vector<std::string> names;
+        for (unsigned k = 0; dirs && k < dirs->Size(); k++)
+            names.push_back(dirs->At(k) ? static_cast<const char *>(dirs->At(k)) : "(null)");
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string()), 0) << ::testing::PrintToString(names);
+        EXPECT_EQ(std::count(names.begin(), names.end(), dir + "/inc"), 1) << ::testing::PrintToString(names);
+    }
+}
+
+// A copy of an entity record holds no elaborator: deleting both deletes the original's once.
+TEST_F(AnalyzerTest, ACopiedEntityOwnsNoElaborator)
+{
+    static int deleted = 0;
+    struct Counted : BASEX_ELABORATOR {
+        ~Counted() override { deleted++; }
+    };
+    HDB_NAMESPACE *ns = hdb_get_project_namespace();
+    std::vector<BASEX_SRC_FILE *> files{File(Write("c.v", "module c; endmodule\n"))};
+    HDLX2_ANALYZER analyzer;
+    BASEX_ANALYZE_INFO info;
+    ASSERT_TRUE(analyzer.auto_discover_and_analyze_files(&info, ns, &files, nullptr));
+    ASSERT_EQ(ns->get_entities().size(), 1u);
+    HDB_DESIGN_UNIT *original = ns->get_entities()[0];
+    ASSERT_NE(original->dynamic_cast_to_HDLX_ENTITY(), nullptr);
+    original->set_elaborator(new Counted);
+    deleted = 0;
+    std::unique_ptr<HDB_DESIGN_UNIT> copy(original->clone());
+    ASSERT_NE(copy->dynamic_cast_to_HDLX_ENTITY(), nullptr);
+    EXPECT_EQ(copy->get_elaborator(), nullptr);
+    EXPECT_EQ(copy->get_name(), "c");
+    copy.reset();
+    EXPECT_EQ(deleted, 0);
+    EXPECT_TRUE(original->delete_elaborator());
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(original->get_elaborator(), nullptr);
 }
 
 // The driver's tables: every row names a message or variable once where it must.

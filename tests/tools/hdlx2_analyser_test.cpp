@@ -235,8 +235,10 @@ TEST_F(Hdlx2Analyser, FileListsAndTheCommandLineReadAlike)
     const std::string command_line =
         "'$HDLX2_LIST_DIR/sp ace/sp.v' src/iu.v +incdir+inc+src +define+A=1+B=2 src/user.v -y ydir -v vlib.v";
     const std::string plain = "'sp ace/sp.v' src/iu.v -I inc -D A=1 -D B=2 src/user.v -y ydir +libext+.v -v vlib.v";
+    // A list naming another: -F's paths stay relative to the inner list's directory.
+    Write("outer/nest.f", "-F ../sub/forms.F\n");
     for (const std::string &args : {std::string("-l -f forms.f"), std::string("-l -F sub/forms.F"), "-l " + command_line,
-                                    "-l " + plain}) {
+                                    "-l " + plain, std::string("-l -F outer/nest.f")}) {
         SCOPED_TRACE(args);
         const ToolRun run = Run(args);
         EXPECT_EQ(run.status, 0) << run.out << run.err;

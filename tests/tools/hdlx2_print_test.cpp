@@ -18,6 +18,13 @@ const char *const kSource = "module m(input a, output y); assign y = ~a; wire [7
 const char *const kPrinted =
     "\nmodule m (\n    input a, \n    output y) ;\n    assign y = (~a) ; \n    wire [7:0] w = 8'h05 ; \nendmodule\n\n\n";
 
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
 class Hdlx2Print : public testing::Test {
 protected:
     void SetUp() override
@@ -249,6 +256,77 @@ TEST_F(Hdlx2Print, LongChainsPrintToTextThatReadsBackToItself)
         EXPECT_EQ(round.status, 0) << round.err;
         EXPECT_EQ(Read(again), printed);
     }
+}
+
+// Every library the run analysed into prints: those of the files in the order they first appear,
+// the work library, the library of discovered files; each with its Verilog then its VHDL units,
+// under a comment naming it when there are several. Each library's text read back into that
+// library prints the same again, and both roads print alike.
+TEST_F(Hdlx2Print, EveryLibraryTheRunAnalysedIntoPrints)
+{
+    const auto write = [&](const std::string &name, const std::string &text) {
+        const std::string path = _dir + "/" + name;
+        RunShell("mkdir -p \"$(dirname '" + path + "')\"");
+        std::ofstream(path) << text;
+    };
+    write("p.vhd", "package p is\n    constant c : integer := 3;\nend package;\n");
+    write("e.vhd", "library lib;\nuse lib.p.all;\nentity e is port (a : out integer); end entity;\n"
+                   "architecture x of e is begin a <= c; end architecture;\n");
+    write("q.vhd", "package q is\n    constant d : integer := 4;\nend package;\n");
+    write("sub.v", "module sub(output y); assign y = 1'b1; endmodule\n");
+    write("top.v", "module top(output y); sub u(.y(y)); found f(); endmodule\n");
+    write("disc/found.v", "module found; endmodule\n");
+    // The comment lines naming libraries, in the order printed.
+    const auto headers = [](const std::string &text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("// library ", 0) == 0 || line.rfind("-- library ", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    const struct {
+        std::string args;
+        std::vector<std::string> headers;
+    } rows[] = {
+        {"-w lib p.vhd sub.v -w work e.vhd top.v",
+         {"// library lib", "-- library lib", "// library work", "-- library work"}},
+        {"--kernel -w lib p.vhd sub.v -w work e.vhd top.v",
+         {"// library lib", "-- library lib", "// library work", "-- library work"}},
+        // First appearance decides, not the order of analysis; -w work last names the work
+        // library, which holds nothing of its own here.
+        {"-w other q.vhd -w lib p.vhd -w other e.vhd -w work", {"-- library other", "-- library lib"}},
+        {"--discover disc top.v sub.v", {"// library work", "// library mervel_work"}},
+        // One library: no comment.
+        {"top.v sub.v", {}},
+        {"-w lib p.vhd", {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.args);
+        const ToolRun run = RunShell("cd '" + _dir + "' && '" + ToolPath() + "' " + row.args + " --print -");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(headers(run.out), row.headers) << run.out;
+        // Each unit prints when its file was given (found.v through --discover).
+        const std::pair<const char *, const char *> units[] = {
+            {"package p is", "p.vhd"}, {"package q is", "q.vhd"},   {"entity e is", "e.vhd"},
+            {"architecture x of e is", "e.vhd"}, {"module sub (", "sub.v"}, {"module top (", "top.v"},
+            {"module found ;", "--discover"}};
+        for (const auto &[unit, file] : units)
+            EXPECT_EQ(Count(run.out, unit), row.args.find(file) != std::string::npos ? 1u : 0u) << unit << "\n" << run.out;
+    }
+    // Split into one file per library and language, read back into the libraries, printed alike.
+    const ToolRun first = RunShell("cd '" + _dir + "' && '" + ToolPath() + "' -w lib p.vhd sub.v -w work e.vhd top.v --print -");
+    ASSERT_EQ(first.status, 0) << first.err;
+    std::istringstream in(first.out);
+    std::string file;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("// library ", 0) == 0) file = "back_" + line.substr(11) + ".v";
+        else if (line.rfind("-- library ", 0) == 0) file = "back_" + line.substr(11) + ".vhd";
+        else if (!file.empty()) std::ofstream(_dir + "/" + file, std::ios::app) << line << "\n";
+    }
+    const ToolRun again = RunShell("cd '" + _dir + "' && '" + ToolPath() +
+                                   "' -w lib back_lib.vhd back_lib.v -w work back_work.vhd back_work.v --print -");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, first.out);
 }
 
 TEST_F(Hdlx2Print, UnwritableFileIsReported)

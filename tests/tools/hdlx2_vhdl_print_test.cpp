@@ -596,6 +596,57 @@ std::string Times(const std::string &text, unsigned count)
     return all;
 }
 
+// Comments after the end of every construct that holds others, and after the last port.
+const char kCommentsAfterEnds[] = R"(entity e2 is
+    port (a : in bit; -- pa
+          b : out bit -- pb
+    ); -- port end
+end entity; -- e2 end
+architecture rtl of e2 is
+    type rec is record -- rec
+        x : integer; -- x
+    end record; -- rec end
+    component c is -- comp
+        port (p : in bit); -- cp
+    end component; -- comp end
+    function f(p : integer) return integer is -- f
+    begin
+        return p; -- ret
+    end function; -- f end
+    signal s : bit; -- s
+begin
+    process (a) -- proc
+        variable v : integer; -- v
+    begin
+        if a = '1' then -- cond
+            v := 1; -- one
+        end if; -- if end
+        case v is -- case
+            when 1 => null; -- w1
+            when others => null; -- w2
+        end case; -- case end
+        for i in 0 to 3 loop -- loop
+            v := v + i; -- add
+        end loop; -- loop end
+        while v > 0 loop -- while
+            v := v - 1;
+        end loop; -- while end
+    end process; -- proc end
+    blk : block -- blk
+    begin
+        s <= a; -- assign
+    end block; -- blk end
+    g : for i in 0 to 1 generate -- gen
+    begin
+        s <= a; -- in gen
+    end generate; -- gen end
+    ig : if true generate -- ig
+        s <= a;
+    end generate; -- ig end
+    b <= s; -- last
+end architecture; -- arch end
+)";
+
 // Comments after nearly every kind of line: ports, fields, parameters, call arguments, map
 // associations, branches, alternatives, selections.
 const char kCommentsEverywhere[] = R"(-- head
@@ -966,28 +1017,46 @@ end architecture;
 TEST_F(VhdlPrintTest, CommentsEverywherePrintValidTextThatSettles)
 {
     // A comment printed after a node ends its line, so what follows goes to the next line: the
-    // print stays valid VHDL. A comment may move to another node once; the second print is then
-    // a fixed point.
+    // print stays valid VHDL. Each comment prints where it reads back onto the same node, so the
+    // first print is already a fixed point.
     const std::string args = "--vhdl-std 2008 --set vhdl_preserve_comments=1 ";
-    ToolRun run = Run(args + Quote(Write("everywhere.vhd", kCommentsEverywhere)) + " --print p1.vhd");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Problems(run), "");
-    const std::string printed = hdlx2_test::ReadFile(_dir + "/p1.vhd");
-    for (const char *comment : {"-- head", "-- lib", "-- pa", "-- after leaf", "-- sigs", "-- rec", "-- field x",
-                                "-- f body", "-- plus", "-- one", "-- two", "-- gm", "-- conn a", "-- conn b",
-                                "-- before if", "-- cond", "-- elsif", "-- else", "-- end if", "-- w1", "-- n",
-                                "-- loop", "-- sel", "-- c1", "-- c2", "-- inside gen"})
-        EXPECT_NE(printed.find(comment), std::string::npos) << comment << "\n" << printed;
-    // A call argument's comment ends the argument's line.
-    EXPECT_TRUE(HasLine(printed, "    constant c : integer := f(1 -- one")) << printed;
-    for (const auto &step : {std::make_pair("p1.vhd", "p2.vhd"), std::make_pair("p2.vhd", "p3.vhd")}) {
-        run = Run(args + step.first + " --print " + step.second);
+    const struct {
+        const char *name, *text;
+        std::vector<const char *> comments;
+    } fixtures[] = {
+        {"everywhere", kCommentsEverywhere,
+         {"-- head", "-- lib", "-- pa", "-- after leaf", "-- sigs", "-- rec", "-- field x", "-- f body", "-- plus",
+          "-- one", "-- two", "-- gm", "-- conn a", "-- conn b", "-- before if", "-- cond", "-- elsif", "-- else",
+          "-- end if", "-- w1", "-- n", "-- loop", "-- sel", "-- c1", "-- c2", "-- inside gen"}},
+        {"ends", kCommentsAfterEnds,
+         {"-- pb", "-- port end", "-- e2 end", "-- rec end", "-- comp end", "-- f end", "-- proc end", "-- if end",
+          "-- case end", "-- loop end", "-- while end", "-- blk end", "-- gen end", "-- ig end", "-- arch end"}},
+    };
+    std::vector<GhdlJob> jobs;
+    for (const auto &fixture : fixtures) {
+        SCOPED_TRACE(fixture.name);
+        const std::string p1 = std::string(fixture.name) + "_p1.vhd", p2 = std::string(fixture.name) + "_p2.vhd";
+        ToolRun run = Run(args + Quote(Write(std::string(fixture.name) + ".vhd", fixture.text)) + " --print " + p1);
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(Problems(run), "") << hdlx2_test::ReadFile(_dir + "/" + step.first);
+        EXPECT_EQ(Problems(run), "");
+        const std::string printed = hdlx2_test::ReadFile(_dir + "/" + p1);
+        for (const char *comment : fixture.comments)
+            EXPECT_NE(printed.find(comment), std::string::npos) << comment << "\n" << printed;
+        run = Run(args + p1 + " --print " + p2);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Problems(run), "") << printed;
+        EXPECT_EQ(hdlx2_test::ReadFile(_dir + "/" + p2), printed);
+        jobs.push_back({std::string(fixture.name) + "_p1", "08", p1});
     }
-    EXPECT_EQ(hdlx2_test::ReadFile(_dir + "/p3.vhd"), hdlx2_test::ReadFile(_dir + "/p2.vhd"));
+    // A call argument's comment ends the argument's line.
+    EXPECT_TRUE(HasLine(hdlx2_test::ReadFile(_dir + "/everywhere_p1.vhd"), "    constant c : integer := f(1 -- one"));
+    // The comments after an end stay after it; the last port's before the closing parenthesis.
+    const std::string ends = hdlx2_test::ReadFile(_dir + "/ends_p1.vhd");
+    for (const char *line : {"        b : out bit -- pb", "        end if; -- if end", "    end process ;  -- proc end",
+                             "    end generate ;  -- ig end", "    end ; -- f end"})
+        EXPECT_TRUE(HasLine(ends, line)) << line << "\n" << ends;
     if (HaveGhdl()) {
-        EXPECT_EQ(GhdlRefusals({{"p1", "08", "p1.vhd"}, {"p2", "08", "p2.vhd"}}), "");
+        EXPECT_EQ(GhdlRefusals(jobs), "");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -163,6 +164,61 @@ TEST(StringsTest, NumberTexts)
             << row.value << " precision " << row.precision;
     // Very long texts keep at most 511 characters.
     EXPECT_LE(Strings::len(Take(Strings::dtoa(1e300, 4000000000u, 0)).c_str()), 511u);
+}
+
+TEST(StringsTest, ShortestRealTextsReadBack)
+{
+    struct Row {
+        double value;
+        const char *expected;
+    } rows[] = {
+        {0.0, "0.0"},
+        {2.5, "2.5"},
+        {100.0, "100.0"},
+        {0.001, "0.001"},
+        {0.1, "0.1"},
+        {1e10, "1.0E10"},
+        {1.5e-7, "1.5E-7"},
+        {-0.5, "-0.5"},
+        {1e22, "1.0E22"},
+        {123456.0, "123456.0"},
+        {1234567890123.0, "1234567890123.0"},
+        // Past fifteen digits the value needs sixteen or seventeen to come back.
+        {3.141592653589793, "3.141592653589793"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {1.7976931348623157e308, "1.7976931348623157E308"},
+        {5e-324, "5.0E-324"},
+        {2.2250738585072014e-308, "2.2250738585072014E-308"},
+        {INFINITY, "INF"},
+    };
+    for (const Row &row : rows) {
+        const std::string text = Take(Strings::dtoa_shortest(row.value));
+        EXPECT_EQ(text, row.expected) << row.value;
+        if (std::isfinite(row.value)) {
+            EXPECT_EQ(Strings::strtod(text.c_str()), row.value) << text;
+        }
+    }
+    // Every value of a spread reads back from its text, and one digit fewer would not do.
+    for (double value = 1e-30; value < 1e30; value *= 7.77) {
+        const double values[] = {value, value / 3.0, value * 1.1};
+        for (double v : values) {
+            const std::string text = Take(Strings::dtoa_shortest(v));
+            ASSERT_EQ(Strings::strtod(text.c_str()), v) << text;
+            // The digits between the sign and the exponent, without the point and leading zeros.
+            std::string digits;
+            for (char c : text.substr(0, text.find('E'))) {
+                if (c == 'E') break;
+                if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+            }
+            while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+            char fewer[64];
+            std::snprintf(fewer, sizeof fewer, "%.*e", (int)digits.size() - 2, v);
+            if (digits.size() > 1) {
+                EXPECT_NE(Strings::strtod(fewer), v) << text << " " << fewer;
+            }
+        }
+    }
 }
 
 TEST(StringsTest, Strtod)

@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Array.h"
 #include "Message.h"
 #include "Protect.h"
+#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VhdlExpression.h"
+#include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
+#include "VhdlStatement.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
 #include "vhdl_scan_helpers.h"
@@ -68,7 +72,14 @@ TEST_F(VhdlPrinterTest, ExpressionsPrintAsSourceText)
         {"4294967296", "4294967296", 4},
         {"16#FF#", "255", 0},
         {"2.50", "2.5", 0},
-        {"1.0e10", "10000000000.0", 0},
+        // A real prints in the fewest digits that read back to its value, with an exponent
+        // when that is shorter.
+        {"1.0e10", "1.0E10", 0},
+        {"1.0e2", "100.0", 0},
+        {"3.14159265358979323846", "3.141592653589793", 0},
+        {"0.1", "0.1", 0},
+        {"1.5e-7", "1.5E-7", 0},
+        {"2#1.1#E3", "12.0", 0},
         {"10 ns", "10 ns", 0},
         {"'x'", "'x'", 0},
         {"\"a\"\"b\"", "\"a\"\"b\"", 0},
@@ -137,6 +148,81 @@ TEST_F(VhdlPrinterTest, AUnitPrintsInItsOwnEdition)
     // Levels beyond 20 indent by the whole 80 blanks.
     EXPECT_EQ(std::string(VhdlNode::PrintLevel(25)), std::string(80, ' '));
     EXPECT_EQ(std::string(VhdlNode::PrintLevel(3)), std::string(12, ' '));
+}
+
+// The reader marks the labels it makes up for unlabelled statements and loops, and no written
+// label; the printer leaves the marked ones out while vhdl_do_not_print_implicit_labels is set,
+// read at each print.
+TEST_F(VhdlPrinterTest, MadeUpLabelsAreMarkedAndLeftOutWhileAsked)
+{
+    const char text[] = "entity e is port (a : in bit; b : out bit); end entity;\n"
+                        "architecture x of e is\n    signal s : bit;\nbegin\n    s <= a;\n    w : b <= s;\n"
+                        "    process (s) begin for i in 0 to 1 loop end loop; end process;\nend architecture;\n";
+    RuntimeVariables::SetInt("vhdl_create_implicit_labels", 1);
+    const unsigned analysed = AnalyzeText("e.vhd", text, 0);
+    RuntimeVariables::SetInt("vhdl_create_implicit_labels", 0);
+    ASSERT_EQ(analysed, 1u);
+    const VhdlPrimaryUnit *entity = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("e");
+    ASSERT_NE(entity, nullptr);
+    const VhdlSecondaryUnit *arch = entity->GetSecondaryUnit("x");
+    ASSERT_NE(arch, nullptr);
+    const Array *statements = arch->GetStmtPart();
+    ASSERT_NE(statements, nullptr);
+    ASSERT_EQ(statements->Size(), 3u);
+    const unsigned marked[] = {1, 0, 1};
+    for (unsigned i = 0; i < 3; i++) {
+        const VhdlIdDef *label = ((const VhdlStatement *)statements->At(i))->GetLabel();
+        ASSERT_NE(label, nullptr) << i;
+        EXPECT_EQ(label->IsImplicitLabel(), marked[i]) << label->Name();
+    }
+    const struct {
+        int leave_out;
+        bool made_up_printed;
+    } rows[] = {{1, false}, {0, true}, {1, false}, {0, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.leave_out);
+        RuntimeVariables::SetInt("vhdl_do_not_print_implicit_labels", row.leave_out);
+        char *printed = VhdlTreeNode::PrettyPrintToString(arch);
+        const std::string out(printed ? printed : "");
+        Strings::free(printed);
+        EXPECT_NE(out.find("    w : b <= s;"), std::string::npos) << out;
+        EXPECT_EQ(out.find("_P0 : s <= a;") != std::string::npos, row.made_up_printed) << out;
+        EXPECT_EQ(out.find("_L0 : for i in") != std::string::npos, row.made_up_printed) << out;
+    }
+    RuntimeVariables::SetInt("vhdl_do_not_print_implicit_labels", 0);
+}
+
+// A map breaks after every limit-th association, the limit read at each print.
+TEST_F(VhdlPrinterTest, MapsBreakAtTheLimitInForceWhenPrinted)
+{
+    const char text[] = "entity leaf is port (p0, p1, p2, p3 : in bit := '0'); end entity;\n"
+                        "architecture a of leaf is begin end architecture;\n"
+                        "entity top is end entity;\narchitecture a of top is\n    signal s : bit;\nbegin\n"
+                        "    u : entity work.leaf port map (p0 => s, p1 => s, p2 => s, p3 => s);\nend architecture;\n";
+    ASSERT_EQ(AnalyzeText("maps.vhd", text, 0), 1u);
+    const VhdlPrimaryUnit *top = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("top");
+    ASSERT_NE(top, nullptr);
+    const VhdlSecondaryUnit *arch = top->GetSecondaryUnit("a");
+    ASSERT_NE(arch, nullptr);
+    const int saved = RuntimeVariables::GetInt("vhdl_print_max_comma_list_count");
+    const struct {
+        int limit;
+        const char *map;
+    } rows[] = {
+        {2, "port map (p0 => s, p1 => s, \n        p2 => s, p3 => s);"},
+        {10, "port map (p0 => s, p1 => s, p2 => s, p3 => s);"},
+        {1, "port map (\n        p0 => s, \n        p1 => s, \n        p2 => s, \n        p3 => s);"},
+        {2, "port map (p0 => s, p1 => s, \n        p2 => s, p3 => s);"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.limit);
+        RuntimeVariables::SetInt("vhdl_print_max_comma_list_count", row.limit);
+        char *printed = VhdlTreeNode::PrettyPrintToString(arch);
+        const std::string out(printed ? printed : "");
+        Strings::free(printed);
+        EXPECT_NE(out.find(row.map), std::string::npos) << out;
+    }
+    RuntimeVariables::SetInt("vhdl_print_max_comma_list_count", saved);
 }
 
 // Runs the work on a thread of the stack size.

@@ -255,6 +255,53 @@ char *Strings::dtoa(double value, unsigned precision, int upper)
     return dup(out);
 }
 
+char *Strings::dtoa_shortest(double value)
+{
+    if (!std::isfinite(value)) return dtoa(value, 15, 1);
+    const bool negative = value < 0;
+    const double magnitude = negative ? -value : value;
+    // The fewest significant digits that read back: "d.ddde[+-]x" with precision - 1 fraction
+    // digits; 17 always do for a double.
+    char buf[64];
+    for (int precision = 1; precision <= 17; precision++) {
+        {
+            CLocaleScope c_locale;
+            std::snprintf(buf, sizeof buf, "%.*e", precision - 1, magnitude);
+        }
+        if (strtod(buf) == magnitude) break;
+    }
+    char digits[24];
+    unsigned count = 0;
+    const char *p = buf;
+    for (; *p && *p != 'e'; p++)
+        if (*p >= '0' && *p <= '9' && count < sizeof digits - 1) digits[count++] = *p;
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    while (count > 1 && digits[count - 1] == '0') count--;
+    digits[count] = 0;
+    // Positional: the digits around the point, zeros where the exponent reaches beyond them.
+    char positional[400];
+    size_t w = 0;
+    if (negative) positional[w++] = '-';
+    if (exponent < 0) {
+        positional[w++] = '0';
+        positional[w++] = '.';
+        for (int i = 0; i < -exponent - 1 && w < sizeof positional - 32; i++) positional[w++] = '0';
+        for (unsigned i = 0; i < count; i++) positional[w++] = digits[i];
+    } else {
+        for (int i = 0; i <= exponent && w < sizeof positional - 32; i++)
+            positional[w++] = (unsigned)i < count ? digits[i] : '0';
+        positional[w++] = '.';
+        if ((unsigned)exponent + 1 >= count) positional[w++] = '0';
+        for (unsigned i = (unsigned)exponent + 1; i < count; i++) positional[w++] = digits[i];
+    }
+    positional[w] = 0;
+    char scientific[64];
+    std::snprintf(scientific, sizeof scientific, "%s%c.%sE%d", negative ? "-" : "", digits[0],
+                  count > 1 ? digits + 1 : "0", exponent);
+    // A positional form cut short by its buffer is never the shorter one.
+    return dup(std::strlen(positional) <= std::strlen(scientific) ? positional : scientific);
+}
+
 double Strings::strtod(const char *s, const char **end, int *error)
 {
     if (!s) return 0.0;

@@ -58,6 +58,11 @@ public:
     // General notation with precision significant digits, decimal point always present,
     // trailing fraction zeros removed except the first digit; 'E' when upper, else 'e'.
     static char *dtoa(double value, unsigned precision, int upper);
+    // The shortest text that strtod reads back to the same value: the fewest significant digits
+    // that do, positional ("0.001", "2.5", "100.0") or with an exponent ("1.5E-7", "1.0E10"),
+    // whichever is shorter (positional on a tie); always a point with a digit on each side.
+    // Infinities and not-a-number as dtoa writes them.
+    static char *dtoa_shortest(double value);
     // *error: 1 when no number could be read, else 0. *end: first character after the number.
     static double strtod(const char *s, const char **end = nullptr, int *error = nullptr);
     static double atof(const char *s, int *error = nullptr);

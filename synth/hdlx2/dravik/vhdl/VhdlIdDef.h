@@ -56,9 +56,9 @@ public:
     const char *OrigName() const { return _orig_name; }
     // Frees both names and takes the new one as the identifier's constructor would.
     void SetName(char *name);
-    // A label the analyser made up for an unlabelled statement (vhdl_create_implicit_labels): its
-    // name starts with an underscore, as no name of the source does.
-    unsigned IsImplicitLabel() const;
+    // A label the analyser made up for an unlabelled statement (vhdl_create_implicit_labels); the
+    // reader marks each one it makes.
+    virtual unsigned IsImplicitLabel() const { return 0; }
 
     // ---- The operations of VhdlTreeNode that identifiers answer ----
     unsigned GetClassId() const override { return 0xc00000a6u; }
@@ -359,11 +359,15 @@ public:
     void SetConfigSpec(VhdlBindingIndication *binding) override;
     VhdlBindingIndication *GetConfigSpecBinding() const override { return _binding; }
     void SetConfigSpecBinding(VhdlBindingIndication *binding) override { _binding = binding; }
+    unsigned IsImplicitLabel() const override { return _implicit; }
+    // Called by the reader on a label it made up for a statement written without one.
+    void MarkImplicit() { _implicit = 1; }
 
 private:
     VhdlScope *_local_scope = nullptr;
     VhdlStatement *_statement = nullptr;
     VhdlBindingIndication *_binding = nullptr;
+    unsigned _implicit = 0;
 };
 
 // The label of a block statement, with the generics and ports of the block header.

@@ -93,6 +93,23 @@ void EndLine(const char *text, std::ostream &out, unsigned level)
     VhdlTreeNode::NewLine(out);
 }
 
+bool HasPostComments(const VhdlTreeNode &node)
+{
+    const Array *comments = node.GetComments();
+    const unsigned line = LineFile::LineNumber(node.Linefile());
+    for (unsigned i = 0; comments && i < comments->Size(); i++) {
+        const VhdlCommentNode *comment = (const VhdlCommentNode *)comments->At(i);
+        if (comment && LineFile::LineNumber(comment->Linefile()) >= line) return true;
+    }
+    return false;
+}
+
+void EndConstruct(const char *text, const VhdlTreeNode &node, std::ostream &out, unsigned level)
+{
+    out << VhdlNode::PrintLevel(level) << text;
+    VhdlTreeNode::PrettyPrintPostComments(&node, out, 1);
+}
+
 }  // namespace vhdl_print
 
 using namespace vhdl_print;
@@ -139,11 +156,9 @@ void VhdlTreeNode::PrettyPrintPostComments(const VhdlTreeNode *node, std::ostrea
 
 void VhdlTreeNode::PrettyPrintCommaList(const Array *list, std::ostream &out, unsigned level, unsigned *counter)
 {
-    static unsigned limit = 0;
-    if (!limit) {
-        limit = RuntimeVariables::GetInt("vhdl_print_max_comma_list_count");
-        if (!limit) limit = 1;
-    }
+    // Read at each list: a change between prints takes effect at the next one.
+    unsigned limit = (unsigned)RuntimeVariables::GetInt("vhdl_print_max_comma_list_count");
+    if (!limit) limit = 1;
     unsigned newline_first = 1;
     if (counter && limit == 1) {
         NewLine(out) << PrintLevel(level);

@@ -484,13 +484,12 @@ void VhdlSubprogramBody::PrettyPrint(std::ostream &out, unsigned level) const
     OpenLine(*this, out, level);
     PrintNode(_spec, out, level);
     out << " is ";
-    CloseLine(*this, out);
+    NewLine(out);
     PrintItems(_decl_part, out, level + 1);
     out << PrintLevel(level) << "begin";
     NewLine(out);
     PrintItems(_statement_part, out, level + 1);
-    out << PrintLevel(level) << "end ;";
-    NewLine(out);
+    EndConstruct("end ;", *this, out, level);
 }
 
 void VhdlSubprogInstantiationDecl::PrettyPrint(std::ostream &out, unsigned level) const

@@ -136,7 +136,7 @@ void VhdlInteger::PrettyPrint(std::ostream &out, unsigned /*level*/) const
 void VhdlReal::PrettyPrint(std::ostream &out, unsigned /*level*/) const
 {
     if (PrintedProtected(*this, out)) return;
-    char *text = Strings::dtoa(_value, 15, 1);
+    char *text = Strings::dtoa_shortest(_value);
     if (text) out << text;
     Strings::free(text);
 }

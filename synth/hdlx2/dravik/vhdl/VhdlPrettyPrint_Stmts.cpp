@@ -15,17 +15,9 @@
 
 using namespace vhdl_print;
 
-unsigned VhdlIdDef::IsImplicitLabel() const { return IsLabel() && _name && _name[0] == '_' ? 1 : 0; }
-
 namespace {
 
-// vhdl_do_not_print_implicit_labels, read until it is first found set and kept from then on.
-unsigned LeavesOutImplicitLabels()
-{
-    static unsigned set = 0;
-    if (!set && RuntimeVariables::GetInt("vhdl_do_not_print_implicit_labels")) set = 1;
-    return set;
-}
+unsigned LeavesOutImplicitLabels() { return RuntimeVariables::GetInt("vhdl_do_not_print_implicit_labels") ? 1 : 0; }
 
 // The indent, the comments before the statement and, unless left out, its label.
 void OpenStatement(const VhdlTreeNode &node, const VhdlIdDef *label, unsigned postponed, std::ostream &out,
@@ -75,11 +67,11 @@ void VhdlProcessStatement::PrettyPrint(std::ostream &out, unsigned level) const
         PrintJoinedSkipping(_sensitivity_list, ", ", out, level + 1);
         out << ")";
     }
-    CloseLine(*this, out);
+    NewLine(out);
     PrintItems(_decl_part, out, level + 1);
     EndLine("begin ", out, level);
     PrintItems(_statement_part, out, level + 1);
-    EndLine("end process ; ", out, level);
+    EndConstruct("end process ; ", *this, out, level);
 }
 
 void VhdlBlockStatement::PrettyPrint(std::ostream &out, unsigned level) const
@@ -92,13 +84,13 @@ void VhdlBlockStatement::PrettyPrint(std::ostream &out, unsigned level) const
         PrintNode(_guard, out, level + 1);
         out << ")";
     }
-    CloseLine(*this, out);
+    NewLine(out);
     PrintNode(_generics, out, level + 1);
     PrintNode(_ports, out, level + 1);
     PrintItems(_decl_part, out, level + 1);
     EndLine("begin", out, level);
     PrintItems(_statement_part, out, level + 1);
-    EndLine("end block ; ", out, level);
+    EndConstruct("end block ; ", *this, out, level);
 }
 
 void VhdlSeqBlockStatement::PrettyPrint(std::ostream &out, unsigned level) const
@@ -106,11 +98,11 @@ void VhdlSeqBlockStatement::PrettyPrint(std::ostream &out, unsigned level) const
     if (PrintedProtected(*this, out)) return;
     OpenStatement(*this, GetLabel(), 0, out, level);
     out << "block is ";
-    CloseLine(*this, out);
+    NewLine(out);
     PrintItems(_decl_part, out, level + 1);
     EndLine("begin", out, level);
     PrintItems(_statement_part, out, level + 1);
-    EndLine("end block ; ", out, level);
+    EndConstruct("end block ; ", *this, out, level);
 }
 
 void VhdlComponentInstantiationStatement::PrettyPrint(std::ostream &out, unsigned level) const
@@ -362,14 +354,14 @@ void VhdlIfStatement::PrettyPrint(std::ostream &out, unsigned level) const
     out << "if ";
     PrintNode(_condition, out, level + 1);
     out << " then ";
-    CloseLine(*this, out);
+    NewLine(out);
     PrintItems(_if_statements, out, level + 1);
     PrintItems(_elsif_list, out, level);
     if (_else_statements) {
         EndLine("else ", out, level);
         PrintItems(_else_statements, out, level + 1);
     }
-    EndLine("end if;", out, level);
+    EndConstruct("end if;", *this, out, level);
 }
 
 void VhdlElsif::PrettyPrint(std::ostream &out, unsigned level) const
@@ -390,10 +382,9 @@ void VhdlCaseStatement::PrettyPrint(std::ostream &out, unsigned level) const
     if (_matching) out << "? ";
     PrintNode(_expr, out, level + 1);
     out << " is ";
-    CloseLine(*this, out);
-    PrintItems(_alternatives, out, level + 1);
-    out << PrintLevel(level) << "end case " << (_matching ? "? " : "") << "; ";
     NewLine(out);
+    PrintItems(_alternatives, out, level + 1);
+    EndConstruct(_matching ? "end case ? ; " : "end case ; ", *this, out, level);
 }
 
 void VhdlCaseStatementAlternative::PrettyPrint(std::ostream &out, unsigned level) const
@@ -412,9 +403,9 @@ void VhdlLoopStatement::PrettyPrint(std::ostream &out, unsigned level) const
     OpenStatement(*this, GetLabel(), IsPostponed(), out, level);
     PrintNode(_scheme, out, level + 1);
     out << " loop ";
-    CloseLine(*this, out);
+    NewLine(out);
     PrintItems(_statements, out, level + 1);
-    EndLine("end loop; ", out, level);
+    EndConstruct("end loop; ", *this, out, level);
 }
 
 void VhdlGenerateStatement::PrettyPrint(std::ostream &out, unsigned level) const
@@ -432,14 +423,17 @@ void VhdlGenerateStatement::PrettyPrint(std::ostream &out, unsigned level) const
         out << "block";
         NewLine(out) << PrintLevel(level) << "begin";
     }
-    CloseLine(*this, out);
+    // An alternative of an if or case generate has no end of its own: its comments stay on
+    // its first line.
+    if (ends || !_scheme) NewLine(out);
+    else CloseLine(*this, out);
     if (_scheme && _decl_part) {
         PrintItems(_decl_part, out, level + 1);
         EndLine("begin", out, level);
     }
     PrintItems(_statement_part, out, level + 1);
-    if (ends) EndLine("end generate ; ", out, level);
-    else if (!_scheme) EndLine("end block ; ", out, level);
+    if (ends) EndConstruct("end generate ; ", *this, out, level);
+    else if (!_scheme) EndConstruct("end block ; ", *this, out, level);
 }
 
 void VhdlIfElsifGenerateStatement::PrettyPrint(std::ostream &out, unsigned level) const
@@ -450,13 +444,13 @@ void VhdlIfElsifGenerateStatement::PrettyPrint(std::ostream &out, unsigned level
         PrintNode(_scheme, out, level);
         out << " generate ";
     }
-    CloseLine(*this, out);
+    NewLine(out);
     PrintItems(_decl_part, out, level + 2);
     if (_decl_part) EndLine("begin", out, level);
     PrintItems(_statement_part, out, level + 2);
     PrintItems(_elsif_list, out, level + 1);
     PrintNode(_else, out, level + 1);
-    EndLine("end generate ; ", out, level);
+    EndConstruct("end generate ; ", *this, out, level);
 }
 
 void VhdlCaseGenerateStatement::PrettyPrint(std::ostream &out, unsigned level) const

@@ -67,9 +67,14 @@ void PrintInterfaceList(const Array *list, const char *keyword, std::ostream &ou
         PrintNode(node, out, level + 2);
         last = node;
     }
+    // The comments after the last element end its line, before the closing parenthesis: after
+    // it they would read back onto another node.
+    if (last && HasPostComments(*last)) {
+        VhdlTreeNode::PrettyPrintPostComments(last, out, 1);
+        out << VhdlNode::PrintLevel(level + 1);
+    }
     out << ") ;";
-    if (last) VhdlTreeNode::PrettyPrintPostComments(last, out, 1);
-    else VhdlTreeNode::NewLine(out);
+    VhdlTreeNode::NewLine(out);
 }
 
 // "end NAME ;", the unit's trailing comments and a blank line.

@@ -27,8 +27,14 @@ void PrintItems(const Array *items, std::ostream &out, unsigned level);
 void OpenLine(const VhdlTreeNode &node, std::ostream &out, unsigned level);
 // The end of a declaration line: the comments after it, else a newline.
 void CloseLine(const VhdlTreeNode &node, std::ostream &out);
+// Whether comments after the node are attached to it (those not before its line).
+bool HasPostComments(const VhdlTreeNode &node);
 // The indent, the text and a newline.
 void EndLine(const char *text, std::ostream &out, unsigned level);
+// The last line of a construct that holds others: the indent, the text, then the comments after
+// the construct, else a newline. Comments that followed the construct's end read back from there
+// onto the construct; printed after its first line they would go to the first item inside.
+void EndConstruct(const char *text, const VhdlTreeNode &node, std::ostream &out, unsigned level);
 
 }  // namespace vhdl_print
 

@@ -97,7 +97,8 @@ void vhdl_yacc::CreateImplicitLabel(VhdlStatement *statement)
     if (!statement || statement->GetLabel() || !RuntimeVariables::GetInt("vhdl_create_implicit_labels")) return;
     char name[32];
     snprintf(name, sizeof name, "_P%u", _implicit_label_count++);
-    VhdlIdDef *label = new VhdlLabelId(Strings::dup(name));
+    VhdlLabelId *label = new VhdlLabelId(Strings::dup(name));
+    label->MarkImplicit();
     label->SetLinefile(statement->Linefile());
     if (VhdlNode::_present_scope && !VhdlNode::_present_scope->DeclareLabel(label)) {
         VhdlTreeNode::DeleteNode(label);

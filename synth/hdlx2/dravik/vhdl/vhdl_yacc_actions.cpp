@@ -1210,7 +1210,9 @@ VhdlIdDef *vhdl_yacc::LoopStart()
     if (implicit_labels && !_last_label) {
         char name[32];
         snprintf(name, sizeof name, "_L%u", _loop_label_count);
-        implicit = new VhdlLabelId(Strings::dup(name));
+        VhdlLabelId *label = new VhdlLabelId(Strings::dup(name));
+        label->MarkImplicit();
+        implicit = label;
         if (Present()) Present()->DeclareLabel(implicit);
         _last_label = implicit;
     }
