@@ -35,6 +35,8 @@ const std::vector<Refusal> &Refusals()
          "<timeprecision> must be at least as precise as <timeunit> (VERI-1661)"},
         {"a time unit that is none of s, ms, us, ns, ps and fs", "sv2017", false, "`timescale 1xs/1ps\nmodule m; endmodule",
          "syntax error near 'xs' (VERI-1137)"},
+        {"a `resetall inside a module", "sv2017", false, "module m;\n`resetall\nendmodule",
+         "`resetall is not allowed here (VERI-1708)"},
         {"a timeunit of 2", "sv2017", false, "module m; timeunit 2ns; endmodule",
          "time literal 2ns must have value 1, 10 or 100 (VERI-2237)"},
         {"a macro called with too few arguments", "sv2017", false,

@@ -812,6 +812,11 @@ void veri_preproc::Directive(const char *text)
         return;
     }
     if (Strings::equal(name, "resetall")) {
+        // The directive stands between design units, never inside one.
+        if (InDesignUnit()) {
+            veri_lex::Report(MESSAGE_ERROR, "%s is not allowed here", "`resetall");
+            return;
+        }
         veri_file::ClearDirectives(0);
         SetDirective(new VeriCompilerDirective("resetall"));
         return;
