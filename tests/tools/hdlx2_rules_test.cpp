@@ -392,6 +392,12 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          {"ERROR: incorrect hierarchical reference within package 'p' (VERI-2075)"},
          "package p; int v; endpackage module s; int v; endmodule module m; int y; initial y = p::v; endmodule "
          "module n; s p(); int z; initial z = p.v; endmodule"},
+        {"a static member of a class named with a dot through the class",
+         "class C; static int s; endclass module m; int y; initial y = C.s; endmodule",
+         {"ERROR: cannot select inside 'C' using hierarchical reference (VERI-1530)"},
+         "class C; static int s; int v; covergroup g; coverpoint v; endgroup function new(); g = new; endfunction "
+         "function void f(); this.v = C::s; g.sample(); endfunction endclass "
+         "module m; C h; int y; initial begin y = C::s; y = h.v + h.s; end endmodule"},
         {"a type named through a name never declared", "module m; zz.t x; endmodule",
          {"ERROR: 'zz' is not declared (VERI-1128)"},
          "package P; typedef int t; endpackage module m; P::t x; endmodule"},

@@ -34,6 +34,12 @@ TEST(PreprocDirective, Timescale)
         {"`timescale 1 step/1ps", "1step/1ps", "E VERI-1581 step cannot be used in timescale", ""},
         {"`timescale 3ns/1ps", "3ns/1ps", "E VERI-2237 time literal 3ns must have value 1, 10 or 100", ""},
         {"`timescale 1ns;", nullptr, "E VERI-1137 syntax error near ';'", ""},
+        // Every unit word is one of the six time units.
+        {"`timescale 100 s / 1 fs", "100s/1fs", "", ""},
+        {"`timescale 1ms/10us", "1ms/10us", "", ""},
+        {"`timescale 1xs/1ps", nullptr, "E VERI-1137 syntax error near 'xs'", ""},
+        {"`timescale 1ns/1p", nullptr, "E VERI-1137 syntax error near 'p'", ""},
+        {"`timescale 1nss/1ps", nullptr, "E VERI-1137 syntax error near 'nss'", ""},
     };
     for (const Case &c : cases) {
         ResetReader();

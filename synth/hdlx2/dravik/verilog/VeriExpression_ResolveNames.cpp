@@ -306,6 +306,10 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     _id = id;
     RecordInterfaceUse(scope, _id);
     TypeForwardClockingSignal(*_prefix_id, *_id);
+    // A member of a type is named through the type's scope (C::v), never as a path (C.v).
+    if (_prefix_id->IsTypeParam() && !_prefix_id->IsCovergroupType() && !embedded_covergroup && !_function_type &&
+        !_prefix->GetKeywordToken())
+        _prefix->Error("cannot select inside '%s' using hierarchical reference", _prefix_id->Name());
     if (_function_type) _function_type = 0;
     // The formal arguments of a covergroup are seen inside the covergroup only.
     const VeriScope *formal_scope = _id->IsPort() ? _id->GetDeclaringScope() : nullptr;

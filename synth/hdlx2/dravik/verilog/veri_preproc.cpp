@@ -812,6 +812,11 @@ void veri_preproc::Directive(const char *text)
         return;
     }
     if (Strings::equal(name, "resetall")) {
+        // The directive stands between design units, never inside one.
+        if (InDesignUnit()) {
+            veri_lex::Report(MESSAGE_ERROR, "%s is not allowed here", "`resetall");
+            return;
+        }
         veri_file::ClearDirectives(0);
         SetDirective(new VeriCompilerDirective("resetall"));
         return;
@@ -1936,8 +1941,14 @@ void veri_preproc::MacroStringText(char kind, const char *text)
 void veri_preproc::TimescaleToken(char kind, const char *text)
 {
     unsigned part = s_timescale_part;
-    unsigned accepted = (kind == 'n' && (part == 0 || part == 3)) || (kind == 'u' && (part == 1 || part == 4)) ||
-                        (kind == '/' && part == 2);
+    // A unit is one of the six time units (step has a message of its own below).
+    auto is_unit = [](const char *word) {
+        for (const char *unit : {"s", "ms", "us", "ns", "ps", "fs", "step"})
+            if (Strings::equal(word, unit)) return 1;
+        return 0;
+    };
+    unsigned accepted = (kind == 'n' && (part == 0 || part == 3)) ||
+                        (kind == 'u' && (part == 1 || part == 4) && is_unit(text)) || (kind == '/' && part == 2);
     if (!accepted) {
         veri_lex::Report(MESSAGE_ERROR, "syntax error near '%s'", text);
         s_timescale.Clear();
