@@ -148,7 +148,7 @@ private:
             VeriModule *top = skip < count ? TopNamed(static_cast<const char *>(parts.At(skip))) : nullptr;
             if (!top && skip && skip < count)
                 node.Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts.At(skip)), "$root");
-            else if (!top)
+            else if (!top && !ReportMissingInBlock(node, scope, &parts, 0))
                 ReportMissingElement(node, scope, first);
             if (!top) {
                 delete name;
@@ -172,8 +172,10 @@ private:
                 if (id) last = k;
             }
             if (!id) {
-                // An element past the elements an array was broken into.
-                ReportMissingElement(node, own, static_cast<const char *>(parts.At(at)));
+                // A part missing from an expanded generate block, or an element past the
+                // elements an array was broken into.
+                if (!ReportMissingInBlock(node, own, &parts, at))
+                    ReportMissingElement(node, own, static_cast<const char *>(parts.At(at)));
                 ok = false;
                 break;
             }
@@ -210,6 +212,37 @@ private:
             return nullptr;
         }
         return name;
+    }
+
+    // Parts from 'at' that lead into a generate block the scope holds expanded (it declares
+    // names "g_sel.t", "g_sel.g[1].x", ...) but name nothing it declares: the name is a
+    // downward one that cannot be bound, reported with the innermost block that has
+    // declarations. False when no such block starts the parts (an upward name, say).
+    static bool ReportMissingInBlock(const VeriSelectedName &node, const VeriScope *scope, const Array *parts, unsigned at)
+    {
+        if (!scope || at + 1 >= parts->Size()) return false;
+        unsigned deepest = parts->Size();
+        for (unsigned k = at; k + 1 < parts->Size(); k++) {
+            char *block = JoinParts(parts, at, k);
+            const size_t length = strlen(block);
+            bool holds = false;
+            MapIterator ids;
+            for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+                const char *name = static_cast<const char *>(item->Key());
+                if (name && !strncmp(name, block, length) && name[length] == '.') {
+                    holds = true;
+                    break;
+                }
+            }
+            Strings::free(block);
+            if (!holds) break;
+            deepest = k;
+        }
+        if (deepest == parts->Size()) return false;
+        char *block = JoinParts(parts, at, deepest);
+        node.Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts->At(deepest + 1)), block);
+        Strings::free(block);
+        return true;
     }
 
     // A part "u[5]" of an array whose elements are declared as "u[0]" ... but not this one.
