@@ -230,6 +230,25 @@ module top(input c, input [1:0] d, output [1:0] q, output r);
   sub s(.*, .q(r));
 endmodule
 )"},
+    // Names through unnamed generate blocks (their implicit names genblkN).
+    {"implicit_block_names", R"(module top(input [7:0] a, output [7:0] y, output [1:0] z);
+  if (1) begin : g
+    wire [7:0] t = a ^ 8'h3c;
+  end
+  if (1) begin
+    wire [7:0] q = ~a;
+  end
+  for (genvar j = 0; j < 2; j++) begin : m
+    if (j == 0) begin
+      wire f = a[0] & a[7];
+    end else begin
+      wire f = a[1] | a[6];
+    end
+  end
+  assign y = g.t ^ genblk2.q;
+  assign z = {m[1].genblk1.f, m[0].genblk1.f};
+endmodule
+)"},
 };
 
 TEST(ElaborateStatic, PrintIsEquivalentToSource)

@@ -76,6 +76,39 @@ char *JoinParts(const Array *parts, unsigned from, unsigned to)
     return text ? text : Strings::dup("");
 }
 
+// The implicit name of an unnamed generate block ("genblk2"): expansion declares the block's
+// names under the enclosing block's prefix, without it.
+bool IsImplicitBlockName(const char *part)
+{
+    if (!part || strncmp(part, "genblk", 6) || !part[6]) return false;
+    for (const char *p = part + 6; *p; p++)
+        if (*p < '0' || *p > '9') return false;
+    return true;
+}
+
+// The declared name of parts from..to: as joined, else (when that is not declared and some
+// part is an unnamed block's implicit name) joined without those parts. Null when neither is
+// declared; 'group' gets the text found (owned).
+VeriIdDef *FindGroup(const VeriScope *scope, const Array *parts, unsigned from, unsigned to, char **group)
+{
+    *group = JoinParts(parts, from, to);
+    VeriIdDef *id = scope ? scope->FindLocal(*group) : nullptr;
+    if (id || !scope) return id;
+    Array kept(to - from + 1);
+    for (unsigned i = from; i <= to; i++)
+        if (!IsImplicitBlockName(static_cast<const char *>(parts->At(i)))) kept.InsertLast(parts->At(i));
+    if (!kept.Size() || kept.Size() == to - from + 1) return nullptr;
+    char *without = JoinParts(&kept, 0, kept.Size() - 1);
+    id = scope->FindLocal(without);
+    if (!id) {
+        Strings::free(without);
+        return nullptr;
+    }
+    Strings::free(*group);
+    *group = without;
+    return id;
+}
+
 void FreeParts(Array *parts)
 {
     for (unsigned i = 0; i < parts->Size(); i++) Strings::free(static_cast<char *>(parts->At(i)));
@@ -165,11 +198,16 @@ private:
             // The longest group of parts the unit declares as one name.
             VeriIdDef *id = nullptr;
             unsigned last = at;
+            char *found = nullptr;
             for (unsigned k = count; own && k-- > at && !id;) {
-                char *group = JoinParts(&parts, at, k);
-                id = own->FindLocal(group);
-                Strings::free(group);
-                if (id) last = k;
+                char *group = nullptr;
+                id = FindGroup(own, &parts, at, k, &group);
+                if (id) {
+                    last = k;
+                    found = group;
+                } else {
+                    Strings::free(group);
+                }
             }
             if (!id) {
                 // A part missing from an expanded generate block, or an element past the
@@ -179,7 +217,7 @@ private:
                 ok = false;
                 break;
             }
-            char *group = JoinParts(&parts, at, last);
+            char *group = found;
             if (name) {
                 name = new VeriSelectedName(name, group);
             } else {
@@ -222,8 +260,12 @@ private:
     {
         if (!scope || at + 1 >= parts->Size()) return false;
         unsigned deepest = parts->Size();
+        Array explicit_parts(parts->Size());
         for (unsigned k = at; k + 1 < parts->Size(); k++) {
-            char *block = JoinParts(parts, at, k);
+            // An unnamed block's implicit name adds no prefix of its own.
+            if (IsImplicitBlockName(static_cast<const char *>(parts->At(k)))) continue;
+            explicit_parts.InsertLast(parts->At(k));
+            char *block = JoinParts(&explicit_parts, 0, explicit_parts.Size() - 1);
             const size_t length = strlen(block);
             bool holds = false;
             MapIterator ids;
@@ -239,8 +281,10 @@ private:
             deepest = k;
         }
         if (deepest == parts->Size()) return false;
-        char *block = JoinParts(parts, at, deepest);
-        node.Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts->At(deepest + 1)), block);
+        unsigned missing = deepest + 1;
+        while (missing + 1 < parts->Size() && IsImplicitBlockName(static_cast<const char *>(parts->At(missing)))) missing++;
+        char *block = JoinParts(parts, at, missing - 1);
+        node.Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts->At(missing)), block);
         Strings::free(block);
         return true;
     }
@@ -268,8 +312,8 @@ private:
     static bool DeclaresPrefix(const VeriScope *scope, const Array *parts)
     {
         for (unsigned k = 0; scope && k < parts->Size(); k++) {
-            char *group = JoinParts(parts, 0, k);
-            const bool found = scope->FindLocal(group) != nullptr;
+            char *group = nullptr;
+            const bool found = FindGroup(scope, parts, 0, k, &group) != nullptr;
             Strings::free(group);
             if (found) return true;
         }
