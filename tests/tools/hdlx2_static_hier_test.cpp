@@ -227,6 +227,24 @@ endmodule
 )",
          {"module \\mid(P=2) ", "module \\mid(P=3) ", "module \\sub(W=3) "},
          {}},
+        // Upward names by unit name (`umid.k`) from a leaf below differently parameterised
+        // copies of that unit: the leaf gets one copy per copy its name reaches; two leaves
+        // under one copy share theirs.
+        {"upward_unit_names", R"(module leaf (input [7:0] a, output [7:0] y);
+  assign y = a ^ umid.k;
+endmodule
+module umid #(parameter P = 1) (input [7:0] a, output [15:0] y);
+  wire [7:0] k = 8'h11 * P;
+  leaf l0 (.a(a), .y(y[7:0]));
+  leaf l1 (.a(~a), .y(y[15:8]));
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  umid #(2) m2 (.a(a), .y(y[15:0]));
+  umid #(3) m3 (.a(a), .y(y[31:16]));
+endmodule
+)",
+         {"module leaf_1 ", "module leaf_2 ", "\\umid(P=2) .k", "\\umid(P=3) .k"},
+         {"module leaf_3 ", "umid.k"}},
         // Instances in a generate loop with the loop's value: one copy per value.
         {"loop_values", R"(module top (input [7:0] a, output [31:0] y);
   genvar i;

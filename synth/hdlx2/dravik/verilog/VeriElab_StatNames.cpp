@@ -12,6 +12,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriExpression.h"
@@ -115,9 +116,38 @@ void FreeParts(Array *parts)
     parts->Reset();
 }
 
+// The first parts of dotted names that the scope does not declare (owned strings, once each).
+class UpwardFirstParts : public VeriVisitor {
+public:
+    UpwardFirstParts(const VeriScope *scope, Array *names) : _scope(scope), _names(names) {}
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *first = &node;
+        for (unsigned guard = 0; first && guard < 100000; guard++) {
+            const VeriExpression *prefix = first->GetClassId() == ID_VeriSelectedName || first->IsIndexedId() ? first->GetPrefix() : nullptr;
+            if (!prefix) break;
+            first = prefix;
+        }
+        const char *name = first && first->GetClassId() == ID_VeriIdRef ? first->GetName() : nullptr;
+        if (!name || (_scope && _scope->FindLocal(name))) return;
+        for (unsigned i = 0; i < _names->Size(); i++)
+            if (Strings::equal(static_cast<const char *>(_names->At(i)), name)) return;
+        _names->InsertLast(Strings::dup(name));
+    }
+    void VisitConst(VeriConst &) override {}
+    void VisitAttributeInstance(VeriAttributeInstance &) override {}
+
+private:
+    const VeriScope *_scope;
+    Array *_names;
+};
+
 class HierNameBinder : public VeriVisitor {
 public:
-    HierNameBinder(VeriModule *unit, const Array *tops) : _unit(unit), _tops(tops), _parents(16), _pending(4) {}
+    HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward)
+        : _unit(unit), _tops(tops), _upward(upward), _parents(16), _pending(4)
+    {
+    }
 
     void PreVisitChildren(VeriTreeNode *node) override { _parents.InsertLast(node); }
     void PostVisitChildren(VeriTreeNode *) override
@@ -179,18 +209,28 @@ private:
                 skip = 1;
             }
             VeriModule *top = skip < count ? TopNamed(static_cast<const char *>(parts.At(skip))) : nullptr;
-            if (!top && skip && skip < count)
+            // An upward name by unit name: the copy that unit became.
+            VeriModule *up = !top && !skip && _upward ? static_cast<VeriModule *>(_upward->GetValue(first)) : nullptr;
+            if (up && !up->Name()) up = nullptr;
+            if (up) {
+                name = new VeriIdRef(Strings::dup(up->Name()));
+                unit = up;
+                at = 1;
+            } else if (!top && skip && skip < count)
                 node.Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts.At(skip)), "$root");
             else if (!top && !ReportMissingInBlock(node, scope, &parts, 0))
                 ReportMissingElement(node, scope, first);
-            if (!top) {
+            if (!top && !up) {
                 delete name;
                 FreeParts(&parts);
                 return nullptr;
             }
-            name = name ? static_cast<VeriName *>(new VeriSelectedName(name, Strings::dup(top->Name()))) : new VeriIdRef(Strings::dup(top->Name()));
-            unit = top;
-            at = skip + 1;
+            if (top) {
+                name = name ? static_cast<VeriName *>(new VeriSelectedName(name, Strings::dup(top->Name())))
+                            : new VeriIdRef(Strings::dup(top->Name()));
+                unit = top;
+                at = skip + 1;
+            }
         }
         bool ok = true;
         while (at < count && ok) {
@@ -331,6 +371,7 @@ private:
 
     VeriModule *_unit;
     const Array *_tops;
+    const Map *_upward;  // first part -> the copy an upward name by unit name reaches, or null
     Array _parents;
     Array _pending;
 };
@@ -344,7 +385,24 @@ void VeriStaticElaborator::BindHierarchicalNames()
     for (unsigned i = 0; i < units.Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units.At(i));
         if (!unit || unit->IsPrimitive()) continue;
-        HierNameBinder binder(unit, _top_nodes);
+        // Upward names by unit name that every node of the unit resolves to one copy.
+        Map upward(STRING_HASH, 2);
+        const Set *nodes = _mod_map_tab ? static_cast<const Set *>(_mod_map_tab->GetValue(unit)) : nullptr;
+        const Array *firsts = nodes && nodes->Size() ? UpwardNamesOf(BaseOf(unit)) : nullptr;
+        for (unsigned f = 0; firsts && f < firsts->Size(); f++) {
+            const char *first = static_cast<const char *>(firsts->At(f));
+            VeriModule *target = nullptr;
+            bool agreed = true;
+            SetIterator iter;
+            for (iter.First(nodes); SetItem *item = iter.Item(); iter.Next()) {
+                VeriModule *reached = UpwardUnit(static_cast<const VeriPseudoTreeNode *>(item->Key()), first, 0);
+                if (!reached || (target && reached != target)) agreed = false;
+                target = reached;
+                if (!agreed) break;
+            }
+            if (agreed && target) upward.Insert(first, target);
+        }
+        HierNameBinder binder(unit, _top_nodes, upward.Size() ? &upward : nullptr);
         Array *items = unit->GetItems();
         for (unsigned k = 0; items && k < items->Size(); k++) {
             VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(k));
@@ -352,4 +410,55 @@ void VeriStaticElaborator::BindHierarchicalNames()
         }
         binder.Apply();
     }
+}
+
+// ---- Upward names by unit name ----
+
+const Array *VeriStaticElaborator::UpwardNamesOf(VeriModule *base)
+{
+    if (!base) return nullptr;
+    if (!_upward_names) _upward_names = new Map(POINTER_HASH, 8);
+    if (const Array *known = static_cast<const Array *>(_upward_names->GetValue(base))) return known;
+    VeriModule *source = Pristine(base);
+    Array *names = new Array(2);
+    UpwardFirstParts collect(source->LocalScope(), names);
+    Array *items = source->GetItems();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item) item->Accept(collect);
+    }
+    _upward_names->Insert(base, names);
+    return names;
+}
+
+VeriModule *VeriStaticElaborator::UpwardUnit(const VeriPseudoTreeNode *node, const char *first, unsigned from_parent) const
+{
+    for (const VeriPseudoTreeNode *n = node; n && first; n = n->GetParent()) {
+        VeriModule *unit = n->GetUnit();
+        const VeriScope *scope = unit ? unit->LocalScope() : nullptr;
+        if ((n != node || from_parent) && scope && scope->FindLocal(first)) return nullptr;
+        // A top is named the binder's own way.
+        if (!n->GetParent()) return nullptr;
+        if (n->GetName() && Strings::equal(n->GetName(), first)) return nullptr;
+        VeriModule *base = unit ? BaseOf(unit) : nullptr;
+        if (base && base->Name() && Strings::equal(base->Name(), first)) return unit;
+    }
+    return nullptr;
+}
+
+char *VeriStaticElaborator::UpwardNamesText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *base)
+{
+    const Array *firsts = parent ? UpwardNamesOf(base) : nullptr;
+    char *text = nullptr;
+    for (unsigned i = 0; firsts && i < firsts->Size(); i++) {
+        const char *first = static_cast<const char *>(firsts->At(i));
+        // Names of the instance itself follow its own copy.
+        if ((instance && Strings::equal(instance->Name(), first)) || Strings::equal(base->Name(), first)) continue;
+        const VeriModule *reached = UpwardUnit(parent, first, 1);
+        if (!reached || !reached->Name() || Strings::equal(reached->Name(), first)) continue;
+        char *longer = Strings::concat(text ? text : "", first, "=", reached->Name(), ";");
+        Strings::free(text);
+        text = longer;
+    }
+    return text;
 }

@@ -751,6 +751,14 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         Strings::free(bound);
         below = longer;
     }
+    // Instances whose upward names by unit name reach differently named copies get copies of
+    // their own.
+    if (char *upward = is_copy ? nullptr : UpwardNamesText(parent, instance, base)) {
+        char *longer = Strings::concat(below ? below : "", "|up|", upward);
+        Strings::free(below);
+        Strings::free(upward);
+        below = longer;
+    }
     const bool needs_default = parent && !is_copy && HoldsGenerateConstructs(base);
     bool missing_default = false;
     const Array *own_params = base->GetParameters();
@@ -946,4 +954,11 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     _uniq_counters = nullptr;
     delete _default_units;
     _default_units = nullptr;
+    for (it.First(_upward_names); MapItem *item = it.Item(); it.Next()) {
+        Array *names = static_cast<Array *>(item->Value());
+        for (unsigned i = 0; i < names->Size(); i++) Strings::free(static_cast<char *>(names->At(i)));
+        delete names;
+    }
+    delete _upward_names;
+    _upward_names = nullptr;
 }
