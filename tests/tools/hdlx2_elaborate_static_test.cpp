@@ -357,6 +357,24 @@ module top(input [7:0] a, output [23:0] y);
 endmodule
 )",
      "module top(input [7:0] a, output [23:0] y);\n  assign y = {a, a + 8'd1, ~a};\nendmodule\n"},
+    // A string parameter takes a given string of any length (not the default's width).
+    {"string_values", "input [7:0] a, output [23:0] y",
+     R"(module sub #(parameter string IMPL = "ripple") (input [7:0] a, output [7:0] y);
+  if (IMPL == "lookahead") begin : g
+    assign y = ~a;
+  end else if (IMPL == "ripple") begin : g
+    assign y = a;
+  end else begin : g
+    assign y = a + 8'd1;
+  end
+endmodule
+module top(input [7:0] a, output [23:0] y);
+  sub #(.IMPL("lookahead")) u0 (.a(a), .y(y[7:0]));
+  sub #(.IMPL("kahead")) u1 (.a(a), .y(y[15:8]));
+  sub #(.IMPL("rip")) u2 (.a(a), .y(y[23:16]));
+endmodule
+)",
+     "module top(input [7:0] a, output [23:0] y);\n  assign y = {a + 8'd1, a + 8'd1, ~a};\nendmodule\n"},
 };
 
 TEST(ElaborateStatic, KeyedPatternParameterValues)

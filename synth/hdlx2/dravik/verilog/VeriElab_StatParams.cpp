@@ -172,9 +172,11 @@ char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param)
 {
     if (!expression) return nullptr;
-    // A parameter without type or packed dimension takes the value's own width.
+    // A parameter without type or packed dimension takes the value's own width, so does a
+    // string (its default's width is no width of the type).
     const VeriDataType *type = param->GetDataType();
-    const bool typed = type && (type->GetType() || type->GetDimensions());
+    const bool string = type && type->GetType() == VERI_STRING && !type->GetDimensions();
+    const bool typed = type && (type->GetType() || type->GetDimensions()) && !string;
     const int size = ClampSize(typed ? param->StaticSizeSign(nullptr, expression) : expression->SizeSign(nullptr, nullptr));
     // A pattern with keys (`'{default: 0}`, `'{1: a, default: b}`, member keys) is shaped by
     // the parameter's declared type; a type parameter naming that type stands for the type
