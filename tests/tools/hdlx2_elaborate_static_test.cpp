@@ -337,12 +337,12 @@ module top(input [7:0] a, output [31:0] y);
   sub #(.T(pr_t), .R('{h: 2, default: 9})) u0 (.x(a), .y(y[7:0]));
   sub #(.T(q_t), .R('{b: 6'd5, default: '1})) u1 (.x(a), .y(y[15:8]));
   sub #(.T(pr_t)) u2 (.x(a), .y(y[23:16]));
-  defparam u2.R = '{l: 4'd3, default: 4'd12};
+  defparam u2.R = '{l: '1, default: 4'd12};
   sub #(.R(8'h11)) u3 (.x(a), .y(y[31:24]));
 endmodule
 )",
      "module top(input [7:0] a, output [31:0] y);\n"
-     "  assign y = {a ^ 8'h11, a ^ 8'hc3, a ^ 8'hc5, a ^ 8'h29};\nendmodule\n"},
+     "  assign y = {a ^ 8'h11, a ^ 8'hcf, a ^ 8'hc5, a ^ 8'h29};\nendmodule\n"},
     {"package_enum_values", "input [7:0] a, output [23:0] y",
      R"(package pk;
   typedef enum logic [1:0] {A, B, C} e_t;

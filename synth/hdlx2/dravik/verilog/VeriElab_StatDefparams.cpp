@@ -81,7 +81,8 @@ VeriExpression *PatternWithLiterals(const VeriExpression *value, unsigned depth 
         VeriExpression *item = static_cast<VeriExpression *>(items->At(i));
         VeriExpression *holder = item && item->GetClassId() == ID_VeriConcatItem ? item : copy;
         VeriExpression *element = holder == copy ? item : item->GetExpr();
-        if (!element) continue;
+        // A literal stays as written (an unsized fill '1 takes its width from the member).
+        if (!element || element->IsConst()) continue;
         VeriExpression *literal = PatternWithLiterals(element, depth + 1);
         if (!literal) {
             VeriBaseValue *constant = element->StaticEvaluateSized(0, nullptr, nullptr, 1);
