@@ -230,6 +230,25 @@ module top(input c, input [1:0] d, output [1:0] q, output r);
   sub s(.*, .q(r));
 endmodule
 )"},
+    // Names through unnamed generate blocks (their implicit names genblkN).
+    {"implicit_block_names", R"(module top(input [7:0] a, output [7:0] y, output [1:0] z);
+  if (1) begin : g
+    wire [7:0] t = a ^ 8'h3c;
+  end
+  if (1) begin
+    wire [7:0] q = ~a;
+  end
+  for (genvar j = 0; j < 2; j++) begin : m
+    if (j == 0) begin
+      wire f = a[0] & a[7];
+    end else begin
+      wire f = a[1] | a[6];
+    end
+  end
+  assign y = g.t ^ genblk2.q;
+  assign z = {m[1].genblk1.f, m[0].genblk1.f};
+endmodule
+)"},
 };
 
 TEST(ElaborateStatic, PrintIsEquivalentToSource)
@@ -265,8 +284,9 @@ TEST(ElaborateStatic, PrintIsEquivalentToSource)
 }
 
 // Parameter values given as patterns with keys (`'{default: v}`, `'{1: v, default: w}`, member
-// and type keys) take the shape of the parameter's type; each copy's value is proven by
-// elaborating the print against a reference of constants (no reader here takes the source).
+// and type keys) take the shape of the parameter's type, and a package's enumeration literal
+// given to a unit that does not import it reads back in the copy; each copy's value is proven
+// by elaborating the print against a reference of constants (no reader here takes the source).
 struct KeyedValueRow {
     const char *name;
     const char *ports;
@@ -305,6 +325,56 @@ endmodule
 )",
      "module top(input [7:0] a, output [31:0] y);\n"
      "  assign y = {a + 8'd1, a + 8'd7, a ^ 8'h0c, a ^ 8'h3f};\nendmodule\n"},
+    // The parameter's type is a type parameter: the instance's type shapes the pattern, given
+    // in the list or by a defparam.
+    {"type_parameter_keys", "input [7:0] a, output [31:0] y",
+     R"(typedef struct packed { logic [3:0] h; logic [3:0] l; } pr_t;
+typedef struct packed { logic [1:0] a; logic [5:0] b; } q_t;
+module sub #(parameter type T = logic [7:0], parameter T R = '0) (input [7:0] x, output [7:0] y);
+  assign y = x ^ R;
+endmodule
+module top(input [7:0] a, output [31:0] y);
+  sub #(.T(pr_t), .R('{h: 2, default: 9})) u0 (.x(a), .y(y[7:0]));
+  sub #(.T(q_t), .R('{b: 6'd5, default: '1})) u1 (.x(a), .y(y[15:8]));
+  sub #(.T(pr_t)) u2 (.x(a), .y(y[23:16]));
+  defparam u2.R = '{l: '1, default: 4'd12};
+  sub #(.R(8'h11)) u3 (.x(a), .y(y[31:24]));
+endmodule
+)",
+     "module top(input [7:0] a, output [31:0] y);\n"
+     "  assign y = {a ^ 8'h11, a ^ 8'hcf, a ^ 8'hc5, a ^ 8'h29};\nendmodule\n"},
+    {"package_enum_values", "input [7:0] a, output [23:0] y",
+     R"(package pk;
+  typedef enum logic [1:0] {A, B, C} e_t;
+endpackage
+module sub #(parameter pk::e_t OP = pk::A) (input [7:0] x, output [7:0] y);
+  assign y = (OP == pk::C) ? ~x : (OP == pk::B) ? x + 8'd1 : x;
+endmodule
+module top(input [7:0] a, output [23:0] y);
+  sub #(.OP(pk::C)) u0 (.x(a), .y(y[7:0]));
+  sub #(.OP(pk::B)) u1 (.x(a), .y(y[15:8]));
+  sub u2 (.x(a), .y(y[23:16]));
+endmodule
+)",
+     "module top(input [7:0] a, output [23:0] y);\n  assign y = {a, a + 8'd1, ~a};\nendmodule\n"},
+    // A string parameter takes a given string of any length (not the default's width).
+    {"string_values", "input [7:0] a, output [23:0] y",
+     R"(module sub #(parameter string IMPL = "ripple") (input [7:0] a, output [7:0] y);
+  if (IMPL == "lookahead") begin : g
+    assign y = ~a;
+  end else if (IMPL == "ripple") begin : g
+    assign y = a;
+  end else begin : g
+    assign y = a + 8'd1;
+  end
+endmodule
+module top(input [7:0] a, output [23:0] y);
+  sub #(.IMPL("lookahead")) u0 (.a(a), .y(y[7:0]));
+  sub #(.IMPL("kahead")) u1 (.a(a), .y(y[15:8]));
+  sub #(.IMPL("rip")) u2 (.a(a), .y(y[23:16]));
+endmodule
+)",
+     "module top(input [7:0] a, output [23:0] y);\n  assign y = {a + 8'd1, a + 8'd1, ~a};\nendmodule\n"},
 };
 
 TEST(ElaborateStatic, KeyedPatternParameterValues)

@@ -227,6 +227,24 @@ endmodule
 )",
          {"module \\mid(P=2) ", "module \\mid(P=3) ", "module \\sub(W=3) "},
          {}},
+        // Upward names by unit name (`umid.k`) from a leaf below differently parameterised
+        // copies of that unit: the leaf gets one copy per copy its name reaches; two leaves
+        // under one copy share theirs.
+        {"upward_unit_names", R"(module leaf (input [7:0] a, output [7:0] y);
+  assign y = a ^ umid.k;
+endmodule
+module umid #(parameter P = 1) (input [7:0] a, output [15:0] y);
+  wire [7:0] k = 8'h11 * P;
+  leaf l0 (.a(a), .y(y[7:0]));
+  leaf l1 (.a(~a), .y(y[15:8]));
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  umid #(2) m2 (.a(a), .y(y[15:0]));
+  umid #(3) m3 (.a(a), .y(y[31:16]));
+endmodule
+)",
+         {"module leaf_1 ", "module leaf_2 ", "\\umid(P=2) .k", "\\umid(P=3) .k"},
+         {"module leaf_3 ", "umid.k"}},
         // Instances in a generate loop with the loop's value: one copy per value.
         {"loop_values", R"(module top (input [7:0] a, output [31:0] y);
   genvar i;
@@ -631,6 +649,15 @@ endmodule
         {"element_local", "  assign z = u[5].x;\n", 1, {"ERROR: element index 5 of 'u' is out of bounds (VERI-1452)"}, {}},
         {"element_from_top", "  assign z = top.u[4].x;\n", 1, {"ERROR: element index 4 of 'u' is out of bounds (VERI-1452)"}, {}},
         {"element_present", "  assign z = top.u[3].x ^ u[0].x ^ $root.top.u[1].x;\n", 0, {}, {"ERROR"}},
+        // Into generate blocks the unit holds expanded: a part no block declares.
+        {"block_part_missing",
+         "  if (1) begin : g\n    wire [7:0] t = a;\n    for (genvar i = 0; i < 4; i++) begin : h\n      assign z[i] = t[i];\n"
+         "    end\n  end\n  wire b3 = g.h[3].t;\n  wire b4 = g.nosuch;\n",
+         1, {"ERROR: 'h[3]' is not declared under prefix 'g' (VERI-1187)", "ERROR: 'nosuch' is not declared under prefix 'g' (VERI-1187)"}, {}},
+        {"block_names_present",
+         "  if (1) begin : g\n    wire [7:0] t = a;\n    for (genvar i = 0; i < 2; i++) begin : h\n      wire w = t[i];\n"
+         "    end\n  end\n  assign z = g.t ^ {7'b0, g.h[1].w} ^ u[0].x ^ top.g.t;\n",
+         0, {}, {"ERROR"}},
     };
     ToolDir dir;
     for (const MessageCase &c : cases) {

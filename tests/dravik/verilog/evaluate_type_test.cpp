@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "Strings.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
@@ -245,6 +247,45 @@ TEST_F(EvaluateTypeTables, RecordsOwnTheirMembersUnderAScopeCache)
     EXPECT_EQ(first->GetMemberConstraintByName("b")->NumOfBits(), 8u);
     EXPECT_EQ(second->NumOfBits(), 40u);
     EXPECT_EQ(first->GetRecordBaseConstraint(), nullptr);
+}
+
+// A structure declared anew (as a type parameter's value is, for one instance) is freed
+// after use and its block taken by the next one: the members kept for the first under the
+// scope cache are not those of a later structure at the same address.
+TEST_F(EvaluateTypeTables, AStructureInAFreedStructuresBlockHasItsOwnMembers)
+{
+    const VeriExpression *expr = Probe("typedef struct packed {logic [2:0] a; logic b;} a_t;\n"
+                                       "typedef struct packed {logic [6:0] c; logic [1:0] d; logic e;} b_t; a_t s; b_t t;",
+                                       "s", SYSTEM_VERILOG);
+    ASSERT_NE(expr, nullptr);
+    const VeriIdDef *a = Declared("a_t");
+    const VeriIdDef *b = Declared("b_t");
+    ASSERT_TRUE(a && b && a->GetDataType() && b->GetDataType());
+    VeriScope *saved = VeriNode::_present_scope;
+    VeriNode::_present_scope = scope_;
+    Owned a_type(a->GetDataType()->EvaluateType(nullptr, nullptr, nullptr));
+    Owned b_type(b->GetDataType()->EvaluateType(nullptr, nullptr, nullptr));
+    VeriDataType *made = a_type ? a_type->CreateDataType(nullptr, 0) : nullptr;
+    VeriDataType *other = b_type ? b_type->CreateDataType(nullptr, 0) : nullptr;
+    ASSERT_TRUE(made && other && made->GetClassId() == ID_VeriStructUnion && other->GetClassId() == ID_VeriStructUnion);
+    Owned first(made->EvaluateType(nullptr, nullptr, nullptr));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->NumOfBits(), 4u);
+    // The first structure goes and a copy of the second takes its block.
+    made->~VeriDataType();
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriDataType *reused = ::new (static_cast<void *>(made)) VeriStructUnion(*static_cast<VeriStructUnion *>(other), map);
+    Owned second(reused->EvaluateType(nullptr, nullptr, nullptr));
+    Owned again(reused->EvaluateType(nullptr, nullptr, nullptr));
+    VeriNode::_present_scope = saved;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->NumOfBits(), 10u);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->NumOfBits(), 10u);
+    EXPECT_EQ(first->NumOfBits(), 4u);
+    delete reused;
+    delete other;
+    scope_->DeleteAllConstraintCaches();
 }
 
 TEST_F(EvaluateTypeTables, TypeParameterActualsBecomeDataTypes)

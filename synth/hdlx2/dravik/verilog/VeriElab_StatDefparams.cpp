@@ -18,6 +18,7 @@
 #include "Message.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -65,6 +66,38 @@ struct PartRange {
     const VeriExpression *at = nullptr;
     bool present = false;
 };
+
+// A pattern value (`'{h: 2, default: c}`) as a copy whose item values are literals, its keys
+// as written: evaluated where it is written, it is shaped by the type of the parameter it
+// reaches (a keyed pattern has no value without that type). Null when an item value is not
+// constant.
+VeriExpression *PatternWithLiterals(const VeriExpression *value, unsigned depth = 0)
+{
+    if (!value || !value->IsAssignmentPattern() || value->GetTargetType() || depth > 64) return nullptr;
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriExpression *copy = value->CopyExpr(map);
+    const Array *items = copy ? copy->GetExpressions() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriExpression *item = static_cast<VeriExpression *>(items->At(i));
+        VeriExpression *holder = item && item->GetClassId() == ID_VeriConcatItem ? item : copy;
+        VeriExpression *element = holder == copy ? item : item->GetExpr();
+        // A literal stays as written (an unsized fill '1 takes its width from the member).
+        if (!element || element->IsConst()) continue;
+        VeriExpression *literal = PatternWithLiterals(element, depth + 1);
+        if (!literal) {
+            VeriBaseValue *constant = element->StaticEvaluateSized(0, nullptr, nullptr, 1);
+            literal = constant ? constant->CreateExpression(element) : nullptr;
+            delete constant;
+        }
+        if (!literal) {
+            delete copy;
+            return nullptr;
+        }
+        literal->SetLinefile(element->GetLinefile());
+        holder->ReplaceChildExpression(element, literal, 1);
+    }
+    return copy;
+}
 
 bool ConstantInt(const VeriExpression *expr, int *out)
 {
@@ -362,9 +395,12 @@ void VeriStaticElaborator::RegisterDefparamParts(VeriPseudoTreeNode *node, const
     }
     // A parameter named alone is one of the holding instance's own.
     if (!count) target = Strings::dup(own_path);
-    VeriBaseValue *constant = value->StaticEvaluateSized(0, nullptr, nullptr, 1);
-    VeriExpression *literal = constant ? constant->CreateExpression(value) : nullptr;
-    delete constant;
+    VeriExpression *literal = PatternWithLiterals(value);
+    if (!literal) {
+        VeriBaseValue *constant = value->StaticEvaluateSized(0, nullptr, nullptr, 1);
+        literal = constant ? constant->CreateExpression(value) : nullptr;
+        delete constant;
+    }
     if (!literal) {
         value->Error("value for parameter '%s' is not constant", static_cast<const char *>(parts.At(count)));
         for (unsigned i = 0; i < parts.Size(); i++) Strings::free(static_cast<char *>(parts.At(i)));

@@ -12,6 +12,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriExpression.h"
@@ -76,15 +77,77 @@ char *JoinParts(const Array *parts, unsigned from, unsigned to)
     return text ? text : Strings::dup("");
 }
 
+// The implicit name of an unnamed generate block ("genblk2"): expansion declares the block's
+// names under the enclosing block's prefix, without it.
+bool IsImplicitBlockName(const char *part)
+{
+    if (!part || strncmp(part, "genblk", 6) || !part[6]) return false;
+    for (const char *p = part + 6; *p; p++)
+        if (*p < '0' || *p > '9') return false;
+    return true;
+}
+
+// The declared name of parts from..to: as joined, else (when that is not declared and some
+// part is an unnamed block's implicit name) joined without those parts. Null when neither is
+// declared; 'group' gets the text found (owned).
+VeriIdDef *FindGroup(const VeriScope *scope, const Array *parts, unsigned from, unsigned to, char **group)
+{
+    *group = JoinParts(parts, from, to);
+    VeriIdDef *id = scope ? scope->FindLocal(*group) : nullptr;
+    if (id || !scope) return id;
+    Array kept(to - from + 1);
+    for (unsigned i = from; i <= to; i++)
+        if (!IsImplicitBlockName(static_cast<const char *>(parts->At(i)))) kept.InsertLast(parts->At(i));
+    if (!kept.Size() || kept.Size() == to - from + 1) return nullptr;
+    char *without = JoinParts(&kept, 0, kept.Size() - 1);
+    id = scope->FindLocal(without);
+    if (!id) {
+        Strings::free(without);
+        return nullptr;
+    }
+    Strings::free(*group);
+    *group = without;
+    return id;
+}
+
 void FreeParts(Array *parts)
 {
     for (unsigned i = 0; i < parts->Size(); i++) Strings::free(static_cast<char *>(parts->At(i)));
     parts->Reset();
 }
 
+// The first parts of dotted names that the scope does not declare (owned strings, once each).
+class UpwardFirstParts : public VeriVisitor {
+public:
+    UpwardFirstParts(const VeriScope *scope, Array *names) : _scope(scope), _names(names) {}
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *first = &node;
+        for (unsigned guard = 0; first && guard < 100000; guard++) {
+            const VeriExpression *prefix = first->GetClassId() == ID_VeriSelectedName || first->IsIndexedId() ? first->GetPrefix() : nullptr;
+            if (!prefix) break;
+            first = prefix;
+        }
+        const char *name = first && first->GetClassId() == ID_VeriIdRef ? first->GetName() : nullptr;
+        if (!name || (_scope && _scope->FindLocal(name))) return;
+        for (unsigned i = 0; i < _names->Size(); i++)
+            if (Strings::equal(static_cast<const char *>(_names->At(i)), name)) return;
+        _names->InsertLast(Strings::dup(name));
+    }
+    void VisitConst(VeriConst &) override {}
+    void VisitAttributeInstance(VeriAttributeInstance &) override {}
+
+private:
+    const VeriScope *_scope;
+    Array *_names;
+};
+
 class HierNameBinder : public VeriVisitor {
 public:
-    HierNameBinder(VeriModule *unit, const Array *tops) : _unit(unit), _tops(tops), _parents(16), _pending(4) {}
+    HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward)
+        : _unit(unit), _tops(tops), _upward(upward), _parents(16), _pending(4)
+    {
+    }
 
     void PreVisitChildren(VeriTreeNode *node) override { _parents.InsertLast(node); }
     void PostVisitChildren(VeriTreeNode *) override
@@ -146,18 +209,28 @@ private:
                 skip = 1;
             }
             VeriModule *top = skip < count ? TopNamed(static_cast<const char *>(parts.At(skip))) : nullptr;
-            if (!top && skip && skip < count)
+            // An upward name by unit name: the copy that unit became.
+            VeriModule *up = !top && !skip && _upward ? static_cast<VeriModule *>(_upward->GetValue(first)) : nullptr;
+            if (up && !up->Name()) up = nullptr;
+            if (up) {
+                name = new VeriIdRef(Strings::dup(up->Name()));
+                unit = up;
+                at = 1;
+            } else if (!top && skip && skip < count)
                 node.Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts.At(skip)), "$root");
-            else if (!top)
+            else if (!top && !ReportMissingInBlock(node, scope, &parts, 0))
                 ReportMissingElement(node, scope, first);
-            if (!top) {
+            if (!top && !up) {
                 delete name;
                 FreeParts(&parts);
                 return nullptr;
             }
-            name = name ? static_cast<VeriName *>(new VeriSelectedName(name, Strings::dup(top->Name()))) : new VeriIdRef(Strings::dup(top->Name()));
-            unit = top;
-            at = skip + 1;
+            if (top) {
+                name = name ? static_cast<VeriName *>(new VeriSelectedName(name, Strings::dup(top->Name())))
+                            : new VeriIdRef(Strings::dup(top->Name()));
+                unit = top;
+                at = skip + 1;
+            }
         }
         bool ok = true;
         while (at < count && ok) {
@@ -165,19 +238,26 @@ private:
             // The longest group of parts the unit declares as one name.
             VeriIdDef *id = nullptr;
             unsigned last = at;
+            char *found = nullptr;
             for (unsigned k = count; own && k-- > at && !id;) {
-                char *group = JoinParts(&parts, at, k);
-                id = own->FindLocal(group);
-                Strings::free(group);
-                if (id) last = k;
+                char *group = nullptr;
+                id = FindGroup(own, &parts, at, k, &group);
+                if (id) {
+                    last = k;
+                    found = group;
+                } else {
+                    Strings::free(group);
+                }
             }
             if (!id) {
-                // An element past the elements an array was broken into.
-                ReportMissingElement(node, own, static_cast<const char *>(parts.At(at)));
+                // A part missing from an expanded generate block, or an element past the
+                // elements an array was broken into.
+                if (!ReportMissingInBlock(node, own, &parts, at))
+                    ReportMissingElement(node, own, static_cast<const char *>(parts.At(at)));
                 ok = false;
                 break;
             }
-            char *group = JoinParts(&parts, at, last);
+            char *group = found;
             if (name) {
                 name = new VeriSelectedName(name, group);
             } else {
@@ -212,6 +292,43 @@ private:
         return name;
     }
 
+    // Parts from 'at' that lead into a generate block the scope holds expanded (it declares
+    // names "g_sel.t", "g_sel.g[1].x", ...) but name nothing it declares: the name is a
+    // downward one that cannot be bound, reported with the innermost block that has
+    // declarations. False when no such block starts the parts (an upward name, say).
+    static bool ReportMissingInBlock(const VeriSelectedName &node, const VeriScope *scope, const Array *parts, unsigned at)
+    {
+        if (!scope || at + 1 >= parts->Size()) return false;
+        unsigned deepest = parts->Size();
+        Array explicit_parts(parts->Size());
+        for (unsigned k = at; k + 1 < parts->Size(); k++) {
+            // An unnamed block's implicit name adds no prefix of its own.
+            if (IsImplicitBlockName(static_cast<const char *>(parts->At(k)))) continue;
+            explicit_parts.InsertLast(parts->At(k));
+            char *block = JoinParts(&explicit_parts, 0, explicit_parts.Size() - 1);
+            const size_t length = strlen(block);
+            bool holds = false;
+            MapIterator ids;
+            for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+                const char *name = static_cast<const char *>(item->Key());
+                if (name && !strncmp(name, block, length) && name[length] == '.') {
+                    holds = true;
+                    break;
+                }
+            }
+            Strings::free(block);
+            if (!holds) break;
+            deepest = k;
+        }
+        if (deepest == parts->Size()) return false;
+        unsigned missing = deepest + 1;
+        while (missing + 1 < parts->Size() && IsImplicitBlockName(static_cast<const char *>(parts->At(missing)))) missing++;
+        char *block = JoinParts(parts, at, missing - 1);
+        node.Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts->At(missing)), block);
+        Strings::free(block);
+        return true;
+    }
+
     // A part "u[5]" of an array whose elements are declared as "u[0]" ... but not this one.
     static void ReportMissingElement(const VeriSelectedName &node, const VeriScope *scope, const char *part)
     {
@@ -235,8 +352,8 @@ private:
     static bool DeclaresPrefix(const VeriScope *scope, const Array *parts)
     {
         for (unsigned k = 0; scope && k < parts->Size(); k++) {
-            char *group = JoinParts(parts, 0, k);
-            const bool found = scope->FindLocal(group) != nullptr;
+            char *group = nullptr;
+            const bool found = FindGroup(scope, parts, 0, k, &group) != nullptr;
             Strings::free(group);
             if (found) return true;
         }
@@ -254,6 +371,7 @@ private:
 
     VeriModule *_unit;
     const Array *_tops;
+    const Map *_upward;  // first part -> the copy an upward name by unit name reaches, or null
     Array _parents;
     Array _pending;
 };
@@ -267,7 +385,24 @@ void VeriStaticElaborator::BindHierarchicalNames()
     for (unsigned i = 0; i < units.Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units.At(i));
         if (!unit || unit->IsPrimitive()) continue;
-        HierNameBinder binder(unit, _top_nodes);
+        // Upward names by unit name that every node of the unit resolves to one copy.
+        Map upward(STRING_HASH, 2);
+        const Set *nodes = _mod_map_tab ? static_cast<const Set *>(_mod_map_tab->GetValue(unit)) : nullptr;
+        const Array *firsts = nodes && nodes->Size() ? UpwardNamesOf(BaseOf(unit)) : nullptr;
+        for (unsigned f = 0; firsts && f < firsts->Size(); f++) {
+            const char *first = static_cast<const char *>(firsts->At(f));
+            VeriModule *target = nullptr;
+            bool agreed = true;
+            SetIterator iter;
+            for (iter.First(nodes); SetItem *item = iter.Item(); iter.Next()) {
+                VeriModule *reached = UpwardUnit(static_cast<const VeriPseudoTreeNode *>(item->Key()), first, 0);
+                if (!reached || (target && reached != target)) agreed = false;
+                target = reached;
+                if (!agreed) break;
+            }
+            if (agreed && target) upward.Insert(first, target);
+        }
+        HierNameBinder binder(unit, _top_nodes, upward.Size() ? &upward : nullptr);
         Array *items = unit->GetItems();
         for (unsigned k = 0; items && k < items->Size(); k++) {
             VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(k));
@@ -275,4 +410,55 @@ void VeriStaticElaborator::BindHierarchicalNames()
         }
         binder.Apply();
     }
+}
+
+// ---- Upward names by unit name ----
+
+const Array *VeriStaticElaborator::UpwardNamesOf(VeriModule *base)
+{
+    if (!base) return nullptr;
+    if (!_upward_names) _upward_names = new Map(POINTER_HASH, 8);
+    if (const Array *known = static_cast<const Array *>(_upward_names->GetValue(base))) return known;
+    VeriModule *source = Pristine(base);
+    Array *names = new Array(2);
+    UpwardFirstParts collect(source->LocalScope(), names);
+    Array *items = source->GetItems();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item) item->Accept(collect);
+    }
+    _upward_names->Insert(base, names);
+    return names;
+}
+
+VeriModule *VeriStaticElaborator::UpwardUnit(const VeriPseudoTreeNode *node, const char *first, unsigned from_parent) const
+{
+    for (const VeriPseudoTreeNode *n = node; n && first; n = n->GetParent()) {
+        VeriModule *unit = n->GetUnit();
+        const VeriScope *scope = unit ? unit->LocalScope() : nullptr;
+        if ((n != node || from_parent) && scope && scope->FindLocal(first)) return nullptr;
+        // A top is named the binder's own way.
+        if (!n->GetParent()) return nullptr;
+        if (n->GetName() && Strings::equal(n->GetName(), first)) return nullptr;
+        VeriModule *base = unit ? BaseOf(unit) : nullptr;
+        if (base && base->Name() && Strings::equal(base->Name(), first)) return unit;
+    }
+    return nullptr;
+}
+
+char *VeriStaticElaborator::UpwardNamesText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *base)
+{
+    const Array *firsts = parent ? UpwardNamesOf(base) : nullptr;
+    char *text = nullptr;
+    for (unsigned i = 0; firsts && i < firsts->Size(); i++) {
+        const char *first = static_cast<const char *>(firsts->At(i));
+        // Names of the instance itself follow its own copy.
+        if ((instance && Strings::equal(instance->Name(), first)) || Strings::equal(base->Name(), first)) continue;
+        const VeriModule *reached = UpwardUnit(parent, first, 1);
+        if (!reached || !reached->Name() || Strings::equal(reached->Name(), first)) continue;
+        char *longer = Strings::concat(text ? text : "", first, "=", reached->Name(), ";");
+        Strings::free(text);
+        text = longer;
+    }
+    return text;
 }

@@ -78,6 +78,29 @@ VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
     return made;
 }
 
+// An enumeration literal of a package that the unit does not see by its name is written
+// with its package (`pk::C`), so that the unit's parameter reads back alone.
+VeriExpression *WithPackage(VeriExpression *literal, VeriModule *unit)
+{
+    VeriIdDef *id = literal && literal->GetClassId() == ID_VeriIdRef ? literal->GetId() : nullptr;
+    if (!id || !id->IsEnumLiteral() || !id->Name()) return literal;
+    VeriScope *scope = unit ? unit->LocalScope() : nullptr;
+    if (!scope || scope->Find(id->Name()) == id) return literal;
+    for (const VeriScope *s = id->GetDeclaringScope(); s; s = s->Upper()) {
+        VeriIdDef *owner = s->Owner();
+        const VeriModuleItem *item = owner ? owner->GetModuleItem() : nullptr;
+        if (!item || !item->IsPackage()) continue;
+        VeriIdRef *package = new VeriIdRef(owner);
+        package->SetLinefile(literal->GetLinefile());
+        VeriScopeName *name = new VeriScopeName(package, Strings::dup(id->Name()), nullptr);
+        name->SetReferencedVariable(id);
+        name->SetLinefile(literal->GetLinefile());
+        delete literal;
+        return name;
+    }
+    return literal;
+}
+
 void DeleteImages(Array *images)
 {
     for (unsigned i = 0; images && i < images->Size(); i++) Strings::free(static_cast<char *>(images->At(i)));
@@ -149,16 +172,17 @@ char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param)
 {
     if (!expression) return nullptr;
-    // A parameter without type or packed dimension takes the value's own width.
+    // A parameter without type or packed dimension takes the value's own width, so does a
+    // string (its default's width is no width of the type).
     const VeriDataType *type = param->GetDataType();
-    const bool typed = type && (type->GetType() || type->GetDimensions());
+    const bool string = type && type->GetType() == VERI_STRING && !type->GetDimensions();
+    const bool typed = type && (type->GetType() || type->GetDimensions()) && !string;
     const int size = ClampSize(typed ? param->StaticSizeSign(nullptr, expression) : expression->SizeSign(nullptr, nullptr));
     // A pattern with keys (`'{default: 0}`, `'{1: a, default: b}`, member keys) is shaped by
-    // the parameter's declared type, unless a type parameter gives that type (the instance's
-    // type value, not the declared default, holds).
-    const VeriIdDef *named = type ? type->GetId() : nullptr;
+    // the parameter's declared type; a type parameter naming that type stands for the type
+    // registered for it (the instance's type value), else for its default.
     VeriConstraint *target = nullptr;
-    if (typed && expression->IsAssignmentPattern() && !(named && named->IsParam() && named->IsTypeParam())) {
+    if (typed && expression->IsAssignmentPattern()) {
         MessagePrinter::BeginSuppression();
         target = param->CreateConstraintDispatch(nullptr, nullptr, 0);
         MessagePrinter::EndSuppression();
@@ -416,7 +440,7 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
         const VeriBaseValue *value = static_cast<const VeriBaseValue *>(values->At(i));
         VeriIdDef *param = map.RepointAs(static_cast<VeriIdDef *>(params->At(i)));
         if (!value || !param) continue;
-        VeriExpression *literal = value->CreateExpression(param);
+        VeriExpression *literal = WithPackage(value->CreateExpression(param), copy);
         if (literal) param->SetInitialValue(literal);
     }
     // The given types become the type parameters' own.
@@ -584,6 +608,7 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         listed->InsertLast(nullptr);
     }
     const unsigned errors_before = MessagePrinter::ErrorCount();
+    Array given_types(2);  // the types registered for given type parameters (owned)
     int limit = RuntimeVariables::GetInt("veri_max_array_size");
     if (limit < 0 || limit > 31) limit = 31;
     // Given values first: the defaults that follow see them.
@@ -598,6 +623,11 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
             }
             char *image = TypeImage(actual);
             char *own = TypeImage(param->GetInitialValue());
+            // The parameters declared with this type see the given one.
+            if (VeriConstraint *given = actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr)) {
+                VeriParamValueTable::Register(param, nullptr, given, 0);
+                given_types.InsertLast(given);
+            }
             if (!Strings::equal(image, own)) {
                 listed->Insert(i, image);
                 if (VeriDataType *type = TypeValueFor(actual, param)) {
@@ -663,6 +693,7 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
     }
     for (unsigned i = 0; i < own_values.Size(); i++) delete static_cast<VeriBaseValue *>(own_values.At(i));
     VeriParamValueTable::Restore(saved_values, saved_constraints);
+    for (unsigned i = 0; i < given_types.Size(); i++) delete static_cast<VeriConstraint *>(given_types.At(i));
     if (MessagePrinter::ErrorCount() != errors_before) {
         DeleteValues(values);
         for (unsigned i = 0; i < listed->Size(); i++) Strings::free(static_cast<char *>(listed->At(i)));
@@ -720,6 +751,14 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         char *longer = Strings::concat(below ? below : "", bound);
         Strings::free(below);
         Strings::free(bound);
+        below = longer;
+    }
+    // Instances whose upward names by unit name reach differently named copies get copies of
+    // their own.
+    if (char *upward = is_copy ? nullptr : UpwardNamesText(parent, instance, base)) {
+        char *longer = Strings::concat(below ? below : "", "|up|", upward);
+        Strings::free(below);
+        Strings::free(upward);
         below = longer;
     }
     const bool needs_default = parent && !is_copy && HoldsGenerateConstructs(base);
@@ -821,7 +860,7 @@ VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
         for (unsigned i = 0; params && i < params->Size() && i < values->Size(); i++) {
             const VeriBaseValue *value = static_cast<const VeriBaseValue *>(values->At(i));
             VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
-            VeriExpression *literal = value && param ? value->CreateExpression(param) : nullptr;
+            VeriExpression *literal = value && param ? WithPackage(value->CreateExpression(param), top) : nullptr;
             if (literal) param->SetInitialValue(literal);
         }
         DeleteValues(values);
@@ -917,4 +956,11 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     _uniq_counters = nullptr;
     delete _default_units;
     _default_units = nullptr;
+    for (it.First(_upward_names); MapItem *item = it.Item(); it.Next()) {
+        Array *names = static_cast<Array *>(item->Value());
+        for (unsigned i = 0; i < names->Size(); i++) Strings::free(static_cast<char *>(names->At(i)));
+        delete names;
+    }
+    delete _upward_names;
+    _upward_names = nullptr;
 }

@@ -10,6 +10,8 @@
 #ifndef DRAVIK_VERI_EXPRESSION_H
 #define DRAVIK_VERI_EXPRESSION_H
 
+#include <cstdint>
+
 #include "Array.h"
 #include "VeriTreeNode.h"
 
@@ -2486,6 +2488,11 @@ protected:
     unsigned _building : 1; // its type is being built (a member naming the type itself meets it)
     Map *_member_types;
     Map *_members;
+    // The key of its member constraints in a scope's constraint cache: a number no other
+    // structure has, also one made later at the same address (a structure declared anew for
+    // one instance is freed after it, and its block is taken again).
+    const uintptr_t _cache_key = NextCacheKey();
+    static uintptr_t NextCacheKey();
 };
 
 // enum [base] { literals } [dimensions].

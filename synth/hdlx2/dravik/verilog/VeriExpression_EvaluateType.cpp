@@ -897,6 +897,13 @@ VeriConstraint *VeriEnum::EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *
     return ApplyDimensionConstraints(result, _dimensions, 0, frame, flow);
 }
 
+uintptr_t VeriStructUnion::NextCacheKey()
+{
+    // Steps of 8, as pointer keys are spread by their bits above the alignment.
+    static uintptr_t last = 0;
+    return last += 8;
+}
+
 VeriConstraint *VeriStructUnion::EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow,
                                               const VeriConstraint *) const
 {
@@ -907,7 +914,8 @@ VeriConstraint *VeriStructUnion::EvaluateType(VeriConstEvalFrame *frame, VeriDat
     for (const VeriScope *s = _scope ? _scope->Upper() : nullptr; s && !in_generate; s = s->Upper())
         in_generate = (s->GetFlags() & (1u << 1)) ? 1 : 0;
     VeriScope *cache = _present_scope && !(_scope && !_scope->Upper()) && !in_generate ? _present_scope : nullptr;
-    Array *members = cache ? cache->FindInConstraintCache(this) : nullptr;
+    const void *key = reinterpret_cast<const void *>(_cache_key);
+    Array *members = cache ? cache->FindInConstraintCache(key) : nullptr;
     if (!members) {
         members = new Array(_members->Size() ? _members->Size() : 1);
         for (unsigned i = 0; i < _members->Size(); i++) {
@@ -915,8 +923,8 @@ VeriConstraint *VeriStructUnion::EvaluateType(VeriConstEvalFrame *frame, VeriDat
             members->InsertLast(member ? member->CreateConstraint(frame, flow, 0) : nullptr);
         }
         if (cache) {
-            cache->AddToConstraintCache(this, members);
-            members = cache->FindInConstraintCache(this);
+            cache->AddToConstraintCache(key, members);
+            members = cache->FindInConstraintCache(key);
         }
     }
     const unsigned token = IsUnionType() ? (unsigned)VERI_UNION : (unsigned)VERI_STRUCT;

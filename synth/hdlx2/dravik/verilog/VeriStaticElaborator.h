@@ -171,6 +171,16 @@ private:
     VeriModule *Pristine(VeriModule *base);
     void KeepPristine(VeriModule *unit);
     VeriModule *BaseOf(VeriModule *unit) const;
+    // Upward names by unit name (`mid.y` in a unit instantiated below mid): the first parts of
+    // the dotted names the base unit does not declare (kept per base unit); the unit the part
+    // names from a node, walking up (null when a scope on the way declares it, an instance is
+    // so named, or no unit of that name is passed; from_parent: the node is the instantiating
+    // one, whose own scope is searched too); and the text of the copies an instance below the
+    // parent reaches that way under other names than written (null for none): instances whose
+    // names lead to different copies get copies of their own.
+    const Array *UpwardNamesOf(VeriModule *base);
+    VeriModule *UpwardUnit(const VeriPseudoTreeNode *node, const char *first, unsigned from_parent) const;
+    char *UpwardNamesText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *base);
     // A name for a new copy: the candidate, else candidate + "_" + n, free in the library and
     // among the elaborator's copies; null when none can be had.
     char *FreeCopyName(const VeriModule *base, const char *candidate) const;
@@ -202,6 +212,7 @@ private:
     Map *_copy_origins = nullptr;    // copy -> the unit copied
     Array *_copies = nullptr;        // every copy, in the order made
     Map *_pristine = nullptr;        // base unit -> its unmodified copy (owned, in no library)
+    Map *_upward_names = nullptr;    // base unit -> Array of first parts (owned, strings owned)
     Map *_value_sets = nullptr;      // base unit -> Array of value sets (owned)
     Array *_repointed = nullptr;     // re-pointed instantiations with what they had (owned records)
     Map *_long_names = nullptr;      // long copy name -> its short replacement (both owned)
