@@ -631,6 +631,111 @@ TEST(ElaborateStatic, Messages)
     }
 }
 
+// Port connections checked against the formals of the unit each instance gets: the lines
+// expected (each exactly once), the exit status; a row without lines must elaborate without
+// any warning or error.
+struct PortCase {
+    const char *name;
+    std::string source;
+    std::vector<std::string> lines;
+    int status;
+};
+
+std::size_t Count(const std::string &text, const std::string &part)
+{
+    std::size_t n = 0;
+    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+    return n;
+}
+
+const char *const kBus = "interface bus_if; logic [3:0] d; modport master(output d); modport slave(input d); endinterface\n"
+                         "interface oth_if; logic [3:0] d; endinterface\n";
+
+TEST(ElaborateStatic, PortConnectionsChecked)
+{
+    const std::string bus = kBus;
+    const PortCase cases[] = {
+        // Connections that are right stay silent.
+        {"interfaces_right",
+         bus + "module core(bus_if.slave b, output [3:0] y); assign y = b.d; endmodule\n"
+               "module any(interface b, output [3:0] y); assign y = b.d; endmodule\n"
+               "module mid(bus_if.slave b, output [3:0] y); core c(.b(b), .y(y)); endmodule\n"
+               "module top(input [3:0] x, output [3:0] y1, y2, y3, y4, y5);\n"
+               "  bus_if bi(); bus_if ba[1:0] (); oth_if oi();\n  assign bi.d = x; assign ba[1].d = ~x; assign oi.d = x;\n"
+               "  core c1 (.b(bi.slave), .y(y1));\n  core c2 (.b(bi), .y(y2));\n  mid m (.b(bi), .y(y3));\n"
+               "  core c3 (.b(ba[1]), .y(y4));\n  any a (.b(oi), .y(y5));\nendmodule\n",
+         {}, 0},
+        {"widths_right",
+         "module sub #(parameter W = 4) (input [W-1:0] a, input [1:0] m [2], output [W-1:0] y, inout [1:0] io);\n"
+         "  assign y = a ^ m[0] ^ m[1];\nendmodule\n"
+         "function automatic [3:0] f(input [3:0] v); f = ~v; endfunction\n"
+         "module top(input [7:0] v, input [1:0] p [2], output [7:0] y, output [3:0] z, output [1:0] q, inout [1:0] w);\n"
+         "  sub #(8) u1 (.a(v), .m(p), .y(y), .io(w));\n  sub u2 (.a(f(v[3:0])), .m(p), .y({z[3:2], z[1:0]}), .io(w));\n"
+         "  sub u3 (.a('0), .m(p), .y(), .io(w));\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n    sub #(1) e (.a(v[i]), .m(p), .y(q[i]), .io(w));\n  end\nendmodule\n",
+         {}, 0},
+        {"width_named_and_positional",
+         "module sub(input [3:0] a, output [1:0] y); assign y = a[1:0]; endmodule\n"
+         "module top(input [7:0] v, output [1:0] y1, output [3:0] y2);\n  sub u1 (.a(v), .y(y1));\n  sub u2 (v[2:0], y2[1:0]);\nendmodule\n",
+         {"F(3): WARNING: actual bit length 8 differs from formal bit length 4 for port 'a' (VERI-1330)",
+          "F(4): WARNING: actual bit length 3 differs from formal bit length 4 (VERI-1210)"},
+         0},
+        // The unit copy of the override sets the width.
+        {"width_under_override",
+         "module sub #(parameter W = 4) (input [W-1:0] a); endmodule\nmodule top(input [3:0] v);\n  sub #(.W(8)) u (.a(v));\nendmodule\n",
+         {"F(3): WARNING: actual bit length 4 differs from formal bit length 8 for port 'a' (VERI-1330)"}, 0},
+        {"width_in_loop",
+         "module sub(input [1:0] a); endmodule\nmodule top(input [3:0] v);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n    sub u (.a(v));\n  end\nendmodule\n",
+         {"F(4): WARNING: actual bit length 4 differs from formal bit length 2 for port 'a' (VERI-1330)"}, 0},
+        {"expression_on_output",
+         "module sub(output [1:0] y); assign y = 2'b01; endmodule\nmodule top(input [1:0] a, b, output [1:0] y);\n"
+         "  sub u (.y(a + b));\nendmodule\n",
+         {"F(3): ERROR: illegal output port connection to 'y' (VERI-1463)"}, 1},
+        {"expression_on_inout",
+         "module sub(inout [1:0] io); endmodule\nmodule top(inout [1:0] w, input [1:0] a);\n  sub u (.io(w & a));\nendmodule\n",
+         {"F(3): ERROR: non-net variable cannot be connected to inout port 'io' (VERI-1566)"}, 1},
+        {"interface_on_plain_port",
+         bus + "module plain(input [3:0] a); endmodule\nmodule top;\n  bus_if bi();\n  plain p (.a(bi));\nendmodule\n",
+         {"F(6): ERROR: formal port 'a' cannot connect to a modport or interface instance actual (VERI-1275)",
+          "F(3): INFO: 'a' is declared here (VERI-1310)"},
+         1},
+        {"other_interface",
+         bus + "module core(bus_if b); endmodule\nmodule top;\n  oth_if oi();\n  core c (.b(oi));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' of type 'bus_if' does not match with actual type 'oth_if' (VERI-1276)"}, 1},
+        {"other_modport",
+         bus + "module core(bus_if.slave b); endmodule\nmodule top;\n  bus_if bi();\n  core c (.b(bi.master));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' of type 'slave' does not match with actual type 'master' (VERI-1276)"}, 1},
+        {"other_interface_passed_down",
+         bus + "module core(bus_if b); endmodule\nmodule mid(oth_if o); core c (.b(o)); endmodule\n"
+               "module top;\n  oth_if oi();\n  mid m (.o(oi));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' of type 'bus_if' does not match with actual type 'oth_if' (VERI-1276)"}, 1},
+        {"net_on_interface_port",
+         bus + "module core(bus_if b); endmodule\nmodule top(input [3:0] x);\n  core c (.b(x));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' expects a modport or interface instance actual (VERI-1274)"}, 1},
+        {"member_on_interface_port",
+         bus + "module core(bus_if b); endmodule\nmodule top;\n  bus_if bi();\n  core c (.b(bi.d));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' expects a modport or interface instance actual (VERI-1274)"}, 1},
+        {"interconnect_port",
+         "module sub(interconnect a); endmodule\nmodule top;\n  wire w;\n  sub s (.a(w));\nendmodule\n",
+         {"F(1): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},
+        {"interconnect_net",
+         "module top;\n  interconnect w;\nendmodule\n",
+         {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},
+    };
+    for (const PortCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(c.name, c.source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        if (c.lines.empty()) {
+            EXPECT_FALSE(Has(messages, "WARNING")) << messages;
+            EXPECT_FALSE(Has(messages, "ERROR")) << messages;
+        }
+        for (const std::string &line : c.lines) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+    }
+}
+
 // Gate arrays: Icarus simulates source and print alike over every input.
 TEST(ElaborateStatic, GateArraysSimulateAlike)
 {
@@ -771,18 +876,38 @@ endmodule
     const Elaborated again = Elaborate("scoped_twice", source, "top", twice);
     EXPECT_EQ(again.run.status, 0) << again.run.err;
     EXPECT_EQ(TopModule(again.print), top);
+    // Names through nested blocks, written inside a block or from outside, name the new
+    // blocks (`\h[1] .t`), not an element select of something called h.
+    const EquivFixture *nested = nullptr;
+    for (const EquivFixture &f : kEquivFixtures)
+        if (std::string(f.name) == "names_into_nested_blocks") nested = &f;
+    ASSERT_TRUE(nested);
+    const Elaborated names = Elaborate("scoped_names", nested->source, "top", scoped);
+    ASSERT_EQ(names.run.status, 0) << names.run.err;
+    const std::string names_top = TopModule(names.print);
+    EXPECT_TRUE(InOrder(names_top, {"begin : \\g[0] ", "assign s = \\h[1] .t ;", "begin : \\g[1] ",
+                                    "assign u = (~\\h[0] .t) ;", "assign z = \\g[1] .c.u ;"}))
+        << names_top;
+    EXPECT_FALSE(Has(names_top, " h[")) << names_top;
     if (!HasProgram("yosys")) return;
     ToolDir dir;
-    ASSERT_TRUE(WriteFile(dir.File("gold.v"), source));
-    ASSERT_TRUE(WriteFile(dir.File("gate.v"), once.print));
-    EquivCase c;
-    c.name = "scoped";
-    c.gold = dir.File("gold.v");
-    c.gate = dir.File("gate.v");
-    c.top = "top";
-    c.sv = true;
+    std::vector<EquivCase> proofs;
+    const std::pair<const char *, std::pair<std::string, std::string>> designs[] = {
+        {"scoped", {source, once.print}}, {"scoped_names", {nested->source, names.print}}};
+    for (const auto &d : designs) {
+        const std::string stem = d.first;
+        ASSERT_TRUE(WriteFile(dir.File(stem + "_gold.v"), d.second.first));
+        ASSERT_TRUE(WriteFile(dir.File(stem + "_gate.v"), d.second.second));
+        EquivCase c;
+        c.name = stem;
+        c.gold = dir.File(stem + "_gold.v");
+        c.gate = dir.File(stem + "_gate.v");
+        c.top = "top";
+        c.sv = true;
+        proofs.push_back(c);
+    }
     std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
 }
 
 TEST(ElaborateStatic, UsageAndUnknownTop)

@@ -133,6 +133,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     _current_node = node;
     RegisterDefparams(node);
     RegisterBinds(node);
+    CheckGenericInterconnects(unit);
     unsigned complex = 0;
     const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
     const Array *items = unit->GetItems();
@@ -195,6 +196,7 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     // The unit that stands for the instance's parameter values.
     BindInterfaceElementActuals(parent, instance);
     unit = UnitForInstance(parent, instance, instantiation, unit);
+    CheckPortConnections(parent, instance, unit);
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     if (!unit) {
         // An unknown unit: its first instance gets a node and the warning, later ones nothing.
