@@ -779,6 +779,80 @@ endmodule
     EXPECT_TRUE(Has(log, "done")) << log;
 }
 
+// Instance arrays on actuals of several dimensions: each element gets an element (or a run
+// of elements) of the outer dimensions, never a select of bits past the vector's bounds.
+// Icarus runs source and print alike (Yosys cannot read several packed dimensions).
+TEST(ElaborateStatic, ArraysOfSeveralDimensionsSimulateAlike)
+{
+    const char *const source = R"(module cas(input [7:0] a, b, output [7:0] lo, hi);
+  assign lo = a < b ? a : b;
+  assign hi = a < b ? b : a;
+endmodule
+module inv(input a, output y);
+  assign y = ~a;
+endmodule
+module top(input [31:0] xi, zi, input [7:0] mi, output [31:0] loo, hio, output [7:0] no, output [15:0] s, output [15:0] p);
+  logic [3:0][7:0] x, z, lo;
+  logic [1:0][1:0][7:0] hi;
+  logic [2:1][0:3] m, n;
+  logic [1:0][7:0] t;
+  logic [0:1][1:0][3:0] pr;
+  wire [7:0] q [0:3];
+  assign x = xi; assign z = zi; assign m = mi;
+  assign loo = lo; assign hio = hi; assign no = n; assign p = pr;
+  cas u [3:0] (.a(x), .b(z), .lo(lo), .hi(hi));
+  inv b [7:0] (.a(m), .y(n));
+  cas w [1:0] (.a(t), .b(x[1:0]), .lo(s), .hi());
+  cas k [1:0] (.a(x[3:2]), .b(z[1:0]), .lo(pr), .hi());
+  cas v [0:3] (.a(x), .b(z), .lo(q), .hi());
+  assign t = {x[3], z[0]};
+endmodule
+)";
+    const Elaborated e = Elaborate("dimensions", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+    const std::string top = TopModule(e.print);
+    EXPECT_TRUE(InOrder(top, {"cas \\u[3]  (.a(x[3]), .b(z[3]), .lo(lo[3]), .hi(hi[1][1])) ;",
+                              "cas \\u[0]  (.a(x[0]), .b(z[0]), .lo(lo[0]), .hi(hi[0][0])) ;",
+                              "inv \\b[7]  (.a(m[2][0]), .y(n[2][0])) ;", "inv \\b[0]  (.a(m[1][3]), .y(n[1][3])) ;",
+                              "cas \\k[1]  (", ".lo(pr[0])", "cas \\v[0]  (.a(x[3]), .b(z[3]), .lo(q[0]), .hi()) ;",
+                              "cas \\v[3]  (.a(x[0]), .b(z[0]), .lo(q[3]), .hi()) ;"}))
+        << top;
+    EXPECT_FALSE(Has(top, "(-")) << top;
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is needed";
+    // The source's units under other names, beside the print's.
+    std::string gold = source;
+    for (const char *unit : {"cas", "inv", "top"})
+        for (const std::string &form : {std::string("module ") + unit + "(", std::string("  ") + unit + " "}) {
+            const std::string renamed = form.substr(0, form.size() - 1) + "_gold" + form.substr(form.size() - 1);
+            for (std::string::size_type at; (at = gold.find(form)) != std::string::npos;) gold.replace(at, form.size(), renamed);
+        }
+    ToolDir dir;
+    const std::string bench = R"(module bench;
+  reg [31:0] xi, zi; reg [7:0] mi; integer n;
+  wire [31:0] l0, l1, h0, h1; wire [7:0] n0, n1; wire [15:0] s0, s1, p0, p1;
+  top_gold gold(xi, zi, mi, l0, h0, n0, s0, p0);
+  top gate(xi, zi, mi, l1, h1, n1, s1, p1);
+  initial begin
+    for (n = 0; n < 64; n = n + 1) begin
+      xi = $random; zi = $random; mi = $random; #1;
+      if (l0 !== l1 || h0 !== h1 || n0 !== n1 || s0 !== s1 || p0 !== p1)
+        $display("FAIL %0d: %h %h %h %h %h / %h %h %h %h %h", n, l0, h0, n0, s0, p0, l1, h1, n1, s1, p1);
+    end
+    $display("done");
+  end
+endmodule
+)";
+    ASSERT_TRUE(WriteFile(dir.File("gold.sv"), gold));
+    ASSERT_TRUE(WriteFile(dir.File("gate.sv"), e.print));
+    ASSERT_TRUE(WriteFile(dir.File("bench.sv"), bench));
+    const ToolRun sim = RunShell("cd '" + dir.Path() + "' && iverilog -g2012 -o sim.vvp gold.sv gate.sv bench.sv && vvp -n sim.vvp");
+    const std::string log = sim.out + sim.err;
+    EXPECT_EQ(sim.status, 0) << log;
+    EXPECT_TRUE(Has(log, "done")) << log;
+    EXPECT_FALSE(Has(log, "FAIL")) << log;
+}
+
 // Elaboration tasks report their text (an argument, never a format) and the instance path,
 // once however often the unit is elaborated, and nothing when told to ignore them.
 TEST(ElaborateStatic, ElaborationTasks)

@@ -177,7 +177,7 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
     // Connections are final once the parent's generates and implicit ports are written out.
     if (!owner || !unit || !instance || !_elaborated->Get(owner) || unit->IsPrimitive()) return;
     // Array connections are divided (and their widths checked) when the array breaks up.
-    if (instance->DimensionCount()) return;
+    const unsigned array = instance->DimensionCount() ? 1 : 0;
     const Array *connects = instance->GetPortConnects();
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
@@ -224,7 +224,7 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
                 actual->Error("illegal output port connection to '%s'", formal->Name());
             continue;
         }
-        if (formal->DimensionCount() || TypedByContext(actual)) continue;
+        if (array || formal->DimensionCount() || TypedByContext(actual)) continue;
         const uint64_t f = Width(formal);
         const uint64_t w = Width(actual);
         if (!f || !w || f == w || f > 0x7fffffffull || w > 0x7fffffffull) continue;

@@ -219,11 +219,81 @@ Array *VeriIdRef::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal
     if (!NeedsSlices(this, f, count, formal, &c, &answer)) return answer;
     const uint64_t w = f * c;
     const VeriIdDef *id = GetId();
-    const VeriDataType *type = id ? id->GetDataType() : nullptr;
-    const VeriRange *range = type ? type->GetDimensions() : nullptr;
-    int64_t msb = (int64_t)w - 1, lsb = 0;
-    if (range && !range->EvaluateBounds(&msb, &lsb, nullptr)) return nullptr;
-    return SliceName(this, msb, lsb, f, c, this);
+    if (!id) return nullptr;
+    // Every dimension, unpacked (the identifier's own) first, then packed, outermost first.
+    Array ranges(4);
+    id->CollectDimensions(&ranges);
+    unsigned unpacked = 0;
+    for (const VeriRange *own = id->GetDimensions(); own; own = own->GetNext()) unpacked++;
+    const unsigned levels = ranges.Size();
+    if (!levels) {
+        // A packed value without dimensions of its own (a struct, an integer): bits w-1 .. 0.
+        if (unpacked) return nullptr;
+        return SliceName(this, (int64_t)w - 1, 0, f, c, this);
+    }
+    std::vector<int64_t> lefts(levels), rights(levels);
+    std::vector<uint64_t> sizes(levels);
+    uint64_t elements = 1;
+    for (unsigned k = 0; k < levels; k++) {
+        const VeriRange *range = static_cast<const VeriRange *>(ranges.At(k));
+        if (!range || !range->EvaluateBounds(&lefts[k], &rights[k], nullptr)) return nullptr;
+        sizes[k] = (uint64_t)(lefts[k] >= rights[k] ? lefts[k] - rights[k] : rights[k] - lefts[k]) + 1;
+        if (sizes[k] > kSizeBound || elements > kSizeBound / sizes[k]) return nullptr;
+        elements *= sizes[k];
+    }
+    if (w % elements) return nullptr;
+    // The outermost dimension whose elements the slices are made of: a slice is one element
+    // (an index) or, of a packed dimension, a run of them (a part select).
+    uint64_t element_width = w;
+    for (unsigned k = 0; k < levels; k++) {
+        element_width /= sizes[k];
+        if (f % element_width) continue;
+        const uint64_t run = f / element_width;
+        if (!run || sizes[k] % run || (run > 1 && k < unpacked)) continue;
+        if (levels == 1 && k == 0) return SliceName(this, lefts[0], rights[0], f, c, this);
+        // Slices in order: the index tuples of the dimensions above, left to right, then the
+        // runs of dimension k from its left bound.
+        Array *result = new Array((unsigned)c);
+        std::vector<uint64_t> at(k, 0);
+        for (;;) {
+            const int64_t step = lefts[k] >= rights[k] ? -1 : 1;
+            for (uint64_t j = 0; j < sizes[k] / run; j++) {
+                Array *indexes = new Array(k + 1);
+                for (unsigned d = 0; d < k; d++) {
+                    const int64_t index = lefts[d] + (lefts[d] >= rights[d] ? -1 : 1) * (int64_t)at[d];
+                    VeriExpression *literal = new VeriIntVal((int)index);
+                    literal->SetLinefile(GetLinefile());
+                    indexes->InsertLast(literal);
+                }
+                const int64_t hi = lefts[k] + step * (int64_t)(j * run);
+                const int64_t lo = hi + step * (int64_t)(run - 1);
+                VeriExpression *last = nullptr;
+                if (run == 1) last = new VeriIntVal((int)hi);
+                else last = new VeriRange(new VeriIntVal((int)hi), new VeriIntVal((int)lo));
+                last->SetLinefile(GetLinefile());
+                indexes->InsertLast(last);
+                VeriMapForCopy copies(POINTER_HASH, 2);
+                VeriName *prefix = CopyName(copies);
+                VeriName *select = nullptr;
+                if (indexes->Size() == 1) {
+                    select = new VeriIndexedId(prefix, static_cast<VeriExpression *>(indexes->At(0)));
+                    delete indexes;
+                } else {
+                    select = new VeriIndexedMemoryId(prefix, indexes);
+                }
+                select->SetLinefile(GetLinefile());
+                result->InsertLast(select);
+            }
+            // The next index tuple of the dimensions above k.
+            unsigned d = k;
+            while (d > 0 && ++at[d - 1] == sizes[d - 1]) at[--d] = 0;
+            if (d == 0) break;
+        }
+        if (result->Size() == c) return result;
+        DeleteExpressions(result);
+        return nullptr;
+    }
+    return nullptr;
 }
 
 Array *VeriIndexedId::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int,
@@ -671,6 +741,13 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         const uint64_t w = Width(actual);
         if (w == f) return Copies(actual, count);
         if (!WidthAccepted(actual, w, f, count, formal)) return nullptr;
+        if (formal && (formal->GetDir() == VERI_OUTPUT || formal->GetDir() == VERI_INOUT)) {
+            // What the elements drive cannot be divided: the array stays whole.
+            actual->Warning("the actual is illegally connected to inout/output port of %s '%s', instance '%s'",
+                            unit && unit->GetKeyword() ? PrintToken(unit->GetKeyword()) : "module",
+                            unit && unit->Name() ? unit->Name() : "", inst->Name() ? inst->Name() : "");
+            return nullptr;
+        }
         if (!formal || formal->GetDir() != VERI_INPUT) return nullptr;
         return SliceTemporary(actual, f, count, scope, decls);
     };
