@@ -639,6 +639,7 @@ struct PortCase {
     std::string source;
     std::vector<std::string> lines;
     int status;
+    std::vector<std::string> printed = {};  // texts of the print, in order
 };
 
 std::size_t Count(const std::string &text, const std::string &part)
@@ -719,6 +720,13 @@ TEST(ElaborateStatic, PortConnectionsChecked)
         {"interconnect_port",
          "module sub(interconnect a); endmodule\nmodule top;\n  wire w;\n  sub s (.a(w));\nendmodule\n",
          {"F(1): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},
+        // Struct elements do not divide into the formal's width: the array stays whole, and
+        // its unit is printed with it.
+        {"undividable_output",
+         "typedef struct packed { logic [3:0] a, b; } s_t;\nmodule sub(output [3:0] y); assign y = 4'd5; endmodule\n"
+         "module top(output s_t [1:0] q);\n  sub u [3:0] (.y(q));\nendmodule\n",
+         {"F(4): WARNING: the actual is illegally connected to inout/output port of module 'sub', instance 'u' (VERI-1257)"}, 0,
+         {"module sub", "sub u [3:0] (.y(q)) ;"}},
         {"interconnect_net",
          "module top;\n  interconnect w;\nendmodule\n",
          {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},
@@ -733,6 +741,7 @@ TEST(ElaborateStatic, PortConnectionsChecked)
             EXPECT_FALSE(Has(messages, "ERROR")) << messages;
         }
         for (const std::string &line : c.lines) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
     }
 }
 
@@ -791,20 +800,23 @@ endmodule
 module inv(input a, output y);
   assign y = ~a;
 endmodule
-module top(input [31:0] xi, zi, input [7:0] mi, output [31:0] loo, hio, output [7:0] no, output [15:0] s, output [15:0] p);
+module top(input [31:0] xi, zi, input [7:0] mi, output [31:0] loo, hio, output [7:0] no, output [15:0] s, output [15:0] p,
+           output [15:0] eo);
   logic [3:0][7:0] x, z, lo;
   logic [1:0][1:0][7:0] hi;
   logic [2:1][0:3] m, n;
   logic [1:0][7:0] t;
   logic [0:1][1:0][3:0] pr;
+  logic [1:0][7:0] e;
   wire [7:0] q [0:3];
   assign x = xi; assign z = zi; assign m = mi;
-  assign loo = lo; assign hio = hi; assign no = n; assign p = pr;
+  assign loo = lo; assign hio = hi; assign no = n; assign p = pr; assign eo = e;
   cas u [3:0] (.a(x), .b(z), .lo(lo), .hi(hi));
   inv b [7:0] (.a(m), .y(n));
   cas w [1:0] (.a(t), .b(x[1:0]), .lo(s), .hi());
   cas k [1:0] (.a(x[3:2]), .b(z[1:0]), .lo(pr), .hi());
   cas v [0:3] (.a(x), .b(z), .lo(q), .hi());
+  cas j [1:0] (.a({x[2], z[1]}), .b(zi[15:0]), .lo({e[0], e[1]}), .hi());
   assign t = {x[3], z[0]};
 endmodule
 )";
@@ -815,8 +827,9 @@ endmodule
     EXPECT_TRUE(InOrder(top, {"cas \\u[3]  (.a(x[3]), .b(z[3]), .lo(lo[3]), .hi(hi[1][1])) ;",
                               "cas \\u[0]  (.a(x[0]), .b(z[0]), .lo(lo[0]), .hi(hi[0][0])) ;",
                               "inv \\b[7]  (.a(m[2][0]), .y(n[2][0])) ;", "inv \\b[0]  (.a(m[1][3]), .y(n[1][3])) ;",
-                              "cas \\k[1]  (", ".lo(pr[0])", "cas \\v[0]  (.a(x[3]), .b(z[3]), .lo(q[0]), .hi()) ;",
-                              "cas \\v[3]  (.a(x[0]), .b(z[0]), .lo(q[3]), .hi()) ;"}))
+                              "cas \\w[1]  (.a(t[1]), .b(x[1]), .lo(s[15:8]), .hi()) ;", "cas \\k[1]  (", ".lo(pr[0])",
+                              "cas \\v[0]  (.a(x[3]), .b(z[3]), .lo(q[0]), .hi()) ;",
+                              "cas \\v[3]  (.a(x[0]), .b(z[0]), .lo(q[3]), .hi()) ;", "cas \\j[1]  (", ".lo({e[0][7],"}))
         << top;
     EXPECT_FALSE(Has(top, "(-")) << top;
     if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is needed";
@@ -830,14 +843,14 @@ endmodule
     ToolDir dir;
     const std::string bench = R"(module bench;
   reg [31:0] xi, zi; reg [7:0] mi; integer n;
-  wire [31:0] l0, l1, h0, h1; wire [7:0] n0, n1; wire [15:0] s0, s1, p0, p1;
-  top_gold gold(xi, zi, mi, l0, h0, n0, s0, p0);
-  top gate(xi, zi, mi, l1, h1, n1, s1, p1);
+  wire [31:0] l0, l1, h0, h1; wire [7:0] n0, n1; wire [15:0] s0, s1, p0, p1, e0, e1;
+  top_gold gold(xi, zi, mi, l0, h0, n0, s0, p0, e0);
+  top gate(xi, zi, mi, l1, h1, n1, s1, p1, e1);
   initial begin
     for (n = 0; n < 64; n = n + 1) begin
       xi = $random; zi = $random; mi = $random; #1;
-      if (l0 !== l1 || h0 !== h1 || n0 !== n1 || s0 !== s1 || p0 !== p1)
-        $display("FAIL %0d: %h %h %h %h %h / %h %h %h %h %h", n, l0, h0, n0, s0, p0, l1, h1, n1, s1, p1);
+      if (l0 !== l1 || h0 !== h1 || n0 !== n1 || s0 !== s1 || p0 !== p1 || e0 !== e1)
+        $display("FAIL %0d: %h %h %h %h %h %h / %h %h %h %h %h %h", n, l0, h0, n0, s0, p0, e0, l1, h1, n1, s1, p1, e1);
     end
     $display("done");
   end

@@ -154,10 +154,12 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
             // Instance arrays get their nodes once they are broken into elements; an array of
             // interface instances has one node while it is whole (ports bound to it, or to an
             // element of it, find their interface there).
+            // An array still whole once its unit was elaborated could not be broken (reported):
+            // it keeps one node, so that its unit is elaborated and printed.
             if (instance->DimensionCount()) {
                 complex = 1;
                 const VeriModule *instantiated = instance->GetInstantiatedUnit();
-                if (!instantiated || !instantiated->IsInterface()) continue;
+                if ((!instantiated || !instantiated->IsInterface()) && !_elaborated->Get(unit)) continue;
             }
             HandleInstance(node, instance, item);
         }
