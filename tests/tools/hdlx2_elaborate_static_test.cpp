@@ -661,10 +661,13 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          bus + "module core(bus_if.slave b, output [3:0] y); assign y = b.d; endmodule\n"
                "module any(interface b, output [3:0] y); assign y = b.d; endmodule\n"
                "module mid(bus_if.slave b, output [3:0] y); core c(.b(b), .y(y)); endmodule\n"
-               "module top(input [3:0] x, output [3:0] y1, y2, y3, y4, y5);\n"
-               "  bus_if bi(); bus_if ba[1:0] (); oth_if oi();\n  assign bi.d = x; assign ba[1].d = ~x; assign oi.d = x;\n"
+               "module pair(bus_if.slave b [2], output [3:0] y); assign y = b[0].d ^ b[1].d; endmodule\n"
+               "module top(input [3:0] x, output [3:0] y1, y2, y3, y4, y5, y6, y7);\n"
+               "  bus_if bi(); bus_if ba[1:0] (); oth_if oi();\n"
+               "  assign bi.d = x; assign ba[1].d = ~x; assign ba[0].d = x; assign oi.d = x;\n"
                "  core c1 (.b(bi.slave), .y(y1));\n  core c2 (.b(bi), .y(y2));\n  mid m (.b(bi), .y(y3));\n"
-               "  core c3 (.b(ba[1]), .y(y4));\n  any a (.b(oi), .y(y5));\nendmodule\n",
+               "  core c3 (.b(ba[1]), .y(y4));\n  any a (.b(oi), .y(y5));\n  pair p (.b(ba), .y(y6));\n"
+               "  core c4 (.b(ba[0].slave), .y(y7));\nendmodule\n",
          {}, 0},
         {"widths_right",
          "module sub #(parameter W = 4) (input [W-1:0] a, input [1:0] m [2], output [W-1:0] y, inout [1:0] io);\n"
@@ -711,6 +714,19 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          bus + "module core(bus_if b); endmodule\nmodule mid(oth_if o); core c (.b(o)); endmodule\n"
                "module top;\n  oth_if oi();\n  mid m (.o(oi));\nendmodule\n",
          {"F(3): ERROR: formal port 'b' of type 'bus_if' does not match with actual type 'oth_if' (VERI-1276)"}, 1},
+        {"interface_array_size",
+         bus + "module core(bus_if b [4]); endmodule\nmodule top;\n  bus_if ba[1:0] ();\n  core c (.b(ba));\nendmodule\n",
+         {"F(6): ERROR: array port 'b' is of size 4; expected an array of identical size (VERI-2026)"}, 1},
+        {"modport_of_whole_array",
+         bus + "module core(bus_if.slave b); endmodule\nmodule top;\n  bus_if ba[1:0] ();\n  core c (.b(ba.slave));\nendmodule\n",
+         {"F(6): ERROR: modport 'slave' is selected inside interface array 'ba' without indexing (VERI-2238)"}, 1},
+        {"modport_of_array_run",
+         bus + "module core(bus_if.slave b [2]); endmodule\nmodule top;\n  bus_if ba[3:0] ();\n"
+               "  core c (.b(ba[2:1].slave));\nendmodule\n",
+         {"F(6): ERROR: modport 'slave' is selected inside interface array 'ba' with range indexing (VERI-2238)"}, 1},
+        {"packed_interface_port",
+         bus + "module core(bus_if [1:0] b); endmodule\nmodule top;\n  bus_if bi ();\n  core c (.b(bi));\nendmodule\n",
+         {"F(3): ERROR: cannot have packed dimensions of type 'bus_if' (VERI-1393)"}, 1},
         {"net_on_interface_port",
          bus + "module core(bus_if b); endmodule\nmodule top(input [3:0] x);\n  core c (.b(x));\nendmodule\n",
          {"F(3): ERROR: formal port 'b' expects a modport or interface instance actual (VERI-1274)"}, 1},

@@ -145,6 +145,56 @@ VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connection, un
 
 const char *NameOf(const VeriModule *unit) { return unit && unit->Name() ? unit->Name() : ""; }
 
+// The number of elements the ranges from the level on give; 0 when a bound is not constant.
+uint64_t ElementCount(const VeriIdDef *id, unsigned level)
+{
+    uint64_t count = 1;
+    for (const VeriRange *range = nullptr; (range = id->GetDimensionAt(level)); level++) {
+        int64_t left = 0, right = 0;
+        if (!range->EvaluateBounds(&left, &right, nullptr)) return 0;
+        count *= (uint64_t)(left >= right ? left - right : right - left) + 1;
+        if (count > 0x7fffffffull) return 0;
+    }
+    return count;
+}
+
+// The interface instances an actual names: all of an array, a run of its outer elements,
+// one element or the one instance; 0 when not known.
+uint64_t InstancesNamed(const VeriExpression *actual)
+{
+    if (!actual) return 0;
+    if (actual->GetClassId() == ID_VeriIdRef) return actual->GetId() ? ElementCount(actual->GetId(), 0) : 0;
+    const VeriExpression *prefix = actual->IsIndexedId() ? actual->GetPrefix() : nullptr;
+    const VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetId() : nullptr;
+    const VeriExpression *index = id ? actual->GetDimensions() : nullptr;
+    if (!index) return 0;
+    if (!index->IsRange()) return ElementCount(id, 1);
+    int64_t left = 0, right = 0;
+    if (!index->EvaluateBounds(&left, &right, nullptr)) return 0;
+    const uint64_t below = ElementCount(id, 1);
+    return below * ((uint64_t)(left >= right ? left - right : right - left) + 1);
+}
+
+// A modport selected on a whole array of interface instances or on a run of its elements
+// names no one instance's modport: the word for the message ("without", "with range"), or
+// null.
+const char *ModportOnArray(const VeriExpression *actual, const char **array)
+{
+    if (!actual || actual->GetClassId() != ID_VeriSelectedName || !actual->GetSuffix()) return nullptr;
+    const VeriExpression *prefix = actual->GetPrefix();
+    const VeriExpression *index = prefix && prefix->IsIndexedId() ? prefix->GetDimensions() : nullptr;
+    const VeriExpression *base = index ? prefix->GetPrefix() : prefix;
+    const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetId() : nullptr;
+    const VeriModule *unit = id && id->IsInst() && id->DimensionCount() ? id->GetInstantiatedUnit() : nullptr;
+    if (!unit || !unit->IsInterface() || !unit->LocalScope()) return nullptr;
+    const VeriIdDef *modport = unit->LocalScope()->FindLocal(actual->GetSuffix());
+    if (!modport || !modport->IsModportId()) return nullptr;
+    if (prefix->IsIndexedMemoryId()) return nullptr;
+    *array = id->Name();
+    if (!index) return "without";
+    return index->IsRange() ? "with range" : nullptr;
+}
+
 } // namespace
 
 void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
@@ -189,6 +239,29 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
         InterfaceActual given;
         const unsigned names_interface = InterfaceOfActual(actual, &given);
         if (elab_interface::IsInterfacePort(formal)) {
+            const VeriDataType *type = formal->GetDataType();
+            if (type && type->GetDimensions()) {
+                const VeriName *type_name = type->GetTypeName();
+                const char *shown = type_name && type_name->GetName() ? type_name->GetName() : "<unknown type>";
+                formal->Error("cannot have packed dimensions of type '%s'", shown);
+                continue;
+            }
+            const char *array_name = nullptr;
+            if (const char *indexing = ModportOnArray(actual, &array_name)) {
+                actual->Error("modport '%s' is selected inside interface array '%s' %s indexing", actual->GetSuffix(),
+                              array_name ? array_name : "", indexing);
+                continue;
+            }
+            if (names_interface && formal->DimensionCount()) {
+                const uint64_t expected = ElementCount(formal, 0);
+                const VeriExpression *named = actual->GetClassId() == ID_VeriSelectedName ? actual->GetPrefix() : actual;
+                const uint64_t given = InstancesNamed(named);
+                if (expected && given && expected != given) {
+                    actual->Error("array port '%s' is of size %u; expected an array of identical size", formal->Name(),
+                                  (unsigned)expected);
+                    continue;
+                }
+            }
             if (!names_interface) {
                 if (PlainlyNoInterface(actual))
                     formal->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
