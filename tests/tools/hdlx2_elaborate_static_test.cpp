@@ -509,6 +509,10 @@ TEST(ElaborateStatic, Names)
          "  sub u[1:0] (.p(a ^ b));\nendmodule\n",
          {"wire [3:0] tmp1 = (a ^ b) ;", "sub \\u[1]  (.p(tmp1[3:2])) ;", "sub \\u[0]  (.p(tmp1[1:0])) ;"},
          {}},
+        {"sliced_replication",
+         "module sub(input [3:0] p); endmodule\nmodule top(input [1:0] c);\n  sub u[1:0] (.p({4{c}}));\nendmodule\n",
+         {"sub \\u[1]  (.p({2{c}})) ;", "sub \\u[0]  (.p({2{c}})) ;"},
+         {}},
         {"array_in_loop",
          "module sub(input [1:0] p); endmodule\nmodule top(input [3:0] c);\n  genvar i;\n"
          "  for (i=0; i<2; i=i+1) begin : g sub u[1:0] (.p(c)); end\nendmodule\n",
@@ -1046,6 +1050,24 @@ endmodule
         EXPECT_EQ(e.run.status, 1);
         EXPECT_TRUE(Has(e.run.err, "ERROR: loop count limit of 10000 exceeded; condition is never false (VERI-1066)")) << e.run.err;
         EXPECT_FALSE(Has(e.print, "\\a[0].b[0].c[0].w")) << "nothing is installed";
+    }
+    {
+        // Replications of 2^30 bits are cut into replications, or held by a temporary net,
+        // never into single bits.
+        SCOPED_TRACE("wide replications");
+        const Elaborated e = Elaborate("replications", R"(module sub(input [536870911:0] a, output y);
+  assign y = a[5];
+endmodule
+module top(input [1:0] b, output [1:0] y);
+  sub u[1:0] (.a({1073741824{1'b1}}), .y(y));
+  sub v[1:0] (.a({{536870912{b[1]}}, {536870912{b[0]}}}), .y());
+endmodule
+)");
+        EXPECT_EQ(e.run.status, 0) << e.run.err;
+        EXPECT_TRUE(InOrder(TopModule(e.print), {"sub \\u[1]  (.a({536870912{1'b1}}), .y(y[1])) ;",
+                                                 "wire [1073741823:0] tmp = {{536870912{b[1]}},{536870912{b[0]}}} ;",
+                                                 "sub \\v[0]  (.a(tmp[536870911:0]), .y()) ;"}))
+            << TopModule(e.print).substr(0, 2000);
     }
     {
         SCOPED_TRACE("else-if chain");

@@ -30,6 +30,9 @@ namespace {
 
 // Widths and counts past this bound are a mismatch, never a wrap.
 const uint64_t kSizeBound = 0x7fffffffull;
+// Actuals wider than this are not cut bit by bit (an input's value goes through a temporary
+// net instead).
+const uint64_t kSplitBits = 1u << 16;
 
 int Shown(uint64_t value) { return (int)(value > kSizeBound ? kSizeBound : value); }
 
@@ -374,7 +377,7 @@ Array *VeriConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *forma
                                          VeriPseudoTreeNode *resolve) const
 {
     const uint64_t f = formal_width;
-    if (!f) return nullptr;
+    if (!f || Width(this) > kSplitBits) return nullptr;
     Array *bits = SplitIntoBits(_exprs, node, c1, c2, interface_mode, resolve);
     if (!bits) return nullptr;
     const uint64_t w = Width(this);
@@ -405,9 +408,29 @@ Array *VeriMultiConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *
         Warning("repetition multiplier must be positive");
         r = 0;
     }
+    // Slices made of whole repetitions are replications themselves: {R{p}} cut into slices
+    // of k repetitions gives {k{p}} for each, whatever R.
+    const uint64_t w = Width(this);
+    const uint64_t once_width = r ? w / (uint64_t)r : 0;
+    if (r && f != w && once_width && once_width * (uint64_t)r == w && f % once_width == 0) {
+        const uint64_t c = count ? count : w / f;
+        if (!count && c > kSplitBits) return nullptr;
+        if (!WidthAccepted(this, w, f, c, formal)) return nullptr;
+        Array *result = new Array((unsigned)c);
+        for (uint64_t i = 0; i < c; i++) {
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            VeriExpression *times = new VeriIntVal((int)(f / once_width));
+            times->SetLinefile(GetLinefile());
+            VeriMultiConcat *slice = new VeriMultiConcat(times, VeriExpression::CopyExpressionArray(_exprs, copies));
+            slice->SetLinefile(GetLinefile());
+            result->InsertLast(slice);
+        }
+        return result;
+    }
+    // Past this many bits a replication is not cut bit by bit.
+    if (w > kSplitBits) return nullptr;
     Array *bits = SplitIntoBits(_exprs, node, c1, c2, interface_mode, resolve);
     if (!bits) return nullptr;
-    const uint64_t w = Width(this);
     const uint64_t c = count ? count : w;
     if (!WidthAccepted(this, w, f, c, formal)) {
         DeleteExpressions(bits);
