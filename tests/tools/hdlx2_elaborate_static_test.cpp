@@ -1017,6 +1017,32 @@ endmodule
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
 }
 
+// Arrays kept whole (veri_preserve_array_instances) still have their units elaborated and
+// printed: the print stands alone and Yosys proves it equal to the source.
+TEST(ElaborateStatic, PreservedArraysKeepTheirUnits)
+{
+    const EquivFixture *arrays = nullptr;
+    for (const EquivFixture &f : kEquivFixtures)
+        if (std::string(f.name) == "instance_arrays") arrays = &f;
+    ASSERT_TRUE(arrays);
+    const Elaborated e = Elaborate("preserved", arrays->source, "top", {"--set", "veri_preserve_array_instances=1"});
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    EXPECT_TRUE(InOrder(e.print, {"module sub", "module top", "sub u [3:0] (.a(v), .k(8'hA5), .y(y)) ;", "sub w [0:1] ("}))
+        << e.print;
+    if (!HasProgram("yosys")) return;
+    ToolDir dir;
+    ASSERT_TRUE(WriteFile(dir.File("gold.v"), arrays->source));
+    ASSERT_TRUE(WriteFile(dir.File("gate.v"), e.print));
+    EquivCase c;
+    c.name = "preserved";
+    c.gold = dir.File("gold.v");
+    c.gate = dir.File("gate.v");
+    c.top = "top";
+    c.sv = true;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log;
+}
+
 TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");
