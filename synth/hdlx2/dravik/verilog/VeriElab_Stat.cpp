@@ -12,6 +12,7 @@
 #include "Strings.h"
 #include "VeriAms.h"
 #include "VeriBaseValue.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriGenElab_Stat.h"
 #include "VeriId.h"
@@ -147,6 +148,26 @@ void VeriStaticElaborator::ForgetUnknownUnits()
 
 // ---- Tops ----
 
+namespace {
+
+// The names of the unit's interface ports (named interfaces, modports and generic ones),
+// comma separated; null for none.
+char *InterfacePortNames(const VeriModule *unit)
+{
+    char *names = nullptr;
+    const Array *ports = unit->GetPorts();
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        if (!port || !port->Name() || !elab_interface::IsInterfacePort(port)) continue;
+        char *longer = names ? Strings::concat(names, ", ", port->Name()) : Strings::dup(port->Name());
+        Strings::free(names);
+        names = longer;
+    }
+    return names;
+}
+
+} // namespace
+
 Array *VeriStaticElaborator::CollectTopUnits(const Array *tops) const
 {
     const int generic_only = RuntimeVariables::GetInt("veri_elaborate_top_level_modules_having_interface_ports");
@@ -156,7 +177,7 @@ Array *VeriStaticElaborator::CollectTopUnits(const Array *tops) const
         if (!unit) continue;
         const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
         char *ports = generic_only ? (unit->HasGenericInterfacePorts(1, nullptr) ? unit->GetGenericInterfacePortNames(1, nullptr, nullptr) : nullptr)
-                                   : unit->GetInterfacePortNames();
+                                   : InterfacePortNames(unit);
         if (ports) {
             const VeriIdDef *id = unit->GetId();
             const VeriTreeNode *at = id ? static_cast<const VeriTreeNode *>(id) : unit;
