@@ -509,6 +509,13 @@ TEST(ElaborateStatic, Names)
          "  sub u[1:0] (.p(a ^ b));\nendmodule\n",
          {"wire [3:0] tmp1 = (a ^ b) ;", "sub \\u[1]  (.p(tmp1[3:2])) ;", "sub \\u[0]  (.p(tmp1[1:0])) ;"},
          {}},
+        // Single instances beside arrays in one statement keep their identifiers and
+        // connections (no leaked or stale identifiers: the run is sanitizer-clean).
+        {"mixed_statement",
+         "module m(input c); endmodule\nmodule top(input c, input [1:0] a, b, output [1:0] y, output z);\n"
+         "  m pa [2] (c), pb (c);\n  and g[1:0] (y, a, b), h (z, a[0], b[1]);\nendmodule\n",
+         {"m \\pa[0]  (c) ;", "m \\pa[1]  (c) ;", "m pb (c) ;", "and \\g[1]  (y[1], a[1], b[1]) ;", "and h (z, a[0], b[1]) ;"},
+         {"pa [2]"}},
         {"sliced_replication",
          "module sub(input [3:0] p); endmodule\nmodule top(input [1:0] c);\n  sub u[1:0] (.p({4{c}}));\nendmodule\n",
          {"sub \\u[1]  (.p({2{c}})) ;", "sub \\u[0]  (.p({2{c}})) ;"},

@@ -528,14 +528,22 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
     Array produced(4);
     Array made_ids(4);
     Array temporaries(1);  // net declarations of temporary nets, first of the new items
+    Array kept(1);  // single instances beside the arrays: they move to items of their own
     unsigned ok = 1;
     for (unsigned i = 0; i < insts.Size() && ok; i++) {
         VeriIdDef *inst = static_cast<VeriIdDef *>(insts.At(i));
         if (!inst) continue;
         std::vector<std::string> names;
         if (!inst->GetDimensionAt(0)) {
-            names.assign(1, "");
-        } else if (!ElementNames(inst, names)) {
+            // The identifier itself, with its connections, in an item of its own (the scope
+            // owns it and keeps its declaration).
+            VeriModuleItem *single = single_item(static_cast<VeriInstId *>(inst));
+            single->SetLinefile(item->GetLinefile());
+            produced.InsertLast(single);
+            kept.InsertLast(inst);
+            continue;
+        }
+        if (!ElementNames(inst, names)) {
             ok = 0;
             break;
         }
@@ -598,6 +606,7 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
     }
     if (!ok || MessagePrinter::ErrorCount() != errors_before) {
         for (unsigned i = 0; i < produced.Size(); i++) delete static_cast<VeriModuleItem *>(produced.At(i));
+        for (unsigned i = 0; i < kept.Size(); i++) static_cast<VeriIdDef *>(kept.At(i))->SetInstantiation(item);
         for (unsigned i = 0; i < temporaries.Size(); i++) {
             VeriModuleItem *decl = static_cast<VeriModuleItem *>(temporaries.At(i));
             const Array *ids = decl->GetIds();
