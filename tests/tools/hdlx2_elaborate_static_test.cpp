@@ -689,6 +689,14 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "  sub u3 (.a('0), .m(p), .y(), .io(w));\n"
          "  for (genvar i = 0; i < 2; i++) begin : g\n    sub #(1) e (.a(v[i]), .m(p), .y(q[i]), .io(w));\n  end\nendmodule\n",
          {}, 0},
+        // A bound instance lands in a unit without items of its own (it was lost, and leaked).
+        {"bind_into_unit_without_items",
+         "module chk #(parameter N = 1) (input logic [N-1:0] d); endmodule\nmodule dut(input logic [3:0] d); endmodule\n"
+         "module top(input logic [3:0] d);\n  dut u1 (.d);\n  dut u2 (.d);\n  bind dut: u1 chk #(4) c (.d(d));\n"
+         "  bind dut chk e (.d(d[0]));\nendmodule\n",
+         {}, 0,
+         {"module dut ", "chk e (.d(d[0])) ;", "module top", "dut_1 u1 (.d(d)) ;", "module dut_1", "chk e (.d(d[0])) ;",
+          "\\chk(N=4)  c (.d(d)) ;"}},
         {"width_named_and_positional",
          "module sub(input [3:0] a, output [1:0] y); assign y = a[1:0]; endmodule\n"
          "module top(input [7:0] v, output [1:0] y1, output [3:0] y2);\n  sub u1 (.a(v), .y(y1));\n  sub u2 (v[2:0], y2[1:0]);\nendmodule\n",

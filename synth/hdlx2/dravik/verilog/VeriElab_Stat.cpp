@@ -21,6 +21,7 @@
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
 #include "VeriTypeInfo.h"
+#include "VeriVisitor.h"
 
 unsigned VeriStaticElaborator::_instance_depth = 0;
 unsigned VeriStaticElaborator::_depth_limit = 50;
@@ -420,4 +421,68 @@ unsigned VeriModule::StaticElaborate(Map *overrides, Array *top_units, unsigned,
     const unsigned ok = elaborator.Run();
     elaborator.GetTopModules(top_units);
     return ok;
+}
+
+// ---- Packages a design uses ----
+
+namespace {
+
+// The package a name's identifier belongs to: the package itself, or the package whose
+// scope (or a scope inside it) declares it; null for any other.
+VeriModule *PackageOf(const VeriIdDef *id)
+{
+    if (!id) return nullptr;
+    if (VeriModule *unit = id->GetModule()) return unit->IsPackage() && !unit->IsCompilationUnit() ? unit : nullptr;
+    for (const VeriScope *scope = id->GetDeclaringScope(); scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        VeriModule *unit = owner ? owner->GetModule() : nullptr;
+        if (unit) return unit->IsPackage() && !unit->IsCompilationUnit() ? unit : nullptr;
+    }
+    return nullptr;
+}
+
+class PackageUses : public VeriVisitor {
+public:
+    PackageUses(Set *seen, Array *found) : _seen(seen), _found(found) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        Note(node.GetId());
+        VeriVisitor::VisitIdRef(node);
+    }
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        Note(node.GetId());
+        VeriVisitor::VisitTypeRef(node);
+    }
+    void VisitScopeName(VeriScopeName &node) override
+    {
+        Note(node.GetId());
+        VeriVisitor::VisitScopeName(node);
+    }
+
+private:
+    void Note(const VeriIdDef *id)
+    {
+        VeriModule *package = PackageOf(id);
+        if (!package || _seen->Get(package)) return;
+        _seen->Insert(package);
+        _found->InsertLast(package);
+    }
+    Set *_seen;
+    Array *_found;
+};
+
+} // namespace
+
+void VeriStaticElaborator::GetUsedPackages(const Array *units, Array *out)
+{
+    if (!out) return;
+    Set seen(POINTER_HASH, 8);
+    Array found(8);
+    PackageUses uses(&seen, &found);
+    for (unsigned i = 0; units && i < units->Size(); i++)
+        if (VeriModule *unit = static_cast<VeriModule *>(units->At(i))) unit->Accept(uses);
+    // Packages use packages: each found one is walked once.
+    for (unsigned i = 0; i < found.Size(); i++) static_cast<VeriModule *>(found.At(i))->Accept(uses);
+    for (unsigned i = 0; i < found.Size(); i++) out->InsertLast(found.At(i));
 }

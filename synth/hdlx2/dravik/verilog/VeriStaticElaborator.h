@@ -46,6 +46,9 @@ public:
     const Array *GetUsedUnits() const { return _used_units; }
     // The units of the finished tree, each once: the tops' first, then in instantiation order.
     void GetDesignUnits(Array *out) const;
+    // The packages the units use (imports, names declared in a package), and those these
+    // packages use in turn, each once, in the order found.
+    static void GetUsedPackages(const Array *units, Array *out);
     VeriPseudoTreeNode *GetCurrentNode() const { return _current_node; }
 
     // The top unit's node with the tree of its instances below it, or null.
