@@ -1058,6 +1058,37 @@ TEST(ElaborateStatic, PreservedArraysKeepTheirUnits)
     EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log;
 }
 
+// The print holds the packages the design uses (imported, named with ::, used by a used
+// package), not the others, and reads back alone.
+TEST(ElaborateStatic, PrintHoldsTheUsedPackages)
+{
+    const char *const source = R"(package base_pk; typedef logic [3:0] nib_t; endpackage
+package cfg_pk; import base_pk::*; localparam nib_t ONES = 4'hf; endpackage
+package width_pk; localparam int W = 4; endpackage
+package spare_pk; localparam int Q = 1; endpackage
+module leaf import cfg_pk::*; (input [width_pk::W-1:0] a, output [3:0] y);
+  assign y = a ^ ONES;
+endmodule
+module spare(input a, output y);
+  import spare_pk::*;
+  assign y = a ^ Q[0];
+endmodule
+module top(input [3:0] a, output [3:0] y);
+  leaf l (.a(a), .y(y));
+endmodule
+)";
+    const Elaborated e = Elaborate("packages", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    EXPECT_TRUE(InOrder(e.print, {"package base_pk", "package cfg_pk", "package width_pk", "module leaf", "module top"}))
+        << e.print;
+    EXPECT_FALSE(Has(e.print, "spare")) << e.print;
+    const std::string path = TempPath("packages_reread.sv");
+    WriteText(path, e.print);
+    const ToolRun again = RunTool({"-m", "sv2017", "--elaborate-static", "--top", "top", path});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_FALSE(Has(again.out + again.err, "ERROR")) << again.out << again.err;
+}
+
 TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");
