@@ -1066,6 +1066,7 @@ TEST(ElaborateStatic, PrintHoldsTheUsedPackages)
 package cfg_pk; import base_pk::*; localparam nib_t ONES = 4'hf; endpackage
 package width_pk; localparam int W = 4; endpackage
 package spare_pk; localparam int Q = 1; endpackage
+package named_only_pk; localparam int Z = 0; endpackage
 module leaf import cfg_pk::*; (input [width_pk::W-1:0] a, output [3:0] y);
   assign y = a ^ ONES;
 endmodule
@@ -1074,12 +1075,14 @@ module spare(input a, output y);
   assign y = a ^ Q[0];
 endmodule
 module top(input [3:0] a, output [3:0] y);
+  import named_only_pk::*;
   leaf l (.a(a), .y(y));
 endmodule
 )";
     const Elaborated e = Elaborate("packages", source);
     ASSERT_EQ(e.run.status, 0) << e.run.err;
-    EXPECT_TRUE(InOrder(e.print, {"package base_pk", "package cfg_pk", "package width_pk", "module leaf", "module top"}))
+    EXPECT_TRUE(InOrder(e.print, {"package base_pk", "package cfg_pk", "package width_pk", "package named_only_pk", "module leaf",
+                                  "module top"}))
         << e.print;
     EXPECT_FALSE(Has(e.print, "spare")) << e.print;
     const std::string path = TempPath("packages_reread.sv");

@@ -457,8 +457,15 @@ public:
     void VisitScopeName(VeriScopeName &node) override
     {
         Note(node.GetId());
+        // An import names its package by the prefix (pk::*), bound or not.
+        const VeriExpression *prefix = node.GetPrefix();
+        if (prefix && !prefix->GetId() && prefix->GetName() && library) {
+            VeriModule *unit = library->GetModule(prefix->GetName(), 1, 0);
+            if (unit && unit->IsPackage() && unit->GetId()) Note(unit->GetId());
+        }
         VeriVisitor::VisitScopeName(node);
     }
+    VeriLibrary *library = nullptr;  // where unbound package names are looked up
 
 private:
     void Note(const VeriIdDef *id)
@@ -480,9 +487,17 @@ void VeriStaticElaborator::GetUsedPackages(const Array *units, Array *out)
     Set seen(POINTER_HASH, 8);
     Array found(8);
     PackageUses uses(&seen, &found);
-    for (unsigned i = 0; units && i < units->Size(); i++)
-        if (VeriModule *unit = static_cast<VeriModule *>(units->At(i))) unit->Accept(uses);
+    for (unsigned i = 0; units && i < units->Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(units->At(i));
+        if (!unit) continue;
+        uses.library = unit->GetLibrary();
+        unit->Accept(uses);
+    }
     // Packages use packages: each found one is walked once.
-    for (unsigned i = 0; i < found.Size(); i++) static_cast<VeriModule *>(found.At(i))->Accept(uses);
+    for (unsigned i = 0; i < found.Size(); i++) {
+        VeriModule *package = static_cast<VeriModule *>(found.At(i));
+        uses.library = package->GetLibrary();
+        package->Accept(uses);
+    }
     for (unsigned i = 0; i < found.Size(); i++) out->InsertLast(found.At(i));
 }

@@ -101,8 +101,8 @@ unsigned PlainlyNoInterface(const VeriExpression *actual)
 }
 
 // 1 when the actual is a reference an output or inout can drive: a name of a declared
-// object that is no function, a select of one, a hierarchical name, or a concatenation of
-// such references.
+// object that is no function, a select of one, a hierarchical name, a stream or pattern, or
+// a concatenation of such references.
 unsigned IsDrivableReference(const VeriExpression *actual)
 {
     if (!actual) return 1;
@@ -113,6 +113,8 @@ unsigned IsDrivableReference(const VeriExpression *actual)
         return 1;
     }
     if (actual->IsHierarchicalName() || actual->GetClassId() == ID_VeriSelectedName) return 1;
+    // Streams and patterns of references are targets too.
+    if (actual->IsStreamingConcat() || actual->IsAssignmentPattern()) return 1;
     if (actual->GetClassId() == ID_VeriIdRef || actual->IsIndexedId() || actual->IsIndexedMemoryId()) {
         const VeriIdDef *id = NamedId(actual);
         return !id || !id->IsFunction() ? 1 : 0;
