@@ -67,6 +67,8 @@ unsigned InterfaceOfActual(const VeriExpression *actual, InterfaceActual *out)
         }
         const VeriScope *scope = prefix.unit->LocalScope();
         const VeriIdDef *member = scope ? scope->FindLocal(actual->GetSuffix()) : nullptr;
+        // An interface instance inside the interface.
+        if (member && member->IsInst()) return InterfaceOfId(member, out);
         if (!member || !member->IsModportId()) return 0;
         out->unit = prefix.unit;
         out->modport = member->Name();
@@ -82,9 +84,12 @@ unsigned PlainlyNoInterface(const VeriExpression *actual)
     if (!actual || actual->IsPortOpen()) return 0;
     const unsigned cls = actual->GetClassId();
     if (cls == ID_VeriSelectedName) {
-        // A member of an interface (bus.data).
+        // A net or variable of an interface (bus.data).
         InterfaceActual prefix;
-        return InterfaceOfActual(actual->GetPrefix(), &prefix) && prefix.unit ? 1 : 0;
+        if (!InterfaceOfActual(actual->GetPrefix(), &prefix) || !prefix.unit || !actual->GetSuffix()) return 0;
+        const VeriScope *scope = prefix.unit->LocalScope();
+        const VeriIdDef *member = scope ? scope->FindLocal(actual->GetSuffix()) : nullptr;
+        return member && (member->IsNet() || member->IsVar()) && !member->IsInst() ? 1 : 0;
     }
     if (cls == ID_VeriIdRef || actual->IsIndexedId() || actual->IsIndexedMemoryId()) {
         const VeriIdDef *id = NamedId(actual);
