@@ -262,8 +262,8 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
             if (names_interface && formal->DimensionCount()) {
                 const uint64_t expected = ElementCount(formal, 0);
                 const VeriExpression *named = actual->GetClassId() == ID_VeriSelectedName ? actual->GetPrefix() : actual;
-                const uint64_t given = InstancesNamed(named);
-                if (expected && given && expected != given) {
+                const uint64_t instances = InstancesNamed(named);
+                if (expected && instances && expected != instances) {
                     actual->Error("array port '%s' is of size %u; expected an array of identical size", formal->Name(),
                                   (unsigned)expected);
                     continue;
