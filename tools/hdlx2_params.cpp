@@ -212,6 +212,18 @@ void PrintElaboratedDesign(std::ostream &out, const std::string &library)
 {
     VeriLibrary *work = veri_file::GetLibrary(library.c_str());
     const Map *table = work ? work->GetModuleTable() : nullptr;
+    // The packages the design and the compilation units use.
+    Array users(16);
+    for (VeriModule *unit : s_elaborated) users.InsertLast(unit);
+    MapIterator units;
+    for (units.First(table); MapItem *item = units.Item(); units.Next()) {
+        VeriModule *unit = static_cast<VeriModule *>(item->Value());
+        if (unit && unit->IsCompilationUnit()) users.InsertLast(unit);
+    }
+    Array found(8);
+    VeriStaticElaborator::GetUsedPackages(&users, &found);
+    std::vector<const VeriModule *> packages;
+    for (unsigned i = 0; i < found.Size(); i++) packages.push_back(static_cast<const VeriModule *>(found.At(i)));
     // Packages first, then the compilation units and the units of the design, in library order.
     for (unsigned pass = 0; pass < 2; pass++) {
         MapIterator iter;
@@ -220,6 +232,7 @@ void PrintElaboratedDesign(std::ostream &out, const std::string &library)
             if (!unit) continue;
             const bool early = unit->IsPackage() && !unit->IsCompilationUnit();
             if ((pass == 0) != early) continue;
+            if (early && std::find(packages.begin(), packages.end(), unit) == packages.end()) continue;
             if (!early && !unit->IsCompilationUnit() &&
                 std::find(s_elaborated.begin(), s_elaborated.end(), unit) == s_elaborated.end())
                 continue;

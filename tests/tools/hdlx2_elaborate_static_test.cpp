@@ -579,6 +579,17 @@ TEST(ElaborateStatic, Names)
          "  sub u[1:0] (.p(a ^ b));\nendmodule\n",
          {"wire [3:0] tmp1 = (a ^ b) ;", "sub \\u[1]  (.p(tmp1[3:2])) ;", "sub \\u[0]  (.p(tmp1[1:0])) ;"},
          {}},
+        // Single instances beside arrays in one statement keep their identifiers and
+        // connections (no leaked or stale identifiers: the run is sanitizer-clean).
+        {"mixed_statement",
+         "module m(input c); endmodule\nmodule top(input c, input [1:0] a, b, output [1:0] y, output z);\n"
+         "  m pa [2] (c), pb (c);\n  and g[1:0] (y, a, b), h (z, a[0], b[1]);\nendmodule\n",
+         {"m \\pa[0]  (c) ;", "m \\pa[1]  (c) ;", "m pb (c) ;", "and \\g[1]  (y[1], a[1], b[1]) ;", "and h (z, a[0], b[1]) ;"},
+         {"pa [2]"}},
+        {"sliced_replication",
+         "module sub(input [3:0] p); endmodule\nmodule top(input [1:0] c);\n  sub u[1:0] (.p({4{c}}));\nendmodule\n",
+         {"sub \\u[1]  (.p({2{c}})) ;", "sub \\u[0]  (.p({2{c}})) ;"},
+         {}},
         {"array_in_loop",
          "module sub(input [1:0] p); endmodule\nmodule top(input [3:0] c);\n  genvar i;\n"
          "  for (i=0; i<2; i=i+1) begin : g sub u[1:0] (.p(c)); end\nendmodule\n",
@@ -701,6 +712,147 @@ TEST(ElaborateStatic, Messages)
     }
 }
 
+// Port connections checked against the formals of the unit each instance gets: the lines
+// expected (each exactly once), the exit status; a row without lines must elaborate without
+// any warning or error.
+struct PortCase {
+    const char *name;
+    std::string source;
+    std::vector<std::string> lines;
+    int status;
+    std::vector<std::string> printed = {};  // texts of the print, in order
+};
+
+std::size_t Count(const std::string &text, const std::string &part)
+{
+    std::size_t n = 0;
+    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+    return n;
+}
+
+const char *const kBus = "interface bus_if; logic [3:0] d; modport master(output d); modport slave(input d); endinterface\n"
+                         "interface oth_if; logic [3:0] d; endinterface\n";
+
+TEST(ElaborateStatic, PortConnectionsChecked)
+{
+    const std::string bus = kBus;
+    const PortCase cases[] = {
+        // Connections that are right stay silent.
+        {"interfaces_right",
+         bus + "module core(bus_if.slave b, output [3:0] y); assign y = b.d; endmodule\n"
+               "module any(interface b, output [3:0] y); assign y = b.d; endmodule\n"
+               "module mid(bus_if.slave b, output [3:0] y); core c(.b(b), .y(y)); endmodule\n"
+               "module pair(bus_if.slave b [2], output [3:0] y); assign y = b[0].d ^ b[1].d; endmodule\n"
+               "interface outer_if; bus_if inner(); endinterface\n"
+               "module wrap(outer_if o, output [3:0] y); core c(.b(o.inner), .y(y)); endmodule\n"
+               "module top(input [3:0] x, output [3:0] y1, y2, y3, y4, y5, y6, y7, y8);\n"
+               "  bus_if bi(); bus_if ba[1:0] (); oth_if oi(); outer_if ob();\n"
+               "  assign bi.d = x; assign ba[1].d = ~x; assign ba[0].d = x; assign oi.d = x; assign ob.inner.d = x;\n"
+               "  wrap w (.o(ob), .y(y8));\n"
+               "  core c1 (.b(bi.slave), .y(y1));\n  core c2 (.b(bi), .y(y2));\n  mid m (.b(bi), .y(y3));\n"
+               "  core c3 (.b(ba[1]), .y(y4));\n  any a (.b(oi), .y(y5));\n  pair p (.b(ba), .y(y6));\n"
+               "  core c4 (.b(ba[0].slave), .y(y7));\nendmodule\n",
+         {}, 0},
+        {"widths_right",
+         "module sub #(parameter W = 4) (input [W-1:0] a, input [1:0] m [2], output [W-1:0] y, inout [1:0] io);\n"
+         "  assign y = a ^ m[0] ^ m[1];\nendmodule\n"
+         "function automatic [3:0] f(input [3:0] v); f = ~v; endfunction\n"
+         "module top(input [7:0] v, input [1:0] p [2], output [7:0] y, output [3:0] z, output [1:0] q, inout [1:0] w);\n"
+         "  sub #(8) u1 (.a(v), .m(p), .y(y), .io(w));\n  sub u2 (.a(f(v[3:0])), .m(p), .y({z[3:2], z[1:0]}), .io(w));\n"
+         "  sub u3 (.a('0), .m(p), .y(), .io(w));\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n    sub #(1) e (.a(v[i]), .m(p), .y(q[i]), .io(w));\n  end\nendmodule\n",
+         {}, 0},
+        // A bound instance lands in a unit without items of its own (it was lost, and leaked).
+        {"bind_into_unit_without_items",
+         "module chk #(parameter N = 1) (input logic [N-1:0] d); endmodule\nmodule dut(input logic [3:0] d); endmodule\n"
+         "module top(input logic [3:0] d);\n  dut u1 (.d);\n  dut u2 (.d);\n  bind dut: u1 chk #(4) c (.d(d));\n"
+         "  bind dut chk e (.d(d[0]));\nendmodule\n",
+         {}, 0,
+         {"module dut ", "chk e (.d(d[0])) ;", "module top", "dut_1 u1 (.d(d)) ;", "module dut_1", "chk e (.d(d[0])) ;",
+          "\\chk(N=4)  c (.d(d)) ;"}},
+        {"width_named_and_positional",
+         "module sub(input [3:0] a, output [1:0] y); assign y = a[1:0]; endmodule\n"
+         "module top(input [7:0] v, output [1:0] y1, output [3:0] y2);\n  sub u1 (.a(v), .y(y1));\n  sub u2 (v[2:0], y2[1:0]);\nendmodule\n",
+         {"F(3): WARNING: actual bit length 8 differs from formal bit length 4 for port 'a' (VERI-1330)",
+          "F(4): WARNING: actual bit length 3 differs from formal bit length 4 (VERI-1210)"},
+         0},
+        // The unit copy of the override sets the width.
+        {"width_under_override",
+         "module sub #(parameter W = 4) (input [W-1:0] a); endmodule\nmodule top(input [3:0] v);\n  sub #(.W(8)) u (.a(v));\nendmodule\n",
+         {"F(3): WARNING: actual bit length 4 differs from formal bit length 8 for port 'a' (VERI-1330)"}, 0},
+        {"width_in_loop",
+         "module sub(input [1:0] a); endmodule\nmodule top(input [3:0] v);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n    sub u (.a(v));\n  end\nendmodule\n",
+         {"F(4): WARNING: actual bit length 4 differs from formal bit length 2 for port 'a' (VERI-1330)"}, 0},
+        {"expression_on_output",
+         "module sub(output [1:0] y); assign y = 2'b01; endmodule\nmodule top(input [1:0] a, b, output [1:0] y);\n"
+         "  sub u (.y(a + b));\nendmodule\n",
+         {"F(3): ERROR: illegal output port connection to 'y' (VERI-1463)"}, 1},
+        {"expression_on_inout",
+         "module sub(inout [1:0] io); endmodule\nmodule top(inout [1:0] w, input [1:0] a);\n  sub u (.io(w & a));\nendmodule\n",
+         {"F(3): ERROR: non-net variable cannot be connected to inout port 'io' (VERI-1566)"}, 1},
+        {"interface_on_plain_port",
+         bus + "module plain(input [3:0] a); endmodule\nmodule top;\n  bus_if bi();\n  plain p (.a(bi));\nendmodule\n",
+         {"F(6): ERROR: formal port 'a' cannot connect to a modport or interface instance actual (VERI-1275)",
+          "F(3): INFO: 'a' is declared here (VERI-1310)"},
+         1},
+        {"other_interface",
+         bus + "module core(bus_if b); endmodule\nmodule top;\n  oth_if oi();\n  core c (.b(oi));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' of type 'bus_if' does not match with actual type 'oth_if' (VERI-1276)"}, 1},
+        {"other_modport",
+         bus + "module core(bus_if.slave b); endmodule\nmodule top;\n  bus_if bi();\n  core c (.b(bi.master));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' of type 'slave' does not match with actual type 'master' (VERI-1276)"}, 1},
+        {"other_interface_passed_down",
+         bus + "module core(bus_if b); endmodule\nmodule mid(oth_if o); core c (.b(o)); endmodule\n"
+               "module top;\n  oth_if oi();\n  mid m (.o(oi));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' of type 'bus_if' does not match with actual type 'oth_if' (VERI-1276)"}, 1},
+        {"interface_array_size",
+         bus + "module core(bus_if b [4]); endmodule\nmodule top;\n  bus_if ba[1:0] ();\n  core c (.b(ba));\nendmodule\n",
+         {"F(6): ERROR: array port 'b' is of size 4; expected an array of identical size (VERI-2026)"}, 1},
+        {"modport_of_whole_array",
+         bus + "module core(bus_if.slave b); endmodule\nmodule top;\n  bus_if ba[1:0] ();\n  core c (.b(ba.slave));\nendmodule\n",
+         {"F(6): ERROR: modport 'slave' is selected inside interface array 'ba' without indexing (VERI-2238)"}, 1},
+        {"modport_of_array_run",
+         bus + "module core(bus_if.slave b [2]); endmodule\nmodule top;\n  bus_if ba[3:0] ();\n"
+               "  core c (.b(ba[2:1].slave));\nendmodule\n",
+         {"F(6): ERROR: modport 'slave' is selected inside interface array 'ba' with range indexing (VERI-2238)"}, 1},
+        {"packed_interface_port",
+         bus + "module core(bus_if [1:0] b); endmodule\nmodule top;\n  bus_if bi ();\n  core c (.b(bi));\nendmodule\n",
+         {"F(3): ERROR: cannot have packed dimensions of type 'bus_if' (VERI-1393)"}, 1},
+        {"net_on_interface_port",
+         bus + "module core(bus_if b); endmodule\nmodule top(input [3:0] x);\n  core c (.b(x));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' expects a modport or interface instance actual (VERI-1274)"}, 1},
+        {"member_on_interface_port",
+         bus + "module core(bus_if b); endmodule\nmodule top;\n  bus_if bi();\n  core c (.b(bi.d));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' expects a modport or interface instance actual (VERI-1274)"}, 1},
+        {"interconnect_port",
+         "module sub(interconnect a); endmodule\nmodule top;\n  wire w;\n  sub s (.a(w));\nendmodule\n",
+         {"F(1): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},
+        // Struct elements do not divide into the formal's width: the array stays whole, and
+        // its unit is printed with it.
+        {"undividable_output",
+         "typedef struct packed { logic [3:0] a, b; } s_t;\nmodule sub(output [3:0] y); assign y = 4'd5; endmodule\n"
+         "module top(output s_t [1:0] q);\n  sub u [3:0] (.y(q));\nendmodule\n",
+         {"F(4): WARNING: the actual is illegally connected to inout/output port of module 'sub', instance 'u' (VERI-1257)"}, 0,
+         {"module sub", "sub u [3:0] (.y(q)) ;"}},
+        {"interconnect_net",
+         "module top;\n  interconnect w;\nendmodule\n",
+         {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},
+    };
+    for (const PortCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(c.name, c.source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        if (c.lines.empty()) {
+            EXPECT_FALSE(Has(messages, "WARNING")) << messages;
+            EXPECT_FALSE(Has(messages, "ERROR")) << messages;
+        }
+        for (const std::string &line : c.lines) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+    }
+}
+
 // Gate arrays: Icarus simulates source and print alike over every input.
 TEST(ElaborateStatic, GateArraysSimulateAlike)
 {
@@ -742,6 +894,84 @@ endmodule
     std::string log;
     EXPECT_TRUE(IcarusSimulates(dir, {dir.File("gold.v"), dir.File("gate.v"), dir.File("bench.v")}, &log)) << log;
     EXPECT_TRUE(Has(log, "done")) << log;
+}
+
+// Instance arrays on actuals of several dimensions: each element gets an element (or a run
+// of elements) of the outer dimensions, never a select of bits past the vector's bounds.
+// Icarus runs source and print alike (Yosys cannot read several packed dimensions).
+TEST(ElaborateStatic, ArraysOfSeveralDimensionsSimulateAlike)
+{
+    const char *const source = R"(module cas(input [7:0] a, b, output [7:0] lo, hi);
+  assign lo = a < b ? a : b;
+  assign hi = a < b ? b : a;
+endmodule
+module inv(input a, output y);
+  assign y = ~a;
+endmodule
+module top(input [31:0] xi, zi, input [7:0] mi, output [31:0] loo, hio, output [7:0] no, output [15:0] s, output [15:0] p,
+           output [15:0] eo);
+  logic [3:0][7:0] x, z, lo;
+  logic [1:0][1:0][7:0] hi;
+  logic [2:1][0:3] m, n;
+  logic [1:0][7:0] t;
+  logic [0:1][1:0][3:0] pr;
+  logic [1:0][7:0] e;
+  wire [7:0] q [0:3];
+  assign x = xi; assign z = zi; assign m = mi;
+  assign loo = lo; assign hio = hi; assign no = n; assign p = pr; assign eo = e;
+  cas u [3:0] (.a(x), .b(z), .lo(lo), .hi(hi));
+  inv b [7:0] (.a(m), .y(n));
+  cas w [1:0] (.a(t), .b(x[1:0]), .lo(s), .hi());
+  cas k [1:0] (.a(x[3:2]), .b(z[1:0]), .lo(pr), .hi());
+  cas v [0:3] (.a(x), .b(z), .lo(q), .hi());
+  cas j [1:0] (.a({x[2], z[1]}), .b(zi[15:0]), .lo({e[0], e[1]}), .hi());
+  assign t = {x[3], z[0]};
+endmodule
+)";
+    const Elaborated e = Elaborate("dimensions", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+    const std::string top = TopModule(e.print);
+    EXPECT_TRUE(InOrder(top, {"cas \\u[3]  (.a(x[3]), .b(z[3]), .lo(lo[3]), .hi(hi[1][1])) ;",
+                              "cas \\u[0]  (.a(x[0]), .b(z[0]), .lo(lo[0]), .hi(hi[0][0])) ;",
+                              "inv \\b[7]  (.a(m[2][0]), .y(n[2][0])) ;", "inv \\b[0]  (.a(m[1][3]), .y(n[1][3])) ;",
+                              "cas \\w[1]  (.a(t[1]), .b(x[1]), .lo(s[15:8]), .hi()) ;", "cas \\k[1]  (", ".lo(pr[0])",
+                              "cas \\v[0]  (.a(x[3]), .b(z[3]), .lo(q[0]), .hi()) ;",
+                              "cas \\v[3]  (.a(x[0]), .b(z[0]), .lo(q[3]), .hi()) ;", "cas \\j[1]  (", ".lo({e[0][7],"}))
+        << top;
+    EXPECT_FALSE(Has(top, "(-")) << top;
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is needed";
+    // The source's units under other names, beside the print's.
+    std::string gold = source;
+    for (const char *unit : {"cas", "inv", "top"})
+        for (const std::string &form : {std::string("module ") + unit + "(", std::string("  ") + unit + " "}) {
+            const std::string renamed = form.substr(0, form.size() - 1) + "_gold" + form.substr(form.size() - 1);
+            for (std::string::size_type at; (at = gold.find(form)) != std::string::npos;) gold.replace(at, form.size(), renamed);
+        }
+    ToolDir dir;
+    const std::string bench = R"(module bench;
+  reg [31:0] xi, zi; reg [7:0] mi; integer n;
+  wire [31:0] l0, l1, h0, h1; wire [7:0] n0, n1; wire [15:0] s0, s1, p0, p1, e0, e1;
+  top_gold gold(xi, zi, mi, l0, h0, n0, s0, p0, e0);
+  top gate(xi, zi, mi, l1, h1, n1, s1, p1, e1);
+  initial begin
+    for (n = 0; n < 64; n = n + 1) begin
+      xi = $random; zi = $random; mi = $random; #1;
+      if (l0 !== l1 || h0 !== h1 || n0 !== n1 || s0 !== s1 || p0 !== p1 || e0 !== e1)
+        $display("FAIL %0d: %h %h %h %h %h %h / %h %h %h %h %h %h", n, l0, h0, n0, s0, p0, e0, l1, h1, n1, s1, p1, e1);
+    end
+    $display("done");
+  end
+endmodule
+)";
+    ASSERT_TRUE(WriteFile(dir.File("gold.sv"), gold));
+    ASSERT_TRUE(WriteFile(dir.File("gate.sv"), e.print));
+    ASSERT_TRUE(WriteFile(dir.File("bench.sv"), bench));
+    const ToolRun sim = RunShell("cd '" + dir.Path() + "' && iverilog -g2012 -o sim.vvp gold.sv gate.sv bench.sv && vvp -n sim.vvp");
+    const std::string log = sim.out + sim.err;
+    EXPECT_EQ(sim.status, 0) << log;
+    EXPECT_TRUE(Has(log, "done")) << log;
+    EXPECT_FALSE(Has(log, "FAIL")) << log;
 }
 
 // Elaboration tasks report their text (an argument, never a format) and the instance path,
@@ -841,18 +1071,98 @@ endmodule
     const Elaborated again = Elaborate("scoped_twice", source, "top", twice);
     EXPECT_EQ(again.run.status, 0) << again.run.err;
     EXPECT_EQ(TopModule(again.print), top);
+    // Names through nested blocks, written inside a block or from outside, name the new
+    // blocks (`\h[1] .t`), not an element select of something called h.
+    const EquivFixture *nested = nullptr;
+    for (const EquivFixture &f : kEquivFixtures)
+        if (std::string(f.name) == "names_into_nested_blocks") nested = &f;
+    ASSERT_TRUE(nested);
+    const Elaborated names = Elaborate("scoped_names", nested->source, "top", scoped);
+    ASSERT_EQ(names.run.status, 0) << names.run.err;
+    const std::string names_top = TopModule(names.print);
+    EXPECT_TRUE(InOrder(names_top, {"begin : \\g[0] ", "assign s = \\h[1] .t ;", "begin : \\g[1] ",
+                                    "assign u = (~\\h[0] .t) ;", "assign z = \\g[1] .c.u ;"}))
+        << names_top;
+    EXPECT_FALSE(Has(names_top, " h[")) << names_top;
     if (!HasProgram("yosys")) return;
     ToolDir dir;
-    ASSERT_TRUE(WriteFile(dir.File("gold.v"), source));
-    ASSERT_TRUE(WriteFile(dir.File("gate.v"), once.print));
+    std::vector<EquivCase> proofs;
+    const std::pair<const char *, std::pair<std::string, std::string>> designs[] = {
+        {"scoped", {source, once.print}}, {"scoped_names", {nested->source, names.print}}};
+    for (const auto &d : designs) {
+        const std::string stem = d.first;
+        ASSERT_TRUE(WriteFile(dir.File(stem + "_gold.v"), d.second.first));
+        ASSERT_TRUE(WriteFile(dir.File(stem + "_gate.v"), d.second.second));
+        EquivCase c;
+        c.name = stem;
+        c.gold = dir.File(stem + "_gold.v");
+        c.gate = dir.File(stem + "_gate.v");
+        c.top = "top";
+        c.sv = true;
+        proofs.push_back(c);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+}
+
+// Arrays kept whole (veri_preserve_array_instances) still have their units elaborated and
+// printed: the print stands alone and Yosys proves it equal to the source.
+TEST(ElaborateStatic, PreservedArraysKeepTheirUnits)
+{
+    const EquivFixture *arrays = nullptr;
+    for (const EquivFixture &f : kEquivFixtures)
+        if (std::string(f.name) == "instance_arrays") arrays = &f;
+    ASSERT_TRUE(arrays);
+    const Elaborated e = Elaborate("preserved", arrays->source, "top", {"--set", "veri_preserve_array_instances=1"});
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    EXPECT_TRUE(InOrder(e.print, {"module sub", "module top", "sub u [3:0] (.a(v), .k(8'hA5), .y(y)) ;", "sub w [0:1] ("}))
+        << e.print;
+    if (!HasProgram("yosys")) return;
+    ToolDir dir;
+    ASSERT_TRUE(WriteFile(dir.File("gold.v"), arrays->source));
+    ASSERT_TRUE(WriteFile(dir.File("gate.v"), e.print));
     EquivCase c;
-    c.name = "scoped";
+    c.name = "preserved";
     c.gold = dir.File("gold.v");
     c.gate = dir.File("gate.v");
     c.top = "top";
     c.sv = true;
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log;
+}
+
+// The print holds the packages the design uses (imported, named with ::, used by a used
+// package), not the others, and reads back alone.
+TEST(ElaborateStatic, PrintHoldsTheUsedPackages)
+{
+    const char *const source = R"(package base_pk; typedef logic [3:0] nib_t; endpackage
+package cfg_pk; import base_pk::*; localparam nib_t ONES = 4'hf; endpackage
+package width_pk; localparam int W = 4; endpackage
+package spare_pk; localparam int Q = 1; endpackage
+package named_only_pk; localparam int Z = 0; endpackage
+module leaf import cfg_pk::*; (input [width_pk::W-1:0] a, output [3:0] y);
+  assign y = a ^ ONES;
+endmodule
+module spare(input a, output y);
+  import spare_pk::*;
+  assign y = a ^ Q[0];
+endmodule
+module top(input [3:0] a, output [3:0] y);
+  import named_only_pk::*;
+  leaf l (.a(a), .y(y));
+endmodule
+)";
+    const Elaborated e = Elaborate("packages", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    EXPECT_TRUE(InOrder(e.print, {"package base_pk", "package cfg_pk", "package width_pk", "package named_only_pk", "module leaf",
+                                  "module top"}))
+        << e.print;
+    EXPECT_FALSE(Has(e.print, "spare")) << e.print;
+    const std::string path = TempPath("packages_reread.sv");
+    WriteText(path, e.print);
+    const ToolRun again = RunTool({"-m", "sv2017", "--elaborate-static", "--top", "top", path});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_FALSE(Has(again.out + again.err, "ERROR")) << again.out << again.err;
 }
 
 TEST(ElaborateStatic, UsageAndUnknownTop)
@@ -888,6 +1198,24 @@ endmodule
         EXPECT_EQ(e.run.status, 1);
         EXPECT_TRUE(Has(e.run.err, "ERROR: loop count limit of 10000 exceeded; condition is never false (VERI-1066)")) << e.run.err;
         EXPECT_FALSE(Has(e.print, "\\a[0].b[0].c[0].w")) << "nothing is installed";
+    }
+    {
+        // Replications of 2^30 bits are cut into replications, or held by a temporary net,
+        // never into single bits.
+        SCOPED_TRACE("wide replications");
+        const Elaborated e = Elaborate("replications", R"(module sub(input [536870911:0] a, output y);
+  assign y = a[5];
+endmodule
+module top(input [1:0] b, output [1:0] y);
+  sub u[1:0] (.a({1073741824{1'b1}}), .y(y));
+  sub v[1:0] (.a({{536870912{b[1]}}, {536870912{b[0]}}}), .y());
+endmodule
+)");
+        EXPECT_EQ(e.run.status, 0) << e.run.err;
+        EXPECT_TRUE(InOrder(TopModule(e.print), {"sub \\u[1]  (.a({536870912{1'b1}}), .y(y[1])) ;",
+                                                 "wire [1073741823:0] tmp = {{536870912{b[1]}},{536870912{b[0]}}} ;",
+                                                 "sub \\v[0]  (.a(tmp[536870911:0]), .y()) ;"}))
+            << TopModule(e.print).substr(0, 2000);
     }
     {
         SCOPED_TRACE("else-if chain");

@@ -137,10 +137,11 @@ TEST(StaticTree, PathsMatchSimulator)
 
 TEST(StaticTree, Tops)
 {
-    const char *const design = "interface bus; logic x; endinterface\n"
+    const char *const design = "interface bus; logic x; modport m(input x); endinterface\n"
                                "module gen(interface i); endmodule\n"
                                "module top; endmodule\n"
-                               "module other; endmodule\n";
+                               "module other; endmodule\n"
+                               "module named(bus.m b, bus c); endmodule\n";
     struct Case {
         const char *name;
         std::vector<std::string> options;
@@ -165,6 +166,19 @@ TEST(StaticTree, Tops)
          0,
          {"d.sv(3): INFO: compiling module 'top' (VERI-1018)"},
          {"VERI-2056"}},
+        // Named interface and modport ports keep a top from being elaborated alone only when
+        // asked to.
+        {"interface_ports_refused",
+         {"--top", "named", "--set", "veri_elaborate_top_level_modules_having_interface_ports=0"},
+         1,
+         {"d.sv(5): WARNING: module 'named' having interface port(s) (b, c) cannot be elaborated by itself (VERI-1554)",
+          "ERROR: no top level module/unit found, elaboration aborted (VERI-2056)"},
+         {"compiling module 'named'"}},
+        {"interface_ports_elaborated",
+         {"--top", "named"},
+         0,
+         {"d.sv(5): INFO: compiling module 'named' (VERI-1018)"},
+         {"VERI-1554", "VERI-1871"}},
         {"copied_top_name",
          {"--top", "top", "--set", "veri_copy_top_before_static_elab=1"},
          0,

@@ -12,6 +12,7 @@
 #include "Strings.h"
 #include "VeriAms.h"
 #include "VeriBaseValue.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriGenElab_Stat.h"
 #include "VeriId.h"
@@ -20,6 +21,7 @@
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
 #include "VeriTypeInfo.h"
+#include "VeriVisitor.h"
 
 unsigned VeriStaticElaborator::_instance_depth = 0;
 unsigned VeriStaticElaborator::_depth_limit = 50;
@@ -147,6 +149,26 @@ void VeriStaticElaborator::ForgetUnknownUnits()
 
 // ---- Tops ----
 
+namespace {
+
+// The names of the unit's interface ports (named interfaces, modports and generic ones),
+// comma separated; null for none.
+char *InterfacePortNames(const VeriModule *unit)
+{
+    char *names = nullptr;
+    const Array *ports = unit->GetPorts();
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        if (!port || !port->Name() || !elab_interface::IsInterfacePort(port)) continue;
+        char *longer = names ? Strings::concat(names, ", ", port->Name()) : Strings::dup(port->Name());
+        Strings::free(names);
+        names = longer;
+    }
+    return names;
+}
+
+} // namespace
+
 Array *VeriStaticElaborator::CollectTopUnits(const Array *tops) const
 {
     const int generic_only = RuntimeVariables::GetInt("veri_elaborate_top_level_modules_having_interface_ports");
@@ -156,7 +178,7 @@ Array *VeriStaticElaborator::CollectTopUnits(const Array *tops) const
         if (!unit) continue;
         const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
         char *ports = generic_only ? (unit->HasGenericInterfacePorts(1, nullptr) ? unit->GetGenericInterfacePortNames(1, nullptr, nullptr) : nullptr)
-                                   : unit->GetInterfacePortNames();
+                                   : InterfacePortNames(unit);
         if (ports) {
             const VeriIdDef *id = unit->GetId();
             const VeriTreeNode *at = id ? static_cast<const VeriTreeNode *>(id) : unit;
@@ -399,4 +421,83 @@ unsigned VeriModule::StaticElaborate(Map *overrides, Array *top_units, unsigned,
     const unsigned ok = elaborator.Run();
     elaborator.GetTopModules(top_units);
     return ok;
+}
+
+// ---- Packages a design uses ----
+
+namespace {
+
+// The package a name's identifier belongs to: the package itself, or the package whose
+// scope (or a scope inside it) declares it; null for any other.
+VeriModule *PackageOf(const VeriIdDef *id)
+{
+    if (!id) return nullptr;
+    if (VeriModule *unit = id->GetModule()) return unit->IsPackage() && !unit->IsCompilationUnit() ? unit : nullptr;
+    for (const VeriScope *scope = id->GetDeclaringScope(); scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        VeriModule *unit = owner ? owner->GetModule() : nullptr;
+        if (unit) return unit->IsPackage() && !unit->IsCompilationUnit() ? unit : nullptr;
+    }
+    return nullptr;
+}
+
+class PackageUses : public VeriVisitor {
+public:
+    PackageUses(Set *seen, Array *found) : _seen(seen), _found(found) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        Note(node.GetId());
+        VeriVisitor::VisitIdRef(node);
+    }
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        Note(node.GetId());
+        VeriVisitor::VisitTypeRef(node);
+    }
+    void VisitScopeName(VeriScopeName &node) override
+    {
+        Note(node.GetId());
+        // An import names its package by the prefix (pk::*), bound or not.
+        const VeriExpression *prefix = node.GetPrefix();
+        if (prefix && !prefix->GetId() && prefix->GetName() && library) {
+            VeriModule *unit = library->GetModule(prefix->GetName(), 1, 0);
+            if (unit && unit->IsPackage() && unit->GetId()) Note(unit->GetId());
+        }
+        VeriVisitor::VisitScopeName(node);
+    }
+    VeriLibrary *library = nullptr;  // where unbound package names are looked up
+
+private:
+    void Note(const VeriIdDef *id)
+    {
+        VeriModule *package = PackageOf(id);
+        if (!package || _seen->Get(package)) return;
+        _seen->Insert(package);
+        _found->InsertLast(package);
+    }
+    Set *_seen;
+    Array *_found;
+};
+
+} // namespace
+
+void VeriStaticElaborator::GetUsedPackages(const Array *units, Array *out)
+{
+    if (!out) return;
+    Set seen(POINTER_HASH, 8);
+    Array found(8);
+    PackageUses uses(&seen, &found);
+    for (unsigned i = 0; units && i < units->Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(units->At(i));
+        if (!unit) continue;
+        uses.library = unit->GetLibrary();
+        unit->Accept(uses);
+    }
+    // Packages use packages: each found one is walked once.
+    for (unsigned i = 0; i < found.Size(); i++) {
+        VeriModule *package = static_cast<VeriModule *>(found.At(i));
+        uses.library = package->GetLibrary();
+        package->Accept(uses);
+    }
+    for (unsigned i = 0; i < found.Size(); i++) out->InsertLast(found.At(i));
 }

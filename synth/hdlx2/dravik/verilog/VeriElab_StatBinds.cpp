@@ -186,7 +186,9 @@ unsigned VeriStaticElaborator::InsertBound(VeriModule *unit, const VeriModuleIte
         VeriIdDef *id = static_cast<VeriIdDef *>(instances->At(i));
         if (id && !scope->Declare(id)) scope->Declare(id, 1);
     }
+    // A unit without items of its own gets its first.
     if (Array *items = unit->GetItems()) items->InsertLast(copy);
+    else unit->AddModuleItem(copy, 0, 1);
     return 1;
 }
 

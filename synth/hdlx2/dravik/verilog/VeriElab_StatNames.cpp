@@ -145,7 +145,7 @@ private:
 class HierNameBinder : public VeriVisitor {
 public:
     HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward)
-        : _unit(unit), _tops(tops), _upward(upward), _parents(16), _pending(4)
+        : _unit(unit), _tops(tops), _upward(upward), _parents(16), _pending(4), _blocks(4)
     {
     }
 
@@ -168,6 +168,14 @@ public:
         _pending.InsertLast(parent);
         _pending.InsertLast(&node);
         _pending.InsertLast(written);
+    }
+    // Generate blocks kept as blocks (scoped expansion) declare their own names: a name
+    // written inside one starts at the innermost block that declares its first part.
+    void VisitGenerateBlock(VeriGenerateBlock &node) override
+    {
+        _blocks.InsertLast(node.LocalScope());
+        VeriVisitor::VisitGenerateBlock(node);
+        _blocks.RemoveLast();
     }
     void VisitConst(VeriConst &) override {}
     void VisitAttributeInstance(VeriAttributeInstance &) override {}
@@ -202,7 +210,10 @@ private:
         // From a top: its instance is named after the unit that stands for it.
         const VeriScope *scope = unit->LocalScope();
         const char *first = static_cast<const char *>(parts.At(0));
-        if (!DeclaresPrefix(scope, &parts)) {
+        const VeriScope *block = nullptr;  // the scope the next parts are looked up in, when a block's
+        for (unsigned i = _blocks.Size(); i-- > 0 && !block;)
+            if (DeclaresPrefix(static_cast<const VeriScope *>(_blocks.At(i)), &parts)) block = static_cast<const VeriScope *>(_blocks.At(i));
+        if (!block && !DeclaresPrefix(scope, &parts)) {
             unsigned skip = 0;
             if (Strings::equal(first, "$root")) {
                 name = new VeriKeyword(VERI_DOLLAR_ROOT);
@@ -234,7 +245,7 @@ private:
         }
         bool ok = true;
         while (at < count && ok) {
-            const VeriScope *own = unit ? unit->LocalScope() : nullptr;
+            const VeriScope *own = block ? block : unit ? unit->LocalScope() : nullptr;
             // The longest group of parts the unit declares as one name.
             VeriIdDef *id = nullptr;
             unsigned last = at;
@@ -248,6 +259,11 @@ private:
                 } else {
                     Strings::free(group);
                 }
+            }
+            if (!id && block && name) {
+                // Not a name of the block (a member of something it declares): kept as written.
+                for (; at < count; at++) name = new VeriSelectedName(name, Strings::dup(static_cast<const char *>(parts.At(at))));
+                break;
             }
             if (!id) {
                 // A part missing from an expanded generate block, or an element past the
@@ -266,6 +282,9 @@ private:
             }
             at = last + 1;
             if (at >= count) break;
+            // Through a block into its scope.
+            block = id->IsBlockId() ? id->ScopeOfDeclaredItem() : nullptr;
+            if (block) continue;
             // Through an instance into the unit it uses; other names (members, modports)
             // keep the rest as written.
             VeriModule *next = id->IsInst() ? id->GetInstantiatedUnit() : nullptr;
@@ -374,6 +393,7 @@ private:
     const Map *_upward;  // first part -> the copy an upward name by unit name reaches, or null
     Array _parents;
     Array _pending;
+    Array _blocks;  // scopes of the generate blocks around the node visited
 };
 
 } // namespace

@@ -133,6 +133,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     _current_node = node;
     RegisterDefparams(node);
     RegisterBinds(node);
+    CheckGenericInterconnects(unit);
     unsigned complex = 0;
     const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
     const Array *items = unit->GetItems();
@@ -153,10 +154,12 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
             // Instance arrays get their nodes once they are broken into elements; an array of
             // interface instances has one node while it is whole (ports bound to it, or to an
             // element of it, find their interface there).
+            // An array still whole once its unit was elaborated could not be broken (reported):
+            // it keeps one node, so that its unit is elaborated and printed.
             if (instance->DimensionCount()) {
                 complex = 1;
                 const VeriModule *instantiated = instance->GetInstantiatedUnit();
-                if (!instantiated || !instantiated->IsInterface()) continue;
+                if ((!instantiated || !instantiated->IsInterface()) && !_elaborated->Get(unit)) continue;
             }
             HandleInstance(node, instance, item);
         }
@@ -195,6 +198,7 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     // The unit that stands for the instance's parameter values.
     BindInterfaceElementActuals(parent, instance);
     unit = UnitForInstance(parent, instance, instantiation, unit);
+    CheckPortConnections(parent, instance, unit);
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     if (!unit) {
         // An unknown unit: its first instance gets a node and the warning, later ones nothing.

@@ -332,6 +332,9 @@ namespace elab_interface {
 
 // Whether the identifier is a port of an interface type.
 unsigned IsInterfacePort(const VeriIdDef *id);
+// The interface unit a port is declared with and its modport (null for none); null for a
+// generic port or an interface of an unknown name.
+VeriModule *DeclaredInterface(const VeriIdDef *port, VeriIdDef **modport);
 // Whether the name reaches through an interface port the unit reported (of an interface no
 // unit of the library is, or with packed dimensions): names through it add nothing.
 unsigned IsThroughReportedPort(const VeriExpression *name);

@@ -30,6 +30,9 @@ namespace {
 
 // Widths and counts past this bound are a mismatch, never a wrap.
 const uint64_t kSizeBound = 0x7fffffffull;
+// Actuals wider than this are not cut bit by bit (an input's value goes through a temporary
+// net instead).
+const uint64_t kSplitBits = 1u << 16;
 
 int Shown(uint64_t value) { return (int)(value > kSizeBound ? kSizeBound : value); }
 
@@ -210,6 +213,103 @@ Array *VeriConst::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal
     return result;
 }
 
+namespace {
+
+// The dimensions of a name's identifier, unpacked (its own) first, then packed, outermost
+// first, with their bounds; false when a bound is not constant or the sizes pass the bound.
+struct Dimensions {
+    std::vector<int64_t> lefts, rights;
+    std::vector<uint64_t> sizes;
+    unsigned unpacked = 0;
+    uint64_t elements = 1;
+};
+
+bool DimensionsOf(const VeriIdDef *id, Dimensions *dims)
+{
+    Array ranges(4);
+    id->CollectDimensions(&ranges);
+    for (const VeriRange *own = id->GetDimensions(); own; own = own->GetNext()) dims->unpacked++;
+    const unsigned levels = ranges.Size();
+    dims->lefts.assign(levels, 0);
+    dims->rights.assign(levels, 0);
+    dims->sizes.assign(levels, 0);
+    for (unsigned k = 0; k < levels; k++) {
+        const VeriRange *range = static_cast<const VeriRange *>(ranges.At(k));
+        if (!range || !range->EvaluateBounds(&dims->lefts[k], &dims->rights[k], nullptr)) return false;
+        dims->sizes[k] = (uint64_t)(dims->lefts[k] >= dims->rights[k] ? dims->lefts[k] - dims->rights[k]
+                                                                       : dims->rights[k] - dims->lefts[k]) + 1;
+        if (dims->sizes[k] > kSizeBound || dims->elements > kSizeBound / dims->sizes[k]) return false;
+        dims->elements *= dims->sizes[k];
+    }
+    return true;
+}
+
+// The c slices of f bits of a name of w bits with the dimensions: each slice is one element
+// (an index) of the outermost dimension whose elements fit, or, of a packed dimension, a
+// run of them (a part select), after the index tuples of the dimensions above it, left to
+// right, all after the fixed leading indices. Null when no dimension fits.
+Array *SliceDimensions(const VeriName *name, const Dimensions &dims, uint64_t w, uint64_t f, uint64_t c, const VeriTreeNode *at,
+                       const std::vector<int64_t> &fixed = {})
+{
+    const unsigned levels = (unsigned)dims.sizes.size();
+    if (!levels || w % dims.elements) return nullptr;
+    uint64_t element_width = w;
+    for (unsigned k = 0; k < levels; k++) {
+        element_width /= dims.sizes[k];
+        if (f % element_width) continue;
+        const uint64_t run = f / element_width;
+        if (!run || dims.sizes[k] % run || (run > 1 && k < dims.unpacked)) continue;
+        if (levels == 1 && fixed.empty()) return SliceName(name, dims.lefts[0], dims.rights[0], f, c, at);
+        Array *result = new Array((unsigned)c);
+        std::vector<uint64_t> tuple(k, 0);
+        for (;;) {
+            const int64_t step = dims.lefts[k] >= dims.rights[k] ? -1 : 1;
+            for (uint64_t j = 0; j < dims.sizes[k] / run; j++) {
+                Array *indexes = new Array(k + 1 + (unsigned)fixed.size());
+                for (const int64_t index : fixed) {
+                    VeriExpression *literal = new VeriIntVal((int)index);
+                    literal->SetLinefile(at->GetLinefile());
+                    indexes->InsertLast(literal);
+                }
+                for (unsigned d = 0; d < k; d++) {
+                    const int64_t index = dims.lefts[d] + (dims.lefts[d] >= dims.rights[d] ? -1 : 1) * (int64_t)tuple[d];
+                    VeriExpression *literal = new VeriIntVal((int)index);
+                    literal->SetLinefile(at->GetLinefile());
+                    indexes->InsertLast(literal);
+                }
+                const int64_t hi = dims.lefts[k] + step * (int64_t)(j * run);
+                const int64_t lo = hi + step * (int64_t)(run - 1);
+                VeriExpression *last = nullptr;
+                if (run == 1) last = new VeriIntVal((int)hi);
+                else last = new VeriRange(new VeriIntVal((int)hi), new VeriIntVal((int)lo));
+                last->SetLinefile(at->GetLinefile());
+                indexes->InsertLast(last);
+                VeriMapForCopy copies(POINTER_HASH, 2);
+                VeriName *prefix = name->CopyName(copies);
+                VeriName *select = nullptr;
+                if (indexes->Size() == 1) {
+                    select = new VeriIndexedId(prefix, static_cast<VeriExpression *>(indexes->At(0)));
+                    delete indexes;
+                } else {
+                    select = new VeriIndexedMemoryId(prefix, indexes);
+                }
+                select->SetLinefile(at->GetLinefile());
+                result->InsertLast(select);
+            }
+            // The next index tuple of the dimensions above k.
+            unsigned d = k;
+            while (d > 0 && ++tuple[d - 1] == dims.sizes[d - 1]) tuple[--d] = 0;
+            if (d == 0) break;
+        }
+        if (result->Size() == c) return result;
+        DeleteExpressions(result);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Array *VeriIdRef::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int, VeriPseudoTreeNode *,
                                         void *, void *, int *, int, VeriPseudoTreeNode *) const
 {
@@ -219,11 +319,11 @@ Array *VeriIdRef::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal
     if (!NeedsSlices(this, f, count, formal, &c, &answer)) return answer;
     const uint64_t w = f * c;
     const VeriIdDef *id = GetId();
-    const VeriDataType *type = id ? id->GetDataType() : nullptr;
-    const VeriRange *range = type ? type->GetDimensions() : nullptr;
-    int64_t msb = (int64_t)w - 1, lsb = 0;
-    if (range && !range->EvaluateBounds(&msb, &lsb, nullptr)) return nullptr;
-    return SliceName(this, msb, lsb, f, c, this);
+    Dimensions dims;
+    if (!id || !DimensionsOf(id, &dims)) return nullptr;
+    // A packed value without dimensions of its own (a struct, an integer): bits w-1 .. 0.
+    if (dims.sizes.empty()) return dims.unpacked ? nullptr : SliceName(this, (int64_t)w - 1, 0, f, c, this);
+    return SliceDimensions(this, dims, w, f, c, this);
 }
 
 Array *VeriIndexedId::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int,
@@ -236,10 +336,40 @@ Array *VeriIndexedId::StaticElaborateActual(unsigned formal_width, VeriIdDef *fo
     const uint64_t w = f * c;
     int64_t msb = 0, lsb = 0;
     const VeriExpression *index = GetDimensions();
-    if (!index || !index->EvaluateBounds(&msb, &lsb, nullptr) || !GetPrefix()->AsName()) return nullptr;
+    const VeriName *prefix = GetPrefix()->AsName();
+    if (!index || !prefix) return nullptr;
+    if (!index->IsRange()) {
+        VeriBaseValue *value = index->StaticEvaluateSized(0, nullptr, nullptr, 1);
+        if (!value) return nullptr;
+        msb = lsb = value->Integer();
+        delete value;
+    } else if (!index->EvaluateBounds(&msb, &lsb, nullptr)) {
+        return nullptr;
+    }
     const uint64_t span = (uint64_t)(msb >= lsb ? msb - lsb : lsb - msb) + 1;
+    // A run of the outer elements of a name of several dimensions (x[3:2] of logic [3:0][7:0]):
+    // the outer dimension narrowed to the run.
+    const VeriIdDef *id = GetPrefix()->GetClassId() == ID_VeriIdRef ? GetPrefix()->GetId() : nullptr;
+    Dimensions dims;
+    if (id && DimensionsOf(id, &dims) && dims.sizes.size() > 1) {
+        if (!index->IsRange()) {
+            // One outer element (x[1] of logic [1:0][7:0]): the dimensions below it.
+            if (dims.unpacked) dims.unpacked--;
+            dims.elements /= dims.sizes[0];
+            dims.lefts.erase(dims.lefts.begin());
+            dims.rights.erase(dims.rights.begin());
+            dims.sizes.erase(dims.sizes.begin());
+            return SliceDimensions(prefix, dims, w, f, c, this, {msb});
+        }
+        if ((msb >= lsb) != (dims.lefts[0] >= dims.rights[0])) return nullptr;
+        dims.elements = dims.elements / dims.sizes[0] * span;
+        dims.sizes[0] = span;
+        dims.lefts[0] = msb;
+        dims.rights[0] = lsb;
+        return SliceDimensions(prefix, dims, w, f, c, this);
+    }
     if (span != w) return nullptr;
-    return SliceName(GetPrefix()->AsName(), msb, lsb, f, c, this);
+    return SliceName(prefix, msb, lsb, f, c, this);
 }
 
 Array *VeriConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int,
@@ -247,7 +377,7 @@ Array *VeriConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *forma
                                          VeriPseudoTreeNode *resolve) const
 {
     const uint64_t f = formal_width;
-    if (!f) return nullptr;
+    if (!f || Width(this) > kSplitBits) return nullptr;
     Array *bits = SplitIntoBits(_exprs, node, c1, c2, interface_mode, resolve);
     if (!bits) return nullptr;
     const uint64_t w = Width(this);
@@ -278,9 +408,29 @@ Array *VeriMultiConcat::StaticElaborateActual(unsigned formal_width, VeriIdDef *
         Warning("repetition multiplier must be positive");
         r = 0;
     }
+    // Slices made of whole repetitions are replications themselves: {R{p}} cut into slices
+    // of k repetitions gives {k{p}} for each, whatever R.
+    const uint64_t w = Width(this);
+    const uint64_t once_width = r ? w / (uint64_t)r : 0;
+    if (r && f != w && once_width && once_width * (uint64_t)r == w && f % once_width == 0) {
+        const uint64_t c = count ? count : w / f;
+        if (!count && c > kSplitBits) return nullptr;
+        if (!WidthAccepted(this, w, f, c, formal)) return nullptr;
+        Array *result = new Array((unsigned)c);
+        for (uint64_t i = 0; i < c; i++) {
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            VeriExpression *times = new VeriIntVal((int)(f / once_width));
+            times->SetLinefile(GetLinefile());
+            VeriMultiConcat *slice = new VeriMultiConcat(times, VeriExpression::CopyExpressionArray(_exprs, copies));
+            slice->SetLinefile(GetLinefile());
+            result->InsertLast(slice);
+        }
+        return result;
+    }
+    // Past this many bits a replication is not cut bit by bit.
+    if (w > kSplitBits) return nullptr;
     Array *bits = SplitIntoBits(_exprs, node, c1, c2, interface_mode, resolve);
     if (!bits) return nullptr;
-    const uint64_t w = Width(this);
     const uint64_t c = count ? count : w;
     if (!WidthAccepted(this, w, f, c, formal)) {
         DeleteExpressions(bits);
@@ -378,14 +528,22 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
     Array produced(4);
     Array made_ids(4);
     Array temporaries(1);  // net declarations of temporary nets, first of the new items
+    Array kept(1);  // single instances beside the arrays: they move to items of their own
     unsigned ok = 1;
     for (unsigned i = 0; i < insts.Size() && ok; i++) {
         VeriIdDef *inst = static_cast<VeriIdDef *>(insts.At(i));
         if (!inst) continue;
         std::vector<std::string> names;
         if (!inst->GetDimensionAt(0)) {
-            names.assign(1, "");
-        } else if (!ElementNames(inst, names)) {
+            // The identifier itself, with its connections, in an item of its own (the scope
+            // owns it and keeps its declaration).
+            VeriModuleItem *single = single_item(static_cast<VeriInstId *>(inst));
+            single->SetLinefile(item->GetLinefile());
+            produced.InsertLast(single);
+            kept.InsertLast(inst);
+            continue;
+        }
+        if (!ElementNames(inst, names)) {
             ok = 0;
             break;
         }
@@ -448,6 +606,7 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
     }
     if (!ok || MessagePrinter::ErrorCount() != errors_before) {
         for (unsigned i = 0; i < produced.Size(); i++) delete static_cast<VeriModuleItem *>(produced.At(i));
+        for (unsigned i = 0; i < kept.Size(); i++) static_cast<VeriIdDef *>(kept.At(i))->SetInstantiation(item);
         for (unsigned i = 0; i < temporaries.Size(); i++) {
             VeriModuleItem *decl = static_cast<VeriModuleItem *>(temporaries.At(i));
             const Array *ids = decl->GetIds();
@@ -671,6 +830,13 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         const uint64_t w = Width(actual);
         if (w == f) return Copies(actual, count);
         if (!WidthAccepted(actual, w, f, count, formal)) return nullptr;
+        if (formal && (formal->GetDir() == VERI_OUTPUT || formal->GetDir() == VERI_INOUT)) {
+            // What the elements drive cannot be divided: the array stays whole.
+            actual->Warning("the actual is illegally connected to inout/output port of %s '%s', instance '%s'",
+                            unit && unit->GetKeyword() ? PrintToken(unit->GetKeyword()) : "module",
+                            unit && unit->Name() ? unit->Name() : "", inst->Name() ? inst->Name() : "");
+            return nullptr;
+        }
         if (!formal || formal->GetDir() != VERI_INPUT) return nullptr;
         return SliceTemporary(actual, f, count, scope, decls);
     };

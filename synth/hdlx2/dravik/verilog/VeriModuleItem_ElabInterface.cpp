@@ -538,6 +538,8 @@ unsigned elab_interface::IsThroughReportedPort(const VeriExpression *name)
     return UnknownInterfaceName(id) || (InterfaceOf(id, &modport) && type && type->GetDimensions()) ? 1 : 0;
 }
 
+VeriModule *elab_interface::DeclaredInterface(const VeriIdDef *port, VeriIdDef **modport) { return InterfaceOf(port, modport); }
+
 unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
 {
     VeriIdDef *modport = nullptr;

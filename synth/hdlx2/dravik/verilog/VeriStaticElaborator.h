@@ -46,6 +46,9 @@ public:
     const Array *GetUsedUnits() const { return _used_units; }
     // The units of the finished tree, each once: the tops' first, then in instantiation order.
     void GetDesignUnits(Array *out) const;
+    // The packages the units use (imports, names declared in a package), and those these
+    // packages use in turn, each once, in the order found.
+    static void GetUsedPackages(const Array *units, Array *out);
     VeriPseudoTreeNode *GetCurrentNode() const { return _current_node; }
 
     // The top unit's node with the tree of its instances below it, or null.
@@ -107,6 +110,11 @@ public:
     // Actuals of the instance below the parent that select an element of a broken interface
     // array with a constant index (arr[1], arr[1].mp) name the element's instance instead.
     static void BindInterfaceElementActuals(const VeriPseudoTreeNode *parent, VeriIdDef *instance);
+    // The connections of the instance against the formals of the unit it gets (each
+    // connection once a run), after the parent unit was elaborated.
+    void CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit);
+    // A generic interconnect port or declaration of the unit is refused (once a run).
+    void CheckGenericInterconnects(VeriModule *unit);
 
     // ---- Bind directives (VeriElab_StatBinds.cpp) ----
     // Records the directives of the node's unit; one naming a unit alone is carried out at once.
@@ -204,7 +212,7 @@ private:
     Set *_used_set = nullptr;
     Set *_leaf_units = nullptr;     // parameterless leaf units whose first node stands for all
     Set *_unknown_units = nullptr;  // names of unknown units with a node in this tree (owned copies)
-    Set *_reported = nullptr;       // instantiations of unknown units warned about
+    Set *_reported = nullptr;       // instantiations, connections and units already reported on
     VeriPseudoTreeNode *_current_node = nullptr;
     unsigned _stopped = 0;          // a recursion or depth error unwinds the walk
     VeriStaticElaborator *_previous = nullptr;

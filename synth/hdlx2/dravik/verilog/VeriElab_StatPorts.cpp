@@ -1,0 +1,316 @@
+// Port connections under static elaboration: each connection of an instance is checked
+// against the formal of the unit the instance gets (its copy for its parameter values) once
+// the parent's generates and implicit connections are written out. Interface ports take an
+// interface instance or modport of their declared interface; ordinary ports take no
+// interface; outputs and inouts take references; widths that differ are warned about.
+// Units holding generic interconnects are refused.
+#include "VeriStaticElaborator.h"
+
+#include <cstdint>
+
+#include "Array.h"
+#include "Message.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriElab_Util.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriPseudoTreeNode.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+
+namespace {
+
+// What an actual stands for when it names an interface: the interface unit (null for a
+// generic interface port passed on) and the modport it selects (null for none).
+struct InterfaceActual {
+    VeriModule *unit = nullptr;
+    const char *modport = nullptr;
+};
+
+// The identifier of a name or of the prefix of an element select (arr[k], arr[1][0]).
+const VeriIdDef *NamedId(const VeriExpression *actual)
+{
+    while (actual && (actual->IsIndexedId() || actual->IsIndexedMemoryId())) actual = actual->GetPrefix();
+    return actual && actual->GetClassId() == ID_VeriIdRef ? actual->GetId() : nullptr;
+}
+
+// 1 when the identifier is an interface instance or interface port.
+unsigned InterfaceOfId(const VeriIdDef *id, InterfaceActual *out)
+{
+    if (!id) return 0;
+    if (id->IsInst()) {
+        VeriModule *unit = id->GetInstantiatedUnit();
+        if (!unit || !unit->IsInterface()) return 0;
+        out->unit = unit;
+        return 1;
+    }
+    if (!elab_interface::IsInterfacePort(id)) return 0;
+    VeriIdDef *modport = nullptr;
+    out->unit = elab_interface::DeclaredInterface(id, &modport);
+    out->modport = modport ? modport->Name() : nullptr;
+    return 1;
+}
+
+// 1 when the actual names an interface instance, an element of an array of them, a modport
+// of one, or an interface port; 0 for anything else (also names not resolved here).
+unsigned InterfaceOfActual(const VeriExpression *actual, InterfaceActual *out)
+{
+    if (!actual) return 0;
+    if (actual->GetClassId() == ID_VeriSelectedName) {
+        InterfaceActual prefix;
+        if (!InterfaceOfActual(actual->GetPrefix(), &prefix) || !prefix.unit || !actual->GetSuffix()) {
+            // A hierarchical name resolved to an interface instance.
+            return InterfaceOfId(actual->GetId(), out);
+        }
+        const VeriScope *scope = prefix.unit->LocalScope();
+        const VeriIdDef *member = scope ? scope->FindLocal(actual->GetSuffix()) : nullptr;
+        // An interface instance inside the interface.
+        if (member && member->IsInst()) return InterfaceOfId(member, out);
+        if (!member || !member->IsModportId()) return 0;
+        out->unit = prefix.unit;
+        out->modport = member->Name();
+        return 1;
+    }
+    return InterfaceOfId(NamedId(actual), out);
+}
+
+// 1 when the actual is plainly no interface: a literal, an operator or call, or a name of a
+// net, variable or parameter.
+unsigned PlainlyNoInterface(const VeriExpression *actual)
+{
+    if (!actual || actual->IsPortOpen()) return 0;
+    const unsigned cls = actual->GetClassId();
+    if (cls == ID_VeriSelectedName) {
+        // A net or variable of an interface (bus.data).
+        InterfaceActual prefix;
+        if (!InterfaceOfActual(actual->GetPrefix(), &prefix) || !prefix.unit || !actual->GetSuffix()) return 0;
+        const VeriScope *scope = prefix.unit->LocalScope();
+        const VeriIdDef *member = scope ? scope->FindLocal(actual->GetSuffix()) : nullptr;
+        return member && (member->IsNet() || member->IsVar()) && !member->IsInst() ? 1 : 0;
+    }
+    if (cls == ID_VeriIdRef || actual->IsIndexedId() || actual->IsIndexedMemoryId()) {
+        const VeriIdDef *id = NamedId(actual);
+        return id && (id->IsNet() || id->IsVar() || id->IsParam()) && !id->IsInst() && !elab_interface::IsInterfacePort(id)
+                   ? 1
+                   : 0;
+    }
+    if (actual->IsConcat() || actual->IsMultiConcat() || actual->IsAssignmentPattern() || actual->IsMultiAssignmentPattern())
+        return 0;
+    return actual->IsConst() || actual->IsFunctionCall() || cls == ID_VeriBinaryOperator || cls == ID_VeriUnaryOperator ||
+                   actual->IsQuestionColon()
+               ? 1
+               : 0;
+}
+
+// 1 when the actual is a reference an output or inout can drive: a name of a declared
+// object that is no function, a select of one, a hierarchical name, a stream or pattern, or
+// a concatenation of such references.
+unsigned IsDrivableReference(const VeriExpression *actual)
+{
+    if (!actual) return 1;
+    if (actual->IsConcat()) {
+        const Array *members = actual->GetExpressions();
+        for (unsigned i = 0; members && i < members->Size(); i++)
+            if (!IsDrivableReference(static_cast<const VeriExpression *>(members->At(i)))) return 0;
+        return 1;
+    }
+    if (actual->IsHierarchicalName() || actual->GetClassId() == ID_VeriSelectedName) return 1;
+    // Streams and patterns of references are targets too.
+    if (actual->IsStreamingConcat() || actual->IsAssignmentPattern()) return 1;
+    if (actual->GetClassId() == ID_VeriIdRef || actual->IsIndexedId() || actual->IsIndexedMemoryId()) {
+        const VeriIdDef *id = NamedId(actual);
+        return !id || !id->IsFunction() ? 1 : 0;
+    }
+    return 0;
+}
+
+uint64_t Width(const VeriTreeNode *node)
+{
+    const int64_t size = node ? node->SizeSign(nullptr, nullptr) : 0;
+    return size < 0 ? (uint64_t)-size : (uint64_t)size;
+}
+
+// 1 when the actual's width is taken from the port (no width of its own to compare).
+unsigned TypedByContext(const VeriExpression *actual)
+{
+    return actual->IsUnbasedUnsized() || actual->IsAssignmentPattern() || actual->IsMultiAssignmentPattern() ||
+           actual->IsTaggedUnion() || actual->IsStringLiteral() || actual->IsRealVal() || actual->IsNull() ||
+           actual->IsCast() || actual->IsStreamingConcat() || actual->IsFunctionCall();
+}
+
+// The unit's formal of the connection at the position: by name, else by position.
+VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connection, unsigned position)
+{
+    if (const char *name = connection->GetNamedFormal()) return unit->LocalScope() ? unit->LocalScope()->FindLocal(name) : nullptr;
+    const Array *ports = unit->GetPorts();
+    VeriIdDef *formal = ports && position < ports->Size() ? static_cast<VeriIdDef *>(ports->At(position)) : nullptr;
+    return formal && formal->IsPort() ? formal : nullptr;
+}
+
+const char *NameOf(const VeriModule *unit) { return unit && unit->Name() ? unit->Name() : ""; }
+
+// The number of elements the ranges from the level on give; 0 when a bound is not constant.
+uint64_t ElementCount(const VeriIdDef *id, unsigned level)
+{
+    uint64_t count = 1;
+    for (const VeriRange *range = nullptr; (range = id->GetDimensionAt(level)); level++) {
+        int64_t left = 0, right = 0;
+        if (!range->EvaluateBounds(&left, &right, nullptr)) return 0;
+        count *= (uint64_t)(left >= right ? left - right : right - left) + 1;
+        if (count > 0x7fffffffull) return 0;
+    }
+    return count;
+}
+
+// The interface instances an actual names: all of an array, a run of its outer elements,
+// one element or the one instance; 0 when not known.
+uint64_t InstancesNamed(const VeriExpression *actual)
+{
+    if (!actual) return 0;
+    if (actual->GetClassId() == ID_VeriIdRef) return actual->GetId() ? ElementCount(actual->GetId(), 0) : 0;
+    const VeriExpression *prefix = actual->IsIndexedId() ? actual->GetPrefix() : nullptr;
+    const VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetId() : nullptr;
+    const VeriExpression *index = id ? actual->GetDimensions() : nullptr;
+    if (!index) return 0;
+    if (!index->IsRange()) return ElementCount(id, 1);
+    int64_t left = 0, right = 0;
+    if (!index->EvaluateBounds(&left, &right, nullptr)) return 0;
+    const uint64_t below = ElementCount(id, 1);
+    return below * ((uint64_t)(left >= right ? left - right : right - left) + 1);
+}
+
+// A modport selected on a whole array of interface instances or on a run of its elements
+// names no one instance's modport: the word for the message ("without", "with range"), or
+// null.
+const char *ModportOnArray(const VeriExpression *actual, const char **array)
+{
+    if (!actual || actual->GetClassId() != ID_VeriSelectedName || !actual->GetSuffix()) return nullptr;
+    const VeriExpression *prefix = actual->GetPrefix();
+    const VeriExpression *index = prefix && prefix->IsIndexedId() ? prefix->GetDimensions() : nullptr;
+    const VeriExpression *base = index ? prefix->GetPrefix() : prefix;
+    const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetId() : nullptr;
+    const VeriModule *unit = id && id->IsInst() && id->DimensionCount() ? id->GetInstantiatedUnit() : nullptr;
+    if (!unit || !unit->IsInterface() || !unit->LocalScope()) return nullptr;
+    const VeriIdDef *modport = unit->LocalScope()->FindLocal(actual->GetSuffix());
+    if (!modport || !modport->IsModportId()) return nullptr;
+    if (prefix->IsIndexedMemoryId()) return nullptr;
+    *array = id->Name();
+    if (!index) return "without";
+    return index->IsRange() ? "with range" : nullptr;
+}
+
+} // namespace
+
+void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
+{
+    if (!unit || _reported->Get(unit)) return;
+    _reported->Insert(unit);
+    // Ports first (an interconnect port has no direction), then declarations of other nets.
+    Set reported(POINTER_HASH, 2);
+    const Array *ports = unit->GetPorts();
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        if (!port || !port->IsInterconnect()) continue;
+        port->Error("%s is not supported for static elaboration", "generic interconnect");
+        reported.Insert(port);
+    }
+    const Array *items = unit->GetItems();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (!item || !item->IsDataDecl() || !item->IsInterconnectDecl()) continue;
+        const Array *ids = item->GetIds();
+        const VeriIdDef *first = ids && ids->Size() ? static_cast<const VeriIdDef *>(ids->At(0)) : nullptr;
+        if (first && reported.Get(first)) continue;
+        item->Error("%s is not supported for static elaboration", "generic interconnect");
+    }
+}
+
+void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit)
+{
+    const VeriModule *owner = parent ? parent->GetUnit() : nullptr;
+    // Connections are final once the parent's generates and implicit ports are written out.
+    if (!owner || !unit || !instance || !_elaborated->Get(owner) || unit->IsPrimitive()) return;
+    // Array connections are divided (and their widths checked) when the array breaks up.
+    const unsigned array = instance->DimensionCount() ? 1 : 0;
+    const Array *connects = instance->GetPortConnects();
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
+        if (!connection || connection->IsDotStar() || _reported->Get(connection)) continue;
+        _reported->Insert(connection);
+        VeriIdDef *formal = FormalOf(unit, connection, i);
+        const VeriExpression *actual = connection->GetNamedFormal() ? connection->GetConnection() : connection;
+        if (!formal || !actual || actual->IsPortOpen()) continue;
+        InterfaceActual given;
+        const unsigned names_interface = InterfaceOfActual(actual, &given);
+        if (elab_interface::IsInterfacePort(formal)) {
+            const VeriDataType *type = formal->GetDataType();
+            if (type && type->GetDimensions()) {
+                const VeriName *type_name = type->GetTypeName();
+                const char *shown = type_name && type_name->GetName() ? type_name->GetName() : "<unknown type>";
+                formal->Error("cannot have packed dimensions of type '%s'", shown);
+                continue;
+            }
+            const char *array_name = nullptr;
+            if (const char *indexing = ModportOnArray(actual, &array_name)) {
+                actual->Error("modport '%s' is selected inside interface array '%s' %s indexing", actual->GetSuffix(),
+                              array_name ? array_name : "", indexing);
+                continue;
+            }
+            if (names_interface && formal->DimensionCount()) {
+                const uint64_t expected = ElementCount(formal, 0);
+                const VeriExpression *named = actual->GetClassId() == ID_VeriSelectedName ? actual->GetPrefix() : actual;
+                const uint64_t instances = InstancesNamed(named);
+                if (expected && instances && expected != instances) {
+                    actual->Error("array port '%s' is of size %u; expected an array of identical size", formal->Name(),
+                                  (unsigned)expected);
+                    continue;
+                }
+            }
+            if (!names_interface) {
+                if (PlainlyNoInterface(actual))
+                    formal->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
+                continue;
+            }
+            VeriIdDef *required_modport = nullptr;
+            VeriModule *declared = elab_interface::DeclaredInterface(formal, &required_modport);
+            // A generic formal takes any interface; a generic actual passed on is not known here.
+            if (!declared || !given.unit) continue;
+            VeriModule *declared_base = BaseOf(declared);
+            VeriModule *given_base = BaseOf(given.unit);
+            if (!Strings::equal(NameOf(declared_base), NameOf(given_base))) {
+                formal->Error("formal port '%s' of type '%s' does not match with actual type '%s'", formal->Name(),
+                              NameOf(declared_base), NameOf(given_base));
+                continue;
+            }
+            if (required_modport && given.modport && !Strings::equal(required_modport->Name(), given.modport))
+                formal->Error("formal port '%s' of type '%s' does not match with actual type '%s'", formal->Name(),
+                              required_modport->Name(), given.modport);
+            continue;
+        }
+        if (names_interface) {
+            instance->Error("formal port '%s' cannot connect to a modport or interface instance actual", formal->Name());
+            formal->Info("'%s' is declared here", formal->Name());
+            continue;
+        }
+        // An output or inout drives its actual: an expression cannot take the value.
+        const unsigned dir = formal->GetDir();
+        if (!unit->IsChecker() && (dir == VERI_OUTPUT || dir == VERI_INOUT) && !IsDrivableReference(actual)) {
+            if (dir == VERI_INOUT)
+                actual->Error("non-net variable cannot be connected to inout port '%s'", formal->Name());
+            else
+                actual->Error("illegal output port connection to '%s'", formal->Name());
+            continue;
+        }
+        if (array || formal->DimensionCount() || TypedByContext(actual)) continue;
+        const uint64_t f = Width(formal);
+        const uint64_t w = Width(actual);
+        if (!f || !w || f == w || f > 0x7fffffffull || w > 0x7fffffffull) continue;
+        if (connection->GetNamedFormal())
+            actual->Warning("actual bit length %d differs from formal bit length %d for port '%s'", (int)w, (int)f, formal->Name());
+        else
+            actual->Warning("actual bit length %d differs from formal bit length %d", (int)w, (int)f);
+    }
+}
