@@ -306,6 +306,25 @@ void ElaborateClockedBody(const VeriStatement *body, VeriDataFlow *flow, const N
 const VeriStatement *s_tail_of = nullptr;
 const Tail *s_tail = nullptr;
 
+// The blocks under elaboration, innermost last, each with its label (null: unnamed) and
+// whether the statement it runs now is its last one.
+struct OpenBlock {
+    const VeriIdDef *label;
+    unsigned at_last;
+};
+std::vector<OpenBlock> s_open_blocks;
+
+// A jump from a branch of an asynchronous control to a block that the control's if ends
+// lands at the end of that branch: nothing runs between there and the block's end, and the
+// values it leaves with are what the branch assigns (the else branch's are clocked).
+void LandJumpsToEndingBlocks(VeriDataFlow *branch, const VeriTreeNode *from)
+{
+    for (size_t i = s_open_blocks.size(); i-- > 0 && branch->HasGotoAreas();) {
+        if (s_open_blocks[i].label) branch->LandJumps(s_open_blocks[i].label, from);
+        if (!s_open_blocks[i].at_last) break;
+    }
+}
+
 // An if under several pending edges: the condition must test one of them (an asynchronous
 // control); the else branch is clocked by the edge left when only one is.
 void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array *edges)
@@ -365,7 +384,13 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
         stmt->Warning("assignment under multiple clock edges is not supported for synthesis");
     }
     delete rest;
-    if (!elab_process::Stopped()) flow->MergeConditional(c, clock, &then_flow, &else_flow, stmt);
+    LandJumpsToEndingBlocks(&then_flow, stmt);
+    LandJumpsToEndingBlocks(&else_flow, stmt);
+    if (then_flow.HasGotoAreas() || else_flow.HasGotoAreas()) {
+        Refuse(stmt, "a jump from a branch of an asynchronous control to statements after it");
+    } else if (!elab_process::Stopped()) {
+        flow->MergeConditional(c, clock, &then_flow, &else_flow, stmt);
+    }
     flow->ClearClocked();
 }
 
@@ -805,6 +830,7 @@ void ElaborateBlock(const VeriStatement *stmt, VeriDataFlow *flow)
             const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
             if (s && s->GetClassId() == ID_VeriEventControlStatement) control = i;
         }
+    s_open_blocks.push_back({stmt->GetId(), 0});
     if (stmts && control < stmts->Size()) {
         Tail tail;
         for (unsigned i = 1; i < stmts->Size(); i++)
@@ -817,8 +843,10 @@ void ElaborateBlock(const VeriStatement *stmt, VeriDataFlow *flow)
     }
     for (unsigned i = 0; stmts && control == stmts->Size() && i < stmts->Size(); i++) {
         const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
+        s_open_blocks.back().at_last = i + 1 == stmts->Size();
         if (s && !Stopped(flow)) s->ElaborateInDataFlow(flow);
     }
+    s_open_blocks.pop_back();
     if (flow && stmt->GetId()) flow->LandJumps(stmt->GetId(), stmt);
 }
 
