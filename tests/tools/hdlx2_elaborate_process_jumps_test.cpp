@@ -203,6 +203,11 @@ const ModuleDesign kRegisters[] = {
      "      else begin q <= a; if (a[0]) disable inner; p <= p + a; end\n    end\n  end\n  assign y = {p, q};",
      "reg [3:0] p, q;\n  always @(posedge clk or posedge rst) if (rst) p <= 4'd5; else if (!a[0]) p <= p + a;\n"
      "  always @(posedge clk) if (!rst) q <= a;\n  assign y = {p, q};"},
+    // The same from a process that waits at an event control inside its block.
+    {"disable_after_event_control", "input clk, input rst, input [3:0] a, output logic [3:0] y", true,
+     "always begin : p\n    @(posedge clk or posedge rst)\n    if (rst) y <= 4'd2;\n"
+     "    else begin if (a[1]) disable p; y <= y + a; end\n  end",
+     "always @(posedge clk or posedge rst) if (rst) y <= 4'd2; else if (!a[1]) y <= y + a;"},
     // A decoder built by a write at a signal index into a blocking temporary, read at another.
     {"temporary_signal_write_and_read", "input [1:0] i, input [1:0] j, input [3:0] a, output logic [1:0] y", false,
      "logic [3:0] t;\n  always_comb begin\n    t = a;\n    t[i] = ~t[i];\n    y = {t[j], t[i]};\n  end",

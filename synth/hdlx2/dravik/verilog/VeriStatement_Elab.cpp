@@ -319,10 +319,8 @@ std::vector<OpenBlock> s_open_blocks;
 // values it leaves with are what the branch assigns (the else branch's are clocked).
 void LandJumpsToEndingBlocks(VeriDataFlow *branch, const VeriTreeNode *from)
 {
-    for (size_t i = s_open_blocks.size(); i-- > 0 && branch->HasGotoAreas();) {
+    for (size_t i = s_open_blocks.size(); i-- > 0 && branch->HasGotoAreas() && s_open_blocks[i].at_last;)
         if (s_open_blocks[i].label) branch->LandJumps(s_open_blocks[i].label, from);
-        if (!s_open_blocks[i].at_last) break;
-    }
 }
 
 // An if under several pending edges: the condition must test one of them (an asynchronous
@@ -830,7 +828,9 @@ void ElaborateBlock(const VeriStatement *stmt, VeriDataFlow *flow)
             const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
             if (s && s->GetClassId() == ID_VeriEventControlStatement) control = i;
         }
-    s_open_blocks.push_back({stmt->GetId(), 0});
+    // A block that waits at its event control runs the control's statement last when
+    // nothing else is in it.
+    s_open_blocks.push_back({stmt->GetId(), stmts && stmts->Size() == 1 ? 1u : 0u});
     if (stmts && control < stmts->Size()) {
         Tail tail;
         for (unsigned i = 1; i < stmts->Size(); i++)
