@@ -208,6 +208,12 @@ const ModuleDesign kRegisters[] = {
      "always begin : p\n    @(posedge clk or posedge rst)\n    if (rst) y <= 4'd2;\n"
      "    else begin if (a[1]) disable p; y <= y + a; end\n  end",
      "always @(posedge clk or posedge rst) if (rst) y <= 4'd2; else if (!a[1]) y <= y + a;"},
+    // A disable of a block that waits at its event control ends the pass after the edge; the
+    // statements before the control still run before the next one.
+    {"disable_skips_to_statements_before_event_control", "input clk, input x, input [3:0] a, output [7:0] y", true,
+     "logic [3:0] t, q;\n  always begin : p\n    t = a;\n    @(posedge clk);\n    if (x) disable p;\n"
+     "    q <= t + 4'd1;\n  end\n  assign y = {q, t};",
+     "reg [3:0] t, q;\n  always @(posedge clk) begin if (!x) q <= t + 4'd1; t <= a; end\n  assign y = {q, t};"},
     // A decoder built by a write at a signal index into a blocking temporary, read at another.
     {"temporary_signal_write_and_read", "input [1:0] i, input [1:0] j, input [3:0] a, output logic [1:0] y", false,
      "logic [3:0] t;\n  always_comb begin\n    t = a;\n    t[i] = ~t[i];\n    y = {t[j], t[i]};\n  end",

@@ -276,8 +276,13 @@ const EdgeEnable *EnableOf(const Net *edge)
 }
 
 // The statements of the process's block that run after its event control, in order: they
-// run after the same edge, under the same enable.
-using Tail = std::vector<const VeriStatement *>;
+// run after the same edge, under the same enable. Those from wrap on stood before the
+// control: a disable of the block ends the pass there, and they run next.
+struct Tail {
+    std::vector<const VeriStatement *> stmts;
+    const VeriIdDef *block = nullptr;
+    size_t wrap = 0;
+};
 
 // Elaborates body (and the tail after it) in flow, under the clock enable of clock when its
 // edge has one (the enable sampled at the edge, before the body assigns anything).
@@ -294,8 +299,11 @@ void ElaborateClockedBody(const VeriStatement *body, VeriDataFlow *flow, const N
     if (IsFalse(c)) return;
     VeriDataFlow *then_flow = c == VeriNode::Pwr() ? flow : new VeriDataFlow(flow, nullptr, nullptr, 0);
     if (body && !Stopped(then_flow)) body->ElaborateInDataFlow(then_flow);
-    for (const VeriStatement *s : tail)
+    for (size_t k = 0; k < tail.stmts.size(); k++) {
+        if (k == tail.wrap && tail.block) then_flow->LandJumps(tail.block, from);
+        const VeriStatement *s = tail.stmts[k];
         if (s && !Stopped(then_flow)) s->ElaborateInDataFlow(then_flow);
+    }
     if (then_flow == flow) return;
     VeriDataFlow else_flow(flow, nullptr, nullptr, 0);
     if (!elab_process::Stopped()) flow->MergeConditional(c, nullptr, then_flow, &else_flow, from);
@@ -667,9 +675,9 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     }
     const VeriStatement *body = stmt->GetStatement();
     const VeriStatement *first = Unwrap(body);
-    if (!body && tail.empty() && whole) return;
+    if (!body && tail.stmts.empty() && whole) return;
     if (!enables.empty() && (level || !whole ||
-                             (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement || !tail.empty())))) {
+                             (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement || !tail.stmts.empty())))) {
         Refuse(stmt, !whole ? "an iff condition of an event control that is not the statement of its process"
                             : "an iff condition of an event outside an asynchronous control");
         return;
@@ -834,7 +842,9 @@ void ElaborateBlock(const VeriStatement *stmt, VeriDataFlow *flow)
     if (stmts && control < stmts->Size()) {
         Tail tail;
         for (unsigned i = 1; i < stmts->Size(); i++)
-            tail.push_back(static_cast<const VeriStatement *>(stmts->At((control + i) % stmts->Size())));
+            tail.stmts.push_back(static_cast<const VeriStatement *>(stmts->At((control + i) % stmts->Size())));
+        tail.block = stmt->GetId();
+        tail.wrap = stmts->Size() - 1 - control;
         s_tail_of = static_cast<const VeriStatement *>(stmts->At(control));
         s_tail = &tail;
         s_tail_of->ElaborateInDataFlow(flow);
