@@ -323,9 +323,10 @@ TEST(Hdlx2ElaborateGenerate, Verilog2001InnerLoopsReadOuterGenvars)
         designs.push_back({c.name, ModuleText("top", c.ports, c.body), ModuleText("top", c.ports, c.reference), false,
                            {"-m", "v2001"}, "", ".v"});
     const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
-    const std::vector<int> refused =
-        MutantsRefused(proofs, [&](size_t i, const std::string &gate) { return ParityMutant("top", cases[i].ports, gate); });
-    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << cases[i].name << " proven equal";
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [&](size_t i, const std::string &gate) { return ParityMutant("top", cases[i].ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++)
+        EXPECT_TRUE(refused[i]) << "mutant of " << cases[i].name << " proven equal";
 }
 
 // The instance paths of --hier name the generated scopes as the simulator's %m does from

@@ -596,6 +596,9 @@ TEST(Hdlx2ElaborateProcess, InferredCells)
     }
 }
 
+const char kJumpAfterAsynchronousIf[] =
+    "a jump from a branch of an asynchronous control to statements after it is not yet supported for synthesis (VERI-1333)";
+
 // Messages of processes and loops with their exact texts; an error writes no netlist.
 TEST(Hdlx2ElaborateProcess, Messages)
 {
@@ -638,12 +641,10 @@ TEST(Hdlx2ElaborateProcess, Messages)
          "a subprogram that disables a block outside it is not yet supported for synthesis (VERI-1333)", true},
         {"reg q, r; wire c, s, a; always @(posedge c or posedge s) begin : b\n    begin\n"
          "      if (s) q <= 0; else if (a) disable b; else q <= a;\n      r <= a;\n    end\n  end",
-         {}, "a jump from a branch of an asynchronous control to statements after it is not yet supported for synthesis (VERI-1333)",
-         true},
+         {}, kJumpAfterAsynchronousIf, true},
         {"reg q, r; wire c, s, a; always @(posedge c or posedge s) begin : b\n"
          "    if (s) q <= 0; else if (a) disable b; else q <= a;\n    r <= a;\n  end",
-         {}, "a jump from a branch of an asynchronous control to statements after it is not yet supported for synthesis (VERI-1333)",
-         true},
+         {}, kJumpAfterAsynchronousIf, true},
         {"reg [3:0] y; wire [7:0] a; always @* begin y = 0; foreach (a[i]) y = y + a[i]; end",
          {"--set", "veri_loop_limit=4"}, "loop count limit of 4 exceeded; condition is never false (VERI-1066)", true},
         {"reg [3:0] y; wire [7:0] a; always @* begin y = 0; foreach (a[]) y = y + 1; end", {},

@@ -676,8 +676,8 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     const VeriStatement *body = stmt->GetStatement();
     const VeriStatement *first = Unwrap(body);
     if (!body && tail.stmts.empty() && whole) return;
-    if (!enables.empty() && (level || !whole ||
-                             (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement || !tail.stmts.empty())))) {
+    const unsigned asynchronous_if = first && first->GetClassId() == ID_VeriConditionalStatement && tail.stmts.empty();
+    if (!enables.empty() && (level || !whole || (!clock && !asynchronous_if))) {
         Refuse(stmt, !whole ? "an iff condition of an event control that is not the statement of its process"
                             : "an iff condition of an event outside an asynchronous control");
         return;
