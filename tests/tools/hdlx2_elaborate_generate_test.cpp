@@ -284,6 +284,51 @@ TEST(Hdlx2ElaborateGenerate, DesignsProvenAndChangedSourcesRefuted)
     for (size_t i = 0; i < count; i++) EXPECT_TRUE(refuted[i]) << "changed source of " << kDesigns[i].name << " proven equal";
 }
 
+// Verilog 2001 loops read the genvar itself (no index parameter): a localparam of the body
+// that the outer genvar gives, read by an inner loop's bounds, is that iteration's value.
+TEST(Hdlx2ElaborateGenerate, Verilog2001InnerLoopsReadOuterGenvars)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    struct Case {
+        const char *name;
+        const char *ports;
+        const char *body;
+        const char *reference;
+    } cases[] = {
+        // The inner loop starts at the localparam, a constant function of the genvar
+        // declared after its use.
+        {"start_from_outer_genvar", "input [7:0] a, output [15:0] y",
+         "genvar lv, r;\n  generate for (lv = 0; lv < 2; lv = lv + 1) begin : g_lv\n"
+         "    localparam FROM = first(lv);\n"
+         "    for (r = 0; r < 8; r = r + 1) begin : g_r\n"
+         "      if (r < FROM) begin : lo assign y[8*lv + r] = 1'b0; end\n"
+         "      else begin : hi assign y[8*lv + r] = a[r] ^ lv[0]; end\n    end\n"
+         "    for (r = FROM; r < 8; r = r + 1) begin : g_dup\n      wire t = a[r];\n    end\n"
+         "  end endgenerate\n"
+         "  function integer first;\n    input integer level;\n    first = 3 * level + 2;\n  endfunction",
+         "assign y = {a[7:5] ^ 3'b111, 5'd0, a[7:2], 2'd0};"},
+        // Bounds and step from localparams of the genvar, nested three deep.
+        {"bounds_of_nested_genvars", "input [7:0] a, output [7:0] y",
+         "genvar i, j;\n  generate for (i = 0; i < 2; i = i + 1) begin : g_i\n"
+         "    localparam LO = 4 * i, HI = LO + 4, STEP = i + 1;\n"
+         "    for (j = LO; j < HI; j = j + STEP) begin : g_j\n"
+         "      assign y[j] = a[j] & a[HI - 1 - (j - LO)];\n    end\n"
+         "    if (i == 1) begin : gaps assign y[5] = 1'b1; assign y[7] = 1'b0; end\n"
+         "  end endgenerate",
+         "assign y = {1'b0, a[6] & a[5], 1'b1, a[4] & a[7], a[3] & a[0], a[2] & a[1], a[1] & a[2], a[0] & a[3]};"},
+    };
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const Case &c : cases)
+        designs.push_back({c.name, ModuleText("top", c.ports, c.body), ModuleText("top", c.ports, c.reference), false,
+                           {"-m", "v2001"}, "", ".v"});
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [&](size_t i, const std::string &gate) { return ParityMutant("top", cases[i].ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++)
+        EXPECT_TRUE(refused[i]) << "mutant of " << cases[i].name << " proven equal";
+}
+
 // The instance paths of --hier name the generated scopes as the simulator's %m does from
 // the leaves: loop iterations with and without a label, a negative index, named branches.
 TEST(Hdlx2ElaborateGenerate, HierPathsNameGeneratedScopes)

@@ -182,6 +182,38 @@ const ModuleDesign kRegisters[] = {
     {"task_writes_register", "input clk, input [3:0] a, output logic [3:0] y", true,
      "task upd(input [3:0] v);\n    if (v[0]) y <= v; else y <= y + 4'd1;\n  endtask\n  always @(posedge clk) upd(a);",
      "always @(posedge clk) if (a[0]) y <= a; else y <= y + 4'd1;"},
+    // A disable of the process's own block from the clocked branch of an asynchronous reset
+    // (a round-robin arbiter): the values the jump leaves with are registered.
+    {"disable_process_block_after_reset", "input clk, input rst_n, input [3:0] req, output logic [5:0] y", true,
+     "logic [3:0] g;\n  logic [1:0] last;\n  always @(posedge clk or negedge rst_n) begin : arb\n"
+     "    reg [1:0] idx;\n    if (!rst_n) begin g <= 4'd0; last <= 2'd3; end\n    else begin\n      g <= 4'd0;\n"
+     "      for (int k = 1; k <= 4; k++) begin\n        idx = last + k;\n"
+     "        if (req[idx]) begin g <= 4'd1 << idx; last <= idx; disable arb; end\n      end\n    end\n  end\n"
+     "  assign y = {g, last};",
+     "reg [3:0] g;\n  reg [1:0] last;\n  wire [1:0] i1 = last + 2'd1, i2 = last + 2'd2, i3 = last + 2'd3;\n"
+     "  always @(posedge clk or negedge rst_n)\n    if (!rst_n) begin g <= 4'd0; last <= 2'd3; end\n"
+     "    else if (req[i1]) begin g <= 4'd1 << i1; last <= i1; end\n"
+     "    else if (req[i2]) begin g <= 4'd1 << i2; last <= i2; end\n"
+     "    else if (req[i3]) begin g <= 4'd1 << i3; last <= i3; end\n"
+     "    else if (req[last]) g <= 4'd1 << last;\n    else g <= 4'd0;\n  assign y = {g, last};"},
+    // The same from the reset branch and from a block of the clocked branch that the if ends.
+    {"disable_from_both_branches", "input clk, input rst, input [3:0] a, output logic [7:0] y", true,
+     "logic [3:0] p, q;\n  always @(posedge clk or posedge rst) begin : top\n    begin : inner\n"
+     "      if (rst) begin p <= 4'd5; disable top; q <= 4'd1; end\n"
+     "      else begin q <= a; if (a[0]) disable inner; p <= p + a; end\n    end\n  end\n  assign y = {p, q};",
+     "reg [3:0] p, q;\n  always @(posedge clk or posedge rst) if (rst) p <= 4'd5; else if (!a[0]) p <= p + a;\n"
+     "  always @(posedge clk) if (!rst) q <= a;\n  assign y = {p, q};"},
+    // The same from a process that waits at an event control inside its block.
+    {"disable_after_event_control", "input clk, input rst, input [3:0] a, output logic [3:0] y", true,
+     "always begin : p\n    @(posedge clk or posedge rst)\n    if (rst) y <= 4'd2;\n"
+     "    else begin if (a[1]) disable p; y <= y + a; end\n  end",
+     "always @(posedge clk or posedge rst) if (rst) y <= 4'd2; else if (!a[1]) y <= y + a;"},
+    // A disable of a block that waits at its event control ends the pass after the edge; the
+    // statements before the control still run before the next one.
+    {"disable_skips_to_statements_before_event_control", "input clk, input x, input [3:0] a, output [7:0] y", true,
+     "logic [3:0] t, q;\n  always begin : p\n    t = a;\n    @(posedge clk);\n    if (x) disable p;\n"
+     "    q <= t + 4'd1;\n  end\n  assign y = {q, t};",
+     "reg [3:0] t, q;\n  always @(posedge clk) begin if (!x) q <= t + 4'd1; t <= a; end\n  assign y = {q, t};"},
     // A decoder built by a write at a signal index into a blocking temporary, read at another.
     {"temporary_signal_write_and_read", "input [1:0] i, input [1:0] j, input [3:0] a, output logic [1:0] y", false,
      "logic [3:0] t;\n  always_comb begin\n    t = a;\n    t[i] = ~t[i];\n    y = {t[j], t[i]};\n  end",

@@ -596,6 +596,9 @@ TEST(Hdlx2ElaborateProcess, InferredCells)
     }
 }
 
+const char kJumpAfterAsynchronousIf[] =
+    "a jump from a branch of an asynchronous control to statements after it is not yet supported for synthesis (VERI-1333)";
+
 // Messages of processes and loops with their exact texts; an error writes no netlist.
 TEST(Hdlx2ElaborateProcess, Messages)
 {
@@ -636,6 +639,12 @@ TEST(Hdlx2ElaborateProcess, Messages)
          "external disable constructs are not supported for synthesis (VERI-1280)", false},
         {"reg q; wire a; task t; disable b; endtask\n  always @* begin : b q = a; t; end", {},
          "a subprogram that disables a block outside it is not yet supported for synthesis (VERI-1333)", true},
+        {"reg q, r; wire c, s, a; always @(posedge c or posedge s) begin : b\n    begin\n"
+         "      if (s) q <= 0; else if (a) disable b; else q <= a;\n      r <= a;\n    end\n  end",
+         {}, kJumpAfterAsynchronousIf, true},
+        {"reg q, r; wire c, s, a; always @(posedge c or posedge s) begin : b\n"
+         "    if (s) q <= 0; else if (a) disable b; else q <= a;\n    r <= a;\n  end",
+         {}, kJumpAfterAsynchronousIf, true},
         {"reg [3:0] y; wire [7:0] a; always @* begin y = 0; foreach (a[i]) y = y + a[i]; end",
          {"--set", "veri_loop_limit=4"}, "loop count limit of 4 exceeded; condition is never false (VERI-1066)", true},
         {"reg [3:0] y; wire [7:0] a; always @* begin y = 0; foreach (a[]) y = y + 1; end", {},

@@ -179,14 +179,14 @@ std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<P
             proof.strict_x = true;
             proof.first_cycle = d.first_cycle;
         }
-        EXPECT_TRUE(WriteFile(dir.File(d.name + ".sv"), d.source));
+        EXPECT_TRUE(WriteFile(dir.File(d.name + d.extension), d.source));
         EXPECT_TRUE(WriteFile(proof.gold, d.reference));
     }
     std::vector<ToolRun> runs(count);
     RunOnThreads(count, 4, [&](size_t i) {
         std::vector<std::string> args = extra;
         args.insert(args.end(), designs[i].options.begin(), designs[i].options.end());
-        runs[i] = RunElaborate(dir.File(designs[i].name + ".sv"), "top", proofs[i].gate, args);
+        runs[i] = RunElaborate(dir.File(designs[i].name + designs[i].extension), "top", proofs[i].gate, args);
     });
     for (size_t i = 0; i < count; i++) {
         EXPECT_EQ(runs[i].status, 0) << designs[i].name << "\n" << runs[i].err << runs[i].out;

@@ -64,10 +64,13 @@ struct ProofDesign {
     // A design with state whose registers the netlist may encode differently: proven over
     // 20 cycles from the first, in which this input holds this value ("rst_n 0").
     std::string first_cycle = "";
+    // The source's file extension: a .sv file is read as SystemVerilog whatever -m says.
+    std::string extension = ".sv";
 };
-// Writes every design into the directory as NAME.sv with its reference NAME_gold.sv,
-// elaborates each into NAME_net.v (on four threads), expects each run to succeed without an
-// error, and proves every netlist equal to its reference in one Yosys run; the proofs made.
+// Writes every design into the directory as NAME.sv (or its own extension) with its
+// reference NAME_gold.sv, elaborates each into NAME_net.v (on four threads), expects each
+// run to succeed without an error, and proves every netlist equal to its reference in one
+// Yosys run; the proofs made.
 // extra: more arguments of every elaboration.
 std::vector<EquivCase> ElaborateAndProve(const ToolDir &dir, const std::vector<ProofDesign> &designs,
                                          const std::vector<std::string> &extra = {});

@@ -473,6 +473,9 @@ VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, Ve
     VeriBaseValue *value = nullptr;
     if (frame && ((id->IsVar() && !id->GetFunctionDecl() && !id->IsLetId()) || id->IsPort() || id->IsGenVar())) {
         const VeriBaseValue *held = frame->GetValue(id);
+        // The genvar of an enclosing generate loop that has no index parameter (Verilog
+        // 2001) holds the value the loop registered for the iteration.
+        if (!held && id->IsGenVar()) held = VeriParamValueTable::GetValue(id);
         value = held ? held->Copy() : nullptr;
         if (id->IsSeqPropertyFormal()) {
             delete value;

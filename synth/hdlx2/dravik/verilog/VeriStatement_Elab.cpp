@@ -276,8 +276,13 @@ const EdgeEnable *EnableOf(const Net *edge)
 }
 
 // The statements of the process's block that run after its event control, in order: they
-// run after the same edge, under the same enable.
-using Tail = std::vector<const VeriStatement *>;
+// run after the same edge, under the same enable. Those from wrap on stood before the
+// control: a disable of the block ends the pass there, and they run next.
+struct Tail {
+    std::vector<const VeriStatement *> stmts;
+    const VeriIdDef *block = nullptr;
+    size_t wrap = 0;
+};
 
 // Elaborates body (and the tail after it) in flow, under the clock enable of clock when its
 // edge has one (the enable sampled at the edge, before the body assigns anything).
@@ -294,8 +299,11 @@ void ElaborateClockedBody(const VeriStatement *body, VeriDataFlow *flow, const N
     if (IsFalse(c)) return;
     VeriDataFlow *then_flow = c == VeriNode::Pwr() ? flow : new VeriDataFlow(flow, nullptr, nullptr, 0);
     if (body && !Stopped(then_flow)) body->ElaborateInDataFlow(then_flow);
-    for (const VeriStatement *s : tail)
+    for (size_t k = 0; k < tail.stmts.size(); k++) {
+        if (k == tail.wrap && tail.block) then_flow->LandJumps(tail.block, from);
+        const VeriStatement *s = tail.stmts[k];
         if (s && !Stopped(then_flow)) s->ElaborateInDataFlow(then_flow);
+    }
     if (then_flow == flow) return;
     VeriDataFlow else_flow(flow, nullptr, nullptr, 0);
     if (!elab_process::Stopped()) flow->MergeConditional(c, nullptr, then_flow, &else_flow, from);
@@ -305,6 +313,23 @@ void ElaborateClockedBody(const VeriStatement *body, VeriDataFlow *flow, const N
 // The tail of the event control the process's block is about to elaborate.
 const VeriStatement *s_tail_of = nullptr;
 const Tail *s_tail = nullptr;
+
+// The blocks under elaboration, innermost last, each with its label (null: unnamed) and
+// whether the statement it runs now is its last one.
+struct OpenBlock {
+    const VeriIdDef *label;
+    unsigned at_last;
+};
+std::vector<OpenBlock> s_open_blocks;
+
+// A jump from a branch of an asynchronous control to a block that the control's if ends
+// lands at the end of that branch: nothing runs between there and the block's end, and the
+// values it leaves with are what the branch assigns (the else branch's are clocked).
+void LandJumpsToEndingBlocks(VeriDataFlow *branch, const VeriTreeNode *from)
+{
+    for (size_t i = s_open_blocks.size(); i-- > 0 && branch->HasGotoAreas() && s_open_blocks[i].at_last;)
+        if (s_open_blocks[i].label) branch->LandJumps(s_open_blocks[i].label, from);
+}
 
 // An if under several pending edges: the condition must test one of them (an asynchronous
 // control); the else branch is clocked by the edge left when only one is.
@@ -365,7 +390,13 @@ void ElaborateEdgeIf(const VeriStatement *stmt, VeriDataFlow *flow, const Array 
         stmt->Warning("assignment under multiple clock edges is not supported for synthesis");
     }
     delete rest;
-    if (!elab_process::Stopped()) flow->MergeConditional(c, clock, &then_flow, &else_flow, stmt);
+    LandJumpsToEndingBlocks(&then_flow, stmt);
+    LandJumpsToEndingBlocks(&else_flow, stmt);
+    if (then_flow.HasGotoAreas() || else_flow.HasGotoAreas()) {
+        Refuse(stmt, "a jump from a branch of an asynchronous control to statements after it");
+    } else if (!elab_process::Stopped()) {
+        flow->MergeConditional(c, clock, &then_flow, &else_flow, stmt);
+    }
     flow->ClearClocked();
 }
 
@@ -644,9 +675,9 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     }
     const VeriStatement *body = stmt->GetStatement();
     const VeriStatement *first = Unwrap(body);
-    if (!body && tail.empty() && whole) return;
-    if (!enables.empty() && (level || !whole ||
-                             (!clock && (!first || first->GetClassId() != ID_VeriConditionalStatement || !tail.empty())))) {
+    if (!body && tail.stmts.empty() && whole) return;
+    const unsigned asynchronous_if = first && first->GetClassId() == ID_VeriConditionalStatement && tail.stmts.empty();
+    if (!enables.empty() && (level || !whole || (!clock && !asynchronous_if))) {
         Refuse(stmt, !whole ? "an iff condition of an event control that is not the statement of its process"
                             : "an iff condition of an event outside an asynchronous control");
         return;
@@ -805,10 +836,15 @@ void ElaborateBlock(const VeriStatement *stmt, VeriDataFlow *flow)
             const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
             if (s && s->GetClassId() == ID_VeriEventControlStatement) control = i;
         }
+    // A block that waits at its event control runs the control's statement last when
+    // nothing else is in it.
+    s_open_blocks.push_back({stmt->GetId(), stmts && stmts->Size() == 1 ? 1u : 0u});
     if (stmts && control < stmts->Size()) {
         Tail tail;
         for (unsigned i = 1; i < stmts->Size(); i++)
-            tail.push_back(static_cast<const VeriStatement *>(stmts->At((control + i) % stmts->Size())));
+            tail.stmts.push_back(static_cast<const VeriStatement *>(stmts->At((control + i) % stmts->Size())));
+        tail.block = stmt->GetId();
+        tail.wrap = stmts->Size() - 1 - control;
         s_tail_of = static_cast<const VeriStatement *>(stmts->At(control));
         s_tail = &tail;
         s_tail_of->ElaborateInDataFlow(flow);
@@ -817,8 +853,10 @@ void ElaborateBlock(const VeriStatement *stmt, VeriDataFlow *flow)
     }
     for (unsigned i = 0; stmts && control == stmts->Size() && i < stmts->Size(); i++) {
         const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
+        s_open_blocks.back().at_last = i + 1 == stmts->Size();
         if (s && !Stopped(flow)) s->ElaborateInDataFlow(flow);
     }
+    s_open_blocks.pop_back();
     if (flow && stmt->GetId()) flow->LandJumps(stmt->GetId(), stmt);
 }
 
