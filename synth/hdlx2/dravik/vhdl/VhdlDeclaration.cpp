@@ -760,7 +760,7 @@ void VhdlFileDecl::CollectChildren(VhdlChildren &children) const
 VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *aliased_name)
     : _id(id), _subtype(subtype), _aliased_name(aliased_name)
 {
-    VhdlName::CheckNamesDeclared(_aliased_name);
+    VhdlName::CheckNamesDeclared(_aliased_name, 0);
     if (!_id) return;
     // An alias of an external name has no target before elaboration: it keeps the name's class.
     const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);

@@ -10,6 +10,7 @@
 #include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
 #include "VhdlSpecification.h"
+#include "VhdlUnits.h"
 #include "VhdlIdDef.h"
 #include "VhdlMisc.h"
 #include "VhdlName.h"
@@ -129,6 +130,12 @@ ActualObject ObjectOfActual(const VhdlDiscreteRange *actual, const VhdlScope *sc
 }
 
 // Whether a formal port of one mode may be given an actual port of another.
+unsigned FromVerilog(const VhdlIdDef *callee)
+{
+    const VhdlDesignUnit *unit = callee ? callee->GetDesignUnit() : nullptr;
+    return unit && unit->IsConvertedFromVerilog();
+}
+
 unsigned ModesPair(unsigned formal_mode, unsigned actual_mode)
 {
     const unsigned in = 318, out = 340, inout = 320, buffer = 296, linkage = 324;
@@ -292,6 +299,11 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
         if (actual && !actual->IsOpen()) {
             associated.Insert(formal->Name());
             CheckActual(element, kind == 313 || kind == 342 ? kind : 0, formal, actual);
+            // The value given to a whole generic or port is of its type (a module converted
+            // from Verilog takes any type).
+            if (whole && (kind == 313 || kind == 342) && !actual->IsRange() && !actual->IsInertial() &&
+                !FromVerilog(callee))
+                VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), formal->Type(), nullptr);
         }
     }
     // A called procedure that waits makes its caller wait.

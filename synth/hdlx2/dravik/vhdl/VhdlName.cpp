@@ -226,21 +226,21 @@ void VhdlName::CheckSchemeNames(const VhdlIterScheme *scheme)
         CheckNamesDeclared(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
 }
 
-void VhdlName::CheckNamesDeclared(const Array *nodes)
+void VhdlName::CheckNamesDeclared(const Array *nodes, unsigned reads)
 {
-    for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i));
+    for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i), reads);
 }
 
-void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
+void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads)
 {
     const VhdlScope *scope = _present_scope;
     if (!node || !scope) return;
     const unsigned errors = MessagePrinter::ErrorCount();
-    CheckNamesOf(node);
+    CheckNamesOf(node, reads && !IsVhdl2008() && !IsCombinedDialect());
     if (MessagePrinter::ErrorCount() == errors) CheckExpressionTypes(node, nullptr, 1);
 }
 
-void VhdlName::CheckNamesOf(const VhdlTreeNode *node)
+void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
 {
     const VhdlScope *scope = _present_scope;
     // Whether every visible name is known, asked once a name is missed.
@@ -287,8 +287,12 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node)
                 if (IsImplicitOperationName(name)) break;
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
                 if (sees_every_name) item->Error("'%s' is not declared", name);
-            } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id))
+            } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
+            } else if (reads && id->IsOutput() && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() &&
+                       !id->IsPackageInstElement()) {
+                item->Error("'%s' with mode 'out' cannot be read", name);
+            }
             break;
         }
         case 0xc000002eu: {
@@ -459,6 +463,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     }
     if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
     if (tag == 0xc0000098u) {
+        CheckAggregateElements(value, kind);
         // A positional aggregate of literals, each one element (a VHDL-2008 element may be a
         // slice: other elements are not counted).
         const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();

@@ -154,8 +154,8 @@ VhdlComponentInstantiationStatement::VhdlComponentInstantiationStatement(VhdlNam
                                                                          Array *generic_map, Array *port_map)
     : _instantiated_unit(instantiated_unit), _generic_map(generic_map), _port_map(port_map)
 {
-    VhdlName::CheckNamesDeclared(_generic_map);
-    VhdlName::CheckNamesDeclared(_port_map);
+    VhdlName::CheckNamesDeclared(_generic_map, 0);
+    VhdlName::CheckNamesDeclared(_port_map, 0);
     VhdlIdDef *unit = _instantiated_unit ? _instantiated_unit->ResolveUnitName() : nullptr;
     // A component named by a simple name (with or without the keyword) must be declared.
     const VhdlName *component = _instantiated_unit;
@@ -189,7 +189,7 @@ void VhdlComponentInstantiationStatement::CollectChildren(VhdlChildren &children
 VhdlProcedureCallStatement::VhdlProcedureCallStatement(VhdlName *call) : _call(call)
 {
     // A call without actuals (one with actuals was associated as an indexed name).
-    VhdlName::CheckNamesDeclared(_call);
+    VhdlName::CheckNamesDeclared(_call, 0);
     VhdlName::CheckProcedureCall(_call);
     if (VhdlIdDef *callee = VhdlName::SoleCallee(call)) callee->AssociateActuals(nullptr, 0, 0, this);
 }
@@ -341,7 +341,7 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
                                                                  VhdlDelayMechanism *delay)
     : _target(target), _options(options), _delay(delay), _conditional_waveforms(conditional_waveforms)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_waveforms);
     for (unsigned i = 0; _conditional_waveforms && i < _conditional_waveforms->Size(); i++)
         if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i))
@@ -372,7 +372,7 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
       _matching(matching)
 {
     VhdlName::CheckNamesDeclared(_expr);
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_waveforms);
 }
 
@@ -473,7 +473,7 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
                                                              Array *waveform)
     : _target(target), _delay(delay), _waveform(waveform)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_waveform);
     VhdlName::CheckValuesOfTarget(_target, _waveform);
 }
@@ -497,7 +497,7 @@ VhdlForceAssignmentStatement::VhdlForceAssignmentStatement(VhdlExpression *targe
                                                            VhdlExpression *value)
     : _target(target), _value(value), _force_mode(force_mode)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_value);
 }
 
@@ -521,7 +521,7 @@ VhdlConditionalForceAssignmentStatement::VhdlConditionalForceAssignmentStatement
                                                                                  Array *conditional_expressions)
     : _target(target), _conditional_expressions(conditional_expressions), _force_mode(force_mode)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_expressions);
 }
 
@@ -547,7 +547,7 @@ VhdlSelectedForceAssignment::VhdlSelectedForceAssignment(VhdlExpression *expr, u
       _force_mode(force_mode)
 {
     VhdlName::CheckNamesDeclared(_expr);
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_expressions);
 }
 
@@ -589,7 +589,7 @@ unsigned VhdlReleaseAssignmentStatement::LocalSignature() const { return Mix(Tag
 VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression *target, VhdlExpression *value)
     : _target(target), _value(value)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_value);
     Array values(1);
     values.InsertLast(_value);
@@ -613,7 +613,7 @@ VhdlConditionalVariableAssignmentStatement::VhdlConditionalVariableAssignmentSta
                                                                                        Array *conditional_expressions)
     : _target(target), _conditional_expressions(conditional_expressions)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_expressions);
 }
 
@@ -637,7 +637,7 @@ VhdlSelectedVariableAssignmentStatement::VhdlSelectedVariableAssignmentStatement
     : _expr(expr), _target(target), _selected_expressions(selected_expressions), _matching(matching)
 {
     VhdlName::CheckNamesDeclared(_expr);
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_expressions);
 }
 

@@ -688,6 +688,60 @@ void VhdlName::CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *e
     root.CheckAgainst(node, types, expected);
 }
 
+void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const VhdlIdDef *array_type)
+{
+    if (!aggregate || !_present_scope || !SeesEveryName(_present_scope)) return;
+    TypeChecker checker(_present_scope, 0);
+    TypeChecker root(_present_scope, 1);
+    // Aggregates still to look at, each with the array type it is given to.
+    Array pending(4);
+    pending.InsertLast(aggregate);
+    pending.InsertLast(array_type);
+    while (pending.Size()) {
+        const VhdlIdDef *array = BaseOf((const VhdlIdDef *)pending.RemoveLast());
+        const VhdlAggregate *node = (const VhdlAggregate *)pending.RemoveLast();
+        if (!array || !array->IsArrayType() || array->NumOfDimensions() != 1) continue;
+        const VhdlIdDef *element_type = array->ElementType();
+        const VhdlIdDef *element_base = BaseOf(element_type);
+        const Array *elements = node->GetElementAssocList();
+        if (!element_base || !element_type->Name() || !elements) continue;
+        // A parenthesized expression is not an aggregate.
+        if (elements->Size() == 1 && elements->At(0) && ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu)
+            continue;
+        for (unsigned i = 0; i < elements->Size(); i++) {
+            const VhdlTreeNode *value = (const VhdlTreeNode *)elements->At(i);
+            unsigned others = 0;
+            if (value && value->GetClassId() == 0xc000009bu) {
+                const Array *choices = static_cast<const VhdlElementAssoc *>(value)->GetChoices();
+                for (unsigned j = 0; choices && j < choices->Size(); j++)
+                    others |= choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u;
+                value = static_cast<const VhdlElementAssoc *>(value)->GetExpression();
+            }
+            if (!value) continue;
+            if (value->GetClassId() == 0xc0000098u) {
+                // A nested aggregate is an element of an array element type (a slice of the
+                // array itself is left alone).
+                if (element_base->IsArrayType() && (others || !IsVhdl2008())) {
+                    pending.InsertLast(value);
+                    pending.InsertLast(element_type);
+                }
+                continue;
+            }
+            const Types types = checker.Infer(value, 0);
+            if (types.Unknown() || types.FitsBase(element_base)) continue;
+            if (!others && IsVhdl2008() && types.FitsBase(array)) continue;
+            root.CheckAgainst(value, types, element_type);
+            // Literals the type checker has no text for.
+            char buffer[40];
+            const char *text = value->GetClassId() == 0xc0000078u || value->GetClassId() == 0xc000007du ||
+                                       value->GetClassId() == 0xc0000038u || value->GetClassId() == 0xc000009cu ||
+                                       value->GetClassId() == 0xc000008eu
+                                   ? TextOf(value, buffer, sizeof buffer) : nullptr;
+            if (text && root.MayReport()) value->Error("type error near '%s'; expected type '%s'", text, element_type->Name());
+        }
+    }
+}
+
 void VhdlName::CheckCondition(const VhdlExpression *condition)
 {
     if (!condition || !_present_scope || !SeesEveryName(_present_scope)) return;
