@@ -116,6 +116,20 @@ unsigned VhdlName::IsParameterAttributeName(const char *name)
     return 0;
 }
 
+unsigned VhdlName::IsPredefinedAttributeName(const char *name)
+{
+    static const char *const kNames[] = {
+        "base", "left", "right", "high", "low", "ascending", "image", "value", "pos", "val", "succ", "pred", "leftof",
+        "rightof", "range", "reverse_range", "length", "element", "subtype", "delayed", "stable", "quiet",
+        "transaction", "event", "active", "last_event", "last_active", "last_value", "driving", "driving_value",
+        "simple_name", "instance_name", "path_name", "structure", "behavior", "converse", "designated_subtype",
+        "index", "reflect", "foreign"};
+    if (!name) return 0;
+    for (const char *known : kNames)
+        if (Strings::equal_nocase(known, name)) return 1;
+    return 0;
+}
+
 // ==== Designators ====
 
 VhdlDesignator::VhdlDesignator(char *name, LineFileWord location) : VhdlName(location), _name(name) {}
@@ -309,6 +323,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             const VhdlIdDef *record = TypeKind(object->Type());
             if (record && record->IsRecordType() && record->NumOfElements() && !record->GetElement(suffix->Name()))
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
+            else if (record && record->Name() && (record->IsScalarType() || record->IsArrayType()))
+                item->Error("record name prefix type '%s' is not a record type", record->Name());
             break;
         }
         case 0xc0000009u:
@@ -316,7 +332,16 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             PushList(static_cast<const VhdlIndexedName *>(item)->GetAssocList());
             break;
         case 0xc000001cu: Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(item))->ActualPart()); break;
-        case 0xc00000a5u: Push(static_cast<const VhdlAttributeName *>(item)->GetExpression()); break;
+        case 0xc00000a5u: {
+            Push(static_cast<const VhdlAttributeName *>(item)->GetExpression());
+            // A designator that names no predefined attribute names a declared one.
+            const VhdlName *designator = static_cast<const VhdlAttributeName *>(item)->GetDesignator();
+            const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+            if (!name || *name == '\\' || IsPredefinedAttributeName(name) || scope->Find(name)) break;
+            if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
+            if (sees_every_name) designator->Error("'%s' is not declared", name);
+            break;
+        }
         case 0xc0000016u:
             Push(static_cast<const VhdlOperator *>(item)->GetLeftExpression());
             Push(static_cast<const VhdlOperator *>(item)->GetRightExpression());
@@ -493,7 +518,11 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     if (!object || object->IsAlias() || object->IsPackageInstElement() || !(object->IsSignal() || object->IsVariable()))
         return;
     for (unsigned i = 0; values && i < values->Size(); i++) {
-        const VhdlExpression *value = (const VhdlExpression *)values->At(i);
+        const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
+        // A conditional or selected expression gives its value.
+        if (item && item->GetClassId() == 0xc00000b5u) item = static_cast<const VhdlConditionalExpression *>(item)->GetValue();
+        else if (item && item->GetClassId() == 0xc00000b4u) item = static_cast<const VhdlSelectedExpression *>(item)->GetValue();
+        const VhdlExpression *value = (const VhdlExpression *)item;
         if (value && value->GetClassId() == 0xc0000083u) {
             // A waveform element after a time is the value it gives.
             value = static_cast<const VhdlWaveformElement *>(value)->GetValue();

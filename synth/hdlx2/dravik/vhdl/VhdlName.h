@@ -53,6 +53,8 @@ public:
     // the names are values read, and before VHDL-2008 an object of mode out cannot be read
     // (targets, maps and procedure calls are checked with reads 0).
     static void CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads = 1);
+    // Whether a name is that of an attribute the language predefines (any edition).
+    static unsigned IsPredefinedAttributeName(const char *name);
     static void CheckNamesDeclared(const Array *nodes, unsigned reads = 1);
     static void CheckNamesOf(const VhdlTreeNode *node, unsigned reads);
     // The names an iteration or generate scheme's range or condition gives.

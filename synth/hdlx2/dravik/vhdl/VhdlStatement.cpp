@@ -374,6 +374,9 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
     VhdlName::CheckNamesDeclared(_expr);
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_waveforms);
+    for (unsigned i = 0; _selected_waveforms && i < _selected_waveforms->Size(); i++)
+        if (const VhdlSelectedWaveform *choice = (const VhdlSelectedWaveform *)_selected_waveforms->At(i))
+            VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
 }
 
 VhdlSelectedSignalAssignment::~VhdlSelectedSignalAssignment()
@@ -523,6 +526,7 @@ VhdlConditionalForceAssignmentStatement::VhdlConditionalForceAssignmentStatement
 {
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_expressions);
+    VhdlName::CheckValuesOfTarget(_target, _conditional_expressions);
 }
 
 VhdlConditionalForceAssignmentStatement::~VhdlConditionalForceAssignmentStatement()
@@ -549,6 +553,7 @@ VhdlSelectedForceAssignment::VhdlSelectedForceAssignment(VhdlExpression *expr, u
     VhdlName::CheckNamesDeclared(_expr);
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_expressions);
+    VhdlName::CheckValuesOfTarget(_target, _selected_expressions);
 }
 
 VhdlSelectedForceAssignment::~VhdlSelectedForceAssignment()
@@ -615,6 +620,7 @@ VhdlConditionalVariableAssignmentStatement::VhdlConditionalVariableAssignmentSta
 {
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_expressions);
+    VhdlName::CheckValuesOfTarget(_target, _conditional_expressions);
 }
 
 VhdlConditionalVariableAssignmentStatement::~VhdlConditionalVariableAssignmentStatement()
@@ -639,6 +645,7 @@ VhdlSelectedVariableAssignmentStatement::VhdlSelectedVariableAssignmentStatement
     VhdlName::CheckNamesDeclared(_expr);
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_expressions);
+    VhdlName::CheckValuesOfTarget(_target, _selected_expressions);
 }
 
 VhdlSelectedVariableAssignmentStatement::~VhdlSelectedVariableAssignmentStatement()

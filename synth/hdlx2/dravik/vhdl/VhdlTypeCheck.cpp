@@ -533,6 +533,26 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     if (!IsPlainObject(id)) return Types::Any();
     for (unsigned i = 0; i < assocs->Size(); i++) Infer((const VhdlTreeNode *)assocs->At(i), depth + 1);
     const VhdlIdDef *array = BaseOf(id->Type());
+    // Only arrays are indexed or sliced, by as many indices as they have dimensions.
+    if (array && array->Name() && (array->IsScalarType() || array->IsRecordType()) && MayReport()) {
+        node->Error("indexed name prefix type '%s' is not an array type", array->Name());
+        return Types::Any();
+    }
+    if (array && array->Name() && array->IsArrayType() && array->NumOfDimensions() &&
+        array->NumOfDimensions() != assocs->Size() && MayReport()) {
+        node->Error("indexed name prefix type '%s' expects %d dimensions", array->Name(), (int)array->NumOfDimensions());
+        return Types::Any();
+    }
+    // A slice runs in the direction of the range the object's subtype indication constrains.
+    if (first->GetClassId() == 0xc0000063u && array && array->IsArrayType() && assocs->Size() == 1 && MayReport()) {
+        const VhdlTreeNode *indication = id->GetSubtypeIndication();
+        const Array *constraint = (indication && indication->GetClassId() == 0xc0000009u)
+                                      ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
+        const VhdlTreeNode *declared = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
+        if (declared && declared->GetClassId() == 0xc0000063u &&
+            static_cast<const VhdlRange *>(declared)->GetDir() != static_cast<const VhdlRange *>(first)->GetDir())
+            first->Error("slice direction differs from its index subtype range");
+    }
     if (!array || !array->IsArrayType() || first->IsRange() || first->GetClassId() == 0xc0000063u ||
         array->NumOfDimensions() != assocs->Size())
         return Types::Any();
