@@ -858,7 +858,8 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
     const std::string kObjects = "    type m_t is array (0 to 1, 0 to 1) of integer;\n    type r_t is record x : integer; end record;\n"
                                  "    type rp_t is access r_t;\n    variable m : m_t;\n    variable r : r_t;\n"
                                  "    variable rp : rp_t;\n    variable n : integer;\n    variable b : bit;\n"
-                                 "    variable v : bit_vector(7 downto 0);\n    variable u : bit_vector(0 to 7);\n";
+                                 "    variable v : bit_vector(7 downto 0);\n    variable u : bit_vector(0 to 7);\n"
+                                 "    variable s : string(1 to 4);\n    variable c2 : bit_vector(1 downto 0);\n";
     const struct {
         const char *what;
         std::string faulty, corrected;
@@ -947,6 +948,27 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          InProcess(kObjects, "    v(3 downto 0) := u(4 to 7);\n"), "slice direction differs from its index subtype range (VHDL-1243)"},
         {"an element selected from an integer", InProcess(kObjects, "    n := n.x;\n"), InProcess(kObjects, "    n := r.x;\n"),
          "record name prefix type 'integer' is not a record type (VHDL-1204)"},
+        {"an index of the wrong type", InProcess(kObjects, "    b := v('1');\n"), InProcess(kObjects, "    b := v(1);\n"),
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"a slice of a string joined into a bit vector", InProcess(kObjects, "    v := s(1 to 4) & \"0000\";\n"),
+         InProcess(kObjects, "    v := v(3 downto 0) & \"0000\";\n    report s(1 to 2) & \"x\";\n"),
+         "0 definitions of operator \"&\" match here (VHDL-1052)"},
+        {"an integer qualified as a bit", InProcess(kObjects, "    b := bit'(1);\n"), InProcess(kObjects, "    b := bit'('1');\n"),
+         "type error near '1'; expected type 'bit' (VHDL-1272)"},
+        // Values of the types of package STANDARD that statements and waveforms take.
+        {"an integer waited for", InProcess("", "    wait for 10;\n"), InProcess("", "    wait for 10 ns;\n"),
+         "type error near '10'; expected type 'time' (VHDL-1272)"},
+        {"an integer delay of a waveform", Ported("", "  y <= a after 5;\n"), Ported("", "  y <= a after 5 ns, '0' after 2 * 5 ns;\n"),
+         "type error near '5'; expected type 'time' (VHDL-1272)"},
+        {"an integer reported", Ported("", "  assert a = '1' report 3;\n"), Ported("", "  assert a = '1' report \"3\";\n"),
+         "type error near '3'; expected type 'string' (VHDL-1272)"},
+        {"an integer severity", InProcess("", "    report \"x\" severity 3;\n"), InProcess("", "    report \"x\" severity warning;\n"),
+         "type error near '3'; expected type 'severity_level' (VHDL-1272)"},
+        // Case statements over arrays of literal bounds cover their values.
+        {"a case over a bit vector that misses a value",
+         InProcess(kObjects, "    case c2 is when \"00\" => null; when \"01\" | \"10\" => null; end case;\n"),
+         InProcess(kObjects, "    case c2 is when \"00\" => null; when \"01\" | \"10\" => null; when \"11\" => null; end case;\n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
         {"an attribute nothing declares", Ported("  signal s : bit;\n  constant c : integer := s'width;\n", ""),
          Ported("  signal s : bit;\n  attribute width : integer;\n  attribute width of s : signal is 1;\n"
                 "  constant c : integer := s'width + z'length;\n", ""),

@@ -511,6 +511,12 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     if (length != expected) value->Error("expression has %d elements; expected %d", (int)length, (int)expected);
 }
 
+void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char *type_name)
+{
+    const VhdlIdDef *type = value ? GetStdType(type_name) : nullptr;
+    if (type && type->IsType()) CheckLiteralOfType(value, type, nullptr);
+}
+
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
     if (!target || target->GetClassId() != 0xc0000080u || !target->Name() || !_present_scope) return;

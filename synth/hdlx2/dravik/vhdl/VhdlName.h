@@ -65,6 +65,8 @@ public:
     // (the indication may be null). Silent where the type is unknown, generic or forwarded.
     static void CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type,
                                    const VhdlTreeNode *indication);
+    // The same for a value of a type of package STANDARD named (silent without it).
+    static void CheckValueOfStandardType(const VhdlExpression *value, const char *type_name);
     // The same for the value of each waveform element of an assignment to a target written as
     // a simple name of a signal or variable.
     static void CheckValuesOfTarget(const VhdlExpression *target, const Array *values);

@@ -410,6 +410,8 @@ VhdlAssertionStatement::VhdlAssertionStatement(VhdlExpression *condition, VhdlEx
     VhdlName::CheckCondition(_condition);
     VhdlName::CheckNamesDeclared(_report);
     VhdlName::CheckNamesDeclared(_severity);
+    VhdlName::CheckValueOfStandardType(_report, "string");
+    VhdlName::CheckValueOfStandardType(_severity, "severity_level");
 }
 
 VhdlAssertionStatement::~VhdlAssertionStatement()
@@ -432,6 +434,8 @@ VhdlReportStatement::VhdlReportStatement(VhdlExpression *report, VhdlExpression 
 {
     VhdlName::CheckNamesDeclared(_report);
     VhdlName::CheckNamesDeclared(_severity);
+    VhdlName::CheckValueOfStandardType(_report, "string");
+    VhdlName::CheckValueOfStandardType(_severity, "severity_level");
 }
 
 VhdlReportStatement::~VhdlReportStatement()
@@ -455,6 +459,7 @@ VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *
     VhdlName::CheckNamesDeclared(_condition);
     VhdlName::CheckCondition(_condition);
     VhdlName::CheckNamesDeclared(_timeout);
+    VhdlName::CheckValueOfStandardType(_timeout, "time");
 }
 
 VhdlWaitStatement::~VhdlWaitStatement()
@@ -738,6 +743,45 @@ unsigned AddsNoRange(const VhdlTreeNode *indication)
     return 0;
 }
 
+// The same for a one-dimensional array of enumeration elements whose subtype indication gives
+// literal bounds: choices of string literals of its length, fewer than its values.
+unsigned ArrayCaseLeavesValues(const VhdlIdDef *type, const VhdlTreeNode *indication, const Array *alternatives)
+{
+    if (type->NumOfDimensions() != 1) return 0;
+    const VhdlIdDef *element = type->ElementType();
+    for (unsigned depth = 0; element && element->IsSubtype() && depth < 1000; depth++) element = element->Type();
+    if (!element || !element->IsEnumerationType() || !element->NumOfEnums()) return 0;
+    const Array *constraint = (indication && indication->GetClassId() == 0xc0000009u)
+                                  ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
+    const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
+    long long left = 0, right = 0;
+    if (!range || range->GetClassId() != 0xc0000063u ||
+        !IntegerLiteral(static_cast<const VhdlRange *>(range)->GetLeftExpression(), left) ||
+        !IntegerLiteral(static_cast<const VhdlRange *>(range)->GetRightExpression(), right))
+        return 0;
+    const long long length = static_cast<const VhdlRange *>(range)->GetDir() == 366 ? right - left + 1 : left - right + 1;
+    if (length < 1 || length > 62) return 0;
+    // The number of values, bounded well above any list of choices.
+    long long values = 1;
+    for (long long i = 0; i < length && values < (1ll << 40); i++) values *= (long long)element->NumOfEnums();
+    Set distinct(STRING_HASH, 8);
+    Array images(8);
+    unsigned known = 1;
+    for (unsigned i = 0; known && i < alternatives->Size(); i++) {
+        const Array *list = ((const VhdlCaseStatementAlternative *)alternatives->At(i))->GetChoices();
+        for (unsigned j = 0; known && j < list->Size(); j++) {
+            const VhdlTreeNode *choice = (const VhdlTreeNode *)list->At(j);
+            char *image = choice->GetClassId() == 0xc000009cu ? static_cast<const VhdlStringLiteral *>(choice)->StringImage() : nullptr;
+            known = image && (long long)Strings::len(image) == length;
+            if (image) images.InsertLast(image);
+            if (known) distinct.Insert(image);
+        }
+    }
+    const unsigned leaves = known && (long long)distinct.Size() < values;
+    for (unsigned i = 0; i < images.Size(); i++) Strings::free((char *)images.At(i));
+    return leaves;
+}
+
 // Whether the alternatives of a case statement over a simple name of an object leave values of
 // its subtype without a choice, where that can be told from the text: an enumeration subtype
 // that adds no range and choices of its literals, or an integer subtype with literal bounds (or
@@ -780,6 +824,7 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
         }
         return covered.Size() < type->NumOfEnums();
     }
+    if (type->IsArrayType()) return ArrayCaseLeavesValues(type, indication, alternatives);
     if (!type->IsIntegerType()) return 0;
     long long low = 0, high = 0;
     const VhdlTreeNode *range = nullptr;

@@ -553,6 +553,12 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
             static_cast<const VhdlRange *>(declared)->GetDir() != static_cast<const VhdlRange *>(first)->GetDir())
             first->Error("slice direction differs from its index subtype range");
     }
+    // A slice by a range is of the array's type.
+    if (array && array->IsArrayType() && assocs->Size() == 1 && first->GetClassId() == 0xc0000063u) {
+        Types slice;
+        slice.Add(array);
+        return slice;
+    }
     if (!array || !array->IsArrayType() || first->IsRange() || first->GetClassId() == 0xc0000063u ||
         array->NumOfDimensions() != assocs->Size())
         return Types::Any();
@@ -561,6 +567,20 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     if (first->GetClassId() == 0xc0000080u && first->Name()) {
         const VhdlIdDef *index = _scope->Find(first->Name());
         if (!index || index->IsType() || index->IsSubtype()) return Types::Any();
+    }
+    // Each index is of its index type.
+    for (unsigned i = 0; i < assocs->Size() && _report; i++) {
+        const VhdlDiscreteRange *index = (const VhdlDiscreteRange *)assocs->At(i);
+        const VhdlIdDef *index_type = array->IndexSubtypeAt(i);
+        if (!index || !index_type || !BaseOf(index_type) || !BaseOf(index_type)->Name() || index->IsRange() ||
+            index->GetClassId() == 0xc0000063u || index->GetClassId() == 0xc00000a5u)
+            continue;
+        const Types types = Infer(index, depth + 1);
+        if (types.Unknown() || types.FitsBase(BaseOf(index_type)) || !MayReport()) continue;
+        char buffer[40];
+        const char *text = TextOf(index, buffer, sizeof buffer);
+        if (text) static_cast<const VhdlTreeNode *>(index)->Error("type error near '%s'; expected type '%s'", text, BaseOf(index_type)->Name());
+        return Types::Any();
     }
     Types t;
     t.Add(BaseOf(array->ElementType()));
@@ -628,6 +648,16 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         Infer(static_cast<const VhdlQualifiedExpression *>(node)->GetAggregate(), depth + 1);
         const VhdlIdDef *id = (mark && mark->GetClassId() == 0xc0000080u) ? _scope->Find(mark->Name()) : nullptr;
         if (!id || id->IsAlias() || !(id->IsType() || id->IsSubtype())) return Types::Any();
+        // The operand is of the type named: a parenthesized expression or an aggregate.
+        const VhdlExpression *operand = static_cast<const VhdlQualifiedExpression *>(node)->GetAggregate();
+        const Array *elements = (operand && operand->GetClassId() == 0xc0000098u)
+                                    ? static_cast<const VhdlAggregate *>(operand)->GetElementAssocList() : nullptr;
+        const VhdlTreeNode *inner = operand;
+        if (elements && elements->Size() == 1 && elements->At(0) &&
+            ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu)
+            inner = (const VhdlTreeNode *)elements->At(0);
+        if (_report && inner && BaseOf(id) && MayReport())
+            VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(inner), id, nullptr);
         t.Add(BaseOf(id));
         return t;
     }
