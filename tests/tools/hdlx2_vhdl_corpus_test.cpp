@@ -969,6 +969,36 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          InProcess(kObjects, "    case c2 is when \"00\" => null; when \"01\" | \"10\" => null; end case;\n"),
          InProcess(kObjects, "    case c2 is when \"00\" => null; when \"01\" | \"10\" => null; when \"11\" => null; end case;\n"),
          "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        // Record aggregates.
+        {"a record aggregate that misses an element", Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (a => 1);\n"),
+         Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (a => 1, b => '0');\n"),
+         "some record elements are missing in this aggregate of 'r' (VHDL-1365)"},
+        {"an integer for a bit element of a record", Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (a => 1, b => 2);\n"),
+         Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (b => '1', a => 2);\n"),
+         "type error near '2'; expected type 'bit' (VHDL-1272)"},
+        {"a positional record aggregate in the wrong order", Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := ('0', 1);\n"),
+         Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (1, '0');\n"),
+         "type error near ''0''; expected type 'integer' (VHDL-1272)"},
+        {"a positional record aggregate of too many elements",
+         Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (1, '0', '1');\n"),
+         Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (1, b => '1');\n"),
+         "'r' has only 2 record elements (VHDL-1364)"},
+        // Declarations and names of a region.
+        {"a deferred constant outside a package", Ported("  constant c : integer;\n", ""),
+         Pkg("  constant c : integer;\n") + "package body p is\n  constant c : integer := 1;\nend;\n",
+         "deferred constant 'c' is only allowed inside a package declaration (VHDL-1434)"},
+        {"a constant on a sensitivity list", Ported("  constant c : bit := '0';\n", "  process (c) begin null; end process;\n"),
+         Ported("  constant c : bit := '0';\n", "  process (a) begin y <= c; end process;\n"),
+         "illegal name on the sensitivity list (VHDL-1106)"},
+        // Selected signal assignments cover the values of their selector.
+        {"a selected assignment that misses a literal",
+         Ported("  type st is (s0, s1, s2);\n  signal sv : st;\n", "  with sv select y <= '0' when s0, '1' when s1;\n"),
+         Ported("  type st is (s0, s1, s2);\n  signal sv : st;\n", "  with sv select y <= '0' when s0, '1' when s1 | s2;\n"),
+         "selected signal assignment statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a selected assignment over an integer without others",
+         Ported("  signal k : integer;\n", "  with k select y <= '0' when 0, '1' when 1;\n"),
+         Ported("  signal k : integer;\n", "  with k select y <= '0' when 0, '1' when others;\n"),
+         "selected signal assignment statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
         {"an attribute nothing declares", Ported("  signal s : bit;\n  constant c : integer := s'width;\n", ""),
          Ported("  signal s : bit;\n  attribute width : integer;\n  attribute width of s : signal is 1;\n"
                 "  constant c : integer := s'width + z'length;\n", ""),
@@ -998,6 +1028,41 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
             EXPECT_NE(judges[2 * i].status, 0) << "ghdl accepts the fault";
             EXPECT_EQ(judges[2 * i + 1].status, 0) << judges[2 * i + 1].out;
         }
+    }
+}
+
+// Generic types and subprograms of an entity are formals of its generic map (GHDL 2.0 does not
+// read generic subprograms, so hdlx2 alone is judged): named or positional, they pass, while
+// a name the generic clause lacks is refused.
+TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
+{
+    auto Design = [](const std::string &map) {
+        return "entity cmp is\n  generic (type t; function eq (a, b : t) return boolean is <>; n : natural := 1);\n"
+               "  port (a, b : in t; same : out boolean);\nend;\narchitecture rtl of cmp is begin same <= eq(a, b); end;\n"
+               "entity top is end;\narchitecture rtl of top is\n  signal x, y : bit_vector(3 downto 0);\n  signal s : boolean;\n"
+               "begin\n  u : entity work.cmp generic map " + map + " port map (x, y, s);\nend;\n";
+    };
+    const struct {
+        const char *what;
+        std::string text;
+        int status;
+        const char *message;  // a line the output holds, or ""
+    } rows[] = {
+        {"named, the subprogram as an operator symbol", Design("(t => bit_vector(3 downto 0), eq => \"=\", n => 2)"), 0, ""},
+        {"named, the subprogram left to its box default", Design("(t => bit_vector(3 downto 0))"), 0, ""},
+        {"positional", Design("(bit_vector(3 downto 0), \"=\", 4)"), 0, ""},
+        {"a formal the generic clause lacks", Design("(t => bit_vector(3 downto 0), equal => \"=\")"), 1,
+         "formal equal is not declared (VHDL-1084)"},
+        {"a value of the wrong type for its constant generic", Design("(t => bit_vector(3 downto 0), n => '1')"), 1,
+         "type error near ''1''; expected type 'natural' (VHDL-1272)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Write("generic.vhd", row.text);
+        ToolRun run = Run("--vhdl-std 2008 generic.vhd");
+        EXPECT_EQ(run.status, row.status) << run.out << run.err;
+        if (*row.message) EXPECT_NE((run.out + run.err).find(std::string(row.message) + "\n"), std::string::npos) << run.out << run.err;
+        else EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
     }
 }
 

@@ -57,9 +57,15 @@ VhdlIdDef *FormalNamed(const VhdlIdDef *callee, const VhdlScope *scope, const ch
     return callee->GetPort(name);
 }
 
-unsigned IsOfKind(const VhdlIdDef *formal, unsigned kind)
+unsigned IsOfKind(const VhdlIdDef *callee, const VhdlIdDef *formal, unsigned kind)
 {
-    if (kind == 313) return formal->IsGeneric();
+    if (kind == 313) {
+        if (formal->IsGeneric()) return 1;
+        // A generic subprogram, type or package of the generic clause.
+        for (unsigned i = 0; i < callee->NumOfGenerics(); i++)
+            if (callee->GetGenericAt(i) == formal) return 1;
+        return 0;
+    }
     if (kind == 342) return formal->IsPort();
     return formal->GetInterfaceKind() != ~0u ? 1 : 0;
 }
@@ -264,7 +270,7 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
                 complete = 0;
                 break;
             }
-            if (!IsOfKind(formal, kind)) {
+            if (!IsOfKind(callee, formal, kind)) {
                 element->Error("formal '%s' is not a %s", formal->Name(),
                                kind == 313 ? "generic" : kind == 342 ? "port" : "parameter");
                 complete = 0;
@@ -301,8 +307,8 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
             CheckActual(element, kind == 313 || kind == 342 ? kind : 0, formal, actual);
             // The value given to a whole generic or port is of its type (a module converted
             // from Verilog takes any type).
-            if (whole && (kind == 313 || kind == 342) && !actual->IsRange() && !actual->IsInertial() &&
-                !FromVerilog(callee))
+            if (whole && (kind == 313 || kind == 342) && (formal->IsConstant() || formal->IsSignal()) &&
+                formal->GetInterfaceKind() != ~0u && !actual->IsRange() && !actual->IsInertial() && !FromVerilog(callee))
                 VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), formal->Type(), nullptr);
         }
     }

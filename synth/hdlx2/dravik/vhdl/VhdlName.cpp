@@ -472,18 +472,53 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         return;
     }
     if (tag == 0xc0000098u && kind->IsRecordType() && kind->NumOfElements()) {
-        // The element names an aggregate of the record chooses.
+        // The element names an aggregate of the record chooses, the values given to single
+        // elements, and every element given a value.
         const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();
-        for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        // A parenthesized expression is not an aggregate.
+        if (!elements || (elements->Size() == 1 && elements->At(0) &&
+                          ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu))
+            return;
+        Set covered(POINTER_HASH, 8);
+        unsigned others = 0, positional = 0, known = 1;
+        for (unsigned i = 0; i < elements->Size(); i++) {
             const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
-            if (!element || element->GetClassId() != 0xc000009bu) continue;
+            if (!element) {
+                known = 0;
+                continue;
+            }
+            if (element->GetClassId() != 0xc000009bu) {
+                const VhdlIdDef *field = kind->GetElementAt(positional++);
+                if (!field) {
+                    value->Error("'%s' has only %d record elements", type->Name(), (int)kind->NumOfElements());
+                    return;
+                }
+                covered.Insert(field);
+                CheckLiteralOfType((const VhdlExpression *)element, field->Type(), nullptr);
+                continue;
+            }
             const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
+            const VhdlIdDef *single = nullptr;
             for (unsigned j = 0; choices && j < choices->Size(); j++) {
                 const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
+                if (choice && choice->GetClassId() == 0xc00000a4u) {
+                    others = 1;
+                    continue;
+                }
                 const char *name = (choice && choice->GetClassId() == 0xc0000080u) ? static_cast<const VhdlName *>(choice)->Name() : nullptr;
-                if (name && !kind->GetElement(name)) choice->Error("choice is not a record element of '%s'", type->Name());
+                const VhdlIdDef *field = name ? kind->GetElement(name) : nullptr;
+                if (name && !field) choice->Error("choice is not a record element of '%s'", type->Name());
+                if (!field) {
+                    known = 0;
+                    continue;
+                }
+                covered.Insert(field);
+                single = choices->Size() == 1 ? field : nullptr;
             }
+            if (single) CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), single->Type(), nullptr);
         }
+        if (known && !others && covered.Size() < kind->NumOfElements())
+            value->Error("some record elements are missing in this aggregate of '%s'", type->Name());
         return;
     }
     if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;

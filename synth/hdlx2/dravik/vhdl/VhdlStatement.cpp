@@ -105,6 +105,13 @@ VhdlProcessStatement::VhdlProcessStatement(Array *sensitivity_list, Array *decls
     : _sensitivity_list(sensitivity_list), _decl_part(decls), _statement_part(stmts), _scope(scope)
 {
     VhdlName::CheckNamesDeclared(_sensitivity_list);
+    // Only signals are waited on.
+    for (unsigned i = 0; _sensitivity_list && _present_scope && i < _sensitivity_list->Size(); i++) {
+        const VhdlName *name = (const VhdlName *)_sensitivity_list->At(i);
+        const VhdlIdDef *id = (name && name->GetClassId() == 0xc0000080u && name->Name()) ? _present_scope->Find(name->Name()) : nullptr;
+        if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsVariable() || id->IsConstant()))
+            name->Error("illegal name on the sensitivity list");
+    }
 }
 
 VhdlProcessStatement::~VhdlProcessStatement()
@@ -365,6 +372,11 @@ void VhdlConditionalSignalAssignment::CollectChildren(VhdlChildren &children) co
     children.AddList(_conditional_waveforms);
 }
 
+namespace {
+const Array *ChoicesOf(const Array *alternatives, unsigned selected);
+unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternatives);
+} // namespace
+
 VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr, VhdlExpression *target,
                                                            VhdlOptions *options, Array *selected_waveforms,
                                                            VhdlDelayMechanism *delay, unsigned matching)
@@ -377,6 +389,8 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
     for (unsigned i = 0; _selected_waveforms && i < _selected_waveforms->Size(); i++)
         if (const VhdlSelectedWaveform *choice = (const VhdlSelectedWaveform *)_selected_waveforms->At(i))
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
+    if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_waveforms, 1)))
+        Error("%s statement does not cover all choices; 'others' clause is needed", "selected signal assignment");
 }
 
 VhdlSelectedSignalAssignment::~VhdlSelectedSignalAssignment()
@@ -768,7 +782,7 @@ unsigned ArrayCaseLeavesValues(const VhdlIdDef *type, const VhdlTreeNode *indica
     Array images(8);
     unsigned known = 1;
     for (unsigned i = 0; known && i < alternatives->Size(); i++) {
-        const Array *list = ((const VhdlCaseStatementAlternative *)alternatives->At(i))->GetChoices();
+        const Array *list = (const Array *)alternatives->At(i);
         for (unsigned j = 0; known && j < list->Size(); j++) {
             const VhdlTreeNode *choice = (const VhdlTreeNode *)list->At(j);
             char *image = choice->GetClassId() == 0xc000009cu ? static_cast<const VhdlStringLiteral *>(choice)->StringImage() : nullptr;
@@ -782,12 +796,32 @@ unsigned ArrayCaseLeavesValues(const VhdlIdDef *type, const VhdlTreeNode *indica
     return leaves;
 }
 
+// The lists of choices of case alternatives (selected waveforms or expressions with selected),
+// kept until the next call; an alternative lost to an error gives a null list.
+const Array *ChoicesOf(const Array *alternatives, unsigned selected)
+{
+    static Array lists(8);
+    lists.Reset();
+    for (unsigned i = 0; alternatives && i < alternatives->Size(); i++) {
+        const void *alternative = alternatives->At(i);
+        const Array *list = nullptr;
+        if (alternative && !selected) list = ((const VhdlCaseStatementAlternative *)alternative)->GetChoices();
+        else if (alternative && ((const VhdlTreeNode *)alternative)->GetClassId() == 0xc000006fu)
+            list = ((const VhdlSelectedWaveform *)alternative)->GetChoices();
+        else if (alternative && ((const VhdlTreeNode *)alternative)->GetClassId() == 0xc00000b4u)
+            list = ((const VhdlSelectedExpression *)alternative)->GetChoices();
+        lists.InsertLast(list);
+    }
+    return alternatives ? &lists : nullptr;
+}
+
 // Whether the alternatives of a case statement over a simple name of an object leave values of
 // its subtype without a choice, where that can be told from the text: an enumeration subtype
 // that adds no range and choices of its literals, or an integer subtype with literal bounds (or
 // INTEGER, NATURAL, POSITIVE) and choices of literals and literal ranges. No 'others'.
 unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternatives)
 {
+    // alternatives: the list of choices of each alternative.
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
     if (!selector || selector->GetClassId() != 0xc0000080u || !selector->Name() || !scope || !alternatives) return 0;
     const VhdlIdDef *object = scope->Find(selector->Name());
@@ -800,8 +834,7 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
     const VhdlTreeNode *indication = object->GetSubtypeIndication();
     unsigned choices = 0;
     for (unsigned i = 0; i < alternatives->Size(); i++) {
-        const VhdlCaseStatementAlternative *alternative = (const VhdlCaseStatementAlternative *)alternatives->At(i);
-        const Array *list = alternative ? alternative->GetChoices() : nullptr;
+        const Array *list = (const Array *)alternatives->At(i);
         if (!list) return 0;
         for (unsigned j = 0; j < list->Size(); j++) {
             const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
@@ -813,7 +846,7 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
         if (!type->NumOfEnums() || !AddsNoRange(indication)) return 0;
         Set covered(POINTER_HASH, 8);
         for (unsigned i = 0; i < alternatives->Size(); i++) {
-            const Array *list = ((const VhdlCaseStatementAlternative *)alternatives->At(i))->GetChoices();
+            const Array *list = (const Array *)alternatives->At(i);
             for (unsigned j = 0; j < list->Size(); j++) {
                 const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
                 const unsigned tag = choice->GetClassId();
@@ -856,7 +889,7 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
     Interval *intervals = new Interval[choices ? choices : 1];
     unsigned n = 0, known = 1, single = 1;
     for (unsigned i = 0; known && i < alternatives->Size(); i++) {
-        const Array *list = ((const VhdlCaseStatementAlternative *)alternatives->At(i))->GetChoices();
+        const Array *list = (const Array *)alternatives->At(i);
         for (unsigned j = 0; known && j < list->Size(); j++) {
             const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
             long long a = 0, b = 0;
@@ -897,7 +930,7 @@ VhdlCaseStatement::VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, 
     : _expr(expr), _alternatives(alternatives), _matching(matching)
 {
     VhdlName::CheckNamesDeclared(_expr);
-    if (!_matching && CaseLeavesValues(_expr, _alternatives))
+    if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_alternatives, 0)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "case");
 }
 
