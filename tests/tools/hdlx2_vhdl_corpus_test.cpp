@@ -999,6 +999,8 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Ported("  signal k : integer;\n", "  with k select y <= '0' when 0, '1' when 1;\n"),
          Ported("  signal k : integer;\n", "  with k select y <= '0' when 0, '1' when others;\n"),
          "selected signal assignment statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"an attribute of signals taken of a variable", InProcess(kObjects, "    if b'event then null; end if;\n"),
+         InProcess(kObjects, "    if a'event and b = '1' then null; end if;\n"), "attribute 'event' requires a static signal prefix (VHDL-1446)"},
         {"an attribute nothing declares", Ported("  signal s : bit;\n  constant c : integer := s'width;\n", ""),
          Ported("  signal s : bit;\n  attribute width : integer;\n  attribute width of s : signal is 1;\n"
                 "  constant c : integer := s'width + z'length;\n", ""),

@@ -116,6 +116,17 @@ unsigned VhdlName::IsParameterAttributeName(const char *name)
     return 0;
 }
 
+unsigned VhdlName::IsSignalAttributeName(const char *name)
+{
+    static const char *const kNames[] = {"event",       "active",     "last_event", "last_active", "last_value",
+                                         "driving",     "driving_value", "stable",  "quiet",       "transaction",
+                                         "delayed"};
+    if (!name) return 0;
+    for (const char *known : kNames)
+        if (Strings::equal_nocase(known, name)) return 1;
+    return 0;
+}
+
 unsigned VhdlName::IsPredefinedAttributeName(const char *name)
 {
     static const char *const kNames[] = {
@@ -337,6 +348,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             // A designator that names no predefined attribute names a declared one.
             const VhdlName *designator = static_cast<const VhdlAttributeName *>(item)->GetDesignator();
             const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+            // The attributes of signals are taken of signals only.
+            const VhdlName *prefix = static_cast<const VhdlAttributeName *>(item)->GetPrefix();
+            const VhdlIdDef *object = (name && prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name())
+                                          ? scope->Find(prefix->Name()) : nullptr;
+            if (object && IsSignalAttributeName(name) && !object->IsAlias() && !object->IsPackageInstElement() &&
+                (object->IsVariable() || object->IsConstant()) && !scope->Find(name))
+                designator->Error("attribute '%s' requires a static signal prefix", name);
             if (!name || *name == '\\' || IsPredefinedAttributeName(name) || scope->Find(name)) break;
             if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
             if (sees_every_name) designator->Error("'%s' is not declared", name);

@@ -55,6 +55,8 @@ public:
     static void CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads = 1);
     // Whether a name is that of an attribute the language predefines (any edition).
     static unsigned IsPredefinedAttributeName(const char *name);
+    // Whether it is that of a predefined attribute of signals ('event, 'stable, ...).
+    static unsigned IsSignalAttributeName(const char *name);
     static void CheckNamesDeclared(const Array *nodes, unsigned reads = 1);
     static void CheckNamesOf(const VhdlTreeNode *node, unsigned reads);
     // The names an iteration or generate scheme's range or condition gives.
