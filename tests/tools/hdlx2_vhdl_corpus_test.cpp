@@ -826,6 +826,248 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
     }
 }
 
+// Values given to generics, ports and aggregate elements, names closing declarations, and names
+// read, indexed, sliced or selected: GHDL refuses each fault, hdlx2 exits 1 with the message,
+// and the corrected twin passes both.
+TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
+{
+    const std::string kSub = "entity sub is\n  generic (n : integer := 1; c : character := 'a');\n"
+                             "  port (a : in bit; v : in bit_vector(3 downto 0) := \"0000\"; q : out bit);\nend;\n"
+                             "architecture rtl of sub is begin q <= a; end;\n";
+    // An instance of sub in an architecture with signals of several types.
+    auto Instance = [&](const std::string &maps) {
+        return kSub + "entity top is end;\narchitecture rtl of top is\n  signal x, y : bit;\n  signal k : integer;\n"
+               "  signal w : bit_vector(3 downto 0);\nbegin\n  u : entity work.sub " + maps + ";\nend;\n";
+    };
+    // A component declared and instantiated (sub's ports), bound by default.
+    auto Component = [&](const std::string &maps) {
+        return kSub + "entity top is end;\narchitecture rtl of top is\n  component sub\n"
+               "    generic (n : integer := 1; c : character := 'a');\n"
+               "    port (a : in bit; v : in bit_vector(3 downto 0) := \"0000\"; q : out bit);\n  end component;\n"
+               "  signal x, y : bit;\n  signal k : integer;\nbegin\n  u : sub " + maps + ";\nend;\n";
+    };
+    // Declarations of a package and statements of a process of an entity with an out port.
+    auto Pkg = [](const std::string &decls) { return "package p is\n" + decls + "end;\n"; };
+    auto Ported = [](const std::string &decls, const std::string &statements) {
+        return "entity e is port (a : in bit; y : out bit; z : out bit_vector(3 downto 0)); end;\n"
+               "architecture rtl of e is\n" + decls + "begin\n" + statements + "end;\n";
+    };
+    auto InProcess = [&](const std::string &decls, const std::string &statements) {
+        return Ported("", "  process\n" + decls + "  begin\n" + statements + "    wait;\n  end process;\n");
+    };
+    const std::string kObjects = "    type m_t is array (0 to 1, 0 to 1) of integer;\n    type r_t is record x : integer; end record;\n"
+                                 "    type rp_t is access r_t;\n    variable m : m_t;\n    variable r : r_t;\n"
+                                 "    variable rp : rp_t;\n    variable n : integer;\n    variable b : bit;\n"
+                                 "    variable v : bit_vector(7 downto 0);\n    variable u : bit_vector(0 to 7);\n"
+                                 "    variable s : string(1 to 4);\n    variable c2 : bit_vector(1 downto 0);\n";
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;  // lines the output holds, each up to its end
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+    } rows[] = {
+        // Actuals of generics and ports, by name and by position, of entities and components.
+        {"an integer signal for a bit port", Instance("port map (a => k, q => y)"), Instance("port map (a => x, q => y)"),
+         "type error near 'k'; expected type 'bit' (VHDL-1272)"},
+        {"a bit signal for a bit-vector port by position", Instance("port map (x, x, y)"), Instance("port map (x, w, y)"),
+         "type error near 'x'; expected type 'bit_vector' (VHDL-1272)"},
+        {"a character literal for an integer generic", Instance("generic map (n => '1') port map (x, q => y)"),
+         Instance("generic map (n => 1) port map (x, q => y)"), "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"an integer for a character generic of a component", Component("generic map (2, 3) port map (x, q => y)"),
+         Component("generic map (2, 'b') port map (x, q => y)"), "type error near '3'; expected type 'character' (VHDL-1272)"},
+        {"a sum of integers for a bit port of a component", Component("port map (a => k + 1, q => y)"),
+         Component("port map (a => x, q => y)"), "0 definitions of operator \"+\" match here (VHDL-1052)", "08", "2008"},
+        // Elements of aggregates.
+        {"an integer element of a bit-vector aggregate", Pkg("  constant c : bit_vector(3 downto 0) := (others => 1);\n"),
+         Pkg("  constant c : bit_vector(3 downto 0) := (others => '1');\n"), "type error near '1'; expected type 'bit' (VHDL-1272)"},
+        {"a real element among bits", Pkg("  constant c : bit_vector(1 downto 0) := ('1', 0.5);\n"),
+         Pkg("  constant c : bit_vector(1 downto 0) := ('1', '0');\n"), "type error near '0.5'; expected type 'bit' (VHDL-1272)"},
+        {"a string element of a nested aggregate of integers",
+         Pkg("  type m is array (0 to 1) of integer_vector(0 to 1);\n  constant c : m := (others => (1, \"x\"));\n"),
+         Pkg("  type m is array (0 to 1) of integer_vector(0 to 1);\n  constant c : m := (others => (1, 2));\n"),
+         "type error near '\"x\"'; expected type 'integer' (VHDL-1272)", "08", "2008"},
+        {"a bit signal as an element of an integer array", InProcess("    variable iv : integer_vector(0 to 1);\n", "    iv := (0 => 1, 1 => a);\n"),
+         InProcess("    variable iv : integer_vector(0 to 1);\n", "    iv := (0 => 1, 1 => bit'pos(a));\n"),
+         "type error near 'a'; expected type 'integer' (VHDL-1272)", "08", "2008"},
+        // Values of conditional and selected assignments.
+        {"a character in a conditional variable assignment", InProcess("    variable n : integer;\n", "    n := 1 when a = '1' else 'x';\n"),
+         InProcess("    variable n : integer;\n", "    n := 1 when a = '1' else 0;\n"),
+         "type error near ''x''; expected type 'integer' (VHDL-1272)", "08", "2008"},
+        {"an integer in a selected signal assignment", Ported("", "  with a select y <= '1' when '0', 2 when others;\n"),
+         Ported("", "  with a select y <= '1' when '0', '0' when others;\n"), "type error near '2'; expected type 'bit' (VHDL-1272)"},
+        // Names after end.
+        {"a function closed by another name", Pkg("  function f return integer;\n") + "package body p is\n  function f return integer is begin return 1; end g;\nend;\n",
+         Pkg("  function f return integer;\n") + "package body p is\n  function f return integer is begin return 1; end function F;\nend;\n",
+         "mismatch on label; expected 'f' (VHDL-1135)"},
+        {"an operator closed by another symbol", Pkg("  function \"and\" (a, b : character) return character;\n") +
+             "package body p is\n  function \"and\" (a, b : character) return character is begin return a; end \"or\";\nend;\n",
+         Pkg("  function \"and\" (a, b : character) return character;\n") +
+             "package body p is\n  function \"AND\" (a, b : character) return character is begin return a; end \"and\";\nend;\n",
+         "mismatch on label; expected '\"and\"' (VHDL-1135)"},
+        {"a procedure closed by another name", Ported("  procedure pr is begin null; end procedure pq;\n", ""),
+         Ported("  procedure pr is begin null; end procedure pr;\n", ""), "mismatch on label; expected 'pr' (VHDL-1135)"},
+        {"a record closed by another name", Pkg("  type r is record a : integer; end record q;\n"),
+         Pkg("  type r is record a : integer; end record R;\n"), "mismatch on label; expected 'r' (VHDL-1135)"},
+        {"a physical type closed by another name", Pkg("  type d is range 0 to 9 units um; mm = 10 um; end units e;\n"),
+         Pkg("  type d is range 0 to 9 units um; mm = 10 um; end units d;\n"), "mismatch on label; expected 'd' (VHDL-1135)"},
+        {"a component closed by another name", Pkg("  component c port (a : in bit); end component d;\n"),
+         Pkg("  component c port (a : in bit); end component c;\n"), "mismatch on label; expected 'c' (VHDL-1135)"},
+        {"a protected type closed by another name",
+         Pkg("  type pt is protected procedure inc; end protected qt;\n") +
+             "package body p is\n  type pt is protected body procedure inc is begin null; end; end protected body pt;\nend;\n",
+         Pkg("  type pt is protected procedure inc; end protected pt;\n") +
+             "package body p is\n  type pt is protected body procedure inc is begin null; end; end protected body pt;\nend;\n",
+         "mismatch on label; expected 'pt' (VHDL-1135)", "08", "2008"},
+        {"a protected body closed by another name",
+         Pkg("  type pt is protected procedure inc; end protected pt;\n") +
+             "package body p is\n  type pt is protected body\n    type inner is record a : bit; end record inner;\n"
+             "    procedure inc is begin null; end;\n  end protected body qt;\nend;\n",
+         Pkg("  type pt is protected procedure inc; end protected pt;\n") +
+             "package body p is\n  type pt is protected body\n    type inner is record a : bit; end record inner;\n"
+             "    procedure inc is begin null; end;\n  end protected body pt;\nend;\n",
+         "mismatch on label; expected 'pt' (VHDL-1135)", "08", "2008"},
+        // Out ports and parameters read before VHDL-2008 (their attributes may be read).
+        {"an out port read in a concurrent assignment", Ported("", "  y <= a;\n  z(0) <= not y;\n"),
+         Ported("", "  y <= a;\n  z <= (others => a);\n  assert z'length = 4;\n"), "'y' with mode 'out' cannot be read (VHDL-1359)"},
+        {"an out port read in a condition", InProcess("", "    y <= a;\n    if y = '1' then null; end if;\n"),
+         InProcess("", "    y <= a;\n    if a = '1' then z(0) <= '1'; end if;\n"), "'y' with mode 'out' cannot be read (VHDL-1359)"},
+        {"an out port in a sensitivity list", Ported("", "  process (y) begin null; end process;\n"),
+         Ported("", "  process (a) begin y <= a; end process;\n"), "'y' with mode 'out' cannot be read (VHDL-1359)"},
+        {"an out parameter read", Ported("  procedure pr (x : out integer; w : out integer) is begin x := 1; w := x; end;\n", ""),
+         Ported("  procedure pr (x : out integer; signal s : out bit) is begin x := 1; s <= '0'; end;\n",
+                "  process\n    variable n : integer;\n  begin\n    pr(n, y);\n    wait;\n  end process;\n"),
+         "'x' with mode 'out' cannot be read (VHDL-1359)"},
+        // Indexed, sliced and selected names.
+        {"an integer indexed", InProcess(kObjects, "    b := v(n) and n(0);\n"), InProcess(kObjects, "    b := v(n) and u(n);\n"),
+         "indexed name prefix type 'integer' is not an array type (VHDL-1122)"},
+        {"a record indexed", InProcess(kObjects, "    n := r(0);\n"), InProcess(kObjects, "    n := r.x + rp.x;\n"),
+         "indexed name prefix type 'r_t' is not an array type (VHDL-1122)"},
+        {"a two-dimensional array given one index", InProcess(kObjects, "    n := m(1);\n"), InProcess(kObjects, "    n := m(1, 0);\n"),
+         "indexed name prefix type 'm_t' expects 2 dimensions (VHDL-1121)"},
+        {"a slice against the direction of its object", InProcess(kObjects, "    v(0 to 3) := u(0 to 3);\n"),
+         InProcess(kObjects, "    v(3 downto 0) := u(4 to 7);\n"), "slice direction differs from its index subtype range (VHDL-1243)"},
+        {"an element selected from an integer", InProcess(kObjects, "    n := n.x;\n"), InProcess(kObjects, "    n := r.x;\n"),
+         "record name prefix type 'integer' is not a record type (VHDL-1204)"},
+        {"an index of the wrong type", InProcess(kObjects, "    b := v('1');\n"), InProcess(kObjects, "    b := v(1);\n"),
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"a slice of a string joined into a bit vector", InProcess(kObjects, "    v := s(1 to 4) & \"0000\";\n"),
+         InProcess(kObjects, "    v := v(3 downto 0) & \"0000\";\n    report s(1 to 2) & \"x\";\n"),
+         "0 definitions of operator \"&\" match here (VHDL-1052)"},
+        {"an integer qualified as a bit", InProcess(kObjects, "    b := bit'(1);\n"), InProcess(kObjects, "    b := bit'('1');\n"),
+         "type error near '1'; expected type 'bit' (VHDL-1272)"},
+        // Values of the types of package STANDARD that statements and waveforms take.
+        {"an integer waited for", InProcess("", "    wait for 10;\n"), InProcess("", "    wait for 10 ns;\n"),
+         "type error near '10'; expected type 'time' (VHDL-1272)"},
+        {"an integer delay of a waveform", Ported("", "  y <= a after 5;\n"), Ported("", "  y <= a after 5 ns, '0' after 2 * 5 ns;\n"),
+         "type error near '5'; expected type 'time' (VHDL-1272)"},
+        {"an integer reported", Ported("", "  assert a = '1' report 3;\n"), Ported("", "  assert a = '1' report \"3\";\n"),
+         "type error near '3'; expected type 'string' (VHDL-1272)"},
+        {"an integer severity", InProcess("", "    report \"x\" severity 3;\n"), InProcess("", "    report \"x\" severity warning;\n"),
+         "type error near '3'; expected type 'severity_level' (VHDL-1272)"},
+        // Case statements over arrays of literal bounds cover their values.
+        {"a case over a bit vector that misses a value",
+         InProcess(kObjects, "    case c2 is when \"00\" => null; when \"01\" | \"10\" => null; end case;\n"),
+         InProcess(kObjects, "    case c2 is when \"00\" => null; when \"01\" | \"10\" => null; when \"11\" => null; end case;\n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        // Record aggregates.
+        {"a record aggregate that misses an element", Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (a => 1);\n"),
+         Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (a => 1, b => '0');\n"),
+         "some record elements are missing in this aggregate of 'r' (VHDL-1365)"},
+        {"an integer for a bit element of a record", Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (a => 1, b => 2);\n"),
+         Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (b => '1', a => 2);\n"),
+         "type error near '2'; expected type 'bit' (VHDL-1272)"},
+        {"a positional record aggregate in the wrong order", Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := ('0', 1);\n"),
+         Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (1, '0');\n"),
+         "type error near ''0''; expected type 'integer' (VHDL-1272)"},
+        {"a positional record aggregate of too many elements",
+         Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (1, '0', '1');\n"),
+         Pkg("  type r is record a : integer; b : bit; end record;\n  constant k : r := (1, b => '1');\n"),
+         "'r' has only 2 record elements (VHDL-1364)"},
+        // Declarations and names of a region.
+        {"a deferred constant outside a package", Ported("  constant c : integer;\n", ""),
+         Pkg("  constant c : integer;\n") + "package body p is\n  constant c : integer := 1;\nend;\n",
+         "deferred constant 'c' is only allowed inside a package declaration (VHDL-1434)"},
+        {"a constant on a sensitivity list", Ported("  constant c : bit := '0';\n", "  process (c) begin null; end process;\n"),
+         Ported("  constant c : bit := '0';\n", "  process (a) begin y <= c; end process;\n"),
+         "illegal name on the sensitivity list (VHDL-1106)"},
+        // Selected signal assignments cover the values of their selector.
+        {"a selected assignment that misses a literal",
+         Ported("  type st is (s0, s1, s2);\n  signal sv : st;\n", "  with sv select y <= '0' when s0, '1' when s1;\n"),
+         Ported("  type st is (s0, s1, s2);\n  signal sv : st;\n", "  with sv select y <= '0' when s0, '1' when s1 | s2;\n"),
+         "selected signal assignment statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a selected assignment over an integer without others",
+         Ported("  signal k : integer;\n", "  with k select y <= '0' when 0, '1' when 1;\n"),
+         Ported("  signal k : integer;\n", "  with k select y <= '0' when 0, '1' when others;\n"),
+         "selected signal assignment statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"an attribute of signals taken of a variable", InProcess(kObjects, "    if b'event then null; end if;\n"),
+         InProcess(kObjects, "    if a'event and b = '1' then null; end if;\n"), "attribute 'event' requires a static signal prefix (VHDL-1446)"},
+        {"an attribute nothing declares", Ported("  signal s : bit;\n  constant c : integer := s'width;\n", ""),
+         Ported("  signal s : bit;\n  attribute width : integer;\n  attribute width of s : signal is 1;\n"
+                "  constant c : integer := s'width + z'length;\n", ""),
+         "'width' is not declared (VHDL-1241)"},
+    };
+    const size_t n = sizeof rows / sizeof rows[0];
+    const bool ghdl = HaveGhdl();
+    std::vector<ToolRun> runs(2 * n), judges(2 * n);
+    for (size_t i = 0; i < n; i++) {
+        Write("fault" + std::to_string(i) + ".vhd", rows[i].faulty);
+        Write("twin" + std::to_string(i) + ".vhd", rows[i].corrected);
+    }
+    RunOnThreads(2 * n, 4, [&](size_t k) {
+        const std::string file = (k % 2 ? "twin" : "fault") + std::to_string(k / 2) + ".vhd";
+        runs[k] = Run("--vhdl-std " + std::string(rows[k / 2].hdlx2_std) + " " + file);
+        if (ghdl) judges[k] = Ghdl(rows[k / 2].ghdl_std, file, "ghdl_" + std::to_string(k));
+    });
+    for (size_t i = 0; i < n; i++) {
+        SCOPED_TRACE(rows[i].what);
+        const ToolRun &fault = runs[2 * i], &twin = runs[2 * i + 1];
+        EXPECT_EQ(fault.status, 1) << fault.out << fault.err;
+        for (const std::string &line : hdlx2_test::SplitLines(rows[i].message))
+            EXPECT_NE((fault.out + fault.err).find(line + "\n"), std::string::npos) << line << "\n" << fault.out << fault.err;
+        EXPECT_EQ(twin.status, 0) << twin.out << twin.err;
+        EXPECT_TRUE(ProblemIds(twin).empty()) << twin.out << twin.err;
+        if (ghdl) {
+            EXPECT_NE(judges[2 * i].status, 0) << "ghdl accepts the fault";
+            EXPECT_EQ(judges[2 * i + 1].status, 0) << judges[2 * i + 1].out;
+        }
+    }
+}
+
+// Generic types and subprograms of an entity are formals of its generic map (GHDL 2.0 does not
+// read generic subprograms, so hdlx2 alone is judged): named or positional, they pass, while
+// a name the generic clause lacks is refused.
+TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
+{
+    auto Design = [](const std::string &map) {
+        return "entity cmp is\n  generic (type t; function eq (a, b : t) return boolean is <>; n : natural := 1);\n"
+               "  port (a, b : in t; same : out boolean);\nend;\narchitecture rtl of cmp is begin same <= eq(a, b); end;\n"
+               "entity top is end;\narchitecture rtl of top is\n  signal x, y : bit_vector(3 downto 0);\n  signal s : boolean;\n"
+               "begin\n  u : entity work.cmp generic map " + map + " port map (x, y, s);\nend;\n";
+    };
+    const struct {
+        const char *what;
+        std::string text;
+        int status;
+        const char *message;  // a line the output holds, or ""
+    } rows[] = {
+        {"named, the subprogram as an operator symbol", Design("(t => bit_vector(3 downto 0), eq => \"=\", n => 2)"), 0, ""},
+        {"named, the subprogram left to its box default", Design("(t => bit_vector(3 downto 0))"), 0, ""},
+        {"positional", Design("(bit_vector(3 downto 0), \"=\", 4)"), 0, ""},
+        {"a formal the generic clause lacks", Design("(t => bit_vector(3 downto 0), equal => \"=\")"), 1,
+         "formal equal is not declared (VHDL-1084)"},
+        {"a value of the wrong type for its constant generic", Design("(t => bit_vector(3 downto 0), n => '1')"), 1,
+         "type error near ''1''; expected type 'natural' (VHDL-1272)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Write("generic.vhd", row.text);
+        ToolRun run = Run("--vhdl-std 2008 generic.vhd");
+        EXPECT_EQ(run.status, row.status) << run.out << run.err;
+        if (*row.message) EXPECT_NE((run.out + run.err).find(std::string(row.message) + "\n"), std::string::npos) << run.out << run.err;
+        else EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
+    }
+}
+
 // The host's package STANDARD of the edition is there in a plain run on either road: two
 // bodies whose parameters are of one base type (a subtype of STANDARD and its type) are
 // homographs, and a name of STANDARD that the edition lacks is not declared. A file

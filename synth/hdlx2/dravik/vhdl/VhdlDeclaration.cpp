@@ -709,6 +709,11 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
     CheckObjectType(this, type, 301, 0);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareConstant(type, 0, 0, 1, 0, 0);
+    // Only a package declaration defers the value of a constant.
+    const VhdlIdDef *region = _present_scope ? _present_scope->GetOwner() : nullptr;
+    const VhdlIdDef *first = (_ids && _ids->Size()) ? (const VhdlIdDef *)_ids->At(0) : nullptr;
+    if (!init && region && first && first->Name() && !(region->IsPackage() && !region->IsPackageBody()))
+        Error("deferred constant '%s' is only allowed inside a package declaration", first->Name());
 }
 
 VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsigned signal_kind, VhdlExpression *init)
@@ -760,7 +765,7 @@ void VhdlFileDecl::CollectChildren(VhdlChildren &children) const
 VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *aliased_name)
     : _id(id), _subtype(subtype), _aliased_name(aliased_name)
 {
-    VhdlName::CheckNamesDeclared(_aliased_name);
+    VhdlName::CheckNamesDeclared(_aliased_name, 0);
     if (!_id) return;
     // An alias of an external name has no target before elaboration: it keeps the name's class.
     const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);

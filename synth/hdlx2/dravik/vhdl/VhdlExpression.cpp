@@ -250,7 +250,10 @@ void VhdlRecResFunctionElement::CollectChildren(VhdlChildren &children) const
     children.Add(_resolution_function);
 }
 
-VhdlWaveformElement::VhdlWaveformElement(VhdlExpression *value, VhdlExpression *after) : _value(value), _after(after) {}
+VhdlWaveformElement::VhdlWaveformElement(VhdlExpression *value, VhdlExpression *after) : _value(value), _after(after)
+{
+    VhdlName::CheckValueOfStandardType(_after, "time");
+}
 
 VhdlWaveformElement::~VhdlWaveformElement()
 {

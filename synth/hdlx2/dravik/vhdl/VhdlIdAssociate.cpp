@@ -10,6 +10,7 @@
 #include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
 #include "VhdlSpecification.h"
+#include "VhdlUnits.h"
 #include "VhdlIdDef.h"
 #include "VhdlMisc.h"
 #include "VhdlName.h"
@@ -56,9 +57,15 @@ VhdlIdDef *FormalNamed(const VhdlIdDef *callee, const VhdlScope *scope, const ch
     return callee->GetPort(name);
 }
 
-unsigned IsOfKind(const VhdlIdDef *formal, unsigned kind)
+unsigned IsOfKind(const VhdlIdDef *callee, const VhdlIdDef *formal, unsigned kind)
 {
-    if (kind == 313) return formal->IsGeneric();
+    if (kind == 313) {
+        if (formal->IsGeneric()) return 1;
+        // A generic subprogram, type or package of the generic clause.
+        for (unsigned i = 0; i < callee->NumOfGenerics(); i++)
+            if (callee->GetGenericAt(i) == formal) return 1;
+        return 0;
+    }
     if (kind == 342) return formal->IsPort();
     return formal->GetInterfaceKind() != ~0u ? 1 : 0;
 }
@@ -129,6 +136,12 @@ ActualObject ObjectOfActual(const VhdlDiscreteRange *actual, const VhdlScope *sc
 }
 
 // Whether a formal port of one mode may be given an actual port of another.
+unsigned FromVerilog(const VhdlIdDef *callee)
+{
+    const VhdlDesignUnit *unit = callee ? callee->GetDesignUnit() : nullptr;
+    return unit && unit->IsConvertedFromVerilog();
+}
+
 unsigned ModesPair(unsigned formal_mode, unsigned actual_mode)
 {
     const unsigned in = 318, out = 340, inout = 320, buffer = 296, linkage = 324;
@@ -257,7 +270,7 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
                 complete = 0;
                 break;
             }
-            if (!IsOfKind(formal, kind)) {
+            if (!IsOfKind(callee, formal, kind)) {
                 element->Error("formal '%s' is not a %s", formal->Name(),
                                kind == 313 ? "generic" : kind == 342 ? "port" : "parameter");
                 complete = 0;
@@ -292,6 +305,11 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
         if (actual && !actual->IsOpen()) {
             associated.Insert(formal->Name());
             CheckActual(element, kind == 313 || kind == 342 ? kind : 0, formal, actual);
+            // The value given to a whole generic or port is of its type (a module converted
+            // from Verilog takes any type).
+            if (whole && (kind == 313 || kind == 342) && (formal->IsConstant() || formal->IsSignal()) &&
+                formal->GetInterfaceKind() != ~0u && !actual->IsRange() && !actual->IsInertial() && !FromVerilog(callee))
+                VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), formal->Type(), nullptr);
         }
     }
     // A called procedure that waits makes its caller wait.

@@ -1020,6 +1020,11 @@ VhdlIdDef *VhdlTypeId::GetElement(const char *name) const
     return (_kind == 7 && _list && name) ? (VhdlIdDef *)_list->GetValue(name) : nullptr;
 }
 
+VhdlIdDef *VhdlTypeId::GetElementAt(unsigned position) const
+{
+    return (_kind == 7 && _list && position < _list->Size()) ? (VhdlIdDef *)_list->GetValueAt(position) : nullptr;
+}
+
 void VhdlTypeId::DeclareRecordType(Map *elements)
 {
     _list = TakeMap(_list, elements);

@@ -656,6 +656,7 @@ public:
     // The elements of a record type, by name; 0 and null for other types.
     unsigned NumOfElements() const override;
     VhdlIdDef *GetElement(const char *name) const override;
+    VhdlIdDef *GetElementAt(unsigned position) const override;
     unsigned IsPhysicalType() const override { return _kind == 4 || _kind == 10; }
     unsigned IsTimeType() const override { return _kind == 10; }
     unsigned IsArrayType() const override { return _kind == 5 || _kind == 6; }

@@ -116,6 +116,31 @@ unsigned VhdlName::IsParameterAttributeName(const char *name)
     return 0;
 }
 
+unsigned VhdlName::IsSignalAttributeName(const char *name)
+{
+    static const char *const kNames[] = {"event",       "active",     "last_event", "last_active", "last_value",
+                                         "driving",     "driving_value", "stable",  "quiet",       "transaction",
+                                         "delayed"};
+    if (!name) return 0;
+    for (const char *known : kNames)
+        if (Strings::equal_nocase(known, name)) return 1;
+    return 0;
+}
+
+unsigned VhdlName::IsPredefinedAttributeName(const char *name)
+{
+    static const char *const kNames[] = {
+        "base", "left", "right", "high", "low", "ascending", "image", "value", "pos", "val", "succ", "pred", "leftof",
+        "rightof", "range", "reverse_range", "length", "element", "subtype", "delayed", "stable", "quiet",
+        "transaction", "event", "active", "last_event", "last_active", "last_value", "driving", "driving_value",
+        "simple_name", "instance_name", "path_name", "structure", "behavior", "converse", "designated_subtype",
+        "index", "reflect", "foreign"};
+    if (!name) return 0;
+    for (const char *known : kNames)
+        if (Strings::equal_nocase(known, name)) return 1;
+    return 0;
+}
+
 // ==== Designators ====
 
 VhdlDesignator::VhdlDesignator(char *name, LineFileWord location) : VhdlName(location), _name(name) {}
@@ -226,21 +251,21 @@ void VhdlName::CheckSchemeNames(const VhdlIterScheme *scheme)
         CheckNamesDeclared(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
 }
 
-void VhdlName::CheckNamesDeclared(const Array *nodes)
+void VhdlName::CheckNamesDeclared(const Array *nodes, unsigned reads)
 {
-    for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i));
+    for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i), reads);
 }
 
-void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node)
+void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads)
 {
     const VhdlScope *scope = _present_scope;
     if (!node || !scope) return;
     const unsigned errors = MessagePrinter::ErrorCount();
-    CheckNamesOf(node);
+    CheckNamesOf(node, reads && !IsVhdl2008() && !IsCombinedDialect());
     if (MessagePrinter::ErrorCount() == errors) CheckExpressionTypes(node, nullptr, 1);
 }
 
-void VhdlName::CheckNamesOf(const VhdlTreeNode *node)
+void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
 {
     const VhdlScope *scope = _present_scope;
     // Whether every visible name is known, asked once a name is missed.
@@ -287,8 +312,12 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node)
                 if (IsImplicitOperationName(name)) break;
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
                 if (sees_every_name) item->Error("'%s' is not declared", name);
-            } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id))
+            } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
+            } else if (reads && id->IsOutput() && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() &&
+                       !id->IsPackageInstElement()) {
+                item->Error("'%s' with mode 'out' cannot be read", name);
+            }
             break;
         }
         case 0xc000002eu: {
@@ -305,6 +334,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node)
             const VhdlIdDef *record = TypeKind(object->Type());
             if (record && record->IsRecordType() && record->NumOfElements() && !record->GetElement(suffix->Name()))
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
+            else if (record && record->Name() && (record->IsScalarType() || record->IsArrayType()))
+                item->Error("record name prefix type '%s' is not a record type", record->Name());
             break;
         }
         case 0xc0000009u:
@@ -312,7 +343,23 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node)
             PushList(static_cast<const VhdlIndexedName *>(item)->GetAssocList());
             break;
         case 0xc000001cu: Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(item))->ActualPart()); break;
-        case 0xc00000a5u: Push(static_cast<const VhdlAttributeName *>(item)->GetExpression()); break;
+        case 0xc00000a5u: {
+            Push(static_cast<const VhdlAttributeName *>(item)->GetExpression());
+            // A designator that names no predefined attribute names a declared one.
+            const VhdlName *designator = static_cast<const VhdlAttributeName *>(item)->GetDesignator();
+            const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+            // The attributes of signals are taken of signals only.
+            const VhdlName *prefix = static_cast<const VhdlAttributeName *>(item)->GetPrefix();
+            const VhdlIdDef *object = (name && prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name())
+                                          ? scope->Find(prefix->Name()) : nullptr;
+            if (object && IsSignalAttributeName(name) && !object->IsAlias() && !object->IsPackageInstElement() &&
+                (object->IsVariable() || object->IsConstant()) && !scope->Find(name))
+                designator->Error("attribute '%s' requires a static signal prefix", name);
+            if (!name || *name == '\\' || IsPredefinedAttributeName(name) || scope->Find(name)) break;
+            if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
+            if (sees_every_name) designator->Error("'%s' is not declared", name);
+            break;
+        }
         case 0xc0000016u:
             Push(static_cast<const VhdlOperator *>(item)->GetLeftExpression());
             Push(static_cast<const VhdlOperator *>(item)->GetRightExpression());
@@ -443,22 +490,58 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         return;
     }
     if (tag == 0xc0000098u && kind->IsRecordType() && kind->NumOfElements()) {
-        // The element names an aggregate of the record chooses.
+        // The element names an aggregate of the record chooses, the values given to single
+        // elements, and every element given a value.
         const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();
-        for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        // A parenthesized expression is not an aggregate.
+        if (!elements || (elements->Size() == 1 && elements->At(0) &&
+                          ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu))
+            return;
+        Set covered(POINTER_HASH, 8);
+        unsigned others = 0, positional = 0, known = 1;
+        for (unsigned i = 0; i < elements->Size(); i++) {
             const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
-            if (!element || element->GetClassId() != 0xc000009bu) continue;
+            if (!element) {
+                known = 0;
+                continue;
+            }
+            if (element->GetClassId() != 0xc000009bu) {
+                const VhdlIdDef *field = kind->GetElementAt(positional++);
+                if (!field) {
+                    value->Error("'%s' has only %d record elements", type->Name(), (int)kind->NumOfElements());
+                    return;
+                }
+                covered.Insert(field);
+                CheckLiteralOfType((const VhdlExpression *)element, field->Type(), nullptr);
+                continue;
+            }
             const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
+            const VhdlIdDef *single = nullptr;
             for (unsigned j = 0; choices && j < choices->Size(); j++) {
                 const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
+                if (choice && choice->GetClassId() == 0xc00000a4u) {
+                    others = 1;
+                    continue;
+                }
                 const char *name = (choice && choice->GetClassId() == 0xc0000080u) ? static_cast<const VhdlName *>(choice)->Name() : nullptr;
-                if (name && !kind->GetElement(name)) choice->Error("choice is not a record element of '%s'", type->Name());
+                const VhdlIdDef *field = name ? kind->GetElement(name) : nullptr;
+                if (name && !field) choice->Error("choice is not a record element of '%s'", type->Name());
+                if (!field) {
+                    known = 0;
+                    continue;
+                }
+                covered.Insert(field);
+                single = choices->Size() == 1 ? field : nullptr;
             }
+            if (single) CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), single->Type(), nullptr);
         }
+        if (known && !others && covered.Size() < kind->NumOfElements())
+            value->Error("some record elements are missing in this aggregate of '%s'", type->Name());
         return;
     }
     if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
     if (tag == 0xc0000098u) {
+        CheckAggregateElements(value, kind);
         // A positional aggregate of literals, each one element (a VHDL-2008 element may be a
         // slice: other elements are not counted).
         const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();
@@ -481,6 +564,12 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     if (length != expected) value->Error("expression has %d elements; expected %d", (int)length, (int)expected);
 }
 
+void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char *type_name)
+{
+    const VhdlIdDef *type = value ? GetStdType(type_name) : nullptr;
+    if (type && type->IsType()) CheckLiteralOfType(value, type, nullptr);
+}
+
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
     if (!target || target->GetClassId() != 0xc0000080u || !target->Name() || !_present_scope) return;
@@ -488,7 +577,11 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     if (!object || object->IsAlias() || object->IsPackageInstElement() || !(object->IsSignal() || object->IsVariable()))
         return;
     for (unsigned i = 0; values && i < values->Size(); i++) {
-        const VhdlExpression *value = (const VhdlExpression *)values->At(i);
+        const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
+        // A conditional or selected expression gives its value.
+        if (item && item->GetClassId() == 0xc00000b5u) item = static_cast<const VhdlConditionalExpression *>(item)->GetValue();
+        else if (item && item->GetClassId() == 0xc00000b4u) item = static_cast<const VhdlSelectedExpression *>(item)->GetValue();
+        const VhdlExpression *value = (const VhdlExpression *)item;
         if (value && value->GetClassId() == 0xc0000083u) {
             // A waveform element after a time is the value it gives.
             value = static_cast<const VhdlWaveformElement *>(value)->GetValue();

@@ -49,10 +49,16 @@ public:
     // The simple names that stand for values in an expression, a waveform or a list of them
     // (not formals, choices, selector suffixes, attribute designators or units) are declared in
     // the present scope: "is not declared" at each one that is not, where every visible name is
-    // known. Walked with a stack of its own, so deep expressions do not recurse.
-    static void CheckNamesDeclared(const VhdlTreeNode *node);
-    static void CheckNamesDeclared(const Array *nodes);
-    static void CheckNamesOf(const VhdlTreeNode *node);
+    // known. Walked with a stack of its own, so deep expressions do not recurse. With reads,
+    // the names are values read, and before VHDL-2008 an object of mode out cannot be read
+    // (targets, maps and procedure calls are checked with reads 0).
+    static void CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads = 1);
+    // Whether a name is that of an attribute the language predefines (any edition).
+    static unsigned IsPredefinedAttributeName(const char *name);
+    // Whether it is that of a predefined attribute of signals ('event, 'stable, ...).
+    static unsigned IsSignalAttributeName(const char *name);
+    static void CheckNamesDeclared(const Array *nodes, unsigned reads = 1);
+    static void CheckNamesOf(const VhdlTreeNode *node, unsigned reads);
     // The names an iteration or generate scheme's range or condition gives.
     static void CheckSchemeNames(const VhdlIterScheme *scheme);
     // A literal given as the whole value of an object or result of a known type is of a kind
@@ -61,6 +67,8 @@ public:
     // (the indication may be null). Silent where the type is unknown, generic or forwarded.
     static void CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type,
                                    const VhdlTreeNode *indication);
+    // The same for a value of a type of package STANDARD named (silent without it).
+    static void CheckValueOfStandardType(const VhdlExpression *value, const char *type_name);
     // The same for the value of each waveform element of an assignment to a target written as
     // a simple name of a signal or variable.
     static void CheckValuesOfTarget(const VhdlExpression *target, const Array *values);
@@ -69,6 +77,10 @@ public:
     // tell ("definitions of operator", "type error near", "cannot convert type"), reported
     // with report_inner; with an expected type, the whole is also of that type.
     static void CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *expected, unsigned report_inner);
+    // Each element of an aggregate given to a one-dimensional array type is of its element
+    // type (from VHDL-2008, one not chosen by others may also be of the array type), at any
+    // depth of nested aggregates.
+    static void CheckAggregateElements(const VhdlExpression *aggregate, const VhdlIdDef *array_type);
     // A condition is boolean, or from VHDL-2008 of a type the condition operator takes.
     static void CheckCondition(const VhdlExpression *condition);
     // A procedure call statement does not name functions alone.

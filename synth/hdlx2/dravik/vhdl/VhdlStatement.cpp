@@ -105,6 +105,13 @@ VhdlProcessStatement::VhdlProcessStatement(Array *sensitivity_list, Array *decls
     : _sensitivity_list(sensitivity_list), _decl_part(decls), _statement_part(stmts), _scope(scope)
 {
     VhdlName::CheckNamesDeclared(_sensitivity_list);
+    // Only signals are waited on.
+    for (unsigned i = 0; _sensitivity_list && _present_scope && i < _sensitivity_list->Size(); i++) {
+        const VhdlName *name = (const VhdlName *)_sensitivity_list->At(i);
+        const VhdlIdDef *id = (name && name->GetClassId() == 0xc0000080u && name->Name()) ? _present_scope->Find(name->Name()) : nullptr;
+        if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsVariable() || id->IsConstant()))
+            name->Error("illegal name on the sensitivity list");
+    }
 }
 
 VhdlProcessStatement::~VhdlProcessStatement()
@@ -154,8 +161,8 @@ VhdlComponentInstantiationStatement::VhdlComponentInstantiationStatement(VhdlNam
                                                                          Array *generic_map, Array *port_map)
     : _instantiated_unit(instantiated_unit), _generic_map(generic_map), _port_map(port_map)
 {
-    VhdlName::CheckNamesDeclared(_generic_map);
-    VhdlName::CheckNamesDeclared(_port_map);
+    VhdlName::CheckNamesDeclared(_generic_map, 0);
+    VhdlName::CheckNamesDeclared(_port_map, 0);
     VhdlIdDef *unit = _instantiated_unit ? _instantiated_unit->ResolveUnitName() : nullptr;
     // A component named by a simple name (with or without the keyword) must be declared.
     const VhdlName *component = _instantiated_unit;
@@ -189,7 +196,7 @@ void VhdlComponentInstantiationStatement::CollectChildren(VhdlChildren &children
 VhdlProcedureCallStatement::VhdlProcedureCallStatement(VhdlName *call) : _call(call)
 {
     // A call without actuals (one with actuals was associated as an indexed name).
-    VhdlName::CheckNamesDeclared(_call);
+    VhdlName::CheckNamesDeclared(_call, 0);
     VhdlName::CheckProcedureCall(_call);
     if (VhdlIdDef *callee = VhdlName::SoleCallee(call)) callee->AssociateActuals(nullptr, 0, 0, this);
 }
@@ -341,7 +348,7 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
                                                                  VhdlDelayMechanism *delay)
     : _target(target), _options(options), _delay(delay), _conditional_waveforms(conditional_waveforms)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_waveforms);
     for (unsigned i = 0; _conditional_waveforms && i < _conditional_waveforms->Size(); i++)
         if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i))
@@ -365,6 +372,11 @@ void VhdlConditionalSignalAssignment::CollectChildren(VhdlChildren &children) co
     children.AddList(_conditional_waveforms);
 }
 
+namespace {
+const Array *ChoicesOf(const Array *alternatives, unsigned selected);
+unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternatives);
+} // namespace
+
 VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr, VhdlExpression *target,
                                                            VhdlOptions *options, Array *selected_waveforms,
                                                            VhdlDelayMechanism *delay, unsigned matching)
@@ -372,8 +384,13 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
       _matching(matching)
 {
     VhdlName::CheckNamesDeclared(_expr);
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_waveforms);
+    for (unsigned i = 0; _selected_waveforms && i < _selected_waveforms->Size(); i++)
+        if (const VhdlSelectedWaveform *choice = (const VhdlSelectedWaveform *)_selected_waveforms->At(i))
+            VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
+    if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_waveforms, 1)))
+        Error("%s statement does not cover all choices; 'others' clause is needed", "selected signal assignment");
 }
 
 VhdlSelectedSignalAssignment::~VhdlSelectedSignalAssignment()
@@ -407,6 +424,8 @@ VhdlAssertionStatement::VhdlAssertionStatement(VhdlExpression *condition, VhdlEx
     VhdlName::CheckCondition(_condition);
     VhdlName::CheckNamesDeclared(_report);
     VhdlName::CheckNamesDeclared(_severity);
+    VhdlName::CheckValueOfStandardType(_report, "string");
+    VhdlName::CheckValueOfStandardType(_severity, "severity_level");
 }
 
 VhdlAssertionStatement::~VhdlAssertionStatement()
@@ -429,6 +448,8 @@ VhdlReportStatement::VhdlReportStatement(VhdlExpression *report, VhdlExpression 
 {
     VhdlName::CheckNamesDeclared(_report);
     VhdlName::CheckNamesDeclared(_severity);
+    VhdlName::CheckValueOfStandardType(_report, "string");
+    VhdlName::CheckValueOfStandardType(_severity, "severity_level");
 }
 
 VhdlReportStatement::~VhdlReportStatement()
@@ -452,6 +473,7 @@ VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *
     VhdlName::CheckNamesDeclared(_condition);
     VhdlName::CheckCondition(_condition);
     VhdlName::CheckNamesDeclared(_timeout);
+    VhdlName::CheckValueOfStandardType(_timeout, "time");
 }
 
 VhdlWaitStatement::~VhdlWaitStatement()
@@ -473,7 +495,7 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
                                                              Array *waveform)
     : _target(target), _delay(delay), _waveform(waveform)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_waveform);
     VhdlName::CheckValuesOfTarget(_target, _waveform);
 }
@@ -497,7 +519,7 @@ VhdlForceAssignmentStatement::VhdlForceAssignmentStatement(VhdlExpression *targe
                                                            VhdlExpression *value)
     : _target(target), _value(value), _force_mode(force_mode)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_value);
 }
 
@@ -521,8 +543,9 @@ VhdlConditionalForceAssignmentStatement::VhdlConditionalForceAssignmentStatement
                                                                                  Array *conditional_expressions)
     : _target(target), _conditional_expressions(conditional_expressions), _force_mode(force_mode)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_expressions);
+    VhdlName::CheckValuesOfTarget(_target, _conditional_expressions);
 }
 
 VhdlConditionalForceAssignmentStatement::~VhdlConditionalForceAssignmentStatement()
@@ -547,8 +570,9 @@ VhdlSelectedForceAssignment::VhdlSelectedForceAssignment(VhdlExpression *expr, u
       _force_mode(force_mode)
 {
     VhdlName::CheckNamesDeclared(_expr);
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_expressions);
+    VhdlName::CheckValuesOfTarget(_target, _selected_expressions);
 }
 
 VhdlSelectedForceAssignment::~VhdlSelectedForceAssignment()
@@ -589,7 +613,7 @@ unsigned VhdlReleaseAssignmentStatement::LocalSignature() const { return Mix(Tag
 VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression *target, VhdlExpression *value)
     : _target(target), _value(value)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_value);
     Array values(1);
     values.InsertLast(_value);
@@ -613,8 +637,9 @@ VhdlConditionalVariableAssignmentStatement::VhdlConditionalVariableAssignmentSta
                                                                                        Array *conditional_expressions)
     : _target(target), _conditional_expressions(conditional_expressions)
 {
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_expressions);
+    VhdlName::CheckValuesOfTarget(_target, _conditional_expressions);
 }
 
 VhdlConditionalVariableAssignmentStatement::~VhdlConditionalVariableAssignmentStatement()
@@ -637,8 +662,9 @@ VhdlSelectedVariableAssignmentStatement::VhdlSelectedVariableAssignmentStatement
     : _expr(expr), _target(target), _selected_expressions(selected_expressions), _matching(matching)
 {
     VhdlName::CheckNamesDeclared(_expr);
-    VhdlName::CheckNamesDeclared(_target);
+    VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_expressions);
+    VhdlName::CheckValuesOfTarget(_target, _selected_expressions);
 }
 
 VhdlSelectedVariableAssignmentStatement::~VhdlSelectedVariableAssignmentStatement()
@@ -731,12 +757,71 @@ unsigned AddsNoRange(const VhdlTreeNode *indication)
     return 0;
 }
 
+// The same for a one-dimensional array of enumeration elements whose subtype indication gives
+// literal bounds: choices of string literals of its length, fewer than its values.
+unsigned ArrayCaseLeavesValues(const VhdlIdDef *type, const VhdlTreeNode *indication, const Array *alternatives)
+{
+    if (type->NumOfDimensions() != 1) return 0;
+    const VhdlIdDef *element = type->ElementType();
+    for (unsigned depth = 0; element && element->IsSubtype() && depth < 1000; depth++) element = element->Type();
+    if (!element || !element->IsEnumerationType() || !element->NumOfEnums()) return 0;
+    const Array *constraint = (indication && indication->GetClassId() == 0xc0000009u)
+                                  ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
+    const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
+    long long left = 0, right = 0;
+    if (!range || range->GetClassId() != 0xc0000063u ||
+        !IntegerLiteral(static_cast<const VhdlRange *>(range)->GetLeftExpression(), left) ||
+        !IntegerLiteral(static_cast<const VhdlRange *>(range)->GetRightExpression(), right))
+        return 0;
+    const long long length = static_cast<const VhdlRange *>(range)->GetDir() == 366 ? right - left + 1 : left - right + 1;
+    if (length < 1 || length > 62) return 0;
+    // The number of values, bounded well above any list of choices.
+    long long values = 1;
+    for (long long i = 0; i < length && values < (1ll << 40); i++) values *= (long long)element->NumOfEnums();
+    Set distinct(STRING_HASH, 8);
+    Array images(8);
+    unsigned known = 1;
+    for (unsigned i = 0; known && i < alternatives->Size(); i++) {
+        const Array *list = (const Array *)alternatives->At(i);
+        for (unsigned j = 0; known && j < list->Size(); j++) {
+            const VhdlTreeNode *choice = (const VhdlTreeNode *)list->At(j);
+            char *image = choice->GetClassId() == 0xc000009cu ? static_cast<const VhdlStringLiteral *>(choice)->StringImage() : nullptr;
+            known = image && (long long)Strings::len(image) == length;
+            if (image) images.InsertLast(image);
+            if (known) distinct.Insert(image);
+        }
+    }
+    const unsigned leaves = known && (long long)distinct.Size() < values;
+    for (unsigned i = 0; i < images.Size(); i++) Strings::free((char *)images.At(i));
+    return leaves;
+}
+
+// The lists of choices of case alternatives (selected waveforms or expressions with selected),
+// kept until the next call; an alternative lost to an error gives a null list.
+const Array *ChoicesOf(const Array *alternatives, unsigned selected)
+{
+    static Array lists(8);
+    lists.Reset();
+    for (unsigned i = 0; alternatives && i < alternatives->Size(); i++) {
+        const void *alternative = alternatives->At(i);
+        const Array *list = nullptr;
+        if (alternative && !selected) list = ((const VhdlCaseStatementAlternative *)alternative)->GetChoices();
+        else if (alternative && ((const VhdlTreeNode *)alternative)->GetClassId() == 0xc000006fu)
+            list = ((const VhdlSelectedWaveform *)alternative)->GetChoices();
+        else if (alternative && ((const VhdlTreeNode *)alternative)->GetClassId() == 0xc00000b4u)
+            list = ((const VhdlSelectedExpression *)alternative)->GetChoices();
+        lists.InsertLast(list);
+    }
+    return alternatives ? &lists : nullptr;
+}
+
 // Whether the alternatives of a case statement over a simple name of an object leave values of
 // its subtype without a choice, where that can be told from the text: an enumeration subtype
 // that adds no range and choices of its literals, or an integer subtype with literal bounds (or
 // INTEGER, NATURAL, POSITIVE) and choices of literals and literal ranges. No 'others'.
 unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternatives)
 {
+    // alternatives: the list of choices of each alternative.
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
     if (!selector || selector->GetClassId() != 0xc0000080u || !selector->Name() || !scope || !alternatives) return 0;
     const VhdlIdDef *object = scope->Find(selector->Name());
@@ -749,8 +834,7 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
     const VhdlTreeNode *indication = object->GetSubtypeIndication();
     unsigned choices = 0;
     for (unsigned i = 0; i < alternatives->Size(); i++) {
-        const VhdlCaseStatementAlternative *alternative = (const VhdlCaseStatementAlternative *)alternatives->At(i);
-        const Array *list = alternative ? alternative->GetChoices() : nullptr;
+        const Array *list = (const Array *)alternatives->At(i);
         if (!list) return 0;
         for (unsigned j = 0; j < list->Size(); j++) {
             const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
@@ -762,7 +846,7 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
         if (!type->NumOfEnums() || !AddsNoRange(indication)) return 0;
         Set covered(POINTER_HASH, 8);
         for (unsigned i = 0; i < alternatives->Size(); i++) {
-            const Array *list = ((const VhdlCaseStatementAlternative *)alternatives->At(i))->GetChoices();
+            const Array *list = (const Array *)alternatives->At(i);
             for (unsigned j = 0; j < list->Size(); j++) {
                 const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
                 const unsigned tag = choice->GetClassId();
@@ -773,6 +857,7 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
         }
         return covered.Size() < type->NumOfEnums();
     }
+    if (type->IsArrayType()) return ArrayCaseLeavesValues(type, indication, alternatives);
     if (!type->IsIntegerType()) return 0;
     long long low = 0, high = 0;
     const VhdlTreeNode *range = nullptr;
@@ -804,7 +889,7 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
     Interval *intervals = new Interval[choices ? choices : 1];
     unsigned n = 0, known = 1, single = 1;
     for (unsigned i = 0; known && i < alternatives->Size(); i++) {
-        const Array *list = ((const VhdlCaseStatementAlternative *)alternatives->At(i))->GetChoices();
+        const Array *list = (const Array *)alternatives->At(i);
         for (unsigned j = 0; known && j < list->Size(); j++) {
             const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)list->At(j);
             long long a = 0, b = 0;
@@ -845,7 +930,7 @@ VhdlCaseStatement::VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, 
     : _expr(expr), _alternatives(alternatives), _matching(matching)
 {
     VhdlName::CheckNamesDeclared(_expr);
-    if (!_matching && CaseLeavesValues(_expr, _alternatives))
+    if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_alternatives, 0)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "case");
 }
 

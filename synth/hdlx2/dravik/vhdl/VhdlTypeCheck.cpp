@@ -533,6 +533,32 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     if (!IsPlainObject(id)) return Types::Any();
     for (unsigned i = 0; i < assocs->Size(); i++) Infer((const VhdlTreeNode *)assocs->At(i), depth + 1);
     const VhdlIdDef *array = BaseOf(id->Type());
+    // Only arrays are indexed or sliced, by as many indices as they have dimensions.
+    if (array && array->Name() && (array->IsScalarType() || array->IsRecordType()) && MayReport()) {
+        node->Error("indexed name prefix type '%s' is not an array type", array->Name());
+        return Types::Any();
+    }
+    if (array && array->Name() && array->IsArrayType() && array->NumOfDimensions() &&
+        array->NumOfDimensions() != assocs->Size() && MayReport()) {
+        node->Error("indexed name prefix type '%s' expects %d dimensions", array->Name(), (int)array->NumOfDimensions());
+        return Types::Any();
+    }
+    // A slice runs in the direction of the range the object's subtype indication constrains.
+    if (first->GetClassId() == 0xc0000063u && array && array->IsArrayType() && assocs->Size() == 1 && MayReport()) {
+        const VhdlTreeNode *indication = id->GetSubtypeIndication();
+        const Array *constraint = (indication && indication->GetClassId() == 0xc0000009u)
+                                      ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
+        const VhdlTreeNode *declared = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
+        if (declared && declared->GetClassId() == 0xc0000063u &&
+            static_cast<const VhdlRange *>(declared)->GetDir() != static_cast<const VhdlRange *>(first)->GetDir())
+            first->Error("slice direction differs from its index subtype range");
+    }
+    // A slice by a range is of the array's type.
+    if (array && array->IsArrayType() && assocs->Size() == 1 && first->GetClassId() == 0xc0000063u) {
+        Types slice;
+        slice.Add(array);
+        return slice;
+    }
     if (!array || !array->IsArrayType() || first->IsRange() || first->GetClassId() == 0xc0000063u ||
         array->NumOfDimensions() != assocs->Size())
         return Types::Any();
@@ -541,6 +567,20 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     if (first->GetClassId() == 0xc0000080u && first->Name()) {
         const VhdlIdDef *index = _scope->Find(first->Name());
         if (!index || index->IsType() || index->IsSubtype()) return Types::Any();
+    }
+    // Each index is of its index type.
+    for (unsigned i = 0; i < assocs->Size() && _report; i++) {
+        const VhdlDiscreteRange *index = (const VhdlDiscreteRange *)assocs->At(i);
+        const VhdlIdDef *index_type = array->IndexSubtypeAt(i);
+        if (!index || !index_type || !BaseOf(index_type) || !BaseOf(index_type)->Name() || index->IsRange() ||
+            index->GetClassId() == 0xc0000063u || index->GetClassId() == 0xc00000a5u)
+            continue;
+        const Types types = Infer(index, depth + 1);
+        if (types.Unknown() || types.FitsBase(BaseOf(index_type)) || !MayReport()) continue;
+        char buffer[40];
+        const char *text = TextOf(index, buffer, sizeof buffer);
+        if (text) static_cast<const VhdlTreeNode *>(index)->Error("type error near '%s'; expected type '%s'", text, BaseOf(index_type)->Name());
+        return Types::Any();
     }
     Types t;
     t.Add(BaseOf(array->ElementType()));
@@ -608,6 +648,16 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         Infer(static_cast<const VhdlQualifiedExpression *>(node)->GetAggregate(), depth + 1);
         const VhdlIdDef *id = (mark && mark->GetClassId() == 0xc0000080u) ? _scope->Find(mark->Name()) : nullptr;
         if (!id || id->IsAlias() || !(id->IsType() || id->IsSubtype())) return Types::Any();
+        // The operand is of the type named: a parenthesized expression or an aggregate.
+        const VhdlExpression *operand = static_cast<const VhdlQualifiedExpression *>(node)->GetAggregate();
+        const Array *elements = (operand && operand->GetClassId() == 0xc0000098u)
+                                    ? static_cast<const VhdlAggregate *>(operand)->GetElementAssocList() : nullptr;
+        const VhdlTreeNode *inner = operand;
+        if (elements && elements->Size() == 1 && elements->At(0) &&
+            ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu)
+            inner = (const VhdlTreeNode *)elements->At(0);
+        if (_report && inner && BaseOf(id) && MayReport())
+            VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(inner), id, nullptr);
         t.Add(BaseOf(id));
         return t;
     }
@@ -686,6 +736,60 @@ void VhdlName::CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *e
     if (!expected) return;
     TypeChecker root(_present_scope, 1);
     root.CheckAgainst(node, types, expected);
+}
+
+void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const VhdlIdDef *array_type)
+{
+    if (!aggregate || !_present_scope || !SeesEveryName(_present_scope)) return;
+    TypeChecker checker(_present_scope, 0);
+    TypeChecker root(_present_scope, 1);
+    // Aggregates still to look at, each with the array type it is given to.
+    Array pending(4);
+    pending.InsertLast(aggregate);
+    pending.InsertLast(array_type);
+    while (pending.Size()) {
+        const VhdlIdDef *array = BaseOf((const VhdlIdDef *)pending.RemoveLast());
+        const VhdlAggregate *node = (const VhdlAggregate *)pending.RemoveLast();
+        if (!array || !array->IsArrayType() || array->NumOfDimensions() != 1) continue;
+        const VhdlIdDef *element_type = array->ElementType();
+        const VhdlIdDef *element_base = BaseOf(element_type);
+        const Array *elements = node->GetElementAssocList();
+        if (!element_base || !element_type->Name() || !elements) continue;
+        // A parenthesized expression is not an aggregate.
+        if (elements->Size() == 1 && elements->At(0) && ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu)
+            continue;
+        for (unsigned i = 0; i < elements->Size(); i++) {
+            const VhdlTreeNode *value = (const VhdlTreeNode *)elements->At(i);
+            unsigned others = 0;
+            if (value && value->GetClassId() == 0xc000009bu) {
+                const Array *choices = static_cast<const VhdlElementAssoc *>(value)->GetChoices();
+                for (unsigned j = 0; choices && j < choices->Size(); j++)
+                    others |= choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u;
+                value = static_cast<const VhdlElementAssoc *>(value)->GetExpression();
+            }
+            if (!value) continue;
+            if (value->GetClassId() == 0xc0000098u) {
+                // A nested aggregate is an element of an array element type (a slice of the
+                // array itself is left alone).
+                if (element_base->IsArrayType() && (others || !IsVhdl2008())) {
+                    pending.InsertLast(value);
+                    pending.InsertLast(element_type);
+                }
+                continue;
+            }
+            const Types types = checker.Infer(value, 0);
+            if (types.Unknown() || types.FitsBase(element_base)) continue;
+            if (!others && IsVhdl2008() && types.FitsBase(array)) continue;
+            root.CheckAgainst(value, types, element_type);
+            // Literals the type checker has no text for.
+            char buffer[40];
+            const char *text = value->GetClassId() == 0xc0000078u || value->GetClassId() == 0xc000007du ||
+                                       value->GetClassId() == 0xc0000038u || value->GetClassId() == 0xc000009cu ||
+                                       value->GetClassId() == 0xc000008eu
+                                   ? TextOf(value, buffer, sizeof buffer) : nullptr;
+            if (text && root.MayReport()) value->Error("type error near '%s'; expected type '%s'", text, element_type->Name());
+        }
+    }
 }
 
 void VhdlName::CheckCondition(const VhdlExpression *condition)

@@ -159,7 +159,12 @@ public:
     static VhdlIdDef *TypeIdDef(char *name);
     static VhdlDeclaration *FullTypeDecl(VhdlIdDef *type_id, VhdlTypeDef *type_def);
     static VhdlDeclaration *IncompleteTypeDecl(VhdlIdDef *type_id);
-    static void CheckTypeClosingLabel(VhdlName *closing);
+    // The name after the end of a record, physical or protected type definition names the type
+    // (that of the definition's scope, else the type being declared); the name is deleted.
+    static void CheckTypeClosingLabel(VhdlName *closing, const VhdlScope *scope);
+    // A name after end that does not name the declaration is "mismatch on label" (basic names
+    // in any letter case).
+    static void CheckClosingName(const VhdlName *closing, const VhdlIdDef *id);
     static VhdlTypeDef *PhysicalTypeDef(VhdlDiscreteRange *range, VhdlDeclaration *base_unit, Array *units,
                                         VhdlName *closing);
     static VhdlTypeDef *AccessTypeDef(VhdlSubtypeIndication *subtype, Array *generic_map);

@@ -1086,7 +1086,7 @@ array_type_def
 
 record_type_def
     : "record" { VhdlScope::Push(Y::_last_label, 0); } element_decl_list "end" "record" opt_id
-      { $$ = new VhdlRecordTypeDef($3, VhdlScope::Pop()); Y::CheckTypeClosingLabel($6); }
+      { VhdlScope *scope = VhdlScope::Pop(); Y::CheckTypeClosingLabel($6, scope); $$ = new VhdlRecordTypeDef($3, scope); }
     ;
 
 element_decl_list
@@ -1174,7 +1174,7 @@ plain_protected_type_declarative_item
 protected_type_def_body
     : "protected" "body" { Y::ProtectedBodyStart(); } protected_type_body_declarative_part "end" "protected" "body"
       opt_id
-      { $$ = new VhdlProtectedTypeDefBody($4, VhdlScope::Pop()); Y::CheckTypeClosingLabel($8); }
+      { VhdlScope *scope = VhdlScope::Pop(); Y::CheckTypeClosingLabel($8, scope); $$ = new VhdlProtectedTypeDefBody($4, scope); }
     ;
 
 protected_type_body_declarative_part
@@ -1214,7 +1214,7 @@ protected_type_instantiation_def
 mode_view_decl
     : "view" mode_view_id_def "of" unresolved_subtype_indication "is" mode_view_element_def_list "end" "view" opt_id
       ";"
-      { $$ = new VhdlModeViewDecl($2, $4, $6); $$->CheckClosingLabel($9); }
+      { Y::CheckClosingName($9, $2); $$ = new VhdlModeViewDecl($2, $4, $6); $$->CheckClosingLabel($9); }
     ;
 
 mode_view_element_def_list
@@ -1313,7 +1313,7 @@ opt_colon_subtype_indication
 component_decl
     : "component" component_id_def opt_VHDL_is { VhdlScope::Push($2, 0); } opt_generic_clause opt_port_clause
       "end" "component" opt_id ";"
-      { $$ = new VhdlComponentDecl($2, $5, $6, VhdlScope::Pop()); $$->CheckClosingLabel($9); }
+      { Y::CheckClosingName($9, $2); $$ = new VhdlComponentDecl($2, $5, $6, VhdlScope::Pop()); $$->CheckClosingLabel($9); }
     ;
 
 attribute_decl

@@ -766,6 +766,8 @@ VhdlDeclaration *vhdl_yacc::SubprogramBody(VhdlSpecification *spec, Array *decls
             body->Error("subprogram type at end of subprogram body does not match specification type '%s'", "function");
     }
     if (spec && spec->IsFunctionSpec() && !spec->GetReturnType()) spec->Error("function return type is not specified");
+    // The designator after end names the subprogram (operator symbols in any letter case).
+    CheckClosingName(designator, body->GetId());
     body->CheckClosingLabel(designator);
     return body;
 }
@@ -821,14 +823,26 @@ VhdlDeclaration *vhdl_yacc::IncompleteTypeDecl(VhdlIdDef *type_id)
     return new VhdlIncompleteTypeDecl(type_id);
 }
 
-void vhdl_yacc::CheckTypeClosingLabel(VhdlName *closing) { VhdlTreeNode::DeleteNode(closing); }
+void vhdl_yacc::CheckClosingName(const VhdlName *closing, const VhdlIdDef *id)
+{
+    const char *written = closing ? closing->Name() : nullptr;
+    if (written && id && id->Name() &&
+        !(written[0] == '\\' ? Strings::equal(written, id->Name()) : Strings::equal_nocase(written, id->Name())))
+        closing->Error("mismatch on label; expected '%s'", id->Name());
+}
+
+void vhdl_yacc::CheckTypeClosingLabel(VhdlName *closing, const VhdlScope *scope)
+{
+    CheckClosingName(closing, scope ? scope->GetOwner() : _last_label);
+    VhdlTreeNode::DeleteNode(closing);
+}
 
 VhdlTypeDef *vhdl_yacc::PhysicalTypeDef(VhdlDiscreteRange *range, VhdlDeclaration *base_unit, Array *units,
                                         VhdlName *closing)
 {
     if (!units) units = new Array(1);
     if (base_unit) units->InsertFirst(base_unit);
-    VhdlTreeNode::DeleteNode(closing);
+    CheckTypeClosingLabel(closing, nullptr);
     return new VhdlPhysicalTypeDef(range, units);
 }
 
@@ -860,8 +874,9 @@ VhdlTypeDef *vhdl_yacc::ProtectedTypeEnd(Array *header, Array *decls, VhdlName *
     Array *generics = header ? (Array *)header->At(0) : nullptr;
     Array *generic_map = header ? (Array *)header->At(1) : nullptr;
     delete header;
-    VhdlProtectedTypeDef *definition = new VhdlProtectedTypeDef(generics, generic_map, decls, VhdlScope::Pop());
-    VhdlTreeNode::DeleteNode(closing);
+    VhdlScope *scope = VhdlScope::Pop();
+    CheckTypeClosingLabel(closing, scope);
+    VhdlProtectedTypeDef *definition = new VhdlProtectedTypeDef(generics, generic_map, decls, scope);
     return definition;
 }
 
