@@ -154,6 +154,7 @@ private:
 
     Map _values;
     VeriDataFlow *_parent;
+    VeriDataFlow *_root;  // the outermost flow (this one without a parent)
     Array *_edges;
     Map *_event_ids;  // identifier to itself
     Map _goto_areas;  // target to area (owned), in order

@@ -112,7 +112,7 @@ void VeriGotoArea::SetValue(const VeriIdDef *id, VeriValue *value)
 // ---- Construction and lookups ----
 
 VeriDataFlow::VeriDataFlow(VeriDataFlow *parent, VeriScope *subprogram_scope, Net *clock, unsigned is_initial)
-    : _values(POINTER_HASH, 2), _parent(parent), _edges(nullptr), _event_ids(nullptr), _goto_areas(POINTER_HASH, 2),
+    : _values(POINTER_HASH, 2), _parent(parent), _root(parent ? parent->_root : this), _edges(nullptr), _event_ids(nullptr), _goto_areas(POINTER_HASH, 2),
       _initial_values(POINTER_HASH, 2), _subprogram_scope(subprogram_scope), _clock(clock), _flags(0)
 {
     if (is_initial) _flags |= INITIAL;
@@ -218,8 +218,7 @@ VeriValue *VeriDataFlow::RootValue(const VeriIdDef *id, unsigned for_read) const
 {
     if (!id) return nullptr;
     VeriValue *nets = id->GetElaboratedValue();
-    const VeriDataFlow *root = this;
-    while (root->_parent) root = root->_parent;
+    const VeriDataFlow *root = _root;
     if (!nets || !root->IsInitial() || root->IsTimed() || id->CanBeOnehot() || id->IsParam()) return nets;
     if (!for_read && (id->IsInterfacePort() || id->IsInterfaceInstance())) return nets;
     // An input's declared value is its default when unconnected.
