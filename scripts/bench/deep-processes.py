@@ -14,6 +14,7 @@ Shapes (N is the length or depth):
   bits        N blocking assignments to the bits of one N-bit vector
   vars        N variables, each assigned in both branches of its own if
   nbabits     N non-blocking assignments to the bits of one N-bit register
+  words       N words of a memory variable written, then a bit of each read
 """
 import sys
 
@@ -91,8 +92,16 @@ def nbabits(n, _):
     return out
 
 
+def words(n, _):
+    out = [f"module top(input [7:0] d, output reg [{n - 1}:0] y);", f"reg [7:0] m [0:{n - 1}];", "always @* begin"]
+    out += [f"  m[{i}] = d ^ 8'd{i % 256};" for i in range(n)]
+    out += [f"  y[{i}] = m[{(i * 7 + 3) % n}][{i % 8}];" for i in range(n)]
+    out.append("end")
+    return out
+
+
 SHAPES = {"elsif": chain, "elsif_ff": chain_ff, "case": case, "nested": nested, "nestcase": nestcase, "seq": seq,
-          "bits": bits, "vars": variables, "nbabits": nbabits}
+          "bits": bits, "vars": variables, "nbabits": nbabits, "words": words}
 
 
 def main():

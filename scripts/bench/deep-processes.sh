@@ -6,7 +6,8 @@
 # the shape (default per shape: an else-if chain of 10,000 and 40,000 branches, one in
 # always_ff with three targets, a case of 7,500 and 30,000 items, ifs and cases nested 250 and
 # 900 deep, 10,000 and 40,000 assignments in a row to one variable, to the bits of a vector,
-# of non-blocking writes to the bits of a register, and as many variables with an if each).
+# of non-blocking writes to the bits of a register, as many variables with an if each, and as
+# many words of a memory variable written and read).
 # Prints per size hdlx2's processor seconds (best of BENCH_RUNS, default 1), peak MiB, the
 # growth of the time from the size before (a size four times the one before: near 4x is
 # linear, 16x quadratic) and, where yosys is installed and finishes within
@@ -26,7 +27,7 @@ yosys_tool=$(command -v yosys || true)
 timeout_s=${BENCH_YOSYS_TIMEOUT:-300}
 
 shapes=("$@")
-[ ${#shapes[@]} -gt 0 ] || shapes=(elsif elsif_ff case nested nestcase seq bits vars nbabits)
+[ ${#shapes[@]} -gt 0 ] || shapes=(elsif elsif_ff case nested nestcase seq bits vars nbabits words)
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_deep_processes.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 

@@ -1,8 +1,9 @@
 // Else-if chains and case tables through `hdlx2 --elaborate -o`: chains whose branches write
 // several targets, parts of them, hold registers, jump out of loops, call tasks, nest chains
-// and read block variables; casez and casex tables whose wildcard items overlap; long
-// generated chains in combinational and clocked processes. Yosys proves each netlist equal
-// to a reference written another way; a mutant of each is refused.
+// and read block variables; casez and casex tables whose wildcard items overlap; parts of
+// variables read while they are written; long generated chains in combinational and clocked
+// processes. Yosys proves each netlist equal to a reference written another way; a mutant of
+// each is refused.
 #include <string>
 #include <vector>
 
@@ -83,6 +84,15 @@ const ModuleDesign kChains[] = {
      "wire [4:0] v = {s, a[5:3]};\n"
      "  assign y = v[2:0] == 3'b000 ? a[3:0] : (v[4] & v[2]) ? 4'd7 : v[4:3] == 2'b01 ? ~a[3:0]\n"
      "    : (v[3:0] == 4'b0011 || v == 5'b00001) ? a[2:0] + 4'd2 : {s, s};"},
+    // Parts of a vector and words of a memory read while the process writes the same
+    // variables, within one statement and between statements.
+    {"parts_read_while_written", "input [3:0] a, output logic [7:0] y", false,
+     "logic [7:0] v;\n  logic [3:0] m [4];\n  always_comb begin\n    v = {a, ~a};\n"
+     "    v[3:0] = {v[0], v[1], v[2], v[3]};\n    v[7:4] = v[3:0] ^ v[7:4];\n"
+     "    for (int i = 0; i < 3; i++) m[i] = v[i * 2 +: 4];\n    m[3] = v[7:4] ^ 4'd9;\n"
+     "    m[0] = m[3] ^ m[1];\n    m[3] = m[0];\n    y = {m[3], m[2]};\n  end",
+     "wire [3:0] r = {~a[0], ~a[1], ~a[2], ~a[3]};\n  wire [7:0] v = {r ^ a, r};\n"
+     "  assign y = {(v[7:4] ^ 4'd9) ^ v[5:2], v[7:4]};"},
 };
 
 TEST(Hdlx2ElaborateBranchChains, ProvenAndMutantsRefused)

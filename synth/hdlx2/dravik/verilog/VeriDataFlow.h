@@ -92,6 +92,8 @@ public:
     // The value a read sees (a copy, owned by the caller): as GetValue, passing over values
     // of non-blocking assignments; VERI-1070 at from when such a value is also blocking.
     VeriValue *GetReadValue(const VeriIdDef *id, const VeriTreeNode *from) const;
+    // The value GetReadValue copies, still its holder's (null after the message).
+    const VeriValue *FindReadValue(const VeriIdDef *id, const VeriTreeNode *from) const;
     // The own value, made from a copy of GetValue when missing; null only without one.
     VeriValue *GetLocalValue(const VeriIdDef *id);
     // Replaces the own value (taken; null is ignored).

@@ -257,10 +257,15 @@ VeriValue *VeriDataFlow::ValueBeforeBranches(const VeriIdDef *id) const
 
 VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *from) const
 {
+    return CopyOf(FindReadValue(id, from));
+}
+
+const VeriValue *VeriDataFlow::FindReadValue(const VeriIdDef *id, const VeriTreeNode *from) const
+{
     for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
         const VeriValue *value = static_cast<const VeriValue *>(flow->_values.GetValue(id));
         if (!value) continue;
-        if (!value->GetFlagBit3()) return value->Copy();
+        if (!value->GetFlagBit3()) return value;
         if (value->GetFlagBit2()) {
             const VeriTreeNode *at = from ? from : id;
             at->Error("mixed blocking and non-blocking assignments on '%s' is not supported", id->Name());
@@ -272,7 +277,7 @@ VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *f
     // (another branch may have; non-blocking writes take effect later) reads what the
     // previous activation left: its own nets.
     if (!root && elab_process::GiveStaticLocalNets(id)) root = RootValue(id, 1);
-    return CopyOf(root);
+    return root;
 }
 
 VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)
