@@ -12,8 +12,9 @@
 # growth of the time from the size before (a size four times the one before: near 4x is
 # linear, 16x quadratic) and, where yosys is installed and finishes within
 # BENCH_YOSYS_TIMEOUT seconds (default 300), `yosys -p "read_verilog -sv F; proc; opt -fast"`:
-# its seconds, MiB and how many times faster hdlx2 is. BENCH_COUNT=instructions counts
-# instructions with callgrind instead (no yosys run). Not a test.
+# its seconds, MiB and how many times faster hdlx2 is (BENCH_YOSYS=0: no yosys run).
+# BENCH_COUNT=instructions counts instructions with callgrind instead (no yosys run). Not a
+# test.
 set -euo pipefail
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 cd "$(dirname "$0")/../.."
@@ -23,7 +24,7 @@ BENCH_RUNS=${BENCH_RUNS:-1}
 source scripts/bench/measure.sh
 unit=$(measure_unit)
 yosys_tool=$(command -v yosys || true)
-[ "$bench_count" = time ] || yosys_tool=""
+[ "$bench_count" = time ] && [ "${BENCH_YOSYS:-1}" != 0 ] || yosys_tool=""
 timeout_s=${BENCH_YOSYS_TIMEOUT:-300}
 
 shapes=("$@")
@@ -40,10 +41,12 @@ sizes_of() {
   esac
 }
 
-# Peak resident MiB and processor seconds of one run of the command (hdlx2's on a 1 MB stack).
+# Peak resident MiB, processor seconds and exit status of one run of the command (hdlx2's on
+# a 1 MB stack).
 peak_and_cpu() {
-  /usr/bin/time -f '%M %U %S' -o "$work/peak" "$@" > "$work/peak_out" 2>&1 || true
-  awk 'END {printf "%.0f %.2f\n", $1 / 1024, $2 + $3}' "$work/peak"
+  local rc=0
+  /usr/bin/time -f '%M %U %S' -o "$work/peak" "$@" > "$work/peak_out" 2>&1 || rc=$?
+  awk -v rc="$rc" 'END {printf "%.0f %.2f %d\n", $1 / 1024, $2 + $3, rc}' "$work/peak"
 }
 
 printf '%-9s %7s %10s %7s %7s %4s %8s %8s %8s\n' shape size "hdlx2 $unit" MiB growth rc "yosys s" "y MiB" faster
@@ -52,17 +55,19 @@ for shape in "${shapes[@]}"; do
   for n in $(sizes_of "$shape"); do
     file="$work/${shape}_$n.sv"
     python3 scripts/bench/deep-processes.py "$shape" "$n" > "$file" || exit 2
-    figure=$(cd "$work" && ulimit -s 1024 && measure "$work" "$hdlx2" -m sv2017 --elaborate -o out.v "$file")
-    rc=0
-    (cd "$work" && ulimit -s 1024 && "$hdlx2" -m sv2017 --elaborate -o out.v "$file" > /dev/null 2>&1) || rc=$?
-    mib=-
-    [ "$bench_count" = time ] && mib=$(cd "$work" && ulimit -s 1024 && peak_and_cpu "$hdlx2" -m sv2017 --elaborate -o out.v "$file" | cut -d' ' -f1)
+    read -r mib cpu rc < <(cd "$work" && ulimit -s 1024 && peak_and_cpu "$hdlx2" -m sv2017 --elaborate -o out.v "$file")
+    # More runs (or the instruction count) only where asked: the first run gave the figure.
+    figure=$cpu
+    if [ "$bench_count" != time ] || [ "$BENCH_RUNS" -gt 1 ]; then
+      figure=$(cd "$work" && ulimit -s 1024 && measure "$work" "$hdlx2" -m sv2017 --elaborate -o out.v "$file")
+      [ "$bench_count" = time ] && figure=$(awk -v a="$figure" -v b="$cpu" 'BEGIN {print (a < b ? a : b)}')
+    fi
     growth=-
     [ -n "$before" ] && growth=$(awk -v a="$figure" -v b="$before" 'BEGIN {if (b > 0) printf "%.1fx", a / b; else print "-"}')
     before=$figure
     ysec=- ymib=- faster=-
     if [ -n "$yosys_tool" ]; then
-      read -r ymib ysec < <(peak_and_cpu timeout "$timeout_s" "$yosys_tool" -q -p "read_verilog -sv $file; proc; opt -fast")
+      read -r ymib ysec _ < <(peak_and_cpu timeout "$timeout_s" "$yosys_tool" -q -p "read_verilog -sv $file; proc; opt -fast")
       if grep -q 'status 124' "$work/peak"; then
         ysec=">$timeout_s" ymib=- faster="(timeout)"
       elif grep -q 'ERROR' "$work/peak_out"; then
