@@ -3,8 +3,8 @@
 #
 # RTL elaboration of long and deep always blocks written by scripts/bench/deep-processes.py:
 # `hdlx2 -m sv2017 --elaborate -o out.v` on a 1 MB stack, at the sizes BENCH_SIZES names for
-# the shape (default per shape: an else-if chain of 10,000 and 40,000 branches, one in
-# always_ff with three targets, a case of 7,500 and 30,000 items, ifs and cases nested 250 and
+# the shape (default per shape: an else-if chain of 10,000 and 40,000 branches, one of 5,000
+# and 20,000 in always_ff with three targets, a case of 7,500 and 30,000 items, ifs and cases nested 250 and
 # 900 deep, 10,000 and 40,000 assignments in a row to one variable, to the bits of a vector,
 # of non-blocking writes to the bits of a register, as many variables with an if each, and as
 # many words of a memory variable written and read).
@@ -36,6 +36,7 @@ sizes_of() {
   if [ -n "${BENCH_SIZES:-}" ]; then echo "$BENCH_SIZES"; return; fi
   case "$1" in
     case) echo "7500 30000" ;;
+    elsif_ff) echo "5000 20000" ;;
     nested | nestcase) echo "250 900" ;;
     *) echo "10000 40000" ;;
   esac
