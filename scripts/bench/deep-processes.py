@@ -105,6 +105,9 @@ SHAPES = {"elsif": chain, "elsif_ff": chain_ff, "case": case, "nested": nested, 
 
 
 def main():
+    if len(sys.argv) == 2 and sys.argv[1] in ("--help", "-h"):
+        sys.stdout.write(__doc__)
+        return 0
     if len(sys.argv) != 3 or sys.argv[1] not in SHAPES or not sys.argv[2].isdigit() or int(sys.argv[2]) < 1:
         sys.stderr.write(__doc__)
         return 2
