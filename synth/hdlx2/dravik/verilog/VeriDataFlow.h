@@ -92,6 +92,8 @@ public:
     // The value a read sees (a copy, owned by the caller): as GetValue, passing over values
     // of non-blocking assignments; VERI-1070 at from when such a value is also blocking.
     VeriValue *GetReadValue(const VeriIdDef *id, const VeriTreeNode *from) const;
+    // The value GetReadValue copies, still its holder's (null after the message).
+    const VeriValue *FindReadValue(const VeriIdDef *id, const VeriTreeNode *from) const;
     // The own value, made from a copy of GetValue when missing; null only without one.
     VeriValue *GetLocalValue(const VeriIdDef *id);
     // Replaces the own value (taken; null is ignored).
@@ -154,6 +156,7 @@ private:
 
     Map _values;
     VeriDataFlow *_parent;
+    VeriDataFlow *_root;  // the outermost flow (this one without a parent)
     Array *_edges;
     Map *_event_ids;  // identifier to itself
     Map _goto_areas;  // target to area (owned), in order

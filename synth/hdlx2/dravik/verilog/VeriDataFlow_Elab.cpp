@@ -112,7 +112,7 @@ void VeriGotoArea::SetValue(const VeriIdDef *id, VeriValue *value)
 // ---- Construction and lookups ----
 
 VeriDataFlow::VeriDataFlow(VeriDataFlow *parent, VeriScope *subprogram_scope, Net *clock, unsigned is_initial)
-    : _values(POINTER_HASH, 2), _parent(parent), _edges(nullptr), _event_ids(nullptr), _goto_areas(POINTER_HASH, 2),
+    : _values(POINTER_HASH, 2), _parent(parent), _root(parent ? parent->_root : this), _edges(nullptr), _event_ids(nullptr), _goto_areas(POINTER_HASH, 2),
       _initial_values(POINTER_HASH, 2), _subprogram_scope(subprogram_scope), _clock(clock), _flags(0)
 {
     if (is_initial) _flags |= INITIAL;
@@ -218,8 +218,7 @@ VeriValue *VeriDataFlow::RootValue(const VeriIdDef *id, unsigned for_read) const
 {
     if (!id) return nullptr;
     VeriValue *nets = id->GetElaboratedValue();
-    const VeriDataFlow *root = this;
-    while (root->_parent) root = root->_parent;
+    const VeriDataFlow *root = _root;
     if (!nets || !root->IsInitial() || root->IsTimed() || id->CanBeOnehot() || id->IsParam()) return nets;
     if (!for_read && (id->IsInterfacePort() || id->IsInterfaceInstance())) return nets;
     // An input's declared value is its default when unconnected.
@@ -258,10 +257,15 @@ VeriValue *VeriDataFlow::ValueBeforeBranches(const VeriIdDef *id) const
 
 VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *from) const
 {
+    return CopyOf(FindReadValue(id, from));
+}
+
+const VeriValue *VeriDataFlow::FindReadValue(const VeriIdDef *id, const VeriTreeNode *from) const
+{
     for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
         const VeriValue *value = static_cast<const VeriValue *>(flow->_values.GetValue(id));
         if (!value) continue;
-        if (!value->GetFlagBit3()) return value->Copy();
+        if (!value->GetFlagBit3()) return value;
         if (value->GetFlagBit2()) {
             const VeriTreeNode *at = from ? from : id;
             at->Error("mixed blocking and non-blocking assignments on '%s' is not supported", id->Name());
@@ -273,7 +277,7 @@ VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *f
     // (another branch may have; non-blocking writes take effect later) reads what the
     // previous activation left: its own nets.
     if (!root && elab_process::GiveStaticLocalNets(id)) root = RootValue(id, 1);
-    return CopyOf(root);
+    return root;
 }
 
 VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)

@@ -273,15 +273,18 @@ VeriValue *VeriIndexedMemoryId::Evaluate(int context, VeriDataFlow *flow, VeriId
     const unsigned chosen = ChooseWord(this, flow, &word, 1);
     if (chosen == 2) return nullptr;
     if (!chosen) return VeriExpression::Evaluate(context, flow, context_id, target);
-    VeriValue *whole = word.id->EvaluateRead(flow);
+    // The word's nets are taken from the memory's value in place (a copy of a whole memory
+    // per word read would be quadratic in loops over its words).
+    VeriValue *made = nullptr;
+    const VeriValue *whole = word.id->ReadInPlace(flow, &made);
     if (!whole) return RefuseEvaluation("this kind of identifier");
     // A parameter's value (a subprogram variable's too) is laid out as its type.
     if (whole->Size() != word.shape.width) {
-        delete whole;
+        delete made;
         return RefuseEvaluation("this name");
     }
     VeriNonConstVal *nets = WordValue(this, word, whole);
-    delete whole;
+    delete made;
     VeriValue *value = elab_members::ReadSelects(this, word.id, word.type, nets, _indexes, word.dims, flow);
     delete nets;
     return value;
@@ -595,7 +598,8 @@ VeriValue *elab_util::ReadSubArray(const VeriExpression *name, VeriDataFlow *flo
 {
     Run run;
     if (!RunOf(name, flow, &run)) return nullptr;
-    VeriValue *whole = run.id->EvaluateRead(flow);
+    VeriValue *made = nullptr;
+    const VeriValue *whole = run.id->ReadInPlace(flow, &made);
     if (!whole) return name->RefuseEvaluation("this kind of identifier");
     std::vector<Net *> bits(run.width, VeriNode::X());
     for (size_t c = 0; c < run.offsets.size(); c++) {
@@ -606,7 +610,7 @@ VeriValue *elab_util::ReadSubArray(const VeriExpression *name, VeriDataFlow *flo
         }
     }
     elab_util::CheckIdRead(name, run.id, whole, flow);
-    delete whole;
+    delete made;
     Array *nets = new Array(run.width);
     for (unsigned k = run.width; k-- > 0;) nets->InsertLast(bits[k]);
     return new VeriNonConstVal(nets);

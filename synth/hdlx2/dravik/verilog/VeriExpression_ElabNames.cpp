@@ -518,11 +518,14 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
     Span span;
     unsigned kind = SelectSpan(this, id, shape, &span);
     if (!kind) return nullptr;
-    VeriValue *value = id->EvaluateRead(flow);
+    // A constant select reads its bits in place; a variable one evaluates its index in the
+    // flow after the read, which may assign, so it reads a copy.
+    VeriValue *made = nullptr;
+    const VeriValue *value = kind == 1 ? id->ReadInPlace(flow, &made) : (made = id->EvaluateRead(flow));
     if (!value) return RefuseEvaluation("this kind of identifier");
     if (kind == 2 && flow && ConstantSpanInFlow(this, id, shape, span.width, flow, &span)) kind = 1;
     VeriValue *nets = kind == 2 ? VariableSelect(this, shape, value, span.width, flow) : SpanOf(value, span);
-    delete value;
+    delete made;
     // A word of a memory has the word's sign; a select of a vector is unsigned.
     if (nets && shape.is_memory && shape.is_signed) nets->SetSigned();
     CheckRead(this, id, nets, flow);

@@ -291,6 +291,10 @@ public:
     void AssignValue(VeriValue *value);
     VeriValue *GetElaboratedValue() const;
     VeriValue *EvaluateRead(VeriDataFlow *flow) const;
+    // The value EvaluateRead gives, not copied where flow or the identifier holds it (valid
+    // until the next assignment in flow): *made is then null, else the value made, which the
+    // caller deletes. A part of a wide value is read without copying the whole.
+    const VeriValue *ReadInPlace(VeriDataFlow *flow, VeriValue **made) const;
     VeriValue *EvaluateValueOnDemand() const;
     static void ClearValues();
     // The size and sign of what a type identifier names; a class or interface type counts

@@ -48,6 +48,16 @@ VeriValue *VeriIdDef::EvaluateRead(VeriDataFlow *flow) const
     return nullptr;
 }
 
+const VeriValue *VeriIdDef::ReadInPlace(VeriDataFlow *flow, VeriValue **made) const
+{
+    *made = nullptr;
+    if (flow && elab_process::ReferenceActual(this)) return *made = elab_process::ReadThroughReference(this, flow);
+    if (flow && !IsParam()) return flow->FindReadValue(this, nullptr);
+    if (const VeriValue *value = GetElaboratedValue()) return value;
+    if (IsParam()) return *made = EvaluateValueOnDemand();
+    return nullptr;
+}
+
 VeriValue *VeriIdDef::EvaluateValueOnDemand() const
 {
     if (!IsParam() || IsTypeParam()) return nullptr;

@@ -103,8 +103,11 @@ const VeriStatement *Unwrap(const VeriStatement *stmt)
 
 // ---- Chains of branches ----
 
-// Elaborates "if (c0) s0 else if (c1) s1 ... else last" with the conditions already known:
-// each branch in a child flow of the else flow before it, merged back from the innermost.
+// Elaborates "if (c0) s0 else if (c1) s1 ... else last" with the conditions already known,
+// merged back from the innermost: each else flow takes the merge of the branches after it.
+// Every branch flow is a child of flow itself: the else flows before a branch hold nothing
+// while it elaborates (the conditions were read first), and a chain of them would make each
+// look-up walk all the branches before it.
 void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, const VeriStatement *last,
                     const VeriTreeNode *from)
 {
@@ -118,9 +121,9 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
             break;
         }
         if (IsFalse(b.condition)) continue;
-        VeriDataFlow *then_flow = new VeriDataFlow(current, nullptr, nullptr, 0);
+        VeriDataFlow *then_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
         if (b.stmt) b.stmt->ElaborateInDataFlow(then_flow);
-        VeriDataFlow *else_flow = new VeriDataFlow(current, nullptr, nullptr, 0);
+        VeriDataFlow *else_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
         thens.push_back(then_flow);
         elses.push_back(else_flow);
         conditions.push_back(b.condition);

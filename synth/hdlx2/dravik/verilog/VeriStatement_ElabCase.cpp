@@ -104,11 +104,17 @@ struct ItemMatch {
 // earlier item took stays its and makes the case not parallel.
 void FillTable(std::vector<unsigned> *table, const Pattern &p, unsigned item, unsigned *parallel)
 {
-    for (unsigned v = 0; v < table->size(); v++) {
-        if ((v & ~p.free) != p.base) continue;
-        unsigned &entry = (*table)[v];
-        if (!entry) entry = item;
-        else if (entry != item) *parallel = 0;
+    // The entries are the base with every subset of the free bits (walked directly: a walk
+    // of the whole table per item would be quadratic in long cases).
+    if (p.base & p.free) return;
+    for (unsigned sub = 0;; sub = (sub - p.free) & p.free) {
+        const unsigned v = p.base | sub;
+        if (v < table->size()) {
+            unsigned &entry = (*table)[v];
+            if (!entry) entry = item;
+            else if (entry != item) *parallel = 0;
+        }
+        if (sub == p.free) break;
     }
 }
 
