@@ -106,6 +106,10 @@ TEST(Hdlx2ElaborateCheckers, InstanceMessages)
          {"ERROR: this kind of checker formal is not yet supported for synthesis (VERI-1333)"}, true},
         {"array", "ck_step k[1:0](clk, a, y);", true,
          {"ERROR: an array of checker instances is not yet supported for synthesis (VERI-1333)"}, true},
+        // A checker placed in a process builds nothing and only warns; the process is built.
+        {"in_a_process", "logic q;\n  always @(posedge clk) begin\n    q <= a[0];\n    ck_ev k1(a[1], posedge clk);\n  end\n"
+         "  assign y = q;", false,
+         {"WARNING: procedural checker instance is not yet supported for synthesis (VERI-1333)"}, false},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -354,6 +354,27 @@ const DeclDesign kDeclDesigns[] = {
      "  end\n"
      "endmodule\n",
      false, "y = 8'd152", "y = 8'd151"},
+    // Constant selects of a real parameter array: compared with a block real in an initial
+    // block, and turned into bits for a table.
+    {"real_parameter_array",
+     "module top (input logic a, output logic [2:0] y, output logic [63:0] b);\n"
+     "  localparam real G [4] = '{1.0, 0.975, 1.0125, 0.5};\n"
+     "  localparam logic [63:0] GB [2] = '{$realtobits(G[0]), $realtobits(G[1])};\n"
+     "  logic [1:0] ok;\n"
+     "  initial begin\n"
+     "    real back;\n"
+     "    back = $bitstoreal(GB[1]);\n"
+     "    ok[0] = back == G[1];\n"
+     "    ok[1] = G[3] * 2.0 > G[2];\n"
+     "  end\n"
+     "  assign y = {ok, a};\n"
+     "  assign b = GB[1];\n"
+     "endmodule\n",
+     "module top(input a, output [2:0] y, output [63:0] b);\n"
+     "  assign y = {2'b01, a};\n"
+     "  assign b = 64'h3fef333333333333;\n"
+     "endmodule\n",
+     false, "64'h3fef333333333333", "64'h3fef333333333334"},
     // A real variable that a process assigns a constant and only a display reads is ignored.
     {"real_display_only",
      "module top (input logic clk, input logic [3:0] a, output logic [3:0] q);\n"

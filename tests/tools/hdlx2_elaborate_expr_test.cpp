@@ -1,7 +1,8 @@
 // Expressions of RTL elaboration through `hdlx2 --elaborate`: streaming concatenations as
 // assignment targets (continuous and procedural, of packed items and of unpacked arrays,
 // sources wider than the stream), automatic variables of blocks that start at their type's
-// default, variables read with their declared sign, the constant methods of enumerations;
+// default, static locals of initial blocks read before any write, variables read with their
+// declared sign, the constant methods of enumerations;
 // proven equal by Yosys to references written in plain Verilog, and a changed reference
 // refuted.
 #include <string>
@@ -185,6 +186,38 @@ const ExprDesign kExprDesigns[] = {
      "  assign n = 3;\n"
      "endmodule\n",
      true, "3'd6 ? 3'd1", "3'd6 ? 3'd2"},
+    // Static variables of an initial block's blocks start at their type's default when read
+    // or written in part before any write: $cast into an enumeration reads the old value,
+    // a two-state vector is built bit by bit, an int accumulates from 0.
+    {"initial_block_locals_start_at_default",
+     "module top(output logic [1:0] y, output logic [7:0] k, output logic ok);\n"
+     "  typedef enum logic [1:0] {IDLE, RUN, HALT} st_e;\n"
+     "  logic [1:0] r0;\n"
+     "  logic [7:0] r1;\n"
+     "  logic r2;\n"
+     "  initial begin\n"
+     "    st_e e;\n"
+     "    int cnt;\n"
+     "    bit [3:0] acc;\n"
+     "    r2 = $cast(e, 3);\n"
+     "    if (!$cast(e, 2)) r0 = 2'd0;\n"
+     "    else r0 = e;\n"
+     "    for (int i = 0; i < 3; i++) begin\n"
+     "      acc[i] = 1'b1;\n"
+     "      cnt += i;\n"
+     "    end\n"
+     "    r1 = {acc, cnt[3:0]};\n"
+     "  end\n"
+     "  assign y = r0;\n"
+     "  assign k = r1;\n"
+     "  assign ok = r2;\n"
+     "endmodule\n",
+     "module top(output [1:0] y, output [7:0] k, output ok);\n"
+     "  assign y = 2'd2;\n"
+     "  assign k = 8'b0111_0011;\n"
+     "  assign ok = 1'b0;\n"
+     "endmodule\n",
+     false, "8'b0111_0011", "8'b0111_0010"},
     // Logical operators in one chain: `&&`, `||` and `->` mixed, vector operands taken by
     // their truth, a constant left operand deciding the step without the right one, and a
     // logical result widened into a wider context.

@@ -597,7 +597,38 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  leaf u(.a, .s);\n"
          "  assign y = u.g.h[1].t[0];\n"
          "endmodule\n",
-         "(12): ERROR: this name"},
+         "(12): ERROR: 't' is not declared under prefix 'h' (VERI-1187)"},
+        // The same within the unit: a name the loop scope lacks, a branch's block that lacks
+        // it, and an unnamed block (it has no name a path can use).
+        {"member_not_in_a_loop_scope",
+         "module top(input [3:0] a, output y);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    wire [3:0] c = a + i;\n"
+         "  end\n"
+         "  assign y = g[1].d[0];\n"
+         "endmodule\n",
+         "(5): ERROR: 'd' is not declared under prefix 'g' (VERI-1187)"},
+        {"member_not_in_a_branch_block",
+         "module top #(parameter K = 1) (input [3:0] a, output y);\n"
+         "  if (K == 1) begin : b\n"
+         "    wire [3:0] c = ~a;\n"
+         "  end else begin : b\n"
+         "    wire [3:0] e = a;\n"
+         "  end\n"
+         "  assign y = b.f[0];\n"
+         "endmodule\n",
+         "(7): ERROR: 'f' is not declared under prefix 'b' (VERI-1187)"},
+        {"unnamed_block_in_a_loop",
+         "module top(input [3:0] a, output y);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    if (i == 0) begin\n"
+         "      wire first = a[i];\n"
+         "    end\n"
+         "  end\n"
+         "  initial $display(\"%b\", g[0].genblk1.first);\n"
+         "  assign y = a[0];\n"
+         "endmodule\n",
+         "(7): ERROR: 'genblk1' is not declared under prefix 'g' (VERI-1187)"},
         {"block_of_an_initial_process",
          "module leaf(input [3:0] a, output [3:0] s);\n"
          "  initial begin : blk\n"

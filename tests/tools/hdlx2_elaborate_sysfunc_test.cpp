@@ -344,6 +344,14 @@ TEST(Hdlx2ElaborateSysFunc, TaskMessages)
         {"initial $display(\"w=%1.2.3d|\", 1);", 0, {"formatting with %d is ignored (VERI-2274)", "INFO: w=| (VERI-2124)"}},
         {"initial $display(\"q=%q\", 1);", 0, {"formatting with %q is ignored (VERI-2274)"}},
         {"initial begin $display(\"one\"); $info(\"two\"); end", 0, {"INFO: one (VERI-2124)", "$info : two (VERI-2470)"}},
+        // A block variable read before anything is written starts at its type's default; an
+        // enumeration's name() is the text of the literal its value equals, empty for none.
+        {"typedef enum logic [2:0] {IDLE, RUN, DONE} e_t;\n  initial begin\n    e_t e;\n    int n;\n"
+         "    if (!$cast(e, 1)) $display(\"no\");\n    $display(\"%s %0d %0d\", e.name(), e, n);\n  end",
+         0, {"INFO: RUN 1 0 (VERI-2124)"}, {"INFO: no"}},
+        {"typedef enum logic [2:0] {IDLE, RUN, DONE} e_t;\n  initial begin\n    e_t e;\n"
+         "    if (!$cast(e, 6)) $display(\"no %b\", e);\n    $display(\"[%s]\", e.name());\n  end",
+         0, {"INFO: no xxx (VERI-2124)", "INFO: [] (VERI-2124)"}},
         // Elaboration tasks as module items, also in a generated block.
         {"$info(\"item info\");", 0, {"$info : item info (VERI-2470)", "instance path is t (VERI-2485)"}},
         {"localparam W = 0; if (W < 1) begin : chk $warning(\"W is %0d\", W); end", 0,

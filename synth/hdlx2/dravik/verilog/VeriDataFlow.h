@@ -197,6 +197,10 @@ void NoteWrite(const VeriIdDef *id);
 // DropStaticLocalNets once the construct's values drive its nets.
 unsigned GiveStaticLocalNets(const VeriIdDef *id);
 void DropStaticLocalNets();
+// A static variable of a block of an initial construct (not of a subprogram) without an
+// initial value, read or written in part before the construct gave it a value: its type's
+// default as a new value (an initial construct runs once, from time 0); null for any other id.
+VeriValue *StaticLocalDefault(const VeriIdDef *id, const VeriDataFlow *flow);
 // A read of id at at in flow: a variable of a static subprogram read before this process
 // wrote it would read the value an earlier activation left, which is not built (a warning
 // in a combinational flow, refused in a clocked one).

@@ -219,6 +219,12 @@ VeriValue *VeriDataFlow::RootValue(const VeriIdDef *id, unsigned for_read) const
     if (!id) return nullptr;
     VeriValue *nets = id->GetElaboratedValue();
     const VeriDataFlow *root = _root;
+    if (!nets && root->IsInitial() && !root->IsTimed()) {
+        if (VeriValue *known = static_cast<VeriValue *>(root->_initial_values.GetValue(id))) return known;
+        VeriValue *start = elab_process::StaticLocalDefault(id, root);
+        if (start) Store(&root->_initial_values, id, start);
+        return start;
+    }
     if (!nets || !root->IsInitial() || root->IsTimed() || id->CanBeOnehot() || id->IsParam()) return nets;
     if (!for_read && (id->IsInterfacePort() || id->IsInterfaceInstance())) return nets;
     // An input's declared value is its default when unconnected.

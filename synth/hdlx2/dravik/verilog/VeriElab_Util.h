@@ -388,6 +388,9 @@ void KeepScopeValues(const VeriScope *scope);
 // null when it has none); forward, when asked for, tells the fresh nets of a later scope.
 const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type = nullptr,
                                 unsigned *forward = nullptr);
+// A name into generated scopes (g[1].x, blk.h[0].y) one of whose scopes does not declare the
+// next name: reported at the name ("'x' is not declared under prefix 'g'"), 1; else 0.
+unsigned ReportUndeclaredInScope(const VeriExpression *name);
 // The path text of a name of names and constant indices (g[1].u.x), as the netlist names
 // what it declares; null for any other name.
 char *PathText(const VeriExpression *name);

@@ -342,7 +342,8 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     const unsigned param = id && id->IsParam() && part->reading;
     if (!id || (id->IsParam() && !param) || (!param && !id->IsNet() && !id->IsVar()) ||
         (!param && !part->kept && !id->GetElaboratedValue() && !(flow && flow->GetValue(id)))) {
-        if (!elab_interface::IsThroughReportedPort(name)) Refuse(name, "this name");
+        if (!elab_interface::IsThroughReportedPort(name) && !elab_interface::ReportUndeclaredInScope(name))
+            Refuse(name, "this name");
         return 0;
     }
     part->id = id;

@@ -4,7 +4,9 @@
 // step builds no more than one lap. Each step is one selection over the literals: the value
 // equal to a literal takes the one after it; a value that is no literal stays as it is (a
 // constant one that is no literal gives the base type's default, x for a four-state base).
-// e.first(), e.last() and e.num() are constants of the type.
+// e.first(), e.last() and e.num() are constants of the type; e.name() is the text of the
+// literal equal to the value, 8 bits a character, right-aligned in the longest name's width
+// (zero bytes, the empty string, for a value that is no literal).
 // The reductions of unpacked arrays, a.sum(), a.product(), a.and(), a.or() and a.xor(): the
 // elements folded by the operation at the element's width.
 #include "Array.h"
@@ -19,14 +21,14 @@
 
 namespace {
 
-// The method name of a call e.next(...), e.prev(...), e.first(), e.last() or e.num() on a
-// name, or null.
+// The method name of a call e.next(...), e.prev(...), e.first(), e.last(), e.num() or
+// e.name() on a name, or null.
 const char *StepMethod(const VeriExpression *call)
 {
     const VeriExpression *name = call ? call->GetPrefix() : nullptr;
     if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetPrefix()) return nullptr;
     const char *suffix = name->GetSuffix();
-    static const char *const kMethods[] = {"next", "prev", "first", "last", "num"};
+    static const char *const kMethods[] = {"next", "prev", "first", "last", "num", "name"};
     for (const char *method : kMethods)
         if (Strings::equal(suffix, method)) return suffix;
     return nullptr;
@@ -77,6 +79,40 @@ Net *Matches(const VeriExpression *at, const VeriNonConstVal *value, const VeriN
     return hit;
 }
 
+// e.name(): for each literal, where the value equals it, its name's characters.
+VeriValue *EnumName(const VeriExpression *call, const VeriNonConstVal *value, const Array *literals, const Array &nets,
+                    int context)
+{
+    if (call->GetArguments() && call->GetArguments()->Size()) {
+        call->Error("%s is not yet supported for synthesis", "this enumeration method");
+        return nullptr;
+    }
+    unsigned longest = 1;
+    for (unsigned i = 0; i < literals->Size(); i++) {
+        const VeriIdDef *literal = static_cast<const VeriIdDef *>(literals->At(i));
+        const unsigned length = literal && literal->Name() ? (unsigned)Strings::len(literal->Name()) : 0;
+        if (length > longest) longest = length;
+    }
+    const unsigned width = 8 * longest;
+    Array *text = new Array(width);
+    for (unsigned b = 0; b < width; b++) text->InsertLast(VeriNode::Gnd());
+    for (unsigned i = 0; i < literals->Size(); i++) {
+        const VeriIdDef *literal = static_cast<const VeriIdDef *>(literals->At(i));
+        Net *hit = Matches(call, value, static_cast<const VeriNonConstVal *>(nets.At(i)));
+        const char *chars = literal ? literal->Name() : nullptr;
+        if (!chars || hit == VeriNode::Gnd()) continue;
+        const unsigned length = (unsigned)Strings::len(chars);
+        // Bit b counts from the most significant; the name ends at the least significant byte.
+        for (unsigned b = 0; b < width; b++) {
+            const unsigned from_right = width - 1 - b, byte = from_right / 8;
+            const unsigned c = byte < length ? (unsigned char)chars[length - 1 - byte] : 0;
+            Net *bit = (c >> (from_right % 8)) & 1 ? VeriNode::Pwr() : VeriNode::Gnd();
+            text->Insert(b, call->MuxNets(static_cast<Net *>(text->At(b)), bit, hit));
+        }
+    }
+    return elab_util::Fit(new VeriNonConstVal(text), context);
+}
+
 } // namespace
 
 unsigned elab_methods::IsEnumStep(const VeriExpression *call)
@@ -103,7 +139,8 @@ VeriValue *elab_methods::EvaluateEnumStep(const VeriExpression *call, int contex
         call->Error("%s is not yet supported for synthesis", "this enumeration method");
         return nullptr;
     }
-    if (!Strings::equal(method, "next") && !Strings::equal(method, "prev"))
+    const unsigned name_of = Strings::equal(method, "name");
+    if (!name_of && !Strings::equal(method, "next") && !Strings::equal(method, "prev"))
         return EnumConstant(call, method, literals, width, context);
     long long k = 1;
     const Array *args = call->GetArguments();
@@ -136,6 +173,13 @@ VeriValue *elab_methods::EvaluateEnumStep(const VeriExpression *call, int contex
     for (unsigned b = 0; b < width; b++) constant = constant && VeriNode::IsConstantNet(value->GetNet(b));
     for (unsigned i = 0; !failed && constant && i < count; i++)
         matched = matched || Matches(call, value, static_cast<VeriNonConstVal *>(nets.At(i))) == VeriNode::Pwr();
+    if (name_of) {
+        VeriValue *text = failed ? nullptr : EnumName(call, value, literals, nets, context);
+        for (unsigned i = 0; i < count; i++) delete static_cast<VeriNonConstVal *>(nets.At(i));
+        delete value;
+        if (failed) call->Error("%s is not yet supported for synthesis", "this enumeration method");
+        return text;
+    }
     if (!failed && constant && !matched) {
         for (unsigned b = 0; b < width; b++) value->SetNet(b, four_state ? VeriNode::X() : VeriNode::Gnd());
         steps = 0;

@@ -1359,14 +1359,15 @@ unsigned IsGeneratedScopeOfUnit(const VeriScope *scope)
 // The scope of a block labelled label among the branches of the if and case generates of the
 // items (and of generate regions) that declares member; its label in *label_id; null for none.
 VeriScope *BranchBlockScope(const Array *items, const char *label, const char *member, VeriIdDef **label_id,
-                            unsigned depth)
+                            unsigned depth, unsigned any_kind = 0)
 {
     if (!items || !label || !member || depth > 16) return nullptr;
     for (unsigned i = 0; i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         Array branches(2);
         if (item && item->GetClassId() == ID_VeriGenerateConstruct) {
-            if (VeriScope *found = BranchBlockScope(item->GetItems(), label, member, label_id, depth + 1)) return found;
+            if (VeriScope *found = BranchBlockScope(item->GetItems(), label, member, label_id, depth + 1, any_kind))
+                return found;
             continue;
         }
         for (const VeriModuleItem *chain = item; chain && chain->GetClassId() == ID_VeriGenerateConditional;) {
@@ -1389,8 +1390,10 @@ VeriScope *BranchBlockScope(const Array *items, const char *label, const char *m
             VeriIdDef *own = block->GetId();
             const char *name = own ? (own->GetOriginalName() ? own->GetOriginalName() : own->Name()) : nullptr;
             VeriScope *inner = block->LocalScope();
-            VeriIdDef *declared = name && Strings::equal(name, label) && inner ? inner->FindLocal(member) : nullptr;
-            if (declared && (declared->IsNet() || declared->IsVar())) {
+            // any_kind 2 asks for a block of that label alone.
+            VeriIdDef *declared = name && Strings::equal(name, label) && inner ? any_kind == 2 ? own : inner->FindLocal(member)
+                                                                                : nullptr;
+            if (declared && (any_kind || declared->IsNet() || declared->IsVar())) {
                 *label_id = own;
                 return inner;
             }
@@ -1426,6 +1429,56 @@ VeriIdDef *DeclaredIn(const VeriExpression *name)
     }
     return id;
 }
+
+// Whether a generate block or loop label opens a generated scope that names are looked up in.
+const VeriScope *GeneratedScopeOf(const VeriIdDef *id)
+{
+    const VeriScope *scope = id && id->IsBlockId() ? id->LocalScope() : nullptr;
+    return scope && (scope->GetFlags() & 2u) ? scope : nullptr;
+}
+
+} // namespace
+
+unsigned elab_interface::ReportUndeclaredInScope(const VeriExpression *name)
+{
+    Array chain(4);
+    const VeriExpression *base = name;
+    for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) {
+        if (base->GetClassId() == ID_VeriSelectedName) chain.InsertLast(const_cast<VeriExpression *>(base));
+        else if (base->GetClassId() != ID_VeriIndexedId && base->GetClassId() != ID_VeriIndexedMemoryId) return 0;
+    }
+    VeriScope *scope = VeriNode::_present_scope;
+    if (!base || !scope || !base->GetName() || !chain.Size()) return 0;
+    const VeriIdDef *id = scope->Find(base->GetName());
+    const VeriScope *inner = GeneratedScopeOf(id);
+    if (!inner && (!id || id->IsBlockId())) {
+        // The label of blocks of if and case generates: the branch that declares the next name,
+        // else any branch of that label (none declares the name).
+        const VeriIdDef *unit_id = scope->GetContainingModule();
+        const VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(chain.Size() - 1));
+        VeriIdDef *label = nullptr;
+        inner = unit ? BranchBlockScope(unit->GetItems(), base->GetName(), step->GetSuffix(), &label, 0, 1) : nullptr;
+        if (!inner && unit) inner = BranchBlockScope(unit->GetItems(), base->GetName(), "", &label, 0, 2);
+        if (inner) id = label;
+    }
+    for (unsigned k = chain.Size(); inner && k-- > 0;) {
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
+        const char *suffix = step->GetSuffix();
+        if (!suffix) return 0;
+        const VeriIdDef *next = inner->FindLocal(suffix);
+        if (!next) {
+            const char *owner = id->GetOriginalName() ? id->GetOriginalName() : id->Name();
+            name->Error("'%s' is not declared under prefix '%s'", suffix, owner);
+            return 1;
+        }
+        id = next;
+        inner = GeneratedScopeOf(id);
+    }
+    return 0;
+}
+
+namespace {
 
 // Fresh nets for a name at the unit level into a generated scope that is elaborated later
 // (g[1].x before the loop), the same for every read of the path; null for any other name.

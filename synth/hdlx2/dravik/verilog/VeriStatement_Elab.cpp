@@ -794,6 +794,25 @@ void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVar
     }
 }
 
+// The default of id's type as a new value: 0 in two-state parts, x elsewhere (null when id
+// has no size).
+VeriValue *TypeDefault(const VeriIdDef *id, const VeriDataFlow *flow)
+{
+    VeriIdRef ref(const_cast<VeriIdDef *>(id));
+    ref.SetLinefile(id->GetLinefile());
+    const unsigned n = ref.ElaboratedSize(const_cast<VeriDataFlow *>(flow));
+    if (!n || n > elab_util::WidthLimit()) return nullptr;
+    Array *nets = new Array(n);
+    for (unsigned b = 0; b < n; b++) nets->InsertLast(VeriNode::X());
+    VeriConstraint *type = ref.EvaluateTypeInNewFrame(nullptr, const_cast<VeriDataFlow *>(flow), nullptr);
+    if (type && type->NumOfBits() == n) type->ReplaceXZWithZero(nets);
+    delete type;
+    VeriNonConstVal *value = new VeriNonConstVal(nets);
+    if (ref.IsSignedExpr()) value->SetSigned();
+    value->SetFlagBit2();
+    return value;
+}
+
 // The automatic variables of a block without an initial value start each entry of the block
 // with their type's default: 0 in two-state parts, x elsewhere. (A static one keeps what the
 // block left it: it has no value until it is assigned.)
@@ -807,19 +826,7 @@ void StartAutomaticLocals(const Array *decls, VeriDataFlow *flow)
         for (unsigned k = 0; ids && k < ids->Size(); k++) {
             VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(k));
             if (!id || !id->IsVar() || !id->IsAutomatic() || id->GetInitialValue() || id->GetElaboratedValue()) continue;
-            VeriIdRef ref(id);
-            ref.SetLinefile(id->GetLinefile());
-            const unsigned n = ref.ElaboratedSize(flow);
-            if (!n || n > elab_util::WidthLimit()) continue;
-            Array *nets = new Array(n);
-            for (unsigned b = 0; b < n; b++) nets->InsertLast(VeriNode::X());
-            VeriConstraint *type = ref.EvaluateTypeInNewFrame(nullptr, flow, nullptr);
-            if (type && type->NumOfBits() == n) type->ReplaceXZWithZero(nets);
-            delete type;
-            VeriNonConstVal *value = new VeriNonConstVal(nets);
-            if (ref.IsSignedExpr()) value->SetSigned();
-            value->SetFlagBit2();
-            flow->Assign(id, value, 0, 0);
+            if (VeriValue *value = TypeDefault(id, flow)) flow->Assign(id, value, 0, 0);
         }
     }
 }
@@ -1299,6 +1306,11 @@ const char *StatementKind(unsigned class_id)
 
 void VeriModuleItem::ElaborateInDataFlow(VeriDataFlow *flow) const
 {
+    // A checker placed in a process builds nothing; it is reported wherever it stands.
+    if (GetClassId() == ID_VeriSequentialInstantiation) {
+        Warning("%s is not yet supported for synthesis", "procedural checker instance");
+        return;
+    }
     if (Stopped(flow)) return;
     NestingGuard guard(this);
     if (!guard.Entered()) return;
@@ -1449,6 +1461,17 @@ unsigned elab_process::GiveStaticLocalNets(const VeriIdDef *id)
     if (!made || !id->GetElaboratedValue()) return 0;
     s_static_local_nets.InsertLast(variable);
     return 1;
+}
+
+VeriValue *elab_process::StaticLocalDefault(const VeriIdDef *id, const VeriDataFlow *flow)
+{
+    const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
+    if (!scope || scope->GetContainingSubprogram() || !id->IsVar() || id->IsAutomatic() || id->IsPort() ||
+        id->GetInitialValue() || id->GetElaboratedValue())
+        return nullptr;
+    const VeriIdDef *owner = scope->Owner();
+    if (owner && (owner->IsModuleId() || owner->IsInterfaceId() || owner->IsProgramId())) return nullptr;
+    return TypeDefault(id, flow);
 }
 
 void elab_process::DropStaticLocalNets()
