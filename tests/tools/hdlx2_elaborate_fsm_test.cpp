@@ -404,7 +404,9 @@ TEST(ElaborateFsm, TooSmallRegistersSayWhy)
             ASSERT_EQ(0, run.status) << row.name << "\n" << run.err << run.out;
             const std::string all_out = run.out + run.err;
             EXPECT_EQ(on ? row.machines : "", MachineLines(run.out)) << row.name << "\n" << run.out;
-            if (*row.message) EXPECT_EQ(on ? 1u : 0u, CountOf(all_out, row.message)) << row.name << "\n" << all_out;
+            if (*row.message) {
+                EXPECT_EQ(on ? 1u : 0u, CountOf(all_out, row.message)) << row.name << "\n" << all_out;
+            }
             EXPECT_EQ(on && *row.message ? 1u : 0u, CountOf(all_out, "too small to store"))
                 << row.name << (on ? " one-hot\n" : "\n") << all_out;
         }
