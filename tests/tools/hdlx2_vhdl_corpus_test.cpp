@@ -77,6 +77,36 @@ protected:
                         " --workdir=" + Quote(workdir) + " " + files + " 2>&1");
     }
 
+    // Each row's fault (hdlx2 exits 1 with the row's message lines) and its corrected twin
+    // (accepted without a problem), GHDL judging both alike when it is installed.
+    template <typename Row> void JudgeFaultsAndTwins(const Row *rows, size_t n)
+    {
+        const bool ghdl = HaveGhdl();
+        std::vector<ToolRun> runs(2 * n), judges(2 * n);
+        for (size_t i = 0; i < n; i++) {
+            Write("fault" + std::to_string(i) + ".vhd", rows[i].faulty);
+            Write("twin" + std::to_string(i) + ".vhd", rows[i].corrected);
+        }
+        RunOnThreads(2 * n, 4, [&](size_t k) {
+            const std::string file = (k % 2 ? "twin" : "fault") + std::to_string(k / 2) + ".vhd";
+            runs[k] = Run("--vhdl-std " + std::string(rows[k / 2].hdlx2_std) + " " + file);
+            if (ghdl) judges[k] = Ghdl(rows[k / 2].ghdl_std, file, "ghdl_" + std::to_string(k));
+        });
+        for (size_t i = 0; i < n; i++) {
+            SCOPED_TRACE(rows[i].what);
+            const ToolRun &fault = runs[2 * i], &twin = runs[2 * i + 1];
+            EXPECT_EQ(fault.status, 1) << fault.out << fault.err;
+            for (const std::string &line : hdlx2_test::SplitLines(rows[i].message))
+                EXPECT_NE((fault.out + fault.err).find(line + "\n"), std::string::npos) << line << "\n" << fault.out << fault.err;
+            EXPECT_EQ(twin.status, 0) << twin.out << twin.err;
+            EXPECT_TRUE(ProblemIds(twin).empty()) << twin.out << twin.err;
+            if (ghdl) {
+                EXPECT_NE(judges[2 * i].status, 0) << "ghdl accepts the fault";
+                EXPECT_EQ(judges[2 * i + 1].status, 0) << judges[2 * i + 1].out;
+            }
+        }
+    }
+
     std::string _dir;
 };
 
@@ -799,31 +829,7 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
         // Objects of another type.
         {"a signal of another type", Uses("    s <= v;\n"), Uses("    s <= v(1);\n"), "type error near 'v'; expected type 'bit' (VHDL-1272)"},
     };
-    const size_t n = sizeof rows / sizeof rows[0];
-    const bool ghdl = HaveGhdl();
-    std::vector<ToolRun> runs(2 * n), judges(2 * n);
-    for (size_t i = 0; i < n; i++) {
-        Write("fault" + std::to_string(i) + ".vhd", rows[i].faulty);
-        Write("twin" + std::to_string(i) + ".vhd", rows[i].corrected);
-    }
-    RunOnThreads(2 * n, 4, [&](size_t k) {
-        const std::string file = (k % 2 ? "twin" : "fault") + std::to_string(k / 2) + ".vhd";
-        runs[k] = Run("--vhdl-std " + std::string(rows[k / 2].hdlx2_std) + " " + file);
-        if (ghdl) judges[k] = Ghdl(rows[k / 2].ghdl_std, file, "ghdl_" + std::to_string(k));
-    });
-    for (size_t i = 0; i < n; i++) {
-        SCOPED_TRACE(rows[i].what);
-        const ToolRun &fault = runs[2 * i], &twin = runs[2 * i + 1];
-        EXPECT_EQ(fault.status, 1) << fault.out << fault.err;
-        for (const std::string &line : hdlx2_test::SplitLines(rows[i].message))
-            EXPECT_NE((fault.out + fault.err).find(line + "\n"), std::string::npos) << line << "\n" << fault.out << fault.err;
-        EXPECT_EQ(twin.status, 0) << twin.out << twin.err;
-        EXPECT_TRUE(ProblemIds(twin).empty()) << twin.out << twin.err;
-        if (ghdl) {
-            EXPECT_NE(judges[2 * i].status, 0) << "ghdl accepts the fault";
-            EXPECT_EQ(judges[2 * i + 1].status, 0) << judges[2 * i + 1].out;
-        }
-    }
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
 // Values given to generics, ports and aggregate elements, names closing declarations, and names
@@ -1006,31 +1012,7 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
                 "  constant c : integer := s'width + z'length;\n", ""),
          "'width' is not declared (VHDL-1241)"},
     };
-    const size_t n = sizeof rows / sizeof rows[0];
-    const bool ghdl = HaveGhdl();
-    std::vector<ToolRun> runs(2 * n), judges(2 * n);
-    for (size_t i = 0; i < n; i++) {
-        Write("fault" + std::to_string(i) + ".vhd", rows[i].faulty);
-        Write("twin" + std::to_string(i) + ".vhd", rows[i].corrected);
-    }
-    RunOnThreads(2 * n, 4, [&](size_t k) {
-        const std::string file = (k % 2 ? "twin" : "fault") + std::to_string(k / 2) + ".vhd";
-        runs[k] = Run("--vhdl-std " + std::string(rows[k / 2].hdlx2_std) + " " + file);
-        if (ghdl) judges[k] = Ghdl(rows[k / 2].ghdl_std, file, "ghdl_" + std::to_string(k));
-    });
-    for (size_t i = 0; i < n; i++) {
-        SCOPED_TRACE(rows[i].what);
-        const ToolRun &fault = runs[2 * i], &twin = runs[2 * i + 1];
-        EXPECT_EQ(fault.status, 1) << fault.out << fault.err;
-        for (const std::string &line : hdlx2_test::SplitLines(rows[i].message))
-            EXPECT_NE((fault.out + fault.err).find(line + "\n"), std::string::npos) << line << "\n" << fault.out << fault.err;
-        EXPECT_EQ(twin.status, 0) << twin.out << twin.err;
-        EXPECT_TRUE(ProblemIds(twin).empty()) << twin.out << twin.err;
-        if (ghdl) {
-            EXPECT_NE(judges[2 * i].status, 0) << "ghdl accepts the fault";
-            EXPECT_EQ(judges[2 * i + 1].status, 0) << judges[2 * i + 1].out;
-        }
-    }
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
 // Generic types and subprograms of an entity are formals of its generic map (GHDL 2.0 does not
