@@ -610,6 +610,40 @@ TEST(Hdlx2Elaborate, UnconnectedDrivePullsOpenInputs)
         EXPECT_NE(net.find(text), std::string::npos) << text << "\n" << net;
 }
 
+// An input an instance omits takes its declared default: by name and by .* finding no name;
+// the cell stays shared with instances that connect it.
+// An explicitly empty connection stays open; a default naming the unit's own objects is
+// refused (read in the instantiating unit, it would take another value).
+TEST(Hdlx2Elaborate, OmittedInputsTakeTheirDefaults)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const std::string leaf = "module leaf(input logic [3:0] d, input logic en = 1'b1, input logic [1:0] k = 2'd2,\n"
+                             "            output logic [3:0] o);\n  assign o = en ? d ^ {2'b00, k} : 4'd0;\nendmodule\n";
+    const std::string ports = "module top(input logic [3:0] d, output logic [3:0] o, p, q);\n";
+    const ProofDesign design = {
+        "defaults",
+        leaf + ports + "  leaf u0(.d(d), .o(o));\n  leaf u1(.d(d), .en(1'b0), .k(2'd1), .o(p));\n"
+                       "  leaf u2(.*, .o(q));\nendmodule\n",
+        ports + "  assign o = d ^ 4'd2;\n  assign p = 4'd0;\n  assign q = d ^ 4'd2;\nendmodule\n"};
+    ToolDir dir;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {design});
+    const std::vector<int> refused = MutantsRefused(proofs, [](size_t, const std::string &gate) {
+        std::string text = gate;
+        return text.replace(text.find(".en(1'b1)"), 9, ".en(1'b0)");
+    });
+    for (int r : refused) EXPECT_TRUE(r) << "a netlist with the default changed proven equal";
+    const std::string net = ReadFile(dir.File("defaults_net.v"));
+    EXPECT_EQ(CountOf(net, "\nmodule leaf"), 1u) << net;
+    const std::string path = TempPath("own_default.sv");
+    WriteText(path, "module leaf #(parameter P = 1) (input logic [3:0] d = P, output logic [3:0] o);\n  assign o = d;\n"
+                    "endmodule\nmodule top(output logic [3:0] o);\n  localparam P = 5;\n  leaf #(2) u(.o(o));\nendmodule\n");
+    const ToolRun run = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", TempPath("own_default_net.v"), path});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("a default value of an input port other than a literal is not yet supported for synthesis (VERI-1333)"),
+              std::string::npos)
+        << run.out << run.err;
+}
+
 TEST(Hdlx2Elaborate, NoTopIsAClearError)
 {
     const std::string path = TempPath("pkg.sv"), output = TempPath("pkg_net.v");

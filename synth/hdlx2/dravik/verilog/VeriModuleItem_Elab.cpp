@@ -470,6 +470,19 @@ void MapActuals(const VeriModule *unit, const VeriIdDef *inst, const Array *form
             }
         }
         if (!found && star && formal) actual = ImplicitActual(formal, star, made);
+        // An input the instance omits (not named, not found by .*, past the positional list)
+        // takes its declared default; an explicitly empty connection stays unconnected.
+        const unsigned omitted = named ? !found && !actual : !connects || k >= connects->Size();
+        const VeriExpression *fallback = omitted && formal && formal->IsInput() && !formal->IsInout()
+                                             ? formal->GetInitialValue()
+                                             : nullptr;
+        if (fallback && fallback->IsConst()) {
+            actual = fallback;
+        } else if (fallback) {
+            // Read in the instantiating unit's scope, a default naming the unit's own objects
+            // would take another value.
+            fallback->Error("%s is not yet supported for synthesis", "a default value of an input port other than a literal");
+        }
         if (actual && actual->IsPortOpen()) actual = nullptr;
         actuals->InsertLast(const_cast<VeriExpression *>(actual));
     }
