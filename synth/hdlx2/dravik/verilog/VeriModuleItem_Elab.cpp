@@ -31,6 +31,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriVisitor.h"
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
 #include "veri_file.h"
@@ -433,6 +434,34 @@ const VeriExpression *ImplicitActual(const VeriIdDef *formal, const VeriExpressi
 // name (named connections, '.name', and '.*' for the ports not connected otherwise, by the
 // identifier of that name visible at the instance). Null entries are open ports. References
 // made for '.name' and '.*' go into made (the caller deletes them).
+// Whether the expression names an object declared in the unit (its parameters, its other
+// ports): such a default means another value read where the unit is instantiated. Names of
+// packages and of the compilation unit read alike in both places.
+class OwnNames : public VeriVisitor {
+public:
+    explicit OwnNames(const VeriScope *unit_scope) : _unit_scope(unit_scope) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetId();
+        for (const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr; scope && !_found; scope = scope->Upper())
+            if (scope == _unit_scope) _found = 1;
+        if (!id) _found = 1;
+        VeriVisitor::VisitIdRef(node);
+    }
+    unsigned _found = 0;
+
+private:
+    const VeriScope *_unit_scope;
+};
+
+unsigned NamesOwnObjects(const VeriExpression *expr, const VeriModule *unit)
+{
+    if (expr->IsConst()) return 0;
+    OwnNames walk(unit->LocalScope());
+    const_cast<VeriExpression *>(expr)->Accept(walk);
+    return walk._found;
+}
+
 void MapActuals(const VeriModule *unit, const VeriIdDef *inst, const Array *formals, Array *actuals, Array *made)
 {
     const Array *connects = inst->GetPortConnects();
@@ -476,7 +505,7 @@ void MapActuals(const VeriModule *unit, const VeriIdDef *inst, const Array *form
         const VeriExpression *fallback = omitted && formal && formal->IsInput() && !formal->IsInout()
                                              ? formal->GetInitialValue()
                                              : nullptr;
-        if (fallback && fallback->IsConst()) {
+        if (fallback && !NamesOwnObjects(fallback, unit)) {
             actual = fallback;
         } else if (fallback) {
             // Read in the instantiating unit's scope, a default naming the unit's own objects
