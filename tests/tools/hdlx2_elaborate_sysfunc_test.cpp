@@ -352,6 +352,11 @@ TEST(Hdlx2ElaborateSysFunc, TaskMessages)
         {"typedef enum logic [2:0] {IDLE, RUN, DONE} e_t;\n  initial begin\n    e_t e;\n"
          "    if (!$cast(e, 6)) $display(\"no %b\", e);\n    $display(\"[%s]\", e.name());\n  end",
          0, {"INFO: no xxx (VERI-2124)", "INFO: [] (VERI-2124)"}},
+        // Literals without a value count on from the one before, also after a given value.
+        {"typedef enum logic [3:0] {P, Q = 4'd9, R, S} e_t;\n  initial begin\n    e_t e;\n"
+         "    e = R;\n    $display(\"%s\", e.name());\n    e = S;\n    $display(\"%s %0d\", e.name(), e);\n"
+         "    e = P;\n    $display(\"%s\", e.name());\n  end",
+         0, {"INFO: R (VERI-2124)", "INFO: S 11 (VERI-2124)", "INFO: P (VERI-2124)"}},
         // Elaboration tasks as module items, also in a generated block.
         {"$info(\"item info\");", 0, {"$info : item info (VERI-2470)", "instance path is t (VERI-2485)"}},
         {"localparam W = 0; if (W < 1) begin : chk $warning(\"W is %0d\", W); end", 0,

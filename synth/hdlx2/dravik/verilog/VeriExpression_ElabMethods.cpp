@@ -79,6 +79,33 @@ Net *Matches(const VeriExpression *at, const VeriNonConstVal *value, const VeriN
     return hit;
 }
 
+// The constant value plus one at its width; null when a bit is not 0 or 1, or the value wraps
+// (the literal's own evaluation reports that).
+VeriNonConstVal *NextValue(const VeriNonConstVal *value)
+{
+    const unsigned size = value->Size();
+    unsigned carry = 1;
+    // The new nets, most significant first; bit b of the value (0: least significant) is
+    // entry size - 1 - b.
+    Array *nets = new Array(size ? size : 1);
+    for (unsigned b = size; b-- > 0;) nets->InsertLast(value->GetNet(b));
+    for (unsigned b = 0; b < size; b++) {
+        Net *bit = value->GetNet(b);
+        if (bit != VeriNode::Pwr() && bit != VeriNode::Gnd()) {
+            delete nets;
+            return nullptr;
+        }
+        if (!carry) continue;
+        nets->Insert(size - 1 - b, bit == VeriNode::Gnd() ? VeriNode::Pwr() : VeriNode::Gnd());
+        carry = bit == VeriNode::Pwr();
+    }
+    if (carry) {
+        delete nets;
+        return nullptr;
+    }
+    return new VeriNonConstVal(nets);
+}
+
 // e.name(): for each literal, where the value equals it, its name's characters.
 VeriValue *EnumName(const VeriExpression *call, const VeriNonConstVal *value, const Array *literals, const Array &nets,
                     int context)
@@ -161,9 +188,15 @@ VeriValue *elab_methods::EvaluateEnumStep(const VeriExpression *call, int contex
     unsigned failed = 0;
     for (unsigned i = 0; i < count; i++) {
         VeriIdDef *literal = static_cast<VeriIdDef *>(literals->At(i));
-        VeriIdRef ref(literal);
-        ref.SetLinefile(call->GetLinefile());
-        VeriNonConstVal *bits = literal ? elab_util::Nets(ref.Evaluate((int)width, nullptr, nullptr, nullptr)) : nullptr;
+        // A literal written without a value is the previous one's plus one: counted on from
+        // its constant bits (evaluating each literal alone walks the list before it).
+        const VeriNonConstVal *previous = i ? static_cast<const VeriNonConstVal *>(nets.At(i - 1)) : nullptr;
+        VeriNonConstVal *bits = literal && !literal->GetInitialValue() && previous ? NextValue(previous) : nullptr;
+        if (!bits && literal) {
+            VeriIdRef ref(literal);
+            ref.SetLinefile(call->GetLinefile());
+            bits = elab_util::Nets(ref.Evaluate((int)width, nullptr, nullptr, nullptr));
+        }
         if (bits) bits->Resize(width);
         if (!bits) failed = 1;
         nets.InsertLast(bits);
