@@ -77,6 +77,13 @@ protected:
                         " --workdir=" + Quote(workdir) + " " + files + " 2>&1");
     }
 
+    // The edition a row is read in, by the VHDL reader alone when the row asks for it.
+    template <typename Row> static std::string Options(const Row &row)
+    {
+        std::string kernel;
+        if constexpr (requires { row.kernel; }) kernel = row.kernel ? "--kernel " : "";
+        return kernel + "--vhdl-std " + row.hdlx2_std;
+    }
     // Each row's fault (hdlx2 exits 1 with the row's message lines) and its corrected twin
     // (accepted without a problem), GHDL judging both alike when it is installed.
     template <typename Row> void JudgeFaultsAndTwins(const Row *rows, size_t n)
@@ -89,7 +96,7 @@ protected:
         }
         RunOnThreads(2 * n, 4, [&](size_t k) {
             const std::string file = (k % 2 ? "twin" : "fault") + std::to_string(k / 2) + ".vhd";
-            runs[k] = Run("--vhdl-std " + std::string(rows[k / 2].hdlx2_std) + " " + file);
+            runs[k] = Run(Options(rows[k / 2]) + " " + file);
             if (ghdl) judges[k] = Ghdl(rows[k / 2].ghdl_std, file, "ghdl_" + std::to_string(k));
         });
         for (size_t i = 0; i < n; i++) {
@@ -691,31 +698,7 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          InProcess("    s <= rv.a;\n", "    type rt is record a : bit; end record;\n    variable rv : rt;\n"),
          "'x' is not declared in 'rv' (VHDL-1353)"},
     };
-    const size_t n = sizeof rows / sizeof rows[0];
-    const bool ghdl = HaveGhdl();
-    std::vector<ToolRun> runs(2 * n), judges(2 * n);
-    for (size_t i = 0; i < n; i++) {
-        Write("fault" + std::to_string(i) + ".vhd", rows[i].faulty);
-        Write("twin" + std::to_string(i) + ".vhd", rows[i].corrected);
-    }
-    RunOnThreads(2 * n, 4, [&](size_t k) {
-        const std::string file = (k % 2 ? "twin" : "fault") + std::to_string(k / 2) + ".vhd";
-        runs[k] = Run(std::string(rows[k / 2].kernel ? "--kernel " : "") + "--vhdl-std " + rows[k / 2].hdlx2_std + " " + file);
-        if (ghdl) judges[k] = Ghdl(rows[k / 2].ghdl_std, file, "ghdl_" + std::to_string(k));
-    });
-    for (size_t i = 0; i < n; i++) {
-        SCOPED_TRACE(rows[i].what);
-        const ToolRun &fault = runs[2 * i], &twin = runs[2 * i + 1];
-        EXPECT_EQ(fault.status, 1) << fault.out << fault.err;
-        for (const std::string &line : hdlx2_test::SplitLines(rows[i].message))
-            EXPECT_NE((fault.out + fault.err).find(line + "\n"), std::string::npos) << line << "\n" << fault.out << fault.err;
-        EXPECT_EQ(twin.status, 0) << twin.out << twin.err;
-        EXPECT_TRUE(ProblemIds(twin).empty()) << twin.out << twin.err;
-        if (ghdl) {
-            EXPECT_NE(judges[2 * i].status, 0) << "ghdl accepts the fault";
-            EXPECT_EQ(judges[2 * i + 1].status, 0) << judges[2 * i + 1].out;
-        }
-    }
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
 // Operators, calls and type conversions whose operand or result types no visible declaration
