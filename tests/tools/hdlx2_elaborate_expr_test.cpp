@@ -286,4 +286,46 @@ TEST(Hdlx2ElaborateExpr, LongLogicalChainsOnASmallStack)
     EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
 
+// Parameters each naming the one before several times elaborate in time linear in the chain
+// (each was evaluated, sized and typed again along every path through the chain: 16 took
+// minutes), with the values the chain spells; a chain deeper than the nesting bound is its
+// one error on a 1 MB stack (it crashed past 5,000).
+TEST(Hdlx2ElaborateExpr, ParameterChainsOnASmallStack)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ToolDir dir;
+    std::string text = "module top(input [7:0] a, output [15:0] y, output [31:0] z, output [7:0] w);\n"
+                       "  localparam p0 = 5;\n  localparam real r0 = 1.0;\n  localparam [7:0] q0 = 8'd7;\n";
+    unsigned q = 7;
+    for (int i = 1; i < 40; ++i) {
+        const std::string n = std::to_string(i), m = std::to_string(i - 1);
+        text += "  localparam p" + n + " = (p" + m + " + p" + m + " + p" + m + ") / 3 + 1;\n";
+        text += "  localparam real r" + n + " = r" + m + " * 2 - r" + m + " + 0.5;\n";
+        text += "  localparam [7:0] q" + n + " = q" + m + " + q" + m + " + q" + m + ";\n";
+        q = (q * 3) & 0xff;
+    }
+    text += "  assign y = p39 * a;\n  assign z = r39;\n  assign w = q39 ^ a;\nendmodule\n";
+    const std::string source = dir.File("chain.v"), gold = dir.File("chain_gold.v"), net = dir.File("chain_net.v");
+    WriteText(source, text);
+    WriteText(gold, "module top(input [7:0] a, output [15:0] y, output [31:0] z, output [7:0] w);\n"
+                    "  assign y = 44 * a;\n  assign z = 21;\n  assign w = 8'd" + std::to_string(q) + " ^ a;\nendmodule\n");
+    const ToolRun run = RunShell("ulimit -s 1024 && '" + ToolPath() + "' --elaborate --top top -o '" + net + "' '" + source + "'");
+    ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    EquivCase c;
+    c.name = "chain";
+    c.gold = gold;
+    c.gate = net;
+    c.top = "top";
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+
+    std::string deep = "module top(output [31:0] y);\n  localparam p0 = 1;\n";
+    for (int i = 1; i < 6000; ++i) deep += "  localparam p" + std::to_string(i) + " = p" + std::to_string(i - 1) + " + 1;\n";
+    WriteText(dir.File("deep.v"), deep + "  assign y = p5999;\nendmodule\n");
+    const ToolRun refused = RunShell("ulimit -s 1024 && '" + ToolPath() + "' --elaborate -o '" + dir.File("deep_net.v") +
+                                     "' '" + dir.File("deep.v") + "'");
+    EXPECT_EQ(refused.status, 1) << refused.err.substr(0, 2000);
+    EXPECT_NE(refused.err.find("was exceeded (VERI-1244)"), std::string::npos) << refused.err.substr(0, 2000);
+}
+
 } // namespace

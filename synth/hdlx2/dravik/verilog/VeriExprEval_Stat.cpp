@@ -114,6 +114,138 @@ unsigned ParamNesting::Enter(const VeriTreeNode *at, const char *name)
     return 1;
 }
 
+namespace {
+
+// The answers kept about one parameter while a nesting level is entered.
+struct KeptParam {
+    unsigned has_size = 0, has_real = 0, has_value = 0;
+    const VeriConstraint *size_context = nullptr;
+    int64_t size = 0;
+    unsigned is_real = 0;
+    const VeriConstraint *value_target = nullptr;
+    unsigned value_quiet = 0;
+    VeriBaseValue *value = nullptr;
+};
+
+Map *s_kept_params = nullptr; // identifier -> KeptParam
+unsigned long s_kept_params_generation = 0, s_kept_values_generation = 0;
+unsigned s_kept_tree_epoch = 0;
+
+void DropKeptParams()
+{
+    if (!s_kept_params) return;
+    MapIterator iter;
+    for (iter.First(s_kept_params); MapItem *item = iter.Item(); iter.Next()) {
+        KeptParam *kept = static_cast<KeptParam *>(item->Value());
+        delete kept->value;
+        delete kept;
+    }
+    delete s_kept_params;
+    s_kept_params = nullptr;
+}
+
+unsigned MarksHold(const ParamNesting::Marks &marks)
+{
+    return marks.attempts == MessagePrinter::EmitAttempts() && marks.params == VeriParamValueTable::Generation() &&
+           marks.values == elab_util::IdValueGeneration() && marks.tree == VeriParamId::ValuesEpoch();
+}
+
+// The kept answers of the parameter; what was kept under other values is dropped first.
+KeptParam *FindKeptParam(const VeriIdDef *id)
+{
+    if (!s_kept_params || !id) return nullptr;
+    if (s_kept_params_generation != VeriParamValueTable::Generation() ||
+        s_kept_values_generation != elab_util::IdValueGeneration() || s_kept_tree_epoch != VeriParamId::ValuesEpoch()) {
+        DropKeptParams();
+        return nullptr;
+    }
+    return static_cast<KeptParam *>(s_kept_params->GetValue(id));
+}
+
+// Where an answer computed since the marks is kept: null outside a level or when the marks
+// no longer hold.
+KeptParam *KeepingPlace(const VeriIdDef *id, const ParamNesting::Marks &marks, unsigned depth)
+{
+    if (!depth || !id || !MarksHold(marks)) return nullptr;
+    KeptParam *kept = FindKeptParam(id);
+    if (kept) return kept;
+    if (!s_kept_params) {
+        s_kept_params = new Map(POINTER_HASH, 64);
+        s_kept_params_generation = VeriParamValueTable::Generation();
+        s_kept_values_generation = elab_util::IdValueGeneration();
+        s_kept_tree_epoch = VeriParamId::ValuesEpoch();
+    }
+    kept = new KeptParam;
+    s_kept_params->Insert(id, kept);
+    return kept;
+}
+
+} // namespace
+
+void ParamNesting::Leave()
+{
+    if (_depth && !--_depth) DropKeptParams();
+}
+
+ParamNesting::Marks::Marks()
+    : attempts(MessagePrinter::EmitAttempts()), params(VeriParamValueTable::Generation()),
+      values(elab_util::IdValueGeneration()), tree(VeriParamId::ValuesEpoch())
+{
+}
+
+unsigned ParamNesting::FindSize(const VeriIdDef *id, const VeriConstraint *context, int64_t *size)
+{
+    const KeptParam *kept = _depth ? FindKeptParam(id) : nullptr;
+    if (!kept || !kept->has_size || kept->size_context != context) return 0;
+    *size = kept->size;
+    return 1;
+}
+
+void ParamNesting::KeepSize(const VeriIdDef *id, const VeriConstraint *context, int64_t size, const Marks &marks)
+{
+    if (KeptParam *kept = KeepingPlace(id, marks, _depth)) {
+        kept->has_size = 1;
+        kept->size_context = context;
+        kept->size = size;
+    }
+}
+
+unsigned ParamNesting::FindReal(const VeriIdDef *id, unsigned *is_real)
+{
+    const KeptParam *kept = _depth ? FindKeptParam(id) : nullptr;
+    if (!kept || !kept->has_real) return 0;
+    *is_real = kept->is_real;
+    return 1;
+}
+
+void ParamNesting::KeepReal(const VeriIdDef *id, unsigned is_real, const Marks &marks)
+{
+    if (KeptParam *kept = KeepingPlace(id, marks, _depth)) {
+        kept->has_real = 1;
+        kept->is_real = is_real;
+    }
+}
+
+VeriBaseValue *ParamNesting::FindValue(const VeriIdDef *id, const VeriConstraint *target, unsigned quiet)
+{
+    const KeptParam *kept = _depth ? FindKeptParam(id) : nullptr;
+    if (!kept || !kept->has_value || kept->value_target != target || kept->value_quiet != quiet) return nullptr;
+    return kept->value->Copy();
+}
+
+void ParamNesting::KeepValue(const VeriIdDef *id, const VeriConstraint *target, unsigned quiet,
+                             const VeriBaseValue *value, const Marks &marks)
+{
+    if (!value) return;
+    if (KeptParam *kept = KeepingPlace(id, marks, _depth)) {
+        delete kept->value;
+        kept->value = value->Copy();
+        kept->has_value = kept->value ? 1 : 0;
+        kept->value_target = target;
+        kept->value_quiet = quiet;
+    }
+}
+
 } // namespace eval_util
 
 // ---- Parameter value tables ----
@@ -526,13 +658,26 @@ VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, Ve
                 delete made;
                 return nullptr;
             }
-            id->SetRecursionGuard();
-            value = initial->StaticEvaluate(eval_util::ToSize(eval_util::Signed(width, expr_size < 0)), frame,
-                                            type_constraint, quiet);
-            id->ClearRecursionGuard();
+            if (!VeriNode::StackHasRoom()) {
+                eval_util::ParamNesting::Leave();
+                delete made;
+                VeriNode::RefuseDeepWalk(this, "expression");
+                return nullptr;
+            }
+            // Read without a frame, the parameter's value is its declaration's: kept while
+            // the outermost parameter is evaluated.
+            value = frame ? nullptr : eval_util::ParamNesting::FindValue(id, target, quiet);
+            if (!value) {
+                const eval_util::ParamNesting::Marks marks;
+                id->SetRecursionGuard();
+                value = initial->StaticEvaluate(eval_util::ToSize(eval_util::Signed(width, expr_size < 0)), frame,
+                                                type_constraint, quiet);
+                id->ClearRecursionGuard();
+                value = FitValueToId(value, id, eval_util::ToSize(own), frame);
+                if (!frame) eval_util::ParamNesting::KeepValue(id, target, quiet, value, marks);
+            }
             eval_util::ParamNesting::Leave();
             delete made;
-            value = FitValueToId(value, id, eval_util::ToSize(own), frame);
             if (!value && type && type->GetType() == VERI_TYPE) return nullptr;
         }
     }

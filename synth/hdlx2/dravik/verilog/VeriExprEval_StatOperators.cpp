@@ -378,11 +378,26 @@ unsigned IsRealId(const VeriIdDef *id, VeriConstEvalFrame *frame, unsigned depth
     if (!id->IsParam() || id->IsTypeParam()) return 0;
     if (const VeriBaseValue *value = VeriParamValueTable::GetValue(id)) return value->Type() == VeriBaseValue::REAL;
     if (id->HasRecursionGuard()) return 0;
-    VeriIdDef *param = const_cast<VeriIdDef *>(id);
-    param->SetRecursionGuard();
     const VeriExpression *initial = id->GetInitialValue();
-    const unsigned is_real = initial && depth < 64 ? VeriExpression::HasRealOperand(initial, frame) : 0;
-    param->ClearRecursionGuard();
+    if (!initial || depth >= 64) return 0;
+    // A chain of parameters each naming the one before is bounded as its evaluation is (which
+    // reports it): the walk of the values' operands recurses once per parameter.
+    if (!eval_util::ParamNesting::Enter(nullptr, nullptr)) return 0;
+    if (!VeriNode::StackHasRoom()) {
+        eval_util::ParamNesting::Leave();
+        VeriNode::RefuseDeepWalk(initial, "expression");
+        return 0;
+    }
+    unsigned is_real = 0;
+    if (frame || !eval_util::ParamNesting::FindReal(id, &is_real)) {
+        const eval_util::ParamNesting::Marks marks;
+        VeriIdDef *param = const_cast<VeriIdDef *>(id);
+        param->SetRecursionGuard();
+        is_real = VeriExpression::HasRealOperand(initial, frame);
+        param->ClearRecursionGuard();
+        if (!frame) eval_util::ParamNesting::KeepReal(id, is_real, marks);
+    }
+    eval_util::ParamNesting::Leave();
     return is_real;
 }
 

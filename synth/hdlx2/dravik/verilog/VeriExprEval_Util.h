@@ -73,10 +73,27 @@ public:
     // 1 when one more level is allowed (then Leave must follow); otherwise reports the
     // recursion at the node (not without one) and answers 0.
     static unsigned Enter(const VeriTreeNode *at, const char *name);
-    static void Leave()
-    {
-        if (_depth) _depth--;
-    }
+    // Leaving the outermost level drops the kept answers.
+    static void Leave();
+
+    // While a level is entered, the answers about a parameter read without a frame are kept:
+    // a chain of parameters each naming the one before several times is then walked once per
+    // parameter, not once per path through it. An answer is kept only when no message was
+    // asked for and no parameter or identifier value changed while it was computed (Marks
+    // taken before), and it is found only while none changed since. Size: under the context;
+    // value: under the target and the quiet flag (a copy is kept and answered).
+    struct Marks {
+        Marks();
+        unsigned long attempts, params, values;
+        unsigned tree;
+    };
+    static unsigned FindSize(const VeriIdDef *id, const VeriConstraint *context, int64_t *size);
+    static void KeepSize(const VeriIdDef *id, const VeriConstraint *context, int64_t size, const Marks &marks);
+    static unsigned FindReal(const VeriIdDef *id, unsigned *is_real);
+    static void KeepReal(const VeriIdDef *id, unsigned is_real, const Marks &marks);
+    static VeriBaseValue *FindValue(const VeriIdDef *id, const VeriConstraint *target, unsigned quiet);
+    static void KeepValue(const VeriIdDef *id, const VeriConstraint *target, unsigned quiet, const VeriBaseValue *value,
+                          const Marks &marks);
 
 private:
     static unsigned _depth;

@@ -1050,8 +1050,18 @@ int64_t VeriParamId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *c
         }
         if (!_initial_value) return -32;
         if (!eval_util::ParamNesting::Enter(nullptr, nullptr)) return 0;
-        Guard guard(const_cast<VeriParamId *>(this));
-        const int64_t size = Size(_initial_value, frame, context);
+        if (!VeriNode::StackHasRoom()) {
+            eval_util::ParamNesting::Leave();
+            VeriNode::RefuseDeepWalk(_initial_value, "expression");
+            return 0;
+        }
+        int64_t size = 0;
+        if (frame || !eval_util::ParamNesting::FindSize(this, context, &size)) {
+            const eval_util::ParamNesting::Marks marks;
+            Guard guard(const_cast<VeriParamId *>(this));
+            size = Size(_initial_value, frame, context);
+            if (!frame) eval_util::ParamNesting::KeepSize(this, context, size, marks);
+        }
         eval_util::ParamNesting::Leave();
         return size;
     };
