@@ -273,6 +273,17 @@ TEST_F(VhdlParserTest, SyntaxErrorsAndRecovery)
          "VHDL-1261 syntax error near 'signal'\n"
          "VHDL-1261 syntax error near ';'\n"
          "VHDL-1432 missing full type definition for 't'\n"},
+        // The list thrown away holds a package instance that the use clause after it names.
+        {"a discarded package instance named by a use clause",
+         "architecture rtl of e is\n"
+         "  package word8 is new work.gen_pkg generic map (width => 8);\n"
+         "  use word8.all;\n"
+         "  component c is\n"
+         "  attribute keep : boolean;\n",
+         "VHDL-1059 entity 'e' is not yet compiled\n"
+         "VHDL-1010 analyzing architecture 'rtl'\n"
+         "VHDL-1261 syntax error near 'attribute'\n"
+         "VHDL-1283 unexpected EOF\n"},
         {"\"and\" mixed with \"or\"",
          "package p is constant c : boolean := a and b or c; end;\n",
          "VHDL-1014 analyzing package 'p'\n"

@@ -59,8 +59,22 @@ VhdlScope::~VhdlScope()
     }
     if (_owner && _owner->LocalScope() == this) _owner->SetLocalScope(nullptr);
     delete _pending_ids;
-    for (unsigned i = 1; _use_clauses && i < _use_clauses->Size(); i += 2) Strings::free((char *)_use_clauses->At(i));
+    // A use clause may name a scope of the same unit (a package instance declared there): a
+    // scope deleted first (a declaration thrown away by error recovery) leaves the clauses
+    // that name it.
+    for (unsigned i = 0; _use_clauses && i + 1 < _use_clauses->Size(); i += 2) {
+        VhdlScope *used = (VhdlScope *)_use_clauses->At(i);
+        if (used && used->_use_clause_users) used->_use_clause_users->Remove(this);
+        Strings::free((char *)_use_clauses->At(i + 1));
+    }
     delete _use_clauses;
+    if (_use_clause_users) {
+        SetIterator iter;
+        for (iter.First(_use_clause_users); SetItem *item = iter.Item(); iter.Next())
+            ((VhdlScope *)item->Key())->ForgetUseClausesOf(this);
+        delete _use_clause_users;
+        _use_clause_users = nullptr;
+    }
     delete _visible_ids;
     if (VhdlNode::_present_scope == this) VhdlNode::_present_scope = nullptr;
 }
@@ -498,8 +512,28 @@ void VhdlScope::AddUseClause(VhdlScope *used, const char *name)
     if (!_use_clauses) _use_clauses = new Array(4);
     _use_clauses->InsertLast(used);
     _use_clauses->InsertLast(name ? Strings::dup(name) : nullptr);
+    if (!used->_use_clause_users) used->_use_clause_users = new Set(POINTER_HASH, 2);
+    used->_use_clause_users->Insert(this);
     _generation++;
     DependsOn(used, nullptr);
+}
+
+void VhdlScope::ForgetUseClausesOf(const VhdlScope *used)
+{
+    if (!_use_clauses) return;
+    Array *kept = new Array(_use_clauses->Size());
+    for (unsigned i = 0; i + 1 < _use_clauses->Size(); i += 2) {
+        if (_use_clauses->At(i) == used) {
+            Strings::free((char *)_use_clauses->At(i + 1));
+            continue;
+        }
+        kept->InsertLast(_use_clauses->At(i));
+        kept->InsertLast(_use_clauses->At(i + 1));
+    }
+    delete _use_clauses;
+    _use_clauses = kept->Size() ? kept : nullptr;
+    if (!_use_clauses) delete kept;
+    _generation++;
 }
 
 void VhdlScope::MakeVisible(const Set *ids)

@@ -145,6 +145,8 @@ public:
     const Set *GetUsedBy() const { return _used_by; }
     // A use clause: all the declarations of the scope (name null) or those of one name.
     void AddUseClause(VhdlScope *used, const char *name);
+    // Drops the use clauses naming the scope (being deleted).
+    void ForgetUseClausesOf(const VhdlScope *used);
     // Makes the identifiers of the set directly visible, as a use clause would.
     void MakeVisible(const Set *ids);
 
@@ -163,6 +165,7 @@ private:
     Map *_visible_ids = nullptr;   // name -> identifier made visible one by one
     Set *_depends_on = nullptr;    // top scopes this top scope uses
     Set *_used_by = nullptr;       // top scopes that use this one
+    Set *_use_clause_users = nullptr; // scopes with a use clause naming this one
     VhdlIdDef *_owner;
     unsigned _flags;
     static unsigned long _generation;
