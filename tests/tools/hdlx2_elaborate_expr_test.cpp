@@ -286,10 +286,11 @@ TEST(Hdlx2ElaborateExpr, LongLogicalChainsOnASmallStack)
     EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
 
-// Parameters each naming the one before several times elaborate in time linear in the chain
-// (each was evaluated, sized and typed again along every path through the chain: 16 took
-// minutes), with the values the chain spells; a chain deeper than the nesting bound is its
-// one error on a 1 MB stack (it crashed past 5,000).
+// Parameters and enumeration literals each naming the one before several times elaborate in
+// time linear in the chain (each was evaluated, sized and typed again along every path
+// through the chain: 16 took minutes), with the values the chain spells; a literal list
+// nests one evaluation deep (5,000 crashed a 1 MB stack); a parameter chain deeper than the
+// nesting bound is its one error (it crashed past 5,000).
 TEST(Hdlx2ElaborateExpr, ParameterChainsOnASmallStack)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
@@ -311,13 +312,32 @@ TEST(Hdlx2ElaborateExpr, ParameterChainsOnASmallStack)
                     "  assign y = 44 * a;\n  assign z = 21;\n  assign w = 8'd" + std::to_string(q) + " ^ a;\nendmodule\n");
     const ToolRun run = RunShell("ulimit -s 1024 && '" + ToolPath() + "' --elaborate --top top -o '" + net + "' '" + source + "'");
     ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
-    EquivCase c;
-    c.name = "chain";
-    c.gold = gold;
-    c.gate = net;
-    c.top = "top";
+    // Enumeration literals each valued from the one before (three times, then once 3,000
+    // long), and 3,000 literals counting on from a parameter.
+    std::string literals = "module top #(parameter P = 3) (input [31:0] a, output [31:0] y, z, output u, v);\n"
+                           "  typedef enum int {T0 = 5";
+    for (int i = 1; i < 30; ++i) {
+        const std::string m = "T" + std::to_string(i - 1);
+        literals += ", T" + std::to_string(i) + " = (" + m + " + " + m + " + " + m + ") / 3 + 1";
+    }
+    literals += "} t_e;\n  typedef enum int {A0 = 1";
+    for (int i = 1; i < 3000; ++i) literals += ", A" + std::to_string(i) + " = A" + std::to_string(i - 1) + " + 2";
+    literals += "} a_e;\n  typedef enum int {B0 = P";
+    for (int i = 1; i <= 3000; ++i) literals += ", B" + std::to_string(i);
+    literals += "} b_e;\n  assign y = T29 + A2999;\n  assign z = B3000;\n  assign u = a == A1500;\n  assign v = a == B7;\n"
+                "endmodule\n";
+    const std::string enums = dir.File("enums.sv"), enums_gold = dir.File("enums_gold.v"), enums_net = dir.File("enums_net.v");
+    WriteText(enums, literals);
+    WriteText(enums_gold, "module top(input [31:0] a, output [31:0] y, z, output u, v);\n  assign y = 34 + 5999;\n"
+                          "  assign z = 3003;\n  assign u = a == 3001;\n  assign v = a == 10;\nendmodule\n");
+    const ToolRun enums_run = RunShell("ulimit -s 1024 && '" + ToolPath() + "' -m sv2017 --elaborate --top top -o '" +
+                                       enums_net + "' '" + enums + "'");
+    ASSERT_EQ(enums_run.status, 0) << enums_run.err.substr(0, 2000);
+    std::vector<EquivCase> proofs(2);
+    proofs[0].name = "chain", proofs[0].gold = gold, proofs[0].gate = net, proofs[0].top = "top";
+    proofs[1].name = "enums", proofs[1].gold = enums_gold, proofs[1].gate = enums_net, proofs[1].top = "top";
     std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 
     std::string deep = "module top(output [31:0] y);\n  localparam p0 = 1;\n";
     for (int i = 1; i < 6000; ++i) deep += "  localparam p" + std::to_string(i) + " = p" + std::to_string(i - 1) + " + 1;\n";

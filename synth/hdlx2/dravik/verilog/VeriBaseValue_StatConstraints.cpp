@@ -6,11 +6,13 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Message.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
+#include "VeriElab_Util.h"
 #include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -502,12 +504,90 @@ unsigned VeriRecordConstraint::Constrain(VeriBaseValue *aggregate, const VeriExp
 
 // ---- Enumeration literals ----
 
+namespace {
+
+// Literal values kept between evaluations while no parameter or identifier value changes
+// (and none is kept whose computation asked for a message): a literal whose value names the
+// one before is evaluated after the literals before it, each of which then takes the value
+// kept, so a long list of such literals nests one evaluation deep, not one per literal.
+Map *s_kept_literals = nullptr; // literal -> its value (owned)
+unsigned long s_kept_params = 0, s_kept_values = 0;
+unsigned s_kept_tree = 0;
+
+void DropKeptLiterals()
+{
+    if (!s_kept_literals) return;
+    MapIterator iter;
+    for (iter.First(s_kept_literals); MapItem *item = iter.Item(); iter.Next())
+        delete static_cast<VeriBaseValue *>(item->Value());
+    delete s_kept_literals;
+    s_kept_literals = nullptr;
+}
+
+unsigned KeptLiteralsHold()
+{
+    return s_kept_params == VeriParamValueTable::Generation() && s_kept_values == elab_util::IdValueGeneration() &&
+           s_kept_tree == VeriParamId::ValuesEpoch();
+}
+
+const VeriBaseValue *KeptLiteral(const VeriIdDef *literal)
+{
+    if (!s_kept_literals) return nullptr;
+    if (!KeptLiteralsHold()) {
+        DropKeptLiterals();
+        return nullptr;
+    }
+    return static_cast<const VeriBaseValue *>(s_kept_literals->GetValue(literal));
+}
+
+void KeepLiteral(const VeriIdDef *literal, const VeriBaseValue *value, const eval_util::ParamNesting::Marks &marks)
+{
+    if (!value || marks.attempts != MessagePrinter::EmitAttempts() || marks.params != VeriParamValueTable::Generation() ||
+        marks.values != elab_util::IdValueGeneration() || marks.tree != VeriParamId::ValuesEpoch())
+        return;
+    if (s_kept_literals && !KeptLiteralsHold()) DropKeptLiterals();
+    if (!s_kept_literals) {
+        s_kept_literals = new Map(POINTER_HASH, 64);
+        s_kept_params = marks.params;
+        s_kept_values = marks.values;
+        s_kept_tree = marks.tree;
+    }
+    delete static_cast<VeriBaseValue *>(s_kept_literals->GetValue(literal));
+    s_kept_literals->Insert(literal, value->Copy(), 1);
+}
+
+// Evaluates (and so keeps) the literals of the literal's list before it, from the last one
+// kept on.
+void EvaluateLiteralsBefore(VeriIdDef *literal)
+{
+    const VeriDataType *type = literal->GetEffectiveDataType();
+    const Array *literals = type ? type->GetEnumIds() : nullptr;
+    unsigned at = 0;
+    while (literals && at < literals->Size() && literals->At(at) != literal) at++;
+    if (!literals || at >= literals->Size()) return;
+    unsigned from = at;
+    while (from > 0 && !KeptLiteral(static_cast<const VeriIdDef *>(literals->At(from - 1)))) from--;
+    for (unsigned i = from; i < at; i++) {
+        VeriIdDef *before = static_cast<VeriIdDef *>(literals->At(i));
+        if (before && before->GetInitialValue() && !before->HasRecursionGuard()) VeriEnumVal evaluated(before);
+    }
+}
+
+} // namespace
+
 VeriEnumVal::VeriEnumVal(VeriIdDef *literal) : _id(literal), _value(nullptr), _type(nullptr) { EvaluateLiteralValue(); }
 
 void VeriEnumVal::EvaluateLiteralValue()
 {
     VeriIdDef *literal = _id;
     if (!literal || literal->HasRecursionGuard()) return;
+    if (const VeriBaseValue *kept = KeptLiteral(literal)) {
+        delete _value;
+        _value = kept->Copy();
+        return;
+    }
+    if (literal->GetInitialValue() && !literal->GetInitialValue()->IsConst()) EvaluateLiteralsBefore(literal);
+    const eval_util::ParamNesting::Marks marks;
     Map temporary(POINTER_HASH, 2);
     if (!literal->GetInitialValue()) {
         // Literals written without a value take the previous one's plus one, for the span of
@@ -543,7 +623,13 @@ void VeriEnumVal::EvaluateLiteralValue()
         }
     }
     const VeriExpression *initial = literal->GetInitialValue();
-    const int64_t w = literal->SizeSign(nullptr, nullptr);
+    // A literal's value may name the one before, and so on down a long list: each link
+    // evaluates inside the one after it.
+    if (initial && !VeriNode::StackHasRoom()) {
+        VeriNode::RefuseDeepWalk(initial, "expression");
+        initial = nullptr;
+    }
+    const int64_t w = initial ? literal->SizeSign(nullptr, nullptr) : 0;
     if (initial && w) {
         literal->SetRecursionGuard();
         VeriBaseValue *value = initial->StaticEvaluate(eval_util::ToSize(w), nullptr, nullptr, 0);
@@ -576,6 +662,7 @@ void VeriEnumVal::EvaluateLiteralValue()
         literal->ClearRecursionGuard();
         delete _value;
         _value = value;
+        if (!temporary.Size()) KeepLiteral(literal, _value, marks);
     }
     MapIterator made;
     for (made.First(&temporary); MapItem *item = made.Item(); made.Next()) {
