@@ -271,6 +271,47 @@ TEST_F(Hdlx2Resolve, CallArguments)
     for (const Case &c : cases) Check(c);
 }
 
+// The arguments of a system function bind in the context the function gives them: names of
+// the conversions, the mathematical functions, the bit queries, the array queries' dimension
+// and the sampled-value functions must be declared (and constant in a constant expression);
+// a system task argument, a type-or-expression argument and a hierarchical name are left to
+// elaboration.
+TEST_F(Hdlx2Resolve, SystemFunctionArgumentsBindInTheirContexts)
+{
+    // One name a line: a second error at the same place would not be reported.
+    const char *undeclared =
+        "module m(input logic clk, input logic [3:0] a);\n  int x;\n  assign x = $signed(n1) + $unsigned(a);\n"
+        "  initial x = $countones(n2) + $isunknown(a);\n  initial x = $onehot(n3);\n  initial x = $clog2(n4);\n"
+        "  initial x = $pow(2, n5);\n  initial x = $size(a, n6);\n  initial x = $itor(n7);\n"
+        "  always @(posedge clk) x <= $rose(n8) + $stable(a);\n  localparam int P = $clog2(x);\n"
+        "  initial $display(n9, $bits(n10), $size(n11), $signed(n12));\nendmodule\n";
+    const char *valid =
+        "module v #(parameter int W = 8, localparam int L = $clog2(W)) (input logic clk, input logic [W-1:0] a,\n"
+        "    output logic [L:0] y);\n  sequence s(x); $rose(x) ##1 $stable(x); endsequence\n"
+        "  property p(int k); @(posedge clk) $countones(a) <= k; endproperty\n  let hi(w) = $signed(w) > 0;\n"
+        "  a1: assert property (p($size(a)));\n  assign y = (L + 1)'($unsigned(a)) + $bits(top.u.w) + $size(a, 1);\n"
+        "  always @(posedge clk) if ($onehot0(a) && hi(a) && !$isunknown(u_sub.q)) $display($itor(W));\n"
+        "  localparam real R = $ln(2.0) + $itor(W);\nendmodule\n";
+    const Case cases[] = {
+        {"undeclared_arguments", "sv2017", undeclared,
+         {{3, "ERROR", "'n1' is not declared (VERI-1128)"},
+          {4, "ERROR", "'n2' is not declared (VERI-1128)"},
+          {5, "ERROR", "'n3' is not declared (VERI-1128)"},
+          {6, "ERROR", "'n4' is not declared (VERI-1128)"},
+          {7, "ERROR", "'n5' is not declared (VERI-1128)"},
+          {8, "ERROR", "'n6' is not declared (VERI-1128)"},
+          {9, "ERROR", "'n7' is not declared (VERI-1128)"},
+          {10, "ERROR", "'n8' is not declared (VERI-1128)"},
+          {11, "ERROR", "'x' is not a constant (VERI-1188)"}}, 1},
+        {"verilog_conversions", "v2001",
+         "module m(input [3:0] a, output [3:0] y);\n  assign y = $signed(a) + $unsigned(b);\n"
+         "  parameter P = $clog2(16) + $rtoi(2.5);\nendmodule\n",
+         {{2, "ERROR", "'b' is not declared (VERI-1128)"}}, 1},
+        {"declared_arguments", "sv2017", valid, {}, 0},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
 // Constructors are not inherited: a class that declares none has an implicit one taking no
 // arguments, which calls its base's with the arguments of the 'extends' clause. A call
 // through such a class (super.new(), C::new()) and a constructor of a class derived from it
