@@ -809,6 +809,7 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
     } else if (Strings::equal(name, "bits") || Strings::equal(name, "typeof") || Strings::equal(name, "dimensions") ||
                Strings::equal(name, "unpacked_dimensions")) {
         // A type or an expression.
+        CheckSystemCallCount(*this, name, count);
         for (unsigned i = 0; _args && i < _args->Size(); i++) VeriResolve::Expr(Arg(_args, i), scope, 65);
         // The dimensions are those of a declared object or of a type.
         const VeriExpression *object = Arg(_args, 0);
