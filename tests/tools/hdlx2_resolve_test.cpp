@@ -272,8 +272,8 @@ TEST_F(Hdlx2Resolve, CallArguments)
 }
 
 // The arguments of a system function bind in the context the function gives them: names of
-// the conversions, the mathematical functions, the bit queries, the array queries' dimension
-// and the sampled-value functions must be declared (and constant in a constant expression);
+// the conversions, the mathematical functions, the bit queries and the array queries'
+// dimension must be declared (and constant in a constant expression);
 // a system task argument, a type-or-expression argument and a hierarchical name are left to
 // elaboration.
 TEST_F(Hdlx2Resolve, SystemFunctionArgumentsBindInTheirContexts)
@@ -283,7 +283,7 @@ TEST_F(Hdlx2Resolve, SystemFunctionArgumentsBindInTheirContexts)
         "module m(input logic clk, input logic [3:0] a);\n  int x;\n  assign x = $signed(n1) + $unsigned(a);\n"
         "  initial x = $countones(n2) + $isunknown(a);\n  initial x = $onehot(n3);\n  initial x = $clog2(n4);\n"
         "  initial x = $pow(2, n5);\n  initial x = $size(a, n6);\n  initial x = $itor(n7);\n"
-        "  always @(posedge clk) x <= $rose(n8) + $stable(a);\n  localparam int P = $clog2(x);\n"
+        "  always @(posedge clk) x <= $isunknown(n8) + $stable(a);\n  localparam int P = $clog2(x);\n"
         "  initial $display(n9, $bits(n10), $size(n11), $signed(n12));\nendmodule\n";
     const char *valid =
         "module v #(parameter int W = 8, localparam int L = $clog2(W)) (input logic clk, input logic [W-1:0] a,\n"

@@ -501,8 +501,8 @@ TEST(VeriSystemCalls, ArgumentCountsAreKnownFunctionsOnce)
         EXPECT_TRUE(!row.named || (row.named >= row.min && (!row.max || row.named <= row.max))) << row.name;
         sv += row.sv;
     }
-    EXPECT_EQ(names.size(), 74u);
-    EXPECT_EQ(sv, 30u);
+    EXPECT_EQ(names.size(), 73u);
+    EXPECT_EQ(sv, 29u);
 }
 
 } // namespace

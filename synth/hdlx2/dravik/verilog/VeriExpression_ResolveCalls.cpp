@@ -736,7 +736,8 @@ void CheckSystemCallCount(const VeriSystemFunctionCall &call, const char *name, 
 // arguments one (an ordinary expression, the call's own context, a type or an expression);
 // 24 (a system task argument, whose names may be left to elaboration) for the others. The
 // call's context is passed on for the conversions and the mathematical functions, which are
-// constant in a constant expression.
+// constant in a constant expression. The sampled-value functions keep 24: elaboration
+// reports a sampled value of an interface or instance itself.
 unsigned SystemCallArgumentContext(const char *name, unsigned position, unsigned call_context)
 {
     static const char *const kInCallContext[] = {
@@ -749,11 +750,9 @@ unsigned SystemCallArgumentContext(const char *name, unsigned position, unsigned
         "bitstoshortreal", "shortrealtobits", "countones", "isunknown", "onehot", "onehot0", "inset", "insetz",
     };
     static const char *const kArrayQueries[] = {"high", "increment", "left", "length", "low", "right", "size"};
-    static const char *const kSampledValues[] = {"fell", "rose", "stable", "sampled", "changed"};
     if (IsNameIn(name, kInCallContext)) return call_context;
     if (IsNameIn(name, kAsExpressions)) return 0;
     if (IsNameIn(name, kArrayQueries)) return position ? 0 : 65;
-    if (IsNameIn(name, kSampledValues)) return position ? 15 : 0;
     if (Strings::equal(name, "isunbounded")) return 9;
     return 24;
 }
