@@ -132,6 +132,17 @@ TEST_F(Hdlx2Resolve, KindsOfTheBoundIdentifier)
     const Case cases[] = {
         {"wire_in_initial", "v2001", "module m;\n  wire w;\n  initial w = 1;\nendmodule\n",
          {{3, "ERROR", "procedural assignment to a non-register 'w' is not permitted (VERI-1100)"}}, 1},
+        // A genvar is written by its generate loop only: its steps (g++, ++g, g += 1, g = g + 1)
+        // stay silent, a procedural write is refused in both editions.
+        {"genvar_in_a_process", "sv2017",
+         "module m;\n  genvar g, h;\n  for (g = 0; g < 2; g++) begin : a end\n  for (h = 2; h > 0; h -= 1) begin : b end\n"
+         "  for (genvar k = 0; k < 2; ++k) begin : c end\n  initial g = 1;\n  always @* h <= 0;\nendmodule\n",
+         {{6, "ERROR", "procedural assignment to a non-register 'g' is not permitted (VERI-1100)"},
+          {7, "ERROR", "procedural assignment to a non-register 'h' is not permitted (VERI-1100)"}}, 1},
+        {"genvar_in_a_process_v2001", "v2001",
+         "module m;\n  genvar g;\n  generate for (g = 0; g < 2; g = g + 1) begin : a end endgenerate\n"
+         "  initial g = 1;\nendmodule\n",
+         {{4, "ERROR", "procedural assignment to a non-register 'g' is not permitted (VERI-1100)"}}, 1},
         {"reg_assigned_v2001", "v2001", "module m;\n  reg r;\n  assign r = 1;\nendmodule\n",
          {{3, "ERROR", "concurrent assignment to a non-net 'r' is not permitted (VERI-1195)"}}, 1},
         {"reg_assigned_sv2017", "sv2017", "module m;\n  reg r;\n  assign r = 1;\nendmodule\n", {}, 0},
