@@ -132,6 +132,17 @@ TEST_F(Hdlx2Resolve, KindsOfTheBoundIdentifier)
     const Case cases[] = {
         {"wire_in_initial", "v2001", "module m;\n  wire w;\n  initial w = 1;\nendmodule\n",
          {{3, "ERROR", "procedural assignment to a non-register 'w' is not permitted (VERI-1100)"}}, 1},
+        // A genvar is written by its generate loop only: its steps (g++, ++g, g += 1, g = g + 1)
+        // stay silent, a procedural write is refused in both editions.
+        {"genvar_in_a_process", "sv2017",
+         "module m;\n  genvar g, h;\n  for (g = 0; g < 2; g++) begin : a end\n  for (h = 2; h > 0; h -= 1) begin : b end\n"
+         "  for (genvar k = 0; k < 2; ++k) begin : c end\n  initial g = 1;\n  always @* h <= 0;\nendmodule\n",
+         {{6, "ERROR", "procedural assignment to a non-register 'g' is not permitted (VERI-1100)"},
+          {7, "ERROR", "procedural assignment to a non-register 'h' is not permitted (VERI-1100)"}}, 1},
+        {"genvar_in_a_process_v2001", "v2001",
+         "module m;\n  genvar g;\n  generate for (g = 0; g < 2; g = g + 1) begin : a end endgenerate\n"
+         "  initial g = 1;\nendmodule\n",
+         {{4, "ERROR", "procedural assignment to a non-register 'g' is not permitted (VERI-1100)"}}, 1},
         {"reg_assigned_v2001", "v2001", "module m;\n  reg r;\n  assign r = 1;\nendmodule\n",
          {{3, "ERROR", "concurrent assignment to a non-net 'r' is not permitted (VERI-1195)"}}, 1},
         {"reg_assigned_sv2017", "sv2017", "module m;\n  reg r;\n  assign r = 1;\nendmodule\n", {}, 0},
@@ -267,6 +278,47 @@ TEST_F(Hdlx2Resolve, CallArguments)
         {"fread_counts", "v2001", fread,
          {{5, "ERROR", "'fread' requires 4 arguments (VERI-1182)"},
           {7, "ERROR", "'fread' must have at least 2 arguments (VERI-2498)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+// The arguments of a system function bind in the context the function gives them: names of
+// the conversions, the mathematical functions, the bit queries and the array queries'
+// dimension must be declared (and constant in a constant expression);
+// a system task argument, a type-or-expression argument and a hierarchical name are left to
+// elaboration.
+TEST_F(Hdlx2Resolve, SystemFunctionArgumentsBindInTheirContexts)
+{
+    // One name a line: a second error at the same place would not be reported.
+    const char *undeclared =
+        "module m(input logic clk, input logic [3:0] a);\n  int x;\n  assign x = $signed(n1) + $unsigned(a);\n"
+        "  initial x = $countones(n2) + $isunknown(a);\n  initial x = $onehot(n3);\n  initial x = $clog2(n4);\n"
+        "  initial x = $pow(2, n5);\n  initial x = $size(a, n6);\n  initial x = $itor(n7);\n"
+        "  always @(posedge clk) x <= $isunknown(n8) + $stable(a);\n  localparam int P = $clog2(x);\n"
+        "  initial $display(n9, $bits(n10), $size(n11), $signed(n12));\nendmodule\n";
+    const char *valid =
+        "module v #(parameter int W = 8, localparam int L = $clog2(W)) (input logic clk, input logic [W-1:0] a,\n"
+        "    output logic [L:0] y);\n  sequence s(x); $rose(x) ##1 $stable(x); endsequence\n"
+        "  property p(int k); @(posedge clk) $countones(a) <= k; endproperty\n  let hi(w) = $signed(w) > 0;\n"
+        "  a1: assert property (p($size(a)));\n  assign y = (L + 1)'($unsigned(a)) + $bits(top.u.w) + $size(a, 1);\n"
+        "  always @(posedge clk) if ($onehot0(a) && hi(a) && !$isunknown(u_sub.q)) $display($itor(W));\n"
+        "  localparam real R = $ln(2.0) + $itor(W);\nendmodule\n";
+    const Case cases[] = {
+        {"undeclared_arguments", "sv2017", undeclared,
+         {{3, "ERROR", "'n1' is not declared (VERI-1128)"},
+          {4, "ERROR", "'n2' is not declared (VERI-1128)"},
+          {5, "ERROR", "'n3' is not declared (VERI-1128)"},
+          {6, "ERROR", "'n4' is not declared (VERI-1128)"},
+          {7, "ERROR", "'n5' is not declared (VERI-1128)"},
+          {8, "ERROR", "'n6' is not declared (VERI-1128)"},
+          {9, "ERROR", "'n7' is not declared (VERI-1128)"},
+          {10, "ERROR", "'n8' is not declared (VERI-1128)"},
+          {11, "ERROR", "'x' is not a constant (VERI-1188)"}}, 1},
+        {"verilog_conversions", "v2001",
+         "module m(input [3:0] a, output [3:0] y);\n  assign y = $signed(a) + $unsigned(b);\n"
+         "  parameter P = $clog2(16) + $rtoi(2.5);\nendmodule\n",
+         {{2, "ERROR", "'b' is not declared (VERI-1128)"}}, 1},
+        {"declared_arguments", "sv2017", valid, {}, 0},
     };
     for (const Case &c : cases) Check(c);
 }

@@ -501,7 +501,7 @@ TEST(VeriSystemCalls, ArgumentCountsAreKnownFunctionsOnce)
         EXPECT_TRUE(!row.named || (row.named >= row.min && (!row.max || row.named <= row.max))) << row.name;
         sv += row.sv;
     }
-    EXPECT_EQ(names.size(), 72u);
+    EXPECT_EQ(names.size(), 73u);
     EXPECT_EQ(sv, 29u);
 }
 

@@ -732,6 +732,31 @@ void CheckSystemCallCount(const VeriSystemFunctionCall &call, const char *name, 
     else call.Error("'%s' requires %d arguments", name, (int)rule->named);
 }
 
+// The context each argument of a system function resolves in, where the function gives its
+// arguments one (an ordinary expression, the call's own context, a type or an expression);
+// 24 (a system task argument, whose names may be left to elaboration) for the others. The
+// call's context is passed on for the conversions and the mathematical functions, which are
+// constant in a constant expression. The sampled-value functions keep 24: elaboration
+// reports a sampled value of an interface or instance itself.
+unsigned SystemCallArgumentContext(const char *name, unsigned position, unsigned call_context)
+{
+    static const char *const kInCallContext[] = {
+        "bitstoreal", "itor", "signed", "realtobits", "rtoi", "unsigned", "feof", "past_gclk", "rose_gclk",
+        "fell_gclk", "stable_gclk", "changed_gclk", "future_gclk", "rising_gclk", "falling_gclk", "steady_gclk",
+        "changing_gclk", "clog2", "ln", "log10", "exp", "sqrt", "pow", "floor", "ceil", "sin", "cos", "tan",
+        "asin", "acos", "atan", "atan2", "hypot", "sinh", "cosh", "tanh", "asinh", "acosh", "atanh",
+    };
+    static const char *const kAsExpressions[] = {
+        "bitstoshortreal", "shortrealtobits", "countones", "isunknown", "onehot", "onehot0", "inset", "insetz",
+    };
+    static const char *const kArrayQueries[] = {"high", "increment", "left", "length", "low", "right", "size"};
+    if (IsNameIn(name, kInCallContext)) return call_context;
+    if (IsNameIn(name, kAsExpressions)) return 0;
+    if (IsNameIn(name, kArrayQueries)) return position ? 0 : 65;
+    if (Strings::equal(name, "isunbounded")) return 9;
+    return 24;
+}
+
 // A name (plain, indexed or hierarchical), a data type or a cast.
 unsigned NamesObjectOrType(const VeriExpression &arg)
 {
@@ -783,6 +808,7 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
     } else if (Strings::equal(name, "bits") || Strings::equal(name, "typeof") || Strings::equal(name, "dimensions") ||
                Strings::equal(name, "unpacked_dimensions")) {
         // A type or an expression.
+        CheckSystemCallCount(*this, name, count);
         for (unsigned i = 0; _args && i < _args->Size(); i++) VeriResolve::Expr(Arg(_args, i), scope, 65);
         // The dimensions are those of a declared object or of a type.
         const VeriExpression *object = Arg(_args, 0);
@@ -812,7 +838,8 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
         Error("'$%s' can only be used as the default argument for a property, sequence, or checker", name);
     // Generic tail.
     CheckSystemCallCount(*this, name, count);
-    VeriResolve::Exprs(_args, scope, 24);
+    for (unsigned i = 0; _args && i < _args->Size(); i++)
+        VeriResolve::Expr(Arg(_args, i), scope, SystemCallArgumentContext(name, i, context));
     // A parameter value or other constant: a call whose value is known only at run time. In
     // the body of a let the formals stand for the actuals of each call.
     if (context == 9 && !(scope && scope->GetContainingLet()) && VeriResolve::IsSettledNonConstant(this))

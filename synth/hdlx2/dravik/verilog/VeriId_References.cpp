@@ -179,8 +179,9 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
             report->Error("cannot assign to non-variable '%s'", name);
         if (IsAnalogNet()) report->Error("cannot assign to analog net '%s'", name);
         if (context == 20 || context == 53) {
-            // A genvar is stepped by its generate loop (i++ comes here as a procedural step).
-            if (!untyped_port() && !IsReg() && !IsCovergroupType() && !IsGenVar() &&
+            // A generate loop steps its genvar in a context of its own; only the AMS mode lets
+            // a procedural statement write one.
+            if (!untyped_port() && !IsReg() && !IsCovergroupType() && !(IsAms() && IsGenVar()) &&
                 !IsAssertionLocalVariable() && !IsCovgOptionId() && !IsVirtualInterface() && !coverpoint_item())
                 report->Error("procedural assignment to a non-register '%s' is not permitted", name);
         } else if (context == 18 || context == 19) {

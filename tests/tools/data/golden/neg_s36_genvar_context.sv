@@ -21,6 +21,6 @@ module neg_s36_genvar_context(output int y, output logic q);
   for (h = 0; h < 2; h++) begin : loop end
   assign y = g;
   always_comb q = h[0];
-  initial g = 1;
+  initial q = g[1];
   function int f(); return g; endfunction
 endmodule

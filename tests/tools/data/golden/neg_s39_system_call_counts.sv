@@ -30,5 +30,6 @@ module neg_s39_system_call_counts;
     r = $pow(2.0);
     r = $ln(1.0, 2.0);
     x = $signed(v, v);
+    x = $typeof(x, x);
   end
 endmodule
