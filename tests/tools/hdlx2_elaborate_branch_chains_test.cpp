@@ -174,13 +174,14 @@ std::string ChainText(const ChainShape &c)
     return text;
 }
 
-// The items of the reference: a case on `selector` (exclusive values i) or, when the
-// selector is `width` bits of priority conditions, a casez.
-std::string ItemsText(const ChainShape &c, const std::string &selector, int width)
+// The same branches as the items of a case on `selector` (exclusive values i, or label(i))
+// or, when the selector is `width` bits of priority conditions, of a casez.
+std::string ItemsText(const ChainShape &c, const std::string &selector, int width,
+                      const std::function<std::string(int)> &label_of = nullptr)
 {
     std::string text = std::string("    ") + (width ? "casez (" : "case (") + selector + ")\n";
     for (int i = 0; i < c.count; i++) {
-        std::string label = std::to_string(i);
+        std::string label = label_of ? label_of(i) : std::to_string(i);
         if (width) {
             label = std::to_string(width) + "'b";
             for (int b = width - 1; b >= 0; b--) label += b == i ? '1' : '?';
@@ -291,6 +292,67 @@ std::vector<GeneratedChain> ExclusiveChains()
     return out;
 }
 
+// Cases whose items write different targets, each with a reference written as a chain.
+std::vector<GeneratedChain> ExclusiveCases()
+{
+    std::vector<GeneratedChain> out;
+    // Dense constant items (a table): one bit of a vector each, a default writing two bits.
+    const ChainShape bits{31, [](int i) { return "s == 6'd" + Bits(i); },
+                          [](int i) { return "y[" + Bits(i) + "] = ~a[" + Bits(i % 8) + "];"; }, "y[31:30] = a[1:0];"};
+    out.push_back({"case_bit_per_item", "input [5:0] s, input [7:0] a, output logic [31:0] y",
+                   "always_comb begin\n    y = {4{a}};\n" + ItemsText(bits, "s", 0) + "  end",
+                   "always @* begin\n    y = {4{a}};\n" + ChainText(bits) + "  end", false});
+    // Overlapping casez items over too many bits for a table: the earliest set bit wins.
+    const ChainShape overlap{20, [](int i) { return "a[" + Bits(i) + "]"; },
+                             [](int i) {
+                                 if (i == 7) return std::string("v7 = a[23:20]; v8[3] = a[22];");
+                                 return "v" + Bits(i % 16) + " = a[23:20] ^ 4'd" + Bits(i % 16) + ";";
+                             },
+                             "v1[0] = ~a[20];"};
+    const std::string ports = "input [23:0] a, output [63:0] y";
+    out.push_back({"casez_overlapping_items", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + Defaults(16) + ItemsText(overlap, "a[19:0]", 20) +
+                       "  end",
+                   Variables(16, "reg") + "always @* begin\n" + Defaults(16) + ChainText(overlap) + "  end", false});
+    // Overlapping casez items over few enough bits for a table.
+    const ChainShape table{14, [](int i) { return "a[" + Bits(i) + "]"; },
+                           [](int i) { return "v" + Bits(i) + " = a[23:20] + 4'd" + Bits(i) + ";"; }, "v15 = a[19:16];"};
+    out.push_back({"casez_table_overlapping", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + Defaults(16) + ItemsText(table, "a[13:0]", 14) +
+                       "  end",
+                   Variables(16, "reg") + "always @* begin\n" + Defaults(16) + ChainText(table) + "  end", false});
+    // No default and no values before: latches.
+    const ChainShape latches{16, [](int i) { return "a[4:0] == 5'd" + Bits(i); },
+                             [](int i) { return "v" + Bits(i) + " = a[23:20] ^ 4'd" + Bits(i) + ";"; }, ""};
+    std::string no_default = ItemsText(latches, "a[4:0]", 0);
+    no_default.replace(no_default.find("      default"), std::string("      default: begin  end\n").size(), "");
+    out.push_back({"case_latches", ports, Variables(16, "logic") + "always @*\n" + no_default,
+                   Variables(16, "reg") + "always @*\n" + ChainText(latches), true});
+    // Sparse values over 16 bits: no table, the items' matches as selects.
+    const ChainShape sparse{18, [](int i) { return "a[15:0] == 16'd" + Bits(i * 3607 + 11); },
+                            [](int i) { return "v" + Bits(i % 16) + " <= a[23:20] ^ v" + Bits((i + 3) % 16) + ";"; },
+                            "v15 <= 4'd9;"};
+    std::string resets;
+    for (int i = 0; i < 16; i++) resets += " v" + Bits(i) + " <= 4'd" + Bits(15 - i) + ";";
+    out.push_back({"sparse_case_registers", "input clk, input rst_n, input [23:0] a, output [63:0] y",
+                   Variables(16, "logic") + "always_ff @(posedge clk or negedge rst_n)\n    if (!rst_n) begin" + resets +
+                       " end\n    else\n" +
+                       ItemsText(sparse, "a[15:0]", 0, [](int i) { return "16'd" + Bits(i * 3607 + 11); }),
+                   Variables(16, "reg") + "always @(posedge clk or negedge rst_n)\n    if (!rst_n) begin" + resets +
+                       " end\n    else\n" + ChainText(sparse),
+                   true});
+    return out;
+}
+
+TEST(Hdlx2ElaborateBranchChains, CasesOfDifferentTargetsProvenAndMutantsRefused)
+{
+    const std::vector<GeneratedChain> cases = ExclusiveCases();
+    std::vector<ModuleDesign> designs;
+    for (const GeneratedChain &c : cases)
+        designs.push_back({c.name.c_str(), c.ports.c_str(), c.has_state, c.body.c_str(), c.reference.c_str()});
+    ExpectModulesProvenAndMutantsRefused(designs.data(), designs.size());
+}
+
 TEST(Hdlx2ElaborateBranchChains, ChainsOfDifferentTargetsProvenAndMutantsRefused)
 {
     const std::vector<GeneratedChain> chains = ExclusiveChains();
@@ -307,6 +369,8 @@ TEST(Hdlx2ElaborateBranchChains, ChainsOfDifferentTargetsWithWideOperators)
     std::vector<GeneratedChain> chains;
     for (const GeneratedChain &c : ExclusiveChains())
         if (c.name != "latches_without_defaults" && c.name != "nested_chains") chains.push_back(c);
+    for (const GeneratedChain &c : ExclusiveCases())
+        if (c.name != "case_latches") chains.push_back(c);
     std::vector<ProofDesign> designs;
     for (const GeneratedChain &c : chains)
         designs.push_back({c.name, ModuleText("top", c.ports.c_str(), c.body.c_str()),
