@@ -261,6 +261,19 @@ std::vector<GeneratedChain> ExclusiveChains()
                    Variables(16, "reg") + "always @* begin\n" + Defaults(16) + ItemsText(outer_items, "a[4:0]", 0) +
                        "  end",
                    false});
+    // A target every branch writes, without a value before the chain, beside targets each
+    // written by one branch: no latch for it.
+    const ChainShape every{16, [](int i) { return "a[" + Bits(i) + "]"; },
+                           [](int i) {
+                               return "v15 = a[23:20] - 4'd" + Bits(i) + "; v" + Bits(i % 15) + "[" + Bits(i % 4) +
+                                      "] = a[" + Bits(16 + i % 8) + "];";
+                           },
+                           "v15 = a[19:16];"};
+    std::string some_defaults = Defaults(15);
+    out.push_back({"every_branch_writes_one", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + some_defaults + ChainText(every) + "  end",
+                   Variables(16, "reg") + "always @* begin\n" + some_defaults + ItemsText(every, "a[15:0]", 16) + "  end",
+                   false});
     // Registers with an asynchronous reset, each loaded by its own branch.
     const ChainShape loads{18, [](int i) { return "a[" + Bits(i) + "]"; },
                            [](int i) {
@@ -321,6 +334,23 @@ std::vector<GeneratedChain> ExclusiveCases()
                    Variables(16, "logic") + "always_comb begin\n" + Defaults(16) + ItemsText(table, "a[13:0]", 14) +
                        "  end",
                    Variables(16, "reg") + "always @* begin\n" + Defaults(16) + ChainText(table) + "  end", false});
+    // A target every item and the default write, without a value before the case: no latch.
+    const ChainShape every{16, [](int i) { return "a[4:0] == 5'd" + Bits(i); },
+                           [](int i) {
+                               return "v" + Bits(i % 15) + " = a[23:20] ^ 4'd" + Bits(i) + "; v15 = a[" + Bits(5 + i) +
+                                      " +: 4];";
+                           },
+                           "v15 = 4'd3;"};
+    out.push_back({"case_every_item_writes_one", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + Defaults(15) + ItemsText(every, "a[4:0]", 0) + "  end",
+                   Variables(16, "reg") + "always @* begin\n" + Defaults(15) + ChainText(every) + "  end", false});
+    // The same over sparse values (no table).
+    const ChainShape sparse_every{16, [](int i) { return "a[15:0] == 16'd" + Bits(i * 4001 + 5); }, every.writes,
+                                  "v15 = 4'd3;"};
+    out.push_back({"sparse_case_every_item_writes_one", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + Defaults(15) +
+                       ItemsText(sparse_every, "a[15:0]", 0, [](int i) { return "16'd" + Bits(i * 4001 + 5); }) + "  end",
+                   Variables(16, "reg") + "always @* begin\n" + Defaults(15) + ChainText(sparse_every) + "  end", false});
     // No default and no values before: latches.
     const ChainShape latches{16, [](int i) { return "a[4:0] == 5'd" + Bits(i); },
                              [](int i) { return "v" + Bits(i) + " = a[23:20] ^ 4'd" + Bits(i) + ";"; }, ""};
@@ -427,6 +457,30 @@ TEST(Hdlx2ElaborateBranchChains, MultiplexersFollowTheBitsWritten)
         const size_t and_at = run.out.find("cell PRIM_AND ");
         ASSERT_NE(and_at, std::string::npos) << run.out;
         EXPECT_LE(std::stoi(run.out.substr(and_at + 14)), 2 * c.count) << run.out;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A target written by every branch of a chain or case whose other targets differ holds no
+// value from before: no latch, no latch message.
+TEST(Hdlx2ElaborateBranchChains, TargetsEveryBranchWritesAreNoLatches)
+{
+    std::vector<GeneratedChain> designs;
+    for (const GeneratedChain &c : ExclusiveChains())
+        if (c.name == "every_branch_writes_one") designs.push_back(c);
+    for (const GeneratedChain &c : ExclusiveCases())
+        if (c.name.find("every_item_writes_one") != std::string::npos) designs.push_back(c);
+    ASSERT_EQ(designs.size(), 3u);
+    for (const GeneratedChain &c : designs) {
+        const std::string path = TempPath("every.sv");
+        WriteText(path, ModuleText("m", c.ports.c_str(), c.body.c_str()));
+        const ToolRun run = RunElaborate(path, "m", "", {"--stats", "-m", "sv2017"});
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("latch"), std::string::npos) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ(run.out.find("DLATCH"), std::string::npos) << c.name << "\n" << run.out;
     }
 }
 

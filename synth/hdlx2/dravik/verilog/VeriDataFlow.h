@@ -127,9 +127,11 @@ public:
     unsigned PrefersExclusiveMerge(const Array *flows) const;
     // Merges branch flows under select nets that exclude each other (at most one is 1; where
     // none is, the values from before hold): each run of bits a branch changes becomes one
-    // multiplexer under its select, on top of the values of the other branches. Only for
+    // multiplexer under its select, on top of the values of the other branches. exhaustive:
+    // where no select is 1 nothing is taken (one always is, or the values there are
+    // don't-cares), so a value every flow writes does not keep the one from before. Only for
     // flows PrefersExclusiveMerge took.
-    void MergeExclusive(const Array *select_nets, const Array *flows, const VeriTreeNode *from);
+    void MergeExclusive(const Array *select_nets, const Array *flows, unsigned exhaustive, const VeriTreeNode *from);
     // Merges the item flows of a case decoded through a selector: flows[i] holds the
     // values for select value N - 1 - i (null: a value no item takes, a don't-care; this
     // flow: the values from before the case).

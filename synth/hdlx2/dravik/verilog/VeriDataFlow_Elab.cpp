@@ -602,7 +602,8 @@ unsigned VeriDataFlow::PrefersExclusiveMerge(const Array *flows) const
     return nested > 4 * exclusive ? 1 : 0;
 }
 
-void VeriDataFlow::MergeExclusive(const Array *select_nets, const Array *flows, const VeriTreeNode *from)
+void VeriDataFlow::MergeExclusive(const Array *select_nets, const Array *flows, unsigned exhaustive,
+                                  const VeriTreeNode *from)
 {
     Array ids(16);
     std::vector<std::vector<unsigned>> writers;
@@ -621,17 +622,31 @@ void VeriDataFlow::MergeExclusive(const Array *select_nets, const Array *flows, 
         for (unsigned f : w) merged.push_back(own_value(f, id));
         if (w.size() < count) merged.push_back(before);
         CheckMixedBranches(id, merged.data(), (unsigned)merged.size(), 0, from);
+        // Written by every flow where one is always taken: the last flow's value is the base
+        // (the value from before is never taken), each other flow's bits go on top of it
+        // wherever it or the base changes them. Otherwise the base holds the bits from before.
+        const unsigned from_last = exhaustive && w.size() == count;
+        const VeriNonConstVal *base = from_last ? own_value(w.back(), id) : before;
+        unsigned base_first = 1, base_end = 0;
+        if (from_last) ChangedSpan(base, before, &base_first, &base_end);
         // The kind of value (sign, string) of the first branch, as the outermost of nested
-        // merges gives; the bits from before; the marks of every value merged.
+        // merges gives; the marks of every value merged.
         VeriNonConstVal *result = static_cast<VeriNonConstVal *>((w[0] == 0 ? own_value(0, id) : before)->Copy());
-        result->SetNets(before->GetNets() ? new Array(*before->GetNets()) : new Array(1));
+        result->SetNets(base->GetNets() ? new Array(*base->GetNets()) : new Array(1));
         result->ClearFlagBits2And3();
         for (const VeriValue *v : merged) result->TakeMarks(v);
         // The selects exclude each other: each branch's bits go on top of the others'.
-        for (size_t k = w.size(); k-- > 0;) {
+        for (size_t k = w.size() - (from_last ? 1 : 0); k-- > 0;) {
             const VeriNonConstVal *value = own_value(w[k], id);
             unsigned first = 0, end = 0;
             ChangedSpan(value, before, &first, &end);
+            if (base_first <= base_end && first > end) {
+                first = base_first;
+                end = base_end;
+            } else if (base_first <= base_end) {
+                first = first < base_first ? first : base_first;
+                end = end > base_end ? end : base_end;
+            }
             if (first > end) continue;
             VeriNonConstVal *one = new VeriNonConstVal(new Array(*value->GetNets(), first, end));
             one->TakeMarks(value);

@@ -151,7 +151,7 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
                 selects.InsertLast(taken);
                 if (i + 1 < needed && i < conditions.size()) none = from->AndNets(none, from->InvertNet(conditions[i]));
             }
-            flow->MergeExclusive(&selects, &flows, from);
+            flow->MergeExclusive(&selects, &flows, 1, from);
             for (size_t i = 0; i < thens.size(); i++) {
                 delete thens[i];
                 delete elses[i];

@@ -490,7 +490,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
                 if (need_earlier) earlier = earlier ? stmt->OrNets(earlier, match) : match;
             }
             if (default_flow) selects.InsertLast(earlier ? stmt->InvertNet(earlier) : VeriNode::Pwr());
-            flow->MergeExclusive(&selects, &item_list, stmt);
+            flow->MergeExclusive(&selects, &item_list, full || default_flow, stmt);
         } else if (!elab_process::Stopped()) {
             Array flows((unsigned)t);
             for (size_t v = t; v-- > 0;) {
@@ -544,7 +544,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         flows.InsertLast(rest);
     }
     if (!elab_process::Stopped()) {
-        if (flow->PrefersExclusiveMerge(&flows)) flow->MergeExclusive(&selects, &flows, stmt);
+        if (flow->PrefersExclusiveMerge(&flows)) flow->MergeExclusive(&selects, &flows, 1, stmt);
         else flow->MergeOneHot(&selects, &flows, stmt);
     }
     for (unsigned i = 0; i < flows.Size(); i++) delete static_cast<VeriDataFlow *>(flows.At(i));
