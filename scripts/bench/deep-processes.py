@@ -15,6 +15,11 @@ Shapes (N is the length or depth):
   vars        N variables, each assigned in both branches of its own if
   nbabits     N non-blocking assignments to the bits of one N-bit register
   words       N words of a memory variable written, then a bit of each read
+  elsif_bits  always @* begin y = 0; if (s == 0) y[0] = d[0]; else if (s == 1) y[1] = ...: each branch
+              one bit of an N-bit vector
+  elsif_vars  N variables given 0, then an else-if chain whose branch i writes variable i
+  elsif_ff_vars the same chain in always_ff, no defaults (each register holds unless its branch runs)
+  case_vars   N variables given 0, then a case whose item i writes variable i
 """
 import sys
 
@@ -80,7 +85,7 @@ def variables(n, _):
     out.append("always @* begin")
     out += [f"  if (s) v{i} = d ^ 8'd{i % 256}; else v{i} = d;" for i in range(n)]
     out.append("end")
-    out.append("assign o = " + " ^ ".join(f"v{i}" for i in range(0, n, max(1, n // 64))) + ";")
+    out.append(folded(n))
     return out
 
 
@@ -100,8 +105,56 @@ def words(n, _):
     return out
 
 
+def chain_bits(n, w):
+    out = [f"module top(input [{w - 1}:0] s, input [7:0] d, output reg [{n - 1}:0] y);", "always @* begin",
+           "  y = 0;"]
+    for i in range(n):
+        out.append(f"  {'else ' if i else ''}if (s == {w}'d{i}) y[{i}] = d[{i % 8}];")
+    out.append("end")
+    return out
+
+
+def folded(n):
+    return "assign o = " + " ^ ".join(f"v{i}" for i in range(0, n, max(1, n // 64))) + ";"
+
+
+def chain_vars(n, w):
+    out = [f"module top(input [{w - 1}:0] s, input [7:0] d, output [7:0] o);"]
+    out += [f"reg [7:0] v{i};" for i in range(n)]
+    out.append("always @* begin")
+    out += [f"  v{i} = 8'd0;" for i in range(n)]
+    for i in range(n):
+        out.append(f"  {'else ' if i else ''}if (s == {w}'d{i}) v{i} = d ^ 8'd{i % 256};")
+    out.append("end")
+    out.append(folded(n))
+    return out
+
+
+def chain_ff_vars(n, w):
+    out = [f"module top(input clk, input [{w - 1}:0] s, input [7:0] d, output [7:0] o);"]
+    out += [f"logic [7:0] v{i};" for i in range(n)]
+    out.append("always_ff @(posedge clk) begin")
+    for i in range(n):
+        out.append(f"  {'else ' if i else ''}if (s == {w}'d{i}) v{i} <= d ^ 8'd{i % 256};")
+    out.append("end")
+    out.append(folded(n))
+    return out
+
+
+def case_vars(n, w):
+    out = [f"module top(input [{w - 1}:0] s, input [7:0] d, output [7:0] o);"]
+    out += [f"reg [7:0] v{i};" for i in range(n)]
+    out.append("always @* begin")
+    out += [f"  v{i} = 8'd0;" for i in range(n)]
+    out.append("  case (s)")
+    out += [f"    {w}'d{i}: v{i} = d ^ 8'd{i % 256};" for i in range(n)]
+    out += ["  endcase", "end", folded(n)]
+    return out
+
+
 SHAPES = {"elsif": chain, "elsif_ff": chain_ff, "case": case, "nested": nested, "nestcase": nestcase, "seq": seq,
-          "bits": bits, "vars": variables, "nbabits": nbabits, "words": words}
+          "bits": bits, "vars": variables, "nbabits": nbabits, "words": words, "elsif_bits": chain_bits,
+          "elsif_vars": chain_vars, "elsif_ff_vars": chain_ff_vars, "case_vars": case_vars}
 
 
 def main():

@@ -4,11 +4,13 @@
 // variables read while they are written; long generated chains in combinational and clocked
 // processes. Yosys proves each netlist equal to a reference written another way; a mutant of
 // each is refused.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "shared/equiv_helpers.h"
 #include "tool_helpers.h"
 
 namespace {
@@ -150,6 +152,336 @@ TEST(Hdlx2ElaborateBranchChains, LongChainsProvenAndMutantsRefused)
          clocked.reference.c_str()},
     };
     ExpectModulesProvenAndMutantsRefused(designs, sizeof designs / sizeof designs[0]);
+}
+
+// Chains whose branches write different targets, generated: branch i of `count` runs under
+// condition(i), writes(i) gives its statements. The reference is a case (exclusive
+// conditions) or a casez whose item i has bit i set and every other bit a wildcard (the
+// first match wins, as in the chain); `last` is the else branch (empty: none).
+struct ChainShape {
+    int count;
+    std::function<std::string(int)> condition;
+    std::function<std::string(int)> writes;
+    std::string last;
+};
+
+std::string ChainText(const ChainShape &c)
+{
+    std::string text;
+    for (int i = 0; i < c.count; i++)
+        text += std::string("    ") + (i ? "else " : "") + "if (" + c.condition(i) + ") begin " + c.writes(i) + " end\n";
+    if (!c.last.empty()) text += "    else begin " + c.last + " end\n";
+    return text;
+}
+
+// The same branches as the items of a case on `selector` (exclusive values i, or label(i))
+// or, when the selector is `width` bits of priority conditions, of a casez.
+std::string ItemsText(const ChainShape &c, const std::string &selector, int width,
+                      const std::function<std::string(int)> &label_of = nullptr)
+{
+    std::string text = std::string("    ") + (width ? "casez (" : "case (") + selector + ")\n";
+    for (int i = 0; i < c.count; i++) {
+        std::string label = label_of ? label_of(i) : std::to_string(i);
+        if (width) {
+            label = std::to_string(width) + "'b";
+            for (int b = width - 1; b >= 0; b--) label += b == i ? '1' : '?';
+        }
+        text += "      " + label + ": begin " + c.writes(i) + " end\n";
+    }
+    text += "      default: begin " + c.last + " end\n    endcase\n";
+    return text;
+}
+
+std::string Bits(int i) { return std::to_string(i); }
+
+// Declarations of count 4-bit variables v0, v1, ... and y as their concatenation (below high).
+std::string Variables(int count, const char *kind, const std::string &high = "")
+{
+    std::string text, concat = high;
+    for (int i = 0; i < count; i++) {
+        text += std::string(kind) + " [3:0] v" + Bits(i) + ";\n  ";
+        concat += (concat.empty() ? "v" : ", v") + Bits(count - 1 - i);
+    }
+    return text + "assign y = {" + concat + "};\n  ";
+}
+
+std::string Defaults(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; i++) text += "    v" + Bits(i) + " = a[" + Bits(i % 17) + " +: 4];\n";
+    return text;
+}
+
+struct GeneratedChain {
+    std::string name, ports, body, reference;
+    bool has_state;
+};
+
+std::vector<GeneratedChain> ExclusiveChains()
+{
+    std::vector<GeneratedChain> out;
+    // One bit of a vector per branch, from a value before the chain; the else writes two bits.
+    const ChainShape bits{31, [](int i) { return "s == 6'd" + Bits(i); },
+                          [](int i) { return "y[" + Bits(i) + "] = ~a[" + Bits(i % 8) + "];"; }, "y[31:30] = a[1:0];"};
+    out.push_back({"bit_per_branch", "input [5:0] s, input [7:0] a, output logic [31:0] y",
+                   "always_comb begin\n    y = {4{a}};\n" + ChainText(bits) + "  end",
+                   "always @* begin\n    y = {4{a}};\n" + ItemsText(bits, "s", 0) + "  end", false});
+    // Conditions that overlap (the earliest set bit wins); targets written by two branches far
+    // apart, a branch writing two of them and a part, one writing a target's own value.
+    const ChainShape overlap{20, [](int i) { return "a[" + Bits(i) + "]"; },
+                             [](int i) {
+                                 const std::string v = "v" + Bits(i % 16);
+                                 if (i == 5) return v + " = a[23:20]; v6[2:1] = a[21:20] ^ 2'd1;";
+                                 if (i == 9) return v + " = " + v + ";";
+                                 return v + " = a[23:20] ^ 4'd" + Bits(i % 16) + ";";
+                             },
+                             "v3[1] = 1'b0; v12 = ~a[23:20];"};
+    const std::string ports = "input [23:0] a, output [63:0] y";
+    out.push_back({"overlapping_conditions", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + Defaults(16) + ChainText(overlap) + "  end",
+                   Variables(16, "reg") + "always @* begin\n" + Defaults(16) + ItemsText(overlap, "a[19:0]", 20) +
+                       "  end",
+                   false});
+    // No defaults: every variable is a latch holding where its branch is not taken.
+    const ChainShape latches{16, [](int i) { return "a[" + Bits(i) + "]"; },
+                             [](int i) { return "v" + Bits(i) + " = a[23:20] ^ 4'd" + Bits(i) + ";"; }, ""};
+    out.push_back({"latches_without_defaults", ports, Variables(16, "logic") + "always @*\n" + ChainText(latches),
+                   Variables(16, "reg") + "always @*\n" + ItemsText(latches, "a[15:0]", 16), true});
+    // A long chain inside a branch of a short one, writing the targets the outer one writes.
+    const ChainShape inner{16, [](int i) { return "a[" + Bits(i + 5) + "]"; },
+                           [](int i) { return "v" + Bits(i) + " = a[23:20] + 4'd" + Bits(i + 1) + ";"; }, "v15 = 4'd0;"};
+    const std::string inner_chain = "\n" + ChainText(inner) + "    ";
+    const std::string inner_items = "\n" + ItemsText(inner, "a[20:5]", 16) + "    ";
+    const ChainShape outer{12, [](int i) { return "a[4:0] == 5'd" + Bits(i); },
+                           [&](int i) { return i == 6 ? inner_chain : "v" + Bits(i) + " = ~a[23:20];"; }, ""};
+    const ChainShape outer_items{12, outer.condition,
+                                 [&](int i) { return i == 6 ? inner_items : "v" + Bits(i) + " = ~a[23:20];"; }, ""};
+    out.push_back({"nested_chains", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + Defaults(16) + ChainText(outer) + "  end",
+                   Variables(16, "reg") + "always @* begin\n" + Defaults(16) + ItemsText(outer_items, "a[4:0]", 0) +
+                       "  end",
+                   false});
+    // A target every branch writes, without a value before the chain, beside targets each
+    // written by one branch: no latch for it.
+    const ChainShape every{16, [](int i) { return "a[" + Bits(i) + "]"; },
+                           [](int i) {
+                               return "v15 = a[23:20] - 4'd" + Bits(i) + "; v" + Bits(i % 15) + "[" + Bits(i % 4) +
+                                      "] = a[" + Bits(16 + i % 8) + "];";
+                           },
+                           "v15 = a[19:16];"};
+    std::string some_defaults = Defaults(15);
+    out.push_back({"every_branch_writes_one", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + some_defaults + ChainText(every) + "  end",
+                   Variables(16, "reg") + "always @* begin\n" + some_defaults + ItemsText(every, "a[15:0]", 16) + "  end",
+                   false});
+    // Registers with an asynchronous reset, each loaded by its own branch.
+    const ChainShape loads{18, [](int i) { return "a[" + Bits(i) + "]"; },
+                           [](int i) {
+                               if (i == 17) return std::string("v2 <= v2 + 4'd1;");
+                               return "v" + Bits(i % 16) + " <= a[23:20] ^ v" + Bits((i + 1) % 16) + ";";
+                           },
+                           "v15 <= 4'd9;"};
+    std::string resets;
+    for (int i = 0; i < 16; i++) resets += " v" + Bits(i) + " <= 4'd" + Bits(i) + ";";
+    const std::string clocked_ports = "input clk, input rst_n, input [23:0] a, output [63:0] y";
+    out.push_back({"registers_with_reset", clocked_ports,
+                   Variables(16, "logic") + "always_ff @(posedge clk or negedge rst_n)\n    if (!rst_n) begin" + resets +
+                       " end\n    else\n" + ChainText(loads),
+                   Variables(16, "reg") + "always @(posedge clk or negedge rst_n)\n    if (!rst_n) begin" + resets +
+                       " end\n    else\n" + ItemsText(loads, "a[17:0]", 18),
+                   true});
+    // Clock enables of one register's bits and of whole registers, no reset.
+    const ChainShape enables{24, [](int i) { return "a[4:0] == 5'd" + Bits(i); },
+                             [](int i) {
+                                 if (i < 16) return "r[" + Bits(i) + "] <= a[" + Bits(5 + i % 8) + "];";
+                                 return "v" + Bits(i - 16) + " <= a[23:20] ^ r[" + Bits(i - 16) + " +: 4];";
+                             },
+                             "r <= ~r;"};
+    out.push_back({"clock_enables", "input clk, input [23:0] a, output [47:0] y",
+                   "logic [15:0] r;\n  " + Variables(8, "logic", "r") + "always_ff @(posedge clk)\n" + ChainText(enables),
+                   "reg [15:0] r;\n  " + Variables(8, "reg", "r") + "always @(posedge clk)\n" +
+                       ItemsText(enables, "a[4:0]", 0),
+                   true});
+    return out;
+}
+
+// Cases whose items write different targets, each with a reference written as a chain.
+std::vector<GeneratedChain> ExclusiveCases()
+{
+    std::vector<GeneratedChain> out;
+    // Dense constant items (a table): one bit of a vector each, a default writing two bits.
+    const ChainShape bits{31, [](int i) { return "s == 6'd" + Bits(i); },
+                          [](int i) { return "y[" + Bits(i) + "] = ~a[" + Bits(i % 8) + "];"; }, "y[31:30] = a[1:0];"};
+    out.push_back({"case_bit_per_item", "input [5:0] s, input [7:0] a, output logic [31:0] y",
+                   "always_comb begin\n    y = {4{a}};\n" + ItemsText(bits, "s", 0) + "  end",
+                   "always @* begin\n    y = {4{a}};\n" + ChainText(bits) + "  end", false});
+    // Overlapping casez items over too many bits for a table: the earliest set bit wins.
+    const ChainShape overlap{20, [](int i) { return "a[" + Bits(i) + "]"; },
+                             [](int i) {
+                                 if (i == 7) return std::string("v7 = a[23:20]; v8[3] = a[22];");
+                                 return "v" + Bits(i % 16) + " = a[23:20] ^ 4'd" + Bits(i % 16) + ";";
+                             },
+                             "v1[0] = ~a[20];"};
+    const std::string ports = "input [23:0] a, output [63:0] y";
+    out.push_back({"casez_overlapping_items", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + Defaults(16) + ItemsText(overlap, "a[19:0]", 20) +
+                       "  end",
+                   Variables(16, "reg") + "always @* begin\n" + Defaults(16) + ChainText(overlap) + "  end", false});
+    // Overlapping casez items over few enough bits for a table.
+    const ChainShape table{14, [](int i) { return "a[" + Bits(i) + "]"; },
+                           [](int i) { return "v" + Bits(i) + " = a[23:20] + 4'd" + Bits(i) + ";"; }, "v15 = a[19:16];"};
+    out.push_back({"casez_table_overlapping", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + Defaults(16) + ItemsText(table, "a[13:0]", 14) +
+                       "  end",
+                   Variables(16, "reg") + "always @* begin\n" + Defaults(16) + ChainText(table) + "  end", false});
+    // A target every item and the default write, without a value before the case: no latch.
+    const ChainShape every{16, [](int i) { return "a[4:0] == 5'd" + Bits(i); },
+                           [](int i) {
+                               return "v" + Bits(i % 15) + " = a[23:20] ^ 4'd" + Bits(i) + "; v15 = a[" + Bits(5 + i) +
+                                      " +: 4];";
+                           },
+                           "v15 = 4'd3;"};
+    out.push_back({"case_every_item_writes_one", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + Defaults(15) + ItemsText(every, "a[4:0]", 0) + "  end",
+                   Variables(16, "reg") + "always @* begin\n" + Defaults(15) + ChainText(every) + "  end", false});
+    // The same over sparse values (no table).
+    const ChainShape sparse_every{16, [](int i) { return "a[15:0] == 16'd" + Bits(i * 4001 + 5); }, every.writes,
+                                  "v15 = 4'd3;"};
+    out.push_back({"sparse_case_every_item_writes_one", ports,
+                   Variables(16, "logic") + "always_comb begin\n" + Defaults(15) +
+                       ItemsText(sparse_every, "a[15:0]", 0, [](int i) { return "16'd" + Bits(i * 4001 + 5); }) + "  end",
+                   Variables(16, "reg") + "always @* begin\n" + Defaults(15) + ChainText(sparse_every) + "  end", false});
+    // No default and no values before: latches.
+    const ChainShape latches{16, [](int i) { return "a[4:0] == 5'd" + Bits(i); },
+                             [](int i) { return "v" + Bits(i) + " = a[23:20] ^ 4'd" + Bits(i) + ";"; }, ""};
+    std::string no_default = ItemsText(latches, "a[4:0]", 0);
+    no_default.replace(no_default.find("      default"), std::string("      default: begin  end\n").size(), "");
+    out.push_back({"case_latches", ports, Variables(16, "logic") + "always @*\n" + no_default,
+                   Variables(16, "reg") + "always @*\n" + ChainText(latches), true});
+    // Sparse values over 16 bits: no table, the items' matches as selects.
+    const ChainShape sparse{18, [](int i) { return "a[15:0] == 16'd" + Bits(i * 3607 + 11); },
+                            [](int i) { return "v" + Bits(i % 16) + " <= a[23:20] ^ v" + Bits((i + 3) % 16) + ";"; },
+                            "v15 <= 4'd9;"};
+    std::string resets;
+    for (int i = 0; i < 16; i++) resets += " v" + Bits(i) + " <= 4'd" + Bits(15 - i) + ";";
+    out.push_back({"sparse_case_registers", "input clk, input rst_n, input [23:0] a, output [63:0] y",
+                   Variables(16, "logic") + "always_ff @(posedge clk or negedge rst_n)\n    if (!rst_n) begin" + resets +
+                       " end\n    else\n" +
+                       ItemsText(sparse, "a[15:0]", 0, [](int i) { return "16'd" + Bits(i * 3607 + 11); }),
+                   Variables(16, "reg") + "always @(posedge clk or negedge rst_n)\n    if (!rst_n) begin" + resets +
+                       " end\n    else\n" + ChainText(sparse),
+                   true});
+    return out;
+}
+
+TEST(Hdlx2ElaborateBranchChains, CasesOfDifferentTargetsProvenAndMutantsRefused)
+{
+    const std::vector<GeneratedChain> cases = ExclusiveCases();
+    std::vector<ModuleDesign> designs;
+    for (const GeneratedChain &c : cases)
+        designs.push_back({c.name.c_str(), c.ports.c_str(), c.has_state, c.body.c_str(), c.reference.c_str()});
+    ExpectModulesProvenAndMutantsRefused(designs.data(), designs.size());
+}
+
+TEST(Hdlx2ElaborateBranchChains, ChainsOfDifferentTargetsProvenAndMutantsRefused)
+{
+    const std::vector<GeneratedChain> chains = ExclusiveChains();
+    std::vector<ModuleDesign> designs;
+    for (const GeneratedChain &c : chains)
+        designs.push_back({c.name.c_str(), c.ports.c_str(), c.has_state, c.body.c_str(), c.reference.c_str()});
+    ExpectModulesProvenAndMutantsRefused(designs.data(), designs.size());
+}
+
+// With word-level cells the runs of bits each branch writes become wide multiplexers.
+TEST(Hdlx2ElaborateBranchChains, ChainsOfDifferentTargetsWithWideOperators)
+{
+    ToolDir dir;
+    std::vector<GeneratedChain> chains;
+    for (const GeneratedChain &c : ExclusiveChains())
+        if (c.name != "latches_without_defaults" && c.name != "nested_chains") chains.push_back(c);
+    for (const GeneratedChain &c : ExclusiveCases())
+        if (c.name != "case_latches") chains.push_back(c);
+    std::vector<ProofDesign> designs;
+    for (const GeneratedChain &c : chains)
+        designs.push_back({c.name, ModuleText("top", c.ports.c_str(), c.body.c_str()),
+                           ModuleText("top", c.ports.c_str(), c.reference.c_str()), c.has_state,
+                           {"-m", "sv2017", "--set", "db_infer_wide_operators=1"}});
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    ASSERT_EQ(proofs.size(), chains.size());
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [&](size_t i, const std::string &gate) { return ParityMutant("top", chains[i].ports, gate); });
+    for (size_t i = 0; i < chains.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << chains[i].name << " proven equal";
+}
+
+// A chain's multiplexers follow the bits its branches write: one per bit, however long the
+// chain, and the priority terms one chain of gates.
+TEST(Hdlx2ElaborateBranchChains, MultiplexersFollowTheBitsWritten)
+{
+    struct Case {
+        int count;
+        bool vector;  // each branch one bit of a vector, else one 8-bit variable each
+        std::string mux_line;
+    } cases[] = {
+        {40, true, "cell PRIM_MUX 40"},
+        {160, true, "cell PRIM_MUX 160"},
+        {40, false, "cell PRIM_MUX 320"},
+        {160, false, "cell PRIM_MUX 1280"},
+    };
+    for (const Case &c : cases) {
+        const ChainShape shape{c.count, [](int i) { return "s == 8'd" + Bits(i); },
+                               [&](int i) {
+                                   return c.vector ? "y[" + Bits(i) + "] = d[" + Bits(i % 8) + "];"
+                                                   : "v" + Bits(i) + " = d ^ 8'd" + Bits(i) + ";";
+                               },
+                               ""};
+        std::string body;
+        if (c.vector) {
+            body = "module m(input [7:0] s, input [7:0] d, output logic [" + Bits(c.count - 1) +
+                   ":0] y);\n  always_comb begin\n    y = 0;\n" + ChainText(shape) + "  end\nendmodule\n";
+        } else {
+            std::string decls, defaults, outs;
+            for (int i = 0; i < c.count; i++) {
+                decls += "  logic [7:0] v" + Bits(i) + ";\n";
+                defaults += "    v" + Bits(i) + " = 8'd0;\n";
+                outs += (i ? " ^ v" : "v") + Bits(i);
+            }
+            body = "module m(input [7:0] s, input [7:0] d, output [7:0] y);\n" + decls + "  always_comb begin\n" +
+                   defaults + ChainText(shape) + "  end\n  assign y = " + outs + ";\nendmodule\n";
+        }
+        const std::string path = TempPath("chain.sv");
+        WriteText(path, body);
+        const ToolRun run = RunElaborate(path, "m", "", {"--stats", "-m", "sv2017"});
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_TRUE(HasLine(run.out, c.mux_line)) << c.count << (c.vector ? " bits\n" : " variables\n") << run.out;
+        // Each branch's select: an AND with the chain's "none before" term, and the next term.
+        const size_t and_at = run.out.find("cell PRIM_AND ");
+        ASSERT_NE(and_at, std::string::npos) << run.out;
+        EXPECT_LE(std::stoi(run.out.substr(and_at + 14)), 2 * c.count) << run.out;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A target written by every branch of a chain or case whose other targets differ holds no
+// value from before: no latch, no latch message.
+TEST(Hdlx2ElaborateBranchChains, TargetsEveryBranchWritesAreNoLatches)
+{
+    std::vector<GeneratedChain> designs;
+    for (const GeneratedChain &c : ExclusiveChains())
+        if (c.name == "every_branch_writes_one") designs.push_back(c);
+    for (const GeneratedChain &c : ExclusiveCases())
+        if (c.name.find("every_item_writes_one") != std::string::npos) designs.push_back(c);
+    ASSERT_EQ(designs.size(), 3u);
+    for (const GeneratedChain &c : designs) {
+        const std::string path = TempPath("every.sv");
+        WriteText(path, ModuleText("m", c.ports.c_str(), c.body.c_str()));
+        const ToolRun run = RunElaborate(path, "m", "", {"--stats", "-m", "sv2017"});
+        ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("latch"), std::string::npos) << c.name << "\n" << run.out << run.err;
+        EXPECT_EQ(run.out.find("DLATCH"), std::string::npos) << c.name << "\n" << run.out;
+    }
 }
 
 } // namespace

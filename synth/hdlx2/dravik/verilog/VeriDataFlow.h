@@ -6,6 +6,8 @@
 #ifndef DRAVIK_VERI_DATA_FLOW_H
 #define DRAVIK_VERI_DATA_FLOW_H
 
+#include <vector>
+
 #include "Map.h"
 
 class Array;
@@ -116,6 +118,20 @@ public:
     // overrides the register asynchronously.
     void MergeConditional(Net *condition, Net *clock, VeriDataFlow *then_flow, VeriDataFlow *else_flow,
                           const VeriTreeNode *from);
+    // Whether the branch flows (in priority order: an else-if chain's then flows and its else
+    // flow) are merged far more cheaply by MergeExclusive than as nested branches: their
+    // writes reach many bits, each written in few of them (a chain whose branches write
+    // different targets builds a multiplexer per bit and per branch before it when nested).
+    // 0 also when MergeExclusive cannot take them (a jump, a dead flow, a value other than
+    // nets of the size of the value before them).
+    unsigned PrefersExclusiveMerge(const Array *flows) const;
+    // Merges branch flows under select nets that exclude each other (at most one is 1; where
+    // none is, the values from before hold): each run of bits a branch changes becomes one
+    // multiplexer under its select, on top of the values of the other branches. exhaustive:
+    // where no select is 1 nothing is taken (one always is, or the values there are
+    // don't-cares), so a value every flow writes does not keep the one from before. Only for
+    // flows PrefersExclusiveMerge took.
+    void MergeExclusive(const Array *select_nets, const Array *flows, unsigned exhaustive, const VeriTreeNode *from);
     // Merges the item flows of a case decoded through a selector: flows[i] holds the
     // values for select value N - 1 - i (null: a value no item takes, a don't-care; this
     // flow: the values from before the case).
@@ -143,6 +159,10 @@ private:
     // MergeBySelector (select_nets null) or MergeOneHot.
     void MergeSelected(const VeriValue *select_value, const Array *select_nets, const Array *flows,
                        const VeriTreeNode *from);
+    // For PrefersExclusiveMerge and MergeExclusive: the identifiers the flows hold own values
+    // of, in order, and for each the indices of the flows holding one, ascending; 0 when some
+    // flow cannot be merged so.
+    unsigned GatherExclusiveWrites(const Array *flows, Array *ids, std::vector<std::vector<unsigned>> *writers) const;
     // The value from before this flow: GetValue on the parent, else the elaborated nets.
     VeriValue *OuterValue(const VeriIdDef *id) const;
     // GetValue for a merge: a static variable of a block that no flow holds yet gets its

@@ -2,6 +2,7 @@
 // break and continue, and the merges of the branches of if and case statements.
 #include "VeriDataFlow.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "Array.h"
@@ -84,6 +85,38 @@ void CheckMixedBranches(const VeriIdDef *id, const VeriValue *const *values, uns
     }
     if (mixed) from->Warning("mixed blocking and non-blocking assignments on '%s'", id->Name());
 }
+
+// A value MergeExclusive takes: nets, not a RAM's, not a reference.
+unsigned IsPlainNets(const VeriValue *value)
+{
+    return value && value->IsNonConst() && !value->IsAccessValue() && !value->IsMultiPortVal();
+}
+
+const VeriNonConstVal *NetsOf(const VeriValue *value)
+{
+    return static_cast<const VeriNonConstVal *>(value);
+}
+
+// The first and last array positions where value's nets differ from before's (of the same
+// size); *first > *last when they differ nowhere.
+void ChangedSpan(const VeriNonConstVal *value, const VeriNonConstVal *before, unsigned *first, unsigned *last)
+{
+    const unsigned n = value->Size();
+    *first = 1;
+    *last = 0;
+    if (!n) return;
+    const Array *a = value->GetNets(), *b = before->GetNets();
+    unsigned found = 0;
+    for (unsigned i = 0; i < n; i++) {
+        if (a->At(i) == b->At(i)) continue;
+        if (!found) *first = i;
+        found = 1;
+        *last = i;
+    }
+}
+
+// Branch flows below this many are always merged as nested branches.
+constexpr unsigned kMinExclusiveFlows = 8;
 
 } // namespace
 
@@ -507,6 +540,122 @@ void VeriDataFlow::MergeConditional(Net *condition, Net *clock, VeriDataFlow *th
         VeriValue *result = VeriValue::MergeUnderCondition(condition, v_else, v_then, from);
         if (!result) continue;
         if (result->Size() != size) result->Resize(size);
+        SetValue(id, result);
+    }
+}
+
+// ---- Merging branches under exclusive selects ----
+
+unsigned VeriDataFlow::GatherExclusiveWrites(const Array *flows, Array *ids,
+                                             std::vector<std::vector<unsigned>> *writers) const
+{
+    if (!flows || !flows->Size()) return 0;
+    Map index(POINTER_HASH, 64);  // identifier to 1 + its position in ids
+    for (unsigned f = 0; f < flows->Size(); f++) {
+        const VeriDataFlow *branch = static_cast<const VeriDataFlow *>(flows->At(f));
+        if (!branch || branch == this || branch->_parent != this || branch->IsDead() || branch->_goto_areas.Size())
+            return 0;
+        MapIterator iter;
+        for (iter.First(&branch->_values); MapItem *item = iter.Item(); iter.Next()) {
+            const VeriIdDef *id = IdOf(item);
+            const VeriValue *before = GetValue(id);
+            if (!IsPlainNets(before) || !IsPlainNets(ValueOf(item)) || ValueOf(item)->Size() != before->Size()) return 0;
+            uintptr_t at = reinterpret_cast<uintptr_t>(index.GetValue(id));
+            if (!at) {
+                ids->InsertLast(id);
+                writers->emplace_back();
+                at = ids->Size();
+                index.Insert(id, reinterpret_cast<void *>(at));
+            }
+            (*writers)[at - 1].push_back(f);
+        }
+    }
+    return 1;
+}
+
+unsigned VeriDataFlow::PrefersExclusiveMerge(const Array *flows) const
+{
+    if (!flows || flows->Size() < kMinExclusiveFlows) return 0;
+    Array ids(16);
+    std::vector<std::vector<unsigned>> writers;
+    if (!GatherExclusiveWrites(flows, &ids, &writers)) return 0;
+    // Nested merges build a multiplexer for a bit in every branch up to the last one that
+    // changes it; exclusive ones one per run of bits a branch changes, and the selects.
+    uint64_t nested = 0, exclusive = 2 * (uint64_t)flows->Size();
+    std::vector<unsigned> last;  // per bit: 1 + the last flow changing it, 0: none
+    for (unsigned i = 0; i < ids.Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+        const VeriNonConstVal *before = NetsOf(GetValue(id));
+        const unsigned n = before->Size();
+        last.assign(n, 0);
+        for (unsigned f : writers[i]) {
+            const VeriNonConstVal *value = NetsOf(static_cast<const VeriValue *>(static_cast<const VeriDataFlow *>(flows->At(f))->_values.GetValue(id)));
+            unsigned first = 0, end = 0;
+            ChangedSpan(value, before, &first, &end);
+            if (first > end) continue;
+            exclusive += end - first + 1;
+            for (unsigned b = first; b <= end; b++)
+                if (value->GetNets()->At(b) != before->GetNets()->At(b)) last[b] = f + 1;
+        }
+        for (unsigned l : last) nested += l;
+    }
+    return nested > 4 * exclusive ? 1 : 0;
+}
+
+void VeriDataFlow::MergeExclusive(const Array *select_nets, const Array *flows, unsigned exhaustive,
+                                  const VeriTreeNode *from)
+{
+    Array ids(16);
+    std::vector<std::vector<unsigned>> writers;
+    if (!select_nets || !flows || select_nets->Size() != flows->Size() || !GatherExclusiveWrites(flows, &ids, &writers))
+        return;
+    const unsigned count = flows->Size();
+    auto own_value = [&](unsigned f, const VeriIdDef *id) {
+        return NetsOf(static_cast<const VeriValue *>(static_cast<const VeriDataFlow *>(flows->At(f))->_values.GetValue(id)));
+    };
+    std::vector<const VeriValue *> merged;
+    for (unsigned i = 0; i < ids.Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+        const VeriNonConstVal *before = NetsOf(GetValue(id));
+        const std::vector<unsigned> &w = writers[i];
+        merged.clear();
+        for (unsigned f : w) merged.push_back(own_value(f, id));
+        if (w.size() < count) merged.push_back(before);
+        CheckMixedBranches(id, merged.data(), (unsigned)merged.size(), 0, from);
+        // Written by every flow where one is always taken: the last flow's value is the base
+        // (the value from before is never taken), each other flow's bits go on top of it
+        // wherever it or the base changes them. Otherwise the base holds the bits from before.
+        const unsigned from_last = exhaustive && w.size() == count;
+        const VeriNonConstVal *base = from_last ? own_value(w.back(), id) : before;
+        unsigned base_first = 1, base_end = 0;
+        if (from_last) ChangedSpan(base, before, &base_first, &base_end);
+        // The kind of value (sign, string) of the first branch, as the outermost of nested
+        // merges gives; the marks of every value merged.
+        VeriNonConstVal *result = static_cast<VeriNonConstVal *>((w[0] == 0 ? own_value(0, id) : before)->Copy());
+        result->SetNets(base->GetNets() ? new Array(*base->GetNets()) : new Array(1));
+        result->ClearFlagBits2And3();
+        for (const VeriValue *v : merged) result->TakeMarks(v);
+        // The selects exclude each other: each branch's bits go on top of the others'.
+        for (size_t k = w.size() - (from_last ? 1 : 0); k-- > 0;) {
+            const VeriNonConstVal *value = own_value(w[k], id);
+            unsigned first = 0, end = 0;
+            ChangedSpan(value, before, &first, &end);
+            if (base_first <= base_end && first > end) {
+                first = base_first;
+                end = base_end;
+            } else if (base_first <= base_end) {
+                first = first < base_first ? first : base_first;
+                end = end > base_end ? end : base_end;
+            }
+            if (first > end) continue;
+            VeriNonConstVal *one = new VeriNonConstVal(new Array(*value->GetNets(), first, end));
+            one->TakeMarks(value);
+            VeriNonConstVal *zero = new VeriNonConstVal(new Array(*result->GetNets(), first, end));
+            Net *select = static_cast<Net *>(select_nets->At(w[k]));
+            VeriValue *bits = VeriValue::MergeUnderCondition(select, zero, one, from);
+            if (bits && bits->GetNets() && bits->Size() == end - first + 1) result->GetNets()->SetSlice(bits->GetNets(), first);
+            delete bits;
+        }
         SetValue(id, result);
     }
 }

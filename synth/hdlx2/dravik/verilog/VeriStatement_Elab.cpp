@@ -104,7 +104,8 @@ const VeriStatement *Unwrap(const VeriStatement *stmt)
 // ---- Chains of branches ----
 
 // Elaborates "if (c0) s0 else if (c1) s1 ... else last" with the conditions already known,
-// merged back from the innermost: each else flow takes the merge of the branches after it.
+// merged back from the innermost: each else flow takes the merge of the branches after it
+// (or, where the branches write different targets, all at once under exclusive selects).
 // Every branch flow is a child of flow itself: the else flows before a branch hold nothing
 // while it elaborates (the conditions were read first), and a chain of them would make each
 // look-up walk all the branches before it.
@@ -130,6 +131,34 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
         current = else_flow;
     }
     if (last && !Stopped(current)) last->ElaborateInDataFlow(current);
+    if (!thens.empty() && !elab_process::Stopped()) {
+        Array flows((unsigned)thens.size() + 1);
+        for (VeriDataFlow *t : thens) flows.InsertLast(t);
+        flows.InsertLast(current);
+        // Branches writing different targets: each branch is taken where its condition holds
+        // and no earlier one did, on one chain of "none before" terms built up to the last
+        // branch that writes anything.
+        if (flow->PrefersExclusiveMerge(&flows)) {
+            size_t needed = 0;
+            for (size_t i = 0; i < flows.Size(); i++)
+                if (static_cast<VeriDataFlow *>(flows.At((unsigned)i))->OwnValues()->Size()) needed = i + 1;
+            Array selects(flows.Size());
+            Net *none = VeriNode::Pwr();
+            for (size_t i = 0; i < flows.Size(); i++) {
+                Net *taken = VeriNode::Gnd();
+                if (static_cast<VeriDataFlow *>(flows.At((unsigned)i))->OwnValues()->Size())
+                    taken = i < conditions.size() ? from->AndNets(none, conditions[i]) : none;
+                selects.InsertLast(taken);
+                if (i + 1 < needed && i < conditions.size()) none = from->AndNets(none, from->InvertNet(conditions[i]));
+            }
+            flow->MergeExclusive(&selects, &flows, 1, from);
+            for (size_t i = 0; i < thens.size(); i++) {
+                delete thens[i];
+                delete elses[i];
+            }
+            return;
+        }
+    }
     for (size_t i = thens.size(); i-- > 0;) {
         VeriDataFlow *parent = i ? elses[i - 1] : flow;
         if (!elab_process::Stopped()) parent->MergeConditional(conditions[i], nullptr, thens[i], elses[i], from);

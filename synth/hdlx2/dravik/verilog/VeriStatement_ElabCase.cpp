@@ -473,7 +473,25 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             default_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
             if (default_item->GetStatement()) default_item->GetStatement()->ElaborateInDataFlow(default_flow);
         }
-        if (!elab_process::Stopped()) {
+        // Items writing different targets: each item's flow under its own match (where no
+        // earlier item matched), not a selector input per table entry for every target.
+        Array item_list((unsigned)matches.size() + 1);
+        for (VeriDataFlow *f : item_flows)
+            if (f) item_list.InsertLast(f);
+        if (default_flow) item_list.InsertLast(default_flow);
+        if (!elab_process::Stopped() && flow->PrefersExclusiveMerge(&item_list)) {
+            Array selects(item_list.Size());
+            Net *earlier = nullptr;
+            const unsigned need_earlier = !proven_parallel || default_flow;
+            for (unsigned i = 0; i < matches.size(); i++) {
+                if (!item_flows[i]) continue;
+                Net *match = matches[i].match;
+                selects.InsertLast(earlier && !proven_parallel ? stmt->AndNets(match, stmt->InvertNet(earlier)) : match);
+                if (need_earlier) earlier = earlier ? stmt->OrNets(earlier, match) : match;
+            }
+            if (default_flow) selects.InsertLast(earlier ? stmt->InvertNet(earlier) : VeriNode::Pwr());
+            flow->MergeExclusive(&selects, &item_list, full || default_flow, stmt);
+        } else if (!elab_process::Stopped()) {
             Array flows((unsigned)t);
             for (size_t v = t; v-- > 0;) {
                 const unsigned i = table[v];
@@ -525,6 +543,9 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         selects.InsertLast(earlier ? stmt->InvertNet(earlier) : VeriNode::Pwr());
         flows.InsertLast(rest);
     }
-    if (!elab_process::Stopped()) flow->MergeOneHot(&selects, &flows, stmt);
+    if (!elab_process::Stopped()) {
+        if (flow->PrefersExclusiveMerge(&flows)) flow->MergeExclusive(&selects, &flows, 1, stmt);
+        else flow->MergeOneHot(&selects, &flows, stmt);
+    }
     for (unsigned i = 0; i < flows.Size(); i++) delete static_cast<VeriDataFlow *>(flows.At(i));
 }
