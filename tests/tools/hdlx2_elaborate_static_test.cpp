@@ -1165,6 +1165,54 @@ endmodule
     EXPECT_FALSE(Has(again.out + again.err, "ERROR")) << again.out << again.err;
 }
 
+// An interface array broken into element instances is named element by element wherever a
+// statement takes an element as a virtual-interface value; a local object of the array's
+// name and an array kept whole keep their selects. Every print reads back alone.
+TEST(ElaborateStatic, BrokenInterfaceArrayElementsInStatements)
+{
+    const char *const kIf = "interface lif ();\n  logic [3:0] data;\nendinterface\n";
+    const NameCase cases[] = {
+        {"handles",
+         "module top (input logic sel);\n  lif lane [3] ();\n  virtual lif pick [3];\n  virtual lif cur;\n"
+         "  function automatic logic [3:0] peek(virtual lif v); return v.data; endfunction\n"
+         "  initial begin\n    pick[0] = lane[2];\n    cur = sel ? lane[0] : lane[1];\n"
+         "    if (cur == lane[1] && peek(lane[2]) != 0) pick[1] = lane[1];\n  end\nendmodule\n",
+         {"lif \\lane[0]  () ;", "pick[0] = \\lane[2]  ;", "(sel ? \\lane[0]  : \\lane[1] )", "(cur == \\lane[1] )",
+          "peek(\\lane[2] )", "pick[1] = \\lane[1]  ;"},
+         {"= lane[", "(lane["}},
+        {"loop_statements",
+         "module top;\n  lif lane [2] ();\n  virtual lif pick [2];\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n    initial pick[i] = lane[1 - i];\n    assign lane[i].data = 4'(i);\n"
+         "  end\nendmodule\n",
+         {"pick[0] = \\lane[1]  ;", "assign \\lane[0] .data", "pick[1] = \\lane[0]  ;"},
+         {"= lane["}},
+        {"local_of_that_name",
+         "module top;\n  lif lane [2] ();\n  virtual lif cur;\n"
+         "  task automatic t();\n    int lane [2];\n    lane[1] = 5;\n    cur = null;\n  endtask\n"
+         "  initial cur = lane[1];\nendmodule\n",
+         {"lif \\lane[1]  () ;", "lane[1] = 5 ;", "cur = \\lane[1]  ;"},
+         {"\\lane[1]  = 5"}},
+        {"kept_whole",
+         "module sink (lif b [2]);\n  assign b[0].data = 4'd1;\nendmodule\n"
+         "module top;\n  lif whole [2] ();\n  sink s (.b(whole));\n  virtual lif v;\n  initial v = whole[1];\nendmodule\n",
+         {"lif whole [2] () ;", "v = whole[1] ;"},
+         {"\\whole[1]"}},
+    };
+    for (const NameCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(c.name, std::string(kIf) + c.source);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        const std::string top = TopModule(e.print);
+        EXPECT_TRUE(InOrder(top, c.present)) << top;
+        for (const std::string &line : c.absent) EXPECT_FALSE(Has(top, line)) << line << "\n" << top;
+        const std::string path = TempPath((std::string(c.name) + "_reread.sv").c_str());
+        WriteText(path, e.print);
+        const ToolRun again = RunTool({"-m", "sv2017", path});
+        EXPECT_EQ(again.status, 0) << again.out << again.err << e.print;
+        EXPECT_FALSE(Has(again.out + again.err, "ERROR")) << again.out << again.err;
+    }
+}
+
 TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");

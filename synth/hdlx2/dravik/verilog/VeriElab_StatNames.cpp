@@ -169,6 +169,21 @@ public:
         _pending.InsertLast(&node);
         _pending.InsertLast(written);
     }
+    // A constant select of an interface array broken into element instances (`lanes[1]`
+    // as a virtual-interface value in a statement) names the element's own instance.
+    void VisitIndexedId(VeriIndexedId &node) override
+    {
+        VeriTreeNode *parent = _parents.Size() ? static_cast<VeriTreeNode *>(_parents.At(_parents.Size() - 1)) : nullptr;
+        if (parent == &node) parent = _parents.Size() > 1 ? static_cast<VeriTreeNode *>(_parents.At(_parents.Size() - 2)) : nullptr;
+        VeriIdDef *element = parent ? BrokenElement(node) : nullptr;
+        if (!element) {
+            VeriVisitor::VisitIndexedId(node);
+            return;
+        }
+        _pending.InsertLast(parent);
+        _pending.InsertLast(&node);
+        _pending.InsertLast(new VeriIdRef(element));
+    }
     // Generate blocks kept as blocks (scoped expansion) declare their own names: a name
     // written inside one starts at the innermost block that declares its first part.
     void VisitGenerateBlock(VeriGenerateBlock &node) override
@@ -195,6 +210,37 @@ public:
     }
 
 private:
+    // The interface instance "arr[k]" that the innermost scope declaring it holds in place
+    // of the array the select names; null when a scope on the way declares the array's name
+    // but no such element (an array kept whole, a local object) or the select is not constant.
+    VeriIdDef *BrokenElement(const VeriIndexedId &node) const
+    {
+        const VeriExpression *prefix = node.GetPrefix();
+        const VeriExpression *index = node.GetDimensions();
+        const char *base = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetName() : nullptr;
+        if (!base || !index || index->IsRange()) return nullptr;
+        VeriBaseValue *value = index->StaticEvaluateSized(0, nullptr, nullptr, 1);
+        if (!value) return nullptr;
+        char *number = Strings::itoa(value->Integer());
+        delete value;
+        char *name = Strings::concat(base, "[", number, "]");
+        Strings::free(number);
+        VeriIdDef *element = nullptr;
+        bool shadowed = false;
+        // Innermost scope first, the unit's own last.
+        for (unsigned i = _parents.Size() + 1; i-- > 0 && !element && !shadowed;) {
+            const VeriTreeNode *holder = i ? static_cast<const VeriTreeNode *>(_parents.At(i - 1)) : nullptr;
+            const VeriScope *scope = holder ? holder->LocalScope() : _unit->LocalScope();
+            if (!scope) continue;
+            // The scope keeps the broken array's identifier beside its elements.
+            element = scope->FindLocal(name);
+            if (!element) shadowed = scope->FindLocal(base) != nullptr;
+        }
+        Strings::free(name);
+        const VeriModule *unit = element && element->IsInst() && !element->DimensionCount() ? element->GetInstantiatedUnit() : nullptr;
+        return unit && unit->IsInterface() ? element : nullptr;
+    }
+
     // The name in the elaborated units' names, or null when it stays as written.
     VeriName *Rewritten(const VeriSelectedName &node) const
     {
