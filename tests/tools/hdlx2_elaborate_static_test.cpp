@@ -1213,6 +1213,84 @@ TEST(ElaborateStatic, BrokenInterfaceArrayElementsInStatements)
     }
 }
 
+// An unpacked array on a port of an instance array divides into elements, or into slices of
+// the formal's own unpacked shape; what cannot be divided so is refused (never cut as the bits
+// of a packed net). The netlists elaborated from source and print are proven equal in one run.
+TEST(ElaborateStatic, UnpackedActualsOfInstanceArrays)
+{
+    const std::string pair = "module pair (input logic [7:0] a [0:1], output logic [7:0] y [0:1]);\n"
+                             "  assign y[0] = a[0] ^ a[1];\n  assign y[1] = a[0] + a[1];\nendmodule\n"
+                             "module one (input logic [7:0] a, output logic [7:0] y);\n  assign y = ~a;\nendmodule\n";
+    struct UnpackedCase {
+        const char *name;
+        std::string top;
+        std::vector<std::string> printed;  // in order; empty for a refusal
+        const char *error;
+    };
+    const UnpackedCase cases[] = {
+        {"elements",
+         "module top (input logic [7:0] m [0:3], output logic [7:0] y [0:3]);\n  one u [3:0] (.a(m), .y(y));\nendmodule\n",
+         {"one \\u[3]  (.a(m[0]), .y(y[0])) ;", "one \\u[0]  (.a(m[3]), .y(y[3])) ;"},
+         nullptr},
+        {"slices_ascending",
+         "module top (input logic [7:0] q [0:3], output logic [7:0] z [0:3]);\n  pair w [0:1] (.a(q), .y(z));\nendmodule\n",
+         {"pair \\w[0]  (.a(q[0:1]), .y(z[0:1])) ;", "pair \\w[1]  (.a(q[2:3]), .y(z[2:3])) ;"},
+         nullptr},
+        {"slices_descending",
+         "module top (input logic [7:0] q [3:0], output logic [7:0] z [3:0]);\n  pair w [1:0] (.a(q), .y(z));\nendmodule\n",
+         {"pair \\w[1]  (.a(q[3:2]), .y(z[3:2])) ;", "pair \\w[0]  (.a(q[1:0]), .y(z[1:0])) ;"},
+         nullptr},
+        {"outer_elements",
+         "module top (input logic [7:0] r [0:1][0:1], output logic [7:0] t [0:1][0:1]);\n  pair v [0:1] (.a(r), .y(t));\n"
+         "endmodule\n",
+         {"pair \\v[0]  (.a(r[0]), .y(t[0])) ;", "pair \\v[1]  (.a(r[1]), .y(t[1])) ;"},
+         nullptr},
+        {"packed_on_unpacked_formal",
+         "module top (input logic [31:0] p, output logic [7:0] z [0:3]);\n  pair w [0:1] (.a(p), .y(z));\nendmodule\n",
+         {},
+         "F(9): ERROR: widths of the corresponding unpacked dimensions do not match (VERI-1291)"},
+        {"unpacked_on_packed_formal",
+         "module wide (input logic [15:0] a, output logic [7:0] y);\n  assign y = a[15:8] ^ a[7:0];\nendmodule\n"
+         "module top (input logic [7:0] q [0:3], output logic [7:0] z [0:1]);\n  wide u [0:1] (.a(q), .y(z));\nendmodule\n",
+         {},
+         "F(12): ERROR: widths of the corresponding unpacked dimensions do not match (VERI-1291)"},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const UnpackedCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = pair + c.top;
+        const Elaborated e = Elaborate(std::string("unpacked_") + c.name, source);
+        if (c.error) {
+            EXPECT_EQ(e.run.status, 1) << e.run.out << e.run.err;
+            EXPECT_TRUE(Has(e.run.out + e.run.err, c.error)) << e.run.out << e.run.err;
+            EXPECT_FALSE(Has(e.print, "tmp")) << e.print;
+            continue;
+        }
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(TopModule(e.print), c.printed)) << e.print;
+        EXPECT_FALSE(Has(e.print, "tmp")) << e.print;
+        // Both read by the RTL elaborator: the netlists must agree.
+        const std::string stem = c.name;
+        ASSERT_TRUE(WriteFile(dir.File(stem + ".sv"), source));
+        ASSERT_TRUE(WriteFile(dir.File(stem + "_print.sv"), e.print));
+        for (const char *side : {"", "_print"}) {
+            const ToolRun net = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(stem + side + ".net.v"),
+                                         dir.File(stem + side + ".sv")});
+            ASSERT_EQ(net.status, 0) << side << net.out << net.err;
+        }
+        EquivCase proof;
+        proof.name = stem;
+        proof.gold = dir.File(stem + ".net.v");
+        proof.gate = dir.File(stem + "_print.net.v");
+        proof.top = "top";
+        proofs.push_back(proof);
+    }
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+}
+
 TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");
