@@ -835,6 +835,15 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "module top(output s_t [1:0] q);\n  sub u [3:0] (.y(q));\nendmodule\n",
          {"F(4): WARNING: the actual is illegally connected to inout/output port of module 'sub', instance 'u' (VERI-1257)"}, 0,
          {"module sub", "sub u [3:0] (.y(q)) ;"}},
+        // An interface reached by a dotted name into a generate block: warned, and bound.
+        {"generated_interface_actual",
+         bus + "module core(bus_if.slave b); endmodule\nmodule top;\n"
+               "  for (genvar i = 0; i < 2; i++) begin : g bus_if bi (); end\n"
+               "  core c (.b(g[1].bi));\n  core d (.b(g[0].bi.slave));\nendmodule\n",
+         {"F(6): WARNING: illegal interface port connection 'g[1].bi' through a generate or array instance (VERI-2502)",
+          "F(7): WARNING: illegal interface port connection 'g[0].bi' through a generate or array instance (VERI-2502)"},
+         0,
+         {"core c (.b(\\g[1].bi )) ;", "core d (.b(\\g[0].bi .slave)) ;"}},
         {"interconnect_net",
          "module top;\n  interconnect w;\nendmodule\n",
          {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},

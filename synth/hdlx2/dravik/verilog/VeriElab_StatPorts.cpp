@@ -7,11 +7,13 @@
 #include "VeriStaticElaborator.h"
 
 #include <cstdint>
+#include <string>
 
 #include "Array.h"
 #include "Message.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -202,6 +204,45 @@ const char *ModportOnArray(const VeriExpression *actual, const char **array)
     return index->IsRange() ? "with range" : nullptr;
 }
 
+// The text of a dotted name with constant element selects ("g[1].bi"), as generate
+// expansion declares the names it makes; empty for a name of another form.
+std::string DottedText(const VeriExpression *name)
+{
+    std::string text;
+    for (unsigned guard = 0; name && guard < 4096; guard++) {
+        if (name->GetClassId() == ID_VeriIdRef) return name->GetName() ? name->GetName() + text : std::string();
+        if (name->GetClassId() == ID_VeriSelectedName && name->GetSuffix()) {
+            text = "." + std::string(name->GetSuffix()) + text;
+            name = name->GetPrefix();
+            continue;
+        }
+        const VeriExpression *index = name->IsIndexedId() ? name->GetDimensions() : nullptr;
+        if (!index || index->IsRange()) return std::string();
+        VeriBaseValue *value = index->StaticEvaluateSized(0, nullptr, nullptr, 1);
+        if (!value) return std::string();
+        text = "[" + std::to_string(value->Integer()) + "]" + text;
+        delete value;
+        name = name->GetPrefix();
+    }
+    return std::string();
+}
+
+// The interface instance generate expansion made inside a generate block that a dotted
+// actual (g[1].bi, g[1].bi.slave) reaches, or null.
+const VeriIdDef *GeneratedInterfaceReached(const VeriExpression *actual, const VeriScope *scope)
+{
+    if (!actual || !scope || actual->GetClassId() != ID_VeriSelectedName) return nullptr;
+    for (const VeriExpression *name = actual; name && name->GetClassId() == ID_VeriSelectedName; name = name->GetPrefix()) {
+        const std::string text = DottedText(name);
+        const VeriIdDef *id = text.empty() ? nullptr : scope->FindLocal(text.c_str());
+        if (!id) continue;
+        const VeriModule *unit = id->IsInst() ? id->GetInstantiatedUnit() : nullptr;
+        if (unit && unit->IsInterface() && id->GetAttribute(" gen_elab_created") && id->GetAttribute(" inside_generate")) return id;
+        return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
@@ -269,6 +310,8 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
                     continue;
                 }
             }
+            if (const VeriIdDef *generated = GeneratedInterfaceReached(actual, owner->LocalScope()))
+                actual->Warning("illegal interface port connection '%s' through a generate or array instance", generated->Name());
             if (!names_interface) {
                 if (PlainlyNoInterface(actual))
                     formal->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
