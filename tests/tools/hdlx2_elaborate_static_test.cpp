@@ -1201,6 +1201,24 @@ TEST(ElaborateStatic, BrokenInterfaceArrayElementsInStatements)
          "  initial cur = lane[1];\nendmodule\n",
          {"lif \\lane[1]  () ;", "lane[1] = 5 ;", "cur = \\lane[1]  ;"},
          {"\\lane[1]  = 5"}},
+        {"inside_block",
+         "module top;\n  virtual lif v [2];\n  for (genvar i = 0; i < 2; i++) begin : g\n    lif l [2] ();\n"
+         "    initial v[i] = l[1 - i];\n  end\nendmodule\n",
+         {"v[0] = \\g[0].l[1]  ;", "v[1] = \\g[1].l[0]  ;"},
+         {"= l[", "].l ["}},
+        // Selects of other names are left alone, their indices not evaluated (this one
+        // alone would be out of range).
+        {"other_selects",
+         "module top;\n  int vals [2] = '{3, 4};\n  lif lane [2] ();\n  virtual lif v;\n"
+         "  initial begin\n    v = lane[0];\n    if (vals['{1, 0}[0]] == 4) v = lane[1];\n  end\nendmodule\n",
+         {"v = \\lane[0]  ;", "(vals['{1,0}[0]] == 4)", "v = \\lane[1]  ;"},
+         {}},
+        // Scoped mode: the elements are declared in the kept blocks.
+        {"inside_block_scoped",
+         "module top;\n  virtual lif v [2];\n  for (genvar i = 0; i < 2; i++) begin : g\n    lif l [2] ();\n"
+         "    initial v[i] = l[1 - i];\n  end\nendmodule\n",
+         {"begin : \\g[0] ", "v[0] = \\l[1]  ;", "begin : \\g[1] ", "v[1] = \\l[0]  ;"},
+         {"= l["}},
         {"kept_whole",
          "module sink (lif b [2]);\n  assign b[0].data = 4'd1;\nendmodule\n"
          "module top;\n  lif whole [2] ();\n  sink s (.b(whole));\n  virtual lif v;\n  initial v = whole[1];\nendmodule\n",
@@ -1209,8 +1227,12 @@ TEST(ElaborateStatic, BrokenInterfaceArrayElementsInStatements)
     };
     for (const NameCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const Elaborated e = Elaborate(c.name, std::string(kIf) + c.source);
+        const bool scoped = std::string(c.name) == "inside_block_scoped";
+        const Elaborated e = Elaborate(c.name, std::string(kIf) + c.source, "top",
+                                       scoped ? std::vector<std::string>{"--set", "veri_alternative_generate_elab=1"}
+                                              : std::vector<std::string>{});
         ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
         const std::string top = TopModule(e.print);
         EXPECT_TRUE(InOrder(top, c.present)) << top;
         for (const std::string &line : c.absent) EXPECT_FALSE(Has(top, line)) << line << "\n" << top;

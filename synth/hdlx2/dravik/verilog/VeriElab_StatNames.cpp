@@ -145,9 +145,16 @@ private:
 class HierNameBinder : public VeriVisitor {
 public:
     HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward)
-        : _unit(unit), _tops(tops), _upward(upward), _parents(16), _pending(4), _blocks(4)
+        : _unit(unit), _tops(tops), _upward(upward), _parents(16), _pending(4), _blocks(4), _broken(POINTER_HASH, 4)
     {
     }
+    ~HierNameBinder() override
+    {
+        MapIterator iter;
+        for (iter.First(&_broken); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Set *>(item->Value());
+    }
+    HierNameBinder(const HierNameBinder &) = delete;
+    HierNameBinder &operator=(const HierNameBinder &) = delete;
 
     void PreVisitChildren(VeriTreeNode *node) override { _parents.InsertLast(node); }
     void PostVisitChildren(VeriTreeNode *) override
@@ -210,32 +217,53 @@ public:
     }
 
 private:
-    // The interface instance "arr[k]" that the innermost scope declaring it holds in place
-    // of the array the select names; null when a scope on the way declares the array's name
-    // but no such element (an array kept whole, a local object) or the select is not constant.
-    VeriIdDef *BrokenElement(const VeriIndexedId &node) const
+    // The names of the interface arrays the scope holds broken into element instances (each
+    // element keeps its array's name), found once per scope.
+    const Set *BrokenArrays(const VeriScope *scope)
+    {
+        if (Set *known = static_cast<Set *>(_broken.GetValue(scope))) return known;
+        Set *names = new Set(STRING_HASH, 2);
+        MapIterator ids;
+        for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+            const VeriModule *unit = id && id->IsInst() ? id->GetInstantiatedUnit() : nullptr;
+            const VeriExpression *array = unit && unit->IsInterface() ? id->GetAttribute(" orig_array_name") : nullptr;
+            if (array && array->GetName()) names->Insert(array->GetName());
+        }
+        _broken.Insert(scope, names);
+        return names;
+    }
+
+    // The element instance "arr[k]" that a constant select of an interface array broken
+    // into elements names, declared in the innermost scope that declares the array or its
+    // elements; null for any other name, which is left as written (its index not evaluated).
+    VeriIdDef *BrokenElement(const VeriIndexedId &node)
     {
         const VeriExpression *prefix = node.GetPrefix();
         const VeriExpression *index = node.GetDimensions();
         const char *base = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetName() : nullptr;
         if (!base || !index || index->IsRange()) return nullptr;
+        const VeriScope *scope = nullptr;
+        // Innermost scope first, the unit's own last; a scope declaring the name otherwise
+        // (an array kept whole, a local object) ends the search.
+        for (unsigned i = _parents.Size() + 1; i-- > 0;) {
+            const VeriTreeNode *holder = i ? static_cast<const VeriTreeNode *>(_parents.At(i - 1)) : nullptr;
+            const VeriScope *own = holder ? holder->LocalScope() : _unit->LocalScope();
+            if (!own) continue;
+            if (BrokenArrays(own)->Get(base)) {
+                scope = own;
+                break;
+            }
+            if (own->FindLocal(base)) return nullptr;
+        }
+        if (!scope) return nullptr;
         VeriBaseValue *value = index->StaticEvaluateSized(0, nullptr, nullptr, 1);
         if (!value) return nullptr;
         char *number = Strings::itoa(value->Integer());
         delete value;
         char *name = Strings::concat(base, "[", number, "]");
         Strings::free(number);
-        VeriIdDef *element = nullptr;
-        bool shadowed = false;
-        // Innermost scope first, the unit's own last.
-        for (unsigned i = _parents.Size() + 1; i-- > 0 && !element && !shadowed;) {
-            const VeriTreeNode *holder = i ? static_cast<const VeriTreeNode *>(_parents.At(i - 1)) : nullptr;
-            const VeriScope *scope = holder ? holder->LocalScope() : _unit->LocalScope();
-            if (!scope) continue;
-            // The scope keeps the broken array's identifier beside its elements.
-            element = scope->FindLocal(name);
-            if (!element) shadowed = scope->FindLocal(base) != nullptr;
-        }
+        VeriIdDef *element = scope->FindLocal(name);
         Strings::free(name);
         const VeriModule *unit = element && element->IsInst() && !element->DimensionCount() ? element->GetInstantiatedUnit() : nullptr;
         return unit && unit->IsInterface() ? element : nullptr;
@@ -440,6 +468,7 @@ private:
     Array _parents;
     Array _pending;
     Array _blocks;  // scopes of the generate blocks around the node visited
+    Map _broken;  // scope -> names of the interface arrays it holds broken (Set)
 };
 
 } // namespace
