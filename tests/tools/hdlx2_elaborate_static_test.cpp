@@ -1322,6 +1322,81 @@ TEST(ElaborateStatic, UnpackedActualsOfInstanceArrays)
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
 }
 
+// A parameter value read through an instance of the unit (`#(.W(k.P))`) is the value of the
+// unit that instance got (its copy), with a warning; the netlists elaborated from source and
+// print are proven equal in one run. An instance placed later has no value yet: refused.
+TEST(ElaborateStatic, ParametersReadThroughInstances)
+{
+    const std::string units = "interface lif #(parameter int P = 6) (); logic [P-1:0] d; endinterface\n"
+                              "module leaf #(parameter int P = 3) (output logic [P-1:0] o); assign o = '1; endmodule\n"
+                              "module sub #(parameter int W = 4) (output logic [W-1:0] y); assign y = W'(W * 5 + 1); endmodule\n";
+    struct ThroughCase {
+        const char *name;
+        std::string top;
+        std::vector<std::string> printed;
+        std::vector<std::string> messages;
+        int status;
+    };
+    const std::string warn = ": WARNING: value of parameter 'W' cannot contain a hierarchical identifier (VERI-1993)";
+    const ThroughCase cases[] = {
+        {"interface_instances",
+         "module top (output logic [5:0] y, output logic [7:0] z);\n  lif l ();\n  lif #(.P(8)) k ();\n"
+         "  sub #(.W(l.P)) u (.y(y));\n  sub #(.W(k.P)) v (.y(z));\nendmodule\n",
+         {"\\sub(W=6)  u (.y(y)) ;", "\\sub(W=8)  v (.y(z)) ;"},
+         {"F(7)" + warn, "F(8)" + warn},
+         0},
+        {"module_instances",
+         "module top (output logic [2:0] y, output logic [4:0] z, output logic [7:0] o);\n  leaf a (.o(o[2:0]));\n  leaf #(5) b (.o(o[7:3]));\n"
+         "  sub #(.W(a.P)) u (.y(y));\n  sub #(b.P) v (.y(z));\nendmodule\n",
+         {"\\sub(W=3)  u (.y(y)) ;", "\\sub(W=5)  v (.y(z)) ;"},
+         {"F(7)" + warn, "F(8)" + warn},
+         0},
+        {"through_localparam",
+         "module top (output logic [7:0] z);\n  lif #(.P(8)) k ();\n  localparam int LP = k.P;\n"
+         "  sub #(.W(LP)) v (.y(z));\nendmodule\n",
+         {"\\sub(W=8)  v (.y(z)) ;"},
+         {},
+         0},
+        {"instance_placed_later",
+         "module top (output logic [7:0] z);\n  sub #(.W(k.P)) v (.y(z));\n  lif #(.P(8)) k ();\nendmodule\n",
+         {},
+         {"F(5)" + warn, "F(5): ERROR: value for parameter 'W' is not constant (VERI-1159)"},
+         1},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const ThroughCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = units + c.top;
+        const Elaborated e = Elaborate(std::string("through_") + c.name, source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &line : c.messages) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+        if (c.messages.empty()) {
+            EXPECT_FALSE(Has(messages, "WARNING")) << messages;
+        }
+        if (c.status) continue;
+        EXPECT_TRUE(InOrder(TopModule(e.print), c.printed)) << e.print;
+        const std::string stem = c.name;
+        ASSERT_TRUE(WriteFile(dir.File(stem + ".sv"), source));
+        ASSERT_TRUE(WriteFile(dir.File(stem + "_print.sv"), e.print));
+        for (const char *side : {"", "_print"}) {
+            const ToolRun net = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(stem + side + ".net.v"),
+                                         dir.File(stem + side + ".sv")});
+            ASSERT_EQ(net.status, 0) << side << net.out << net.err;
+        }
+        EquivCase proof;
+        proof.name = stem;
+        proof.gold = dir.File(stem + ".net.v");
+        proof.gate = dir.File(stem + "_print.net.v");
+        proof.top = "top";
+        proofs.push_back(proof);
+    }
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+}
+
 TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");

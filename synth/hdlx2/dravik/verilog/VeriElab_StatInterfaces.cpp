@@ -14,6 +14,7 @@
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -99,6 +100,69 @@ VeriIdDef *VeriStaticElaborator::InterfacePortParameter(const VeriExpression *na
     const VeriModule *unit = bound ? bound->GetUnit() : nullptr;
     VeriIdDef *param = unit && unit->LocalScope() ? unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
     return param && param->IsParam() && !param->IsTypeParam() ? param : nullptr;
+}
+
+namespace {
+
+// The instance and parameter a name inst.P names, with inst an instance declared in the
+// unit; false otherwise.
+bool InstanceAndParameter(const VeriExpression *name, const VeriModule *unit, const VeriIdDef **instance,
+                          const VeriIdDef **param)
+{
+    if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix() || !unit || !unit->LocalScope()) return false;
+    const VeriExpression *prefix = name->GetPrefix();
+    const char *first = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetName() : nullptr;
+    const VeriIdDef *id = first ? unit->LocalScope()->FindLocal(first) : nullptr;
+    const VeriModule *instantiated = id && id->IsInst() && !id->DimensionCount() ? id->GetInstantiatedUnit() : nullptr;
+    const VeriIdDef *declared = instantiated && instantiated->LocalScope() ? instantiated->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    if (!declared || !declared->IsParam() || declared->IsTypeParam()) return false;
+    *instance = id;
+    *param = declared;
+    return true;
+}
+
+// A visitor finding a parameter read through an instance of the unit.
+class InstanceParameterRead : public VeriVisitor {
+public:
+    explicit InstanceParameterRead(const VeriModule *unit) : _unit(unit) {}
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriIdDef *instance = nullptr, *param = nullptr;
+        if (InstanceAndParameter(&node, _unit, &instance, &param)) found = true;
+        else VeriVisitor::VisitSelectedName(node);
+    }
+    bool found = false;
+
+private:
+    const VeriModule *_unit;
+};
+
+} // namespace
+
+VeriIdDef *VeriStaticElaborator::InstanceParameter(const VeriExpression *name, unsigned *unplaced)
+{
+    const VeriStaticElaborator *elaborator = GetCurrent();
+    const VeriPseudoTreeNode *node = elaborator ? elaborator->GetCurrentNode() : nullptr;
+    const VeriIdDef *instance = nullptr, *param = nullptr;
+    if (!node || !InstanceAndParameter(name, node->GetUnit(), &instance, &param)) return nullptr;
+    const VeriPseudoTreeNode *child = node->FindChild(instance->Name());
+    const VeriModule *unit = child && child->GetInstance() == instance ? child->GetUnit() : nullptr;
+    VeriIdDef *own = unit && unit->LocalScope() ? unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    if (!own || !own->IsParam()) {
+        *unplaced = 1;
+        return nullptr;
+    }
+    return own;
+}
+
+unsigned VeriStaticElaborator::ReadsInstanceParameter(const VeriExpression *expr)
+{
+    const VeriStaticElaborator *elaborator = GetCurrent();
+    const VeriPseudoTreeNode *node = elaborator ? elaborator->GetCurrentNode() : nullptr;
+    if (!node || !expr) return 0;
+    InstanceParameterRead read(node->GetUnit());
+    const_cast<VeriExpression *>(expr)->Accept(read);
+    return read.found ? 1 : 0;
 }
 
 char *VeriStaticElaborator::InterfaceActualsText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance,
