@@ -844,6 +844,36 @@ TEST(ElaborateStatic, PortConnectionsChecked)
           "F(7): WARNING: illegal interface port connection 'g[0].bi' through a generate or array instance (VERI-2502)"},
          0,
          {"core c (.b(\\g[1].bi )) ;", "core d (.b(\\g[0].bi .slave)) ;"}},
+        // Patterns and concatenations of interface actuals for an interface-array port:
+        // elements of broken arrays named element by element; checked as one actual.
+        {"pattern_actuals_right",
+         bus + "module pair(bus_if.slave b [2], output [3:0] y); assign y = b[0].d ^ b[1].d; endmodule\n"
+               "module top(output [3:0] y1, y2, y3);\n  bus_if i0 (); bus_if i1 (); bus_if arr [2] ();\n"
+               "  pair p0 (.b('{i1, i0}), .y(y1));\n  pair p1 (.b('{arr[1], arr[0]}), .y(y2));\n"
+               "  pair p2 (.b({i1.slave, i0.slave}), .y(y3));\nendmodule\n",
+         {},
+         0,
+         {"pair p0 (.b('{i1,i0}), .y(y1)) ;", "pair p1 (.b('{\\arr[1] ,\\arr[0] }), .y(y2)) ;"}},
+        {"pattern_other_interface",
+         bus + "module pair(bus_if.slave b [2]); endmodule\nmodule top;\n  bus_if i0 (); oth_if oi ();\n"
+               "  pair p (.b('{oi, i0}));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' of type 'bus_if' does not match with actual type 'oth_if' (VERI-1276)"}, 1},
+        {"pattern_size",
+         bus + "module pair(bus_if.slave b [2]); endmodule\nmodule top;\n  bus_if i0 (); bus_if i1 ();\n"
+               "  pair p (.b('{i0, i1, i0}));\nendmodule\n",
+         {"F(6): ERROR: array port 'b' is of size 2; expected an array of identical size (VERI-2026)"}, 1},
+        {"pattern_with_net",
+         bus + "module pair(bus_if.slave b [2]); endmodule\nmodule top(input [3:0] x);\n  bus_if i0 ();\n"
+               "  pair p (.b('{i0, x}));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' expects a modport or interface instance actual (VERI-1274)"}, 1},
+        // The first element binds the port: the unit gets the copy for that interface copy.
+        {"pattern_of_parameterised",
+         "interface pif #(parameter int DW = 4); logic [DW-1:0] d; modport slave(input d); endinterface\n"
+         "module pair(pif.slave b [2], output [7:0] y); assign y = 8'(b[0].DW); endmodule\n"
+         "module top(output [7:0] y);\n  pif #(8) i0 (); pif #(8) i1 ();\n  pair p (.b('{i1, i0}), .y(y));\nendmodule\n",
+         {},
+         0,
+         {"pair_1 p (.b('{i1,i0}), .y(y)) ;", "module pair_1 (", "\\pif(DW=8) .slave b [2]"}},
         {"interconnect_net",
          "module top;\n  interconnect w;\nendmodule\n",
          {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},

@@ -47,6 +47,12 @@ const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const
     for (unsigned level = 0; parent && port && level < kPortChainLimit; level++) {
         const VeriExpression *actual = ActualOf(instance, unit, port);
         if (!actual) return nullptr;
+        // A pattern or concatenation of interface actuals is bound by its first element.
+        if (actual->IsAssignmentPattern() || actual->IsConcat()) {
+            const Array *elements = actual->GetExpressions();
+            actual = elements && elements->Size() ? static_cast<const VeriExpression *>(elements->At(0)) : nullptr;
+            if (!actual) return nullptr;
+        }
         // A modport selection names the instance by its prefix.
         if (actual->GetClassId() == ID_VeriSelectedName) actual = actual->GetPrefix();
         if (!actual) return nullptr;
@@ -235,6 +241,26 @@ VeriExpression *ReferenceTo(VeriIdDef *element, const VeriTreeNode *at)
     return ref;
 }
 
+// Each element of the pattern or concatenation that selects an element of a broken interface
+// array (arr[k], arr[k].mp) names the element's own instance.
+void BindElementsOf(VeriExpression *list, const VeriScope *scope)
+{
+    Array *elements = list->GetExpressions();
+    for (unsigned j = 0; elements && j < elements->Size(); j++) {
+        VeriExpression *element = static_cast<VeriExpression *>(elements->At(j));
+        if (VeriIdDef *instance = ElementNamed(element, scope)) {
+            elements->Insert(j, ReferenceTo(instance, element));
+            delete element;
+            continue;
+        }
+        VeriExpression *prefix = element && element->GetClassId() == ID_VeriSelectedName ? element->GetPrefix() : nullptr;
+        if (VeriIdDef *instance = ElementNamed(prefix, scope)) {
+            VeriExpression *ref = ReferenceTo(instance, prefix);
+            if (!element->ReplaceChildExpression(prefix, ref, 1)) delete ref;
+        }
+    }
+}
+
 } // namespace
 
 void VeriStaticElaborator::BindInterfaceElementActuals(const VeriPseudoTreeNode *parent, VeriIdDef *instance)
@@ -252,6 +278,11 @@ void VeriStaticElaborator::BindInterfaceElementActuals(const VeriPseudoTreeNode 
             continue;
         }
         VeriExpression *actual = connection->GetNamedFormal() ? connection->GetConnection() : connection;
+        // The elements of a pattern or concatenation of interface actuals ('{arr[1], arr[0]}).
+        if (actual && (actual->IsAssignmentPattern() || actual->IsConcat())) {
+            BindElementsOf(actual, scope);
+            continue;
+        }
         VeriExpression *holder = connection;
         if (actual && actual->GetClassId() == ID_VeriSelectedName) {
             holder = actual;

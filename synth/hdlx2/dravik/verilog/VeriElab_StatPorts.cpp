@@ -11,6 +11,7 @@
 
 #include "Array.h"
 #include "Message.h"
+#include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
@@ -243,6 +244,45 @@ const VeriIdDef *GeneratedInterfaceReached(const VeriExpression *actual, const V
     return nullptr;
 }
 
+// The interface an assignment pattern or concatenation of interface actuals stands for (its
+// first element), after checking the elements against the formal: each must name an
+// interface, together as many instances as the formal's array holds, and (unless different
+// actuals are allowed) all of one interface and modport. 0 after an error (reported).
+unsigned InterfaceOfPattern(const VeriExpression *actual, const VeriIdDef *formal, InterfaceActual *out)
+{
+    const Array *elements = actual->GetExpressions();
+    uint64_t instances = 0;
+    bool counted = true;
+    const unsigned allow_different = RuntimeVariables::GetInt("veri_allow_different_interface_actuals_for_interface_port");
+    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(elements->At(i));
+        InterfaceActual given;
+        if (!element || !InterfaceOfActual(element, &given)) {
+            formal->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
+            return 0;
+        }
+        if (!i) {
+            *out = given;
+        } else if (!allow_different && (!Strings::equal(NameOf(given.unit), NameOf(out->unit)) || !Strings::equal(given.modport, out->modport))) {
+            formal->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
+            return 0;
+        }
+        const uint64_t named = InstancesNamed(element->GetClassId() == ID_VeriSelectedName ? element->GetPrefix() : element);
+        if (!named) counted = false;
+        instances += named;
+    }
+    if (!elements || !elements->Size()) {
+        formal->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
+        return 0;
+    }
+    const uint64_t expected = formal->DimensionCount() ? ElementCount(formal, 0) : 1;
+    if (counted && expected && instances != expected && (formal->DimensionCount() || !allow_different)) {
+        actual->Error("array port '%s' is of size %u; expected an array of identical size", formal->Name(), (unsigned)expected);
+        return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
@@ -285,7 +325,12 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
         const VeriExpression *actual = connection->GetNamedFormal() ? connection->GetConnection() : connection;
         if (!formal || !actual || actual->IsPortOpen()) continue;
         InterfaceActual given;
-        const unsigned names_interface = InterfaceOfActual(actual, &given);
+        unsigned names_interface = InterfaceOfActual(actual, &given);
+        const bool pattern = actual->IsAssignmentPattern() || actual->IsConcat();
+        if (pattern && elab_interface::IsInterfacePort(formal)) {
+            if (!InterfaceOfPattern(actual, formal, &given)) continue;
+            names_interface = 1;
+        }
         if (elab_interface::IsInterfacePort(formal)) {
             const VeriDataType *type = formal->GetDataType();
             if (type && type->GetDimensions()) {
@@ -300,7 +345,7 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
                               array_name ? array_name : "", indexing);
                 continue;
             }
-            if (names_interface && formal->DimensionCount()) {
+            if (names_interface && formal->DimensionCount() && !pattern) {
                 const uint64_t expected = ElementCount(formal, 0);
                 const VeriExpression *named = actual->GetClassId() == ID_VeriSelectedName ? actual->GetPrefix() : actual;
                 const uint64_t instances = InstancesNamed(named);
