@@ -1287,7 +1287,11 @@ TEST(ElaborateStatic, UnpackedActualsOfInstanceArrays)
         std::string top;
         std::vector<std::string> printed;  // in order; empty for a refusal
         const char *error;
+        // An array flat where the instance array wants a dimension of its own warns.
+        const char *warning = nullptr;
     };
+    const char *const flat = "F(9): WARNING: connection to port 'a' has dimension of width 4, but instance array dimension is 2 "
+                             "(VERI-2025)";
     const UnpackedCase cases[] = {
         {"elements",
          "module top (input logic [7:0] m [0:3], output logic [7:0] y [0:3]);\n  one u [3:0] (.a(m), .y(y));\nendmodule\n",
@@ -1296,11 +1300,11 @@ TEST(ElaborateStatic, UnpackedActualsOfInstanceArrays)
         {"slices_ascending",
          "module top (input logic [7:0] q [0:3], output logic [7:0] z [0:3]);\n  pair w [0:1] (.a(q), .y(z));\nendmodule\n",
          {"pair \\w[0]  (.a(q[0:1]), .y(z[0:1])) ;", "pair \\w[1]  (.a(q[2:3]), .y(z[2:3])) ;"},
-         nullptr},
+         nullptr, flat},
         {"slices_descending",
          "module top (input logic [7:0] q [3:0], output logic [7:0] z [3:0]);\n  pair w [1:0] (.a(q), .y(z));\nendmodule\n",
          {"pair \\w[1]  (.a(q[3:2]), .y(z[3:2])) ;", "pair \\w[0]  (.a(q[1:0]), .y(z[1:0])) ;"},
-         nullptr},
+         nullptr, flat},
         {"outer_elements",
          "module top (input logic [7:0] r [0:1][0:1], output logic [7:0] t [0:1][0:1]);\n  pair v [0:1] (.a(r), .y(t));\n"
          "endmodule\n",
@@ -1329,6 +1333,11 @@ TEST(ElaborateStatic, UnpackedActualsOfInstanceArrays)
             continue;
         }
         ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        if (c.warning) {
+            EXPECT_TRUE(Has(e.run.out + e.run.err, c.warning)) << e.run.out << e.run.err;
+        } else {
+            EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+        }
         EXPECT_TRUE(InOrder(TopModule(e.print), c.printed)) << e.print;
         EXPECT_FALSE(Has(e.print, "tmp")) << e.print;
         // Both read by the RTL elaborator: the netlists must agree.

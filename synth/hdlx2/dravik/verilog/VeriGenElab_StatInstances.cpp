@@ -816,6 +816,21 @@ bool NamesUnpacked(const VeriExpression *actual)
     return unpacked > indexes || (unpacked && unpacked == indexes && last && last->IsRange());
 }
 
+// An unpacked array divided over an instance array: each of its unpacked dimensions should
+// be as wide as the instance array's dimension of the same rank.
+void WarnArrayDimensions(const VeriExpression *actual, const VeriIdDef *formal, const VeriIdDef *inst)
+{
+    const VeriIdDef *id = actual->GetClassId() == ID_VeriIdRef ? actual->GetId() : nullptr;
+    Dimensions own, array;
+    if (!id || !DimensionsOf(id, &own) || !DimensionsOf(inst, &array)) return;
+    for (unsigned k = 0; k < own.unpacked && k < array.unpacked; k++) {
+        if (own.sizes[k] == array.sizes[k]) continue;
+        actual->Warning("connection to port '%s' has dimension of width %d, but instance array dimension is %d",
+                        formal && formal->Name() ? formal->Name() : "expression", Shown(own.sizes[k]), Shown(array.sizes[k]));
+        return;
+    }
+}
+
 bool UsedWhole(VeriModuleItem *container, const VeriIdDef *array)
 {
     const Array *items = container ? container->GetItems() : nullptr;
@@ -871,6 +886,7 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         const unsigned errors_before = MessagePrinter::ErrorCount();
         Array *pieces = actual->StaticElaborateActual((unsigned)f, formal, count, (int)inst->DimensionCount(), nullptr,
                                                       nullptr, nullptr, nullptr, 0, nullptr);
+        if (pieces && NamesUnpacked(actual) && Width(actual) != f) WarnArrayDimensions(actual, formal, inst);
         if (pieces || MessagePrinter::ErrorCount() != errors_before) return pieces;
         // An expression that cannot be cut goes whole to every element, where its width allows,
         // or an input's value is held by a temporary net that is cut instead.
